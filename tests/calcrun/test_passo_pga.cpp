@@ -63,7 +63,7 @@ struct TVerificheFinte {
         auto& s = c.Servizi;
         s.GeneraElementi = [this] { Chiamate.push_back({"genera"}); };
         s.CreaFileSpostamentiAzzerato = [this] { Chiamate.push_back({"azzera"}); };
-        s.VerificaSpostamenti = [this](int sl, double l) {
+        s.VerificaSpostamenti = [this](int sl, double l, TEsclusiRotazioneSLD&) {
             Chiamate.push_back({"spostamenti", sl, {}, l, 0});
             return FallisconoSpostamenti.count(sl) ? 3 : 0;
         };
@@ -420,7 +420,9 @@ TEST(PassoPGA, RiepilogoPrimoFallimentoPerStatoLimiteEFamiglia)
         if (sl == StatoLimitePGA_SLC && fase == F::FaseVerPlinti && passo >= 5)
             f.Aggiungi(3);
     };
-    c.Servizi.VerificaSpostamenti = [&](int sl, double) { return sl == SpostamentiPGA_SLD && passo >= 4 ? 1 : 0; };
+    c.Servizi.VerificaSpostamenti = [&](int sl, double, TEsclusiRotazioneSLD&) {
+        return sl == SpostamentiPGA_SLD && passo >= 4 ? 1 : 0;
+    };
     corlin::TPGA_Stato s{};
     for (passo = 1; passo <= 6; ++passo) {
         const double k = passo;
@@ -495,6 +497,68 @@ TEST(PassoPGA, ElementiSenzaVerificaDettiUnaVoltaPerStatoLimite)
     EXPECT_EQ(v.Log[2].Testo.rfind("Verifiche SLD di resistenza: 3 elementi", 0), 0u);
     EXPECT_EQ(v.Log[3].Testo, "Passo 2/15");
     EXPECT_EQ(s, StatoIniziale());
+}
+
+// The members the damage-limit chord-rotation check leaves out (no yield
+// rotation for them): one line per drift limit state and run, before the
+// progress line, whatever the steps; a new run names them again; the noun
+// agrees with one element alone.
+TEST(PassoPGA, ElementiEsclusiDalleRotazioniSLDUnaVoltaNelLog)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    c.Preferenze.EspulsioneTamponamentiPGA = 0;
+    c.Servizi.VerificaSpostamenti = [&](int sl, double, TEsclusiRotazioneSLD& e) {
+        e.NonCA += 2;
+        e.SezioneComposta += 1;
+        if (sl == SpostamentiPGA_SLO)
+            e.PareteTipoProgetto += 1;
+        return 0;
+    };
+    auto s = StatoIniziale();
+    for (int k = 2; k <= 4; ++k)
+        EseguiPassoPGA(c, false, false, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, s);
+    const std::string sld = "Rotazioni di corda SLD: non verificati 2 elementi non in calcestruzzo armato, 1 pilastro "
+                            "a sezione composta (nessuna verifica della rotazione allo snervamento per questi elementi)";
+    const std::string slo = "Rotazioni di corda SLO: non verificati 2 elementi non in calcestruzzo armato, 1 pilastro "
+                            "a sezione composta, 1 parete del tipo di progetto (nessuna verifica della rotazione allo "
+                            "snervamento per questi elementi)";
+    ASSERT_EQ(v.Log.size(), 3u);
+    EXPECT_EQ(v.Log[0].Testo, sld);
+    EXPECT_EQ(v.Log[1].Testo, slo);
+    EXPECT_EQ(v.Log[2].Testo, "Passo 2/15");
+    // Nothing is marked failed.
+    EXPECT_EQ(s, StatoIniziale());
+    const auto conta = [&](const std::string& t) {
+        return std::count_if(v.Log.begin(), v.Log.end(), [&](const TRigaLogPGA& r) { return r.Testo == t; });
+    };
+    corlin::TPGA_Stato nuovo{};
+    EseguiPassoPGA(c, true, false, 0.1, 0.1, 0.1, 0.1, 0.1, nuovo);
+    EseguiPassoPGA(c, false, false, 0.2, 0.2, 0.2, 0.2, 0.2, nuovo);
+    EseguiPassoPGA(c, false, false, 0.3, 0.3, 0.3, 0.3, 0.3, nuovo);
+    EXPECT_EQ(conta(sld), 2);
+    EXPECT_EQ(conta(slo), 2);
+    EXPECT_EQ(v.Log.back().Testo, "Passo 2/15");
+
+    struct Caso {
+        int codice;
+        TEsclusiRotazioneSLD e;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {SpostamentiPGA_SLD, {1, 0, 0},
+         "Rotazioni di corda SLD: non verificato 1 elemento non in calcestruzzo armato (nessuna verifica della "
+         "rotazione allo snervamento per questi elementi)"},
+        {SpostamentiPGA_SLO, {0, 2, 0},
+         "Rotazioni di corda SLO: non verificati 2 pilastri a sezione composta (nessuna verifica della rotazione "
+         "allo snervamento per questi elementi)"},
+        {SpostamentiPGA_SLD, {0, 0, 1},
+         "Rotazioni di corda SLD: non verificata 1 parete del tipo di progetto (nessuna verifica della rotazione "
+         "allo snervamento per questi elementi)"},
+        {SpostamentiPGA_SLD, {0, 0, 0}, ""},
+    };
+    for (const auto& k : casi)
+        EXPECT_EQ(TestoEsclusiRotazioneSLD(k.codice, k.e), k.testo);
 }
 
 TEST(PassoPGA, TipiDiFallimentoDaiRecord)

@@ -4,13 +4,18 @@
 // rows of a pier between openings, and a small existing building with a
 // wall line of two walls, a wall with a window and a wall of generic shape
 // through the road: the demand of a pier from the solver's displacements,
-// the outcome counts and the capacity PGA of the elements that fail.
+// the outcome counts and the capacity PGA of the elements that fail; the
+// members the road leaves out (steel, composite columns, walls of the
+// design layout) counted apart; a beam end with FRP strips on its
+// strengthened section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +38,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace fs = std::filesystem;
 using namespace calcrun;
@@ -70,6 +76,7 @@ TEST(RotazioniSLDPGA, ThetaYDelloScript)
         {"pilastro", true, 1.0e-4, 150, 40, 14, 150, 3300, 1.0, 8.3707425318e-03},
         {"pilastro incamiciato", true, 6.5e-5, 150, 60, 14, 150, 3300, 0.9, 5.7041843811e-03},
         {"parete", false, 9.0e-6, 420, 500, 12, 150, 3300, 1.0, 3.1696287096e-03},
+        {"trave", true, 4.8e-5, 225, 50, 14, 150, 3300, 1.0, 6.0776897486e-03},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -270,6 +277,7 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     // are checked: only the rows at the floor's level move with it.
     EXPECT_EQ(r1.Pareti.Controllate, 5);
     EXPECT_EQ(r1.Pareti.NonVerificate, 0);
+    EXPECT_EQ(r1.Esclusi.Totale(), 0);
     EXPECT_EQ(r1.Errori, r1.MembriFalliti + r1.Pareti.Errori);
     const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
 
@@ -600,6 +608,323 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         EXPECT_EQ(controllaColonne(20, 20, 0.9), 6);
     }
 
+    // The plain wall of the second storey made a wall of the design layout
+    // (`NewVer`): left out and named as such, no longer
+    // among the walls not checked; the others checked as before.
+    {
+        // The file written anew in order, as the generation writes it: the
+        // record of the design layout is longer than the one it replaces.
+        auto pareti = LeggiPareti();
+        bool marcata = false;
+        for (auto& p : pareti) {
+            if (marcata || p->Mater != checkdata::MatCA || p->FormaGenerica || p->Elem.Conta() != 1)
+                continue;
+            const auto& id = p->Elem.Id[1];
+            if (m.Muri.getMuro(id.LocNum, id.LocPia).NumFori == 0)
+                p->NewVer = marcata = true;
+        }
+        ASSERT_TRUE(marcata);
+        checkdata::TParete::FileApri(true);
+        for (std::size_t i = 0; i < pareti.size(); ++i)
+            pareti[i]->FileWrite(static_cast<int64_t>(i));
+        checkdata::TParete::FileChiudi();
+        {
+            const TConteggioRotazioniSLDPGA r = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+            EXPECT_EQ(r.Esclusi.PareteTipoProgetto, 1);
+            EXPECT_EQ(r.Esclusi.NonCA, 0);
+            EXPECT_EQ(r.Esclusi.SezioneComposta, 0);
+            EXPECT_EQ(r.Pareti.Esclusi.PareteTipoProgetto, 1);
+            EXPECT_EQ(r.Pareti.Controllate, r1.Pareti.Controllate - 1);
+            EXPECT_EQ(r.Pareti.NonVerificate, 0);
+            EXPECT_EQ(TestoEsclusiRotazioneSLD(SpostamentiPGA_SLD, r.Esclusi),
+                      "Rotazioni di corda SLD: non verificata 1 parete del tipo di progetto (nessuna verifica della "
+                      "rotazione allo snervamento per questi elementi)");
+        }
+    }
+
     // Only the damage and the operational limits have this road.
     EXPECT_THROW(VerificheRotazioneSLDElementi(m, lin, 0, 1.0), vantor::ERangeError);
+}
+
+namespace {
+
+// The existing frame through the linear analysis and the generation of the
+// check elements, ready for the damage-limit road; `cambia` edits the model
+// first.
+void EsistenteSLD(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TDatiCalcoloPGA& pga,
+                  const std::string& cartella, const std::function<void(nubrel::TInputMovra&)>& cambia)
+{
+    nubrel::CreaEdificioEsistente(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    cambia(m);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / cartella;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    {
+        TContestoCalcolo c(m, lin);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+    }
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+}
+
+// A span's or column's damage-limit entry of one end and plane (0 and 1 the
+// element's start, 2 and 3 its far end).
+struct TVoceSLDMembro {
+    bool Eseguita = false;
+    int32_t Comb = 0;
+    float Domanda = 0, ThetaY = 0, Rapporto = 0, Lv = 0, PhiY = 0, ThetaYVoce = 0;
+};
+template <class TBlocco>
+TVoceSLDMembro LeggiVoceSLDMembro(const TBlocco& pf, std::size_t base, std::size_t voce)
+{
+    TVoceSLDMembro v;
+    v.Eseguita = pf.Bool(base);
+    const std::size_t o = base + 2 + 52 * voce;
+    v.Comb = pf.template Get<int32_t>(o + 4);
+    v.Domanda = pf.template Get<float>(o + 16);
+    v.ThetaY = pf.template Get<float>(o + 20);
+    v.Rapporto = pf.template Get<float>(o + 24);
+    v.Lv = pf.template Get<float>(o + 28);
+    v.PhiY = pf.template Get<float>(o + 36);
+    v.ThetaYVoce = pf.template Get<float>(o + 44);
+    return v;
+}
+
+} // namespace
+
+// A steel column and a steel beam span at the second storey and a composite
+// column (a steel section in concrete) at the first: the damage-limit road
+// leaves the three out, counts them by kind for the
+// assessment log, and writes nothing into the composite column's record;
+// every other span and column is checked.
+TEST(RotazioniSLDPGA, ElementiNonInCalcestruzzoArmatoEsclusi)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    int composta = 0;
+    EsistenteSLD(m, lin, pga, "calcrun_rotazioni_sld_esclusi", [&](nubrel::TInputMovra& x) {
+        x.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+            s.PesoSpecifico = 7850;
+        });
+        const auto sezione = [](char forma, const std::string& nome, float d1, float d2, float d3, float d4) {
+            vantor2::TSezione s;
+            s.Forma = static_cast<uint8_t>(forma);
+            s.Nome = nome;
+            s.TipoMateriale = 2; // steel
+            s.NumMateriale = 1;
+            s.D[1] = d1;
+            s.D[2] = d2;
+            s.D[3] = d3;
+            s.D[4] = d4;
+            return s;
+        };
+        const int he = x.AggiungiTipologia(sezione('I', "HE 200 B", 20, 20, 0.9f, 1.5f));
+        const int ipe = x.AggiungiTipologia(sezione('I', "IPE 300", 15, 30, 0.71f, 1.07f));
+        vantor2::TSezione k = x.EditorTipologie.Tipologia(1);
+        ASSERT_EQ(k.Forma, 'R');
+        k.Forma = 'K';
+        k.Nome = "HE 200 B in 30x40";
+        k.NumMateriale2 = 1;
+        k.PesoSpecificoK = static_cast<float>((78.1e-4 * 7850 + (0.12 - 78.1e-4) * 2500) / 0.12);
+        composta = x.AggiungiTipologia(k);
+        for (int p = 1; p <= 2; ++p)
+            for (int n = 1; n <= x.GestioneAste.numElementi(p); ++n) {
+                const auto a = x.GestioneAste.getAsta1(p, n);
+                int tipo = 0;
+                if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
+                    tipo = p == 2 && a.Filo1 == 1 ? he : p == 1 && a.Filo1 == 3 ? composta : 0;
+                else if (p == 2 && a.Filo1 == 1 && a.Filo2 == 2)
+                    tipo = ipe;
+                if (tipo != 0)
+                    x.GestioneAste.setTipSezione(p, n, tipo, false);
+            }
+        x.SvuotaStoria();
+    });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+
+    // What the generation gave: the members of each kind.
+    int nonCA = 0, composte = 0, campateCA = 0, colonneCA = 0;
+    checkdata::TCampata::FileApri(false);
+    {
+        auto k = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA)
+                ++nonCA;
+            else if (k->Forma != u'F')
+                ++campateCA;
+        }
+    }
+    checkdata::TCampata::FileChiudi();
+    checkdata::TColonna::FileApri(false);
+    {
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA)
+                ++nonCA;
+            else if (k->Mat_CA.SezComp)
+                ++composte;
+            else
+                ++colonneCA;
+        }
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_EQ(nonCA, 2);
+    ASSERT_EQ(composte, 1);
+
+    {
+        const TConteggioRotazioniSLDPGA r = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+        EXPECT_EQ(r.Esclusi.NonCA, 2);
+        EXPECT_EQ(r.Esclusi.SezioneComposta, 1);
+        EXPECT_EQ(r.Esclusi.PareteTipoProgetto, 0);
+        EXPECT_EQ(r.MembriControllati, campateCA + colonneCA);
+        EXPECT_EQ(r.Pareti.Controllate + r.Pareti.NonVerificate, 0);
+        EXPECT_EQ(TestoEsclusiRotazioneSLD(SpostamentiPGA_SLD, r.Esclusi),
+                  "Rotazioni di corda SLD: non verificati 2 elementi non in calcestruzzo armato, 1 pilastro a "
+                  "sezione composta (nessuna verifica della rotazione allo snervamento per questi elementi)");
+        // The composite column keeps no entry; every other column has one.
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        int scritte = 0;
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA)
+                continue;
+            const bool eseguita =
+                k->Mat_CA.PreFle(2).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDl);
+            if (k->Mat_CA.SezComp) {
+                EXPECT_EQ(k->Tipologia, composta);
+                EXPECT_FALSE(eseguita);
+            } else {
+                scritte += eseguita ? 1 : 0;
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_EQ(scritte, colonneCA);
+    }
+}
+
+// The existing frame's first span at the first storey (30 x 50, bars of
+// 14 mm) with a CFRP strip on its bottom face over the first 30 % of its
+// length: its start is checked on the strengthened section, θy by
+// C8.7.2.7a from the stored φy and Lv (rotazioni_sld_pga.py), the strips
+// changing the yield curvature; its far end as the bare beam's. No end of
+// any span keeps an entry without a combination (the strengthened end
+// without demand once kept none: θy 0, combination 0).
+TEST(RotazioniSLDPGA, TraveConStrisceFRP)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    EsistenteSLD(m, lin, pga, "calcrun_rotazioni_sld_frp", [](nubrel::TInputMovra&) {});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
+    // The span on the member of line 1-2 at the first storey.
+    int glob = 0, piano = 0, num = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(1) && num == 0; ++n) {
+        const auto a = m.GestioneAste.getAsta1(1, n);
+        if (a.TipoAsta == nubrel::TTipoAsta::Trave && a.Filo1 == 1 && a.Filo2 == 2) {
+            piano = 1;
+            num = n;
+        }
+    }
+    ASSERT_GT(num, 0);
+    int64_t campata = -1;
+    {
+        checkdata::TCampata::FileApri(false);
+        auto k = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize() && campata < 0; ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->Forma == u'F' || k->Aste.Conta() != 1)
+                continue;
+            const auto& id = k->Aste.Id[1];
+            if (id.LocPia == piano && id.LocNum == num) {
+                campata = i;
+                glob = id.Glob;
+            }
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    ASSERT_GE(campata, 0);
+    using P = checkdata::TCampataPreFleSLU;
+    const auto leggi = [&](int64_t i, std::size_t voce) {
+        checkdata::TCampata::FileApri(false);
+        auto k = std::make_unique<checkdata::TCampata>();
+        k->FileRead(i);
+        checkdata::TCampata::FileChiudi();
+        return LeggiVoceSLDMembro(k->Mat_CA.PreFle(0), P::VerCapDefDl, voce);
+    };
+    VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+    const TVoceSLDMembro nudaIni = leggi(campata, 0), nudaFin = leggi(campata, 2);
+    ASSERT_TRUE(nudaIni.Eseguita);
+
+    // CFRP (Ef 230 GPa, εfk 1.5 %): one ply 1.2 mm thick and 10 cm wide
+    // over the first 30 % of the member.
+    auto& frp = m.EditorMateriali.Frp(1);
+    frp.Efd = 230;
+    frp.EpsFk = 15;
+    frp.EtaA = 0.85f;
+    frp.GammaFd = 1.2f;
+    nubrel::TRecordFrp w;
+    w.Imposta(0, 1, 4, 0, 0);
+    w.Byte.Set<float>(694, 10);
+    w.Byte.Set<uint8_t>(698, 1);
+    w.Byte.Set<float>(699, 30);
+    w.Byte.Set<uint8_t>(703, 1);
+    w.Byte.Set<float>(704, 1.2f);
+    const int idFrp = m.AggiungiFrp(w);
+    m.GestioneAste.MutElem(piano, num).Asta.IdFrp = idFrp;
+    ASSERT_EQ(m.GestioneAste.getAstaGlob(glob).IdFrp, idFrp);
+    const TConteggioRotazioniSLDPGA r = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+    const TVoceSLDMembro ini = leggi(campata, 0), fin = leggi(campata, 2);
+    ASSERT_TRUE(ini.Eseguita);
+    EXPECT_GE(ini.Comb, 1);
+    EXPECT_GT(ini.PhiY, 0.0f);
+    EXPECT_NE(ini.PhiY, nudaIni.PhiY);
+    const double t = ThetaYAMano(true, ini.PhiY, ini.Lv, 50, 14, fc, fy);
+    EXPECT_NEAR(ini.ThetaY, t, 1e-5 * t);
+    EXPECT_FLOAT_EQ(ini.ThetaYVoce, ini.ThetaY);
+    EXPECT_NEAR(ini.Rapporto, ini.Domanda > 1e-14f ? std::min(10000.0, t / ini.Domanda) : 10000.0,
+                1e-4 * ini.Rapporto);
+    // The far end without strips as before.
+    EXPECT_EQ(fin.Comb, nudaFin.Comb);
+    EXPECT_FLOAT_EQ(fin.PhiY, nudaFin.PhiY);
+    EXPECT_FLOAT_EQ(fin.ThetaY, nudaFin.ThetaY);
+    std::printf("strengthened start of the first span: bare phi_y %.4e theta_y %.4e, with the strip phi_y %.4e "
+                "theta_y %.4e (Lv %.1f, demand %.3e, ratio %.1f, combination %d); members failing %d\n",
+                nudaIni.PhiY, nudaIni.ThetaY, ini.PhiY, ini.ThetaY, ini.Lv, ini.Domanda, ini.Rapporto, ini.Comb,
+                r.MembriFalliti);
+    // Every end of every span checked has its combination and its θy.
+    checkdata::TCampata::FileApri(false);
+    auto k = std::make_unique<checkdata::TCampata>();
+    int viste = 0;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+        k->FileRead(i);
+        if (k->Mater != checkdata::MatCA || !k->Mat_CA.PreFle(0).Bool(P::VerCapDefDl))
+            continue;
+        for (std::size_t e : {0, 2}) {
+            SCOPED_TRACE("campata " + std::to_string(i) + " voce " + std::to_string(e));
+            const TVoceSLDMembro v = LeggiVoceSLDMembro(k->Mat_CA.PreFle(0), P::VerCapDefDl, e);
+            EXPECT_GE(v.Comb, 1);
+            EXPECT_GT(v.ThetaY, 0.0f);
+            ++viste;
+        }
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(viste, 0);
 }

@@ -256,7 +256,8 @@ TEST(FondazioniVerifica, PortanzaDiProgettoComeAMano)
 
 // Under the Eurocodes the default formula set is EN 1997-1 annex D (method
 // 10), and the rock sets (9: Stagg-Zienkiewicz) scale by RQD²: the beam gets
-// the capacity of the formula, not zero.
+// the capacity of the formula, not zero. The span is a 100 × 600 rectangle
+// on Terzaghi's shape factors (sγ = 1 − 0.2 B/L).
 TEST(FondazioniVerifica, PortanzaTraveEurocodiceERoccia)
 {
     TDatiPortanzaCampata d;
@@ -276,7 +277,7 @@ TEST(FondazioniVerifica, PortanzaTraveEurocodiceERoccia)
         int metodo, approccio;
         double qd;
     };
-    for (const Caso& k : {Caso{10, 4, 4.5885}, Caso{10, 5, 2.3519}, Caso{9, 4, 3.9936}}) {
+    for (const Caso& k : {Caso{10, 4, 4.5885}, Caso{10, 5, 2.3519}, Caso{9, 4, 4.0474}}) {
         SCOPED_TRACE(testing::Message() << "metodo " << k.metodo << " approccio " << k.approccio);
         d.Metodo = k.metodo;
         const auto r = PortanzaSezioneCampata(d, {k.approccio, true, 0}, 300, 1.0);

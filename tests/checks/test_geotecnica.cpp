@@ -961,7 +961,7 @@ TEST(Geotecnica, PortanzaTraveDiFondazione)
 // just above their bounds); above 0.4 g EN 1998-5 §4.1.3.3's 0.5, never
 // less than the table's last row. A rectangle of equal sides is Terzaghi's
 // square (sc 1.3, sγ 0.8, the same limit pressure), a long one tends to
-// the strip.
+// the strip; the rock formulas take the same rule.
 TEST(Geotecnica, BetaSETerzaghiAiLimitiDelleRegole)
 {
     struct CasoBeta {
@@ -996,4 +996,24 @@ TEST(Geotecnica, BetaSETerzaghiAiLimitiDelleRegole)
     EXPECT_DOUBLE_EQ(PortanzaTerzaghi(lungo).sg, 0.9);
     EXPECT_DOUBLE_EQ(PortanzaTerzaghi(r).sc, 1.3);
     EXPECT_NEAR(PortanzaTerzaghi(r).qlim, PortanzaTerzaghi(q).qlim, 1e-9 * PortanzaTerzaghi(q).qlim);
+
+    // The rock formulas (8 Terzaghi's factors, 9 Stagg-Zienkiewicz) on the
+    // same shape rule: a rectangle of equal sides is the square, B/L = ½
+    // gives sc 1.15, sγ 0.9; Stagg-Zienkiewicz at φ 30° (Nc 45, Nq 27,
+    // Nγ 28) by hand, RQD not given.
+    for (int metodo : {8, 9}) {
+        SCOPED_TRACE(metodo);
+        const TFattoriPortanza quadrata = PortanzaRoccia(metodo, q, -1);
+        const TFattoriPortanza uguali = PortanzaRoccia(metodo, r, -1);
+        EXPECT_DOUBLE_EQ(uguali.sc, 1.3);
+        EXPECT_DOUBLE_EQ(uguali.sq, 1.0);
+        EXPECT_DOUBLE_EQ(uguali.sg, 0.8);
+        EXPECT_NEAR(uguali.qlim, quadrata.qlim, 1e-9 * quadrata.qlim);
+        const TFattoriPortanza rett = PortanzaRoccia(metodo, lungo, -1);
+        EXPECT_DOUBLE_EQ(rett.sc, 1.15);
+        EXPECT_DOUBLE_EQ(rett.sq, 1.0);
+        EXPECT_DOUBLE_EQ(rett.sg, 0.9);
+        if (metodo == 9)
+            EXPECT_NEAR(rett.qlim, 1457.1, 1e-6);
+    }
 }

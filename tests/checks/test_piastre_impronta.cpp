@@ -2,12 +2,14 @@
 // preparation makes at the default step, the solver, and the results the
 // raft's design reads at the faces of the column's footprint, against the
 // infinite Mindlin plate on Winkler soil under the footprint's pressure
-// (riferimenti/pilastro_platea_faccia.py).
+// (riferimenti/pilastro_platea_faccia.py), and under a column's end moment
+// spread linearly over the footprint (riferimenti/pilastro_platea_coppia.py).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +33,7 @@ namespace {
 // `passo` the raft's mesh step (0: the program's default, 100 cm).
 struct CasoImpronta {
     double t, k, lato, mx, my, mxSpigolo, mxySpigolo, passo = 0;
+    double coppia = 0; // a moment about y at the column's head, daN m
 };
 
 // A column of the given side in the middle of a raft 1600 cm wide (seven
@@ -88,6 +91,8 @@ void CostruisciPlateaConPilastro(PlateaConPilastro& p, const CasoImpronta& c, co
     m.GestioneNodi.setVincoliEsterni(0, 1, 3);
     m.GestioneNodi.setVincoliEsterni(0, 2, 2);
     m.GestioneNodi.setCarichi(1, 5, 1, 0, 0, static_cast<float>(-P));
+    if (c.coppia != 0)
+        m.GestioneNodi.setMomenti(1, 5, 1, 0, static_cast<float>(c.coppia), 0);
 
     auto& sef = p.sef;
     femprep::TDatiPianiCalcolo piani;
@@ -281,6 +286,61 @@ TEST(PiastreVerifica, MediePerSegnoAiCentriDegliElementi)
     }
     EXPECT_GT(controllati, 100);
     EXPECT_GT(cambi, 0);
+}
+
+// A column with a large end moment on the raft: 100 000 daN and 20 000 daN m
+// about y at its head, a cantilever from the raft, so the same moment at
+// its foot. The moment reaches the plate through the footprint's node; the
+// infinite Mindlin plate on Winkler soil under the moment spread linearly
+// over the footprint (riferimenti/pilastro_platea_coppia.py) gives the
+// face moment per daN cm of it (an exact point couple is 9 % below). The
+// readings at the two faces across the moment: their mean is the force's
+// face moment (within 5 %), their half difference the moment's, which our
+// road (mesh, solver, face readings) gives on the safe side, between once
+// and 2.1 times the spread value, at the default step and on the 25 cm mesh.
+TEST(PiastreVerifica, CoppiaDelPilastroAllaFacciaDallaParteSicura)
+{
+    struct CasoCoppia {
+        double t, k, lato, mxForza, mxCoppia, passo;
+    };
+    const CasoCoppia casi[] = {
+        {30, 1, 40, 0.196512, 0.00519379, 0},
+        {30, 1, 70, 0.144194, 0.00292585, 0},
+        {60, 5, 40, 0.206978, 0.00519991, 0},
+        // The 25 cm mesh.
+        {30, 1, 40, 0.196512, 0.00519379, 25},
+    };
+    constexpr double M = 20000; // daN m
+    const double L = PlateaConPilastro::L;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << "platea " << c.t << " pilastro " << c.lato << " passo " << c.passo);
+        auto pl = std::make_unique<PlateaConPilastro>();
+        const CasoImpronta ci{c.t, c.k, c.lato, c.mxForza, 0, 0, 0, c.passo, M};
+        ASSERT_NO_FATAL_FAILURE(CostruisciPlateaConPilastro(*pl, ci, "pilastro_platea_coppia"));
+        const double N = pl->N;
+        const auto punti = PuntiLettiPiastra(pl->m, pl->calc, pl->inv, 0, pl->n, corlin::TV_SLV, true);
+        const TPuntoPiastra* piu = nullptr;
+        const TPuntoPiastra* meno = nullptr;
+        for (const auto& q : punti) {
+            if (std::hypot(q.X - L / 2 - c.lato / 2, q.Y - L / 2) < 0.01)
+                piu = &q;
+            if (std::hypot(q.X - L / 2 + c.lato / 2, q.Y - L / 2) < 0.01)
+                meno = &q;
+        }
+        ASSERT_TRUE(piu);
+        ASSERT_TRUE(meno);
+        // The readings are per metre: 100 times daN cm / cm; the moment in
+        // daN cm.
+        const double forza = 100 * N * c.mxForza, coppia = 100 * (100 * M) * c.mxCoppia;
+        const double simmetrica = (piu->mx + meno->mx) / 2, antisimmetrica = std::fabs(piu->mx - meno->mx) / 2;
+        EXPECT_NEAR(simmetrica, forza, 0.05 * forza);
+        const double rapporto = antisimmetrica / coppia;
+        EXPECT_GE(rapporto, 1.0);
+        EXPECT_LE(rapporto, 2.1);
+        std::printf("raft %.0f cm, k %.0f, column %.0f, step %.0f: face moments %.0f and %.0f daN cm/m; force's "
+                    "part %.4f of the infinite plate's, moment's part %.3f times the spread moment's\n",
+                    c.t, c.k, c.lato, c.passo, piu->mx, meno->mx, simmetrica / forza, rapporto);
+    }
 }
 
 } // namespace

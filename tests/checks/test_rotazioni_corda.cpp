@@ -340,6 +340,44 @@ TEST(RotazioniCorda, EstremoRinforzatoConFRP)
     EXPECT_NEAR(y.Rapporto, ty / (0.6 / 210), 1e-9);
     EXPECT_EQ(y.Verificata, y.Rapporto >= 1);
 
+    // No demand: the end holds at 10000 with its θy (the plain section's
+    // rule), and the member walk keeps that combination with its θy, not an
+    // empty entry (combination 0, θy 0).
+    {
+        TDomandaCorda zero = dom;
+        zero.Delta = 0;
+        const auto z = VerificaRotazioneSnervamentoSezioneRinforzata(s, r, m, 50, 0, false, zero);
+        EXPECT_DOUBLE_EQ(z.Rapporto, 10000.0);
+        EXPECT_TRUE(z.Verificata);
+        EXPECT_NEAR(z.ThetaY, ty, 1e-12);
+        TMembroCordaRinforzato mr;
+        mr.Membro.b = 30;
+        mr.Membro.h = 50;
+        for (std::size_t e = 0; e < 2; ++e) {
+            auto& est = mr.Membro.Estremi[e];
+            est.Sezione = s;
+            est.NumeroSezione = e == 0 ? 1 : 3;
+            est.Combinazioni.push_back({0, -300000, 0, 210, 0, 0, 0});
+            mr.Estremi[e].Rinforzato = true;
+            mr.Estremi[e].Rinforzo = r;
+            mr.Estremi[e].Materiali = m;
+        }
+        const TVerCapCorda t = VerificaRotazioneSnervamentoTraveRinforzata(mr);
+        EXPECT_TRUE(t.Verificata);
+        for (std::size_t e = 0; e < 2; ++e) {
+            SCOPED_TRACE(e);
+            const auto& v = t.Voci[e][0];
+            EXPECT_EQ(v.Combinazione, 1);
+            EXPECT_EQ(v.Sezione, e == 0 ? 1 : 3);
+            EXPECT_DOUBLE_EQ(v.Rapporto, 10000.0);
+            EXPECT_EQ(v.Domanda, 0.0);
+            EXPECT_NEAR(v.Capacita, ty, 1e-12);
+            EXPECT_NEAR(v.ThetaY, ty, 1e-12);
+            EXPECT_NEAR(v.PhiY, y.PhiY, 1e-15);
+            EXPECT_DOUBLE_EQ(v.Lv, 210);
+        }
+    }
+
     const auto u = VerificaRotazioneUltimaSezioneRinforzata(s, r, m, 50, 0, false, false, true, dom);
     ASSERT_TRUE(u.Convergenza);
     EXPECT_GT(u.PhiU, u.PhiY);

@@ -1705,13 +1705,15 @@ TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
     const std::string t = relazione(rec, true, "cinematiche.rtf");
     const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
     ASSERT_NE(pali, std::string::npos) << t;
-    // The pile table: 19 columns, the critical length, behaviour and
+    // The pile table: 19 columns, the critical length, behaviour, the
+    // characteristic length (its λ through the writer's Symbol toggle) and
     // subgrade modulus as kept.
     const auto car = RigheDopoAFR(t, "- Caratteristiche Pali -", pali);
     ASSERT_EQ(car.size(), 2u);
     ASSERT_EQ(car[0].size(), 19u);
     EXPECT_EQ(car[0][11], "Lc [cm]");
     EXPECT_EQ(car[0][12], "Tipo");
+    EXPECT_EQ(car[0][13], "λ [cm]");
     EXPECT_EQ(car[0][14], "Kh [daN/cm³]");
     EXPECT_NEAR(CampoAFR<float>(rec, P::Lcritica), 565.45, 0.01);
     EXPECT_EQ(car[1][11], "565");

@@ -200,6 +200,7 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
     if (primo) {
         c.NumPasso = 0;
         c.PrimoFallimento = {};
+        c.AvvisoEsclusiRotazioneSLD = {};
     }
     ++c.NumPasso;
     TFallimentiPGA f;
@@ -303,7 +304,16 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
             mostra(" (" + descr(codice) + ")");
             if (c.Vista.ElaboraMessaggi)
                 c.Vista.ElaboraMessaggi();
-            if (S.VerificaSpostamenti && S.VerificaSpostamenti(sl, lamda) > 0) {
+            TEsclusiRotazioneSLD esclusi;
+            const int errori = S.VerificaSpostamenti ? S.VerificaSpostamenti(sl, lamda, esclusi) : 0;
+            // The members the chord-rotation check leaves out, named once
+            // per run and limit state.
+            auto& detto = c.AvvisoEsclusiRotazioneSLD[sl == SpostamentiPGA_SLO ? 1 : 0];
+            if (esclusi.Totale() > 0 && log && !detto) {
+                detto = true;
+                log->insert(log->end() - 1, TRigaLogPGA{TestoEsclusiRotazioneSLD(sl, esclusi), false, 0});
+            }
+            if (errori > 0) {
                 rosso();
                 primoFallimento(slot, lamda, "", -1);
                 s(slot) = 2;
@@ -468,7 +478,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);
     };
     s.CreaFileSpostamentiAzzerato = [base] { checks::TVerificaSLD::CreaFileAzzerato(base); };
-    s.VerificaSpostamenti = [mp, lp, pp, base](int sl, double lamda) {
+    s.VerificaSpostamenti = [mp, lp, pp, base](int sl, double lamda, TEsclusiRotazioneSLD& esclusi) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
         ControllaRisultatiPassoPGA(*lp, static_cast<uint8_t>(sl),
                                    DescrPGA_TipoVerifiche(sl == SpostamentiPGA_SLO ? 3 : 1, norma));
@@ -493,7 +503,10 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         if (checkdata::PreferenzeVerifiche().Sld.TipoVerifica != 0) {
             checkdata::ImpostaNomeFileTmp(base);
             const bool salta = pp->getPreferenze().SaltaElementiTrovati != 0;
-            errori += VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, salta, &pp->UscitaElementi()).Errori;
+            const TConteggioRotazioniSLDPGA r =
+                VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, salta, &pp->UscitaElementi());
+            errori += r.Errori;
+            esclusi += r.Esclusi;
         }
         return errori;
     };

@@ -28,6 +28,7 @@
 
 namespace checkdata {
 struct TCampata;
+struct TColonna;
 }
 namespace checks {
 struct TVerCapCorda;
@@ -38,6 +39,7 @@ class TInputMovra;
 }
 namespace corlin {
 class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
 }
 
 namespace calcrun {
@@ -78,6 +80,21 @@ struct TMoltiplicatoriPGA {
     double SLU_SLC = 1, SLD_SLO = 1;
 };
 
+// The members the damage-limit check of the chord rotation leaves out, no
+// yield rotation being defined for them: spans, columns and walls not of
+// reinforced concrete, composite columns, walls of the design layout.
+struct TEsclusiRotazioneSLD {
+    int NonCA = 0, SezioneComposta = 0, PareteTipoProgetto = 0;
+    int Totale() const { return NonCA + SezioneComposta + PareteTipoProgetto; }
+    TEsclusiRotazioneSLD& operator+=(const TEsclusiRotazioneSLD& o)
+    {
+        NonCA += o.NonCA;
+        SezioneComposta += o.SezioneComposta;
+        PareteTipoProgetto += o.PareteTipoProgetto;
+        return *this;
+    }
+};
+
 // What a step asks of the program's checks.
 struct TServiziPassoPGA {
     // The check elements of every family and the bracing test.
@@ -85,8 +102,9 @@ struct TServiziPassoPGA {
     // The drift-check file made anew.
     std::function<void()> CreaFileSpostamentiAzzerato;
     // The drift check at SLD (1) or SLO (9) under the multiplier: the number
-    // of failures.
-    std::function<int(int statoLimite, double lamda)> VerificaSpostamenti;
+    // of failures; the members its chord-rotation check leaves out are
+    // added to `esclusi`.
+    std::function<int(int statoLimite, double lamda, TEsclusiRotazioneSLD& esclusi)> VerificaSpostamenti;
     // One phase of the element checks at a limit state (0, 8, 1) under the
     // multipliers; adds its failures by kind.
     std::function<void(uint8_t statoLimite, checks::TTipoFaseVerifica fase, const TMoltiplicatoriPGA& l, bool primo,
@@ -140,6 +158,9 @@ struct TContestoPassoPGA {
     // Limit states (0 SLV, 1 SLD, 8 SLC) whose unchecked elements the log
     // has named: once per run.
     std::array<bool, 9> AvvisoNonVerificati{};
+    // Drift limit states (0 SLD, 1 SLO) whose members left out of the
+    // chord-rotation check the log has named: once per run.
+    std::array<bool, 2> AvvisoEsclusiRotazioneSLD{};
     // Steps run so far (the first step is 1).
     int NumPasso = 0;
     // For every slot of the state array, the step at which it first failed:
@@ -199,6 +220,36 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
 int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, uint8_t statoLimite,
                                 double lamda, TFallimentiPGA& f);
 
+// The assessment log's line naming the members left out of the
+// damage-limit chord rotations at SLD (`codice` 1) or SLO (9):
+// "Rotazioni di corda SLD: non verificati 2 elementi non in calcestruzzo
+// armato, 1 pilastro a sezione composta (nessuna verifica della rotazione
+// allo snervamento per questi elementi)"; empty when there are none.
+std::string TestoEsclusiRotazioneSLD(int codice, const TEsclusiRotazioneSLD& e);
+
+// What the damage-limit check made of one element: `Eseguita` the check ran
+// and its result is written in the element's block, `Verificata` every end
+// held; for a wall the pieces that fail.
+struct TEsitoRotazioneSLDPGA {
+    bool Eseguita = false, Verificata = false;
+    int PezziFalliti = 0;
+};
+
+// The damage-limit chord rotation of one concrete beam span above the
+// foundations (SLD, `codice` 1, or SLO, 9): at both ends, for every
+// combination of the limit state in `inv`, the demand against the yield
+// rotation θy (strips on an end by the strengthened section's walk); the
+// result into its ultimate block (SLD) or its collapse block (SLO). A span
+// that is no valid member is not checked and nothing is written.
+TEsitoRotazioneSLDPGA VerificaRotazioneSLDCampata(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                                  corlin::TPreparaDatiInviluppo& inv, int codice,
+                                                  checkdata::TCampata& r);
+// The same of one concrete column, both planes at head and foot, into its
+// damage block (SLD) or its collapse block (SLO).
+TEsitoRotazioneSLDPGA VerificaRotazioneSLDColonna(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                                  corlin::TPreparaDatiInviluppo& inv, int codice,
+                                                  checkdata::TColonna& r);
+
 // The damage-limit check of the chord rotation (SLD, `codice` 1, or SLO, 9)
 // of every concrete beam span above the foundations and column: at both
 // ends, for every combination of the limit state with the seismic action
@@ -211,8 +262,11 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
 // is already found is not checked again. Returns the members that fail.
 // With `uscita`, a member whose capacity was lowered leaves `lamda` on its
 // solver elements as their SLD or SLO multiplier.
+// Spans and columns the check leaves out are counted in `esclusi`, those
+// checked in `controllati`.
 int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda,
-                            bool saltaTrovati = false, corlin::TPGA_UscitaElementi* uscita = nullptr);
+                            bool saltaTrovati = false, corlin::TPGA_UscitaElementi* uscita = nullptr,
+                            TEsclusiRotazioneSLD* esclusi = nullptr, int* controllati = nullptr);
 // A span's chord rotation at yield into its record: run flag, outcome and,
 // per end, the combination with the least ratio (section, combination, N,
 // M, demand, θy, ratio, Lv, hinge, curvatures, θy), in `VerCapDefDl` of the

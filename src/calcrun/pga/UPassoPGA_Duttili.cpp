@@ -861,16 +861,62 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
     return controllati;
 }
 
+TEsitoRotazioneSLDPGA VerificaRotazioneSLDCampata(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                                  corlin::TPreparaDatiInviluppo& inv, int codice,
+                                                  checkdata::TCampata& r)
+{
+    TEsitoRotazioneSLDPGA e;
+    const corlin::TSefInput* sef = lin.GetPSefInput();
+    if (sef == nullptr)
+        return e;
+    const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, false, r.Luce);
+    if (!mb.Valido)
+        return e;
+    const auto v = RotazioneMembroPGA(mb, inv, lin, static_cast<corlin::TTipoVerifica>(codice),
+                                      TCapacitaCordaPGA::Snervamento);
+    // SLD in the ultimate block, SLO in the collapse one: the span check
+    // keeps this record when the step's life-safety checks rewrite those
+    // blocks.
+    ScriviRotazioniSLDCampataPGA(r, codice == SpostamentiPGA_SLO, v);
+    e.Eseguita = true;
+    e.Verificata = v.Verificata;
+    return e;
+}
+
+TEsitoRotazioneSLDPGA VerificaRotazioneSLDColonna(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                                  corlin::TPreparaDatiInviluppo& inv, int codice,
+                                                  checkdata::TColonna& r)
+{
+    TEsitoRotazioneSLDPGA e;
+    const corlin::TSefInput* sef = lin.GetPSefInput();
+    if (sef == nullptr)
+        return e;
+    const double luce = r.Luce - r.HMaxTraCaTesta > 0 ? r.Luce - r.HMaxTraCaTesta : r.Luce;
+    const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, true, luce);
+    if (!mb.Valido)
+        return e;
+    const auto v = RotazioneMembroPGA(mb, inv, lin, static_cast<corlin::TTipoVerifica>(codice),
+                                      TCapacitaCordaPGA::Snervamento);
+    // SLD in the damage block, SLO in the collapse one: the step's
+    // life-safety checks, which run after the drift, rewrite the whole
+    // ultimate block.
+    ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(codice == SpostamentiPGA_SLO ? 1 : 2), v, mb.InizioInBasso);
+    e.Eseguita = true;
+    e.Verificata = v.Verificata;
+    return e;
+}
+
 int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda,
-                            bool saltaTrovati, corlin::TPGA_UscitaElementi* uscita)
+                            bool saltaTrovati, corlin::TPGA_UscitaElementi* uscita, TEsclusiRotazioneSLD* esclusi,
+                            int* controllati)
 {
     const corlin::TSefInput* sef = lin.GetPSefInput();
     if (sef == nullptr)
         return 0;
     auto inv = InviluppoPassoDuttiliPGA(m, lin, lamda);
-    const auto tipo = static_cast<corlin::TTipoVerifica>(codice);
     const bool slo = codice == SpostamentiPGA_SLO;
     int errori = 0;
+    TEsclusiRotazioneSLD fuori;
     // The element's capacity PGA of the limit state: the deformation-capacity
     // value (index 2) takes the step's multiplier at the first step that
     // fails. Copied in and out: the record is packed.
@@ -887,47 +933,48 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
         else
             r.PGALamda_SldRig = l;
     };
+    const auto esito = [&](auto& r, const TEsitoRotazioneSLDPGA& e) {
+        if (!e.Eseguita)
+            return false;
+        if (controllati)
+            ++*controllati;
+        if (!e.Verificata) {
+            ++errori;
+            abbassa(r);
+        }
+        return true;
+    };
     PerOgniRecordDuttiliPGA<checkdata::TCampata>(
         ".Campate", &checkdata::TCampata::FileApri, &checkdata::TCampata::FileChiudi,
         &checkdata::TCampata::FileSize, [&](checkdata::TCampata& r) {
+            // Steel, timber and masonry spans have no yield chord rotation.
+            if (r.Mater != checkdata::MatCA) {
+                ++fuori.NonCA;
+                return false;
+            }
             // Foundation beams rest on the soil: their rotation is not the
             // frame's.
-            if (r.Mater != checkdata::MatCA || FormaTipologia(r.Forma) == TFormaTipologia::Fondazione || trovata(r))
+            if (FormaTipologia(r.Forma) == TFormaTipologia::Fondazione || trovata(r))
                 return false;
-            const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, false, r.Luce);
-            if (!mb.Valido)
-                return false;
-            const auto v = RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento);
-            // SLD in the ultimate block, SLO in the collapse one: the span
-            // check keeps this record when the step's life-safety checks
-            // rewrite those blocks.
-            ScriviRotazioniSLDCampataPGA(r, slo, v);
-            if (!v.Verificata) {
-                ++errori;
-                abbassa(r);
-            }
-            return true;
+            return esito(r, VerificaRotazioneSLDCampata(m, lin, *inv, codice, r));
         });
     PerOgniRecordDuttiliPGA<checkdata::TColonna>(
         ".Colonne", &checkdata::TColonna::FileApri, &checkdata::TColonna::FileChiudi,
         &checkdata::TColonna::FileSize, [&](checkdata::TColonna& r) {
-            if (r.Mater != checkdata::MatCA || r.Mat_CA.SezComp || trovata(r))
+            if (r.Mater != checkdata::MatCA) {
+                ++fuori.NonCA;
                 return false;
-            const double luce = r.Luce - r.HMaxTraCaTesta > 0 ? r.Luce - r.HMaxTraCaTesta : r.Luce;
-            const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, true, luce);
-            if (!mb.Valido)
-                return false;
-            const auto v = RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento);
-            // SLD in the damage block, SLO in the collapse one: the step's
-            // life-safety checks, which run after the drift, rewrite the
-            // whole ultimate block.
-            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(slo ? 1 : 2), v, mb.InizioInBasso);
-            if (!v.Verificata) {
-                ++errori;
-                abbassa(r);
             }
-            return true;
+            if (r.Mat_CA.SezComp) {
+                ++fuori.SezioneComposta;
+                return false;
+            }
+            if (trovata(r))
+                return false;
+            return esito(r, VerificaRotazioneSLDColonna(m, lin, *inv, codice, r));
         });
+    if (esclusi)
+        *esclusi += fuori;
     return errori;
 }
 

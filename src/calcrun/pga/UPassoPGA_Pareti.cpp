@@ -846,6 +846,32 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
     return controllati;
 }
 
+TEsitoRotazioneSLDPGA VerificaRotazioneSLDParete(TContestoCordaParetiPGA& c, int codice, checkdata::TParete& p)
+{
+    TEsitoRotazioneSLDPGA e;
+    const bool slo = codice == SpostamentiPGA_SLO;
+    const TRotazioneParetePGA ris = RotazioneParetePGA(c, p, true, false);
+    if (!ris.Calcolata)
+        return e;
+    e.Eseguita = true;
+    e.Verificata = ris.Esito.Verificata;
+    // The damage limit in the damage block, where the wall's strength
+    // check has filled it; the operational limit in a place of its own of
+    // the collapse one (as the columns keep it there), which the collapse
+    // check of the step, run after, neither clears nor overwrites, and
+    // which stands whether or not that check runs.
+    checkdata::TPareteReg& blocco = slo ? p.Re_Slc : p.Re_Sld;
+    // A wall of generic shape keeps its plates' blocks, without pieces.
+    const bool scrivi = !p.FormaGenerica && (slo || blocco.GetBoolean(0));
+    for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
+        const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
+        if (scrivi)
+            ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok, slo);
+        e.PezziFalliti += ok ? 0 : 1;
+    }
+    return e;
+}
+
 TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                                        int codice, double lamda, bool saltaTrovati,
                                                        corlin::TPGA_UscitaElementi* uscita)
@@ -863,34 +889,28 @@ TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra
     auto p = std::make_unique<checkdata::TParete>();
     for (int64_t i = 0; i < n; ++i) {
         p->FileRead(i);
-        if (p->Mater != checkdata::MatCA)
+        // Masonry and other walls have no yield chord rotation; walls of
+        // the design layout keep no pieces the check could take.
+        if (p->Mater != checkdata::MatCA) {
+            ++conta.Esclusi.NonCA;
             continue;
+        }
+        if (p->NewVer) {
+            ++conta.Esclusi.PareteTipoProgetto;
+            continue;
+        }
         // Copied out and in: the record is packed.
         checkdata::TPGALamda l = slo ? p->PGALamda_Slo : p->PGALamda_SldRig;
         if (saltaTrovati && l.Trovata())
             continue;
-        const TRotazioneParetePGA ris = RotazioneParetePGA(c, *p, true, false);
-        if (!ris.Calcolata) {
+        const TEsitoRotazioneSLDPGA e = VerificaRotazioneSLDParete(c, codice, *p);
+        if (!e.Eseguita) {
             ++conta.NonVerificate;
             continue;
         }
         ++conta.Controllate;
-        // The damage limit in the damage block, where the wall's strength
-        // check has filled it; the operational limit in a place of its own
-        // of the collapse one (as the columns keep it there), which the
-        // collapse check of the step, run after, neither clears nor
-        // overwrites, and which stands whether or not that check runs.
-        checkdata::TPareteReg& blocco = slo ? p->Re_Slc : p->Re_Sld;
-        // A wall of generic shape keeps its plates' blocks, without pieces;
-        // one of the newer kind keeps no regular block.
-        const bool scrivi = !p->FormaGenerica && (slo ? !p->NewVer : blocco.GetBoolean(0));
-        for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
-            const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
-            if (scrivi)
-                ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok, slo);
-            conta.Errori += ok ? 0 : 1;
-        }
-        if (!ris.Esito.Verificata) {
+        conta.Errori += e.PezziFalliti;
+        if (!e.Verificata) {
             ++conta.Fallite;
             // The step's multiplier is the wall's capacity of the limit
             // state (deformation capacity) when lower than the stored one.

@@ -156,10 +156,21 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
 // again. Walls that cannot be checked are counted, never passed. With
 // `uscita`, a wall whose capacity was lowered leaves `lamda` on its solver
 // plates as their SLD or SLO multiplier.
+// Masonry walls and walls of the design layout are left out (`Esclusi`),
+// neither checked nor counted as not checked.
 struct TConteggioCordaParetiPGA {
     int Controllate = 0, Fallite = 0, NonVerificate = 0;
     int Errori = 0; // failed pieces
+    TEsclusiRotazioneSLD Esclusi;
 };
+// The damage-limit chord rotation of one concrete wall record under the
+// context's limit state (`codice` 1 SLD, 9 SLO): its pieces' entries into
+// the damage block (SLD, where the wall's strength check filled it) or a
+// place of their own of the collapse block (SLO); a wall of generic shape
+// keeps its plates' blocks. Not `Eseguita` when the wall cannot be checked
+// (RotazioneParetePGA's reasons): nothing written.
+TEsitoRotazioneSLDPGA VerificaRotazioneSLDParete(TContestoCordaParetiPGA& c, int codice, checkdata::TParete& p);
+
 TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                                        int codice, double lamda, bool saltaTrovati = false,
                                                        corlin::TPGA_UscitaElementi* uscita = nullptr);

@@ -14,14 +14,18 @@ namespace calcrun {
 struct TConteggioRotazioniSLDPGA {
     int Errori = 0;          // failed members plus failed wall pieces
     int MembriFalliti = 0;   // beam spans and columns
+    int MembriControllati = 0;
     TConteggioCordaParetiPGA Pareti;
+    TEsclusiRotazioneSLD Esclusi; // of the three families
 };
 
 // Beam spans and columns (strengthened ones on their strengthened
 // sections, as the step's other chord-rotation checks take them), then the
 // walls, at `codice` 1 (SLD) or 9 (SLO) under the multiplier `lamda`; with
 // `saltaTrovati` elements whose capacity is already found are not checked
-// again.
+// again. Each element by VerificaRotazioneSLDCampata,
+// VerificaRotazioneSLDColonna or VerificaRotazioneSLDParete; those the
+// check leaves out are counted in `Esclusi`.
 TConteggioRotazioniSLDPGA VerificheRotazioneSLDElementi(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
                                                         int codice, double lamda, bool saltaTrovati = false,
                                                         corlin::TPGA_UscitaElementi* uscita = nullptr);

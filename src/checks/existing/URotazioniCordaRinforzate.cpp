@@ -94,8 +94,10 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezioneRinforzata(const quarnet
     e.Convergenza = esito == quarnet::EsitoSezioneOk;
     e.ThetaY = RotazioneSnervamento(true, alternativa, DiametroMedioRinforzo(sez), m.fc, m.fy, h, dom.Lv, e.PhiY, D);
     e.Domanda = std::abs(dom.Delta / dom.Lv);
-    if (e.Domanda > 0)
-        e.Rapporto = e.ThetaY / e.Domanda;
+    // No demand holds at 10000, as the plain section's check: an end
+    // without demand keeps its combination and its θy, never an entry
+    // of nothing that reads as θy 0.
+    e.Rapporto = e.Domanda > 1e-14 ? e.ThetaY / e.Domanda : 10000.0;
     e.Verificata = e.Domanda <= e.ThetaY;
     return e;
 }

@@ -57,8 +57,9 @@ double CurvaturaUltimaSezioneRinforzata(const quarnet::TSezioneNew& sez, const T
                                         const TMaterialiCordaRinforzo& m, double N, double M, int& esito);
 
 // Damage limitation at a strengthened end: θy (the beam-or-column formula,
-// `alternativa` with the depth D) against |δ/Lv|. Lv not above 1 cm: θy 1e-6
-// and no ratio.
+// `alternativa` with the depth D) against |δ/Lv|; a demand not above 1e-14
+// holds at the ratio 10000 with its θy. Lv not above 1 cm: θy 1e-6 and no
+// ratio.
 TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezioneRinforzata(const quarnet::TSezioneNew& sez,
                                                                    const TRinforzoEstremoCorda& r,
                                                                    const TMaterialiCordaRinforzo& m, double h,

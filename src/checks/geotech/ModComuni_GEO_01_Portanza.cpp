@@ -384,11 +384,18 @@ TFattoriPortanza PortanzaRoccia(int metodo, const TDatiFormulaPortanza& d, doubl
     else
         FattoriPortanzaTerzaghiRoccia(d.phi, r.Nc, r.Nq, r.Ng);
     double B = d.B, L = d.L;
+    // The rock formulas take Terzaghi's shape factors, on the same rule as
+    // the soil's: a rectangle runs from the strip to the square on
+    // sc = 1 + 0.3 B/L and sγ = 1 − 0.2 B/L, so that a footing of equal
+    // sides has one capacity whether it is entered as a square or as a
+    // rectangle (the rectangle's former 1 and 1 − 0.4 B/L gave sc 1 and
+    // sγ 0.6 at B = L against the square's 1.3 and 0.8).
+    r.sq = 1;
     switch (d.forma) {
-    case TFormaFondazione::Nastro: r.sc = 1; r.sq = 1; r.sg = 1; break;
-    case TFormaFondazione::Quadrata: r.sc = 1.3; r.sq = 1; r.sg = 0.8; break;
-    case TFormaFondazione::Circolare: r.sc = 1.3; r.sq = 1; r.sg = 0.6; B = 2.0 * d.R; L = B; break;
-    case TFormaFondazione::Rettangolare: r.sc = 1; r.sq = 1; r.sg = 1 - 0.4 * B / L; break;
+    case TFormaFondazione::Nastro: r.sc = 1; r.sg = 1; break;
+    case TFormaFondazione::Quadrata: r.sc = 1.3; r.sg = 0.8; break;
+    case TFormaFondazione::Circolare: r.sc = 1.3; r.sg = 0.6; B = 2.0 * d.R; L = B; break;
+    case TFormaFondazione::Rettangolare: r.sc = 1 + 0.3 * B / L; r.sg = 1 - 0.2 * B / L; break;
     }
     r.B = B;
     r.L = L;

@@ -54,13 +54,17 @@ casi = [
     ("pilastro incamiciato", 6.5e-5, 150.0, 60.0, 14.0, 150.0, 3300.0, True),
     # A 25 cm wall 500 cm long, bars 12 mm, Lv = M/V = 420 cm.
     ("parete", 9.0e-6, 420.0, 500.0, 12.0, 150.0, 3300.0, False),
+    # A 30 x 50 beam end with bars of 14 mm (an end with FRP strips takes
+    # the same formula on the strengthened section's phi_y: Circolare 2019
+    # C8.7.2.7a, the strips entering through the yield curvature only).
+    ("trave", 4.8e-5, 225.0, 50.0, 14.0, 150.0, 3300.0, False),
 ]
 for nome, phi, Lv, h, db, fc, fy, camicia in casi:
     t = theta_y(nome != "parete", phi, Lv, h, db, fc, fy)
     if camicia:
         t *= 0.9
     print(f"{nome}: theta_y = {t:.10e}")
-    atteso("theta_y", t, [0.0083707425318, 0.0057041843811, 0.0031696287096], 1e-06)
+    atteso("theta_y", t, [0.0083707425318, 0.0057041843811, 0.0031696287096, 0.0060776897486], 1e-06)
 
 # The outcome of one end: the drift of a pier's rows, 0.21 cm over 120 cm.
 domanda = 0.21 / 120.0

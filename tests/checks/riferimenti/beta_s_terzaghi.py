@@ -15,7 +15,11 @@ and 0.4 as stored lie just above the bounds.
 Terzaghi (1943): square 1.3 c Nc + q Nq + 0.4 gamma B Ngamma, i.e.
 sgamma = 0.8 on 0.5 gamma B Ngamma; strip 1. A rectangle between them on
 sgamma = 1 - 0.2 B/L (Das, Principles of Foundation Engineering, §3.5)
-gives the strip at B/L -> 0 and the square at B = L.
+gives the strip at B/L -> 0 and the square at B = L; sc = 1 + 0.3 B/L the
+same (1 to 1.3), sq = 1. The rock formulas take Terzaghi's shape factors on
+the same rule. Stagg and Zienkiewicz (1968): Nq = tan^6(45 + phi/2),
+Ngamma = Nq + 1, Nc = 5 tan^4(45 + phi/2), qlim = c Nc sc + gamma D Nq sq
++ 1/2 gamma B Ngamma sgamma.
 """
 import os as _os
 import struct
@@ -55,3 +59,15 @@ assert beta_s(1, 0.45) >= 0.30 and beta_s(2, 0.45) >= 0.28
 sg_rett = lambda B, L: 1 - 0.2 * B / L  # noqa: E731
 atteso("sgamma B = L", sg_rett(2, 2), 0.8)
 atteso("sgamma B/L = 1/2", sg_rett(2, 4), 0.9)
+sc_rett = lambda B, L: 1 + 0.3 * B / L  # noqa: E731
+atteso("sc B = L", sc_rett(2, 2), 1.3)
+atteso("sc B/L = 1/2", sc_rett(2, 4), 1.15)
+
+# Stagg-Zienkiewicz, c 10, phi 30, gamma 18, D 1, B 2, L 4 (kPa, m).
+import math  # noqa: E402
+t = math.tan(math.radians(45 + 30 / 2))
+Nq, Nc = t ** 6, 5 * t ** 4
+Ng = Nq + 1
+qlim = 10 * Nc * sc_rett(2, 4) + 18 * 1 * Nq + 0.5 * 18 * 2 * Ng * sg_rett(2, 4)
+print(f"Stagg-Zienkiewicz phi 30: Nc {Nc:.4f}, Nq {Nq:.4f}, Ng {Ng:.4f}; B/L 1/2: qlim {qlim:.4f} kPa")
+atteso("Stagg-Zienkiewicz qlim", qlim, 1457.1, 1e-6)

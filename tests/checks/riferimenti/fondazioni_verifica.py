@@ -164,11 +164,16 @@ atteso("EC7 A1+M1: qlim = qd", ec7(phi, gamma_s, B, Lf, D), 4.5885, 5.05e-05)
 print(f"EC7 A2+M2: phi_d = {phi2:.4f}, qd = {ec7(phi2, gamma_s, B, Lf, D):.4f} daN/cm2")
 atteso("qd", ec7(phi2, gamma_s, B, Lf, D), 2.3519, 5.05e-05)
 # Rock, Stagg and Zienkiewicz: Nq = tan^6(45 + phi/2), Ngamma = Nq + 1,
-# rectangle sq = 1, sgamma = 1 - 0.4 B/L, qlim times RQD^2 (RQD 0.8).
+# qlim times RQD^2 (RQD 0.8). Shape factors of Terzaghi (1943), square
+# sc 1.3, sgamma 0.8, strip 1, the rectangle between them on
+# sc = 1 + 0.3 B/L, sq = 1, sgamma = 1 - 0.2 B/L (Das, Principles of
+# Foundation Engineering, 3.5), the square's at B = L (c = 0 here: sc
+# plays no part).
 Nq_sz = math.tan(math.radians(45 + phi / 2)) ** 6
-q_sz = (gamma_s * D / 1e6) * Nq_sz + 0.5 * gamma_s / 1e6 * B * (Nq_sz + 1) * (1 - 0.4 * B / Lf)
-print(f"rock (Stagg-Zienkiewicz) RQD 0.8: qlim = {q_sz * 0.64:.4f} daN/cm2 (RQD 1: {q_sz:.4f})")
-atteso("rock (Stagg-Zienkiewicz) RQD 0.8: qlim", q_sz * 0.64, 3.9936, 3.99e-06)
+sg_sz = 1 - 0.2 * B / Lf
+q_sz = (gamma_s * D / 1e6) * Nq_sz + 0.5 * gamma_s / 1e6 * B * (Nq_sz + 1) * sg_sz
+print(f"rock (Stagg-Zienkiewicz) RQD 0.8: sgamma = {sg_sz:.5f}, qlim = {q_sz * 0.64:.4f} daN/cm2 (RQD 1: {q_sz:.4f})")
+atteso("rock (Stagg-Zienkiewicz) RQD 0.8: qlim", q_sz * 0.64, 4.0474, 5.05e-05)
 # A plinth 200 x 180 cm on the same sand, base 80 cm deep, Eurocode 7
 # annex D: B' = 180, L' = 200 (centred), R1 = 1; design load A' qd.
 q_pl = ec7(phi, gamma_s, 180.0, 200.0, D)
