@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -505,4 +507,92 @@ TEST(SiercScelta, PilastriTipoPiano)
     // As many basement storeys as levels: no storey, no slot.
     EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 3).empty());
     EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 5).empty());
+}
+
+TEST(SiercRecord, ScrittoERilettoUgualeIlPiuRecenteOIlDanneggiatoRifiutatiSenzaPerdereNulla)
+{
+    TDatiSierc d;
+    d.InputEseguito = true;
+    d.NumPianiInt = 2;
+    d.NumCombNoSism = 1;
+    d.NumCombSismX = 7;
+    d.NumCombSismY = 8;
+    d.VetCampate = {{3, checkdata::TDatiSierc_TipoElem_PiaTraEstY}, {12, checkdata::TDatiSierc_TipoElem_CopTraIntX}};
+    d.VetColonne = {{5, checkdata::TDatiSierc_TipoElem_PilAng}};
+    d.VetPareti = {{2, checkdata::TDatiSierc_TipoElem_Parete}};
+    const fs::path cartella = Cartella("record_danneggiato");
+    const fs::path f = cartella / "Archivio.mvq.DatiSierc";
+    d.Scrive(f);
+    std::string byte;
+    {
+        std::ifstream in(f, std::ios::binary);
+        byte.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // 4 + 1 + 16 and three counted arrays of 5-byte picks.
+    ASSERT_EQ(byte.size(), 21u + 3 * 4 + 4 * 5);
+    TDatiSierc letto;
+    letto.Legge(f);
+    EXPECT_EQ(letto.Versione, 2);
+    EXPECT_EQ(letto.NumPianiInt, 2);
+    EXPECT_EQ(letto.NumCombSismX, 7);
+    EXPECT_EQ(letto.VetCampate, d.VetCampate);
+    EXPECT_EQ(letto.VetColonne, d.VetColonne);
+    EXPECT_EQ(letto.VetPareti, d.VetPareti);
+
+    auto conVersione = [](std::string b, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+        return b;
+    };
+    std::string tipoFuori = byte;
+    tipoFuori[21 + 4 + 4] = 14; // the first beam's kind
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        const char* parola;
+    };
+    const std::vector<Caso> casi = {
+        {"versione 3", conVersione(byte, 3), "più recente"},
+        {"versione negativa", conVersione(byte, -1), "versione -1"},
+        {"tipo fuori tabella", tipoFuori, "tipo di elemento 14 fuori tabella"},
+        {"byte in coda", byte + std::string("\x01\x02", 2), "2 byte oltre la fine"},
+        {"troncato", byte.substr(0, byte.size() - 3), "danneggiato"},
+        {"conteggio oltre la fine", byte.substr(0, 21) + std::string("\xff\x00\x00\x00", 4), "danneggiato"},
+        {"tre byte", byte.substr(0, 3), "danneggiato"},
+    };
+    for (const auto& c : casi) {
+        {
+            std::ofstream out(f, std::ios::binary | std::ios::trunc);
+            out.write(c.contenuto.data(), static_cast<std::streamsize>(c.contenuto.size()));
+        }
+        TDatiSierc inMemoria = letto;
+        try {
+            inMemoria.Legge(f);
+            ADD_FAILURE() << c.nome << ": letto senza errore";
+        } catch (const vantor::EFileDanneggiato& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("Archivio.mvq.DatiSierc"), std::string::npos) << m;
+            EXPECT_NE(m.find(c.parola), std::string::npos) << c.nome << ": " << m;
+            EXPECT_NE(m.find("non è stato letto né modificato"), std::string::npos) << m;
+        }
+        // The picks in memory and the file stay as they were.
+        EXPECT_EQ(inMemoria.VetCampate, d.VetCampate) << c.nome;
+        EXPECT_EQ(inMemoria.NumCombSismY, 8) << c.nome;
+        std::ifstream in(f, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.contenuto) << c.nome;
+    }
+    // An old file (version 1) or none at all gives an empty record, as before.
+    {
+        std::ofstream out(f, std::ios::binary | std::ios::trunc);
+        const std::string v1 = conVersione(byte, 1);
+        out.write(v1.data(), static_cast<std::streamsize>(v1.size()));
+    }
+    TDatiSierc vecchio = letto;
+    vecchio.Legge(f);
+    EXPECT_FALSE(vecchio.InputEseguito);
+    EXPECT_TRUE(vecchio.VetCampate.empty());
+    fs::remove(f);
+    vecchio = letto;
+    vecchio.Legge(f);
+    EXPECT_TRUE(vecchio.VetColonne.empty());
 }
