@@ -11,6 +11,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 
 namespace fs = std::filesystem;
 
@@ -70,16 +71,140 @@ void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>
     AccodaValoriSezione(v, righe);
 }
 
+void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    const auto& c = s.StratigrafiaSierc;
+    const int k = s.HaStratigrafia ? std::clamp<int>(c.NumStrati, 0, vantor2::TColStrato::MaxStrati) : 0;
+    std::vector<std::string> v{"0", FmtF(s.Latitudine, 4), FmtF(s.Longitudine, 4), "0",
+                               FmtF(s.ProfonditaFondazione), "0",
+                               FmtI(static_cast<int>(s.CategoriaTopografica) - 1), FmtI(k)};
+    double base = 0; // cm below ground, the running sum of the thicknesses
+    for (int i = 1; i <= k; ++i) {
+        const auto& st = c.Strati[i];
+        using S = vantor2::TStrato;
+        base += st.Val[S::Spessore];
+        v.push_back(st.Nome);
+        v.push_back(st.TestoDescrizione());
+        v.push_back(FmtF(base / 100));
+        v.push_back("0");
+        v.push_back(FmtI(static_cast<int64_t>(st.Val[S::Nspt])));
+        // The strata keep cu in daN/cm²; the page asks for kPa.
+        v.push_back(FmtF(st.Val[S::CoesioneNonDrenata] * 100.0));
+    }
+    righe.push_back(Intestazione(3));
+    AccodaValoriSezione(v, righe);
+}
+
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi)
 {
-    // The water table of the stratigraphy under the deepest foundation is
-    // not sought yet: its depth is left for the engineer to fill.
-    avvisi.push_back("Geomorfologia: profondità della falda 0, da compilare nella finestra.");
+    const auto& c = s.StratigrafiaSierc;
+    double falda = 0;
+    if (!s.HaStratigrafia)
+        avvisi.push_back("Geomorfologia: profondità della falda 0, nessuna stratigrafia sotto le fondazioni.");
+    else if (c.PresFalda)
+        falda = c.ProfFalda / 100.0;
     std::vector<std::string> v{FmtI(static_cast<int>(s.CategoriaSuolo) - 1), "0", "0", FmtB(false), FmtB(false), "0",
-                               FmtB(false), "0", FmtF(0), "0", "0"};
+                               FmtB(false), "0", FmtF(falda), "0", "0"};
     righe.push_back(Intestazione(4));
     AccodaValoriSezione(v, righe);
+}
+
+TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazioneSierc>& candidati,
+                                            const vantor2::TEditorStrati& strati, int colonnaPredefinita,
+                                            std::vector<std::string>& avvisi)
+{
+    struct TMassimo {
+        double profondita = 0;
+        bool haStrati = false;
+        vantor2::TColStrato strati;
+    };
+    std::array<TMassimo, 3> massimi;
+    bool colonnaMancante = false;
+    for (const auto& c : candidati) {
+        const int col = c.Colonna >= 1 ? c.Colonna : colonnaPredefinita;
+        const bool esiste = col >= 1 && col <= strati.numColonne();
+        colonnaMancante = colonnaMancante || !esiste;
+        const double z = esiste ? strati.getColonna(col).PosPianoPosa : 0.0;
+        auto& m = massimi[static_cast<std::size_t>(c.Famiglia)];
+        const double p = c.Altezza - z;
+        if (p > m.profondita) {
+            m.profondita = p;
+            m.haStrati = esiste;
+            m.strati = esiste ? strati.getColonna(col) : vantor2::TColStrato{};
+        }
+    }
+    if (colonnaMancante)
+        avvisi.push_back("Condizioni stratigrafiche: una fondazione rimanda a una colonna stratigrafica che non "
+                         "esiste; per essa nessuno strato.");
+    const auto& [travi, platee, plinti] = massimi;
+    const TMassimo& m1 = travi.profondita >= platee.profondita ? travi : platee;
+    const TMassimo& m2 = m1.profondita >= plinti.profondita ? m1 : plinti;
+    TFondazioneSierc f;
+    f.Profondita = m2.profondita / 100;
+    f.HaStratigrafia = m2.haStrati;
+    f.Stratigrafia = m2.strati;
+    return f;
+}
+
+std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TInputMovra& modello)
+{
+    using F = TFamigliaFondazioneSierc;
+    std::vector<TCandidatoFondazioneSierc> out;
+    const auto strato = [&](int filo, int piano) {
+        if (filo < 1 || piano < 0 || piano > modello.Plinti.getNumPiani())
+            return 0;
+        return modello.Plinti.getStrato(filo, piano);
+    };
+    if (fs::exists(checkdata::NomeFileLavoro(".Campate"))) {
+        checkdata::TCampata::FileApri(false);
+        try {
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i, true);
+                if (c->Mater != checkdata::MatCA || c->Tipologia < 1 ||
+                    c->Tipologia > modello.EditorTipologie.numTipologie())
+                    continue;
+                const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
+                const bool travFond = vantor2::FormaTipologia(sez.Forma) == vantor2::TFormaTipologia::Fondazione;
+                if (!travFond && !sez.Fondazione)
+                    continue;
+                const double h = travFond ? sez.H[1] + sez.H[2] + sez.H[3] : sez.D[2];
+                const int si = strato(c->Ni, c->Piano), sf = strato(c->Nf, c->Piano);
+                out.push_back({F::Trave, h, si >= 1 && sf >= 1 ? si : 0});
+            }
+        } catch (...) {
+            checkdata::TCampata::FileChiudi();
+            throw;
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); fs::exists(nome)) {
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
+        auto p = std::make_unique<checkdata::TPLatea>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->Leggi(f);
+            const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
+            const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+            const double spess = p->Get<float>(checkdata::TPLatea::Spess);
+            if (piano > modello.SolaiPlatee.numPiani() || num < 1 || num > modello.SolaiPlatee.numElementi(piano))
+                continue;
+            const auto maglia = modello.SolaiPlatee.getMaglia(num, piano);
+            for (int v = 1; v <= std::min<int>(maglia.NumVertici, maglia.MaxVertici); ++v)
+                out.push_back({F::Platea, spess, strato(maglia.Vertici[v], piano)});
+        }
+    }
+    for (int piano = 0; piano <= modello.Plinti.getNumPiani(); ++piano)
+        for (int filo = 1; filo <= modello.FiliFissi.numFili(); ++filo) {
+            const int t = modello.Plinti.getPlinto(filo, piano).Tipo;
+            if (t < 1 || t > modello.EditorTipologiePlinti.numTipi())
+                continue;
+            const auto& tipo = modello.EditorTipologiePlinti.getTipo(t);
+            out.push_back({F::Plinto, tipo.H + tipo.AltezzaBicchiere, strato(filo, piano)});
+        }
+    return out;
 }
 
 void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe)
@@ -267,10 +392,11 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     // Lines are gathered apart so that a writer that fails leaves the
     // caller's list as it was.
     std::vector<std::string> out;
+    e.Avvisi = s.AvvisiRaccolta;
     const std::string nonGenerata = "sezione non ancora generata da questo programma, da compilare nella finestra";
     ScriviSezioneDatiGenerali(s, out);
     SezioneSenzaSorgente(2, nonGenerata, out, e.Avvisi);
-    SezioneSenzaSorgente(3, nonGenerata, out, e.Avvisi);
+    ScriviSezioneCondizioniStratigrafiche(s, out);
     ScriviSezioneGeomorfologia(s, out, e.Avvisi);
     ScriviSezioneTipologia(s, out);
     for (int n = 6; n <= 7; ++n)
@@ -395,6 +521,14 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     s.Latitudine = dg.Sito.Latitudine;
     s.Longitudine = dg.Sito.Longitudine;
     s.CategoriaSuolo = dg.Sito.CategoriaSuolo;
+    s.CategoriaTopografica = dg.Sito.CategoriaTopografica;
+    {
+        const auto f = CercaFondazionePiuProfonda(CandidatiFondazioneSierc(modello), *modello.ColonneStratigrafiche,
+                                                  checkdata::PreferenzeVerifiche().Plinti.StratiNs(), s.AvvisiRaccolta);
+        s.ProfonditaFondazione = f.Profondita;
+        s.HaStratigrafia = f.HaStratigrafia;
+        s.StratigrafiaSierc = f.Stratigrafia;
+    }
     const auto& aste = modello.GestioneAste;
     for (int p = 0; p <= aste.numPiani(); ++p)
         for (int n = 1; n <= aste.numElementi(p); ++n)

@@ -14,6 +14,7 @@
 
 #include "checks/contract/URecordControlliStruttura.h"
 #include "modules/sierc/USiercTipi.h"
+#include "platform/vantor2/Strati.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -42,6 +43,8 @@ struct TModoSierc {
 
 struct TSorgentiSierc {
     TDatiSierc Dati;
+    // What the gathering had to leave out, said with the sections' warnings.
+    std::vector<std::string> AvvisiRaccolta;
     int NumLivelli = 0;                 // storey levels of the solver input, base included
     uint8_t ClasseDuttilita = 2;        // 1 high
     uint8_t TipoIntervento = 0;         // 0 new building
@@ -52,9 +55,15 @@ struct TSorgentiSierc {
     uint8_t ClasseUso = 2;
     double Latitudine = 0, Longitudine = 0;
     uint8_t CategoriaSuolo = 1;         // 1 A ...
+    uint8_t CategoriaTopografica = 1;   // 1 T1 ... 4 T4
     uint8_t ValoreLimiteSL = 0;         // the damage check's kind of non-structural elements
     bool Isolatori = false, IsolatoriFP = false;
     bool RegolareInPianta = true, RegolareInAltezza = true;
+    // The strata column under the deepest foundation and the depth of that
+    // foundation's base below ground (m); without strata the column has none.
+    bool HaStratigrafia = false;
+    vantor2::TColStrato StratigrafiaSierc;
+    double ProfonditaFondazione = 0;
     // The global structure-check record; without it (no ".CtrlStru") the
     // regularity section has no source.
     bool HaStruCA = false;
@@ -80,6 +89,33 @@ struct TSorgentiSierc {
     double LuceMaxSolai = 0, SbalzoMax = 0;
 };
 
+// One foundation that can set the depth of the building's base: its family,
+// its height (cm) and the strata column under it (below 1: the default
+// column of the plinth preferences).
+enum class TFamigliaFondazioneSierc : uint8_t { Trave, Platea, Plinto };
+struct TCandidatoFondazioneSierc {
+    TFamigliaFondazioneSierc Famiglia = TFamigliaFondazioneSierc::Trave;
+    double Altezza = 0;
+    int Colonna = 0;
+};
+struct TFondazioneSierc {
+    double Profondita = 0;               // m
+    bool HaStratigrafia = false;
+    vantor2::TColStrato Stratigrafia;
+};
+// The deepest foundation: in each family the candidate whose height less
+// its column's ground level (`PosPianoPosa`) is strictly the largest, then
+// beams before rafts and both before plinths on equal depths. A column that
+// does not exist gives that candidate no strata and a warning.
+TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazioneSierc>& candidati,
+                                            const vantor2::TEditorStrati& strati, int colonnaPredefinita,
+                                            std::vector<std::string>& avvisi);
+// The candidates of the open project: the foundation spans of ".Campate"
+// (reinforced concrete, a foundation section), every fixed line of the rafts
+// of ".Platee" and the model's plinths. A missing file means no foundation
+// of that family.
+std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TInputMovra& modello);
+
 struct TEsitoGenerazioneSierc {
     bool Bloccata = false;               // the input check refused: nothing appended
     std::vector<std::string> Messaggi;   // the input check's lines
@@ -91,6 +127,7 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
 
 // The section writers (header, count, values).
 void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi);
 void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe);

@@ -596,3 +596,109 @@ TEST(SiercRecord, ScrittoERilettoUgualeIlPiuRecenteOIlDanneggiatoRifiutatiSenzaP
     vecchio.Legge(f);
     EXPECT_TRUE(vecchio.VetColonne.empty());
 }
+
+namespace {
+
+// The strata of riferimenti/stratigrafia_sierc.py: column 1 with its ground
+// level 20 cm and the water table at 350 cm, column 2 without water.
+vantor2::TEditorStrati StrataDelRiferimento()
+{
+    vantor2::TEditorStrati e;
+    auto strato = [](const char* nome, float sp, float nspt, float cu) {
+        vantor2::TStrato s;
+        s.Nome = nome;
+        s.Val[vantor2::TStrato::Spessore] = sp;
+        s.Val[vantor2::TStrato::Nspt] = nspt;
+        s.Val[vantor2::TStrato::CoesioneNonDrenata] = cu;
+        return s;
+    };
+    vantor2::TColStrato a;
+    a.Nome = "Colonna A";
+    a.PosPianoPosa = 20;
+    a.PresFalda = true;
+    a.ProfFalda = 350;
+    a.NumStrati = 3;
+    a.Strati[1] = strato("Limo", 250, 12.7f, 0.45f);
+    a.Strati[1].ImpostaDescrizione("limo sabbioso");
+    a.Strati[2] = strato("Argilla", 400, 8.2f, 0.80f);
+    a.Strati[3] = strato("Ghiaia", 600, 35, 0);
+    vantor2::TColStrato b;
+    b.Nome = "Colonna B";
+    b.NumStrati = 1;
+    b.Strati[1] = strato("Sabbia", 1000, 20, 0);
+    e.aggiungiColonna(a);
+    e.aggiungiColonna(b);
+    return e;
+}
+
+} // namespace
+
+TEST(SiercFile, FondazionePiuProfondaEStratigrafiaSottoDiEssa)
+{
+    using F = TFamigliaFondazioneSierc;
+    const auto strati = StrataDelRiferimento();
+    struct Caso {
+        const char* nome;
+        std::vector<TCandidatoFondazioneSierc> candidati;
+        double profondita;
+        const char* colonna; // nullptr: no strata
+        std::size_t avvisi;
+    };
+    // Equal depths: the beam's column before the raft's, both before the
+    // plinth's; a plinth's column 0 is the default (2); a foundation whose
+    // base stays above its ground level does not count; a column that does
+    // not exist gives no strata and a warning.
+    const std::vector<Caso> casi = {
+        {"pari", {{F::Trave, 120, 1}, {F::Platea, 100, 2}, {F::Plinto, 100, 2}}, 1.00, "Colonna A", 0},
+        {"plinto piu profondo", {{F::Trave, 120, 1}, {F::Platea, 100, 2}, {F::Plinto, 130, 0}}, 1.30, "Colonna B", 0},
+        {"nessuna", {}, 0.00, nullptr, 0},
+        {"sopra il piano", {{F::Trave, 15, 1}}, 0.00, nullptr, 0},
+        {"colonna mancante", {{F::Platea, 200, 7}, {F::Trave, 120, 1}}, 2.00, nullptr, 1},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> avvisi;
+        const auto f = CercaFondazionePiuProfonda(c.candidati, strati, 2, avvisi);
+        EXPECT_NEAR(f.Profondita, c.profondita, 1e-9) << c.nome;
+        EXPECT_EQ(f.HaStratigrafia, c.colonna != nullptr) << c.nome;
+        if (c.colonna != nullptr)
+            EXPECT_EQ(f.Stratigrafia.Nome, c.colonna) << c.nome;
+        EXPECT_EQ(avvisi.size(), c.avvisi) << c.nome;
+    }
+}
+
+TEST(SiercFile, CondizioniStratigraficheEFaldaDellaStratigrafiaScelta)
+{
+    auto s = SorgentiTelaio();
+    s.Latitudine = 39.29836;
+    s.Longitudine = 16.25391;
+    s.CategoriaTopografica = 2;
+    std::vector<std::string> avvisi;
+    const auto f = CercaFondazionePiuProfonda({{TFamigliaFondazioneSierc::Trave, 120, 1}}, StrataDelRiferimento(), 2,
+                                              avvisi);
+    s.ProfonditaFondazione = f.Profondita;
+    s.HaStratigrafia = f.HaStratigrafia;
+    s.StratigrafiaSierc = f.Stratigrafia;
+    std::vector<std::string> righe;
+    ScriviSezioneCondizioniStratigrafiche(s, righe);
+    ScriviSezioneGeomorfologia(s, righe, avvisi);
+    const std::vector<std::string> attesi = {
+        "//CONDIZIONI STRATIGRAFICHE E TOPOGRAFICHE", "26", "0", "39.2984", "16.2539", "0", "1.00", "0", "1", "3",
+        "Limo", "limo sabbioso", "2.50", "0", "12", "45.00",
+        "Argilla", "", "6.50", "0", "8", "80.00",
+        "Ghiaia", "", "12.50", "0", "35", "0.00",
+        "//GEOMORFOLOGIA", "11", "0", "0", "0", "false", "false", "0", "false", "0", "3.50", "0", "0"};
+    EXPECT_EQ(righe, attesi);
+    EXPECT_TRUE(avvisi.empty());
+
+    // No foundation: eight values, no strata, the water table 0 and said.
+    s = SorgentiTelaio();
+    righe.clear();
+    ScriviSezioneCondizioniStratigrafiche(s, righe);
+    ScriviSezioneGeomorfologia(s, righe, avvisi);
+    ASSERT_EQ(righe.size(), 2u + 8 + 2 + 11);
+    EXPECT_EQ(righe[1], "8");
+    EXPECT_EQ(righe[6], "0.00");
+    EXPECT_EQ(righe[9], "0");
+    EXPECT_EQ(righe[10 + 2 + 8], "0.00");
+    EXPECT_EQ(avvisi.size(), 1u);
+}
