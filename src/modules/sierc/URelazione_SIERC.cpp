@@ -71,6 +71,87 @@ void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>
     AccodaValoriSezione(v, righe);
 }
 
+std::vector<TRigaSpettroSierc> SpettriElasticiSierc(const std::array<nubrel::TSpettroSito, 4>& spettri)
+{
+    // Index of each limit state, in the file's order SLO, SLD, SLV, SLC, in
+    // the general data's order SLV, SLD, SLC, SLO.
+    constexpr std::array<std::pair<const char*, int>, 4> stati = {{{"SLO", 3}, {"SLD", 1}, {"SLV", 0}, {"SLC", 2}}};
+    std::vector<TRigaSpettroSierc> out;
+    for (const bool verticale : {false, true})
+        for (const auto& [nome, k] : stati) {
+            // Elastic curves: whatever the model's analysis reduces its
+            // spectra by, the regional file asks for the elastic ones.
+            auto sp = spettri[static_cast<std::size_t>(k)];
+            sp.q = sp.qVert = 1;
+            sp.DiProgetto = false;
+            TRigaSpettroSierc r;
+            r.Stato = nome;
+            r.Verticale = verticale;
+            for (int i = 0; i < PuntiSpettroSierc; ++i) {
+                const double T = 0.03 + (2.97 - 0.03) * i / (PuntiSpettroSierc - 1);
+                r.Periodi[static_cast<std::size_t>(i)] = T;
+                const double a = verticale ? sp.SaVert(T) : sp.Sa(T);
+                // cm/s² to m/s² (the spectra come in the units of the model's gravity)
+                r.Ordinate[static_cast<std::size_t>(i)] = sp.g > 0 ? a * 9.81 / sp.g : 0.0;
+            }
+            out.push_back(r);
+        }
+    return out;
+}
+
+void ScriviSezioneInputSismico(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                               std::vector<std::string>& avvisi)
+{
+    const bool slo = s.ClasseUso >= 3, slc = s.Isolatori, vert = s.SismaVerticale;
+    struct TUsato {
+        const char* stato;
+        bool orizzontale, verticale;
+    };
+    const std::array<TUsato, 4> usati = {{{"SLO", slo, vert && slo}, {"SLD", true, vert}, {"SLV", true, vert},
+                                          {"SLC", slc, vert && slc}}};
+    std::vector<std::string> v{FmtI(s.VitaNominale), "0", "0"};
+    int F = 0;
+    for (const auto& u : usati) {
+        v.push_back(FmtB(u.orizzontale));
+        v.push_back(FmtB(u.verticale));
+        F += (u.orizzontale ? 1 : 0) + (u.verticale ? 1 : 0);
+    }
+    v.push_back(FmtI(F));
+    // The rows in the file's order: the horizontal spectra, then the vertical.
+    std::vector<const TRigaSpettroSierc*> righeSpettri;
+    bool mancante = false;
+    for (const bool verticale : {false, true})
+        for (const auto& u : usati) {
+            if (!(verticale ? u.verticale : u.orizzontale))
+                continue;
+            const auto it = std::find_if(s.Spettri.begin(), s.Spettri.end(), [&](const TRigaSpettroSierc& r) {
+                return r.Stato == u.stato && r.Verticale == verticale;
+            });
+            mancante = mancante || it == s.Spettri.end();
+            righeSpettri.push_back(it != s.Spettri.end() ? &*it : nullptr);
+            v.push_back(std::string("Spettro ") + u.stato);
+            v.push_back(u.stato);
+            v.push_back(verticale ? "Verticale" : "Orizzontale");
+            v.push_back(FmtI(static_cast<int64_t>(static_cast<float>(s.Smorzamento))));
+        }
+    if (mancante)
+        avvisi.push_back("Input sismico: spettri del sito non calcolati, ordinate a zero.");
+    v.push_back("0");
+    const bool conCapacita = s.TipoIntervento != 0 && s.TipoAnalisi != 2;
+    if (conCapacita && !s.HaCapacitaPGA)
+        avvisi.push_back("Input sismico: accelerazione di picco sopportabile 0.000, manca la valutazione della PGA.");
+    v.push_back(conCapacita ? FmtF(s.HaCapacitaPGA ? s.CapacitaPGA : 0.0, 3) : "0");
+    v.push_back(FmtI(PuntiSpettroSierc));
+    for (const TRigaSpettroSierc* r : righeSpettri) {
+        for (int i = 0; i < PuntiSpettroSierc; ++i)
+            v.push_back(FmtF(r ? r->Periodi[static_cast<std::size_t>(i)] : 0.0, 3));
+        for (int i = 0; i < PuntiSpettroSierc; ++i)
+            v.push_back(FmtF(r ? r->Ordinate[static_cast<std::size_t>(i)] : 0.0, 3));
+    }
+    righe.push_back(Intestazione(2));
+    AccodaValoriSezione(v, righe);
+}
+
 void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe)
 {
     const auto& c = s.StratigrafiaSierc;
@@ -395,7 +476,7 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     e.Avvisi = s.AvvisiRaccolta;
     const std::string nonGenerata = "sezione non ancora generata da questo programma, da compilare nella finestra";
     ScriviSezioneDatiGenerali(s, out);
-    SezioneSenzaSorgente(2, nonGenerata, out, e.Avvisi);
+    ScriviSezioneInputSismico(s, out, e.Avvisi);
     ScriviSezioneCondizioniStratigrafiche(s, out);
     ScriviSezioneGeomorfologia(s, out, e.Avvisi);
     ScriviSezioneTipologia(s, out);
@@ -522,6 +603,15 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     s.Longitudine = dg.Sito.Longitudine;
     s.CategoriaSuolo = dg.Sito.CategoriaSuolo;
     s.CategoriaTopografica = dg.Sito.CategoriaTopografica;
+    s.VitaNominale = dg.Sito.VitaNominale;
+    s.SismaVerticale = dg.Sito.ComponenteVerticale != 0;
+    s.Smorzamento = dg.Sito.Smorzamento;
+    if (dg.Sito.NumPuntiGriglia > 0) {
+        std::array<nubrel::TSpettroSito, 4> spettri;
+        nubrel::TSpettroDM dm;
+        modello.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, spettri, dm);
+        s.Spettri = SpettriElasticiSierc(spettri);
+    }
     {
         const auto f = CercaFondazionePiuProfonda(CandidatiFondazioneSierc(modello), *modello.ColonneStratigrafiche,
                                                   checkdata::PreferenzeVerifiche().Plinti.StratiNs(), s.AvvisiRaccolta);

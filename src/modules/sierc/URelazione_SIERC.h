@@ -14,6 +14,7 @@
 
 #include "checks/contract/URecordControlliStruttura.h"
 #include "modules/sierc/USiercTipi.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor2/Strati.h"
 
 namespace nubrel {
@@ -41,6 +42,20 @@ struct TModoSierc {
     double Periodo = 0, Mx = 0, My = 0, Mz = 0;
 };
 
+// One elastic spectrum of the seismic input section: its title, limit state
+// ("SLO", "SLD", "SLV", "SLC"), direction, damping (per cent) and 100 points,
+// periods in s and ordinates in m/s².
+inline constexpr int PuntiSpettroSierc = 100;
+struct TRigaSpettroSierc {
+    std::string Stato;
+    bool Verticale = false;
+    std::array<double, PuntiSpettroSierc> Periodi{}, Ordinate{};
+};
+// The elastic spectra of the site at the 100 periods from 0.03 to 2.97 s,
+// horizontal then vertical, for the four limit states (`spettri` in the
+// order SLV, SLD, SLC, SLO of the model's general data, ordinates in cm/s²).
+std::vector<TRigaSpettroSierc> SpettriElasticiSierc(const std::array<nubrel::TSpettroSito, 4>& spettri);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     // What the gathering had to leave out, said with the sections' warnings.
@@ -56,6 +71,15 @@ struct TSorgentiSierc {
     double Latitudine = 0, Longitudine = 0;
     uint8_t CategoriaSuolo = 1;         // 1 A ...
     uint8_t CategoriaTopografica = 1;   // 1 T1 ... 4 T4
+    // Seismic input: nominal life (years), the vertical component, the
+    // viscous damping (per cent), the site's elastic spectra, and the PGA
+    // capacity of an assessment (in g) when the run gave one.
+    int VitaNominale = 50;
+    bool SismaVerticale = false;
+    double Smorzamento = 5;
+    std::vector<TRigaSpettroSierc> Spettri;
+    bool HaCapacitaPGA = false;
+    double CapacitaPGA = 0;
     uint8_t ValoreLimiteSL = 0;         // the damage check's kind of non-structural elements
     bool Isolatori = false, IsolatoriFP = false;
     bool RegolareInPianta = true, RegolareInAltezza = true;
@@ -127,6 +151,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
 
 // The section writers (header, count, values).
 void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneInputSismico(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                               std::vector<std::string>& avvisi);
 void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi);

@@ -4,6 +4,7 @@
 // rules of the representative members, and the record of the picks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -97,8 +98,13 @@ TEST(SiercFile, LeVentitreSezioniInOrdineLetteDaUnLettoreIndipendente)
     EXPECT_EQ(sezioni[8].Valori.size(), 17u);
     // A section without a source says so, and holds no value.
     EXPECT_EQ(sezioni[0].Valori.size(), 19u);
-    EXPECT_TRUE(sezioni[1].Valori.empty());
+    EXPECT_TRUE(sezioni[5].Valori.empty());
     EXPECT_FALSE(e.Avvisi.empty());
+    // The seismic input of a site without spectra: its two rows, zero ordinates, said.
+    EXPECT_EQ(sezioni[1].Valori.size(), 15u + 204 * 2);
+    EXPECT_NE(std::find(e.Avvisi.begin(), e.Avvisi.end(),
+                        "Input sismico: spettri del sito non calcolati, ordinate a zero."),
+              e.Avvisi.end());
 }
 
 TEST(SiercFile, GeometriaComeACalcolo)
@@ -701,4 +707,95 @@ TEST(SiercFile, CondizioniStratigraficheEFaldaDellaStratigrafiaScelta)
     EXPECT_EQ(righe[9], "0");
     EXPECT_EQ(righe[10 + 2 + 8], "0.00");
     EXPECT_EQ(avvisi.size(), 1u);
+}
+
+TEST(SiercFile, InputSismicoRigheDegliSpettriEOrdinateElastiche)
+{
+    // The site of riferimenti/spettri_sierc.py: soil C, T1, 5 % damping;
+    // the spectra in the general data's order SLV, SLD, SLC, SLO, in cm/s².
+    const std::array<nubrel::TParametriPericolosita, 4> p = {
+        {{0.261, 2.42, 0.36}, {0.078, 2.43, 0.30}, {0.342, 2.44, 0.38}, {0.060, 2.45, 0.28}}};
+    std::array<nubrel::TSpettroSito, 4> spettri;
+    for (std::size_t k = 0; k < 4; ++k)
+        // A design spectrum reduced by q = 3.9: the file asks for the elastic curves.
+        spettri[k] = nubrel::CalcolaSpettro(p[k], 3, 1.0, 1.0, 3.9, 1.5, true, 981.0);
+    const auto righe = SpettriElasticiSierc(spettri);
+    ASSERT_EQ(righe.size(), 8u);
+    const auto& slv = righe[2];
+    const auto& slvVert = righe[6];
+    ASSERT_EQ(slv.Stato, "SLV");
+    ASSERT_FALSE(slv.Verticale);
+    ASSERT_TRUE(slvVert.Verticale);
+    EXPECT_NEAR(slv.Periodi[0], 0.03, 1e-12);
+    EXPECT_NEAR(slv.Periodi[5], 0.17848484848, 1e-9);
+    EXPECT_NEAR(slv.Periodi[99], 2.97, 1e-12);
+    const std::array<std::size_t, 5> i = {0, 5, 20, 60, 99};
+    const std::array<double, 5> se = {4.1987, 8.1853, 6.9471, 2.3924, 1.2993};
+    const std::array<double, 5> sve = {3.5882, 3.5914, 1.0274, 0.1953, 0.0727};
+    for (std::size_t k = 0; k < i.size(); ++k) {
+        EXPECT_NEAR(slv.Ordinate[i[k]], se[k], 1e-4) << i[k];
+        EXPECT_NEAR(slvVert.Ordinate[i[k]], sve[k], 1e-4) << i[k];
+    }
+    EXPECT_NEAR(righe[1].Ordinate[20], 2.0950, 1e-4); // SLD
+
+    // Which rows the section carries: SLO only from use class III, SLC only
+    // with isolators, the vertical rows with the vertical component; the
+    // values: 12 + 4F, then "0", the PGA capacity, "100" and 2F arrays.
+    struct Caso {
+        uint8_t classeUso;
+        bool isolatori, verticale;
+        int F;
+        const char* primaRiga; // title of the first spectrum row
+        const char* ultimaRiga;
+    };
+    for (const Caso c : {Caso{2, false, false, 2, "Spettro SLD", "Spettro SLV"},
+                         Caso{3, false, false, 3, "Spettro SLO", "Spettro SLV"},
+                         Caso{1, true, true, 6, "Spettro SLD", "Spettro SLC"},
+                         Caso{4, true, true, 8, "Spettro SLO", "Spettro SLC"}}) {
+        auto s = SorgentiTelaio();
+        s.VitaNominale = 100;
+        s.ClasseUso = c.classeUso;
+        s.Isolatori = c.isolatori;
+        s.SismaVerticale = c.verticale;
+        s.Smorzamento = 5.0;
+        s.Spettri = righe;
+        std::vector<std::string> r, avvisi;
+        ScriviSezioneInputSismico(s, r, avvisi);
+        const std::size_t n = 12 + 4 * static_cast<std::size_t>(c.F) + 3 + 200 * static_cast<std::size_t>(c.F);
+        ASSERT_EQ(r.size(), 2 + n) << int(c.classeUso);
+        EXPECT_EQ(r[0], "//INPUT SISMICO");
+        EXPECT_EQ(r[1], std::to_string(n));
+        EXPECT_EQ(r[2], "100");
+        EXPECT_EQ(r[2 + 11], std::to_string(c.F));
+        EXPECT_EQ(r[2 + 12], c.primaRiga);
+        EXPECT_EQ(r[2 + 12 + 2], "Orizzontale");
+        EXPECT_EQ(r[2 + 12 + 3], "5");
+        EXPECT_EQ(r[2 + 12 + 4 * (c.F - 1)], c.ultimaRiga);
+        EXPECT_EQ(r[2 + 12 + 4 * (c.F - 1) + 2], c.verticale ? "Verticale" : "Orizzontale");
+        const std::size_t dopo = 2 + 12 + 4 * static_cast<std::size_t>(c.F);
+        EXPECT_EQ(r[dopo], "0");
+        EXPECT_EQ(r[dopo + 1], "0"); // a new building: no capacity
+        EXPECT_EQ(r[dopo + 2], "100");
+        EXPECT_EQ(r[dopo + 3], "0.030");
+        EXPECT_EQ(r[dopo + 3 + 99], "2.970");
+        EXPECT_TRUE(avvisi.empty());
+    }
+    // The SLV row's ordinates in the file, and an assessment without its
+    // PGA capacity: 0.000 and a warning; with it, its value.
+    auto s = SorgentiTelaio();
+    s.Spettri = righe;
+    s.TipoIntervento = 1;
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneInputSismico(s, r, avvisi);
+    const std::size_t dopo = 2 + 12 + 8;
+    EXPECT_EQ(r[dopo + 1], "0.000");
+    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(r[dopo + 3 + 300 + 5], "8.185"); // the second row (SLV): its periods, then its ordinates
+    s.HaCapacitaPGA = true;
+    s.CapacitaPGA = 0.1834;
+    r.clear();
+    avvisi.clear();
+    ScriviSezioneInputSismico(s, r, avvisi);
+    EXPECT_EQ(r[dopo + 1], "0.183");
+    EXPECT_TRUE(avvisi.empty());
 }
