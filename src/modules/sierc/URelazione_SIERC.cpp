@@ -12,6 +12,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "report/engine/UStatoRelazione.h"
 
 namespace fs = std::filesystem;
 
@@ -191,6 +192,229 @@ void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string
     AccodaValoriSezione(v, righe);
 }
 
+void TCarichiPianoSierc::RendiCoerente()
+{
+    for (auto [tot, misura] : {std::pair{&G1Tot, &G1Area}, std::pair{&G2Tot, &G2Area}, std::pair{&QkTot, &QkArea},
+                               std::pair{&G1LinTot, &G1Lung}, std::pair{&G2LinTot, &G2Lung}}) {
+        if (*misura == 0)
+            *tot = 0;
+        if (*tot == 0)
+            *misura = 0;
+    }
+}
+
+bool CoefficientiPsiCategoria(int categoria, TPsiSierc& psi)
+{
+    switch (categoria) {
+    case 1: case 2: case 7: psi = {0.7, 0.5, 0.3}; return true;
+    case 3: case 4: case 6: psi = {0.7, 0.7, 0.6}; return true;
+    case 5: psi = {1.0, 0.9, 0.8}; return true;
+    case 8: psi = {0.0, 0.0, 0.0}; return true;
+    case 9: psi = {0.6, 0.2, 0.0}; return true;
+    case 10: psi = {0.5, 0.2, 0.0}; return true;
+    case 11: psi = {0.7, 0.5, 0.2}; return true;
+    default: return false;
+    }
+}
+
+TPsiSierc TernaPsiMassima(const std::vector<int>& categorie)
+{
+    TPsiSierc massima;
+    bool prima = true;
+    for (const int c : categorie) {
+        TPsiSierc t;
+        if (!CoefficientiPsiCategoria(c, t))
+            continue;
+        if (prima || t > massima)
+            massima = t;
+        prima = false;
+    }
+    return massima;
+}
+
+std::string TestoEsitoBooleano(uint8_t v) { return v == 1 ? "true" : v == 0 ? "false" : "Errore"; }
+
+void ScriviCoefficientiCombinazioni(const TPsiSierc& psi, bool rara, bool frequente, bool quasiPermanente,
+                                    double gG1, double gG2, double gQ, std::vector<std::string>& valori)
+{
+    // The fixed 0.5, 0.2 and 0 of the second variable action are the ψ0,
+    // ψ1 and ψ2 of snow.
+    const auto tabella = [&](std::initializer_list<double> x) {
+        for (const double c : x)
+            valori.push_back(FmtF(c));
+    };
+    valori.push_back("true");
+    tabella({gG1, gG2, gQ, 0.5 * gQ, gG1, gG2, psi.Psi0 * gQ, gQ});
+    valori.push_back(TestoEsitoBooleano(rara ? 1 : 0));
+    tabella({1, 1, 1, 0.5, 1, 1, psi.Psi0, 1});
+    valori.push_back(TestoEsitoBooleano(frequente ? 1 : 0));
+    tabella({1, 1, psi.Psi1, 0, 1, 1, psi.Psi2, 0.2});
+    valori.push_back(TestoEsitoBooleano(quasiPermanente ? 1 : 0));
+    tabella({1, 1, psi.Psi2, 0, 1, 1, psi.Psi2, 0});
+    valori.push_back("true");
+    tabella({1, 1, psi.Psi2, 0, 1, 1, psi.Psi2, 0});
+}
+
+void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
+{
+    if (s.CarichiPiani.empty())
+        return SezioneSenzaSorgente(6, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.CarichiPiani.size()) - 1;
+    const int r = std::clamp(s.Dati.NumPianiInt, 0, L);
+    std::vector<std::string> v{FmtI(L), FmtI(r)};
+    const auto quoziente = [](double tot, double misura) { return misura != 0 ? tot / 100 / misura : 0.0; };
+    for (int k = r + 1; k <= L; ++k) {
+        auto c = s.CarichiPiani[static_cast<std::size_t>(k)];
+        c.RendiCoerente();
+        for (const std::string& x :
+             {FmtI(k - r), FmtF(quoziente(c.G1Tot, c.G1Area)), FmtF(c.G1Area), FmtF(quoziente(c.G1LinTot, c.G1Lung)),
+              FmtF(c.G1Lung), std::string("0"), FmtF(quoziente(c.G2Tot, c.G2Area)), FmtF(c.G2Area),
+              FmtF(quoziente(c.G2LinTot, c.G2Lung)), FmtF(c.G2Lung), std::string("0"),
+              FmtF(quoziente(c.QkTot, c.QkArea)), FmtF(0), FmtF(c.QkArea)})
+            v.push_back(x);
+    }
+    TPsiSierc psi = TernaPsiMassima(s.CategorieUso);
+    if (std::none_of(s.CategorieUso.begin(), s.CategorieUso.end(), [](int c) {
+            TPsiSierc t;
+            return CoefficientiPsiCategoria(c, t);
+        }))
+        avvisi.push_back("Carichi e combinazioni: nessuna categoria d'uso dei piani nella tabella dei coefficienti "
+                         "di combinazione, coefficienti psi a zero.");
+    ScriviCoefficientiCombinazioni(psi, s.CombRara, s.CombFrequente, s.CombQuasiPermanente, s.GammaG1, s.GammaG2,
+                                   s.GammaQ, v);
+    v.push_back(FmtB(s.CondizioniUtente));
+    // The storey loads are drawn from the floor meshes only; the members'
+    // and walls' own weight, infills, load areas and snow are not summed yet.
+    avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
+                     "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
+    righe.push_back(Intestazione(6));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneFondazioni(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    const bool qualcuna = s.FondTravi || s.FondPlatea || s.FondDirette || s.FondPali;
+    std::vector<std::string> v{qualcuna ? "si" : "no"};
+    const auto collegamenti = [&](const char* testo) {
+        if (s.TraviCollegamento)
+            v.insert(v.end(), {"true", testo, "da inserire", "da inserire"});
+        else
+            v.insert(v.end(), {"false", "0", "0", "0"});
+    };
+    if (s.FondPali && (s.FondTravi || s.FondPlatea || s.FondDirette)) {
+        v.push_back("4");
+        collegamenti("numero plinti/pali");
+    } else if (s.FondTravi) {
+        v.insert(v.end(), {"1", "false", "0", "0", "0"});
+    } else if (s.FondPlatea) {
+        v.insert(v.end(), {"0", "false", "0", "0", "0"});
+    } else if (s.FondDirette) {
+        v.push_back("2");
+        collegamenti("numero plinti");
+    } else if (s.FondPali) {
+        v.push_back("3");
+        collegamenti("numero plinti/pali");
+    }
+    righe.push_back(Intestazione(7));
+    AccodaValoriSezione(v, righe);
+}
+
+std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
+                                                       const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                       int numLivelli)
+{
+    std::vector<TCarichiPianoSierc> out(static_cast<std::size_t>(std::max(0, numLivelli)));
+    const auto& solai = modello.SolaiMaglie;
+    const auto livello = [&](int piano, int filo) {
+        if (piano < 0 || static_cast<std::size_t>(piano) >= pianoNodiSierc.size())
+            return -1;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(piano)];
+        return filo >= 1 && static_cast<std::size_t>(filo) < riga.size() ? riga[static_cast<std::size_t>(filo)] : -1;
+    };
+    for (int piano = 0; piano <= solai.numPiani(); ++piano)
+        for (int n = 1; n <= solai.numElementi(piano); ++n) {
+            const auto m = solai.getMaglia(n, piano);
+            const int nv = std::min<int>(m.NumVertici, nubrel::TSol::MaxVertici);
+            if (nv < 3)
+                continue;
+            // The plan area by the shoelace rule over its vertex nodes (m²).
+            double a2 = 0;
+            for (int i = 1; i <= nv; ++i) {
+                const auto p = modello.GestioneNodi.getNodo(piano, m.Vertici[i]);
+                const auto q = modello.GestioneNodi.getNodo(piano, m.Vertici[i % nv + 1]);
+                a2 += static_cast<double>(p.X) * q.Y - static_cast<double>(q.X) * p.Y;
+            }
+            const double A = std::abs(a2) / 2 / 10000;
+            // A mesh counts at every level one of its vertices lies at.
+            std::vector<bool> contato(out.size(), false);
+            for (int i = 1; i <= nv; ++i) {
+                const int v = livello(piano, m.Vertici[i]);
+                if (v < 0 || static_cast<std::size_t>(v) >= out.size() || contato[static_cast<std::size_t>(v)])
+                    continue;
+                contato[static_cast<std::size_t>(v)] = true;
+                auto& c = out[static_cast<std::size_t>(v)];
+                c.G1Tot += m.G1 * A;
+                c.G2Tot += m.G2 * A;
+                c.QkTot += m.Q * A;
+                if (m.G1 != 0)
+                    c.G1Area += A;
+                if (m.G2 != 0)
+                    c.G2Area += A;
+                if (m.Q != 0)
+                    c.QkArea += A;
+            }
+        }
+    return out;
+}
+
+std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
+                                        const std::vector<std::vector<int>>& pianoNodiSierc, int numLivelli)
+{
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    std::vector<int> categorie;
+    int prossimo = 1;
+    for (std::size_t p = 0; p < pianoNodiSierc.size() && prossimo < numLivelli; ++p) {
+        const auto& riga = pianoNodiSierc[p];
+        if (std::find(riga.begin() + std::min<std::size_t>(1, riga.size()), riga.end(), prossimo) == riga.end())
+            continue;
+        if (static_cast<int>(p) <= nubrel::MaxPiani)
+            categorie.push_back(dg.Piani[static_cast<int>(p)].DestUso);
+        ++prossimo;
+    }
+    // Repeated categories once, in the order they first come.
+    std::vector<int> uniche;
+    for (const int c : categorie)
+        if (std::find(uniche.begin(), uniche.end(), c) == uniche.end())
+            uniche.push_back(c);
+    return uniche;
+}
+
+bool PresenzaTraviCollegamento(const nubrel::TInputMovra& modello)
+{
+    // A tie beam runs between two plinths of its own storey: a beam whose
+    // start and end lines both carry one (not one beam's start and
+    // another's end).
+    const auto& aste = modello.GestioneAste;
+    const auto plinto = [&](int filo, int piano) {
+        return piano >= 0 && piano <= modello.Plinti.getNumPiani() && filo >= 1 &&
+               modello.Plinti.esisteElemento(filo, piano);
+    };
+    for (int piano = 0; piano <= aste.numPiani(); ++piano)
+        for (int n = 1; n <= aste.numElementi(piano); ++n) {
+            const auto a = aste.getAsta1(piano, n);
+            if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.Piano1 != a.Piano2)
+                continue;
+            if (a.Sezione >= 1 && a.Sezione <= modello.EditorTipologie.numTipologie()) {
+                const auto& sez = modello.EditorTipologie.Tipologia(a.Sezione);
+                if (sez.Fondazione || vantor2::FormaTipologia(sez.Forma) == vantor2::TFormaTipologia::Fondazione)
+                    continue;
+            }
+            if (plinto(a.Filo1, a.Piano1) && plinto(a.Filo2, a.Piano2))
+                return true;
+        }
+    return false;
+}
+
 TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazioneSierc>& candidati,
                                             const vantor2::TEditorStrati& strati, int colonnaPredefinita,
                                             std::vector<std::string>& avvisi)
@@ -216,8 +440,10 @@ TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazio
         }
     }
     if (colonnaMancante)
-        avvisi.push_back("Condizioni stratigrafiche: una fondazione rimanda a una colonna stratigrafica che non "
-                         "esiste; per essa nessuno strato.");
+        avvisi.push_back(strati.numColonne() == 0
+                             ? "Condizioni stratigrafiche: il modello non ha colonne stratigrafiche, nessuno strato."
+                             : "Condizioni stratigrafiche: una fondazione rimanda a una colonna stratigrafica che non "
+                               "esiste; per essa nessuno strato.");
     const auto& [travi, platee, plinti] = massimi;
     const TMassimo& m1 = travi.profondita >= platee.profondita ? travi : platee;
     const TMassimo& m2 = m1.profondita >= plinti.profondita ? m1 : plinti;
@@ -480,8 +706,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     ScriviSezioneCondizioniStratigrafiche(s, out);
     ScriviSezioneGeomorfologia(s, out, e.Avvisi);
     ScriviSezioneTipologia(s, out);
-    for (int n = 6; n <= 7; ++n)
-        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    ScriviSezioneCarichi(s, out, e.Avvisi);
+    ScriviSezioneFondazioni(s, out);
     ScriviSezioneGeometria(s, out, e.Avvisi);
     ScriviSezioneRegolarita(s, out, e.Avvisi);
     ScriviSezioneIdentificazione(s, out, e.Avvisi);
@@ -682,6 +908,40 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
         } catch (const vantor::EMovra&) {
             s.Modi.clear();
         }
+    }
+
+    // Loads and combinations.
+    {
+        s.CondizioniUtente = dg.Azioni.NumAzioniUtente > 0;
+        const auto g = modello.DatiGenModello.getCoeffParziali(0, 0);
+        s.GammaG1 = g.G1ns;
+        s.GammaG2 = g.G2ns;
+        s.GammaQ = g.Qns;
+        const bool valutazione = s.TipoIntervento != 0;
+        const auto attiva = [&](int condizione) {
+            for (const int tipo : {0, 1, 3, 6, 7, 8, 9})
+                for (const int gruppo : {0, 1, 2})
+                    if (checkdata::VerificaAttivaDaPreferenze(tipo, condizione, gruppo, valutazione))
+                        return true;
+            return false;
+        };
+        s.CombRara = attiva(0);
+        s.CombFrequente = attiva(1);
+        s.CombQuasiPermanente = attiva(2);
+    }
+    if (sef != nullptr && sef->NumPianiReali > 0) {
+        const auto pianoNodiSierc = CostruisciMatriceLivelliNodi(modello, sef);
+        s.CarichiPiani = CarichiSolaiPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+        s.CategorieUso = CategorieUsoPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+    }
+    // Foundations.
+    {
+        const auto f = report::FondazioniModello(modello);
+        s.FondTravi = f.Asta;
+        s.FondPlatea = f.Platea;
+        s.FondDirette = f.Diretta;
+        s.FondPali = f.Pali;
+        s.TraviCollegamento = PresenzaTraviCollegamento(modello);
     }
 
     s.HaPareti = ElencoPareteCA(s.PareteCA);

@@ -56,6 +56,32 @@ struct TRigaSpettroSierc {
 // order SLV, SLD, SLC, SLO of the model's general data, ordinates in cm/s²).
 std::vector<TRigaSpettroSierc> SpettriElasticiSierc(const std::array<nubrel::TSpettroSito, 4>& spettri);
 
+// The loads of one storey level: the totals (daN) and the measures they act
+// on (m², m) of G1 and G2 on areas and on lines, and of Qk.
+struct TCarichiPianoSierc {
+    double G1Tot = 0, G1Area = 0, G1LinTot = 0, G1Lung = 0;
+    double G2Tot = 0, G2Area = 0, G2LinTot = 0, G2Lung = 0;
+    double QkTot = 0, QkArea = 0;
+    // A total without its measure, or a measure without its total, is
+    // dropped: the page would show a load per m² of nothing.
+    void RendiCoerente();
+};
+// ψ0, ψ1, ψ2 of a storey use category (1..11, table 2.5.I of D.M. 2008);
+// false for any other category.
+struct TPsiSierc {
+    double Psi0 = 0, Psi1 = 0, Psi2 = 0;
+    auto operator<=>(const TPsiSierc&) const = default;
+};
+bool CoefficientiPsiCategoria(int categoria, TPsiSierc& psi);
+// The largest triple of the categories, ψ0 first, then ψ1, then ψ2; on a
+// full tie the earlier stays. Categories outside the table are left out.
+TPsiSierc TernaPsiMassima(const std::vector<int>& categorie);
+// "true" for 1, "false" for 0, "Errore" for anything else.
+std::string TestoEsitoBooleano(uint8_t v);
+// The 45 values of the five combination tables.
+void ScriviCoefficientiCombinazioni(const TPsiSierc& psi, bool rara, bool frequente, bool quasiPermanente,
+                                    double gG1, double gG2, double gQ, std::vector<std::string>& valori);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     // What the gathering had to leave out, said with the sections' warnings.
@@ -88,6 +114,19 @@ struct TSorgentiSierc {
     bool HaStratigrafia = false;
     vantor2::TColStrato StratigrafiaSierc;
     double ProfonditaFondazione = 0;
+    // Loads and combinations: per storey level (entry 0 the base) its loads,
+    // the use categories of the levels above the basement in order, the
+    // serviceability combinations the checks use, the fundamental
+    // combination's partial factors and whether there are user loads.
+    std::vector<TCarichiPianoSierc> CarichiPiani;
+    std::vector<int> CategorieUso;
+    bool CombRara = false, CombFrequente = false, CombQuasiPermanente = false;
+    double GammaG1 = 1.3, GammaG2 = 1.5, GammaQ = 1.5;
+    bool CondizioniUtente = false;
+    // Foundations: the kinds found under the fixed lines, and tie beams
+    // between plinths.
+    bool FondTravi = false, FondPlatea = false, FondDirette = false, FondPali = false;
+    bool TraviCollegamento = false;
     // The global structure-check record; without it (no ".CtrlStru") the
     // regularity section has no source.
     bool HaStruCA = false;
@@ -140,6 +179,18 @@ TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazio
 // of that family.
 std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TInputMovra& modello);
 
+// The floor meshes' loads per storey level (entry 0 the base): each mesh
+// counts at every level one of its vertex nodes lies at, with its plan area.
+std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
+                                                       const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                       int numLivelli);
+// The use categories of the levels from 1: each model storey in order that
+// has a node at the next level gives it its category; repeated categories once.
+std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
+                                        const std::vector<std::vector<int>>& pianoNodiSierc, int numLivelli);
+// A beam that is not a foundation member with a plinth at both ends.
+bool PresenzaTraviCollegamento(const nubrel::TInputMovra& modello);
+
 struct TEsitoGenerazioneSierc {
     bool Bloccata = false;               // the input check refused: nothing appended
     std::vector<std::string> Messaggi;   // the input check's lines
@@ -153,6 +204,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
 void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneInputSismico(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                std::vector<std::string>& avvisi);
+void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi);
+void ScriviSezioneFondazioni(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi);

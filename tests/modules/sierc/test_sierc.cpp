@@ -799,3 +799,89 @@ TEST(SiercFile, InputSismicoRigheDegliSpettriEOrdinateElastiche)
     EXPECT_EQ(r[dopo + 1], "0.183");
     EXPECT_TRUE(avvisi.empty());
 }
+
+TEST(SiercFile, CarichiDeiPianiECoefficientiDelleCombinazioni)
+{
+    // ψ triples (riferimenti/combinazioni_sierc.py): the largest over the
+    // categories, ψ0 first; a category outside the table has none.
+    struct CasoPsi {
+        std::vector<int> categorie;
+        TPsiSierc psi;
+    };
+    for (const auto& c : {CasoPsi{{1, 5}, {1.0, 0.9, 0.8}}, CasoPsi{{3, 11}, {0.7, 0.7, 0.6}},
+                          CasoPsi{{11, 3}, {0.7, 0.7, 0.6}}, CasoPsi{{10, 9}, {0.6, 0.2, 0.0}},
+                          CasoPsi{{8}, {0.0, 0.0, 0.0}}, CasoPsi{{12, 2}, {0.7, 0.5, 0.3}}})
+        EXPECT_EQ(TernaPsiMassima(c.categorie), c.psi) << c.categorie.front();
+    EXPECT_EQ(TestoEsitoBooleano(2), "Errore");
+
+    auto s = SorgentiTelaio();
+    s.Dati.NumPianiInt = 0;
+    s.CarichiPiani.resize(3);
+    // Level 1: 100 m² of floor at 3.00 / 2.00 / 2.00 kN/m²; level 2: a G1
+    // total without its area (dropped), 12 000 daN of Qk on 80 m².
+    s.CarichiPiani[1] = {30000, 100, 0, 0, 20000, 100, 0, 0, 20000, 100};
+    s.CarichiPiani[2] = {5000, 0, 0, 0, 0, 0, 0, 0, 12000, 80};
+    s.CategorieUso = {1, 5};
+    s.CombRara = true;
+    s.CombFrequente = false;
+    s.CombQuasiPermanente = true;
+    s.CondizioniUtente = true;
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneCarichi(s, r, avvisi);
+    const std::vector<std::string> piani = {"2", "0",
+        "1", "3.00", "100.00", "0.00", "0.00", "0", "2.00", "100.00", "0.00", "0.00", "0", "2.00", "0.00", "100.00",
+        "2", "0.00", "0.00", "0.00", "0.00", "0", "0.00", "0.00", "0.00", "0.00", "0", "1.50", "0.00", "80.00"};
+    const std::vector<std::string> combinazioni = {"true",
+        "1.30", "1.50", "1.50", "0.75", "1.30", "1.50", "1.50", "1.50", "true",
+        "1.00", "1.00", "1.00", "0.50", "1.00", "1.00", "1.00", "1.00", "false",
+        "1.00", "1.00", "0.90", "0.00", "1.00", "1.00", "0.80", "0.20", "true",
+        "1.00", "1.00", "0.80", "0.00", "1.00", "1.00", "0.80", "0.00", "true",
+        "1.00", "1.00", "0.80", "0.00", "1.00", "1.00", "0.80", "0.00"};
+    ASSERT_EQ(r.size(), 2 + piani.size() + combinazioni.size() + 1);
+    EXPECT_EQ(r[0], "//CARICHI DI PROGETTO E COMBINAZIONI");
+    EXPECT_EQ(r[1], std::to_string(48 + 14 * 2));
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.begin() + 2 + static_cast<long>(piani.size())), piani);
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 2 + static_cast<long>(piani.size()), r.end() - 1), combinazioni);
+    EXPECT_EQ(r.back(), "true");
+
+    // With a basement storey the rows start above it, numbered from 1.
+    s.Dati.NumPianiInt = 1;
+    r.clear();
+    ScriviSezioneCarichi(s, r, avvisi);
+    EXPECT_EQ(r[1], std::to_string(48 + 14));
+    EXPECT_EQ(r[2], "2");
+    EXPECT_EQ(r[3], "1");
+    EXPECT_EQ(r[4], "1");
+    EXPECT_EQ(r[4 + 11], "1.50");
+}
+
+TEST(SiercFile, FondazioniTipoETraviDiCollegamento)
+{
+    struct Caso {
+        bool travi, platea, dirette, pali, collegamento;
+        std::vector<std::string> valori;
+    };
+    const std::vector<Caso> casi = {
+        {false, false, false, false, false, {"no"}},
+        {true, false, false, false, true, {"si", "1", "false", "0", "0", "0"}},
+        {false, true, true, false, true, {"si", "0", "false", "0", "0", "0"}},
+        {false, false, true, false, true, {"si", "2", "true", "numero plinti", "da inserire", "da inserire"}},
+        {false, false, true, false, false, {"si", "2", "false", "0", "0", "0"}},
+        {false, false, false, true, false, {"si", "3", "false", "0", "0", "0"}},
+        {false, true, false, true, true, {"si", "4", "true", "numero plinti/pali", "da inserire", "da inserire"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.FondTravi = c.travi;
+        s.FondPlatea = c.platea;
+        s.FondDirette = c.dirette;
+        s.FondPali = c.pali;
+        s.TraviCollegamento = c.collegamento;
+        std::vector<std::string> r;
+        ScriviSezioneFondazioni(s, r);
+        ASSERT_GE(r.size(), 2u);
+        EXPECT_EQ(r[0], "//FONDAZIONI");
+        EXPECT_EQ(r[1], std::to_string(c.valori.size()));
+        EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.end()), c.valori);
+    }
+}
