@@ -2,6 +2,9 @@
 // the outcome rules of rafts, plinths and infills.
 #include <algorithm>
 #include <limits>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 
@@ -464,24 +467,49 @@ int32_t VersioneFileRegionale(const fs::path& nome, vantor::TFlussoMemoria& s)
 
 void TDatiSierc::Legge(const fs::path& nome)
 {
+    // A file of a later version, or a damaged one, is refused rather than
+    // read with this layout: the window would otherwise save it back in the
+    // old layout over picks it did not understand. The record in memory is
+    // left as it was, and so is the file.
+    const std::string quale = fmt::format("Il file dei dati SI-ERC \"{}\"", nome.filename().string());
+    const auto danneggiato = [&](const std::string& perche) {
+        return EFileDanneggiato(
+            fmt::format("{} è danneggiato ({}): il file non è stato letto né modificato.", quale, perche));
+    };
     vantor::TFlussoMemoria s;
-    const int32_t v = VersioneFileRegionale(nome, s);
-    if (v <= 1) {
-        Azzera();
-        return;
-    }
     TDatiSierc tmp;
-    tmp.Versione = v;
-    tmp.InputEseguito = s.LeggiBoolean();
-    for (int32_t* p : {&tmp.NumPianiInt, &tmp.NumCombNoSism, &tmp.NumCombSismX, &tmp.NumCombSismY})
-        *p = s.LeggiInteger();
-    for (auto* vet : {&tmp.VetCampate, &tmp.VetColonne, &tmp.VetPareti}) {
-        const int32_t n = s.LeggiConteggio(5);
-        vet->resize(static_cast<std::size_t>(n));
-        for (auto& e : *vet) {
-            e.IndVer = s.LeggiInteger();
-            e.TipoElem = s.LeggiByte();
+    try {
+        tmp.Versione = VersioneFileRegionale(nome, s);
+        if (tmp.Versione < 0)
+            throw danneggiato(fmt::format("versione {}", tmp.Versione));
+        if (tmp.Versione <= 1) {
+            Azzera();
+            return;
         }
+        if (tmp.Versione > 2)
+            throw vantor::EVersioneFile(fmt::format("{} è della versione {}, più recente di quella che questo "
+                                                    "programma legge (2): il file non è stato letto né modificato.",
+                                                    quale, tmp.Versione));
+        tmp.InputEseguito = s.LeggiBoolean();
+        for (int32_t* p : {&tmp.NumPianiInt, &tmp.NumCombNoSism, &tmp.NumCombSismX, &tmp.NumCombSismY})
+            *p = s.LeggiInteger();
+        for (auto* vet : {&tmp.VetCampate, &tmp.VetColonne, &tmp.VetPareti}) {
+            const int32_t n = s.LeggiConteggio(5);
+            vet->resize(static_cast<std::size_t>(n));
+            for (auto& e : *vet) {
+                e.IndVer = s.LeggiInteger();
+                e.TipoElem = s.LeggiByte();
+                if (e.TipoElem > TDatiSierc_TipoElem_Parete)
+                    throw danneggiato(fmt::format("tipo di elemento {} fuori tabella", e.TipoElem));
+            }
+        }
+        if (!s.Fine())
+            throw danneggiato(fmt::format("{} byte oltre la fine dei dati", s.Rimanenti()));
+    } catch (const EFileDanneggiato& e) {
+        if (std::string_view(e.what()).starts_with(quale))
+            throw;
+        // The stream's own reason (a count past the end, data missing).
+        throw danneggiato(e.what());
     }
     *this = std::move(tmp);
 }

@@ -11,6 +11,8 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "report/engine/UStatoRelazione.h"
 
 namespace fs = std::filesystem;
 
@@ -70,16 +72,446 @@ void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>
     AccodaValoriSezione(v, righe);
 }
 
+std::vector<TRigaSpettroSierc> SpettriElasticiSierc(const std::array<nubrel::TSpettroSito, 4>& spettri)
+{
+    // Index of each limit state, in the file's order SLO, SLD, SLV, SLC, in
+    // the general data's order SLV, SLD, SLC, SLO.
+    constexpr std::array<std::pair<const char*, int>, 4> stati = {{{"SLO", 3}, {"SLD", 1}, {"SLV", 0}, {"SLC", 2}}};
+    std::vector<TRigaSpettroSierc> out;
+    for (const bool verticale : {false, true})
+        for (const auto& [nome, k] : stati) {
+            // Elastic curves: whatever the model's analysis reduces its
+            // spectra by, the regional file asks for the elastic ones.
+            auto sp = spettri[static_cast<std::size_t>(k)];
+            sp.q = sp.qVert = 1;
+            sp.DiProgetto = false;
+            TRigaSpettroSierc r;
+            r.Stato = nome;
+            r.Verticale = verticale;
+            for (int i = 0; i < PuntiSpettroSierc; ++i) {
+                const double T = 0.03 + (2.97 - 0.03) * i / (PuntiSpettroSierc - 1);
+                r.Periodi[static_cast<std::size_t>(i)] = T;
+                const double a = verticale ? sp.SaVert(T) : sp.Sa(T);
+                // cm/s² to m/s² (the spectra come in the units of the model's gravity)
+                r.Ordinate[static_cast<std::size_t>(i)] = sp.g > 0 ? a * 9.81 / sp.g : 0.0;
+            }
+            out.push_back(r);
+        }
+    return out;
+}
+
+void ScriviSezioneInputSismico(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                               std::vector<std::string>& avvisi)
+{
+    const bool slo = s.ClasseUso >= 3, slc = s.Isolatori, vert = s.SismaVerticale;
+    struct TUsato {
+        const char* stato;
+        bool orizzontale, verticale;
+    };
+    const std::array<TUsato, 4> usati = {{{"SLO", slo, vert && slo}, {"SLD", true, vert}, {"SLV", true, vert},
+                                          {"SLC", slc, vert && slc}}};
+    std::vector<std::string> v{FmtI(s.VitaNominale), "0", "0"};
+    int F = 0;
+    for (const auto& u : usati) {
+        v.push_back(FmtB(u.orizzontale));
+        v.push_back(FmtB(u.verticale));
+        F += (u.orizzontale ? 1 : 0) + (u.verticale ? 1 : 0);
+    }
+    v.push_back(FmtI(F));
+    // The rows in the file's order: the horizontal spectra, then the vertical.
+    std::vector<const TRigaSpettroSierc*> righeSpettri;
+    bool mancante = false;
+    for (const bool verticale : {false, true})
+        for (const auto& u : usati) {
+            if (!(verticale ? u.verticale : u.orizzontale))
+                continue;
+            const auto it = std::find_if(s.Spettri.begin(), s.Spettri.end(), [&](const TRigaSpettroSierc& r) {
+                return r.Stato == u.stato && r.Verticale == verticale;
+            });
+            mancante = mancante || it == s.Spettri.end();
+            righeSpettri.push_back(it != s.Spettri.end() ? &*it : nullptr);
+            v.push_back(std::string("Spettro ") + u.stato);
+            v.push_back(u.stato);
+            v.push_back(verticale ? "Verticale" : "Orizzontale");
+            v.push_back(FmtI(static_cast<int64_t>(static_cast<float>(s.Smorzamento))));
+        }
+    if (mancante)
+        avvisi.push_back("Input sismico: spettri del sito non calcolati, ordinate a zero.");
+    v.push_back("0");
+    const bool conCapacita = s.TipoIntervento != 0 && s.TipoAnalisi != 2;
+    if (conCapacita && !s.HaCapacitaPGA)
+        avvisi.push_back("Input sismico: accelerazione di picco sopportabile 0.000, manca la valutazione della PGA.");
+    v.push_back(conCapacita ? FmtF(s.HaCapacitaPGA ? s.CapacitaPGA : 0.0, 3) : "0");
+    v.push_back(FmtI(PuntiSpettroSierc));
+    for (const TRigaSpettroSierc* r : righeSpettri) {
+        for (int i = 0; i < PuntiSpettroSierc; ++i)
+            v.push_back(FmtF(r ? r->Periodi[static_cast<std::size_t>(i)] : 0.0, 3));
+        for (int i = 0; i < PuntiSpettroSierc; ++i)
+            v.push_back(FmtF(r ? r->Ordinate[static_cast<std::size_t>(i)] : 0.0, 3));
+    }
+    righe.push_back(Intestazione(2));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    const auto& c = s.StratigrafiaSierc;
+    const int k = s.HaStratigrafia ? std::clamp<int>(c.NumStrati, 0, vantor2::TColStrato::MaxStrati) : 0;
+    std::vector<std::string> v{"0", FmtF(s.Latitudine, 4), FmtF(s.Longitudine, 4), "0",
+                               FmtF(s.ProfonditaFondazione), "0",
+                               FmtI(static_cast<int>(s.CategoriaTopografica) - 1), FmtI(k)};
+    double base = 0; // cm below ground, the running sum of the thicknesses
+    for (int i = 1; i <= k; ++i) {
+        const auto& st = c.Strati[i];
+        using S = vantor2::TStrato;
+        base += st.Val[S::Spessore];
+        v.push_back(st.Nome);
+        v.push_back(st.TestoDescrizione());
+        v.push_back(FmtF(base / 100));
+        v.push_back("0");
+        v.push_back(FmtI(static_cast<int64_t>(st.Val[S::Nspt])));
+        // The strata keep cu in daN/cm²; the page asks for kPa.
+        v.push_back(FmtF(st.Val[S::CoesioneNonDrenata] * 100.0));
+    }
+    righe.push_back(Intestazione(3));
+    AccodaValoriSezione(v, righe);
+}
+
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi)
 {
-    // The water table of the stratigraphy under the deepest foundation is
-    // not sought yet: its depth is left for the engineer to fill.
-    avvisi.push_back("Geomorfologia: profondità della falda 0, da compilare nella finestra.");
+    const auto& c = s.StratigrafiaSierc;
+    double falda = 0;
+    if (!s.HaStratigrafia)
+        avvisi.push_back("Geomorfologia: profondità della falda 0, nessuna stratigrafia sotto le fondazioni.");
+    else if (c.PresFalda)
+        falda = c.ProfFalda / 100.0;
     std::vector<std::string> v{FmtI(static_cast<int>(s.CategoriaSuolo) - 1), "0", "0", FmtB(false), FmtB(false), "0",
-                               FmtB(false), "0", FmtF(0), "0", "0"};
+                               FmtB(false), "0", FmtF(falda), "0", "0"};
     righe.push_back(Intestazione(4));
     AccodaValoriSezione(v, righe);
+}
+
+void TCarichiPianoSierc::RendiCoerente()
+{
+    for (auto [tot, misura] : {std::pair{&G1Tot, &G1Area}, std::pair{&G2Tot, &G2Area}, std::pair{&QkTot, &QkArea},
+                               std::pair{&G1LinTot, &G1Lung}, std::pair{&G2LinTot, &G2Lung}}) {
+        if (*misura == 0)
+            *tot = 0;
+        if (*tot == 0)
+            *misura = 0;
+    }
+}
+
+bool CoefficientiPsiCategoria(int categoria, TPsiSierc& psi)
+{
+    switch (categoria) {
+    case 1: case 2: case 7: psi = {0.7, 0.5, 0.3}; return true;
+    case 3: case 4: case 6: psi = {0.7, 0.7, 0.6}; return true;
+    case 5: psi = {1.0, 0.9, 0.8}; return true;
+    case 8: psi = {0.0, 0.0, 0.0}; return true;
+    case 9: psi = {0.6, 0.2, 0.0}; return true;
+    case 10: psi = {0.5, 0.2, 0.0}; return true;
+    case 11: psi = {0.7, 0.5, 0.2}; return true;
+    default: return false;
+    }
+}
+
+TPsiSierc TernaPsiMassima(const std::vector<int>& categorie)
+{
+    TPsiSierc massima;
+    bool prima = true;
+    for (const int c : categorie) {
+        TPsiSierc t;
+        if (!CoefficientiPsiCategoria(c, t))
+            continue;
+        if (prima || t > massima)
+            massima = t;
+        prima = false;
+    }
+    return massima;
+}
+
+std::string TestoEsitoBooleano(uint8_t v) { return v == 1 ? "true" : v == 0 ? "false" : "Errore"; }
+
+void ScriviCoefficientiCombinazioni(const TPsiSierc& psi, bool rara, bool frequente, bool quasiPermanente,
+                                    double gG1, double gG2, double gQ, std::vector<std::string>& valori)
+{
+    // The fixed 0.5, 0.2 and 0 of the second variable action are the ψ0,
+    // ψ1 and ψ2 of snow.
+    const auto tabella = [&](std::initializer_list<double> x) {
+        for (const double c : x)
+            valori.push_back(FmtF(c));
+    };
+    valori.push_back("true");
+    tabella({gG1, gG2, gQ, 0.5 * gQ, gG1, gG2, psi.Psi0 * gQ, gQ});
+    valori.push_back(TestoEsitoBooleano(rara ? 1 : 0));
+    tabella({1, 1, 1, 0.5, 1, 1, psi.Psi0, 1});
+    valori.push_back(TestoEsitoBooleano(frequente ? 1 : 0));
+    tabella({1, 1, psi.Psi1, 0, 1, 1, psi.Psi2, 0.2});
+    valori.push_back(TestoEsitoBooleano(quasiPermanente ? 1 : 0));
+    tabella({1, 1, psi.Psi2, 0, 1, 1, psi.Psi2, 0});
+    valori.push_back("true");
+    tabella({1, 1, psi.Psi2, 0, 1, 1, psi.Psi2, 0});
+}
+
+void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
+{
+    if (s.CarichiPiani.empty())
+        return SezioneSenzaSorgente(6, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.CarichiPiani.size()) - 1;
+    const int r = std::clamp(s.Dati.NumPianiInt, 0, L);
+    std::vector<std::string> v{FmtI(L), FmtI(r)};
+    const auto quoziente = [](double tot, double misura) { return misura != 0 ? tot / 100 / misura : 0.0; };
+    for (int k = r + 1; k <= L; ++k) {
+        auto c = s.CarichiPiani[static_cast<std::size_t>(k)];
+        c.RendiCoerente();
+        for (const std::string& x :
+             {FmtI(k - r), FmtF(quoziente(c.G1Tot, c.G1Area)), FmtF(c.G1Area), FmtF(quoziente(c.G1LinTot, c.G1Lung)),
+              FmtF(c.G1Lung), std::string("0"), FmtF(quoziente(c.G2Tot, c.G2Area)), FmtF(c.G2Area),
+              FmtF(quoziente(c.G2LinTot, c.G2Lung)), FmtF(c.G2Lung), std::string("0"),
+              FmtF(quoziente(c.QkTot, c.QkArea)), FmtF(0), FmtF(c.QkArea)})
+            v.push_back(x);
+    }
+    TPsiSierc psi = TernaPsiMassima(s.CategorieUso);
+    if (std::none_of(s.CategorieUso.begin(), s.CategorieUso.end(), [](int c) {
+            TPsiSierc t;
+            return CoefficientiPsiCategoria(c, t);
+        }))
+        avvisi.push_back("Carichi e combinazioni: nessuna categoria d'uso dei piani nella tabella dei coefficienti "
+                         "di combinazione, coefficienti psi a zero.");
+    ScriviCoefficientiCombinazioni(psi, s.CombRara, s.CombFrequente, s.CombQuasiPermanente, s.GammaG1, s.GammaG2,
+                                   s.GammaQ, v);
+    v.push_back(FmtB(s.CondizioniUtente));
+    // The storey loads are drawn from the floor meshes only; the members'
+    // and walls' own weight, infills, load areas and snow are not summed yet.
+    avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
+                     "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
+    righe.push_back(Intestazione(6));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneFondazioni(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    const bool qualcuna = s.FondTravi || s.FondPlatea || s.FondDirette || s.FondPali;
+    std::vector<std::string> v{qualcuna ? "si" : "no"};
+    const auto collegamenti = [&](const char* testo) {
+        if (s.TraviCollegamento)
+            v.insert(v.end(), {"true", testo, "da inserire", "da inserire"});
+        else
+            v.insert(v.end(), {"false", "0", "0", "0"});
+    };
+    if (s.FondPali && (s.FondTravi || s.FondPlatea || s.FondDirette)) {
+        v.push_back("4");
+        collegamenti("numero plinti/pali");
+    } else if (s.FondTravi) {
+        v.insert(v.end(), {"1", "false", "0", "0", "0"});
+    } else if (s.FondPlatea) {
+        v.insert(v.end(), {"0", "false", "0", "0", "0"});
+    } else if (s.FondDirette) {
+        v.push_back("2");
+        collegamenti("numero plinti");
+    } else if (s.FondPali) {
+        v.push_back("3");
+        collegamenti("numero plinti/pali");
+    }
+    righe.push_back(Intestazione(7));
+    AccodaValoriSezione(v, righe);
+}
+
+std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
+                                                       const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                       int numLivelli)
+{
+    std::vector<TCarichiPianoSierc> out(static_cast<std::size_t>(std::max(0, numLivelli)));
+    const auto& solai = modello.SolaiMaglie;
+    const auto livello = [&](int piano, int filo) {
+        if (piano < 0 || static_cast<std::size_t>(piano) >= pianoNodiSierc.size())
+            return -1;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(piano)];
+        return filo >= 1 && static_cast<std::size_t>(filo) < riga.size() ? riga[static_cast<std::size_t>(filo)] : -1;
+    };
+    for (int piano = 0; piano <= solai.numPiani(); ++piano)
+        for (int n = 1; n <= solai.numElementi(piano); ++n) {
+            const auto m = solai.getMaglia(n, piano);
+            const int nv = std::min<int>(m.NumVertici, nubrel::TSol::MaxVertici);
+            if (nv < 3)
+                continue;
+            // The plan area by the shoelace rule over its vertex nodes (m²).
+            double a2 = 0;
+            for (int i = 1; i <= nv; ++i) {
+                const auto p = modello.GestioneNodi.getNodo(piano, m.Vertici[i]);
+                const auto q = modello.GestioneNodi.getNodo(piano, m.Vertici[i % nv + 1]);
+                a2 += static_cast<double>(p.X) * q.Y - static_cast<double>(q.X) * p.Y;
+            }
+            const double A = std::abs(a2) / 2 / 10000;
+            // A mesh counts at every level one of its vertices lies at.
+            std::vector<bool> contato(out.size(), false);
+            for (int i = 1; i <= nv; ++i) {
+                const int v = livello(piano, m.Vertici[i]);
+                if (v < 0 || static_cast<std::size_t>(v) >= out.size() || contato[static_cast<std::size_t>(v)])
+                    continue;
+                contato[static_cast<std::size_t>(v)] = true;
+                auto& c = out[static_cast<std::size_t>(v)];
+                c.G1Tot += m.G1 * A;
+                c.G2Tot += m.G2 * A;
+                c.QkTot += m.Q * A;
+                if (m.G1 != 0)
+                    c.G1Area += A;
+                if (m.G2 != 0)
+                    c.G2Area += A;
+                if (m.Q != 0)
+                    c.QkArea += A;
+            }
+        }
+    return out;
+}
+
+std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
+                                        const std::vector<std::vector<int>>& pianoNodiSierc, int numLivelli)
+{
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    std::vector<int> categorie;
+    int prossimo = 1;
+    for (std::size_t p = 0; p < pianoNodiSierc.size() && prossimo < numLivelli; ++p) {
+        const auto& riga = pianoNodiSierc[p];
+        if (std::find(riga.begin() + std::min<std::size_t>(1, riga.size()), riga.end(), prossimo) == riga.end())
+            continue;
+        if (static_cast<int>(p) <= nubrel::MaxPiani)
+            categorie.push_back(dg.Piani[static_cast<int>(p)].DestUso);
+        ++prossimo;
+    }
+    // Repeated categories once, in the order they first come.
+    std::vector<int> uniche;
+    for (const int c : categorie)
+        if (std::find(uniche.begin(), uniche.end(), c) == uniche.end())
+            uniche.push_back(c);
+    return uniche;
+}
+
+bool PresenzaTraviCollegamento(const nubrel::TInputMovra& modello)
+{
+    // A tie beam runs between two plinths of its own storey: a beam whose
+    // start and end lines both carry one (not one beam's start and
+    // another's end).
+    const auto& aste = modello.GestioneAste;
+    const auto plinto = [&](int filo, int piano) {
+        return piano >= 0 && piano <= modello.Plinti.getNumPiani() && filo >= 1 &&
+               modello.Plinti.esisteElemento(filo, piano);
+    };
+    for (int piano = 0; piano <= aste.numPiani(); ++piano)
+        for (int n = 1; n <= aste.numElementi(piano); ++n) {
+            const auto a = aste.getAsta1(piano, n);
+            if (!nubrel::AstaOrizzontale(a.TipoAsta) || a.Piano1 != a.Piano2)
+                continue;
+            if (a.Sezione >= 1 && a.Sezione <= modello.EditorTipologie.numTipologie()) {
+                const auto& sez = modello.EditorTipologie.Tipologia(a.Sezione);
+                if (sez.Fondazione || vantor2::FormaTipologia(sez.Forma) == vantor2::TFormaTipologia::Fondazione)
+                    continue;
+            }
+            if (plinto(a.Filo1, a.Piano1) && plinto(a.Filo2, a.Piano2))
+                return true;
+        }
+    return false;
+}
+
+TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazioneSierc>& candidati,
+                                            const vantor2::TEditorStrati& strati, int colonnaPredefinita,
+                                            std::vector<std::string>& avvisi)
+{
+    struct TMassimo {
+        double profondita = 0;
+        bool haStrati = false;
+        vantor2::TColStrato strati;
+    };
+    std::array<TMassimo, 3> massimi;
+    bool colonnaMancante = false;
+    for (const auto& c : candidati) {
+        const int col = c.Colonna >= 1 ? c.Colonna : colonnaPredefinita;
+        const bool esiste = col >= 1 && col <= strati.numColonne();
+        colonnaMancante = colonnaMancante || !esiste;
+        const double z = esiste ? strati.getColonna(col).PosPianoPosa : 0.0;
+        auto& m = massimi[static_cast<std::size_t>(c.Famiglia)];
+        const double p = c.Altezza - z;
+        if (p > m.profondita) {
+            m.profondita = p;
+            m.haStrati = esiste;
+            m.strati = esiste ? strati.getColonna(col) : vantor2::TColStrato{};
+        }
+    }
+    if (colonnaMancante)
+        avvisi.push_back(strati.numColonne() == 0
+                             ? "Condizioni stratigrafiche: il modello non ha colonne stratigrafiche, nessuno strato."
+                             : "Condizioni stratigrafiche: una fondazione rimanda a una colonna stratigrafica che non "
+                               "esiste; per essa nessuno strato.");
+    const auto& [travi, platee, plinti] = massimi;
+    const TMassimo& m1 = travi.profondita >= platee.profondita ? travi : platee;
+    const TMassimo& m2 = m1.profondita >= plinti.profondita ? m1 : plinti;
+    TFondazioneSierc f;
+    f.Profondita = m2.profondita / 100;
+    f.HaStratigrafia = m2.haStrati;
+    f.Stratigrafia = m2.strati;
+    return f;
+}
+
+std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TInputMovra& modello)
+{
+    using F = TFamigliaFondazioneSierc;
+    std::vector<TCandidatoFondazioneSierc> out;
+    const auto strato = [&](int filo, int piano) {
+        if (filo < 1 || piano < 0 || piano > modello.Plinti.getNumPiani())
+            return 0;
+        return modello.Plinti.getStrato(filo, piano);
+    };
+    if (fs::exists(checkdata::NomeFileLavoro(".Campate"))) {
+        checkdata::TCampata::FileApri(false);
+        try {
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i, true);
+                if (c->Mater != checkdata::MatCA || c->Tipologia < 1 ||
+                    c->Tipologia > modello.EditorTipologie.numTipologie())
+                    continue;
+                const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
+                const bool travFond = vantor2::FormaTipologia(sez.Forma) == vantor2::TFormaTipologia::Fondazione;
+                if (!travFond && !sez.Fondazione)
+                    continue;
+                const double h = travFond ? sez.H[1] + sez.H[2] + sez.H[3] : sez.D[2];
+                const int si = strato(c->Ni, c->Piano), sf = strato(c->Nf, c->Piano);
+                out.push_back({F::Trave, h, si >= 1 && sf >= 1 ? si : 0});
+            }
+        } catch (...) {
+            checkdata::TCampata::FileChiudi();
+            throw;
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); fs::exists(nome)) {
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
+        auto p = std::make_unique<checkdata::TPLatea>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->Leggi(f);
+            const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
+            const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+            const double spess = p->Get<float>(checkdata::TPLatea::Spess);
+            if (piano > modello.SolaiPlatee.numPiani() || num < 1 || num > modello.SolaiPlatee.numElementi(piano))
+                continue;
+            const auto maglia = modello.SolaiPlatee.getMaglia(num, piano);
+            for (int v = 1; v <= std::min<int>(maglia.NumVertici, maglia.MaxVertici); ++v)
+                out.push_back({F::Platea, spess, strato(maglia.Vertici[v], piano)});
+        }
+    }
+    for (int piano = 0; piano <= modello.Plinti.getNumPiani(); ++piano)
+        for (int filo = 1; filo <= modello.FiliFissi.numFili(); ++filo) {
+            const int t = modello.Plinti.getPlinto(filo, piano).Tipo;
+            if (t < 1 || t > modello.EditorTipologiePlinti.numTipi())
+                continue;
+            const auto& tipo = modello.EditorTipologiePlinti.getTipo(t);
+            out.push_back({F::Plinto, tipo.H + tipo.AltezzaBicchiere, strato(filo, piano)});
+        }
+    return out;
 }
 
 void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe)
@@ -267,14 +699,15 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     // Lines are gathered apart so that a writer that fails leaves the
     // caller's list as it was.
     std::vector<std::string> out;
+    e.Avvisi = s.AvvisiRaccolta;
     const std::string nonGenerata = "sezione non ancora generata da questo programma, da compilare nella finestra";
     ScriviSezioneDatiGenerali(s, out);
-    SezioneSenzaSorgente(2, nonGenerata, out, e.Avvisi);
-    SezioneSenzaSorgente(3, nonGenerata, out, e.Avvisi);
+    ScriviSezioneInputSismico(s, out, e.Avvisi);
+    ScriviSezioneCondizioniStratigrafiche(s, out);
     ScriviSezioneGeomorfologia(s, out, e.Avvisi);
     ScriviSezioneTipologia(s, out);
-    for (int n = 6; n <= 7; ++n)
-        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    ScriviSezioneCarichi(s, out, e.Avvisi);
+    ScriviSezioneFondazioni(s, out);
     ScriviSezioneGeometria(s, out, e.Avvisi);
     ScriviSezioneRegolarita(s, out, e.Avvisi);
     ScriviSezioneIdentificazione(s, out, e.Avvisi);
@@ -395,6 +828,23 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     s.Latitudine = dg.Sito.Latitudine;
     s.Longitudine = dg.Sito.Longitudine;
     s.CategoriaSuolo = dg.Sito.CategoriaSuolo;
+    s.CategoriaTopografica = dg.Sito.CategoriaTopografica;
+    s.VitaNominale = dg.Sito.VitaNominale;
+    s.SismaVerticale = dg.Sito.ComponenteVerticale != 0;
+    s.Smorzamento = dg.Sito.Smorzamento;
+    if (dg.Sito.NumPuntiGriglia > 0) {
+        std::array<nubrel::TSpettroSito, 4> spettri;
+        nubrel::TSpettroDM dm;
+        modello.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, spettri, dm);
+        s.Spettri = SpettriElasticiSierc(spettri);
+    }
+    {
+        const auto f = CercaFondazionePiuProfonda(CandidatiFondazioneSierc(modello), *modello.ColonneStratigrafiche,
+                                                  checkdata::PreferenzeVerifiche().Plinti.StratiNs(), s.AvvisiRaccolta);
+        s.ProfonditaFondazione = f.Profondita;
+        s.HaStratigrafia = f.HaStratigrafia;
+        s.StratigrafiaSierc = f.Stratigrafia;
+    }
     const auto& aste = modello.GestioneAste;
     for (int p = 0; p <= aste.numPiani(); ++p)
         for (int n = 1; n <= aste.numElementi(p); ++n)
@@ -458,6 +908,40 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
         } catch (const vantor::EMovra&) {
             s.Modi.clear();
         }
+    }
+
+    // Loads and combinations.
+    {
+        s.CondizioniUtente = dg.Azioni.NumAzioniUtente > 0;
+        const auto g = modello.DatiGenModello.getCoeffParziali(0, 0);
+        s.GammaG1 = g.G1ns;
+        s.GammaG2 = g.G2ns;
+        s.GammaQ = g.Qns;
+        const bool valutazione = s.TipoIntervento != 0;
+        const auto attiva = [&](int condizione) {
+            for (const int tipo : {0, 1, 3, 6, 7, 8, 9})
+                for (const int gruppo : {0, 1, 2})
+                    if (checkdata::VerificaAttivaDaPreferenze(tipo, condizione, gruppo, valutazione))
+                        return true;
+            return false;
+        };
+        s.CombRara = attiva(0);
+        s.CombFrequente = attiva(1);
+        s.CombQuasiPermanente = attiva(2);
+    }
+    if (sef != nullptr && sef->NumPianiReali > 0) {
+        const auto pianoNodiSierc = CostruisciMatriceLivelliNodi(modello, sef);
+        s.CarichiPiani = CarichiSolaiPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+        s.CategorieUso = CategorieUsoPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+    }
+    // Foundations.
+    {
+        const auto f = report::FondazioniModello(modello);
+        s.FondTravi = f.Asta;
+        s.FondPlatea = f.Platea;
+        s.FondDirette = f.Diretta;
+        s.FondPali = f.Pali;
+        s.TraviCollegamento = PresenzaTraviCollegamento(modello);
     }
 
     s.HaPareti = ElencoPareteCA(s.PareteCA);

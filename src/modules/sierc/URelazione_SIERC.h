@@ -14,6 +14,8 @@
 
 #include "checks/contract/URecordControlliStruttura.h"
 #include "modules/sierc/USiercTipi.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor2/Strati.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -40,8 +42,50 @@ struct TModoSierc {
     double Periodo = 0, Mx = 0, My = 0, Mz = 0;
 };
 
+// One elastic spectrum of the seismic input section: its title, limit state
+// ("SLO", "SLD", "SLV", "SLC"), direction, damping (per cent) and 100 points,
+// periods in s and ordinates in m/s².
+inline constexpr int PuntiSpettroSierc = 100;
+struct TRigaSpettroSierc {
+    std::string Stato;
+    bool Verticale = false;
+    std::array<double, PuntiSpettroSierc> Periodi{}, Ordinate{};
+};
+// The elastic spectra of the site at the 100 periods from 0.03 to 2.97 s,
+// horizontal then vertical, for the four limit states (`spettri` in the
+// order SLV, SLD, SLC, SLO of the model's general data, ordinates in cm/s²).
+std::vector<TRigaSpettroSierc> SpettriElasticiSierc(const std::array<nubrel::TSpettroSito, 4>& spettri);
+
+// The loads of one storey level: the totals (daN) and the measures they act
+// on (m², m) of G1 and G2 on areas and on lines, and of Qk.
+struct TCarichiPianoSierc {
+    double G1Tot = 0, G1Area = 0, G1LinTot = 0, G1Lung = 0;
+    double G2Tot = 0, G2Area = 0, G2LinTot = 0, G2Lung = 0;
+    double QkTot = 0, QkArea = 0;
+    // A total without its measure, or a measure without its total, is
+    // dropped: the page would show a load per m² of nothing.
+    void RendiCoerente();
+};
+// ψ0, ψ1, ψ2 of a storey use category (1..11, table 2.5.I of D.M. 2008);
+// false for any other category.
+struct TPsiSierc {
+    double Psi0 = 0, Psi1 = 0, Psi2 = 0;
+    auto operator<=>(const TPsiSierc&) const = default;
+};
+bool CoefficientiPsiCategoria(int categoria, TPsiSierc& psi);
+// The largest triple of the categories, ψ0 first, then ψ1, then ψ2; on a
+// full tie the earlier stays. Categories outside the table are left out.
+TPsiSierc TernaPsiMassima(const std::vector<int>& categorie);
+// "true" for 1, "false" for 0, "Errore" for anything else.
+std::string TestoEsitoBooleano(uint8_t v);
+// The 45 values of the five combination tables.
+void ScriviCoefficientiCombinazioni(const TPsiSierc& psi, bool rara, bool frequente, bool quasiPermanente,
+                                    double gG1, double gG2, double gQ, std::vector<std::string>& valori);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
+    // What the gathering had to leave out, said with the sections' warnings.
+    std::vector<std::string> AvvisiRaccolta;
     int NumLivelli = 0;                 // storey levels of the solver input, base included
     uint8_t ClasseDuttilita = 2;        // 1 high
     uint8_t TipoIntervento = 0;         // 0 new building
@@ -52,9 +96,37 @@ struct TSorgentiSierc {
     uint8_t ClasseUso = 2;
     double Latitudine = 0, Longitudine = 0;
     uint8_t CategoriaSuolo = 1;         // 1 A ...
+    uint8_t CategoriaTopografica = 1;   // 1 T1 ... 4 T4
+    // Seismic input: nominal life (years), the vertical component, the
+    // viscous damping (per cent), the site's elastic spectra, and the PGA
+    // capacity of an assessment (in g) when the run gave one.
+    int VitaNominale = 50;
+    bool SismaVerticale = false;
+    double Smorzamento = 5;
+    std::vector<TRigaSpettroSierc> Spettri;
+    bool HaCapacitaPGA = false;
+    double CapacitaPGA = 0;
     uint8_t ValoreLimiteSL = 0;         // the damage check's kind of non-structural elements
     bool Isolatori = false, IsolatoriFP = false;
     bool RegolareInPianta = true, RegolareInAltezza = true;
+    // The strata column under the deepest foundation and the depth of that
+    // foundation's base below ground (m); without strata the column has none.
+    bool HaStratigrafia = false;
+    vantor2::TColStrato StratigrafiaSierc;
+    double ProfonditaFondazione = 0;
+    // Loads and combinations: per storey level (entry 0 the base) its loads,
+    // the use categories of the levels above the basement in order, the
+    // serviceability combinations the checks use, the fundamental
+    // combination's partial factors and whether there are user loads.
+    std::vector<TCarichiPianoSierc> CarichiPiani;
+    std::vector<int> CategorieUso;
+    bool CombRara = false, CombFrequente = false, CombQuasiPermanente = false;
+    double GammaG1 = 1.3, GammaG2 = 1.5, GammaQ = 1.5;
+    bool CondizioniUtente = false;
+    // Foundations: the kinds found under the fixed lines, and tie beams
+    // between plinths.
+    bool FondTravi = false, FondPlatea = false, FondDirette = false, FondPali = false;
+    bool TraviCollegamento = false;
     // The global structure-check record; without it (no ".CtrlStru") the
     // regularity section has no source.
     bool HaStruCA = false;
@@ -80,6 +152,45 @@ struct TSorgentiSierc {
     double LuceMaxSolai = 0, SbalzoMax = 0;
 };
 
+// One foundation that can set the depth of the building's base: its family,
+// its height (cm) and the strata column under it (below 1: the default
+// column of the plinth preferences).
+enum class TFamigliaFondazioneSierc : uint8_t { Trave, Platea, Plinto };
+struct TCandidatoFondazioneSierc {
+    TFamigliaFondazioneSierc Famiglia = TFamigliaFondazioneSierc::Trave;
+    double Altezza = 0;
+    int Colonna = 0;
+};
+struct TFondazioneSierc {
+    double Profondita = 0;               // m
+    bool HaStratigrafia = false;
+    vantor2::TColStrato Stratigrafia;
+};
+// The deepest foundation: in each family the candidate whose height less
+// its column's ground level (`PosPianoPosa`) is strictly the largest, then
+// beams before rafts and both before plinths on equal depths. A column that
+// does not exist gives that candidate no strata and a warning.
+TFondazioneSierc CercaFondazionePiuProfonda(const std::vector<TCandidatoFondazioneSierc>& candidati,
+                                            const vantor2::TEditorStrati& strati, int colonnaPredefinita,
+                                            std::vector<std::string>& avvisi);
+// The candidates of the open project: the foundation spans of ".Campate"
+// (reinforced concrete, a foundation section), every fixed line of the rafts
+// of ".Platee" and the model's plinths. A missing file means no foundation
+// of that family.
+std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TInputMovra& modello);
+
+// The floor meshes' loads per storey level (entry 0 the base): each mesh
+// counts at every level one of its vertex nodes lies at, with its plan area.
+std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
+                                                       const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                       int numLivelli);
+// The use categories of the levels from 1: each model storey in order that
+// has a node at the next level gives it its category; repeated categories once.
+std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
+                                        const std::vector<std::vector<int>>& pianoNodiSierc, int numLivelli);
+// A beam that is not a foundation member with a plinth at both ends.
+bool PresenzaTraviCollegamento(const nubrel::TInputMovra& modello);
+
 struct TEsitoGenerazioneSierc {
     bool Bloccata = false;               // the input check refused: nothing appended
     std::vector<std::string> Messaggi;   // the input check's lines
@@ -91,6 +202,11 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
 
 // The section writers (header, count, values).
 void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneInputSismico(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                               std::vector<std::string>& avvisi);
+void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi);
+void ScriviSezioneFondazioni(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneCondizioniStratigrafiche(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi);
 void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe);

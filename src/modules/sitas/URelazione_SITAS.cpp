@@ -136,20 +136,6 @@ void StampaTipoStruttura(const nubrel::TInputMovra&)
     StampaCr("\t\t        C.A.\t      Acciaio\t       Legno\t      Muratura    Muratura armata     Mista..........");
 }
 
-// The kinds of foundation of the whole model: foundation members, rafts,
-// direct footings, piles.
-struct TFondazioni {
-    bool Asta = false, Platea = false, Diretta = false, Pali = false;
-};
-TFondazioni FondazioniModello(const nubrel::TInputMovra& m)
-{
-    TFondazioni f;
-    for (int piano = 0; piano <= Dg(m).NumPiani; ++piano)
-        for (int filo = 1; filo <= m.FiliFissi.numFili(); ++filo)
-            report::RilevaFondazioniFilo(piano, filo, f.Asta, f.Platea, f.Diretta, f.Pali, m);
-    return f;
-}
-
 void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITAS& d)
 {
     const auto& dg = Dg(m);
@@ -210,7 +196,7 @@ void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITA
     Vuota(2);
     // Foundations: one kind alone ticks its box, a raft alone "Altro", two
     // kinds or more "Mista".
-    const auto f = FondazioniModello(m);
+    const auto f = report::FondazioniModello(m);
     const int tipi = f.Asta + f.Platea + f.Diretta + f.Pali;
     StampaCr("Tipo di fondazione:");
     Stampa("\t\t");
@@ -481,7 +467,7 @@ void StampaAzioniStrutture(const nubrel::TInputMovra& m, const TDatiSITAS& d)
 
 void StampaVerificheGeotecniche(const nubrel::TInputMovra& m)
 {
-    const auto f = FondazioniModello(m);
+    const auto f = report::FondazioniModello(m);
     const bool superficiali = f.Asta || f.Platea || f.Diretta;
     const bool a2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
     Titolo("VERIFICHE GEOTECNICHE");

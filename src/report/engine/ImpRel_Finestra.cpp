@@ -396,6 +396,15 @@ void RilevaFondazioniFilo(int piano, int filo, bool& asta, bool& platea, bool& d
     }
 }
 
+TFondazioniModello FondazioniModello(const nubrel::TInputMovra& m)
+{
+    TFondazioniModello f;
+    for (int piano = 0; piano <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++piano)
+        for (int filo = 1; filo <= m.FiliFissi.numFili(); ++filo)
+            RilevaFondazioniFilo(piano, filo, f.Asta, f.Platea, f.Diretta, f.Pali, m);
+    return f;
+}
+
 std::vector<int> PianiConFondazioni(const nubrel::TInputMovra& m)
 {
     std::vector<int> piani;

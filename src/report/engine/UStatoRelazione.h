@@ -254,6 +254,12 @@ std::vector<std::string> RigheImpGeoDaParagrafi(const std::vector<std::string>& 
 // `piano`: foundation member, raft, direct footing, piles; never clears one.
 void RilevaFondazioniFilo(int piano, int filo, bool& asta, bool& platea, bool& diretta, bool& pali,
                           const nubrel::TInputMovra& m);
+// The kinds of foundation under any fixed line of any storey: foundation
+// beams, rafts, direct footings, piles.
+struct TFondazioniModello {
+    bool Asta = false, Platea = false, Diretta = false, Pali = false;
+};
+TFondazioniModello FondazioniModello(const nubrel::TInputMovra& m);
 // Storeys with a foundation at some fixed line, ascending.
 std::vector<int> PianiConFondazioni(const nubrel::TInputMovra& m);
 // Names the foundation plans in `g` (storey names, in storey order) and

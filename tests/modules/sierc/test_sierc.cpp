@@ -4,9 +4,12 @@
 // rules of the representative members, and the record of the picks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -95,8 +98,13 @@ TEST(SiercFile, LeVentitreSezioniInOrdineLetteDaUnLettoreIndipendente)
     EXPECT_EQ(sezioni[8].Valori.size(), 17u);
     // A section without a source says so, and holds no value.
     EXPECT_EQ(sezioni[0].Valori.size(), 19u);
-    EXPECT_TRUE(sezioni[1].Valori.empty());
+    EXPECT_TRUE(sezioni[5].Valori.empty());
     EXPECT_FALSE(e.Avvisi.empty());
+    // The seismic input of a site without spectra: its two rows, zero ordinates, said.
+    EXPECT_EQ(sezioni[1].Valori.size(), 15u + 204 * 2);
+    EXPECT_NE(std::find(e.Avvisi.begin(), e.Avvisi.end(),
+                        "Input sismico: spettri del sito non calcolati, ordinate a zero."),
+              e.Avvisi.end());
 }
 
 TEST(SiercFile, GeometriaComeACalcolo)
@@ -505,4 +513,375 @@ TEST(SiercScelta, PilastriTipoPiano)
     // As many basement storeys as levels: no storey, no slot.
     EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 3).empty());
     EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 5).empty());
+}
+
+TEST(SiercRecord, ScrittoERilettoUgualeIlPiuRecenteOIlDanneggiatoRifiutatiSenzaPerdereNulla)
+{
+    TDatiSierc d;
+    d.InputEseguito = true;
+    d.NumPianiInt = 2;
+    d.NumCombNoSism = 1;
+    d.NumCombSismX = 7;
+    d.NumCombSismY = 8;
+    d.VetCampate = {{3, checkdata::TDatiSierc_TipoElem_PiaTraEstY}, {12, checkdata::TDatiSierc_TipoElem_CopTraIntX}};
+    d.VetColonne = {{5, checkdata::TDatiSierc_TipoElem_PilAng}};
+    d.VetPareti = {{2, checkdata::TDatiSierc_TipoElem_Parete}};
+    const fs::path cartella = Cartella("record_danneggiato");
+    const fs::path f = cartella / "Archivio.mvq.DatiSierc";
+    d.Scrive(f);
+    std::string byte;
+    {
+        std::ifstream in(f, std::ios::binary);
+        byte.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // 4 + 1 + 16 and three counted arrays of 5-byte picks.
+    ASSERT_EQ(byte.size(), 21u + 3 * 4 + 4 * 5);
+    TDatiSierc letto;
+    letto.Legge(f);
+    EXPECT_EQ(letto.Versione, 2);
+    EXPECT_EQ(letto.NumPianiInt, 2);
+    EXPECT_EQ(letto.NumCombSismX, 7);
+    EXPECT_EQ(letto.VetCampate, d.VetCampate);
+    EXPECT_EQ(letto.VetColonne, d.VetColonne);
+    EXPECT_EQ(letto.VetPareti, d.VetPareti);
+
+    auto conVersione = [](std::string b, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+        return b;
+    };
+    std::string tipoFuori = byte;
+    tipoFuori[21 + 4 + 4] = 14; // the first beam's kind
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        const char* parola;
+    };
+    const std::vector<Caso> casi = {
+        {"versione 3", conVersione(byte, 3), "più recente"},
+        {"versione negativa", conVersione(byte, -1), "versione -1"},
+        {"tipo fuori tabella", tipoFuori, "tipo di elemento 14 fuori tabella"},
+        {"byte in coda", byte + std::string("\x01\x02", 2), "2 byte oltre la fine"},
+        {"troncato", byte.substr(0, byte.size() - 3), "danneggiato"},
+        {"conteggio oltre la fine", byte.substr(0, 21) + std::string("\xff\x00\x00\x00", 4), "danneggiato"},
+        {"tre byte", byte.substr(0, 3), "danneggiato"},
+    };
+    for (const auto& c : casi) {
+        {
+            std::ofstream out(f, std::ios::binary | std::ios::trunc);
+            out.write(c.contenuto.data(), static_cast<std::streamsize>(c.contenuto.size()));
+        }
+        TDatiSierc inMemoria = letto;
+        try {
+            inMemoria.Legge(f);
+            ADD_FAILURE() << c.nome << ": letto senza errore";
+        } catch (const vantor::EFileDanneggiato& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("Archivio.mvq.DatiSierc"), std::string::npos) << m;
+            EXPECT_NE(m.find(c.parola), std::string::npos) << c.nome << ": " << m;
+            EXPECT_NE(m.find("non è stato letto né modificato"), std::string::npos) << m;
+        }
+        // The picks in memory and the file stay as they were.
+        EXPECT_EQ(inMemoria.VetCampate, d.VetCampate) << c.nome;
+        EXPECT_EQ(inMemoria.NumCombSismY, 8) << c.nome;
+        std::ifstream in(f, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.contenuto) << c.nome;
+    }
+    // An old file (version 1) or none at all gives an empty record, as before.
+    {
+        std::ofstream out(f, std::ios::binary | std::ios::trunc);
+        const std::string v1 = conVersione(byte, 1);
+        out.write(v1.data(), static_cast<std::streamsize>(v1.size()));
+    }
+    TDatiSierc vecchio = letto;
+    vecchio.Legge(f);
+    EXPECT_FALSE(vecchio.InputEseguito);
+    EXPECT_TRUE(vecchio.VetCampate.empty());
+    fs::remove(f);
+    vecchio = letto;
+    vecchio.Legge(f);
+    EXPECT_TRUE(vecchio.VetColonne.empty());
+}
+
+namespace {
+
+// The strata of riferimenti/stratigrafia_sierc.py: column 1 with its ground
+// level 20 cm and the water table at 350 cm, column 2 without water.
+vantor2::TEditorStrati StrataDelRiferimento()
+{
+    vantor2::TEditorStrati e;
+    auto strato = [](const char* nome, float sp, float nspt, float cu) {
+        vantor2::TStrato s;
+        s.Nome = nome;
+        s.Val[vantor2::TStrato::Spessore] = sp;
+        s.Val[vantor2::TStrato::Nspt] = nspt;
+        s.Val[vantor2::TStrato::CoesioneNonDrenata] = cu;
+        return s;
+    };
+    vantor2::TColStrato a;
+    a.Nome = "Colonna A";
+    a.PosPianoPosa = 20;
+    a.PresFalda = true;
+    a.ProfFalda = 350;
+    a.NumStrati = 3;
+    a.Strati[1] = strato("Limo", 250, 12.7f, 0.45f);
+    a.Strati[1].ImpostaDescrizione("limo sabbioso");
+    a.Strati[2] = strato("Argilla", 400, 8.2f, 0.80f);
+    a.Strati[3] = strato("Ghiaia", 600, 35, 0);
+    vantor2::TColStrato b;
+    b.Nome = "Colonna B";
+    b.NumStrati = 1;
+    b.Strati[1] = strato("Sabbia", 1000, 20, 0);
+    e.aggiungiColonna(a);
+    e.aggiungiColonna(b);
+    return e;
+}
+
+} // namespace
+
+TEST(SiercFile, FondazionePiuProfondaEStratigrafiaSottoDiEssa)
+{
+    using F = TFamigliaFondazioneSierc;
+    const auto strati = StrataDelRiferimento();
+    struct Caso {
+        const char* nome;
+        std::vector<TCandidatoFondazioneSierc> candidati;
+        double profondita;
+        const char* colonna; // nullptr: no strata
+        std::size_t avvisi;
+    };
+    // Equal depths: the beam's column before the raft's, both before the
+    // plinth's; a plinth's column 0 is the default (2); a foundation whose
+    // base stays above its ground level does not count; a column that does
+    // not exist gives no strata and a warning.
+    const std::vector<Caso> casi = {
+        {"pari", {{F::Trave, 120, 1}, {F::Platea, 100, 2}, {F::Plinto, 100, 2}}, 1.00, "Colonna A", 0},
+        {"plinto piu profondo", {{F::Trave, 120, 1}, {F::Platea, 100, 2}, {F::Plinto, 130, 0}}, 1.30, "Colonna B", 0},
+        {"nessuna", {}, 0.00, nullptr, 0},
+        {"sopra il piano", {{F::Trave, 15, 1}}, 0.00, nullptr, 0},
+        {"colonna mancante", {{F::Platea, 200, 7}, {F::Trave, 120, 1}}, 2.00, nullptr, 1},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> avvisi;
+        const auto f = CercaFondazionePiuProfonda(c.candidati, strati, 2, avvisi);
+        EXPECT_NEAR(f.Profondita, c.profondita, 1e-9) << c.nome;
+        EXPECT_EQ(f.HaStratigrafia, c.colonna != nullptr) << c.nome;
+        if (c.colonna != nullptr)
+            EXPECT_EQ(f.Stratigrafia.Nome, c.colonna) << c.nome;
+        EXPECT_EQ(avvisi.size(), c.avvisi) << c.nome;
+    }
+}
+
+TEST(SiercFile, CondizioniStratigraficheEFaldaDellaStratigrafiaScelta)
+{
+    auto s = SorgentiTelaio();
+    s.Latitudine = 39.29836;
+    s.Longitudine = 16.25391;
+    s.CategoriaTopografica = 2;
+    std::vector<std::string> avvisi;
+    const auto f = CercaFondazionePiuProfonda({{TFamigliaFondazioneSierc::Trave, 120, 1}}, StrataDelRiferimento(), 2,
+                                              avvisi);
+    s.ProfonditaFondazione = f.Profondita;
+    s.HaStratigrafia = f.HaStratigrafia;
+    s.StratigrafiaSierc = f.Stratigrafia;
+    std::vector<std::string> righe;
+    ScriviSezioneCondizioniStratigrafiche(s, righe);
+    ScriviSezioneGeomorfologia(s, righe, avvisi);
+    const std::vector<std::string> attesi = {
+        "//CONDIZIONI STRATIGRAFICHE E TOPOGRAFICHE", "26", "0", "39.2984", "16.2539", "0", "1.00", "0", "1", "3",
+        "Limo", "limo sabbioso", "2.50", "0", "12", "45.00",
+        "Argilla", "", "6.50", "0", "8", "80.00",
+        "Ghiaia", "", "12.50", "0", "35", "0.00",
+        "//GEOMORFOLOGIA", "11", "0", "0", "0", "false", "false", "0", "false", "0", "3.50", "0", "0"};
+    EXPECT_EQ(righe, attesi);
+    EXPECT_TRUE(avvisi.empty());
+
+    // No foundation: eight values, no strata, the water table 0 and said.
+    s = SorgentiTelaio();
+    righe.clear();
+    ScriviSezioneCondizioniStratigrafiche(s, righe);
+    ScriviSezioneGeomorfologia(s, righe, avvisi);
+    ASSERT_EQ(righe.size(), 2u + 8 + 2 + 11);
+    EXPECT_EQ(righe[1], "8");
+    EXPECT_EQ(righe[6], "0.00");
+    EXPECT_EQ(righe[9], "0");
+    EXPECT_EQ(righe[10 + 2 + 8], "0.00");
+    EXPECT_EQ(avvisi.size(), 1u);
+}
+
+TEST(SiercFile, InputSismicoRigheDegliSpettriEOrdinateElastiche)
+{
+    // The site of riferimenti/spettri_sierc.py: soil C, T1, 5 % damping;
+    // the spectra in the general data's order SLV, SLD, SLC, SLO, in cm/s².
+    const std::array<nubrel::TParametriPericolosita, 4> p = {
+        {{0.261, 2.42, 0.36}, {0.078, 2.43, 0.30}, {0.342, 2.44, 0.38}, {0.060, 2.45, 0.28}}};
+    std::array<nubrel::TSpettroSito, 4> spettri;
+    for (std::size_t k = 0; k < 4; ++k)
+        // A design spectrum reduced by q = 3.9: the file asks for the elastic curves.
+        spettri[k] = nubrel::CalcolaSpettro(p[k], 3, 1.0, 1.0, 3.9, 1.5, true, 981.0);
+    const auto righe = SpettriElasticiSierc(spettri);
+    ASSERT_EQ(righe.size(), 8u);
+    const auto& slv = righe[2];
+    const auto& slvVert = righe[6];
+    ASSERT_EQ(slv.Stato, "SLV");
+    ASSERT_FALSE(slv.Verticale);
+    ASSERT_TRUE(slvVert.Verticale);
+    EXPECT_NEAR(slv.Periodi[0], 0.03, 1e-12);
+    EXPECT_NEAR(slv.Periodi[5], 0.17848484848, 1e-9);
+    EXPECT_NEAR(slv.Periodi[99], 2.97, 1e-12);
+    const std::array<std::size_t, 5> i = {0, 5, 20, 60, 99};
+    const std::array<double, 5> se = {4.1987, 8.1853, 6.9471, 2.3924, 1.2993};
+    const std::array<double, 5> sve = {3.5882, 3.5914, 1.0274, 0.1953, 0.0727};
+    for (std::size_t k = 0; k < i.size(); ++k) {
+        EXPECT_NEAR(slv.Ordinate[i[k]], se[k], 1e-4) << i[k];
+        EXPECT_NEAR(slvVert.Ordinate[i[k]], sve[k], 1e-4) << i[k];
+    }
+    EXPECT_NEAR(righe[1].Ordinate[20], 2.0950, 1e-4); // SLD
+
+    // Which rows the section carries: SLO only from use class III, SLC only
+    // with isolators, the vertical rows with the vertical component; the
+    // values: 12 + 4F, then "0", the PGA capacity, "100" and 2F arrays.
+    struct Caso {
+        uint8_t classeUso;
+        bool isolatori, verticale;
+        int F;
+        const char* primaRiga; // title of the first spectrum row
+        const char* ultimaRiga;
+    };
+    for (const Caso c : {Caso{2, false, false, 2, "Spettro SLD", "Spettro SLV"},
+                         Caso{3, false, false, 3, "Spettro SLO", "Spettro SLV"},
+                         Caso{1, true, true, 6, "Spettro SLD", "Spettro SLC"},
+                         Caso{4, true, true, 8, "Spettro SLO", "Spettro SLC"}}) {
+        auto s = SorgentiTelaio();
+        s.VitaNominale = 100;
+        s.ClasseUso = c.classeUso;
+        s.Isolatori = c.isolatori;
+        s.SismaVerticale = c.verticale;
+        s.Smorzamento = 5.0;
+        s.Spettri = righe;
+        std::vector<std::string> r, avvisi;
+        ScriviSezioneInputSismico(s, r, avvisi);
+        const std::size_t n = 12 + 4 * static_cast<std::size_t>(c.F) + 3 + 200 * static_cast<std::size_t>(c.F);
+        ASSERT_EQ(r.size(), 2 + n) << int(c.classeUso);
+        EXPECT_EQ(r[0], "//INPUT SISMICO");
+        EXPECT_EQ(r[1], std::to_string(n));
+        EXPECT_EQ(r[2], "100");
+        EXPECT_EQ(r[2 + 11], std::to_string(c.F));
+        EXPECT_EQ(r[2 + 12], c.primaRiga);
+        EXPECT_EQ(r[2 + 12 + 2], "Orizzontale");
+        EXPECT_EQ(r[2 + 12 + 3], "5");
+        EXPECT_EQ(r[2 + 12 + 4 * (c.F - 1)], c.ultimaRiga);
+        EXPECT_EQ(r[2 + 12 + 4 * (c.F - 1) + 2], c.verticale ? "Verticale" : "Orizzontale");
+        const std::size_t dopo = 2 + 12 + 4 * static_cast<std::size_t>(c.F);
+        EXPECT_EQ(r[dopo], "0");
+        EXPECT_EQ(r[dopo + 1], "0"); // a new building: no capacity
+        EXPECT_EQ(r[dopo + 2], "100");
+        EXPECT_EQ(r[dopo + 3], "0.030");
+        EXPECT_EQ(r[dopo + 3 + 99], "2.970");
+        EXPECT_TRUE(avvisi.empty());
+    }
+    // The SLV row's ordinates in the file, and an assessment without its
+    // PGA capacity: 0.000 and a warning; with it, its value.
+    auto s = SorgentiTelaio();
+    s.Spettri = righe;
+    s.TipoIntervento = 1;
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneInputSismico(s, r, avvisi);
+    const std::size_t dopo = 2 + 12 + 8;
+    EXPECT_EQ(r[dopo + 1], "0.000");
+    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(r[dopo + 3 + 300 + 5], "8.185"); // the second row (SLV): its periods, then its ordinates
+    s.HaCapacitaPGA = true;
+    s.CapacitaPGA = 0.1834;
+    r.clear();
+    avvisi.clear();
+    ScriviSezioneInputSismico(s, r, avvisi);
+    EXPECT_EQ(r[dopo + 1], "0.183");
+    EXPECT_TRUE(avvisi.empty());
+}
+
+TEST(SiercFile, CarichiDeiPianiECoefficientiDelleCombinazioni)
+{
+    // ψ triples (riferimenti/combinazioni_sierc.py): the largest over the
+    // categories, ψ0 first; a category outside the table has none.
+    struct CasoPsi {
+        std::vector<int> categorie;
+        TPsiSierc psi;
+    };
+    for (const auto& c : {CasoPsi{{1, 5}, {1.0, 0.9, 0.8}}, CasoPsi{{3, 11}, {0.7, 0.7, 0.6}},
+                          CasoPsi{{11, 3}, {0.7, 0.7, 0.6}}, CasoPsi{{10, 9}, {0.6, 0.2, 0.0}},
+                          CasoPsi{{8}, {0.0, 0.0, 0.0}}, CasoPsi{{12, 2}, {0.7, 0.5, 0.3}}})
+        EXPECT_EQ(TernaPsiMassima(c.categorie), c.psi) << c.categorie.front();
+    EXPECT_EQ(TestoEsitoBooleano(2), "Errore");
+
+    auto s = SorgentiTelaio();
+    s.Dati.NumPianiInt = 0;
+    s.CarichiPiani.resize(3);
+    // Level 1: 100 m² of floor at 3.00 / 2.00 / 2.00 kN/m²; level 2: a G1
+    // total without its area (dropped), 12 000 daN of Qk on 80 m².
+    s.CarichiPiani[1] = {30000, 100, 0, 0, 20000, 100, 0, 0, 20000, 100};
+    s.CarichiPiani[2] = {5000, 0, 0, 0, 0, 0, 0, 0, 12000, 80};
+    s.CategorieUso = {1, 5};
+    s.CombRara = true;
+    s.CombFrequente = false;
+    s.CombQuasiPermanente = true;
+    s.CondizioniUtente = true;
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneCarichi(s, r, avvisi);
+    const std::vector<std::string> piani = {"2", "0",
+        "1", "3.00", "100.00", "0.00", "0.00", "0", "2.00", "100.00", "0.00", "0.00", "0", "2.00", "0.00", "100.00",
+        "2", "0.00", "0.00", "0.00", "0.00", "0", "0.00", "0.00", "0.00", "0.00", "0", "1.50", "0.00", "80.00"};
+    const std::vector<std::string> combinazioni = {"true",
+        "1.30", "1.50", "1.50", "0.75", "1.30", "1.50", "1.50", "1.50", "true",
+        "1.00", "1.00", "1.00", "0.50", "1.00", "1.00", "1.00", "1.00", "false",
+        "1.00", "1.00", "0.90", "0.00", "1.00", "1.00", "0.80", "0.20", "true",
+        "1.00", "1.00", "0.80", "0.00", "1.00", "1.00", "0.80", "0.00", "true",
+        "1.00", "1.00", "0.80", "0.00", "1.00", "1.00", "0.80", "0.00"};
+    ASSERT_EQ(r.size(), 2 + piani.size() + combinazioni.size() + 1);
+    EXPECT_EQ(r[0], "//CARICHI DI PROGETTO E COMBINAZIONI");
+    EXPECT_EQ(r[1], std::to_string(48 + 14 * 2));
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.begin() + 2 + static_cast<long>(piani.size())), piani);
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 2 + static_cast<long>(piani.size()), r.end() - 1), combinazioni);
+    EXPECT_EQ(r.back(), "true");
+
+    // With a basement storey the rows start above it, numbered from 1.
+    s.Dati.NumPianiInt = 1;
+    r.clear();
+    ScriviSezioneCarichi(s, r, avvisi);
+    EXPECT_EQ(r[1], std::to_string(48 + 14));
+    EXPECT_EQ(r[2], "2");
+    EXPECT_EQ(r[3], "1");
+    EXPECT_EQ(r[4], "1");
+    EXPECT_EQ(r[4 + 11], "1.50");
+}
+
+TEST(SiercFile, FondazioniTipoETraviDiCollegamento)
+{
+    struct Caso {
+        bool travi, platea, dirette, pali, collegamento;
+        std::vector<std::string> valori;
+    };
+    const std::vector<Caso> casi = {
+        {false, false, false, false, false, {"no"}},
+        {true, false, false, false, true, {"si", "1", "false", "0", "0", "0"}},
+        {false, true, true, false, true, {"si", "0", "false", "0", "0", "0"}},
+        {false, false, true, false, true, {"si", "2", "true", "numero plinti", "da inserire", "da inserire"}},
+        {false, false, true, false, false, {"si", "2", "false", "0", "0", "0"}},
+        {false, false, false, true, false, {"si", "3", "false", "0", "0", "0"}},
+        {false, true, false, true, true, {"si", "4", "true", "numero plinti/pali", "da inserire", "da inserire"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.FondTravi = c.travi;
+        s.FondPlatea = c.platea;
+        s.FondDirette = c.dirette;
+        s.FondPali = c.pali;
+        s.TraviCollegamento = c.collegamento;
+        std::vector<std::string> r;
+        ScriviSezioneFondazioni(s, r);
+        ASSERT_GE(r.size(), 2u);
+        EXPECT_EQ(r[0], "//FONDAZIONI");
+        EXPECT_EQ(r[1], std::to_string(c.valori.size()));
+        EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.end()), c.valori);
+    }
 }

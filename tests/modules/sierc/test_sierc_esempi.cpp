@@ -108,6 +108,46 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     }
     EXPECT_GT(confrontati, 0);
 
+    // Seismic input: the site's rows (SLD and SLV at least) with their 100
+    // points; the strata column under the deepest foundation written row by
+    // row. The walls example stands on its raft; the frame example's ground
+    // beams are plain rectangles, not foundation sections, and it has no
+    // plinth or raft: no foundation depth.
+    const auto& sito = e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const auto& sis = sezioni[1].Valori;
+    ASSERT_GE(sis.size(), 12u);
+    const int F = std::stoi(sis[11]);
+    EXPECT_GE(F, 2);
+    ASSERT_EQ(sis.size(), 15u + 204 * static_cast<std::size_t>(F));
+    EXPECT_EQ(sis[0], sierc::FmtI(sito.VitaNominale));
+    EXPECT_GT(std::stod(sis[15 + 4 * F + 100 + 10]), 0.0) << "ordinata del primo spettro";
+    const auto& strat = sezioni[2].Valori;
+    ASSERT_GE(strat.size(), 8u);
+    EXPECT_EQ(strat.size(), 8u + 6 * std::stoul(strat[7]));
+    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+        EXPECT_GT(std::stod(strat[4]), 0.0) << "profondità della fondazione";
+    else
+        EXPECT_EQ(strat[4], "0.00");
+
+    // Loads: one row per storey from the floor meshes, at their own G1, G2
+    // and Qk per m²; the combination tables with the code's factors.
+    const auto& car = sezioni[5].Valori;
+    const int L = std::stoi(car.at(0));
+    ASSERT_EQ(car.size(), 48u + 14 * static_cast<std::size_t>(L));
+    const auto maglia = e->Modello.SolaiMaglie.getMaglia(1, 1);
+    EXPECT_EQ(car[2], "1");
+    EXPECT_EQ(car[3], sierc::FmtF(maglia.G1 / 100.0));
+    EXPECT_EQ(car[8], sierc::FmtF(maglia.G2 / 100.0));
+    EXPECT_EQ(car[13], sierc::FmtF(maglia.Q / 100.0));
+    EXPECT_EQ(car[2 + 14 * L + 1], "1.30");
+    // Foundations: the frame example has none the detector knows (its
+    // ground beams are plain sections), the walls example its raft.
+    const auto& fond = sezioni[6].Valori;
+    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+        EXPECT_EQ(fond, (std::vector<std::string>{"si", "0", "false", "0", "0", "0"}));
+    else
+        EXPECT_EQ(fond, std::vector<std::string>{"no"});
+
     // Regularity and the set-backs from the structure's check record.
     const std::vector<std::string> regolarita = {"si", "si", "si", "si", "si", "no", "si", "si", "no",
                                                  "no", "no", "si", "si", sierc::FmtI(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita == 1 ? 2 : 1),

@@ -7,7 +7,10 @@ is a header beginning "//", one line with the number N of values, N values;
 Usage: sezioni_sierc.py FILE  -> prints "header|N" per section, exit 1 and
 the reason on the first fault. The geometry section is also checked against
 its own layout: N = 18 + 12 R + 2 W, with R the storey rows (storey numbers
-1..R at positions 5 + 12 i) and W the wall count at position 13 + 12 R.
+1..R at positions 5 + 12 i) and W the wall count at position 13 + 12 R; the
+seismic input against N = 15 + 204 F with F its spectrum rows (position 11)
+and "100" points at 14 + 4 F; the stratigraphy against N = 8 + 6 K with K
+its strata (position 7).
 
 """
 import sys
@@ -46,6 +49,13 @@ def main():
             fallisci("sezione %r corta" % atteso)
         if any(v.startswith("//") for v in valori):
             fallisci("sezione %r: intestazione tra i valori" % atteso)
+        if atteso == "//INPUT SISMICO" and n:
+            F = int(valori[11])
+            if n != 15 + 204 * F or valori[14 + 4 * F] != "100":
+                fallisci("input sismico: %d valori con %d spettri" % (n, F))
+        if atteso == "//CONDIZIONI STRATIGRAFICHE E TOPOGRAFICHE" and n:
+            if n != 8 + 6 * int(valori[7]):
+                fallisci("condizioni stratigrafiche: %d valori con %s strati" % (n, valori[7]))
         if atteso == "//GEOMETRIA" and n:
             r = 0
             while 5 + 12 * r < n - 13 and valori[5 + 12 * r] == str(r + 1):
