@@ -2,6 +2,7 @@
 
 #include "calcrun/pushover/UPushoverFormule.h"
 #include "calcrun/pushover/UPushoverNodi.h"
+#include "calcrun/pushover/UPushoverNumerazione.h"
 #include "calcrun/pushover/UPushoverPareti.h"
 #include "calcrun/pushover/UPushoverRilasci.h"
 #include "calcrun/pushover/UPushoverSezioni.h"
@@ -1785,11 +1786,27 @@ void TPushover::Chiusura()
     // A result file that cannot be written (a damaged earlier file, a full
     // disk) loses this analysis only: the run says so and the next analysis
     // of the list still runs.
+    bool salvati = false;
     try {
-        if (!nomeCalcolo_.empty())
+        if (!nomeCalcolo_.empty()) {
             D_.SalvaSuFile(nomeCalcolo_, s_->codiceDir);
+            salvati = true;
+        }
     } catch (const std::exception& e) {
         msg_.Aggiungi("Risultati dell'analisi " + s_->dir->DescrRid + " non salvati: " + e.what(), LivelloErrore);
+    }
+    // The fibre model's numbering, with which the stored analysis is drawn
+    // on its own members when browsed later. Without it the results stay
+    // whole and are browsed on the linear model: a warning of its own.
+    if (salvati) {
+        try {
+            SalvaNumerazionePushover(nomeCalcolo_, s_->codiceDir, m_);
+        } catch (const std::exception& e) {
+            msg_.Aggiungi("Numerazione del modello a fibre dell'analisi " + s_->dir->DescrRid +
+                              " non salvata: " + e.what() +
+                              " (i risultati sono salvati; consultati in seguito, appariranno sul modello lineare)",
+                          LivelloAvviso);
+        }
     }
     s_->fe.reset();
 }
