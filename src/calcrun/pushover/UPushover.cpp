@@ -193,6 +193,10 @@ bool TPushover::Preparazione()
     if (passi_.PreparaInputPushover)
         nonPiani = passi_.PreparaInputPushover(m_, s_->codiceDir);
     PreparaRilasciPushover(m_);
+    // The direction's own model may not count the members of the one
+    // before: the stage bytes follow the model the analysis pushes, which
+    // its stored numbering names.
+    D_.StadiElementi.assign(m_.Aste.size(), {});
     if (passi_.RigidezzaFessurata) {
         bool soloAvviso = false;
         const std::string errore = passi_.RigidezzaFessurata(m_, soloAvviso);
