@@ -5,6 +5,7 @@
 // drawn on the numbering the run stored with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
 
 namespace fs = std::filesystem;
 
@@ -214,6 +216,49 @@ TEST(FormCalcolo, ConsultazionePushoverConLaNumerazioneDelCalcolo)
     calcrun::ScriviPreferenzeCalcoloNL(filePref, pref);
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo((dir / "Archivio.calcolazione").string());
+    const fs::path numerazione = calcrun::NomeFileNumerazionePushover(lin.getNomeFileCalcolo());
+    const std::string sigla = corlin::FeCalcolo_Nl_DirAnalisiNL_Info[pref.Analisi[0]].DescrRid;
+    {
+        // A numbering that can be neither removed nor written (a folder in
+        // its place): the results are stored all the same, and the log
+        // says apart what was lost.
+        fs::create_directories(numerazione);
+        vantor::SalvaFileSicuro(numerazione / "dentro", "x", 1);
+        // Steps of 1 cm: the log is what is looked at.
+        calcrun::TPGA_PreferenzeCalcoloNL rapide = pref;
+        rapide.PassoSpostamento = 1.0f;
+        const fs::path fileRapide = dir / "Rapide.prefCalPGA";
+        calcrun::ScriviPreferenzeCalcoloNL(fileRapide, rapide);
+        calcrun::TContestoPushover contesto;
+        contesto.TempoRitornoDaPGA = [](double) { return 475.0; };
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(c);
+        calcrun::AggiungiPassiPushover(passi, c, contesto, fileRapide);
+        calcrun::TMotoreCalcolo motore(passi, {});
+        motore.EseguiSenzaAttese();
+        std::vector<std::string> righe;
+        for (const auto& r : motore.ListaMsg.Voci())
+            righe.push_back(r.Testo);
+        auto presente = [&](const std::string& inizio) {
+            return std::any_of(righe.begin(), righe.end(), [&](const std::string& t) { return t.rfind(inizio, 0) == 0; });
+        };
+        EXPECT_TRUE(presente("Numerazione del modello a fibre del calcolo precedente non cancellata: "));
+        EXPECT_TRUE(presente("Numerazione del modello a fibre dell'analisi " + sigla + " non salvata: "));
+        EXPECT_FALSE(presente("Risultati dell'analisi "));
+        std::vector<corlin::TDirAnalisiNL> elenco;
+        EXPECT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(lin.getNomeFileCalcolo(), elenco));
+        EXPECT_EQ(elenco.size(), 1u);
+        fs::remove_all(numerazione);
+    }
+    // A numbering left by an earlier run, of another direction: the run
+    // removes it with the results it went with.
+    calcrun::TModelloPushover vecchio;
+    vecchio.Nodi.resize(3);
+    vecchio.Aste.resize(2);
+    vecchio.Aste[1].NodoI = 1;
+    vecchio.Aste[1].NodoJ = 2;
+    const auto altra = corlin::DirAnalisiNL(0, false, 1, 1, 0);
+    calcrun::SalvaNumerazionePushover(lin.getNomeFileCalcolo(), altra, vecchio);
     TFormCalcolo f;
     calcrun::TContestoPushover contesto;
     f.CollegaVistaPushover(contesto.Vista);
@@ -251,7 +296,11 @@ TEST(FormCalcolo, ConsultazionePushoverConLaNumerazioneDelCalcolo)
     EXPECT_TRUE(f.showModal(m, false, lin, true, [&](calcrun::TPassiCalcolo& passi, calcrun::TContestoCalcolo& c) {
         calcrun::AggiungiPassiPushover(passi, c, contesto, filePref);
     }));
-    ASSERT_TRUE(fs::exists(calcrun::NomeFileNumerazionePushover(lin.getNomeFileCalcolo())));
+    ASSERT_TRUE(fs::exists(numerazione));
+    corlin::TFeCalcolo_Nl_Dati d = corlin::FeCalcolo_Nl_Dati;
+    d.Direzione = altra;
+    EXPECT_EQ(calcrun::LeggiNumerazionePushover(lin.getNomeFileCalcolo(), d).Motivo,
+              "numerazione del modello a fibre senza l'analisi " + corlin::FeCalcolo_Nl_DirAnalisiNL_Info[altra].DescrRid);
     // The step left some member ends past the elastic stage: spheres to
     // compare (a sphere is three faces with the identifier of its end).
     std::size_t sfere = 0;
@@ -301,7 +350,7 @@ TEST(FormCalcolo, ConsultazionePushoverConLaNumerazioneDelCalcolo)
 
     // Results of an earlier version, with no numbering: the model as the
     // solver saw it, no stage on it, and why.
-    fs::remove(calcrun::NomeFileNumerazionePushover(lin.getNomeFileCalcolo()));
+    fs::remove(numerazione);
     consulta(riaperta, stadi, stato);
     EXPECT_EQ(stato.toStdString(), "Nota: risultati di una versione precedente, senza la numerazione del modello a "
                                    "fibre: la vista mostra il modello lineare, senza gli stadi degli elementi");
