@@ -370,9 +370,9 @@ void TFormCalcolo::ScegliNumerazioneNL()
 
 void TFormCalcolo::MostraScenaLineare()
 {
-    if (!scenaLineare_)
-        return;
-    scenaIntera_ = *scenaLineare_;
+    // Without the linear model's scene the view is left empty: never the
+    // stages of an analysis chosen before on this one's members.
+    scenaIntera_ = scenaLineare_ ? *scenaLineare_ : corlin::TScenaPlot{};
     scenaNL_.reset();
     FrameNonLineare->Stato.TDatiNLStadi_Presente = {};
     FrameNonLineare->Panel3D1->ScenaVisVer = {};
@@ -390,7 +390,7 @@ void TFormCalcolo::RidisegnaVistaNL(bool intera)
         const auto& d = datiNL_ ? *datiNL_ : corlin::FeCalcolo_Nl_Dati;
         MostraScenaNL(calcrun::ScenaFrameNonLineare(*g, d, OpzioniVistaNL()), intera || inquadraNL_);
         inquadraNL_ = false;
-    } else {
+    } else if (soloConsultazione_) {
         MostraScenaLineare();
     }
     FrameVis3D1->update();

@@ -30,7 +30,7 @@ from riferimento import atteso  # noqa: E402
 
 import numpy as np  # noqa: E402
 
-TEST_CPP = ("tests/calcrun/test_pushover_numerazione.cpp",)
+TEST_CPP = ("tests/calcrun/test_pushover_numerazione.cpp", "tests/calcrun/ui/test_form_calcolo_vista3d.cpp")
 
 L, H = 500.0, 300.0
 DIREZIONE = 5
@@ -133,3 +133,10 @@ atteso("sfera dell'estremo I, z", s[2], 297.4, 1e-9)
 atteso("puntone, estremo J x", p5[0], 560, 1e-9)
 # The pick identifier of a sphere at end I: 500000 + the element.
 atteso("identificativo", 500000 + 11, 500011)
+
+# The view's portal alone (the window's test): the three ground columns
+# past the elastic stage at both ends, the first-storey left beam at both;
+# a sphere is three faces (its great circles).
+estremi = {1: (4, 3), 2: (5, 3), 3: (4, 3), 10: (3, 3)}
+sfere = sum(1 for st in estremi.values() for s in st if s != 0)
+atteso("facce delle sfere del portale", 3 * sfere, 24)
