@@ -2,6 +2,7 @@
 
 #include "calcrun/pushover/UPushoverFormule.h"
 #include "calcrun/pushover/UPushoverNodi.h"
+#include "calcrun/pushover/UPushoverNumerazione.h"
 #include "calcrun/pushover/UPushoverPareti.h"
 #include "calcrun/pushover/UPushoverRilasci.h"
 #include "calcrun/pushover/UPushoverSezioni.h"
@@ -192,6 +193,10 @@ bool TPushover::Preparazione()
     if (passi_.PreparaInputPushover)
         nonPiani = passi_.PreparaInputPushover(m_, s_->codiceDir);
     PreparaRilasciPushover(m_);
+    // The direction's own model may not count the members of the one
+    // before: the stage bytes follow the model the analysis pushes, which
+    // its stored numbering names.
+    D_.StadiElementi.assign(m_.Aste.size(), {});
     if (passi_.RigidezzaFessurata) {
         bool soloAvviso = false;
         const std::string errore = passi_.RigidezzaFessurata(m_, soloAvviso);
@@ -1785,11 +1790,27 @@ void TPushover::Chiusura()
     // A result file that cannot be written (a damaged earlier file, a full
     // disk) loses this analysis only: the run says so and the next analysis
     // of the list still runs.
+    bool salvati = false;
     try {
-        if (!nomeCalcolo_.empty())
+        if (!nomeCalcolo_.empty()) {
             D_.SalvaSuFile(nomeCalcolo_, s_->codiceDir);
+            salvati = true;
+        }
     } catch (const std::exception& e) {
         msg_.Aggiungi("Risultati dell'analisi " + s_->dir->DescrRid + " non salvati: " + e.what(), LivelloErrore);
+    }
+    // The fibre model's numbering, with which the stored analysis is drawn
+    // on its own members when browsed later. Without it the results stay
+    // whole and are browsed on the linear model: a warning of its own.
+    if (salvati) {
+        try {
+            SalvaNumerazionePushover(nomeCalcolo_, s_->codiceDir, m_);
+        } catch (const std::exception& e) {
+            msg_.Aggiungi("Numerazione del modello a fibre dell'analisi " + s_->dir->DescrRid +
+                              " non salvata: " + e.what() +
+                              " (i risultati sono salvati; consultati in seguito, appariranno sul modello lineare)",
+                          LivelloAvviso);
+        }
     }
     s_->fe.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "calcrun/pushover/UPushoverNumerazione.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_MuriNL.h"
 #include "platform/corlin/Sef_utils.h"
@@ -90,6 +91,16 @@ void AggiungiPassiPushover(TPassiCalcolo& passi, TContestoCalcolo& c, TContestoP
         if (indice == 0) {
             p.NomeCalcolo = c.datiCalcoloLinMesh.getNomeFileCalcolo();
             corlin::TFeCalcolo_Nl_Dati::AzzeraFile(p.NomeCalcolo);
+            // The numbering of the analyses just cleared goes with them:
+            // left behind, it could be read with the new results.
+            try {
+                CancellaNumerazionePushover(p.NomeCalcolo);
+            } catch (const std::exception& e) {
+                m.ListaMsg.Aggiungi(std::string("Numerazione del modello a fibre del calcolo precedente non "
+                                                "cancellata: ") +
+                                        e.what(),
+                                    LivelloAvviso);
+            }
             PreparaModello(c, p);
             // Cracked stiffness of the pushover input (its preliminary run
             // solves it linearly): once, before the directions copy it.

@@ -19,6 +19,7 @@
 
 #include "calcrun/linear/UMessaggiCalcolo.h"
 #include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverNumerazione.h"
 #include "calcrun/pushover/UPushoverVista3D.h"
 #include "calcrun/pushover/UPushoverVistaFrame.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
@@ -138,13 +139,17 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
     };
     FramePushover = new TFramePushoverPassi(PanelPushover);
     FramePushover->setObjectName(QStringLiteral("FramePushover"));
-    FramePushover->Suggerimento = [this](const QString& t) { StaticText1->setText(t); };
-    // An analysis chosen shows its last step, the whole model framed; a
-    // pick or a stage switch draws the step again as it is framed.
+    // A note on the numbering stays in the status line: the hints would
+    // hide why the view shows the linear model.
+    FramePushover->Suggerimento = [this](const QString& t) { StaticText1->setText(notaNL_.isEmpty() ? t : notaNL_); };
+    // An analysis chosen shows its last step, the whole model framed, on
+    // the numbering stored with it; a pick or a stage switch draws the step
+    // again as it is framed.
     FramePushover->AnalisiScelta = [this](corlin::TDirAnalisiNL) {
         idSceltoNL_ = 0;
         inquadraNL_ = true;
         datiNL_ = &corlin::FeCalcolo_Nl_Dati;
+        ScegliNumerazioneNL();
     };
     FramePushover->RidisegnaVista3D = [this] { RidisegnaVistaNL(false); };
     FrameNonLineare->OnMouseEnter = [this] { FramePushover->FrameVis3D1MouseEnter(); };
@@ -340,14 +345,53 @@ void TFormCalcolo::MostraScenaNL(calcrun::TScenaFrameNL nl, bool intera)
     FrameVis3D1->ImpostaScena(std::move(s));
 }
 
+void TFormCalcolo::ScegliNumerazioneNL()
+{
+    numerazioneNL_.reset();
+    const bool nota = !notaNL_.isEmpty();
+    notaNL_.clear();
+    if (nomeCalcolo_.empty())
+        return;
+    calcrun::TNumerazionePushover n = calcrun::LeggiNumerazionePushover(nomeCalcolo_, corlin::FeCalcolo_Nl_Dati);
+    if (n.Valida()) {
+        numerazioneNL_ = std::make_unique<calcrun::TModelloPushover>(std::move(n.Geometria));
+        if (nota)
+            StaticText1->setText(QStringLiteral("Seleziona la fase desiderata"));
+        return;
+    }
+    // After a run its own model stands in (the numbering it could not
+    // write is in its messages); opened to browse, the linear model, and
+    // the reason.
+    if (geometriaNL_)
+        return;
+    notaNL_ = QString::fromStdString(calcrun::NotaNumerazionePushover(n));
+    StaticText1->setText(notaNL_);
+}
+
+void TFormCalcolo::MostraScenaLineare()
+{
+    // Without the linear model's scene the view is left empty: never the
+    // stages of an analysis chosen before on this one's members.
+    scenaIntera_ = scenaLineare_ ? *scenaLineare_ : corlin::TScenaPlot{};
+    scenaNL_.reset();
+    FrameNonLineare->Stato.TDatiNLStadi_Presente = {};
+    FrameNonLineare->Panel3D1->ScenaVisVer = {};
+    FrameNonLineare->Panel3D1->ScenaVisVer.Scena = scenaIntera_;
+    FrameVis3D1->ImpostaScena(scenaIntera_);
+}
+
 void TFormCalcolo::RidisegnaVistaNL(bool intera)
 {
-    // Without the run's geometry (the stored analyses opened to browse)
-    // the view keeps the model as the solver saw it.
-    if (geometriaNL_) {
+    // The stored numbering of the analysis, else the run's own model; with
+    // neither (results of an earlier version opened to browse) the view
+    // keeps the model as the solver saw it, with no stage on it.
+    const calcrun::TModelloPushover* g = numerazioneNL_ ? numerazioneNL_.get() : geometriaNL_.get();
+    if (g) {
         const auto& d = datiNL_ ? *datiNL_ : corlin::FeCalcolo_Nl_Dati;
-        MostraScenaNL(calcrun::ScenaFrameNonLineare(*geometriaNL_, d, OpzioniVistaNL()), intera || inquadraNL_);
+        MostraScenaNL(calcrun::ScenaFrameNonLineare(*g, d, OpzioniVistaNL()), intera || inquadraNL_);
         inquadraNL_ = false;
+    } else if (soloConsultazione_) {
+        MostraScenaLineare();
     }
     FrameVis3D1->update();
 }
@@ -465,6 +509,9 @@ bool TFormCalcolo::showModal(nubrel::TInputMovra& inputMovra, bool, corlin::TDat
     risultatiPushover_ = chiusuraRichiesta_ = consultazione_ = soloConsultazione_ = false;
     scenaNL_.reset();
     geometriaNL_.reset();
+    numerazioneNL_.reset();
+    scenaLineare_.reset();
+    notaNL_.clear();
     datiNL_ = nullptr;
     idSceltoNL_ = 0;
     Button1->setText(QStringLiteral("&Interrompi"));
@@ -539,15 +586,14 @@ void TFormCalcolo::ApriConsultazione(corlin::TDatiCalcoloSEF& lin)
     Button1->setText(QStringLiteral("&Chiudi"));
     Button1->setEnabled(true);
     StaticText1->setText(QStringLiteral("Seleziona la fase desiderata"));
-    // Under the curves, the model as the solver saw it.
+    // Under the curves, the pushover model as its stored numbering gives
+    // it (the analysis chosen draws it); the model as the solver saw it
+    // where the numbering cannot be used.
     try {
         corlin::TOpzioniPlot o;
         o.Risultato = corlin::TRisultatoPlot::Indeformata;
-        scenaIntera_ = corlin::CreaScenaPlot(*lin.GetPSefInput(), lin, nullptr, o);
-        FrameNonLineare->Stato.TDatiNLStadi_Presente = {};
-        FrameNonLineare->Panel3D1->ScenaVisVer = {};
-        FrameNonLineare->Panel3D1->ScenaVisVer.Scena = scenaIntera_;
-        FrameVis3D1->ImpostaScena(scenaIntera_);
+        scenaLineare_ = std::make_unique<corlin::TScenaPlot>(corlin::CreaScenaPlot(*lin.GetPSefInput(), lin, nullptr, o));
+        MostraScenaLineare();
     } catch (const std::exception&) {
         // The chooser and the charts do not need it.
     }

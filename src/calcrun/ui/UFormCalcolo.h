@@ -123,6 +123,15 @@ private:
     void SelezioneVistaNL(int tipo, int32_t num);
     std::unique_ptr<calcrun::TScenaFrameNL> scenaNL_;
     std::unique_ptr<calcrun::TModelloPushover> geometriaNL_;
+    // The numbering stored with the analysis chosen (none when it cannot
+    // be used), the linear model's scene that stands in for it when the
+    // stored analyses are opened to browse, and the status line's note
+    // saying why.
+    void ScegliNumerazioneNL();
+    void MostraScenaLineare();
+    std::unique_ptr<calcrun::TModelloPushover> numerazioneNL_;
+    std::unique_ptr<corlin::TScenaPlot> scenaLineare_;
+    QString notaNL_;
     int32_t idSceltoNL_ = 0;
     bool inquadraNL_ = false;
     // The results the view draws: the run's, then the analysis chosen.

@@ -1,9 +1,11 @@
 // The calculation window run as a user would: a model that fails the
 // preparation shows its errors with only Chiudi; the example with a sound
 // spectrum runs to the end and stores its results; a pushover stays on its
-// curves until Chiudi, and its stored analyses open again without a run.
+// curves until Chiudi, and its stored analyses open again without a run,
+// drawn on the numbering the run stored with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <QApplication>
@@ -18,13 +20,20 @@
 #include "calcrun/pushover/UPreferenzeCalcoloNL.h"
 #include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 #include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/pushover/UPushoverNumerazione.h"
+#include "calcrun/pushover/UPushoverVistaFrame.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "calcrun/ui/UFormCalcolo.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "checks/ui/UFrameVis3D.h"
+#include "checks/view/UFrameVis3D.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
 
 namespace fs = std::filesystem;
 
@@ -187,4 +196,166 @@ TEST(FormCalcolo, PushoverRestaSuiRisultati)
     EXPECT_TRUE(aperta);
     EXPECT_LT(giri, 100);
     EXPECT_EQ(fs::last_write_time(lin.getNomeFileCalcolo()), scritto);
+}
+
+// The example pushed, then opened again to browse: its stored analysis is
+// drawn on the model the run pushed (the numbering stored with it), every
+// member line where the live view drew it at the same step and in its
+// colour, the same stages; without the numbering (results of an earlier
+// version) the linear model stays, and the status line says why.
+TEST(FormCalcolo, ConsultazionePushoverConLaNumerazioneDelCalcolo)
+{
+    const fs::path dir = fs::path(Base("form_calcolo_numerazione")).parent_path();
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    nubrel::ArmaMembratureRettangolari(m, [](float B, float H) { return nubrel::FerriEsempio(B, H, false); });
+    calcrun::TPGA_PreferenzeCalcoloNL pref;
+    pref.Analisi = {corlin::DirAnalisiNL(0, true, 1, 1, 0)};
+    pref.PassoSpostamento = 0.2f;
+    const fs::path filePref = dir / "Archivio.prefCalPGA";
+    calcrun::ScriviPreferenzeCalcoloNL(filePref, pref);
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo((dir / "Archivio.calcolazione").string());
+    const fs::path numerazione = calcrun::NomeFileNumerazionePushover(lin.getNomeFileCalcolo());
+    const std::string sigla = corlin::FeCalcolo_Nl_DirAnalisiNL_Info[pref.Analisi[0]].DescrRid;
+    {
+        // A numbering that can be neither removed nor written (a folder in
+        // its place): the results are stored all the same, and the log
+        // says apart what was lost.
+        fs::create_directories(numerazione);
+        vantor::SalvaFileSicuro(numerazione / "dentro", "x", 1);
+        // Steps of 1 cm: the log is what is looked at.
+        calcrun::TPGA_PreferenzeCalcoloNL rapide = pref;
+        rapide.PassoSpostamento = 1.0f;
+        const fs::path fileRapide = dir / "Rapide.prefCalPGA";
+        calcrun::ScriviPreferenzeCalcoloNL(fileRapide, rapide);
+        calcrun::TContestoPushover contesto;
+        contesto.TempoRitornoDaPGA = [](double) { return 475.0; };
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(c);
+        calcrun::AggiungiPassiPushover(passi, c, contesto, fileRapide);
+        calcrun::TMotoreCalcolo motore(passi, {});
+        motore.EseguiSenzaAttese();
+        std::vector<std::string> righe;
+        for (const auto& r : motore.ListaMsg.Voci())
+            righe.push_back(r.Testo);
+        auto presente = [&](const std::string& inizio) {
+            return std::any_of(righe.begin(), righe.end(), [&](const std::string& t) { return t.rfind(inizio, 0) == 0; });
+        };
+        EXPECT_TRUE(presente("Numerazione del modello a fibre del calcolo precedente non cancellata: "));
+        EXPECT_TRUE(presente("Numerazione del modello a fibre dell'analisi " + sigla + " non salvata: "));
+        EXPECT_FALSE(presente("Risultati dell'analisi "));
+        std::vector<corlin::TDirAnalisiNL> elenco;
+        EXPECT_TRUE(corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(lin.getNomeFileCalcolo(), elenco));
+        EXPECT_EQ(elenco.size(), 1u);
+        fs::remove_all(numerazione);
+    }
+    // A numbering left by an earlier run, of another direction: the run
+    // removes it with the results it went with.
+    calcrun::TModelloPushover vecchio;
+    vecchio.Nodi.resize(3);
+    vecchio.Aste.resize(2);
+    vecchio.Aste[1].NodoI = 1;
+    vecchio.Aste[1].NodoJ = 2;
+    const auto altra = corlin::DirAnalisiNL(0, false, 1, 1, 0);
+    calcrun::SalvaNumerazionePushover(lin.getNomeFileCalcolo(), altra, vecchio);
+    TFormCalcolo f;
+    calcrun::TContestoPushover contesto;
+    f.CollegaVistaPushover(contesto.Vista);
+    contesto.TempoRitornoDaPGA = [](double) { return 475.0; };
+    // The model the live view draws on, as the run hands it.
+    calcrun::TModelloPushover vivo;
+    const auto vista3D = contesto.Vista.Vista3D;
+    contesto.Vista.Vista3D = [&](const calcrun::TModelloPushover& mp, const corlin::TFeCalcolo_Nl_Dati& d,
+                                 const calcrun::TInquadraturaPushover& inq) {
+        vivo = mp;
+        vista3D(mp, d, inq);
+    };
+    checks::TScenaVisVer viva;
+    std::array<bool, checks::NumStadiLegendaVis3D> stadiVivi{};
+    QTimer t;
+    t.setInterval(50);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (f.PanelBottoni->isVisible() && f.Motore() && f.Motore()->faseCalcolo == calcrun::TFaseCalcolo::FC_None) {
+            t.stop();
+            ADD_FAILURE() << "messaggi alla fine del calcolo";
+            f.BtnUscita->click();
+            return;
+        }
+        if (f.Button1->text() != QStringLiteral("&Chiudi"))
+            return;
+        t.stop();
+        // The live view at the stored analysis' step (the chooser loaded
+        // it): the run's model and that step.
+        vista3D(vivo, corlin::FeCalcolo_Nl_Dati, {});
+        viva = f.FrameNonLineare->Panel3D1->ScenaVisVer;
+        stadiVivi = f.FrameNonLineare->Stato.TDatiNLStadi_Presente;
+        f.Button1->click();
+    });
+    t.start();
+    EXPECT_TRUE(f.showModal(m, false, lin, true, [&](calcrun::TPassiCalcolo& passi, calcrun::TContestoCalcolo& c) {
+        calcrun::AggiungiPassiPushover(passi, c, contesto, filePref);
+    }));
+    ASSERT_TRUE(fs::exists(numerazione));
+    corlin::TFeCalcolo_Nl_Dati d = corlin::FeCalcolo_Nl_Dati;
+    d.Direzione = altra;
+    EXPECT_EQ(calcrun::LeggiNumerazionePushover(lin.getNomeFileCalcolo(), d).Motivo,
+              "numerazione del modello a fibre senza l'analisi " + corlin::FeCalcolo_Nl_DirAnalisiNL_Info[altra].DescrRid);
+    // The step left some member ends past the elastic stage: spheres to
+    // compare (a sphere is three faces with the identifier of its end).
+    std::size_t sfere = 0;
+    for (const int32_t id : viva.IdPoligoni)
+        sfere += id >= calcrun::BaseIdCernieraJFrameNL ? 1 : 0;
+    ASSERT_GE(sfere, 9u);
+    ASSERT_FALSE(viva.Scena.Segmenti.empty());
+
+    auto consulta = [&](checks::TScenaVisVer& scena, std::array<bool, checks::NumStadiLegendaVis3D>& stadi, QString& stato) {
+        TFormCalcolo g;
+        QTimer t2;
+        t2.setInterval(50);
+        int giri = 0;
+        QObject::connect(&t2, &QTimer::timeout, [&] {
+            if (!g.isVisible() && ++giri < 100)
+                return;
+            t2.stop();
+            scena = g.FrameNonLineare->Panel3D1->ScenaVisVer;
+            stadi = g.FrameNonLineare->Stato.TDatiNLStadi_Presente;
+            stato = g.StaticText1->text();
+            g.Button1->click();
+        });
+        t2.start();
+        g.showModal(m, false, lin, false);
+    };
+    checks::TScenaVisVer riaperta;
+    std::array<bool, checks::NumStadiLegendaVis3D> stadi{};
+    QString stato;
+    consulta(riaperta, stadi, stato);
+    EXPECT_EQ(stato, QStringLiteral("Seleziona la fase desiderata"));
+    EXPECT_EQ(stadi, stadiVivi);
+    EXPECT_EQ(riaperta.Scena.Minimo, viva.Scena.Minimo);
+    EXPECT_EQ(riaperta.Scena.Massimo, viva.Scena.Massimo);
+    EXPECT_EQ(riaperta.IdSegmenti, viva.IdSegmenti);
+    EXPECT_EQ(riaperta.IdPoligoni, viva.IdPoligoni);
+    ASSERT_EQ(riaperta.Scena.Segmenti.size(), viva.Scena.Segmenti.size());
+    for (std::size_t k = 0; k < viva.Scena.Segmenti.size(); ++k) {
+        EXPECT_EQ(riaperta.Scena.Segmenti[k].a, viva.Scena.Segmenti[k].a) << k;
+        EXPECT_EQ(riaperta.Scena.Segmenti[k].b, viva.Scena.Segmenti[k].b) << k;
+        EXPECT_EQ(riaperta.Scena.Segmenti[k].colore, viva.Scena.Segmenti[k].colore) << k;
+    }
+    ASSERT_EQ(riaperta.Scena.Poligoni.size(), viva.Scena.Poligoni.size());
+    for (std::size_t k = 0; k < viva.Scena.Poligoni.size(); ++k) {
+        EXPECT_EQ(riaperta.Scena.Poligoni[k].Centro, viva.Scena.Poligoni[k].Centro) << k;
+        EXPECT_EQ(riaperta.Scena.Poligoni[k].colore, viva.Scena.Poligoni[k].colore) << k;
+    }
+
+    // Results of an earlier version, with no numbering: the model as the
+    // solver saw it, no stage on it, and why.
+    fs::remove(numerazione);
+    consulta(riaperta, stadi, stato);
+    EXPECT_EQ(stato.toStdString(), "Nota: risultati di una versione precedente, senza la numerazione del modello a "
+                                   "fibre: la vista mostra il modello lineare, senza gli stadi degli elementi");
+    EXPECT_TRUE(riaperta.IdPoligoni.empty());
+    EXPECT_TRUE(riaperta.IdSegmenti.empty());
+    EXPECT_FALSE(riaperta.Scena.Segmenti.empty());
+    EXPECT_EQ(stadi, (std::array<bool, checks::NumStadiLegendaVis3D>{}));
 }

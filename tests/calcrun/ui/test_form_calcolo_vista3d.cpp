@@ -9,12 +9,14 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <cmath>
 #include <filesystem>
 
 #include "../../../src/calcrun/ui/tools/PortalePushover.h"
+#include "calcrun/pushover/UPushoverNumerazione.h"
 #include "calcrun/pushover/UPushoverVista3D.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
@@ -22,6 +24,8 @@
 #include "checks/ui/UFrameVis3D.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/ui/Plot3d.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 
 TEST(FormCalcoloVista3D, DeformataEInquadratura)
 {
@@ -236,6 +240,75 @@ TEST(FormCalcoloVista3D, AnalisiScelteDopoIlCalcolo)
         if (sv.IdPoligoni[k] == 400002) {
             EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[0], 548, 1e-9);
         }
+    corlin::FeCalcolo_Nl_Dati.AzzeraDati();
+    fs::remove_all(dir);
+}
+
+// Opened to browse, two stored analyses, the numbering of the first only:
+// the second never shows its stages on the first one's members; the view
+// is left without them and the status line says why, and the first comes
+// back as it was.
+TEST(FormCalcoloVista3D, ConsultazioneConUnaSolaAnalisiNumerata)
+{
+    namespace fs = std::filesystem;
+    calcrun::TModelloPushover m;
+    corlin::TFeCalcolo_Nl_Dati d;
+    portale_pushover::Crea(m, d);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_calcolo_una_numerata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.calcolazione";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(base);
+    const auto prima = corlin::DirAnalisiNL(0, true, 1, 1), seconda = corlin::DirAnalisiNL(0, true, -1, 1);
+    d.SalvaSuFile(base, prima);
+    d.SalvaSuFile(base, seconda);
+    calcrun::SalvaNumerazionePushover(base, prima, m);
+
+    nubrel::TInputMovra modello;
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base.string());
+    TFormCalcolo f;
+    std::size_t sfere1 = 0, sfere2 = 1, sfere3 = 0;
+    bool stadi2 = true;
+    QString stato1, stato2, stato3;
+    QTimer t;
+    t.setInterval(20);
+    int giri = 0;
+    auto sfere = [&] {
+        std::size_t n = 0;
+        for (const int32_t id : f.FrameNonLineare->Panel3D1->ScenaVisVer.IdPoligoni)
+            n += id >= calcrun::BaseIdCernieraJFrameNL ? 1 : 0;
+        return n;
+    };
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!f.isVisible() && ++giri < 100)
+            return;
+        t.stop();
+        sfere1 = sfere();
+        stato1 = f.StaticText1->text();
+        f.FramePushover->ComboBox1Change(1);
+        sfere2 = sfere();
+        stadi2 = false;
+        for (const bool b : f.FrameNonLineare->Stato.TDatiNLStadi_Presente)
+            stadi2 = stadi2 || b;
+        stato2 = f.StaticText1->text();
+        f.FramePushover->ComboBox1Change(0);
+        sfere3 = sfere();
+        stato3 = f.StaticText1->text();
+        f.Button1->click();
+    });
+    t.start();
+    f.showModal(modello, false, lin, false);
+    // The fixture's step: eight spheres, three faces each.
+    EXPECT_EQ(sfere1, 24u);
+    EXPECT_EQ(stato1, QStringLiteral("Seleziona la fase desiderata"));
+    EXPECT_EQ(sfere2, 0u);
+    EXPECT_FALSE(stadi2);
+    EXPECT_EQ(stato2.toStdString(), "Nota: numerazione del modello a fibre senza l'analisi " +
+                                        corlin::FeCalcolo_Nl_DirAnalisiNL_Info[seconda].DescrRid +
+                                        ": la vista mostra il modello lineare, senza gli stadi degli elementi");
+    EXPECT_EQ(sfere3, 24u);
+    EXPECT_EQ(stato3, QStringLiteral("Seleziona la fase desiderata"));
     corlin::FeCalcolo_Nl_Dati.AzzeraDati();
     fs::remove_all(dir);
 }

@@ -3,13 +3,14 @@
 // and the capacity curve follow the steps, and once the run is over the
 // stored analysis can be browsed. A quick look for developers.
 //
-//     movra_pushover_calcolo [esistente] [consulta] [analisi N]
+//     movra_pushover_calcolo [esistente] [consulta] [analisi N] [senza-numerazione]
 //
 // "esistente" pushes the existing building of examples/esempio_esistente.mvq
 // instead, with the sixteen analyses of that archive's preferences;
 // "consulta" runs without a window and then opens the stored analyses as
 // "Risultati calcolo" does; "analisi N" then chooses the N-th stored
-// analysis.
+// analysis; "senza-numerazione" opens them without the fibre model's
+// numbering, as the results of an earlier version.
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "calcrun/pushover/UPreferenzeCalcoloNL.h"
 #include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 #include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/pushover/UPushoverNumerazione.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -47,11 +49,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const fs::path dir = fs::temp_directory_path() / ("movra_pushover_calcolo_" + std::to_string(getpid()));
     fs::create_directories(dir);
-    bool esistente = false, consulta = false;
+    bool esistente = false, consulta = false, senzaNumerazione = false;
     int analisi = 0;
     for (int i = 1; i < argc; ++i) {
         esistente = esistente || std::string(argv[i]) == "esistente";
         consulta = consulta || std::string(argv[i]) == "consulta";
+        senzaNumerazione = senzaNumerazione || std::string(argv[i]) == "senza-numerazione";
         if (std::string(argv[i]) == "analisi" && i + 1 < argc)
             analisi = std::atoi(argv[++i]);
     }
@@ -86,6 +89,8 @@ int main(int argc, char** argv)
         motore.EseguiSenzaAttese();
         if (!motore.riuscito)
             return 1;
+        if (senzaNumerazione)
+            calcrun::CancellaNumerazionePushover(lin.getNomeFileCalcolo());
         if (analisi > 0)
             QTimer::singleShot(0, &f, [&f, analisi] {
                 auto* c = f.FramePushover->ComboBox1;
