@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class TPreparaDatiInviluppo;
 } // namespace corlin
 
 namespace udf {
+
+class IFinestreScelta;
 
 // The joint kinds: the name gives the family (TM steel members, CE welded
 // and bolted steel connections, LE timber, TU three further kinds). Stored
@@ -204,6 +207,10 @@ struct TUdf_Dati_DimenTipo {
     uint8_t Mater = 0; // 0 concrete, 2 steel, 3 timber
     int32_t NumMat = 0;
     TProfilato Prof, Prof1;
+    // The outline of the section as the model draws it (cm, origin at the
+    // bottom-left corner of its bounding box, the member's axis through
+    // the box's centre).
+    vantor::TMatPointS Vertici;
 };
 
 // One plinth type.
@@ -337,6 +344,16 @@ struct TUdf_Dati_DatiUnioniUfl {
     std::vector<uint8_t> Dati;
 };
 
+// A joint to design at a node: its kind, the slot it takes and the
+// members of its roles (positions in the node selection's lists, 0 none).
+struct TCasoUnione {
+    int32_t NumElem = 0, NumElemSorg = 0, Direzione = 0;
+    TEnumUnioni TipoUnione = UNI_none;
+    int32_t AstaPri1 = 0, AstaPri2 = 0, AstaSec1 = 0, AstaSec2 = 0;
+    int32_t TraCtv1 = 0, TraCtv2 = 0, TraCtv3 = 0, TraCtv4 = 0;
+    bool CalcoloCompletoRipristino = false;
+};
+
 class TUdf_Dati {
 public:
     TUdf_Dati() = default;
@@ -377,6 +394,50 @@ public:
     const TUdf_Dati_DimenTipo& Tipo(long long i) const;
     TUdf_Dati_DatiUnioni& Unione(long long i);
     const TUdf_Dati_DatiUnioni& Unione(long long i) const;
+
+    // The choice windows; none set: nothing is shown and nothing calculated.
+    IFinestreScelta* Finestre = nullptr;
+    // The joint routines of the kinds, set by the designers' driver: true
+    // when the joint came out designed and registered. None set: no kind
+    // can be designed.
+    std::function<bool(TUdf_Dati&, const TCasoUnione&)> RoutineUnione;
+    // Designs a new joint of the case's kind at its node; false when no
+    // routine designs it. A member position above 20 or a slot above 12 is
+    // a range error.
+    bool CalcolaCaso(const TCasoUnione& Caso);
+
+    // Recognition of the joint kind possible at a node whose members
+    // `Selez` holds, and the marking of every node (UDF_unioni3dVar_Riconoscimento.cpp).
+    void IdentificaTipoUnionePossibile(int32_t NumElem, bool FlagSceltaManuale, bool FlagCalcolaCaso,
+                                       bool CalcoloCompletoRipristino, TEnumUnioni& TipoUnione);
+    void MarcaNodoConUnioniPossibili(int32_t NumNodo);
+    void MarcaNodiConUnioniPossibili();
+    // The position in `Selez.Ttr` of the lattice top chord under the purlin
+    // at NumArc of `Selez.Trv` (0: the first purlin), 0 when none.
+    int32_t CercaAstaBrigliaSuperiore(int32_t NumArc) const;
+    // An added node moved along its member; its joint designed again of the
+    // same kind, or, where that cannot be done, node and joint left as they
+    // were and the user told.
+    void Sposta_Nodo(int32_t NumNodo, bool CalcolaCompletoRipristino);
+    // How far the member of AstaSog must be cut back against the section of
+    // AstaApp at Nodo (FlagAccorciaApp), or how far AstaApp's section reaches
+    // sideways along AstaSog (cm); 0 where the outline crosses nothing.
+    float CalcolaConcioTrave(int32_t Nodo, const TUdf_Dati_SelezElemento_Asta& AstaApp,
+                             const TUdf_Dati_SelezElemento_Asta& AstaSog, bool FlagAccorciaApp) const;
+
+    // Forces and materials as the designers take them (UDF_unioni3dVar_Decodifica.cpp):
+    // daN and daN*m in the designers' axes.
+    static TUdf_Dati_SollGen ConverteSollecitazioni(const TUdf_Dati_SollUdf& Soll);
+    TUdf_Dati_SollGen ConverteSollecitazioniOLD(const TUdf_Dati_SelezElemento_Asta& Asta,
+                                                const TUdf_Dati_SollUdf& Soll) const;
+    // The steel designer's codes: structural steel by grade name (3 for a
+    // name it does not know), reinforcing steel of material NumMat, concrete
+    // class of material NumMat by its cube strength.
+    static int32_t CodiceAcciaioCarp(const std::string& Nome);
+    static int32_t CodiceAcciaioArm(const std::string& Nome);
+    static int32_t CodiceCls(int32_t Rck);
+    int32_t DecodificaTipoAcciaioArm_UTM_Old(int32_t NumMat) const;
+    int32_t DecodificaTipoCls_UTM_Old(int32_t NumMat) const;
 
     // Nothing of the joint model is kept between openings.
     void SalvaArchivio() {}
