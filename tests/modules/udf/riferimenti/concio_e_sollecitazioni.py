@@ -22,6 +22,13 @@ T2 4; a column 1000, 3, 2, 5, 4. The CE and timber designers: SN N,
 M1 M12/100, M2 -M13/100, Mt Mt/100, T1 T12, T2 T13.
 """
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/udf/test_udf_riconoscimento.cpp",)
 
 
 def taglio_quadrato(lato, ang_gradi, meta_b):
@@ -46,10 +53,23 @@ def old(trave, n, m12, m13, t12, t13):
     return (n, m13 / 100, m12 / 100, t13, t12)
 
 
-if __name__ == "__main__":
-    print("taglio 30x30 ang 0:  %.2f cm" % taglio_quadrato(30, 0, 7.5))
-    print("taglio 30x30 ang 45: %.2f cm" % taglio_quadrato(30, 45, 7.5))
-    print("sporgenza lungo trave:   %.2f cm" % (15 / 2))
-    print("sporgenza lungo colonna: %.2f cm" % (30 / 2))
-    print("trave:   ", old(True, 1000, 200, 300, 4, 5))
-    print("colonna: ", old(False, 1000, 200, 300, 4, 5))
+atteso("taglio 30x30 ang 0", taglio_quadrato(30, 0, 7.5), 15.0, 1e-3)
+atteso("taglio 30x30 ang 45", taglio_quadrato(30, 45, 7.5), 21.21, 5e-3)
+atteso("sporgenza lungo trave", 15 / 2, 7.5, 1e-9)
+atteso("sporgenza lungo colonna", 30 / 2, 15.0, 1e-9)
+tr = old(True, 1000, 200, 300, 4, 5)
+co = old(False, 1000, 200, 300, 4, 5)
+atteso("trave SN", tr[0], -1000)
+atteso("trave M1", tr[1], -3)
+atteso("trave M2", tr[2], 2)
+atteso("trave T1", tr[3], -5)
+atteso("trave T2", tr[4], 4)
+atteso("colonna SN", co[0], 1000)
+atteso("colonna M1", co[1], 3)
+atteso("colonna M2", co[2], 2)
+atteso("colonna T1", co[3], 5)
+atteso("colonna T2", co[4], 4)
+# CE and timber hand-over of the same forces with Mt 700: M1 2, M2 -3, Mt 7.
+atteso("CE M1", 200 / 100, 2)
+atteso("CE M2", -300 / 100, -3)
+atteso("CE Mt", 700 / 100, 7)
