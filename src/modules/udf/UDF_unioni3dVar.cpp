@@ -447,13 +447,13 @@ void TUdf_Dati::ImportaConcioEstremiAsta(int32_t NumAsta, int32_t NodoEstr)
     const auto& t = Tipo(a.Tip);
     if (!a.ElemTrave) {
         // A column keeps no end piece, unless it is an isolator: its start
-        // takes the height between its nodes less the isolator's.
-        if (t.Nome != "Isolatore") {
-            a.ConIn = a.ConFi = 0;
-        } else {
-            a.ConIn = std::abs(Nodo(a.Noi).z - Nodo(a.Nof).z) - m.AltezzaIsolatore;
+        // takes the height between its nodes less the isolator's. Only the
+        // end asked is restored: the joint at a column's head must leave the
+        // base plate's end piece at its foot.
+        if (NodoEstr == 0 || NodoEstr == a.Noi)
+            a.ConIn = t.Nome != "Isolatore" ? 0 : std::abs(Nodo(a.Noi).z - Nodo(a.Nof).z) - m.AltezzaIsolatore;
+        if (NodoEstr == 0 || NodoEstr == a.Nof)
             a.ConFi = 0;
-        }
         return;
     }
     if (t.Mater == 2) {

@@ -265,3 +265,21 @@ TEST(UdfRegistro, TabellaDeiTipiDiUnione)
     EXPECT_EQ(SiglaFamiglia(3), "LE");
     EXPECT_THROW(SiglaFamiglia(5), vantor::ERangeError);
 }
+
+TEST(UdfRegistro, ConcioDiTestaLasciaQuelloDiBase)
+{
+    // The column 1-2 carries the base plate's 1 cm end piece at its foot
+    // (node 1); a joint on its head (node 2) sets the head's end piece and
+    // leaves the foot's as it was.
+    TTelaio t;
+    auto& d = t.d;
+    d.Asta(1).ConIn = 1.0f;
+    Registra(d, 2, 1, UNI_UdfTM_10, 12);
+    d.CalcolaConcioPilastro(2);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConFi, -12);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 1.0f);
+    // Restoring the head only still leaves the foot.
+    d.CancellaConcio(1, 2, false);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConFi, 0);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 1.0f);
+}
