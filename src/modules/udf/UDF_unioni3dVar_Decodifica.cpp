@@ -14,7 +14,7 @@ namespace udf {
 
 namespace {
 
-constexpr double kGradi = 3.14159265358979323846 / 180.0;
+constexpr double kGradiConcio = 3.14159265358979323846 / 180.0;
 
 // Grade names compared regardless of case and of the spaces around them:
 // the material editor writes "FeB44k" where the table says "FeB44K".
@@ -162,7 +162,7 @@ float TUdf_Dati::CalcolaConcioTrave(int32_t NumNodo, const TUdf_Dati_SelezElemen
             primo = false;
         }
     const double xr = (x0 + x1) / 2, yr = (y0 + y1) / 2;
-    const double c = std::cos(ang * kGradi), sn = std::sin(ang * kGradi);
+    const double c = std::cos(ang * kGradiConcio), sn = std::sin(ang * kGradiConcio);
     bool trovato = false;
     for (const auto& poligono : s.Vertici) {
         vantor::TPointArrayS pt{};
