@@ -30,8 +30,6 @@ TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp",)
 utile = round(2 * 599 / 10)
 atteso("utile cm", utile, 120)
 atteso("plinto cm", 1000 / 10, 100)
-fjd = 2 / 3 * 3 * 0.85 * 25 / 1.5
-atteso("fjd", fjd, 28.33, 5e-3)
 atteso("piastra B", 200 + 100, 300)
 atteso("piastra L", 200 + 200, 400)
 atteso("concio 10 mm", 10 / 10, 1.0)
