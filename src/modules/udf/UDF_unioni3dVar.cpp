@@ -209,6 +209,33 @@ void TUdf_Dati_DatiUnioni::Leggi(vantor::TFlusso& s)
     s.Salta(PersiUnione);
 }
 
+const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
+{
+    static const std::vector<TCampo> c = {
+        {"SottoTipo", SottoTipo, 1}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
+        {"CodiceAcciaio2", CodiceAcciaio2, 1}, {"CodiceAcciaio3", CodiceAcciaio3, 1}, {"CodiceArm", CodiceArm, 1},
+        {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
+        {"TipoProfTrave", TipoProfTrave, 1}, {"DiametroBullone", DiametroBullone, 4},
+        {"AltezzaPlinto", AltezzaPlinto, 4}, {"LarghezzaUtile", LarghezzaUtile, 4},
+        {"ProfonditaUtile", ProfonditaUtile, 4}, {"ContornoEsterno", ContornoEsterno, 4},
+        {"Allargamento", Allargamento, 4}, {"SpessoreFazzoletto", SpessoreFazzoletto, 4},
+        {"DistanzaNodo", DistanzaNodo, 4}, {"ProfiloB1", ProfiloB1, 4}, {"ProfiloB2", ProfiloB2, 4},
+        {"ProfiloTf1", ProfiloTf1, 4}, {"ProfiloTf2", ProfiloTf2, 4}, {"ProfiloH1", ProfiloH1, 4},
+        {"ProfiloH2", ProfiloH2, 4}, {"ProfiloR1", ProfiloR1, 4}, {"ProfiloR2", ProfiloR2, 4},
+        {"ProfiloTw1", ProfiloTw1, 4}, {"ProfiloTw2", ProfiloTw2, 4}, {"AlzoTrave1", AlzoTrave1, 4},
+        {"AlzoTrave2", AlzoTrave2, 4}, {"Malta", Malta, 4}, {"ClsValore1", ClsValore1, 4},
+        {"ClsValore2", ClsValore2, 4}, {"ArmValore", ArmValore, 4}, {"Sigma1", Sigma1, 4}, {"Sigma2", Sigma2, 4},
+        {"EntrambiLati", EntrambiLati, 1}, {"PresenzaControvento", PresenzaControvento, 4},
+        {"Progettato", Progettato, 1}, {"Inviluppo1", Inviluppo1, 20}, {"Inviluppo2", Inviluppo2, 12},
+        {"Azione1", Azione1, 12}, {"Azione2", Azione2, 12}, {"AppoggioB", AppoggioB, 4},
+        {"AppoggioL", AppoggioL, 4}, {"ModoRipristino", ModoRipristino, 1}, {"NomeProfilo1", NomeProfilo1, 21},
+        {"NomeProfilo2", NomeProfilo2, 21}, {"NumBulloni", NumBulloni, 1}, {"Larghezza", Larghezza, 4},
+        {"Lunghezza", Lunghezza, 4}, {"Risultato24756", Risultato24756, 4}, {"Risultato24772", Risultato24772, 4},
+        {"Prolungamento", Prolungamento, 4}, {"Bulloni", Bulloni, Dimensione - Bulloni},
+    };
+    return c;
+}
+
 bool TDatiUdfTM::ControventoPresente(int k) const
 {
     if (k < 1 || k > 4)
@@ -447,13 +474,13 @@ void TUdf_Dati::ImportaConcioEstremiAsta(int32_t NumAsta, int32_t NodoEstr)
     const auto& t = Tipo(a.Tip);
     if (!a.ElemTrave) {
         // A column keeps no end piece, unless it is an isolator: its start
-        // takes the height between its nodes less the isolator's.
-        if (t.Nome != "Isolatore") {
-            a.ConIn = a.ConFi = 0;
-        } else {
-            a.ConIn = std::abs(Nodo(a.Noi).z - Nodo(a.Nof).z) - m.AltezzaIsolatore;
+        // takes the height between its nodes less the isolator's. Only the
+        // end asked is restored: the joint at a column's head must leave the
+        // base plate's end piece at its foot.
+        if (NodoEstr == 0 || NodoEstr == a.Noi)
+            a.ConIn = t.Nome != "Isolatore" ? 0 : std::abs(Nodo(a.Noi).z - Nodo(a.Nof).z) - m.AltezzaIsolatore;
+        if (NodoEstr == 0 || NodoEstr == a.Nof)
             a.ConFi = 0;
-        }
         return;
     }
     if (t.Mater == 2) {

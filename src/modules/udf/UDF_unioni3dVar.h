@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class TPreparaDatiInviluppo;
 } // namespace corlin
 
 namespace udf {
+
+class IFinestreScelta;
 
 // The joint kinds: the name gives the family (TM steel members, CE welded
 // and bolted steel connections, LE timber, TU three further kinds). Stored
@@ -204,6 +207,10 @@ struct TUdf_Dati_DimenTipo {
     uint8_t Mater = 0; // 0 concrete, 2 steel, 3 timber
     int32_t NumMat = 0;
     TProfilato Prof, Prof1;
+    // The outline of the section as the model draws it (cm, origin at the
+    // bottom-left corner of its bounding box, the member's axis through
+    // the box's centre).
+    vantor::TMatPointS Vertici;
 };
 
 // One plinth type.
@@ -273,16 +280,39 @@ struct TUdf_Dati_DatiUnioni {
 };
 
 // The steel-member designer's record of one joint, held as its exact bytes;
-// its fields are named at their offsets (lengths in mm).
+// its fields are named at their offsets (lengths in mm, forces in daN and
+// daN*m, strengths in daN/cm²). Every named field has a place of its own:
+// `Campi` lists them with their widths, and no two overlap.
 struct TDatiUdfTM {
     static constexpr std::size_t Dimensione = 55692;
-    static constexpr std::size_t SottoTipo = 21, PresenzaControvento = 24, SpessoreFazzoletto = 28,
-                                 DistanzaNodo = 32, DiametroBullone = 108, ContornoEsterno = 220,
-                                 Allargamento = 224, NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752,
-                                 Prolungamento = 24796, Bulloni = 24804;
+    static constexpr std::size_t SottoTipo = 21, CodiceCls = 22, CodiceAcciaio1 = 25, CodiceAcciaio2 = 26,
+                                 CodiceAcciaio3 = 29, CodiceArm = 31, VarianteBase = 47, TipoProfColonna = 51,
+                                 TipoProfTrave = 97, DiametroBullone = 108, AltezzaPlinto = 136,
+                                 LarghezzaUtile = 140, ProfonditaUtile = 144, ContornoEsterno = 220,
+                                 Allargamento = 224, SpessoreFazzoletto = 236, DistanzaNodo = 296,
+                                 // Profiles of members 1 and 2: width, flange, height, root radius, web.
+                                 ProfiloB1 = 1056, ProfiloTf1 = 1064, ProfiloH1 = 1072, ProfiloR1 = 1080,
+                                 ProfiloTw1 = 1088, ProfiloB2 = 1060, ProfiloTf2 = 1068, ProfiloH2 = 1076,
+                                 ProfiloR2 = 1084, ProfiloTw2 = 1092, AlzoTrave1 = 1168, AlzoTrave2 = 1172,
+                                 Malta = 1176, ClsValore1 = 1576, ClsValore2 = 1580, ArmValore = 1584,
+                                 Sigma1 = 1596, Sigma2 = 1600, EntrambiLati = 1649, PresenzaControvento = 1664,
+                                 Progettato = 1668, ModoRipristino = 1775,
+                                 // Envelope values of member 1 (SN, M1, M2, T1, T2) and member 2 (SN, M1,
+                                 // T1); single-action values of members 1 and 2 (SN, M1, T1, rounded).
+                                 Inviluppo1 = 1700, Inviluppo2 = 1720, Azione1 = 1732, Azione2 = 1744,
+                                 // The support's plan sizes under a base plate (mm).
+                                 AppoggioB = 1756, AppoggioL = 1760, NomeProfilo1 = 1780, NomeProfilo2 = 1801,
+                                 NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Risultato24756 = 24756,
+                                 Risultato24772 = 24772, Prolungamento = 24796, Bulloni = 24804;
     // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
     static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
     vantor::TImmagineByte<Dimensione> Byte;
+
+    struct TCampo {
+        const char* Nome;
+        std::size_t Posizione, Larghezza;
+    };
+    static const std::vector<TCampo>& Campi();
 
     // The designer's case: its sub-kind (2 and 5 are the base plates).
     uint8_t Caso() const { return Byte.Get<uint8_t>(SottoTipo); }
@@ -294,6 +324,11 @@ struct TDatiUdfTM {
     void SetFazzoletto(int32_t mm) { Byte.Set<int32_t>(SpessoreFazzoletto, mm); }
     int32_t DistNodo() const { return Byte.Get<int32_t>(DistanzaNodo); }
     void SetDistNodo(int32_t mm) { Byte.Set<int32_t>(DistanzaNodo, mm); }
+    bool Designed() const { return Byte.Get<uint8_t>(Progettato) != 0; }
+    template <class T>
+    T Leggi(std::size_t o) const { return Byte.Get<T>(o); }
+    template <class T>
+    void Scrivi(std::size_t o, T v) { Byte.Set<T>(o, v); }
 
     // A base plate: width and length of the plate, its extension behind
     // the node, bolt diameter, outer outline and its enlargement (mm).
@@ -337,6 +372,16 @@ struct TUdf_Dati_DatiUnioniUfl {
     std::vector<uint8_t> Dati;
 };
 
+// A joint to design at a node: its kind, the slot it takes and the
+// members of its roles (positions in the node selection's lists, 0 none).
+struct TCasoUnione {
+    int32_t NumElem = 0, NumElemSorg = 0, Direzione = 0;
+    TEnumUnioni TipoUnione = UNI_none;
+    int32_t AstaPri1 = 0, AstaPri2 = 0, AstaSec1 = 0, AstaSec2 = 0;
+    int32_t TraCtv1 = 0, TraCtv2 = 0, TraCtv3 = 0, TraCtv4 = 0;
+    bool CalcoloCompletoRipristino = false;
+};
+
 class TUdf_Dati {
 public:
     TUdf_Dati() = default;
@@ -377,6 +422,85 @@ public:
     const TUdf_Dati_DimenTipo& Tipo(long long i) const;
     TUdf_Dati_DatiUnioni& Unione(long long i);
     const TUdf_Dati_DatiUnioni& Unione(long long i) const;
+
+    // The choice windows; none set: nothing is shown and nothing calculated.
+    IFinestreScelta* Finestre = nullptr;
+    // The joint routines of the kinds, set by the designers' driver: true
+    // when the joint came out designed and registered. None set: no kind
+    // can be designed.
+    std::function<bool(TUdf_Dati&, const TCasoUnione&)> RoutineUnione;
+    // Designs a new joint of the case's kind at its node; false when no
+    // routine designs it. A member position above 20 or a slot above 12 is
+    // a range error.
+    bool CalcolaCaso(const TCasoUnione& Caso);
+
+    // Recognition of the joint kind possible at a node whose members
+    // `Selez` holds, and the marking of every node (UDF_unioni3dVar_Riconoscimento.cpp).
+    void IdentificaTipoUnionePossibile(int32_t NumElem, bool FlagSceltaManuale, bool FlagCalcolaCaso,
+                                       bool CalcoloCompletoRipristino, TEnumUnioni& TipoUnione);
+    void MarcaNodoConUnioniPossibili(int32_t NumNodo);
+    void MarcaNodiConUnioniPossibili();
+    // The position in `Selez.Ttr` of the lattice top chord under the purlin
+    // at NumArc of `Selez.Trv` (0: the first purlin), 0 when none.
+    int32_t CercaAstaBrigliaSuperiore(int32_t NumArc) const;
+    // An added node moved along its member; its joint designed again of the
+    // same kind, or, where that cannot be done, node and joint left as they
+    // were and the user told.
+    void Sposta_Nodo(int32_t NumNodo, bool CalcolaCompletoRipristino);
+    // How far the member of AstaSog must be cut back against the section of
+    // AstaApp at Nodo (FlagAccorciaApp), or how far AstaApp's section reaches
+    // sideways along AstaSog (cm); 0 where the outline crosses nothing.
+    float CalcolaConcioTrave(int32_t Nodo, const TUdf_Dati_SelezElemento_Asta& AstaApp,
+                             const TUdf_Dati_SelezElemento_Asta& AstaSog, bool FlagAccorciaApp) const;
+
+    // Forces and materials as the designers take them (UDF_unioni3dVar_Decodifica.cpp):
+    // daN and daN*m in the designers' axes.
+    static TUdf_Dati_SollGen ConverteSollecitazioni(const TUdf_Dati_SollUdf& Soll);
+    TUdf_Dati_SollGen ConverteSollecitazioniOLD(const TUdf_Dati_SelezElemento_Asta& Asta,
+                                                const TUdf_Dati_SollUdf& Soll) const;
+    // The steel designer's codes: structural steel by grade name (3 for a
+    // name it does not know), reinforcing steel of material NumMat, concrete
+    // class of material NumMat by its cube strength.
+    static int32_t CodiceAcciaioCarp(const std::string& Nome);
+    static int32_t CodiceAcciaioArm(const std::string& Nome);
+    static int32_t CodiceCls(int32_t Rck);
+    int32_t DecodificaTipoAcciaioArm_UTM_Old(int32_t NumMat) const;
+    int32_t DecodificaTipoCls_UTM_Old(int32_t NumMat) const;
+
+    // The steel-member designer's working record, the flag of its last
+    // calculation, and its window, which answers whether the designer is to
+    // calculate the record again: none set, nothing is shown and the
+    // automatic calculation's outcome stands.
+    TDatiUdfTM DatiTM;
+    bool UTM_CalcoloVerificaEseguito = false;
+    std::function<bool(TDatiUdfTM&)> FinestraProgettistaTM;
+
+    // Designer input and activation (UDF_unioni3dVar_Attivazione.cpp).
+    static float ConvertiAlzoSezione(float Alzo);
+    static uint8_t Carica_Dati_ProfType(uint8_t Forma);
+    // The design strength (daN/cm²) of structural steel n (1 to 10): its
+    // yield strength; 0 without a model.
+    float LeggeSigmaAcciaioCarp(int32_t NumMatAccCarp) const;
+    // Profile and strength of the member at a selection entry into member
+    // k (1 or 2) of the designer record, then its forces (IndSoll 0: none).
+    void LeggeDatiProfilato_Old(int32_t IndAstaUTM, int32_t IndAstaTrov, const TUdf_Dati_SelezElemento_Asta& Asta);
+    void DatiOld_AssegnaDatiAsta(int32_t IndAsta, int32_t IndSoll, int32_t NumElemTrov,
+                                 const TUdf_Dati_SelezElemento_Asta& Asta);
+    void DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione, const TUdf_Dati_SelezElemento_Asta& Asta,
+                                       const TUdf_Dati_SollUdf& soll);
+    void DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, uint8_t NumCtv, uint8_t NumAstaCtv);
+    int32_t AssegnaGruppo(int32_t NumUniSorg);
+    static void VettUnioni_AzzeraDatiAsta(TUdf_Dati_DatiAste* DatiAste, std::size_t n);
+    void VettUnioni_AzzeraDatiAste(int32_t IndUni);
+    void VettUnioni_AssegnaDatiAsta(int32_t IndAsta, const TUdf_Dati_SelezElemento_Asta& Asta, TUdf_Dati_DatiAste* VetAste,
+                                    std::size_t n) const;
+    void VettUnioni_AttivaUnione(TEnumUnioni NomeUnione, bool FlagNuovo, int32_t NumElem, int32_t Direzione,
+                                 int32_t NumUniSorg, int32_t FondiAstaPri1, int32_t FondiAstaPri2,
+                                 const std::vector<int32_t>& ElencoPilastri, const std::vector<int32_t>& ElencoTravi,
+                                 const std::vector<int32_t>& ElencoTraviCont);
+    void AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t IndUnione);
+    // The plinth type of the model's node under a joint node, 0 without one.
+    int32_t TipoPlintoNodo(int32_t NumNodo) const;
 
     // Nothing of the joint model is kept between openings.
     void SalvaArchivio() {}

@@ -54,7 +54,17 @@ void TUdf_Dati::ImportaSezioni()
         t.NumMat = s.NumMateriale;
         if (t.Forma == 'M')
             t.Prof.Nome = s.Nome;
+        // The model keeps a steel profile as the outline of an I or of an
+        // angle: the designers and the recognition read it as that profile
+        // (shape 2 an I, shape 1 an angle), its sizes in mm.
+        if (t.Mater == 2 && (t.Forma == 'I' || t.Forma == 'L')) {
+            auto& p = t.Prof;
+            p.Forma = t.Forma == 'I' ? 2 : 1;
+            p.Nome = s.Nome;
+            p.b = s.D[1] * 10, p.H = s.D[2] * 10, p.tw = s.D[3] * 10, p.tf = s.D[4] * 10;
+        }
         const auto v = ed.getVerticiSezione(i);
+        t.Vertici = v;
         float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         bool primo = true;
         for (const auto& poligono : v)
@@ -218,6 +228,8 @@ void TUdf_Dati::LeggeArchivio(bool)
     EliminaPilastriAltezzaZero();
     EliminaNodiCoincidenti();
     CreaNuoviNodiSeNecessario();
+    // The marking sees the members before the alignment shifts them.
+    MarcaNodiConUnioniPossibili();
     AllineaTravi();
     AllineaPilastri();
     FlagModifiche = false;

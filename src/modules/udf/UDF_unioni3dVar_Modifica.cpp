@@ -1,6 +1,7 @@
 // The tools on the joint model's geometry: a node added on a member, the
 // vertical shifts of the beams with the bracing ends that follow them, the
 // nodes that join bracing only, and the test that a beam may be lowered.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +58,77 @@ void TUdf_Dati::Aggiungi_Nodo(int32_t NumAsta)
     FlagModifiche = true;
 }
 
+void TUdf_Dati::Sposta_Nodo(int32_t NumNodo, bool CalcolaCompletoRipristino)
+{
+    const auto& n = Nodo(NumNodo);
+    const auto& s = Asta(n.AstaAppartenenza);
+    const auto& ni = Nodo(s.Noi);
+    const auto& nf = Nodo(s.Nof);
+    vantor::TPoint3DS p1{ni.x, ni.Y, ni.z}, p2{nf.x, nf.Y, nf.z};
+    // A column's line is made upright through its upper node.
+    if (!s.ElemTrave) {
+        if (p2.Z >= p1.Z)
+            p1.X = p2.X, p1.Y = p2.Y;
+        else
+            p2.X = p1.X, p2.Y = p1.Y;
+    }
+    const double l = vantor::Matematica3d::Distanza3D(p1, p2);
+    const double attuale = vantor::Matematica3d::Distanza3D(p1, {n.x, n.Y, n.z});
+    const auto t = vantor::dialoghi().InputBox("Sposta nodo",
+                                               "Distanza dal nodo " + std::to_string(ni.Num_NodoGlo) + " [cm]",
+                                               DueDecimali(attuale));
+    if (!t)
+        return;
+    double d = 0;
+    if (!Numero(*t, d) || d <= 0 || d >= l) {
+        vantor::dialoghi().Messaggio("Distanza errata");
+        return;
+    }
+    // The joint is designed again at the new place; where it cannot be,
+    // the node stays where it was with its joint, as before the move.
+    const bool conUnione = SeNodoConUnione(NumNodo);
+    const auto nodi = Nodi;
+    const auto aste = Aste;
+    const auto unioni = Unioni;
+    const auto unioniUdf = UnioniUdf;
+    const auto unioniUce = UnioniUce;
+    const auto unioniUfl = UnioniUfl;
+    const int32_t gruppo = NumGruppoUnione;
+    auto& m = Nodo(NumNodo);
+    const double f = d / l;
+    m.x = static_cast<float>(p1.X + (p2.X - p1.X) * f);
+    m.Y = static_cast<float>(p1.Y + (p2.Y - p1.Y) * f);
+    m.z = static_cast<float>(p1.Z + (p2.Z - p1.Z) * f);
+    if (conUnione) {
+        const TEnumUnioni k = Unione(m.VetUnioni[PrimaUnione(NumNodo)].Ind).EnumUnione;
+        CancellaUnioneNodo(NumNodo, true);
+        CercAsteNodo_ElaboraSollecitazioni(NumNodo, false);
+        TCasoUnione c;
+        c.NumElem = NumNodo, c.NumElemSorg = 0, c.Direzione = 1, c.TipoUnione = k;
+        c.AstaPri1 = 2, c.AstaPri2 = 1;
+        c.CalcoloCompletoRipristino = CalcolaCompletoRipristino;
+        const int32_t sorgente = NumElemSorg;
+        NumElemSorg = 0;
+        const bool ok = CalcolaCaso(c);
+        NumElemSorg = sorgente;
+        if (!ok) {
+            Nodi = nodi;
+            Aste = aste;
+            Unioni = unioni;
+            UnioniUdf = unioniUdf;
+            UnioniUce = unioniUce;
+            UnioniUfl = unioniUfl;
+            NumGruppoUnione = gruppo;
+            vantor::dialoghi().Messaggio("Nodo " + std::to_string(NumNodo) + ": l'unione \"" + DescrizioneUnione(k) +
+                                             "\" non può essere progettata di nuovo nella nuova posizione; il nodo e "
+                                             "la sua unione restano come erano",
+                                         vantor::TTipoMessaggio::Avviso);
+            return;
+        }
+    }
+    FlagModifiche = true;
+}
+
 void TUdf_Dati::AllineaTravi()
 {
     for (int32_t i = 1; i <= NumAste; ++i) {
@@ -70,8 +142,19 @@ void TUdf_Dati::AllineaTravi()
             a.SpoZ = 0;
         if (a.TipoElemMetallico == 1 && acciaioLegno) {
             // A purlin rides above its nodes by its own half height and
-            // centroid term (the lattice chord under it is not looked for).
-            a.SpoZ = -(static_cast<float>(std::cos(t.Ang * kGradi)) * t.DistCenBarZ + t.H / 2);
+            // centroid term, and on a lattice girder above the top chord
+            // that carries it at either end.
+            float m = 0;
+            for (int32_t n : {a.Noi, a.Nof}) {
+                CercAsteNodo(n, Selez);
+                const int32_t k = CercaAstaBrigliaSuperiore(0);
+                if (k > 0) {
+                    const auto& c = Selez.Ttr.Elem[k];
+                    const auto& tc = Tipo(c.Tip);
+                    m = std::max(m, tc.H / 2 - static_cast<float>(std::cos(c.RotAsse * kGradi)) * tc.DistCenBarZ);
+                }
+            }
+            a.SpoZ = -(static_cast<float>(std::cos(t.Ang * kGradi)) * t.DistCenBarZ + t.H / 2 + m);
         }
         if (std::abs(t.Ang) > 90)
             a.SpoZ = -a.SpoZ;

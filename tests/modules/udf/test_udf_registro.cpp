@@ -22,8 +22,8 @@ struct TTelaio {
     TTelaio()
     {
         d.Tipi.resize(3);
-        d.Tipi[1] = {'M', "HEB 200", 20, 20, 0, 0, 0, 0, 0, 0, 0, 2, 1, {}, {}};
-        d.Tipi[2] = {'M', "IPE 300", 15, 30, 0, 0, 0, 0, 0, 0, 0, 2, 1, {}, {}};
+        d.Tipi[1] = {'M', "HEB 200", 20, 20, 0, 0, 0, 0, 0, 0, 0, 2, 1, {}, {}, {}};
+        d.Tipi[2] = {'M', "IPE 300", 15, 30, 0, 0, 0, 0, 0, 0, 0, 2, 1, {}, {}, {}};
         for (const auto& [x, z] : {std::pair{0.0f, 0.0f}, {0.0f, 300.0f}, {500.0f, 300.0f}}) {
             TUdf_Dati_Nodo n;
             n.x = x, n.z = z, n.TipoF = 5;
@@ -264,4 +264,22 @@ TEST(UdfRegistro, TabellaDeiTipiDiUnione)
     EXPECT_TRUE(DefUnione(UNI_UdfLE_06).InTesta);
     EXPECT_EQ(SiglaFamiglia(3), "LE");
     EXPECT_THROW(SiglaFamiglia(5), vantor::ERangeError);
+}
+
+TEST(UdfRegistro, ConcioDiTestaLasciaQuelloDiBase)
+{
+    // The column 1-2 carries the base plate's 1 cm end piece at its foot
+    // (node 1); a joint on its head (node 2) sets the head's end piece and
+    // leaves the foot's as it was.
+    TTelaio t;
+    auto& d = t.d;
+    d.Asta(1).ConIn = 1.0f;
+    Registra(d, 2, 1, UNI_UdfTM_10, 12);
+    d.CalcolaConcioPilastro(2);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConFi, -12);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 1.0f);
+    // Restoring the head only still leaves the foot.
+    d.CancellaConcio(1, 2, false);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConFi, 0);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 1.0f);
 }

@@ -1,0 +1,485 @@
+#include "modules/udf/UDF_Elaborazione.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/UDF_Scelte.h"
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace udf {
+
+namespace {
+
+namespace pr = progettisti;
+using R = TDatiUdfTM;
+
+constexpr const char* kSenzaSpazio = "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+
+bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
+bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
+
+int32_t InteroMm(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+// The ultimate strength that goes with a structural steel's yield strength
+// (N/mm²): the grades of EN 10025-2.
+double Fu(double fy)
+{
+    if (fy <= 235)
+        return 360;
+    if (fy <= 275)
+        return 430;
+    if (fy <= 355)
+        return 510;
+    return 1.2 * fy;
+}
+
+pr::TProfiloI Profilo(const R& r, bool primo)
+{
+    pr::TProfiloI p;
+    p.h = r.Leggi<float>(primo ? R::ProfiloH1 : R::ProfiloH2);
+    p.b = r.Leggi<float>(primo ? R::ProfiloB1 : R::ProfiloB2);
+    p.tw = r.Leggi<float>(primo ? R::ProfiloTw1 : R::ProfiloTw2);
+    p.tf = r.Leggi<float>(primo ? R::ProfiloTf1 : R::ProfiloTf2);
+    p.r = r.Leggi<float>(primo ? R::ProfiloR1 : R::ProfiloR2);
+    // The plastic modulus of the I without its root fillets, on the safe side.
+    p.Wpl = p.b * p.tf * (p.h - p.tf) + p.tw * (p.h - 2 * p.tf) * (p.h - 2 * p.tf) / 4;
+    const std::size_t on = primo ? R::NomeProfilo1 : R::NomeProfilo2;
+    const int n = std::min<int>(r.Leggi<uint8_t>(on), 20);
+    for (int i = 0; i < n; ++i)
+        p.Nome += static_cast<char>(r.Leggi<uint8_t>(on + 1 + static_cast<std::size_t>(i)));
+    return p;
+}
+
+// The forces of member 1 the designer takes: the envelope values and, for
+// the cases that keep one action apart, that action, the larger of the two.
+double Forza(const R& r, std::size_t inviluppo, std::size_t azione)
+{
+    const double a = r.Leggi<float>(R::Inviluppo1 + inviluppo);
+    const double b = azione == 99 ? 0.0 : static_cast<double>(r.Leggi<int32_t>(R::Azione1 + azione));
+    return std::abs(a) >= std::abs(b) ? a : b;
+}
+
+// Our designers on the working record: the case's designer with the
+// record's members, materials and forces (daN -> N, daN·m -> N·mm,
+// daN/cm² -> N/mm²); its results back into the record. The message of a
+// refusal in `msg`.
+bool ProgettaRecord(R& r, std::string& msg)
+{
+    r.Scrivi<uint8_t>(R::Progettato, 0);
+    const uint8_t c = r.Caso();
+    if (Base(c)) {
+        pr::TDatiPiastraBase b;
+        b.Colonna = Profilo(r, true);
+        // The solver's axial force is positive in tension.
+        b.N = -Forza(r, 0, 99) * 10;
+        b.V = std::hypot(r.Leggi<float>(R::Inviluppo1 + 12), r.Leggi<float>(R::Inviluppo1 + 16)) * 10;
+        b.fy = r.Leggi<float>(R::Sigma1) / 10;
+        b.fu = Fu(b.fy);
+        b.fck = r.Leggi<float>(R::ClsValore2) / 10;
+        b.B = b.Colonna.b + 100;
+        b.L = b.Colonna.h + 200;
+        b.Bs = r.Leggi<int32_t>(R::AppoggioB);
+        b.Ls = r.Leggi<int32_t>(R::AppoggioL);
+        if (b.B > r.Leggi<int32_t>(R::LarghezzaUtile) * 10.0 || b.L > r.Leggi<int32_t>(R::ProfonditaUtile) * 10.0) {
+            msg = kSenzaSpazio;
+            return false;
+        }
+        const auto p = pr::ProgettaPiastraBase(b);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        R::TPiastra q;
+        q.Larghezza = InteroMm(b.B), q.Lunghezza = InteroMm(b.L), q.Diametro = b.Diametro;
+        q.Esterno = InteroMm(p.Spessore);
+        const float e = static_cast<float>(b.DistBordo);
+        q.Bulloni = {{e, e}, {static_cast<float>(b.B) - e, e}, {e, static_cast<float>(b.L) - e},
+                     {static_cast<float>(b.B) - e, static_cast<float>(b.L) - e}};
+        r.SetPiastra(q);
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        return true;
+    }
+    if (c == 7) {
+        pr::TDatiFlangia f;
+        f.Trave = Profilo(r, true);
+        f.fy = r.Leggi<float>(R::Sigma1) / 10;
+        f.fu = Fu(f.fy);
+        f.M = std::abs(Forza(r, 4, 4)) * 1e4;
+        f.V = std::abs(Forza(r, 12, 8)) * 10;
+        const auto p = pr::ProgettaFlangia(f);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        return true;
+    }
+    if (PiastraAnima(c)) {
+        pr::TDatiPiastraAnima a;
+        a.Trave = Profilo(r, false);
+        a.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
+        a.fuTrave = Fu(a.fyTrave);
+        a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
+        a.V = std::abs(Forza(r, 12, 99)) * 10;
+        const auto p = pr::ProgettaPiastraAnima(a);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.Scrivi<uint8_t>(R::NumBulloni, static_cast<uint8_t>(p.NumBulloni));
+        r.Scrivi<int32_t>(R::Larghezza, InteroMm(p.Altezza));
+        r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.Larghezza));
+        r.Scrivi<int32_t>(R::Risultato24772, InteroMm(a.Gioco));
+        r.Scrivi<int32_t>(R::Risultato24756, 0);
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        return true;
+    }
+    msg = "Nessun progettista per il caso " + std::to_string(c);
+    return false;
+}
+
+// The steel-grade code of the strongest of the members (3 when none has a strength).
+int32_t GradoAcciaio(const TUdf_Dati& d, std::initializer_list<int32_t> aste)
+{
+    int32_t codice = 3;
+    float migliore = 0;
+    for (int32_t n : aste) {
+        if (n < 1)
+            continue;
+        const auto& t = d.Tipo(d.Asta(n).Tip);
+        if (t.NumMat < 1 || d.InputMovra == nullptr)
+            continue;
+        const float s = d.LeggeSigmaAcciaioCarp(t.NumMat);
+        if (s > migliore) {
+            migliore = s;
+            codice = TUdf_Dati::CodiceAcciaioCarp(
+                d.InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, t.NumMat).Nome);
+        }
+    }
+    return codice;
+}
+
+void Svuota(TUdf_Dati& d, TEnumUnioni k)
+{
+    d.DatiTM = {};
+    d.DatiTM.SetCaso(DefUnione(k).CasoProgettista);
+}
+
+// The slot that holds joint i at its node.
+int32_t SlotDi(const TUdf_Dati& d, int32_t i)
+{
+    const auto& n = d.Nodo(d.Unione(i).NumNodo);
+    for (int s = 0; s < NumSlotNodo; ++s)
+        if (n.VetUnioni[s].Ind == i)
+            return s;
+    vantor::LanciaRangeError(i, 0, static_cast<long long>(d.Unioni.size()) - 1);
+}
+
+// The processing routines: designer step, activation, record, end pieces.
+bool Elabora_Base(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                  int32_t pil, int32_t ctv2, int32_t ctv3, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {pil}, {}, {0, ctv2, ctv3, 0});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    d.AssegnaConcio(u.Pilastri[1].Num, nodo,
+                    (d.DatiTM.Leggi<int32_t>(R::ContornoEsterno) + d.DatiTM.Leggi<float>(R::Malta)) / 10.0f);
+    return true;
+}
+
+bool Elabora_07(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino, int32_t t1,
+                int32_t t2, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {}, {t1, t2}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    const float e = d.DatiTM.Leggi<int32_t>(R::Risultato24756) / 10.0f;
+    for (int j : {1, 2})
+        if (u.Travi[j].Num > 0)
+            d.AssegnaConcio(u.Travi[j].Num, nodo, e);
+    return true;
+}
+
+bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                   int32_t t1, int32_t t2, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {1}, {t1, t2}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    auto& u = d.Unione(i);
+    const auto& r = d.DatiTM;
+    u.FlaHsupD = r.Leggi<int32_t>(R::Risultato24756) / 10.0f;
+    const uint8_t c = r.Caso();
+    const float w = (c == 28 || c == 30 ? r.Leggi<float>(R::ProfiloH1) : r.Leggi<float>(R::ProfiloTw1)) / 20.0f;
+    const float e = r.Leggi<int32_t>(R::Risultato24772) / 10.0f + w;
+    for (int j : {1, 2})
+        if (u.Travi[j].Num > 0)
+            d.AssegnaConcio(u.Travi[j].Num, nodo, e);
+    return true;
+}
+
+bool Unione_Base(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t nodo = c.NumElem;
+    const int32_t pil = d.Selez.Pil.Num;
+    if (pil < 1)
+        return false;
+    const int32_t tipPli = d.TipoPlintoNodo(nodo);
+    float dx = 0, dy = 0, h = 0;
+    int32_t cls = 0, acc = 0;
+    if (!d.CalcolaAreaUtileBaseCA(true, 0, nodo, tipPli, dx, dy, h, cls, acc)) {
+        vantor::dialoghi().Messaggio(kSenzaSpazio, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    dx *= 2, dy *= 2, h *= 10;
+    Svuota(d, c.TipoUnione);
+    auto& r = d.DatiTM;
+    const auto& col = d.Selez.Pil.Elem[pil];
+    d.DatiOld_AssegnaDatiAsta(1, 1, col.Num, col);
+    d.DatiOld_AssegnaDatiAstaCtv(nodo, 1, 2, static_cast<uint8_t>(c.TraCtv2));
+    d.DatiOld_AssegnaDatiAstaCtv(nodo, 1, 3, static_cast<uint8_t>(c.TraCtv3));
+    r.Scrivi<uint8_t>(R::TipoProfColonna, TUdf_Dati::Carica_Dati_ProfType(d.Tipo(col.Tip).Prof.Forma));
+    r.Scrivi<int32_t>(R::LarghezzaUtile, InteroMm(dx / 10));
+    r.Scrivi<int32_t>(R::ProfonditaUtile, InteroMm(dy / 10));
+    r.Scrivi<int32_t>(R::AltezzaPlinto, InteroMm(h / 10));
+    // The support's plan under the plate: the plinth, else the usable area.
+    if (tipPli >= 1 && tipPli < static_cast<int32_t>(d.TipiPlinti.size())) {
+        r.Scrivi<int32_t>(R::AppoggioB, d.TipiPlinti[static_cast<std::size_t>(tipPli)].Bx * 10);
+        r.Scrivi<int32_t>(R::AppoggioL, d.TipiPlinti[static_cast<std::size_t>(tipPli)].By * 10);
+    } else {
+        r.Scrivi<int32_t>(R::AppoggioB, InteroMm(dx));
+        r.Scrivi<int32_t>(R::AppoggioL, InteroMm(dy));
+    }
+    if (cls >= 1 && cls <= 10 && d.InputMovra != nullptr) {
+        const auto& m = d.InputMovra->EditorMateriali.Cls(cls);
+        r.Scrivi<float>(R::ClsValore1, static_cast<float>(m.Rck));
+        r.Scrivi<float>(R::ClsValore2, m.fck);
+        r.Scrivi<uint8_t>(R::CodiceCls, static_cast<uint8_t>(d.DecodificaTipoCls_UTM_Old(cls)));
+    }
+    r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {col.Num})));
+    return Elabora_Base(d, c.TipoUnione, nodo, true, true, c.CalcoloCompletoRipristino, pil, c.TraCtv2, c.TraCtv3, 0);
+}
+
+bool Unione_07(TUdf_Dati& d, const TCasoUnione& c)
+{
+    if (c.AstaPri1 < 1)
+        return false;
+    Svuota(d, c.TipoUnione);
+    const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
+    d.DatiOld_AssegnaDatiAsta(1, 1, t1.Num, t1);
+    d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(
+                                                    d, {t1.Num, c.AstaPri2 > 0 ? d.Selez.Trv.Elem[c.AstaPri2].Num : 0})));
+    return Elabora_07(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2, 1);
+}
+
+bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
+{
+    if (c.AstaPri1 < 1 || d.Selez.Pil.Num < 1)
+        return false;
+    Svuota(d, c.TipoUnione);
+    const auto& col = d.Selez.Pil.Elem[1];
+    const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
+    d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
+    d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
+    d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
+    d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
+    d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
+    return Elabora_28_31(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
+                         c.Direzione);
+}
+
+} // namespace
+
+bool KindProgettato(TEnumUnioni k)
+{
+    const auto& r = DefUnione(k);
+    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista));
+}
+
+void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettisti; }
+
+bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
+{
+    if (!KindProgettato(c.TipoUnione)) {
+        vantor::dialoghi().Messaggio("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(c.TipoUnione) +
+                                         "\": l'unione non è progettata",
+                                     vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
+    bool ok = false;
+    if (Base(caso))
+        ok = Unione_Base(d, c);
+    else if (caso == 7)
+        ok = Unione_07(d, c);
+    else
+        ok = Unione_28_31(d, c);
+    if (ok)
+        d.FlagModifiche = true;
+    return ok;
+}
+
+bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, bool CalcoloCompletoRipristino,
+                          int32_t& NumUniSorg)
+{
+    NumUniSorg = -1;
+    d.UTM_CalcoloVerificaEseguito = false;
+    auto& r = d.DatiTM;
+    if (CalcoloAutomatico)
+        r.Scrivi<uint8_t>(R::ModoRipristino, CalcoloCompletoRipristino ? 1 : 0);
+    const uint8_t c = r.Caso();
+    if (FlagNuovo && r.Fazzoletto() == 0 && (c == 5 || (c >= 15 && c <= 20))) {
+        const auto t = vantor::dialoghi().InputBox("Spessore fazzoletto", "valore in mm", "0");
+        if (!t)
+            return false;
+        int v = 0;
+        const char* fine = t->data() + t->size();
+        const auto e = std::from_chars(t->data(), fine, v);
+        if (e.ec != std::errc() || e.ptr != fine)
+            return false;
+        r.SetFazzoletto(v <= 0 ? 1 : v);
+    }
+    std::string msg;
+    bool calcolato = false;
+    if (CalcoloAutomatico) {
+        calcolato = ProgettaRecord(r, msg);
+        if (!calcolato && d.FinestraProgettistaTM) {
+            if (d.FinestraProgettistaTM(r))
+                calcolato = ProgettaRecord(r, msg);
+        }
+    } else if (d.FinestraProgettistaTM) {
+        // The window: a new calculation when asked, else the record as it was.
+        if (d.FinestraProgettistaTM(r))
+            calcolato = ProgettaRecord(r, msg);
+        else
+            return r.Designed();
+    } else {
+        calcolato = ProgettaRecord(r, msg);
+    }
+    if (!calcolato && !msg.empty())
+        vantor::dialoghi().Messaggio(msg, vantor::TTipoMessaggio::Avviso);
+    if (calcolato)
+        d.UTM_CalcoloVerificaEseguito = true;
+    return calcolato;
+}
+
+bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRipristino)
+{
+    const auto& u = d.Unione(IndUnione);
+    const TEnumUnioni k = u.EnumUnione;
+    if (!KindProgettato(k))
+        return false;
+    const int32_t nodo = u.NumNodo;
+    const int32_t slot = SlotDi(d, IndUnione);
+    d.NumElemCorr = nodo;
+    d.DatiTM = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    const uint8_t caso = DefUnione(k).CasoProgettista;
+    bool ok = false;
+    if (Base(caso))
+        ok = Elabora_Base(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, 0, slot);
+    else if (caso == 7)
+        ok = Elabora_07(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
+    else
+        ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
+    if (ok && DefUnione(k).SuColonna)
+        d.CalcolaConcioPilastro(nodo);
+    if (ok && d.UTM_CalcoloVerificaEseguito) {
+        if (d.NumGruppoUnione >= 32767)
+            vantor::LanciaRangeError(d.NumGruppoUnione + 1LL, -32768, 32767);
+        d.Unione(IndUnione).NumGruppo = static_cast<int16_t>(++d.NumGruppoUnione);
+    }
+    if (ok)
+        d.FlagModifiche = true;
+    return ok;
+}
+
+TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
+{
+    TEsitoElaborazione e;
+    if (!d.RoutineUnione)
+        InstallaProgettisti(d);
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        if (!d.Nodo(n).NodoPoss || d.SeNodoConUnione(n))
+            continue;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        bool fatto = false, provato = false;
+        TEnumUnioni k = UNI_none;
+        d.IdentificaTipoUnionePossibile(n, false, false, false, k);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        const bool suColonna = d.Selez.Pil.Num >= 1 && d.Selez.Trv.Num >= 1 && !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
+        if (suColonna) {
+            // Side by side, the first kind of each side our designers cover.
+            TSceltaSuColonna s;
+            s.Apri(d, n);
+            for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra}) {
+                const auto& lato = s.Lati[l];
+                for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
+                    if (KindProgettato(lato.Elenco[j])) {
+                        TCasoUnione c;
+                        c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
+                        c.AstaPri1 = lato.Asta.Num;
+                        provato = true;
+                        fatto = d.CalcolaCaso(c) || fatto;
+                        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+                        break;
+                    }
+            }
+        } else if (KindProgettato(k)) {
+            TCasoUnione c;
+            c.NumElem = n, c.TipoUnione = k;
+            if (k == UNI_UdfTM_07)
+                c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
+            provato = true;
+            fatto = d.CalcolaCaso(c);
+        }
+        if (fatto) {
+            ++e.Progettati;
+        } else {
+            ++e.Rifiutati;
+            e.Messaggi.push_back("Nodo " + std::to_string(n) +
+                                 (provato ? ": unione non progettata" : ": nessun progettista per le unioni possibili"));
+        }
+    }
+    return e;
+}
+
+bool SalvaUnioni(const TUdf_Dati& d, const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        int32_t v = 0;
+        try {
+            v = VersioneFileUnioniSu(file);
+        } catch (const vantor::EMovra&) {
+            v = 0;
+        }
+        if (v > VersioneFileUnioni) {
+            vantor::dialoghi().Messaggio("Il file delle unioni di forza \"" + file.string() +
+                                             "\" è stato scritto da una versione più recente del programma (versione " +
+                                             std::to_string(v) + "): non viene sovrascritto",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    }
+    ScriviFileUnioni(d, file);
+    return true;
+}
+
+} // namespace udf

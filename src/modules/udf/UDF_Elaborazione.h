@@ -1,0 +1,56 @@
+#pragma once
+// The designer step of the steel-member joints with the module's own
+// designers in place of the closed package's calculation, the joint
+// routines of the kinds they cover, the reopening of a stored joint, the
+// batch design of every node marked possible and the saving of the joints.
+//
+// Kinds covered: the column bases 01, 02 and 05 by the base-plate designer,
+// the beam-to-beam end plate 07 by the extended end-plate designer, a beam
+// on a column's flange or web (28 to 31) by the fin-plate designer. Any
+// other kind is answered "Nessun progettista per l'unione ..." and nothing
+// is registered.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/udf/UDF_unioni3dVar.h"
+
+namespace udf {
+
+// The module's designers as the joint model's joint routines.
+void InstallaProgettisti(TUdf_Dati& d);
+// Whether a kind has a designer of ours.
+bool KindProgettato(TEnumUnioni k);
+// The joint routine of the case's kind (what `CalcolaCaso` runs).
+bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c);
+
+// The family step of the steel-member joints on the working record
+// `d.DatiTM`: a new joint of case 5 or 15 to 20 without gusset asks its
+// thickness ("Spessore fazzoletto", cancel or a non-integer: not
+// designed, 0 or less stored as 1); the designer calculates; its window
+// (`d.FinestraProgettistaTM`) opens when the automatic result fails or when
+// the calculation is not automatic, and asks a new calculation or not.
+// True when the record comes out designed.
+bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, bool CalcoloCompletoRipristino,
+                          int32_t& NumUniSorg);
+
+// Reopens the stored joint `IndUnione` in its designer; true when it comes
+// out designed (a new calculation gives it a group of its own; accepted as
+// it was, it keeps its group). A refused calculation leaves it as it was.
+bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRipristino);
+
+// Designs every node marked possible that has no joint yet: a column node
+// side by side with the first kind of each side our designers cover, any
+// other node by its recognised kind. The messages of the refusals, in node
+// order.
+struct TEsitoElaborazione {
+    int Progettati = 0, Rifiutati = 0;
+    std::vector<std::string> Messaggi;
+};
+TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);
+
+// Writes ".UnioniDiForza"; a file there of a newer version than this
+// program writes is not overwritten: the user is told and false returned.
+bool SalvaUnioni(const TUdf_Dati& d, const std::filesystem::path& file);
+
+} // namespace udf

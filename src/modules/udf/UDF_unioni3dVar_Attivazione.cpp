@@ -1,0 +1,251 @@
+// The steel-member designer's input from the node's members (profiles,
+// strengths, forces, bracing) and the activation of a designed joint in
+// the registry: its slot, group, members and stored designer record.
+#include <cmath>
+#include <cstring>
+
+#include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_unioni3dVar.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Matematica.h"
+
+namespace udf {
+
+namespace {
+
+int32_t Arrotondato(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        vantor::LanciaRangeError(static_cast<long long>(std::isfinite(r) ? r : 0), -2147483647LL - 1, 2147483647LL);
+    return static_cast<int32_t>(r);
+}
+
+bool CasoAzioneSingola(uint8_t c) { return c == 7 || (c >= 10 && c <= 19) || (c >= 23 && c <= 27); }
+
+} // namespace
+
+float TUdf_Dati::ConvertiAlzoSezione(float Alzo) { return Alzo <= 180 ? Alzo : Alzo - 360; }
+
+uint8_t TUdf_Dati::Carica_Dati_ProfType(uint8_t f)
+{
+    return (f >= 2 && f <= 5) || f == 21 || (f >= 23 && f <= 25) ? 1 : 2;
+}
+
+float TUdf_Dati::LeggeSigmaAcciaioCarp(int32_t n) const
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        vantor::LanciaRangeError(n, 1, vantor2::NumMaterialiPerTipo);
+    if (InputMovra == nullptr)
+        return 0;
+    return InputMovra->EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, n).fk;
+}
+
+int32_t TUdf_Dati::TipoPlintoNodo(int32_t NumNodo) const
+{
+    const auto& n = Nodo(NumNodo);
+    if (InputMovra == nullptr || n.Num_NodoGlo <= 0)
+        return 0;
+    return InputMovra->GestioneNodi.getNodo(n.Piano, n.Num_Filo).TipoPlinto;
+}
+
+void TUdf_Dati::LeggeDatiProfilato_Old(int32_t k, int32_t IndAstaTrov, const TUdf_Dati_SelezElemento_Asta& a)
+{
+    if (IndAstaTrov <= 0)
+        return;
+    auto& r = DatiTM;
+    const auto& t = Tipo(a.Tip);
+    const auto& p = t.Prof;
+    const bool primo = k == 1;
+    const std::string nome = p.Nome.substr(0, 20);
+    const std::size_t on = primo ? TDatiUdfTM::NomeProfilo1 : TDatiUdfTM::NomeProfilo2;
+    r.Scrivi<uint8_t>(on, static_cast<uint8_t>(nome.size()));
+    for (std::size_t i = 0; i < 20; ++i)
+        r.Scrivi<uint8_t>(on + 1 + i, i < nome.size() ? static_cast<uint8_t>(nome[i]) : 0);
+    r.Scrivi<float>(primo ? TDatiUdfTM::ProfiloB1 : TDatiUdfTM::ProfiloB2, p.b);
+    r.Scrivi<float>(primo ? TDatiUdfTM::ProfiloTf1 : TDatiUdfTM::ProfiloTf2, p.tf);
+    r.Scrivi<float>(primo ? TDatiUdfTM::ProfiloH1 : TDatiUdfTM::ProfiloH2, p.H);
+    r.Scrivi<float>(primo ? TDatiUdfTM::ProfiloR1 : TDatiUdfTM::ProfiloR2, p.r);
+    // A tube has one thickness only: its second takes the first.
+    r.Scrivi<float>(primo ? TDatiUdfTM::ProfiloTw1 : TDatiUdfTM::ProfiloTw2,
+                    p.Forma == 7 || p.Forma == 9 ? p.tf : p.tw);
+    r.Scrivi<float>(primo ? TDatiUdfTM::Sigma1 : TDatiUdfTM::Sigma2,
+                    t.NumMat >= 1 ? LeggeSigmaAcciaioCarp(t.NumMat) : 0.0f);
+}
+
+void TUdf_Dati::DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione, const TUdf_Dati_SelezElemento_Asta& a,
+                                              const TUdf_Dati_SollUdf& soll)
+{
+    if (IndSoll == 0)
+        return;
+    const auto g = ConverteSollecitazioniOLD(a, soll);
+    auto& r = DatiTM;
+    const bool primo = IndSoll == 1;
+    if (NumAzione != 1 && CasoAzioneSingola(r.Caso())) {
+        const std::size_t o = primo ? TDatiUdfTM::Azione1 : TDatiUdfTM::Azione2;
+        r.Scrivi<int32_t>(o, Arrotondato(g.SN));
+        r.Scrivi<int32_t>(o + 4, Arrotondato(g.M1));
+        r.Scrivi<int32_t>(o + 8, Arrotondato(g.T1));
+        return;
+    }
+    const auto cresci = [&](std::size_t o, float v) {
+        r.Scrivi<float>(o, static_cast<float>(vantor::Matematica::MaxAbsSgn(r.Leggi<float>(o), v)));
+    };
+    if (primo) {
+        const std::size_t o = TDatiUdfTM::Inviluppo1;
+        cresci(o, g.SN), cresci(o + 4, g.M1), cresci(o + 8, g.M2), cresci(o + 12, g.T1), cresci(o + 16, g.T2);
+    } else {
+        const std::size_t o = TDatiUdfTM::Inviluppo2;
+        cresci(o, g.SN), cresci(o + 4, g.M1), cresci(o + 8, g.T1);
+    }
+}
+
+void TUdf_Dati::DatiOld_AssegnaDatiAsta(int32_t IndAsta, int32_t IndSoll, int32_t NumElemTrov,
+                                        const TUdf_Dati_SelezElemento_Asta& a)
+{
+    LeggeDatiProfilato_Old(IndAsta, NumElemTrov, a);
+    if (IndSoll <= 0)
+        return;
+    auto misto1 = a.Soll.n, misto2 = a.Soll.p;
+    misto1.M12 = a.Soll.p.M12, misto1.T12 = a.Soll.p.T12;
+    misto2.M12 = a.Soll.n.M12, misto2.T12 = a.Soll.n.T12;
+    DatiOld_AssegnaSollecitazioni(IndSoll, 1, a, a.Soll.n);
+    DatiOld_AssegnaSollecitazioni(IndSoll, 2, a, a.Soll.p);
+    DatiOld_AssegnaSollecitazioni(IndSoll, 2, a, misto1);
+    DatiOld_AssegnaSollecitazioni(IndSoll, 2, a, misto2);
+}
+
+void TUdf_Dati::DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, uint8_t NumCtv, uint8_t NumAstaCtv)
+{
+    if (NumCtv < 1 || NumCtv > 4)
+        vantor::LanciaRangeError(NumCtv, 1, 4);
+    if (NumAstaCtv > MaxSelez)
+        vantor::LanciaRangeError(NumAstaCtv, 0, MaxSelez);
+    DatiTM.SetControventoPresente(NumCtv, NumAstaCtv > 0);
+    if (NumAstaCtv == 0)
+        return;
+    const auto& b = Selez.Ctv.Elem[NumAstaCtv];
+    const auto& t = Tipo(b.Tip);
+    // A single profile without gap: the gusset the line of bracing needs.
+    if (t.Dist == 0 && t.NumSezComp == 0) {
+        std::vector<bool> visti(static_cast<std::size_t>(NumNodi) + 1, false);
+        int32_t contatore = 0;
+        const float f = CercaSpessoreFazzolettoNodiCollegati(b.Num, NumNodo, Direzione, visti, contatore);
+        DatiTM.SetFazzoletto(std::max(DatiTM.Fazzoletto(), Arrotondato(f)));
+    }
+}
+
+int32_t TUdf_Dati::AssegnaGruppo(int32_t NumUniSorg)
+{
+    if (NumUniSorg == -1) {
+        if (NumGruppoUnione >= 32767)
+            vantor::LanciaRangeError(NumGruppoUnione + 1LL, -32768, 32767);
+        return ++NumGruppoUnione;
+    }
+    return Unione(NumUniSorg).NumGruppo;
+}
+
+void TUdf_Dati::VettUnioni_AzzeraDatiAsta(TUdf_Dati_DatiAste* v, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        v[i].Num = 0, v[i].Tip = 0, v[i].Roll = 0, v[i].Alzo = 0;
+}
+
+void TUdf_Dati::VettUnioni_AzzeraDatiAste(int32_t IndUni)
+{
+    auto& u = Unione(IndUni);
+    VettUnioni_AzzeraDatiAsta(&u.Pilastri[1], 2);
+    VettUnioni_AzzeraDatiAsta(&u.Travi[1], 4);
+    VettUnioni_AzzeraDatiAsta(&u.Ctv[1], 4);
+}
+
+void TUdf_Dati::VettUnioni_AssegnaDatiAsta(int32_t IndAsta, const TUdf_Dati_SelezElemento_Asta& a,
+                                           TUdf_Dati_DatiAste* v, std::size_t n) const
+{
+    if (IndAsta < 1 || static_cast<std::size_t>(IndAsta) > n)
+        vantor::LanciaRangeError(IndAsta, 1, static_cast<long long>(n));
+    if (a.Tip > 255)
+        vantor::LanciaRangeError(a.Tip, 0, 255);
+    auto& e = v[IndAsta - 1];
+    e.Num = a.Num;
+    e.Tip = static_cast<uint8_t>(a.Tip);
+    e.Roll = a.Num > 0 && Asta(a.Num).ElemTrave ? a.Roll : a.RotAsse;
+    e.Alzo = a.Alzo;
+    e.RotAsse = a.RotAsse;
+}
+
+void TUdf_Dati::VettUnioni_AttivaUnione(TEnumUnioni NomeUnione, bool FlagNuovo, int32_t NumElem, int32_t Direzione,
+                                        int32_t NumUniSorg, int32_t FondiAstaPri1, int32_t FondiAstaPri2,
+                                        const std::vector<int32_t>& ElencoPilastri,
+                                        const std::vector<int32_t>& ElencoTravi,
+                                        const std::vector<int32_t>& ElencoTraviCont)
+{
+    if (Direzione < 0 || Direzione >= NumSlotNodo)
+        vantor::LanciaRangeError(Direzione, 0, NumSlotNodo - 1);
+    auto& n = Nodo(NumElem);
+    if (FlagNuovo) {
+        const int32_t i = AggiungiUnione();
+        n.VetUnioni[Direzione] = {static_cast<int16_t>(i), NomeUnione};
+        if (FondiAstaPri1 < 1 || FondiAstaPri2 < 1) {
+            n.FondiAstaPri1 = n.FondiAstaPri2 = 0;
+        } else {
+            n.FondiAstaPri1 = Selez.Trv.Elem[FondiAstaPri1].Num;
+            n.FondiAstaPri2 = Selez.Trv.Elem[FondiAstaPri2].Num;
+        }
+    }
+    const int32_t iu = n.VetUnioni[Direzione].Ind;
+    auto& u = Unione(iu);
+    u.Pres = true;
+    u.NumNodo = NumElem;
+    u.FlaHsupD = 0;
+    u.EnumUnione = NomeUnione;
+    if (!FlagNuovo)
+        return;
+    u.NumGruppo = static_cast<int16_t>(AssegnaGruppo(NumUniSorg));
+    u.NumAstePri = static_cast<uint8_t>((FondiAstaPri1 > 0) + (FondiAstaPri2 > 0));
+    VettUnioni_AzzeraDatiAste(iu);
+    std::size_t k = 0;
+    for (int32_t p : ElencoPilastri)
+        if (p > 0) {
+            if (p > MaxSelez)
+                vantor::LanciaRangeError(p, 0, MaxSelez);
+            VettUnioni_AssegnaDatiAsta(static_cast<int32_t>(++k), Selez.Pil.Elem[p], &u.Pilastri[1], 2);
+        }
+    k = 0;
+    for (int32_t t : ElencoTravi)
+        if (t > 0) {
+            if (t > MaxSelez)
+                vantor::LanciaRangeError(t, 0, MaxSelez);
+            VettUnioni_AssegnaDatiAsta(static_cast<int32_t>(++k), Selez.Trv.Elem[t], &u.Travi[1], 4);
+        }
+    for (std::size_t i = 0; i < ElencoTraviCont.size(); ++i) {
+        const int32_t c = ElencoTraviCont[i];
+        if (c < 0 || c > MaxSelez)
+            vantor::LanciaRangeError(c, 0, MaxSelez);
+        VettUnioni_AssegnaDatiAsta(static_cast<int32_t>(i + 1), Selez.Ctv.Elem[c], &u.Ctv[1], 4);
+    }
+}
+
+void TUdf_Dati::AssegnaDatiUnioni(bool FlagNuovo, TEnumUnioni TipoUdf, int32_t IndUnione)
+{
+    auto& u = Unione(IndUnione);
+    u.EnumUnione = TipoUdf;
+    const uint8_t f = DefUnione(TipoUdf).Famiglia;
+    if (FlagNuovo) {
+        if (f == 1)
+            u.IndUnione = AggiungiUnioneUDF();
+        else if (f == 2)
+            u.IndUnione = AggiungiUnioneUce();
+        else if (f == 3)
+            u.IndUnione = AggiungiUnioneUfl();
+        else
+            u.IndUnione = -1;
+    }
+    if (f == 1) {
+        auto& r = vantor::At(UnioniUdf, u.IndUnione);
+        r.Pres = true;
+        r.Dati = DatiTM;
+    }
+}
+
+} // namespace udf

@@ -1,0 +1,220 @@
+// The three designers: the fin plate by the fewest bolts, the base plate
+// and the extended end plate by the thinnest plate of their lists.
+#include "modules/udf/designers/UDF_Progettisti.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vantor/Errori.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kPiGreco = 3.14159265358979323846;
+
+bool ProfiloValido(const TProfiloI& p) { return p.h > 0 && p.b > 0 && p.tw > 0 && p.tf > 0 && p.h > 2 * p.tf; }
+
+template <class T>
+void Rifiuta(T& r, int codice)
+{
+    r.Progettato = false;
+    r.Errore = codice;
+    r.Messaggio = TestoErrore(codice);
+}
+
+// A combined check given as a ratio: its demand is the ratio, 1 the limit.
+TVerifica Rapporto(const std::string& nome, double rapporto)
+{
+    return {nome, rapporto, 1.0, std::isfinite(rapporto)};
+}
+
+bool Tutte(const std::vector<TVerifica>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
+} // namespace
+
+bool TEsitoProgetto::Verificato() const
+{
+    return Progettato && Errore == ERR_Nessuno && !Verifiche.empty() && Tutte(Verifiche);
+}
+
+const TVerifica* TEsitoProgetto::Governante() const
+{
+    const TVerifica* g = nullptr;
+    for (const auto& v : Verifiche)
+        if (g == nullptr || (v.Calcolata && v.Rapporto() > g->Rapporto()))
+            g = &v;
+    return g;
+}
+
+TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
+{
+    TPiastraAnima r;
+    const auto& t = d.Trave;
+    if (!ProfiloValido(t) || d.V < 0 || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
+        d.Gioco < 0) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    const TBullone b = Bullone(d.Diametro, d.Classe);
+    if (const int e = ControllaDistanze(b.d0, d.e1, d.e2, d.p1, 0); e != ERR_Nessuno) {
+        Rifiuta(r, e);
+        return r;
+    }
+    // The plate stays on the web between the root radii.
+    const double libera = t.h - 2 * t.tf - 2 * t.r;
+    const int nmax = libera >= 2 * d.e1 + d.p1 ? static_cast<int>(std::floor((libera - 2 * d.e1) / d.p1)) + 1 : 0;
+    if (nmax < 2) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
+        return r;
+    }
+    const double ecc = d.Gioco + d.e2;
+    const double FvRd = ResistenzaTaglio(b);
+    const double FwRd = ResistenzaSaldatura(d.a, d.fuPiastra, d.BetaW);
+    for (int n = 2; n <= nmax; ++n) {
+        const double hp = 2 * d.e1 + (n - 1) * d.p1;
+        double zmax = 0, s2 = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = (i - (n - 1) / 2.0) * d.p1;
+            zmax = std::max(zmax, std::abs(z));
+            s2 += z * z;
+        }
+        // The top bolt: its share of V and the group's turn about its centre.
+        const double Fv = d.V / n, Fh = d.V * ecc * zmax / s2;
+        std::vector<TVerifica> v;
+        v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
+        const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
+        const auto ph = Rifollamento(b, d.tp, d.fuPiastra, d.e2, 0, d.e1, d.p1);
+        v.push_back(Rapporto("Rifollamento della piastra", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
+        const auto av = Rifollamento(b, t.tw, d.fuTrave, 0, d.p1, d.e2, 0);
+        const auto ah = Rifollamento(b, t.tw, d.fuTrave, d.e2, 0, 0, d.p1);
+        v.push_back(Rapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
+        v.push_back({"Taglio della piastra, sezione lorda", d.V, hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0),
+                     true});
+        v.push_back({"Taglio della piastra, sezione netta", d.V,
+                     (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2), true});
+        const double w = std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6));
+        v.push_back({"Saldature a cordone d'angolo (per mm)", w, FwRd, true});
+        r.NumBulloni = n;
+        r.Altezza = hp;
+        r.Larghezza = ecc + d.e2;
+        r.Verifiche = std::move(v);
+        if (Tutte(r.Verifiche)) {
+            r.Progettato = true;
+            return r;
+        }
+    }
+    Rifiuta(r, ERR_NessunBullone);
+    return r;
+}
+
+TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
+{
+    TPiastraBase r;
+    const auto& c = d.Colonna;
+    if (!ProfiloValido(c) || d.fck <= 0 || d.fy <= 0 || d.NumTirafondi < 1 || d.Spessori.empty()) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    if (d.N < 0) {
+        Rifiuta(r, ERR_ColonnaInTrazione);
+        return r;
+    }
+    if (d.B < c.b || d.L < c.h) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
+        return r;
+    }
+    const TBullone b = Bullone(d.Diametro, d.Classe);
+    if (const int e = ControllaDistanze(b.d0, d.DistBordo, d.DistBordo, 0, 0); e != ERR_Nessuno) {
+        Rifiuta(r, e);
+        return r;
+    }
+    r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L);
+    r.fjd = Fjd(d.fck, r.Alfa);
+    // Anchors in shear with the plate's friction (6.2.2(6), (7)).
+    const double Fvb = (0.44 - 0.0003 * b.fyb) * b.fub * b.As / GammaM2;
+    r.VRd = d.Attrito * d.N + d.NumTirafondi * Fvb;
+    for (double t : d.Spessori) {
+        r.Spessore = t;
+        r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
+        r.Aeff = AreaEfficaceI(c.h, c.b, c.tw, c.tf, r.c, d.B, d.L);
+        r.NRd = r.Aeff * r.fjd;
+        r.Verifiche = {{"Compressione sul calcestruzzo", d.N, r.NRd, true},
+                       {"Taglio (attrito e tirafondi)", std::abs(d.V), r.VRd, true}};
+        if (Tutte(r.Verifiche)) {
+            r.Progettato = true;
+            return r;
+        }
+    }
+    Rifiuta(r, ERR_NessunoSpessoreBase);
+    return r;
+}
+
+TFlangia ProgettaFlangia(const TDatiFlangia& d)
+{
+    TFlangia r;
+    const auto& t = d.Trave;
+    const double bp = d.bp > 0 ? d.bp : t.b;
+    const double e = (bp - d.w) / 2;
+    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
+        d.ex <= 0 || d.Spessori.empty()) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    const TBullone b = Bullone(d.Diametro, d.Classe);
+    if (const int k = ControllaDistanze(b.d0, d.ex, e, 0, d.w); k != ERR_Nessuno) {
+        Rifiuta(r, k);
+        return r;
+    }
+    const double FtRd = ResistenzaTrazione(b), FvRd = ResistenzaTaglio(b);
+    const double mx = d.Sopra - 0.8 * d.af * std::sqrt(2.0);
+    const double m = (d.w - t.tw) / 2 - 0.8 * d.aw * std::sqrt(2.0);
+    if (mx <= 0 || m <= 0) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
+        return r;
+    }
+    // Effective lengths (Table 6.6): the row on the extension, and the first
+    // row below the tension flange with alpha at the least value of its
+    // chart, 4.45, on the safe side.
+    const double circ1 = std::min({2 * kPiGreco * mx, kPiGreco * mx + d.w, kPiGreco * mx + 2 * e});
+    const double nc1 = std::min({4 * mx + 1.25 * d.ex, e + 2 * mx + 0.625 * d.ex, bp / 2, d.w / 2 + 2 * mx + 0.625 * d.ex});
+    const double circ2 = 2 * kPiGreco * m, nc2 = 4.45 * m;
+    r.h1 = t.h + d.Sopra - t.tf / 2;
+    r.h2 = t.h - t.tf - d.Sotto - t.tf / 2;
+    const double Fc = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
+    for (double tp : d.Spessori) {
+        const auto riga = [&](double mm, double circ, double nc, double ee) {
+            const double l1 = std::min(circ, nc), l2 = nc;
+            const double n = std::min(ee, 1.25 * mm);
+            const double f1 = 4 * (0.25 * l1 * tp * tp * d.fy / GammaM0) / mm;
+            const double f2 = (2 * (0.25 * l2 * tp * tp * d.fy / GammaM0) + n * 2 * FtRd) / (mm + n);
+            return std::min({f1, f2, 2 * FtRd});
+        };
+        double fr1 = riga(mx, circ1, nc1, std::min(e, d.ex));
+        double fr2 = std::min(riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0);
+        // The compression flange bounds the sum of the rows.
+        if (fr1 > Fc) {
+            fr1 = Fc, fr2 = 0;
+        } else if (fr1 + fr2 > Fc) {
+            fr2 = Fc - fr1;
+        }
+        r.Spessore = tp;
+        r.Fr1 = fr1, r.Fr2 = fr2;
+        r.MRd = fr1 * r.h1 + fr2 * r.h2;
+        const auto rif = Rifollamento(b, tp, d.fu, d.e1Taglio, 0, e, d.w);
+        r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
+                       {"Taglio dei bulloni della fila compressa", std::abs(d.V), 2 * FvRd, true},
+                       {"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true}};
+        if (Tutte(r.Verifiche)) {
+            r.Progettato = true;
+            return r;
+        }
+    }
+    Rifiuta(r, ERR_NessunoSpessoreFlangia);
+    return r;
+}
+
+} // namespace udf::progettisti

@@ -1,0 +1,118 @@
+#pragma once
+// The module's own designers of steel joints, each designing without a
+// window: a fin plate of a beam on a column, a base plate of an I column on
+// concrete, an extended end-plate splice of two beams. Each returns whether
+// the joint came out designed and verified, an error code with its Italian
+// text, and every check it made with its demand and resistance; a check it
+// could not compute is listed as not computed and the joint is then never
+// "verified". Lengths in mm, forces in N, moments in N·mm.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/udf/designers/UDF_Resistenze.h"
+
+namespace udf::progettisti {
+
+// An I profile: height, flange width, web and flange thickness, root
+// radius, plastic modulus about the strong axis (mm³).
+struct TProfiloI {
+    std::string Nome;
+    double h = 0, b = 0, tw = 0, tf = 0, r = 0, Wpl = 0;
+};
+
+struct TVerifica {
+    std::string Nome;
+    double Sollecitazione = 0, Resistenza = 0;
+    bool Calcolata = false;
+    double Rapporto() const { return Resistenza > 0 ? Sollecitazione / Resistenza : 0; }
+    bool Soddisfatta() const { return Calcolata && Resistenza > 0 && Sollecitazione <= Resistenza * (1 + 1e-12); }
+};
+
+struct TEsitoProgetto {
+    bool Progettato = false;
+    int Errore = ERR_Nessuno;
+    std::string Messaggio;
+    std::vector<TVerifica> Verifiche;
+    // Designed, and every check computed and holding.
+    bool Verificato() const;
+    // The check of the largest ratio (nullptr without checks).
+    const TVerifica* Governante() const;
+};
+
+// Fin plate: one vertical row of bolts through a plate welded to the
+// support and the beam's web, the beam's end `Gioco` clear of the support.
+struct TDatiPiastraAnima {
+    TProfiloI Trave;
+    double fyTrave = 275, fuTrave = 430;
+    double V = 0;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    double tp = 10, fyPiastra = 275, fuPiastra = 430;
+    double e1 = 40, p1 = 70, e2 = 40, Gioco = 10;
+    double a = 5, BetaW = 0.85;
+};
+struct TPiastraAnima : TEsitoProgetto {
+    int NumBulloni = 0;
+    double Altezza = 0, Larghezza = 0;
+};
+// The fewest bolts whose every check holds, from 2 to as many as the web
+// between its root radii takes.
+TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
+
+// Base plate of an I column on a concrete support: the plate B across the
+// flanges and L along the column's depth, the support Bs x Ls, N the
+// column's compression (a tension is refused), V its shear; anchors at
+// `DistBordo` from the plate's edges. The thinnest plate of the list that
+// holds.
+struct TDatiPiastraBase {
+    TProfiloI Colonna;
+    double N = 0, V = 0;
+    double B = 300, L = 400, fy = 275, fu = 430;
+    double fck = 25, Bs = 0, Ls = 0;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    int NumTirafondi = 4;
+    double DistBordo = 50;
+    double Attrito = 0.2;
+    std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40, 50};
+};
+struct TPiastraBase : TEsitoProgetto {
+    double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
+};
+TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
+
+// Extended end-plate splice of two equal beams under M (the top flange in
+// tension) and V: two bolt rows in tension, one on the extension `Sopra`
+// above the tension flange and one `Sotto` below it, a third at the
+// compression flange for the shear. The thinnest plate of the list whose
+// moment resistance holds.
+struct TDatiFlangia {
+    TProfiloI Trave;
+    double fy = 275, fu = 430;
+    double M = 0, V = 0;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    double bp = 0, w = 90, ex = 40, Sopra = 40, Sotto = 40, e1Taglio = 40;
+    double af = 6, aw = 4;
+    std::vector<double> Spessori{10, 12, 15, 20, 25, 30};
+};
+struct TFlangia : TEsitoProgetto {
+    double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
+};
+TFlangia ProgettaFlangia(const TDatiFlangia& d);
+
+// The reports (RTF): data, every check with its ratio, the outcome. False
+// when the file cannot be written.
+bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
+bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p);
+bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
+
+// The plan of a designed base plate on an A4 sheet at 1:5: plate, column
+// outline, anchors with their nuts, sizes. `nome` is the path without the
+// sheet's suffix and extension; the files written are returned (none for
+// a plate not designed).
+std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::path& nome, const TDatiPiastraBase& d,
+                                                      const TPiastraBase& p);
+
+} // namespace udf::progettisti

@@ -1,0 +1,152 @@
+// The designers' reports: the joint's data, its checks with their ratios and
+// the outcome, which says "verificata" only when every check was computed
+// and holds.
+#include <array>
+#include <cstdio>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/Rtfdoc.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+std::string F(double v, int dec = 2)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", dec, v);
+    std::string s = b;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+// The writer reads the table's arrays at each row: they live as long as the program.
+constexpr std::array<int32_t, 5> Larghezze{3800, 1500, 1500, 1100, 1500};
+constexpr std::array<int32_t, 5> Allineamenti{0, 2, 2, 2, 1};
+constexpr std::array<bool, 5> Grassetto{false, false, false, false, false};
+
+struct TChiudi {
+    ~TChiudi() { vantor::Rtf_CloseDoc(false, false, nullptr, true); }
+};
+
+bool Apri(const std::filesystem::path& file, const std::string& titolo)
+{
+    using namespace vantor;
+    if (!Rtf_OpenDoc(file.string(), "", "", 1.5f, 1.0f, 2.5f, 2.0f, true, false, 0, 0, 0, 1, std::string(13, ' '),
+                     false, false))
+        return false;
+    StampaAlign = 2;
+    StampaCharSize = 14;
+    StampaGenCr3(Rtf_B1 + titolo + Rtf_B0);
+    StampaCharSize = 11;
+    StampaAlign = 0;
+    StampaGenCr3("");
+    return true;
+}
+
+void Riga(const std::string& s) { vantor::StampaGenCr3(s); }
+
+// The checks, the unit of their demand and resistance, and the outcome.
+void Verifiche(const TEsitoProgetto& p, const std::string& unita)
+{
+    using namespace vantor;
+    StampaGenCr3("");
+    StampaGenCr3(Rtf_B1 + std::string("Verifiche") + Rtf_B0);
+    if (!p.Verifiche.empty()) {
+        Rtf_ApriTabella(true, 1, 5, Larghezze, Allineamenti, Grassetto);
+        const std::array<std::string, 5> testa{"Verifica", "Sollecitazione", "Resistenza", "Rapporto", "Esito"};
+        Rtf_RigaTabella(testa, true);
+        for (const auto& v : p.Verifiche) {
+            const bool rapporto = v.Resistenza == 1.0;
+            std::array<std::string, 5> c{v.Nome, rapporto ? F(v.Sollecitazione, 3) : F(v.Sollecitazione / 1e3) + " " + unita,
+                                         rapporto ? "1" : F(v.Resistenza / 1e3) + " " + unita, "", ""};
+            if (!v.Calcolata) {
+                c[1] = c[2] = c[3] = "-";
+                c[4] = "non calcolata";
+            } else {
+                c[3] = F(v.Rapporto(), 3);
+                c[4] = v.Soddisfatta() ? "verificata" : "non verificata";
+            }
+            Rtf_RigaTabella(c, false);
+        }
+        Rtf_ChiudiTabella();
+    }
+    StampaGenCr3("");
+    if (p.Verificato())
+        StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA") + Rtf_B0);
+    else
+        StampaGenCr3(Rtf_B1 + std::string("UNIONE NON VERIFICATA") + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) +
+                     Rtf_B0);
+}
+
+std::string Profilo(const TProfiloI& p)
+{
+    return p.Nome + " (h " + F(p.h, 1) + ", b " + F(p.b, 1) + ", tw " + F(p.tw, 1) + ", tf " + F(p.tf, 1) + " mm)";
+}
+
+} // namespace
+
+bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p)
+{
+    if (!Apri(file, "Unione trave-colonna con piastra d'anima bullonata"))
+        return false;
+    TChiudi chiudi;
+    Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
+    Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
+    Riga("Piastra: spessore " + F(d.tp, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
+         " N/mm², saldature a = " + F(d.a, 0) + " mm");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " +
+         F(d.p1, 0) + ", e2 = " + F(d.e2, 0) + " mm, distanza della trave dall'appoggio " + F(d.Gioco, 0) + " mm");
+    if (p.Progettato || p.NumBulloni > 0)
+        Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; piastra " + F(p.Larghezza, 0) + " x " +
+             F(p.Altezza, 0) + " mm");
+    Verifiche(p, "kN");
+    return true;
+}
+
+bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p)
+{
+    if (!Apri(file, "Piastra di base su calcestruzzo"))
+        return false;
+    TChiudi chiudi;
+    Riga("Colonna: " + Profilo(d.Colonna));
+    Riga("Azioni di progetto: N = " + F(d.N / 1e3) + " kN (compressione), V = " + F(d.V / 1e3) + " kN");
+    Riga("Piastra " + F(d.B, 0) + " x " + F(d.L, 0) + " mm, fy " + F(d.fy, 0) + " N/mm²; calcestruzzo fck " +
+         F(d.fck, 0) + " N/mm², appoggio " + F(d.Bs, 0) + " x " + F(d.Ls, 0) + " mm");
+    Riga(std::to_string(d.NumTirafondi) + " tirafondi M" + std::to_string(d.Diametro) + " classe " + d.Classe + " a " +
+         F(d.DistBordo, 0) + " mm dai bordi");
+    if (p.Progettato || p.Spessore > 0) {
+        Riga("Spessore della piastra " + F(p.Spessore, 0) + " mm");
+        Riga("alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c) + " mm, area efficace " +
+             F(p.Aeff, 0) + " mm²");
+    }
+    Verifiche(p, "kN");
+    return true;
+}
+
+bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p)
+{
+    if (!Apri(file, "Giunto trave-trave con flangia estesa"))
+        return false;
+    TChiudi chiudi;
+    Riga("Travi: " + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
+    Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + F(d.w, 0) +
+         " mm; fila esterna a " + F(d.Sopra, 0) + " mm e fila interna a " + F(d.Sotto, 0) + " mm dall'ala tesa");
+    if (p.Progettato || p.Spessore > 0) {
+        Riga("Spessore della flangia " + F(p.Spessore, 0) + " mm");
+        Riga("File tese: Fr1 = " + F(p.Fr1 / 1e3) + " kN a h1 = " + F(p.h1, 1) + " mm, Fr2 = " + F(p.Fr2 / 1e3) +
+             " kN a h2 = " + F(p.h2, 1) + " mm; MRd = " + F(p.MRd / 1e6) + " kNm");
+    }
+    // The moment check in kN·m, the others in kN.
+    TFlangia q = p;
+    for (auto& v : q.Verifiche)
+        if (v.Nome.rfind("Momento", 0) == 0)
+            v.Sollecitazione /= 1e3, v.Resistenza /= 1e3;
+    Verifiche(q, "kN (kNm il momento)");
+    return true;
+}
+
+} // namespace udf::progettisti

@@ -1,0 +1,144 @@
+#include "modules/udf/designers/UDF_Resistenze.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vantor/Errori.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct TSerie {
+    int d;
+    double d0, As, s, e;
+};
+// Holes d + 1 up to M14, d + 2 up to M24, d + 3 above (EN 1090-2 normal
+// holes); the nuts of ISO 4032.
+constexpr TSerie Serie[] = {
+    {12, 13, 84.3, 18, 19.85}, {14, 15, 115, 21, 22.78},  {16, 18, 157, 24, 26.17},
+    {18, 20, 192, 27, 29.56},  {20, 22, 245, 30, 32.95},  {22, 24, 303, 34, 37.29},
+    {24, 26, 353, 36, 39.55},  {27, 30, 459, 41, 45.2},   {30, 33, 561, 46, 50.85},
+};
+
+// A distance compared with its least value: the value typed at the least
+// one passes, however the product 1.2 d0 rounds.
+bool SottoIlMinimo(double v, double minimo) { return v > 0 && v < minimo - 1e-9 * std::max(1.0, minimo); }
+
+} // namespace
+
+TBullone Bullone(int diametro, const std::string& classe)
+{
+    TBullone b;
+    bool trovato = false;
+    for (const auto& s : Serie)
+        if (s.d == diametro) {
+            b.d = s.d, b.d0 = s.d0, b.As = s.As, b.s = s.s, b.e = s.e;
+            trovato = true;
+        }
+    if (!trovato)
+        throw vantor::EMovra("Bullone M" + std::to_string(diametro) + " non previsto (da M12 a M30)");
+    const struct {
+        const char* c;
+        double fub, fyb;
+    } classi[] = {{"4.6", 400, 240}, {"4.8", 400, 320}, {"5.6", 500, 300}, {"5.8", 500, 400},
+                  {"6.8", 600, 480}, {"8.8", 800, 640}, {"10.9", 1000, 900}};
+    for (const auto& c : classi)
+        if (classe == c.c) {
+            b.fub = c.fub, b.fyb = c.fyb, b.Classe = classe;
+            return b;
+        }
+    throw vantor::EMovra("Classe del bullone \"" + classe + "\" non prevista");
+}
+
+double ResistenzaTaglio(const TBullone& b, bool pianoSulFiletto)
+{
+    if (!pianoSulFiletto)
+        return 0.6 * b.fub * (kPi * b.d * b.d / 4) / GammaM2;
+    const bool alto = b.Classe == "4.6" || b.Classe == "5.6" || b.Classe == "8.8";
+    return (alto ? 0.6 : 0.5) * b.fub * b.As / GammaM2;
+}
+
+double ResistenzaTrazione(const TBullone& b) { return 0.9 * b.fub * b.As / GammaM2; }
+
+double ResistenzaPunzonamento(const TBullone& b, double tp, double fu) { return 0.6 * kPi * b.dm() * tp * fu / GammaM2; }
+
+TRifollamento Rifollamento(const TBullone& b, double t, double fu, double e1, double p1, double e2, double p2)
+{
+    TRifollamento r;
+    // The least αd and k1 of the bolt's end and inner roles that apply.
+    double alfaD = 1e9;
+    if (e1 > 0)
+        alfaD = std::min(alfaD, e1 / (3 * b.d0));
+    if (p1 > 0)
+        alfaD = std::min(alfaD, p1 / (3 * b.d0) - 0.25);
+    r.alfaB = std::min({alfaD, b.fub / fu, 1.0});
+    r.k1 = 2.5;
+    if (e2 > 0)
+        r.k1 = std::min(r.k1, 2.8 * e2 / b.d0 - 1.7);
+    if (p2 > 0)
+        r.k1 = std::min(r.k1, 1.4 * p2 / b.d0 - 1.7);
+    r.FbRd = r.k1 > 0 && r.alfaB > 0 ? r.k1 * r.alfaB * fu * b.d * t / GammaM2 : 0;
+    return r;
+}
+
+double ResistenzaSaldaturaUnitaria(double fu, double betaW) { return fu / (std::sqrt(3.0) * betaW * GammaM2); }
+
+double ResistenzaSaldatura(double a, double fu, double betaW) { return ResistenzaSaldaturaUnitaria(fu, betaW) * a; }
+
+double Fcd(double fck) { return AlfaCC * fck / GammaC; }
+
+double AlfaAppoggio(double B, double L, double Bs, double Ls)
+{
+    if (B <= 0 || L <= 0)
+        return 0;
+    const double k = std::max(1.0, std::min({Bs / B, Ls / L, 3.0}));
+    return std::min(k, 3.0);
+}
+
+double Fjd(double fck, double alfa) { return 2.0 / 3.0 * alfa * Fcd(fck); }
+
+double LarghezzaAggiuntiva(double t, double fy, double fjd) { return t * std::sqrt(fy / (3 * fjd * GammaM0)); }
+
+double AreaEfficaceI(double h, double b, double tw, double tf, double c, double B, double L)
+{
+    const double ala = std::min(b + 2 * c, B) * std::min(tf + 2 * c, std::max(0.0, (L - h) / 2 + tf + c));
+    const double anima = std::max(h - 2 * tf - 2 * c, 0.0) * std::min(tw + 2 * c, B);
+    return 2 * ala + anima;
+}
+
+int ControllaDistanze(double d0, double e1, double e2, double p1, double p2)
+{
+    if (SottoIlMinimo(e1, 1.2 * d0))
+        return ERR_E1;
+    if (SottoIlMinimo(e2, 1.2 * d0))
+        return ERR_E2;
+    if (SottoIlMinimo(p1, 2.2 * d0))
+        return ERR_P1;
+    if (SottoIlMinimo(p2, 2.4 * d0))
+        return ERR_P2;
+    return ERR_Nessuno;
+}
+
+std::string TestoErrore(int codice)
+{
+    switch (codice) {
+    case ERR_Nessuno: return "";
+    case ERR_E1: return "Distanza del foro dal bordo nella direzione della forza (e1) minore di 1,2 d0";
+    case ERR_E2: return "Distanza del foro dal bordo ortogonale alla forza (e2) minore di 1,2 d0";
+    case ERR_P1: return "Passo dei fori nella direzione della forza (p1) minore di 2,2 d0";
+    case ERR_P2: return "Passo dei fori ortogonale alla forza (p2) minore di 2,4 d0";
+    case ERR_NessunBullone: return "Nessun numero di bulloni verifica l'unione";
+    case ERR_NessunoSpessoreBase: return "Nessuno spessore della piastra di base verifica l'unione";
+    case ERR_ColonnaInTrazione:
+        return "Colonna in trazione: la piastra di base è progettata per la sola compressione sul calcestruzzo";
+    case ERR_NessunoSpessoreFlangia: return "Nessuno spessore della flangia verifica l'unione";
+    case ERR_DatiNonValidi: return "Dati dell'unione non validi";
+    case ERR_SpazioInsufficiente: return "Spazio insufficiente per la piastra";
+    default: return "Errore " + std::to_string(codice) + " del progettista";
+    }
+}
+
+} // namespace udf::progettisti

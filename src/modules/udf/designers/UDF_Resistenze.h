@@ -1,0 +1,89 @@
+#pragma once
+// Resistances of the parts of a steel joint to EN 1993-1-8: bolts in shear,
+// tension and punching, bearing of a bolt on a plate, fillet welds, the
+// concrete under a base plate with its effective area, and the least edge
+// and pitch distances of bolt holes. Lengths in mm, forces in N, stresses
+// in N/mm²; the partial factors are those of NTC 2018 (γM0 1.05, γM2 1.25,
+// γc 1.5 with αcc 0.85).
+#include <string>
+
+namespace udf::progettisti {
+
+constexpr double GammaM0 = 1.05;
+constexpr double GammaM2 = 1.25;
+constexpr double GammaC = 1.5;
+constexpr double AlfaCC = 0.85;
+
+// A bolt of the metric coarse series: nominal and hole diameter, tensile
+// stress area, the class's ultimate and yield strength, and its nut's
+// width across flats and least width across corners (ISO 4032), which
+// give the mean diameter of the punching check.
+struct TBullone {
+    int d = 0;
+    double d0 = 0, As = 0, fub = 0, fyb = 0, s = 0, e = 0;
+    std::string Classe;
+    double dm() const { return (s + e) / 2; }
+};
+// The bolt of a diameter (12 to 30) and class ("4.6", "5.6", "6.8", "8.8",
+// "10.9"); another diameter or class is refused with an Italian message.
+TBullone Bullone(int diametro, const std::string& classe);
+
+// Shear resistance of one shear plane (Table 3.4): through the thread on
+// As with αv 0.6 for the classes 4.6, 5.6 and 8.8 and 0.5 for the others;
+// through the shank on the gross area with αv 0.6.
+double ResistenzaTaglio(const TBullone& b, bool pianoSulFiletto = true);
+// Tension resistance, k2 0.9.
+double ResistenzaTrazione(const TBullone& b);
+// Punching shear of a plate of thickness tp and strength fu under the nut.
+double ResistenzaPunzonamento(const TBullone& b, double tp, double fu);
+
+// Bearing of a bolt on a plate of thickness t and strength fu, the load in
+// one direction: αd of an end bolt e1 / 3 d0, of an inner bolt
+// p1 / 3 d0 − 1/4; k1 of an edge bolt min(2.8 e2 / d0 − 1.7, 1.4 p2 / d0 − 1.7,
+// 2.5), of an inner bolt min(1.4 p2 / d0 − 1.7, 2.5); 0 for a distance not
+// given (no edge or no neighbour in that direction).
+struct TRifollamento {
+    double alfaB = 0, k1 = 0, FbRd = 0;
+};
+TRifollamento Rifollamento(const TBullone& b, double t, double fu, double e1, double p1, double e2, double p2);
+
+// Fillet weld (4.5.3.3): the design shear strength and the resistance per
+// mm of a throat a.
+double ResistenzaSaldaturaUnitaria(double fu, double betaW);
+double ResistenzaSaldatura(double a, double fu, double betaW);
+
+// Concrete under a base plate (6.2.5): fcd = αcc fck / γc; α of the area
+// that spreads the load, sqrt(Ac1 / Ac0) at most 3, Ac1 the largest area
+// like the plate's B x L, centred on it, within the support's Bs x Ls and
+// at most three times the plate's sizes; fjd = βj α fcd with βj 2/3.
+double Fcd(double fck);
+double AlfaAppoggio(double B, double L, double Bs, double Ls);
+double Fjd(double fck, double alfa);
+// The additional bearing width c = t sqrt(fy / (3 fjd γM0)) and the
+// effective area of an I column (h, b, tw, tf) on a plate B across the
+// flanges and L along the depth: each flange's (b + 2c)(tf + 2c), the
+// web's (h − 2tf − 2c)(tw + 2c), each within the plate.
+double LarghezzaAggiuntiva(double t, double fy, double fjd);
+double AreaEfficaceI(double h, double b, double tw, double tf, double c, double B, double L);
+
+// The least distances of holes (Table 3.3): e1 and e2 1.2 d0, p1 2.2 d0,
+// p2 2.4 d0. A distance at its least value passes. A distance of 0 is not
+// checked (no neighbour in that direction).
+enum TCodiceErrore : int {
+    ERR_Nessuno = 0,
+    ERR_E1 = 1,
+    ERR_E2 = 2,
+    ERR_P1 = 3,
+    ERR_P2 = 4,
+    ERR_NessunBullone = 10,
+    ERR_NessunoSpessoreBase = 11,
+    ERR_ColonnaInTrazione = 12,
+    ERR_NessunoSpessoreFlangia = 13,
+    ERR_DatiNonValidi = 14,
+    ERR_SpazioInsufficiente = 15,
+};
+int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
+// The Italian text of a code.
+std::string TestoErrore(int codice);
+
+} // namespace udf::progettisti

@@ -1,0 +1,236 @@
+// The steel joint designers against hand references to EN 1993-1-8
+// (riferimenti/): the resistances of the table
+// (resistenze_en1993_1_8.py), a fin plate of an IPE 300 under 150 kN
+// (piastra_d_anima.py), an extended end-plate splice of two IPE 300 under
+// 80 kN·m (flangia_estesa.py), a base plate of a HEB 200 on C25/30
+// (piastra_di_base.py); the refusals with their Italian texts, the reports
+// and the plan of a designed base plate through the DXF check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "modules/udf/designers/UDF_Resistenze.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/RtfLettura.h"
+#include "support/ControlloDxf.h"
+
+using namespace udf::progettisti;
+namespace fs = std::filesystem;
+
+namespace udf_designers {
+
+fs::path Cartella()
+{
+    const fs::path p = fs::path(MOVRA_TEST_TMP) / "udf_designers";
+    fs::create_directories(p);
+    return p;
+}
+
+TProfiloI Ipe300() { return {"IPE 300", 300, 150, 7.1, 10.7, 15, 628.4e3}; }
+TProfiloI Heb200() { return {"HEB 200", 200, 200, 9, 15, 18, 642.5e3}; }
+
+std::vector<std::string> Paragrafi(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> r;
+    for (const auto& b : vantor::LeggiRtf(rtf).blocchi) {
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            r.push_back(p->testo);
+        else if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& riga : t->righe) {
+                std::string s;
+                for (const auto& c : riga)
+                    s += c + "|";
+                r.push_back(s);
+            }
+    }
+    return r;
+}
+
+bool Contiene(const std::vector<std::string>& v, const std::string& t)
+{
+    for (const auto& s : v)
+        if (s.find(t) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(UdfDesigners, ResistenzeDellaTabella)
+{
+    const TBullone m20 = Bullone(20, "8.8");
+    EXPECT_NEAR(ResistenzaTaglio(m20) / 1e3, 94.08, 5e-3);
+    EXPECT_NEAR(ResistenzaTrazione(m20) / 1e3, 141.12, 5e-3);
+    EXPECT_NEAR(ResistenzaPunzonamento(m20, 10, 430) / 1e3, 204.09, 5e-3);
+    const auto r = Rifollamento(m20, 10, 430, 40, 0, 40, 0);
+    EXPECT_NEAR(r.alfaB, 0.606, 5e-4);
+    EXPECT_NEAR(r.k1, 2.5, 1e-9);
+    EXPECT_NEAR(r.FbRd / 1e3, 104.2, 0.05);
+    EXPECT_NEAR(ResistenzaSaldaturaUnitaria(430, 0.85), 233.7, 0.05);
+    EXPECT_NEAR(ResistenzaSaldatura(5, 430, 0.85), 1168.0, 0.5);
+    EXPECT_THROW(Bullone(21, "8.8"), vantor::EMovra);
+    EXPECT_THROW(Bullone(20, "9.9"), vantor::EMovra);
+}
+
+TEST(UdfDesigners, DistanzeMinime)
+{
+    // d0 22: e1, e2 at least 26.4, p1 48.4, p2 52.8; a distance typed at
+    // its least value passes.
+    const struct {
+        double e1, e2, p1, p2;
+        int codice;
+    } casi[] = {{26.4, 26.4, 48.4, 52.8, ERR_Nessuno}, {26.3, 40, 70, 0, ERR_E1}, {40, 26.3, 70, 0, ERR_E2},
+                {40, 40, 48.3, 0, ERR_P1},             {40, 40, 70, 52.7, ERR_P2}, {40, 40, 0, 0, ERR_Nessuno}};
+    for (const auto& c : casi)
+        EXPECT_EQ(ControllaDistanze(22, c.e1, c.e2, c.p1, c.p2), c.codice) << c.e1 << " " << c.e2 << " " << c.p1;
+    for (int k : {ERR_E1, ERR_E2, ERR_P1, ERR_P2, ERR_NessunBullone, ERR_NessunoSpessoreBase, ERR_ColonnaInTrazione,
+                  ERR_NessunoSpessoreFlangia})
+        EXPECT_FALSE(TestoErrore(k).empty()) << k;
+    EXPECT_EQ(TestoErrore(ERR_NessunoSpessoreBase), "Nessuno spessore della piastra di base verifica l'unione");
+}
+
+TEST(UdfDesigners, PiastraDAnima)
+{
+    TDatiPiastraAnima d;
+    d.Trave = Ipe300();
+    d.V = 150e3;
+    const auto p = ProgettaPiastraAnima(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.NumBulloni, 3);
+    EXPECT_DOUBLE_EQ(p.Altezza, 220.0);
+    EXPECT_DOUBLE_EQ(p.Larghezza, 90.0);
+    const double attesi[] = {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.4934};
+    ASSERT_EQ(p.Verifiche.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(p.Verifiche[i].Rapporto(), attesi[i], 5e-4) << p.Verifiche[i].Nome;
+    EXPECT_EQ(p.Governante()->Nome, "Rifollamento dell'anima della trave");
+
+    // Two bolts fail in shear (1.3901): more load than three can take
+    // leaves the joint not designed, with its code and text.
+    d.V = 400e3;
+    const auto q = ProgettaPiastraAnima(d);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_NessunBullone);
+    EXPECT_EQ(q.Messaggio, "Nessun numero di bulloni verifica l'unione");
+    // An IPE 240 takes two bolts only (190.4 between its root radii): they
+    // fail in shear, 1.3901, and the joint is not designed.
+    TDatiPiastraAnima d240 = d;
+    d240.Trave = {"IPE 240", 240, 120, 6.2, 9.8, 15, 366.6e3};
+    d240.V = 150e3;
+    const auto p240 = ProgettaPiastraAnima(d240);
+    EXPECT_EQ(p240.Errore, ERR_NessunBullone);
+    EXPECT_EQ(p240.NumBulloni, 2);
+    ASSERT_FALSE(p240.Verifiche.empty());
+    EXPECT_NEAR(p240.Verifiche[0].Rapporto(), 1.3901, 5e-4);
+    EXPECT_FALSE(p240.Verificato());
+    // An end distance below 1.2 d0 is an error, never a reduced resistance.
+    d.V = 150e3;
+    d.e1 = 25;
+    const auto e = ProgettaPiastraAnima(d);
+    EXPECT_EQ(e.Errore, ERR_E1);
+    EXPECT_TRUE(e.Verifiche.empty());
+    EXPECT_FALSE(e.Verificato());
+}
+
+TEST(UdfDesigners, FlangiaEstesa)
+{
+    TDatiFlangia d;
+    d.Trave = Ipe300();
+    d.M = 80e6;
+    d.V = 100e3;
+    const auto p = ProgettaFlangia(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 15);
+    EXPECT_NEAR(p.Fr1 / 1e3, 133.1, 0.05);
+    EXPECT_NEAR(p.Fr2 / 1e3, 198.9, 0.05);
+    EXPECT_NEAR(p.MRd / 1e6, 93.05, 5e-3);
+    ASSERT_EQ(p.Verifiche.size(), 3u);
+    EXPECT_NEAR(p.Verifiche[0].Rapporto(), 0.8597, 5e-4);
+    EXPECT_NEAR(p.Verifiche[1].Rapporto(), 0.5315, 5e-4);
+    EXPECT_NEAR(p.Verifiche[2].Rapporto(), 0.3773, 5e-4);
+    // 12 mm would give 69.44 kN·m: below 80.
+    d.Spessori = {12};
+    const auto q = ProgettaFlangia(d);
+    EXPECT_EQ(q.Errore, ERR_NessunoSpessoreFlangia);
+    EXPECT_NEAR(q.MRd / 1e6, 69.44, 5e-3);
+    EXPECT_FALSE(q.Verificato());
+}
+
+TEST(UdfDesigners, PiastraDiBase)
+{
+    TDatiPiastraBase d;
+    d.Colonna = Heb200();
+    d.N = 500e3;
+    d.V = 100e3;
+    d.Bs = d.Ls = 1200;
+    d.Spessori = {20};
+    const auto p = ProgettaPiastraBase(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_NEAR(p.fjd, 28.33, 5e-3);
+    EXPECT_NEAR(p.c, 35.11, 5e-3);
+    EXPECT_NEAR(p.Aeff, 53956.0, 1.0);
+    EXPECT_NEAR(p.NRd / 1e3, 1528.8, 0.05);
+    EXPECT_NEAR(p.Verifiche[0].Rapporto(), 0.3271, 5e-4);
+    EXPECT_NEAR(p.Verifiche[1].Rapporto(), 0.3913, 5e-4);
+
+    // The thinnest plate of the list: 10 mm at 500 kN, 30 mm at 2 000 kN.
+    d.Spessori = TDatiPiastraBase{}.Spessori;
+    EXPECT_DOUBLE_EQ(ProgettaPiastraBase(d).Spessore, 10);
+    EXPECT_NEAR(ProgettaPiastraBase(d).NRd / 1e3, 836.14, 0.01);
+    d.N = 2000e3;
+    const auto t = ProgettaPiastraBase(d);
+    EXPECT_DOUBLE_EQ(t.Spessore, 30);
+    EXPECT_NEAR(t.NRd / 1e3, 2255.0, 0.05);
+    // Beyond every plate, and in tension: refused in Italian.
+    d.N = 5000e3;
+    const auto r = ProgettaPiastraBase(d);
+    EXPECT_FALSE(r.Verificato());
+    EXPECT_EQ(r.Messaggio, "Nessuno spessore della piastra di base verifica l'unione");
+    d.N = -10e3;
+    const auto z = ProgettaPiastraBase(d);
+    EXPECT_EQ(z.Errore, ERR_ColonnaInTrazione);
+    EXPECT_TRUE(z.Verifiche.empty());
+}
+
+TEST(UdfDesigners, RelazioniEPianta)
+{
+    const fs::path dir = Cartella();
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.V = 100e3, b.Bs = b.Ls = 1200, b.Spessori = {20};
+    const auto pb = ProgettaPiastraBase(b);
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", b, pb));
+    const auto rb = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rb, "UNIONE VERIFICATA"));
+    EXPECT_TRUE(Contiene(rb, "Compressione sul calcestruzzo"));
+
+    TDatiPiastraAnima a;
+    a.Trave = Ipe300();
+    a.V = 400e3;
+    const auto pa = ProgettaPiastraAnima(a);
+    ASSERT_TRUE(RelazionePiastraAnima(dir / "anima.rtf", a, pa));
+    const auto ra = Paragrafi(dir / "anima.rtf");
+    EXPECT_TRUE(Contiene(ra, "UNIONE NON VERIFICATA: Nessun numero di bulloni verifica l'unione"));
+    EXPECT_FALSE(Contiene(ra, "UNIONE VERIFICATA"));
+
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.M = 80e6, f.V = 100e3;
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Spessore della flangia 15 mm"));
+
+    // The plan of the designed base plate, and none of a refused one.
+    const auto fogli = DisegnaPiastraBase(dir / "PiastraBase", b, pb);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    TDatiPiastraBase z = b;
+    z.N = -1;
+    EXPECT_TRUE(DisegnaPiastraBase(dir / "Nessuna", z, ProgettaPiastraBase(z)).empty());
+}
+
+} // namespace udf_designers

@@ -1,0 +1,362 @@
+// The joint processing with the module's designers on small frames built in
+// code over the example building's materials (steel 1 S275, concrete 1
+// C25/30) and its node of storey 0 on line 1 carrying plinth type 1
+// (120 x 120 x 100 cm): a HEB 200 base, a fin plate of an IPE 300 on the
+// HEB 200's flange and web, an end plate between two IPE 300 in line; the
+// refusals that register nothing; the reopened joint; the designer record's
+// fields each in a place of its own; the activation's rules; the batch
+// design and the saved file. Figures: riferimenti/elabora_unioni.py.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "modules/udf/UDF_Elaborazione.h"
+#include "modules/udf/UDF_FileUnioni.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+using namespace udf;
+namespace fs = std::filesystem;
+
+namespace udf_elabora {
+
+TUdf_Dati_DimenTipo Profilo(const char* nome, float h, float b, float tw, float tf, float r)
+{
+    TUdf_Dati_DimenTipo t;
+    t.Forma = 'I', t.Mater = 2, t.NumMat = 1, t.Nome = nome, t.B = b / 10, t.H = h / 10;
+    t.Prof.Forma = 2, t.Prof.Nome = nome, t.Prof.H = h, t.Prof.b = b, t.Prof.tw = tw, t.Prof.tf = tf, t.Prof.r = r;
+    return t;
+}
+
+struct TDialoghi {
+    vantor::TDialoghiScriptati* s;
+    std::unique_ptr<vantor::Dialoghi> prima;
+    TDialoghi()
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        s = d.get();
+        prima = vantor::InstallaDialoghi(std::move(d));
+    }
+    ~TDialoghi() { vantor::InstallaDialoghi(std::move(prima)); }
+};
+
+// Types 1 HEB 200, 2 IPE 300; plinth type 1.
+struct TTelaio {
+    nubrel::TInputMovra m;
+    TUdf_Dati d;
+    TTelaio()
+    {
+        nubrel::CreaEdificioEsempio(m);
+        auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        acc.Nome = "S275", acc.fk = 2750;
+        m.EditorMateriali.Cls(1).Rck = 300;
+        m.EditorMateriali.Cls(1).fck = 250;
+        m.GestioneNodi.MutElem(0, 1).TipoPlinto = 1;
+        d.InputMovra = &m;
+        d.Tipi = {{}, Profilo("HEB 200", 200, 200, 9, 15, 18), Profilo("IPE 300", 300, 150, 7.1f, 10.7f, 15)};
+        TUdf_Dati_DimenTipoPlinto p;
+        p.Tipo = 1, p.Bx = 120, p.By = 120, p.H = 100, p.NumMatCls = 1, p.NumMatAcc = 1;
+        // Plinth type 2, 20 x 20 cm, under the node of line 2: no room.
+        TUdf_Dati_DimenTipoPlinto q = p;
+        q.Bx = q.By = 20;
+        d.TipiPlinti = {{}, p, q};
+        m.GestioneNodi.MutElem(0, 2).TipoPlinto = 2;
+        InstallaProgettisti(d);
+    }
+    int32_t Nodo(float x, float y, float z, int16_t filo = 0)
+    {
+        TUdf_Dati_Nodo n;
+        n.x = x, n.Y = y, n.z = z, n.TipoF = 5, n.Piano = 0, n.Num_Filo = filo, n.Num_NodoGlo = filo;
+        const int32_t k = d.AggiungiNodo(n);
+        d.AzzeraUnioneNodo(k);
+        return k;
+    }
+    int32_t Asta(int32_t i, int32_t f, int32_t tip, bool trave)
+    {
+        TUdf_Dati_Asta a;
+        a.Noi = i, a.Nof = f, a.Tip = tip, a.ElemTrave = trave;
+        return d.AggiungiAsta(a);
+    }
+    // A base node on plinth line 1 with its column up to 300 cm.
+    int32_t Base()
+    {
+        const int32_t n = Nodo(0, 0, 0, 1);
+        Asta(n, Nodo(0, 0, 300), 1, false);
+        return n;
+    }
+    void Forze(TUdf_Dati_SelezElemento_Asta& e, float N, float T12, float T13, float M13)
+    {
+        for (auto* s : {&e.Soll.p, &e.Soll.n})
+            s->N = N, s->T12 = T12, s->T13 = T13, s->M13 = M13;
+    }
+    bool CasoBase(int32_t n, TEnumUnioni k, float N, float V)
+    {
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        Forze(d.Selez.Pil.Elem[1], N, V, 0, 0);
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k;
+        return d.CalcolaCaso(c);
+    }
+};
+
+TEST(UdfElabora, PiastraDiBaseProgettataERegistrata)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    // 500 kN of compression (the solver's N negative), 100 kN of shear.
+    ASSERT_TRUE(t.CasoBase(n, UNI_UdfTM_02, -50000, 10000));
+    ASSERT_EQ(d.PrimaUnione(n), 0);
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[0].Ind);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfTM_02);
+    EXPECT_EQ(u.Pilastri[1].Num, 1);
+    const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    const auto p = r.Piastra();
+    EXPECT_EQ(p.Larghezza, 300);
+    EXPECT_EQ(p.Lunghezza, 400);
+    EXPECT_EQ(p.Esterno, 10);
+    EXPECT_EQ(p.Diametro, 20);
+    ASSERT_EQ(p.Bulloni.size(), 4u);
+    EXPECT_FLOAT_EQ(p.Bulloni[0][0], 50);
+    EXPECT_FLOAT_EQ(p.Bulloni[3][0], 250);
+    EXPECT_FLOAT_EQ(p.Bulloni[3][1], 350);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LarghezzaUtile), 120);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::ProfonditaUtile), 120);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::AltezzaPlinto), 100);
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceCls), 4);
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceAcciaio3), 1);
+    EXPECT_TRUE(r.Designed());
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 1.0f);
+    EXPECT_TRUE(d.FlagModifiche);
+    const int16_t gruppo = u.NumGruppo;
+
+    // Reopened: the designer window asks a new calculation at 2 000 kN.
+    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+    d.FinestraProgettistaTM = [](TDatiUdfTM& rec) {
+        rec.Scrivi<float>(TDatiUdfTM::Inviluppo1, -200000);
+        return true;
+    };
+    ASSERT_TRUE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 30);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 3.0f);
+    EXPECT_NE(d.Unione(i).NumGruppo, gruppo);
+    const int16_t nuovo = d.Unione(i).NumGruppo;
+    // Accepted without a new calculation: its group stays.
+    d.FinestraProgettistaTM = [](TDatiUdfTM&) { return false; };
+    ASSERT_TRUE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(d.Unione(i).NumGruppo, nuovo);
+    // A new calculation that fails leaves the stored joint as it was.
+    d.FinestraProgettistaTM = [](TDatiUdfTM& rec) {
+        rec.Scrivi<float>(TDatiUdfTM::Inviluppo1, -500000);
+        return true;
+    };
+    EXPECT_FALSE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 30);
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 3.0f);
+    EXPECT_TRUE(dl.s->HaMostrato("Nessuno spessore della piastra di base verifica l'unione"));
+}
+
+TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
+{
+    const struct {
+        float N;
+        int16_t filo;
+        const char* messaggio;
+    } casi[] = {{-500000, 1, "Nessuno spessore della piastra di base verifica l'unione"},
+                {10000, 1, "Colonna in trazione"},
+                {-50000, 2, "Unione non Applicabile - Spazio necessario per la piastra non disponibile"}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 0, c.filo);
+        t.Asta(n, t.Nodo(0, 0, 300), 1, false);
+        TDialoghi dl;
+        EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_02, c.N, 0)) << c.messaggio;
+        EXPECT_EQ(d.PrimaUnione(n), -1) << c.messaggio;
+        EXPECT_TRUE(d.Unioni.empty()) << c.messaggio;
+        EXPECT_TRUE(d.UnioniUdf.empty()) << c.messaggio;
+        EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 0) << c.messaggio;
+        EXPECT_TRUE(dl.s->HaMostrato(c.messaggio)) << c.messaggio;
+    }
+    // A kind without a designer of ours.
+    TTelaio t;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_03, -50000, 0));
+    EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
+    EXPECT_TRUE(t.d.Unioni.empty());
+}
+
+TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
+{
+    // The column's axis at 90: a beam along y meets its flange (28), one
+    // along x its web (29); 150 kN of shear each.
+    for (const auto& [k, x, y, concio] :
+         {std::tuple{UNI_UdfTM_28, 0.0f, 500.0f, 11.0f}, std::tuple{UNI_UdfTM_29, 500.0f, 0.0f, 1.45f}}) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t b = t.Asta(n, t.Nodo(x, y, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 15000, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k, c.Direzione = 1, c.AstaPri1 = 1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << static_cast<int>(k);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(u.EnumUnione, k);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 220);
+        EXPECT_NEAR(d.Asta(b).ConIn, concio, 1e-5) << static_cast<int>(k);
+    }
+}
+
+TEST(UdfElabora, FlangiaTraTraviInLinea)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t a = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    // 80 kN·m and 100 kN.
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+    EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 1.5f);
+    EXPECT_FLOAT_EQ(d.Asta(b).ConFi, 1.5f);
+    EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
+}
+
+TEST(UdfElabora, SpessoreDelFazzolettoChiesto)
+{
+    // A base with bracing (case 5): the gusset asked; cancel and a text
+    // that is no integer design nothing; -3 is stored as 1.
+    const struct {
+        std::optional<std::string> risposta;
+        bool progettata;
+        int32_t spessore;
+    } casi[] = {{std::nullopt, false, 0}, {"abc", false, 0}, {"2.5", false, 0}, {"-3", true, 1}, {"12", true, 12}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Base();
+        TDialoghi dl;
+        dl.s->testi = {c.risposta};
+        EXPECT_EQ(t.CasoBase(n, UNI_UdfTM_05, -50000, 0), c.progettata) << c.risposta.value_or("annullata");
+        if (c.progettata) {
+            const auto& u = d.Unione(d.Nodo(n).VetUnioni[0].Ind);
+            EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Fazzoletto(), c.spessore);
+        } else {
+            EXPECT_TRUE(d.Unioni.empty());
+        }
+    }
+    // A case that takes no gusset never asks.
+    TTelaio t;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    dl.s->testi = {std::nullopt};
+    EXPECT_TRUE(t.CasoBase(n, UNI_UdfTM_02, -50000, 0));
+    EXPECT_EQ(dl.s->testi.size(), 1u);
+}
+
+TEST(UdfElabora, CampiDelRecordSenzaSovrapposizioni)
+{
+    auto c = TDatiUdfTM::Campi();
+    std::sort(c.begin(), c.end(), [](const auto& a, const auto& b) { return a.Posizione < b.Posizione; });
+    for (std::size_t i = 1; i < c.size(); ++i)
+        EXPECT_LE(c[i - 1].Posizione + c[i - 1].Larghezza, c[i].Posizione) << c[i - 1].Nome << " / " << c[i].Nome;
+    EXPECT_LE(c.back().Posizione + c.back().Larghezza, TDatiUdfTM::Dimensione);
+    // The bracing flags, the gusset and the steel-grade codes apart.
+    TDatiUdfTM r;
+    r.SetControventoPresente(2, true);
+    r.SetFazzoletto(12);
+    r.Scrivi<uint8_t>(TDatiUdfTM::CodiceAcciaio1, 2);
+    r.Scrivi<uint8_t>(TDatiUdfTM::CodiceAcciaio2, 1);
+    r.Scrivi<uint8_t>(TDatiUdfTM::CodiceAcciaio3, 3);
+    EXPECT_TRUE(r.ControventoPresente(2));
+    EXPECT_FALSE(r.ControventoPresente(1));
+    EXPECT_EQ(r.Fazzoletto(), 12);
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceAcciaio1), 2);
+}
+
+TEST(UdfElabora, ConversioniEAttivazione)
+{
+    EXPECT_FLOAT_EQ(TUdf_Dati::ConvertiAlzoSezione(180), 180);
+    EXPECT_FLOAT_EQ(TUdf_Dati::ConvertiAlzoSezione(181), -179);
+    EXPECT_FLOAT_EQ(TUdf_Dati::ConvertiAlzoSezione(270), -90);
+    EXPECT_EQ(TUdf_Dati::Carica_Dati_ProfType(21), 1);
+    EXPECT_EQ(TUdf_Dati::Carica_Dati_ProfType(1), 2);
+    EXPECT_EQ(TUdf_Dati::Carica_Dati_ProfType(22), 2);
+    TTelaio t;
+    auto& d = t.d;
+    EXPECT_EQ(d.AssegnaGruppo(-1), 0);
+    EXPECT_EQ(d.NumGruppoUnione, 0);
+    const int32_t n = t.Nodo(0, 0, 300);
+    for (int i = 0; i < 3; ++i)
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+    for (int i = 0; i < 5; ++i)
+        t.Asta(n, t.Nodo(100.0f * (i + 1), 0, 300), 2, true);
+    d.CercAsteNodo(n, d.Selez);
+    d.Selez.Ctv.Num = 5;
+    d.Selez.Ctv.Elem[5] = d.Selez.Trv.Elem[5];
+    d.VettUnioni_AttivaUnione(UNI_UdfTM_10, true, n, 1, -1, 1, 0, {0, 3}, {2}, {0, 5});
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+    EXPECT_EQ(u.Pilastri[1].Num, d.Selez.Pil.Elem[3].Num);
+    EXPECT_EQ(u.Pilastri[2].Num, 0);
+    EXPECT_EQ(u.Ctv[1].Num, 0);
+    EXPECT_EQ(u.Ctv[2].Num, d.Selez.Trv.Elem[5].Num);
+    EXPECT_EQ(d.Nodo(n).FondiAstaPri1, 0);
+    EXPECT_EQ(d.Nodo(n).FondiAstaPri2, 0);
+    EXPECT_EQ(u.NumAstePri, 1);
+    EXPECT_EQ(u.NumGruppo, 1);
+    // A column keeps its axis angle also as its roll; a beam its own roll.
+    EXPECT_FLOAT_EQ(u.Pilastri[1].Roll, d.Selez.Pil.Elem[3].RotAsse);
+    EXPECT_FLOAT_EQ(u.Travi[1].Roll, d.Selez.Trv.Elem[2].Roll);
+    EXPECT_THROW(d.VettUnioni_AttivaUnione(UNI_UdfTM_10, true, n, 13, -1, 0, 0, {}, {}, {}), vantor::ERangeError);
+}
+
+TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    d.Nodo(n).NodoPoss = true;
+    TDialoghi dl;
+    // Without forces the thinnest plate holds.
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_EQ(e.Progettati, 1);
+    EXPECT_EQ(e.Rifiutati, 0);
+    ASSERT_EQ(d.PrimaUnione(n), 0);
+    EXPECT_EQ(UDF_Elaborazione(d).Progettati, 0);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+    fs::create_directories(dir);
+    const fs::path f = dir / "prova.UnioniDiForza";
+    fs::remove(f);
+    ASSERT_TRUE(SalvaUnioni(d, f));
+    const auto l = LeggiFileUnioni(f);
+    ASSERT_EQ(l.Unioni.size(), 1u);
+    EXPECT_EQ(l.UnioniUdf[0].Dati.Piastra().Larghezza, 300);
+    // A file of a newer version is kept as it is.
+    {
+        std::ofstream o(f, std::ios::binary | std::ios::trunc);
+        const int32_t v = 11;
+        o.write(reinterpret_cast<const char*>(&v), 4);
+    }
+    EXPECT_FALSE(SalvaUnioni(d, f));
+    EXPECT_EQ(fs::file_size(f), 4u);
+    EXPECT_TRUE(dl.s->HaMostrato("versione più recente"));
+}
+
+} // namespace udf_elabora
