@@ -148,7 +148,7 @@ void PianoUltimoSezioneCA(const TSezioneLavoro& L, double NEd, const TMaterialiS
     s.PortaN = std::fabs(r.NRd - NEd) <= 1e-6 * std::max(std::fabs(NEd), std::fabs(r.NRd)) + 1e-3;
 }
 
-void VerSez_FlexCompRetta_VEl(double NEd, double MEd, const TMaterialiSLU& m, const TSezioneNew& sez,
+void Ver_FlexCompRetta_VEl(double NEd, double MEd, const TMaterialiSLU& m, const TSezioneNew& sez,
                               double fattoreM, TRisultatoFlessione& r)
 {
     r = {};
@@ -243,7 +243,7 @@ void VerSez_Rett_2FlexComp(bool elastico, double NEd, double MxEd, double MyEd, 
     r = {};
     auto uniassiale = [&](const TSezioneNew& s, double M, TRisultatoFlessione& ris) {
         if (elastico)
-            VerSez_FlexCompRetta_VEl(NEd, M, m, s, fattore, ris);
+            Ver_FlexCompRetta_VEl(NEd, M, m, s, fattore, ris);
         else
             quarnet::VerSez_FlexCompRetta_B(NEd, M, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s,
                                             fattore, false, ris);
@@ -261,7 +261,7 @@ uint8_t VerificaSezionePressoflessioneRetta(bool elastico, const TSezioneNew& se
                                             const TMaterialiSLU& m, TRisultatoFlessione& r)
 {
     if (elastico)
-        VerSez_FlexCompRetta_VEl(NEd, MEd, m, sez, 1.0, r);
+        Ver_FlexCompRetta_VEl(NEd, MEd, m, sez, 1.0, r);
     else
         quarnet::VerSez_FlexCompRetta_B(NEd, MEd, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, sez, 1.0,
                                         false, r);

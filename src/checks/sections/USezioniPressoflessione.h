@@ -47,7 +47,7 @@ void PianoUltimoSezioneCA(const quarnet::TSezioneLavoro& L, double NEd, const qu
 // First-yield check about the section's X axis (the elastic-limit variant
 // of VerSez_FlexCompRetta_B): MRd·fattoreM against MEd (a moment of exactly
 // 0 is taken as -100 daN·cm).
-void VerSez_FlexCompRetta_VEl(double NEd, double MEd, const quarnet::TMaterialiSLU& m,
+void Ver_FlexCompRetta_VEl(double NEd, double MEd, const quarnet::TMaterialiSLU& m,
                               const quarnet::TSezioneNew& sez, double fattoreM, quarnet::TRisultatoFlessione& r);
 // First-yield biaxial check at constant axial force: the resisting moment of
 // the first-yield plane that points along the acting one.
