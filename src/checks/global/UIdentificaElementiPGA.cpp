@@ -88,6 +88,21 @@ quarnet::TSezioneNew SezioneRettangolareCentrata(double B, double H, const TBarr
     return s;
 }
 
+vantor::TVetPointS PoligonoCerchioEquivalente(double D)
+{
+    // The section engine takes outlines of up to MaxVerticiPoligono
+    // vertices: the regular polygon of that many sides with the circle's
+    // area (circumradius R·√(2π/(n·sin(2π/n)))), a vertex on the x axis.
+    constexpr int lati = quarnet::MaxVerticiPoligono;
+    const double R = D / 2 * std::sqrt(2 * std::numbers::pi / (lati * std::sin(2 * std::numbers::pi / lati)));
+    vantor::TVetPointS v;
+    for (int i = 0; i < lati; ++i) {
+        const double a = 2 * std::numbers::pi * i / lati;
+        v.push_back({static_cast<float>(R * std::cos(a)), static_cast<float>(R * std::sin(a))});
+    }
+    return v;
+}
+
 quarnet::TSezioneNew SezioneCircolareCentrata(double D, const TBarreDuttilita& barre)
 {
     quarnet::TSezioneNew s = SezioneRettangolareCentrata(D, D, barre);
@@ -112,28 +127,17 @@ double MomentoSnervamentoSezione(const quarnet::TSezioneNew& sez, double b, doub
     convergenza = false;
     if (sez.Ferri.empty() || !(b > 0) || !(h > 0) || !(fc > 0) || !(fy > 0) || !(Es > 0))
         return 0.0;
-    if (circolare) {
-        // The circle's own layers: the section engine takes no outline of
-        // that many vertices.
-        TSezioneCorda s;
-        s.Raggio = h / 2;
-        s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
-        s.b = b;
-        s.h = h;
-        s.d = AltezzaUtileBarre(s.Barre, h);
-        if (!(s.d > 0))
-            return 0.0;
-        const TCurvaturaCorda c = CurvaturaSnervamentoParabola(s, -0.0035, fy / Es, fc, fy, N);
-        convergenza = c.Convergenza;
-        return std::abs(c.Stato.M);
-    }
     // The outline from b and h (the bars may come turned for the second
-    // plane).
+    // plane): the rectangle, or the circle's equal-area polygon.
     quarnet::TSezioneNew s;
     s.Ferri = sez.Ferri;
     quarnet::TPoligonoSezione p;
-    const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
-    p.Vertici = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+    if (circolare) {
+        p.Vertici = PoligonoCerchioEquivalente(h);
+    } else {
+        const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
+        p.Vertici = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+    }
     s.Poligoni.push_back(p);
     // Existing concrete: parabola to 2 per mille, flat to the 3.5 per mille
     // the compressed edge may reach while the bars yield; steel elastic-
