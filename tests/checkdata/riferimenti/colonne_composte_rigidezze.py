@@ -17,6 +17,13 @@ C30/37 Ecm = 22 000·(38/10)^0.3 MPa = 328 366 daN/cm²). Units: cm,
 daN/cm²; EA daN, EI daN·cm².
 """
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checkdata/test_tipologia_composta.cpp", "tests/femprep/test_preparazione.cpp")
 
 Ea = 2.1e6
 pi = math.pi
@@ -76,10 +83,27 @@ def casi(Ec):
 
 for Ec in (330000.0, 22000 * (38 / 10) ** 0.3 * 10):
     print(f"Ecm = {Ec:.1f} daN/cm²")
-    for nome, (EA, EIx, EIy) in casi(Ec):
+    r = casi(Ec)
+    if Ec == 330000.0:
+        for nome, (EA, EIx, EIy) in r:
+            atteso("EA " + nome, EA, [2.183373e+08, 3.653897e+08, 6.662016e+08, 2.702016e+08, 5.528918e+08,
+                                      7.866910e+08], 100.0)
+            atteso("EIx " + nome, EIx, [7.869769e+09, 3.130738e+10, 5.307379e+10, 1.347379e+10, 3.571521e+10,
+                                        8.389924e+10], 1.0e4)
+            atteso("EIy " + nome, EIy, [7.869769e+09, 1.586509e+10, 4.604971e+10, 6.449706e+09, 2.869112e+10,
+                                        7.687515e+10], 1.0e4)
+    else:
+        for nome, (EA, EIx, EIy) in (r[0], r[2]):
+            atteso("EA C30/37 " + nome, EA, [2.178078e+08, 6.637143e+08], 100.0)
+            atteso("EIx C30/37 " + nome, EIx, [7.861578e+09, 5.287018e+10], 1.0e4)
+            atteso("EIy C30/37 " + nome, EIy, [7.861578e+09, 4.584248e+10], 1.0e4)
+    for nome, (EA, EIx, EIy) in r:
         print(f"  {nome:34s} EA {EA:.6e}  EIx {EIx:.6e}  EIy {EIy:.6e}")
 # a partly encased HE 300 B (30 x 30) with C30/37
 Ec = 22000 * (38 / 10) ** 0.3 * 10
 p = HEB300
 EA, EIx, EIy = rigidezze(p["A"], p["Iy"], p["Iz"], 900 - p["A"], 30 * 30 ** 3 / 12 - p["Iy"], 30 * 30 ** 3 / 12 - p["Iz"], Ec)
+atteso("HE 300 B EA", EA, 5.596798e+08, 100.0)
+atteso("HE 300 B EIx", EIx, 6.118922e+10, 1.0e4)
+atteso("HE 300 B EIy", EIy, 2.959403e+10, 1.0e4)
 print(f"  HE 300 B parzialmente rivestito     EA {EA:.6e}  EIx {EIx:.6e}  EIy {EIy:.6e}")

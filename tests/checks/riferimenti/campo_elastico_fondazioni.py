@@ -24,6 +24,13 @@ Cases:
    the lesser of My and the formula's MRd.
 """
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_campo_elastico_fondazioni.cpp",)
 
 fck = 250.0
 fcd = 0.85 * fck / 1.5
@@ -147,13 +154,16 @@ print("1. foundation beam 40 x 80, 4φ20 + 4φ20, C25/30, B450C")
 b, h = 40.0, 80.0
 A = area(4, 20)
 bars = [(A, 4.0), (A, 76.0)]
-MRd = m_ultimo(b, h, bars)
-My = m_snervamento(b, h, bars)
+MRd = atteso("MRd trave", m_ultimo(b, h, bars), 3583644.8, 1.0)
+My = atteso("My trave", m_snervamento(b, h, bars), 3438796.1, 1.0)
 M = math.sqrt(MRd * My)
+atteso("fattore senza campo elastico", MRd / M, 1.020844, 2e-6)
+atteso("fattore in campo elastico", My / M, 0.979582, 2e-6)
 print(f"   MRd = {MRd:.1f} daN·cm, My = {My:.1f} daN·cm")
 print(f"   M = sqrt(MRd·My) = {M:.1f}: factor off {MRd / M:.6f}, on {My / M:.6f}")
 for N in (1.0e5, 3.0e5):
-    print(f"   first yield at N = {N:.0f} daN: My = {m_snervamento(b, h, bars, N):.1f} daN·cm")
+    MyN = atteso("My con N", m_snervamento(b, h, bars, N), [6181905.3, 5614979.7], 5.0)
+    print(f"   first yield at N = {N:.0f} daN: My = {MyN:.1f} daN·cm")
 
 
 def formula(B, H, c, As, As1):
@@ -186,6 +196,10 @@ for B, H in ((100.0, 40.0), (200.0, 60.0)):
         AsE = bisect(lambda a: my(a) - Md, As, 0.04 * H * B)
     MyE = my(AsE)
     MRdE = min(formula(B, H, c, AsE, comp(AsE)), MyE)
+    atteso("As ultimo", As, [33.7813, 21.2697], 1e-4)
+    atteso("MRd ultimo", MRdU, [3916432.2, 4185327.0], 0.5)
+    atteso("As elastico", AsE, [35.6461, 21.2697], 1e-3)
+    atteso("MRd elastico", MRdE, [4000000.0, 4157811.3], 50.0)
     print(f"   {B:.0f} x {H:.0f}: ultimate As {As:.4f} cm², MRd {MRdU:.1f} (factor {MRdU / Md:.5f}); "
           f"My of those bars {My0:.1f}")
     print(f"            elastic As {AsE:.4f} cm², My {MyE:.1f}, reported MRd {MRdE:.1f} (factor {MRdE / Md:.5f})")
