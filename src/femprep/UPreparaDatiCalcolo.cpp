@@ -337,6 +337,61 @@ bool SezioniOrtotropePiastre(TContesto& c)
 // ---------------------------------------------------------------------------
 // Sections.
 
+// The structural steel's modulus of a 'K' type: its second material's, or
+// 2 100 000 daN/cm² when that has none.
+double ModuloAcciaioComposta(const vantor2::TSezione& s, const vantor2::TEditorMaterialiDialog& mat)
+{
+    const int na = s.NumMateriale2;
+    if (na >= 1 && na <= vantor2::NumMaterialiPerTipo) {
+        const float e = mat.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, na).E;
+        if (std::isfinite(e) && e > 0)
+            return e;
+    }
+    return 2100000.0;
+}
+
+// The composite column of a 'K' type, or none when its steel is not in the
+// catalogues (its column's check says why); a catalogue that cannot be
+// read stops the model.
+std::optional<checkdata::TTipologiaComposta> TipologiaCompostaModello(const vantor2::TSezione& s)
+{
+    try {
+        return checkdata::TipologiaComposta(s);
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+    }
+    return std::nullopt;
+}
+
+// A composite column keeps its one modulus (its shear and torsion as they
+// were) with the area and second moments that give, with it, the
+// transformed section's axial stiffness and the effective flexural ones of
+// EN 1994-1-1 6.7.3.3 (6.40): one modulus over the outline overstates a
+// filled tube's EA and understates an encased profile's. Its weight per
+// length stays the outline's.
+void RigidezzeSezioneComposta(const nubrel::TInputMovra& m, const vantor2::TSezione& s, corlin::TSefSezione& z)
+{
+    const auto& mat = m.EditorMateriali;
+    const int n = s.NumMateriale;
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo || !(z.E > 0))
+        return;
+    const auto k = TipologiaCompostaModello(s);
+    if (!k)
+        return;
+    const auto r = checkdata::RigidezzeTipologiaComposta(*k, ModuloAcciaioComposta(s, mat), mat.Cls(n).Ec);
+    if (!(r.EA > 0) || !(r.EIx > 0) || !(r.EIy > 0))
+        return;
+    const double A0 = z.Geo[0];
+    z.Geo[0] = r.EA / z.E;
+    z.Geo[3] = r.EIx / z.E;
+    z.Geo[2] = r.EIy / z.E;
+    if (A0 > 0)
+        z.Peso *= A0 / z.Geo[0];
+}
+
 void CreaSezioni(TContesto& c)
 {
     auto& m = c.m;
@@ -385,6 +440,8 @@ void CreaSezioni(TContesto& c)
                 z.Geo[1] = z.Geo[0];
             }
         }
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Composta)
+            RigidezzeSezioneComposta(m, s, z);
         z.CodiceFondazione = CodiceElementoFondazione(m, s.Fondazione);
         z.NumeroTipo = t;
         sef.Sezioni.push_back(z);
@@ -1090,22 +1147,8 @@ void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& 
             // parameters give. A type whose steel is not in the catalogue
             // keeps its concrete (its column's check says why it is not
             // checked); a catalogue that cannot be read stops the model.
-            std::optional<checkdata::TTipologiaComposta> k;
-            try {
-                k = checkdata::TipologiaComposta(s);
-            } catch (const vantor::EErroreIO&) {
-                throw;
-            } catch (const vantor::EFileDanneggiato&) {
-                throw;
-            } catch (const vantor::EMovra&) {
-            }
-            const int na = s.NumMateriale2;
-            double Ea = 2100000.0;
-            if (na >= 1 && na <= vantor2::NumMaterialiPerTipo) {
-                const float e = mat.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, na).E;
-                if (std::isfinite(e) && e > 0)
-                    Ea = e;
-            }
+            const auto k = TipologiaCompostaModello(s);
+            const double Ea = ModuloAcciaioComposta(s, mat);
             if (k) {
                 const double eq = checkdata::ModuloEquivalenteTipologiaComposta(*k, Ea, E);
                 if (std::isfinite(eq) && eq > 0) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/results/URisultatiElementi.h"

@@ -72,6 +72,29 @@ TEST(PgaColonneCircolari, SmistamentoSulCerchio)
     EXPECT_EQ(r.Codice, EsclusioneSezione);
 }
 
+// The section engine refuses outlines of more than MaxVerticiPoligono
+// vertices (a yield moment of 0 on the 72-sided circle): the yield moment
+// takes the circle as the regular polygon of that many sides with the
+// circle's area π D²/4.
+TEST(PgaColonneCircolari, PoligonoDiUgualeArea)
+{
+    const auto v = PoligonoCerchioEquivalente(50);
+    ASSERT_EQ(v.size(), std::size_t(quarnet::MaxVerticiPoligono));
+    double a = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& p = v[i];
+        const auto& q = v[(i + 1) % v.size()];
+        a += double(p.X) * q.Y - double(q.X) * p.Y;
+    }
+    EXPECT_NEAR(a / 2, std::numbers::pi * 625, 1e-5 * std::numbers::pi * 625);
+    bool c = false;
+    const auto m = ColonnaD50('C');
+    EXPECT_GT(MomentoSnervamentoSezione(SezioneCentrataMembroPGA(m, m.Barre), 50, 50, m.fc, m.fy, m.Es, m.N, true, c,
+                                        true),
+              0.0);
+    EXPECT_TRUE(c);
+}
+
 TEST(PgaColonneCircolari, CurvatureERotazioniDiCorda)
 {
     const auto m = ColonnaD50('C');

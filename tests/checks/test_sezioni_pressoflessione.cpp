@@ -47,7 +47,7 @@ TEST(SezioniPressoflessione, MomentoAlPrimoSnervamento)
     for (const auto& c : casi) {
         SCOPED_TRACE(c[0]);
         TRisultatoFlessione r;
-        VerSez_FlexCompRetta_VEl(c[0], 1.0e6, m, s, 1.0, r);
+        Ver_FlexCompRetta_VEl(c[0], 1.0e6, m, s, 1.0, r);
         ASSERT_EQ(r.Esito, EsitoSezioneOk);
         EXPECT_NEAR(r.NRd, c[0], 1.0);
         EXPECT_NEAR(r.MRd, c[1], 0.002 * c[1]);

@@ -978,20 +978,29 @@ TEST(Preparazione, CoefficienteMasseDallaDestinazioneUso)
 // A composite column (section type 'K') takes one modulus weighted on its
 // steel's and concrete's second moments over the outline, instead of the
 // concrete's alone (riferimenti/colonne_composte_modulo.py: Ea·Ia + 0.8·Ec·Ic
-// over Ia + Ic, the weaker axis); a type whose steel the catalogues lack
-// keeps the concrete's.
+// over Ia + Ic, the weaker axis); with it, the solver's area and second
+// moments give the transformed section's EA and the effective EI of EN
+// 1994-1-1 6.7.3.3 about both axes (riferimenti/../../checkdata/riferimenti/
+// colonne_composte_rigidezze.py), its weight per length the outline's. A
+// type whose steel the catalogues lack keeps the concrete's modulus and the
+// outline.
 TEST(Preparazione, PilastroCompostoModuloPonderato)
 {
     struct Caso {
         const char* nome;
         float d1, d2, d3;
-        double E;
+        double E, EA, EIx, EIy;
     };
+    const double pi = 3.14159265358979;
     const Caso casi[] = {
-        {"CHS 219.1x8", 21.91f, 0, 0, 744408.7},      {"RHS 300x200x10", 20, 30, 0, 750714.1},
-        {"HE 200 B", 40, 40, 0, 281241.5},            {"HE 200 B", 20, 20, 0, 539863.9},
-        {"HE 200 B", 40, 0, 0, 293270.1},             {"HE 200 B", 40.64f, 0, 1.0f, 627071.8},
-        {"Profilo inventato", 40, 40, 0, 330000},
+        {"CHS 219.1x8", 21.91f, 0, 0, 744408.7, 2.183373e+08, 7.869769e+09, 7.869769e+09},
+        {"RHS 300x200x10", 20, 30, 0, 750714.1, 3.653897e+08, 3.130738e+10, 1.586509e+10},
+        {"HE 200 B", 40, 40, 0, 281241.5, 6.662016e+08, 5.307379e+10, 4.604971e+10},
+        {"HE 200 B", 20, 20, 0, 539863.9, 2.702016e+08, 1.347379e+10, 6.449706e+09},
+        {"HE 200 B", 40, 0, 0, 293270.1, 5.528918e+08, 3.571521e+10, 2.869112e+10},
+        {"HE 200 B", 40.64f, 0, 1.0f, 627071.8, 7.866910e+08, 8.389924e+10, 7.687515e+10},
+        {"Profilo inventato", 40, 40, 0, 330000, 330000 * 1600.0, 330000.0 * 40 * 64000 / 12,
+         330000.0 * 40 * 64000 / 12},
     };
     for (const auto& c : casi) {
         Telaio t(1, {{0, 0}});
@@ -1017,10 +1026,13 @@ TEST(Preparazione, PilastroCompostoModuloPonderato)
         if (std::string(c.nome) == "CHS 219.1x8")
             EXPECT_NEAR(z.E / 330000, 2.2558, 1e-4);
         EXPECT_NEAR(z.G, z.E / (2 * (1 + t.m.EditorMateriali.Cls(1).Poisson)), 1e-6 * z.E) << c.nome;
-        // The outline stays the solver's section.
-        if (c.d2 == 0)
-            EXPECT_NEAR(z.Geo[0], 3.14159265358979 * c.d1 * c.d1 / 4, 1e-3) << c.nome;
-        else
-            EXPECT_NEAR(z.Geo[0], static_cast<double>(c.d1) * c.d2, 1e-6) << c.nome;
+        // The solver's area and second moments with that modulus: the
+        // transformed EA, the effective EI about x (along D1) and y.
+        EXPECT_NEAR(z.E * z.Geo[0], c.EA, 2e-3 * c.EA) << c.nome << " " << c.d1;
+        EXPECT_NEAR(z.E * z.Geo[3], c.EIx, 2e-3 * c.EIx) << c.nome << " " << c.d1;
+        EXPECT_NEAR(z.E * z.Geo[2], c.EIy, 2e-3 * c.EIy) << c.nome << " " << c.d1;
+        // The weight per length is the outline's at the type's unit weight.
+        const double contorno = c.d2 == 0 ? pi * c.d1 * c.d1 / 4 : static_cast<double>(c.d1) * c.d2;
+        EXPECT_NEAR(z.Peso * z.Geo[0], 2500 / 1e6 * contorno, 1e-6 * 2500 / 1e6 * contorno) << c.nome;
     }
 }

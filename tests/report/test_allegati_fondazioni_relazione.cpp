@@ -284,6 +284,37 @@ TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
               std::string::npos);
 }
 
+// The bending legends of the plinths say which moment Mrd is: with
+// "Progetto plinto in campo elastico" (the preferences' default) the moment
+// at first yield of the bars, under the footings' table and the caps';
+// without it only the resisting moment.
+TEST(AllegatiFondazioniRelazione, LegendaDelMomentoDelPlintoElastico)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& b = checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Prog_Camp_El];
+    const uint8_t prima = b;
+    const std::string riga = "per i plinti progettati in campo elastico, momento al primo snervamento delle armature";
+    std::string elastica, ultima;
+    b = 1;
+    ASSERT_TRUE(ScriviAFR(r, fs::path(r.e->Base).parent_path() / "plinti_elastici.rtf", elastica).scritto);
+    b = 0;
+    ASSERT_TRUE(ScriviAFR(r, fs::path(r.e->Base).parent_path() / "plinti_ultimi.rtf", ultima).scritto);
+    b = prima;
+    for (const char* capitolo : {"Verifiche Plinti Diretti", "Verifiche Plinti a più pali"}) {
+        const std::size_t i = elastica.find(capitolo);
+        ASSERT_NE(i, std::string::npos) << capitolo;
+        const std::size_t mrd = elastica.find("Mrd", i);
+        ASSERT_NE(mrd, std::string::npos) << capitolo;
+        const std::size_t l = elastica.find(riga, mrd);
+        ASSERT_NE(l, std::string::npos) << capitolo;
+        // Within the legend, before its outcome lines.
+        EXPECT_LT(l, elastica.find("Esito:", mrd)) << capitolo;
+    }
+    EXPECT_NE(ultima.find("Momento Flettente resistenze di calcolo"), std::string::npos);
+    EXPECT_EQ(ultima.find(riga), std::string::npos);
+}
+
 // The cap on piles: the most loaded pile's load in the plinth chapter and
 // in the pile chapter, its capacity factor and outcome, as recorded (and
 // as the hand calculation of the checks' tests gives them).

@@ -206,4 +206,75 @@ double ModuloEquivalenteTipologiaComposta(const TTipologiaComposta& k, double Ea
     return CalcolaModuloPonderato(Ea, iax, iay, Ec, icx, icy);
 }
 
+TRigidezzeComposta RigidezzeTipologiaComposta(const TTipologiaComposta& k, double Ea, double Ecm, double Es,
+                                              double As, double IsX, double IsY)
+{
+    const double pi = std::numbers::pi;
+    const auto& tb = k.Tubo;
+    const double t = tb.t / 10.0; // cm
+    TRigidezzeComposta r;
+    double& iax = r.Ia[0];
+    double& iay = r.Ia[1];
+    double icx = 0, icy = 0;
+    if (k.Tipo == 1) {
+        const double D = tb.H / 10.0, di = D - 2 * t;
+        r.Aa = tb.A;
+        r.Ac = pi * di * di / 4;
+        iax = iay = tb.Iy;
+        icx = icy = pi * std::pow(di, 4) / 64;
+        r.A = pi * D * D / 4;
+        r.I[0] = r.I[1] = pi * std::pow(D, 4) / 64;
+    } else if (k.Tipo == 2) {
+        // Iy of the catalogue is about the axis along the width B (D1).
+        const double B = tb.B / 10.0, H = tb.H / 10.0, ri = tb.Ri / 10.0;
+        r.Aa = tb.A;
+        r.Ac = (B - 2 * t) * (H - 2 * t) - (4 - pi) * ri * ri;
+        iax = tb.Iy, iay = tb.Iz;
+        const auto c = InerzieRettangoloArrotondato(B - 2 * t, H - 2 * t, ri);
+        icx = c.Ix, icy = c.Iy;
+        r.A = B * H;
+        r.I[0] = B * H * H * H / 12;
+        r.I[1] = H * B * B * B / 12;
+    } else if (k.Tipo >= 3 && k.Tipo <= 6) {
+        quarnet::TSezOmbrik s;
+        s.P1 = quarnet::ConvertiProfInOmbrikIn(k.Profilo);
+        quarnet::CalcolaOmbrik(s);
+        // The web along y (the profile's h along D2): its strong axis is x.
+        const double px = s.Iy / 1e4, pz = s.Iz / 1e4, pa = s.A / 100;
+        double ox = 0, oy = 0, oa = 0;
+        if (k.Tipo == 3 || k.Tipo == 4) {
+            ox = k.D1 * std::pow(k.D2, 3) / 12;
+            oy = k.D2 * std::pow(k.D1, 3) / 12;
+            oa = k.D1 * k.D2;
+            r.A = oa, r.I[0] = ox, r.I[1] = oy;
+        } else if (k.Tipo == 5) {
+            ox = oy = pi * std::pow(k.D1, 4) / 64;
+            oa = pi * k.D1 * k.D1 / 4;
+            r.A = oa, r.I[0] = ox, r.I[1] = oy;
+        } else {
+            const auto a = Tub(k.D1, t);
+            const double di = k.D1 - 2 * t;
+            iax = a.Ix, iay = a.Iy;
+            r.Aa = pi * (k.D1 * k.D1 - di * di) / 4;
+            ox = oy = pi * std::pow(di, 4) / 64;
+            oa = pi * di * di / 4;
+            r.A = pi * k.D1 * k.D1 / 4;
+            r.I[0] = r.I[1] = pi * std::pow(k.D1, 4) / 64;
+        }
+        iax += px, iay += pz;
+        r.Aa += pa;
+        r.Ac = oa - pa;
+        icx = ox - px, icy = oy - pz;
+    } else {
+        return {};
+    }
+    if (!(icx >= 0) || !(icy >= 0) || !(r.Ac >= 0))
+        return {};
+    r.Ic[0] = icx, r.Ic[1] = icy;
+    r.EA = Ea * r.Aa + Es * As + Ecm * r.Ac;
+    r.EIx = Ea * iax + Es * IsX + 0.6 * Ecm * icx;
+    r.EIy = Ea * iay + Es * IsY + 0.6 * Ecm * icy;
+    return r;
+}
+
 } // namespace checkdata

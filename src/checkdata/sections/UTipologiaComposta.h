@@ -44,4 +44,20 @@ TTipologiaComposta TipologiaComposta(const vantor2::TSezione& t);
 // The bars, which only the column's check input holds, are not counted.
 double ModuloEquivalenteTipologiaComposta(const TTipologiaComposta& k, double Ea, double Ec);
 
+// The stiffnesses of the column for the finite-element model: the axial
+// one of the transformed section EA = Ea·Aa + Es·As + Ecm·Ac, the effective
+// flexural ones of EN 1994-1-1 6.7.3.3 (6.40) EI = Ea·Ia + Es·Is +
+// 0.6·Ecm·Ic about x (along D1) and y, the steel and concrete as
+// ModuloEquivalenteTipologiaComposta takes them, with the outline's area
+// and second moments. The bars (As, Is) are given by the caller (the model
+// has none). EA 0 when the kind's sizes leave no concrete.
+struct TRigidezzeComposta {
+    double EA = 0, EIx = 0, EIy = 0;   // daN, daN·cm² (the moduli's unit times cm², cm⁴)
+    double Aa = 0, Ac = 0;             // steel and concrete areas, cm²
+    double Ia[2] = {}, Ic[2] = {};     // second moments about x and y, cm⁴
+    double A = 0, I[2] = {};           // the outline's
+};
+TRigidezzeComposta RigidezzeTipologiaComposta(const TTipologiaComposta& k, double Ea, double Ecm, double Es = 0,
+                                              double As = 0, double IsX = 0, double IsY = 0);
+
 } // namespace checkdata

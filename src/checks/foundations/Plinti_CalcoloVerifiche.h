@@ -166,6 +166,9 @@ struct TProgettoFlessione {
     double sigmaS = 0, sigmaC = 0;
     bool esito = true;
     int stato = 0;
+    // Designed in the elastic range: MRd is the lesser of the bars'
+    // first-yield moment and the ultimate one.
+    bool campoElastico = false;
 };
 // Service stresses of a cracked rectangle b × h with As at depth d (no
 // compression steel, no tension in the concrete, modular ratio n) under M
@@ -178,6 +181,19 @@ void TensioniSezioneRettangolareFessurata(double b, double d, double As, double 
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
                                                            double H, double B, double k, double Md,
                                                            uint8_t& CodeErrorSlu);
+// The same section held in the elastic range (NTC 2018 §7.2.5: the
+// foundation stays elastic): the ultimate design `r` of the section, its
+// bars grown, the compression bars kept at half of them, until their first
+// yield (the bars at fyd/Es or the compressed edge at epsC2, plane
+// sections, parabola-rectangle concrete, elastic-plastic bars, NTC 2018
+// §4.1.2.3.4) carries Md, up to 6 % of the section; MRd then the lesser of
+// the first-yield and the ultimate moment and cs = MRd/Md. Es and epsC2
+// of the steel and concrete.
+void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, double fyd, double Es, double epsC2,
+                                    double c, double H, double B, double Md, TProgettoFlessione& r);
+// εc2 of a concrete of characteristic strength fck (daN/cm²): 2 per mille
+// up to C50/60 (EN 1992-1-1 table 3.1).
+double EpsC2Plinto(double fck);
 // Allowable-stress design; `CodeErrorSlu` 12 or 51.
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareTA(int n, double sigmaCAmm, double sigmaSAmm, double c,
                                                           double H, double B, double Md, uint8_t& CodeErrorSlu);
@@ -561,6 +577,9 @@ struct TDatiCalcoloPlinto {
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
+    // "Progetto plinto in campo elastico": the bending design and the
+    // pile-cap sections hold the bars within their first yield.
+    bool progCampoElastico = false;
     double fyk = 0, fctm = 0;                // minimum steel of the cap
     int diamMinArm = 12, diamMaxArm = 26;    // bars of the body, mm
     // The bottom mesh's two layers the depths are taken on (mm): the lower

@@ -1226,6 +1226,13 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
         ds.nSup = std::max(0, a.nCompressi - 2);
         ds.Mat.fcd = d.fcd;
         ds.Mat.fyd = d.fyd;
+        // In the elastic range the bars yield at the steel's own fyd/Es.
+        ds.Elastico = d.progCampoElastico;
+        if (ds.Elastico) {
+            ds.Mat.Es = d.Es;
+            ds.Mat.eps_c2 = EpsC2Plinto(d.taglio.fck);
+            ds.Mat.eps_cu = std::max(ds.Mat.eps_c2, 0.0035);
+        }
         DisponiArmaturaSezioneGenerica(ds, {{0, -r.MdCapo}}, es);
         if (es.Cs >= 1 || a.AsEff + AreaBarre(a.nCompressi, a.fi) + 0.5 > 0.04 * B * H)
             break;
@@ -1349,6 +1356,12 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     quarnet::TMaterialiSLU m;
     m.fcd = d.fcd;
     m.fyd = d.fyd;
+    if (d.progCampoElastico) {
+        // In the elastic range the bars yield at the steel's own fyd/Es.
+        m.Es = d.Es;
+        m.eps_c2 = EpsC2Plinto(d.taglio.fck);
+        m.eps_cu = std::max(m.eps_c2, 0.0035);
+    }
     const double Ac = static_cast<double>(lato) * lato;
     // The steel tried never passes 4 % of the section over the two faces
     // (NTC 2018 §4.1.6.1.2, EN 1992-1-1 9.5.2(3)): a design beyond it is
@@ -1372,6 +1385,7 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         ds.DiamSpigoli = ds.DiamBarre = static_cast<uint8_t>(c.fi);
         ds.nSup = ds.nInf = std::max(0, n - 2);
         ds.Mat = m;
+        ds.Elastico = d.progCampoElastico;
         TEsitoSezionePlinto es;
         DisponiArmaturaSezioneGenerica(ds, carichi, es);
         c.cs = es.Cs;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "platform/quarnet/UCurvaturaSnervamento.h"
 
 namespace checks {
 
@@ -93,22 +94,13 @@ void TensioniSezioneRettangolareFessurata(double b, double d, double As, double 
     sigmaS = n * std::fabs(M) * (d - x) / J;
 }
 
-TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
-                                                           double H, double B, double k, double Md,
-                                                           uint8_t& CodeErrorSlu)
+namespace {
+
+// The ultimate moment of the plinth's formula for the bars As (at d) and
+// As1 (at c from the compressed face) of a section of width B.
+void MomentoResistenteRettangolareSLU(double fcd, double fyd, double c, double d, double B, TProgettoFlessione& r)
 {
-    TProgettoFlessione r;
-    const double d = H - c, f1 = 0.85 * fcd;
-    r.x = 0.259 * d;
-    r.As = k * Md / (0.89 * fyd * d);
-    r.As1 = r.As / 2;
-    if (r.As + r.As1 >= 6 * (H * B) / 100)
-        CodeErrorSlu = 12;
-    r.As = std::max(2.0, r.As);
-    if (normativa == vantor::TNormativa::DM2018) {
-        r.As = std::max(r.As, 0.001 * H * B);
-        r.As1 = std::max(r.As1, 0.001 * H * B);
-    }
+    const double f1 = 0.85 * fcd;
     r.x = (r.As - r.As1) * 1.25 * fyd / (B * f1);
     const double xi = (1 - r.As1 / r.As) * (r.As / (B * d)) * 1.25 * (fyd / f1);
     const double xiLim = 7210 / (fyd + 7210);
@@ -121,8 +113,78 @@ TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa no
         r.MRd = (d - 0.4 * x) * r.As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1;
     else
         r.MRd = (d - c) * r.As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1;
+}
+
+} // namespace
+
+TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
+                                                           double H, double B, double k, double Md,
+                                                           uint8_t& CodeErrorSlu)
+{
+    TProgettoFlessione r;
+    const double d = H - c;
+    r.x = 0.259 * d;
+    r.As = k * Md / (0.89 * fyd * d);
+    r.As1 = r.As / 2;
+    if (r.As + r.As1 >= 6 * (H * B) / 100)
+        CodeErrorSlu = 12;
+    r.As = std::max(2.0, r.As);
+    if (normativa == vantor::TNormativa::DM2018) {
+        r.As = std::max(r.As, 0.001 * H * B);
+        r.As1 = std::max(r.As1, 0.001 * H * B);
+    }
+    MomentoResistenteRettangolareSLU(fcd, fyd, c, d, B, r);
     r.cs = Md != 0 ? r.MRd / Md : 0;
     return r;
+}
+
+double EpsC2Plinto(double fck)
+{
+    const double fckMPa = fck / 10;
+    return fckMPa > 50 ? (2.0 + 0.085 * std::pow(fckMPa - 50, 0.53)) / 1000 : 0.002;
+}
+
+void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, double fyd, double Es, double epsC2,
+                                    double c, double H, double B, double Md, TProgettoFlessione& r)
+{
+    const double d = H - c, M = std::fabs(Md);
+    if (!(d > 0) || !(B > 0) || !(fcd > 0) || !(fyd > 0) || !(Es > 0) || !(epsC2 > 0))
+        return;
+    quarnet::TMaterialiSLU m;
+    m.fcd = fcd;
+    m.eps_c2 = epsC2;
+    m.eps_cu = std::max(epsC2, 0.0035);
+    m.fyd = fyd;
+    m.Es = Es;
+    m.k = 1.0;
+    m.eps_ud = 0.075;
+    const double As1Min = normativa == vantor::TNormativa::DM2018 ? 0.001 * H * B : 0.0;
+    auto compressi = [&](double As) { return std::max(As / 2, As1Min); };
+    auto snervamento = [&](double As) {
+        return quarnet::MomentoPrimoSnervamentoRettangolo(B, H, As, d, compressi(As), c, 0.0, epsC2, m);
+    };
+    r.campoElastico = true;
+    double My = snervamento(r.As);
+    if (My < M) {
+        // The least tension steel whose first yield carries Md, within 6 %
+        // of the section over both faces.
+        const double AsMax = 0.06 * H * B / 1.5;
+        double lo = r.As, hi = AsMax;
+        if (snervamento(hi) < M) {
+            lo = hi;
+        } else {
+            for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
+                const double a = (lo + hi) / 2;
+                (snervamento(a) < M ? lo : hi) = a;
+            }
+        }
+        r.As = hi;
+        r.As1 = compressi(hi);
+        My = snervamento(hi);
+        MomentoResistenteRettangolareSLU(fcd, fyd, c, d, B, r);
+    }
+    r.MRd = std::min(r.MRd, My);
+    r.cs = M != 0 ? r.MRd / M : 0;
 }
 
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareTA(int n, double sc, double ss, double c, double H, double B,

@@ -13,8 +13,13 @@ namespace checks {
 TProgettoFlessione ProgettoFlessionePlinto(const TDatiCalcoloPlinto& d, double H, double B, double Md,
                                            uint8_t& codice, double asse)
 {
-    if (d.metodo == 0)
-        return ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, asse, H, B, 1, Md, codice);
+    if (d.metodo == 0) {
+        TProgettoFlessione r = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, asse, H, B, 1, Md, codice);
+        if (d.progCampoElastico)
+            ProgettoFlessioneCampoElastico(d.normativa, d.fcd, d.fyd, d.Es, EpsC2Plinto(d.taglio.fck), asse, H, B, Md,
+                                           r);
+        return r;
+    }
     if (!(d.sigmaAmmCls > 0) || !(d.sigmaAmmFe > 0)) {
         // No allowable stress, no design: the section is not passed.
         TProgettoFlessione r;

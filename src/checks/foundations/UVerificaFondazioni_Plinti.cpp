@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UEsitoFlag.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
@@ -579,6 +580,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         }
         const int passo = CampoPrefPlinti<uint8_t>(pp::DistStaffeVert);
         d.passoMaxBarre = passo > 0 ? passo : 30;
+        // "Progetto plinto in campo elastico" (NTC 2018 §7.2.5); an
+        // assessment checks capacities at the ultimate state.
+        d.progCampoElastico = CampoPrefPlinti<uint8_t>(pp::Prog_Camp_El) != 0 && !r.PassoPGA &&
+                              !checkdata::ValutazionePGAModello(m);
     }
     if (ta) {
         // D.M. 14/02/1992 and D.M. 09/01/1996: the body, the cap and the

@@ -581,6 +581,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                    FormaTipologia(c.Forma) != TFormaTipologia::Fondazione;
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     in.TaglioElasticoEstremi = car.TaglioElasticoV1;
+    // A foundation beam stays in the elastic range when the preference
+    // asks it (NTC 2018 §7.2.5); an assessment checks the capacities of an
+    // existing building at the ultimate state.
+    in.CampoElastico = FormaTipologia(c.Forma) == TFormaTipologia::Fondazione &&
+                       static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas) &&
+                       !r.PassoPGA && !checkdata::ValutazionePGAModello(r.Modello);
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
     // Bars an earlier run designed are not given: the span is designed again.
@@ -662,6 +668,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         // keeps its beams within first yield; the seismic detailing rules
         // are those of the spans whose shear follows capacity design.
         p.Dissipativa = in.Gerarchia;
+        p.CampoElastico = in.CampoElastico;
         p.Classe = static_cast<char>(r.Modello.DatiGenModello.getCodiceDuttilita());
         p.CopriferroStaffe = c.Cop > 0 ? c.Cop : 3.0f;
         p.TraliccioPrem = traliccio;

@@ -6,6 +6,7 @@
 
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "platform/quarnet/UCurvaturaSnervamento.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -87,6 +88,21 @@ quarnet::TSezioneNew SezioneRettangolareCentrata(double B, double H, const TBarr
     return s;
 }
 
+vantor::TVetPointS PoligonoCerchioEquivalente(double D)
+{
+    // The section engine takes outlines of up to MaxVerticiPoligono
+    // vertices: the regular polygon of that many sides with the circle's
+    // area (circumradius R·√(2π/(n·sin(2π/n)))), a vertex on the x axis.
+    constexpr int lati = quarnet::MaxVerticiPoligono;
+    const double R = D / 2 * std::sqrt(2 * std::numbers::pi / (lati * std::sin(2 * std::numbers::pi / lati)));
+    vantor::TVetPointS v;
+    for (int i = 0; i < lati; ++i) {
+        const double a = 2 * std::numbers::pi * i / lati;
+        v.push_back({static_cast<float>(R * std::cos(a)), static_cast<float>(R * std::sin(a))});
+    }
+    return v;
+}
+
 quarnet::TSezioneNew SezioneCircolareCentrata(double D, const TBarreDuttilita& barre)
 {
     quarnet::TSezioneNew s = SezioneRettangolareCentrata(D, D, barre);
@@ -108,20 +124,39 @@ quarnet::TSezioneNew SezioneCentrataMembroPGA(const TMembroIdentificaPGA& m, con
 double MomentoSnervamentoSezione(const quarnet::TSezioneNew& sez, double b, double h, double fc, double fy,
                                  double Es, double N, bool positivo, bool& convergenza, bool circolare)
 {
-    TSezioneCorda s;
-    s.Raggio = circolare ? h / 2 : 0.0;
-    // The analysis has its compressed edge at +h/2: for the other sense the
-    // bars are mirrored (a positive moment mirrors them).
-    s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
-    s.b = b;
-    s.h = h;
-    s.d = AltezzaUtileBarre(s.Barre, h);
     convergenza = false;
-    if (s.Barre.empty() || !(s.d > 0) || !(fc > 0) || !(fy > 0) || !(Es > 0))
+    if (sez.Ferri.empty() || !(b > 0) || !(h > 0) || !(fc > 0) || !(fy > 0) || !(Es > 0))
         return 0.0;
-    const TCurvaturaCorda c = CurvaturaSnervamentoParabola(s, -0.0035, fy / Es, fc, fy, N);
-    convergenza = c.Convergenza;
-    return std::abs(c.Stato.M);
+    // The outline from b and h (the bars may come turned for the second
+    // plane): the rectangle, or the circle's equal-area polygon.
+    quarnet::TSezioneNew s;
+    s.Ferri = sez.Ferri;
+    quarnet::TPoligonoSezione p;
+    if (circolare) {
+        p.Vertici = PoligonoCerchioEquivalente(h);
+    } else {
+        const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
+        p.Vertici = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+    }
+    s.Poligoni.push_back(p);
+    // Existing concrete: parabola to 2 per mille, flat to the 3.5 per mille
+    // the compressed edge may reach while the bars yield; steel elastic-
+    // perfectly plastic. A negative moment compresses the edge at +h/2.
+    quarnet::TMaterialiSLU m;
+    m.fcd = fc;
+    m.eps_c2 = 0.002;
+    m.eps_cu = 0.0035;
+    m.n = 2.0;
+    m.fyd = fy;
+    m.Es = Es;
+    m.k = 1.0;
+    m.eps_ud = 0.075;
+    quarnet::TRisultatoFlessione r;
+    quarnet::VS_FCR_PrimoSnervamento(N, positivo ? -1.0 : 1.0, 0.0035, m, s, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return 0.0;
+    convergenza = true;
+    return std::abs(r.MRd);
 }
 
 TTaglioResistentePGA TaglioResistenteMembroPGA(double d, double bw, double Ac, double Asw, double s, double fc,

@@ -24,13 +24,18 @@ quarnet::TSezioneNew SezioneRettangolareCentrata(double B, double H, const TBarr
 // D both ways): the same bars about the centre, the outline a 72-sided
 // polygon on the circle.
 quarnet::TSezioneNew SezioneCircolareCentrata(double D, const TBarreDuttilita& barre);
+// The circle of diameter D about its centre as the section engine takes it:
+// the equal-area regular polygon of the most sides it accepts
+// (MaxVerticiPoligono; the engine refuses more).
+vantor::TVetPointS PoligonoCerchioEquivalente(double D);
 
 // Flexural yield moment (daN·cm, magnitude) of a section bent in its first
 // plane (depth h along y, width b): the tension steel at depth d at fy/Es,
 // parabolic concrete, in equilibrium with N. `positivo`: the compressed edge
-// at +h/2 (bottom bars in tension), else at −h/2. `convergenza` is false
-// when no strain plane within the concrete's 3.5 ‰ carries N. `circolare`:
-// the concrete is the circle of diameter h (width 2 √(R² − y²)).
+// at +h/2 (bottom bars in tension), else at −h/2; the edge may reach 3.5 ‰
+// (where it reaches it first, the plane with the bar still elastic).
+// `convergenza` is false when no such plane carries N. `circolare`: the
+// concrete is the circle of diameter h, taken on its equal-area polygon.
 double MomentoSnervamentoSezione(const quarnet::TSezioneNew& sez, double b, double h, double fc, double fy,
                                  double Es, double N, bool positivo, bool& convergenza, bool circolare = false);
 

@@ -282,11 +282,13 @@ bool VerificaPercentualiArmaturaTrave(const TRegoleRapportiTrave& r, float rhoSu
 
 uint8_t VerificaPressoflessioneSezione(vantor::TNormativa norma, char classe, bool uniassiale, const TSezioneNew& sez,
                                        bool flangiata, char forma, const TMaterialiSLU& m, double M2, double M1,
-                                       double N, TEsitoPressoflessioneTrave& r)
+                                       double N, TEsitoPressoflessioneTrave& r, bool campoElastico)
 {
     r = {};
-    // Non-dissipative beams are held within the first-yield state.
-    const bool elastico = (FormaTipologia(forma) == TFormaTipologia::Fondazione && !flangiata) || (NormaNtcProgettoTrave(norma) && classe == 'N');
+    // Non-dissipative beams and foundations kept elastic are held within
+    // the first-yield state.
+    const bool elastico = campoElastico || (FormaTipologia(forma) == TFormaTipologia::Fondazione && !flangiata) ||
+                          (NormaNtcProgettoTrave(norma) && classe == 'N');
     if (uniassiale && std::fabs(M2) < 1) {
         quarnet::TRisultatoFlessione rf;
         r.Verificata = VerificaSezionePressoflessioneRetta(elastico, sez, N, M1, m, rf);
@@ -306,11 +308,11 @@ uint8_t VerificaPressoflessioneSezione(vantor::TNormativa norma, char classe, bo
 }
 
 void MomentiResistentiSezione(vantor::TNormativa norma, char classe, bool uniassiale, const TSezioneNew& sez, char forma,
-                              const TMaterialiSLU& m, double N, float& positivo, float& negativo)
+                              const TMaterialiSLU& m, double N, float& positivo, float& negativo, bool campoElastico)
 {
     TEsitoPressoflessioneTrave rp, rn;
-    VerificaPressoflessioneSezione(norma, classe, uniassiale, sez, true, forma, m, 0, 10000, N, rp);
-    VerificaPressoflessioneSezione(norma, classe, uniassiale, sez, true, forma, m, 0, -10000, N, rn);
+    VerificaPressoflessioneSezione(norma, classe, uniassiale, sez, true, forma, m, 0, 10000, N, rp, campoElastico);
+    VerificaPressoflessioneSezione(norma, classe, uniassiale, sez, true, forma, m, 0, -10000, N, rn, campoElastico);
     positivo = static_cast<float>(rp.MRd);
     negativo = static_cast<float>(rn.MRd);
 }
@@ -693,7 +695,7 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
             if (std::fabs(q.M1) >= in.SogliaMomento || std::fabs(q.M2) >= in.SogliaMomento) {
                 ++e.ControlliSezione;
                 ultimoOk = VerificaPressoflessioneSezione(in.Norma, in.Classe, in.Uniassiale, sez, in.Flangiata, f.Forma,
-                                                          in.Mat.Slu, q.M2, q.M1, q.N, r) != 0;
+                                                          in.Mat.Slu, q.M2, q.M1, q.N, r, in.CampoElastico) != 0;
             }
             if (ultimoOk && in.Estremo && FormaTipologia(f.Forma) != TFormaTipologia::Fondazione)
                 appoggioOk = VerificaTrazioneArmaturaAppoggio(maxV, fyd, aInf);
@@ -817,7 +819,7 @@ bool VerificaFattibilitaSezioneTrave(const TDatiSezioneTrave& in, const std::vec
                 TEsitoPressoflessioneTrave r;
                 ++e.ControlliSezione;
                 if (!VerificaPressoflessioneSezione(in.Norma, in.Classe, in.Uniassiale, sez, in.Flangiata, f.Forma,
-                                                    in.Mat.Slu, q.M2, q.M1, q.N, r))
+                                                    in.Mat.Slu, q.M2, q.M1, q.N, r, in.CampoElastico))
                     return false;
             }
             if (appoggio && !VerificaTrazioneArmaturaAppoggio(std::fabs(q.V1), fyd, static_cast<float>(aInf)))

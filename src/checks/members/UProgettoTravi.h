@@ -118,15 +118,17 @@ struct TEsitoPressoflessioneTrave {
 };
 // Bending with axial force of a beam section: the ultimate state, or the
 // first-yield state for non-dissipative beams under D.M. 2008 / NTC 2018
-// (letter 'N') and for 'F' sections without the flanged switch; uniaxial
+// (letter 'N'), for 'F' sections without the flanged switch and for the
+// foundation beams held in the elastic range (`campoElastico`); uniaxial
 // when asked and |M2| < 1. Returns 1 when the section resists.
 uint8_t VerificaPressoflessioneSezione(vantor::TNormativa norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez,
                                        bool flangiata, char forma, const quarnet::TMaterialiSLU& m, double M2,
-                                       double M1, double N, TEsitoPressoflessioneTrave& r);
+                                       double M1, double N, TEsitoPressoflessioneTrave& r, bool campoElastico = false);
 // Resisting moments of a section at axial force N (positive: top in
 // tension; negative: bottom in tension, a negative number).
 void MomentiResistentiSezione(vantor::TNormativa norma, char classe, bool uniassiale, const quarnet::TSezioneNew& sez, char forma,
-                              const quarnet::TMaterialiSLU& m, double N, float& positivo, float& negativo);
+                              const quarnet::TMaterialiSLU& m, double N, float& positivo, float& negativo,
+                              bool campoElastico = false);
 // Resisting moments of the two end sections of a span at zero axial force,
 // times 1.3 with the overstrength switch; an end without bars gives 10, 10.
 struct TMomentiResistentiTrave {
@@ -241,6 +243,7 @@ struct TDatiSezioneTrave {
     bool ZonaCritica = false;
     float MuPhi = 1.5f;
     bool Accoppiamento = false;     // coupling beam: no main bars
+    bool CampoElastico = false;     // a foundation beam held within first yield
 };
 struct TEsitoSezioneTrave {
     bool Progettata = false;        // every combination passed
@@ -354,6 +357,10 @@ struct TDatiProgettoTraveCA {
     vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     char Classe = 'B';
     bool Dissipativa = true;
+    // A foundation beam held in the elastic range ("Progetto fondazione
+    // superficiale in campo elastico", NTC 2018 §7.2.5): its bending is
+    // designed and checked against the bars' first yield.
+    bool CampoElastico = false;
     bool StatiLimite = true;
     bool SenzaDettagli = false;       // the seismic detailing rules are not applied
     std::vector<checkdata::TCARICHIELEMENTO> Carichi; // [element][section] ultimate lists

@@ -82,6 +82,7 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     d.Norma = p.Norma;
     d.Classe = p.Classe;
     d.Dissipativa = p.Dissipativa;
+    d.CampoElastico = p.CampoElastico;
     d.Geo.Forma.Forma = 'R';
     d.Geo.Forma.B = in.B;
     d.Geo.Forma.H = in.H;

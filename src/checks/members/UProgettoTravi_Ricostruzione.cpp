@@ -58,6 +58,7 @@ TDatiSezioneTrave DatiSezioneRicTrave(const TDatiProgettoTraveCA& in, const TRis
     d.MinInf = d.MinSup = r.MinFacce;
     d.MuPhi = r.MuPhi;
     d.Accoppiamento = in.Accoppiamento;
+    d.CampoElastico = in.CampoElastico;
     d.SecondoRegistro = r.SecondoRegistro;
     return d;
 }

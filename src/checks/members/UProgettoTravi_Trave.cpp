@@ -81,7 +81,7 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
         if (std::fabs(q.M1) >= 1 || std::fabs(q.M2) >= 1) {
             TEsitoPressoflessioneTrave e;
             VerificaPressoflessioneSezione(in.Norma, in.Classe, true, s.Sezione, true, f.Forma, in.Mat.Slu, q.M2, q.M1,
-                                           q.N, e);
+                                           q.N, e, in.CampoElastico);
             coeff = e.Esito == quarnet::EsitoSezioneOk ? e.Coeff : 0;
         }
         // Ties keep the earlier combination.
@@ -99,7 +99,7 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
             if (std::fabs(p.M1) >= 1 || std::fabs(p.M2) >= 1) {
                 TEsitoPressoflessioneTrave e;
                 VerificaPressoflessioneSezione(in.Norma, in.Classe, true, s.Sezione, true, f.Forma, mSld, p.M2, p.M1,
-                                               p.N, e);
+                                               p.N, e, in.CampoElastico);
                 c2 = e.Esito == quarnet::EsitoSezioneOk ? e.Coeff : 0;
             }
             s.CoeffSld = std::min(s.CoeffSld, c2);
@@ -114,7 +114,8 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
             ok = false;
         }
     }
-    MomentiResistentiSezione(in.Norma, in.Classe, true, s.Sezione, f.Forma, in.Mat.Slu, 0, s.MRdPos, s.MRdNeg);
+    MomentiResistentiSezione(in.Norma, in.Classe, true, s.Sezione, f.Forma, in.Mat.Slu, 0, s.MRdPos, s.MRdNeg,
+                             in.CampoElastico);
     TDatiRegoleDettaglioTrave d;
     d.Norma = in.Norma;
     d.Dissipativa = in.Dissipativa;
@@ -380,6 +381,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     base.MinInf = base.MinSup = mt.A5;
     base.MuPhi = r.MuPhi;
     base.Accoppiamento = in.Accoppiamento;
+    base.CampoElastico = in.CampoElastico;
     base.Diametri = {static_cast<uint8_t>(D), static_cast<uint8_t>(D), static_cast<uint8_t>(D)};
 
     // Feasibility of the fullest layout, then with the second register.

@@ -13,6 +13,7 @@
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/existing/UTaglioCiclicoCA.h"
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/existing/UTraviRinforzateFRP.h"
@@ -155,8 +156,11 @@ TFlessioneCampataCA FlessioneTraveCA(const TDatiCampataCA& in, const quarnet::TS
     const double mEngine = M > 0 ? -std::max(M, 1.0) : std::max(-M, 1.0);
     quarnet::TRisultatoFlessione r;
     const auto& m = in.Materiali;
-    quarnet::VerSez_FlexCompRetta_B(N, mEngine, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s, 1.0, false,
-                                    r);
+    if (in.CampoElastico)
+        Ver_FlexCompRetta_VEl(N, mEngine, m, s, 1.0, r);
+    else
+        quarnet::VerSez_FlexCompRetta_B(N, mEngine, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s, 1.0,
+                                        false, r);
     TFlessioneCampataCA f;
     f.Esito = r.Esito;
     f.MRd = std::fabs(r.MRd);

@@ -79,6 +79,11 @@ struct TDatiCampataCA {
     vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     int ClasseDuttilita = 0;           // 0 not dissipative, 1 high (A), 2 low (B)
     bool Gerarchia = false;
+    // A foundation beam held in the elastic range ("Progetto fondazione
+    // superficiale in campo elastico", NTC 2018 §7.2.5): its bending is
+    // designed and checked against the bars' first yield with the axial
+    // force (the bars at fyd/Es or the compressed edge at εc2).
+    bool CampoElastico = false;
     float CaricoGravita = 0;
     // The elastic analysis' shear (q = 1) at the start and end sections
     // (daN), the cap of the capacity-design shear; negative: no cap.
@@ -295,6 +300,7 @@ struct TProgettoCampataCA {
     vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     char Classe = 'N';                     // 'A'/'B' (NTC), 'H'/'M' (Eurocode), 'N' not dissipative
     bool Dissipativa = false;
+    bool CampoElastico = false;            // a foundation beam designed within first yield
     float CopriferroStaffe = 3;            // clear cover of the stirrups, cm
     float PassoGambe = 0;                  // widest distance between stirrup legs (cm; 0 two legs)
     bool EstremoInizio = true, EstremoFine = true;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/quarnet/UCurvaturaSnervamento.h"
+
 namespace checks {
 
 namespace {
@@ -313,30 +315,18 @@ double MomentoSnervamentoStriscia(double As, double d, double As2, double d2, co
     const double fckMPa = mat.fck / 10;
     // EN 1992-1-1 table 3.1: 2 per mille up to C50/60.
     const double ec2 = fckMPa > 50 ? (2.0 + 0.085 * std::pow(fckMPa - 50, 0.53)) / 1000 : 0.002;
-    const double eyd = mat.fyd / mat.Es;
-    // For a neutral axis at x from the compressed face: the curvature at
-    // which the bars yield or the edge reaches εc2, whichever comes first;
-    // the concrete's force b·fcd·x·(u − u²/3) and its moment about the axis
-    // b·fcd·x²·(2u/3 − u²/4), u the edge strain over εc2.
-    struct TPiano {
-        double N = 0, M = 0;
-    };
-    auto piano = [&](double x) {
-        const double phi = std::min(eyd / (d - x), ec2 / x);
-        const double u = phi * x / ec2;
-        const double ts = As * std::min(mat.fyd, mat.Es * phi * (d - x));
-        const double s2 = As2 > 0 ? std::clamp(mat.Es * phi * (x - d2), -mat.fyd, mat.fyd) : 0.0;
-        TPiano r;
-        r.N = PiastreB * mat.fcd * x * (u - u * u / 3) + As2 * s2 - ts;
-        r.M = PiastreB * mat.fcd * x * x * (2 * u / 3 - u * u / 4) + As2 * s2 * (x - d2) + ts * (d - x);
-        return r;
-    };
-    double lo = 0, hi = d;
-    for (int i = 0; i < 200 && hi - lo > 1e-12 * d; ++i) {
-        const double x = (lo + hi) / 2;
-        (piano(x).N < 0 ? lo : hi) = x;
-    }
-    return piano((lo + hi) / 2).M;
+    // The strip in bending alone: the bars yield or the edge reaches εc2,
+    // whichever comes first (the section engine's first-yield plane on the
+    // strip's two layers of bars).
+    quarnet::TMaterialiSLU m;
+    m.fcd = mat.fcd;
+    m.eps_c2 = ec2;
+    m.eps_cu = std::max(ec2, 0.0035);
+    m.fyd = mat.fyd;
+    m.Es = mat.Es;
+    m.k = 1.0;
+    m.eps_ud = 0.075;
+    return quarnet::MomentoPrimoSnervamentoRettangolo(PiastreB, std::max(d, d2), As, d, As2, d2, 0.0, ec2, m);
 }
 
 double AreaMinimaFlessionePiastra(double d, const TMaterialiPiastra& mat)

@@ -38,7 +38,7 @@ TPianoDomRott PianoDomRott(const quarnet::TSezioneLavoro& L, double N, const qua
         return p;
     }
     TStatoPianoSezione s;
-    PianoSnervamentoSezione(L, N, m, s);
+    PianoPrimoSnervamento(L, N, m.eps_c2, m, s);
     p.N = s.N;
     p.M = s.M;
     p.M2 = s.M2;

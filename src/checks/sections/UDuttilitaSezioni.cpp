@@ -63,7 +63,7 @@ void CalcolaCapacitaDuttilitaCurvatura(const quarnet::TSezioneNew& sez, const TI
     quarnet::CaricaSezioneLavoro(sez, {}, false, L);
     TStatoPianoSezione u, y;
     PianoUltimoSezioneCA(L, in.NEd, in.Ultimo, u);
-    PianoSnervamentoSezione(L, in.NEd, in.Snervamento, y);
+    PianoPrimoSnervamento(L, in.NEd, in.Snervamento.eps_c2, in.Snervamento, y);
     if (!u.PortaN || !y.PortaN)
         return; // the axial force alone is beyond the section: no capacity
     c.CurvUltima = static_cast<float>(u.Curvatura);

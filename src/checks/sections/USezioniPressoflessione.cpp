@@ -24,36 +24,6 @@ namespace {
 
 constexpr double InfinitoSezPf = std::numeric_limits<double>::infinity();
 
-struct TEstremiSezPf {
-    double yTop = 0, yBot = 0, yBarBot = 0;
-};
-
-TEstremiSezPf EstremiSezPf(const TSezioneLavoro& L)
-{
-    TEstremiSezPf e;
-    e.yTop = -InfinitoSezPf;
-    e.yBot = InfinitoSezPf;
-    for (const auto& p : L.sezioniR)
-        for (const auto& v : p.V) {
-            e.yTop = std::max(e.yTop, v.Y - L.deltaYcor);
-            e.yBot = std::min(e.yBot, v.Y - L.deltaYcor);
-        }
-    e.yBarBot = InfinitoSezPf;
-    for (const auto& f : L.ferriTotR)
-        e.yBarBot = std::min(e.yBarBot, f.yR - L.deltaYcor);
-    if (L.ferriTotR.empty())
-        e.yBarBot = e.yBot;
-    return e;
-}
-
-// Root of f (increasing) on [0, tMax]; f(0) < 0 < f(tMax) assumed.
-double RadiceMonotonaSezPf(const std::function<double(double)>& f, double tMax, double tol)
-{
-    const double fa = f(0);
-    const double fb = f(tMax);
-    return quarnet::RadiceMonotona(f, 0, fa, tMax, fb, tol);
-}
-
 double CoefficienteSicurezzaSezPf(const TStatoPianoSezione& s, double NEd, double M)
 {
     if (!s.PortaN)
@@ -64,76 +34,6 @@ double CoefficienteSicurezzaSezPf(const TStatoPianoSezione& s, double NEd, doubl
 }
 
 } // namespace
-
-void RisultantiPianoSezione(const TSezioneLavoro& L, double epsTop, double curvatura, const TMaterialiSLU& m,
-                            TStatoPianoSezione& s)
-{
-    const TEstremiSezPf e = EstremiSezPf(L);
-    quarnet::TLeggeCLS l;
-    l.ParabRett = m.ParabRett;
-    l.fcd = m.fcd;
-    l.eps_c2 = m.eps_c2;
-    l.eps_cu = m.eps_cu;
-    l.P10 = m.P10;
-    l.n = m.n > 0 ? m.n : quarnet::EsponenteParabolaCLS(m.eps_c2);
-    const double a = epsTop - curvatura * e.yTop;
-    quarnet::IntegraCLS(L, a, curvatura, -InfinitoSezPf, l, s.N, s.M, s.M2);
-    s.Curvatura = curvatura;
-    s.EpsBordo = epsTop;
-    s.EpsFerro = InfinitoSezPf;
-    for (const auto& f : L.ferriTotR) {
-        const double eps = a + curvatura * (f.yR - L.deltaYcor);
-        const double F = quarnet::TensioneAcciaio(eps, m.fyd, m.Es, m.eps_ud, m.k) * f.Area;
-        s.N += F;
-        s.M -= F * f.Y;
-        s.M2 -= F * f.X;
-        s.EpsFerro = std::min(s.EpsFerro, eps);
-    }
-    if (L.ferriTotR.empty())
-        s.EpsFerro = 0;
-}
-
-void PianoSnervamentoSezione(const TSezioneLavoro& L, double NEd, const TMaterialiSLU& m, TStatoPianoSezione& s)
-{
-    const TEstremiSezPf e = EstremiSezPf(L);
-    const double h = e.yTop - e.yBot;
-    double d = e.yTop - e.yBarBot;
-    if (!(d > 1e-3 * h))
-        d = h;
-    const double eyd = m.fyd / m.Es, ec = m.eps_c2;
-    // t in [0, 1]: the lowest bar at -eyd, the top from -eyd to ec;
-    // t in [1, 2]: the top at ec, the lowest bar from -eyd to ec.
-    auto piano = [&](double t, double& epsTop, double& kappa) {
-        if (t <= 1.0) {
-            epsTop = -eyd + t * (ec + eyd);
-            kappa = (epsTop + eyd) / d;
-        } else {
-            const double epsB = -eyd + std::min(t - 1.0, 1.0) * (ec + eyd);
-            epsTop = ec;
-            kappa = (ec - epsB) / d;
-        }
-    };
-    auto valuta = [&](double t) {
-        double epsTop, kappa;
-        piano(t, epsTop, kappa);
-        RisultantiPianoSezione(L, epsTop, kappa, m, s);
-        return s.N - NEd;
-    };
-    const double f0 = valuta(0.0);
-    const double Nmin = s.N;
-    if (f0 >= 0) {
-        s.PortaN = f0 <= 1e-6 * std::fabs(Nmin) + 1e-3;
-        return;
-    }
-    const double f2 = valuta(2.0);
-    const double Nmax = s.N;
-    if (f2 <= 0) {
-        s.PortaN = f2 >= -(1e-6 * std::fabs(Nmax) + 1e-3);
-        return;
-    }
-    RadiceMonotonaSezPf(valuta, 2.0, std::max(1e-3, 1e-9 * (Nmax - Nmin)));
-    s.PortaN = true;
-}
 
 void PianoUltimoSezioneCA(const TSezioneLavoro& L, double NEd, const TMaterialiSLU& m, TStatoPianoSezione& s)
 {
@@ -148,7 +48,7 @@ void PianoUltimoSezioneCA(const TSezioneLavoro& L, double NEd, const TMaterialiS
     s.PortaN = std::fabs(r.NRd - NEd) <= 1e-6 * std::max(std::fabs(NEd), std::fabs(r.NRd)) + 1e-3;
 }
 
-void VerSez_FlexCompRetta_VEl(double NEd, double MEd, const TMaterialiSLU& m, const TSezioneNew& sez,
+void Ver_FlexCompRetta_VEl(double NEd, double MEd, const TMaterialiSLU& m, const TSezioneNew& sez,
                               double fattoreM, TRisultatoFlessione& r)
 {
     r = {};
@@ -167,7 +67,7 @@ void VerSez_FlexCompRetta_VEl(double NEd, double MEd, const TMaterialiSLU& m, co
     quarnet::CaricaSezioneLavoro(sez, {}, false, L);
     quarnet::RuotaSezioneLavoro(L, M > 0 ? std::numbers::pi : 0.0);
     TStatoPianoSezione s;
-    PianoSnervamentoSezione(L, NEd, m, s);
+    PianoPrimoSnervamento(L, NEd, m.eps_c2, m, s);
     s.M *= fattoreM;
     s.M2 *= fattoreM;
     r.NRd = s.N;
@@ -199,7 +99,7 @@ void VerSez_FCDev_VEL(double NEd, double MxEd, double MyEd, const TMaterialiSLU&
     TStatoPianoSezione p;
     auto piano = [&](double alfa) {
         quarnet::RuotaSezioneLavoro(L, alfa);
-        PianoSnervamentoSezione(L, NEd, m, p);
+        PianoPrimoSnervamento(L, NEd, m.eps_c2, m, p);
     };
     auto prendi = [&](double alfa) {
         r.Alfa = alfa;
@@ -243,7 +143,7 @@ void VerSez_Rett_2FlexComp(bool elastico, double NEd, double MxEd, double MyEd, 
     r = {};
     auto uniassiale = [&](const TSezioneNew& s, double M, TRisultatoFlessione& ris) {
         if (elastico)
-            VerSez_FlexCompRetta_VEl(NEd, M, m, s, fattore, ris);
+            Ver_FlexCompRetta_VEl(NEd, M, m, s, fattore, ris);
         else
             quarnet::VerSez_FlexCompRetta_B(NEd, M, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s,
                                             fattore, false, ris);
@@ -261,7 +161,7 @@ uint8_t VerificaSezionePressoflessioneRetta(bool elastico, const TSezioneNew& se
                                             const TMaterialiSLU& m, TRisultatoFlessione& r)
 {
     if (elastico)
-        VerSez_FlexCompRetta_VEl(NEd, MEd, m, sez, 1.0, r);
+        Ver_FlexCompRetta_VEl(NEd, MEd, m, sez, 1.0, r);
     else
         quarnet::VerSez_FlexCompRetta_B(NEd, MEd, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, sez, 1.0,
                                         false, r);

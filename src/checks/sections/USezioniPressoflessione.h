@@ -13,33 +13,18 @@
 #include <cstdint>
 
 #include "checks/sections/UArmatureComuni.h"
+#include "platform/quarnet/UCurvaturaSnervamento.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checks {
 
-// State of one strain plane of a turned working section: resultants, the
-// curvature (1/cm), the strain of the compressed edge and of the most
-// tensioned bar (pure numbers, compression positive), the field.
-struct TStatoPianoSezione {
-    int Esito = quarnet::EsitoSezioneOk;
-    double N = 0, M = 0, M2 = 0;
-    double Curvatura = 0;
-    double EpsBordo = 0, EpsFerro = 0;
-    // True when the axial force lies within the planes of the family (the
-    // plane carries NEd); false when NEd lies beyond them (the nearest
-    // bounding plane is returned).
-    bool PortaN = true;
-};
-
-// Resultants of the plane eps = epsTop - curvatura·(yTop - y) of a turned
-// working section (concrete by the law of m, bars elastic-plastic).
-void RisultantiPianoSezione(const quarnet::TSezioneLavoro& L, double epsTop, double curvatura,
-                            const quarnet::TMaterialiSLU& m, TStatoPianoSezione& s);
-// First-yield plane carrying NEd: the most tensioned bar at -fyd/Es or the
-// compressed edge at εc2, the other within its limit.
-void PianoSnervamentoSezione(const quarnet::TSezioneLavoro& L, double NEd, const quarnet::TMaterialiSLU& m,
-                             TStatoPianoSezione& s);
+// The planes of the section engine (platform/quarnet/UCurvaturaSnervamento.h):
+// the first-yield plane is its PianoPrimoSnervamento, the compressed edge
+// limited to εc2 here.
+using quarnet::PianoPrimoSnervamento;
+using quarnet::RisultantiPianoSezione;
+using quarnet::TStatoPianoSezione;
 // Ultimate plane carrying NEd (the section engine's), with its curvature.
 void PianoUltimoSezioneCA(const quarnet::TSezioneLavoro& L, double NEd, const quarnet::TMaterialiSLU& m,
                           TStatoPianoSezione& s);
@@ -47,7 +32,7 @@ void PianoUltimoSezioneCA(const quarnet::TSezioneLavoro& L, double NEd, const qu
 // First-yield check about the section's X axis (the elastic-limit variant
 // of VerSez_FlexCompRetta_B): MRd·fattoreM against MEd (a moment of exactly
 // 0 is taken as -100 daN·cm).
-void VerSez_FlexCompRetta_VEl(double NEd, double MEd, const quarnet::TMaterialiSLU& m,
+void Ver_FlexCompRetta_VEl(double NEd, double MEd, const quarnet::TMaterialiSLU& m,
                               const quarnet::TSezioneNew& sez, double fattoreM, quarnet::TRisultatoFlessione& r);
 // First-yield biaxial check at constant axial force: the resisting moment of
 // the first-yield plane that points along the acting one.

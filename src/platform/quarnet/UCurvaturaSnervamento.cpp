@@ -9,43 +9,130 @@ namespace quarnet {
 
 namespace {
 
-struct TStatoSnervamento {
-    double N = 0.0, M = 0.0, M2 = 0.0;
-    double epsT = 0.0, kappa = 0.0, epsB = 0.0;
+constexpr double InfinitoSnervamento = std::numeric_limits<double>::infinity();
+
+struct TEstremiSnervamento {
+    double yTop = 0, yBot = 0, yBarBot = 0;
 };
 
-// Resultants of the plane eps(y) = epsT − kappa·(yTop − y) over the turned section.
-void RisultantiSnervamento(const TSezioneLavoro& L, double yTop, double epsT, double kappa, const TLeggeCLS& cls,
-                           double fy, double Es, double epsSu, double k, double yBarBot, TStatoSnervamento& s)
+TEstremiSnervamento EstremiSnervamento(const TSezioneLavoro& L)
 {
-    const double a = epsT - kappa * yTop;
-    IntegraCLS(L, a, kappa, -std::numeric_limits<double>::infinity(), cls, s.N, s.M, s.M2);
-    s.epsT = epsT;
-    s.kappa = kappa;
-    for (const auto& f : L.ferriTotR) {
-        const double eps = a + kappa * (f.yR - L.deltaYcor);
-        const double F = TensioneAcciaio(eps, fy, Es, epsSu, k) * f.Area;
-        s.N += F;
-        s.M -= F * f.Y;
-        s.M2 -= F * f.X;
-    }
-    s.epsB = a + kappa * yBarBot;
+    TEstremiSnervamento e;
+    e.yTop = -InfinitoSnervamento;
+    e.yBot = InfinitoSnervamento;
+    for (const auto& p : L.sezioniR)
+        for (const auto& v : p.V) {
+            e.yTop = std::max(e.yTop, v.Y - L.deltaYcor);
+            e.yBot = std::min(e.yBot, v.Y - L.deltaYcor);
+        }
+    e.yBarBot = InfinitoSnervamento;
+    for (const auto& f : L.ferriTotR)
+        e.yBarBot = std::min(e.yBarBot, f.yR - L.deltaYcor);
+    if (L.ferriTotR.empty())
+        e.yBarBot = e.yBot;
+    return e;
 }
 
-} // namespace
-
-void VS_FCR_Fiy(double NEd, double MEd, double eps_c2, double eps_cu, double Es, double eps_su, double fc,
-                double fy, double k, const TSezioneNew& sez, TRisultatoFlessione& r)
+// Checks shared by the entry points taking a whole section.
+int ControllaPrimoSnervamento(double NEd, double MEd, double epsBordoMax, const TMaterialiSLU& m,
+                              const TSezioneNew& sez)
 {
-    r = {};
-    int esito = ControllaMateriali(fc, eps_c2, eps_cu, fy, Es, eps_su, k);
-    if (esito == EsitoSezioneOk && (!std::isfinite(NEd) || !std::isfinite(MEd)))
+    int esito = ControllaMateriali(m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k);
+    if (esito == EsitoSezioneOk && (!std::isfinite(NEd) || !std::isfinite(MEd) || !std::isfinite(epsBordoMax)))
         esito = EsitoSezioneValoreNonNumerico;
     if (esito == EsitoSezioneOk)
         esito = ControllaSezione(sez);
     // Without bars nothing yields: there is no yield plane to find.
-    if (esito == EsitoSezioneOk && sez.Ferri.empty())
+    if (esito == EsitoSezioneOk && (sez.Ferri.empty() || !(epsBordoMax > 0)))
         esito = EsitoSezioneEquilibrioNonTrovato;
+    return esito;
+}
+
+} // namespace
+
+void RisultantiPianoSezione(const TSezioneLavoro& L, double epsTop, double curvatura, const TMaterialiSLU& m,
+                            TStatoPianoSezione& s)
+{
+    const TEstremiSnervamento e = EstremiSnervamento(L);
+    TLeggeCLS l;
+    l.ParabRett = m.ParabRett;
+    l.fcd = m.fcd;
+    l.eps_c2 = m.eps_c2;
+    l.eps_cu = m.eps_cu;
+    l.P10 = m.P10;
+    l.n = m.n > 0 ? m.n : EsponenteParabolaCLS(m.eps_c2);
+    const double a = epsTop - curvatura * e.yTop;
+    IntegraCLS(L, a, curvatura, -InfinitoSnervamento, l, s.N, s.M, s.M2);
+    s.Curvatura = curvatura;
+    s.EpsBordo = epsTop;
+    s.EpsFerro = InfinitoSnervamento;
+    for (const auto& f : L.ferriTotR) {
+        const double eps = a + curvatura * (f.yR - L.deltaYcor);
+        const double F = TensioneAcciaio(eps, m.fyd, m.Es, m.eps_ud, m.k) * f.Area;
+        s.N += F;
+        s.M -= F * f.Y;
+        s.M2 -= F * f.X;
+        s.EpsFerro = std::min(s.EpsFerro, eps);
+    }
+    if (L.ferriTotR.empty())
+        s.EpsFerro = 0;
+}
+
+void PianoPrimoSnervamento(const TSezioneLavoro& L, double NEd, double epsBordoMax, const TMaterialiSLU& m,
+                           TStatoPianoSezione& s)
+{
+    s = {};
+    const TEstremiSnervamento e = EstremiSnervamento(L);
+    const double h = e.yTop - e.yBot;
+    double d = e.yTop - e.yBarBot;
+    // Bars only at the compressed edge: the opposite edge is the pivot.
+    if (!(d > 1e-3 * h))
+        d = h;
+    const double eyd = m.fyd / m.Es, ec = epsBordoMax;
+    // One parameter over the planes, N growing with it: t in [0, 1] the
+    // lowest bar at −εyd and the edge from −εyd to its limit; t in [1, 2]
+    // the edge at its limit and the lowest bar from −εyd to the same strain
+    // (uniform at t = 2).
+    auto piano = [&](double t, double& epsTop, double& kappa) {
+        if (t <= 1.0) {
+            epsTop = -eyd + t * (ec + eyd);
+            kappa = (epsTop + eyd) / d;
+        } else {
+            const double epsB = -eyd + std::min(t - 1.0, 1.0) * (ec + eyd);
+            epsTop = ec;
+            kappa = (ec - epsB) / d;
+        }
+    };
+    auto valuta = [&](double t) {
+        double epsTop = 0, kappa = 0;
+        piano(t, epsTop, kappa);
+        s = {};
+        RisultantiPianoSezione(L, epsTop, kappa, m, s);
+        s.BarraSnervata = t <= 1.0;
+        return s.N - NEd;
+    };
+    const double f0 = valuta(0.0);
+    const double Nmin = s.N;
+    if (f0 >= 0) {
+        s.PortaN = f0 <= 1e-6 * std::fabs(Nmin) + 1e-3;
+        return;
+    }
+    const double f2 = valuta(2.0);
+    const double Nmax = s.N;
+    if (f2 <= 0) {
+        s.PortaN = f2 >= -(1e-6 * std::fabs(Nmax) + 1e-3);
+        return;
+    }
+    const double t = RadiceMonotona(valuta, 0.0, f0, 2.0, f2, std::max(1e-3, 1e-9 * (Nmax - Nmin)));
+    valuta(t);
+    s.PortaN = true;
+}
+
+void VS_FCR_PrimoSnervamento(double NEd, double MEd, double epsBordoMax, const TMaterialiSLU& m,
+                             const TSezioneNew& sez, TRisultatoFlessione& r)
+{
+    r = {};
+    const int esito = ControllaPrimoSnervamento(NEd, MEd, epsBordoMax, m, sez);
     if (esito != EsitoSezioneOk) {
         r.Esito = esito;
         return;
@@ -53,81 +140,72 @@ void VS_FCR_Fiy(double NEd, double MEd, double eps_c2, double eps_cu, double Es,
     TSezioneLavoro L;
     CaricaSezioneLavoro(sez, {}, false, L);
     RuotaSezioneLavoro(L, MEd > 0 ? std::numbers::pi : 0.0);
-    double yTop = -std::numeric_limits<double>::infinity(), yBot = std::numeric_limits<double>::infinity();
-    for (const auto& p : L.sezioniR)
-        for (const auto& v : p.V) {
-            yTop = std::max(yTop, v.Y - L.deltaYcor);
-            yBot = std::min(yBot, v.Y - L.deltaYcor);
-        }
-    double yBarBot = std::numeric_limits<double>::infinity();
-    for (const auto& f : L.ferriTotR)
-        yBarBot = std::min(yBarBot, f.yR - L.deltaYcor);
-    const double h = yTop - yBot;
-    double d = yTop - yBarBot;
-    // Bars only at the compressed edge: the lowest of them is the pivot all the same.
-    if (!(d > 1e-3 * h))
-        d = 1e-3 * h;
-    const double epsY = fy / Es;
-    TLeggeCLS cls;
-    cls.ParabRett = true;
-    cls.fcd = fc;
-    cls.eps_c2 = eps_c2;
-    cls.eps_cu = eps_cu;
-    cls.n = EsponenteParabolaCLS(eps_c2);
-    // One parameter over the yield planes, N growing with it: t in [0, 1]
-    // the lowest bar at −εyd and the edge from −εyd to εc2; t in [1, 2] the
-    // edge at εc2 and the lowest bar from −εyd to εc2 (uniform at t = 2).
-    auto piano = [&](double t, double& epsT, double& kappa) {
-        if (t <= 1.0) {
-            epsT = -epsY + t * (eps_c2 + epsY);
-            kappa = (epsT + epsY) / d;
-        } else {
-            const double epsB = -epsY + std::min(t - 1.0, 1.0) * (eps_c2 + epsY);
-            epsT = eps_c2;
-            kappa = (eps_c2 - epsB) / d;
-        }
-    };
-    TStatoSnervamento s;
-    auto valuta = [&](double t) {
-        double epsT = 0, kappa = 0;
-        piano(t, epsT, kappa);
-        RisultantiSnervamento(L, yTop, epsT, kappa, cls, fy, Es, eps_su, k, yBarBot, s);
-        return s.N - NEd;
-    };
-    const double fa = valuta(0.0);
-    const double Nmin = s.N;
-    const double fb = valuta(2.0);
-    const double Nmax = s.N;
-    const double tol = std::max(1e-3, 1e-9 * (Nmax - Nmin));
-    double t = 0.0;
-    if (std::fabs(fa) <= tol) {
-        valuta(0.0);
-    } else if (std::fabs(fb) <= tol) {
-        t = 2.0;
-    } else if (fa > 0 || fb < 0) {
+    TStatoPianoSezione s;
+    PianoPrimoSnervamento(L, NEd, epsBordoMax, m, s);
+    if (!s.PortaN) {
         r.Esito = EsitoSezioneEquilibrioNonTrovato;
-        r.NRd = NEd < Nmin ? Nmin : Nmax;
+        r.NRd = s.N;
         return;
-    } else {
-        t = RadiceMonotona(valuta, 0.0, fa, 2.0, fb, tol);
     }
-    // s holds the state at t, the last one evaluated.
+    const TEstremiSnervamento e = EstremiSnervamento(L);
     r.NRd = s.N;
     r.MRd = s.M;
     r.MRd2 = s.M2;
-    r.d = d;
-    r.h = h;
-    r.EpsC = s.epsT * 1000.0;
-    r.EpsS = -s.epsB * 1000.0;
-    r.x = s.kappa > 1e-15 ? s.epsT / s.kappa : 100000.0;
-    if (t < 1.0)
-        r.Campo = s.epsT < 0 ? 1 : 2;
-    else if (r.x < d)
+    r.h = e.yTop - e.yBot;
+    r.d = e.yTop - e.yBarBot;
+    if (!(r.d > 1e-3 * r.h))
+        r.d = r.h;
+    r.EpsC = s.EpsBordo * 1000.0;
+    r.EpsS = -s.EpsFerro * 1000.0;
+    r.x = s.Curvatura > 1e-15 ? s.EpsBordo / s.Curvatura : 100000.0;
+    if (s.BarraSnervata)
+        r.Campo = s.EpsBordo < 0 ? 1 : 2;
+    else if (r.x < r.d)
         r.Campo = 4;
-    else if (r.x < h)
+    else if (r.x < r.h)
         r.Campo = 5;
     else
         r.Campo = 6;
+}
+
+void VS_FCR_Fiy(double NEd, double MEd, double eps_c2, double eps_cu, double Es, double eps_su, double fc,
+                double fy, double k, const TSezioneNew& sez, TRisultatoFlessione& r)
+{
+    TMaterialiSLU m;
+    m.fcd = fc;
+    m.eps_c2 = eps_c2;
+    m.eps_cu = eps_cu;
+    m.fyd = fy;
+    m.Es = Es;
+    m.eps_ud = eps_su;
+    m.k = k;
+    VS_FCR_PrimoSnervamento(NEd, MEd, eps_c2, m, sez, r);
+}
+
+double MomentoPrimoSnervamentoRettangolo(double b, double h, double As, double d, double As2, double d2,
+                                         double NEd, double epsBordoMax, const TMaterialiSLU& m)
+{
+    if (!(As > 0) || !(b > 0) || !(h > 0) || !(d > 0) || d > h)
+        return 0.0;
+    // The compressed edge at y = +h/2 (a negative moment compresses it).
+    TSezioneNew s;
+    TPoligonoSezione p;
+    const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
+    p.Vertici = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+    s.Poligoni.push_back(p);
+    auto strato = [&](double A, double prof) {
+        TFerroSezione f;
+        f.X = 0.0f;
+        f.Y = static_cast<float>(h / 2 - prof);
+        f.Diam = static_cast<float>(20.0 * std::sqrt(A / std::numbers::pi));
+        s.Ferri.push_back(f);
+    };
+    strato(As, d);
+    if (As2 > 0 && d2 >= 0 && d2 <= h)
+        strato(As2, d2);
+    TRisultatoFlessione r;
+    VS_FCR_PrimoSnervamento(NEd, -1.0, epsBordoMax, m, s, r);
+    return r.Esito == EsitoSezioneOk ? std::fabs(r.MRd) : 0.0;
 }
 
 } // namespace quarnet

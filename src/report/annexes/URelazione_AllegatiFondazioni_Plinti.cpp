@@ -534,12 +534,17 @@ void AzioniPerCombinazioneFnd(const TContestoFnd& c, bool perCondizione)
         famiglie(StampaSollecitazioniBasePlinto, false);
 }
 
-void LegendaPressoflessioneFnd(bool conN)
+void LegendaPressoflessioneFnd(bool conN, bool campoElastico)
 {
     LegendaFnd({"Azioni Sollecitanti:", "    - Msd\t\t: Momento Flettente sollecitante di calcolo;"});
     if (conN)
         LegendaFnd({"    - Nsd\t\t: Sforzo Normale sollecitante di calcolo;"});
     LegendaFnd({"Azioni Resistenti:", "    - Mrd\t\t: Momento Flettente resistenze di calcolo"});
+    // A plinth kept elastic is designed to the moment at which its bars
+    // first yield: the reader must know which moment Mrd is.
+    if (campoElastico)
+        LegendaFnd({"\t\t  per i plinti progettati in campo elastico, momento al primo snervamento delle armature "
+                    "(non oltre il momento ultimo);"});
     if (conN)
         LegendaFnd({"    - Nrd\t\t: Sforzo Normale Resistente;"});
     LegendaFnd({"B\t\t: base della sezione;", "H\t\t: altezza sezione;",
@@ -588,7 +593,7 @@ void VerificheUnPaloFnd(const TContestoFnd& c)
     RigaVuota();
     LineaFnd("Verifica a Pressoflessione", true);
     RigaVuota();
-    LegendaPressoflessioneFnd(true);
+    LegendaPressoflessioneFnd(true, c.CampoElastico);
     TTabellaFnd t({850, 500, 900, 900, 650, 650, 800, 900, 900, 600, 700},
                   {"Plinto n°", "Filo", "Msd [daNm]", "Nsd [daN]", "B [cm]", "H [cm]", "Aft - Afc [cm²]",
                    "Mrd [daNm]", "Nrd [daN]", "S", "Esito"});
@@ -703,7 +708,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
     RigaVuota();
     LineaFnd("Verifica a Pressoflessione", true);
     RigaVuota();
-    LegendaPressoflessioneFnd(false);
+    LegendaPressoflessioneFnd(false, c.CampoElastico);
     auto flessione = [&](bool sld) {
         TTabellaFnd t({850, 500, 900, 600, 600, 600, 600, 900, 700, 700},
                       {"Plinto n°", "Filo", "Msd [daNm]", "B [cm]", "H[cm]", "Aft [cm²]", "Afc [cm²]", "Mrd [daNm]",
@@ -756,7 +761,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
         } else {
             LineaFnd("Verifica a Pressoflessione", true);
             RigaVuota();
-            LegendaPressoflessioneFnd(false);
+            LegendaPressoflessioneFnd(false, false);
             flessione(true);
         }
     }
@@ -1003,7 +1008,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
     RigaVuota();
     LineaFnd("Verifica a Flessione", true);
     RigaVuota();
-    LegendaPressoflessioneFnd(false);
+    LegendaPressoflessioneFnd(false, c.CampoElastico);
     auto okFless = [](const TPlintoFnd& p, int d) {
         return p.CodeErrorFlessione == 0 && CoeffSoddisfatto(d == 0 ? p.CsSezX : p.CsSezY);
     };

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
@@ -257,6 +258,10 @@ struct TContestoFnd {
     bool Tensioni[3] = {}, Fessure[3] = {};
     bool ArmaturaUniforme = true;
     bool ForzeCinematiche = false;   // the kinematic actions on the piles asked
+    // "Progetto plinto in campo elastico" reached the run's bending design
+    // (limit states, not an assessment): the resisting moment printed is
+    // the bars' first-yield one.
+    bool CampoElastico = false;
     float CsMinQlim = 1;
     std::vector<TPlintoFnd> Plinti;
 
@@ -275,6 +280,7 @@ struct TContestoFnd {
         }
         ForzeCinematiche = b[FndPref::Slu_ComputaForzeCinematiche] != 0;
         ArmaturaUniforme = b[FndPref::Palo_ArmUniforme] != 0;
+        CampoElastico = !TensioniAmmissibili && b[FndPref::Prog_Camp_El] != 0 && !checkdata::ValutazionePGAModello(m);
         float cs = 0;
         std::memcpy(&cs, b + FndPref::Slu_CoeffSic_QlimV_Pali, sizeof cs);
         CsMinQlim = cs > 0 && std::isfinite(cs) ? cs : 1.0f;

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
@@ -636,7 +637,7 @@ void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m, bool Sta
 
 namespace {
 
-void LegendaFlessioneTraviVer(int n)
+void LegendaFlessioneTraviVer(int n, bool campoElastico)
 {
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
@@ -666,6 +667,11 @@ void LegendaFlessioneTraviVer(int n)
     RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    // Foundation beams kept elastic are checked against the moment at which
+    // their bars first yield: the reader must know which moment it is.
+    if (campoElastico)
+        RigaPVer("\t\t  per le travi di fondazione progettate in campo elastico, momento al primo snervamento "
+                 "delle armature;");
     RigaVuota();
     RigaPVer("C\t\t: campo di rottura");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
@@ -739,7 +745,9 @@ void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 // chapters of their own.
 void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool prefabbricata)
 {
-    LegendaFlessioneTraviVer(NumeroTabella);
+    LegendaFlessioneTraviVer(NumeroTabella, fondazione && !prefabbricata &&
+                                                checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas &&
+                                                !checkdata::ValutazionePGAModello(m));
     using P = checkdata::TCampataPreFleSLU;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
