@@ -498,8 +498,10 @@ TEST(FoglioPlinti, DuePali)
     ControllaDistinta(f, "duepali");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali", "duepali");
-    // The suspension stirrups F closed round the tie's bars where the
-    // check lays them, drawn out at their one length (plinti.py duepali).
+    // The stirrups A closed round the section inside the cover (their
+    // shape, their plan lines at their spacing), the suspension stirrups F
+    // round the tie's bars where the check lays them, on the thicker of
+    // the two, drawn out at their one length (plinti.py duepali).
     ControllaStrati(f, "due_pali", "duepali");
 }
 
@@ -629,6 +631,7 @@ TEST(FoglioPlinti, DuePaliConBicchiere)
     ControllaDistinta(f, "duepali_bicchiere");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali_bicchiere", "");
+    ControllaStrati(f, "due_pali_bicchiere", "duepali_bicchiere");
 }
 
 // The bounding box of an entity's points.

@@ -911,9 +911,13 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const double R = d.Ax_R, Rp = d.Ay_Rp, Ra = d.Bx_Ra, H = d.Hc, c = d.Cop;
     const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY;
     const double L = 2 * (R + Rp + Ra), B = 2 * (R + Rp), Hp = H - 2 * c;
+    // The vertical stirrups A, closed round the cap's section: their outer
+    // face on the cover line, their axis eA inside every face; spaced along
+    // the cap between the first and the last one's axis.
+    const double eA = checkdata::AsseBarraDaFaccia(d.Cop, 0, d.DiamStaffe);
     float sA = d.DistStaffe;
     int nA = 0;
-    DistribuisciPassoFerriPlinto(sA, nA, F(L), F(c));
+    DistribuisciPassoFerriPlinto(sA, nA, F(L), F(eA));
     const int nB = d.NStafX + d.NDirX;
     // The longitudinal bars end 40 diameters (4·FiDirX cm, FiDirX in mm)
     // past the piles' axes, or at the cover when the cap is too short.
@@ -942,9 +946,9 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     w.EspPoly(4, cerch, 1, CERCH, 0, 1, 1, -1);
     f.DisegnaRichiamoPosizione("Pos C", QUOTE, F(L / 4 + cerch[3].X), cerch[3].Y, F(L / 4 + cerch[3].X + 10), F(B + 20));
     for (int k = 0; k < nA; ++k) {
-        const double x = c + k * sA;
-        w.EspLinea(F(x), F(c), F(x), F(B - c), 1, 1, CERCH, -1);
-        if (k > 0) Q(0, c + (k - 1) * sA, 0, x, 0, 10, 10, 10, 2.5);
+        const double x = eA + k * sA;
+        w.EspLinea(F(x), F(eA), F(x), F(B - eA), 1, 1, CERCH, -1);
+        if (k > 0) Q(0, eA + (k - 1) * sA, 0, x, 0, 10, 10, 10, 2.5);
         if (k == nA - 2) f.DisegnaRichiamoPosizione("Pos A", QUOTE, F(x), F(B - 15), F(x + 10), F(B + 20));
     }
     const double t = (R - c) / (nI + 1);
@@ -962,16 +966,17 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const double pF = PassoStaffeMin;
     // The suspension stirrups F (8 mm) round the tie: their corners on the
     // axes of its outer bars, the bottom ones where the check lays them
-    // (a hoop and half a bar over the cover, the hoop's outer face on the
-    // cover line), the top ones as deep under the top, each hoop on its
-    // centre line round them with its two hooks (StaffeAttornoAlleBarre,
-    // LunghezzaStaffaChiusa).
-    constexpr double kFiF = checks::DiametroStaffeTirantePlinto(2);
+    // (on the thicker of the stirrups A and F, whose outer faces are on
+    // the cover line: a stirrup and half a bar over it), the top ones as
+    // deep under the top, each hoop on its centre line round them with its
+    // two hooks (StaffeAttornoAlleBarre, LunghezzaStaffaChiusa).
+    constexpr double kFiF = checks::DiametroStaffeSospensionePlinto;
+    const int fiSotto = checks::DiametroStaffeTirantePlinto(2, static_cast<int>(Arr(d.DiamStaffe)));
     checkdata::TStaffature tie;
     tie.NumStafSez = 1;
     tie.Dia = static_cast<uint8_t>(kFiF);
     {
-        const double asse = checkdata::AsseBarraDaFaccia(d.Cop, F(kFiF), static_cast<float>(d.FiDirX));
+        const double asse = checkdata::AsseBarraDaFaccia(d.Cop, F(fiSotto), static_cast<float>(d.FiDirX));
         const float x = F(10 * Rp), y = F(10 * (H / 2 - asse));
         tie.StaffeSez[1] = {TPointS{-x, -y}, TPointS{x, -y}, TPointS{x, y}, TPointS{-x, y}};
     }
@@ -987,10 +992,11 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     if (d.Bicchiere == 0) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, true);
     // 3. The stirrup shapes right of the plan.
     w.EspTesto(F(L + 100), F(B + 10), "STAFFA", "LD", 10, 10, 0, QUOTE, 6);
-    const double Wp = B - 2 * c;
-    const TArrayDyn sa = Trasla({P(Hp - Rk, Wp - O - Rk), P(Hp, Wp - O), P(Hp, Wp), P(0, Wp), P(0, 0), P(Hp, 0),
-                                 P(Hp, Wp), P(Hp - O, Wp), P(Hp - O - Rk, Wp - Rk)},
-                                L + 100, c);
+    // On its axis, eA inside the faces: HA up the section, WA across.
+    const double HA = H - 2 * eA, WA = B - 2 * eA;
+    const TArrayDyn sa = Trasla({P(HA - Rk, WA - O - Rk), P(HA, WA - O), P(HA, WA), P(0, WA), P(0, 0), P(HA, 0),
+                                 P(HA, WA), P(HA - O, WA), P(HA - O - Rk, WA - Rk)},
+                                L + 100, eA);
     f.Sagoma(sa, 6.0f, nA, d.DiamStaffe, CERCH);
     w.EspTesto(sa[1].X + 10, sa[1].Y, "Pos A", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos A : Staffoni verticali", F(Arr(d.DiamStaffe)), F(LunghezzaPolilineaPlinto(sa)), nA);

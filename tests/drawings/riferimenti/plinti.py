@@ -240,32 +240,45 @@ def duepali(bicchiere=False):
     R, Rp, Ra, H, c = 25.0, 25.0, 75.0, 90.0, 5.0
     Lp, B = 2 * (R + Rp + Ra), 2 * (R + Rp)
     Hp = H - 2 * c
-    # Stirrups A: count int(net/pitch) + 2 over the net length L - 2c.
-    net = Lp - 2 * c
+    # Stirrups A of 10, closed round the cap's section with their outer
+    # face on the cover line (EN 1992-1-1 4.4.1.1(1): the cover is to the
+    # outermost bar): their axis eA = c + 10/20 = 5.5 inside every face
+    # (before on the cover line, eA = c). Count int(net/pitch) + 2 over the
+    # net length L - 2 eA between the first and last axes, at net/(nA - 1).
+    fiA = 10
+    eA = c + fiA / 20
+    net = Lp - 2 * eA
     nA = int(net / 25) + 2
+    sA = net / (nA - 1)
     O, Rk = 3 * math.sqrt(2) / 2, 10 * math.sqrt(2) / 2
-    Wp = B - 2 * c
-    A = [(Hp - Rk, Wp - O - Rk), (Hp, Wp - O), (Hp, Wp), (0, Wp), (0, 0), (Hp, 0), (Hp, Wp), (Hp - O, Wp),
-         (Hp - O - Rk, Wp - Rk)]
+    HA, WA = H - 2 * eA, B - 2 * eA
+    A = [(HA - Rk, WA - O - Rk), (HA, WA - O), (HA, WA), (0, WA), (0, 0), (HA, 0), (HA, WA), (HA - O, WA),
+         (HA - O - Rk, WA - Rk)]
+    # Drawn out right of the plan from (L + 100, eA); 2 (HA + WA) + 2 O +
+    # 2 x 10 = 360.2 (before 2 (80 + 90) + 24.2 = 364.2).
+    assert L(A) == 360
+    piano_A = [[(eA + k * sA, eA), (eA + k * sA, B - eA)] for k in range(nA)]
     # Suspension stirrups F of 8: pitch round(Rp + Ra) div (round((Rp + Ra)/25) + 1).
     Rr = round(Rp + Ra)
     pF = Rr // (round((Rp + Ra) / 25) + 1)
     nF = round((2 * Ra + 2 * Rp) / pF) + 1
     # They close round the tie: their corners on the axes of its outer bars
-    # (16 mm) at +-Rp across and, up the section, at c + 8/10 + 16/20 over
-    # the bottom (the hoop outermost, its outer face on the cover line,
-    # where the check lays the tie: d = H - c - 8/10 - 16/20) and as far
-    # under the top; each hoop on its centre line, half a bar and half a
-    # hoop outside those axes, with its two hooks of 10 diameters: 2 (Wf +
-    # Hf) + 2 x 8 = 279 (before the tie at c + 16/20, the hoop's face 0.8
-    # outside the cover line, 282; before that an open stirrup of 2 Rp +
-    # 2 x 1.6 by H - 2c with legs of 10, 213 cm).
+    # (16 mm) at +-Rp across and, up the section, where the check lays the
+    # tie: on the thicker of the stirrups A (10) and F (8), both with their
+    # outer face on the cover line, so at c + max(10, 8)/10 + 16/20 over
+    # the bottom (d = H - c - 1.0 - 0.8), and as far under the top; each
+    # hoop on its centre line, half a bar and half a hoop outside those
+    # axes, with its two hooks of 10 diameters: 2 (Wf + Hf) + 2 x 8 = 278.4
+    # (before the tie on F alone, at c + 0.8 + 0.8, 279; before that at c +
+    # 16/20, the hoop's face 0.8 outside the cover line, 282).
     e = (16 / 2 + 8 / 2) / 10
     Wf = 2 * Rp + 2 * e
-    Hf = (H - 2 * (c + 8 / 10 + 16 / 20)) + 2 * e
-    # The hoop's outer face on the cover line.
-    assert abs((H - Hf) / 2 - 8 / 20 - c) < 1e-9
+    Hf = (H - 2 * (c + max(fiA, 8) / 10 + 16 / 20)) + 2 * e
+    # The hoop's outer face 0.2 inside the cover line, where the bars rest
+    # on the thicker stirrup A.
+    assert abs((H - Hf) / 2 - 8 / 20 - c - (fiA - 8) / 10) < 1e-9
     LF = round(2 * (Wf + Hf) + 2 * 8)
+    assert LF == 278
     # Drawn out with the hooks at the top right corner: O along the sides,
     # then 45 degrees inwards to make 10 diameters each.
     kF = (8 - O) / math.sqrt(2)
@@ -292,10 +305,12 @@ def duepali(bicchiere=False):
                                                                                         (Lp - c, -20)])),
              (16, 2, L(lon)), (16, 5, L(lon))]
     # The hoop F drawn out right of the stirrup A (which stands from
-    # (L + 100, c)), 100 past its right side.
-    taglio = [[(x + Lp + 100 + Hp + 100, y + c) for x, y in F]]
+    # (L + 100, eA)), 100 past its right side.
+    taglio = [[(x + Lp + 100 + HA + 100, y + eA) for x, y in F]]
+    staffoni = [trasla(A, Lp + 100, eA)] + piano_A
     r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
-         "nA": nA, "righe": righe, "strati": {"polilinee": [], "cerchi": [], "taglio": taglio}}
+         "nA": nA, "righe": righe,
+         "strati": {"polilinee": [], "cerchi": [], "taglio": taglio, "cerchianti": staffoni}}
     if bicchiere:
         r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]
     return r
@@ -477,7 +492,8 @@ def controlla_strati(caso, file):
     out here, with the lengths of the schedule rows."""
     import ezdxf
     msp = ezdxf.readfile(file).modelspace()
-    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali}[caso]()["strati"]
+    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali,
+              "duepali_bicchiere": lambda: duepali(True)}[caso]()["strati"]
     pol = [[(v[0], v[1]) for v in e.get_points("xy")] for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI']")]
     cer = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in msp.query("CIRCLE[layer=='PLINTO_FERRI']")]
     vicini = lambda a, b: len(a) == len(b) and all(abs(x - y) < 1e-3 for x, y in zip(a, b))
@@ -490,9 +506,12 @@ def controlla_strati(caso, file):
         if not any(vicini(c, q) for q in cer):
             print("sezione di ferro non trovata:", tuple(round(x, 3) for x in c))
             errori += 1
-    # The hoops, where the case lists them.
+    # The hoops, where the case lists them: polylines (two-point ones are
+    # the plan's lines of a cap's vertical stirrups, drawn as lines).
     cerch = [[(v[0], v[1]) for v in e.get_points("xy")]
              for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI_CERCH']")]
+    cerch += [[(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+              for e in msp.query("LINE[layer=='PLINTO_FERRI_CERCH']")]
     for p in atteso.get("cerchianti", []):
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in cerch):
             print("cerchiante non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
