@@ -416,7 +416,9 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
 
 // The bottom mesh read back from the written sheet by ezdxf (plinti.py
 // strati): the lower bars in both sections and in the schedule, and the
-// cut bars, with their axes where the check takes the depths.
+// cut bars, with their axes where the check takes the depths; the hoops
+// the case lists (a direct footing's ring levels, each drawn once, a
+// two-pile cap's stirrups A and F).
 void ControllaStrati(const TFoglio& f, const std::string& nome, const std::string& caso)
 {
     if (!controllo_dxf::StrumentoMancante().empty()) GTEST_SKIP() << controllo_dxf::StrumentoMancante();

@@ -5,7 +5,8 @@ from the record's values alone (never from the program).
     plinti.py valori          one "case.key value" a line, for the test
     plinti.py dxf CASE        the expected values of the DXF check (JSON)
     plinti.py strati CASE F   reads sheet F back (ezdxf): the bottom mesh where
-                              the check puts it; exit 1 and the misses if not
+                              the check puts it, the hoops the case lists;
+                              exit 1 and the misses if not
 
 Bars: the weight per metre of a bar of d mm is (d/1000)^2 * pi/4 * 7850 kg
 (steel 7850 kg/m^3); a bar's length is the developed length of its shape,
@@ -116,11 +117,12 @@ Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
 vertical face and from the slope; the upper bar reaches the top run at
 s + m, m = c tan(a/2), s = (B - A)/2. The lower bar: hooks of 10 turned in,
-legs up the heel, the bottom run at the cover. The hoops stand on the legs
-of the upper bar of section Y-Y from d = r + 0.05 (r the hoop's radius) above
-its lower corner to d below its upper one, n + 1 levels with
-n = trunc(h / spacing) + 1 over h = leg - 2d; the two halves of a ring are
-each 10 + (Bx - 2c) + (By - 2c) + 10 long, 2n + 2 of them. The bent-up bar
+legs up the heel, the bottom run at the cover. The hoops stand inside the
+legs of the upper bars on one set of levels for both sections (livelli_anello):
+from the bottom mesh's upper layer up to under the lower of the two upper
+bars' bends, n + 1 levels with n = trunc(h / spacing) + 1; the two halves
+of a ring each two sides inside the legs with hooks of 10 (anello), 2n + 2
+of them. The bent-up bar
 rises at 45 degrees from the column's edge (the shifted one on the far side
 for an eccentric column) to the upper bar; on the pyramidal footing it runs
 2 on along the bar met and returns 10 towards its start (the far end 10 at
@@ -385,15 +387,43 @@ def anello(Bx, By, c, diam, fiX, fiY):
     return eX, eY, A, Bm
 
 
-def cerchianti(Bx, By, sup_y, c, diam, passo, fiX, fiY):
-    d = diam / 20 + 0.05
-    h = abs(sup_y[1][1] - sup_y[0][1] - 2 * d)
+def livelli_anello(Bx, By, Ax, Ay, Hc, Ht, c, diam, passo, fiX, fiY):
+    """The hoop ring's levels above the bottom face, one set for both
+    sections (the ring is one in plan, both halves at every level): the
+    lowest on the bottom mesh's upper layer, its axis c + fiX + fiY + diam/2
+    (the hoop's underside on that layer, which is where the mesh lies:
+    strati); the highest with the hoop against the underside of the lower of
+    the two sections' upper bars at their bends (the legs' top, sup[1]),
+    the axes half a bar and half a hoop apart; between them n + 1 levels at
+    equal steps, n = trunc(h / spacing) + 1 over h = highest - lowest, none
+    twice. (Before: each section on its own upper bar, from d = diam/20 +
+    0.05 over the bar's lower end, on the cover, across the lower layer, to
+    d under its bend, the lowest drawn twice.)"""
+    zE, zD = strati(c, fiX, fiY)
+    _, supX = sezione_diretta(Bx, Ax, Hc, Ht, c, zD, fiY)
+    _, supY = sezione_diretta(By, Ay, Hc, Ht, c, zE, fiX)
+    basso = c + fiX / 10 + fiY / 10 + diam / 20
+    alto = min(supX[1][1] - fiY / 20 - diam / 20, supY[1][1] - fiX / 20 - diam / 20)
+    h = alto - basso
     n = int(h / passo) + 1
+    return [alto - k * h / n for k in range(n + 1)]
+
+
+def cerchianti(Bx, By, livelli, c, diam, fiX, fiY):
+    """The ring's row: two halves a level."""
     # Before on the cover line, through the legs' axes: 10 + (Bx - 2c) +
     # (By - 2c) + 10.
     eX, eY, _, Bm = anello(Bx, By, c, diam, fiX, fiY)
     assert L(Bm) == round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10)
-    return (diam, 2 * n + 2, round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10))
+    return (diam, 2 * len(livelli), round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10))
+
+
+def anelli_sezioni(Bx, By, xY, c, diam, fiX, fiY, livelli):
+    """The ring's cross-sections in the sections, each level once on each
+    leg: in X-X (from x = 0) eX inside the faces x = 0, Bx, in Y-Y (from xY)
+    eY inside y = 0, By (anello)."""
+    eX, eY, _, _ = anello(Bx, By, c, diam, fiX, fiY)
+    return [(x, y, diam / 20) for y in livelli for x in (eX, Bx - eX, xY + eY, xY + By - eY)]
 
 
 def anello_foglio(Bx, By, H, W, c, diam, fiX, fiY, xY, massiccio):
@@ -427,7 +457,11 @@ def piramidale():
     F6 = polar(I2, th2 + math.pi, 2)
     F7 = polar(F6, math.pi - th2, 10)
     F = [F0, F1, I, Q, F4, I2, F6, F7]
-    righe = [cerchianti(Bx, By, supY, c, 10, 20, 14, 12), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
+    # The ring of 10 at 20: X-X's upper bar of 12 bends at 54.62 (the
+    # lower), Y-Y's of 14 at 56.24; levels 53.52 / 38.38 / 23.24 / 8.10 in
+    # both (before 55.69 / 38.98 / 22.26 / 5.55 in Y-Y, X-X apart).
+    livelli = livelli_anello(Bx, By, Ax, Ay, Hc, Ht, c, 10, 20, 14, 12)
+    righe = [cerchianti(Bx, By, livelli, c, 10, 14, 12), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
              (14, 2 + 6, L(infY)), (14, 2, L(F))]
     # The column in plan: (Bx - P)/2 + e from the base's left edge.
     # Section Y-Y from xY = max(Bx, Cx) + 100 + max(By, Cy)/2, the pad 220 x 200.
@@ -445,6 +479,7 @@ def piramidale():
     # The hoop ring of 10 inside the legs (eX = 5 + 1.2 + 0.5 = 6.7, eY =
     # 5 + 1.4 + 0.5 = 6.9): 10 + 186.6 + 166.2 + 10 = 373 (before 360).
     mesh["cerchianti"] = anello_foglio(Bx, By, H, 0.0, c, 10, 14, 12, xY, False)
+    mesh["anelli"] = anelli_sezioni(Bx, By, xY, c, 10, 14, 12, livelli)
     return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
             "righe": righe, "strati": mesh}
 
@@ -462,12 +497,17 @@ def massiccio():
     I, _ = incrocio(Q, 3 * math.pi / 4, sup)
     E = (I[0] - 20, I[1])
     F = [E, I, Q, (Q[0] + P, zD), (B - I[0], I[1]), (B - E[0], E[1])]
-    righe = [cerchianti(B, B, sup, c, 10, 20, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
+    # The ring of 10 at 20 under the upper bar of X-X (14 at 7.1 under the
+    # top, 72.9; Y-Y's at 74.3): 71.70 / 55.85 / 40.00 / 24.15 / 8.30 (before
+    # 73.75 / 56.70 / 39.65 / 22.60 / 5.55).
+    livelli = livelli_anello(B, B, 0.0, 0.0, Hc, 0.0, c, 10, 20, 14, 14)
+    righe = [cerchianti(B, B, livelli, c, 10, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
     mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
     mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
     # The hoop ring of 10 inside the legs of 14 (e = 5 + 1.4 + 0.5 = 6.9
     # from every face): 10 + 2 x 286.2 + 10 = 592 (before 600).
     mesh["cerchianti"] = anello_foglio(B, B, Hc, 0.0, c, 10, 14, 14, B + 100 + B / 2, True)
+    mesh["anelli"] = anelli_sezioni(B, B, B + 100 + B / 2, c, 10, 14, 14, livelli)
     return {"righe": righe, "strati": mesh}
 
 
@@ -489,15 +529,17 @@ def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
 def controlla_strati(caso, file):
     """Reads the sheet back with ezdxf: every bar of strati_foglio (of a cap
     on one pile: its vertical stirrups) on PLINTO_FERRI where it is worked
-    out here, with the lengths of the schedule rows."""
+    out here, with the lengths of the schedule rows; the hoops where the
+    case lists them (the ring's cross-sections of a direct footing, each
+    once)."""
     import ezdxf
     msp = ezdxf.readfile(file).modelspace()
+    errori = 0
     atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali,
               "duepali_bicchiere": lambda: duepali(True)}[caso]()["strati"]
     pol = [[(v[0], v[1]) for v in e.get_points("xy")] for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI']")]
     cer = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in msp.query("CIRCLE[layer=='PLINTO_FERRI']")]
     vicini = lambda a, b: len(a) == len(b) and all(abs(x - y) < 1e-3 for x, y in zip(a, b))
-    errori = 0
     for p in atteso["polilinee"]:
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in pol):
             print("ferro inferiore non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
@@ -515,6 +557,17 @@ def controlla_strati(caso, file):
     for p in atteso.get("cerchianti", []):
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in cerch):
             print("cerchiante non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
+            errori += 1
+    if "anelli" in atteso:
+        anelli = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius)
+                  for e in msp.query("CIRCLE[layer=='PLINTO_FERRI_CERCH']")]
+        for c in atteso["anelli"]:
+            n = sum(1 for q in anelli if vicini(c, q))
+            if n != 1:
+                print(f"sezione del cerchiante a ({c[0]:.3f}, {c[1]:.3f}) disegnata {n} volte")
+                errori += 1
+        if len(anelli) != len(atteso["anelli"]):
+            print(f"sezioni dei cerchianti: {len(anelli)}, attese {len(atteso['anelli'])}")
             errori += 1
     taglio = [[(v[0], v[1]) for v in e.get_points("xy")]
               for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI_TAGLIO']")]
