@@ -412,6 +412,31 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
     const auto e = controllo_dxf::Controlla(dxf, atteso);
     if (e.saltato) { GTEST_SKIP() << e.log; }
     EXPECT_TRUE(e.ok) << e.log;
+    // No position mark under a leader line (plinti.py strati -).
+    int c = 0;
+    const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
+                                                      controllo_dxf::Virgolette(kScript) + " strati - " +
+                                                      controllo_dxf::Virgolette(dxf),
+                                                  c);
+    EXPECT_EQ(c, 0) << log;
+}
+
+// The mark of the column's starters clear of every outline of the plinth
+// (plinti.py bordi).
+void ControllaBordi(const TFoglio& f, const std::string& nome)
+{
+    if (!controllo_dxf::StrumentoMancante().empty()) GTEST_SKIP() << controllo_dxf::StrumentoMancante();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / (nome + "_bordi.dxf");
+    auto copia = f.dxf;
+    ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
+    int c = 0;
+    const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
+                                                      controllo_dxf::Virgolette(kScript) + " bordi " +
+                                                      controllo_dxf::Virgolette(dxf),
+                                                  c);
+    EXPECT_EQ(c, 0) << log;
 }
 
 // The bottom mesh read back from the written sheet by ezdxf (plinti.py
@@ -516,7 +541,9 @@ TEST(FoglioPlinti, DuePali)
 // phi 16, laps 120 and 96 (max(60 phi, l0), C25/30, B450C). The starters
 // stand where the column's bars stand: the column's cover 3 with its phi 8
 // stirrup, the phi 20 axes 3 + 0.8 + 1.0 = 4.8 inside its faces whatever
-// the plinth's own cover.
+// the plinth's own cover. The plan's mark "Riprese pilastro" stands above
+// the plan's top left corner: 40 under the column's corner it ran across
+// the plinth's outline.
 TEST(FoglioPlinti, RipreseDelPilastro)
 {
     TMaterialiPlinto m = kMateriali;
@@ -578,6 +605,9 @@ TEST(FoglioPlinti, RipreseDelPilastro)
         EXPECT_NEAR(lati[1], attesi[1], 1e-3);
         EXPECT_TRUE(con.HaTesto("Riprese pilastro"));
         ControllaDxf(con, std::string("riprese_") + nome, "");
+        // Its mark above the plan's top left corner, never across the
+        // plinth's outline.
+        ControllaBordi(con, std::string("riprese_") + nome);
     }
 }
 

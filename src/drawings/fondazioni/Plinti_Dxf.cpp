@@ -345,7 +345,8 @@ float TFoglioPlinto::AsseRipresa(float cop) const
     return cop;
 }
 
-void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia)
+void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, float cop, const TPointS& angolo,
+                                    bool scambia)
 {
     bool primo = true;
     for (const auto& q : riprese_) {
@@ -373,9 +374,11 @@ void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, floa
         }
         for (const auto& c : pos) w_.EspCerchio(xc + c.X, yc + c.Y, rr, FERRI, -1);
         if (primo && !pos.empty()) {
-            // One leader names the starters; their marks are in the schedule.
+            // One leader names the starters; their marks are in the
+            // schedule. Its mark outside the plan, above its top left corner
+            // (40 under the column's corner it ran across the outline).
             DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, xc + pos.front().X, yc + pos.front().Y,
-                                     xc - bx / 2 - 40, yc - by / 2 - 40);
+                                     std::min(angolo.X, 0.0f) - 10, angolo.Y + 15);
             primo = false;
         }
     }
@@ -766,7 +769,7 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     w.EspCerchio(F(s / 2), F(s / 2), F(Rp), PALO, -1);
     const double xc = s / 2 + ex, yc = s / 2 + ey;
     BicchiereOPilastroInPianta(w, d, bic, xc, yc);
-    if (!bic) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
+    if (!bic) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(0, s));
     const double yC = ey + sb / 2, xC = ex + sb / 2;
     w.EspLinea(-20, F(yC), F(sb + 20), F(yC), 0, 0, QUOTE, 30);
     for (double x : {-20.0, sb + 20}) {
@@ -989,7 +992,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const double xc = L / 2 + ex, yc = B / 2 + ey;
     BicchiereOPilastroInPianta(w, d, d.Bicchiere != 0, xc, yc);
     // The sheet's axes are the check's turned: the column's faces swap.
-    if (d.Bicchiere == 0) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, true);
+    if (d.Bicchiere == 0) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, P(0, B), true);
     // 3. The stirrup shapes right of the plan.
     w.EspTesto(F(L + 100), F(B + 10), "STAFFA", "LD", 10, 10, 0, QUOTE, 6);
     // On its axis, eA inside the faces: HA up the section, WA across.

@@ -376,7 +376,7 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             const int col = massiccio && y0 == yI ? 9 : -1;
             w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), d.DimPilX, d.DimPilY), 1, BORDI, 0, 0, 0, col);
             // The starters in the plan of the upper bars, which they cross.
-            if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
+            if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(-gx, y0 - gy + Cy));
         }
         const TArrayDyn ha = Anello(true, P(0, y0));
         Poly(ha, 0, CERCH, 1);
@@ -424,8 +424,16 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         }
         if (code.size() >= 2) {
             w.EspLinea(code.front().X, code.front().Y, code.back().X, code.back().Y, 0, 0, QUOTE, -1);
-            const TPointS t = sr.lungoX ? Somma(code[1], 5, 0) : Somma(code[1], 0, 5);
-            w.EspTesto(t.X, t.Y, sr.marca, "LC", 10, 10, 0, QUOTE, -1);
+            // The mark beside the tails' line: right of an upright one,
+            // centred on it; above a level one, clear of it (centred on it,
+            // the line ran along its letters' foot).
+            if (sr.lungoX) {
+                const TPointS t = Somma(code[1], 5, 0);
+                w.EspTesto(t.X, t.Y, sr.marca, "LC", 10, 10, 0, QUOTE, -1);
+            } else {
+                const TPointS t = Somma(code[1], 0, 5);
+                w.EspTesto(t.X, t.Y, sr.marca, "LD", 10, 10, 0, QUOTE, -1);
+            }
         }
     };
     const double s = massiccio ? 0.0 : (Bx - Ax) / 2;

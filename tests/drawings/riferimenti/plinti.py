@@ -5,8 +5,12 @@ from the record's values alone (never from the program).
     plinti.py valori          one "case.key value" a line, for the test
     plinti.py dxf CASE        the expected values of the DXF check (JSON)
     plinti.py strati CASE F   reads sheet F back (ezdxf): the bottom mesh where
-                              the check puts it, the hoops the case lists;
-                              exit 1 and the misses if not
+                              the check puts it, the hoops the case lists, no
+                              position mark under a leader (CASE "-": that
+                              alone, for any plinth sheet); exit 1 and the
+                              misses if not
+    plinti.py bordi F         reads sheet F back: "Riprese pilastro" clear of
+                              every plinth outline
 
 Bars: the weight per metre of a bar of d mm is (d/1000)^2 * pi/4 * 7850 kg
 (steel 7850 kg/m^3); a bar's length is the developed length of its shape,
@@ -130,8 +134,13 @@ the mirror angle); on the block, when it meets the top run more than 20
 from the corner, it runs 20 along it.
 """
 import json
+import logging
 import math
 import sys
+
+# The text style's CAD font ("txt") is not on this system: the fall-back
+# font measures the marks, without a warning per text.
+logging.disable(logging.WARNING)
 
 # Run with its arguments ("valori", "dxf <file>") by the test that reads its output.
 SOLO_CON_ARGOMENTI = "tests/drawings/test_plinti.cpp"
@@ -526,15 +535,73 @@ def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
     return {"polilinee": pol, "cerchi": cer}
 
 
+def box_testi(msp, filtro):
+    """The texts whose string passes `filtro`, each with its box as ezdxf
+    lays its glyphs out (the descender included)."""
+    from ezdxf import disassemble
+    out = []
+    for e in msp.query("TEXT"):
+        if not filtro(e.dxf.text):
+            continue
+        v = list(disassemble.make_primitive(e).vertices())
+        if v:
+            out.append((e.dxf.text, e.dxf.height, (min(p.x for p in v), min(p.y for p in v),
+                                                   max(p.x for p in v), max(p.y for p in v))))
+    return out
+
+
+def taglia(a, b, box):
+    """Whether the segment a-b enters the rectangle box (Liang-Barsky)."""
+    x0, y0, x1, y1 = box
+    t0, t1 = 0.0, 1.0
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    for p, q in ((-dx, a[0] - x0), (dx, x1 - a[0]), (-dy, a[1] - y0), (dy, y1 - a[1])):
+        if abs(p) < 1e-12:
+            if q < 0:
+                return False
+        else:
+            t = q / p
+            if p < 0:
+                t0 = max(t0, t)
+            else:
+                t1 = min(t1, t)
+    return t0 < t1
+
+
+def segni_sui_richiami(msp):
+    """The position marks ("Pos ...", "Riprese pilastro") that a leader line
+    (QUOTE) runs into: each mark's box drawn in by a quarter of its height
+    (the descender under the letters, the side bearings), so that the tail
+    a mark stands on, along its foot, does not count. One line a fault."""
+    segni = box_testi(msp, lambda t: t.startswith(("Pos ", "POS ")) or t == "Riprese pilastro")
+    linee = [((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)) for e in msp.query("LINE[layer=='QUOTE']")]
+    errori = []
+    for t, h, (x0, y0, x1, y1) in segni:
+        m = 0.25 * h
+        b = (x0 + m, y0 + m, x1 - m, y1 - m)
+        for a, c in linee:
+            if taglia(a, c, b):
+                errori.append(f"segno \"{t}\" a ({x0:.2f}, {y0:.2f}) sul richiamo "
+                              f"({a[0]:.2f}, {a[1]:.2f})-({c[0]:.2f}, {c[1]:.2f})")
+    return errori
+
+
 def controlla_strati(caso, file):
     """Reads the sheet back with ezdxf: every bar of strati_foglio (of a cap
     on one pile: its vertical stirrups) on PLINTO_FERRI where it is worked
     out here, with the lengths of the schedule rows; the hoops where the
     case lists them (the ring's cross-sections of a direct footing, each
-    once)."""
+    once); on every sheet (case "-": that alone) no position mark under a
+    leader line."""
     import ezdxf
     msp = ezdxf.readfile(file).modelspace()
     errori = 0
+    for riga in segni_sui_richiami(msp):
+        print(riga)
+        errori += 1
+    if caso == "-":
+        print("ok" if errori == 0 else f"errori {errori}")
+        return errori == 0
     atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali,
               "duepali_bicchiere": lambda: duepali(True)}[caso]()["strati"]
     pol = [[(v[0], v[1]) for v in e.get_points("xy")] for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI']")]
@@ -575,6 +642,36 @@ def controlla_strati(caso, file):
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in taglio):
             print("staffa di sospensione non trovata:", [(round(x, 3), round(y, 3)) for x, y in p])
             errori += 1
+    print("ok" if errori == 0 else f"errori {errori}")
+    return errori == 0
+
+
+def controlla_bordi(file):
+    """Reads the sheet back with ezdxf: the mark "Riprese pilastro" (at
+    least one) clear of every outline of the plinth, its sections and its
+    pad (PLINTO_BORDI: each entity's bounding box, so never across an
+    outline nor inside one)."""
+    import ezdxf
+    msp = ezdxf.readfile(file).modelspace()
+    segni = box_testi(msp, lambda t: t == "Riprese pilastro")
+    bordi = []
+    for e in msp.query("*[layer=='PLINTO_BORDI']"):
+        if e.dxftype() == "LWPOLYLINE":
+            p = [(v[0], v[1]) for v in e.get_points("xy")]
+        elif e.dxftype() == "LINE":
+            p = [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+        else:
+            continue
+        bordi.append((min(x for x, _ in p), min(y for _, y in p), max(x for x, _ in p), max(y for _, y in p)))
+    errori = 0 if segni else 1
+    if not segni:
+        print("nessun segno \"Riprese pilastro\"")
+    for t, h, (x0, y0, x1, y1) in segni:
+        for b in bordi:
+            if x0 < b[2] and b[0] < x1 and y0 < b[3] and b[1] < y1:
+                print(f"\"{t}\" a ({x0:.2f}, {y0:.2f})-({x1:.2f}, {y1:.2f}) sul contorno "
+                      f"({b[0]:.2f}, {b[1]:.2f})-({b[2]:.2f}, {b[3]:.2f})")
+                errori += 1
     print("ok" if errori == 0 else f"errori {errori}")
     return errori == 0
 
@@ -924,5 +1021,7 @@ if __name__ == "__main__":
         valori()
     elif sys.argv[1] == "strati":
         sys.exit(0 if controlla_strati(sys.argv[2], sys.argv[3]) else 1)
+    elif sys.argv[1] == "bordi":
+        sys.exit(0 if controlla_bordi(sys.argv[2]) else 1)
     else:
         dxf(sys.argv[2])
