@@ -296,32 +296,53 @@ def duepali(bicchiere=False):
     F = [(Wf - kF, Hf - O - kF), (Wf, Hf - O), (Wf, Hf), (0, Hf), (0, 0), (Wf, 0), (Wf, Hf), (Wf - O, Hf),
          (Wf - O - kF, Hf - kF)]
     assert L(F) == LF
+    # The bars the stirrups A hold lie inside them. The hoop bars C (of the
+    # hoops' 10) at the stirrups' corners, their end legs inside the first
+    # and last stirrup: eC = c + 10/10 + 10/20 = 6.5 inside every face
+    # (before on the cover line, their axis at c, the end legs on the first
+    # stirrup). The bent-up bars (16) as deep as the tie, on the thicker of
+    # the stirrups A (10) and F (8), over the bottom and under the top: zB =
+    # c + 1.0 + 0.8 = 6.8; their end legs inside the end stirrups A, xB = c +
+    # 1.0 + 0.8 = 6.8 inside the ends (before zB = xB = c).
+    eC = c + fiA / 10 + fiA / 20
+    zB = c + max(fiA, 8) / 10 + 16 / 20
+    xB = c + fiA / 10 + 16 / 20
+    HpB = H - 2 * zB
     # Bent-up bar under the column faces (column 50): from the bottom at
-    # x = L/2 - 25 up at 45 degrees to the hoop's top (rise Hp), so it
-    # meets the top 15 from the hoop's corner (x = c): under 20, so it runs
-    # to the corner and turns down 5 (20 less 15) along the side.
+    # x = L/2 - 25 up at 45 degrees to the top line (rise HpB = 76.4), so it
+    # meets it 16.8 from the corner (x = xB): under 20, so it runs to the
+    # corner and turns down 3.2 (20 less 16.8) along the side; 306 cm
+    # (before 15 from the corner, down 5, 316 cm).
     # With the socket the bars bend under its outer faces (60 wide), and the
-    # rise meets the top 10 from the corner: it turns down 10 along the side.
+    # rise meets the top 11.8 from the corner: it turns down 8.2 along the
+    # side, 316 cm (before 10 and 10, 326 cm).
     PLx = Lp / 2 - (30 if bicchiere else 25)
-    Gx = PLx - Hp
-    g = Gx - c
-    yb, top = c, H - c
-    bar = [(c, top - (20 - g)), (c, top), (Gx, top), (PLx, yb), (Lp - PLx, yb), (Lp - Gx, top), (Lp - c, top),
-           (Lp - c, top - (20 - g))]
+    Gx = PLx - HpB
+    g = Gx - xB
+    assert 0 < g < 20
+    yb, top = zB, H - zB
+    bar = [(xB, top - (20 - g)), (xB, top), (Gx, top), (PLx, yb), (Lp - PLx, yb), (Lp - Gx, top), (Lp - xB, top),
+           (Lp - xB, top - (20 - g))]
+    # The section stands Hb + H + 130 under the plan (Hb the socket's height).
+    ys = -((60.0 if bicchiere else 0.0) + H + 130)
+    cerch_C = [[(eC, eC), (Lp - eC, eC), (Lp - eC, B - eC), (eC, B - eC)],
+               [(eC, ys + eC), (Lp - eC, ys + eC), (Lp - eC, ys + H - eC), (eC, ys + H - eC)]]
     # Longitudinal bars: R + Rp - c = 45 < 40 diameters (64): from c to L - c, legs of 20.
     x0 = c
     lon = [(x0, -20), (x0, 0), (Lp - x0, 0), (Lp - x0, -20)]
     nI = 0 if R - c <= 30 else int((R - c) / 30)
-    righe = [(10, nA, L(A)), (8, nF, LF), (16, 2, L(bar)), (10, 2 * (2 * nI + 2), L([(c, -20), (c, 0), (Lp - c, 0),
-                                                                                        (Lp - c, -20)])),
+    assert nI == 0
+    righe = [(10, nA, L(A)), (8, nF, LF), (16, 2, L(bar)),
+             (10, 2 * (2 * nI + 2), L([(eC, -20), (eC, 0), (Lp - eC, 0), (Lp - eC, -20)])),
              (16, 2, L(lon)), (16, 5, L(lon))]
+    assert L(bar) == (316 if bicchiere else 306) and righe[3][2] == 277
     # The hoop F drawn out right of the stirrup A (which stands from
     # (L + 100, eA)), 100 past its right side.
     taglio = [[(x + Lp + 100 + HA + 100, y + eA) for x, y in F]]
-    staffoni = [trasla(A, Lp + 100, eA)] + piano_A
+    staffoni = [trasla(A, Lp + 100, eA)] + piano_A + cerch_C
     r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
          "nA": nA, "righe": righe,
-         "strati": {"polilinee": [], "cerchi": [], "taglio": taglio, "cerchianti": staffoni}}
+         "strati": {"polilinee": [trasla(bar, 0, ys)], "cerchi": [], "taglio": taglio, "cerchianti": staffoni}}
     if bicchiere:
         r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]
     return r
