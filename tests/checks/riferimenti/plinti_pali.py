@@ -195,14 +195,25 @@ atteso("cs", br * Aw / a / Nmax, 1.024489, 5.05e-07)
 N2 = (200000 + 300 * 100 * 100 * 0.0025) / 2
 Md2 = 100 * N2
 atteso("two-pile Md", Md2, 10375000, 1e-3)
-for fiA, d_atteso, As_atteso in ((0, 92.9, 32.0677), (8, 92.9, 32.0677), (12, 92.5, 32.2064)):
+
+def tirante_due_pali(fiA):
     d2 = 100.0 - 5.0 - max(fiA, 8) / 10 - 26 / 20
     As2 = Md2 / (0.89 * fyd * d2)
     print(f"two-pile cap, Pos A {fiA} mm: Md = {Md2:.2f}, d = {d2:.4f}, As = {As2:.4f} cm2 "
           f"(the tie on the suspension stirrups alone: d = 92.9, As = {Md2 / (0.89 * fyd * 92.9):.4f})")
-    atteso(f"two-pile d, Pos A {fiA}", d2, d_atteso, 1e-9)
-    atteso(f"two-pile As, Pos A {fiA}", As2, As_atteso, 5e-5)
     assert 7 * math.pi * 2.6**2 / 4 >= As2 > 5 * math.pi * 2.6**2 / 4
+    return d2, As2
+
+
+d2, As2 = tirante_due_pali(0)
+atteso("two-pile d, no Pos A", d2, 92.9, 1e-9)
+atteso("two-pile As, no Pos A", As2, 32.0677, 5e-5)
+d2, As2 = tirante_due_pali(8)
+atteso("two-pile d, Pos A 8", d2, 92.9, 1e-9)
+atteso("two-pile As, Pos A 8", As2, 32.0677, 5e-5)
+d2, As2 = tirante_due_pali(12)
+atteso("two-pile d, Pos A 12", d2, 92.5, 1e-9)
+atteso("two-pile As, Pos A 12", As2, 32.2064, 5e-5)
 Pp = (4.0e6 + W) / 4
 Asp = Ra * Pp / (0.89 * fyd * dd)
 print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")
