@@ -308,35 +308,50 @@ TEST(PlintiPali, DuePaliUnoTeso)
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
 }
 
-// A two-pile cap's tie lies inside the suspension stirrups its sheet closes
-// round it (8 mm, outermost at the cover): d = H - c - 0.8 - φ/2 in the
-// bending design, the laid section's check and the crack width, where a
-// cap of four piles, with no stirrup under its ties, keeps H - c - φ/2
-// (plinti_pali.py: 200000 daN on a 300 × 100 × 100 cap, 7 Ø 26 laid,
-// d = 92.9 cm, As 31.7939 -> 32.0677 cm² against d = 93.7 before).
+// A two-pile cap's tie lies inside the stirrups its sheet closes round it,
+// each outermost at the cover: the suspension stirrups (8 mm) and the
+// vertical stirrups of the body (the plinth preferences' hoops, Pos A);
+// it rests on the thicker, d = H - c - max(φA, 0.8) - φ/2 in the bending
+// design, the laid section's check and the crack width, where a cap of
+// four piles, with no stirrup under its ties, keeps H - c - φ/2
+// (plinti_pali.py: 200000 daN on a 300 × 100 × 100 cap, 7 Ø 26 laid; Pos A
+// up to 8 mm d = 92.9 cm, As 32.0677 cm²; Pos A of 12 mm d 92.9 -> 92.5,
+// As 32.0677 -> 32.2064 cm²; four piles d = 93.7).
 TEST(PlintiPali, DuePaliTiranteDentroLeStaffe)
 {
-    auto d = CapoQuattroPali(200000, 0, 0, 0, 0);
-    d.geometria.tipo = 2;
-    d.geometria.Ra = 100;
-    const auto r = CalcoloPlinto(d);
-    ASSERT_TRUE(r.completato) << r.messaggio;
-    EXPECT_NEAR(r.MdCapo, 10375000, 1e-3);
-    EXPECT_NEAR(r.flessioneX.As, 32.0677, 1e-3);
-    EXPECT_EQ(r.armaturaCapo.fi, 26);
-    EXPECT_EQ(r.armaturaCapo.nBarre, 7);
-    EXPECT_EQ(r.CodeErrorFlessione, 0) << r.messaggio;
+    struct Progetto {
+        int fiA;
+        double As;
+    };
+    for (const Progetto p : {Progetto{0, 32.0677}, Progetto{8, 32.0677}, Progetto{12, 32.2064}}) {
+        SCOPED_TRACE(p.fiA);
+        auto d = CapoQuattroPali(200000, 0, 0, 0, 0);
+        d.geometria.tipo = 2;
+        d.geometria.Ra = 100;
+        d.diamStaffoni = p.fiA;
+        const auto r = CalcoloPlinto(d);
+        ASSERT_TRUE(r.completato) << r.messaggio;
+        EXPECT_NEAR(r.MdCapo, 10375000, 1e-3);
+        EXPECT_NEAR(r.flessioneX.As, p.As, 1e-3);
+        EXPECT_EQ(r.armaturaCapo.fi, 26);
+        EXPECT_EQ(r.armaturaCapo.nBarre, 7);
+        EXPECT_EQ(r.CodeErrorFlessione, 0) << r.messaggio;
+    }
     struct Caso {
-        int tipo;
+        int tipo, fiA;
         double d;
     };
-    for (const Caso& c : {Caso{2, 92.9}, Caso{5, 93.7}}) {
-        SCOPED_TRACE(c.tipo);
-        auto posati = d;
+    for (const Caso& c : {Caso{2, 0, 92.9}, Caso{2, 8, 92.9}, Caso{2, 12, 92.5}, Caso{5, 12, 93.7}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + std::to_string(c.fiA));
+        auto posati = CapoQuattroPali(200000, 0, 0, 0, 0);
         posati.geometria.tipo = c.tipo;
-        posati.fiStrato1 = r.armaturaCapo.fi;
+        posati.diamStaffoni = c.fiA;
+        posati.fiStrato1 = 26;
         EXPECT_NEAR(AltezzaUtilePlinto(posati, 100, false), c.d, 1e-5);
     }
+    static_assert(DiametroStaffeSospensionePlinto == 8);
+    static_assert(DiametroStaffeTirantePlinto(2, 10) == 10 && DiametroStaffeTirantePlinto(2, 6) == 8);
+    static_assert(DiametroStaffeTirantePlinto(5, 12) == 0 && DiametroStaffeTirantePlinto(11, 12) == 0);
 }
 
 // Failures: a load beyond the capacity (130), a lateral load beyond Broms'

@@ -412,11 +412,38 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
     const auto e = controllo_dxf::Controlla(dxf, atteso);
     if (e.saltato) { GTEST_SKIP() << e.log; }
     EXPECT_TRUE(e.ok) << e.log;
+    // No position mark under a leader line (plinti.py strati -).
+    int c = 0;
+    const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
+                                                      controllo_dxf::Virgolette(kScript) + " strati - " +
+                                                      controllo_dxf::Virgolette(dxf),
+                                                  c);
+    EXPECT_EQ(c, 0) << log;
+}
+
+// The mark of the column's starters clear of every outline of the plinth
+// (plinti.py bordi).
+void ControllaBordi(const TFoglio& f, const std::string& nome)
+{
+    if (!controllo_dxf::StrumentoMancante().empty()) GTEST_SKIP() << controllo_dxf::StrumentoMancante();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / (nome + "_bordi.dxf");
+    auto copia = f.dxf;
+    ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
+    int c = 0;
+    const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
+                                                      controllo_dxf::Virgolette(kScript) + " bordi " +
+                                                      controllo_dxf::Virgolette(dxf),
+                                                  c);
+    EXPECT_EQ(c, 0) << log;
 }
 
 // The bottom mesh read back from the written sheet by ezdxf (plinti.py
 // strati): the lower bars in both sections and in the schedule, and the
-// cut bars, with their axes where the check takes the depths.
+// cut bars, with their axes where the check takes the depths; the hoops
+// the case lists (a direct footing's ring levels, each drawn once, a
+// two-pile cap's stirrups A and F).
 void ControllaStrati(const TFoglio& f, const std::string& nome, const std::string& caso)
 {
     if (!controllo_dxf::StrumentoMancante().empty()) GTEST_SKIP() << controllo_dxf::StrumentoMancante();
@@ -498,8 +525,10 @@ TEST(FoglioPlinti, DuePali)
     ControllaDistinta(f, "duepali");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali", "duepali");
-    // The suspension stirrups F closed round the tie's bars where the
-    // check lays them, drawn out at their one length (plinti.py duepali).
+    // The stirrups A closed round the section inside the cover (their
+    // shape, their plan lines at their spacing), the suspension stirrups F
+    // round the tie's bars where the check lays them, on the thicker of
+    // the two, drawn out at their one length (plinti.py duepali).
     ControllaStrati(f, "due_pali", "duepali");
 }
 
@@ -512,7 +541,9 @@ TEST(FoglioPlinti, DuePali)
 // phi 16, laps 120 and 96 (max(60 phi, l0), C25/30, B450C). The starters
 // stand where the column's bars stand: the column's cover 3 with its phi 8
 // stirrup, the phi 20 axes 3 + 0.8 + 1.0 = 4.8 inside its faces whatever
-// the plinth's own cover.
+// the plinth's own cover. The plan's mark "Riprese pilastro" stands above
+// the plan's top left corner: 40 under the column's corner it ran across
+// the plinth's outline.
 TEST(FoglioPlinti, RipreseDelPilastro)
 {
     TMaterialiPlinto m = kMateriali;
@@ -574,6 +605,9 @@ TEST(FoglioPlinti, RipreseDelPilastro)
         EXPECT_NEAR(lati[1], attesi[1], 1e-3);
         EXPECT_TRUE(con.HaTesto("Riprese pilastro"));
         ControllaDxf(con, std::string("riprese_") + nome, "");
+        // Its mark above the plan's top left corner, never across the
+        // plinth's outline.
+        ControllaBordi(con, std::string("riprese_") + nome);
     }
 }
 
@@ -629,6 +663,7 @@ TEST(FoglioPlinti, DuePaliConBicchiere)
     ControllaDistinta(f, "duepali_bicchiere");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali_bicchiere", "");
+    ControllaStrati(f, "due_pali_bicchiere", "duepali_bicchiere");
 }
 
 // The bounding box of an entity's points.

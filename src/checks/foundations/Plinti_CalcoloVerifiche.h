@@ -587,6 +587,10 @@ struct TDatiCalcoloPlinto {
     // 0 the least diameter allowed. CalcoloPlinto sets them from the bars
     // it lays.
     int fiStrato1 = 0, fiStrato2 = 0;
+    // The body's hoops (mm): the plinth preferences' diameter, which the
+    // sheet draws them with; on the two-pile cap its vertical stirrups,
+    // round the tie (DiametroStaffeTirantePlinto). 0 not given.
+    int diamStaffoni = 0;
     double omo = 15;                         // modular ratio of the service stresses
     // Allowable-stress method (`metodo` nonzero): the allowable stresses of
     // the concrete and of the bars (daN/cm²) and the concrete's cube
@@ -781,11 +785,20 @@ std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colo
 // (sets A1 and A2) and lateral capacity; codes 47, 130, 40.
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
+// The suspension stirrups (mm) the two-pile cap closes round its tie (its
+// sheet's Pos F).
+constexpr int DiametroStaffeSospensionePlinto = 8;
+
 // The closed stirrups (mm) a pile cap of type `tipo` lays round its tie's
-// bars, outermost at the cover: the two-pile cap's suspension stirrups (its
-// sheet's Pos F, 8 mm); 0 for the other caps and the direct footings, whose
-// bottom bars lie on the cover themselves.
-constexpr int DiametroStaffeTirantePlinto(int tipo) { return tipo == 2 ? 8 : 0; }
+// bars, outermost at the cover: on the two-pile cap both its vertical
+// stirrups (the sheet's Pos A, `fiStaffoni` mm, the body's hoops) and its
+// suspension stirrups hold the tie, which rests on the thicker of the two;
+// 0 for the other caps and the direct footings, whose bottom bars lie on
+// the cover themselves.
+constexpr int DiametroStaffeTirantePlinto(int tipo, int fiStaffoni)
+{
+    return tipo != 2 ? 0 : (fiStaffoni > DiametroStaffeSospensionePlinto ? fiStaffoni : DiametroStaffeSospensionePlinto);
+}
 
 // Effective depth (cm) of a layer of the bottom mesh of a plinth `H` deep:
 // the model's cover is to the outermost bar (EN 1992-1-1 4.4.1.1(1), NTC

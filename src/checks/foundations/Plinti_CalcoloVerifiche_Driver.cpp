@@ -409,7 +409,7 @@ double AltezzaUtilePlinto(const TDatiCalcoloPlinto& d, double H, bool secondoStr
     const float fi1 = static_cast<float>(d.fiStrato1 > 0 ? d.fiStrato1 : d.diamMinArm);
     const float fi2 = static_cast<float>(d.fiStrato2 > 0 ? d.fiStrato2 : d.diamMinArm);
     const float c = static_cast<float>(d.cop), h = static_cast<float>(H);
-    const float st = static_cast<float>(DiametroStaffeTirantePlinto(d.geometria.tipo));
+    const float st = static_cast<float>(DiametroStaffeTirantePlinto(d.geometria.tipo, d.diamStaffoni));
     // The lower layer stands to the upper one as a stirrup to its bar.
     return secondoStrato ? checkdata::AltezzaUtileSezione(h, c, fi1, fi2) : checkdata::AltezzaUtileSezione(h, c, st, fi1);
 }

@@ -1220,7 +1220,7 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
         ds.H = static_cast<float>(H);
         ds.Copriferro = static_cast<float>(d.cop);
         // The tie inside the stirrups that hold it, as its depth dU.
-        ds.DiamStaffe = static_cast<uint8_t>(DiametroStaffeTirantePlinto(d.geometria.tipo));
+        ds.DiamStaffe = static_cast<uint8_t>(DiametroStaffeTirantePlinto(d.geometria.tipo, d.diamStaffoni));
         ds.DiamSpigoli = ds.DiamBarre = static_cast<uint8_t>(std::clamp(a.fi, 0, 255));
         ds.nInf = std::max(0, a.nBarre - 2);
         ds.nSup = std::max(0, a.nCompressi - 2);

@@ -568,6 +568,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArm), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
         d.diamMinArm = dMin > 0 ? dMin : 12;
         d.diamMaxArm = dMax >= d.diamMinArm ? dMax : std::max(d.diamMinArm, 26);
+        // The hoops the sheet draws (the record keeps the same field).
+        d.diamStaffoni = CampoPrefPlinti<uint8_t>(pp::DiamStaffe);
         const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
         for (int k = 0; k < 3; ++k) {
             d.tensioniSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::TensioniEse) != 0;

@@ -345,7 +345,8 @@ float TFoglioPlinto::AsseRipresa(float cop) const
     return cop;
 }
 
-void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia)
+void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, float cop, const TPointS& angolo,
+                                    bool scambia)
 {
     bool primo = true;
     for (const auto& q : riprese_) {
@@ -373,9 +374,11 @@ void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, floa
         }
         for (const auto& c : pos) w_.EspCerchio(xc + c.X, yc + c.Y, rr, FERRI, -1);
         if (primo && !pos.empty()) {
-            // One leader names the starters; their marks are in the schedule.
+            // One leader names the starters; their marks are in the
+            // schedule. Its mark outside the plan, above its top left corner
+            // (40 under the column's corner it ran across the outline).
             DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, xc + pos.front().X, yc + pos.front().Y,
-                                     xc - bx / 2 - 40, yc - by / 2 - 40);
+                                     std::min(angolo.X, 0.0f) - 10, angolo.Y + 15);
             primo = false;
         }
     }
@@ -766,7 +769,7 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     w.EspCerchio(F(s / 2), F(s / 2), F(Rp), PALO, -1);
     const double xc = s / 2 + ex, yc = s / 2 + ey;
     BicchiereOPilastroInPianta(w, d, bic, xc, yc);
-    if (!bic) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
+    if (!bic) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(0, s));
     const double yC = ey + sb / 2, xC = ex + sb / 2;
     w.EspLinea(-20, F(yC), F(sb + 20), F(yC), 0, 0, QUOTE, 30);
     for (double x : {-20.0, sb + 20}) {
@@ -910,10 +913,27 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     auto F = [](double v) { return static_cast<float>(v); };
     const double R = d.Ax_R, Rp = d.Ay_Rp, Ra = d.Bx_Ra, H = d.Hc, c = d.Cop;
     const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY;
-    const double L = 2 * (R + Rp + Ra), B = 2 * (R + Rp), Hp = H - 2 * c;
+    const double L = 2 * (R + Rp + Ra), B = 2 * (R + Rp);
+    // The vertical stirrups A, closed round the cap's section: their outer
+    // face on the cover line, their axis eA inside every face; spaced along
+    // the cap between the first and the last one's axis.
+    const double eA = checkdata::AsseBarraDaFaccia(d.Cop, 0, d.DiamStaffe);
+    // The bars the stirrups A hold lie inside them: the hoop bars C (of
+    // the hoops' diameter) at the stirrups' corners, their end legs inside
+    // the first and the last stirrup, eC inside every face; the bent-up
+    // bars B over the tie and under the top, as deep as the tie (on the
+    // thicker of the stirrups A and F), and their end legs inside the end
+    // stirrups A, so zB over the bottom and under the top, xB inside the
+    // ends.
+    const double eC = checkdata::AsseBarraDaFaccia(d.Cop, d.DiamStaffe, d.DiamStaffe);
+    const double zB = checkdata::AsseBarraDaFaccia(
+                     d.Cop, F(checks::DiametroStaffeTirantePlinto(2, static_cast<int>(Arr(d.DiamStaffe)))),
+                     static_cast<float>(d.FiTagX)),
+                 xB = checkdata::AsseBarraDaFaccia(d.Cop, d.DiamStaffe, static_cast<float>(d.FiTagX)),
+                 HpB = H - 2 * zB;
     float sA = d.DistStaffe;
     int nA = 0;
-    DistribuisciPassoFerriPlinto(sA, nA, F(L), F(c));
+    DistribuisciPassoFerriPlinto(sA, nA, F(L), F(eA));
     const int nB = d.NStafX + d.NDirX;
     // The longitudinal bars end 40 diameters (4·FiDirX cm, FiDirX in mm)
     // past the piles' axes, or at the cover when the cap is too short.
@@ -937,20 +957,19 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     f.ScriviTitolo(d, "A DUE PALI", 0, F(B + 50));
     Q(1, 0, 0, L, 0, 60, 40, 10, 2.5, 6);
     Q(1, 0, 0, 0, B, -60, 40, 10, 2.5, 6);
-    const double cr = double(Arr(c));
-    const TArrayDyn cerch = {P(cr, cr), P(L - cr, cr), P(L - cr, B - cr), P(cr, B - cr)};
+    const TArrayDyn cerch = {P(eC, eC), P(L - eC, eC), P(L - eC, B - eC), P(eC, B - eC)};
     w.EspPoly(4, cerch, 1, CERCH, 0, 1, 1, -1);
     f.DisegnaRichiamoPosizione("Pos C", QUOTE, F(L / 4 + cerch[3].X), cerch[3].Y, F(L / 4 + cerch[3].X + 10), F(B + 20));
     for (int k = 0; k < nA; ++k) {
-        const double x = c + k * sA;
-        w.EspLinea(F(x), F(c), F(x), F(B - c), 1, 1, CERCH, -1);
-        if (k > 0) Q(0, c + (k - 1) * sA, 0, x, 0, 10, 10, 10, 2.5);
+        const double x = eA + k * sA;
+        w.EspLinea(F(x), F(eA), F(x), F(B - eA), 1, 1, CERCH, -1);
+        if (k > 0) Q(0, eA + (k - 1) * sA, 0, x, 0, 10, 10, 10, 2.5);
         if (k == nA - 2) f.DisegnaRichiamoPosizione("Pos A", QUOTE, F(x), F(B - 15), F(x + 10), F(B + 20));
     }
-    const double t = (R - c) / (nI + 1);
+    const double t = (R - eC) / (nI + 1);
     for (int i = 1; i <= nI; ++i) {
-        w.EspLinea(F(c), F(c + i * t), F(L - c), F(c + i * t), 1, 1, CERCH, -1);
-        w.EspLinea(F(c), F(B - c - i * t), F(L - c), F(B - c - i * t), 1, 1, CERCH, -1);
+        w.EspLinea(F(eC), F(eC + i * t), F(L - eC), F(eC + i * t), 1, 1, CERCH, -1);
+        w.EspLinea(F(eC), F(B - eC - i * t), F(L - eC), F(B - eC - i * t), 1, 1, CERCH, -1);
     }
     for (int k = 0; k < nB; ++k) {
         const double y = nB > 1 ? B / 2 - Rp + 2 * Rp * k / (nB - 1) : B / 2;
@@ -962,16 +981,17 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const double pF = PassoStaffeMin;
     // The suspension stirrups F (8 mm) round the tie: their corners on the
     // axes of its outer bars, the bottom ones where the check lays them
-    // (a hoop and half a bar over the cover, the hoop's outer face on the
-    // cover line), the top ones as deep under the top, each hoop on its
-    // centre line round them with its two hooks (StaffeAttornoAlleBarre,
-    // LunghezzaStaffaChiusa).
-    constexpr double kFiF = checks::DiametroStaffeTirantePlinto(2);
+    // (on the thicker of the stirrups A and F, whose outer faces are on
+    // the cover line: a stirrup and half a bar over it), the top ones as
+    // deep under the top, each hoop on its centre line round them with its
+    // two hooks (StaffeAttornoAlleBarre, LunghezzaStaffaChiusa).
+    constexpr double kFiF = checks::DiametroStaffeSospensionePlinto;
+    const int fiSotto = checks::DiametroStaffeTirantePlinto(2, static_cast<int>(Arr(d.DiamStaffe)));
     checkdata::TStaffature tie;
     tie.NumStafSez = 1;
     tie.Dia = static_cast<uint8_t>(kFiF);
     {
-        const double asse = checkdata::AsseBarraDaFaccia(d.Cop, F(kFiF), static_cast<float>(d.FiDirX));
+        const double asse = checkdata::AsseBarraDaFaccia(d.Cop, F(fiSotto), static_cast<float>(d.FiDirX));
         const float x = F(10 * Rp), y = F(10 * (H / 2 - asse));
         tie.StaffeSez[1] = {TPointS{-x, -y}, TPointS{x, -y}, TPointS{x, y}, TPointS{-x, y}};
     }
@@ -984,13 +1004,14 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const double xc = L / 2 + ex, yc = B / 2 + ey;
     BicchiereOPilastroInPianta(w, d, d.Bicchiere != 0, xc, yc);
     // The sheet's axes are the check's turned: the column's faces swap.
-    if (d.Bicchiere == 0) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, true);
+    if (d.Bicchiere == 0) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, P(0, B), true);
     // 3. The stirrup shapes right of the plan.
     w.EspTesto(F(L + 100), F(B + 10), "STAFFA", "LD", 10, 10, 0, QUOTE, 6);
-    const double Wp = B - 2 * c;
-    const TArrayDyn sa = Trasla({P(Hp - Rk, Wp - O - Rk), P(Hp, Wp - O), P(Hp, Wp), P(0, Wp), P(0, 0), P(Hp, 0),
-                                 P(Hp, Wp), P(Hp - O, Wp), P(Hp - O - Rk, Wp - Rk)},
-                                L + 100, c);
+    // On its axis, eA inside the faces: HA up the section, WA across.
+    const double HA = H - 2 * eA, WA = B - 2 * eA;
+    const TArrayDyn sa = Trasla({P(HA - Rk, WA - O - Rk), P(HA, WA - O), P(HA, WA), P(0, WA), P(0, 0), P(HA, 0),
+                                 P(HA, WA), P(HA - O, WA), P(HA - O - Rk, WA - Rk)},
+                                L + 100, eA);
     f.Sagoma(sa, 6.0f, nA, d.DiamStaffe, CERCH);
     w.EspTesto(sa[1].X + 10, sa[1].Y, "Pos A", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos A : Staffoni verticali", F(Arr(d.DiamStaffe)), F(LunghezzaPolilineaPlinto(sa)), nA);
@@ -1035,8 +1056,10 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
             f.RipresaInSezione(F(lato == 0 ? xl + a : xr - a), F(yb + H), F(yb + c), lato == 0 ? 1 : -1);
         }
     }
-    const std::array<TPointS, 4> z = {P(c, yb + c), P(L - c, yb + c), P(L - c, yb + H - c), P(c, yb + H - c)};
-    w.EspPoly(4, TArrayDyn(z.begin(), z.end()), 1, CERCH, 0, 1, 1, -1);
+    // The hoop bars C in the section, and the line the bent-up bars run on.
+    const TArrayDyn zC = {P(eC, yb + eC), P(L - eC, yb + eC), P(L - eC, yb + H - eC), P(eC, yb + H - eC)};
+    w.EspPoly(4, zC, 1, CERCH, 0, 1, 1, -1);
+    const std::array<TPointS, 4> z = {P(xB, yb + zB), P(L - xB, yb + zB), P(L - xB, yb + H - zB), P(xB, yb + H - zB)};
     f.DisegnaPaloInSezione(F(R + Rp), F(yb), F(Rp));
     f.DisegnaPaloInSezione(F(L - R - Rp), F(yb), F(Rp));
     const double catena[6] = {0, R, R + 2 * Rp, L - R - 2 * Rp, L - R, L};
@@ -1049,7 +1072,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     // 5. The shear bars.
     double yq = yb;
     if (d.NFtagX >= 1) {
-        const TPointS PL = P(L / 2 + ex - e / 2, yb + c), PR = P(L / 2 + ex + e / 2, yb + c);
+        const TPointS PL = P(L / 2 + ex - e / 2, yb + zB), PR = P(L / 2 + ex + e / 2, yb + zB);
         const double l4 = 4.0 * d.FiTagX;
         auto specchio = [&](const TPointS& p) { return P(L - p.X, p.Y); };
         struct TBarra {
@@ -1095,12 +1118,12 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
                 const TPointS p0 = Somma(G, -20, 0);
                 barre.push_back({{p0, G, PL, PR, specchio(G), specchio(p0)}, 2.0f, "Pos B1", 0});
                 yq = yb + c;
-                if (std::min(Dist(p0, z[3]), Dist(specchio(p0), z[2])) > 20 && Hp > 0)
+                if (std::min(Dist(p0, z[3]), Dist(specchio(p0), z[2])) > 20 && HpB > 0)
                     for (int j = 2;; ++j) {
-                        const double xbb = PL.X - (j - 1) * Hp, yy = yb + c;
-                        const TPointS q0 = P(xbb - Hp - 20, yy + Hp);
-                        if (!(q0.X > c)) break;
-                        const TPointS q1 = P(xbb - Hp, yy + Hp), q2 = P(xbb, yy);
+                        const double xbb = PL.X - (j - 1) * HpB, yy = yb + zB;
+                        const TPointS q0 = P(xbb - HpB - 20, yy + HpB);
+                        if (!(q0.X > xB)) break;
+                        const TPointS q1 = P(xbb - HpB, yy + HpB), q2 = P(xbb, yy);
                         barre.push_back({{q0, q1, q2, specchio(q2), specchio(q1), specchio(q0)}, 2.0f,
                                          "Pos B" + std::to_string(j), j});
                     }
@@ -1108,7 +1131,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
         }
         for (const auto& b : barre) {
             w.EspPoly(static_cast<int>(b.p.size()), b.p, 0, FERRI, 0, 1, 1, -1);
-            const double giu = b.numero >= 2 ? 2 * Hp + 420 : 2 * (b.p[1].Y - b.p[3].Y) + 360;
+            const double giu = b.numero >= 2 ? 2 * HpB + 420 : 2 * (b.p[1].Y - b.p[3].Y) + 360;
             const TArrayDyn copia = Trasla(b.p, 0, -giu);
             f.Sagoma(copia, b.k, d.NFtagX, F(d.FiTagX), FERRI);
             const TPointS& rif = b.marca == "Pos B1" ? copia[5] : copia[1];
@@ -1120,8 +1143,8 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     // 6. The bar shapes.
     const double Ky = yq - 160;
     w.EspTesto(0, F(Ky + 20), "DISTINTA FERRI", "LD", 10, 10, 0, QUOTE, -1);
-    const TArrayDyn c1 = {P(c, Ky - 20), P(c, Ky), P(L - c, Ky), P(L - c, Ky - 20)};
-    const TArrayDyn c2 = {P(c, Ky - 60 + 20), P(c, Ky - 60), P(L - c, Ky - 60), P(L - c, Ky - 60 + 20)};
+    const TArrayDyn c1 = {P(eC, Ky - 20), P(eC, Ky), P(L - eC, Ky), P(L - eC, Ky - 20)};
+    const TArrayDyn c2 = {P(eC, Ky - 60 + 20), P(eC, Ky - 60), P(L - eC, Ky - 60), P(L - eC, Ky - 60 + 20)};
     f.Sagoma(c1, 2.0f, 2 * nI + 2, d.DiamStaffe, CERCH);
     f.Sagoma(c2, 2.0f, 2 * nI + 2, d.DiamStaffe, CERCH);
     w.EspTesto(c1[2].X + 10, c1[2].Y, "Pos C", "LD", 10, 10, 0, QUOTE, -1);

@@ -138,8 +138,12 @@ public:
     // column's bars, inside its stirrups; `cop` the plinth's cover where
     // the column's is not known.
     float AsseRipresa(float cop) const;
-    // `scambia`: the plan's x runs along the column's y.
-    void RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia = false);
+    // `scambia`: the plan's x runs along the column's y. Their leader's
+    // mark stands above and left of the plan's top left corner `angolo`
+    // (of its outline's bounding box; left of x = 0 too, where the plan's
+    // title starts), clear of the plinth's outline.
+    void RipreseInPianta(float xc, float yc, float bx, float by, float cop, const TPointS& angolo,
+                         bool scambia = false);
     // A bar shape written with its legs and label.
     void Sagoma(const TArrayDyn& p, float k, int nBarre, float diametro, const std::string& layer,
                 float altezzaTesto = 10.0f);

@@ -155,7 +155,7 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     const double Cx = pad ? double(d.Cx) : Bx, Cy = pad ? double(d.Cy) : By;
     const double xY = std::max(Bx, Cx) + 100 + std::max(By, Cy) / 2;
     const double bq = massiccio ? 5.0 : 10.0;
-    const double r = d.DiamStaffe / 20.0, dd = r + 0.05;
+    const double r = d.DiamStaffe / 20.0;
     const double rhoX = d.FiDirX / 20.0, rhoY = d.FiDirY / 20.0;
     // The bottom mesh where the check takes its depths: the cover is to
     // the bars' surface, the lower layer (the bars across X, along Y) on
@@ -187,8 +187,30 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         w.EspPoly(static_cast<int>(p.size()), p, chiusa, layer, 0, wl, wl, col);
     };
 
+    // The ring's levels, one set for both sections (the ring is one in
+    // plan, both its halves at each level): the lowest on the bottom
+    // mesh's upper layer, the hoop's axis half a hoop over it; the highest
+    // with the hoop against the underside of the lower of the two
+    // sections' upper bars where they bend from their legs into the top;
+    // between them at the hoops' spacing at most, each level once.
+    std::vector<double> livelli;
+    {
+        const double basso = zD + d.FiDirY / 20.0 + r;
+        double alto = 1e30;
+        for (int lato = 0; lato < 2; ++lato) {
+            const bool inX = lato == 0;
+            const int fiSez = inX ? d.FiDirY : d.FiDirX;
+            const TArrayDyn u = SagomaFerroSuperiorePlinto(P(0, 0), F(inX ? Bx : By), F(inX ? Ax : Ay), F(Hc), F(Ht),
+                                                           F(c), fiSez, F(inX ? zD : zE));
+            alto = std::min(alto, double(u[1].Y) - fiSez / 20.0 - r);
+        }
+        const double h = alto - basso;
+        const int n = !(h > 0) ? 0 : d.DistStaffe > 0 ? static_cast<int>(std::trunc(h / d.DistStaffe)) + 1 : 1;
+        for (int k = 0; k <= n; ++k) livelli.push_back(n > 0 ? alto - k * h / n : std::max(alto, basso));
+    }
+    const int nCerchiY = static_cast<int>(livelli.size()) - 1;
+
     // ------------------------------------------------ sections X-X and Y-Y
-    int nCerchiY = 1;
     TArrayDyn piegati[2];
     double QyPiegato = xY + (By - d.Ay_Rp_Aus) / 2.0;
     for (int lato = 0; lato < 2; ++lato) {
@@ -279,21 +301,15 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         f.DisegnaRichiamoPosizione(inX ? "Pos D" : "Pos E", QUOTE, F(D[3].X - 10), D[3].Y, F(xT), F(-Hs / 2));
         const TPointS pu = massiccio ? Frazione(U[2], U[1], quota) : Frazione(U[3], U[4], quota);
         if (superiori) f.DisegnaRichiamoPosizione(inX ? "Pos B" : "Pos C", QUOTE, pu.X, pu.Y, F(xT), F(H + 30));
-        // The hoops' cross-sections, at equal steps down the heel's legs.
-        // Across, the ring's axis where the plan lays it, against the legs.
+        // The hoops' cross-sections on the ring's levels, against the legs
+        // of the upper bar: across, the ring's axis where the plan lays it.
         const std::size_t m = U.size();
-        const TPointS u0 = U[0], u1 = U[1], uR = U[m - 2], uE = U[m - 1];
+        const TPointS u1 = U[1], uR = U[m - 2];
         const double dx = (inX ? eX : eY) - checkdata::AsseBarraDaFaccia(F(c), 0, static_cast<float>(fiSez));
-        for (const TPointS& q : {Somma(u0, dx, dd), Somma(u1, dx, -dd), Somma(uR, -dx, -dd), Somma(uE, -dx, dd)})
-            w.EspCerchio(q.X, q.Y, F(r), CERCH, -1);
-        const double h = std::fabs(u1.Y - u0.Y - 2 * dd);
-        const int n = d.DistStaffe > 0 ? static_cast<int>(std::trunc(h / d.DistStaffe)) + 1 : 1;
-        const double t = h / n;
-        for (int k = 1; k <= n; ++k) {
-            w.EspCerchio(F(u1.X + dx), F(u1.Y - dd - k * t), F(r), CERCH, -1);
-            w.EspCerchio(F(uR.X - dx), F(uR.Y - dd - k * t), F(r), CERCH, -1);
+        for (double y : livelli) {
+            w.EspCerchio(F(u1.X + dx), F(y), F(r), CERCH, -1);
+            w.EspCerchio(F(uR.X - dx), F(y), F(r), CERCH, -1);
         }
-        if (!inX) nCerchiY = n;
         // The lean-concrete pad.
         if (pad) {
             w.EspBox(F(ox - g), F(-Hs), F(ox + B + g), 0, 0, 0, BORDI, -1);
@@ -360,7 +376,7 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             const int col = massiccio && y0 == yI ? 9 : -1;
             w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), d.DimPilX, d.DimPilY), 1, BORDI, 0, 0, 0, col);
             // The starters in the plan of the upper bars, which they cross.
-            if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
+            if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(-gx, y0 - gy + Cy));
         }
         const TArrayDyn ha = Anello(true, P(0, y0));
         Poly(ha, 0, CERCH, 1);
@@ -408,8 +424,16 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         }
         if (code.size() >= 2) {
             w.EspLinea(code.front().X, code.front().Y, code.back().X, code.back().Y, 0, 0, QUOTE, -1);
-            const TPointS t = sr.lungoX ? Somma(code[1], 5, 0) : Somma(code[1], 0, 5);
-            w.EspTesto(t.X, t.Y, sr.marca, "LC", 10, 10, 0, QUOTE, -1);
+            // The mark beside the tails' line: right of an upright one,
+            // centred on it; above a level one, clear of it (centred on it,
+            // the line ran along its letters' foot).
+            if (sr.lungoX) {
+                const TPointS t = Somma(code[1], 5, 0);
+                w.EspTesto(t.X, t.Y, sr.marca, "LC", 10, 10, 0, QUOTE, -1);
+            } else {
+                const TPointS t = Somma(code[1], 0, 5);
+                w.EspTesto(t.X, t.Y, sr.marca, "LD", 10, 10, 0, QUOTE, -1);
+            }
         }
     };
     const double s = massiccio ? 0.0 : (Bx - Ax) / 2;

@@ -127,7 +127,7 @@ void QuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, in
     if (!bic) {
         w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 1, 1,
                  PILASTRO, -1);
-        f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
+        f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(0, L));
     } else {
         const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
         w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, BICCHIERE, -1);
@@ -472,7 +472,7 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
     } else {
         w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 0, 0,
                  PILASTRO, -1);
-        f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
+        f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(hx[5].X, hx[3].Y));
     }
     // 5-6. The welded mesh, or the hoop bars across the corners and along
     // the medians.
@@ -697,7 +697,7 @@ void PoligonoPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int N, bool cent
         if (!bic) {
             w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 1, 1,
                      cinque ? BORDI : PILASTRO, -1);
-            f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop);
+            f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, P(Pv[N - 1].X, T));
         } else {
             const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
             const std::string& l = cinque ? BORDI : BICCHIERE;

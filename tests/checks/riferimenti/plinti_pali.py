@@ -181,22 +181,39 @@ atteso("Aw", Aw, 20.917381, 2.06e-05)
 atteso("cs", br * Aw / a / Nmax, 1.024489, 5.05e-07)
 # A cap on two piles (Ra = 100 cm, the same R, Rp and H: 300 x 100 x 100 cm,
 # W = 300 100 100 0.0025 = 7500 daN) under 200000 daN: each pile (200000 +
-# W) / 2 = 103750 daN, Md = Ra 103750. Its sheet closes 8 mm suspension
-# stirrups round the tie, outermost at the cover, so the tie's axis lies at
-# the cover, a stirrup and half its bar: with the 26 mm bars laid d = 100 -
-# 5 - 0.8 - 1.3 = 92.9 cm (93.7 before, the tie on the cover with the
-# stirrup's face in it); As = Md / (0.89 fyd d); 5 bars of the band would
-# need 30 mm, over the largest 26, so 7 of 26 (37.17 cm2) either way.
+# W) / 2 = 103750 daN, Md = Ra 103750. Its sheet closes two sets of
+# stirrups round the tie, each outermost at the cover (EN 1992-1-1
+# 4.4.1.1(1): the cover is to the outermost bar, here a stirrup): the 8 mm
+# suspension stirrups (Pos F) and the vertical stirrups of the body (Pos
+# A, the plinth preferences' hoop diameter). The tie's bars rest on the
+# thicker of the two, so their axis lies at the cover, that stirrup and
+# half a bar: with the 26 mm bars laid d = 100 - 5 - max(phiA, 0.8) - 1.3:
+# 92.9 cm with Pos A up to 8 mm (93.7 before the stirrups, the tie on the
+# cover with the stirrup's face in it), 92.5 cm with Pos A of 12 mm (92.9
+# before, Pos A left out); As = Md / (0.89 fyd d); 5 bars of the band
+# would need 30 mm, over the largest 26, so 7 of 26 (37.17 cm2) each time.
 N2 = (200000 + 300 * 100 * 100 * 0.0025) / 2
 Md2 = 100 * N2
-d2 = 100.0 - 5.0 - 8 / 10 - 26 / 20
-As2 = Md2 / (0.89 * fyd * d2)
-print(f"two-pile cap: Md = {Md2:.2f}, d = {d2:.4f}, As = {As2:.4f} cm2 "
-      f"(before d = 93.7, As = {Md2 / (0.89 * fyd * 93.7):.4f})")
 atteso("two-pile Md", Md2, 10375000, 1e-3)
-atteso("two-pile d", d2, 92.9, 1e-9)
-atteso("two-pile As", As2, 32.0677, 5e-5)
-assert 7 * math.pi * 2.6**2 / 4 >= As2 > 5 * math.pi * 2.6**2 / 4
+
+def tirante_due_pali(fiA):
+    d2 = 100.0 - 5.0 - max(fiA, 8) / 10 - 26 / 20
+    As2 = Md2 / (0.89 * fyd * d2)
+    print(f"two-pile cap, Pos A {fiA} mm: Md = {Md2:.2f}, d = {d2:.4f}, As = {As2:.4f} cm2 "
+          f"(the tie on the suspension stirrups alone: d = 92.9, As = {Md2 / (0.89 * fyd * 92.9):.4f})")
+    assert 7 * math.pi * 2.6**2 / 4 >= As2 > 5 * math.pi * 2.6**2 / 4
+    return d2, As2
+
+
+d2, As2 = tirante_due_pali(0)
+atteso("two-pile d, no Pos A", d2, 92.9, 1e-9)
+atteso("two-pile As, no Pos A", As2, 32.0677, 5e-5)
+d2, As2 = tirante_due_pali(8)
+atteso("two-pile d, Pos A 8", d2, 92.9, 1e-9)
+atteso("two-pile As, Pos A 8", As2, 32.0677, 5e-5)
+d2, As2 = tirante_due_pali(12)
+atteso("two-pile d, Pos A 12", d2, 92.5, 1e-9)
+atteso("two-pile As, Pos A 12", As2, 32.2064, 5e-5)
 Pp = (4.0e6 + W) / 4
 Asp = Ra * Pp / (0.89 * fyd * dd)
 print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")

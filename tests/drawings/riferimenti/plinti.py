@@ -5,7 +5,12 @@ from the record's values alone (never from the program).
     plinti.py valori          one "case.key value" a line, for the test
     plinti.py dxf CASE        the expected values of the DXF check (JSON)
     plinti.py strati CASE F   reads sheet F back (ezdxf): the bottom mesh where
-                              the check puts it; exit 1 and the misses if not
+                              the check puts it, the hoops the case lists, no
+                              position mark under a leader (CASE "-": that
+                              alone, for any plinth sheet); exit 1 and the
+                              misses if not
+    plinti.py bordi F         reads sheet F back: "Riprese pilastro" clear of
+                              every plinth outline
 
 Bars: the weight per metre of a bar of d mm is (d/1000)^2 * pi/4 * 7850 kg
 (steel 7850 kg/m^3); a bar's length is the developed length of its shape,
@@ -116,11 +121,12 @@ Direct footings, per section of base B, top face A, heel Hc, frustum Ht
 bars stop k = c tan((90 deg - a)/2) below the heel's top, so at cover from the
 vertical face and from the slope; the upper bar reaches the top run at
 s + m, m = c tan(a/2), s = (B - A)/2. The lower bar: hooks of 10 turned in,
-legs up the heel, the bottom run at the cover. The hoops stand on the legs
-of the upper bar of section Y-Y from d = r + 0.05 (r the hoop's radius) above
-its lower corner to d below its upper one, n + 1 levels with
-n = trunc(h / spacing) + 1 over h = leg - 2d; the two halves of a ring are
-each 10 + (Bx - 2c) + (By - 2c) + 10 long, 2n + 2 of them. The bent-up bar
+legs up the heel, the bottom run at the cover. The hoops stand inside the
+legs of the upper bars on one set of levels for both sections (livelli_anello):
+from the bottom mesh's upper layer up to under the lower of the two upper
+bars' bends, n + 1 levels with n = trunc(h / spacing) + 1; the two halves
+of a ring each two sides inside the legs with hooks of 10 (anello), 2n + 2
+of them. The bent-up bar
 rises at 45 degrees from the column's edge (the shifted one on the far side
 for an eccentric column) to the upper bar; on the pyramidal footing it runs
 2 on along the bar met and returns 10 towards its start (the far end 10 at
@@ -128,8 +134,13 @@ the mirror angle); on the block, when it meets the top run more than 20
 from the corner, it runs 20 along it.
 """
 import json
+import logging
 import math
 import sys
+
+# The text style's CAD font ("txt") is not on this system: the fall-back
+# font measures the marks, without a warning per text.
+logging.disable(logging.WARNING)
 
 # Run with its arguments ("valori", "dxf <file>") by the test that reads its output.
 SOLO_CON_ARGOMENTI = "tests/drawings/test_plinti.cpp"
@@ -240,62 +251,98 @@ def duepali(bicchiere=False):
     R, Rp, Ra, H, c = 25.0, 25.0, 75.0, 90.0, 5.0
     Lp, B = 2 * (R + Rp + Ra), 2 * (R + Rp)
     Hp = H - 2 * c
-    # Stirrups A: count int(net/pitch) + 2 over the net length L - 2c.
-    net = Lp - 2 * c
+    # Stirrups A of 10, closed round the cap's section with their outer
+    # face on the cover line (EN 1992-1-1 4.4.1.1(1): the cover is to the
+    # outermost bar): their axis eA = c + 10/20 = 5.5 inside every face
+    # (before on the cover line, eA = c). Count int(net/pitch) + 2 over the
+    # net length L - 2 eA between the first and last axes, at net/(nA - 1).
+    fiA = 10
+    eA = c + fiA / 20
+    net = Lp - 2 * eA
     nA = int(net / 25) + 2
+    sA = net / (nA - 1)
     O, Rk = 3 * math.sqrt(2) / 2, 10 * math.sqrt(2) / 2
-    Wp = B - 2 * c
-    A = [(Hp - Rk, Wp - O - Rk), (Hp, Wp - O), (Hp, Wp), (0, Wp), (0, 0), (Hp, 0), (Hp, Wp), (Hp - O, Wp),
-         (Hp - O - Rk, Wp - Rk)]
+    HA, WA = H - 2 * eA, B - 2 * eA
+    A = [(HA - Rk, WA - O - Rk), (HA, WA - O), (HA, WA), (0, WA), (0, 0), (HA, 0), (HA, WA), (HA - O, WA),
+         (HA - O - Rk, WA - Rk)]
+    # Drawn out right of the plan from (L + 100, eA); 2 (HA + WA) + 2 O +
+    # 2 x 10 = 360.2 (before 2 (80 + 90) + 24.2 = 364.2).
+    assert L(A) == 360
+    piano_A = [[(eA + k * sA, eA), (eA + k * sA, B - eA)] for k in range(nA)]
     # Suspension stirrups F of 8: pitch round(Rp + Ra) div (round((Rp + Ra)/25) + 1).
     Rr = round(Rp + Ra)
     pF = Rr // (round((Rp + Ra) / 25) + 1)
     nF = round((2 * Ra + 2 * Rp) / pF) + 1
     # They close round the tie: their corners on the axes of its outer bars
-    # (16 mm) at +-Rp across and, up the section, at c + 8/10 + 16/20 over
-    # the bottom (the hoop outermost, its outer face on the cover line,
-    # where the check lays the tie: d = H - c - 8/10 - 16/20) and as far
-    # under the top; each hoop on its centre line, half a bar and half a
-    # hoop outside those axes, with its two hooks of 10 diameters: 2 (Wf +
-    # Hf) + 2 x 8 = 279 (before the tie at c + 16/20, the hoop's face 0.8
-    # outside the cover line, 282; before that an open stirrup of 2 Rp +
-    # 2 x 1.6 by H - 2c with legs of 10, 213 cm).
+    # (16 mm) at +-Rp across and, up the section, where the check lays the
+    # tie: on the thicker of the stirrups A (10) and F (8), both with their
+    # outer face on the cover line, so at c + max(10, 8)/10 + 16/20 over
+    # the bottom (d = H - c - 1.0 - 0.8), and as far under the top; each
+    # hoop on its centre line, half a bar and half a hoop outside those
+    # axes, with its two hooks of 10 diameters: 2 (Wf + Hf) + 2 x 8 = 278.4
+    # (before the tie on F alone, at c + 0.8 + 0.8, 279; before that at c +
+    # 16/20, the hoop's face 0.8 outside the cover line, 282).
     e = (16 / 2 + 8 / 2) / 10
     Wf = 2 * Rp + 2 * e
-    Hf = (H - 2 * (c + 8 / 10 + 16 / 20)) + 2 * e
-    # The hoop's outer face on the cover line.
-    assert abs((H - Hf) / 2 - 8 / 20 - c) < 1e-9
+    Hf = (H - 2 * (c + max(fiA, 8) / 10 + 16 / 20)) + 2 * e
+    # The hoop's outer face 0.2 inside the cover line, where the bars rest
+    # on the thicker stirrup A.
+    assert abs((H - Hf) / 2 - 8 / 20 - c - (fiA - 8) / 10) < 1e-9
     LF = round(2 * (Wf + Hf) + 2 * 8)
+    assert LF == 278
     # Drawn out with the hooks at the top right corner: O along the sides,
     # then 45 degrees inwards to make 10 diameters each.
     kF = (8 - O) / math.sqrt(2)
     F = [(Wf - kF, Hf - O - kF), (Wf, Hf - O), (Wf, Hf), (0, Hf), (0, 0), (Wf, 0), (Wf, Hf), (Wf - O, Hf),
          (Wf - O - kF, Hf - kF)]
     assert L(F) == LF
+    # The bars the stirrups A hold lie inside them. The hoop bars C (of the
+    # hoops' 10) at the stirrups' corners, their end legs inside the first
+    # and last stirrup: eC = c + 10/10 + 10/20 = 6.5 inside every face
+    # (before on the cover line, their axis at c, the end legs on the first
+    # stirrup). The bent-up bars (16) as deep as the tie, on the thicker of
+    # the stirrups A (10) and F (8), over the bottom and under the top: zB =
+    # c + 1.0 + 0.8 = 6.8; their end legs inside the end stirrups A, xB = c +
+    # 1.0 + 0.8 = 6.8 inside the ends (before zB = xB = c).
+    eC = c + fiA / 10 + fiA / 20
+    zB = c + max(fiA, 8) / 10 + 16 / 20
+    xB = c + fiA / 10 + 16 / 20
+    HpB = H - 2 * zB
     # Bent-up bar under the column faces (column 50): from the bottom at
-    # x = L/2 - 25 up at 45 degrees to the hoop's top (rise Hp), so it
-    # meets the top 15 from the hoop's corner (x = c): under 20, so it runs
-    # to the corner and turns down 5 (20 less 15) along the side.
+    # x = L/2 - 25 up at 45 degrees to the top line (rise HpB = 76.4), so it
+    # meets it 16.8 from the corner (x = xB): under 20, so it runs to the
+    # corner and turns down 3.2 (20 less 16.8) along the side; 306 cm
+    # (before 15 from the corner, down 5, 316 cm).
     # With the socket the bars bend under its outer faces (60 wide), and the
-    # rise meets the top 10 from the corner: it turns down 10 along the side.
+    # rise meets the top 11.8 from the corner: it turns down 8.2 along the
+    # side, 316 cm (before 10 and 10, 326 cm).
     PLx = Lp / 2 - (30 if bicchiere else 25)
-    Gx = PLx - Hp
-    g = Gx - c
-    yb, top = c, H - c
-    bar = [(c, top - (20 - g)), (c, top), (Gx, top), (PLx, yb), (Lp - PLx, yb), (Lp - Gx, top), (Lp - c, top),
-           (Lp - c, top - (20 - g))]
+    Gx = PLx - HpB
+    g = Gx - xB
+    assert 0 < g < 20
+    yb, top = zB, H - zB
+    bar = [(xB, top - (20 - g)), (xB, top), (Gx, top), (PLx, yb), (Lp - PLx, yb), (Lp - Gx, top), (Lp - xB, top),
+           (Lp - xB, top - (20 - g))]
+    # The section stands Hb + H + 130 under the plan (Hb the socket's height).
+    ys = -((60.0 if bicchiere else 0.0) + H + 130)
+    cerch_C = [[(eC, eC), (Lp - eC, eC), (Lp - eC, B - eC), (eC, B - eC)],
+               [(eC, ys + eC), (Lp - eC, ys + eC), (Lp - eC, ys + H - eC), (eC, ys + H - eC)]]
     # Longitudinal bars: R + Rp - c = 45 < 40 diameters (64): from c to L - c, legs of 20.
     x0 = c
     lon = [(x0, -20), (x0, 0), (Lp - x0, 0), (Lp - x0, -20)]
     nI = 0 if R - c <= 30 else int((R - c) / 30)
-    righe = [(10, nA, L(A)), (8, nF, LF), (16, 2, L(bar)), (10, 2 * (2 * nI + 2), L([(c, -20), (c, 0), (Lp - c, 0),
-                                                                                        (Lp - c, -20)])),
+    assert nI == 0
+    righe = [(10, nA, L(A)), (8, nF, LF), (16, 2, L(bar)),
+             (10, 2 * (2 * nI + 2), L([(eC, -20), (eC, 0), (Lp - eC, 0), (Lp - eC, -20)])),
              (16, 2, L(lon)), (16, 5, L(lon))]
+    assert L(bar) == (316 if bicchiere else 306) and righe[3][2] == 277
     # The hoop F drawn out right of the stirrup A (which stands from
-    # (L + 100, c)), 100 past its right side.
-    taglio = [[(x + Lp + 100 + Hp + 100, y + c) for x, y in F]]
+    # (L + 100, eA)), 100 past its right side.
+    taglio = [[(x + Lp + 100 + HA + 100, y + eA) for x, y in F]]
+    staffoni = [trasla(A, Lp + 100, eA)] + piano_A + cerch_C
     r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
-         "nA": nA, "righe": righe, "strati": {"polilinee": [], "cerchi": [], "taglio": taglio}}
+         "nA": nA, "righe": righe,
+         "strati": {"polilinee": [trasla(bar, 0, ys)], "cerchi": [], "taglio": taglio, "cerchianti": staffoni}}
     if bicchiere:
         r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]
     return r
@@ -370,15 +417,43 @@ def anello(Bx, By, c, diam, fiX, fiY):
     return eX, eY, A, Bm
 
 
-def cerchianti(Bx, By, sup_y, c, diam, passo, fiX, fiY):
-    d = diam / 20 + 0.05
-    h = abs(sup_y[1][1] - sup_y[0][1] - 2 * d)
+def livelli_anello(Bx, By, Ax, Ay, Hc, Ht, c, diam, passo, fiX, fiY):
+    """The hoop ring's levels above the bottom face, one set for both
+    sections (the ring is one in plan, both halves at every level): the
+    lowest on the bottom mesh's upper layer, its axis c + fiX + fiY + diam/2
+    (the hoop's underside on that layer, which is where the mesh lies:
+    strati); the highest with the hoop against the underside of the lower of
+    the two sections' upper bars at their bends (the legs' top, sup[1]),
+    the axes half a bar and half a hoop apart; between them n + 1 levels at
+    equal steps, n = trunc(h / spacing) + 1 over h = highest - lowest, none
+    twice. (Before: each section on its own upper bar, from d = diam/20 +
+    0.05 over the bar's lower end, on the cover, across the lower layer, to
+    d under its bend, the lowest drawn twice.)"""
+    zE, zD = strati(c, fiX, fiY)
+    _, supX = sezione_diretta(Bx, Ax, Hc, Ht, c, zD, fiY)
+    _, supY = sezione_diretta(By, Ay, Hc, Ht, c, zE, fiX)
+    basso = c + fiX / 10 + fiY / 10 + diam / 20
+    alto = min(supX[1][1] - fiY / 20 - diam / 20, supY[1][1] - fiX / 20 - diam / 20)
+    h = alto - basso
     n = int(h / passo) + 1
+    return [alto - k * h / n for k in range(n + 1)]
+
+
+def cerchianti(Bx, By, livelli, c, diam, fiX, fiY):
+    """The ring's row: two halves a level."""
     # Before on the cover line, through the legs' axes: 10 + (Bx - 2c) +
     # (By - 2c) + 10.
     eX, eY, _, Bm = anello(Bx, By, c, diam, fiX, fiY)
     assert L(Bm) == round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10)
-    return (diam, 2 * n + 2, round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10))
+    return (diam, 2 * len(livelli), round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10))
+
+
+def anelli_sezioni(Bx, By, xY, c, diam, fiX, fiY, livelli):
+    """The ring's cross-sections in the sections, each level once on each
+    leg: in X-X (from x = 0) eX inside the faces x = 0, Bx, in Y-Y (from xY)
+    eY inside y = 0, By (anello)."""
+    eX, eY, _, _ = anello(Bx, By, c, diam, fiX, fiY)
+    return [(x, y, diam / 20) for y in livelli for x in (eX, Bx - eX, xY + eY, xY + By - eY)]
 
 
 def anello_foglio(Bx, By, H, W, c, diam, fiX, fiY, xY, massiccio):
@@ -412,7 +487,11 @@ def piramidale():
     F6 = polar(I2, th2 + math.pi, 2)
     F7 = polar(F6, math.pi - th2, 10)
     F = [F0, F1, I, Q, F4, I2, F6, F7]
-    righe = [cerchianti(Bx, By, supY, c, 10, 20, 14, 12), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
+    # The ring of 10 at 20: X-X's upper bar of 12 bends at 54.62 (the
+    # lower), Y-Y's of 14 at 56.24; levels 53.52 / 38.38 / 23.24 / 8.10 in
+    # both (before 55.69 / 38.98 / 22.26 / 5.55 in Y-Y, X-X apart).
+    livelli = livelli_anello(Bx, By, Ax, Ay, Hc, Ht, c, 10, 20, 14, 12)
+    righe = [cerchianti(Bx, By, livelli, c, 10, 14, 12), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
              (14, 2 + 6, L(infY)), (14, 2, L(F))]
     # The column in plan: (Bx - P)/2 + e from the base's left edge.
     # Section Y-Y from xY = max(Bx, Cx) + 100 + max(By, Cy)/2, the pad 220 x 200.
@@ -430,6 +509,7 @@ def piramidale():
     # The hoop ring of 10 inside the legs (eX = 5 + 1.2 + 0.5 = 6.7, eY =
     # 5 + 1.4 + 0.5 = 6.9): 10 + 186.6 + 166.2 + 10 = 373 (before 360).
     mesh["cerchianti"] = anello_foglio(Bx, By, H, 0.0, c, 10, 14, 12, xY, False)
+    mesh["anelli"] = anelli_sezioni(Bx, By, xY, c, 10, 14, 12, livelli)
     return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
             "righe": righe, "strati": mesh}
 
@@ -447,12 +527,17 @@ def massiccio():
     I, _ = incrocio(Q, 3 * math.pi / 4, sup)
     E = (I[0] - 20, I[1])
     F = [E, I, Q, (Q[0] + P, zD), (B - I[0], I[1]), (B - E[0], E[1])]
-    righe = [cerchianti(B, B, sup, c, 10, 20, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
+    # The ring of 10 at 20 under the upper bar of X-X (14 at 7.1 under the
+    # top, 72.9; Y-Y's at 74.3): 71.70 / 55.85 / 40.00 / 24.15 / 8.30 (before
+    # 73.75 / 56.70 / 39.65 / 22.60 / 5.55).
+    livelli = livelli_anello(B, B, 0.0, 0.0, Hc, 0.0, c, 10, 20, 14, 14)
+    righe = [cerchianti(B, B, livelli, c, 10, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
     mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
     mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
     # The hoop ring of 10 inside the legs of 14 (e = 5 + 1.4 + 0.5 = 6.9
     # from every face): 10 + 2 x 286.2 + 10 = 592 (before 600).
     mesh["cerchianti"] = anello_foglio(B, B, Hc, 0.0, c, 10, 14, 14, B + 100 + B / 2, True)
+    mesh["anelli"] = anelli_sezioni(B, B, B + 100 + B / 2, c, 10, 14, 14, livelli)
     return {"righe": righe, "strati": mesh}
 
 
@@ -471,17 +556,78 @@ def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
     return {"polilinee": pol, "cerchi": cer}
 
 
+def box_testi(msp, filtro):
+    """The texts whose string passes `filtro`, each with its box as ezdxf
+    lays its glyphs out (the descender included)."""
+    from ezdxf import disassemble
+    out = []
+    for e in msp.query("TEXT"):
+        if not filtro(e.dxf.text):
+            continue
+        v = list(disassemble.make_primitive(e).vertices())
+        if v:
+            out.append((e.dxf.text, e.dxf.height, (min(p.x for p in v), min(p.y for p in v),
+                                                   max(p.x for p in v), max(p.y for p in v))))
+    return out
+
+
+def taglia(a, b, box):
+    """Whether the segment a-b enters the rectangle box (Liang-Barsky)."""
+    x0, y0, x1, y1 = box
+    t0, t1 = 0.0, 1.0
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    for p, q in ((-dx, a[0] - x0), (dx, x1 - a[0]), (-dy, a[1] - y0), (dy, y1 - a[1])):
+        if abs(p) < 1e-12:
+            if q < 0:
+                return False
+        else:
+            t = q / p
+            if p < 0:
+                t0 = max(t0, t)
+            else:
+                t1 = min(t1, t)
+    return t0 < t1
+
+
+def segni_sui_richiami(msp):
+    """The position marks ("Pos ...", "Riprese pilastro") that a leader line
+    (QUOTE) runs into: each mark's box drawn in by a quarter of its height
+    (the descender under the letters, the side bearings), so that the tail
+    a mark stands on, along its foot, does not count. One line a fault."""
+    segni = box_testi(msp, lambda t: t.startswith(("Pos ", "POS ")) or t == "Riprese pilastro")
+    linee = [((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)) for e in msp.query("LINE[layer=='QUOTE']")]
+    errori = []
+    for t, h, (x0, y0, x1, y1) in segni:
+        m = 0.25 * h
+        b = (x0 + m, y0 + m, x1 - m, y1 - m)
+        for a, c in linee:
+            if taglia(a, c, b):
+                errori.append(f"segno \"{t}\" a ({x0:.2f}, {y0:.2f}) sul richiamo "
+                              f"({a[0]:.2f}, {a[1]:.2f})-({c[0]:.2f}, {c[1]:.2f})")
+    return errori
+
+
 def controlla_strati(caso, file):
     """Reads the sheet back with ezdxf: every bar of strati_foglio (of a cap
     on one pile: its vertical stirrups) on PLINTO_FERRI where it is worked
-    out here, with the lengths of the schedule rows."""
+    out here, with the lengths of the schedule rows; the hoops where the
+    case lists them (the ring's cross-sections of a direct footing, each
+    once); on every sheet (case "-": that alone) no position mark under a
+    leader line."""
     import ezdxf
     msp = ezdxf.readfile(file).modelspace()
-    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali}[caso]()["strati"]
+    errori = 0
+    for riga in segni_sui_richiami(msp):
+        print(riga)
+        errori += 1
+    if caso == "-":
+        print("ok" if errori == 0 else f"errori {errori}")
+        return errori == 0
+    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali,
+              "duepali_bicchiere": lambda: duepali(True)}[caso]()["strati"]
     pol = [[(v[0], v[1]) for v in e.get_points("xy")] for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI']")]
     cer = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in msp.query("CIRCLE[layer=='PLINTO_FERRI']")]
     vicini = lambda a, b: len(a) == len(b) and all(abs(x - y) < 1e-3 for x, y in zip(a, b))
-    errori = 0
     for p in atteso["polilinee"]:
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in pol):
             print("ferro inferiore non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
@@ -490,12 +636,26 @@ def controlla_strati(caso, file):
         if not any(vicini(c, q) for q in cer):
             print("sezione di ferro non trovata:", tuple(round(x, 3) for x in c))
             errori += 1
-    # The hoops, where the case lists them.
+    # The hoops, where the case lists them: polylines (two-point ones are
+    # the plan's lines of a cap's vertical stirrups, drawn as lines).
     cerch = [[(v[0], v[1]) for v in e.get_points("xy")]
              for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI_CERCH']")]
+    cerch += [[(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+              for e in msp.query("LINE[layer=='PLINTO_FERRI_CERCH']")]
     for p in atteso.get("cerchianti", []):
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in cerch):
             print("cerchiante non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
+            errori += 1
+    if "anelli" in atteso:
+        anelli = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius)
+                  for e in msp.query("CIRCLE[layer=='PLINTO_FERRI_CERCH']")]
+        for c in atteso["anelli"]:
+            n = sum(1 for q in anelli if vicini(c, q))
+            if n != 1:
+                print(f"sezione del cerchiante a ({c[0]:.3f}, {c[1]:.3f}) disegnata {n} volte")
+                errori += 1
+        if len(anelli) != len(atteso["anelli"]):
+            print(f"sezioni dei cerchianti: {len(anelli)}, attese {len(atteso['anelli'])}")
             errori += 1
     taglio = [[(v[0], v[1]) for v in e.get_points("xy")]
               for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI_TAGLIO']")]
@@ -503,6 +663,36 @@ def controlla_strati(caso, file):
         if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in taglio):
             print("staffa di sospensione non trovata:", [(round(x, 3), round(y, 3)) for x, y in p])
             errori += 1
+    print("ok" if errori == 0 else f"errori {errori}")
+    return errori == 0
+
+
+def controlla_bordi(file):
+    """Reads the sheet back with ezdxf: the mark "Riprese pilastro" (at
+    least one) clear of every outline of the plinth, its sections and its
+    pad (PLINTO_BORDI: each entity's bounding box, so never across an
+    outline nor inside one)."""
+    import ezdxf
+    msp = ezdxf.readfile(file).modelspace()
+    segni = box_testi(msp, lambda t: t == "Riprese pilastro")
+    bordi = []
+    for e in msp.query("*[layer=='PLINTO_BORDI']"):
+        if e.dxftype() == "LWPOLYLINE":
+            p = [(v[0], v[1]) for v in e.get_points("xy")]
+        elif e.dxftype() == "LINE":
+            p = [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+        else:
+            continue
+        bordi.append((min(x for x, _ in p), min(y for _, y in p), max(x for x, _ in p), max(y for _, y in p)))
+    errori = 0 if segni else 1
+    if not segni:
+        print("nessun segno \"Riprese pilastro\"")
+    for t, h, (x0, y0, x1, y1) in segni:
+        for b in bordi:
+            if x0 < b[2] and b[0] < x1 and y0 < b[3] and b[1] < y1:
+                print(f"\"{t}\" a ({x0:.2f}, {y0:.2f})-({x1:.2f}, {y1:.2f}) sul contorno "
+                      f"({b[0]:.2f}, {b[1]:.2f})-({b[2]:.2f}, {b[3]:.2f})")
+                errori += 1
     print("ok" if errori == 0 else f"errori {errori}")
     return errori == 0
 
@@ -852,5 +1042,7 @@ if __name__ == "__main__":
         valori()
     elif sys.argv[1] == "strati":
         sys.exit(0 if controlla_strati(sys.argv[2], sys.argv[3]) else 1)
+    elif sys.argv[1] == "bordi":
+        sys.exit(0 if controlla_bordi(sys.argv[2]) else 1)
     else:
         dxf(sys.argv[2])
