@@ -35,6 +35,7 @@
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Strati.h"
 #include "support/ControlloDxf.h"
+#include "support/piante_ripristinate.h"
 #include "EsempioDisegni.h"
 
 namespace carpenterie_fondazioni {
@@ -94,6 +95,8 @@ struct TVerificheEseguite {
 TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     TVerificheEseguite stati(e.Modello);
     checkdata::ImpostaNomeFileTmp(e.Base);
     const auto& m = e.Modello;

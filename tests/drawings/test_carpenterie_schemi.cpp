@@ -30,6 +30,7 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
 #include "support/ControlloDxf.h"
+#include "support/piante_ripristinate.h"
 #include "EsempioDisegni.h"
 
 namespace carpenterie_schemi {
@@ -134,6 +135,8 @@ void ControllaDxf(TCarpenteria& c, const std::string& nome)
 TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     TVerificheEseguite stati(e.Modello);
     TBaseLavoro base;
     checkdata::ImpostaNomeFileTmp(e.Base);
@@ -239,6 +242,8 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 TEST(CarpenterieSchemi, SoloFerriLungoLaStriscia)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     TVerificheEseguite stati(e.Modello);
     TBaseLavoro base;
     checkdata::ImpostaNomeFileTmp(e.Base);

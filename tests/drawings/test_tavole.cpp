@@ -27,6 +27,7 @@
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/UMaterialiUsati.h"
 #include "drawings/UTestataTavole.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/travate/UFaseTravata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -1044,6 +1045,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     RegistraDisegnoPilastrate();
     RegistraRoutineFase(Fase_Travata, [](TRichiestaDisegno& r) { DisegnaTelaio(r, *r.Modello); });
     RegistraDisegnoDistinte();
+    carpenterie::RegistraFaseCarpenterie();
     TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
     TGeneratoreTavole g(dis, disp);
     g.Fonti = fonti;
