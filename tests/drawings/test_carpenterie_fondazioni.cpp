@@ -171,7 +171,8 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     const auto riquadro = [&](const vantor::DxfBlocco& blk, const fs::path& file, bool copia) {
         const auto* bl = &blk;
         std::ofstream o(file);
-        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"copia\": " << (copia ? "true" : "false")
+        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"fattore_testi\": " << sch.Scala.IncrIngTxt
+          << ", \"scala_stampa\": " << sch.Scala.FattScala << ", \"copia\": " << (copia ? "true" : "false")
           << ", \"regione\": ";
         // The governing region of denser bars, when the check has regions.
         const std::size_t k = out.DatiVerifiche.Ver_BlokSec.data()[0];
@@ -210,7 +211,8 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
         for (const auto& q : bl->entita)
             if (q.tipo == vantor::DxfTipo::Testo) {
                 o << (primo ? "" : ",") << "{\"testo\": \"" << q.testo << "\", \"layer\": \"" << q.layer
-                  << "\", \"x\": " << q.punti.at(0).X << ", \"y\": " << q.punti.at(0).Y << "}";
+                  << "\", \"x\": " << q.punti.at(0).X << ", \"y\": " << q.punti.at(0).Y
+                  << ", \"altezza\": " << q.altezza << "}";
                 primo = false;
             }
         o << "], \"polilinee\": [";
