@@ -26,6 +26,7 @@
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
 #include "support/ControlloDxf.h"
+#include "support/piante_ripristinate.h"
 #include "EsempioDisegni.h"
 
 namespace carpenterie_prove {
@@ -319,6 +320,8 @@ void ScriviModello(const nubrel::TInputMovra& m, int piano, const TCarpenteria& 
 void ControllaPiante(const std::string& esempio, bool conLuce, bool dimensioniPilastri)
 {
     auto& e = esempio_disegni::EsempioCalcolato(esempio);
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     const auto& m = e.Modello;
     const fs::path d = Area("carpenterie_" + fs::path(esempio).stem().string());
     const int nP = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;

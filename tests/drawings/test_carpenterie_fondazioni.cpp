@@ -35,6 +35,7 @@
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Strati.h"
 #include "support/ControlloDxf.h"
+#include "support/piante_ripristinate.h"
 #include "EsempioDisegni.h"
 
 namespace carpenterie_fondazioni {
@@ -94,6 +95,8 @@ struct TVerificheEseguite {
 TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     TVerificheEseguite stati(e.Modello);
     checkdata::ImpostaNomeFileTmp(e.Base);
     const auto& m = e.Modello;
@@ -168,7 +171,8 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     const auto riquadro = [&](const vantor::DxfBlocco& blk, const fs::path& file, bool copia) {
         const auto* bl = &blk;
         std::ofstream o(file);
-        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"copia\": " << (copia ? "true" : "false")
+        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"fattore_testi\": " << sch.Scala.IncrIngTxt
+          << ", \"scala_stampa\": " << sch.Scala.FattScala << ", \"copia\": " << (copia ? "true" : "false")
           << ", \"regione\": ";
         // The governing region of denser bars, when the check has regions.
         const std::size_t k = out.DatiVerifiche.Ver_BlokSec.data()[0];
@@ -207,7 +211,8 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
         for (const auto& q : bl->entita)
             if (q.tipo == vantor::DxfTipo::Testo) {
                 o << (primo ? "" : ",") << "{\"testo\": \"" << q.testo << "\", \"layer\": \"" << q.layer
-                  << "\", \"x\": " << q.punti.at(0).X << ", \"y\": " << q.punti.at(0).Y << "}";
+                  << "\", \"x\": " << q.punti.at(0).X << ", \"y\": " << q.punti.at(0).Y
+                  << ", \"altezza\": " << q.altezza << "}";
                 primo = false;
             }
         o << "], \"polilinee\": [";

@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
 #include "support/ControlloDxf.h"
+#include "support/piante_ripristinate.h"
 #include "EsempioDisegni.h"
 
 namespace carpenterie_schemi {
@@ -118,22 +121,26 @@ TRiquadro PiantaSenzaSchemi(const nubrel::TInputMovra& m, const fs::path& base)
     return r;
 }
 
-void ControllaDxf(TCarpenteria& c, const std::string& nome)
+// The plan saved and its copy checked; the dump's path (empty when the
+// check's tools are missing).
+fs::path ControllaDxf(TCarpenteria& c, const std::string& nome)
 {
     c.SalvaDisegnoPiano();
     const fs::path dxf = c.NomeFile().string() + nome + ".dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato) {
-        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
-    }
+    if (esito.saltato)
+        return {};
     EXPECT_TRUE(esito.ok) << esito.log;
+    return esito.json;
 }
 
 // Reference: riferimenti/carpenterie_schemi.py (the example's strips).
 TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     TVerificheEseguite stati(e.Modello);
     TBaseLavoro base;
     checkdata::ImpostaNomeFileTmp(e.Base);
@@ -239,6 +246,8 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 TEST(CarpenterieSchemi, SoloFerriLungoLaStriscia)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(e.Base);
     TVerificheEseguite stati(e.Modello);
     TBaseLavoro base;
     checkdata::ImpostaNomeFileTmp(e.Base);
@@ -269,7 +278,37 @@ TEST(CarpenterieSchemi, SoloFerriLungoLaStriscia)
     // No axis either: the bars take its place.
     for (const auto& q : dis.entita)
         EXPECT_FALSE(q.layer == "TRAVETTI" && q.tipo == DxfTipo::Linea);
-    ControllaDxf(c, "_soloferri");
+    const fs::path dump = ControllaDxf(c, "_soloferri");
+    if (dump.empty()) {
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
+    // The strips' bars, laid along the beams x = 500 and x = 1000 between
+    // y = 450 and 900, write their length "478" where those beams' labels
+    // stand (T22, T24 at the beams' middles): the two labels slide along
+    // their beams to the nearest place clear of every text, still on the
+    // beam (riferimenti/carpenterie_etichette.py).
+    const fs::path d = Area("carpenterie_etichette");
+    {
+        std::ofstream o(d / "aste.json");
+        o << "{\"aste\": [";
+        bool primo = true;
+        const auto asse = [&](int f1, int f2) {
+            const auto a = e.Modello.FiliFissi.getFilo(f1), b = e.Modello.FiliFissi.getFilo(f2);
+            o << (primo ? "" : ",") << "[" << a.X << "," << a.Y << "," << b.X << "," << b.Y << "]";
+            primo = false;
+        };
+        for (int n = 1; n <= e.Modello.Travi.numElementi(1); ++n)
+            asse(e.Modello.Travi.getTrave(n, 1).Filo1, e.Modello.Travi.getTrave(n, 1).Filo2);
+        for (int n = 1; n <= e.Modello.Muri.numElementi(1); ++n)
+            asse(e.Modello.Muri.getMuro(n, 1).Filo1, e.Modello.Muri.getMuro(n, 1).Filo2);
+        o << "]}";
+    }
+    std::string log;
+    const bool ok = controllo_dxf::EseguiRiferimento(
+        fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/carpenterie_etichette.py",
+        controllo_dxf::Virgolette(d / "aste.json") + " " + controllo_dxf::Virgolette(dump) + " 2", d / "esito.txt", log);
+    std::ifstream in(d / "esito.txt");
+    EXPECT_TRUE(ok) << std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) << log;
 }
 
 // A floor strip from the support on the beam at x = 0 to the one at

@@ -23,6 +23,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "support/ControlloDxf.h"
+#include "support/piante_ripristinate.h"
 #include "EsempioDisegni.h"
 
 namespace editor_carpenteria_schemi {
@@ -73,6 +74,8 @@ TEST(EditorCarpenteriaSchemi, SchemaDellaStrisciaComeBloccoConAnnullaERifiuti)
     // example left.
     const checkdata::TPreferenzeVerifiche prefPrima = checkdata::PreferenzeVerifiche();
     auto& es = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    // The plans this test saves into the shared example are put back.
+    prove::TPianteRipristinate piante(es.Base);
     const fs::path basePrima = checkdata::NomeFileTmp();
     auto& stati = es.Modello.DatiGenModello.StrutturaDatiGenerali.Stati;
     const auto statiPrima = stati;

@@ -27,6 +27,7 @@
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/UMaterialiUsati.h"
 #include "drawings/UTestataTavole.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/travate/UFaseTravata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -36,6 +37,7 @@
 #include "platform/vantor/Errori.h"
 #include "support/ControlloDxf.h"
 #include "support/disco_pieno.h"
+#include "support/piante_ripristinate.h"
 
 #include <csignal>
 #include <iterator>
@@ -1044,6 +1046,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     RegistraDisegnoPilastrate();
     RegistraRoutineFase(Fase_Travata, [](TRichiestaDisegno& r) { DisegnaTelaio(r, *r.Modello); });
     RegistraDisegnoDistinte();
+    carpenterie::RegistraFaseCarpenterie();
     TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
     TGeneratoreTavole g(dis, disp);
     g.Fonti = fonti;
@@ -1100,6 +1103,81 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
             GTEST_SKIP() << controlli[i].log;
         }
         EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+    }
+}
+
+// The formwork plans a user saves from the plan window, then prints with
+// "Genera Tavole" on the plan phase (the sheet run draws the plans stored in
+// the project's working folder): the walls example's raft plan at the
+// window's defaults (the raft's detail box and its title) and the frame
+// example's storey 1 with the floor bars laid along the strips (the bars'
+// lengths cross the beams). Every sheet passes the DXF check: titles of at
+// least 2.5 mm, no text over another.
+TEST(TavoleEsempio, CarpenterieSalvateDallaFinestra)
+{
+    struct TPiantaSalvata {
+        const char* esempio;
+        bool platea;    // the storey of the example's raft, else storey 1
+        bool soloFerri; // "Solo ferri nella maglia" for the floors
+    };
+    for (const TPiantaSalvata& q : {TPiantaSalvata{"esempio_pareti.mvq", true, false},
+                                    TPiantaSalvata{"esempio.mvq", false, true}}) {
+        SCOPED_TRACE(q.esempio);
+        auto& e = esempio_disegni::EsempioCalcolato(q.esempio);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        prove::TPianteRipristinate piante(e.Base);
+        auto& m = e.Modello;
+        const int nP = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        int piano = 1;
+        if (q.platea) {
+            piano = -1;
+            for (int s = 0; s <= nP && piano < 0; ++s)
+                if (m.SolaiPlatee.numElementi(s) > 0)
+                    piano = s;
+            ASSERT_GE(piano, 0);
+        }
+        {
+            // As the plan window draws it after the calculation and the checks.
+            auto& stati = m.DatiGenModello.StrutturaDatiGenerali.Stati;
+            const auto prima = stati;
+            stati.StatoCalcolo = stati.StatoVerifiche = 2;
+            carpenterie::TCarpenteria c(m);
+            c.NomeFileTmp = e.Base;
+            c.PianoCorrente = piano;
+            c.CarpentOpz.Opz.Sol_Soloferri = q.soloFerri;
+            const auto esitoPianta = c.GeneraCarpenteria(true);
+            stati = prima;
+            ASSERT_EQ(esitoPianta, carpenterie::TCarpenteria::TEsito::Generata);
+            c.SalvaDisegnoPiano();
+        }
+        checkdata::TPreferenzeGraficizzazione pref;
+        kestra::TDXFReaderD_vd vd;
+        TContestoDisegno ctx;
+        ctx.Pref = &pref;
+        TGraficizzazioneEntita dis(ctx, TControlloDxf(vd));
+        TDispatcherDisegno disp;
+        disp.Modello = &m;
+        carpenterie::RegistraFaseCarpenterie();
+        TFontiElenchi fonti{e.Base, true, nP, &m};
+        TGeneratoreTavole g(dis, disp);
+        g.Fonti = fonti;
+        g.Modello = &m;
+        for (int j = 0; j <= nP; ++j)
+            g.NomiPiani.push_back(m.DatiGenModello.getNomePiano(j));
+        const auto albero = CreaAlberoOutput({Fase_Carpenterie}, fonti);
+        ASSERT_EQ(albero.size(), 1u);
+        ASSERT_EQ(albero[0].Elementi.ListaIndici, std::vector<int>{piano}); // the plan just saved
+        const std::string nome = "carpenterie_" + fs::path(q.esempio).stem().string();
+        const auto esito = g.GeneraTavole(albero, {Cartella(nome), nome, "dxf"});
+        EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+        ASSERT_FALSE(esito.File.empty());
+        const auto controlli = controllo_dxf::ControllaTutti(esito.File);
+        for (std::size_t i = 0; i < esito.File.size(); ++i) {
+            if (controlli[i].saltato) {
+                GTEST_SKIP() << controlli[i].log;
+            }
+            EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+        }
     }
 }
 

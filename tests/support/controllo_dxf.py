@@ -105,7 +105,8 @@ def voce(doc, e, out, blocco=None):
         allineato = e.dxf.get("halign", 0) or e.dxf.get("valign", 0)
         p = e.dxf.align_point if allineato and e.dxf.hasattr("align_point") else e.dxf.insert
         out["testi"].append({"testo": e.dxf.text, "altezza": r(e.dxf.height), "rotazione": r(e.dxf.get("rotation", 0)),
-                             "layer": e.dxf.layer, "x": r(p.x, 4), "y": r(p.y, 4)})
+                             "layer": e.dxf.layer, "x": r(p.x, 4), "y": r(p.y, 4),
+                             "allinea": [e.dxf.get("halign", 0), e.dxf.get("valign", 0)]})
     elif t in ("LWPOLYLINE", "POLYLINE"):
         lung, pts = sviluppo(e)
         out["polilinee"].append({"layer": e.dxf.layer, "lunghezza": r(lung, 4),

@@ -612,6 +612,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     st.altezzaTesto = 10.0 * Scala.IncrIngTxt;
     st.freccia = 5.0 * Scala.IncrIngTxt;
     doc.AttivaStileQuota("Carpenteria");
+    EtichetteAste.clear();
     Jqxmin = Jqymin = std::numeric_limits<float>::max();
     Jqxmax = Jqymax = -std::numeric_limits<float>::max();
     const bool intervento = InputMovra.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
@@ -629,6 +630,8 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
             (this->*p.Genera)();
         posizione = std::min(posizione + 1, MassimoAvanzamentoCarpenteria);
     }
+    // Last, the members' labels off the texts the other steps wrote over them.
+    LiberaEtichetteAste();
     if (avanzamento)
         avanzamento(MassimoAvanzamentoCarpenteria, MassimoAvanzamentoCarpenteria, {});
     if (MisuraEstremi())
@@ -1199,8 +1202,169 @@ void TCarpenteria::DisegnaTraviPareti()
         if (o.Tra_Luce)
             testo += " L=" + Intero(L);
         const double dir = Riduci360(std::round(Direzione(b.x1, b.y1, b.x2, b.y2)));
-        ScriviTesto({}, testo, static_cast<float>((b.x1 + b.x2) / 2), static_cast<float>((b.y1 + b.y2) / 2), "CC", 12,
-                    static_cast<float>(RaddrizzaAngoloTesto(dir)), livTra);
+        const auto xm = static_cast<float>((b.x1 + b.x2) / 2), ym = static_cast<float>((b.y1 + b.y2) / 2);
+        if (ScriviTesto({}, testo, xm, ym, "CC", 12, static_cast<float>(RaddrizzaAngoloTesto(dir)), livTra) >= 0)
+            EtichetteAste.push_back({testo, livTra, {xm, ym}, b.x1, b.y1, b.x2, b.y2});
+    }
+}
+
+// ---- the members' labels kept clear of the other texts
+
+namespace {
+
+// A text's room on the plan: the rectangle of its height and of 0.8 of its
+// height per character (wider than the letters of the fonts a CAD program
+// prints them in), placed by its alignment and turned by its angle; its
+// bounding box. Two texts meet when their rooms overlap: a label is moved
+// clear of the whole room of the texts round it, not only of their inked
+// letters, so that it still reads as a text of its own.
+struct TRiquadroTesto {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Incontra(const TRiquadroTesto& q) const { return x0 < q.x1 && q.x0 < x1 && y0 < q.y1 && q.y0 < y1; }
+};
+
+// The characters of a text in UTF-8 (the bytes that do not continue one).
+std::size_t CaratteriTesto(const std::string& t)
+{
+    std::size_t n = 0;
+    for (unsigned char c : t)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+double LarghezzaStimataTesto(const std::string& t, double h) { return 0.8 * h * static_cast<double>(CaratteriTesto(t)); }
+
+// The room of a text written at P with height h and angle a (degrees
+// counter-clockwise), by its DXF alignment codes.
+TRiquadroTesto RiquadroTesto(const std::string& testo, double px, double py, double h, double a, int allH, int allV)
+{
+    const double w = LarghezzaStimataTesto(testo, h);
+    double u0 = 0, v0 = 0;
+    if (allH == 1 || allH == 4)
+        u0 = -w / 2;
+    else if (allH == 2)
+        u0 = -w;
+    if (allV == 2 || (allH == 4 && allV == 0))
+        v0 = -h / 2;
+    else if (allV == 3)
+        v0 = -h;
+    const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
+    TRiquadroTesto r{1e300, 1e300, -1e300, -1e300};
+    for (const double u : {u0, u0 + w})
+        for (const double v : {v0, v0 + h}) {
+            const double x = px + u * c - v * s, y = py + u * s + v * c;
+            r.x0 = std::min(r.x0, x), r.x1 = std::max(r.x1, x);
+            r.y0 = std::min(r.y0, y), r.y1 = std::max(r.y1, y);
+        }
+    return r;
+}
+
+// Where a block's entities land: the insertion's scale, turn and place
+// over the block's base point.
+struct TPosaBlocco {
+    double ox = 0, oy = 0, a = 0, sx = 1, sy = 1;
+    vantor::TPointD Punto(const vantor::TPointD& p) const
+    {
+        const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
+        const double x = p.X * sx, y = p.Y * sy;
+        return {ox + x * c - y * s, oy + x * s + y * c};
+    }
+    TPosaBlocco Dentro(const vantor::DxfEntita& ins, const vantor::TPointD& base) const
+    {
+        // The insertion's own frame: its point, less the block's base.
+        const vantor::TPointD p = Punto(ins.punti.empty() ? vantor::TPointD{0, 0} : ins.punti[0]);
+        TPosaBlocco r;
+        r.a = a + ins.rotazione;
+        r.sx = sx * ins.scalaX, r.sy = sy * ins.scalaY;
+        const double c = std::cos(r.a * kPi / 180), s = std::sin(r.a * kPi / 180);
+        const double bx = base.X * r.sx, by = base.Y * r.sy;
+        r.ox = p.X - (bx * c - by * s), r.oy = p.Y - (bx * s + by * c);
+        return r;
+    }
+};
+
+// The rooms of the texts of `entita` placed by `posa`, into `out`; the
+// inserted blocks' own texts too (nested up to 8 deep). `indici`, when
+// given, gets the index in `entita` of each text of `entita` itself.
+void RiquadriTesti(const vantor::DxfDisegno& d, const std::vector<vantor::DxfEntita>& entita, const TPosaBlocco& posa,
+                   int profondita, std::vector<TRiquadroTesto>& out, std::vector<int>* indici)
+{
+    for (std::size_t i = 0; i < entita.size(); ++i) {
+        const auto& e = entita[i];
+        if (e.tipo == vantor::DxfTipo::Testo && !e.punti.empty() && !e.testo.empty()) {
+            const vantor::TPointD p = posa.Punto(e.punti[0]);
+            out.push_back(RiquadroTesto(e.testo, p.X, p.Y, e.altezza * std::abs(posa.sy), e.rotazione + posa.a, e.allineaH,
+                                        e.allineaV));
+            if (indici)
+                indici->push_back(static_cast<int>(i));
+        } else if (e.tipo == vantor::DxfTipo::Inserto && profondita < 8) {
+            if (const auto* b = d.TrovaBlocco(e.blocco))
+                RiquadriTesti(d, b->entita, posa.Dentro(e, b->base), profondita + 1, out, nullptr);
+        }
+    }
+}
+
+} // namespace
+
+void TCarpenteria::LiberaEtichetteAste()
+{
+    if (EtichetteAste.empty())
+        return;
+    auto& d = DXFReader1.Disegno();
+    std::vector<TRiquadroTesto> riquadri;
+    std::vector<int> indici; // the model-space entity of each of the first rooms
+    RiquadriTesti(d, d.entita, {}, 0, riquadri, &indici);
+    // The rooms of the model-space texts come first, in their order.
+    std::vector<int> stanzaDi(d.entita.size(), -1);
+    for (std::size_t k = 0; k < indici.size(); ++k)
+        stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+    for (const auto& l : EtichetteAste) {
+        // The label as written (a later step may have removed or moved it).
+        int ie = -1;
+        for (std::size_t i = 0; i < d.entita.size() && ie < 0; ++i) {
+            const auto& e = d.entita[i];
+            if (e.tipo == vantor::DxfTipo::Testo && e.layer == l.Livello && e.testo == l.Testo && !e.punti.empty() &&
+                std::abs(e.punti[0].X - l.Punto.X) < 1e-3 && std::abs(e.punti[0].Y - l.Punto.Y) < 1e-3)
+                ie = static_cast<int>(i);
+        }
+        if (ie < 0 || stanzaDi[static_cast<std::size_t>(ie)] < 0)
+            continue;
+        auto& e = d.entita[static_cast<std::size_t>(ie)];
+        const std::size_t io = static_cast<std::size_t>(stanzaDi[static_cast<std::size_t>(ie)]);
+        const auto libera = [&](const TRiquadroTesto& r) {
+            for (std::size_t k = 0; k < riquadri.size(); ++k)
+                if (k != io && r.Incontra(riquadri[k]))
+                    return false;
+            return true;
+        };
+        const auto riquadro = [&](double x, double y) {
+            return RiquadroTesto(e.testo, x, y, e.altezza, e.rotazione, e.allineaH, e.allineaV);
+        };
+        const double x0 = e.punti[0].X, y0 = e.punti[0].Y;
+        if (libera(riquadro(x0, y0)))
+            continue;
+        // Along the member's axis, by whole centimetres either way, as far
+        // as the label still lies wholly on the member.
+        const double L = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        if (L <= 0)
+            continue;
+        const double ux = (l.x2 - l.x1) / L, uy = (l.y2 - l.y1) / L;
+        const double corsa = L / 2 - LarghezzaStimataTesto(e.testo, e.altezza) / 2;
+        for (int t = 1; t <= corsa; ++t) {
+            bool fatto = false;
+            for (const int verso : {1, -1}) {
+                const double x = x0 + verso * t * ux, y = y0 + verso * t * uy;
+                const auto r = riquadro(x, y);
+                if (libera(r)) {
+                    e.punti[0] = {x, y};
+                    riquadri[io] = r;
+                    fatto = true;
+                    break;
+                }
+            }
+            if (fatto)
+                break;
+        }
     }
 }
 

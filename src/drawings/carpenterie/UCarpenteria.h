@@ -248,6 +248,11 @@ public:
     void DisegnaPlinti();
     void DisegnaQuote();
     void DisegnaIntestazione();
+    // The last step: a beam's or wall's label that meets another text (of
+    // the plan, or of a block inserted in it) slides along its member's
+    // axis to the nearest place where it meets none, the label still
+    // wholly on the member; where there is none it stays where it was.
+    void LiberaEtichetteAste();
     // The storey of the column shown on grid line g.
     int PianoPilastroSuFilo(int g) const;
     // The column outline on grid line g at storey s, placed on the grid
@@ -454,6 +459,14 @@ public:
     std::vector<TPaloPianta> PaliPiano() const;
 private:
     checkdata::TPreferenzeGraficizzazione* pref_;
+    // The members' labels as DisegnaTraviPareti wrote them: text, layer,
+    // place and the axis of the member each stays on.
+    struct TEtichettaAsta {
+        std::string Testo, Livello;
+        vantor::TPointD Punto;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::vector<TEtichettaAsta> EtichetteAste;
 };
 
 } // namespace drawings::carpenterie

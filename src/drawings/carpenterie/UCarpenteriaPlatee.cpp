@@ -688,7 +688,10 @@ void TCarpenteria::DisegnaArmaturePlatee()
             nelBlocco(ScriviLinea({}, livTab, static_cast<float>(Wb), 0, static_cast<float>(Wb), static_cast<float>(-Hb)));
             nelBlocco(ScriviLinea({}, livTab, static_cast<float>(Wb), static_cast<float>(-Hb), 0, static_cast<float>(-Hb)));
             nelBlocco(ScriviLinea({}, livTab, 0, static_cast<float>(-Hb), 0, 0));
-            nelBlocco(ScriviTesto({}, p.Nome(), 5, -10, "LC", 12, 0, livTit));
+            // The box's title as the "Sezioni usate" key's, 15 high: the
+            // sheet run raises the plan's small titles, not those inside a
+            // block (at 12, 2.4 mm on paper at 1:50).
+            nelBlocco(ScriviTesto({}, p.Nome(), 5, -10, "LC", 15, 0, livTit));
             nelBlocco(ScriviLinea({}, livTab, 0, -20, static_cast<float>(Wb), -20));
             altezzaRiga = std::max(altezzaRiga, Hb);
             xBox += Wb + 100;

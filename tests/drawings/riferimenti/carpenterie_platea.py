@@ -29,7 +29,9 @@ Rules worked here (cm):
 - labels: "H= %2.1f" of the thickness, "X= ø%d/%d" and "Y= ø%d/%d" with the
   spacing truncated, then " h'= %2.1f" when the two covers agree (else
   " h'e= ... h'i= ..."), "Doppia armatura"; the link text only with links;
-  the name "Platea %2d" (plate: "Piastra").
+  the name "Platea %2d" (plate: "Piastra"); in the detail box the name is
+  its title, 15 high times the text factor as the "Sezioni usate" key's
+  title: 3.0 mm on paper at 1:50, not under a title's 2.5 mm (ISO 3098).
 
 Prints one line per check and "OK"; exit 1 with the differences otherwise.
 """
@@ -223,6 +225,15 @@ if len(sys.argv) > 3:
     kt = [t["testo"] for t in K["testi"]]
     controlla("titolo del particolare", "Particolare armatura (scala 1:20)" in kt)
     controlla("nome nel riquadro", nome in kt)
+    # The box's title as the "Sezioni usate" key's, 15 high times the text
+    # factor: on paper 15 k x 10 / scale mm, at 1:50 3.0 mm, not under the
+    # 2.5 mm of a title (ISO 3098; at 12 it was 2.4).
+    h_nome = 15 * K["fattore_testi"]
+    alt = [t["altezza"] for t in K["testi"] if t["testo"] == nome]
+    controlla("altezza del nome nel riquadro", len(alt) == 1 and abs(alt[0] - h_nome) < TOL, f"{alt} / {h_nome}")
+    mm = h_nome * 10 / K["scala_stampa"]
+    print(f"nome nel riquadro: {h_nome:g} alto, {mm:.1f} mm sulla carta")
+    controlla("nome nel riquadro leggibile", mm >= 2.5 - 1e-9, f"{mm} mm")
     e1 = "ø%d/%d C=%1.1f dir.1"
     controlla("ferro superiore dir. 1", e1 % (fiX, math.trunc(sX), csX) in kt)
     controlla("ferro inferiore dir. 1", e1 % (fiX, math.trunc(sX), ciX) in kt)
