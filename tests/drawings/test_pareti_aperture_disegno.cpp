@@ -1294,8 +1294,8 @@ TEST(PareteApertureDisegno, EsempioRipreseESovrapposizioni)
         double ziR, zfR, bendR, LR; // its starter (zfR 0: none)
     };
     const Nucleo nuclei[] = {
-        {1, 0, 365.38, 0, 365.38, -46.4, 65.38, 11.2, 122.98},
-        {7, 0, 296.5, 11.4, 307.9, 0, 0, 0, 0},
+        {1, 0, 365.38, 0, 365.38, -46.4, 65.38, 10.8, 122.58},
+        {7, 0, 296.5, 11.0, 307.5, 0, 0, 0, 0},
     };
     for (const auto& c : nuclei) {
         SCOPED_TRACE(c.record);

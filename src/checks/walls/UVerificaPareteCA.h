@@ -84,6 +84,13 @@ struct TDatiPareteCA {
     double RapportoMomentiBase = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
+    // The user's limits of designed horizontal bars (0: not set; a diameter
+    // range then 8 or 16 mm at its open end, spacings 10 to 30 cm): the
+    // design stays within them, never closer than 10 cm, and takes the
+    // whole 8 to 16 mm at 30 to 10 cm only when no bar inside them carries
+    // the shear (the storey's comparison with the limits then flags it).
+    uint8_t FiOrizzMinUtente = 0, FiOrizzMaxUtente = 0;
+    double PassoOrizzMinUtente = 0, PassoOrizzMaxUtente = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
     // A designed layout (UProgettoPareti.h): the rows of two bars of
