@@ -1290,11 +1290,12 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         if (messaggi && cod != 0)
             messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(cod));
     };
-    // The whole wall's height (the storeys over the building's base) for
-    // its slenderness.
-    double altezzaParete = 0;
+    // The whole wall's height for its slenderness: its own pile of
+    // storeys, the building's storeys where the record describes none.
+    double altezzaEdificio = 0;
     for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
-        altezzaParete += dg.Piani[k].Altezza;
+        altezzaEdificio += dg.Piani[k].Altezza;
+    double altezzaParete = AltezzaPilaPareteCA(parete, altezzaEdificio);
     if (!(altezzaParete > 0))
         altezzaParete = muro.Altezza;
     const bool sismica = DissipativaApert(d.Classe);

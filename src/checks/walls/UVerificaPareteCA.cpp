@@ -874,6 +874,22 @@ bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& 
     return true;
 }
 
+double AltezzaPilaPareteCA(const checkdata::TParete& parete, double altezzaEdificio)
+{
+    const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup;
+    if (!(inf >= 1 && inf <= parete.Piano && parete.Piano <= sup && sup <= nubrel::MaxPiani))
+        return altezzaEdificio;
+    double h = 0;
+    for (int p = inf; p <= sup; ++p) {
+        const std::size_t off = 2 * static_cast<std::size_t>(p);
+        const double hp = off + 2 <= parete.VetHpia.Dimensione ? parete.VetHpia.Get<int16_t>(off) : 0;
+        if (!(hp > 0))
+            return altezzaEdificio;
+        h += hp;
+    }
+    return h;
+}
+
 bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
                               const checkdata::TParete& parete, TMatriceSollMaschio& ms, bool sistemiDoppi)
 {
@@ -1005,8 +1021,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         altezze.push_back(dg.Piani[k].Altezza);
     d.hs = altezze.empty() ? parete.H : altezze.front();
     d.AltezzaInterpiano = parete.H;
+    double altezzaEdificio = 0;
     for (double h : altezze)
-        d.AltezzaParete += h;
+        altezzaEdificio += h;
+    d.AltezzaParete = AltezzaPilaPareteCA(parete, altezzaEdificio);
     const double zBase = std::min(parete.Pai.Z, parete.Paf.Z) - c.DatiSismici.QuotaBase;
     d.QuotaCritica = AltezzaCriticaParete(altezze, d.L) - zBase;
     if (c.Preferenze) {

@@ -313,6 +313,14 @@ class ISollecitazioniMaschi;
 bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
                               const checkdata::TParete& parete, std::vector<std::vector<std::vector<double>>>& ms,
                               bool sistemiDoppi = false);
+// The height hw of a wall's slenderness hw/lw (NTC 2018 §7.4.4.5.1, EN
+// 1998-1 5.5.2.4.1): its own pile of storeys as the record describes it,
+// the one its envelopes use (storeys `PiaEstrInf` to `PiaEstrSup`, their
+// heights in `VetHpia`), so that a wall stopping below the roof is not
+// taken as tall as the building; `altezzaEdificio` (the building's storeys)
+// where the record describes no pile.
+double AltezzaPilaPareteCA(const checkdata::TParete& parete, double altezzaEdificio);
+
 // Whether the structural-type check of the global checks (the record they
 // keep in `file`) found a mixed frame-wall structure, a dual system (NTC
 // 2018 §7.4.3.1, EN 1998-1 5.1.2): the shear envelope of its slender

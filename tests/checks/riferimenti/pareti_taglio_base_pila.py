@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Hand values of the shear amplification of a storey above its wall's base,
-test_pareti_ca.cpp (PareteCA.AmplificazioneTaglioDallaBase) and
+test_pareti_ca.cpp (PareteCA.AmplificazioneTaglioDallaBase,
+AltezzaDellaPilaPerLaSnellezza) and
 test_pareti_inviluppi_aperture.cpp (PareteInviluppiAperture.RapportoMomentiBaseDelRecord,
 PianiSuperioriDopoLaBaseUniforme).
 
@@ -62,3 +63,12 @@ print(f"base laid again: r {r0} -> {r1}, slender eps {eps_snella(r0):.6f} -> {ep
 atteso("pile: eps before", eps_snella(r0), 1.529706, 1e-6)
 atteso("pile: eps after", eps_snella(r1), 2.580698, 1e-6)
 
+# The slenderness height hw is the wall's own pile: two storeys of 300 cm
+# of a five-storey building (1500 cm), lw 400, r 2.
+lw = 400.0
+for hw in (2 * 300.0, 1500.0):
+    snella = hw / lw > 2
+    e = eps_snella(2.0) if snella else eps_tozza(2.0)
+    print(f"hw {hw}: hw/lw {hw / lw:.2f} {'slender' if snella else 'squat'}, eps {e:.6f}")
+    atteso("pile height", hw, [600, 1500], 1e-9)
+    atteso("pile eps", e, [2.4, 2.580698], 1e-6)
