@@ -1241,6 +1241,10 @@ TEST(PareteApertureDisegno, PareteTraPilastriDallaFaccia)
     p.ConIn = p.ConFi = 40;
     p.Elem.SettaLen(1);
     p.Elem.Id[1] = {m.Muri.getIdGlobale(1, num), 1, num};
+    // The storey's wall bar preferences, steel 1 both ways, that both sheet
+    // inputs read (each test starts from empty preferences).
+    const uint8_t blocco[10] = {8, 20, 10, 30, 1, 12, 26, 10, 35, 1};
+    std::copy(std::begin(blocco), std::end(blocco), checkdata::PreferenzeVerifiche().Piano[1].b + 831);
     ASSERT_DOUBLE_EQ(checks::InizioPareteDaFilo(p), 20);
     checks::TRisultatoPareteAperture ris;
     checks::VerificaPareteCAAperture(c, p, m.Muri.getMuro(num, 1), d, 1, corlin::TV_SLV, nullptr, &ris);

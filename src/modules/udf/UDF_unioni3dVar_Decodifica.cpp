@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "checkdata/preparation/UDatiInputPilastri.h"
 #include "modules/udf/UDF_unioni3dVar.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
@@ -85,16 +86,9 @@ int32_t TUdf_Dati::CodiceAcciaioCarp(const std::string& Nome)
 
 int32_t TUdf_Dati::CodiceAcciaioArm(const std::string& Nome)
 {
-    const std::string n = Normalizzato(Nome);
-    if (n == "FEB22K")
-        return 0;
-    if (n == "FEB32K")
-        return 1;
-    if (n == "FEB38K")
-        return 2;
-    if (Tra(n, {"FeB44K", "B450C", "B450A"}))
-        return 3;
-    return 4;
+    // The bar grade's class is the columns' one rule; the joints' names may
+    // carry the spaces the material editor pads them with.
+    return checkdata::ClasseAcciaioPilastri(Normalizzato(Nome));
 }
 
 int32_t TUdf_Dati::CodiceCls(int32_t v)

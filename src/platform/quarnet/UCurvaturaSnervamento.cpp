@@ -11,28 +11,6 @@ namespace {
 
 constexpr double InfinitoSnervamento = std::numeric_limits<double>::infinity();
 
-struct TEstremiSnervamento {
-    double yTop = 0, yBot = 0, yBarBot = 0;
-};
-
-TEstremiSnervamento EstremiSnervamento(const TSezioneLavoro& L)
-{
-    TEstremiSnervamento e;
-    e.yTop = -InfinitoSnervamento;
-    e.yBot = InfinitoSnervamento;
-    for (const auto& p : L.sezioniR)
-        for (const auto& v : p.V) {
-            e.yTop = std::max(e.yTop, v.Y - L.deltaYcor);
-            e.yBot = std::min(e.yBot, v.Y - L.deltaYcor);
-        }
-    e.yBarBot = InfinitoSnervamento;
-    for (const auto& f : L.ferriTotR)
-        e.yBarBot = std::min(e.yBarBot, f.yR - L.deltaYcor);
-    if (L.ferriTotR.empty())
-        e.yBarBot = e.yBot;
-    return e;
-}
-
 // Checks shared by the entry points taking a whole section.
 int ControllaPrimoSnervamento(double NEd, double MEd, double epsBordoMax, const TMaterialiSLU& m,
                               const TSezioneNew& sez)
@@ -53,7 +31,7 @@ int ControllaPrimoSnervamento(double NEd, double MEd, double epsBordoMax, const 
 void RisultantiPianoSezione(const TSezioneLavoro& L, double epsTop, double curvatura, const TMaterialiSLU& m,
                             TStatoPianoSezione& s)
 {
-    const TEstremiSnervamento e = EstremiSnervamento(L);
+    const TEstremiSezione e = EstremiSezione(L);
     TLeggeCLS l;
     l.ParabRett = m.ParabRett;
     l.fcd = m.fcd;
@@ -82,7 +60,7 @@ void PianoPrimoSnervamento(const TSezioneLavoro& L, double NEd, double epsBordoM
                            TStatoPianoSezione& s)
 {
     s = {};
-    const TEstremiSnervamento e = EstremiSnervamento(L);
+    const TEstremiSezione e = EstremiSezione(L);
     const double h = e.yTop - e.yBot;
     double d = e.yTop - e.yBarBot;
     // Bars only at the compressed edge: the opposite edge is the pivot.
@@ -147,7 +125,7 @@ void VS_FCR_PrimoSnervamento(double NEd, double MEd, double epsBordoMax, const T
         r.NRd = s.N;
         return;
     }
-    const TEstremiSnervamento e = EstremiSnervamento(L);
+    const TEstremiSezione e = EstremiSezione(L);
     r.NRd = s.N;
     r.MRd = s.M;
     r.MRd2 = s.M2;

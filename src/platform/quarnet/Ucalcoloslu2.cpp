@@ -403,31 +403,6 @@ double TensioneAcciaio(double eps, double fyd, double Es, double eps_ud, double 
 
 namespace {
 
-struct TEstremi {
-    double yTop = 0.0, yBot = 0.0, yBarBot = 0.0;
-    bool conFerri = false;
-};
-
-TEstremi Estremi(const TSezioneLavoro& L)
-{
-    TEstremi e;
-    e.yTop = -Infinito;
-    e.yBot = Infinito;
-    for (const auto& p : L.sezioniR)
-        for (const auto& v : p.V) {
-            e.yTop = std::max(e.yTop, v.Y - L.deltaYcor);
-            e.yBot = std::min(e.yBot, v.Y - L.deltaYcor);
-        }
-    e.yBarBot = Infinito;
-    for (const auto& f : L.ferriTotR) {
-        e.yBarBot = std::min(e.yBarBot, f.yR - L.deltaYcor);
-        e.conFerri = true;
-    }
-    if (!e.conFerri)
-        e.yBarBot = e.yBot;
-    return e;
-}
-
 struct TStatoPiano {
     double N = 0.0, M = 0.0, M2 = 0.0;
     double epsT = 0.0, kappa = 0.0, epsS = 0.0;
@@ -475,10 +450,30 @@ void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double k
 
 } // namespace
 
+TEstremiSezione EstremiSezione(const TSezioneLavoro& L)
+{
+    TEstremiSezione e;
+    e.yTop = -Infinito;
+    e.yBot = Infinito;
+    for (const auto& p : L.sezioniR)
+        for (const auto& v : p.V) {
+            e.yTop = std::max(e.yTop, v.Y - L.deltaYcor);
+            e.yBot = std::min(e.yBot, v.Y - L.deltaYcor);
+        }
+    e.yBarBot = Infinito;
+    for (const auto& f : L.ferriTotR) {
+        e.yBarBot = std::min(e.yBarBot, f.yR - L.deltaYcor);
+        e.conFerri = true;
+    }
+    if (!e.conFerri)
+        e.yBarBot = e.yBot;
+    return e;
+}
+
 void PianoUltimoSezione(const TSezioneLavoro& L, double NEd, const TMaterialiSLU& m,
                         TRisultatoFlessione& r)
 {
-    const TEstremi e = Estremi(L);
+    const TEstremiSezione e = EstremiSezione(L);
     const double h = e.yTop - e.yBot;
     double d = e.yTop - e.yBarBot;
     if (!(d > 1e-3 * h))

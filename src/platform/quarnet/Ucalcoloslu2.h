@@ -133,6 +133,14 @@ void ContributoCLS_Parab_LinCresc_NEW(const TSezioneLavoro& L, double y0, double
                                       double fcd, double eps_cu, double& Nc, double& Mc, double& Mc2,
                                       double eps_c2);
 
+// The section's top and bottom ordinates and its lowest bar's (turned and
+// shifted as the planes take them; the bottom where there are no bars).
+struct TEstremiSezione {
+    double yTop = 0.0, yBot = 0.0, yBarBot = 0.0;
+    bool conFerri = false;
+};
+TEstremiSezione EstremiSezione(const TSezioneLavoro& L);
+
 // Stress of a bar for a strain (compression positive): elastic to fyd/Es,
 // then fyd growing linearly to k·fyd at eps_ud (k = 1: perfectly plastic).
 double TensioneAcciaio(double eps, double fyd, double Es, double eps_ud, double k);

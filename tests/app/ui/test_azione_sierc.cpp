@@ -103,7 +103,7 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
             ADD_FAILURE() << m.testo;
         EXPECT_TRUE(aperta);
         // The sections left to the engineer are named.
-        EXPECT_TRUE(messaggio.contains(QStringLiteral("//INPUT SISMICO"))) << messaggio.toStdString();
+        EXPECT_TRUE(messaggio.contains(QStringLiteral("//TAMPONATURE"))) << messaggio.toStdString();
         EXPECT_TRUE(titolo.endsWith(QStringLiteral(" - Input Elementi Sierc"))) << titolo.toStdString();
         EXPECT_TRUE(esportaSpentoAllInizio);
         ASSERT_TRUE(esportaAcceso);
