@@ -1094,6 +1094,19 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         }
     }
     EXPECT_GT(conTestata, 0);
+    // No support axis through a text of a beam line (a bar's length "1041"
+    // read "10|41", a column's width, the note under the chains): each
+    // axis breaks round them (tests/support/linee_sui_testi.py).
+    std::vector<fs::path> travate;
+    for (const auto& f : esito.File)
+        if (f.filename().string().find(SuffissoFase(Fase_Travata) + "_") != std::string::npos)
+            travate.push_back(f);
+    if (controllo_dxf::StrumentoMancante().empty() && !travate.empty()) {
+        int codice = -1;
+        const std::string incroci = controllo_dxf::LineeSuiTesti(travate, "ASSI", codice);
+        EXPECT_EQ(codice, 0) << incroci;
+        EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
+    }
     const auto controlli = controllo_dxf::ControllaTutti(esito.File);
     for (std::size_t i = 0; i < esito.File.size(); ++i) {
         if (controlli[i].saltato) {

@@ -277,4 +277,18 @@ private:
     std::vector<std::filesystem::path> dxf_, attesi_;
 };
 
+// The texts that the lines of `layers` (comma-separated) cross in the files
+// named (tests/support/linee_sui_testi.py): one line per text crossed, then
+// "@@file NAME N" per file and "@@totale N". `codice` 0 when none is
+// crossed, 1 when some are, another value when the reader failed.
+inline std::string LineeSuiTesti(const std::vector<std::filesystem::path>& file, const std::string& layers,
+                                 int& codice)
+{
+    std::string comando = std::string(kPython) + " " +
+                          Virgolette(std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/support/linee_sui_testi.py") +
+                          " --linee " + Virgolette(layers);
+    for (const auto& f : file) comando += " " + Virgolette(f);
+    return Esegui(comando, codice);
+}
+
 } // namespace controllo_dxf

@@ -152,6 +152,14 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py", "", dir / "atteso.json", log))
         << log;
     controllo_dxf::TControlliRinviati::Aggiungi(file, dir / "atteso.json");
+    // The axes at the supports, read by their position (an axis broken
+    // round a text across it is several lines).
+    const bool assi = controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py",
+                                                       "assi " + controllo_dxf::Virgolette(file), dir / "assi.txt", log);
+    std::ifstream in(dir / "assi.txt");
+    std::stringstream esito;
+    esito << in.rdbuf();
+    EXPECT_TRUE(assi) << log << esito.str();
 }
 
 TDatiTravata LineaInclinata();
