@@ -1094,17 +1094,25 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         }
     }
     EXPECT_GT(conTestata, 0);
-    // No support axis through a text of a beam line (a bar's length "1041"
-    // read "10|41", a column's width, the note under the chains): each
-    // axis breaks round them (tests/support/linee_sui_testi.py).
-    std::vector<fs::path> travate;
-    for (const auto& f : esito.File)
-        if (f.filename().string().find(SuffissoFase(Fase_Travata) + "_") != std::string::npos)
-            travate.push_back(f);
-    if (controllo_dxf::StrumentoMancante().empty() && !travate.empty()) {
+    // No line through a text (tests/support/linee_sui_testi.py): a beam
+    // line's support axes break round its texts (a bar's length "1041"
+    // read "10|41", a column's width, the note under the chains); the
+    // rules of the column table's cards and of the schedule beside a wall
+    // designed by piers and lintels keep clear of their texts.
+    const struct {
+        TFaseDisegno fase;
+        const char* linee;
+    } regole[] = {{Fase_Travata, "ASSI"}, {Fase_TabellaPilastri, "TABELLA"}, {Fase_ParetiSismiche, "TABELLA"}};
+    for (const auto& r : regole) {
+        std::vector<fs::path> fogli;
+        for (const auto& f : esito.File)
+            if (f.filename().string().find(SuffissoFase(r.fase) + "_") != std::string::npos)
+                fogli.push_back(f);
+        if (!controllo_dxf::StrumentoMancante().empty() || fogli.empty())
+            continue;
         int codice = -1;
-        const std::string incroci = controllo_dxf::LineeSuiTesti(travate, "ASSI", codice);
-        EXPECT_EQ(codice, 0) << incroci;
+        const std::string incroci = controllo_dxf::LineeSuiTesti(fogli, r.linee, codice);
+        EXPECT_EQ(codice, 0) << SuffissoFase(r.fase) << "\n" << incroci;
         EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
     }
     const auto controlli = controllo_dxf::ControllaTutti(esito.File);
