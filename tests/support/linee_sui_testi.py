@@ -2,18 +2,20 @@
 cross a text's box, read from DXF files by Debian's /usr/bin/python3 with
 python3-ezdxf, with no code of the program.
 
-    linee_sui_testi.py --linee LAYER[,LAYER...] [--conta] FILE_OR_FOLDER.dxf ...
+    linee_sui_testi.py --linee LAYER[,LAYER...] [--margine F] [--conta] FILE_OR_FOLDER.dxf ...
 
-A segment is a LINE or a side of a (LW)POLYLINE on one of the layers named,
-in model space or in what a block insertion draws (placed as inserted). A
+A segment is a LINE, a side of a (LW)POLYLINE or of the 32-gon round a
+CIRCLE on one of the layers named, in model space or in what a block
+insertion draws (placed as inserted). A
 text is every TEXT, MTEXT and ATTRIB, in model space, in block insertions
 and in dimensions (the figure a dimension writes is a text too), on any
 layer, with the box ezdxf's text layout gives it (the rectangle of its
 corners, in the fall-back font). A line crosses a text when it passes
-through that box drawn in by a quarter of the text's height on every side:
-the side bearings and the descender's room are no ink, so a line that only
-grazes the box does not count, and one through the letters ("10|41", read
-as one more digit) does.
+through that box drawn in by a quarter of the text's height on every side
+(F of it with --margine F): the side bearings and the descender's room are
+no ink, so a line that only grazes the box does not count, and one through
+the letters ("10|41", read as one more digit) does. With --margine 0 a line
+touching the box counts (a hook on a letter, a symbol on a label).
 
 Prints one line per crossing (file, the line's layer, the text, the text's
 layer, "(quota)" for a dimension's figure), then
@@ -21,6 +23,7 @@ layer, "(quota)" for a dimension's figure), then
 --conta only the counts. Exits 0 when no text is crossed, 1 otherwise.
 """
 import logging
+import math
 import os
 import sys
 
@@ -60,6 +63,12 @@ def raccogli(entita, livelli, segmenti, testi, profondita=0, quota=False):
                 testi.append((testo, h, (min(xs), min(ys), max(xs), max(ys)), e.dxf.layer, quota))
         elif t == "LINE" and e.dxf.layer.upper() in livelli:
             segmenti.append((e.dxf.layer, (e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
+        elif t == "CIRCLE" and e.dxf.layer.upper() in livelli:
+            c, r = e.dxf.center, e.dxf.radius
+            pts = [(c.x + r * math.cos(2 * math.pi * k / 32), c.y + r * math.sin(2 * math.pi * k / 32))
+                   for k in range(33)]
+            for a, b in zip(pts, pts[1:]):
+                segmenti.append((e.dxf.layer, a, b))
         elif t in ("LWPOLYLINE", "POLYLINE") and e.dxf.layer.upper() in livelli:
             if t == "LWPOLYLINE":
                 pts = [(p[0], p[1]) for p in e.get_points("xy")]
@@ -99,7 +108,7 @@ def attraversa(a, b, box):
     return True
 
 
-def incroci(file, livelli):
+def incroci(file, livelli, margine=0.25):
     """The texts crossed in one file, each once, with the layer of the first
     segment through it: (that layer, the text, its layer, a dimension's)."""
     doc = ezdxf.readfile(file)
@@ -107,7 +116,7 @@ def incroci(file, livelli):
     raccogli(doc.modelspace(), livelli, segmenti, testi)
     trovati = []
     for testo, h, (x0, y0, x1, y1), layer_testo, quota in testi:
-        m = 0.25 * h
+        m = margine * h
         box = (x0 + m, y0 + m, x1 - m, y1 - m)
         if box[2] <= box[0] or box[3] <= box[1]:
             continue
@@ -123,11 +132,13 @@ def incroci(file, livelli):
 
 def main():
     args = sys.argv[1:]
-    livelli, conta, nomi = set(), False, []
+    livelli, conta, nomi, margine = set(), False, [], 0.25
     while args:
         a = args.pop(0)
         if a == "--linee":
             livelli |= {x.upper() for x in args.pop(0).split(",") if x}
+        elif a == "--margine":
+            margine = float(args.pop(0))
         elif a == "--conta":
             conta = True
         else:
@@ -137,7 +148,7 @@ def main():
         sys.exit(2)
     totale = 0
     for f in file_dxf(nomi):
-        trovati = incroci(f, livelli)
+        trovati = incroci(f, livelli, margine)
         if not conta:
             for layer, testo, layer_testo, quota in trovati:
                 print(f"{os.path.basename(f)}\t{layer}\t{testo!r}\t{layer_testo}{' (quota)' if quota else ''}")

@@ -155,9 +155,12 @@ float LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
     const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
     if (g.Na > 0 || g.Nb > 0) {
         T("Diritti:");
-        x += 8.5f;
+        // The symbol clear of the label: "Diritti:" is 8.3 units wide at
+        // its 2 of height (before, the symbol's circle sat on its colon).
+        x += 9.5f;
         for (auto [fi, n] : {std::pair{g.Da, g.Na}, std::pair{g.Db, g.Nb}})
             if (n > 0) {
+                x += fi / 20.0f;
                 FerroTabPil(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
                 x += fi / 10.0f;
                 T(FormatoTab("%3d%s%2d", n, kO, fi));
@@ -261,14 +264,18 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
     const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
     if (g.Ma > 0 || g.Mb > 0) {
         T("Monconi:");
-        x += 12.5f;
+        // "Monconi:" is 12.1 units wide at its 2 of height: the end-zone
+        // bar's cross (two radii each side of its centre) from 13 on.
+        x += 13;
         if (g.Ma > 0) {
+            x += g.Sa / 10.0f;
             FerroTabPil(c, g, g.Sa, g.Na > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sa / 20.0f);
             x += g.Sa / 10.0f;
             T(FormatoTab("%3d%s%2d", g.Ma, kO, g.Sa));
             x += 10;
         }
         if (g.Mb > 0) {
+            x += g.Sb / 10.0f;
             FerroTabPil(c, g, g.Sb, g.Nb > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sb / 20.0f);
             x += g.Sb / 10.0f;
             T(FormatoTab("%3d%s%2d", g.Mb, kO, g.Sb));

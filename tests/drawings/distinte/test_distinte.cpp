@@ -468,6 +468,13 @@ TEST(TabellaPilastri, SchedaESezioni)
         const auto incroci =
             controllo_dxf::LineeSuiTesti(schede, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), codice);
         EXPECT_EQ(codice, 0) << incroci;
+        // Nor does a legend's bar symbol touch its label: "Diritti:" 8.3
+        // wide at its height of 2, the symbol's circle from 9.5 on (before,
+        // a circle of 0.8 about 8.5 sat on the colon); "Monconi:" 12.1, the
+        // end-zone bar's cross from 13 (before from 11.1).
+        const auto legende =
+            controllo_dxf::LineeSuiTesti(schede, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI), codice, 0);
+        EXPECT_EQ(codice, 0) << legende;
     }
     // No tie in the top view: no heading.
     auto n = s;
