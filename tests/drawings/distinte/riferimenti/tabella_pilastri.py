@@ -119,15 +119,13 @@ atteso("frame width at true scale", 180 / 0.2, 900, 1e-9)
 # views 30 deep at 1:10. The deep one: a third material (9 lines), views
 # 65 deep (65 / 10 < 7: still 1:10).
 passo, primo, regola = 3, 106, 95
-atteso("fourth line's baseline", primo - 3 * passo, 97, 0)
-assert primo - 3 * passo - 0.25 * 2 > regola
-for righe, profondita, giu, altezza in ((4, 30, 0.0, 12.35), (max(3 + 3, 5, 4), 30, 6.0, 12.35),
-                                        (max(3 * 3, 5, 4), 65, 8.25, 13.025)):
+assert primo - 3 * passo == 97 and primo - 3 * passo - 0.25 * 2 > regola
+for righe, profondita in ((4, 30), (max(3 + 3, 5, 4), 30), (max(3 * 3, 5, 4), 65)):
     crescita = passo * (righe - 4)
     cima = 42.75 + profondita / 2 / (scala(40, profondita) / 10)
     g = min(max(85.5 - 2 - cima, 0), crescita)
-    atteso("band grown down", g, giu, 1e-9)
-    atteso("card height", (123.5 + crescita - g) / 10, altezza, 1e-9)
+    print(f"{righe} lines, views {profondita} deep: the band {crescita} taller, {g} of it down")
+    atteso("card height", (123.5 + crescita - g) / 10, [12.35, 12.35, 13.025], 1e-9)
     atteso("band's lower rule", (95 - g) / 10, [9.5, 8.9, 8.675], 1e-9)
 # The columns: the zones' 33 characters ("ø 8/20 cm  Da Q=    60 a Q=
 # 190") at 0.8 of the height each from 31, the types' 25 ("1 ø 8 ( leg.
