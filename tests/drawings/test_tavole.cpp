@@ -1097,6 +1097,34 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         }
     }
     EXPECT_GT(conTestata, 0);
+    // No line through a text (tests/support/linee_sui_testi.py): a beam
+    // line's support axes break round its texts (a bar's length "1041"
+    // read "10|41", a column's width, the note under the chains); the
+    // rules of the column table's cards and of the schedule beside a wall
+    // designed by piers and lintels keep clear of their texts; nothing
+    // touches at all a card's "Diritti:" (its bar symbol sat on the colon)
+    // nor a column line's tie's "Lt=" (the tie's hook ran into it).
+    const struct {
+        TFaseDisegno fase;
+        const char* linee;
+        double margine;
+    } regole[] = {{Fase_Travata, "ASSI", 0.25},
+                  {Fase_TabellaPilastri, "TABELLA", 0.25},
+                  {Fase_ParetiSismiche, "TABELLA", 0.25},
+                  {Fase_TabellaPilastri, "TESTI", 0},
+                  {Fase_Pilastrata, "LEGATURE", 0}};
+    for (const auto& r : regole) {
+        std::vector<fs::path> fogli;
+        for (const auto& f : esito.File)
+            if (f.filename().string().find(SuffissoFase(r.fase) + "_") != std::string::npos)
+                fogli.push_back(f);
+        if (!controllo_dxf::StrumentoMancante().empty() || fogli.empty())
+            continue;
+        int codice = -1;
+        const std::string incroci = controllo_dxf::LineeSuiTesti(fogli, r.linee, codice, r.margine);
+        EXPECT_EQ(codice, 0) << SuffissoFase(r.fase) << " " << r.linee << "\n" << incroci;
+        EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
+    }
     const auto controlli = controllo_dxf::ControllaTutti(esito.File);
     for (std::size_t i = 0; i < esito.File.size(); ++i) {
         if (controlli[i].saltato) {

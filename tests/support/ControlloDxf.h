@@ -277,4 +277,20 @@ private:
     std::vector<std::filesystem::path> dxf_, attesi_;
 };
 
+// The texts that the lines (and circles) of `layers` (comma-separated)
+// cross in the files named (tests/support/linee_sui_testi.py): one line per
+// text crossed, then "@@file NAME N" per file and "@@totale N". Each text's
+// box is drawn in by `margine` of its height first (0: a touch counts).
+// `codice` 0 when none is crossed, 1 when some are, another value when the
+// reader failed.
+inline std::string LineeSuiTesti(const std::vector<std::filesystem::path>& file, const std::string& layers,
+                                 int& codice, double margine = 0.25)
+{
+    std::string comando = std::string(kPython) + " " +
+                          Virgolette(std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/support/linee_sui_testi.py") +
+                          " --linee " + Virgolette(layers) + " --margine " + std::to_string(margine);
+    for (const auto& f : file) comando += " " + Virgolette(f);
+    return Esegui(comando, codice);
+}
+
 } // namespace controllo_dxf

@@ -53,6 +53,9 @@ struct TCarta {
     float ScalaTabPil; // the card's divisor
     // Real centimetres per drawing unit of the section views' dimensions.
     double FattoreQuote = 1;
+    // The line of the views' legends ("Diritti:", "Monconi:"), under the
+    // row of their headings.
+    float YLegenda = 87.3f;
     void BoxTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
     {
         d.AddBox(x1 / ScalaTabPil, y1 / ScalaTabPil, x2 / ScalaTabPil, y2 / ScalaTabPil, L(l));
@@ -148,13 +151,16 @@ void LegaturaTabPil(TCarta& c, const TSchedaTabPil& s, float x1, float y1, float
 float LegendaDirittiTabPil(TCarta& c, const TLegenda& g, float X0, float Y0)
 {
     float x = X0 - 32;
-    const float y = 2 * Y0 + 1.8f;
+    const float y = c.YLegenda;
     const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
     if (g.Na > 0 || g.Nb > 0) {
         T("Diritti:");
-        x += 8.5f;
+        // The symbol clear of the label: "Diritti:" is 8.3 units wide at
+        // its 2 of height (before, the symbol's circle sat on its colon).
+        x += 9.5f;
         for (auto [fi, n] : {std::pair{g.Da, g.Na}, std::pair{g.Db, g.Nb}})
             if (n > 0) {
+                x += fi / 20.0f;
                 FerroTabPil(c, g, fi, false, checkdata::GDL_LIV_TESTI, x, y, fi / 20.0f);
                 x += fi / 10.0f;
                 T(FormatoTab("%3d%s%2d", n, kO, fi));
@@ -254,18 +260,22 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
 
     // The legend on one line under the heading band.
     float x = LegendaDirittiTabPil(c, g, X0, Y0);
-    const float y = 2 * Y0 + 1.8f;
+    const float y = c.YLegenda;
     const auto T = [&](const std::string& t) { c.TestoTabPil(t, "LC", checkdata::GDL_LIV_TESTI, x, y, 2); };
     if (g.Ma > 0 || g.Mb > 0) {
         T("Monconi:");
-        x += 12.5f;
+        // "Monconi:" is 12.1 units wide at its 2 of height: the end-zone
+        // bar's cross (two radii each side of its centre) from 13 on.
+        x += 13;
         if (g.Ma > 0) {
+            x += g.Sa / 10.0f;
             FerroTabPil(c, g, g.Sa, g.Na > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sa / 20.0f);
             x += g.Sa / 10.0f;
             T(FormatoTab("%3d%s%2d", g.Ma, kO, g.Sa));
             x += 10;
         }
         if (g.Mb > 0) {
+            x += g.Sb / 10.0f;
             FerroTabPil(c, g, g.Sb, g.Nb > 0, checkdata::GDL_LIV_TESTI, x, y, g.Sb / 20.0f);
             x += g.Sb / 10.0f;
             T(FormatoTab("%3d%s%2d", g.Mb, kO, g.Sb));
@@ -440,71 +450,86 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     TCarta c{disegno, 10.0f / static_cast<float>(std::max(1, s.ScalaFoglio))};
     const int nl = static_cast<int>(s.Linee.size());
     const float o = nl > 3 ? 4.0f * (nl - 3) : 0.0f;
+    // The band of materials, stirrup zones, stirrup types and ties: its
+    // lines 3 apart (2 high: 2.5 apart they touched), four under the
+    // headings between the rules at 113.5 and 95; a longer list makes the
+    // band taller (before, a fourth type sat on the rule below and six
+    // materials ran through it). It grows down into the room over the
+    // section views first (their legends and headings move down with it,
+    // 2 clear of the views), then up (the card grows).
+    std::vector<std::string> materiali;
+    for (const auto& m : s.Materiali)
+        for (auto& r : RigheMaterialeTabPil(m)) materiali.push_back(std::move(r));
+    const auto zone = ZoneStaffeTabPil(s);
+    const auto tipi = TipiStaffeTabPil(s);
+    const std::size_t righe = std::max({materiali.size(), zone.size(), tipi.size(), std::size_t{4}});
+    constexpr float passo = 3;
+    const float crescita = passo * static_cast<float>(righe - 4);
+    const int N = ScalaSezioneTabPil(s.xmax - s.xmin, s.ymax - s.ymin);
+    const float cima =
+        42.75f + std::max((s.ymax - s.ymin) / 2, FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? s.Raggio : 0.0f) /
+                     (N / 10.0f);
+    const float g = std::clamp(85.5f - 2 - cima, 0.0f, crescita), b = crescita - g;
+    c.YLegenda -= g;
+    // The columns as wide as their longest lines at 0.8 of the height a
+    // character (the text style's measure): the zones 33 characters from
+    // 31, the types 25 from 85, the ties 27 from 128 (before, 80 and 115:
+    // the zones ran into the types and the types into the ties).
+    constexpr float cT = 84, cL = 127;
 
-    c.BoxTabPil(GDL_LIV_TABELLA, 0, 0, 180, 123.5f + o);
-    c.LineaTabPil(GDL_LIV_TABELLA, 0, 113.5f, 180, 113.5f);
-    c.LineaTabPil(GDL_LIV_TABELLA, 150, 123.5f + o, 150, 113.5f);
-    c.LineaTabPil(GDL_LIV_TABELLA, 0, 95, 180, 95);
-    c.LineaTabPil(GDL_LIV_TABELLA, 0, 90, 180, 90);
+    c.BoxTabPil(GDL_LIV_TABELLA, 0, 0, 180, 123.5f + o + b);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 113.5f + b, 180, 113.5f + b);
+    c.LineaTabPil(GDL_LIV_TABELLA, 150, 123.5f + o + b, 150, 113.5f + b);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 95 - g, 180, 95 - g);
+    c.LineaTabPil(GDL_LIV_TABELLA, 0, 90 - g, 180, 90 - g);
     if (FormaTipologia(s.Forma) != TFormaTipologia::Composta)
-        c.LineaTabPil(GDL_LIV_TABELLA, 30, 113.5f, 30, 95);
-    c.LineaTabPil(GDL_LIV_TABELLA, 80, 113.5f, 80, 95);
-    c.LineaTabPil(GDL_LIV_TABELLA, 115, 113.5f, 115, 95);
-    c.LineaTabPil(GDL_LIV_TABELLA, 90, 95, 90, 90);
-    c.LineaTabPil(GDL_LIV_TABELLA, 90, 85.5f, 90, 4);
-    const float xM = 1, xS = FormaTipologia(s.Forma) == TFormaTipologia::Composta ? 120.0f : 31.0f, xT = 81, xL = 120;
+        c.LineaTabPil(GDL_LIV_TABELLA, 30, 113.5f + b, 30, 95 - g);
+    c.LineaTabPil(GDL_LIV_TABELLA, cT, 113.5f + b, cT, 95 - g);
+    c.LineaTabPil(GDL_LIV_TABELLA, cL, 113.5f + b, cL, 95 - g);
+    c.LineaTabPil(GDL_LIV_TABELLA, 90, 95 - g, 90, 90 - g);
+    c.LineaTabPil(GDL_LIV_TABELLA, 90, 85.5f - g, 90, 4);
+    const float xM = 1, xS = FormaTipologia(s.Forma) == TFormaTipologia::Composta ? cL + 1 : 31.0f, xT = cT + 1,
+                xL = cL + 1;
 
     const bool piu = !s.Linee.empty() && s.Linee.front().find('-') != std::string::npos;
-    c.TestoTabPil(piu ? "PILASTRI:" : "PILASTRO:", "LD", GDL_LIV_TITOLI, 1, 118.5f + o, 3);
-    c.TestoTabPil(piu ? "(fili)" : "(filo)", "LD", GDL_LIV_TITOLI, 1, 113.5f + o, 3);
+    c.TestoTabPil(piu ? "PILASTRI:" : "PILASTRO:", "LD", GDL_LIV_TITOLI, 1, 118.5f + o + b, 3);
+    c.TestoTabPil(piu ? "(fili)" : "(filo)", "LD", GDL_LIV_TITOLI, 1, 113.5f + o + b, 3);
     for (int i = 0; i < nl; ++i)
-        c.TestoTabPil(s.Linee[static_cast<std::size_t>(i)], "LD", GDL_LIV_TITOLI, 24, 119.5f + o - 3 * i, 2);
-    c.TestoTabPil(s.NomePiano, "LD", GDL_LIV_TESTI, 158, 116.5f + o, 3.5f);
+        c.TestoTabPil(s.Linee[static_cast<std::size_t>(i)], "LD", GDL_LIV_TITOLI, 24, 119.5f + o + b - 3 * i, 2);
+    c.TestoTabPil(s.NomePiano, "LD", GDL_LIV_TESTI, 158, 116.5f + o + b, 3.5f);
 
-    const int N = ScalaSezioneTabPil(s.xmax - s.xmin, s.ymax - s.ymin);
     // A section centimetre is 10/N card units, a card unit 1/divisor drawing units.
     c.FattoreQuote = c.ScalaTabPil * N / 10.0;
     c.TestoTabPil("Scala 1:" + std::to_string(N), "CC", GDL_LIV_TESTI, 90, 1.5f, 2.5f);
     const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
-    c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL, 3);
-    c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL, 3);
+    c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL - g, 3);
+    c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL - g, 3);
     DisegnaSezioneTabPil(c, s, s.Sezioni[0], 45, 42.75f, N / 10.0f);
     const int legature = DisegnaSezioneTabPil(c, s, s.Sezioni[1], 135, 42.75f, N / 10.0f);
 
-    c.TestoTabPil("Materiali", "LD", GDL_LIV_TESTI, 1, 109, 3);
-    c.TestoTabPil("STAFFE", "LD", GDL_LIV_TESTI, xS, 109, 3);
-    c.TestoTabPil("STAFFE TIPO", "LD", GDL_LIV_TESTI, 81, 109, 3);
-    float y = 106;
-    // A material's line longer than its column (a concrete named by the
-    // user) goes on in a second line; four lines or more closer, inside the band.
-    std::vector<std::string> materiali;
-    for (const auto& m : s.Materiali)
-        for (auto& r : RigheMaterialeTabPil(m)) materiali.push_back(std::move(r));
-    const float passoMateriali = materiali.size() > 4 ? 2.5f : materiali.size() > 3 ? 3.0f : 4.0f;
-    for (const auto& m : materiali) {
-        c.TestoTabPil(m, "LD", GDL_LIV_TESTI, xM, y, 2);
-        y -= passoMateriali;
-    }
-    y = 106;
-    for (const auto& z : ZoneStaffeTabPil(s)) {
-        c.TestoTabPil(z, "LD", GDL_LIV_TESTI, xS, y, 2);
-        y -= 2.5f;
-    }
-    y = 106;
-    for (const auto& t : TipiStaffeTabPil(s)) {
-        c.TestoTabPil(t, "LD", GDL_LIV_TESTI, xT, y, 2);
-        y -= 4;
-    }
+    c.TestoTabPil("Materiali", "LD", GDL_LIV_TESTI, 1, 109 + b, 3);
+    c.TestoTabPil("STAFFE", "LD", GDL_LIV_TESTI, xS, 109 + b, 3);
+    c.TestoTabPil("STAFFE TIPO", "LD", GDL_LIV_TESTI, xT, 109 + b, 3);
+    const auto colonna = [&](const std::vector<std::string>& testi, float x) {
+        float y = 106 + b;
+        for (const auto& t : testi) {
+            c.TestoTabPil(t, "LD", GDL_LIV_TESTI, x, y, 2);
+            y -= passo;
+        }
+    };
+    colonna(materiali, xM);
+    colonna(zone, xS);
+    colonna(tipi, xT);
     if (legature > 0) {
-        c.TestoTabPil("LEGATURE", "LD", GDL_LIV_TESTI, 116, 109, 3);
+        c.TestoTabPil("LEGATURE", "LD", GDL_LIV_TESTI, xL, 109 + b, 3);
         c.TestoTabPil(FormatoTab("%2d%s%2d", legature, kO, static_cast<int>(s.Staffe.Dia)) +
                     (s.NellaZonaCritica ? " (nelle zone critiche)" : ""),
-                "LD", GDL_LIV_TESTI, xL, 105.5f, 2);
+                "LD", GDL_LIV_TESTI, xL, 106 + b, 2);
     }
     const float yB = disegno.DXFInputGr1().Vd() ? 87.5f : 86.5f;
     std::string cop = FormatoTab("%5.1f", s.CopriferroDisegno);
     cop.erase(0, cop.find_first_not_of(' '));
-    c.TestoTabPil("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB, 2);
+    c.TestoTabPil("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB - g, 2);
     if (s.CamiciaCA) c.TestoTabPil(RigaCamiciaTabPil(s), "CC", GDL_LIV_TESTI, 45, 6, 2);
     // Under the foot view, clear of the middle line.
     if (s.Camicia && s.Composta.h > 0)

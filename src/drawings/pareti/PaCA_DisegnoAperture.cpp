@@ -1,6 +1,7 @@
 #include "drawings/pareti/PaCA_DisegnoAperture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1078,27 +1079,46 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     for (std::size_t i = 0; i < rinviate.size(); ++i)
         d.Testo(migliori[i].x, migliori[i].y, rinviate[i].testo, migliori[i].allinea.c_str(), 7,
                 rinviate[i].verticale ? 90.0f : 0.0f, lp, kColore);
-    // The schedule beside the elevation.
-    const float x0 = L + 120, passoRiga = 12;
-    // The description column as wide as its longest text.
-    std::size_t lettere = 0;
-    for (const auto& gr : g.Gruppi)
-        lettere = std::max(lettere, gr.Descrizione.size());
-    const float col[] = {0, 30, 60, 90, 130, std::max(320.0f, 130 + 6 + 4.5f * static_cast<float>(lettere))};
+    // The schedule beside the elevation, laid out for its text as printed:
+    // 2 mm on paper at the 1:50 of the walls' sheets (10 cm), each column
+    // as wide as its longest figure at 0.9 of the height a character (the
+    // fall-back font's widest digits and capitals) with 3 clear each side,
+    // each row the text and 3 clear above and below (its bottom, the
+    // descenders, 3 over the rule below). Drawn at 1 mm and raised to
+    // 1.8 mm by the paging, it ran out of its columns and over its rules.
+    constexpr float hTab = 10, margine = 3, carattere = 0.9f * hTab;
+    const float x0 = L + 120, passoRiga = hTab + 2 * margine;
     const char* testate[] = {"Pos.", "N.", "Ø", "L [cm]", "Descrizione"};
+    std::vector<std::array<std::string, 5>> righe;
+    for (const auto& gr : g.Gruppi)
+        righe.push_back({std::to_string(gr.Posizione), std::to_string(gr.Numero), std::to_string(gr.Fi),
+                         std::to_string(std::lround(gr.Lunghezza)), gr.Descrizione});
+    const auto lettere = [](const std::string& t) {
+        std::size_t n = 0;
+        for (unsigned char ch : t)
+            n += (ch & 0xC0) != 0x80;
+        return n;
+    };
+    float col[6] = {0, 0, 0, 0, 0, 0};
+    for (std::size_t k = 0; k < 5; ++k) {
+        std::size_t n = lettere(testate[k]);
+        for (const auto& r : righe)
+            n = std::max(n, lettere(r[k]));
+        col[k + 1] = col[k] + 2 * margine + carattere * static_cast<float>(n);
+    }
     float y = H;
     d.Testo(x0, y + 15, "Distinta ferri", "LD", 1.5f * kTesto, 0, lt, kColore);
     auto riga = [&](float yy) { d.Linea(x0, yy, x0 + col[5], yy, lb, kColore); };
     riga(y);
     for (std::size_t k = 0; k < 5; ++k)
-        d.Testo(x0 + col[k] + 3, y - passoRiga + 3, testate[k], "LD", 5, 0, lb, kColore);
+        d.Testo(x0 + col[k] + margine, y - passoRiga + margine, testate[k], "LD", hTab, 0, lb,
+                kColore);
     y -= passoRiga;
     riga(y);
-    for (const auto& gr : g.Gruppi) {
-        const std::string v[] = {std::to_string(gr.Posizione), std::to_string(gr.Numero), std::to_string(gr.Fi),
-                                 std::to_string(std::lround(gr.Lunghezza)), gr.Descrizione};
+    for (const auto& r : righe) {
         for (std::size_t k = 0; k < 5; ++k)
-            d.Testo(x0 + col[k] + 3, y - passoRiga + 3, v[k], "LD", 5, 0, lb, kColore);
+            d.Testo(x0 + col[k] + margine, y - passoRiga + margine, r[k], "LD", hTab, 0, lb,
+                    kColore);
         y -= passoRiga;
         riga(y);
     }

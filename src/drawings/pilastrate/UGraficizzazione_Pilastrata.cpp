@@ -93,7 +93,8 @@ struct TDisegnatore {
     float DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, float x, float yc, float F);
     void DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
                                 float F);
-    void DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
+    // Returns the lowest point of the tie as drawn (its hooks included).
+    float DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
     void DisegnaColonnaQuote();
     void DisegnaProspettoPilastrata();
     void DisegnaBandeNodi();
@@ -247,8 +248,10 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 // length the schedule lists.
                 for (const auto& l : LegatureRecordPilastro(dis, i)) {
                     const float x0 = ox + Z + 30, y0 = oy + h / 2, g = l.Gamba * F;
-                    DisegnaLegaturaSezione(x0, y0, x0 + g, y0, dBarra / 20.0f * F, dst);
-                    Testo(x0 + g / 2, y0 - 3, "Lt=" + std::to_string(l.Lunghezza), "CU", 7, 0,
+                    // Its length under the hook that bends down (3 under
+                    // the leg, the hook ran into the text's first letters).
+                    const float basso = DisegnaLegaturaSezione(x0, y0, x0 + g, y0, dBarra / 20.0f * F, dst);
+                    Testo(x0 + g / 2, basso - 3, "Lt=" + std::to_string(l.Lunghezza), "CU", 7, 0,
                           checkdata::GDL_LIV_SEZIONI);
                     Z += 30 + g;
                 }
@@ -310,11 +313,15 @@ void TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezione
           checkdata::GDL_LIV_SEZIONI);
 }
 
-void TDisegnatore::DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst)
+float TDisegnatore::DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst)
 {
     vantor::TVetPointS q;
     checkdata::PoligonoTerminaleSegmento(q, x1, y1, x2, y2, r, dst);
     ScriviPoliDxf(c(), q, static_cast<int>(q.size()), 1, 0, Liv(checkdata::GDL_LIV_PIL_LEGATURE), 0, 100);
+    float basso = std::min(y1, y2);
+    for (const auto& p : q)
+        basso = std::min(basso, p.Y);
+    return basso;
 }
 
 void TDisegnatore::DisegnaColonnaQuote()

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checkdata/records/UDistintaFerri.h"
@@ -198,7 +199,17 @@ void CalcolaLineeFerriPilastriInferiori(TDatiTravata& t, float Copriferro);
 void CalcolaLineeFerriPilastriSuperiori(TDatiTravata& t, float Copriferro);
 void TagliaLineaFerriSupAgliAssi(TDatiTravata& t);
 void ProlungaFerriPilastriAllaLineaFerriSup(TDatiTravata& t);
-void DisegnaAssiAppoggiTravata(const TDatiTravata& t, const TControlloDxf& c, float Yfondo);
+// The support axes from under the columns down to Yfondo - 20 (the span
+// chains' bottom less 20), not below Yfine (over the note under the
+// chains), each broken round the texts already drawn across it.
+void DisegnaAssiAppoggiTravata(const TDatiTravata& t, const TContestoDisegno& ctx, const TControlloDxf& c,
+                               float Yfondo, float Yfine);
+// Where the axes stop over the note written from Yfondo - 20 down.
+float FineAssiSopraNotaTravata(const TContestoDisegno& ctx, float Yfondo);
+// The pieces (top, bottom) of an axis at x from y0 down to y1 left between
+// the boxes (x0, y0, x1, y1) of the texts across it; none shorter than 5.
+std::vector<std::pair<float, float>> TrattiAsseTravata(float x, float y0, float y1,
+                                                       const std::vector<std::array<double, 4>>& testi);
 
 // ---------------------------------------------------------------------------
 // Stirrups and wall notes.

@@ -4,11 +4,18 @@
 // the completion of the drawing data they need (column faces, flange lines,
 // column bar lines, the top bar line cut at the axes).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/DxfModello.h"
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Matematica.h"
 
 namespace drawings {
@@ -506,20 +513,108 @@ void ProlungaFerriPilastriAllaLineaFerriSup(TDatiTravata& t)
     }
 }
 
-void DisegnaAssiAppoggiTravata(const TDatiTravata& t, const TControlloDxf& c, float Yfondo)
+float FineAssiSopraNotaTravata(const TContestoDisegno& ctx, float Yfondo)
+{
+    // The note's first line is centred on Yfondo - 20 (ScriviNotaTravata):
+    // the axes stop half a text height above its top.
+    float h = 10;
+    ScalaAltezzaTesto(ctx, h);
+    return Yfondo - 20 + h;
+}
+
+namespace {
+
+// What a support axis must not cross: the boxes of the texts drawn so far
+// (the bar labels and piece lengths in the lanes, the zone texts, the
+// dimensions' figures), each grown by a quarter of its height. In a sheet
+// run a text is at least 1.8 mm high on paper at the beam lines' scale (the
+// paging raises the smaller ones about their insertion point), so its box
+// is measured at that height.
+std::vector<std::array<double, 4>> ScatoleTestiTravata(const TContestoDisegno& ctx, const TControlloDxf& c)
+{
+    std::vector<std::array<double, 4>> r;
+    const vantor::DxfDisegno* d = c.Vd() ? &c.Vd()->Disegno() : c.Gr() ? &c.Gr()->Disegno() : nullptr;
+    if (!d)
+        return r;
+    const double hMin = ctx.GenerazioneTavoleInCorso ? 0.18 * std::max(1, ctx.Pref->Telai_Scala) : 0.0;
+    std::vector<vantor::TPointD> p;
+    std::vector<vantor::DxfEntita> testi;
+    for (const auto& e : d->entita)
+        if (e.tipo == vantor::DxfTipo::Testo)
+            testi.push_back(e);
+        else if (e.tipo == vantor::DxfTipo::Quota && e.punti.size() >= 4)
+            // A dimension's figure (a column's width under the beam, where
+            // the axis runs through its middle).
+            for (auto& g : vantor::GeometriaQuota(e, false, false))
+                if (g.tipo == vantor::DxfTipo::Testo)
+                    testi.push_back(std::move(g));
+    for (const auto& e : testi) {
+        if (e.testo.empty())
+            continue;
+        vantor::DxfEntita k = e;
+        k.altezza = std::max(k.altezza, hMin);
+        p.clear();
+        vantor::PuntiTestoGiustificato(k, p);
+        if (p.empty())
+            continue;
+        std::array<double, 4> b{p[0].X, p[0].Y, p[0].X, p[0].Y};
+        for (const auto& q : p) {
+            b[0] = std::min(b[0], q.X);
+            b[1] = std::min(b[1], q.Y);
+            b[2] = std::max(b[2], q.X);
+            b[3] = std::max(b[3], q.Y);
+        }
+        const double m = 0.25 * k.altezza;
+        r.push_back({b[0] - m, b[1] - m, b[2] + m, b[3] + m});
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<std::pair<float, float>> TrattiAsseTravata(float x, float y0, float y1,
+                                                       const std::vector<std::array<double, 4>>& testi)
+{
+    // From the top down, each text across the axis cuts it.
+    std::vector<std::pair<double, double>> tagli;
+    for (const auto& b : testi)
+        if (b[0] < x && x < b[2] && b[1] < y0 && y1 < b[3])
+            tagli.push_back({b[3], b[1]});
+    std::sort(tagli.begin(), tagli.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::pair<float, float>> r;
+    double alto = y0;
+    for (const auto& [sopra, sotto] : tagli) {
+        if (sopra < alto)
+            r.push_back({static_cast<float>(alto), static_cast<float>(std::max<double>(sopra, y1))});
+        alto = std::min(alto, sotto);
+        if (alto <= y1)
+            break;
+    }
+    if (alto > y1)
+        r.push_back({static_cast<float>(alto), y1});
+    // A piece shorter than a dash of the axis's pattern reads as a dot.
+    std::erase_if(r, [](const auto& t) { return t.first - t.second < 5; });
+    return r;
+}
+
+void DisegnaAssiAppoggiTravata(const TDatiTravata& t, const TContestoDisegno& ctx, const TControlloDxf& c,
+                               float Yfondo, float Yfine)
 {
     const int n = t.NumTratti;
     const std::string Ly = Liv(GDL_LIV_ASSI);
+    const auto testi = ScatoleTestiTravata(ctx, c);
     for (int i = 1; i <= n + 1; ++i) {
         if ((i == 1 || i == n + 1) && PrimaLarghezzaAppoggioTravata(t, i) == 0)
             continue;
         const float x = t.Dimpin[i] > 0 ? (t.FerriPilInfSx[i].s.X + t.FerriPilInfDx[i].s.X) / 2 : t.PuntoAppoggio[i].X;
         const float y0 = t.FerriPilInfDx[i].D.Y - 20;
         const bool interno = i > 1 && i <= n && t.CampataTratto[i - 1] == t.CampataTratto[i];
-        if (interno)
-            ScriviLineaPDxf(c, x, y0, x, Yfondo - 20, Ly);
-        else
-            ScriviLineaTDxf(c, x, y0, x, Yfondo - 20, 0, Ly);
+        for (const auto& [a, b] : TrattiAsseTravata(x, y0, std::max(Yfine, Yfondo - 20), testi)) {
+            if (interno)
+                ScriviLineaPDxf(c, x, a, x, b, Ly);
+            else
+                ScriviLineaTDxf(c, x, a, x, b, 0, Ly);
+        }
     }
 }
 

@@ -385,7 +385,8 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
         fondo = ScriviNotaTravata(RigheNotaTravata(t, Modello, Ferri), ctx, c, 0, fondo - 20);
     } else
         t.FondoDisegno = fondo;
-    DisegnaAssiAppoggiTravata(t, c, t.FondoDisegno);
+    DisegnaAssiAppoggiTravata(t, ctx, c, t.FondoDisegno,
+                              ModoEditor ? t.FondoDisegno - 20 : FineAssiSopraNotaTravata(ctx, t.FondoDisegno));
     if (!ModoEditor) {
         ScriviNomiPareti(t, ctx, c, Modello);
         DisegnaRipreseVerticaliPareti(t, ctx, c, Modello);

@@ -394,6 +394,88 @@ TEST(TabellaPilastri, SchedaESezioni)
     DisegnaSchedaTabPil(u.dis, r);
     u.Estensione(checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), x0, y0, x1, y1);
     EXPECT_NEAR(x1 - x0, 900, 1e-2);
+    // A crowded card: six material lines (two of the user's materials,
+    // each broken in three), five zones (joint stirrups at the foot and the
+    // head), four stirrup types: the band grows 3 a line beyond four, 6,
+    // down into the room over the 30 cm deep views (their headings and
+    // legends with it: its lower rule from 95 to 89), the card as high as
+    // before; a third material and views 65 deep (room 8.25) grow it 8.25
+    // down and 6.75 up. No rule crosses a text (before, the fourth type sat
+    // on the band's rule and the sixth material line crossed it; the zones
+    // ran into the types' column and the types into the ties').
+    auto pieno = s;
+    pieno.Materiali = {"Cls    =Rck Utente fck    167 [daN/cmq]", "Acciaio =Rck Utente fyk   3667 [daN/cmq]"};
+    pieno.Piede = {true, true, false, 10, 80, 50};
+    pieno.Staffe.NumStafSez = 4;
+    pieno.Staffe.StaffeSez[2] = {vantor::TPointS{-154, -50}, vantor::TPointS{154, -50}, vantor::TPointS{154, 50},
+                                 vantor::TPointS{-154, 50}};
+    pieno.Staffe.StaffeSez[4] = {vantor::TPointS{0, -104}, vantor::TPointS{0, 104}, vantor::TPointS{0, 104},
+                                 vantor::TPointS{0, -104}};
+    ASSERT_EQ(TipiStaffeTabPil(pieno).size(), 4u);
+    ASSERT_EQ(ZoneStaffeTabPil(pieno).size(), 5u);
+    auto profondo = pieno;
+    profondo.Materiali.push_back("Staffe  =FeB38k esist fyk   3667 [daN/cmq]");
+    profondo.Contorno = {{0, 0}, {40, 0}, {40, 65}, {0, 65}};
+    profondo.ymax = 65;
+    profondo.Quote = {{0, 0, 40, 0, 40}, {40, 0, 40, 65, 65}};
+    ASSERT_EQ(ScalaSezioneTabPil(40, 65), 10);
+    // Drawn as the sheet run draws it (the second back-end) and read back:
+    // the card's height and the band's lower rule (the lowest horizontal
+    // line above the views' heading row, 5 above the next).
+    const auto suVd = [](const TSchedaTabPil& k, const std::string& nome, double& altezza, double& regola) {
+        kestra::TDXFReaderD_vd vd;
+        TContestoDisegno cv;
+        TGraficizzazioneEntita dv{cv, TControlloDxf(vd)};
+        DisegnaSchedaTabPil(dv, k);
+        double lo = 1e9, hi = -1e9;
+        std::vector<double> orizzontali;
+        for (const auto& e : vd.Disegno().entita)
+            if (e.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA)) {
+                for (const auto& q : e.punti) {
+                    lo = std::min<double>(lo, q.Y);
+                    hi = std::max<double>(hi, q.Y);
+                }
+                if (e.tipo == vantor::DxfTipo::Linea && std::abs(e.punti[0].Y - e.punti[1].Y) < 1e-6 &&
+                    std::abs(e.punti[1].X - e.punti[0].X) > 17.9)
+                    orizzontali.push_back(e.punti[0].Y);
+            }
+        std::sort(orizzontali.begin(), orizzontali.end());
+        altezza = hi - lo;
+        regola = orizzontali.size() == 3 ? orizzontali[1] : -1;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
+        fs::create_directories(dir);
+        const fs::path f = dir / (nome + ".dxf");
+        EXPECT_TRUE(vd.WriteDXF(f.string()));
+        controllo_dxf::TControlliRinviati::Aggiungi(f);
+        return f;
+    };
+    const struct {
+        const TSchedaTabPil& scheda;
+        const char* nome;
+        double altezza, regola;
+    } casi[] = {{s, "tabella_pilastri_vd", 12.35, 9.5},
+                {pieno, "tabella_pilastri_piena", 12.35, 8.9},
+                {profondo, "tabella_pilastri_profonda", 13.025, 8.675}};
+    std::vector<fs::path> schede;
+    for (const auto& c : casi) {
+        double h = 0, r = 0;
+        schede.push_back(suVd(c.scheda, c.nome, h, r));
+        EXPECT_NEAR(h, c.altezza, 1e-3) << c.nome;
+        EXPECT_NEAR(r, c.regola, 1e-3) << c.nome;
+    }
+    if (controllo_dxf::StrumentoMancante().empty()) {
+        int codice = -1;
+        const auto incroci =
+            controllo_dxf::LineeSuiTesti(schede, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), codice);
+        EXPECT_EQ(codice, 0) << incroci;
+        // Nor does a legend's bar symbol touch its label: "Diritti:" 8.3
+        // wide at its height of 2, the symbol's circle from 9.5 on (before,
+        // a circle of 0.8 about 8.5 sat on the colon); "Monconi:" 12.1, the
+        // end-zone bar's cross from 13 (before from 11.1).
+        const auto legende =
+            controllo_dxf::LineeSuiTesti(schede, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI), codice, 0);
+        EXPECT_EQ(codice, 0) << legende;
+    }
     // No tie in the top view: no heading.
     auto n = s;
     n.Sezioni[1].Legature.clear();

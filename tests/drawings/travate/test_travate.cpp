@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/records/UDistintaFerri.h"
@@ -152,6 +155,14 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py", "", dir / "atteso.json", log))
         << log;
     controllo_dxf::TControlliRinviati::Aggiungi(file, dir / "atteso.json");
+    // The axes at the supports, read by their position (an axis broken
+    // round a text across it is several lines).
+    const bool assi = controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py",
+                                                       "assi " + controllo_dxf::Virgolette(file), dir / "assi.txt", log);
+    std::ifstream in(dir / "assi.txt");
+    std::stringstream esito;
+    esito << in.rdbuf();
+    EXPECT_TRUE(assi) << log << esito.str();
 }
 
 TDatiTravata LineaInclinata();
@@ -210,6 +221,30 @@ TEST(TravataProspetto, FondazioniPilastriSulleLineeDeiFili)
     std::stringstream esito;
     esito << in.rdbuf();
     EXPECT_NE(esito.str().find("6 travate di fondazione controllate, 0 errori"), std::string::npos) << esito.str();
+}
+
+// A support axis at x = 0 from 100 down to 0 broken round the boxes of the
+// texts across it: each piece runs between the boxes' edges (the figures
+// are the boxes' own); a box beside the axis or below its end cuts
+// nothing, two overlapping boxes one gap, a piece under 5 (a dot of the
+// dash-dot pattern) is left out.
+TEST(TravataProspetto, AsseSpezzatoAttornoAiTesti)
+{
+    using B = std::array<double, 4>;
+    using T = std::vector<std::pair<float, float>>;
+    const struct {
+        std::vector<B> testi;
+        T tratti;
+    } casi[] = {
+        {{}, {{100, 0}}},
+        {{{-5, 60, 5, 70}, {-5, 20, 5, 30}}, {{100, 70}, {60, 30}, {20, 0}}},
+        {{{2, 60, 9, 70}, {-5, -20, 5, -10}}, {{100, 0}}},
+        {{{-5, 40, 5, 70}, {-3, 35, 3, 50}}, {{100, 70}, {35, 0}}},
+        {{{-5, 90, 5, 120}, {-5, -5, 5, 3}}, {{90, 3}}},
+        {{{-5, 60, 5, 70}, {-5, 52, 5, 57}}, {{100, 70}, {52, 0}}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(TrattiAsseTravata(0, 100, 0, c.testi), c.tratti) << c.testi.size();
 }
 
 // A centred column above a column below it, and above a support without

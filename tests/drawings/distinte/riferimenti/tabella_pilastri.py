@@ -107,6 +107,33 @@ atteso("scale 75 x 30", scala(75, 30), 20, 0)
 atteso("frame width", 180 / 10, 18, 1e-9)
 atteso("frame width at true scale", 180 / 0.2, 900, 1e-9)
 
+# The band of materials, stirrup zones, types and ties: lines of 2-unit
+# text 3 apart from 106 under the headings (at 109), clear of the rule at
+# 95: the fourth line's baseline at 106 - 3 x 3 = 97, its descender (a
+# quarter of the height) at 96.5. A list of n > 4 lines grows the band by
+# 3 (n - 4): down into the room over the section views (their top at
+# 42.75 + half the section's depth / (N / 10), kept 2 under the views'
+# heading row at 85.5), the rest up, raising the card. The crowded card:
+# two materials of 3 lines each (a user's material broken at 16
+# characters), 5 zones (joint stirrups at the foot and the head), 4 types;
+# views 30 deep at 1:10. The deep one: a third material (9 lines), views
+# 65 deep (65 / 10 < 7: still 1:10).
+passo, primo, regola = 3, 106, 95
+assert primo - 3 * passo == 97 and primo - 3 * passo - 0.25 * 2 > regola
+for righe, profondita in ((4, 30), (max(3 + 3, 5, 4), 30), (max(3 * 3, 5, 4), 65)):
+    crescita = passo * (righe - 4)
+    cima = 42.75 + profondita / 2 / (scala(40, profondita) / 10)
+    g = min(max(85.5 - 2 - cima, 0), crescita)
+    print(f"{righe} lines, views {profondita} deep: the band {crescita} taller, {g} of it down")
+    atteso("card height", (123.5 + crescita - g) / 10, [12.35, 12.35, 13.025], 1e-9)
+    atteso("band's lower rule", (95 - g) / 10, [9.5, 8.9, 8.675], 1e-9)
+# The columns: the zones' 33 characters ("ø 8/20 cm  Da Q=    60 a Q=
+# 190") at 0.8 of the height each from 31, the types' 25 ("1 ø 8 ( leg.
+# 21  L=  42 )") from 85, the ties' 27 ("12ø 8 (nelle zone critiche)")
+# from 128: each ends before its rule (84, 127, the frame at 180).
+for inizio, lettere, fine in ((31, 33, 84), (85, 25, 127), (128, 27, 180)):
+    assert inizio + 0.8 * 2 * lettere < fine, (inizio, lettere, fine)
+
 # The example building (examples/esempio.mvq): three storeys of 3.20 m, the
 # columns 50 x 50 cm: the foot and top levels of storey s are 320 (s - 1)
 # and 320 s; 50 / 10 < 7 gives the section scale 1:10.

@@ -12,8 +12,9 @@ storey 1 on every fixed line, each centred on its fixed line (its centroid
 on it); nothing stands below a foundation beam.
 
 What each elevation must show:
-  - one axis (layer ASSI) at every support, at the running sum of the grid
-    distances between the frame's fixed lines;
+  - one axis (layer ASSI, its vertical lines at one abscissa) at every
+    support, at the running sum of the grid distances between the frame's
+    fixed lines;
   - the column above every support, end and inner alike: its two faces
     (vertical lines on CONTORNI rising from the beam's top at level 0) at
     the axis -+ 25, and its width dimensioned (layer "Quote") from
@@ -83,7 +84,9 @@ def controlla(file, linea):
     msp = doc.modelspace()
     x = ascisse(linea)
     nome = os.path.basename(file)
-    assi = sorted(e.dxf.start.x for e in msp.query("LINE[layer=='ASSI']"))
+    # An axis broken round the texts across it is several lines at one
+    # abscissa: the axes are read by their position.
+    assi = sorted({round(e.dxf.start.x, 2) for e in msp.query("LINE[layer=='ASSI']")})
     if len(assi) != len(x) or any(abs(a - b) > TOL for a, b in zip(assi, x)):
         errori.append(f"{nome}: assi {assi}, attesi {x}")
     facce = sorted(e.dxf.start.x for e in msp.query("LINE[layer=='CONTORNI']")

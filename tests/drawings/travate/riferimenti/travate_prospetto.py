@@ -23,7 +23,13 @@ their boundary stirrup; the first stirrup at the face of the first column.
 The zone text "ø" + diameter + "/" + spacing in cm, the zone length (first
 to last stirrup of the zone) rounded up from one hundredth of a cm.
 
-    travate_prospetto.py  -> the expected layer counts (JSON) on stdout
+Axes: one at every support (every one has a column), vertical, at the
+support's abscissa; an axis broken round the texts across it is several
+lines at one abscissa, so the axes are read by their position.
+
+    travate_prospetto.py           -> the expected layer counts (JSON) on stdout
+    travate_prospetto.py assi FILE -> exit 0 when FILE's axes (layer ASSI)
+                                      stand at the supports, 1 naming the fault
 """
 import json
 import math
@@ -85,14 +91,29 @@ campate = len(x) - 1
 zone = campate * len(zone_record)
 atteso("interasse della prima campata", x[1] - x[0], 500)
 atteso("luce netta della prima campata", facce[1][0] - facce[0][1], 450)
+
+
+def assi(file):
+    import ezdxf
+    linee = list(ezdxf.readfile(file).modelspace().query("LINE[layer=='ASSI']"))
+    storte = [e for e in linee if abs(e.dxf.start.x - e.dxf.end.x) > 1e-3]
+    posizioni = sorted({round(e.dxf.start.x, 2) for e in linee})
+    if storte or len(posizioni) != len(x) or any(abs(a - b) > 0.01 for a, b in zip(posizioni, x)):
+        print(f"assi a {posizioni} ({len(storte)} non verticali), attesi a {x}")
+        _sys.exit(1)
+    print(f"{len(x)} assi a {posizioni} in {len(linee)} tratti")
+
+
+if len(_sys.argv) > 2 and _sys.argv[1] == "assi":
+    assi(_sys.argv[2])
+    _sys.exit(0)
+
 print(json.dumps({"conteggi": {
     "STAFFE": {"LINE": staffe_campata * campate},
     # per zone its dimension line and two ticks, two texts
     "QUOTE_STAFFE": {"LINE": 3 * zone, "TEXT": 2 * zone},
     "TITOLI": {"TEXT": 1},
     "FILIFISSI": {"TEXT": len(x)},
-    # one axis per support (every one has a column)
-    "ASSI": {"LINE": len(x)},
     # a level mark per support, the column below and above dimensioned;
     # under the bars the span chains, axis to axis and clear between the
     # faces: one dimension per span each
