@@ -110,9 +110,10 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
 
     // Seismic input: the site's rows (SLD and SLV at least) with their 100
     // points; the strata column under the deepest foundation written row by
-    // row. The walls example stands on its raft; the frame example's ground
-    // beams are plain rectangles, not foundation sections, and it has no
-    // plinth or raft: no foundation depth.
+    // row. The walls example stands on its raft; the shared frame fixture is
+    // the building made in code without the archive's plinths, and its
+    // ground beams are plain rectangles, not foundation sections: no
+    // foundation depth.
     const auto& sito = e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
     const auto& sis = sezioni[1].Valori;
     ASSERT_GE(sis.size(), 12u);
@@ -140,8 +141,8 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     EXPECT_EQ(car[8], sierc::FmtF(maglia.G2 / 100.0));
     EXPECT_EQ(car[13], sierc::FmtF(maglia.Q / 100.0));
     EXPECT_EQ(car[2 + 14 * L + 1], "1.30");
-    // Foundations: the frame example has none the detector knows (its
-    // ground beams are plain sections), the walls example its raft.
+    // Foundations: the frame fixture has none (see above), the walls
+    // example its raft.
     const auto& fond = sezioni[6].Valori;
     if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
         EXPECT_EQ(fond, (std::vector<std::string>{"si", "0", "false", "0", "0", "0"}));
