@@ -167,4 +167,68 @@ TEST(TaglioEsistenti, StrisceFRPaU)
     EXPECT_EQ(a.Codice, 5);
 }
 
+TEST(TaglioEsistenti, DelaminazioneETaglioFRPPerSchema)
+{
+    // 30 x 60 beam, cover 4, strips over the whole depth, C25/30 (fck 250,
+    // fctm 0.30 fck^(2/3)), gamma_c 1.5; CFRP 230 GPa in layers of 0.165 mm,
+    // gamma_f,d = gamma_Rd = 1.2, strips at 90 degrees. Reference:
+    // riferimenti/delaminazione_taglio_frp.py (also the program's share
+    // against the document's, case by case).
+    struct Caso {
+        const char* Nome;
+        int Schema, Strati;
+        double bf, pf, Cot, rc, ffd;
+        double GammaFd, led, ffdd, FfedY, VRdfY, FfedZ, VRdfZ;
+    };
+    const Caso casi[] = {
+        // Side strips 60/200: kb 1.143544; the bond length's formula gives
+        // 85.7 mm, 200 taken.
+        {"lati", 0, 1, 60, 200, 1.5, 0, 0, 0.276643, 200.0, 731.8388, 300.9567, 2255.9534, 0, 0},
+        // U-strips 100/200: 91.7 mm by the formula, 200 taken.
+        {"U", 1, 1, 100, 200, 1.0, 0, 0, 0.241917, 200.0, 684.3670, 593.8423, 4115.3269, 0, 0},
+        // Five continuous layers: the formula's 204.9 mm holds.
+        {"U cinque strati", 1, 5, 1, 1, 1.0, 0, 0, 0.241917, 204.9374, 306.0582, 264.5749, 18335.0416, 0, 0},
+        // A closed continuous wrap, corner radius 2 cm, ffd 2000 MPa: both
+        // directions, each with its own depth and corner factor.
+        {"avvolgimento", 3, 1, 1, 1, 1.0, 2, 2000, 0.241917, 200.0, 684.3670, 617.6818, 8561.0695, 573.9690,
+         3693.4903},
+    };
+    EXPECT_NEAR(FattoreLarghezzaFRP(60, 200), 1.143544, 1e-6);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TTaglioFRPIn in;
+        in.Frp.Schema = c.Schema;
+        in.Frp.t1 = 0.165;
+        in.Frp.t2 = c.Strati;
+        in.Frp.bf = c.bf;
+        in.Frp.pf = c.pf;
+        in.Frp.Ef = 230;
+        in.Frp.ffd = c.ffd;
+        in.Frp.rc = c.rc;
+        in.Frp.hw = 60;
+        in.b = 30;
+        in.h = 60;
+        in.c = 4;
+        in.fck = 250;
+        in.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+        TTaglioFRPOut o;
+        DelaminazioneTaglioFRP(in, o);
+        EXPECT_NEAR(o.GammaFd, c.GammaFd, 1e-6);
+        EXPECT_NEAR(o.led, c.led, 1e-4);
+        EXPECT_NEAR(o.ffdd, c.ffdd, 1e-4);
+        const TContributoFRP v =
+            ContributoTaglioFRP(in.Frp, c.Schema == 3, in.h, in.b, in.c, o.led, o.ffdd, c.Cot, c.Cot);
+        EXPECT_NEAR(v.FfedY, c.FfedY, 1e-4);
+        EXPECT_NEAR(v.VRdfY, c.VRdfY, 1e-3);
+        EXPECT_NEAR(v.FfedZ, c.FfedZ, 1e-4);
+        EXPECT_NEAR(v.VRdfZ, c.VRdfZ, 1e-3);
+        if (c.Schema == 1 && c.Strati == 1) {
+            // The floor of 200 mm is worth 8 % here: at the formula's 91.6508
+            // mm the strips would carry 4455.1840 daN.
+            EXPECT_NEAR(ContributoTaglioFRP(in.Frp, false, in.h, in.b, in.c, 91.6508, o.ffdd, 1, 1).VRdfY,
+                        4455.1840, 2e-3);
+        }
+    }
+}
+
 } // namespace test_taglio_esistenti
