@@ -4,10 +4,16 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "modules/sierc/USceltaSierc.h"
 
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UDiametriSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -687,6 +693,203 @@ void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& r
     AccodaValoriSezione(v, righe);
 }
 
+TMaterialiMinimiSierc MaterialiMinimiCA(const std::vector<TMaterialeCASierc>& travi,
+                                        const std::vector<TMaterialeCASierc>& pilastri,
+                                        const std::vector<TMaterialeCASierc>& pareti,
+                                        const TMaterialeCASierc& materiale1)
+{
+    constexpr double grande = std::numeric_limits<float>::max();
+    TMaterialiMinimiSierc m{grande, grande, grande, grande};
+    const auto accumula = [](const std::vector<TMaterialeCASierc>& v, double& fcd, double& fyk) {
+        for (const auto& x : v) {
+            fcd = std::min(fcd, x.fcd);
+            fyk = std::min(fyk, x.fyk);
+        }
+    };
+    accumula(travi.empty() ? std::vector<TMaterialeCASierc>{materiale1} : travi, m.FcdTravi, m.FykTravi);
+    accumula(pilastri.empty() ? std::vector<TMaterialeCASierc>{materiale1} : pilastri, m.FcdPilastriPareti,
+             m.FykPilastriPareti);
+    accumula(pareti.empty() ? std::vector<TMaterialeCASierc>{materiale1} : pareti, m.FcdPilastriPareti,
+             m.FykPilastriPareti);
+    return m;
+}
+
+void ScriviSezioneDatiStrutturaliCA(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                    std::vector<std::string>& avvisi)
+{
+    if (!s.HaMaterialiCA)
+        return SezioneSenzaSorgente(11, "mancano i materiali del modello", righe, avvisi);
+    const auto& m = s.MaterialiCA;
+    righe.push_back(Intestazione(11));
+    AccodaValoriSezione({FmtF(m.FcdTravi), FmtF(m.FcdPilastriPareti), FmtB(false), FmtF(m.FykTravi),
+                         FmtF(m.FykPilastriPareti)},
+                        righe);
+}
+
+void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
+                         std::array<std::vector<std::string>, 5>& liste)
+{
+    auto& [l1, l2, l3, l4, l5] = liste;
+    l1.push_back(FmtI(piano + 1));
+    l1.push_back(DescrizioneTipoElemSierc(p.TipoElem));
+    l1.push_back(p.Rettangolare ? "Rettangolare" : "Circolare");
+
+    const bool treBlocchi = p.NumBlocchi == 3;
+    l2.push_back(FmtI(tipoPrimoPiano > 0 ? tipoPrimoPiano - 1 : 0));
+    l2.push_back(FmtI(static_cast<int>(p.TipoElem) - 1));
+    if (p.Rettangolare) {
+        l2.push_back(FmtF(p.B));
+        l2.push_back(FmtF(p.H));
+    } else {
+        // The confined core ends at the stirrups' inner face (diameter mm).
+        l2.push_back(FmtF(2 * p.B));
+        l2.push_back(FmtF(2 * p.B - 2 * p.Cop - 0.2 * p.DiaStaffa));
+    }
+    // The critical zone is the third block's length (mm to cm).
+    l2.push_back(FmtF(treBlocchi ? p.Lunghezze[2] / 10 : 0.0));
+
+    if (p.Rettangolare) {
+        std::string xy, d;
+        for (const auto& b : p.Barre) {
+            xy += "@" + FmtF(b.x) + "@" + FmtF(b.y);
+            d += "@" + FmtI(b.Diametro);
+        }
+        l3.push_back(xy);
+        l3.push_back(d);
+    } else {
+        // A ring: its count and the diameter its bars share.
+        const int dia = p.Barre.size() > 1 ? p.Barre[1].Diametro : p.Barre.empty() ? 0 : p.Barre[0].Diametro;
+        l3.push_back("@" + FmtI(static_cast<int64_t>(p.Barre.size())));
+        l3.push_back("@" + FmtI(dia));
+    }
+
+    // Spacings mm to cm: the middle block where there are two or three, the
+    // foot's third block as the critical zone's.
+    const double passoZ = p.Passi[p.NumBlocchi <= 1 ? 0 : 1] / 10;
+    const double passo3 = treBlocchi ? p.Passi[2] / 10 : 0.0;
+    l4.push_back(FmtI(p.DiaStaffa));
+    if (p.Rettangolare) {
+        l4.push_back(FmtI(p.NumBracci));
+        l4.push_back(FmtI(p.NumBracciY));
+        l4.push_back(FmtF(passoZ));
+        l4.push_back(FmtF(passo3));
+        l4.push_back(FmtF(p.PassoNodo));
+    } else {
+        l4.push_back(FmtF(passo3));
+        l4.push_back(FmtF(p.PassoNodo));
+        l4.push_back(FmtF(passoZ));
+    }
+
+    // The first block's shears (N to kN): the second kept, along x, first.
+    l5.push_back(FmtF(p.V2 / 1000));
+    l5.push_back(FmtF(p.V1 / 1000));
+    // My, Mz of the seismic combinations, N of the non-seismic one and the
+    // nodes' displacements are not drawn from the combinations yet.
+    for (int i = 0; i < 7; ++i)
+        l5.push_back(FmtF(0));
+}
+
+void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                           std::vector<std::string>& avvisi)
+{
+    if (!s.HaColonne) {
+        for (int n = 16; n <= 20; ++n)
+            SezioneSenzaSorgente(n, "mancano le verifiche dei pilastri", righe, avvisi);
+        return;
+    }
+    std::array<std::vector<std::string>, 5> liste;
+    int scritti = 0;
+    const auto colonna = [&](int i) -> const TPilastroSierc* {
+        const auto k = static_cast<std::size_t>(i);
+        return i >= 0 && k < s.ColonneSierc.size() ? &s.ColonneSierc[k] : nullptr;
+    };
+    for (std::size_t r = 0; r < s.SlotPilastri.size(); ++r)
+        for (std::size_t k = 1; k < 5; ++k) {
+            const TPilastroSierc* p = colonna(s.SlotPilastri[r][k]);
+            if (p == nullptr)
+                continue;
+            const TPilastroSierc* primo = colonna(s.SlotPilastri[0][k]);
+            ValoriPilastroSierc(*p, static_cast<int>(r), primo != nullptr ? primo->TipoElem : 0, liste);
+            ++scritti;
+        }
+    if (scritti > 0)
+        avvisi.push_back("Pilastri: momenti My, Mz, sforzo normale e spostamenti dei nodi a zero, non ancora "
+                         "ricavati dalle combinazioni scelte.");
+    for (int n = 16; n <= 20; ++n) {
+        righe.push_back(Intestazione(n));
+        AccodaValoriSezione(liste[static_cast<std::size_t>(n - 16)], righe);
+    }
+}
+
+TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, uint8_t tipo)
+{
+    TPilastroSierc p;
+    p.TipoElem = tipo;
+    p.Rettangolare = c.FormaTipo() == vantor2::TFormaTipologia::Rettangolare;
+    p.Cop = c.Cop;
+    if (c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
+        const auto& sez = modello.EditorTipologie.Tipologia(c.Tipologia);
+        p.B = p.Rettangolare ? sez.D[1] : sez.D[1] / 2;
+        p.H = p.Rettangolare ? sez.D[2] : 0.0;
+    }
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return p;
+    const auto tg = c.Mat_CA.Taglio(0);
+    const auto st = checkdata::TStaffature::Leggi(tg.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    p.DiaStaffa = st.Dia;
+    p.NumBlocchi = std::clamp<int>(st.NumBlocchi, 0, 3);
+    for (int b = 1; b <= p.NumBlocchi; ++b) {
+        p.Passi[static_cast<std::size_t>(b - 1)] = st.Passo(b);
+        p.Lunghezze[static_cast<std::size_t>(b - 1)] = st.LunghezzaTratto(b);
+    }
+    p.NumBracci = st.NumBracci;
+    p.NumBracciY = st.NumBracciY;
+    // The two design shears of the first block, as the check keeps them.
+    p.V1 = checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8);
+    p.V2 = checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12);
+
+    // The joint at the foot: the spacing of its confining stirrups (mm).
+    if (c.Np >= 1 && fs::exists(checkdata::NomeFileLavoro(".NodiStru"))) {
+        const int k = modello.GestioneNodi.getNodo(c.PNp, c.Np).NodoStru;
+        if (k >= 1) {
+            checkdata::TNodoStru nodo;
+            nodo.FileRead(k - 1);
+            p.PassoNodo = nodo.Confinamento_Slu.Arm.Inter / 10.0;
+        }
+    }
+
+    // The head section's bars: the member's input rebar when it has one,
+    // else the check's third section on the section type's outline.
+    checkdata::TBarreSezioneConContorno b;
+    if (c.Aste.Conta() >= 1) {
+        const auto in = checkdata::SezioneArmataAstaGlob(modello, c.Aste.Id[1].Glob, c.Tipologia, 0);
+        if (!in.Barre.empty()) {
+            for (const auto& q : in.Contorno)
+                b.Contorno.push_back({q.X, q.Y});
+            for (std::size_t i = 0; i < in.Barre.size(); ++i)
+                b.Barre.push_back({in.Barre[i].X, in.Barre[i].Y,
+                                   static_cast<uint8_t>(std::lround(i < in.Diametri.size() ? in.Diametri[i] : 0.0f)),
+                                   0});
+        }
+    }
+    if (b.Barre.empty() && c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
+        std::vector<std::array<float, 2>> contorno;
+        for (const auto& q : checkdata::getPoligonoTipologia(modello.EditorTipologie, c.Tipologia))
+            contorno.push_back({q.X, q.Y});
+        b = checkdata::SezionePilastroInSezioneNew(c, 3, contorno, st.Dia);
+        if (b.Contorno.empty())
+            b.Contorno = contorno;
+    }
+    float x0 = 32000, y0 = 32000;
+    for (const auto& q : b.Contorno) {
+        x0 = std::min(x0, q[0]);
+        y0 = std::min(y0, q[1]);
+    }
+    for (const auto& q : b.Barre)
+        p.Barre.push_back({static_cast<double>(q.x - x0), static_cast<double>(q.y - y0), q.Diametro});
+    return p;
+}
+
 TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
 {
     TEsitoGenerazioneSierc e;
@@ -711,7 +914,11 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     ScriviSezioneGeometria(s, out, e.Avvisi);
     ScriviSezioneRegolarita(s, out, e.Avvisi);
     ScriviSezioneIdentificazione(s, out, e.Avvisi);
-    for (int n = 11; n <= NumSezioniSierc; ++n)
+    ScriviSezioneDatiStrutturaliCA(s, out, e.Avvisi);
+    for (int n = 12; n <= 15; ++n)
+        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    ScriviSezioniPilastri(s, out, e.Avvisi);
+    for (int n = 21; n <= NumSezioniSierc; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     righe.insert(righe.end(), out.begin(), out.end());
     return e;
@@ -806,6 +1013,116 @@ bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti)
     }
     checkdata::TParete::FileChiudi();
     return true;
+}
+
+namespace {
+
+// The concrete material 1 and steel 1 of the material table, with the
+// design strength as the frame checks take it (αcc fck / γc).
+TMaterialeCASierc Materiale1(const nubrel::TInputMovra& modello)
+{
+    const auto& cls = modello.EditorMateriali.Cls(1);
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double acc = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    return {acc * cls.fck / gc, modello.EditorMateriali.AcciaioArm(1).fyk};
+}
+
+// Record `IndVer` − 1 of every pick, in pick order; false without the file.
+template <class R, class F>
+bool LeggiScelti(const char* suffisso, const std::vector<TDatiSierc_Elem>& scelti, F&& usa)
+{
+    if (!fs::exists(checkdata::NomeFileLavoro(suffisso)))
+        return false;
+    R::FileApri(false);
+    try {
+        const int64_t n = R::FileSize();
+        auto r = std::make_unique<R>();
+        for (const auto& e : scelti) {
+            if (e.IndVer < 1 || e.IndVer > n) {
+                usa(nullptr, e);
+                continue;
+            }
+            if constexpr (std::is_same_v<R, checkdata::TCampata>)
+                r->FileRead(e.IndVer - 1, true);
+            else
+                r->FileRead(e.IndVer - 1);
+            usa(r.get(), e);
+        }
+    } catch (...) {
+        R::FileChiudi();
+        throw;
+    }
+    R::FileChiudi();
+    return true;
+}
+
+} // namespace
+
+void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                 TSorgentiSierc& s)
+{
+    std::vector<TMaterialeCASierc> travi, pilastri, pareti;
+    bool scartati = false;
+    const auto materiali = [&](int tipologia, int piano, bool colonna, std::vector<TMaterialeCASierc>& v) {
+        try {
+            const auto m = checks::MaterialiSezioneCA(modello, tipologia, piano, colonna);
+            v.push_back({m.Slu.fcd, m.fyk});
+        } catch (const vantor::EMovra&) {
+            scartati = true;
+        }
+    };
+    // Picks whose check file is gone count as left out, not as no pick.
+    const bool campateLette = LeggiScelti<checkdata::TCampata>(".Campate", s.Dati.VetCampate,
+                                     [&](const checkdata::TCampata* c, const TDatiSierc_Elem&) {
+                                         if (c == nullptr)
+                                             scartati = true;
+                                         else
+                                             materiali(c->Tipologia, c->Piano, false, travi);
+                                     });
+    std::vector<TColonnaScelta> scelte;
+    s.HaColonne = LeggiScelti<checkdata::TColonna>(
+        ".Colonne", s.Dati.VetColonne, [&](const checkdata::TColonna* c, const TDatiSierc_Elem& e) {
+            if (c == nullptr) {
+                // A pick beyond the file: its slot stays empty.
+                scartati = true;
+                s.ColonneSierc.emplace_back();
+                scelte.push_back({-1, 0, e.TipoElem});
+                return;
+            }
+            materiali(c->Tipologia, c->Piano, true, pilastri);
+            s.ColonneSierc.push_back(PilastroDaRecord(modello, *c, e.TipoElem));
+            scelte.push_back({c->PNt, c->Nt, e.TipoElem});
+        });
+    // The walls' concrete is their model wall's, their steel material 1, as
+    // the wall check takes them.
+    const bool pareteLette = LeggiScelti<checkdata::TParete>(".Pareti", s.Dati.VetPareti,
+                                    [&](const checkdata::TParete* p, const TDatiSierc_Elem&) {
+                                        if (p == nullptr || p->Elem.Conta() < 1) {
+                                            scartati = true;
+                                            return;
+                                        }
+                                        const auto& id = p->Elem.Id[1];
+                                        const int n = modello.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
+                                        if (n < 1 || n > vantor2::NumMaterialiPerTipo ||
+                                            !(modello.EditorMateriali.Cls(n).fcd > 0)) {
+                                            scartati = true;
+                                            return;
+                                        }
+                                        pareti.push_back({modello.EditorMateriali.Cls(n).fcd,
+                                                          modello.EditorMateriali.AcciaioArm(1).fyk});
+                                    });
+    scartati = scartati || (!campateLette && !s.Dati.VetCampate.empty()) ||
+               (!s.HaColonne && !s.Dati.VetColonne.empty()) || (!pareteLette && !s.Dati.VetPareti.empty());
+    if (scartati)
+        s.AvvisiRaccolta.push_back("Dati strutturali: un elemento scelto manca dal file delle verifiche o non ha "
+                                   "materiali validi; escluso dai minimi e dai pilastri.");
+    s.MaterialiCA = MaterialiMinimiCA(travi, pilastri, pareti, Materiale1(modello));
+    s.HaMaterialiCA = true;
+
+    const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
+    if (sef != nullptr && sef->NumPianiReali > 0)
+        s.SlotPilastri = PilastriTipoPiano(scelte, CostruisciMatriceLivelliNodi(modello, sef), sef->NumPianiReali,
+                                           s.Dati.NumPianiInt);
 }
 
 TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
@@ -945,6 +1262,8 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     }
 
     s.HaPareti = ElencoPareteCA(s.PareteCA);
+
+    RaccogliElementiSceltiSierc(modello, calcolo, s);
     return s;
 }
 

@@ -82,6 +82,53 @@ std::string TestoEsitoBooleano(uint8_t v);
 void ScriviCoefficientiCombinazioni(const TPsiSierc& psi, bool rara, bool frequente, bool quasiPermanente,
                                     double gG1, double gG2, double gQ, std::vector<std::string>& valori);
 
+// The design strength of a concrete and the yield strength of a bar steel
+// (daN/cm², as the program keeps them).
+struct TMaterialeCASierc {
+    double fcd = 0, fyk = 0;
+};
+// The least strengths of the structural data section: of the picked beams,
+// and of the picked columns and walls together (daN/cm²).
+struct TMaterialiMinimiSierc {
+    double FcdTravi = 0, FcdPilastriPareti = 0, FykTravi = 0, FykPilastriPareti = 0;
+};
+// The beams' minimum over their picks, or material 1's values without any;
+// the columns' and walls' minimum over both, where a family without picks
+// brings material 1's values into it.
+TMaterialiMinimiSierc MaterialiMinimiCA(const std::vector<TMaterialeCASierc>& travi,
+                                        const std::vector<TMaterialeCASierc>& pilastri,
+                                        const std::vector<TMaterialeCASierc>& pareti,
+                                        const TMaterialeCASierc& materiale1);
+
+// One picked column as the column sections write it, from its check
+// record: shape and sizes (cm; a circle keeps its radius in B), cover (cm),
+// the stirrups of the ultimate shear check (diameter mm, blocks with their
+// spacing and length in mm, legs along x and y), the stirrup spacing of the
+// joint at its foot (cm), the two design shears kept with the first block
+// (N, in the record's order), and the head section's bars (x, y in cm from
+// the outline's lower-left corner, diameter in mm).
+struct TPilastroSierc {
+    uint8_t TipoElem = 0;
+    bool Rettangolare = true;
+    double B = 0, H = 0, Cop = 0;
+    int DiaStaffa = 0;
+    int NumBlocchi = 0;
+    std::array<double, 3> Passi{}, Lunghezze{};
+    int NumBracci = 0, NumBracciY = 0;
+    double PassoNodo = 0;
+    double V1 = 0, V2 = 0;
+    struct TBarra {
+        double x = 0, y = 0;
+        int Diametro = 0;
+    };
+    std::vector<TBarra> Barre;
+};
+// Appends one column's values to the five column lists: storey `piano`
+// (0 the first above the basement); `tipoPrimoPiano` the kind of the first
+// storey's column of the same slot, 0 without one.
+void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
+                         std::array<std::vector<std::string>, 5>& liste);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     // What the gathering had to leave out, said with the sections' warnings.
@@ -150,6 +197,16 @@ struct TSorgentiSierc {
     // balcony records); without them both are written 0 with a warning.
     bool HaSolai = false;
     double LuceMaxSolai = 0, SbalzoMax = 0;
+    // The least concrete and steel strengths of the picks; without the
+    // model's materials the structural data section has no source.
+    bool HaMaterialiCA = false;
+    TMaterialiMinimiSierc MaterialiCA;
+    // The picked columns read from ".Colonne" (entry i the i-th pick; false
+    // without the file) and their slots per storey above the basement
+    // (indexes into ColonneSierc, −1 empty).
+    bool HaColonne = false;
+    std::vector<TPilastroSierc> ColonneSierc;
+    std::vector<std::array<int, 5>> SlotPilastri;
 };
 
 // One foundation that can set the depth of the building's base: its family,
@@ -216,6 +273,11 @@ void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& 
                              std::vector<std::string>& avvisi);
 void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,
                             std::vector<std::string>& avvisi);
+void ScriviSezioneDatiStrutturaliCA(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                    std::vector<std::string>& avvisi);
+// The five column sections, storey by storey and slot by slot.
+void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                           std::vector<std::string>& avvisi);
 // The maximum set-backs of the structure-check record along x and y.
 std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
 
@@ -249,6 +311,17 @@ struct TColonnaScelta {
 std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScelta>& colonne,
                                                   const std::vector<std::vector<int>>& pianoNodiSierc,
                                                   int numLivelli, int interrati);
+
+// A column as the column sections write it, from its check record and the
+// model (section type, input rebar, structural node at its foot and its
+// check record in ".NodiStru"); its kind is the pick's.
+TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, uint8_t tipo);
+
+// The picks' records of ".Campate", ".Colonne" and ".Pareti": the least
+// strengths of the structural data section and the columns with their
+// storey slots.
+void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                 TSorgentiSierc& s);
 
 // Gathers the sources from the open project: the model, its linear
 // calculation and the working files of the open archive (".DatiSierc",

@@ -885,3 +885,115 @@ TEST(SiercFile, FondazioniTipoETraviDiCollegamento)
         EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.end()), c.valori);
     }
 }
+
+TEST(SiercFile, DatiStrutturaliCALeResistenzeMinime)
+{
+    // riferimenti/strutturali_pilastri_sierc.py: fcd = 0.85 fck / 1.5 in
+    // daN/cm²; concrete 1 and steel 1 are C25/30 and B450C.
+    const auto fcd = [](double fck) { return 0.85 * fck / 1.5; };
+    const TMaterialeCASierc materiale1{fcd(250), 4500};
+    struct Caso {
+        const char* nome;
+        std::vector<TMaterialeCASierc> travi, pilastri, pareti;
+        std::vector<std::string> valori;
+    };
+    const std::vector<Caso> casi = {
+        // Walls not picked: material 1 joins the columns' minimum.
+        {"travi e pilastri, nessuna parete", {{fcd(280), 4500}, {fcd(320), 3750}}, {{fcd(320), 3750}}, {},
+         {"158.67", "141.67", "false", "3750.00", "3750.00"}},
+        // No beam picked: material 1's values.
+        {"nessuna trave, solo pareti", {}, {}, {{fcd(280), 4500}},
+         {"141.67", "141.67", "false", "4500.00", "4500.00"}},
+        {"tutte le famiglie", {{fcd(200), 4500}}, {{fcd(280), 4500}}, {{fcd(350), 4500}},
+         {"113.33", "158.67", "false", "4500.00", "4500.00"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.HaMaterialiCA = true;
+        s.MaterialiCA = MaterialiMinimiCA(c.travi, c.pilastri, c.pareti, materiale1);
+        std::vector<std::string> r, avvisi;
+        ScriviSezioneDatiStrutturaliCA(s, r, avvisi);
+        std::vector<std::string> attesi = {"//CA-DATI STRUTTURALI", "5"};
+        attesi.insert(attesi.end(), c.valori.begin(), c.valori.end());
+        EXPECT_EQ(r, attesi) << c.nome;
+        EXPECT_TRUE(avvisi.empty()) << c.nome;
+    }
+    // Without the model's materials: the header, no value, a warning.
+    auto s = SorgentiTelaio();
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneDatiStrutturaliCA(s, r, avvisi);
+    EXPECT_EQ(r, (std::vector<std::string>{"//CA-DATI STRUTTURALI", "0"}));
+    EXPECT_EQ(avvisi.size(), 1u);
+}
+
+TEST(SiercFile, PilastriRettangolariECircolari)
+{
+    // riferimenti/strutturali_pilastri_sierc.py. Column 0: 30 x 50, cover
+    // 3, stirrups Ø8 in three blocks, corner bars Ø16 at cover + stirrup +
+    // half a bar; column 1: circular, radius 20, one block; column 2:
+    // 40 x 40, cover 4, stirrups Ø10 in two blocks, corner bars Ø20.
+    TPilastroSierc a;
+    a.TipoElem = checkdata::TDatiSierc_TipoElem_PilSuX;
+    a.B = 30, a.H = 50, a.Cop = 3, a.DiaStaffa = 8, a.NumBlocchi = 3;
+    a.Passi = {100, 150, 80};
+    a.Lunghezze = {500, 1800, 600};
+    a.NumBracci = 2, a.NumBracciY = 3, a.PassoNodo = 10, a.V1 = 45230, a.V2 = 61870;
+    a.Barre = {{4.6, 4.6, 16}, {25.4, 4.6, 16}, {4.6, 45.4, 16}, {25.4, 45.4, 16}};
+    TPilastroSierc c;
+    c.TipoElem = checkdata::TDatiSierc_TipoElem_PilAng;
+    c.Rettangolare = false;
+    c.B = 20, c.Cop = 3, c.DiaStaffa = 8, c.NumBlocchi = 1;
+    c.Passi = {120, 0, 0};
+    c.Lunghezze = {3000, 0, 0};
+    c.V1 = 20000, c.V2 = 15000;
+    for (int i = 0; i < 8; ++i)
+        c.Barre.push_back({0, 0, 14});
+    TPilastroSierc q;
+    q.TipoElem = checkdata::TDatiSierc_TipoElem_PilSuX;
+    q.B = 40, q.H = 40, q.Cop = 4, q.DiaStaffa = 10, q.NumBlocchi = 2;
+    q.Passi = {100, 150, 0};
+    q.Lunghezze = {500, 2500, 0};
+    q.NumBracci = 2, q.NumBracciY = 2, q.V1 = 30500, q.V2 = 28000;
+    q.Barre = {{6, 6, 20}, {34, 6, 20}, {6, 34, 20}, {34, 34, 20}};
+
+    auto s = SorgentiTelaio();
+    s.HaColonne = true;
+    s.ColonneSierc = {a, c, q};
+    // Storey 1: column 0 on the edge along x; storey 2: column 2 there and
+    // column 1 at the corner, which the first storey lacks.
+    s.SlotPilastri = {{-1, -1, 0, -1, -1}, {-1, -1, 2, -1, 1}};
+    std::vector<std::string> r, avvisi;
+    ScriviSezioniPilastri(s, r, avvisi);
+    const std::vector<std::string> z7(7, "0.00");
+    std::vector<std::string> attesi = {
+        "//CA-PILASTRI", "9", "1", "Pilastro esterno lungo x", "Rettangolare", "2", "Pilastro esterno lungo x",
+        "Rettangolare", "2", "Pilastro d'angolo", "Circolare",
+        "//CA-DATI PILASTRI", "15", "1", "1", "30.00", "50.00", "60.00", "1", "1", "40.00", "40.00", "0.00",
+        "0", "3", "40.00", "32.40", "0.00",
+        "//CA-DATI PILASTRI (Armature Longitudinali)", "6", "@4.60@4.60@25.40@4.60@4.60@45.40@25.40@45.40",
+        "@16@16@16@16", "@6.00@6.00@34.00@6.00@6.00@34.00@34.00@34.00", "@20@20@20@20", "@8", "@14",
+        "//CA-DATI PILASTRI (Armature Trasversali)", "16", "8", "2", "3", "15.00", "8.00", "10.00", "10", "2", "2",
+        "15.00", "0.00", "0.00", "8", "0.00", "0.00", "12.00",
+        "//CA-DATI PILASTRI (Risultati Analisi)", "27", "61.87", "45.23"};
+    attesi.insert(attesi.end(), z7.begin(), z7.end());
+    for (const char* v : {"28.00", "30.50"})
+        attesi.push_back(v);
+    attesi.insert(attesi.end(), z7.begin(), z7.end());
+    for (const char* v : {"15.00", "20.00"})
+        attesi.push_back(v);
+    attesi.insert(attesi.end(), z7.begin(), z7.end());
+    EXPECT_EQ(r, attesi);
+    // The combinations' forces and displacements are zeros, and said.
+    EXPECT_EQ(avvisi.size(), 1u);
+
+    // Without the columns' checks: five headers, no value, five warnings.
+    s.HaColonne = false;
+    r.clear();
+    avvisi.clear();
+    ScriviSezioniPilastri(s, r, avvisi);
+    ASSERT_EQ(r.size(), 10u);
+    EXPECT_EQ(r[0], "//CA-PILASTRI");
+    EXPECT_EQ(r[1], "0");
+    EXPECT_EQ(r[9], "0");
+    EXPECT_EQ(avvisi.size(), 5u);
+}

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "checks/esempio_condiviso.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UBaricentri.h"
 #include "modules/sierc/USceltaSierc.h"
 
@@ -188,6 +190,71 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             EXPECT_EQ(id[k + 3], sierc::FmtF(modi.Modi[i].MassaPerc[1]));
             EXPECT_EQ(id[k + 4], sierc::FmtF(modi.Modi[i].MassaPerc[5]));
         }
+    }
+
+    // Structural data: five values, the least strengths positive.
+    const auto& dati = sezioni[10].Valori;
+    ASSERT_EQ(dati.size(), 5u);
+    EXPECT_EQ(dati[2], "false");
+    for (const std::size_t i : {0u, 1u, 3u, 4u})
+        EXPECT_GT(std::stod(dati[i]), 0.0) << i;
+
+    // The picked column equal to its check record: sizes of its section
+    // type, stirrups with spacings mm → cm, the first block's shears N → kN,
+    // and the head section's bars measured from the outline's corner, the
+    // nearest at cover + stirrup + half a bar from both faces.
+    if (pilastro > 0) {
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        col->FileRead(pilastro - 1);
+        checkdata::TColonna::FileChiudi();
+        const auto& l1 = sezioni[15].Valori;
+        ASSERT_EQ(l1.size(), 3u);
+        EXPECT_EQ(l1[1], "Pilastro interno");
+        ASSERT_EQ(col->FormaTipo(), vantor2::TFormaTipologia::Rettangolare);
+        EXPECT_EQ(l1[2], "Rettangolare");
+        const auto& sez = e->Modello.EditorTipologie.Tipologia(col->Tipologia);
+        const auto& l2 = sezioni[16].Valori;
+        ASSERT_EQ(l2.size(), 5u);
+        EXPECT_EQ(l2[1], "0");
+        EXPECT_EQ(l2[2], sierc::FmtF(sez.D[1]));
+        EXPECT_EQ(l2[3], sierc::FmtF(sez.D[2]));
+        const auto st =
+            checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+        ASSERT_GE(st.NumBlocchi, 1);
+        EXPECT_EQ(l2[4], sierc::FmtF(st.NumBlocchi == 3 ? st.LunghezzaTratto(3) / 10 : 0.0));
+        const auto& l4 = sezioni[18].Valori;
+        ASSERT_EQ(l4.size(), 6u);
+        EXPECT_EQ(l4[0], sierc::FmtI(st.Dia));
+        EXPECT_EQ(l4[1], sierc::FmtI(st.NumBracci));
+        EXPECT_EQ(l4[2], sierc::FmtI(st.NumBracciY));
+        EXPECT_EQ(l4[3], sierc::FmtF(st.Passo(st.NumBlocchi <= 1 ? 1 : 2) / 10));
+        const auto& l5 = sezioni[19].Valori;
+        ASSERT_EQ(l5.size(), 9u);
+        EXPECT_EQ(l5[0], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12) / 1000.0));
+        EXPECT_EQ(l5[1], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8) / 1000.0));
+        const auto& l3 = sezioni[17].Valori;
+        ASSERT_EQ(l3.size(), 2u);
+        const auto pezzi = [](const std::string& t) {
+            std::vector<double> v;
+            std::size_t i = 0;
+            while ((i = t.find('@', i)) != std::string::npos) {
+                v.push_back(std::stod(t.substr(i + 1)));
+                ++i;
+            }
+            return v;
+        };
+        const auto xy = pezzi(l3[0]);
+        const auto fi = pezzi(l3[1]);
+        ASSERT_GE(fi.size(), 4u);
+        ASSERT_EQ(xy.size(), 2 * fi.size());
+        std::size_t primo = 0;
+        for (std::size_t k = 1; k < fi.size(); ++k)
+            if (xy[2 * k] + xy[2 * k + 1] < xy[2 * primo] + xy[2 * primo + 1])
+                primo = k;
+        const double a = col->Cop + st.Dia / 10.0 + fi[primo] / 20.0;
+        EXPECT_NEAR(xy[2 * primo], a, 0.006);
+        EXPECT_NEAR(xy[2 * primo + 1], a, 0.006);
     }
 
     // The picks kept, read back equal; a second "Esporta" without changes

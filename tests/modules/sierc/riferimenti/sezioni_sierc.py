@@ -10,7 +10,10 @@ its own layout: N = 18 + 12 R + 2 W, with R the storey rows (storey numbers
 1..R at positions 5 + 12 i) and W the wall count at position 13 + 12 R; the
 seismic input against N = 15 + 204 F with F its spectrum rows (position 11)
 and "100" points at 14 + 4 F; the stratigraphy against N = 8 + 6 K with K
-its strata (position 7).
+its strata (position 7); the structural data against its 5 values; the
+column sections against their values per column: 3, 5, 2, 6 and 9 for a
+rectangular column, 3, 5, 2, 4 and 9 for a circular one, the shapes read
+from the first column section.
 
 """
 import sys
@@ -40,6 +43,7 @@ def main():
     if righe and righe[-1] == "":
         righe.pop()
     i = 0
+    pilastri = []
     for atteso in SEZIONI:
         if i >= len(righe) or righe[i] != atteso:
             fallisci("riga %d: atteso %r" % (i + 1, atteso))
@@ -63,6 +67,21 @@ def main():
             w = int(valori[13 + 12 * r])
             if n != 18 + 12 * r + 2 * w:
                 fallisci("geometria: %d valori, attesi %d" % (n, 18 + 12 * r + 2 * w))
+        if atteso == "//CA-DATI STRUTTURALI" and n not in (0, 5):
+            fallisci("dati strutturali: %d valori, attesi 5" % n)
+        if atteso == "//CA-PILASTRI":
+            forme = valori[2::3]
+            if n % 3 or any(f not in ("Rettangolare", "Circolare") for f in forme):
+                fallisci("pilastri: %d valori non a terne di piano, tipo e forma" % n)
+            pilastri[:] = forme
+        per_pilastro = {"//CA-DATI PILASTRI": (5, 5), "//CA-DATI PILASTRI (Armature Longitudinali)": (2, 2),
+                        "//CA-DATI PILASTRI (Armature Trasversali)": (6, 4),
+                        "//CA-DATI PILASTRI (Risultati Analisi)": (9, 9)}
+        if atteso in per_pilastro:
+            r, c = per_pilastro[atteso]
+            attesi = sum(r if f == "Rettangolare" else c for f in pilastri)
+            if n != attesi:
+                fallisci("%s: %d valori, attesi %d per %d pilastri" % (atteso, n, attesi, len(pilastri)))
         print("%s|%d" % (atteso, n))
         i += 2 + n
     if i != len(righe):
