@@ -17,8 +17,7 @@ void DisegnaParetePSCARichiesta(TRichiestaDisegno& r)
         return;
     auto& dis = *r.Disegno;
     checkdata::TInputPSCA in;
-    checkdata::GeneraDatiPareteSismica(*r.Modello, checkdata::PreferenzeVerifiche(), *r.Parete, 0, nullptr, nullptr,
-                                       in, false, 40, pareti::OpzioniDisegnoPareteTavole());
+    pareti::GeneraDatiPareteTavole(*r.Modello, *r.Parete, in);
     pareti::TGraficizzPSCA g;
     pareti::TTavolaPSCA t;
     t.In = &in;

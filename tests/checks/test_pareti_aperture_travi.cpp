@@ -167,7 +167,7 @@ TEST(PareteApertureTravi, BarrePosateAMano)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto r = VerificaTraveApertureArmata(posati, {c.M, c.V, 20000});
+        const auto r = VerificaTraveApertureArmata(DatiTrT(), posati, {c.M, c.V, 20000});
         EXPECT_NEAR(r.CoeffFlessione, c.SM, 1e-5 * c.SM);
         EXPECT_NEAR(r.CoeffTaglio, c.SV, 1e-5 * c.SV);
         EXPECT_EQ(r.Codice, c.codice);
@@ -178,15 +178,61 @@ TEST(PareteApertureTravi, BarrePosateAMano)
         EXPECT_DOUBLE_EQ(r.PassoStaffe, 33.0);
         EXPECT_DOUBLE_EQ(r.VEdGerarchia, 0.0);
     }
-    const auto nan = VerificaTraveApertureArmata(posati, {std::nan(""), 3000, 0});
+    const auto nan = VerificaTraveApertureArmata(DatiTrT(), posati, {std::nan(""), 3000, 0});
     EXPECT_NE(nan.CodDati, 0);
     EXPECT_FALSE(nan.Verificata());
     EXPECT_FALSE(std::isnan(nan.CoeffFlessione));
     TRisultatoTraveAperture mai = posati;
     mai.CodDati = CodPareteCAGeometriaNulla;
-    const auto r = VerificaTraveApertureArmata(mai, {6.0e5, 3000, 0});
+    const auto r = VerificaTraveApertureArmata(DatiTrT(), mai, {6.0e5, 3000, 0});
     EXPECT_EQ(r.CodDati, CodPareteCAGeometriaNulla);
     EXPECT_FALSE(r.Verificata());
+}
+
+// The laid bars at the damage state's own axial forces
+// (trave_aperture_sld_assiale.py): 200 kN of tension lowers the 3 φ12's
+// MRd from the lever arm's 1 022 832.6 to the section's 281 550.6 and the
+// end fails (before: the ultimate state's MRd kept, factor 1.70472); no
+// axial force or 500 kN of compression leave the lever arm governing.
+TEST(PareteApertureTravi, BarrePosateConSforzoNormaleSld)
+{
+    const TRisultatoTraveAperture posati = VerificaTraveAperture(DatiTrT(), {8.0e5, 5000, 30000});
+    ASSERT_TRUE(posati.Verificata());
+    ASSERT_EQ(posati.NumLongitudinali, 3);
+    ASSERT_EQ(posati.FiLongitudinali, 12);
+    struct TCaso {
+        const char* nome;
+        double N1, N2, MRd, SM;
+        uint8_t codice;
+    };
+    const TCaso casi[] = {
+        {"no axial force", 0, 0, 1022832.6, 1.70472, 0},
+        {"200 kN of tension", -20000, -20000, 281550.6, 0.46925, CodTraveFlessione},
+        {"tension and compression", -20000, 5000, 281550.6, 0.46925, CodTraveFlessione},
+        {"500 kN of compression", 50000, 50000, 1022832.6, 1.70472, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TSollTraveAperture s;
+        s.M = 6.0e5;
+        s.V = 3000;
+        s.N1 = c.N1;
+        s.N2 = c.N2;
+        s.N = std::max(std::fabs(c.N1), std::fabs(c.N2));
+        const auto r = VerificaTraveApertureArmata(DatiTrT(), posati, s);
+        EXPECT_NEAR(r.MRd, c.MRd, 1400.0);
+        EXPECT_NEAR(r.CoeffFlessione, c.SM, 2.4e-3);
+        EXPECT_EQ(r.Codice, c.codice);
+        EXPECT_EQ(r.NumLongitudinali, 3);
+    }
+    // An axial force that is not a number: a data code, never passed.
+    TSollTraveAperture s;
+    s.M = 6.0e5;
+    s.V = 3000;
+    s.N1 = std::nan("");
+    const auto nan = VerificaTraveApertureArmata(DatiTrT(), posati, s);
+    EXPECT_NE(nan.CodDati, 0);
+    EXPECT_FALSE(nan.Verificata());
 }
 
 // The bending of a wall with openings holds from 1.0000000001 up: a lintel
@@ -208,7 +254,7 @@ TEST(PareteApertureTravi, FlessioneAlFattoreUnoFallisce)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto r = VerificaTraveApertureArmata(posati, {c.M, c.V, 20000});
+        const auto r = VerificaTraveApertureArmata(DatiTrT(), posati, {c.M, c.V, 20000});
         EXPECT_EQ(r.Codice, c.codice);
     }
 }

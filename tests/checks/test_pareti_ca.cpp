@@ -345,6 +345,43 @@ TEST(PareteCA, AmplificazioneTaglioDallaBase)
     EXPECT_EQ(base.AreaVerticali, propria.AreaVerticali);
 }
 
+// The slenderness height is the wall's own pile of storeys, not the
+// building's (pareti_taglio_base_pila.py): a wall of two 300 cm storeys
+// of a five-storey building (1500 cm), lw 400, base ratio 2: hw/lw 1.5,
+// squat, eps 2.4 (before: 3.75 slender, 2.580698). A record with no pile,
+// or a storey of it without its height, takes the building's.
+TEST(PareteCA, AltezzaDellaPilaPerLaSnellezza)
+{
+    checkdata::TParete p;
+    p.Piano = 2;
+    p.PiaEstrInf = 1;
+    p.PiaEstrSup = 2;
+    p.VetHpia.Set<int16_t>(2, 300);
+    p.VetHpia.Set<int16_t>(4, 300);
+    EXPECT_DOUBLE_EQ(AltezzaPilaPareteCA(p, 1500), 600);
+    checkdata::TParete senza = p;
+    senza.PiaEstrInf = senza.PiaEstrSup = 0;
+    EXPECT_DOUBLE_EQ(AltezzaPilaPareteCA(senza, 1500), 1500);
+    checkdata::TParete buco = p;
+    buco.VetHpia.Set<int16_t>(2, 0);
+    EXPECT_DOUBLE_EQ(AltezzaPilaPareteCA(buco, 1500), 1500);
+    checkdata::TParete fuori = p;
+    fuori.Piano = 3;
+    EXPECT_DOUBLE_EQ(AltezzaPilaPareteCA(fuori, 1500), 1500);
+
+    TDatiPareteCA d = PareteAMano();
+    d.L = 400;
+    d.RapportoMomentiBase = 2.0;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    s.V = 10000;
+    s.M = 1.0e7;
+    d.AltezzaParete = AltezzaPilaPareteCA(p, 1500);
+    EXPECT_NEAR(VerificaSezionePezzoPareteCA(d, s).Eps, 2.4, 1e-6);
+    d.AltezzaParete = AltezzaPilaPareteCA(senza, 1500);
+    EXPECT_NEAR(VerificaSezionePezzoPareteCA(d, s).Eps, 2.580698, 1e-6);
+}
+
 // Designed bars: none given, the least layout that resists; a larger
 // moment takes more bars and still passes; no moment the least area 0.2 %.
 TEST(PareteCA, ProgettoBarreVerticali)

@@ -8,6 +8,7 @@
 // walls checked on the pile of their summed forces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -1020,6 +1021,74 @@ TEST(PareteInviluppiAperture, RapportoMomentiBaseDelRecord)
     EXPECT_EQ(RapportoMomentiBaseRecordParete(senzaMomento), 0.0);
     piena.New_Slu.Eseguita = false;
     EXPECT_EQ(RapportoMomentiBaseRecordParete(piena), 0.0);
+}
+
+// A uniform-bar round that lays a pile's base again moves the base's
+// MRd/MEd; the storeys above checked with the old ratio are checked once
+// more within their last bounds (pareti_taglio_base_pila.py: a slender
+// CD"B" storey, q 3, its shear factor 1.529706 at the ratio 1 becomes
+// 2.580698 at 2). Here the base's 10 mm bars rise to the 16 mm of the
+// storey above, and its new check doubles its MRd; a round that leaves the
+// base alone re-checks nothing else.
+TEST(PareteInviluppiAperture, PianiSuperioriDopoLaBaseUniforme)
+{
+    auto record = [](uint8_t fi, float MRd) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Spess = 30;
+        p->New_Slu.Eseguita = true;
+        auto& dop = p->New_Slu.DatiVer.DOP;
+        dop.emplace_back();
+        std::memset(dop.back().data(), 0, sizeof dop.back());
+        checkdata::TDatiArm av{};
+        av.DiametroProgetto = fi;
+        av.Interax = 20;
+        std::memcpy(dop.back().data() + ElemPareteCA::ArmV, &av, sizeof av);
+        const float MEd = 2.0e7f;
+        std::memcpy(dop.back().data() + PezzoPareteCA::MRd, &MRd, sizeof MRd);
+        std::memcpy(dop.back().data() + PezzoPareteCA::MEd, &MEd, sizeof MEd);
+        return p;
+    };
+    struct TCaso {
+        const char* nome;
+        uint8_t fi[3];
+        std::vector<std::size_t> chiamate;
+        double eps1, eps2;
+    };
+    const TCaso casi[] = {
+        {"base laid again", {10, 16, 12}, {0, 1, 2}, 2.580698, 2.580698},
+        {"base left alone", {16, 10, 12}, {1}, 1.529706, 1.529706},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::unique_ptr<checkdata::TParete>> r;
+        for (uint8_t fi : c.fi)
+            r.push_back(record(fi, 2.0e7f));
+        std::vector<checkdata::TParete*> pila;
+        for (auto& p : r)
+            pila.push_back(p.get());
+        // Each storey's slender shear factor by the base's ratio it was
+        // last checked with (first: the ratio 1 the records hold).
+        auto eps = [&] {
+            return AmplificazioneTaglioParete(vantor::TNormativa::DM2018, 'B', true, 3,
+                                              RapportoMomentiBaseRecordParete(*pila[0]), 1.0, 1.0);
+        };
+        std::vector<double> fattore(3, eps());
+        std::vector<std::size_t> chiamate;
+        std::vector<uint8_t> limite(3, 0);
+        const auto rifatti = UniformaPileParetiApert(
+            pila, {false, false, false}, true, false, [&](std::size_t k, uint8_t fi, double) {
+                chiamate.push_back(k);
+                limite[k] = fi;
+                const uint8_t nuovo = std::max(fi, c.fi[k]);
+                *r[k] = *record(nuovo, k == 0 ? 4.0e7f : 2.0e7f);
+                fattore[k] = eps();
+            });
+        EXPECT_EQ(chiamate, c.chiamate);
+        EXPECT_NEAR(fattore[1], c.eps1, 1e-6);
+        EXPECT_NEAR(fattore[2], c.eps2, 1e-6);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(rifatti[k], std::find(c.chiamate.begin(), c.chiamate.end(), k) != c.chiamate.end()) << k;
+    }
 }
 
 // The piles among records: the newer kind's concrete walls of one model

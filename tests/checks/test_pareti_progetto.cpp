@@ -577,30 +577,45 @@ TEST(ProgettoPareti, OrizzontaliUniformiZonaCritica)
     }
 }
 
-// The horizontal bars laid (8 mm every 10 cm) against the user's limits,
-// and given bars short of the least horizontal steel (pareti_codici_orizzontali.py):
-// warnings kept in the element result, the storey not failed by them.
+// The horizontal bars designed within the user's limits, diameters and
+// spacings, and given bars short of the least horizontal steel
+// (pareti_codici_orizzontali.py): warnings kept in the element result, the
+// storey not failed by them. Outside the critical storey a largest spacing
+// of 12 cm lays 8/12 and a least of 20 cm 10/26 (before: 8/16 flagged 130
+// and 129); only limits no bar inside can meet (6 mm: 9 cm for 0.2 %) take
+// the 8 to 16 mm and are flagged. The critical storey closes the bars to
+// 10 cm whatever the user's spacings (flagged then).
 TEST(ProgettoPareti, CodiciArmaturaOrizzontale)
 {
     struct Caso {
+        bool critico;
         uint8_t fiMin, fiMax;
         double passoMin, passoMax;
+        int fi;
+        double passo;
         uint8_t codFi, codPasso;
     };
-    const Caso casi[] = {{10, 0, 0, 0, 125, 0}, {0, 6, 0, 0, 126, 0}, {0, 0, 12, 0, 0, 129},
-                         {0, 0, 0, 8, 0, 130}, {8, 8, 10, 10, 0, 0}};
+    const Caso casi[] = {{false, 0, 0, 0, 0, 8, 16, 0, 0},      {false, 0, 0, 0, 12, 8, 12, 0, 0},
+                         {false, 0, 0, 20, 0, 10, 26, 0, 0},    {false, 10, 12, 0, 25, 10, 25, 0, 0},
+                         {false, 0, 6, 0, 0, 8, 16, 126, 0},    {true, 10, 0, 0, 0, 10, 10, 0, 0},
+                         {true, 0, 6, 0, 0, 8, 10, 126, 0},     {true, 0, 0, 12, 0, 8, 10, 0, 129},
+                         {true, 0, 0, 0, 8, 8, 10, 0, 130},     {true, 8, 8, 10, 10, 8, 10, 0, 0},
+                         {true, 10, 12, 0, 0, 10, 10, 0, 0}};
     for (const auto& c : casi) {
         auto p = ProgettoAMano();
+        p.ZonaCritica = c.critico;
         p.LimitiUtente.Presenti = true;
         p.LimitiUtente.FiOrizzMin = c.fiMin;
         p.LimitiUtente.FiOrizzMax = c.fiMax;
         p.LimitiUtente.PassoOrizzMin = c.passoMin;
         p.LimitiUtente.PassoOrizzMax = c.passoMax;
         const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
-        ASSERT_EQ(r.FiOrizz, 8);
-        ASSERT_DOUBLE_EQ(r.PassoOrizz, 10);
-        EXPECT_EQ(r.Codici[ByteProgParete::FiOrizUtente], c.codFi) << int(c.fiMin) << int(c.fiMax);
-        EXPECT_EQ(r.Codici[ByteProgParete::PassoOrizUtente], c.codPasso) << c.passoMin << " " << c.passoMax;
+        SCOPED_TRACE(testing::Message() << c.critico << " " << int(c.fiMin) << "-" << int(c.fiMax) << " "
+                                        << c.passoMin << "-" << c.passoMax);
+        ASSERT_EQ(r.FiOrizz, c.fi);
+        ASSERT_DOUBLE_EQ(r.PassoOrizz, c.passo);
+        EXPECT_EQ(r.Codici[ByteProgParete::FiOrizUtente], c.codFi);
+        EXPECT_EQ(r.Codici[ByteProgParete::PassoOrizUtente], c.codPasso);
         EXPECT_EQ(r.Codici[ByteProgParete::QuantitaOrizNorma], 0);
         EXPECT_TRUE(r.Verificata());
         checkdata::TDatiOut_Elem e{};

@@ -1186,6 +1186,105 @@ TEST(PareteApertureDisegno, SommitaInclinataDallaVerifica)
     EXPECT_NEAR(ris.Geometria.Travi[0].Altezza(), 62.8, 1e-4);
 }
 
+// A wall between two 40 cm concrete columns on fixed lines 500 apart, a
+// door 100 x 210 at 150 from the first line (riferimenti/pareti_aperture_disegno.py):
+// the check measures from the column face (door at 130, wall 460 long),
+// the sheets' input did from the fixed line, so the sheet refused the
+// lintel the check had recorded. Measured from the face: door 150 -> 130,
+// outline 0..500 -> 0..460, piers 130 and 230 wide, the sheet drawn.
+TEST(PareteApertureDisegno, PareteTraPilastriDallaFaccia)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(500, 0);
+    m.ImpostaPiano(1, "Piano 1", 300.0f);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+    });
+    const int num = m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    m.Muri.setIndiceSef(num, 1, 1);
+    {
+        auto& w = m.Muri.MutElem(1, num);
+        w.Altezza = 300;
+        w.NumFori = 1;
+        w.Fori[1] = {150, 0, 100, 210};
+    }
+    TSollDuePiani soll;
+    checks::TContestoPareti c;
+    c.Modello = &m;
+    c.Sollecitazioni = &soll;
+    checks::TDatiPareteCA d;
+    d.L = 460;
+    d.t = 20;
+    d.fck = 249;
+    d.fcd = 141.1;
+    d.fyd = 3913;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.q = 1;
+    d.RapportoSe = 1;
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.PianoTerra = 1;
+    p.Luce = 460;
+    p.Spess = 20;
+    p.H = 300;
+    p.Cop = 3;
+    p.NewVer = true;
+    p.Pi = {0, 0};
+    p.Pf = {500, 0};
+    p.Ni = 1;
+    p.Nf = 2;
+    p.NatPilIn = p.NatPilFi = checkdata::NP_PilCa;
+    p.ConIn = p.ConFi = 40;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m.Muri.getIdGlobale(1, num), 1, num};
+    ASSERT_DOUBLE_EQ(checks::InizioPareteDaFilo(p), 20);
+    checks::TRisultatoPareteAperture ris;
+    checks::VerificaPareteCAAperture(c, p, m.Muri.getMuro(num, 1), d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Geometria.Maschi.size(), 2u);
+    ASSERT_EQ(ris.Geometria.Travi.size(), 1u);
+    EXPECT_NEAR(ris.Geometria.Travi[0].Da, 130, 1e-4);
+    // From the fixed line, as before: the lintel is not where the record has it.
+    {
+        checkdata::TInputPSCA vecchio;
+        checkdata::GeneraDatiPareteSismica(m, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, vecchio,
+                                           false, 40, OpzioniDisegnoPareteTavole());
+        ASSERT_EQ(vecchio.DIP.size(), 1u);
+        ASSERT_EQ(vecchio.DIP[0].Geo.GeomForo.size(), 1u);
+        EXPECT_NEAR(vecchio.DIP[0].Geo.GeomForo[0].P_S.X, 150, 1e-4);
+        const auto g = CalcolaGraficizzAperture(vecchio, p.New_Slu.DatiVer);
+        EXPECT_FALSE(g.Ok);
+        EXPECT_NE(g.Motivo.find("Trave di collegamento 1 registrata in una posizione diversa da quella del foro"),
+                  std::string::npos)
+            << g.Motivo;
+    }
+    checkdata::TInputPSCA in;
+    GeneraDatiPareteTavole(m, p, in);
+    ASSERT_EQ(in.DIP.size(), 1u);
+    ASSERT_EQ(in.DIP[0].Geo.GeomForo.size(), 1u);
+    EXPECT_NEAR(in.DIP[0].Geo.GeomForo[0].P_S.X, 130, 1e-4);
+    EXPECT_NEAR(in.Geom.Base, 460, 1e-4);
+    const auto& pr = in.DIP[0].Geo.Profilo_Sup;
+    ASSERT_GE(pr.size(), 3u);
+    const auto [xMin, xMax] =
+        std::minmax_element(pr.begin(), pr.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
+    EXPECT_NEAR(xMin->X, 0, 1e-4);
+    EXPECT_NEAR(xMax->X, 460, 1e-4);
+    const auto g = CalcolaGraficizzAperture(in, p.New_Slu.DatiVer);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Maschi.size(), 2u);
+    EXPECT_NEAR(g.Maschi[0].Geo.A - g.Maschi[0].Geo.Da, 130, 1e-4);
+    EXPECT_NEAR(g.Maschi[1].Geo.A - g.Maschi[1].Geo.Da, 230, 1e-4);
+    ASSERT_EQ(g.Travi.size(), 1u);
+    EXPECT_NEAR(g.Travi[0].Geo.Da, 130, 1e-4);
+    EXPECT_NEAR(g.Travi[0].Geo.Luce(), 100, 1e-4);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& dest) { DisegnaPareteAperture(dest, g, "Parete tra pilastri"); },
+                     "parete_tra_pilastri.dxf");
+}
+
 namespace pareti_aperture_disegno {
 
 // The walls example's vertical bars from the raft to the roof
@@ -1294,8 +1393,8 @@ TEST(PareteApertureDisegno, EsempioRipreseESovrapposizioni)
         double ziR, zfR, bendR, LR; // its starter (zfR 0: none)
     };
     const Nucleo nuclei[] = {
-        {1, 0, 365.38, 0, 365.38, -46.4, 65.38, 11.2, 122.98},
-        {7, 0, 296.5, 11.4, 307.9, 0, 0, 0, 0},
+        {1, 0, 365.38, 0, 365.38, -46.4, 65.38, 10.8, 122.58},
+        {7, 0, 296.5, 11.0, 307.5, 0, 0, 0, 0},
     };
     for (const auto& c : nuclei) {
         SCOPED_TRACE(c.record);

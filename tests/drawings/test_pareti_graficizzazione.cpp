@@ -831,7 +831,9 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
         if (k == 7) {
             // Its rows within its pile's closest (wall 2's web, 21.6 cm).
             EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 13u);
-            EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2].p.x - g.Sez_Tras_Or_PSCA.VettArm[0].p.x, 20.116667, 1e-3);
+            // Horizontal Ø10 (the storey's limits 10-24 mm), the end rows
+            // inside them: 241 / 12 = 20.083333 apart.
+            EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2].p.x - g.Sez_Tras_Or_PSCA.VettArm[0].p.x, 20.083333, 1e-3);
             EXPECT_EQ(g.Sez_Tras_Vert_PSCA.VettArm.size(), 2 * 12u);
             // The elevation: one face's 13 bars in one piece each, 12 levels
             // of horizontal bars, the outline closed.
@@ -842,8 +844,8 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
             // pair of U shapes for the 12 horizontal ones.
             EXPECT_EQ(g.Distinta_AV.Vett_Num, (TVettI{13, 13}));
             EXPECT_EQ(g.Distinta_AOr.Vett_Num, (TVettI{12, 12}));
-            const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 0.8f;
-            EXPECT_NEAR(minimo, 9.6, 1e-5);
+            const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 1.0f;
+            EXPECT_NEAR(minimo, 10.0, 1e-5);
             for (const auto& e : in.DIP) EXPECT_GT(e.Geo.Spess, minimo);
         }
     }

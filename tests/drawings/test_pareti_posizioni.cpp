@@ -625,8 +625,9 @@ TEST(PosizioniPSCA, LegatureZoneConfinateSenzaStaffe)
 }
 
 // Wall 8 of the walls example (one storey, no edge stirrups, no inclined
-// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 20 position
-// 2 (thirteen rows 20.12 cm apart); its sheet marks exactly these.
+// bars): horizontal phi 10 at 25 position 1 (within the storey's limits),
+// vertical phi 10 at 20 position 2 (thirteen rows 20.08 cm apart); its
+// sheet marks exactly these.
 TEST(PosizioniPSCA, Parete8DellEsempioPareti)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
@@ -660,9 +661,9 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
     // spacing): one leader run, one mark.
     EXPECT_EQ(f.Marche[2], 1);
     EXPECT_EQ(RigheTabella(f, "Armature", 1, 2, true),
-              (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "20", "2"}));
+              (std::vector<std::string>{"Oriz.", "10", "25", "1", "Vert.", "10", "20", "2"}));
     // Its storey's ties (riferimenti/pareti_legature_parete8.py): 9 a m²
-    // over rows 20.12 cm apart and horizontal bars every 25 leave no bar
+    // over rows 20.08 cm apart and horizontal bars every 25 leave no bar
     // untied; no critical zone, no "Conf" row.
     EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false), (std::vector<std::string>{"Non Conf", "6", "20", "25"}));
     // The plan section: a Ø6 tie on each row but the two end ones, hooks
@@ -673,6 +674,6 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
     const auto& t0 = sez.Legature_Sez.VPol[0];
     ASSERT_GE(t0.size(), 2u);
     EXPECT_NEAR(std::hypot(t0[0].X - t0[1].X, t0[0].Y - t0[1].Y), 3.0, 1e-3);
-    EXPECT_NEAR(std::hypot(t0[1].X - sez.VettArm[3].p.x, t0[1].Y - (-104.1)), 0.8, 1e-3);
+    EXPECT_NEAR(std::hypot(t0[1].X - sez.VettArm[3].p.x, t0[1].Y - (-104.3)), 0.8, 1e-3);
     ControllaDxf(f, "parete_8.dxf");
 }

@@ -144,10 +144,41 @@ std::vector<bool> UniformaPileParetiApert(const std::vector<checkdata::TParete*>
     // The spacings come from the records, kept in single precision: the
     // bound is taken a hair wider (1e-6), so that rows laid exactly at the
     // pile's closest spacing are not tightened by the store's rounding.
-    return UniformaArmatureElementi(
-        pila.size(), diametri, interassi,
+    //
+    // The storeys above the base take the base's MRd/MEd for their shear:
+    // when a round lays the base again and its ratio moves, every storey
+    // above checked with the old one is checked once more, within the
+    // bounds it was last checked in (none for a storey the rounds have not
+    // touched), so that none keeps the shear of a base no longer laid.
+    const std::size_t n = pila.size();
+    std::vector<uint8_t> fiUltimo(n, 0);
+    std::vector<double> passoUltimo(n, 0.0);
+    const double rapportoIniziale = n > 0 ? RapportoMomentiBaseRecordParete(*pila[0]) : 0.0;
+    std::vector<double> rapportoUsato(n, rapportoIniziale);
+    std::vector<bool> ancora(n, false);
+    auto controlla = [&](std::size_t k, uint8_t fi, double passo) {
+        fiUltimo[k] = fi;
+        passoUltimo[k] = passo;
+        ricontrolla(k, fi, passo);
+        rapportoUsato[k] = RapportoMomentiBaseRecordParete(*pila[0]);
+    };
+    auto rifatti = UniformaArmatureElementi(
+        n, diametri, interassi,
         [&](std::size_t k) { return StatoVerticaliRecordParete(*pila[k], k < cassero.size() && cassero[k]); },
-        [&](std::size_t k, uint8_t fi, double passo) { ricontrolla(k, fi, passo > 0 ? passo * (1 + 1e-6) : passo); });
+        [&](std::size_t k, uint8_t fi, double passo) {
+            controlla(k, fi, passo > 0 ? passo * (1 + 1e-6) : passo);
+            if (k != 0)
+                return;
+            const double r = rapportoUsato[0];
+            for (std::size_t j = 1; j < n; ++j)
+                if (rapportoUsato[j] != r) {
+                    controlla(j, fiUltimo[j], passoUltimo[j]);
+                    ancora[j] = true;
+                }
+        });
+    for (std::size_t k = 0; k < n; ++k)
+        rifatti[k] = rifatti[k] || ancora[k];
+    return rifatti;
 }
 
 void UniformaPianoPilaParete(const nubrel::TInputMovra& m, const std::vector<const checkdata::TParete*>& pareti,

@@ -558,6 +558,12 @@ struct TStatoProgettoParete {
     TDatiPareteCA Dati(const TArmaturaVerticalePareteCA& a) const
     {
         TDatiPareteCA x = d;
+        if (p.LimitiUtente.Presenti) {
+            x.FiOrizzMinUtente = p.LimitiUtente.FiOrizzMin;
+            x.FiOrizzMaxUtente = p.LimitiUtente.FiOrizzMax;
+            x.PassoOrizzMinUtente = p.LimitiUtente.PassoOrizzMin;
+            x.PassoOrizzMaxUtente = p.LimitiUtente.PassoOrizzMax;
+        }
         x.FiVerticali = static_cast<uint8_t>(a.Fi);
         x.PassoVerticali = a.PassoEffBordo;
         x.PosizioniVerticali = a.Posizioni;
@@ -811,15 +817,27 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     if (!orizzontaliDate && !quantita(r.FiOrizz, r.PassoOrizz)) {
         const double passoTaglio = r.PassoOrizz;
         bool trovata = false;
-        for (int fi = r.FiOrizz; fi <= std::max(fiOrizNorma.Max, r.FiOrizz) && !trovata; fi += 2)
-            for (double s = passoTaglio;
-                 s >= std::min(passoTaglio, std::max(p.PassoMinV, InterasseMinimoBarre(fi))) - 1e-9; s -= 1)
-                if (quantita(fi, s)) {
-                    r.FiOrizz = fi;
-                    r.PassoOrizz = s;
-                    trovata = true;
-                    break;
-                }
+        auto cerca = [&](int fiA, double sMinimo) {
+            for (int fi = r.FiOrizz; fi <= fiA && !trovata; fi += 2)
+                for (double s = passoTaglio;
+                     s >= std::min(passoTaglio, std::max(sMinimo, InterasseMinimoBarre(fi))) - 1e-9; s -= 1)
+                    if (quantita(fi, s)) {
+                        r.FiOrizz = fi;
+                        r.PassoOrizz = s;
+                        trovata = true;
+                        break;
+                    }
+        };
+        // Within the user's largest diameter and least spacing first (never
+        // closer than 10 cm), where set.
+        const auto& u = p.LimitiUtente;
+        if (u.Presenti && (u.FiOrizzMax > 0 || u.PassoOrizzMin > 0) &&
+            (u.FiOrizzMax == 0 || u.FiOrizzMax >= r.FiOrizz))
+            cerca(u.FiOrizzMax > 0 ? std::min<int>(u.FiOrizzMax, std::max(fiOrizNorma.Max, r.FiOrizz))
+                                   : std::max(fiOrizNorma.Max, r.FiOrizz),
+                  std::max({p.PassoMinV, 10.0, u.PassoOrizzMin}));
+        if (!trovata)
+            cerca(std::max(fiOrizNorma.Max, r.FiOrizz), p.PassoMinV);
     }
     // The end bars stand inside the horizontal bars laid.
     prepara(a.Fi, a.PassoBordo, a.PassoCentro);

@@ -583,6 +583,28 @@ void SollecitazioniFamigliaApert(const TContestoPareti& c, const checkdata::TPar
                 TrascuraTrazioneSezionePareteCA(soll[k]);
 }
 
+// A lintel's section and materials, those of its wall: width the wall's
+// thickness, depth the lintel's height.
+TDatiTraveAperture SezioneTraveApert(const TDatiPareteCA& d, const TTraveAperture& tr)
+{
+    TDatiTraveAperture dt;
+    dt.b = d.t;
+    dt.h = tr.Altezza();
+    dt.Luce = tr.Luce();
+    dt.Copriferro = d.Copriferro;
+    dt.fck = d.fck;
+    dt.fcd = d.fcd;
+    dt.fyd = d.fyd;
+    dt.fyk = d.fyd * 1.15;
+    dt.Classe = d.Classe;
+    dt.Normativa = d.Normativa;
+    dt.Es = d.Es;
+    dt.EpsC2 = d.EpsC2;
+    dt.EpsCu = d.EpsCu;
+    dt.EpsUd = d.EpsUd;
+    return dt;
+}
+
 // The damage-state and service checks of the piers with the bars the
 // ultimate check laid; false when one fails or is not made.
 bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& parete, const nubrel::TMur& muro,
@@ -724,8 +746,10 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                     TSollTraveAperture se;
                     se.V = t.V;
                     se.N = std::max(std::fabs(t.N1), std::fabs(t.N2));
+                    se.N1 = t.N1;
+                    se.N2 = t.N2;
                     se.M = t.M;
-                    R.SldTravi[2 * j + k] = VerificaTraveApertureArmata(R.Travi[2 * j + k], se);
+                    R.SldTravi[2 * j + k] = VerificaTraveApertureArmata(SezioneTraveApert(d, tr), R.Travi[2 * j + k], se);
                     R.SldTraviFatta[2 * j + k] = true;
                 }
         }
@@ -1267,11 +1291,12 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         if (messaggi && cod != 0)
             messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(cod));
     };
-    // The whole wall's height (the storeys over the building's base) for
-    // its slenderness.
-    double altezzaParete = 0;
+    // The whole wall's height for its slenderness: its own pile of
+    // storeys, the building's storeys where the record describes none.
+    double altezzaEdificio = 0;
     for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
-        altezzaParete += dg.Piani[k].Altezza;
+        altezzaEdificio += dg.Piani[k].Altezza;
+    double altezzaParete = AltezzaPilaPareteCA(parete, altezzaEdificio);
     if (!(altezzaParete > 0))
         altezzaParete = muro.Altezza;
     const bool sismica = DissipativaApert(d.Classe);
@@ -1621,24 +1646,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     const std::size_t base = 2 * g.Maschi.size();
     for (std::size_t j = 0; j < g.Travi.size(); ++j) {
         const auto& tr = g.Travi[j];
-        TDatiTraveAperture dt;
-        dt.b = d.t;
-        dt.h = tr.Altezza();
-        dt.Luce = tr.Luce();
-        dt.Copriferro = d.Copriferro;
-        dt.fck = d.fck;
-        dt.fcd = d.fcd;
-        dt.fyd = d.fyd;
-        dt.fyk = d.fyd * 1.15;
-        dt.Classe = d.Classe;
-        dt.Normativa = d.Normativa;
+        TDatiTraveAperture dt = SezioneTraveApert(d, tr);
         dt.UltimoPiano = parete.Piano >= dg.NumPiani;
         dt.GerarchiaResistenze = sismica;
         dt.GammaRd = d.Classe == 'A' || d.Classe == 'H' ? 1.2 : d.Classe == 'B' ? 1.1 : 1.0;
-        dt.Es = d.Es;
-        dt.EpsC2 = d.EpsC2;
-        dt.EpsCu = d.EpsCu;
-        dt.EpsUd = d.EpsUd;
         std::array<TSollTraveAperture, 2> se;
         for (std::size_t k = 0; k < 2; ++k) {
             const TSollSezionePareteCA& t = tagli[base + 2 * j + k];

@@ -201,14 +201,17 @@ struct TRisultatoTraveAperture {
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
 // A lintel end under other forces (the damage state) with the bars its
-// ultimate check laid (`posati`, its result): the resisting moment of its
-// longitudinal bars against |M|, the shear resistance of its laid
-// stirrups or diagonal bars against |V|. No capacity-design shear: at the
+// ultimate check laid (`posati`, its result; `d` the lintel's section and
+// materials): the resisting moment of its longitudinal bars at this
+// state's own axial forces N1, N2 by the ultimate check's rule (the lesser
+// of As fyd 0.9 d and the section engine's at each) against |M|, the
+// shear resistance of its laid stirrups or diagonal bars against |V|. No capacity-design shear: at the
 // damage limit state the members stay elastic (NTC 2018 §7.3.6.1,
 // §7.3.7.1). The codes of the ultimate check; bars that were never laid
 // (a data code) or forces that are not numbers: a data code, never
 // passed, never NaN.
-TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s);
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TDatiTraveAperture& d, const TRisultatoTraveAperture& posati,
+                                                    const TSollTraveAperture& s);
 
 // The service section of a lintel end bent in the wall's plane: depth the
 // lintel's height h, width the wall's thickness b, the laid longitudinal

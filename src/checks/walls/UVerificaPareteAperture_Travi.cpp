@@ -269,7 +269,8 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     return r;
 }
 
-TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s)
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TDatiTraveAperture& d, const TRisultatoTraveAperture& posati,
+                                                    const TSollTraveAperture& s)
 {
     TRisultatoTraveAperture r = posati;
     r.Codice = 0;
@@ -283,6 +284,16 @@ TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveApertur
     }
     r.MEd = std::fabs(s.M);
     r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    // The laid bars' resisting moment at this state's own axial forces, by
+    // the rule of the ultimate check: the lever arm's As fyd 0.9 d, no more
+    // than the section's at either axial force (a tension the ultimate
+    // state did not see lowers it).
+    r.MRd = 0;
+    if (r.d > 0 && r.NumLongitudinali > 0 && r.FiLongitudinali > 0) {
+        r.MRd = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali) * d.fyd * 0.9 * r.d;
+        for (double N : {s.N1, s.N2})
+            r.MRd = std::min(r.MRd, MRdAssialeTraveApert(d, r.d, r.NumLongitudinali, r.FiLongitudinali, N, r.MEd));
+    }
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
     r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
     const bool flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0 && r.MRd > 0;

@@ -568,16 +568,34 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
         // then diameter up to 16 mm) until the bars carry their share.
         // A spacing below 10 cm is not laid: that diameter is passed over
         // (a wall too thick for 16 mm bars at 10 cm keeps those).
+        // Within the user's diameters and spacings first, where set; the
+        // whole 8 to 16 mm at 30 to 10 cm only when no bar inside them
+        // carries the shear (the storey's comparison then flags the bars).
         bool fatto = false, provato = false;
-        for (int fi = 8; fi <= 16 && !fatto; fi += 2) {
-            const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
-            for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
-                rt = taglio(fi, passo);
-                provato = true;
-                r.FiOrizzontali = static_cast<uint8_t>(fi);
-                r.PassoOrizzontali = passo;
-                fatto = rt.CodiceAcciaio == 0;
+        auto prova = [&](int fiDa, int fiA, double sDa, double sA) {
+            for (int fi = fiDa; fi <= fiA && !fatto; fi += 2) {
+                const double sMax = std::min(sA, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
+                for (double passo = sMax; passo >= sDa - 1e-9 && !fatto; passo -= 5) {
+                    rt = taglio(fi, passo);
+                    provato = true;
+                    r.FiOrizzontali = static_cast<uint8_t>(fi);
+                    r.PassoOrizzontali = passo;
+                    fatto = rt.CodiceAcciaio == 0;
+                }
             }
+        };
+        const bool limiti = d.FiOrizzMinUtente > 0 || d.FiOrizzMaxUtente > 0 || d.PassoOrizzMinUtente > 0 ||
+                            d.PassoOrizzMaxUtente > 0;
+        const int fiDa = d.FiOrizzMinUtente > 0 ? d.FiOrizzMinUtente
+                                                : std::min<int>(8, d.FiOrizzMaxUtente > 0 ? d.FiOrizzMaxUtente : 8);
+        const int fiA = d.FiOrizzMaxUtente > 0 ? d.FiOrizzMaxUtente : std::max<int>(16, fiDa);
+        const double sDa = std::max(10.0, d.PassoOrizzMinUtente);
+        const double sA = d.PassoOrizzMaxUtente > 0 ? std::min(30.0, d.PassoOrizzMaxUtente) : 30.0;
+        if (limiti && fiDa <= fiA && sDa <= sA + 1e-9)
+            prova(fiDa, fiA, sDa, sA);
+        if (!fatto) {
+            provato = false;
+            prova(8, 16, 10, 30);
         }
         if (!provato) {
             rt = taglio(16, 10);
@@ -866,6 +884,22 @@ bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& 
     return true;
 }
 
+double AltezzaPilaPareteCA(const checkdata::TParete& parete, double altezzaEdificio)
+{
+    const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup;
+    if (!(inf >= 1 && inf <= parete.Piano && parete.Piano <= sup && sup <= nubrel::MaxPiani))
+        return altezzaEdificio;
+    double h = 0;
+    for (int p = inf; p <= sup; ++p) {
+        const std::size_t off = 2 * static_cast<std::size_t>(p);
+        const double hp = off + 2 <= parete.VetHpia.Dimensione ? parete.VetHpia.Get<int16_t>(off) : 0;
+        if (!(hp > 0))
+            return altezzaEdificio;
+        h += hp;
+    }
+    return h;
+}
+
 bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
                               const checkdata::TParete& parete, TMatriceSollMaschio& ms, bool sistemiDoppi)
 {
@@ -1001,8 +1035,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         altezze.push_back(dg.Piani[k].Altezza);
     d.hs = altezze.empty() ? parete.H : altezze.front();
     d.AltezzaInterpiano = parete.H;
+    double altezzaEdificio = 0;
     for (double h : altezze)
-        d.AltezzaParete += h;
+        altezzaEdificio += h;
+    d.AltezzaParete = AltezzaPilaPareteCA(parete, altezzaEdificio);
     const double zBase = std::min(parete.Pai.Z, parete.Paf.Z) - c.DatiSismici.QuotaBase;
     d.QuotaCritica = AltezzaCriticaParete(altezze, d.L) - zBase;
     if (c.Preferenze) {

@@ -84,6 +84,13 @@ struct TDatiPareteCA {
     double RapportoMomentiBase = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
+    // The user's limits of designed horizontal bars (0: not set; a diameter
+    // range then 8 or 16 mm at its open end, spacings 10 to 30 cm): the
+    // design stays within them, never closer than 10 cm, and takes the
+    // whole 8 to 16 mm at 30 to 10 cm only when no bar inside them carries
+    // the shear (the storey's comparison with the limits then flags it).
+    uint8_t FiOrizzMinUtente = 0, FiOrizzMaxUtente = 0;
+    double PassoOrizzMinUtente = 0, PassoOrizzMaxUtente = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
     // A class "N" wall bends in its plane by the elastic limit (NTC 2018
@@ -317,6 +324,14 @@ class ISollecitazioniMaschi;
 bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
                               const checkdata::TParete& parete, std::vector<std::vector<std::vector<double>>>& ms,
                               bool sistemiDoppi = false);
+// The height hw of a wall's slenderness hw/lw (NTC 2018 §7.4.4.5.1, EN
+// 1998-1 5.5.2.4.1): its own pile of storeys as the record describes it,
+// the one its envelopes use (storeys `PiaEstrInf` to `PiaEstrSup`, their
+// heights in `VetHpia`), so that a wall stopping below the roof is not
+// taken as tall as the building; `altezzaEdificio` (the building's storeys)
+// where the record describes no pile.
+double AltezzaPilaPareteCA(const checkdata::TParete& parete, double altezzaEdificio);
+
 // Whether the structural-type check of the global checks (the record they
 // keep in `file`) found a mixed frame-wall structure, a dual system (NTC
 // 2018 §7.4.3.1, EN 1998-1 5.1.2): the shear envelope of its slender

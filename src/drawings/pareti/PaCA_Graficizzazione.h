@@ -265,6 +265,16 @@ TPrefGraficizzazione PrefGraficizzazioneTavole();
 // The matching options of the wall-check input: look for the foundation,
 // else for the element, under the wall.
 checkdata::TOpzioniDisegnoParete OpzioniDisegnoPareteTavole();
+// The wall-check input every wall sheet reads (GeneraDatiPareteSismica
+// with the sheets' options and the run's preferences), measured as the
+// check measures the wall: from the face of the column at its start
+// (checks::InizioPareteDaFilo), not from its fixed line. The openings,
+// the outline and the members around the wall move back by half the
+// start column, and the outline is cut at the columns' faces (0 to
+// `Geom.Base`), so that the piers and lintels the sheet cuts from the
+// openings are those the check recorded. Raises what
+// GeneraDatiPareteSismica raises.
+void GeneraDatiPareteTavole(const nubrel::TInputMovra& m, const checkdata::TParete& p, checkdata::TInputPSCA& in);
 
 // --- Wall-check services -----------------------------------------------------
 

@@ -7,6 +7,9 @@
 #include "checkdata/walls/UDatiPareteSismica.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "platform/vantor2/Materiali.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Controlli.h"
@@ -162,6 +165,65 @@ checkdata::TOpzioniDisegnoParete OpzioniDisegnoPareteTavole()
     checkdata::TOpzioniDisegnoParete o;
     o.FerriDaFondazione = o.FerriDaElementoSotto = true;
     return o;
+}
+
+namespace {
+
+// The part of polygon `p` between the vertical lines x = a and x = b
+// (Sutherland-Hodgman on each line in turn).
+vantor::TVetPointS TagliaPoligonoTraAscisse(const vantor::TVetPointS& p, double a, double b)
+{
+    auto taglia = [](const vantor::TVetPointS& in, double x0, bool sopra) {
+        vantor::TVetPointS out;
+        const std::size_t n = in.size();
+        auto dentro = [&](const vantor::TPointS& q) { return sopra ? q.X >= x0 - 1e-4 : q.X <= x0 + 1e-4; };
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& c = in[i];
+            const auto& pr = in[(i + n - 1) % n];
+            const bool dc = dentro(c), dp = dentro(pr);
+            if (dc != dp && std::fabs(c.X - pr.X) > 1e-9) {
+                const double t = (x0 - pr.X) / (c.X - pr.X);
+                out.push_back({static_cast<float>(x0), static_cast<float>(pr.Y + t * (c.Y - pr.Y))});
+            }
+            if (dc)
+                out.push_back(c);
+        }
+        return out;
+    };
+    if (p.size() < 3)
+        return p;
+    return taglia(taglia(p, a, true), b, false);
+}
+
+void SpostaPoligono(vantor::TVetPointS& p, double dx)
+{
+    for (auto& q : p)
+        q.X = static_cast<float>(q.X - dx);
+}
+
+} // namespace
+
+void GeneraDatiPareteTavole(const nubrel::TInputMovra& m, const checkdata::TParete& p, checkdata::TInputPSCA& in)
+{
+    checkdata::GeneraDatiPareteSismica(m, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in, false, 40,
+                                       OpzioniDisegnoPareteTavole());
+    const double inizio = checks::InizioPareteDaFilo(p);
+    if (!(inizio > 0))
+        return;
+    for (auto& e : in.DIP) {
+        for (auto& f : e.Geo.GeomForo)
+            f.P_S.X = static_cast<float>(f.P_S.X - inizio);
+        SpostaPoligono(e.Geo.Profilo_Sup, inizio);
+        if (in.Geom.Base > 0)
+            e.Geo.Profilo_Sup = TagliaPoligonoTraAscisse(e.Geo.Profilo_Sup, 0, in.Geom.Base);
+    }
+    for (auto& x : in.Vet_AscisseFF)
+        x = static_cast<float>(x - inizio);
+    auto& g = in.Geom;
+    for (auto* lista : {&g.Pol_ElemTraviSup, &g.Pol_ElemTraviInf, &g.Pol_ElemParSup, &g.Pol_ElemParInf,
+                        &g.Pol_Elem_Pil_SX, &g.Pol_Elem_Pil_DX, &g.Pol_Elem_CA_Pareti_SX, &g.Pol_Elem_CA_Pareti_DX})
+        for (auto& pol : *lista)
+            SpostaPoligono(pol, inizio);
 }
 
 namespace {

@@ -94,8 +94,7 @@ void TFontiFerriPareteTavole::GraficizzazioneParete(const nubrel::TInputMovra& m
     TGraficizzPSCA g;
     const TTavolaPSCA opzioni;
     try {
-        checkdata::GeneraDatiPareteSismica(modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
-                                           false, 40, OpzioniDisegnoPareteTavole());
+        GeneraDatiPareteTavole(modello, p, in);
         CalcolaGraficizzPSCA(in, opzioni.Pref, p.New_Slu.DatiVer, g);
     } catch (const vantor::EMovra& e) {
         d.MotivoNonDisegnabile = e.what();

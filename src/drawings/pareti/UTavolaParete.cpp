@@ -129,8 +129,7 @@ std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::T
         return {};
     checkdata::TInputPSCA in;
     try {
-        checkdata::GeneraDatiPareteSismica(m, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in, false, 40,
-                                           OpzioniDisegnoPareteTavole());
+        GeneraDatiPareteTavole(m, p, in);
     } catch (const vantor::EMovra& e) {
         return e.what();
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Hand values of the shear amplification of a storey above its wall's base,
-test_pareti_ca.cpp (PareteCA.AmplificazioneTaglioDallaBase) and
-test_pareti_inviluppi_aperture.cpp (PareteInviluppiAperture.RapportoMomentiBaseDelRecord).
+test_pareti_ca.cpp (PareteCA.AmplificazioneTaglioDallaBase,
+AltezzaDellaPilaPerLaSnellezza) and
+test_pareti_inviluppi_aperture.cpp (PareteInviluppiAperture.RapportoMomentiBaseDelRecord,
+PianiSuperioriDopoLaBaseUniforme).
 
 NTC 2018 §7.4.4.5.1 (and EN 1998-1 5.5.2.4.1(7)) take MRd and MEd at the
 BASE of the wall: one ratio r = MRd/MEd for the whole height, so a storey
@@ -52,3 +54,21 @@ print(f"two piers: r = {r_maschi:.6f}")
 atteso("r piers", r_maschi, 2.0, 1e-9)
 # A base section alone: MRd 4.5e7, MEd 2.0e7.
 atteso("r section", 4.5e7 / 2.0e7, 2.25, 1e-9)
+
+# A uniform-bar round lays the base again: its MRd 2.0e7 -> 4.0e7 over MEd
+# 2.0e7, r 1 -> 2; the slender storeys above checked with the old ratio
+# take eps 1.529706 -> 2.580698 once checked again.
+r0, r1 = 2.0e7 / 2.0e7, 4.0e7 / 2.0e7
+print(f"base laid again: r {r0} -> {r1}, slender eps {eps_snella(r0):.6f} -> {eps_snella(r1):.6f}")
+atteso("pile: eps before", eps_snella(r0), 1.529706, 1e-6)
+atteso("pile: eps after", eps_snella(r1), 2.580698, 1e-6)
+
+# The slenderness height hw is the wall's own pile: two storeys of 300 cm
+# of a five-storey building (1500 cm), lw 400, r 2.
+lw = 400.0
+for hw in (2 * 300.0, 1500.0):
+    snella = hw / lw > 2
+    e = eps_snella(2.0) if snella else eps_tozza(2.0)
+    print(f"hw {hw}: hw/lw {hw / lw:.2f} {'slender' if snella else 'squat'}, eps {e:.6f}")
+    atteso("pile height", hw, [600, 1500], 1e-9)
+    atteso("pile eps", e, [2.4, 2.580698], 1e-6)

@@ -106,3 +106,22 @@ atteso("orizzontale vicina", c + fio / 20, 3.4, 1e-9)
 atteso("orizzontale lontana", t - c - fio / 20, 21.6, 1e-9)
 atteso("legatura lontana", 100 - lconf, 70, 1e-9)
 atteso("legatura, lato", t - c, 22, 1e-9)
+
+
+# A wall between two 40 cm columns on fixed lines 500 apart, a door 100 x
+# 210 at 150 from the first line: the check measures from the first
+# column's face, half the column in (20): the wall 500 - 2 x 20 = 460
+# long, the door from 130 to 230, piers [0, 130] and [230, 460].
+lf, col, xdoor, bdoor = 500.0, 40.0, 150.0, 100.0
+inizio = col / 2
+luce = lf - 2 * inizio
+porta = xdoor - inizio
+pil = [(0.0, porta), (porta + bdoor, luce)]
+print(f"between columns: wall {luce}, door {porta}..{porta + bdoor}, piers {pil}")
+atteso("start from the face", inizio, 20, 1e-9)
+atteso("wall", luce, 460, 1e-9)
+atteso("door", porta, 130, 1e-9)
+atteso("pier widths", pil[0][1] - pil[0][0], 130, 1e-9)
+atteso("second pier", pil[1][1] - pil[1][0], 230, 1e-9)
+atteso("door from the fixed line", xdoor, 150, 1e-9)
+atteso("lintel span", bdoor, 100, 1e-9)

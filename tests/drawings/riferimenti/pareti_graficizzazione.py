@@ -183,18 +183,23 @@ atteso("gradino sx R2", 30 / 2 - 20 / 2 - 2, 3, 1e-9)
 # (250 x 20, critical zone, phi 12 ends in lc = max(0.2 L, 1.5 s) = 50 cm,
 # their last bar at 50 - 0.6; the web's rows between the two bands' last
 # bars, within the storey's largest 25 cm, NTC 2018 par. 7.4.6.2.4: at most
-# 30): 151.2 / 7 = 21.6 cm; horizontal phi 8 at 25, cover 3.
+# 30): 151.2 / 7 = 21.6 cm; horizontal phi 10 at 25 (the storey's limits
+# 10-24 mm at 10-25 cm: 10 mm reach the 0.2 % at min(25, floor(2 x 0.785 /
+# (0.002 x 20))) = 25; 8 mm at 25 before, outside them: rows 20.116667
+# apart, least thickness 9.6), cover 3; the end rows inside them.
 L8, S8, c8 = 250.0, 20.0, 3.0
-atteso("minimo esempio", minimo(c8, 10, 8), 9.6, 1e-6)     # < 20: drawable
+fio8 = 10
+atteso("oriz esempio", min(25, math.floor(2 * math.pi * (fio8 / 20) ** 2 / (0.002 * S8))), 25, 0)
+atteso("minimo esempio", minimo(c8, 10, fio8), 10.0, 1e-6)     # < 20: drawable
 g0 = 50 - 12 / 20.0
 anima = L8 - 2 * g0
 passo_pila = anima / math.ceil(anima / 25 - 1e-9)
 assert abs(passo_pila - 21.6) < 1e-9, passo_pila   # wall 2's web
-b8 = c8 + 8 / 10.0 + 10 / 20.0
+b8 = c8 + fio8 / 10.0 + 10 / 20.0
 righe = math.ceil((L8 - 2 * b8) / passo_pila - 1e-9) + 1
-atteso("passo esempio", (L8 - 2 * b8) / (righe - 1), 20.116667, 1e-6)
+atteso("passo esempio", (L8 - 2 * b8) / (righe - 1), 20.083333, 1e-6)
 atteso("file esempio", righe, 13, 0)        # 26 bars in the base section
-q8 = [8 / 20.0 + 25 * k for k in range(20) if 8 / 20.0 + 25 * k < 300]
+q8 = [fio8 / 20.0 + 25 * k for k in range(20) if fio8 / 20.0 + 25 * k < 300]
 atteso("quote esempio", len(q8), 12, 0)     # 24 bars end-on in the vertical section
 # In elevation one face is drawn: 13 vertical bars, each one piece (the wall
 # is one storey: the bar runs to G below its top), and 12 horizontal runs.

@@ -4,8 +4,10 @@
 
 The storey (one piece, 250 x 20 cm, cover 3 cm, seismic, NTC 2018, out of the
 critical zone, uniform bars): vertical 10 mm bars in 13 rows, the end rows'
-axes 3 + 0.8 + 0.5 = 4.3 cm from the ends, so (250 - 2 x 4.3)/12 = 20.1167 cm
-apart; horizontal 8 mm every 25 cm.
+axes 3 + 1.0 + 0.5 = 4.5 cm from the ends, so (250 - 2 x 4.5)/12 = 20.0833 cm
+apart; horizontal 10 mm every 25 cm (the storey's limits 10-24 mm at
+10-25 cm; before, 8 mm outside them: rows 20.1167 apart, far bar line
+-104.1).
 
 Ties (NTC 2018 §7.4.6.2.4): 9 a m2, 6 mm, rows every 25 cm (the horizontal
 bars'); bars left untied between two tied ones floor(k/9) - 1 with
@@ -29,7 +31,7 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/drawings/test_pareti_posizioni.cpp",)
 
 L, s, c = 250.0, 20.0, 3.0
-fi_v, fi_o, fi_l = 10, 8, 6
+fi_v, fi_o, fi_l = 10, 10, 6
 n_rows = 13
 first = c + fi_o / 10 + fi_v / 20
 sv = (L - 2 * first) / (n_rows - 1)
@@ -53,4 +55,6 @@ print(f"ties {ties}, bend radius {r0}, hook {5 * fi_l / 10}, far bar line {yB}")
 atteso("ties", ties, 11)
 atteso("hook", 5 * fi_l / 10, 3.0, 1e-9)
 atteso("bend radius", r0, 0.8, 1e-9)
-atteso("far bar line", yB, -104.1, 1e-9)
+atteso("far bar line", yB, -104.3, 1e-9)
+atteso("table horizontal", fi_o, 10)
+atteso("table horizontal spacing", sh, 25, 1e-9)

@@ -25,7 +25,10 @@ same starters at its vertical bars: down 47 cm with the same foot, up to
 l0; its first storey's bars up to 300 + l0.
 Core walls (laid by panel): the clearance G = cover + phi_V/2; starters
 from -50 + G with a bend across to the other face's bar axis
-(thickness - 2 cover - 2 phi_O - phi_V; 20 cm walls, phi_O 8) up to l0;
+(thickness - 2 cover - 2 phi_O - phi_V; 20 cm walls, phi_O 10: the
+example's storeys limit the walls' horizontal bars to 10-24 mm at
+10-25 cm, and a 20 cm wall's 10 mm bars reach the 0.2 % at 25 cm, the
+least design within them; before, 8 mm outside them) up to l0;
 the second storey's bars to 300 - G with that bend.
 Units cm, diameters mm.
 """
@@ -81,17 +84,21 @@ atteso("top storey bar top", H - c, 297, 1e-9)
 atteso("top storey hook", 10 * 10 / 10.0, 10, 1e-9)
 atteso("top storey bar length", round(H - c + 10), 307)
 
-# Core walls, first storey phi_V 12.
+# Core walls, first storey phi_V 12; their horizontal bars 10 mm (8 before:
+# bend 11.2, starter 122.98; top storey bend 11.4, length 307.9).
+fio = 10
+atteso("core horizontal bar", fio, 10)
+atteso("core horizontal spacing", min(25, math.floor(2 * math.pi * (fio / 20) ** 2 / (0.002 * t))), 25)
 G = c + 12 / 20.0
 beta = t - 2 * c - 2 * fio / 10.0 - 12 / 10.0
 atteso("core starter bottom", -hf + G, -46.4, 5e-3)
-atteso("core starter bend", beta, 11.2, 5e-3)
-atteso("core starter length", (hf - G) + l0(12) + beta, 122.98, 5e-3)
+atteso("core starter bend", beta, 10.8, 5e-3)
+atteso("core starter length", (hf - G) + l0(12) + beta, 122.58, 5e-3)
 assert (hf - G) + beta >= lbd(12)
 atteso("core run top", H + l0(12), 365.38, 5e-3)
 # Second storey, phi_V 10.
 G = c + 10 / 20.0
 beta = t - 2 * c - 2 * fio / 10.0 - 10 / 10.0
 atteso("core top storey run top", H - G, 296.5, 5e-3)
-atteso("core top storey bend", beta, 11.4, 5e-3)
-atteso("core top storey length", H - G + beta, 307.9, 5e-3)
+atteso("core top storey bend", beta, 11.0, 5e-3)
+atteso("core top storey length", H - G + beta, 307.5, 5e-3)
