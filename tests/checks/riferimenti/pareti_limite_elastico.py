@@ -121,19 +121,17 @@ print(f"given layout: {len(rows)} rows of 2 x 12 mm, spacing {(L - 2 * a) / (n +
 atteso("rows", len(rows), 16, 1e-9)
 bars = [(y, 2 * A1(12)) for y in rows]
 casi = [(60000.0, 2.0e7), (0.0, 1.4e7), (-40000.0, 8.0e6), (500000.0, 5.2e7)]
-mu_att = [26281287.4, 19317639.5, 14275209.3, 54900681.7]
-my_att = [18194813.1, 11852412.1, 7350626.5, 48632863.8]
 for i, (N, M) in enumerate(casi):
     Mu, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
     My, snervata = my(N, L, t, bars, fcd, fyd, Es)
     print(f"N {N:9.0f} M {M:.3e}: ultimate MRd {Mu:.1f} factor {Mu / M:.6f}; "
           f"first yield My {My:.1f} factor {My / M:.6f} ({'bar yields' if snervata else 'edge at eps_c2'})")
-    atteso("MRd", Mu, mu_att[i], 0.005 * mu_att[i])
-    atteso("My", My, my_att[i], 0.005 * my_att[i])
+    atteso("MRd", Mu, [26281287.4, 19317639.5, 14275209.3, 54900681.7], 70)
+    atteso("My", My, [18194813.1, 11852412.1, 7350626.5, 48632863.8], 50)
 # A lesser moment the elastic limit holds: N 60000, M 1.5e7.
 My, _ = my(60000.0, L, t, bars, fcd, fyd, Es)
 print(f"N 60000 M 1.5e7: factor {My / 1.5e7:.6f}")
-atteso("factor", My / 1.5e7, 1.212988, 0.005 * 1.212988)
+atteso("factor", My / 1.5e7, 1.212988, 5e-6)
 
 # The same wall with its vertical bars designed by the uniform layout: the
 # rows at most 30 cm apart from the least diameter's inset (3 + 1.0 + 0.5 =
@@ -153,9 +151,9 @@ for elastico in (False, True):
     As = 2 * len(rows_u) * A1(fi)
     print(f"uniform design, {'class N' if elastico else 'class B'}: {len(rows_u)} rows of 2 x {fi} mm, "
           f"As {As:.4f}, factor {M / 2.0e7:.6f}")
-    atteso("fi", fi, [12, 16][elastico], 1e-9)
-    atteso("As", As, [24.8814, 44.2336][elastico], 1e-3)
-    atteso("factor", M / 2.0e7, [1.05773, 1.03830][elastico], 0.005 * 1.05773)
+    atteso("fi", fi, [12, 16], 1e-9)
+    atteso("As", As, [24.8814, 44.2336], 1e-3)
+    atteso("factor", M / 2.0e7, [1.05773, 1.03830], 5e-5)
 
 # --- 2. The storey design of a non-seismic wall (its uniform rows): 300 x 30,
 # C25/30, B450C (Es 2.0e6), cover 3 cm, 8 mm horizontal bars (the rows' axis
@@ -190,10 +188,10 @@ for elastico in (False, True):
            else mrd(60000.0, L, t, b, fcd, fyd, Es2, 0.0675, 1.0)[0])
     print(f"design {'class N (first yield)' if elastico else 'class B (ultimate)'}: spacing {s} rows {nr} "
           f"As {As:.4f} factor {f:.6f}; at N 60000 {M60:.1f}")
-    atteso("rows", nr, [15, 28][elastico], 1e-9)
-    atteso("As", As, [23.5619, 43.9823][elastico], 1e-3)
-    atteso("M60", M60, [20432211.6, 20079562.5][elastico], 0.005 * 2.0e7)
+    atteso("rows", nr, [15, 28], 1e-9)
+    atteso("As", As, [23.5619, 43.9823], 1e-3)
+    atteso("M60", M60, [20432211.6, 20079562.5], 50)
     if not elastico:
         My0 = my(60000.0, L, t, b, fcd, fyd, Es2)[0]
         print(f"  the class B rows at first yield: My {My0:.1f} factor {My0 / Mdes:.6f} (fails as class N)")
-        atteso("My0", My0, 14773922.2, 0.005 * 14773922.2)
+        atteso("My0", My0, 14773922.2, 50)
