@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "calcrun/linear/UCalcolo.h"
@@ -170,6 +171,85 @@ TEST(PareteCA, FuoriPianoBarreInterne)
     const auto piano = SezioneBandePareteCA(d, false);
     EXPECT_NEAR(piano.Ferri.front().X, bordo, 1e-5);
     EXPECT_NEAR(piano.Ferri.front().Y, bordo, 1e-5);
+}
+
+// A class "N" wall bends in its plane by the elastic limit (NTC 2018
+// §7.2.2, §7.4.1): the first-yield moment of its bars with the axial force,
+// or the compressed edge at eps_c2; at the damage state and under an
+// assessment the ultimate MRd as for the other classes. The wall of the
+// script 30 cm thick, 16 rows of 2 x 12 mm (riferimenti/
+// pareti_limite_elastico.py): MRd / My at each (N, M), the same on the
+// uniform layout and on the same rows given as a designed layout; a
+// designed uniform layout grows its diameter until the first yield holds.
+TEST(PareteCA, ClasseNLimiteElastico)
+{
+    TDatiPareteCA b = PareteAMano();
+    b.t = 30;
+    b.VerificaTaglio = false;
+    TDatiPareteCA righe = b;
+    const double bordo = 3 + 1.0 + 0.6;
+    for (int i = 0; i < 16; ++i)
+        righe.PosizioniVerticali.push_back(bordo + (300 - 2 * bordo) * i / 15.0);
+    struct TCaso {
+        double N, M, MRd, My;
+    };
+    for (const auto& k : std::vector<TCaso>{{60000, 2.0e7, 26281287.4, 18194813.1},
+                                           {0, 1.4e7, 19317639.5, 11852412.1},
+                                           {-40000, 8.0e6, 14275209.3, 7350626.5},
+                                           {500000, 5.2e7, 54900681.7, 48632863.8}}) {
+        TSollSezionePareteCA s;
+        s.N1 = s.N2 = k.N;
+        s.M = k.M;
+        for (const TDatiPareteCA* base : {&b, &righe}) {
+            const bool uniforme = base == &b;
+            auto con = [&](char classe, bool danno, bool valutazione) {
+                TDatiPareteCA x = *base;
+                x.Classe = classe;
+                x.StatoLimiteDanno = danno;
+                x.Valutazione = valutazione;
+                return VerificaSezionePezzoPareteCA(x, s);
+            };
+            const auto rb = con('B', false, false), rn = con('N', false, false);
+            EXPECT_EQ(rb.RigheVerticali, 16) << k.N;
+            EXPECT_NEAR(rb.MRd, k.MRd, 0.005 * k.MRd) << k.N << " " << uniforme;
+            EXPECT_NEAR(rb.CoeffFlessione, k.MRd / k.M, 0.005 * k.MRd / k.M) << k.N << " " << uniforme;
+            EXPECT_EQ(rb.CodFlessione, 0) << k.N << " " << uniforme;
+            EXPECT_NEAR(rn.MRd, k.My, 0.005 * k.My) << k.N << " " << uniforme;
+            EXPECT_NEAR(rn.CoeffFlessione, k.My / k.M, 0.005 * k.My / k.M) << k.N << " " << uniforme;
+            EXPECT_EQ(rn.CodFlessione, CodPareteCAFlessione) << k.N << " " << uniforme;
+            for (const auto& r : {con('N', true, false), con('N', false, true)}) {
+                EXPECT_NEAR(r.MRd, k.MRd, 0.005 * k.MRd) << k.N << " " << uniforme;
+                EXPECT_EQ(r.CodFlessione, 0) << k.N << " " << uniforme;
+            }
+        }
+    }
+    // A lesser moment the elastic limit holds: factor 1.212988.
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    s.M = 1.5e7;
+    TDatiPareteCA n = b;
+    n.Classe = 'N';
+    const auto rn = VerificaSezionePezzoPareteCA(n, s);
+    EXPECT_NEAR(rn.CoeffFlessione, 1.212988, 0.005 * 1.212988);
+    EXPECT_TRUE(rn.Verificata());
+
+    // Designed uniform rows (11, at most 30 cm apart): class B 2 x 12 mm
+    // (24.8814 cm², factor 1.05773), class N 2 x 16 mm (44.2336 cm²,
+    // 1.03830) at N 60000, M 2.0e7.
+    s.M = 2.0e7;
+    TDatiPareteCA p = b;
+    p.FiVerticali = 0;
+    p.PassoVerticali = 0;
+    for (const auto& [classe, fi, area, coeff] :
+         {std::tuple{'B', 12, 24.8814, 1.05773}, std::tuple{'N', 16, 44.2336, 1.03830}}) {
+        p.Classe = classe;
+        const auto r = VerificaSezionePezzoPareteCA(p, s);
+        EXPECT_EQ(r.RigheVerticali, 11) << classe;
+        EXPECT_EQ(r.FiVerticali, fi) << classe;
+        EXPECT_NEAR(r.AreaVerticali, area, 1e-3) << classe;
+        EXPECT_NEAR(r.CoeffFlessione, coeff, 0.005 * coeff) << classe;
+        EXPECT_TRUE(r.Verificata()) << classe;
+    }
 }
 
 // The capacity-design factor of high-ductility walls (script table).

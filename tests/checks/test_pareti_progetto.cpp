@@ -242,6 +242,65 @@ TEST(ProgettoPareti, PareteAMano)
     EXPECT_NEAR(r.Sle[2].F.wk, 0.003002, 0.003002 * 5e-3);
 }
 
+// The storey design of a non-seismic wall grows its bars until the class
+// "N" wall holds by the elastic limit (NTC 2018 §7.2.2, §7.4.1): 10 mm bars,
+// rows from 30 cm down, N 150000 / 60000, M 2.0e7 (riferimenti/
+// pareti_limite_elastico.py). As class B the ultimate MRd lays 15 rows
+// (23.5619 cm², MRd 20432211.6 at N 60000); at first yield those rows
+// give 14773922.2 and fail; the class N design lays 28 rows (43.9823 cm²,
+// My 20079562.5).
+TEST(ProgettoPareti, ClasseNFinoAlLimiteElastico)
+{
+    TDatiPareteCA d = PareteProgettoAMano();
+    d.QuotaCritica = 0;
+    TDatiProgettoPianoPareteCA p;
+    p.Sismica = false;
+    p.ZonaCritica = false;
+    p.FiMinV = p.FiMaxV = 10;
+    p.PassoMinV = 10;
+    p.PassoMaxV = 30;
+    TSollSezionePareteCA base, testa;
+    base.N1 = testa.N1 = 150000;
+    base.N2 = testa.N2 = 60000;
+    base.M = testa.M = 2.0e7;
+    testa.z = 300;
+    p.Slu = {base, testa};
+    struct TCaso {
+        char Classe;
+        std::size_t Righe;
+        double Area, MRd;
+    };
+    for (const auto& k : {TCaso{'B', 15, 23.5619, 20432211.6}, TCaso{'N', 28, 43.9823, 20079562.5}}) {
+        TDatiPareteCA x = d;
+        x.Classe = k.Classe;
+        const auto r = ProgettaVerificaPianoPareteCA(x, p);
+        EXPECT_TRUE(r.Vert.Uniforme) << k.Classe;
+        EXPECT_EQ(r.Vert.Fi, 10) << k.Classe;
+        EXPECT_EQ(r.FiOrizz, 8) << k.Classe;
+        EXPECT_EQ(r.Vert.Posizioni.size(), k.Righe) << k.Classe;
+        EXPECT_NEAR(r.Vert.Area(), k.Area, 1e-3) << k.Classe;
+        ASSERT_EQ(r.Slu.size(), 2u);
+        for (const auto& s : r.Slu) {
+            EXPECT_EQ(s.CodFlessione, 0) << k.Classe;
+            EXPECT_NEAR(s.MRd, k.MRd, 0.005 * k.MRd) << k.Classe;
+        }
+        EXPECT_EQ(r.Codici[ByteProgParete::Flessione], 0) << k.Classe;
+        if (k.Classe == 'B') {
+            // The class B rows at first yield.
+            TDatiPareteCA n = x;
+            n.Classe = 'N';
+            n.FiVerticali = 10;
+            n.PassoVerticali = r.Vert.PassoEffBordo;
+            n.PosizioniVerticali = r.Vert.Posizioni;
+            n.FiOrizzontali = 8;
+            n.PassoOrizzontali = r.PassoOrizz;
+            const auto rn = VerificaSezionePezzoPareteCA(n, base);
+            EXPECT_NEAR(rn.MRd, 14773922.2, 0.005 * 14773922.2);
+            EXPECT_EQ(rn.CodFlessione, CodPareteCAFlessione);
+        }
+    }
+}
+
 // A service stress exactly on its limit passes (ratio 1 >= 1): with the
 // concrete limit of the characteristic combination set to the hand wall's
 // governing stress the design keeps its layout and passes; a hair below,

@@ -597,6 +597,7 @@ struct TStatoProgettoParete {
         }
         TDatiPareteCA xs = x;
         xs.Classe = NazionaleProgettoParete(d.Normativa) ? 'N' : 'L';
+        xs.StatoLimiteDanno = true;
         for (const auto& s : p.Sld) {
             const auto rs = VerificaSezionePezzoPareteCA(xs, s);
             ok = ok && rs.CodFlessione == 0 && rs.CodDati == 0;
@@ -847,6 +848,7 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
         r.Slu.push_back(VerificaSezionePezzoPareteCA(x, s));
     TDatiPareteCA xs = x;
     xs.Classe = NazionaleProgettoParete(norma) ? 'N' : 'L';
+    xs.StatoLimiteDanno = true;
     for (const auto& s : p.Sld)
         r.Sld.push_back(VerificaSezionePezzoPareteCA(xs, s));
     const bool servizio = st.Controlli(a, true);

@@ -702,6 +702,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                     TDatiPareteCA dp = d;
                     dp.L = mm.L();
                     dp.Classe = classeSld;
+                    dp.StatoLimiteDanno = true;
                     dp.FiVerticali = ru.FiVerticali;
                     // As the ultimate re-check: a hair over the spacing so
                     // that the rows survive single precision.

@@ -24,6 +24,7 @@
 #include "checks/walls/UVerificaPareteGenerica.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -194,8 +195,11 @@ uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteC
     for (std::size_t k = 0; k < 2; ++k) {
         quarnet::TRisultatoFlessione r;
         const double M = std::fabs(s.M);
-        quarnet::VerSez_FlexCompRetta_B(N2[k], M, d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0, false,
-                                        r);
+        if (LimiteElasticoPareteCA(d))
+            Ver_FlexCompRetta_VEl(N2[k], M, {d.fcd, d.EpsC2, d.EpsCu, d.fyd, d.Es, d.EpsUd, 1.0}, sez, 1.0, r);
+        else
+            quarnet::VerSez_FlexCompRetta_B(N2[k], M, d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0,
+                                            false, r);
         const bool valida = r.Esito == quarnet::EsitoSezioneOk && std::isfinite(r.CoeffSicurezza);
         const double cf = valida ? (M == 0 ? 100000.0 : r.CoeffSicurezza) : 0.0;
         const std::size_t o = SezParete::Verifica * k;
@@ -389,6 +393,11 @@ double AmplificazioneTaglioParete(vantor::TNormativa normativa, char classe, boo
     return std::isfinite(eps) ? std::max(1.0, eps) : 1.0;
 }
 
+bool LimiteElasticoPareteCA(const TDatiPareteCA& d)
+{
+    return d.Classe == 'N' && !d.StatoLimiteDanno && !d.Valutazione;
+}
+
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
 {
     TRisultatoSezionePareteCA r;
@@ -446,6 +455,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     in.c = static_cast<float>(AffondamentoVerticaliPareteCA(d, in.FiMin1));
     in.sMax = static_cast<float>(date ? d.PassoVerticali : campo ? d.PassoVertMax : 30.0);
     SezioneMaterialiPareteCA(d, in);
+    in.LimiteElastico = LimiteElasticoPareteCA(d);
     uint8_t blocco[124] = {};
     TDisposizioneSezioneParete disp;
     const bool banda = !d.PosizioniVerticali.empty() && d.FiVerticali > 0;
@@ -1000,6 +1010,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // marked it from the building's data: a non-dissipative one takes no
     // dissipative rule (axial-force limit, least thickness, amplified shear).
     d.Classe = ClassePareteCA(m, parete, d.Normativa);
+    // An assessment's capacities, and a damage-state run's bending, stay
+    // ultimate for a class "N" wall too.
+    d.Valutazione = valutazione;
+    d.StatoLimiteDanno = InviluppoBase != corlin::TV_SLV && InviluppoBase != corlin::TV_SLC;
     d.q = ValoreDirezioneParete(parete, dg.Sito.qX, dg.Sito.qY);
     if (!(d.q >= 1))
         d.q = 1;

@@ -93,6 +93,14 @@ struct TDatiPareteCA {
     double PassoOrizzMinUtente = 0, PassoOrizzMaxUtente = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
+    // A class "N" wall bends in its plane by the elastic limit (NTC 2018
+    // §7.2.2, §7.4.1: first yield of the bars with the axial force, or the
+    // compressed edge at εc2), but not in the damage state's check, which
+    // takes class "N" only to drop the dissipative rules, nor under an
+    // assessment, whose capacities are the ultimate ones (Circolare 2019
+    // C8.7.2): these two keep the ultimate planes.
+    bool StatoLimiteDanno = false;
+    bool Valutazione = false;
     // A designed layout (UProgettoPareti.h): the rows of two bars of
     // diameter `FiVerticali` along the wall; when given, bending is checked
     // on these bars instead of a uniform layout grown here.
@@ -106,6 +114,9 @@ struct TDatiPareteCA {
                                                                                                 : FiVerticali;
     }
 };
+
+// Whether the wall's in-plane bending is checked by the elastic limit.
+bool LimiteElasticoPareteCA(const TDatiPareteCA& d);
 
 // Forces of one section: the two envelope rows' axial forces, the largest
 // in-plane moment, out-of-plane moment and in-plane shear (magnitudes).

@@ -446,6 +446,7 @@ void VerificaParetiStrutturaliCA(const TDatiImputLastra_M2& in, TDatiOut_Progett
             for (const auto& s : SezioniLastraRegolare(in, car.ArrayCarSoll_Lastra_SLD)) {
                 TDatiPareteCA xs = d;
                 xs.Classe = d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
+                xs.StatoLimiteDanno = true;
                 sld.push_back(VerificaSezionePezzoPareteCA(xs, s));
             }
         TProgettoPianoPareteCA r;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace checks {
@@ -201,9 +202,15 @@ uint8_t VerificaSezionePareteCA(const TInputSezioneParete& in, uint8_t* blocco, 
             }
             // Within the section's axial range: the bending check of the
             // section engine; outside it the section cannot carry N at all.
-            quarnet::VerSez_FlexCompRetta_B(casi[k].N, casi[k].M, DeformazioneParete(in.EpsC2),
-                                            DeformazioneParete(in.EpsCu), in.Es, DeformazioneParete(in.EpsUd), in.fd,
-                                            in.fyd, in.kIncr, casi[k].ruotata ? sezR : sez, 1.0, false, r);
+            if (in.LimiteElastico && !casi[k].ruotata)
+                Ver_FlexCompRetta_VEl(casi[k].N, casi[k].M,
+                                      {in.fd, DeformazioneParete(in.EpsC2), DeformazioneParete(in.EpsCu), in.fyd,
+                                       in.Es, DeformazioneParete(in.EpsUd), in.kIncr},
+                                      sez, 1.0, r);
+            else
+                quarnet::VerSez_FlexCompRetta_B(casi[k].N, casi[k].M, DeformazioneParete(in.EpsC2),
+                                                DeformazioneParete(in.EpsCu), in.Es, DeformazioneParete(in.EpsUd),
+                                                in.fd, in.fyd, in.kIncr, casi[k].ruotata ? sezR : sez, 1.0, false, r);
             if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza))
                 r.CoeffSicurezza = 0;
             if (!(r.CoeffSicurezza > 1.001))

@@ -30,6 +30,9 @@ struct TInputSezioneParete {
     float fd = 0, fyd = 0, EpsYd = 0, Eps0 = 0, EpsC2 = 0.002f, EpsCu = 0.0035f, Es = 0, EpsUd = 0.01f, kIncr = 1;
     float L = 0, t = 0;
     bool StatiLimite = true;
+    // In-plane checks (M1) by the first-yield planes, the compressed edge
+    // at εc2, instead of the ultimate ones (a non-dissipative RC wall).
+    bool LimiteElastico = false;
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
 };
 
