@@ -64,10 +64,20 @@ int TModuloPendrel::Showmodal(const std::string&) { return 1; }
 
 bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class& m) const
 {
-    // The module checks cast steel decks and precast-panel floors; dry,
-    // timber and composite floors are calculated and left unchecked.
+    // The module checks cast steel decks, precast-panel floors and
+    // timber-concrete composite floors; dry and timber floors are
+    // calculated and left unchecked. A composite floor whose beam timber
+    // has no strengths or whose connectors have no diameter (the check
+    // road gives neither yet) stays unchecked rather than failing on
+    // missing data.
     const auto* p = dynamic_cast<const Tpdl_class*>(&m);
-    return p != nullptr && p->TySolaio() == 0 && TipoConVerifiche(p->CodiceTipoSolaio());
+    if (p == nullptr || p->TySolaio() != 0 || !TipoConVerifiche(p->CodiceTipoSolaio()))
+        return false;
+    if (p->CodiceTipoSolaio() == 12) {
+        const auto& w = p->MatLegno();
+        return w.fmk() > 0 && w.ft0k() > 0 && w.fvk() > 0 && w.E0mean() > 0 && p->Solaio().DiamConnettori() > 0;
+    }
+    return true;
 }
 
 } // namespace pendrel
