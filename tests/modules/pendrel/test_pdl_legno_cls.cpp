@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+
+#include "checkdata/records/USolaiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
@@ -282,4 +287,64 @@ TEST(PdlLegnoCls, VerificaNelRecordDiUscita)
         EXPECT_EQ(ti, ri);
         EXPECT_FLOAT_EQ(out.DefCarat[0].Freccia, ri.Elementi[0].Frecce[0].Freccia);
     }
+}
+
+// A composite floor calculated by the module and checked as the check road
+// does it: one 5 m span on two hinges, 2 kN/m² of service load and no
+// other. The span is found, its actions and the solver's displacements
+// reach the check, the module reports the floor checkable, and two runs give
+// the same output.
+TEST(PdlLegnoCls, SolaioCalcolatoEVerificato)
+{
+    Tpdl_class m;
+    m.Clear();
+    auto s = SolaioComposto();
+    m.solaio(s);
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), GL24h());
+    m.SetPt(0, 0, 0);
+    m.SetPt(1, 5000, 0);
+    m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(200);
+    g.VerDeformRara(1);
+    g.RapportoFrecciaRara(250);
+    m.DatiGen(g);
+    TModuloPendrel modulo;
+    EXPECT_TRUE(modulo.VerificaDisponibile(m));
+    const auto dir = std::filesystem::temp_directory_path() / "pdl_legno_cls";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo((dir / "composto1.calc").string());
+    c2.setNomeFileCalcolo((dir / "composto2.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, &c2)) << msg;
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    quarnet::Tpdl_Dati_Output_ProgTCont o1, o2;
+    modulo.EseguiVerifica(m, &inv1, &inv2, o1);
+    modulo.EseguiVerifica(m, &inv1, &inv2, o2);
+    EXPECT_EQ(o1, o2);
+    const auto t0 = LeggiRisultatiLegnoCls(o1, false), ti = LeggiRisultatiLegnoCls(o1, true);
+    ASSERT_EQ(t0.Elementi.size(), 1u);
+    ASSERT_EQ(ti.Elementi.size(), 1u);
+    const auto& e = t0.Elementi[0];
+    EXPECT_FLOAT_EQ(e.L, 5000);
+    // Ultimate 1.5 x 2 kN/m² on the 0.6 m strip.
+    EXPECT_NEAR(e.MPos, 562.5, 1e-2);
+    EXPECT_NEAR(e.V, 450.0, 1e-2);
+    EXPECT_GT(e.F, 0);
+    // The solver's displacement scaled to the service stiffness: the
+    // beam's 5 q L⁴ / (384 (EI)ef,ser) with q = 1.2 N/mm, at t = 0 and, in
+    // service class 2, at t = ∞ with the creep.
+    EXPECT_EQ(e.Frecce[0].Sezione, 5);
+    EXPECT_NEAR(e.Frecce[0].Freccia, 1.8858, 2e-3);
+    EXPECT_NEAR(ti.Elementi[0].Frecce[0].Freccia, 3.6427, 2e-3);
+    EXPECT_EQ(o1.EsitiCampate.size(), 1u);
+    std::filesystem::remove_all(dir);
+
+    // Without the beam timber's strengths the floor is left unchecked.
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), WdT_MatWood{});
+    EXPECT_FALSE(modulo.VerificaDisponibile(m));
 }

@@ -215,6 +215,20 @@ for k_q, k_f in ((0.5, 0.5), (1.2, 1.2), (1.4, 0.5), (1.5, 1.5)):
     atteso("esito campata", 1 if (fs0 >= 1 and fsi >= 1) else 0, [1, 1, 0, 0], 0)
     print(f"q x {k_q}, u x {k_f}: Fs t0 {fs0:.4f}, t_inf {fsi:.4f}, freccia t_inf Fs {ffi:.4f}")
 
+# The floor calculated by the module: 2 kN/m2 of service load on the 600 mm
+# strip, no other load. Ultimate 1.5 x 2 x 0.6 = 1.8 N/mm: M = 562.5 daN m,
+# V = 450 daN. Characteristic 1.2 N/mm: the beam's bending deflection with
+# the service stiffness, 5 q L^4 / (384 (EI)ef,ser), at t = 0 and at t = inf
+# in service class 2 (the module's default; kdef 0.8). The solver's shear
+# deformation is left out here (the beam is slender): the test allows 2e-3 mm.
+atteso("M modulo daNm", 1.8 * L * L / 8 / 1e4, 562.5, 1e-9)
+atteso("V modulo daN", 1.8 * L / 2 / 10, 450.0, 1e-9)
+for lungo in (False, True):
+    st = stato(2, lungo)
+    _, _, _, EJs2, *_ = gamma_metodo(st["E1"], st["E2"], st["K"], s_ef)
+    f_mod = atteso("freccia modulo", 5 * 1.2 * L ** 4 / (384 * EJs2), [1.8858, 3.6427], 2e-3)
+    print(f"freccia modulo {'t=inf' if lungo else 't=0'}: {f_mod:.4f} mm")
+
 if __name__ == "__main__":
     for k, v in (("gamma1", g1), ("a1", a1), ("a2", a2), ("EJeff", EJ), ("sigma1", s1), ("sigma_m1", sm1),
                  ("sigma2", s2), ("sigma_m2", sm2), ("F", F), ("Rk", Rk), ("Rd", Rd), ("r0", r0),
