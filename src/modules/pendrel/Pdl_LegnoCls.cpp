@@ -6,7 +6,9 @@
 #include <tuple>
 #include <utility>
 
+#include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 
 namespace pendrel {
 
@@ -132,9 +134,30 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
     return c;
 }
 
+std::string DatiMancantiLegnoCls(const TGRUFO_Solaio& s, const WdT_MatWood& w, const TMat_Concrete& c)
+{
+    std::string m;
+    auto manca = [&](bool ok, const char* cosa) {
+        if (!ok)
+            m += (m.empty() ? "" : ", ") + std::string(cosa);
+    };
+    manca(s.NumModuli() > 0, "numero delle travi");
+    manca(s.AltezzaNervatura() > 0 && s.LarghezzaAlleggerimento() > 0, "sezione delle travi");
+    manca(s.SpessoreSoletta() > 0 && s.LarghezzaModulo() > 0, "sezione della soletta");
+    manca(s.InterasseConnLong() > 0, "interasse dei connettori");
+    manca(s.DiamConnettori() > 0, "diametro dei connettori");
+    manca(s.DatiConnettori2() > 0, "lunghezza infissa dei connettori");
+    manca(w.E0mean() > 0 && w.rhom() > 0 && w.PesoSpecifico() > 0, "modulo e masse volumiche del legno");
+    manca(w.fmk() > 0 && w.ft0k() > 0 && w.fvk() > 0, "resistenze del legno");
+    manca(c.Ecm() > 0 && c.fck() > 0, "calcestruzzo della soletta");
+    return m.empty() ? m : "Solaio composto legno-calcestruzzo: dati mancanti (" + m + ").";
+}
+
 void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                            TRisVerLegnoClsTempo& r, bool lt)
 {
+    if (const auto m = DatiMancantiLegnoCls(in.Solaio, in.Legno, in.Cls); !m.empty())
+        throw vantor::EMovra(m);
     const auto& s = in.Solaio;
     const auto& w = in.Legno;
     const auto mat = MaterialiVerifica(in);
@@ -175,11 +198,18 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
     r.EJinf = static_cast<float>(ejInf);
     const auto& g = in.DatiGen;
     r.VerFrecce = {g.VerDeformRara() != 0, g.VerDeformFrequente() != 0, g.VerDeformQuasiPerm() != 0};
-    // The solver's displacements come from the short-term section with Ku:
-    // the printed deflection is scaled to the service stiffness of this
-    // time, so that at t = ∞ it carries the creep of slab, beam and joint.
-    const TParti p0 = PartiSezione(in, in.Cls.Ecm(), w.E0mean());
-    const double Ku0 = 2.0 / 3.0 * r.Kser;
+    // The solver's displacements come from the strip's short-term section
+    // with Ku (one section for the strip, on the first member's length and
+    // the spacing of one connector per row): the printed deflection is
+    // scaled from that stiffness to the service stiffness of this time, so
+    // that at t = ∞ it carries the creep of slab, beam and joint.
+    double ejSolutore = 0;
+    {
+        TSezioneFEM_Solaio sez;
+        const int nTravi = s.NumModuli();
+        if (!in.Aste.empty() && nTravi > 0 && CalcolaSezioneSolaioFase2(s, in.Cls, w, sez, in.Aste[0].L))
+            ejSolutore = sez.E_Mod * sez.Inerzia * 1000 / nTravi;
+    }
 
     const double n = std::max<int>(1, s.NumFileConnettori());
     const double N = std::max<int>(1, s.NumModuli());
@@ -235,12 +265,15 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
             if (h.FsFlessione < e.FsFlessione || h.FsTaglio < e.FsTaglio)
                 e = h;
         }
-        // The connector.
-        e.F = gu.EJ > 0 ? static_cast<float>(gu.g1 * p.EA1() * gu.a1 * sef * V / (n * gu.EJ)) : 0.0f;
+        // The connector. The equivalent spacing is already that of one
+        // connector of the row (EN 1995-1-1 B.10): the force is not divided
+        // by the row's count a second time, nor is the withdrawal capacity
+        // of one connector multiplied by it.
+        e.F = gu.EJ > 0 ? static_cast<float>(gu.g1 * p.EA1() * gu.a1 * sef * V / gu.EJ) : 0.0f;
         e.Myk = static_cast<float>(0.3 * in.Acciaio.ftk() * std::pow(d, 2.6));
         e.fh0k = static_cast<float>(ResistenzaRifollamento(rhok, d));
         const double fax = d > 0 && l > 0 ? 0.52 * std::pow(d, -0.5) * std::pow(l, -0.1) * std::pow(rhok, 0.8) : 0.0;
-        const double FaxRk = std::min(1.0, d / 8) * s.NumFileConnettori() * fax * d * l;
+        const double FaxRk = std::min(1.0, d / 8) * fax * d * l;
         e.Rk = static_cast<float>(ResistenzaConnettorePiastraSpessa(e.fh0k, l, e.Myk, FaxRk, d) / 10);
         e.Rd = e.Rk * r.kmod / r.GammaM;
         e.FsConnettore = FsLegnoCls(e.Rd, e.F);
@@ -249,7 +282,6 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
         e.K = lt ? r.Kser / (1 + r.kdef) : r.Kser;
         const auto gs = MetodoGammaLegnoCls(p, e.K, sef, k.L);
         e.EJefSer = static_cast<float>(gs.EJ);
-        const double ejSolutore = MetodoGammaLegnoCls(p0, Ku0, sef, k.L).EJ;
         const double rapporto = gs.EJ > 0 ? ejSolutore / gs.EJ : 0.0;
         const float rapporti[3][2] = {{g.RapportoFrecciaRara(), g.RapportoFrecciaRaraSbalzo()},
                                       {g.RapportoFrecciaFrequente(), g.RapportoFrecciaFrequenteSbalzo()},

@@ -9,6 +9,7 @@
 // cured. Forces in daN, moments in daN·m, lengths in mm, stresses in N/mm².
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "modules/pendrel/Pdl_Verifiche.h"
@@ -86,7 +87,14 @@ double ResistenzaConnettorePiastraSpessa(double fh0k, double t1, double Myk, dou
 // twice ρm^1.5 d / 23 (EN 1995-1-1 Tab. 7.1 doubled by EN 1995-2 7.2).
 double KserConnettoreLegnoCls(double rhom, double d);
 
-// One time state of the check.
+// What the floor lacks for the check, in Italian (empty when nothing): the
+// beams' and the slab's sizes, the connectors' spacing and diameter, the
+// beam timber's modulus, densities and strengths, the concrete's modulus.
+// A connector spacing of 0 would make the joint rigid and the check unsafe.
+std::string DatiMancantiLegnoCls(const TGRUFO_Solaio& s, const WdT_MatWood& legno, const TMat_Concrete& cls);
+
+// One time state of the check; raises an Italian error when the floor
+// lacks data (DatiMancantiLegnoCls).
 void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
                            TRisVerLegnoClsTempo& r, bool lungoTermine);
 // The whole check of a composite floor into the output: both time states,

@@ -1,6 +1,7 @@
 #include "modules/pendrel/pdl_Modulo.h"
 
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -66,17 +67,14 @@ bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class& m) const
 {
     // The module checks cast steel decks, precast-panel floors and
     // timber-concrete composite floors; dry and timber floors are
-    // calculated and left unchecked. A composite floor whose beam timber
-    // has no strengths or whose connectors have no diameter (the check
-    // road gives neither yet) stays unchecked rather than failing on
-    // missing data.
+    // calculated and left unchecked. A composite floor that lacks data for
+    // its check (the check road gives neither the beam timber's strengths
+    // nor the connectors yet) stays unchecked rather than failing on them.
     const auto* p = dynamic_cast<const Tpdl_class*>(&m);
     if (p == nullptr || p->TySolaio() != 0 || !TipoConVerifiche(p->CodiceTipoSolaio()))
         return false;
-    if (p->CodiceTipoSolaio() == 12) {
-        const auto& w = p->MatLegno();
-        return w.fmk() > 0 && w.ft0k() > 0 && w.fvk() > 0 && w.E0mean() > 0 && p->Solaio().DiamConnettori() > 0;
-    }
+    if (p->CodiceTipoSolaio() == 12)
+        return DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS()).empty();
     return true;
 }
 

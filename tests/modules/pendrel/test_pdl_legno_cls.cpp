@@ -16,6 +16,7 @@
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Modulo.h"
 #include "modules/pendrel/pdl_class.h"
+#include "platform/vantor/Errori.h"
 
 using namespace pendrel;
 
@@ -210,6 +211,41 @@ TEST(PdlLegnoCls, FattoriEModuloDiScorrimento)
     }
     EXPECT_NEAR(KserConnettoreLegnoCls(488.0295, 16), 15000.0, 0.1);
     EXPECT_LT(KserConnettoreLegnoCls(488.0295, 16), 17250.0 - 1000);
+}
+
+// Two connectors per row: the spacing and the force are those of one
+// connector (the force not divided by the row's count a second time), and
+// the deflection is scaled from the solver's section, which takes one
+// connector per row, to the service stiffness with both.
+TEST(PdlLegnoCls, DuePioliPerFila)
+{
+    auto in = Campata5m();
+    in.Solaio.NumFileConnettori(2);
+    TRisVerLegnoClsTempo r;
+    VerificaLegnoClsTempo(in, PreparaDatiProvvisori(in), r, false);
+    const auto& e = r.Elementi.at(0);
+    EXPECT_FLOAT_EQ(e.PassoEquivalente, 75.0f);
+    EXPECT_NEAR(e.Gamma1, 0.26344, 5e-5);
+    EXPECT_NEAR(e.F / 100, 3.8866, 5e-4);
+    EXPECT_GT(e.F / 100, 1.9433 + 1);
+    EXPECT_NEAR(e.Frecce[0].Freccia, 8.609, 5e-3);
+    // The capacity of one connector stays that of one connector.
+    EXPECT_NEAR(e.FaxRk * 10, 15361.4, 0.5);
+    EXPECT_NEAR(e.Rk * 10, 24216.4, 0.5);
+}
+
+// A floor lacking data for the check gets an Italian error naming it, never
+// a result: a connector spacing of 0 would make the joint rigid.
+TEST(PdlLegnoCls, DatiMancanti)
+{
+    auto in = Campata5m();
+    EXPECT_EQ(DatiMancantiLegnoCls(in.Solaio, in.Legno, in.Cls), "");
+    in.Solaio.InterasseConnLong(0);
+    in.Legno.fvk(0);
+    EXPECT_EQ(DatiMancantiLegnoCls(in.Solaio, in.Legno, in.Cls),
+              "Solaio composto legno-calcestruzzo: dati mancanti (interasse dei connettori, resistenze del legno).");
+    TRisVerLegnoClsTempo r;
+    EXPECT_THROW(VerificaLegnoClsTempo(in, PreparaDatiProvvisori(in), r, false), vantor::EMovra);
 }
 
 // Spans between supports: on kinds 1, 0, 1, 0 the first span is members 1

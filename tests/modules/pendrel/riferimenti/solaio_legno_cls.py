@@ -30,7 +30,8 @@ both materials and of the joint (at t = 0 the ratio r of the same stiffnesses).
 
 Connector (EN 1995-1-1 8.2.3, steel plate thick, single shear, (8.10) c, d,
 e): fh,0,k = 0.082 (1 - 0.01 d) rho_k (8.32); My,Rk = 0.3 fu d^2.6 (8.30);
-fax,k = 0.52 d^-0.5 l^-0.1 rho_k^0.8 (8.40a), Fax,Rk = min(1, d/8) fax,k d l;
+fax,k = 0.52 d^-0.5 l^-0.1 rho_k^0.8 (8.40a), Fax,Rk = min(1, d/8) fax,k d l of
+one connector;
 the rope effect Fax,Rk / 4 at most the Johansen part (8.2.2 (2), screws).
 Rd = kmod Rk / gamma_M.
 """
@@ -214,6 +215,21 @@ for k_q, k_f in ((0.5, 0.5), (1.2, 1.2), (1.4, 0.5), (1.5, 1.5)):
     atteso("codice", c, [0, 16, 15, 16], 0)
     atteso("esito campata", 1 if (fs0 >= 1 and fsi >= 1) else 0, [1, 1, 0, 0], 0)
     print(f"q x {k_q}, u x {k_f}: Fs t0 {fs0:.4f}, t_inf {fsi:.4f}, freccia t_inf Fs {ffi:.4f}")
+
+# Two connectors per row (the same 120 mm row spacing): the check's spacing
+# is that of one connector, s_ef = 150 / 2 = 75 mm (EN 1995-1-1 B.1 (5) with
+# the row's connectors side by side); F on one connector by B.10 with that
+# spacing, once (dividing the row's force by 2 a second time would halve the
+# force on each connector). The solver's section takes one connector per
+# row (s_ef 150 mm with Ku): the deflection's ratio is EJ(Ku, 150) /
+# EJser(Kser, 75).
+g1b, a1b, a2b, EJb, EA1b, *_ = gamma_metodo(s0["E1"], s0["E2"], s0["Ku"], 75.0)
+atteso("gamma1 due pioli", g1b, 0.26344, 5e-5)
+Fb = g1b * EA1b * a1b * 75.0 * V / EJb
+atteso("F due pioli kN", Fb / 1000, 3.8866, 5e-4)
+atteso("F due pioli, diviso due volte", Fb / 2 / 1000, 1.9433, 5e-4)
+_, _, _, EJserb, *_ = gamma_metodo(s0["E1"], s0["E2"], s0["K"], 75.0)
+atteso("freccia due pioli", 12 * EJ / EJserb, 8.609, 5e-3)
 
 # The floor calculated by the module: 2 kN/m2 of service load on the 600 mm
 # strip, no other load. Ultimate 1.5 x 2 x 0.6 = 1.8 N/mm: M = 562.5 daN m,
