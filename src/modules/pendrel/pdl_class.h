@@ -324,6 +324,9 @@ struct WdT_MatWood {
     void PesoSpecifico(float v) { B.Set<float>(64, v); }
     float rhom() const { return B.Get<float>(68); }         // kg/m³
     void rhom(float v) { B.Set<float>(68, v); }
+    // The grade's name (30 characters at most).
+    std::string Nome() const { return B.GetStringa(1, 30); }
+    void Nome(const std::string& s) { B.SetStringa(1, 30, s); }
     // The byte handed to the embedding-strength rule and the kind (0 solid
     // timber, else glued-laminated); the characteristic strengths, N/mm².
     uint8_t FlagLegno() const { return B.Get<uint8_t>(32); }

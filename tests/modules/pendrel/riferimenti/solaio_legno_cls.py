@@ -42,7 +42,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_legno_cls.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_legno_cls.cpp", "tests/modules/pendrel/test_pdl_testo_legno_cls.cpp")
 
 # GL24h beam 120 x 240 (EN 14080: fmk 24, ft0k 19.2, fvk 3.5, E0mean 11500,
 # rho_k 385), C25/30 slab 600 x 50 (Ecm 31476), planking 20, span 5 m.
@@ -212,6 +212,8 @@ for k_q, k_f in ((0.5, 0.5), (1.2, 1.2), (1.4, 0.5), (1.5, 1.5)):
         c = 15
     if ffi < 1:
         c = 16
+    atteso("Fs campata t=0", fs0, [None, None, 1.0415, None], 5e-4)
+    atteso("Fs campata t=inf", fsi, [None, None, 0.9337, None], 5e-4)
     atteso("codice", c, [0, 16, 15, 16], 0)
     atteso("esito campata", 1 if (fs0 >= 1 and fsi >= 1) else 0, [1, 1, 0, 0], 0)
     print(f"q x {k_q}, u x {k_f}: Fs t0 {fs0:.4f}, t_inf {fsi:.4f}, freccia t_inf Fs {ffi:.4f}")
@@ -230,6 +232,12 @@ atteso("F due pioli kN", Fb / 1000, 3.8866, 5e-4)
 atteso("F due pioli, diviso due volte", Fb / 2 / 1000, 1.9433, 5e-4)
 _, _, _, EJserb, *_ = gamma_metodo(s0["E1"], s0["E2"], s0["K"], 75.0)
 atteso("freccia due pioli", 12 * EJ / EJserb, 8.609, 5e-3)
+
+# The written check of the 5 m span (service class 1): the smallest factors
+# of all spans at t = 0 and at t = inf, the force on one connector (daN).
+atteso("F.S. t=0", campata(stato(1, False), 1.0, 1.0)[0], 1.4580, 5e-4)
+atteso("F.S. t=inf", campata(stato(1, True), 1.0, 1.0)[0], 1.3072, 5e-4)
+atteso("F daN", F / 10, 686.13, 5e-3)
 
 # The floor calculated by the module: 2 kN/m2 of service load on the 600 mm
 # strip, no other load. Ultimate 1.5 x 2 x 0.6 = 1.8 N/mm: M = 562.5 daN m,
