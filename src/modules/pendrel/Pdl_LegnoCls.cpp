@@ -253,17 +253,25 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
             e.FsTaglio = FsLegnoCls(1, e.SfruttamentoTaglio);
         }
         if (std::fabs(Mn) > 20 && p.EJ2() > 0 && p.b2 * p.h2 > 0) {
-            // Over a support the slab is cracked: the beam alone.
-            auto h = e;
-            h.Sigma1 = h.SigmaM1 = h.Sigma1c = h.Sigma1t = h.Sigma2 = 0;
-            h.SigmaM2 = static_cast<float>(std::fabs(Mn) * p.h2 / 2 * 1e4 * p.E2 / p.EJ2());
-            h.SfruttamentoFlessione = h.SigmaM2 / r.fmd;
-            h.FsFlessione = FsLegnoCls(1, h.SfruttamentoFlessione);
-            h.TauMax = static_cast<float>(1.5 * V * 10 / (p.b2 * p.h2));
-            h.SfruttamentoTaglio = h.TauMax / r.fvd;
-            h.FsTaglio = FsLegnoCls(1, h.SfruttamentoTaglio);
-            if (h.FsFlessione < e.FsFlessione || h.FsTaglio < e.FsTaglio)
-                e = h;
+            // Over a support the slab is cracked: the beam alone. Each of
+            // the beam's checks keeps the worse of sagging and hogging: the
+            // hogging figures never stand in for a sagging check they do
+            // not cover.
+            const float sm2 = static_cast<float>(std::fabs(Mn) * p.h2 / 2 * 1e4 * p.E2 / p.EJ2());
+            const float uf = sm2 / r.fmd, fsf = FsLegnoCls(1, uf);
+            if (fsf < e.FsFlessione) {
+                e.Sigma2 = 0;
+                e.SigmaM2 = sm2;
+                e.SfruttamentoFlessione = uf;
+                e.FsFlessione = fsf;
+            }
+            const float tau = static_cast<float>(1.5 * V * 10 / (p.b2 * p.h2));
+            const float ut = tau / r.fvd, fst = FsLegnoCls(1, ut);
+            if (fst < e.FsTaglio) {
+                e.TauMax = tau;
+                e.SfruttamentoTaglio = ut;
+                e.FsTaglio = fst;
+            }
         }
         // The connector. The equivalent spacing is already that of one
         // connector of the row (EN 1995-1-1 B.10): the force is not divided

@@ -234,6 +234,35 @@ TEST(PdlLegnoCls, DuePioliPerFila)
     EXPECT_NEAR(e.Rk * 10, 24216.4, 0.5);
 }
 
+// A hogging moment beyond 20 daN·m as well: the beam alone over the support.
+// Each of the beam's checks keeps its worse case, so a sagging bending
+// failure of a weak timber is never hidden by the hogging figures that
+// govern the shear.
+TEST(PdlLegnoCls, MomentoNegativo)
+{
+    auto in = Campata5m();
+    in.Legno.fmk(10);
+    for (auto& p : in.Aste[0].SluFase1)
+        p.push_back({0, 0, 0, 0});
+    in.Aste[0].SluFase1[0][1] = {0, 0, -5000, 0};
+    TRisVerLegnoClsTempo r;
+    VerificaLegnoClsTempo(in, PreparaDatiProvvisori(in), r, false);
+    const auto& e = r.Elementi.at(0);
+    EXPECT_NEAR(e.MNeg, -50.0, 1e-3);
+    EXPECT_NEAR(e.FsFlessione, 0.9486, 5e-4);
+    EXPECT_NEAR(e.SigmaM2, 4.7824, 5e-4);
+    EXPECT_NEAR(e.TauMax, 0.6510, 5e-4);
+    EXPECT_NEAR(e.FsTaglio, 2.9663, 5e-4);
+    EXPECT_NEAR(e.Sigma1, 1.9059, 5e-4);
+    EXPECT_FALSE(e.Ok);
+    // Hogging bending of the beam alone governs when it is the worse.
+    in.Legno.fmk(24);
+    in.Aste[0].SluFase1[0][1] = {0, 0, -1000000, 0};
+    VerificaLegnoClsTempo(in, PreparaDatiProvvisori(in), r, false);
+    EXPECT_NEAR(r.Elementi.at(0).SigmaM2, 0.4340 * 200, 0.1);
+    EXPECT_FLOAT_EQ(r.Elementi.at(0).Sigma2, 0.0f);
+}
+
 // A floor lacking data for the check gets an Italian error naming it, never
 // a result: a connector spacing of 0 would make the joint rigid.
 TEST(PdlLegnoCls, DatiMancanti)

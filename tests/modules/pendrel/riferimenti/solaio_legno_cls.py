@@ -218,6 +218,21 @@ for k_q, k_f in ((0.5, 0.5), (1.2, 1.2), (1.4, 0.5), (1.5, 1.5)):
     atteso("esito campata", 1 if (fs0 >= 1 and fsi >= 1) else 0, [1, 1, 0, 0], 0)
     print(f"q x {k_q}, u x {k_f}: Fs t0 {fs0:.4f}, t_inf {fsi:.4f}, freccia t_inf Fs {ffi:.4f}")
 
+# A span with a hogging moment of -50 daN m as well (M- beyond 20 daN m):
+# over the support the beam alone, sigma_m2 = |M-| h2 / 2 / I2, tau = 1.5 V /
+# (b2 h2) (EN 1995-1-1 6.1.7). A weak timber (fmk 10) fails in sagging
+# bending; the hogging shear is worse than the sagging one. Each check keeps
+# its worse case: bending from sagging (failing), shear from hogging.
+Mneg = 50 * 1e4
+I2 = b2 * h2 ** 3 / 12
+atteso("sigma_m2 appoggio", Mneg * h2 / 2 / I2, 0.4340, 5e-4)
+tau_app = 1.5 * V / (b2 * h2)
+atteso("tau appoggio", tau_app, 0.6510, 5e-4)
+atteso("Fs taglio appoggio", fvd / tau_app, 2.9663, 5e-4)
+fmd10 = 10 * s0["kmod"] / s0["gm"]
+util10 = s2 / ft0d + sm2 / fmd10
+atteso("Fs flessione legno debole", 1 / util10, 0.9486, 5e-4)
+
 # Two connectors per row (the same 120 mm row spacing): the check's spacing
 # is that of one connector, s_ef = 150 / 2 = 75 mm (EN 1995-1-1 B.1 (5) with
 # the row's connectors side by side); F on one connector by B.10 with that
