@@ -283,7 +283,9 @@ void VerificaLegnoClsTempo(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
         const double fax = d > 0 && l > 0 ? 0.52 * std::pow(d, -0.5) * std::pow(l, -0.1) * std::pow(rhok, 0.8) : 0.0;
         const double FaxRk = std::min(1.0, d / 8) * fax * d * l;
         e.Rk = static_cast<float>(ResistenzaConnettorePiastraSpessa(e.fh0k, l, e.Myk, FaxRk, d) / 10);
-        e.Rd = e.Rk * r.kmod / r.GammaM;
+        // A connection takes the partial factor of connections (NTC 2018
+        // Tab. 4.4.III, EN 1995-1-1 Tab. 2.3), not the timber's.
+        e.Rd = e.Rk * r.kmod / (in.DatiGen.Normativa() == 3 ? 1.3f : 1.5f);
         e.FsConnettore = FsLegnoCls(e.Rd, e.F);
         e.FaxRk = static_cast<float>(FaxRk / 10);
         // Deflections with the service slip modulus.

@@ -152,8 +152,10 @@ TEST(PdlLegnoCls, MetodoGammaTempoZero)
     EXPECT_NEAR(e.Myk, 202676.4, 1.0);
     EXPECT_NEAR(e.FaxRk * 10, 15361.4, 0.5);
     EXPECT_NEAR(e.Rk * 10, 24216.4, 0.5);
-    EXPECT_NEAR(e.Rd * 10, 13360.8, 0.5);
-    EXPECT_NEAR(e.FsConnettore, 1.9473, 5e-4);
+    // The partial factor of connections, 1.5, not the glulam's 1.45
+    // (13360.8 N).
+    EXPECT_NEAR(e.Rd * 10, 12915.4, 0.5);
+    EXPECT_NEAR(e.FsConnettore, 1.8824, 5e-4);
     // The deflection with Kser: the solver's 12 mm times r = 0.8711.
     EXPECT_NEAR(e.EJeff / e.EJefSer, 0.8711, 5e-4);
     EXPECT_NEAR(e.Frecce[0].Freccia, 10.453, 5e-3);

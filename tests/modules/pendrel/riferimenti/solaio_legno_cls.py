@@ -33,7 +33,8 @@ e): fh,0,k = 0.082 (1 - 0.01 d) rho_k (8.32); My,Rk = 0.3 fu d^2.6 (8.30);
 fax,k = 0.52 d^-0.5 l^-0.1 rho_k^0.8 (8.40a), Fax,Rk = min(1, d/8) fax,k d l of
 one connector;
 the rope effect Fax,Rk / 4 at most the Johansen part (8.2.2 (2), screws).
-Rd = kmod Rk / gamma_M.
+Rd = kmod Rk / gamma_M with gamma_M of the connections: 1.50 (NTC 2018 Tab.
+4.4.III), 1.3 (EN 1995-1-1 Tab. 2.3), not the timber's 1.45 or 1.25.
 """
 import math
 import os
@@ -133,9 +134,10 @@ atteso("fh0k", fh, 26.5190, 5e-4)
 atteso("Myk", Myk, 202676.4, 1.0)
 atteso("Fax,Rk", Fax, 15361.4, 0.5)
 atteso("Rk", Rk, 24216.4, 0.5)
-Rd = s0["kmod"] * Rk / s0["gm"]
-atteso("Rd", Rd, 13360.8, 0.5)
-atteso("Fs connettore", Rd / F, 1.9473, 5e-4)
+Rd = s0["kmod"] * Rk / 1.5
+atteso("Rd", Rd, 12915.4, 0.5)
+atteso("Fs connettore", Rd / F, 1.8824, 5e-4)
+print(f"Rd con il gamma del legno (prima): {s0['kmod'] * Rk / s0['gm']:.1f} N")
 
 # Deflection ratio with Kser at t = 0.
 _, _, _, EJser, *_ = gamma_metodo(s0["E1"], s0["E2"], s0["K"], s_ef)
@@ -193,7 +195,7 @@ def campata(st, k_q, k_f):
     u = st["E2"] * a2_ * m / EJ_ / ft0d_ + 0.5 * st["E2"] * h2 * m / EJ_ / fmd_
     tau_ = 0.5 * st["E2"] * (h2 / 2 + a2_) ** 2 * v / EJ_
     F_ = g1_ * EA1_ * a1_ * s_ef * v / EJ_
-    Rd_ = st["kmod"] * Rk / st["gm"]
+    Rd_ = st["kmod"] * Rk / 1.5
     fs = min(1000, fs_c, fs_t, 1 / u, fvd_ / tau_, Rd_ / F_)
     _, _, _, EJs, *_ = gamma_metodo(st["E1"], st["E2"], st["K"], s_ef)
     freccia = 12 * k_f * EJ / EJs
