@@ -17,6 +17,7 @@
 #include "modules/pendrel/pdl_Modulo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 
 using namespace pendrel;
 
@@ -353,6 +354,14 @@ TEST(PdlLegnoCls, VerificaNelRecordDiUscita)
         EXPECT_EQ(t0, r0);
         EXPECT_EQ(ti, ri);
         EXPECT_FLOAT_EQ(out.DefCarat[0].Freccia, ri.Elementi[0].Frecce[0].Freccia);
+        // The check-result file keeps both time states.
+        vantor::TFlussoMemoria f;
+        quarnet::ScriviFileVerificheSolaio(f, 3, out);
+        f.Posiziona(0);
+        quarnet::Tpdl_Dati_Output_ProgTCont letto;
+        quarnet::LeggiFileVerificheSolaio(f, letto);
+        EXPECT_EQ(LeggiRisultatiLegnoCls(letto, false), r0);
+        EXPECT_EQ(LeggiRisultatiLegnoCls(letto, true), ri);
     }
 }
 
