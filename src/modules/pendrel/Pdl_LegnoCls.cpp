@@ -98,8 +98,8 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
         for (std::size_t i = inizio; i <= fine; ++i)
             k.L += in.Aste[i].L;
         k.L -= static_cast<float>(a0.LargIni + a1.LargFin) / 2;
-        k.Sbalzo = SenzaAppoggioInEsercizio(a0.VincIni) || a0.VincIni == Tpdl_VincE::VE_SoloOrizzontale || SenzaAppoggioInEsercizio(a1.VincFin) ||
-                   a1.VincFin == Tpdl_VincE::VE_SoloOrizzontale;
+        auto libero = [](Tpdl_VincE v) { return SenzaAppoggioInEsercizio(v) || v == Tpdl_VincE::VE_SoloOrizzontale; };
+        k.Sbalzo = libero(a0.VincIni) || libero(a1.VincFin);
         bool primo = true;
         for (std::size_t i = inizio; i <= fine; ++i) {
             const auto& slu = i < provv.Aste.size() ? provv.Aste[i].Slu : TPuntiSoll{};
