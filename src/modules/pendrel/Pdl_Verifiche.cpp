@@ -8,6 +8,7 @@
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_Deformabilita.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "platform/vantor/Controlli.h"
@@ -428,10 +429,23 @@ std::vector<uint8_t> DiametriAmmessi(const TPDL_DatiGen& g)
 
 void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
+    const int tipo = Tipo(in);
+    if (tipo == 12) {
+        // A composite floor has one outcome per span between supports: both
+        // of its time states must pass.
+        const std::size_t n = out.TempoZero.size();
+        out.EsitiCampate.assign(n, 1);
+        for (std::size_t j = 0; j < n; ++j)
+            if (out.TempoZero[j].Get<uint8_t>(212) == 0 ||
+                (j < out.TempoInfinito.size() && out.TempoInfinito[j].Get<uint8_t>(212) == 0))
+                out.EsitiCampate[j] = 0;
+        out.FlagJ =
+            std::all_of(out.EsitiCampate.begin(), out.EsitiCampate.end(), [](uint8_t v) { return v == 1; }) ? 1 : 0;
+        return;
+    }
     const std::size_t n = in.NumAste;
     out.EsitiCampate.assign(n, 1);
     const auto& g = in.DatiGen;
-    const int tipo = Tipo(in);
     auto riga = [](const auto& v, std::size_t j, auto fs) {
         if (j >= v.size())
             return false;
@@ -474,7 +488,7 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
     out.FlagJ = std::all_of(out.EsitiCampate.begin(), out.EsitiCampate.end(), [](uint8_t v) { return v == 1; }) ? 1 : 0;
 }
 
-bool TipoConVerifiche(int tipo) { return tipo >= 1 && tipo <= 4; }
+bool TipoConVerifiche(int tipo) { return (tipo >= 1 && tipo <= 4) || tipo == 12; }
 
 bool PannelliSenzaArmature(const TGRUFO_Solaio& s)
 {
@@ -510,7 +524,9 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
     VerificaLarghezzaAppoggi(in, out);
     VerificaGeometriaSolaio(in, out);
     const int tipo = Tipo(in);
-    if (TipoConVerifiche(tipo)) {
+    if (tipo == 12) {
+        VerificaSolaioLegnoCls(in, provv, out);
+    } else if (TipoConVerifiche(tipo)) {
         const bool lamiera = tipo == 1 || tipo == 2;
         // Casting phase.
         VerificaDeformabilitaFaseGetto(in, out);

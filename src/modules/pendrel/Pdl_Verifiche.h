@@ -138,8 +138,8 @@ bool PannelliSenzaArmature(const TGRUFO_Solaio& s);
 // with no bar to check (bending safety factor 0).
 std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in,
                                               const quarnet::Tpdl_Dati_Output_ProgTCont& out);
-// The floor types whose checks VerificaSolaio makes: steel decks and
-// precast panels.
+// The floor types whose checks VerificaSolaio makes: steel decks, precast
+// panels and timber-concrete composite floors.
 bool TipoConVerifiche(int tipo);
 
 } // namespace pendrel

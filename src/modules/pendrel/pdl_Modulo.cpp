@@ -1,6 +1,7 @@
 #include "modules/pendrel/pdl_Modulo.h"
 
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -64,10 +65,17 @@ int TModuloPendrel::Showmodal(const std::string&) { return 1; }
 
 bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class& m) const
 {
-    // The module checks cast steel decks and precast-panel floors; dry,
-    // timber and composite floors are calculated and left unchecked.
+    // The module checks cast steel decks, precast-panel floors and
+    // timber-concrete composite floors; dry and timber floors are
+    // calculated and left unchecked. A composite floor that lacks data for
+    // its check (the check road gives neither the beam timber's strengths
+    // nor the connectors yet) stays unchecked rather than failing on them.
     const auto* p = dynamic_cast<const Tpdl_class*>(&m);
-    return p != nullptr && p->TySolaio() == 0 && TipoConVerifiche(p->CodiceTipoSolaio());
+    if (p == nullptr || p->TySolaio() != 0 || !TipoConVerifiche(p->CodiceTipoSolaio()))
+        return false;
+    if (p->CodiceTipoSolaio() == 12)
+        return DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS()).empty();
+    return true;
 }
 
 } // namespace pendrel

@@ -164,6 +164,8 @@ struct TPDL_DatiGen {
     PDL_CAMPO(uint8_t, VerDeformRara, 474)
     PDL_CAMPO(uint8_t, VerDeformFrequente, 475)
     PDL_CAMPO(uint8_t, VerDeformQuasiPerm, 476)
+    // The timber's service class (1 to 3; another value taken as 1).
+    PDL_CAMPO(int32_t, ClasseServizio, 508)
     PDL_CAMPO(float, Inclinazione, 545)
     PDL_CAMPO(int32_t, CopriferroInf, 550)
     PDL_CAMPO(float, Psi0, 587)
@@ -255,6 +257,15 @@ struct TGRUFO_Solaio {
     PDL_CAMPO(int32_t, DiamParete, 88369)
     PDL_CAMPO(int32_t, DiamBarreLastra, 88373)
     PDL_CAMPO(uint32_t, BloccoExtra, 88378)
+    // Type 12: the connectors of the slab on the beams (mm): transverse
+    // spacing, spacing in the end zones, diameter, the lengths embedded in
+    // the concrete and driven into the timber, connectors per row.
+    PDL_CAMPO(int16_t, InterasseConnTrasv, 88382)
+    PDL_CAMPO(int16_t, InterasseConnLong, 88384)
+    PDL_CAMPO(int16_t, DiamConnettori, 88386)
+    PDL_CAMPO(int16_t, DatiConnettori1, 88392)
+    PDL_CAMPO(int16_t, DatiConnettori2, 88394)
+    PDL_CAMPO(uint8_t, NumFileConnettori, 88396)
 #undef PDL_CAMPO
     std::string NomeProfilo() const { return B.GetStringa(107, 38); }
     void NomeProfilo(const std::string& s) { B.SetStringa(107, 38, s); }
@@ -313,6 +324,21 @@ struct WdT_MatWood {
     void PesoSpecifico(float v) { B.Set<float>(64, v); }
     float rhom() const { return B.Get<float>(68); }         // kg/m³
     void rhom(float v) { B.Set<float>(68, v); }
+    // The grade's name (30 characters at most).
+    std::string Nome() const { return B.GetStringa(1, 30); }
+    void Nome(const std::string& s) { B.SetStringa(1, 30, s); }
+    // The byte handed to the embedding-strength rule and the kind (0 solid
+    // timber, else glued-laminated); the characteristic strengths, N/mm².
+    uint8_t FlagLegno() const { return B.Get<uint8_t>(32); }
+    void FlagLegno(uint8_t v) { B.Set<uint8_t>(32, v); }
+    uint8_t TipoLegno() const { return B.Get<uint8_t>(33); }
+    void TipoLegno(uint8_t v) { B.Set<uint8_t>(33, v); }
+    float fmk() const { return B.Get<float>(38); }
+    void fmk(float v) { B.Set<float>(38, v); }
+    float ft0k() const { return B.Get<float>(42); }
+    void ft0k(float v) { B.Set<float>(42, v); }
+    float fvk() const { return B.Get<float>(46); }
+    void fvk(float v) { B.Set<float>(46, v); }
     bool operator==(const WdT_MatWood&) const = default;
 };
 

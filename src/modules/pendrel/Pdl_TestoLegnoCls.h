@@ -1,0 +1,36 @@
+#pragma once
+// The written check of one span of a timber-concrete composite floor, line
+// by line as the results window shows it (and the floor report prints it):
+// the outcomes of all spans and of the span, the design data, the checks
+// at t = 0 and at t = ∞, the deflections. Each line carries its style,
+// colour and the empty lines that follow it.
+#include <string>
+#include <vector>
+
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "platform/quarnet/Pdl_tipi.h"
+
+namespace pendrel {
+
+enum class TColoreRiga { Nero, Verde, Rosso, Blu, BluNotte };
+
+// Style codes: 0 regular, 1 italic, 2 bold, 3 underlined, 4 italic and
+// underlined, 5 bold and underlined.
+struct TRigaTesto {
+    std::string Testo;
+    int Stile = 0;
+    TColoreRiga Colore = TColoreRiga::Nero;
+    int RigheVuote = 0;
+    bool operator==(const TRigaTesto&) const = default;
+};
+
+// The number text of the check texts: `decimali` decimals, mode 0 fixed,
+// mode 1 with an exponent ("4.51E+12").
+std::string TestoNumeroLegnoCls(double v, int decimali, int modo = 0);
+
+// The lines of span s (from 0) of the floor's output; nothing when s is
+// outside the t = 0 span list.
+std::vector<TRigaTesto> TestoVerificaLegnoCls(const Tpdl_DatiInput_ProgTCont& in,
+                                              const quarnet::Tpdl_Dati_Output_ProgTCont& out, int s);
+
+} // namespace pendrel

@@ -1,0 +1,155 @@
+// The written check of a span of a timber-concrete composite floor. The
+// figures it prints are the check's (riferimenti/solaio_legno_cls.py).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "modules/pendrel/Pdl_LegnoCls.h"
+#include "modules/pendrel/Pdl_TestoLegnoCls.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
+#include "modules/pendrel/pdl_class.h"
+
+using namespace pendrel;
+
+namespace {
+
+// The 5 m span of the check's tests (GL24h 120 x 240, slab 600 x 50, Ø16
+// every 120 mm at the ends), service class 1, under q times 5 N/mm.
+Tpdl_DatiInput_ProgTCont Campata(float q, bool conFrecce)
+{
+    Tpdl_DatiInput_ProgTCont in;
+    Tpdl_class m;
+    m.Clear();
+    in.DatiGen = m.DatiGen();
+    in.DatiGen.ClasseServizio(1);
+    in.DatiGen.VerDeformRara(conFrecce ? 1 : 0);
+    in.DatiGen.VerDeformFrequente(0);
+    in.DatiGen.VerDeformQuasiPerm(0);
+    in.DatiGen.RapportoFrecciaRara(250);
+    auto& s = in.Solaio;
+    s.TipoSolaioGrufo(12);
+    s.NumModuli(1);
+    s.AltezzaNervatura(240);
+    s.LarghezzaAlleggerimento(120);
+    s.SpessoreSoletta(50);
+    s.LarghezzaModulo(600);
+    s.SpessoreLamiera(20);
+    s.InterasseConnLong(120);
+    s.InterasseConnTrasv(60);
+    s.DiamConnettori(16);
+    s.DatiConnettori1(60);
+    s.DatiConnettori2(100);
+    s.NumFileConnettori(1);
+    in.Cls.fck(25);
+    in.Cls.Rck(30);
+    in.Cls.GammaC(1.5f);
+    in.Cls.Ecm(31476);
+    in.Acciaio.fyk(355);
+    in.Acciaio.ftk(500);
+    in.Legno.Nome("GL24h");
+    in.Legno.TipoLegno(1);
+    in.Legno.E0mean(11500);
+    in.Legno.fmk(24);
+    in.Legno.ft0k(19.2f);
+    in.Legno.fvk(3.5f);
+    in.Legno.PesoSpecifico(385);
+    in.Legno.rhom(488.0295f);
+    in.NumAste = 1;
+    TPDL_Nodo n0, n1;
+    n0.Vincolo = n1.Vincolo = Tpdl_VincE::VE_Cerniera;
+    n1.x = 5000;
+    in.Nodi = {n0, n1};
+    TDatiAstaVerifica a;
+    a.L = 5000;
+    a.VincIni = a.VincFin = Tpdl_VincE::VE_Cerniera;
+    for (auto* f : {&a.SluFase0, &a.SluFase1, &a.Rara, &a.Frequente, &a.QuasiPerm})
+        for (auto& p : *f)
+            p.assign(1, {});
+    for (std::size_t j = 0; j < 9; ++j) {
+        const float xc = 500.0f * static_cast<float>(j) / 8;
+        a.SluFase1[j][0] = {0, q * 5 * (250 - xc), q * 5 * xc * (500 - xc) / 2, 0};
+    }
+    a.DefRara[4] = -1.2f;
+    in.Aste.push_back(a);
+    return in;
+}
+
+const TRigaTesto* Cerca(const std::vector<TRigaTesto>& r, const std::string& inizio)
+{
+    const auto it = std::find_if(r.begin(), r.end(), [&](const TRigaTesto& l) { return l.Testo.rfind(inizio, 0) == 0; });
+    return it == r.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+TEST(PdlTestoLegnoCls, RigheDellaCampata)
+{
+    auto in = Campata(1.0f, true);
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    VerificaSolaio(in, {}, out);
+    const auto r = TestoVerificaLegnoCls(in, out, 0);
+    ASSERT_GT(r.size(), 100u);
+    // The force on one connector the text prints, daN.
+    EXPECT_NEAR(LeggiRisultatiLegnoCls(out, false).Elementi.at(0).F, 686.13, 5e-3);
+    EXPECT_EQ(r[0], (TRigaTesto{"CAMPATA 0", 0, TColoreRiga::Nero, 1}));
+    EXPECT_EQ(r[1], (TRigaTesto{"SOLAIO COMPOSTO LEGNO-CLS CON CONNESSIONE DEFORMABILE", 2, TColoreRiga::Nero, 1}));
+    struct Attesa {
+        std::string riga;
+        TColoreRiga colore;
+    };
+    for (const auto& a : {
+             Attesa{"ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :VERIFICATE  ( F.S.=1.458 )", TColoreRiga::Verde},
+             Attesa{"ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :VERIFICATE  ( F.S.=1.307 )",
+                    TColoreRiga::Verde},
+             Attesa{"Spessore Soletta\t:50.00 mm", TColoreRiga::Nero},
+             Attesa{"Tipo legno:Legno lamellare incollato (GL24h)", TColoreRiga::Nero},
+             Attesa{"Efficienza del sistema di connessione:0.408", TColoreRiga::BluNotte},
+             Attesa{"Fattore di sicurezza lembo teso:1.458", TColoreRiga::Verde},
+             Attesa{"F:686.13daN", TColoreRiga::Nero},
+             Attesa{"EJeff:4.51E+12Nmmq", TColoreRiga::Nero},
+             Attesa{"- Freccia di calcolo:10.45mm", TColoreRiga::Nero},
+         }) {
+        const auto* l = Cerca(r, a.riga);
+        ASSERT_NE(l, nullptr) << a.riga;
+        EXPECT_EQ(l->Testo, a.riga);
+        EXPECT_EQ(l->Colore, a.colore) << a.riga;
+    }
+    // The t = ∞ efficiency in blue; one connector per section: no
+    // transverse spacing.
+    const auto inf = std::find_if(r.begin(), r.end(), [](const TRigaTesto& l) { return l.Testo == "VERIFICHE AL TEMPO t=inf."; });
+    ASSERT_NE(inf, r.end());
+    const auto eff = std::find_if(inf, r.end(), [](const TRigaTesto& l) { return l.Testo.rfind("Efficienza", 0) == 0; });
+    ASSERT_NE(eff, r.end());
+    EXPECT_EQ(eff->Colore, TColoreRiga::Blu);
+    EXPECT_EQ(Cerca(r, "Interasse trasversale dei pioli:"), nullptr);
+    // A span index beyond the list: nothing.
+    EXPECT_TRUE(TestoVerificaLegnoCls(in, out, 1).empty());
+    EXPECT_TRUE(TestoVerificaLegnoCls(in, out, -1).empty());
+}
+
+// Verified at t = 0, not at t = ∞; two connectors per section; no
+// deflection check: only the stiffness lines of the deflection blocks.
+TEST(PdlTestoLegnoCls, EsitiDiversiEPioliPerSezione)
+{
+    auto in = Campata(1.4f, false);
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    VerificaSolaio(in, {}, out);
+    auto r = TestoVerificaLegnoCls(in, out, 0);
+    const auto* s0 = Cerca(r, "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) ");
+    const auto* si = Cerca(r, "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) ");
+    ASSERT_TRUE(s0 && si);
+    EXPECT_EQ(s0->Testo, "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=0) VERIFICATA  ( F.S.=1.041 )");
+    EXPECT_EQ(s0->Colore, TColoreRiga::Verde);
+    EXPECT_EQ(si->Testo, "ESITO VERIFICA SINGOLA CAMPATA SELEZIONATA (t=inf.) NON VERIFICATA  ( F.S.=0.934 )");
+    EXPECT_EQ(si->Colore, TColoreRiga::Rosso);
+    EXPECT_EQ(Cerca(r, "SLE rare"), nullptr);
+    EXPECT_NE(Cerca(r, "- Kt0:"), nullptr);
+    EXPECT_NE(Cerca(r, "- (EJ)ef,ser,tinf:"), nullptr);
+
+    in.Solaio.NumFileConnettori(2);
+    VerificaSolaio(in, {}, out);
+    r = TestoVerificaLegnoCls(in, out, 0);
+    const auto* t = Cerca(r, "Interasse trasversale dei pioli:");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Testo, "Interasse trasversale dei pioli:60 mm");
+}
