@@ -1361,6 +1361,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.A = mm.A;
             dm.Normativa = d.Normativa;
             dm.Classe = d.Classe;
+            dm.LimiteElastico = LimiteElasticoPareteCA(d);
             dm.ZonaSismica = dg.Sito.ZonaSismica != 0;
             dm.q = d.q;
             dm.RapportoSe = d.RapportoSe;
