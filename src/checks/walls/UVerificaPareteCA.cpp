@@ -754,16 +754,14 @@ void PreparaBloccoParetePiana(checkdata::TPareteReg& blocco)
     blocco.Set<uint8_t>(0, 1);
 }
 
-namespace {
-
-// The class the check of a wall takes: the building's, but a wall the
-// generation left non-dissipative takes none.
 char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, vantor::TNormativa normativa)
 {
     if (parete.NewVer && !parete.Sismica)
         return normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
     return m.DatiGenModello.getCodiceDuttilita();
 }
+
+namespace {
 
 // The vertical bars' range of a storey design: 10 mm to `fiMax` (the
 // norm's largest, at most 26 mm), rows 10 to 30 cm apart, unless the

@@ -117,6 +117,9 @@ struct TDatiPareteCA {
 
 // Whether the wall's in-plane bending is checked by the elastic limit.
 bool LimiteElasticoPareteCA(const TDatiPareteCA& d);
+// The class the check of a wall takes: the building's, but a wall the
+// generation left non-dissipative takes none ('N', 'L' under the Eurocodes).
+char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, vantor::TNormativa normativa);
 
 // Forces of one section: the two envelope rows' axial forces, the largest
 // in-plane moment, out-of-plane moment and in-plane shear (magnitudes).
