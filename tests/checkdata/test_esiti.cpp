@@ -250,6 +250,26 @@ TEST(EsitiNodi, GiuntiENodi)
     EXPECT_TRUE(n.EsistonoSegnalazioni());
 }
 
+// A regular-block piece of a concrete wall: a pier's damage-state shear
+// code (byte 13, 94 "La verifica a taglio ha avuto esito negativo ") is a
+// failure, not a warning (before, it also listed the wall among those with
+// warnings); a detailing finding (byte 14, 123) is a warning.
+TEST(EsitiPareti, TaglioSldDelPezzoRegolareNonESegnalazione)
+{
+    struct {
+        std::size_t byte;
+        uint8_t codice;
+        bool segnalazione;
+    } casi[] = {{13, 94, false}, {12, 180, false}, {14, 123, true}, {25, 80, true}};
+    for (const auto& c : casi) {
+        auto p = std::make_unique<TParete>();
+        p->Mater = MatCA;
+        p->NumPezzi = 1;
+        p->Re_Slu.Set<uint8_t>(TPareteReg::OffSez(1) + c.byte, c.codice);
+        EXPECT_EQ(p->EsistonoSegnalazioniParete(), c.segnalazione) << c.byte;
+    }
+}
+
 TEST(EsitiPareti, RegoleDeiPezzi)
 {
     struct {

@@ -269,6 +269,38 @@ TEST(PareteCA, AmplificazioneTaglio)
         EXPECT_NEAR(AmplificazioneTaglioParete(c.classe, c.q, c.MRd, c.MEd, c.rse), c.eps, 1e-6) << c.classe;
 }
 
+// The building's first period in the wall's own plane of bending
+// (riferimenti/pareti_periodo_piano.py, EN 1998-1 5.2.3.4(3), 5.5.2.4.1(7)):
+// TX 0.8 s, TY 0.55 s; a wall along X took the least period 0.55 before.
+// A direction without a mode leaves the building's period. The X wall's
+// slender shear amplification with Se(TC)/Se(T1) = T1/TC (TC 0.5 s, q 3,
+// MRd/MEd 1.2): 1.778370 at 0.55 s, 2.092271 at its own 0.8 s.
+TEST(PareteCA, PeriodoNelPianoDellaParete)
+{
+    TDatiSismiciPareti s;
+    s.T1 = 0.55;
+    s.T1X = 0.8;
+    s.T1Y = 0.55;
+    struct TCaso {
+        double x2, y2, T;
+    };
+    const TCaso casi[] = {{400, 0, 0.8}, {0, 400, 0.55}, {300, 300 * std::tan(std::numbers::pi / 6), 0.707404}};
+    for (const auto& c : casi) {
+        checkdata::TParete p;
+        p.Pi = {0, 0, 0};
+        p.Pf = {static_cast<float>(c.x2), static_cast<float>(c.y2), 0};
+        EXPECT_NEAR(PeriodoPianoParete(p, s), c.T, 5e-6) << c.x2 << " " << c.y2;
+    }
+    checkdata::TParete px;
+    px.Pf = {400, 0, 0};
+    TDatiSismiciPareti senza = s;
+    senza.T1Y = 0;
+    EXPECT_DOUBLE_EQ(PeriodoPianoParete(px, senza), 0.55);
+    const double MEd = 1.0e7, MRd = 1.2e7;
+    EXPECT_NEAR(AmplificazioneTaglioParete('A', 3.0, MRd, MEd, 0.55 / 0.5), 1.778370, 1e-6);
+    EXPECT_NEAR(AmplificazioneTaglioParete('A', 3.0, MRd, MEd, PeriodoPianoParete(px, s) / 0.5), 2.092271, 1e-6);
+}
+
 // NTC 2018 §7.4.4.5.1 amplifies CD"B" walls as CD"A" ones, by their
 // slenderness hw/lw (script table): slender (7.4.13), squat 1.2 MRd/MEd
 // within [1, q], hw/lw = 2 squat, an unknown height slender; the 2008

@@ -5,6 +5,7 @@
 // walls-on-raft example built of blocks through the wall check.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -226,6 +227,45 @@ TEST(PareteCassero, MaschioAlFattoreUnoCresce)
     EXPECT_EQ(r.FiVerticali, 14);
     EXPECT_EQ(r.Sezioni[0].CodFlessione, 0);
     EXPECT_GT(r.Sezioni[0].CoeffFlessione, 1.0);
+}
+
+// A class "N" pier bends in its plane by the elastic limit
+// (riferimenti/pareti_cassero_limite_elastico.py, NTC 2018 §7.2.2, §7.4.1:
+// first yield of its bars with the axial force): at M = 1.3e7 the 12 mm
+// bars that pass the ultimate check (MRd 15 125 608.1) reach first yield at
+// 11 240 427.5 and fail; the design goes up to 14 mm. Out of its plane the
+// pier keeps the ultimate check, as the walls' piers.
+TEST(PareteCassero, ClasseNLimiteElastico)
+{
+    auto d = MaschioCaT();
+    d.Blocco.FiVertMax = 12;
+    const std::array<TSollSezionePareteCA, 2> soll{SollCaT(50000, 1.3e7, 1000), SollCaT(150000, 1.3e7, 1000)};
+    const auto ult = VerificaMaschioCassero(d, soll);
+    ASSERT_EQ(ult.CodDati, 0);
+    EXPECT_EQ(ult.Sezioni[0].CodFlessione, 0);
+    EXPECT_NEAR(ult.Sezioni[0].MRd, 15125608.1, 0.005 * 15125608.1);
+    d.Classe = 'N';
+    d.q = 1;
+    d.LimiteElastico = true;
+    const auto el = VerificaMaschioCassero(d, soll);
+    ASSERT_EQ(el.CodDati, 0);
+    EXPECT_EQ(el.FiVerticali, 12);
+    EXPECT_NEAR(el.Sezioni[0].MRd, 11240427.5, 1e-4 * 11240427.5);
+    EXPECT_NEAR(el.Sezioni[1].MRd, 15797662.9, 1e-4 * 15797662.9);
+    EXPECT_NEAR(el.Sezioni[0].CoeffFlessione, 0.864648, 1e-4);
+    EXPECT_EQ(el.Sezioni[0].CodFlessione, CodPareteCAFlessione);
+    EXPECT_EQ(el.Sezioni[1].CodFlessione, 0);
+    EXPECT_FALSE(el.Verificata());
+    d.Blocco.FiVertMax = 16;
+    const auto pr = VerificaMaschioCassero(d, soll);
+    EXPECT_EQ(pr.FiVerticali, 14);
+    EXPECT_NEAR(pr.Sezioni[0].MRd, 13286843.4, 1e-4 * 13286843.4);
+    EXPECT_EQ(pr.Sezioni[0].CodFlessione, 0);
+    // The same bars across the wall: the ultimate out-of-plane resistance
+    // whatever the class.
+    const std::array<TSollSezionePareteCA, 2> fuori{SollCaT(50000, 3.0e6, 15000, 5.0e5),
+                                                     SollCaT(150000, 3.0e6, 15000)};
+    EXPECT_NEAR(VerificaMaschioCassero(d, fuori).Sezioni[0].MRdFuoriPiano, 821750.6, 0.005 * 821750.6);
 }
 
 // A pier of 40 cores, more than the section engine's polygons: the combs

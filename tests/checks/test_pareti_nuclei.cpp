@@ -12,6 +12,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaGruppiPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -87,6 +88,19 @@ TEST(NucleiPareti, NucleoDellEsempioNelRun)
         EXPECT_NE(g.Messaggio.find("verificato come sezione unica"), std::string::npos) << g.Messaggio;
         std::printf("%s\n", g.Messaggio.c_str());
     }
+    // Its walls left out of the seismic-resistant structure (class "N"):
+    // the core bends by the elastic limit at the ultimate state, not at the
+    // damage state.
+    for (int64_t k : esiti[0].Record)
+        pareti[static_cast<std::size_t>(k)]->Sismica = false;
+    const auto classeN = VerificaGruppiPareteCA(m, e->Calcolo, inv, corlin::TV_SLV, record);
+    ASSERT_EQ(classeN.size(), 2u);
+    EXPECT_TRUE(classeN[0].Dati.LimiteElastico);
+    EXPECT_FALSE(classeN[1].Dati.LimiteElastico);
+    EXPECT_LT(classeN[0].Base.CoeffFlessione, esiti[0].Base.CoeffFlessione);
+    EXPECT_FALSE(VerificaGruppiPareteCA(m, e->Calcolo, inv, corlin::TV_SLD, record)[0].Dati.LimiteElastico);
+    for (int64_t k : esiti[0].Record)
+        pareti[static_cast<std::size_t>(k)]->Sismica = true;
     // A wall not checked: its core is not checked either.
     pareti[static_cast<std::size_t>(esiti[0].Record[1])]->EsitoVerifica = checkdata::EV_None;
     const auto senza = VerificaGruppiPareteCA(m, e->Calcolo, inv, corlin::TV_SLV, record);
@@ -95,4 +109,43 @@ TEST(NucleiPareti, NucleoDellEsempioNelRun)
     EXPECT_FALSE(senza[0].Verificata());
     EXPECT_NE(senza[0].Messaggio.find("non verificato"), std::string::npos);
     EXPECT_TRUE(senza[1].Verificata());
+}
+
+// One wall of 300 x 30 cm as the group's section, 12 mm bars at most 20 cm
+// apart (16 rows of two, 4.6 cm from the ends), C25/30, B450C: at N 60 000
+// and M 2e7 in its plane the ultimate check passes (MRd 26 281 287.4) and
+// the elastic limit of a class "N" core fails (first yield 18 194 813.1):
+// riferimenti/pareti_limite_elastico.py (NTC 2018 §7.2.2, §4.1.2.3.4.2).
+TEST(NucleiPareti, SezioneUnicaAlLimiteElastico)
+{
+    TDatiSezioneGruppoPareti d;
+    TPareteGruppoSezione w;
+    w.X2 = 300;
+    w.t = 30;
+    w.FiVerticali = 12;
+    w.PassoVerticali = 20;
+    w.FiOrizzontali = 10;
+    w.PassoOrizzontali = 20;
+    d.Pareti = {w};
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.EpsUd = 0.0675;
+    TSollSezioneGruppoPareti s;
+    s.N = 60000;
+    s.My = 2.0e7;
+    s.V = {0.0};
+    s.NParete = {60000.0};
+    const auto u = VerificaSezioneGruppoPareti(d, s);
+    ASSERT_EQ(u.CodDati, 0);
+    EXPECT_NEAR(u.CoeffFlessione, 26281287.4 / 2.0e7, 2e-4);
+    EXPECT_EQ(u.CodFlessione, 0);
+    d.LimiteElastico = true;
+    const auto el = VerificaSezioneGruppoPareti(d, s);
+    ASSERT_EQ(el.CodDati, 0);
+    EXPECT_NEAR(el.CoeffFlessione, 18194813.1 / 2.0e7, 2e-4);
+    EXPECT_EQ(el.CodFlessione, CodPareteCAFlessione);
+    EXPECT_FALSE(el.Verificata());
 }

@@ -814,7 +814,10 @@ TEST(ProgettoPareti, ForiUniti)
 // §7.4.4.5.2.2): a 250 x 20 wall at the roof of a stiff building, its top in
 // tension (N -1000 daN) under V 14 000 daN (VEd 21 000 with ε 1.5, the floor
 // of the slender-wall factor with q 1.5, NTC 2018 §7.4.4.5.1), like the
-// core of the walls example. The least steel of the storey would slide
+// core of the walls example. Its sections lie within the wall's critical
+// height, where alone sliding is checked (NTC 2018 §7.4.4.5.1), while the
+// storey's bars keep the layout rules outside the confined zone as the
+// storey data given here ask. The least steel of the storey would slide
 // (riferimenti/pareti_scorrimento_progetto.py): the design lays more
 // vertical bars, their dowels Vdd = min(1.3 As √(fcd fyd), 0.25 fyd As) and
 // the friction of the compressed zone carrying the shear.
@@ -824,7 +827,7 @@ TEST(ProgettoPareti, BarreVerticaliPerLoScorrimento)
     d.L = 250;
     d.t = 20;
     d.q = 1.5;
-    d.QuotaCritica = 0;
+    d.QuotaCritica = 400;
     TDatiProgettoPianoPareteCA p = ProgettoAMano();
     p.ZonaCritica = false;
     p.SigmaCLim = p.SigmaSLim = p.WkLim = {0, 0, 0};

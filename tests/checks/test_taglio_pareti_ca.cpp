@@ -52,9 +52,12 @@ void VicinoPTC(double v, double atteso, const char* cosa)
 
 } // namespace
 
-// Four national cases: outside a seismic zone with the strut found by
-// bisection, class B failing by sliding, class A in the critical zone with
-// alpha_s < 2 and class A with alpha_s >= 2.
+// Five national cases: outside a seismic zone with the strut found by
+// bisection, class B above its critical zone (no sliding check: NTC 2018
+// §7.4.4.5.1 asks it on the planes within the critical zones; before, it
+// failed by sliding at 0.941578), class A in the critical zone with
+// alpha_s < 2, class A with alpha_s >= 2, and class B failing by sliding
+// in its critical zone.
 TEST(TaglioPareteCA, CasiNtc)
 {
     struct TCaso {
@@ -68,12 +71,14 @@ TEST(TaglioPareteCA, CasiNtc)
     const TCaso casi[] = {
         {'B', 120000, 1.0, 5e6, 60000, false, false, 2.3359375, 120085.47752516896, 0, 161528.17696435802, 0, 0,
          120085.47752516896, 1.0007123127097413, 0, 0, 0, 0},
-        {'B', 60000, 1.5, 8e6, 80000, false, true, 2.5, 117434.48275862067, 0, 172872.9653130253, 27366.982143221507,
-         57375.0, 84741.98214322151, 0.9415775793691279, 94, 94, 0, 55},
+        {'B', 60000, 1.5, 8e6, 80000, false, true, 2.5, 117434.48275862067, 0, 172872.9653130253, 0, 0,
+         117434.48275862067, 1.3048275862068963, 0, 0, 0, 0},
         {'A', 20000, 1.2, 3e6, 50000, true, true, 1.0, 60666.666666666664, 19144.340761502623, 53718.93382410769,
          27366.982143221507, 38289.96560406052, 53718.93382410769, 2.2382889093378204, 0, 0, 0, 0},
         {'A', 20000, 1.0, 12e6, 50000, false, true, 1.0, 151666.66666666666, 0, 61465.943222409005, 0, 0,
          61465.943222409005, 3.07329716112045, 0, 0, 0, 0},
+        {'B', 60000, 1.5, 8e6, 80000, true, true, 2.5, 117434.48275862067, 0, 172872.9653130253, 27366.982143221507,
+         57375.0, 84741.98214322151, 0.9415775793691279, 94, 94, 0, 55},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.V);

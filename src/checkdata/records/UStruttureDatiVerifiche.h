@@ -1204,6 +1204,9 @@ struct TParete {
     bool EsitoVerifiche() const;
     bool EsitoVerificheBlocco(int numBlk) const;
     bool EsistonoSegnalazioniParete() const;
+    // The first of the warning bytes of a regular-block piece entry (up to
+    // byte 25): the detailing findings, after the damage state's codes.
+    static constexpr std::size_t PrimoAvvisoPezzoRegolare = 14;
 };
 
 // Masonry piece rules. A limit-state block of the current rules passes

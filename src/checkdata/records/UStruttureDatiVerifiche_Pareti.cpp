@@ -774,7 +774,10 @@ bool TParete::EsistonoSegnalazioniParete() const
             return Ge_slu.Avvisi() > 0;
         for (int k = 1; k <= NumPezzi; ++k) {
             const std::size_t o = TPareteReg::OffSez(k);
-            for (std::size_t b = 13; b <= 25; ++b)
+            // Byte 13 holds a pier's damage-state shear code (the checks'
+            // PezzoMaschioAperture::CodTaglioSldRegolare), a failure that the
+            // piece's outcome already counts, not a warning.
+            for (std::size_t b = PrimoAvvisoPezzoRegolare; b <= 25; ++b)
                 if (Re_Slu.Get<uint8_t>(o + b) != 0)
                     return true;
             // A pier of a wall with openings (its mark 3 at byte 136) keeps

@@ -279,7 +279,7 @@ void VisualizzaSegnalazioniParete(const checkdata::TParete& p, bool verificata, 
     for (int k = 1; k <= n; ++k) {
         const std::size_t o = checkdata::TPareteReg::OffSez(k);
         std::vector<uint8_t> codici;
-        for (std::size_t b = 13; b <= 25; ++b)
+        for (std::size_t b = checkdata::TParete::PrimoAvvisoPezzoRegolare; b <= 25; ++b)
             codici.push_back(p.Re_Slu.Get<uint8_t>(o + b));
         // A pier of a wall with openings: its bars against the user's limits.
         for (uint8_t c : CodiciLimitiUtenteMaschio(p.Re_Slu.data() + o, false))

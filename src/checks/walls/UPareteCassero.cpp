@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteAperture.h"
@@ -94,12 +95,15 @@ struct TFlessioneCass {
 };
 
 TFlessioneCass FlessioneCass(double N, double M, const quarnet::TSezioneNew& sez, double fcd, double fyd, double Es,
-                             double epsC2, double epsCu, double epsUd)
+                             double epsC2, double epsCu, double epsUd, bool elastico = false)
 {
     TFlessioneCass f;
     quarnet::TRisultatoFlessione r;
     const double aM = std::fabs(M);
-    quarnet::VerSez_FlexCompRetta_B(N, aM, epsC2, epsCu, Es, epsUd, fcd, fyd, 1.0, sez, 1.0, false, r);
+    if (elastico)
+        Ver_FlexCompRetta_VEl(N, aM, {fcd, epsC2, epsCu, fyd, Es, epsUd, 1.0}, sez, 1.0, r);
+    else
+        quarnet::VerSez_FlexCompRetta_B(N, aM, epsC2, epsCu, Es, epsUd, fcd, fyd, 1.0, sez, 1.0, false, r);
     f.Valida = r.Esito == quarnet::EsitoSezioneOk && FinitoCass(r.CoeffSicurezza) && FinitoCass(r.MRd);
     if (!f.Valida)
         return f;
@@ -472,7 +476,7 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
                 s.CoeffFlessione = s.CoeffFuoriPiano = std::numeric_limits<double>::max();
                 for (double N : {soll[k].N1, soll[k].N2}) {
                     const TFlessioneCass fp = FlessioneCass(N, MomentoPiano(k, N), sp, d.fcd, d.fyd, d.Es, d.EpsC2,
-                                                            d.EpsCu, d.EpsUd);
+                                                            d.EpsCu, d.EpsUd, d.LimiteElastico);
                     const TFlessioneCass ff = FlessioneCass(N, soll[k].MFuoriPiano, sf, d.fcd, d.fyd, d.Es, d.EpsC2,
                                                             d.EpsCu, d.EpsUd);
                     if (!fp.Valida || !ff.Valida) {

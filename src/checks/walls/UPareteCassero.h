@@ -136,6 +136,11 @@ struct TDatiMaschioCassero {
     // The model's site is in a seismic zone: the cores' axial-force limit
     // holds whatever the wall's class (a dissipative class implies it).
     bool ZonaSismica = false;
+    // A class "N" wall outside the damage state and an assessment: the
+    // pier bends in its plane by the elastic limit (first yield of its bars
+    // with the axial force, or the compressed edge at εc2), as the walls'
+    // own piers do.
+    bool LimiteElastico = false;
     // Dissipative wall in a seismic zone: the axial-force limit, θ = 45°,
     // the amplified shear.
     bool Dissipativa() const { return Classe == 'A' || Classe == 'B' || Classe == 'H' || Classe == 'M'; }

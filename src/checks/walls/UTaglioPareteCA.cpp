@@ -249,7 +249,9 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
     } else {
         staffe(0.9 * d.lw);
     }
-    if (d.ZonaSismica && ((d.Classe == 'A' && d.ZonaCritica) || d.Classe == 'B')) {
+    // Sliding on the planes within the critical zone, for either class
+    // (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2).
+    if (d.ZonaSismica && d.ZonaCritica && (d.Classe == 'A' || d.Classe == 'B')) {
         r.Vdd = ResistenzaSpinottamento(d.fydV, d.fcd, d.AsV);
         r.Vid = ResistenzaBarreInclinate(d.AsInclinate, d.AngoloInclinate, d.fydV);
         r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.8 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.6);

@@ -6,6 +6,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -82,6 +83,11 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
                                      std::to_string(s) + ")";
             std::vector<int> piastre;
             bool completo = true;
+            // A core with a class "N" wall bends by the elastic limit (the
+            // safe side for a core of mixed classes), but not in a damage
+            // state's run nor under an assessment, whose capacities are the
+            // ultimate ones: the rule of its walls' own checks.
+            bool limiteElastico = false;
             for (int n : muri) {
                 const auto w = m.Muri.getMuro(n, s);
                 const int64_t k = static_cast<int64_t>(w.IndiceVerifica) - 1;
@@ -100,6 +106,7 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
                 x.Y2 = w.Y2;
                 x.t = w.Spessore;
                 BarreRecordGruppoPareti(*p, x);
+                limiteElastico = limiteElastico || ClassePareteCA(m, *p, dg.Codici.Normativa) == 'N';
                 if (x.FiVerticali == 0 || !(x.PassoVerticali > 0)) {
                     completo = false;
                     break;
@@ -130,6 +137,11 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
             if (acc.epsUk > 0)
                 e.Dati.EpsUd = 0.9 * acc.epsUk / 1000.0;
             e.Dati.Copriferro = 3;
+            TDatiPareteCA classe;
+            classe.Classe = limiteElastico ? 'N' : 'B';
+            classe.Valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+            classe.StatoLimiteDanno = inviluppoBase != corlin::TV_SLV && inviluppoBase != corlin::TV_SLC;
+            e.Dati.LimiteElastico = LimiteElasticoPareteCA(classe);
             uint8_t cod = 0;
             const auto sez = SezioneGruppoPareti(e.Dati, cod);
             double xG = 0, yG = 0;

@@ -1302,9 +1302,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     const bool sismica = DissipativaApert(d.Classe);
     const bool snella = PareteSnellaAperture(altezzaParete, d.L);
     // The periods the curvature-ductility demand reads: TC of the elastic
-    // spectrum and the building's first period (none: no ductility check).
+    // spectrum and the building's first period in the wall's plane (none: no
+    // ductility check).
     double periodoTC = 0;
-    if (sismica && d.Normativa == vantor::TNormativa::DM2018 && c.DatiSismici.T1 > 0) {
+    if (sismica && d.Normativa == vantor::TNormativa::DM2018 && d.T1 > 0) {
         std::array<nubrel::TSpettroSito, 4> sp;
         nubrel::TSpettroDM dm;
         c.Modello->DatiGenModello.getValoriSpettro(false, true, 980.6, sp, dm);
@@ -1361,6 +1362,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.A = mm.A;
             dm.Normativa = d.Normativa;
             dm.Classe = d.Classe;
+            dm.LimiteElastico = LimiteElasticoPareteCA(d);
             dm.ZonaSismica = dg.Sito.ZonaSismica != 0;
             dm.q = d.q;
             dm.RapportoSe = d.RapportoSe;
@@ -1553,7 +1555,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dd.MEd = soll[0].M;
                 dd.q0 = d.q;
                 dd.TC = periodoTC;
-                dd.T1 = c.DatiSismici.T1;
+                dd.T1 = d.T1;
                 dd.fcd = d.fcd;
                 dd.fydV = dd.fydW = d.fyd;
                 dd.Es = d.Es;
@@ -1570,7 +1572,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                         dc.DiametriVerticali.clear();
                     }
                     prog.Curvatura = CurvaturaMaschioAperture(dc, soll[0], rs[0].MRd, d.q, periodoTC,
-                                                              c.DatiSismici.T1, prog.Duttilita.AlfaOmega);
+                                                              d.T1, prog.Duttilita.AlfaOmega);
                     prog.CurvaturaEseguita = true;
                     prog.CodCurvatura = prog.Curvatura.Verificata ? 0 : CodPareteCADuttilitaCurvatura;
                 }

@@ -391,6 +391,8 @@ static_assert(PezzoMaschioAperture::BaseSezione0 + PezzoMaschioAperture::Pannell
               PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::FineCodiciUtente <= PezzoPareteCA::Sezione0);
 // The wall record's warnings test (TParete::EsistonoSegnalazioniParete)
 // reads these places by number.
+static_assert(PezzoMaschioAperture::CodTaglioSldRegolare < checkdata::TParete::PrimoAvvisoPezzoRegolare &&
+              PezzoMaschioAperture::CodSldRegolare < checkdata::TParete::PrimoAvvisoPezzoRegolare);
 static_assert(PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente == 205 &&
               PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::Marca == 136 &&
               PezzoMaschioAperture::MarcaMaschio == 3);

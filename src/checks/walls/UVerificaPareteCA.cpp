@@ -754,16 +754,21 @@ void PreparaBloccoParetePiana(checkdata::TPareteReg& blocco)
     blocco.Set<uint8_t>(0, 1);
 }
 
-namespace {
+double PeriodoPianoParete(const checkdata::TParete& parete, const TDatiSismiciPareti& s)
+{
+    if (s.T1X > 0 && s.T1Y > 0)
+        return ValoreDirezioneParete(parete, s.T1X, s.T1Y);
+    return s.T1;
+}
 
-// The class the check of a wall takes: the building's, but a wall the
-// generation left non-dissipative takes none.
 char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, vantor::TNormativa normativa)
 {
     if (parete.NewVer && !parete.Sismica)
         return normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
     return m.DatiGenModello.getCodiceDuttilita();
 }
+
+namespace {
 
 // The vertical bars' range of a storey design: 10 mm to `fiMax` (the
 // norm's largest, at most 26 mm), rows 10 to 30 cm apart, unless the
@@ -1020,13 +1025,14 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // Se(Tc)/Se(T1) of the elastic spectrum; without the building's period
     // the amplification takes its cap q.
     d.RapportoSe = 1e3;
+    d.T1 = PeriodoPianoParete(parete, c.DatiSismici);
     double periodoTC = 0;
-    if (c.DatiSismici.T1 > 0) {
+    if (d.T1 > 0) {
         std::array<nubrel::TSpettroSito, 4> sp;
         nubrel::TSpettroDM dm;
         m.DatiGenModello.getValoriSpettro(false, true, GravitaPareteCA, sp, dm);
         periodoTC = sp[0].TCOrizz;
-        const double s1 = sp[0].Sa(c.DatiSismici.T1);
+        const double s1 = sp[0].Sa(d.T1);
         if (s1 > 0)
             d.RapportoSe = sp[0].Sa(sp[0].TCOrizz) / s1;
     }
@@ -1338,9 +1344,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             // its boundary elements as long as the rule asks.
             const bool dch = d.Normativa == vantor::TNormativa::Eurocodici && d.Classe == 'H';
             if (parete.Sismica && (d.Normativa == vantor::TNormativa::DM2018 || dch) && d.QuotaCritica > 0 &&
-                periodoTC > 0 && c.DatiSismici.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
+                periodoTC > 0 && d.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
                 !progetto->Vert.Posizioni.empty()) {
-                const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, c.DatiSismici.T1);
+                const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, d.T1);
                 uint8_t* el = nuovo.DatiVer.DOP[0].data();
                 ScriviDuttilitaElementoPareteCA(&dutt.Curvatura, &dutt.Dettagli, d.t, nullptr, nullptr, el);
                 if (dch && progetto->ZonaCritica && dutt.LunghezzaConfinata > 0) {

@@ -39,6 +39,7 @@ class TInputMovra;
 namespace checks {
 
 struct TContestoPareti;
+struct TDatiSismiciPareti;
 class TRisorseVerifica;
 
 // What one piece check needs besides its forces.
@@ -52,6 +53,9 @@ struct TDatiPareteCA {
     char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1;                 // behaviour factor along the wall
     double RapportoSe = 1;        // Se(Tc) / Se(T1) of the elastic spectrum
+    // The building's first period in the wall's plane of bending (s; 0:
+    // none): the plane its shear amplification and curvature ductility read.
+    double T1 = 0;
     // A ductile wall, not a large lightly reinforced one: the model keeps no
     // such choice and its walls are designed as ductile walls.
     bool Duttile = true;
@@ -117,6 +121,15 @@ struct TDatiPareteCA {
 
 // Whether the wall's in-plane bending is checked by the elastic limit.
 bool LimiteElasticoPareteCA(const TDatiPareteCA& d);
+// The first period in the plane a wall bends in (EN 1998-1 5.2.3.4(3),
+// 5.5.2.4.1(7), NTC 2018 §7.4.4.5.1, §7.4.6.2.4): along the wall, the
+// radius of the ellipse of the periods along the two plan axes (the
+// X period for a wall along X); the building's least period where a
+// direction has none.
+double PeriodoPianoParete(const checkdata::TParete& parete, const TDatiSismiciPareti& s);
+// The class the check of a wall takes: the building's, but a wall the
+// generation left non-dissipative takes none ('N', 'L' under the Eurocodes).
+char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, vantor::TNormativa normativa);
 
 // Forces of one section: the two envelope rows' axial forces, the largest
 // in-plane moment, out-of-plane moment and in-plane shear (magnitudes).

@@ -284,6 +284,11 @@ struct TDatiSezioneGruppoPareti {
     double fck = 0, fcd = 0, EpsC2 = 0.002, EpsCu = 0.0035;
     double fyd = 0, Es = 2.0e6, EpsUd = 0.0675;
     double CotMin = 1, CotMax = 2.5;
+    // A core of class "N" walls bends by the elastic limit (first yield of
+    // its bars with the axial force, or the compressed edge at εc2), as its
+    // walls' own checks do; the damage state and an assessment keep the
+    // ultimate planes.
+    bool LimiteElastico = false;
 };
 // Forces of the group's section; per wall its in-plane shear and its own
 // axial force (compression positive), for its web check.

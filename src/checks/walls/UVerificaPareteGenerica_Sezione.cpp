@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteGenerica.h"
@@ -207,7 +208,10 @@ TRisultatoSezioneGruppoPareti VerificaSezioneGruppoPareti(const TDatiSezioneGrup
     m.eps_ud = d.EpsUd;
     m.k = 1;
     quarnet::TRisultatoDeviata rd;
-    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(s.N, s.Mx, s.My, m, sez, rd);
+    if (d.LimiteElastico)
+        VerSez_FCDev_VEL(s.N, s.Mx, s.My, m, sez, rd);
+    else
+        quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(s.N, s.Mx, s.My, m, sez, rd);
     if (rd.Esito != quarnet::EsitoSezioneOk || !std::isfinite(rd.CoeffSic)) {
         r.CodDati = CodGruppoGeometria;
         return r;

@@ -379,6 +379,8 @@ TDatiSismiciPareti PreparaDatiSismiciPareti(const nubrel::TInputMovra& m, corlin
     try {
         double tx = 0, ty = 0;
         calcolo.getPrimiPeriodi(corlin::TV_SLV, tx, ty);
+        d.T1X = tx > 0 ? tx : 0;
+        d.T1Y = ty > 0 ? ty : 0;
         if (tx > 0 && ty > 0)
             d.T1 = std::min(tx, ty);
         else

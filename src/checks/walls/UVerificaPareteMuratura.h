@@ -167,6 +167,8 @@ struct TDatiSismiciPareti {
     // SLC 8, SLO 9; 0 elsewhere).
     std::array<double, 10> AgS{};
     double T1 = 0;         // fundamental period of the building (s)
+    // The first periods along the two plan axes (0: no mode found).
+    double T1X = 0, T1Y = 0;
     double HEdificio = 0;  // height of the building (cm)
     double QuotaBase = 0;  // elevation of its lowest node (cm)
     double CoeffProt = 1;  // importance factor

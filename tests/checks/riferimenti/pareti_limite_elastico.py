@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Bending in the plane of class "N" (non-dissipative) RC walls by the
 elastic limit, for test_pareti_ca.cpp (PareteCA.ClasseNLimiteElastico) and
-test_pareti_progetto.cpp (ProgettoPareti.ClasseNFinoAlLimiteElastico).
+test_pareti_progetto.cpp (ProgettoPareti.ClasseNFinoAlLimiteElastico) and
+test_pareti_nuclei.cpp (NucleiPareti.SezioneUnicaAlLimiteElastico: one wall as
+a core's section, the same bars).
 
 NTC 2018 §7.2.2 and §7.4.1: a structure of non-dissipative behaviour keeps
 its members within the elastic range, the bending capacity the moment of
@@ -29,7 +31,8 @@ from riferimento import atteso  # noqa: E402
 from sezione_parete_ca import mrd  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_pareti_ca.cpp", "tests/checks/test_pareti_progetto.cpp")
+TEST_CPP = ("tests/checks/test_pareti_ca.cpp", "tests/checks/test_pareti_progetto.cpp",
+            "tests/checks/test_pareti_nuclei.cpp")
 
 EC2 = 0.002
 

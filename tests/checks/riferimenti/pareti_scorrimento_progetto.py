@@ -9,6 +9,9 @@ analysis shear V = 14000 daN.
 Clauses (NTC 2018):
   §7.4.4.5.1: the design shear VEd = eps V, eps of a slender wall (7.4.13)
     within [1.5, q] (CD "B" as CD "A"); with q = 1.5 eps = 1.5;
+  §7.4.4.5.1: sliding is checked on the planes within the critical zone
+    (the section at the top of the storey lies within the wall's critical
+    height in the test);
   §7.4.4.5.2.2: the sliding resistance VRd,s = Vdd + Vid + Vfd, the dowels
     Vdd = min(1.3 sum(Asj) sqrt(fcd fyd), 0.25 fyd sum(Asj)) over the
     vertical bars crossing the section;

@@ -13,7 +13,10 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
 - NTC 2018 §7.4.4.5.2.2 / EN 1998-1 5.5.3.4.4(4): sliding, Vdd = min(1.3
   sum Asj sqrt(fcd fyd), 0.25 fyd sum Asj), Vfd = min(mu ((sum Asj fyd + N) xi
   + M/z), 0.5 eta fcd xi lw bw), eta = 0.6 (1 - fck/250), mu 0.6 (NTC) or 0.7
-  (EC8), z = 0.8 d (NTC) or 0.9 d (EC8).
+  (EC8), z = 0.8 d (NTC) or 0.9 d (EC8). Under the national rules on the
+  sliding planes within the critical zones only, for CD"A" and CD"B" alike
+  (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2): a CD"B" section above its
+  critical zone is not checked for sliding.
 - EN 1992-1-1 6.2.3 (6.9), (6.8): VRd,max = bw z nu1 fcd / (cot + tan),
   VRd,s = Asw/s z fywd cot; the strut inclination the largest cot in
   [cotmin, cotmax] that still resists VEd.
@@ -154,7 +157,7 @@ def ntc(cls, V, eps, M, N, critical, seismic, w=W):
             if abs(VEd) > r['VRds']:
                 r['codes'][2] = 55
     r['Vdd'] = r['Vfd'] = 0
-    if seismic and ((cls == 'A' and critical) or cls == 'B'):
+    if seismic and critical and cls in ('A', 'B'):
         r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'])
         Vsl = r['Vdd'] + r['Vfd']
         if abs(VEd) > Vsl:
@@ -199,6 +202,7 @@ CASI_NTC = [
     ('B', 60000, 1.5, 8e6, 80000, False, True),
     ('A', 20000, 1.2, 3e6, 50000, True, True),
     ('A', 20000, 1.0, 12e6, 50000, False, True),
+    ('B', 60000, 1.5, 8e6, 80000, True, True),
 ]
 
 
@@ -211,14 +215,14 @@ def hcr(heights, lw):
 if __name__ == '__main__':
     for c in CASI_NTC:
         print('NTC', c, ntc(*c))
-        atteso("ntc(*c) cot", (ntc(*c))['cot'], [2.3359375, 2.5, None, None], 2.5e-06)
-        atteso("ntc(*c) VRdmax", (ntc(*c))['VRdmax'], [120085.47752516896, 117434.48275862067, 60666.666666666664, 151666.66666666666], 0.152)
-        atteso("ntc(*c) VRdc", (ntc(*c))['VRdc'], [None, None, 19144.340761502623, None], 0.0191)
-        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [161528.17696435802, 172872.9653130253, 53718.93382410769, 61465.943222409005], 0.173)
-        atteso("ntc(*c) Vdd", (ntc(*c))['Vdd'], [None, 27366.982143221507, 27366.982143221507, None], 0.0274)
-        atteso("ntc(*c) Vfd", (ntc(*c))['Vfd'], [None, 57375, 38289.96560406052, None], 0.0574)
-        atteso("ntc(*c) VRd", (ntc(*c))['VRd'], [120085.47752516896, 84741.98214322151, 53718.93382410769, 61465.943222409005], 0.12)
-        atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 0.9415775793691279, 2.2382889093378204, 3.07329716112045], 3.07e-06)
+        atteso("ntc(*c) cot", (ntc(*c))['cot'], [2.3359375, 2.5, None, None, 2.5], 2.5e-06)
+        atteso("ntc(*c) VRdmax", (ntc(*c))['VRdmax'], [120085.47752516896, 117434.48275862067, 60666.666666666664, 151666.66666666666, 117434.48275862067], 0.152)
+        atteso("ntc(*c) VRdc", (ntc(*c))['VRdc'], [None, None, 19144.340761502623, None, None], 0.0191)
+        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [161528.17696435802, 172872.9653130253, 53718.93382410769, 61465.943222409005, 172872.9653130253], 0.173)
+        atteso("ntc(*c) Vdd", (ntc(*c))['Vdd'], [None, 0, 27366.982143221507, None, 27366.982143221507], 0.0274)
+        atteso("ntc(*c) Vfd", (ntc(*c))['Vfd'], [None, 0, 38289.96560406052, None, 57375], 0.0574)
+        atteso("ntc(*c) VRd", (ntc(*c))['VRd'], [120085.47752516896, 117434.48275862067, 53718.93382410769, 61465.943222409005, 84741.98214322151], 0.12)
+        atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 1.3048275862068963, 2.2382889093378204, 3.07329716112045, 0.9415775793691279], 3.07e-06)
     print('EC8 M', ec8_simple(30000, 1.5))
     atteso("EC8 M VEd", (ec8_simple(30000, 1.5))['VEd'], 45000, 0.045)
     atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 126620.68965517242, 0.127)
