@@ -27,6 +27,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace fs = std::filesystem;
 namespace v = vantor;
@@ -1976,20 +1977,22 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
                 g = std::max(g, valore(e, j, k));
         return g;
     };
-    auto intestazione = [&](const char* titolo, std::initializer_list<std::string> nomi) {
-        const int nc = static_cast<int>(nomi.size()) + 1;
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
-        CelleTabella[0] = titolo;
-        for (int c = 0; c < nc - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
-        int c = 0;
+    // Equal columns of 1000 twips, the first bold, at the tables' size.
+    auto tabella = [](std::size_t colonne) {
+        return TTabellaRigaRel(ColonneRel(std::vector<int>(colonne, 1000)), TStileTabellaRel{true});
+    };
+    // The title over the whole row, then the columns' titles ending with σt.
+    auto intestazione = [&](TTabellaRigaRel& tb, const char* titolo, std::initializer_list<std::string> nomi) {
+        tb.Svuota();
+        tb[0] = titolo;
+        tb.Unisci(0, nomi.size());
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
+        std::size_t c = 0;
         for (const auto& n : nomi)
-            CelleTabella[static_cast<std::size_t>(c++)] = n;
-        CelleTabella[static_cast<std::size_t>(c)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
-        RigaBuffer(true, false, true);
+            tb[c++] = n;
+        tb[c] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
+        tb.Scrivi(true, false, true);
     };
     if (!aste.empty()) {
         const int n = ++NumeroTabella;
@@ -1997,9 +2000,8 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
             v::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            ImpostaColonneUguali(6, 1000, true);
-            ApriTabella(6);
-            intestazione("Tensioni Terreno Aste", {"Asta", "Imp.", "Fili", "Comb", "X [cm]"});
+            TTabellaRigaRel tb = tabella(6);
+            intestazione(tb, "Tensioni Terreno Aste", {"Asta", "Imp.", "Fili", "Comb", "X [cm]"});
             for (const auto& e : aste) {
                 if (RelazioneInterrotta())
                     break;
@@ -2024,23 +2026,23 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
                         const double x = valore(e, j, k);
                         if (massimi && x != g)
                             continue;
-                        CelleTabella.fill({});
+                        tb.Svuota();
                         if (primaAsta || massimi) {
-                            CelleTabella[0] = Format("%d", {e.Indice});
-                            CelleTabella[1] = piano;
+                            tb[0] = Format("%d", {e.Indice});
+                            tb[1] = piano;
                         }
                         if (primaComb || massimi) {
-                            CelleTabella[2] = fili;
-                            CelleTabella[3] = Format("COMB %d", {static_cast<int>(j + 1)});
+                            tb[2] = fili;
+                            tb[3] = Format("COMB %d", {static_cast<int>(j + 1)});
                         }
                         primaAsta = primaComb = false;
-                        CelleTabella[4] = Format("%f", {k * static_cast<double>(L) / ns});
-                        CelleTabella[5] = marcato(x);
-                        RigaBuffer(false, false, false);
+                        tb[4] = Format("%f", {k * static_cast<double>(L) / ns});
+                        tb[5] = marcato(x);
+                        tb.Scrivi();
                     }
                 }
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
         ImpostaDimCarattereTesto();
         RigaVuota();
@@ -2055,9 +2057,8 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
             RigaVuota();
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".II");
-            ImpostaColonneUguali(5, 1000, true);
-            ApriTabella(5);
-            intestazione("Tensioni Terreno Piastre", {"Piastra", "Imp.", "Fili", "Comb."});
+            TTabellaRigaRel tb = tabella(5);
+            intestazione(tb, "Tensioni Terreno Piastre", {"Piastra", "Imp.", "Fili", "Comb."});
             for (const auto& e : piastre) {
                 if (RelazioneInterrotta())
                     break;
@@ -2076,19 +2077,19 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
                     const double x = valore(e, j, 0);
                     if (massimi && x != g)
                         continue;
-                    CelleTabella.fill({});
+                    tb.Svuota();
                     if (prima || massimi) {
-                        CelleTabella[0] = Format("%d", {pr.NumeroGlobale});
-                        CelleTabella[1] = piano;
-                        CelleTabella[2] = fili;
+                        tb[0] = Format("%d", {pr.NumeroGlobale});
+                        tb[1] = piano;
+                        tb[2] = fili;
                     }
                     prima = false;
-                    CelleTabella[3] = Format("COMB %d", {static_cast<int>(j + 1)});
-                    CelleTabella[4] = marcato(x);
-                    RigaBuffer(false, false, false);
+                    tb[3] = Format("COMB %d", {static_cast<int>(j + 1)});
+                    tb[4] = marcato(x);
+                    tb.Scrivi();
                 }
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
     }
     ImpostaDimCarattereTesto();
