@@ -439,12 +439,14 @@ void CorsivoPtz(const std::string& t)
 }
 void TestoPtz(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
-// A two-column table of data: header and rows.
+// A two-column table of data: header and rows, each figure fitted to its
+// column as in the annex's other tables.
 void TabellaDatiPtz(int l0, int l1, const std::array<std::string, 2>& intest,
                     const std::vector<std::array<std::string, 2>>& righe)
 {
     ImpostaCarattereTabelle();
-    TTabellaRigaRel tb(ColonneRel({l0, l1}), StilePtz);
+    const std::vector<int> larghezze{l0, l1};
+    TTabellaRigaRel tb(ColonneRel(larghezze), StilePtz);
     tb.Apri();
     tb[0] = intest[0];
     tb[1] = intest[1];
@@ -452,6 +454,7 @@ void TabellaDatiPtz(int l0, int l1, const std::array<std::string, 2>& intest,
     for (const auto& r : righe) {
         tb[0] = r[0];
         tb[1] = r[1];
+        AdattaCelleAColonneFnd(tb, larghezze);
         tb.Scrivi(false, false, true);
     }
     tb.Chiudi();
@@ -620,13 +623,15 @@ void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
     CorsivoPtz("- Punti di rotazione");
     {
         ImpostaCarattereTabelle();
-        TTabellaRigaRel tb(ColonneRel({1500, 2000, 2100}), StilePtz);
+        const std::vector<int> larghezze{1500, 2000, 2100};
+        TTabellaRigaRel tb(ColonneRel(larghezze), StilePtz);
         tb.Apri();
         tb.Celle({"Direzione", "Ascissa punto di rotazione [cm]", "Quota [cm]"});
         tb.Scrivi(true);
         for (std::size_t i = 0; i < 4; ++i) {
             const auto r = e.ribaltamento[i];
             tb.Celle({DirezioniEqu[i], F2Ptz(r.p.x), F2Ptz(r.p.y)});
+            AdattaCelleAColonneFnd(tb, larghezze);
             tb.Scrivi(false);
         }
         tb.Chiudi();
