@@ -693,7 +693,7 @@ void MinimoTabellaRegRel(float v)
 
 } // namespace
 
-void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle)
+void StampaVerificaParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle)
 {
     StampaTitoloParagrafoNumerato(4, " Verifica Pareti Regolari.");
     if (!RecordCapitoloUtilizzabili(m, 171, ".Pareti", "delle pareti in C.A.",
