@@ -1127,54 +1127,52 @@ void StampaTabellaModiVibrare(const TInputMovra& m, int tipoVerifica)
     } else {
         direzioni = {2};
     }
-    const int ncol = 1 + 3 * static_cast<int>(direzioni.size());
-    ImpostaColonneUguali(ncol, 1000, false);
-    ApriTabella(ncol);
-    CelleTabella.fill({});
-    unioneCalcolo.fill(false);
+    const std::size_t ncol = 1 + 3 * direzioni.size();
+    // Equal columns, none bold, at the tables' size.
+    TTabellaRigaRel tb(ColonneRel(std::vector<int>(ncol, 1000)), TStileTabellaRel{true, false});
+    tb.Apri();
     const char* nomi[3] = {"Direzione X", "Direzione Y", "Direzione Z"};
     const char* lettere[3] = {"x", "y", "z"};
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = nomi[direzioni[k]];
-        unioneCalcolo[c] = unioneCalcolo[c + 1] = true;
+        tb[c] = nomi[direzioni[k]];
+        tb.Unione(c) = tb.Unione(c + 1) = true;
     }
-    RigaBuffer(true, true, false);
-    CelleTabella.fill({});
-    CelleTabella[0] = "Modo";
+    tb.Scrivi(true, true, false);
+    tb.Svuota();
+    tb[0] = "Modo";
     const bool soloZ = direzioni.size() == 1;
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = "f [Hz]";
-        CelleTabella[c + 1] = "T [s]";
-        CelleTabella[c + 2] = soloZ ? std::string("Gz %") : SimboloCalcolo("L") + lettere[direzioni[k]] + " %";
+        tb[c] = "f [Hz]";
+        tb[c + 1] = "T [s]";
+        tb[c + 2] = soloZ ? std::string("Gz %") : SimboloCalcolo("L") + lettere[direzioni[k]] + " %";
     }
-    RigaBuffer(true, false, true);
+    tb.Scrivi(true, false, true);
     std::array<float, 3> somme{};
     for (int i = 1; i <= n; ++i) {
-        CelleTabella.fill({});
-        CelleTabella[0] = Format("%d", {i});
+        tb.Svuota();
+        tb[0] = Format("%d", {i});
         const auto& mo = modi.Modi[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < direzioni.size(); ++k) {
             const std::size_t c = 1 + 3 * k;
             const double perc = mo.MassaPerc[static_cast<std::size_t>(direzioni[k])];
             somme[k] += static_cast<float>(perc);
-            CelleTabella[c] = Format("%1.3f", {mo.Frequenza});
-            CelleTabella[c + 1] = Format("%1.3f", {mo.Frequenza > 0 ? 1.0 / mo.Frequenza : 0.0});
-            CelleTabella[c + 2] = Format("%1.1f", {perc});
+            tb[c] = Format("%1.3f", {mo.Frequenza});
+            tb[c + 1] = Format("%1.3f", {mo.Frequenza > 0 ? 1.0 / mo.Frequenza : 0.0});
+            tb[c + 2] = Format("%1.1f", {perc});
         }
-        RigaBuffer(false, false, false);
+        tb.Scrivi();
     }
-    CelleTabella.fill({});
-    unioneCalcolo.fill(false);
+    tb.Svuota();
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = "Totale " + SimboloCalcolo("L") + lettere[direzioni[k]] + " (>=85%)";
-        unioneCalcolo[c] = true;
-        CelleTabella[c + 2] = Format("%1.1f", {static_cast<double>(somme[k])});
+        tb[c] = "Totale " + SimboloCalcolo("L") + lettere[direzioni[k]] + " (>=85%)";
+        tb.Unione(c) = true;
+        tb[c + 2] = Format("%1.1f", {static_cast<double>(somme[k])});
     }
-    RigaBuffer(true, true, true);
-    ChiudiTabella();
+    tb.Scrivi(true, true, true);
+    tb.Chiudi();
     RigaVuota(2);
 }
 
