@@ -1648,50 +1648,50 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
     std::vector<std::pair<std::string, std::string>> titoliAste;
     for (const auto& c : colonne)
         titoliAste.emplace_back(c.titolo, c.sotto);
-    auto intestazioni = [&](int iniziali, const std::vector<std::string>& nomiIniziali,
+    // The four header rows: the title over the row, the limit states
+    // (equal neighbours joined), the sets or combinations under them, then
+    // the columns' names and σt.
+    auto intestazioni = [&](TTabellaRigaRel& tb, int iniziali, const std::vector<std::string>& nomiIniziali,
                             const std::vector<std::pair<std::string, std::string>>& titoli) {
         const int nt = static_cast<int>(titoli.size());
         const int nc = iniziali + nt;
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
-        CelleTabella[0] = "Tensioni Terreno";
+        tb.Svuota();
+        tb[0] = "Tensioni Terreno";
         for (int c = 0; c < nc - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
+            tb.Unione(static_cast<std::size_t>(c)) = true;
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
         for (int c = 0; c < iniziali - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+            tb.Unione(static_cast<std::size_t>(c)) = true;
         for (int k = 0; k < nt; ++k) {
             const std::size_t c = static_cast<std::size_t>(iniziali + k);
             const auto& t = titoli[static_cast<std::size_t>(k)].first;
             const bool comeDopo = k + 1 < nt && titoli[static_cast<std::size_t>(k + 1)].first == t;
             const bool comePrima = k > 0 && titoli[static_cast<std::size_t>(k - 1)].first == t;
-            CelleTabella[c] = comePrima ? std::string() : t;
-            unioneCalcolo[c] = comeDopo;
+            tb[c] = comePrima ? std::string() : t;
+            tb.Unione(c) = comeDopo;
         }
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
         for (int c = 0; c < iniziali - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+            tb.Unione(static_cast<std::size_t>(c)) = true;
         for (int k = 0; k < nt; ++k)
-            CelleTabella[static_cast<std::size_t>(iniziali + k)] = titoli[static_cast<std::size_t>(k)].second;
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
+            tb[static_cast<std::size_t>(iniziali + k)] = titoli[static_cast<std::size_t>(k)].second;
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
         for (int c = 0; c < iniziali; ++c)
-            CelleTabella[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
+            tb[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
         for (int k = 0; k < nt; ++k)
-            CelleTabella[static_cast<std::size_t>(iniziali + k)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
-        RigaBuffer(true, false, true);
+            tb[static_cast<std::size_t>(iniziali + k)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
+        tb.Scrivi(true, false, true);
     };
-    auto larghezze = [&](int iniziali, int ncol) {
-        LarghezzeColonneCalcolo.fill(0);
-        AllineamentiColonneRelazione.fill(1);
-        OpzioniColonne.fill(false);
-        OpzioniColonne[0] = true;
+    // The identifying columns 1000 twips wide, the figures' 1100, the first
+    // bold, at the tables' size.
+    auto tabella = [](int iniziali, int ncol) {
+        std::vector<int> l;
         for (int c = 0; c < iniziali + ncol; ++c)
-            LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = c < iniziali ? 1000 : 1100;
+            l.push_back(c < iniziali ? 1000 : 1100);
+        return TTabellaRigaRel(ColonneRel(l), TStileTabellaRel{true});
     };
     if (aste) {
         const std::string nome = "Tabella " + std::to_string(n) + ".I";
@@ -1700,9 +1700,9 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             RigaVuota();
         } else {
             v::StampaCr3(nome);
-            larghezze(4, nv);
-            ApriTabella(4 + nv);
-            intestazioni(4, {"Asta", "Imp.", "Fili", "X [cm]"}, titoliAste);
+            TTabellaRigaRel tb = tabella(4, nv);
+            tb.Apri();
+            intestazioni(tb, 4, {"Asta", "Imp.", "Fili", "X [cm]"}, titoliAste);
             const TMatTensTer& base = !TensTerAsteA1.empty() ? TensTerAsteA1 : TensTerAsteA2;
             for (const auto& e : base) {
                 if (RelazioneInterrotta())
@@ -1719,25 +1719,25 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
                 }
                 bool prima = true;
                 for (int j : StazioniMostrate(ns)) {
-                    CelleTabella.fill({});
+                    tb.Svuota();
                     if (prima) {
-                        CelleTabella[0] = Format("%d", {e.Indice});
-                        CelleTabella[1] = piano;
-                        CelleTabella[2] = fili;
+                        tb[0] = Format("%d", {e.Indice});
+                        tb[1] = piano;
+                        tb[2] = fili;
                     }
                     prima = false;
-                    CelleTabella[3] = Format("%f", {ns > 0 ? j * L / ns : 0.0});
+                    tb[3] = Format("%f", {ns > 0 ? j * L / ns : 0.0});
                     for (int k = 0; k < nv; ++k) {
                         const auto& c = colonne[static_cast<std::size_t>(k)];
                         const TTensTerElemento* src = c.a2 ? Trova(TensTerAsteA2, e.Indice) : Trova(TensTerAsteA1, e.Indice);
                         int comb = 0;
                         const double x = Valore(src, c.blocco, j, comb);
-                        CelleTabella[static_cast<std::size_t>(4 + k)] = ValoreMarcato(x, comb, c);
+                        tb[static_cast<std::size_t>(4 + k)] = ValoreMarcato(x, comb, c);
                     }
-                    RigaBuffer(false, false, false);
+                    tb.Scrivi();
                 }
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
         RigaVuota();
     }
@@ -1748,30 +1748,30 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             RigaVuota();
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".II");
-            larghezze(iniziali, nv);
-            ApriTabella(iniziali + nv);
-            intestazioni(iniziali,
+            TTabellaRigaRel tb = tabella(iniziali, nv);
+            tb.Apri();
+            intestazioni(tb, iniziali,
                          filiPiastre ? std::vector<std::string>{"Piastra", "Fili"} : std::vector<std::string>{"Piastra"},
                          titoliAste);
             const TMatTensTer& base = !TensTerPiastreA1.empty() ? TensTerPiastreA1 : TensTerPiastreA2;
             for (const auto& e : base) {
-                CelleTabella.fill({});
+                tb.Svuota();
                 const int glob = e.Indice < static_cast<int>(sef->Piastre.size())
                                      ? sef->Piastre[static_cast<std::size_t>(e.Indice)].NumeroGlobale
                                      : e.Indice;
-                CelleTabella[0] = Format("%d", {glob});
+                tb[0] = Format("%d", {glob});
                 if (filiPiastre)
-                    CelleTabella[1] = FiliPiastra(m, *sef, e.Indice);
+                    tb[1] = FiliPiastra(m, *sef, e.Indice);
                 for (int k = 0; k < nv; ++k) {
                     const auto& c = colonne[static_cast<std::size_t>(k)];
                     const TTensTerElemento* src = c.a2 ? Trova(TensTerPiastreA2, e.Indice) : Trova(TensTerPiastreA1, e.Indice);
                     int comb = 0;
                     const double x = Valore(src, c.blocco, 0, comb);
-                    CelleTabella[static_cast<std::size_t>(iniziali + k)] = ValoreMarcato(x, comb, c);
+                    tb[static_cast<std::size_t>(iniziali + k)] = ValoreMarcato(x, comb, c);
                 }
-                RigaBuffer(false, false, false);
+                tb.Scrivi();
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
     }
     if (conPlinti) {
@@ -1785,21 +1785,21 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         } else {
             RigaVuota();
             v::StampaCr3("Tabella " + std::to_string(n) + ".III");
-            larghezze(2, np);
-            ApriTabella(2 + np);
+            TTabellaRigaRel tb = tabella(2, np);
+            tb.Apri();
             std::vector<std::pair<std::string, std::string>> titoli;
             for (const auto& c : colPlinti)
                 titoli.emplace_back(c.titolo, c.sotto);
-            intestazioni(2, {"Plinto", "Filo"}, titoli);
+            intestazioni(tb, 2, {"Plinto", "Filo"}, titoli);
             std::vector<bool> esegueColonna(colPlinti.size(), false);
             for (std::size_t k = 0; k < colPlinti.size(); ++k)
                 for (const auto& p : plinti)
                     if (CampoTensionePlinto(p, colPlinti[k].campo) != 0)
                         esegueColonna[k] = true;
             for (const auto& p : plinti) {
-                CelleTabella.fill({});
-                CelleTabella[0] = Format("%d", {p.Numero});
-                CelleTabella[1] = Format("%d", {p.Filo});
+                tb.Svuota();
+                tb[0] = Format("%d", {p.Numero});
+                tb[1] = Format("%d", {p.Filo});
                 for (int k = 0; k < np; ++k) {
                     const auto& c = colPlinti[static_cast<std::size_t>(k)];
                     const double x = CampoTensionePlinto(p, c.campo);
@@ -1807,18 +1807,18 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
                     // not asked for) keeps 0 on every footing: that is no
                     // pressure of 0, so the cell says it was not worked out.
                     if (!esegueColonna[static_cast<std::size_t>(k)]) {
-                        CelleTabella[static_cast<std::size_t>(2 + k)] = "-";
+                        tb[static_cast<std::size_t>(2 + k)] = "-";
                         continue;
                     }
                     std::string t = Format("%f", {x});
                     if (c.massimo > 0 &&
                         std::fabs(x - c.massimo) <= std::pow(10.0, -c.precisione) * std::max(1.0, c.massimo))
                         t += c.marca;
-                    CelleTabella[static_cast<std::size_t>(2 + k)] = t;
+                    tb[static_cast<std::size_t>(2 + k)] = t;
                 }
-                RigaBuffer(false, false, false);
+                tb.Scrivi();
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
     }
     ImpostaDimCarattereTesto();
