@@ -59,7 +59,7 @@ std::string GammaPtz(const std::string& prima, const std::string& dopo = "")
 }
 
 // A factor as printed: "-" for one not computed (0) or not asked.
-std::string FattorePtz(bool acceso, float v)
+std::string FormattaFattorePortanza(bool acceso, float v)
 {
     if (!acceso || v == 0.0f || !std::isfinite(v))
         return "-";
@@ -242,7 +242,7 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
                                       // The short-term groups of the inertial
                                       // factors: the cohesion term only.
                                       const bool solo = t == 6 && !plinti && g % 2 == 1 && k > 0;
-                                      c.push_back(FattorePtz(p != nullptr && !solo, x[k]));
+                                      c.push_back(FormattaFattorePortanza(p != nullptr && !solo, x[k]));
                                   }
                               }
                               return c;
@@ -262,8 +262,8 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
                                   // (long-term) groups.
                                   const bool acceso = p != nullptr && (plinti || g % 2 == 0);
                                   const auto& e = p ? p->DatiOut_EffettiCin : checks::TEff_Inerziale_Cinem_Out{};
-                                  c.push_back(FattorePtz(acceso, e.egamm_k_cin));
-                                  c.push_back(FattorePtz(acceso && (plinti || inerziale), e.egamm_i_cin));
+                                  c.push_back(FormattaFattorePortanza(acceso, e.egamm_k_cin));
+                                  c.push_back(FormattaFattorePortanza(acceso && (plinti || inerziale), e.egamm_i_cin));
                               }
                               return c;
                           });
