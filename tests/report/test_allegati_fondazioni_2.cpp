@@ -668,7 +668,7 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
 
     // The report setting off, or a method without factor tables: nothing.
     std::string t2 = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "fattori2.rtf", [&] {
-        report::ImpostazioniRelazione.FattoriPortanza = false;
+        report::ImpostazioniRelazione.StampaFattoriPortanza = false;
         EXPECT_FALSE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
     });
     EXPECT_EQ(t2.find("Fattori di carico limite"), std::string::npos);

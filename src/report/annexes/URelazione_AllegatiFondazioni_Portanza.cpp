@@ -370,7 +370,7 @@ void LegendaPtz(bool travi)
 
 bool StampaFattoriPortanzaTraviPlatee(const nubrel::TInputMovra& m)
 {
-    if (!ImpostazioniRelazione.FattoriPortanza)
+    if (!ImpostazioniRelazione.StampaFattoriPortanza)
         return false;
     const int tabella = TabellaFattoriPortanza(checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante);
     if (tabella >= 5)
