@@ -786,86 +786,22 @@ void LeggiCinematismiNodaliAzione(corlin::TDatiCalcoloSEF& calcolo, int, int pos
 // ---------------------------------------------------------------------------
 // Table helpers
 
-std::array<std::string, 25> CelleTabella;
-std::array<int32_t, 25> LarghezzeColonneCalcolo{};
-std::array<int32_t, 25> AllineamentiColonneRelazione{};
-std::array<bool, 25> OpzioniColonne{};
-
 namespace {
 
-std::array<bool, 25> unioneCalcolo{};
-
-void ImpostaColonne(std::initializer_list<int> larghezze, bool primaInGrassetto)
+// One row of a table of these chapters: its texts and, optionally, join
+// flags (1 joins a cell with the next); `rtf` reads control words in the
+// cells.
+void RigaCalcolo(TTabellaRigaRel& tb, std::initializer_list<std::string> celle, bool intestazione,
+                 std::initializer_list<int> unione = {}, bool rtf = false)
 {
-    LarghezzeColonneCalcolo.fill(0);
-    AllineamentiColonneRelazione.fill(1);
-    OpzioniColonne.fill(false);
-    int c = 0;
-    for (int l : larghezze)
-        LarghezzeColonneCalcolo[static_cast<std::size_t>(c++)] = l;
-    OpzioniColonne[0] = primaInGrassetto;
-}
-
-void ImpostaColonneUguali(int n, int larghezza, bool primaInGrassetto)
-{
-    LarghezzeColonneCalcolo.fill(0);
-    AllineamentiColonneRelazione.fill(1);
-    OpzioniColonne.fill(false);
-    for (int c = 0; c < n; ++c)
-        LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = larghezza;
-    OpzioniColonne[0] = primaInGrassetto;
-}
-
-void ApriTabella(int n)
-{
-    ImpostaDimCarattereTabelle();
-    v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneCalcolo, AllineamentiColonneRelazione, OpzioniColonne,
-                       "Times New Roman");
-}
-
-// One row: texts and, optionally, join flags (1 joins a cell with the next).
-void Riga(std::initializer_list<std::string> celle, bool intestazione, std::initializer_list<int> unione = {},
-          bool gen = false)
-{
-    CelleTabella.fill({});
-    unioneCalcolo.fill(false);
-    int c = 0;
+    tb.Svuota();
+    std::size_t c = 0;
     for (const auto& t : celle)
-        CelleTabella[static_cast<std::size_t>(c++)] = t;
+        tb[c++] = t;
     c = 0;
     for (int u : unione)
-        unioneCalcolo[static_cast<std::size_t>(c++)] = u != 0;
-    if (unione.size() == 0) {
-        if (gen)
-            v::Rtf_RigaTabellaGen(CelleTabella, intestazione);
-        else
-            v::Rtf_RigaTabella(CelleTabella, intestazione);
-    } else if (gen) {
-        v::Rtf_RigaTabellaGen(CelleTabella, unioneCalcolo, intestazione);
-    } else {
-        v::Rtf_RigaTabella(CelleTabella, unioneCalcolo, intestazione);
-    }
-}
-
-// The same from the buffers already filled.
-void RigaBuffer(bool intestazione, bool conUnione, bool gen)
-{
-    if (conUnione) {
-        if (gen)
-            v::Rtf_RigaTabellaGen(CelleTabella, unioneCalcolo, intestazione);
-        else
-            v::Rtf_RigaTabella(CelleTabella, unioneCalcolo, intestazione);
-    } else if (gen) {
-        v::Rtf_RigaTabellaGen(CelleTabella, intestazione);
-    } else {
-        v::Rtf_RigaTabella(CelleTabella, intestazione);
-    }
-}
-
-void ChiudiTabella()
-{
-    v::Rtf_ChiudiTabella();
-    ImpostaDimCarattereTesto();
+        tb.Unione(c++) = u != 0;
+    tb.Scrivi(intestazione, unione.size() != 0, rtf);
 }
 
 std::string PediceCalcolo(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
@@ -911,15 +847,16 @@ void StampaTorsioniERigidezze(const TInputMovra& m)
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     v::StampaCr3("I valori delle eccentricità accidentali per le torsioni sono i seguenti:");
     RigaVuota();
-    ImpostaColonneUguali(3, 1000, true);
-    ApriTabella(3);
-    Riga({"", "Torsioni Accidentali", ""}, true, {0, 1, 0});
-    Riga({"Imp. Reale", "e" + PediceCalcolo("x") + " [cm]", "e" + PediceCalcolo("y") + " [cm]"}, true, {}, true);
+    TTabellaRigaRel torsioni(ColonneRel({1000, 1000, 1000}), TStileTabellaRel{true});
+    torsioni.Apri();
+    RigaCalcolo(torsioni, {"", "Torsioni Accidentali", ""}, true, {0, 1, 0});
+    RigaCalcolo(torsioni, {"Imp. Reale", "e" + PediceCalcolo("x") + " [cm]", "e" + PediceCalcolo("y") + " [cm]"}, true, {},
+                true);
     for (int i = 1; i <= nr; ++i) {
         const auto e = GetEccentricitaAccidentali(*sef, d.Sito.EccentricitaAccidentale / 100.0, i);
-        Riga({Format("%d", {i}), Format("%1.1f", {e.first}), Format("%1.1f", {e.second})}, false);
+        RigaCalcolo(torsioni, {Format("%d", {i}), Format("%1.1f", {e.first}), Format("%1.1f", {e.second})}, false);
     }
-    ChiudiTabella();
+    torsioni.Chiudi();
 
     RigaVuota();
     corlin::Tsef_IeT* calc = CalcoloLineareRelazione();
@@ -947,25 +884,25 @@ void StampaTorsioniERigidezze(const TInputMovra& m)
         }
     v::StampaCr3("Per ogni impalcato reale si riportano i dati relativi alle rigidezze e ai baricentri:");
     RigaVuota();
-    ImpostaColonneUguali(8, 1000, true);
-    ApriTabella(8);
-    Riga({"", "Rigidezze", "", "", "Centro Massa", "", "Centro Rigidezza", ""}, true, {0, 1, 1, 0, 1, 0, 1, 0}, true);
-    Riga({"Imp. Reale", "Rig X [KN/cm]", "Rig Y [KN/cm]", "Rig. Tors. [KNcm]", "X [cm]", "Y [cm]", "xR [cm]", "yR [cm]"},
+    TTabellaRigaRel tb(ColonneRel(std::vector<int>(8, 1000)), TStileTabellaRel{true});
+    tb.Apri();
+    RigaCalcolo(tb, {"", "Rigidezze", "", "", "Centro Massa", "", "Centro Rigidezza", ""}, true, {0, 1, 1, 0, 1, 0, 1, 0}, true);
+    RigaCalcolo(tb, {"Imp. Reale", "Rig X [KN/cm]", "Rig Y [KN/cm]", "Rig. Tors. [KNcm]", "X [cm]", "Y [cm]", "xR [cm]", "yR [cm]"},
          true, {}, true);
     for (int j = 1; j <= nr; ++j) {
         const corlin::TSefDatoPiano* p = perPiano[static_cast<std::size_t>(j)];
         if (!p) {
-            Riga({Format("%d", {j}), "-", "-", "-", "-", "-", "-", "-"}, false);
+            RigaCalcolo(tb, {Format("%d", {j}), "-", "-", "-", "-", "-", "-", "-"}, false);
             continue;
         }
         const auto& g = cm[static_cast<std::size_t>(j)];
         const auto& r = cr[static_cast<std::size_t>(j)];
-        Riga({Format("%d", {j}), Format("%1.0f", {p->KX / 100.0}), Format("%1.0f", {p->KY / 100.0}),
+        RigaCalcolo(tb, {Format("%d", {j}), Format("%1.0f", {p->KX / 100.0}), Format("%1.0f", {p->KY / 100.0}),
               Format("%1.0f", {p->KT / 100.0}), Format("%1.1f", {g.X}), Format("%1.1f", {g.Y}), Format("%1.1f", {r.X}),
               Format("%1.1f", {r.Y})},
              false);
     }
-    ChiudiTabella();
+    tb.Chiudi();
     RigaVuota(2);
 }
 
@@ -996,14 +933,14 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         if (codice == vantor::TNormativa::Eurocodici) {
             v::StampaGenCr3(TC + " = parametro di separazione tra due rami dello spettro, ed è dato da:");
             RigaVuota();
-            ImpostaColonne({3000, 1000, 1000, 1000, 1000}, false);
-            ApriTabella(5);
-            Riga({"SPETTRO ORIZZONTALE", "", "", "", ""}, true, {1, 1, 1, 1, 0});
-            Riga({"Categoria suolo", "S", "Tb", "Tc", "Td"}, true);
-            Riga({"A", "1.00", "0.15", "0.40", "2.00"}, false);
-            Riga({"B, C, E", "1.25", "0.15", "0.50", "2.00"}, false);
-            Riga({"D", "1.35", "0.20", "0.80", "2.00"}, false);
-            ChiudiTabella();
+            TTabellaRigaRel tb(ColonneRel({3000, 1000, 1000, 1000, 1000}), TStileTabellaRel{true, false});
+            tb.Apri();
+            RigaCalcolo(tb, {"SPETTRO ORIZZONTALE", "", "", "", ""}, true, {1, 1, 1, 1, 0});
+            RigaCalcolo(tb, {"Categoria suolo", "S", "Tb", "Tc", "Td"}, true);
+            RigaCalcolo(tb, {"A", "1.00", "0.15", "0.40", "2.00"}, false);
+            RigaCalcolo(tb, {"B, C, E", "1.25", "0.15", "0.50", "2.00"}, false);
+            RigaCalcolo(tb, {"D", "1.35", "0.20", "0.80", "2.00"}, false);
+            tb.Chiudi();
         } else {
             v::StampaGenCr3(TC + " = periodo di fine risonanza dello spettro.");
         }
@@ -1014,13 +951,13 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
     if (codice != vantor::TNormativa::DM2018) {
         v::StampaGenCr3(C1 + " è dato da:");
         RigaVuota();
-        ImpostaColonne({2000, 2000}, false);
-        ApriTabella(2);
-        Riga({"Tipo Struttura", "C1"}, true);
-        Riga({"Telaio in acciaio", "0.085"}, false);
-        Riga({"Telaio in c.a.", "0.075"}, false);
-        Riga({"Altro tipo", "0.050"}, false);
-        ChiudiTabella();
+        TTabellaRigaRel tb(ColonneRel({2000, 2000}), TStileTabellaRel{true, false});
+        tb.Apri();
+        RigaCalcolo(tb, {"Tipo Struttura", "C1"}, true);
+        RigaCalcolo(tb, {"Telaio in acciaio", "0.085"}, false);
+        RigaCalcolo(tb, {"Telaio in c.a.", "0.075"}, false);
+        RigaCalcolo(tb, {"Altro tipo", "0.050"}, false);
+        tb.Chiudi();
         RigaVuota();
         v::StampaGenCr3("Nel caso specifico il valore di C" + PediceCalcolo("1") + Format(" è pari a: %1.3f", {sef->CoeffPeriodoX}));
         RigaVuota();
@@ -1049,9 +986,9 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
 
     v::StampaCr3("Si riportano i valori totali delle azioni sismiche orizzontali di piano applicate agli impalcati reali:");
     RigaVuota();
-    ImpostaColonneUguali(3, 1000, true);
-    ApriTabella(3);
-    Riga({"Imp. Reale", "Fhx [daN]", "Fhy [daN]"}, true);
+    TTabellaRigaRel forze(ColonneRel({1000, 1000, 1000}), TStileTabellaRel{true});
+    forze.Apri();
+    RigaCalcolo(forze, {"Imp. Reale", "Fhx [daN]", "Fhy [daN]"}, true);
     float sx = 0, sy = 0;
     const int nr = NumImpalcatiReali();
     for (int i = 1; i <= nr; ++i) {
@@ -1059,13 +996,15 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         const double fy = i < static_cast<int>(sef->ForzaStaticaY.size()) ? sef->ForzaStaticaY[static_cast<std::size_t>(i)] : 0.0;
         sx += static_cast<float>(fx);
         sy += static_cast<float>(fy);
-        Riga({Format("%d", {i}), Format("%f", {fx}), Format("%f", {fy})}, false);
+        RigaCalcolo(forze, {Format("%d", {i}), Format("%f", {fx}), Format("%f", {fy})}, false);
     }
-    ChiudiTabella();
-    ApriTabella(3);
-    Riga({"", "", ""}, false);
-    Riga({"Fh Totali", Format("%f", {static_cast<double>(sx)}), Format("%f", {static_cast<double>(sy)})}, false);
-    ChiudiTabella();
+    forze.Chiudi();
+    // The totals in a table of their own below.
+    TTabellaRigaRel totali(ColonneRel({1000, 1000, 1000}), TStileTabellaRel{true});
+    totali.Apri();
+    RigaCalcolo(totali, {"", "", ""}, false);
+    RigaCalcolo(totali, {"Fh Totali", Format("%f", {static_cast<double>(sx)}), Format("%f", {static_cast<double>(sy)})}, false);
+    totali.Chiudi();
     RigaVuota();
 }
 
