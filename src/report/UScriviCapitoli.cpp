@@ -155,7 +155,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {170, "Verifica Pareti Generiche....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiGeneriche(m, StampaTabulati); }},
         {171, "Verifica Pareti Regolari....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheParetiRegolari(m, StampaTabulati); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiRegolari(m, StampaTabulati); }},
         {199, "Verifica Pareti in Muratura....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, StampaTabulati); }},
         {200, "Verifica Pareti in Muratura Armata....",

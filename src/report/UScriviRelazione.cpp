@@ -197,7 +197,7 @@ void ScriviRelazione(TElaborato elaborato)
                 if (!fondazioniScritte)
                     ParagrafoNonVerificato(
                         156, std::string("Nessuna tabella da riportare: nessun plinto o palo verificato, ") +
-                                 (ImpostazioniRelazione.FattoriPortanza
+                                 (ImpostazioniRelazione.StampaFattoriPortanza
                                       ? "nessun fattore di portanza conservato dalle verifiche del terreno di travi "
                                         "di fondazione e platee, "
                                       : "stampa dei fattori di portanza non richiesta, ") +

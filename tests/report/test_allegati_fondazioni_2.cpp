@@ -310,6 +310,53 @@ TEST_F(AllegatiFondazioni2, ScorrimentoERibaltamentoDalleVerifiche)
     EXPECT_EQ(t3.find("VERIFICA A"), std::string::npos);
 }
 
+// The rotation points and the data tables of the two chapters on the page
+// LibreOffice lays out (an independent reader): each figure on one line,
+// whole, also a rotation point a kilometre and more from the origin and a
+// parameter of eight digits (their columns hold them: widths by hand in
+// riferimenti/cifre_nelle_colonne.py).
+TEST_F(AllegatiFondazioni2, PuntiDiRotazioneEDatiInteriNellaPagina)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext non installato";
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Scorrimento_Esegui = true;
+    v.Ribaltamento_Esegui = true;
+    v.Scorrimento_Bt = false;
+    v.Scorrimento_Delta = 30;
+    v.Scorrimento_AderDren = 12345678.0f;
+    v.Ribaltamento_GammaG1 = 0.9f;
+    CalcoloFintoAF2(modello);
+    auto e = EquilibrioAF2();
+    e.ribaltamento[0].p = {-123456.75f, 98765.5f};
+    e.ribaltamento[1].p = {123456.25f, -98765.25f};
+    checks::ScriviFileEquilibrioGlobale(e, report::NomeFileTmpRel + ".Eq_Globale");
+    const std::string t = Scrivi([&] { report::StampaEquilibrioGlobaleFondazioni(modello, 156); });
+    const auto perni = TabellaDopoAF2(t, "- Punti di rotazione");
+    ASSERT_EQ(perni.size(), 5u);
+    EXPECT_EQ(perni[1], (std::vector<std::string>{"Sisma X+", "-123456.75", "98765.50"}));
+    EXPECT_EQ(perni[2], (std::vector<std::string>{"Sisma X-", "123456.25", "-98765.25"}));
+    const auto par = TabellaDopoAF2(t, "- Parametri");
+    ASSERT_GE(par.size(), 3u);
+    EXPECT_EQ(par[2][1], "12345678.00");
+
+    const fs::path rtf = cartella / "capitolo.rtf";
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+        GTEST_SKIP() << "LibreOffice non installato";
+    ASSERT_TRUE(convertita);
+    const fs::path txt = cartella / "capitolo.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + (cartella / "capitolo.pdf").string() + "' '" + txt.string() + "'").c_str()),
+              0);
+    std::ifstream f(txt);
+    const std::string pagine((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* cifra : {"-123456.75", "98765.50", "123456.25", "-98765.25", "12345678.00", "0.90", "30.00"}) {
+        SCOPED_TRACE(cifra);
+        // Whole on one line: the figure with no break inside it.
+        EXPECT_NE(pagine.find(cifra), std::string::npos) << pagine;
+    }
+}
+
 // Results that cannot be printed give one line under each heading, never a
 // table: none written, of another calculation (the check run's stamp
 // names another), of another version.
@@ -668,7 +715,7 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
 
     // The report setting off, or a method without factor tables: nothing.
     std::string t2 = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "fattori2.rtf", [&] {
-        report::ImpostazioniRelazione.FattoriPortanza = false;
+        report::ImpostazioniRelazione.StampaFattoriPortanza = false;
         EXPECT_FALSE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
     });
     EXPECT_EQ(t2.find("Fattori di carico limite"), std::string::npos);

@@ -68,7 +68,9 @@ TEST(AllegatiFondazioniNumeri, CifreAdatteAllaColonna)
 // narrowed in proportion, and each figure gets its column's share less the
 // 60 twips of gaps. The overturning table (1500 + 12 × 1000 twips) leaves
 // 653.9 twips to a figure, the actions along the pile (650, 600, 1200 and
-// 10 × 1000) 714.1; the sliding table (1500 + 9 × 1000) 857.9. By hand in
+// 10 × 1000) 714.1; the sliding table (1500 + 9 × 1000) 857.9; the rotation
+// points (1500, 2000, 2100) and the data tables (1000, 2000 and 3000, 4000)
+// are not narrowed, 1940 twips or more to a figure of at most 840. By hand in
 // tests/report/riferimenti/cifre_nelle_colonne.py.
 TEST(AllegatiFondazioniNumeri, CelleScritteUnaAUnaAdatteAlleColonne)
 {
@@ -92,6 +94,12 @@ TEST(AllegatiFondazioniNumeri, CelleScritteUnaAUnaAdatteAlleColonne)
          {"12", "3", "250", "-102500.00", "123456.78"},
          {"12", "3", "250", "-102500.0", "123456.78"}},
         {"scorrimento", colonne({1500}, 9), {"Direzione Y-", "1234567.89"}, {"Direzione Y-", "1234567.89"}},
+        // The rotation points and the two-column data tables are narrower
+        // than the page: their columns hold a figure of ten digits whole.
+        {"punti di rotazione", {1500, 2000, 2100}, {"Sisma X-", "-1234567.89", "98765432.10"},
+         {"Sisma X-", "-1234567.89", "98765432.10"}},
+        {"coefficienti parziali", {1000, 2000}, {"G1", "1234567.89"}, {"G1", "1234567.89"}},
+        {"parametri", {3000, 4000}, {"Angolo di attrito", "12345678.90"}, {"Angolo di attrito", "12345678.90"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -365,6 +365,42 @@ TEST_F(Calcolo, EccentricitaEForzeStaticheAMano)
     EXPECT_NEAR(somma, Fh, 1e-6 * Fh);
 }
 
+// Under the Eurocodes the equivalent static branch also gives the period's
+// two fixed tables: the horizontal spectrum's parameters per ground class
+// and the C1 coefficient of T1 = C1 H^(3/4) per kind of structure, each a
+// table of its own with its header rows.
+TEST_F(Calcolo, StaticaEquivalenteTabelleDelPeriodoEurocodici)
+{
+    auto& e = Telai();
+    ASSERT_TRUE(e.Riuscito);
+    const auto prima = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    e.Modello.ModificaDatiGenerali(
+        [](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::Eurocodici; });
+    Contesto(e);
+    SefInputRel->TipoAnalisiH = 1;
+    const fs::path out = fs::path(e.Base).parent_path() / "statica_ec.rtf";
+    const auto esito = CreaRelazioneSuFile(out);
+    e.Modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = prima; });
+    ASSERT_TRUE(esito.scritto);
+    const auto righe = RigheTabelle(out);
+    const std::vector<std::vector<std::string>> spettro = {{"A", "1.00", "0.15", "0.40", "2.00"},
+                                                           {"B, C, E", "1.25", "0.15", "0.50", "2.00"},
+                                                           {"D", "1.35", "0.20", "0.80", "2.00"}};
+    for (const auto& atteso : spettro) {
+        const auto* r = RigaDopo(righe, "SPETTRO ORIZZONTALE", atteso[0]);
+        ASSERT_TRUE(r) << atteso[0];
+        EXPECT_EQ(*r, atteso);
+    }
+    const std::vector<std::vector<std::string>> c1 = {
+        {"Telaio in acciaio", "0.085"}, {"Telaio in c.a.", "0.075"}, {"Altro tipo", "0.050"}};
+    for (const auto& atteso : c1) {
+        const auto* r = RigaDopo(righe, "Tipo Struttura", atteso[0]);
+        ASSERT_TRUE(r) << atteso[0];
+        EXPECT_EQ(*r, atteso);
+    }
+    EXPECT_TRUE(RigaDopo(righe, "Fhy [daN]", "Fh Totali"));
+}
+
 // The modal calculation of the example: periods and participating masses
 // as the solver gives them, the totals their sums, the SLV and SLD blocks.
 TEST_F(Calcolo, TabellaModiVibrare)

@@ -174,6 +174,19 @@ TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
         SCOPED_TRACE("Tabella " + n);
         EXPECT_EQ(tabTabulati.count(n) + tabRelazione.count(n), 1u);
     }
+    // The main report's references and its own tables number 1, 2, 3 ...
+    // without a gap: a chapter whose records hold no check writes its line
+    // in both documents and takes no number in either.
+    {
+        std::set<int> numeri;
+        for (const auto& n : rimandi)
+            numeri.insert(std::stoi(n));
+        for (const auto& [n, righe] : tabRelazione)
+            numeri.insert(std::stoi(n));
+        int atteso = 1;
+        for (const int k : numeri)
+            EXPECT_EQ(k, atteso++) << GetParam();
+    }
     // The main report is the shorter by the tables it sends to the listing,
     // and keeps the chapters of input and the annexes.
     EXPECT_LT(x.relazione.size() * 2, x.unico.size());

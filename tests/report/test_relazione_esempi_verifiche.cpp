@@ -143,6 +143,27 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     // printed their null moments so).
     const std::regex zeroConSegno(R"((^|\|)-0(\.0+)?(\||$))", std::regex::multiline);
     EXPECT_FALSE(std::regex_search(testo, mm, zeroConSegno)) << mm.str() << " in " << nome;
+    // The tables are numbered 1, 2, 3 ... in the order they appear, with no
+    // gap: a chapter that prints its one line of records that hold no check
+    // (the existing building's damage-side joints, columns and beams, which
+    // its linear assessment does not check) takes no number. Sub-tables
+    // (.II, .III) keep their table's number.
+    {
+        const std::regex etichetta(R"(^(?:Vedi t|T)abella (\d+)\.[IVX]+\b)");
+        std::istringstream righe(testo);
+        int ultima = 0;
+        for (std::string riga; std::getline(righe, riga);) {
+            std::smatch t;
+            if (!std::regex_search(riga, t, etichetta))
+                continue;
+            const int k = std::stoi(t[1].str());
+            if (k != ultima) {
+                EXPECT_EQ(k, ultima + 1) << riga << " in " << nome;
+            }
+            ultima = std::max(ultima, k);
+        }
+        EXPECT_GT(ultima, 10) << nome;
+    }
     // No numbered heading stands over nothing: the next heading right after
     // it is one of its own sections.
     {

@@ -1201,10 +1201,10 @@ TEST(RisultatiFormati, EsponenzialeBreveESigla)
     EXPECT_EQ(report::FormattaEsponenzialeBreve(std::nan("")), "-");
     EXPECT_EQ(report::FormattaEsponenzialeBreve(HUGE_VAL), "-");
     for (int k : {0, 1, 2, 3, 9, 14})
-        EXPECT_EQ(report::SiglaStatoLimiteAzione(k), "SLU") << k;
+        EXPECT_EQ(report::DescrizioneStatoLimiteAzione(k), "SLU") << k;
     for (int k : {4, 5, 6, 7, 8, 10, 13})
-        EXPECT_EQ(report::SiglaStatoLimiteAzione(k), "SLV") << k;
-    EXPECT_EQ(report::SiglaStatoLimiteAzione(15), "");
+        EXPECT_EQ(report::DescrizioneStatoLimiteAzione(k), "SLV") << k;
+    EXPECT_EQ(report::DescrizioneStatoLimiteAzione(15), "");
 }
 
 // A user condition the calculation does not hold (added after it) and a

@@ -151,7 +151,8 @@ TEST(ParetiCACapitoli, NonDissipativaPrescrizioneECoefficienti)
     checkdata::TParete::FileChiudi();
     // Every wall dissipative again: the other chapter, written on its own
     // (the paragraph tree offers it only where such a wall exists), says in
-    // one line that it has none, and prints no table.
+    // one line that it has none, prints no table and takes no table number
+    // (the report's tables are numbered without gaps).
     report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "pareti_ca");
     const fs::path rtf = fs::path(e->Base).parent_path() / "pareti_ca_nd_nessuna.rtf";
     ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, false));
@@ -170,7 +171,7 @@ TEST(ParetiCACapitoli, NonDissipativaPrescrizioneECoefficienti)
         << nessuna.substr(nd3);
     EXPECT_EQ(nessuna.find("Tabella ", nd3), std::string::npos);
     EXPECT_EQ(nessuna.find('|', nd3), std::string::npos);
-    EXPECT_EQ(n1, n0 + 1);
+    EXPECT_EQ(n1, n0);
 
     const std::string riga = "- Particolari prescrizioni per pareti non dissipative";
     const std::string frase =

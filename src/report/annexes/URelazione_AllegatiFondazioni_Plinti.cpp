@@ -927,7 +927,7 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
 void StampaFattoriPortanzaPlinti(const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     const int tabella = TabellaFattoriPortanza(checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante);
-    if (tabella >= 5 || !ImpostazioniRelazione.FattoriPortanza)
+    if (tabella >= 5 || !ImpostazioniRelazione.StampaFattoriPortanza)
         return;
     std::vector<TRigaFattoriRel> righe;
     bool conFattori = false;

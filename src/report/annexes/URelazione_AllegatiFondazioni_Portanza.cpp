@@ -59,7 +59,7 @@ std::string GammaPtz(const std::string& prima, const std::string& dopo = "")
 }
 
 // A factor as printed: "-" for one not computed (0) or not asked.
-std::string FattorePtz(bool acceso, float v)
+std::string FormattaFattorePortanza(bool acceso, float v)
 {
     if (!acceso || v == 0.0f || !std::isfinite(v))
         return "-";
@@ -242,7 +242,7 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
                                       // The short-term groups of the inertial
                                       // factors: the cohesion term only.
                                       const bool solo = t == 6 && !plinti && g % 2 == 1 && k > 0;
-                                      c.push_back(FattorePtz(p != nullptr && !solo, x[k]));
+                                      c.push_back(FormattaFattorePortanza(p != nullptr && !solo, x[k]));
                                   }
                               }
                               return c;
@@ -262,8 +262,8 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
                                   // (long-term) groups.
                                   const bool acceso = p != nullptr && (plinti || g % 2 == 0);
                                   const auto& e = p ? p->DatiOut_EffettiCin : checks::TEff_Inerziale_Cinem_Out{};
-                                  c.push_back(FattorePtz(acceso, e.egamm_k_cin));
-                                  c.push_back(FattorePtz(acceso && (plinti || inerziale), e.egamm_i_cin));
+                                  c.push_back(FormattaFattorePortanza(acceso, e.egamm_k_cin));
+                                  c.push_back(FormattaFattorePortanza(acceso && (plinti || inerziale), e.egamm_i_cin));
                               }
                               return c;
                           });
@@ -370,7 +370,7 @@ void LegendaPtz(bool travi)
 
 bool StampaFattoriPortanzaTraviPlatee(const nubrel::TInputMovra& m)
 {
-    if (!ImpostazioniRelazione.FattoriPortanza)
+    if (!ImpostazioniRelazione.StampaFattoriPortanza)
         return false;
     const int tabella = TabellaFattoriPortanza(checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante);
     if (tabella >= 5)
@@ -439,12 +439,14 @@ void CorsivoPtz(const std::string& t)
 }
 void TestoPtz(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
-// A two-column table of data: header and rows.
+// A two-column table of data: header and rows, each figure fitted to its
+// column as in the annex's other tables.
 void TabellaDatiPtz(int l0, int l1, const std::array<std::string, 2>& intest,
                     const std::vector<std::array<std::string, 2>>& righe)
 {
     ImpostaCarattereTabelle();
-    TTabellaRigaRel tb(ColonneRel({l0, l1}), StilePtz);
+    const std::vector<int> larghezze{l0, l1};
+    TTabellaRigaRel tb(ColonneRel(larghezze), StilePtz);
     tb.Apri();
     tb[0] = intest[0];
     tb[1] = intest[1];
@@ -452,6 +454,7 @@ void TabellaDatiPtz(int l0, int l1, const std::array<std::string, 2>& intest,
     for (const auto& r : righe) {
         tb[0] = r[0];
         tb[1] = r[1];
+        AdattaCelleAColonneFnd(tb, larghezze);
         tb.Scrivi(false, false, true);
     }
     tb.Chiudi();
@@ -620,13 +623,15 @@ void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
     CorsivoPtz("- Punti di rotazione");
     {
         ImpostaCarattereTabelle();
-        TTabellaRigaRel tb(ColonneRel({1500, 2000, 2100}), StilePtz);
+        const std::vector<int> larghezze{1500, 2000, 2100};
+        TTabellaRigaRel tb(ColonneRel(larghezze), StilePtz);
         tb.Apri();
         tb.Celle({"Direzione", "Ascissa punto di rotazione [cm]", "Quota [cm]"});
         tb.Scrivi(true);
         for (std::size_t i = 0; i < 4; ++i) {
             const auto r = e.ribaltamento[i];
             tb.Celle({DirezioniEqu[i], F2Ptz(r.p.x), F2Ptz(r.p.y)});
+            AdattaCelleAColonneFnd(tb, larghezze);
             tb.Scrivi(false);
         }
         tb.Chiudi();

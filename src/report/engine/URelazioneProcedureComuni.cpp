@@ -92,7 +92,7 @@ void VisitaImmagine(R& r, F&& f)
     f(20136, r.IntestazionePrimaPagina);
     f(20137, r.Riservato20137);
     f(20139, r.VerificaSer);
-    f(20140, r.FattoriPortanza);
+    f(20140, r.StampaFattoriPortanza);
     f(20141, r.Riservato20141);
     f(20142, r.NumCombInviluppi);
     f(20143, r.FiltraElementi);
@@ -164,7 +164,7 @@ void VisitaFile(R& r, F&& f)
     f(r.Riservato20137);
     f(r.VerificaSer);
     f(r.VerificaTbs);
-    f(r.FattoriPortanza);
+    f(r.StampaFattoriPortanza);
     f(r.Riservato20141);
     f(r.NumCombInviluppi);
     f(r.FiltraElementi);
@@ -232,7 +232,7 @@ void ImpostazioniDefault(TImpostazioniRelazione& r)
     r.ImmagineStruttura = true;
     r.VisioneSolida = true;
     r.VerificaSer = 1;
-    r.FattoriPortanza = true;
+    r.StampaFattoriPortanza = true;
     r.Riservato20141 = 0;
     r.NumCombInviluppi = false;
     r.FiltraElementi = false;

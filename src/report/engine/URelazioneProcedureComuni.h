@@ -74,7 +74,7 @@ struct TImpostazioniRelazione {
     bool IntestazionePrimaPagina = false;
     std::array<uint8_t, 2> Riservato20137{};
     uint8_t VerificaSer = 0;
-    bool FattoriPortanza = false;
+    bool StampaFattoriPortanza = false;
     uint8_t Riservato20141 = 0;
     bool NumCombInviluppi = false;
     bool FiltraElementi = false;

@@ -323,11 +323,11 @@ void StampaFlessionePilastriRingrossiCA(int s, const nubrel::TInputMovra& m)
     StampaTitoloParagrafoNumerato(6, std::string(retta ? " Verifica Flessioni Composte Rette Pilastri con Ringrossi in CA"
                                                        : " Verifica Flessione Composta Deviata Pilastri con Ringrossi in CA") +
                                          SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 1290 : s == 8 ? 1294 : 2025;
+    // A chapter without records says so and takes no table number.
     if (RecordIncUtilizzabili(m, id, BloccoVerifichePGA(s), false)) {
         LegendaFlessioneInc();
-        TabellaFlessioneInc(s, n, m);
+        TabellaFlessioneInc(s, ++NumeroTabella, m);
     }
     RigaVuota(2);
 }
@@ -335,11 +335,10 @@ void StampaFlessionePilastriRingrossiCA(int s, const nubrel::TInputMovra& m)
 void StampaTaglioPilastriRingrossiCA(int s, const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(6, " Verifica Taglio Pilastri con Ringrossi in CA" + SuffissoVerifichePGA(m, s, true));
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 1291 : s == 8 ? 1295 : 2033;
     if (RecordIncUtilizzabili(m, id, BloccoVerifichePGA(s), true)) {
         LegendaTaglioInc();
-        TabellaTaglioInc(s, n, m);
+        TabellaTaglioInc(s, ++NumeroTabella, m);
     }
     RigaVuota(2);
 }

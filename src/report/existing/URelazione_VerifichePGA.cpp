@@ -312,10 +312,10 @@ void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     const std::string base =
         CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
     StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
     if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, false))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -413,10 +413,10 @@ void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
 {
     const std::string base = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
     StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, true));
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
     if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, true))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -430,9 +430,9 @@ void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m
 {
     const std::string base = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
     StampaTitoloParagrafoNumerato(6, base + " in condizioni cicliche" + SuffissoVerifichePGA(m, s, true));
-    const int n = ++NumeroTabella;
     if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2075, true))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -682,10 +682,10 @@ void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInpu
 {
     const std::string base = " Verifiche a Flessione Composta";
     StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int id = fondazione ? (s == 0 ? 137 : s == 8 ? 1053 : 2054) : (s == 0 ? 122 : s == 8 ? 1038 : 2039);
     if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, false))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -697,10 +697,10 @@ void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMo
 {
     const std::string base = " Verifiche a Taglio";
     StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, true));
-    const int n = ++NumeroTabella;
     const int id = fondazione ? (s == 0 ? 138 : s == 8 ? 1055 : 2059) : (s == 0 ? 123 : s == 8 ? 1040 : 2045);
     if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, true))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -713,9 +713,9 @@ void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMo
 void StampaVerificheTaglioCiclicoTraviPGA(int s, const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(6, " Verifiche a Taglio" + SuffissoVerifichePGA(m, s, true));
-    const int n = ++NumeroTabella;
     if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2074, false))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -844,10 +844,10 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     if (rinforzati && titolo.rfind(" Capacità Deformazione", 0) == 0)
         titolo.insert(std::string(" Capacità Deformazione").size(), " Pilastri Rinforzati");
     StampaTitoloParagrafoNumerato(6, titolo);
-    const int n = ++NumeroTabella;
     const int id = rinforzati ? (s == 0 ? 2096 : s == 8 ? 2097 : 2098) : (s == 0 ? 266 : s == 8 ? 1023 : 2026);
     if (!RecordCordaUtilizzabili(m, id, s, true, rinforzati ? 1 : 0))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table (labelled even when no column passes the
     // filter): the main report of a document list refers to it.
     if (RimandoTabellaPGA(n))
@@ -971,7 +971,6 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
 {
     using P = checkdata::TColonnaPreFleSLU;
     StampaTitoloParagrafoNumerato(3, TitoloCapacitaDeformazioneDannoPGA(m, s));
-    const int n = ++NumeroTabella;
     const int id = s == 9 ? 1074 : 265;
     const int ls = BloccoCordaDannoPGA(s);
     const bool utilizzabili = RecordCapitoloUtilizzabili(
@@ -983,6 +982,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
         });
     if (!utilizzabili)
         return;
+    const int n = ++NumeroTabella;
     if (RimandoTabellaPGA(n))
         return;
     LegendaCordaPilastriPGA();
@@ -1063,7 +1063,9 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     if (rinforzate && titolo.rfind(" Capacità Deformazione", 0) == 0)
         titolo.insert(std::string(" Capacità Deformazione").size(), " Travi Rinforzate FRP");
     StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, titolo);
-    const int n = ++NumeroTabella;
+    // The table takes its number at the first span printed, in both
+    // documents of a list alike: a chapter with no row leaves no gap.
+    int n = 0;
     const int id = rinforzate ? (fondazione ? (s == 0 ? 1118 : s == 8 ? 1090 : 2058)
                                             : (s == 0 ? 2099 : s == 8 ? 2100 : 2101))
                    : fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057)
@@ -1104,6 +1106,8 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
         if (!FiltroEsitoElemento(passato))
             return false;
+        if (n == 0)
+            n = ++NumeroTabella;
         if (rimando) {
             vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
             return true;
@@ -1191,7 +1195,6 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
 {
     using P = checkdata::TCampataPreFleSLU;
     StampaTitoloParagrafoNumerato(3, TitoloCapacitaDeformazioneTraviDannoPGA(m, s, fondazione));
-    const int n = ++NumeroTabella;
     const int id = s == 9 ? (fondazione ? 1075 : 1076) : (fondazione ? 263 : 294);
     // The drift step writes the spans' chord rotations at yield into the
     // ultimate block for the SLD and into the collapse block for the SLO
@@ -1210,6 +1213,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         });
     if (!utilizzabili)
         return;
+    const int n = ++NumeroTabella;
     // The listing labels its table at the family's first span, which the
     // records hold: the main report of a document list refers to it.
     if (RimandoTabellaPGA(n))
@@ -1361,7 +1365,6 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
                        : s == 8 ? " Verifiche SLC - Verifica Nodo."
                                 : " Verifiche SLD Res - Verifica Nodo.";
     StampaTitoloParagrafoNumerato(4, base + suff);
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 257 : s == 8 ? 1025 : 2016;
     if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
                                     "Nessun nodo verificato per questo stato limite: verifica non eseguita.", [&] {
@@ -1369,6 +1372,7 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
                                             [&](const auto& r) { return ConfinamentoPGA(r, s).Eseguita; });
                                     }))
         return;
+    const int n = ++NumeroTabella;
     // The listing holds the table: the main report of a document list
     // refers to it.
     if (RimandoTabellaPGA(n))
@@ -1466,9 +1470,11 @@ bool TestaNodiRinforzatiPGA(int s, const nubrel::TInputMovra& m, const char* sis
     if (ls)
         StampaTitoloParagrafo(num + " Verifica Nodo " + sistema +
                               (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi", mancante,
+                                    [&] { return NodiRinforzatiPresentiPGA(s, tipo); }))
+        return false;
     nt = ++NumeroTabella;
-    return RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi", mancante,
-                                      [&] { return NodiRinforzatiPresentiPGA(s, tipo); });
+    return true;
 }
 
 } // namespace

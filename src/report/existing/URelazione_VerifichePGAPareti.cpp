@@ -231,7 +231,7 @@ namespace {
 // The chord-rotation table of the regular walls of block `s` under the
 // heading `titolo` of level `livello`; `id` the paragraph named when it has
 // nothing.
-void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, const std::string& etichetta, int id,
+void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, std::string etichetta, int id,
                                           const std::string& titolo, int livello)
 {
     const TPostoRotazioneParetePGA posto = PostoRotazioneParetePGA(s);
@@ -245,6 +245,10 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
         });
     if (!utilizzabili)
         return;
+    // Without a label of the chapter's, the table takes the next number
+    // (none when its records hold no check).
+    if (etichetta.empty())
+        etichetta = std::to_string(++NumeroTabella) + ".I";
     // The listing labels the table whatever the rows: the main report of a
     // document list refers to it.
     if (!StampaTabulati) {
@@ -383,7 +387,7 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
     // (the operational limit's into its own place of the collapse block).
     // Walls of generic shape only: their tables alone.
     if (!validi || famiglie.Regolari || !famiglie.Generiche)
-        TabellaCapacitaDeformazioneParetiPGA(s, m, std::to_string(++NumeroTabella) + ".I", id,
+        TabellaCapacitaDeformazioneParetiPGA(s, m, {}, id,
                                              " Verifiche Capacità Deformazione", 4);
     if (!validi || !famiglie.Generiche)
         return;

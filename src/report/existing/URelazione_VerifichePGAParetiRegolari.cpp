@@ -693,15 +693,15 @@ void MinimoTabellaRegRel(float v)
 
 } // namespace
 
-void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle)
+void StampaVerificaParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle)
 {
     StampaTitoloParagrafoNumerato(4, " Verifica Pareti Regolari.");
-    const int n = ++NumeroTabella;
     if (!RecordCapitoloUtilizzabili(m, 171, ".Pareti", "delle pareti in C.A.",
                                     "Verifiche delle pareti regolari non eseguite: nessuna parete ne riporta i "
                                     "risultati.",
                                     [] { return ParetiRegolariVerificateRel(0); }))
         return;
+    const int n = ++NumeroTabella;
     RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
     RigaVuota();
     int ordinale = 0;

@@ -371,7 +371,6 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
     }
     const std::string suffisso = tipo == TTipoRinforzoRel::Cam && s != 0 && s != 8 ? "" : SuffissoVerifichePGA(m, s, false);
     StampaTitoloParagrafoNumerato(6, titolo + suffisso);
-    const int n = ++NumeroTabella;
     const char* nome = tipo == TTipoRinforzoRel::Frp             ? "rinforzato con FRP"
                        : tipo == TTipoRinforzoRel::Incamiciatura ? "con incamiciatura in acciaio"
                                                                  : "rinforzato con CAM";
@@ -382,9 +381,10 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
                 return ColonnaDelRinforzoRel(c, tipo, ls);
             });
         });
+    // A chapter without records says so and takes no table number.
     if (ok) {
         LegendaRinforzoRel(tipo);
-        TabellaFlessioneRinforzoRel(s, tipo, n, m);
+        TabellaFlessioneRinforzoRel(s, tipo, ++NumeroTabella, m);
     }
     RigaVuota(2);
 }
@@ -1410,7 +1410,6 @@ void CapitoloFlessioneTraviRinforzoRel(int s, bool cam, int fondazione, const nu
     }
     StampaTitoloParagrafoNumerato(camFond ? 5 : 6, std::string(" Verifica a Flessione Composta") +
                                                        (cam ? " CAM" : pga ? " FRP" : "") + suffisso);
-    const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
     const int id = camFond ? 1355
                    : cam   ? (s == 0 ? 1350 : s == 8 ? 1352 : 2041)
@@ -1427,7 +1426,7 @@ void CapitoloFlessioneTraviRinforzoRel(int s, bool cam, int fondazione, const nu
         });
     if (ok) {
         LegendaFlessioneTraviRinforzoRel(cam);
-        TabellaFlessioneTraviRinforzoRel(ls, cam, fondazione, n, m);
+        TabellaFlessioneTraviRinforzoRel(ls, cam, fondazione, ++NumeroTabella, m);
     }
     RigaVuota(2);
 }

@@ -215,10 +215,10 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
     StampaTitoloParagrafoNumerato(5, codice == vantor::TNormativa::Eurocodici ? " Verifiche SLU - Sforzo Assiale Normalizzato."
                              : " Verifiche SLV - Resistenza massima a compressione sezione cls.");
     vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
     auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); };
     if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale", eseguita))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
@@ -298,9 +298,9 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
     // The heading says the bending the check did, as the records hold it.
     const bool rette = FlessioneRettaPilastriVer(SldEseguitaPil);
     StampaTitoloParagrafoNumerato(5, rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
-    const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the least factor of the summary
     // and the listing's table.
     if (!StampaTabulati) {
@@ -365,9 +365,9 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
 void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche SLD - Taglio.");
-    const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the least factor of the summary
     // and the listing's table.
     if (!StampaTabulati) {

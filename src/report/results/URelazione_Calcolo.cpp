@@ -27,6 +27,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace fs = std::filesystem;
 namespace v = vantor;
@@ -785,86 +786,22 @@ void LeggiCinematismiNodaliAzione(corlin::TDatiCalcoloSEF& calcolo, int, int pos
 // ---------------------------------------------------------------------------
 // Table helpers
 
-std::array<std::string, 25> CelleTabella;
-std::array<int32_t, 25> LarghezzeColonneCalcolo{};
-std::array<int32_t, 25> AllineamentiColonneRelazione{};
-std::array<bool, 25> OpzioniColonne{};
-
 namespace {
 
-std::array<bool, 25> unioneCalcolo{};
-
-void ImpostaColonne(std::initializer_list<int> larghezze, bool primaInGrassetto)
+// One row of a table of these chapters: its texts and, optionally, join
+// flags (1 joins a cell with the next); `rtf` reads control words in the
+// cells.
+void RigaCalcolo(TTabellaRigaRel& tb, std::initializer_list<std::string> celle, bool intestazione,
+                 std::initializer_list<int> unione = {}, bool rtf = false)
 {
-    LarghezzeColonneCalcolo.fill(0);
-    AllineamentiColonneRelazione.fill(1);
-    OpzioniColonne.fill(false);
-    int c = 0;
-    for (int l : larghezze)
-        LarghezzeColonneCalcolo[static_cast<std::size_t>(c++)] = l;
-    OpzioniColonne[0] = primaInGrassetto;
-}
-
-void ImpostaColonneUguali(int n, int larghezza, bool primaInGrassetto)
-{
-    LarghezzeColonneCalcolo.fill(0);
-    AllineamentiColonneRelazione.fill(1);
-    OpzioniColonne.fill(false);
-    for (int c = 0; c < n; ++c)
-        LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = larghezza;
-    OpzioniColonne[0] = primaInGrassetto;
-}
-
-void ApriTabella(int n)
-{
-    ImpostaDimCarattereTabelle();
-    v::Rtf_ApriTabella(true, 1, n, LarghezzeColonneCalcolo, AllineamentiColonneRelazione, OpzioniColonne,
-                       "Times New Roman");
-}
-
-// One row: texts and, optionally, join flags (1 joins a cell with the next).
-void Riga(std::initializer_list<std::string> celle, bool intestazione, std::initializer_list<int> unione = {},
-          bool gen = false)
-{
-    CelleTabella.fill({});
-    unioneCalcolo.fill(false);
-    int c = 0;
+    tb.Svuota();
+    std::size_t c = 0;
     for (const auto& t : celle)
-        CelleTabella[static_cast<std::size_t>(c++)] = t;
+        tb[c++] = t;
     c = 0;
     for (int u : unione)
-        unioneCalcolo[static_cast<std::size_t>(c++)] = u != 0;
-    if (unione.size() == 0) {
-        if (gen)
-            v::Rtf_RigaTabellaGen(CelleTabella, intestazione);
-        else
-            v::Rtf_RigaTabella(CelleTabella, intestazione);
-    } else if (gen) {
-        v::Rtf_RigaTabellaGen(CelleTabella, unioneCalcolo, intestazione);
-    } else {
-        v::Rtf_RigaTabella(CelleTabella, unioneCalcolo, intestazione);
-    }
-}
-
-// The same from the buffers already filled.
-void RigaBuffer(bool intestazione, bool conUnione, bool gen)
-{
-    if (conUnione) {
-        if (gen)
-            v::Rtf_RigaTabellaGen(CelleTabella, unioneCalcolo, intestazione);
-        else
-            v::Rtf_RigaTabella(CelleTabella, unioneCalcolo, intestazione);
-    } else if (gen) {
-        v::Rtf_RigaTabellaGen(CelleTabella, intestazione);
-    } else {
-        v::Rtf_RigaTabella(CelleTabella, intestazione);
-    }
-}
-
-void ChiudiTabella()
-{
-    v::Rtf_ChiudiTabella();
-    ImpostaDimCarattereTesto();
+        tb.Unione(c++) = u != 0;
+    tb.Scrivi(intestazione, unione.size() != 0, rtf);
 }
 
 std::string PediceCalcolo(const std::string& t) { return v::Rtf_P1 + t + v::Rtf_P0; }
@@ -910,15 +847,16 @@ void StampaTorsioniERigidezze(const TInputMovra& m)
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     v::StampaCr3("I valori delle eccentricità accidentali per le torsioni sono i seguenti:");
     RigaVuota();
-    ImpostaColonneUguali(3, 1000, true);
-    ApriTabella(3);
-    Riga({"", "Torsioni Accidentali", ""}, true, {0, 1, 0});
-    Riga({"Imp. Reale", "e" + PediceCalcolo("x") + " [cm]", "e" + PediceCalcolo("y") + " [cm]"}, true, {}, true);
+    TTabellaRigaRel torsioni(ColonneRel({1000, 1000, 1000}), TStileTabellaRel{true});
+    torsioni.Apri();
+    RigaCalcolo(torsioni, {"", "Torsioni Accidentali", ""}, true, {0, 1, 0});
+    RigaCalcolo(torsioni, {"Imp. Reale", "e" + PediceCalcolo("x") + " [cm]", "e" + PediceCalcolo("y") + " [cm]"}, true, {},
+                true);
     for (int i = 1; i <= nr; ++i) {
         const auto e = GetEccentricitaAccidentali(*sef, d.Sito.EccentricitaAccidentale / 100.0, i);
-        Riga({Format("%d", {i}), Format("%1.1f", {e.first}), Format("%1.1f", {e.second})}, false);
+        RigaCalcolo(torsioni, {Format("%d", {i}), Format("%1.1f", {e.first}), Format("%1.1f", {e.second})}, false);
     }
-    ChiudiTabella();
+    torsioni.Chiudi();
 
     RigaVuota();
     corlin::Tsef_IeT* calc = CalcoloLineareRelazione();
@@ -946,25 +884,25 @@ void StampaTorsioniERigidezze(const TInputMovra& m)
         }
     v::StampaCr3("Per ogni impalcato reale si riportano i dati relativi alle rigidezze e ai baricentri:");
     RigaVuota();
-    ImpostaColonneUguali(8, 1000, true);
-    ApriTabella(8);
-    Riga({"", "Rigidezze", "", "", "Centro Massa", "", "Centro Rigidezza", ""}, true, {0, 1, 1, 0, 1, 0, 1, 0}, true);
-    Riga({"Imp. Reale", "Rig X [KN/cm]", "Rig Y [KN/cm]", "Rig. Tors. [KNcm]", "X [cm]", "Y [cm]", "xR [cm]", "yR [cm]"},
+    TTabellaRigaRel tb(ColonneRel(std::vector<int>(8, 1000)), TStileTabellaRel{true});
+    tb.Apri();
+    RigaCalcolo(tb, {"", "Rigidezze", "", "", "Centro Massa", "", "Centro Rigidezza", ""}, true, {0, 1, 1, 0, 1, 0, 1, 0}, true);
+    RigaCalcolo(tb, {"Imp. Reale", "Rig X [KN/cm]", "Rig Y [KN/cm]", "Rig. Tors. [KNcm]", "X [cm]", "Y [cm]", "xR [cm]", "yR [cm]"},
          true, {}, true);
     for (int j = 1; j <= nr; ++j) {
         const corlin::TSefDatoPiano* p = perPiano[static_cast<std::size_t>(j)];
         if (!p) {
-            Riga({Format("%d", {j}), "-", "-", "-", "-", "-", "-", "-"}, false);
+            RigaCalcolo(tb, {Format("%d", {j}), "-", "-", "-", "-", "-", "-", "-"}, false);
             continue;
         }
         const auto& g = cm[static_cast<std::size_t>(j)];
         const auto& r = cr[static_cast<std::size_t>(j)];
-        Riga({Format("%d", {j}), Format("%1.0f", {p->KX / 100.0}), Format("%1.0f", {p->KY / 100.0}),
+        RigaCalcolo(tb, {Format("%d", {j}), Format("%1.0f", {p->KX / 100.0}), Format("%1.0f", {p->KY / 100.0}),
               Format("%1.0f", {p->KT / 100.0}), Format("%1.1f", {g.X}), Format("%1.1f", {g.Y}), Format("%1.1f", {r.X}),
               Format("%1.1f", {r.Y})},
              false);
     }
-    ChiudiTabella();
+    tb.Chiudi();
     RigaVuota(2);
 }
 
@@ -995,14 +933,14 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         if (codice == vantor::TNormativa::Eurocodici) {
             v::StampaGenCr3(TC + " = parametro di separazione tra due rami dello spettro, ed è dato da:");
             RigaVuota();
-            ImpostaColonne({3000, 1000, 1000, 1000, 1000}, false);
-            ApriTabella(5);
-            Riga({"SPETTRO ORIZZONTALE", "", "", "", ""}, true, {1, 1, 1, 1, 0});
-            Riga({"Categoria suolo", "S", "Tb", "Tc", "Td"}, true);
-            Riga({"A", "1.00", "0.15", "0.40", "2.00"}, false);
-            Riga({"B, C, E", "1.25", "0.15", "0.50", "2.00"}, false);
-            Riga({"D", "1.35", "0.20", "0.80", "2.00"}, false);
-            ChiudiTabella();
+            TTabellaRigaRel tb(ColonneRel({3000, 1000, 1000, 1000, 1000}), TStileTabellaRel{true, false});
+            tb.Apri();
+            RigaCalcolo(tb, {"SPETTRO ORIZZONTALE", "", "", "", ""}, true, {1, 1, 1, 1, 0});
+            RigaCalcolo(tb, {"Categoria suolo", "S", "Tb", "Tc", "Td"}, true);
+            RigaCalcolo(tb, {"A", "1.00", "0.15", "0.40", "2.00"}, false);
+            RigaCalcolo(tb, {"B, C, E", "1.25", "0.15", "0.50", "2.00"}, false);
+            RigaCalcolo(tb, {"D", "1.35", "0.20", "0.80", "2.00"}, false);
+            tb.Chiudi();
         } else {
             v::StampaGenCr3(TC + " = periodo di fine risonanza dello spettro.");
         }
@@ -1013,13 +951,13 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
     if (codice != vantor::TNormativa::DM2018) {
         v::StampaGenCr3(C1 + " è dato da:");
         RigaVuota();
-        ImpostaColonne({2000, 2000}, false);
-        ApriTabella(2);
-        Riga({"Tipo Struttura", "C1"}, true);
-        Riga({"Telaio in acciaio", "0.085"}, false);
-        Riga({"Telaio in c.a.", "0.075"}, false);
-        Riga({"Altro tipo", "0.050"}, false);
-        ChiudiTabella();
+        TTabellaRigaRel tb(ColonneRel({2000, 2000}), TStileTabellaRel{true, false});
+        tb.Apri();
+        RigaCalcolo(tb, {"Tipo Struttura", "C1"}, true);
+        RigaCalcolo(tb, {"Telaio in acciaio", "0.085"}, false);
+        RigaCalcolo(tb, {"Telaio in c.a.", "0.075"}, false);
+        RigaCalcolo(tb, {"Altro tipo", "0.050"}, false);
+        tb.Chiudi();
         RigaVuota();
         v::StampaGenCr3("Nel caso specifico il valore di C" + PediceCalcolo("1") + Format(" è pari a: %1.3f", {sef->CoeffPeriodoX}));
         RigaVuota();
@@ -1048,9 +986,9 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
 
     v::StampaCr3("Si riportano i valori totali delle azioni sismiche orizzontali di piano applicate agli impalcati reali:");
     RigaVuota();
-    ImpostaColonneUguali(3, 1000, true);
-    ApriTabella(3);
-    Riga({"Imp. Reale", "Fhx [daN]", "Fhy [daN]"}, true);
+    TTabellaRigaRel forze(ColonneRel({1000, 1000, 1000}), TStileTabellaRel{true});
+    forze.Apri();
+    RigaCalcolo(forze, {"Imp. Reale", "Fhx [daN]", "Fhy [daN]"}, true);
     float sx = 0, sy = 0;
     const int nr = NumImpalcatiReali();
     for (int i = 1; i <= nr; ++i) {
@@ -1058,13 +996,15 @@ void StampaAnalisiStaticaEquivalente(const TInputMovra& m)
         const double fy = i < static_cast<int>(sef->ForzaStaticaY.size()) ? sef->ForzaStaticaY[static_cast<std::size_t>(i)] : 0.0;
         sx += static_cast<float>(fx);
         sy += static_cast<float>(fy);
-        Riga({Format("%d", {i}), Format("%f", {fx}), Format("%f", {fy})}, false);
+        RigaCalcolo(forze, {Format("%d", {i}), Format("%f", {fx}), Format("%f", {fy})}, false);
     }
-    ChiudiTabella();
-    ApriTabella(3);
-    Riga({"", "", ""}, false);
-    Riga({"Fh Totali", Format("%f", {static_cast<double>(sx)}), Format("%f", {static_cast<double>(sy)})}, false);
-    ChiudiTabella();
+    forze.Chiudi();
+    // The totals in a table of their own below.
+    TTabellaRigaRel totali(ColonneRel({1000, 1000, 1000}), TStileTabellaRel{true});
+    totali.Apri();
+    RigaCalcolo(totali, {"", "", ""}, false);
+    RigaCalcolo(totali, {"Fh Totali", Format("%f", {static_cast<double>(sx)}), Format("%f", {static_cast<double>(sy)})}, false);
+    totali.Chiudi();
     RigaVuota();
 }
 
@@ -1126,54 +1066,52 @@ void StampaTabellaModiVibrare(const TInputMovra& m, int tipoVerifica)
     } else {
         direzioni = {2};
     }
-    const int ncol = 1 + 3 * static_cast<int>(direzioni.size());
-    ImpostaColonneUguali(ncol, 1000, false);
-    ApriTabella(ncol);
-    CelleTabella.fill({});
-    unioneCalcolo.fill(false);
+    const std::size_t ncol = 1 + 3 * direzioni.size();
+    // Equal columns, none bold, at the tables' size.
+    TTabellaRigaRel tb(ColonneRel(std::vector<int>(ncol, 1000)), TStileTabellaRel{true, false});
+    tb.Apri();
     const char* nomi[3] = {"Direzione X", "Direzione Y", "Direzione Z"};
     const char* lettere[3] = {"x", "y", "z"};
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = nomi[direzioni[k]];
-        unioneCalcolo[c] = unioneCalcolo[c + 1] = true;
+        tb[c] = nomi[direzioni[k]];
+        tb.Unione(c) = tb.Unione(c + 1) = true;
     }
-    RigaBuffer(true, true, false);
-    CelleTabella.fill({});
-    CelleTabella[0] = "Modo";
+    tb.Scrivi(true, true, false);
+    tb.Svuota();
+    tb[0] = "Modo";
     const bool soloZ = direzioni.size() == 1;
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = "f [Hz]";
-        CelleTabella[c + 1] = "T [s]";
-        CelleTabella[c + 2] = soloZ ? std::string("Gz %") : SimboloCalcolo("L") + lettere[direzioni[k]] + " %";
+        tb[c] = "f [Hz]";
+        tb[c + 1] = "T [s]";
+        tb[c + 2] = soloZ ? std::string("Gz %") : SimboloCalcolo("L") + lettere[direzioni[k]] + " %";
     }
-    RigaBuffer(true, false, true);
+    tb.Scrivi(true, false, true);
     std::array<float, 3> somme{};
     for (int i = 1; i <= n; ++i) {
-        CelleTabella.fill({});
-        CelleTabella[0] = Format("%d", {i});
+        tb.Svuota();
+        tb[0] = Format("%d", {i});
         const auto& mo = modi.Modi[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < direzioni.size(); ++k) {
             const std::size_t c = 1 + 3 * k;
             const double perc = mo.MassaPerc[static_cast<std::size_t>(direzioni[k])];
             somme[k] += static_cast<float>(perc);
-            CelleTabella[c] = Format("%1.3f", {mo.Frequenza});
-            CelleTabella[c + 1] = Format("%1.3f", {mo.Frequenza > 0 ? 1.0 / mo.Frequenza : 0.0});
-            CelleTabella[c + 2] = Format("%1.1f", {perc});
+            tb[c] = Format("%1.3f", {mo.Frequenza});
+            tb[c + 1] = Format("%1.3f", {mo.Frequenza > 0 ? 1.0 / mo.Frequenza : 0.0});
+            tb[c + 2] = Format("%1.1f", {perc});
         }
-        RigaBuffer(false, false, false);
+        tb.Scrivi();
     }
-    CelleTabella.fill({});
-    unioneCalcolo.fill(false);
+    tb.Svuota();
     for (std::size_t k = 0; k < direzioni.size(); ++k) {
         const std::size_t c = 1 + 3 * k;
-        CelleTabella[c] = "Totale " + SimboloCalcolo("L") + lettere[direzioni[k]] + " (>=85%)";
-        unioneCalcolo[c] = true;
-        CelleTabella[c + 2] = Format("%1.1f", {static_cast<double>(somme[k])});
+        tb[c] = "Totale " + SimboloCalcolo("L") + lettere[direzioni[k]] + " (>=85%)";
+        tb.Unione(c) = true;
+        tb[c + 2] = Format("%1.1f", {static_cast<double>(somme[k])});
     }
-    RigaBuffer(true, true, true);
-    ChiudiTabella();
+    tb.Scrivi(true, true, true);
+    tb.Chiudi();
     RigaVuota(2);
 }
 
@@ -1649,50 +1587,50 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
     std::vector<std::pair<std::string, std::string>> titoliAste;
     for (const auto& c : colonne)
         titoliAste.emplace_back(c.titolo, c.sotto);
-    auto intestazioni = [&](int iniziali, const std::vector<std::string>& nomiIniziali,
+    // The four header rows: the title over the row, the limit states
+    // (equal neighbours joined), the sets or combinations under them, then
+    // the columns' names and σt.
+    auto intestazioni = [&](TTabellaRigaRel& tb, int iniziali, const std::vector<std::string>& nomiIniziali,
                             const std::vector<std::pair<std::string, std::string>>& titoli) {
         const int nt = static_cast<int>(titoli.size());
         const int nc = iniziali + nt;
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
-        CelleTabella[0] = "Tensioni Terreno";
+        tb.Svuota();
+        tb[0] = "Tensioni Terreno";
         for (int c = 0; c < nc - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
+            tb.Unione(static_cast<std::size_t>(c)) = true;
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
         for (int c = 0; c < iniziali - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+            tb.Unione(static_cast<std::size_t>(c)) = true;
         for (int k = 0; k < nt; ++k) {
             const std::size_t c = static_cast<std::size_t>(iniziali + k);
             const auto& t = titoli[static_cast<std::size_t>(k)].first;
             const bool comeDopo = k + 1 < nt && titoli[static_cast<std::size_t>(k + 1)].first == t;
             const bool comePrima = k > 0 && titoli[static_cast<std::size_t>(k - 1)].first == t;
-            CelleTabella[c] = comePrima ? std::string() : t;
-            unioneCalcolo[c] = comeDopo;
+            tb[c] = comePrima ? std::string() : t;
+            tb.Unione(c) = comeDopo;
         }
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
         for (int c = 0; c < iniziali - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
+            tb.Unione(static_cast<std::size_t>(c)) = true;
         for (int k = 0; k < nt; ++k)
-            CelleTabella[static_cast<std::size_t>(iniziali + k)] = titoli[static_cast<std::size_t>(k)].second;
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
+            tb[static_cast<std::size_t>(iniziali + k)] = titoli[static_cast<std::size_t>(k)].second;
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
         for (int c = 0; c < iniziali; ++c)
-            CelleTabella[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
+            tb[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
         for (int k = 0; k < nt; ++k)
-            CelleTabella[static_cast<std::size_t>(iniziali + k)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
-        RigaBuffer(true, false, true);
+            tb[static_cast<std::size_t>(iniziali + k)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
+        tb.Scrivi(true, false, true);
     };
-    auto larghezze = [&](int iniziali, int ncol) {
-        LarghezzeColonneCalcolo.fill(0);
-        AllineamentiColonneRelazione.fill(1);
-        OpzioniColonne.fill(false);
-        OpzioniColonne[0] = true;
+    // The identifying columns 1000 twips wide, the figures' 1100, the first
+    // bold, at the tables' size.
+    auto tabella = [](int iniziali, int ncol) {
+        std::vector<int> l;
         for (int c = 0; c < iniziali + ncol; ++c)
-            LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = c < iniziali ? 1000 : 1100;
+            l.push_back(c < iniziali ? 1000 : 1100);
+        return TTabellaRigaRel(ColonneRel(l), TStileTabellaRel{true});
     };
     if (aste) {
         const std::string nome = "Tabella " + std::to_string(n) + ".I";
@@ -1701,9 +1639,9 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             RigaVuota();
         } else {
             v::StampaCr3(nome);
-            larghezze(4, nv);
-            ApriTabella(4 + nv);
-            intestazioni(4, {"Asta", "Imp.", "Fili", "X [cm]"}, titoliAste);
+            TTabellaRigaRel tb = tabella(4, nv);
+            tb.Apri();
+            intestazioni(tb, 4, {"Asta", "Imp.", "Fili", "X [cm]"}, titoliAste);
             const TMatTensTer& base = !TensTerAsteA1.empty() ? TensTerAsteA1 : TensTerAsteA2;
             for (const auto& e : base) {
                 if (RelazioneInterrotta())
@@ -1720,25 +1658,25 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
                 }
                 bool prima = true;
                 for (int j : StazioniMostrate(ns)) {
-                    CelleTabella.fill({});
+                    tb.Svuota();
                     if (prima) {
-                        CelleTabella[0] = Format("%d", {e.Indice});
-                        CelleTabella[1] = piano;
-                        CelleTabella[2] = fili;
+                        tb[0] = Format("%d", {e.Indice});
+                        tb[1] = piano;
+                        tb[2] = fili;
                     }
                     prima = false;
-                    CelleTabella[3] = Format("%f", {ns > 0 ? j * L / ns : 0.0});
+                    tb[3] = Format("%f", {ns > 0 ? j * L / ns : 0.0});
                     for (int k = 0; k < nv; ++k) {
                         const auto& c = colonne[static_cast<std::size_t>(k)];
                         const TTensTerElemento* src = c.a2 ? Trova(TensTerAsteA2, e.Indice) : Trova(TensTerAsteA1, e.Indice);
                         int comb = 0;
                         const double x = Valore(src, c.blocco, j, comb);
-                        CelleTabella[static_cast<std::size_t>(4 + k)] = ValoreMarcato(x, comb, c);
+                        tb[static_cast<std::size_t>(4 + k)] = ValoreMarcato(x, comb, c);
                     }
-                    RigaBuffer(false, false, false);
+                    tb.Scrivi();
                 }
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
         RigaVuota();
     }
@@ -1749,30 +1687,30 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             RigaVuota();
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".II");
-            larghezze(iniziali, nv);
-            ApriTabella(iniziali + nv);
-            intestazioni(iniziali,
+            TTabellaRigaRel tb = tabella(iniziali, nv);
+            tb.Apri();
+            intestazioni(tb, iniziali,
                          filiPiastre ? std::vector<std::string>{"Piastra", "Fili"} : std::vector<std::string>{"Piastra"},
                          titoliAste);
             const TMatTensTer& base = !TensTerPiastreA1.empty() ? TensTerPiastreA1 : TensTerPiastreA2;
             for (const auto& e : base) {
-                CelleTabella.fill({});
+                tb.Svuota();
                 const int glob = e.Indice < static_cast<int>(sef->Piastre.size())
                                      ? sef->Piastre[static_cast<std::size_t>(e.Indice)].NumeroGlobale
                                      : e.Indice;
-                CelleTabella[0] = Format("%d", {glob});
+                tb[0] = Format("%d", {glob});
                 if (filiPiastre)
-                    CelleTabella[1] = FiliPiastra(m, *sef, e.Indice);
+                    tb[1] = FiliPiastra(m, *sef, e.Indice);
                 for (int k = 0; k < nv; ++k) {
                     const auto& c = colonne[static_cast<std::size_t>(k)];
                     const TTensTerElemento* src = c.a2 ? Trova(TensTerPiastreA2, e.Indice) : Trova(TensTerPiastreA1, e.Indice);
                     int comb = 0;
                     const double x = Valore(src, c.blocco, 0, comb);
-                    CelleTabella[static_cast<std::size_t>(iniziali + k)] = ValoreMarcato(x, comb, c);
+                    tb[static_cast<std::size_t>(iniziali + k)] = ValoreMarcato(x, comb, c);
                 }
-                RigaBuffer(false, false, false);
+                tb.Scrivi();
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
     }
     if (conPlinti) {
@@ -1786,21 +1724,21 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         } else {
             RigaVuota();
             v::StampaCr3("Tabella " + std::to_string(n) + ".III");
-            larghezze(2, np);
-            ApriTabella(2 + np);
+            TTabellaRigaRel tb = tabella(2, np);
+            tb.Apri();
             std::vector<std::pair<std::string, std::string>> titoli;
             for (const auto& c : colPlinti)
                 titoli.emplace_back(c.titolo, c.sotto);
-            intestazioni(2, {"Plinto", "Filo"}, titoli);
+            intestazioni(tb, 2, {"Plinto", "Filo"}, titoli);
             std::vector<bool> esegueColonna(colPlinti.size(), false);
             for (std::size_t k = 0; k < colPlinti.size(); ++k)
                 for (const auto& p : plinti)
                     if (CampoTensionePlinto(p, colPlinti[k].campo) != 0)
                         esegueColonna[k] = true;
             for (const auto& p : plinti) {
-                CelleTabella.fill({});
-                CelleTabella[0] = Format("%d", {p.Numero});
-                CelleTabella[1] = Format("%d", {p.Filo});
+                tb.Svuota();
+                tb[0] = Format("%d", {p.Numero});
+                tb[1] = Format("%d", {p.Filo});
                 for (int k = 0; k < np; ++k) {
                     const auto& c = colPlinti[static_cast<std::size_t>(k)];
                     const double x = CampoTensionePlinto(p, c.campo);
@@ -1808,18 +1746,18 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
                     // not asked for) keeps 0 on every footing: that is no
                     // pressure of 0, so the cell says it was not worked out.
                     if (!esegueColonna[static_cast<std::size_t>(k)]) {
-                        CelleTabella[static_cast<std::size_t>(2 + k)] = "-";
+                        tb[static_cast<std::size_t>(2 + k)] = "-";
                         continue;
                     }
                     std::string t = Format("%f", {x});
                     if (c.massimo > 0 &&
                         std::fabs(x - c.massimo) <= std::pow(10.0, -c.precisione) * std::max(1.0, c.massimo))
                         t += c.marca;
-                    CelleTabella[static_cast<std::size_t>(2 + k)] = t;
+                    tb[static_cast<std::size_t>(2 + k)] = t;
                 }
-                RigaBuffer(false, false, false);
+                tb.Scrivi();
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
     }
     ImpostaDimCarattereTesto();
@@ -1976,20 +1914,22 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
                 g = std::max(g, valore(e, j, k));
         return g;
     };
-    auto intestazione = [&](const char* titolo, std::initializer_list<std::string> nomi) {
-        const int nc = static_cast<int>(nomi.size()) + 1;
-        CelleTabella.fill({});
-        unioneCalcolo.fill(false);
-        CelleTabella[0] = titolo;
-        for (int c = 0; c < nc - 1; ++c)
-            unioneCalcolo[static_cast<std::size_t>(c)] = true;
-        RigaBuffer(true, true, false);
-        CelleTabella.fill({});
-        int c = 0;
+    // Equal columns of 1000 twips, the first bold, at the tables' size.
+    auto tabella = [](std::size_t colonne) {
+        return TTabellaRigaRel(ColonneRel(std::vector<int>(colonne, 1000)), TStileTabellaRel{true});
+    };
+    // The title over the whole row, then the columns' titles ending with σt.
+    auto intestazione = [&](TTabellaRigaRel& tb, const char* titolo, std::initializer_list<std::string> nomi) {
+        tb.Svuota();
+        tb[0] = titolo;
+        tb.Unisci(0, nomi.size());
+        tb.Scrivi(true, true, false);
+        tb.Svuota();
+        std::size_t c = 0;
         for (const auto& n : nomi)
-            CelleTabella[static_cast<std::size_t>(c++)] = n;
-        CelleTabella[static_cast<std::size_t>(c)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
-        RigaBuffer(true, false, true);
+            tb[c++] = n;
+        tb[c] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
+        tb.Scrivi(true, false, true);
     };
     if (!aste.empty()) {
         const int n = ++NumeroTabella;
@@ -1997,9 +1937,8 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
             v::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".I");
-            ImpostaColonneUguali(6, 1000, true);
-            ApriTabella(6);
-            intestazione("Tensioni Terreno Aste", {"Asta", "Imp.", "Fili", "Comb", "X [cm]"});
+            TTabellaRigaRel tb = tabella(6);
+            intestazione(tb, "Tensioni Terreno Aste", {"Asta", "Imp.", "Fili", "Comb", "X [cm]"});
             for (const auto& e : aste) {
                 if (RelazioneInterrotta())
                     break;
@@ -2024,23 +1963,23 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
                         const double x = valore(e, j, k);
                         if (massimi && x != g)
                             continue;
-                        CelleTabella.fill({});
+                        tb.Svuota();
                         if (primaAsta || massimi) {
-                            CelleTabella[0] = Format("%d", {e.Indice});
-                            CelleTabella[1] = piano;
+                            tb[0] = Format("%d", {e.Indice});
+                            tb[1] = piano;
                         }
                         if (primaComb || massimi) {
-                            CelleTabella[2] = fili;
-                            CelleTabella[3] = Format("COMB %d", {static_cast<int>(j + 1)});
+                            tb[2] = fili;
+                            tb[3] = Format("COMB %d", {static_cast<int>(j + 1)});
                         }
                         primaAsta = primaComb = false;
-                        CelleTabella[4] = Format("%f", {k * static_cast<double>(L) / ns});
-                        CelleTabella[5] = marcato(x);
-                        RigaBuffer(false, false, false);
+                        tb[4] = Format("%f", {k * static_cast<double>(L) / ns});
+                        tb[5] = marcato(x);
+                        tb.Scrivi();
                     }
                 }
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
         ImpostaDimCarattereTesto();
         RigaVuota();
@@ -2055,9 +1994,8 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
             RigaVuota();
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".II");
-            ImpostaColonneUguali(5, 1000, true);
-            ApriTabella(5);
-            intestazione("Tensioni Terreno Piastre", {"Piastra", "Imp.", "Fili", "Comb."});
+            TTabellaRigaRel tb = tabella(5);
+            intestazione(tb, "Tensioni Terreno Piastre", {"Piastra", "Imp.", "Fili", "Comb."});
             for (const auto& e : piastre) {
                 if (RelazioneInterrotta())
                     break;
@@ -2076,19 +2014,19 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
                     const double x = valore(e, j, 0);
                     if (massimi && x != g)
                         continue;
-                    CelleTabella.fill({});
+                    tb.Svuota();
                     if (prima || massimi) {
-                        CelleTabella[0] = Format("%d", {pr.NumeroGlobale});
-                        CelleTabella[1] = piano;
-                        CelleTabella[2] = fili;
+                        tb[0] = Format("%d", {pr.NumeroGlobale});
+                        tb[1] = piano;
+                        tb[2] = fili;
                     }
                     prima = false;
-                    CelleTabella[3] = Format("COMB %d", {static_cast<int>(j + 1)});
-                    CelleTabella[4] = marcato(x);
-                    RigaBuffer(false, false, false);
+                    tb[3] = Format("COMB %d", {static_cast<int>(j + 1)});
+                    tb[4] = marcato(x);
+                    tb.Scrivi();
                 }
             }
-            ChiudiTabella();
+            tb.Chiudi();
         }
     }
     ImpostaDimCarattereTesto();

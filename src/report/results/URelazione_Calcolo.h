@@ -254,10 +254,6 @@ void LeggiCinematismiNodaliAzione(corlin::TDatiCalcoloSEF& calcolo, int riservat
 // ---------------------------------------------------------------------------
 // Table helpers of the calculation chapters
 
-extern std::array<std::string, 25> CelleTabella;
-extern std::array<int32_t, 25> LarghezzeColonneCalcolo;
-extern std::array<int32_t, 25> AllineamentiColonneRelazione;
-extern std::array<bool, 25> OpzioniColonne;
 void ImpostaDimCarattereTabelle();
 void ImpostaDimCarattereTesto();
 

@@ -410,7 +410,7 @@ void StampaCinematismiNodaliCondizione(const TInputMovra& m, const TCondizioneRi
     const auto& s = SefRis();
     vantor::IncrementaParagrafo(4);
     const std::string idx = vantor::GeneraIndiceParagrafo();
-    const std::string titolo = idx + " Cinematismi nodali " + SiglaStatoLimiteAzione(c.tipo);
+    const std::string titolo = idx + " Cinematismi nodali " + DescrizioneStatoLimiteAzione(c.tipo);
     if (c.sisma != 0) {
         if ((c.sisma == 3 ? s.TipoAnalisiV : s.TipoAnalisiH) == 2)
             StampaModiECinematismiSisma(c, p, titolo, tabelle);
@@ -465,7 +465,7 @@ namespace {
 void StampaSollecitazioniAsteCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
 {
     vantor::IncrementaParagrafo(4);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + " Sollecitazioni " + SiglaStatoLimiteAzione(c.tipo));
+    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + " Sollecitazioni " + DescrizioneStatoLimiteAzione(c.tipo));
     const int n = ++NumeroTabella;
     if (!tabelle) {
         EtichettaTabellaRis(false, n, ".I");
@@ -506,7 +506,7 @@ void StampaTabellaReazioniVincolari(const TInputMovra& m, const TCondizioneRis& 
     // is solved with the life-safety spectrum (the damage one for the
     // second table), as its displacements and stresses say in their own
     // headings; the other conditions keep the heading of their code.
-    const bool spettroSLV = SiglaStatoLimiteAzione(c.tipo) == "SLV";
+    const bool spettroSLV = DescrizioneStatoLimiteAzione(c.tipo) == "SLV";
     const std::string sl = tipo == 1 ? "SLD" : spettroSLV || CodiceNormaRis(m) == vantor::TNormativa::DM2008 ? "SLV" : "SLU";
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + " Reazioni Vincolari " + sl);
     const int n = ++NumeroTabella;
@@ -614,7 +614,7 @@ void StampaTabellaSollecitazioni2D(const TInputMovra& m, const TCondizioneRis& c
 {
     vantor::IncrementaParagrafo(4);
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + (pareti ? " Pareti " : " Piastre ") +
-                          SiglaStatoLimiteAzione(c.tipo));
+                          DescrizioneStatoLimiteAzione(c.tipo));
     const int n = ++NumeroTabella;
     if (!tabelle) {
         EtichettaTabellaRis(false, n, ".I");
@@ -1209,7 +1209,7 @@ bool IdSoloProgettoRis(int id) { return id != 36 && id != 150 && id != 1778; }
 // ---------------------------------------------------------------------------
 // Public
 
-std::string SiglaStatoLimiteAzione(int tipoAzione)
+std::string DescrizioneStatoLimiteAzione(int tipoAzione)
 {
     if ((tipoAzione >= 0 && tipoAzione <= 3) || tipoAzione == 9 || tipoAzione == 14)
         return "SLU";

@@ -90,7 +90,7 @@ inline void EstremiComponenteT23(int j, const std::vector<corlin::TInviluppoPias
 
 // "SLU" for the static action kinds (0..3, 9, 14), "SLV" for the seismic and
 // torsion ones (4..8, 10..13), "" for any other.
-std::string SiglaStatoLimiteAzione(int tipoAzione);
+std::string DescrizioneStatoLimiteAzione(int tipoAzione);
 
 // The three rows of a member's stresses in a per-condition table: at its
 // start, middle and end station (abscissa, N, Mt, Mxz, Txz, Mxy, Txy), the

@@ -663,7 +663,7 @@ void TFImpRel::EditToVar(bool relUnica, uint8_t indRel)
         r.VerificaSer = static_cast<uint8_t>(scelta(rbSer_));
     if (scelta(rbTbs_) >= 0)
         r.VerificaTbs = static_cast<uint8_t>(scelta(rbTbs_));
-    r.FattoriPortanza = fattoriPortanza_->isChecked();
+    r.StampaFattoriPortanza = fattoriPortanza_->isChecked();
     r.RidottaNonSoddisfatta = ridottaNV_->isChecked();
     r.Riservato20141 = 0;
     r.FiltraElementi = filtra_->isChecked();
@@ -716,7 +716,7 @@ void TFImpRel::VarToEdit()
         rbSer_[r.VerificaSer]->setChecked(true);
     if (r.VerificaTbs <= 2)
         rbTbs_[r.VerificaTbs]->setChecked(true);
-    fattoriPortanza_->setChecked(r.FattoriPortanza);
+    fattoriPortanza_->setChecked(r.StampaFattoriPortanza);
     ridottaNV_->setChecked(r.RidottaNonSoddisfatta);
     filtra_->setChecked(r.FiltraElementi);
     rbFiltra_[r.FiltraElementi && !r.SoloVerificati ? 1 : 0]->setChecked(true);

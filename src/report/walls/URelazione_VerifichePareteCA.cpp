@@ -1176,9 +1176,9 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
-    // No wall of the chapter's kind among the records: one line (the
-    // chapter keeps its table number, so that the numbers of the chapters
-    // after it do not move), never a chapter that reads as checked.
+    // No wall of the chapter's kind among the records: one line and no
+    // table number (both documents of a list read the records alike), never
+    // a chapter that reads as checked.
     {
         bool alcuna = false;
         auto p = std::make_unique<checkdata::TParete>();
@@ -1187,7 +1187,6 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
             alcuna = PareteDelCapitoloParetica(*p, dissipative);
         }
         if (!alcuna) {
-            ++NumeroTabella;
             ParagrafoNonVerificato(id, dissipative ? "Nessuna parete dissipativa in C.A. tra i risultati delle verifiche "
                                                      "delle pareti."
                                                    : "Nessuna parete non dissipativa in C.A. tra i risultati delle "

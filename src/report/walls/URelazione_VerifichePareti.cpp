@@ -216,10 +216,9 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
     RigaVuota();
     StampaRigaFormattata("Dati geometrici", true, 3);
     RigaVuota();
-    const int n = ++NumeroTabella;
     int ordinale = 1;
-    // Records missing, damaged or older than the model give one line, never
-    // a table of values that were not checked.
+    // Records missing, damaged or older than the model give one line and no
+    // table number, never a table of values that were not checked.
     const auto stato = StatoRecordVerifiche(m, ".Pareti");
     if (stato != TStatoRecordVerifiche::Validi) {
         const std::string msg = MessaggioRecordVerifiche(stato, "delle pareti in muratura");
@@ -229,6 +228,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
         ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
         return;
     }
+    const int n = ++NumeroTabella;
     if (conTabelle) {
         RigaPar("Parete\t: numero della parete;");
         RigaPar("Imp.\t: numero dell’impalcato al quale appartiene la parete;");

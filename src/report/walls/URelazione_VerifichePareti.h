@@ -24,7 +24,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
 // the preferences ask, from the pieces' results; records missing or older
 // than the model give one line. Without `conTabelle` each table is replaced
 // by a reference to the table of the same label in the results listing.
-void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaVerificaParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle);
 
 // The concrete walls of generic shape (paragraph 170): the largest concrete
 // and shear stresses against their limits, and the distributed bars the

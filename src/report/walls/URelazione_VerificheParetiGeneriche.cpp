@@ -358,10 +358,9 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
 {
     StampaTitoloParagrafoNumerato(4, " Verifica Pareti Generiche.");
     RigaVuota();
-    const int n = ++NumeroTabella;
-    const std::string etichetta = std::to_string(n) + ".I";
     // Records missing, damaged or older than the model, or no generic wall
-    // the run checked: one line, never a table of values no check made.
+    // the run checked: one line and no table number, never a table of
+    // values no check made.
     const bool ok = RecordCapitoloUtilizzabili(
         m, 170, ".Pareti", "delle pareti",
         "Nessuna parete di forma generica verificata: verifica non eseguita.", [] {
@@ -371,6 +370,7 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
         });
     if (!ok)
         return;
+    const std::string etichetta = std::to_string(++NumeroTabella) + ".I";
     if (!conTabelle) {
         RigaRelGen("Vedi tabella " + etichetta);
         RigaVuota(2);

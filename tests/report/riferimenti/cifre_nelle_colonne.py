@@ -75,6 +75,15 @@ if __name__ == "__main__":
         print(f"{v:.{d}f} in {utile(t, k):.1f} twips -> {r}")
         assert r == a, (v, r, a)
         atteso(f"{v:.{d}f} adattato", float(r), [123456.8, -98765.43, 1234568, -102500.0, 123456.78, 1234567.89], 1e-9)
+    # The rotation points (1500, 2000, 2100) and the two-column data tables
+    # (1000, 2000; 3000, 4000) are narrower than the text: not narrowed, and
+    # their figure columns hold ten digits whole.
+    for v, d, t, k in [(-1234567.89, 2, [1500, 2000, 2100], 1), (98765432.10, 2, [1500, 2000, 2100], 2),
+                       (1234567.89, 2, [1000, 2000], 1), (12345678.90, 2, [3000, 4000], 1)]:
+        r = adatta(v, d, utile(t, k), 8)
+        print(f"{v:.{d}f}: {larghezza(f'{v:.{d}f}', 8):.0f} twips in {utile(t, k):.1f} -> {r}")
+        assert r == f"{v:.{d}f}", (v, r)
+        atteso(f"{v:.{d}f} intero", float(r), [-1234567.89, 98765432.10, 1234567.89, 12345678.90], 1e-9)
     assert adatta(102500.0, 2, s, 8) == "102500.0"
     assert adatta(105892.92, 2, s, 8) == "105892.9"
     for v, d, sp, c in casi:

@@ -3,18 +3,20 @@
 # NTC 4.1.2.1.2.2), bars yielding at fyd; strip b = 100 cm.
 #   x = As*fyd / (0.8*b*fcd),  MRd = As*fyd*(d - 0.4*x)
 # Units daN, cm. Concrete C25/30: fcd = 0.85*250/1.5; steel B450C:
-# fyd = 4500/1.15. Raft 50 cm thick, cover 4 cm; outer layer (ArmBl_X,
-# row X) phi 14 / 10 cm at the cover, inner layer (ArmBl_YY, row Y)
-# phi 18 / 10 cm one outer bar further in (cover 5.4 cm).
+# fyd = 4500/1.15. Raft 50 cm thick, cover 4 cm. The bars are the ones the
+# raft's design lays, which the C++ test reads from the record (the figures
+# below follow them only as long as the design gives these): today
+# phi 16 / 12 cm in both layers, the outer (ArmBl_X, row X) at the cover,
+# the inner (ArmBl_YY, row Y) one outer bar further in (cover 5.6 cm).
 import math
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
 h, b = 50.0, 100.0
-for nome, phi, passo, cop in (("X", 14, 10.0, 4.0), ("Y", 18, 10.0, 5.4)):
+for nome, phi, passo, cop in (("X", 16, 12.0, 4.0), ("Y", 16, 12.0, 5.6)):
     As = math.pi * (phi / 20) ** 2 * 100 / passo
     d = h - cop - phi / 20
     x = As * fyd / (0.8 * b * fcd)
     MRd = As * fyd * (d - 0.4 * x)
     print(f"{nome}: As={As:.2f} cm2/m d={d:.2f} cm x={x:.2f} cm MRd={MRd / 100:.0f} daNm/m")
-# Printed by the report for the example: X 26007, Y 40015 daNm/m.
+# The report prints for the test's raft: X 28118, Y 27069 daNm/m.
