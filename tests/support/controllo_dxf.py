@@ -7,7 +7,8 @@ Audits the file with ezdxf (an error fails the check), writes a JSON dump of
 what a reader finds in it (layers, entity counts per layer and type, texts,
 polyline lengths, dimensions with their style's text height, the header's
 $DIMSCALE, the extents; apart, under "da_blocchi", what each block
-insertion draws, placed as inserted), and, given the expected values (a JSON
+insertion draws, placed as inserted, and under "da_quote" what each
+dimension draws), and, given the expected values (a JSON
 written by the test's reference script), compares every value it names with
 the dump. Exit 0 when the audit is clean and everything expected matches; the
 differences are printed one a line.
@@ -176,6 +177,10 @@ def dump(doc):
     out["da_blocchi"] = {"testi": [], "polilinee": [], "linee": [], "cerchi": [], "quote": []}
     for e in msp.query("INSERT"):
         esplodi(doc, e, e.dxf.name, out["da_blocchi"])
+    # What each dimension draws (its block: lines, arrows, its figure), apart.
+    out["da_quote"] = {"testi": [], "polilinee": [], "linee": [], "cerchi": [], "quote": []}
+    for e in msp.query("DIMENSION"):
+        esplodi(doc, e, e.dxf.get("geometry", ""), out["da_quote"])
     try:
         ext = bbox.extents(msp)
         out["estensione"] = [r(ext.extmin.x, 3), r(ext.extmin.y, 3), r(ext.extmax.x, 3), r(ext.extmax.y, 3)]
