@@ -42,6 +42,7 @@ namespace carpenterie_fondazioni {
 
 namespace fs = std::filesystem;
 using drawings::carpenterie::TCarpenteria;
+using drawings::carpenterie::TScalaStampa;
 
 fs::path Area(const std::string& nome)
 {
@@ -168,11 +169,13 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     ASSERT_NE(bl, nullptr);
     // The entities of the raft's box (with the mesh's grid lines and the
     // storey's beams and walls the edge may stand on, for the reference).
-    const auto riquadro = [&](const vantor::DxfBlocco& blk, const fs::path& file, bool copia) {
+    const auto riquadro = [&](const vantor::DxfBlocco& blk, const fs::path& file, bool copia,
+                              const TScalaStampa* scala = nullptr) {
         const auto* bl = &blk;
+        const TScalaStampa& sc = scala ? *scala : sch.Scala;
         std::ofstream o(file);
-        o << "{\"scala\": " << sch.Scala.IncrSezioni << ", \"fattore_testi\": " << sch.Scala.IncrIngTxt
-          << ", \"scala_stampa\": " << sch.Scala.FattScala << ", \"copia\": " << (copia ? "true" : "false")
+        o << "{\"scala\": " << sc.IncrSezioni << ", \"fattore_testi\": " << sc.IncrIngTxt
+          << ", \"scala_stampa\": " << sc.FattScala << ", \"copia\": " << (copia ? "true" : "false")
           << ", \"regione\": ";
         // The governing region of denser bars, when the check has regions.
         const std::size_t k = out.DatiVerifiche.Ver_BlokSec.data()[0];
@@ -261,6 +264,24 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
     }
     Riscontro("carpenterie_platea.py", {modello, dump, copia}, d);
+
+    // At 1:100 the title is 30 high: the box's header row grows to hold it
+    // (it stayed 20 high, the title over its line).
+    TCarpenteria cento(m);
+    cento.NomeFileTmp = e.Base;
+    cento.PianoCorrente = piano;
+    cento.Scala.Imposta("1:100");
+    ASSERT_EQ(cento.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    ASSERT_EQ(cento.Scala.FattScala, 100);
+    const auto* blk = cento.DXFReader1.Disegno().TrovaBlocco("Pla_" + std::to_string(sol.NumPlat) + "_P_" +
+                                                             std::to_string(piano));
+    ASSERT_NE(blk, nullptr);
+    const fs::path cento_json = d / "cento.json";
+    riquadro(*blk, cento_json, false, &cento.Scala);
+    if (ControllaPianta(cento, "_cento").empty()) {
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
+    Riscontro("carpenterie_platea.py", {modello, dump, cento_json}, d);
 
     // Without the raft's check record: its outline and the reason, no bar
     // of a mesh nobody designed, no table.

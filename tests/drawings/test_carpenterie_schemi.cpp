@@ -311,6 +311,79 @@ TEST(CarpenterieSchemi, SoloFerriLungoLaStriscia)
     EXPECT_TRUE(ok) << std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) << log;
 }
 
+// A dimension's figure is a text the members' labels keep clear of, as
+// any other: a dimension whose figure stands on a beam's label (a copy of
+// the plan's own chain dimension, 250 long, its line 5 under the label)
+// makes the label slide along its beam to the nearest free place
+// (riferimenti/carpenterie_etichette.py, with the dimensions' figures as
+// the DXF reader finds them in their blocks). Before, the label stayed
+// under the figure.
+TEST(CarpenterieSchemi, EtichettaLiberaDallaQuota)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    prove::TPianteRipristinate piante(e.Base);
+    TVerificheEseguite stati(e.Modello);
+    TBaseLavoro base;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TCarpenteria c(e.Modello);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    auto& dis = c.DXFReader1.Disegno();
+    // The first label of a beam along x, and a chain dimension to copy.
+    const DxfEntita* quota = nullptr;
+    std::size_t ie = dis.entita.size();
+    for (std::size_t i = 0; i < dis.entita.size(); ++i) {
+        const auto& q = dis.entita[i];
+        if (!quota && q.tipo == DxfTipo::Quota)
+            quota = &q;
+        if (ie == dis.entita.size() && q.tipo == DxfTipo::Testo && q.layer == "Travi" &&
+            std::fabs(std::remainder(q.rotazione, 180.0)) < 1e-6)
+            ie = i;
+    }
+    ASSERT_NE(quota, nullptr);
+    ASSERT_LT(ie, dis.entita.size());
+    const std::string etichetta = dis.entita[ie].testo;
+    const vantor::TPointD p0 = dis.entita[ie].punti.at(0);
+    DxfEntita q = *quota;
+    q.tipoQuota = 1;
+    q.punti = {{p0.X, p0.Y - 5}, {p0.X, p0.Y}, {p0.X - 125, p0.Y - 40}, {p0.X + 125, p0.Y - 40}};
+    q.misura = 250;
+    q.testo = "250";
+    dis.entita.push_back(q);
+    c.LiberaEtichetteAste();
+    const auto& l = dis.entita[ie];
+    EXPECT_EQ(l.testo, etichetta);
+    EXPECT_GT(std::fabs(l.punti.at(0).X - p0.X), 1.0) << etichetta << " sotto il numero della quota";
+    EXPECT_NEAR(l.punti.at(0).Y, p0.Y, 1e-6);
+    const fs::path dump = ControllaDxf(c, "_quota");
+    if (dump.empty()) {
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
+    const fs::path d = Area("carpenterie_etichette_quota");
+    {
+        std::ofstream o(d / "aste.json");
+        o << "{\"aste\": [";
+        bool primo = true;
+        const auto asse = [&](int f1, int f2) {
+            const auto a = e.Modello.FiliFissi.getFilo(f1), b = e.Modello.FiliFissi.getFilo(f2);
+            o << (primo ? "" : ",") << "[" << a.X << "," << a.Y << "," << b.X << "," << b.Y << "]";
+            primo = false;
+        };
+        for (int n = 1; n <= e.Modello.Travi.numElementi(1); ++n)
+            asse(e.Modello.Travi.getTrave(n, 1).Filo1, e.Modello.Travi.getTrave(n, 1).Filo2);
+        for (int n = 1; n <= e.Modello.Muri.numElementi(1); ++n)
+            asse(e.Modello.Muri.getMuro(n, 1).Filo1, e.Modello.Muri.getMuro(n, 1).Filo2);
+        o << "]}";
+    }
+    std::string log;
+    const bool ok = controllo_dxf::EseguiRiferimento(
+        fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/carpenterie_etichette.py",
+        controllo_dxf::Virgolette(d / "aste.json") + " " + controllo_dxf::Virgolette(dump), d / "esito.txt", log);
+    std::ifstream in(d / "esito.txt");
+    EXPECT_TRUE(ok) << std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) << log;
+}
+
 // A floor strip from the support on the beam at x = 0 to the one at
 // x = 500, with a cantilever of 150 before the first.
 struct TStrisciaConSbalzo {

@@ -521,6 +521,18 @@ TEST(FoglioPlinti, DuePali)
     EXPECT_EQ(f.Conta(vantor::DxfTipo::Linea, "PLINTO_FERRI_CERCH"), Rif("duepali.nA"));
     // The bottom bars' shape carries its count, diameter and length.
     EXPECT_TRUE(f.HaTesto("5\xC3\x98" "16 L=" + std::to_string(int(Rif("duepali.righe.5", 2)))));
+    // The cap is too short for 40 diameters past the piles' axes: the
+    // longitudinal bars run in plan inside the end stirrups A, never on the
+    // cover line across them.
+    int lungo = 0;
+    for (const auto& e : f.E())
+        if (e.tipo == vantor::DxfTipo::Linea && e.layer == "PLINTO_FERRI" && e.punti.size() == 2 &&
+            std::fabs(e.punti[0].Y - e.punti[1].Y) < 1e-3) {
+            ++lungo;
+            EXPECT_NEAR(std::min(e.punti[0].X, e.punti[1].X), Rif("duepali.ferri_pianta", 0), 1e-3);
+            EXPECT_NEAR(std::max(e.punti[0].X, e.punti[1].X), Rif("duepali.ferri_pianta", 1), 1e-3);
+        }
+    EXPECT_EQ(lungo, 5);
     ControllaRighe(f, "DISTINTA FERRI PLINTO", "duepali.righe", 6);
     ControllaDistinta(f, "duepali");
     ControllaLivelli(f);

@@ -7,7 +7,8 @@ Audits the file with ezdxf (an error fails the check), writes a JSON dump of
 what a reader finds in it (layers, entity counts per layer and type, texts,
 polyline lengths, dimensions with their style's text height, the header's
 $DIMSCALE, the extents; apart, under "da_blocchi", what each block
-insertion draws, placed as inserted), and, given the expected values (a JSON
+insertion draws, placed as inserted, and under "da_quote" what each
+dimension draws), and, given the expected values (a JSON
 written by the test's reference script), compares every value it names with
 the dump. Exit 0 when the audit is clean and everything expected matches; the
 differences are printed one a line.
@@ -176,6 +177,10 @@ def dump(doc):
     out["da_blocchi"] = {"testi": [], "polilinee": [], "linee": [], "cerchi": [], "quote": []}
     for e in msp.query("INSERT"):
         esplodi(doc, e, e.dxf.name, out["da_blocchi"])
+    # What each dimension draws (its block: lines, arrows, its figure), apart.
+    out["da_quote"] = {"testi": [], "polilinee": [], "linee": [], "cerchi": [], "quote": []}
+    for e in msp.query("DIMENSION"):
+        esplodi(doc, e, e.dxf.get("geometry", ""), out["da_quote"])
     try:
         ext = bbox.extents(msp)
         out["estensione"] = [r(ext.extmin.x, 3), r(ext.extmin.y, 3), r(ext.extmax.x, 3), r(ext.extmax.y, 3)]
@@ -189,7 +194,8 @@ def dump(doc):
 # A CAD program prints it on its paper at 1:1 (millimetres of paper,
 # $INSUNITS = 4) with its dimensions reading the real lengths; every text is
 # legible (ISO 3098: never below 1.8 mm on paper); everything lies inside
-# the printable box and the header's extents inside the sheet; no text lies
+# the printable box, no text against its top line, and the header's extents
+# inside the sheet; no text lies
 # over another; every entity is on a layer the table declares; a sheet holds
 # more than its title block (unless it is the set's cover, its first sheet).
 
@@ -200,6 +206,10 @@ TESTO_MINIMO_MM = 1.8
 # Titles and bar marks (the walls' positions) at least 2.5 mm (ISO 3098).
 LAYER_TITOLI = {"TITOLI": 2.5, "PAR_POSFERRI": 2.5, "CARTIGLIO": 2.5}
 TOLLERANZA_MM = 1.0           # a text's box is measured in a fall-back font
+# A text keeps this much paper clear of the printable box's top line: a
+# title set against the frame reads as part of it (the paging leaves 2.5
+# mm; a text's box is measured in a fall-back font).
+DISTACCO_CORNICE_MM = 1.5
 # Bar marks: each keeps half its height clear of every other text, so that
 # two marks side by side read as two (not overlapping is not enough).
 LAYER_MARCHE = {"PAR_POSFERRI"}
@@ -209,8 +219,8 @@ CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 
 # Sheets the tests write that do not keep a rule yet: (file name pattern,
 # rule, why). Each is told in the check's output; none is silent. The
-# rules: unita, testi, titoli, cornice, estensione, sovrapposti, vicini,
-# layer, vuoto, quote.
+# rules: unita, testi, titoli, cornice, distacco, estensione, sovrapposti,
+# vicini, layer, vuoto, quote.
 CONSENTITI = [
 ]
 
@@ -371,6 +381,13 @@ def misure_foglio(doc):
             fuori.append([e.dxftype(), e.dxf.layer, r(box.extmin.x / s, 1), r(box.extmin.y / s, 1),
                           r(box.extmax.x / s, 1), r(box.extmax.y / s, 1)])
     m["fuori_cornice"] = fuori
+    # Texts against the printable box's top line (under it by less than
+    # DISTACCO_CORNICE_MM; those beyond it are outside the frame). The
+    # title box's own texts stand in their cells.
+    m["sotto_cornice"] = [[t["testo"], r((interna[3] - t["box"][3]) / s, 2), t["layer"]] for t in testi
+                          if t["layer"] not in (LAYER_FOGLIO, LAYER_CARTIGLIO) and
+                          interna[0] - toll <= t["box"][0] and t["box"][2] <= interna[2] + toll and
+                          interna[3] - DISTACCO_CORNICE_MM * s < t["box"][3] <= interna[3] + toll]
     e0, e1 = doc.header.get("$EXTMIN", (0, 0, 0)), doc.header.get("$EXTMAX", (0, 0, 0))
     m["estensione_fuori"] = bool(e0[0] < esterna[0] - toll or e0[1] < esterna[1] - toll or
                                  e1[0] > esterna[2] + toll or e1[1] > esterna[3] + toll)
@@ -425,6 +442,9 @@ def regole_foglio(m, file=""):
         difetti.append(("titoli", f"{len(m['titoli_piccoli'])} titoli o marche dei ferri sotto 2.5 mm: {es}"))
     if m["fuori_cornice"]:
         difetti.append(("cornice", f"{len(m['fuori_cornice'])} entità fuori dalla cornice: {m['fuori_cornice'][:3]}"))
+    if m.get("sotto_cornice"):
+        difetti.append(("distacco", f"{len(m['sotto_cornice'])} testi a meno di {DISTACCO_CORNICE_MM} mm sotto la "
+                                    f"linea superiore della cornice: {m['sotto_cornice'][:5]}"))
     if m["estensione_fuori"]:
         difetti.append(("estensione", "$EXTMIN/$EXTMAX oltre il foglio"))
     if m["sovrapposti"]:

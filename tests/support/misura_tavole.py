@@ -8,8 +8,8 @@ A sheet is a file holding the paged output's frame (tests/support/
 controllo_dxf.py, misure_foglio, the measures the DXF check holds every
 sheet to). Prints the sheets, their texts and those below 1.8 mm on paper,
 the median text height per kind of sheet (the name's phase suffix), the
-entities outside the printable box and the sheets holding them, the sheets
-whose header extents pass the sheet, the pairs of overlapping texts and the
+entities outside the printable box and the sheets holding them, the texts
+against its top line and their sheets, the sheets whose header extents pass the sheet, the pairs of overlapping texts and the
 sheets holding them, the entities on layers the table does not declare,
 the sheets of their title block alone, the dimensions that do not read the
 length they measure, and the sheets not in paper millimetres. With --elenco
@@ -46,7 +46,7 @@ def main():
     elenco = "--elenco" in args
     args = [a for a in args if a != "--elenco"]
     fogli = testi = piccoli = fuori = con_fuori = estensione = coppie = con_coppie = 0
-    ignoti = solo = copertine = diverse = con_diverse = non_mm = 0
+    ignoti = solo = copertine = diverse = con_diverse = non_mm = sotto = con_sotto = 0
     altezze = {}
     for f in file_dxf(args):
         try:
@@ -62,6 +62,8 @@ def main():
         piccoli += len(m["testi_piccoli"])
         fuori += len(m["fuori_cornice"])
         con_fuori += bool(m["fuori_cornice"])
+        sotto += len(m["sotto_cornice"])
+        con_sotto += bool(m["sotto_cornice"])
         estensione += m["estensione_fuori"]
         coppie += len(m["sovrapposti"])
         con_coppie += bool(m["sovrapposti"])
@@ -84,6 +86,8 @@ def main():
             print(f"  {k}: {len(altezze[k])} testi, mediana {statistics.median(altezze[k]):.2f} mm, "
                   f"minimo {min(altezze[k]):.2f} mm")
     print(f"entità fuori dalla cornice {fuori} in {con_fuori} fogli")
+    print(f"testi a meno di {controllo_dxf.DISTACCO_CORNICE_MM} mm sotto la linea superiore della cornice "
+          f"{sotto} in {con_sotto} fogli")
     print(f"fogli con $EXTMIN/$EXTMAX oltre il foglio {estensione}")
     print(f"coppie di testi sovrapposti {coppie} in {con_coppie} fogli")
     print(f"entità su layer non definiti {ignoti}")

@@ -17,6 +17,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/UGraficizzazioneEntita.h"
+#include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -1284,22 +1285,34 @@ struct TPosaBlocco {
 };
 
 // The rooms of the texts of `entita` placed by `posa`, into `out`; the
-// inserted blocks' own texts too (nested up to 8 deep). `indici`, when
-// given, gets the index in `entita` of each text of `entita` itself.
+// inserted blocks' own texts and the dimensions' figures too (nested up to
+// 8 deep). `indici`, when given, gets for each room the index in `entita`
+// of its text when it is a text of `entita` itself, else -1.
 void RiquadriTesti(const vantor::DxfDisegno& d, const std::vector<vantor::DxfEntita>& entita, const TPosaBlocco& posa,
                    int profondita, std::vector<TRiquadroTesto>& out, std::vector<int>* indici)
 {
+    const auto testo = [&](const vantor::DxfEntita& e, int i) {
+        const vantor::TPointD p = posa.Punto(e.punti[0]);
+        out.push_back(RiquadroTesto(e.testo, p.X, p.Y, e.altezza * std::abs(posa.sy), e.rotazione + posa.a, e.allineaH,
+                                    e.allineaV));
+        if (indici)
+            indici->push_back(i);
+    };
     for (std::size_t i = 0; i < entita.size(); ++i) {
         const auto& e = entita[i];
         if (e.tipo == vantor::DxfTipo::Testo && !e.punti.empty() && !e.testo.empty()) {
-            const vantor::TPointD p = posa.Punto(e.punti[0]);
-            out.push_back(RiquadroTesto(e.testo, p.X, p.Y, e.altezza * std::abs(posa.sy), e.rotazione + posa.a, e.allineaH,
-                                        e.allineaV));
-            if (indici)
-                indici->push_back(static_cast<int>(i));
+            testo(e, static_cast<int>(i));
+        } else if (e.tipo == vantor::DxfTipo::Quota) {
+            // The figure where the dimension writes it (its block's text).
+            for (const auto& g : vantor::GeometriaQuota(e, false, false))
+                if (g.tipo == vantor::DxfTipo::Testo && !g.punti.empty() && !g.testo.empty())
+                    testo(g, -1);
         } else if (e.tipo == vantor::DxfTipo::Inserto && profondita < 8) {
-            if (const auto* b = d.TrovaBlocco(e.blocco))
+            if (const auto* b = d.TrovaBlocco(e.blocco)) {
                 RiquadriTesti(d, b->entita, posa.Dentro(e, b->base), profondita + 1, out, nullptr);
+                if (indici)
+                    indici->resize(out.size(), -1);
+            }
         }
     }
 }
@@ -1312,12 +1325,12 @@ void TCarpenteria::LiberaEtichetteAste()
         return;
     auto& d = DXFReader1.Disegno();
     std::vector<TRiquadroTesto> riquadri;
-    std::vector<int> indici; // the model-space entity of each of the first rooms
+    std::vector<int> indici; // the model-space text of each room, or -1
     RiquadriTesti(d, d.entita, {}, 0, riquadri, &indici);
-    // The rooms of the model-space texts come first, in their order.
     std::vector<int> stanzaDi(d.entita.size(), -1);
     for (std::size_t k = 0; k < indici.size(); ++k)
-        stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+        if (indici[k] >= 0)
+            stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
     for (const auto& l : EtichetteAste) {
         // The label as written (a later step may have removed or moved it).
         int ie = -1;

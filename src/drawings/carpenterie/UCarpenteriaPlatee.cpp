@@ -583,7 +583,11 @@ void TCarpenteria::DisegnaArmaturePlatee()
         const std::string blBarre = copia ? blocco : std::string{};
         double w = 0, h = 0, dx = 0, dy = 0;
         const double F = 50;
-        double G = -70;
+        // The box's header row grows with its title (15 high times the text
+        // factor) as it stands at 1:50, 20 for 15, never under 20: 40 at
+        // 1:100 (a fixed 20 held a 30-high title there).
+        const double testata = 20.0 * std::max(1.0, static_cast<double>(Scala.IncrIngTxt));
+        double G = -(testata + 50);
         if (copia) {
             double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
             for (const auto& q : p.Contorno) {
@@ -643,7 +647,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
         if (!blocco.empty()) {
             // The box: the raft's copy (unless its bars stay in the raft on
             // the plan), the section details of the edge and the title.
-            double Wb = w + 100, Hb = h + 70;
+            double Wb = w + 100, Hb = h + testata + 50;
             if (copia) {
                 Hb += 50;
                 G -= h + 50;
@@ -691,8 +695,9 @@ void TCarpenteria::DisegnaArmaturePlatee()
             // The box's title as the "Sezioni usate" key's, 15 high: the
             // sheet run raises the plan's small titles, not those inside a
             // block (at 12, 2.4 mm on paper at 1:50).
-            nelBlocco(ScriviTesto({}, p.Nome(), 5, -10, "LC", 15, 0, livTit));
-            nelBlocco(ScriviLinea({}, livTab, 0, -20, static_cast<float>(Wb), -20));
+            nelBlocco(ScriviTesto({}, p.Nome(), 5, static_cast<float>(-testata / 2), "LC", 15, 0, livTit));
+            nelBlocco(ScriviLinea({}, livTab, 0, static_cast<float>(-testata), static_cast<float>(Wb),
+                                  static_cast<float>(-testata)));
             altezzaRiga = std::max(altezzaRiga, Hb);
             xBox += Wb + 100;
             if (xBox > xFinale) {

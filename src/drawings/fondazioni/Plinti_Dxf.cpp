@@ -936,13 +936,19 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     DistribuisciPassoFerriPlinto(sA, nA, F(L), F(eA));
     const int nB = d.NStafX + d.NDirX;
     // The longitudinal bars end 40 diameters (4·FiDirX cm, FiDirX in mm)
-    // past the piles' axes, or at the cover when the cap is too short.
+    // past the piles' axes. A cap too short for that runs them to its ends,
+    // inside the end stirrups A as the bent-up bars (never on the cover
+    // line, across the stirrups, with less than the cover to their end),
+    // and their end legs make up the 40 diameters along the bar, as far as
+    // the depth between the bottom and the top bars allows.
     const double l40 = 4.0 * d.FiDirX;
-    double x0;
-    if (R + Rp - c < l40)
-        x0 = c;
-    else
+    double x0, gamba = 20;
+    if (R + Rp - c < l40) {
+        x0 = checkdata::AsseBarraDaFaccia(d.Cop, d.DiamStaffe, static_cast<float>(d.FiDirX));
+        gamba = std::clamp(l40 - (R + Rp - x0), 20.0, std::max(20.0, H - 2 * x0));
+    } else {
         x0 = Rp > l40 ? R : R + Rp - l40;
+    }
     const int nI = R - c <= 30 ? 0 : static_cast<int>(std::trunc((R - c) / 30));
     const double O = 3 * std::sqrt(2.0) / 2, Rk = 10 * std::sqrt(2.0) / 2;
     const double e = d.Bicchiere != 0 ? double(d.Ax_R_Aus) : double(Arr(d.DimPilX));
@@ -1150,9 +1156,9 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     w.EspTesto(c1[2].X + 10, c1[2].Y, "Pos C", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos C : Ferri cerchianti", F(Arr(d.DiamStaffe)), F(LunghezzaPolilineaPlinto(c1)),
                           2 * (2 * nI + 2));
-    const double yD = Ky - 160, yE = yD - 50;
-    const TArrayDyn pd = {P(x0, yD - 20), P(x0, yD), P(L - x0, yD), P(L - x0, yD - 20)};
-    const TArrayDyn pe = {P(x0, yE + 20), P(x0, yE), P(L - x0, yE), P(L - x0, yE + 20)};
+    const double yD = Ky - 160, yE = yD - std::max(50.0, 2 * gamba + 10);
+    const TArrayDyn pd = {P(x0, yD - gamba), P(x0, yD), P(L - x0, yD), P(L - x0, yD - gamba)};
+    const TArrayDyn pe = {P(x0, yE + gamba), P(x0, yE), P(L - x0, yE), P(L - x0, yE + gamba)};
     f.Sagoma(pd, 2.0f, d.NStafX, F(d.FiDirX), FERRI);
     w.EspTesto(pd[2].X + 10, pd[2].Y, "Pos D", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos D : Ferri flessione (sup.)", F(d.FiDirX), F(LunghezzaPolilineaPlinto(pd)),

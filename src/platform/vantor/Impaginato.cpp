@@ -154,6 +154,7 @@ void TImpaginato::ApriFoglio(double w, double h)
     scaleFoglio_.clear();
     colonna_ = xUsato_ = cursoreX_ = 0;
     yRiga_ = hRiga_ = yBanda_ = yBasso_ = 0;
+    distacco_ = kDistaccoCornice;
     auto& d = *foglioCorrente_;
     d.Disegno().unita = 4; // millimetres of paper
     d.Disegno().estensioneDaLimiti = true;
@@ -356,7 +357,16 @@ void TImpaginato::IngombroDisegno(double w, double h)
         }
     }
     const double x = ms_ + colonna_ + cursoreX_;
-    const double y = posizione_ == 0 ? foglioH_ - mt_ - yRiga_ - hc : mb_ + BandaCartiglio() + yRiga_;
+    // A drawing reaching into the clear band at the far side: the sheet's
+    // drawings move towards the frame by as much, the band keeps the rest.
+    const double oltre = distacco_ + yRiga_ + hc - AltezzaUtile();
+    if (oltre > 1e-9) {
+        const double dy = std::min(distacco_, oltre);
+        if (!foglioVuoto_) AvvicinaAllaCornice(dy);
+        distacco_ -= dy;
+    }
+    const double y = posizione_ == 0 ? foglioH_ - mt_ - distacco_ - yRiga_ - hc
+                                     : mb_ + BandaCartiglio() + distacco_ + yRiga_;
     origine_ = {x, y};
     fattore_ = fattore;
     scaleFoglio_.push_back(static_cast<int>(std::lround(scala_ / fattore)));
@@ -365,6 +375,14 @@ void TImpaginato::IngombroDisegno(double w, double h)
     xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);
     yBasso_ = std::max(yBasso_, yRiga_ + hRiga_);
     foglioVuoto_ = false;
+}
+
+void TImpaginato::AvvicinaAllaCornice(double dy)
+{
+    if (!foglioCorrente_) return;
+    const double d = posizione_ == 0 ? dy : -dy;
+    for (auto& e : foglioCorrente_->Disegno().entita)
+        if (e.layer != kLayerFoglio) TrasformaVertici(e, [&](TPointD q) { return TPointD{q.X, q.Y + d}; });
 }
 
 TPointD TImpaginato::Mappa(double x, double y) const

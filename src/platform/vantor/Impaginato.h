@@ -38,6 +38,14 @@ class TImpaginato {
 public:
     TImpaginato();
     static constexpr double kAltezzaCartiglio = 12, kLarghezzaCartiglio = 180; // paper mm
+    // Clear paper between the printable box's line and the drawings the
+    // rows start from (the top, or the bottom when filled from there): a
+    // drawing's title is its top line and its box is measured with an
+    // estimated font, so a title set flush stood on the frame line. The
+    // band never costs a sheet: the drawings go on the sheets they go on
+    // without it, and a sheet whose drawings need part of it (a title
+    // block as high as the printable box) keeps what they leave.
+    static constexpr double kDistaccoCornice = 2.5; // paper mm
     static constexpr const char* kLayerCartiglio = "CARTIGLIO";
 
     void Crea(int n = 1);
@@ -171,7 +179,11 @@ private:
     std::string erroreScrittura_;
 
     double LarghezzaUtile() const { return foglioW_ - ms_ - md_; }
+    double distacco_ = kDistaccoCornice; // the clear band of the current sheet
     double AltezzaUtile() const { return foglioH_ - mt_ - mb_ - BandaCartiglio(); }
+    // Moves what the current sheet holds (but its frame) by dy towards the
+    // line its rows start from.
+    void AvvicinaAllaCornice(double dy);
     // The smallest paper holding a drawing of w x h mm (false: none does).
     bool CartaPer(double w, double h, double& fw, double& fh) const;
     void ApriFoglio() { ApriFoglio(larghezza_, altezza_); }

@@ -5,8 +5,8 @@ texts, checked on the plan's DXF dump.
 
 ASTE.json: {"aste": [[x1, y1, x2, y2], ...]} the axes of the storey's beams
 and walls (their grid points, cm). DUMP.json: the DXF check's dump
-(tests/support/controllo_dxf.py): the model space's texts and those the
-inserted blocks draw, placed as inserted. SPOSTATE: how many labels the
+(tests/support/controllo_dxf.py): the model space's texts, those the
+inserted blocks draw, placed as inserted, and the dimensions' figures. SPOSTATE: how many labels the
 plan must have moved (the case that wrote a text over them); any when not
 given.
 
@@ -72,7 +72,8 @@ def incontra(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-testi = D["testi"] + D["da_blocchi"]["testi"]
+# The dimensions' figures are texts as any other (their blocks' texts).
+testi = D["testi"] + D["da_blocchi"]["testi"] + D.get("da_quote", {}).get("testi", [])
 riquadri = [riquadro(t, t["x"], t["y"]) for t in testi]
 etichette = [k for k, t in enumerate(D["testi"]) if t["layer"] == "Travi"]
 controlla("etichette sulla pianta", len(etichette) > 0)

@@ -156,7 +156,7 @@ if oriz and tab:
 
 
 # ---- the edge's detail (third argument: the entities of the raft's box).
-# The box hangs below its insertion point: the detail's corner at (50, -70),
+# The box hangs below its insertion point: the detail's corner at (50, -70) (up to 1:50),
 # its scale s the options' section scale. The support under the edge: the
 # first mesh edge (the closing one aside) with a beam (a foundation tee's
 # web stands on the raft: Bf; any other beam carries it: Bsup = its width)
@@ -176,12 +176,19 @@ if len(sys.argv) > 3:
     with open(sys.argv[3]) as f:
         K = json.load(f)
     s = K["scala"]
+    # The header row holds the title, 15 high times the text factor, with a
+    # sixth of its height free above and below as at 1:50 (20 for 15),
+    # never under 20: 20 at 1:20 and 1:50, 40 at 1:100 (a fixed 20 held a
+    # 30-high title there); the box's content starts 50 under it (at -70 up
+    # to 1:50).
+    testata = 20 * max(1.0, K["fattore_testi"])
     # With the bars in the box (not in the mesh on the plan) the raft's copy
-    # comes first: every point moved by (50 - xmin, -70 - H - ymin), so its
-    # box lies between x 50 .. 50 + W and y -70 - H .. -70; the details
-    # start 50 under it and the box takes H + 50 more.
+    # comes first: every point moved by (50 - xmin, -(testata + 50) - H -
+    # ymin), so its box lies between x 50 .. 50 + W and y -(testata + 50) -
+    # H .. -(testata + 50); the details start 50 under it and the box takes
+    # H + 50 more.
     copia = K["copia"]
-    dxc, dyc = 50 - x0, -70 - H - y0
+    dxc, dyc = 50 - x0, -(testata + 50) - H - y0
     v = K["vertici"]
     Bsup = Bf = 0.0
     for a, b in zip(v, v[1:]):
@@ -203,10 +210,10 @@ if len(sys.argv) > 3:
     print("appoggio: Bsup =", Bsup, "Bf =", Bf, " LU =", LU)
     Wd = (B + 135) * s
     Hd = (3 * (Sp + 10) + 20) * s + ((Sp + 10) * s if P["staffe"][1] > 0 else 0)
-    Wb, Hb = Wd + 100, 70 + Hd + 50
-    x0, y0 = 50 + 12 * s, -70 - 15 * s
+    Wb, Hb = Wd + 100, testata + 50 + Hd + 50
+    x0, y0 = 50 + 12 * s, -(testata + 50) - 15 * s
     if copia:
-        Wb, Hb = max(W, Wd) + 100, H + 70 + 50 + Hd + 50
+        Wb, Hb = max(W, Wd) + 100, H + testata + 50 + 50 + Hd + 50
         y0 -= H + 50
 
     def pt(x, y, yy):
@@ -234,6 +241,13 @@ if len(sys.argv) > 3:
     mm = h_nome * 10 / K["scala_stampa"]
     print(f"nome nel riquadro: {h_nome:g} alto, {mm:.1f} mm sulla carta")
     controlla("nome nel riquadro leggibile", mm >= 2.5 - 1e-9, f"{mm} mm")
+    # Its row: the title centred in it, the row's line under it.
+    pos = [t["y"] for t in K["testi"] if t["testo"] == nome]
+    controlla("nome al centro della sua riga", len(pos) == 1 and abs(pos[0] + testata / 2) < TOL, f"{pos}")
+    riga = [l for l in K["linee"] if abs(l["da"][1] + testata) < TOL and abs(l["a"][1] + testata) < TOL
+            and abs(l["da"][0]) < TOL]
+    controlla("riga del titolo alta quanto il titolo e un sesto sopra e sotto", len(riga) == 1
+              and testata >= 4 / 3 * h_nome - TOL, f"{testata} per {h_nome}")
     e1 = "ø%d/%d C=%1.1f dir.1"
     controlla("ferro superiore dir. 1", e1 % (fiX, math.trunc(sX), csX) in kt)
     controlla("ferro inferiore dir. 1", e1 % (fiX, math.trunc(sX), ciX) in kt)
@@ -298,7 +312,8 @@ if len(sys.argv) > 3:
         # degrees that leaves the raft (a point on the edge is inside).
         ff = [l for l in kl if l["layer"] == "FILIFISSI"]
         def fuori(x, y):
-            return x < 50 - 1e-3 or x > 50 + W + 1e-3 or y < -70 - H - 1e-3 or y > -70 + 1e-3
+            return (x < 50 - 1e-3 or x > 50 + W + 1e-3 or y < -(testata + 50) - H - 1e-3 or
+                    y > -(testata + 50) + 1e-3)
         for n, fx, fy in K["fili"]:
             px, py = fx + dxc, fy + dyc
             croce = [((px - 10, py), (px + 10, py)), ((px, py - 10), (px, py + 10))]
@@ -312,7 +327,7 @@ if len(sys.argv) > 3:
                                                   math.dist((t["x"], t["y"]), (tx, ty)) < TOL for t in K["testi"]),
                       f"({tx:.2f}, {ty:.2f})")
         # The local axes at the copy's centre: "1" 42 along axis 1 (x here).
-        cxc, cyc = 50 + W / 2, -70 - H / 2
+        cxc, cyc = 50 + W / 2, -(testata + 50) - H / 2
         controlla("assi locali della copia", any(t["testo"] == "1" and math.dist((t["x"], t["y"]), (cxc + 42, cyc)) < TOL
                                                  for t in K["testi"]))
     tab = [l for l in K["linee"] if l["layer"] == "TABELLA"]

@@ -327,9 +327,19 @@ def duepali(bicchiere=False):
     ys = -((60.0 if bicchiere else 0.0) + H + 130)
     cerch_C = [[(eC, eC), (Lp - eC, eC), (Lp - eC, B - eC), (eC, B - eC)],
                [(eC, ys + eC), (Lp - eC, ys + eC), (Lp - eC, ys + H - eC), (eC, ys + H - eC)]]
-    # Longitudinal bars: R + Rp - c = 45 < 40 diameters (64): from c to L - c, legs of 20.
-    x0 = c
-    lon = [(x0, -20), (x0, 0), (Lp - x0, 0), (Lp - x0, -20)]
+    # Longitudinal bars (16): R + Rp - c = 45 < 40 diameters (64), so they
+    # run to the cap's ends, inside the end stirrups A as the bent-up bars
+    # (their cover to the end face is c to the outermost bar, EN 1992-1-1
+    # 4.4.1.1(1)): x0 = c + 1.0 + 0.8 = 6.8 (before on the cover line, x0 =
+    # c, across the stirrups with 4.2 cm to the face); their end legs make
+    # up the 40 diameters along the bar past the pile's axis: 64 - (50 -
+    # 6.8) = 20.8 (before 20), under the 90 - 2 x 6.8 between the bottom
+    # and top bars: 2 x 20.8 + 250 - 13.6 = 278 cm (before 280).
+    x0 = c + fiA / 10 + 16 / 20
+    gamba = max(20.0, 4.0 * 16 - (R + Rp - x0))
+    assert abs(gamba - 20.8) < 1e-9 and gamba < H - 2 * x0
+    lon = [(x0, -gamba), (x0, 0), (Lp - x0, 0), (Lp - x0, -gamba)]
+    assert L(lon) == 278
     nI = 0 if R - c <= 30 else int((R - c) / 30)
     assert nI == 0
     righe = [(10, nA, L(A)), (8, nF, LF), (16, 2, L(bar)),
@@ -341,7 +351,7 @@ def duepali(bicchiere=False):
     taglio = [[(x + Lp + 100 + HA + 100, y + eA) for x, y in F]]
     staffoni = [trasla(A, Lp + 100, eA)] + piano_A + cerch_C
     r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
-         "nA": nA, "righe": righe,
+         "nA": nA, "righe": righe, "ferri_pianta": [x0, Lp - x0],
          "strati": {"polilinee": [trasla(bar, 0, ys)], "cerchi": [], "taglio": taglio, "cerchianti": staffoni}}
     if bicchiere:
         r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]

@@ -38,13 +38,14 @@ TEST(DxfImpaginato, StriscieColonneEFogli)
     imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
     imp.AddLayer("TRAVI", 1, "", 0.35f);
     EXPECT_DOUBLE_EQ(imp.GetAltStriscia(), 138.5);
-    // Each drawing at the top of its strip: 297 - 10 - 50 = 237 in the
-    // first, 237 - 138.5 = 98.5 in the second.
+    // Each drawing at the top of its strip, the rows 2.5 mm clear of the
+    // frame's top line: 297 - 10 - 2.5 - 50 = 234.5 in the first, 234.5 -
+    // 138.5 = 96 in the second (before flush with the line, 237 and 98.5).
     struct Atteso {
         double x, y;
         int foglio;
-    } attesi[] = {{10, 237, 1},  {110, 237, 1},  {210, 237, 1},  {310, 237, 1},
-                  {10, 98.5, 1}, {110, 98.5, 1}, {210, 98.5, 1}, {310, 98.5, 1}, {10, 237, 2}};
+    } attesi[] = {{10, 234.5, 1}, {110, 234.5, 1}, {210, 234.5, 1}, {310, 234.5, 1},
+                  {10, 96, 1},    {110, 96, 1},    {210, 96, 1},    {310, 96, 1},    {10, 234.5, 2}};
     for (auto a : attesi) {
         Disegno(imp, 100, 50);
         EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, a.x);
@@ -55,11 +56,11 @@ TEST(DxfImpaginato, StriscieColonneEFogli)
     imp.CambiaFoglio();
     Disegno(imp, 50, 200);
     EXPECT_EQ(imp.NumeroFoglio(), 3);
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 87); // 287 - 200
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 84.5); // 287 - 2.5 - 200
     imp.CambiaColonna();
     Disegno(imp, 50, 50);
     EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 60);
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 237);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 234.5);
     // Another name: the sheet in progress is written, numbering restarts.
     imp.CambioNome((dir / "Prova_02_Pil").string());
     imp.CambiaScala(50);
@@ -136,8 +137,10 @@ TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
 // longer than the sheet is wide opens the same paper turned. A4 portrait,
 // 10 mm margins (190 x 277 mm printable), 1:50: 9 x 2 m is 180 x 40 mm, six
 // rows a sheet (6 x 40 = 240 <= 277 < 280), each 40 mm under the one above
-// from 297 - 10 - 40 = 247; 12 x 2 m is 240 x 40 mm, held by the A4 turned
-// (277 x 190 mm printable), at 210 - 10 - 40 = 160.
+// from 297 - 10 - 2.5 - 40 = 244.5, 2.5 mm clear of the frame's top line
+// (the title of the first row stood on the line at 247); 12 x 2 m is 240 x
+// 40 mm, held by the A4 turned (277 x 190 mm printable), at 210 - 10 - 2.5
+// - 40 = 157.5.
 TEST(DxfImpaginato, RigheDallAltoEFoglioGirato)
 {
     auto dir = CartellaImpaginato();
@@ -148,21 +151,49 @@ TEST(DxfImpaginato, RigheDallAltoEFoglioGirato)
         Disegno(imp, 9000, 2000);
         EXPECT_EQ(imp.NumeroFoglio(), k < 6 ? 1 : 2) << k;
         EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 10) << k;
-        EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 247 - 40 * (k % 6)) << k;
+        EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 244.5 - 40 * (k % 6)) << k;
         EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 1.0);
     }
     Disegno(imp, 12000, 2000);
     EXPECT_EQ(imp.NumeroFoglio(), 3);
     EXPECT_DOUBLE_EQ(imp.LarghezzaFoglio(), 297);
     EXPECT_DOUBLE_EQ(imp.AltezzaFoglio(), 210);
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 160);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 157.5);
     EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 1.0);
+    // The clear band never costs a sheet. 9 x 13.8 m is 180 x 276 mm: the
+    // A4 holds it with 1 mm of the band (277 - 276), never a larger paper
+    // for it: at 297 - 10 - 1 - 276 = 10. Under 9 x 2 m (40 mm) 9 x 11.8 m
+    // (236 mm) needs 1.5 mm of the band (2.5 + 40 + 236 - 277): both move
+    // up by as much, the first to 297 - 10 - 1 - 40 = 246, the second under
+    // it at 10.
+    Disegno(imp, 9000, 13800);
+    EXPECT_EQ(imp.NumeroFoglio(), 4);
+    EXPECT_DOUBLE_EQ(imp.LarghezzaFoglio(), 210);
+    EXPECT_DOUBLE_EQ(imp.AltezzaFoglio(), 297);
+    EXPECT_NEAR(imp.UltimaPosizione().Y, 10, 1e-9);
+    imp.CambiaFoglio();
+    Disegno(imp, 9000, 2000);
+    EXPECT_EQ(imp.NumeroFoglio(), 5);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 244.5);
+    Disegno(imp, 9000, 11800);
+    EXPECT_EQ(imp.NumeroFoglio(), 5);
+    EXPECT_NEAR(imp.UltimaPosizione().Y, 10, 1e-9);
     imp.Chiudi();
-    ASSERT_EQ(imp.FileScritti().size(), 3u);
+    ASSERT_EQ(imp.FileScritti().size(), 5u);
     const auto d = CaricaDxf(imp.FileScritti()[2]);
     EXPECT_EQ(d.unita, 4);
     EXPECT_DOUBLE_EQ(d.limiteMax.X, 297);
     EXPECT_DOUBLE_EQ(d.limiteMax.Y, 210);
+    // On the last sheet the first drawing's line moved up with it: from
+    // (0, 0) of the drawing at (10, 246).
+    const auto u = CaricaDxf(imp.FileScritti()[4]);
+    std::vector<double> y0;
+    for (const auto& e : u.entita)
+        if (e.tipo == DxfTipo::Linea && e.layer == "TRAVI") y0.push_back(std::min(e.punti[0].Y, e.punti[1].Y));
+    std::sort(y0.begin(), y0.end());
+    ASSERT_EQ(y0.size(), 2u);
+    EXPECT_NEAR(y0[0], 10, 1e-3);
+    EXPECT_NEAR(y0[1], 246, 1e-3);
 }
 
 // No text on a sheet below 1.8 mm of paper (ISO 3098-1's smallest height):
@@ -205,7 +236,8 @@ TEST(DxfImpaginato, TestiMaiSottoIlMinimoLeggibile)
 
 // The title box of a set: on each of its two sheets "Foglio n di 2", the
 // scale of its drawing, the revision; the drawings filled from the bottom
-// start above it (10 mm margin + 12 mm box + 2 mm = 24 mm).
+// start above it and 2.5 mm clear of it (10 mm margin + 12 mm box + 2 mm +
+// 2.5 mm = 26.5 mm).
 TEST(DxfImpaginato, CartiglioSuOgniFoglio)
 {
     auto dir = CartellaImpaginato();
@@ -214,7 +246,7 @@ TEST(DxfImpaginato, CartiglioSuOgniFoglio)
     imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
     imp.ImpostaCartiglio({"Edificio di prova", "Telai", "31/12/2026", "0"});
     Disegno(imp, 5000, 2000);
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 24);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 26.5);
     imp.CambiaFoglio();
     imp.CambiaScala(25);
     Disegno(imp, 2500, 1000);
