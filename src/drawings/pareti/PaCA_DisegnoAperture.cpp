@@ -245,7 +245,7 @@ bool NelForoSopra(const TGraficizzAperture& g, std::size_t j, double x, double s
 // panel from the lowest: per pier its vertical bars, horizontal bars and
 // edge ties; then per lintel its longitudinal bars, stirrups and diagonal
 // bars.
-void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
+void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, const checks::TGeometriaBloccoCassero* blocco)
 {
     const double c = g.Copriferro;
     const bool piu = g.Pannelli.size() > 1;
@@ -492,7 +492,32 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
                 aggiungi(std::move(l));
                 aggiungi(std::move(sopra));
             }
-            {
+            if (blocco) {
+                // A block wall's lintel has no stirrups: its check takes the
+                // bars of the blocks' cores over the opening as its links
+                // (their diameter, one core every half block), so those are
+                // drawn and scheduled: straight bars in each core from the
+                // lintel's bottom to its top inside the cover, as many a
+                // core as the block holds.
+                TGruppoFerriAperture v;
+                v.Tipo = TTipoFerroAperture::Verticale;
+                v.Fi = t.FiStaffe;
+                const auto xs = checks::PosizioniBarreCassero(*blocco, g.L, t.Geo.Da, t.Geo.A,
+                                                              static_cast<uint8_t>(t.FiStaffe),
+                                                              static_cast<uint8_t>(t.FiLong));
+                const double z1 = t.Geo.ZBase + c, z2 = t.Geo.ZTesta - c;
+                if (z2 > z1)
+                    for (const double x : xs)
+                        v.Barre.push_back(Linea(x, z1, x, z2));
+                v.Sagoma = Linea(0, 0, 0, z2 - z1);
+                v.Lunghezza = z2 - z1;
+                v.Numero = static_cast<int>(
+                    v.Barre.size() * checks::PosizioniTrasversaliCassero(*blocco, static_cast<uint8_t>(t.FiStaffe),
+                                                                         static_cast<uint8_t>(t.FiLong))
+                                         .size());
+                v.Descrizione = "Verticali nei nuclei " + nome;
+                aggiungi(std::move(v));
+            } else {
                 TGruppoFerriAperture s;
                 s.Tipo = TTipoFerroAperture::Staffa;
                 s.Fi = t.FiStaffe;
@@ -748,7 +773,7 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
             g.Travi.push_back(t);
         }
     }
-    LaFerriAperture(g, in);
+    LaFerriAperture(g, in, g.Blocchi ? &blocco : nullptr);
     g.Ok = true;
     return g;
 }

@@ -58,3 +58,6 @@ atteso("bend radius", r0, 0.8, 1e-9)
 atteso("far bar line", yB, -104.3, 1e-9)
 atteso("table horizontal", fi_o, 10)
 atteso("table horizontal spacing", sh, 25, 1e-9)
+# Sheet "Armature", row "Vert.": the rows' spacing as the design holds it,
+# to the hundredth (a figure on a signed sheet is not rounded to the cm).
+atteso("table vertical spacing", round(sv, 2), 20.08, 1e-9)
