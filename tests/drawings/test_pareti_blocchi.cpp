@@ -522,6 +522,26 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiComeRegistrataDallaVerifica)
     CalcolaGraficizzPSCA(d->in, {}, d->out, gd);
     EXPECT_FALSE(gd.BDatiGraf_Ok);
     EXPECT_NE(gd.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << gd.MotivoNonDisegnabile;
+    // A pier record without its cores' or its courses' bars says which the
+    // check left out, not that the wall's design was not recorded.
+    const struct {
+        std::size_t byte;
+        const char* motivo;
+    } mancanti[] = {
+        {checks::PezzoPareteCA::Fi,
+         "Parete in blocchi cassero: barre verticali dei nuclei non registrate dalla verifica del maschio"},
+        {checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::FiOrizz,
+         "Parete in blocchi cassero: barre orizzontali dei corsi non registrate dalla verifica del maschio"},
+    };
+    for (const auto& c : mancanti) {
+        auto x = MuroBlocchiMaschio();
+        for (auto& r : x->out.DOP)
+            r.data()[c.byte] = 0;
+        TGraficizzPSCA gx;
+        CalcolaGraficizzPSCA(x->in, {}, x->out, gx);
+        EXPECT_FALSE(gx.BDatiGraf_Ok);
+        EXPECT_EQ(gx.MotivoNonDisegnabile, c.motivo);
+    }
 }
 
 namespace pareti_blocchi {
