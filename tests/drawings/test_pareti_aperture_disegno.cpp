@@ -257,6 +257,44 @@ TEST(PareteApertureDisegno, GruppiDiFerriComeIRecord)
                      "parete_aperture.dxf");
 }
 
+// The elevation's marks of bars laid at a spacing say the design's spacing
+// as it holds it: piers' horizontal bars φ8 at 22.5 read "Ø8/22.5" (the
+// even spacing they are laid at, rounded, read "Ø8/22" or "Ø8/23"), the
+// lintels' stirrups φ8 at 10 "Ø8/10" (riferimenti/pareti_aperture_disegno.py).
+TEST(PareteApertureDisegno, MarcheColPassoDelProgetto)
+{
+    namespace M = checks::PezzoMaschioAperture;
+    auto m = MuroAperture();
+    for (auto& d : m->out.DOP)
+        if (d.data()[M::Base + M::Marca] == M::MarcaMaschio)
+            SingleAD(d, M::Base + M::PassoOrizz, 22.5f);
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, g, "Parete 1");
+    }
+    int orizzontali = 0, staffe = 0;
+    for (const auto& gr : g.Gruppi) {
+        const std::string p = "(" + std::to_string(gr.Posizione) + ") ";
+        std::string atteso;
+        if (gr.Tipo == TTipoFerroAperture::Orizzontale)
+            atteso = p + "Ø8/22.5", ++orizzontali;
+        else if (gr.Tipo == TTipoFerroAperture::Staffa)
+            atteso = p + "Ø8/10", ++staffe;
+        else
+            continue;
+        int n = 0;
+        for (const auto& e : dxf.Disegno().entita)
+            n += e.tipo == vantor::DxfTipo::Testo && e.testo == atteso;
+        EXPECT_GE(n, 1) << atteso;
+    }
+    EXPECT_EQ(orizzontali, 3);
+    EXPECT_GT(staffe, 0);
+}
+
 // The wall's bars into the rebar schedule: every group one shape with its
 // count, diameter and the sheet's position number; the metres of each
 // diameter by hand (φ8 390.64, φ12 125.28, φ14 55.68, φ16 21.0019).

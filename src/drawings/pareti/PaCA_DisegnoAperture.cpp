@@ -11,6 +11,7 @@
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -364,6 +365,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                 const double r = c + m.FiO / 20.0;
                 for (const double y : Stazioni(z0 + r, z0 + Hm - r, m.PassoO))
                     o.Barre.push_back(Linea(x1, y, x2, y));
+                o.Passo = m.PassoO;
                 const double gancio = 10 * m.FiO / 10.0;
                 o.Lunghezza = (x2 - x1) + 2 * gancio;
                 o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)),
@@ -382,6 +384,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                 const double lc = std::min(m.LConf, m.Geo.L() / 2);
                 const double r = c + m.FiTie / 20.0;
                 const auto quote = Stazioni(z0 + r, z0 + Hm - r, m.PassoTie);
+                t.Passo = m.PassoTie;
                 for (const double xa : {m.Geo.Da + c, m.Geo.A - c - (lc - c)})
                     for (const double y : quote)
                         t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
@@ -422,6 +425,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                     o.Lunghezza = Lunghezza(o.Sagoma);
                     o.Numero = static_cast<int>(o.Barre.size());
                     o.AltezzaBordo = hb;
+                    o.Passo = b.Interasse;
                     o.Descrizione = std::string("Oriz. Inf. ") + e.lato + " " + nome;
                     aggiungi(std::move(o));
                 }
@@ -524,6 +528,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                 const double r = c + t.FiStaffe / 20.0;
                 for (const double x : Stazioni(t.Geo.Da + 5, t.Geo.A - 5, t.PassoStaffe))
                     s.Barre.push_back(Linea(x, t.Geo.ZBase + r, x, t.Geo.ZTesta - r));
+                s.Passo = t.PassoStaffe;
                 const double b = std::max(P.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
                 s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
                 s.Lunghezza = Lunghezza(s.Sagoma);
@@ -1053,7 +1058,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             if (gr.Tipo == TTipoFerroAperture::Legatura && gr.Barre.size() > 1)
                 passo = gr.Barre[1].front().Y - b0.front().Y;
             testo = "(" + std::to_string(gr.Posizione) + ") Ø" + std::to_string(gr.Fi) + "/" +
-                    std::to_string(std::lround(std::fabs(passo)));
+                    (gr.Passo > 0 ? TestoPassoFerri(gr.Passo) : std::to_string(std::lround(std::fabs(passo))));
             // The edge stirrups stop within the critical height: how high.
             if (bordo)
                 testo += " h=" + std::to_string(std::lround(gr.AltezzaBordo));
