@@ -1,8 +1,9 @@
 #pragma once
 // Rebar schedules: every bar of the drawing data reduced to a normalised
 // shape (coordinates in mm, smallest X and Y at 0), merged with the identical
-// shapes already collected and counted per storey and per frame; the entries
-// are written to the schedule files longest first, grouped by kind.
+// shapes already collected and counted per storey and per frame (a wall's
+// bars only with those of its own wall and position); the entries are
+// written to the schedule files longest first, grouped by kind.
 #include <cstdint>
 #include <vector>
 
