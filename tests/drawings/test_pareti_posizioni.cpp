@@ -653,10 +653,11 @@ TEST(PosizioniPSCA, LegatureZoneConfinateSenzaStaffe)
     TFoglio f;
     Disegna(g, t, f);
     // The sheet's tie table: horizontal spacing (untied + 1) x the rows'
-    // spacing, the web's out of the ends (3 x 25.914 = 77.7; before, the
-    // end rows' 3 x 10.96 = 33), 2 x 10.96 in the ends.
+    // spacing, the web's out of the ends (3 x 25.914 = 77.74, printed as
+    // laid: 78 before; earlier still the end rows' 3 x 10.96 = 33), 2 x
+    // 10.96 = 21.92 in the ends (22 before).
     EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false),
-              (std::vector<std::string>{"Non Conf", "6", "78", "10", "Conf", "6", "22", "10"}));
+              (std::vector<std::string>{"Non Conf", "6", "77.74", "10", "Conf", "6", "21.92", "10"}));
     ControllaDxf(f, "legature_zone_confinate.dxf");
 }
 
@@ -703,7 +704,7 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
     // Its storey's ties (riferimenti/pareti_legature_parete8.py): 9 a m²
     // over rows 20.08 cm apart and horizontal bars every 25 leave no bar
     // untied; no critical zone, no "Conf" row.
-    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false), (std::vector<std::string>{"Non Conf", "6", "20", "25"}));
+    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false), (std::vector<std::string>{"Non Conf", "6", "20.08", "25"}));
     // The plan section: a Ø6 tie on each row but the two end ones, hooks
     // 5 Ø long, bent round the far face's bar at (φv + φl)/20.
     const auto& sez = g.Sez_Tras_Or_PSCA;

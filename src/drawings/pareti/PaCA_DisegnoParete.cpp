@@ -469,9 +469,10 @@ void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
         // plus one, times the vertical bars' spacing. A design that kept no
         // ties (no diameter, no count a square metre) gives no figure to
         // print, and a spacing of 0 is none: "-", never a 0 or a spacing
-        // made from nothing.
+        // made from nothing. Spacings print as laid (3 x 25.914 as 77.74:
+        // rounded to 78 the ties read wider apart than they are).
         const bool registrate = L.Diametro > 0 || L.NumLegature_X_mq > 0;
-        auto cella = [&](float v) { return registrate && v > 0 ? Intero(v) : std::string("-"); };
+        auto cella = [&](float v) { return registrate && v > 0 ? Passo(v) : std::string("-"); };
         auto riga = [&](const char* et, float passoOr, float passoV, bool strato) {
             RigaTabellaLegaturePSCA(T, e);
             if (strato && e > 0)
