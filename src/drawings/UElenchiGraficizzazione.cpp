@@ -139,7 +139,11 @@ void ElencoDistinta(TElencoElementi& e, const fs::path& base)
             conta = 0;
         ++conta;
         prec = g;
-        Aggiungi(e, S(k) + ") " + g + " " + S(conta), k);
+        // A wall's entry says where its bars are marked, as its card does.
+        std::string dove;
+        if (d.Elemento > 0)
+            dove = " (Parete " + S(d.Elemento) + (d.Posizione > 0 ? " Pos " + S(d.Posizione) : std::string()) + ")";
+        Aggiungi(e, S(k) + ") " + g + " " + S(conta) + dove, k);
     }
     f.Chiudi();
 }

@@ -29,6 +29,8 @@ TDistintaFerri Voce(uint8_t famiglia, uint8_t tipo, int S, int F, int Nv)
     d.Ferro.AncFin = 40;
     d.Ferro.AleIni = true;
     d.Ferro.IndiceSez = 77;
+    d.Elemento = 3;
+    d.Posizione = 12;
     return d;
 }
 
@@ -45,6 +47,8 @@ void Uguali(const TDistintaFerri& a, const TDistintaFerri& b)
     EXPECT_EQ(a.Ferro.AncFin, b.Ferro.AncFin);
     EXPECT_EQ(a.Ferro.AleIni, b.Ferro.AleIni);
     EXPECT_EQ(a.Ferro.TipoFerro, b.Ferro.TipoFerro);
+    EXPECT_EQ(a.Elemento, b.Elemento);
+    EXPECT_EQ(a.Posizione, b.Posizione);
 }
 
 class DistintaFerri : public CartellaLavoro {};
@@ -58,7 +62,10 @@ TEST_F(DistintaFerri, VociRiletteConDimensioniEOffset)
     DistintaFerriAggiungi(b);
     DistintaFerriChiudi();
     const int64_t da = DimensioneVoceDistinta(0, 2, 0), db = DimensioneVoceDistinta(3, 1, 20);
-    EXPECT_EQ(da, 47 + 4 + 12 + 8);
+    // The fixed part, one storey count, 1 x 3 frame counts, vertex 0, and
+    // the element and position.
+    EXPECT_EQ(da, 47 + 4 + 12 + 8 + 8);
+    EXPECT_EQ(DimensioneVoceDistintaSenzaPosizione(0, 2, 0), 47 + 4 + 12 + 8);
     EXPECT_EQ(Dim(".DistintaFerri"), da + db);
     EXPECT_EQ(Dim(".DistintaFerriRec"), 16);
     EXPECT_EQ(Slot(".DistintaFerriRec", 0), 0);
@@ -128,6 +135,76 @@ TEST_F(DistintaFerri, OrdineDellePassateEFileDanneggiati)
     SalvaDistintaFerri({});
     EXPECT_FALSE(std::filesystem::exists(File(".DistintaFerri")));
     EXPECT_TRUE(LeggiDistintaFerri().empty());
+}
+
+// A schedule written before the entries kept their element and position:
+// the same layout, field by field, without the last two integers. Its
+// entries read whole, with element and position 0; an entry whose size is
+// neither layout's is damaged.
+TEST_F(DistintaFerri, DistintaPrecedenteSenzaPosizioni)
+{
+    auto scriviVecchia = [](vantor::TFlussoMemoria& s, const TDistintaFerri& d) {
+        const int32_t S = static_cast<int32_t>(d.NumPerPiano.size()) - 1;
+        const int32_t F = static_cast<int32_t>(d.NumTelaio[0].size()) - 1;
+        s.ScriviInteger(S);
+        s.ScriviInteger(F);
+        s.ScriviByte(d.TipoFerro);
+        for (int32_t v : d.NumPerPiano)
+            s.ScriviInteger(v);
+        s.ScriviInteger(d.NumMat);
+        for (const auto& r : d.NumTelaio)
+            for (int32_t v : r)
+                s.ScriviInteger(v);
+        s.ScriviSingle(d.Luce);
+        s.ScriviInteger(d.Ferro.Num);
+        s.ScriviByte(d.Ferro.fi);
+        s.ScriviByte(d.Ferro.Nv);
+        for (int i = 0; i <= d.Ferro.Nv; ++i) {
+            s.ScriviSingle(d.Ferro.Vertici[static_cast<std::size_t>(i)].x);
+            s.ScriviSingle(d.Ferro.Vertici[static_cast<std::size_t>(i)].y);
+        }
+        s.ScriviByte(d.Ferro.TipoFerro);
+        s.ScriviSingle(d.Ferro.SfasaYcm);
+        s.ScriviBoolean(d.Ferro.daMAnipolazione);
+        s.ScriviSingle(d.Ferro.AncIni);
+        s.ScriviSingle(d.Ferro.AncFin);
+        s.ScriviBoolean(d.Ferro.AleIni);
+        s.ScriviBoolean(d.Ferro.AleFin);
+        s.ScriviSingle(d.Ferro.AncAggIni);
+        s.ScriviSingle(d.Ferro.AncAggFin);
+    };
+    auto a = Voce(TDF_OrizParete, TF_DirittoSup, 2, 0, 3);
+    auto b = Voce(TDF_LongCampata, TF_Sagomato, 1, 4, 20);
+    auto c = Voce(TDF_VertParete, TF_DirittoInf, 0, 0, 1);
+    vantor::TFlussoMemoria dati, indice;
+    for (const auto* d : {&a, &b, &c}) {
+        indice.ScriviInt64(dati.Dimensione());
+        scriviVecchia(dati, *d);
+    }
+    EXPECT_EQ(dati.Dimensione(), DimensioneVoceDistintaSenzaPosizione(2, 0, 3) +
+                                     DimensioneVoceDistintaSenzaPosizione(1, 4, 20) +
+                                     DimensioneVoceDistintaSenzaPosizione(0, 0, 1));
+    dati.SalvaSuFile(File(".DistintaFerri"));
+    indice.SalvaSuFile(File(".DistintaFerriRec"));
+    const auto v = LeggiDistintaFerri();
+    ASSERT_EQ(v.size(), 3u);
+    for (auto* d : {&a, &b, &c})
+        d->Elemento = d->Posizione = 0;
+    Uguali(v[0], a);
+    Uguali(v[1], b);
+    Uguali(v[2], c);
+
+    // Two bytes more than the older layout and six less than the new one.
+    dati.Posiziona(dati.Dimensione());
+    dati.ScriviByte(0);
+    dati.ScriviByte(0);
+    dati.SalvaSuFile(File(".DistintaFerri"));
+    try {
+        LeggiDistintaFerri();
+        FAIL();
+    } catch (const vantor::EFileDanneggiato& e) {
+        EXPECT_NE(std::string(e.what()).find("voce 2"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace distinta_prova

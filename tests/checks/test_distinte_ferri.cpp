@@ -413,6 +413,13 @@ public:
                               barra(TF3D_Oriz_Sta, {{0, 0, 10}, {20, 0, 10}, {20, 30, 10}})};
         f.FerriVerticali = {barra(TF3D_Vert_Sup, {{100, 5, 0}, {100, 5, 300}}, 1, 14),
                             barra(TF3D_Vert_Sup2, {{120, 5, 0}, {120, 5, 300}}, 1, 14)};
+        // The positions the wall's sheet marks them with: the two faces'
+        // horizontal bars one position.
+        f.FerriInfittimento[0].Id = 1;
+        f.FerriOrizzontali[0].Id = f.FerriOrizzontali[1].Id = 2;
+        f.FerriOrizzontali[2].Id = 4;
+        f.FerriVerticali[0].Id = 3;
+        f.FerriVerticali[1].Id = 5;
     }
     void GraficizzazioneParete(const nubrel::TInputMovra&, const checkdata::TParete&, bool estesa,
                                TGrafFerriParete& g) override
@@ -532,6 +539,10 @@ TEST(DatiFerriCampateParete, DueStradeAcciaiEMaterialiNonArmati)
     }
 }
 
+// Two walls of equal bars: each wall's bars are its own entries, under the
+// wall's record number and the positions of its sheet, never merged with
+// the other wall's; within a wall the two faces' bars of one position are
+// one entry (2 + 3 bars).
 TEST(CreaDistinteFerri, FerriDellePareti)
 {
     CartellaTest("checks_distinte_pareti");
@@ -546,29 +557,44 @@ TEST(CreaDistinteFerri, FerriDellePareti)
     CreaDistinteFerri(m, nullptr, {nullptr, nullptr, &fonti});
     const auto v = checkdata::LeggiDistintaFerri();
     // Per wall: the closer-spaced bar, one horizontal shape (top and the
-    // flipped bottom bar), the vertical bar, the tie; two walls add up.
-    ASSERT_EQ(v.size(), 4u);
-    auto voce = [&](uint8_t tipo, int32_t mat) -> const checkdata::TDistintaFerri* {
+    // flipped bottom bar), the vertical bar, the tie.
+    ASSERT_EQ(v.size(), 8u);
+    auto voce = [&](int parete, uint8_t tipo, int32_t mat) -> const checkdata::TDistintaFerri* {
+        const checkdata::TDistintaFerri* t = nullptr;
         for (const auto& x : v)
-            if (x.TipoFerro == tipo && x.NumMat == mat)
-                return &x;
-        return nullptr;
+            if (x.Elemento == parete && x.TipoFerro == tipo && x.NumMat == mat) {
+                EXPECT_EQ(t, nullptr) << "two entries of one kind on wall " << parete;
+                t = &x;
+            }
+        return t;
     };
-    const auto* oriz = voce(checkdata::TDF_OrizParete, 2);
-    ASSERT_NE(oriz, nullptr);
-    EXPECT_EQ(oriz->Ferro.Num, 10);
-    EXPECT_EQ(oriz->NumPerPiano[1], 10);
-    EXPECT_FLOAT_EQ(oriz->Luce, 520); // 20 cm leg and 500 cm
-    const auto* infitt = voce(checkdata::TDF_OrizParete, 3);
-    ASSERT_NE(infitt, nullptr);
-    EXPECT_EQ(infitt->Ferro.Num, 8);
-    const auto* vert = voce(checkdata::TDF_VertParete, 2);
-    ASSERT_NE(vert, nullptr);
-    EXPECT_EQ(vert->Ferro.Num, 2);
-    EXPECT_FLOAT_EQ(vert->Ferro.Vertici[2].x, 3000); // along z, in mm
-    const auto* staffa = voce(checkdata::TDF_StafParete, 2);
-    ASSERT_NE(staffa, nullptr);
-    EXPECT_EQ(staffa->Ferro.TipoFerro, checkdata::TF_Sagomato);
+    for (int parete : {1, 2}) {
+        SCOPED_TRACE(parete);
+        const auto* oriz = voce(parete, checkdata::TDF_OrizParete, 2);
+        ASSERT_NE(oriz, nullptr);
+        EXPECT_EQ(oriz->Posizione, 2);
+        EXPECT_EQ(oriz->Ferro.Num, 5);
+        EXPECT_EQ(oriz->NumPerPiano[1], 5);
+        EXPECT_FLOAT_EQ(oriz->Luce, 520); // 20 cm leg and 500 cm
+        const auto* infitt = voce(parete, checkdata::TDF_OrizParete, 3);
+        ASSERT_NE(infitt, nullptr);
+        EXPECT_EQ(infitt->Posizione, 1);
+        EXPECT_EQ(infitt->Ferro.Num, 4);
+        const auto* vert = voce(parete, checkdata::TDF_VertParete, 2);
+        ASSERT_NE(vert, nullptr);
+        EXPECT_EQ(vert->Posizione, 3);
+        EXPECT_EQ(vert->Ferro.Num, 1);
+        EXPECT_FLOAT_EQ(vert->Ferro.Vertici[2].x, 3000); // along z, in mm
+        const auto* staffa = voce(parete, checkdata::TDF_StafParete, 2);
+        ASSERT_NE(staffa, nullptr);
+        EXPECT_EQ(staffa->Posizione, 4);
+        EXPECT_EQ(staffa->Ferro.TipoFerro, checkdata::TF_Sagomato);
+    }
+    // Every bar of both walls counted once: 5 + 4 + 1 + 2 a wall.
+    int barre = 0;
+    for (const auto& x : v)
+        barre += x.Ferro.Num;
+    EXPECT_EQ(barre, 2 * (5 + 4 + 1 + 2));
 }
 
 TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)

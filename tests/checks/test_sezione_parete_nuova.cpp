@@ -176,6 +176,29 @@ TEST(SezioneParetePianta, RecordNonDecodificabile)
     }
 }
 
+// A block-formwork wall of one piece, checked as one pier: its record
+// keeps the pier's bars (no storey design), which stand in the blocks'
+// cores; the plan section says so instead of "not recorded".
+TEST(SezioneParetePianta, ParetePerBlocchiVerificataComeMaschio)
+{
+    TRecordSpn r;
+    r.Fi = 0, r.FiO = 0, r.Bande = false;
+    auto p = PareteSpn(r);
+    for (auto& el : p->New_Slu.DatiVer.DOP) {
+        uint8_t* e = el.data();
+        e[checks::PezzoPareteCA::Fi] = 14;
+        e[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] =
+            checks::PezzoMaschioAperture::MarcaMaschio;
+    }
+    const auto f = checks::FerriSezionePareteNuova(*p, 0);
+    EXPECT_FALSE(f.Decodificata);
+    EXPECT_EQ(f.Avviso, checks::TestoSezioneParetePerBlocchi);
+    // Without the pier's mark: a storey design with no bars.
+    for (auto& el : p->New_Slu.DatiVer.DOP)
+        el.data()[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] = 0;
+    EXPECT_EQ(checks::FerriSezionePareteNuova(*p, 0).Avviso, "Armature di progetto della parete non registrate");
+}
+
 TEST(SezioneParetePianta, ApertureETraveEvidenziata)
 {
     TRecordSpn r;

@@ -16,8 +16,13 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checks/bars/UDistinteFerri.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/solai/UDxfStc.h"
+#include "drawings/solai/UStrisciaSolaio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
@@ -522,6 +527,65 @@ TEST(CarpenterieSolai, EsempiSolaiSenzaStrisciaSegnalati)
         }
     }
     EXPECT_EQ(segnalati, 0);
+}
+
+// The walls example's slabs 3 and 4 of storeys 1 and 2, closed by the
+// wall of line 7-9, have their strips now: each is spanned by a satisfied
+// strip whose scheme lays bars in the span over it, the scheme is drawn on
+// the plan with its bars, the schedule file holds that storey's floor bars
+// and the slab is not outlined as left out.
+TEST(CarpenterieSolai, EsempioPareteSolai3e4ConLeLoroArmature)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const auto voci = checkdata::LeggiDistintaFerri();
+    const auto& m = e.Modello;
+    for (int piano : {1, 2})
+        for (int solaio : {3, 4}) {
+            SCOPED_TRACE("piano " + std::to_string(piano) + " solaio " + std::to_string(solaio));
+            TCarpenteria c(m);
+            c.NomeFileTmp = e.Base;
+            c.PianoCorrente = piano;
+            c.CaricaStrisceSolai();
+            int striscia = -1, campata = 0;
+            for (int t = 0; t <= c.NumTraCon && striscia < 0; ++t) {
+                const auto& s = c.TrCont[static_cast<std::size_t>(t)];
+                for (int i = 1; i < std::min(s.numAppoggi, checkdata::TSolaiTraveContinua::MaxAste + 1); ++i)
+                    if (s.appoggi[i].Filo == solaio)
+                        striscia = t, campata = i;
+            }
+            ASSERT_GE(striscia, 0);
+            const auto& tr = c.TrCont[static_cast<std::size_t>(striscia)];
+            EXPECT_EQ(tr.EsitoVerifica, checkdata::EV_OK);
+            const auto& tipo = m.DatiGenModello.getTipoSolaio(tr.NumMaterSolaio);
+            const auto voce = drawings::solai::VociVerificaStriscia(tr);
+            auto st = drawings::solai::GeneraTelaio(m, tr);
+            drawings::solai::AssegnaFerriTravettiSolaio(st, tipo.Solaio.Tipo, voce);
+            const auto dim = drawings::solai::DimensioniTravettoSolaio(tipo, voce.size() > 1 ? voce[1].Cop_Da_Dan : 0.0f);
+            // The scheme's spans from 0, a leading cantilever first.
+            const int nella = campata - 1 + (tr.sbalzi[1].Esiste && tr.sbalzi[1].Luce > 0 ? 1 : 0);
+            int ferri = 0;
+            for (const auto& f : drawings::solai::FerriSchemaSolaio(st, tipo, checks::RinforzoSolaioModello(m, tipo), dim))
+                ferri += f.Campata == nella ? f.Numero : 0;
+            EXPECT_GT(ferri, 0);
+            // Its scheme on the plan, with bars.
+            const auto g = c.DisegnaSchemaSolaio(striscia, 0, 0);
+            EXPECT_TRUE(g.Disegnato);
+            int sulPiano = 0;
+            const auto& dis = c.DXFReader1.Disegno();
+            for (const auto& x : dis.entita)
+                sulPiano += x.layer == "SOLAI_FERRI_ESP";
+            for (const auto& b : dis.blocchi)
+                for (const auto& x : b.entita)
+                    sulPiano += x.layer == "SOLAI_FERRI_ESP";
+            EXPECT_GT(sulPiano, 0);
+            int solai = 0;
+            for (const auto& v : voci)
+                if (v.TipoFerro == checkdata::TDF_Solai && static_cast<std::size_t>(piano) < v.NumPerPiano.size())
+                    solai += v.NumPerPiano[static_cast<std::size_t>(piano)];
+            EXPECT_GT(solai, 0);
+        }
 }
 
 // One panel L x 400 of floor type `ts` on storey 1, spanned along x by one

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "checkdata/records/UDistintaFerri.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
@@ -423,6 +424,32 @@ TEST(Preferenze, AmmorsamentiMonconiRicostruisconoIDati)
     EXPECT_EQ(e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione, 2);
     p = salvate;
     PreparaDatiDisegni(e.Modello, nullptr, true);
+}
+
+// The schedule's list names a wall entry's wall and position, as its card
+// does; the other entries keep their caption.
+TEST(ElenchiFasi, DidascalieDistintaConParetiEPosizioni)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const auto voci = checkdata::LeggiDistintaFerri();
+    const auto l = CreaElencoElementi(Fase_DistintaFerri, Fonti(e), TuttiIPiani);
+    ASSERT_EQ(l.NumTotElem(), static_cast<int>(voci.size()));
+    int pareti = 0;
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        const auto& c = l.Didascalie[k];
+        const auto& v = voci[k];
+        const std::string dove =
+            " (Parete " + std::to_string(v.Elemento) + " Pos " + std::to_string(v.Posizione) + ")";
+        if (v.Elemento > 0) {
+            ++pareti;
+            ASSERT_GE(c.size(), dove.size());
+            EXPECT_EQ(c.substr(c.size() - dove.size()), dove) << c;
+        } else
+            EXPECT_EQ(c.find("(Parete"), std::string::npos) << c;
+    }
+    EXPECT_GT(pareti, 0);
 }
 
 TEST(ElenchiFasi, DidascalieELivelliDistinta)

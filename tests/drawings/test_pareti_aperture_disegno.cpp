@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "drawings/UFasePlinti.h"
@@ -253,6 +255,44 @@ TEST(PareteApertureDisegno, GruppiDiFerriComeIRecord)
             }
     ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaPareteAperture(d, g, "Parete 1   Piano 1"); },
                      "parete_aperture.dxf");
+}
+
+// The elevation's marks of bars laid at a spacing say the design's spacing
+// as it holds it: piers' horizontal bars φ8 at 22.5 read "Ø8/22.5" (the
+// even spacing they are laid at, rounded, read "Ø8/22" or "Ø8/23"), the
+// lintels' stirrups φ8 at 10 "Ø8/10" (riferimenti/pareti_aperture_disegno.py).
+TEST(PareteApertureDisegno, MarcheColPassoDelProgetto)
+{
+    namespace M = checks::PezzoMaschioAperture;
+    auto m = MuroAperture();
+    for (auto& d : m->out.DOP)
+        if (d.data()[M::Base + M::Marca] == M::MarcaMaschio)
+            SingleAD(d, M::Base + M::PassoOrizz, 22.5f);
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, g, "Parete 1");
+    }
+    int orizzontali = 0, staffe = 0;
+    for (const auto& gr : g.Gruppi) {
+        const std::string p = "(" + std::to_string(gr.Posizione) + ") ";
+        std::string atteso;
+        if (gr.Tipo == TTipoFerroAperture::Orizzontale)
+            atteso = p + "Ø8/22.5", ++orizzontali;
+        else if (gr.Tipo == TTipoFerroAperture::Staffa)
+            atteso = p + "Ø8/10", ++staffe;
+        else
+            continue;
+        int n = 0;
+        for (const auto& e : dxf.Disegno().entita)
+            n += e.tipo == vantor::DxfTipo::Testo && e.testo == atteso;
+        EXPECT_GE(n, 1) << atteso;
+    }
+    EXPECT_EQ(orizzontali, 3);
+    EXPECT_GT(staffe, 0);
 }
 
 // The wall's bars into the rebar schedule: every group one shape with its
@@ -1436,6 +1476,138 @@ TEST(PareteApertureDisegno, EsempioRipreseESovrapposizioni)
         EXPECT_EQ(trovatoR, c.zfR > 0);
     }
     checkdata::TParete::FileChiudi();
+}
+
+namespace {
+
+// What a sheet or the schedule says of one position: its bars and the
+// diameters and lengths (cm) of its shapes.
+struct TPosizioneFoglio {
+    int Barre = 0;
+    std::set<std::pair<int, long>> Sagome;
+    bool operator==(const TPosizioneFoglio&) const = default;
+};
+
+// The positions a wall sheet lists with their counts, diameters and
+// lengths: the "Distinta ferri" table of a wall with openings (its
+// columns "Pos.", "N.", "Ø", "L [cm]"), or the marks "12 Ø14 L=396 Pos 4"
+// and "2ø8 L=150 Pos 1" of the shapes of a layered wall; a mark of a
+// group of lengths ("12 Ø14 Pos 4", its range beside it) adds its bars
+// only. `elevazione` gets the positions marked on the elevation.
+std::map<int, TPosizioneFoglio> PosizioniDelFoglio(const vantor::TDXFReaderD& dxf, std::set<int>& elevazione)
+{
+    std::map<int, TPosizioneFoglio> v;
+    const auto& ent = dxf.Disegno().entita;
+    const vantor::DxfEntita* testata = nullptr;
+    for (const auto& e : ent)
+        if (e.tipo == vantor::DxfTipo::Testo && e.testo == "Pos.")
+            testata = &e;
+    auto testoIn = [&](double x, double y, const std::string& layer) -> std::string {
+        for (const auto& e : ent)
+            if (e.tipo == vantor::DxfTipo::Testo && e.layer == layer && std::fabs(e.punti[0].X - x) < 0.01 &&
+                std::fabs(e.punti[0].Y - y) < 0.01)
+                return e.testo;
+        return {};
+    };
+    if (testata) {
+        double xc[4] = {testata->punti[0].X, 0, 0, 0};
+        for (const auto& e : ent)
+            if (e.tipo == vantor::DxfTipo::Testo && e.layer == testata->layer &&
+                std::fabs(e.punti[0].Y - testata->punti[0].Y) < 0.01) {
+                if (e.testo == "N.")
+                    xc[1] = e.punti[0].X;
+                else if (e.testo == "\xC3\x98")
+                    xc[2] = e.punti[0].X;
+                else if (e.testo == "L [cm]")
+                    xc[3] = e.punti[0].X;
+            }
+        for (const auto& e : ent) {
+            if (e.tipo != vantor::DxfTipo::Testo || e.layer != testata->layer ||
+                std::fabs(e.punti[0].X - xc[0]) > 0.01 || e.punti[0].Y > testata->punti[0].Y - 1)
+                continue;
+            const double y = e.punti[0].Y;
+            auto& p = v[std::stoi(e.testo)];
+            p.Barre += std::stoi(testoIn(xc[1], y, e.layer));
+            p.Sagome.insert({std::stoi(testoIn(xc[2], y, e.layer)), std::stol(testoIn(xc[3], y, e.layer))});
+        }
+    }
+    static const std::regex marca("^(\\d+) ?\xC3\x98(\\d+)(?: L=(\\d+))? Pos (\\d+)$");
+    static const std::regex richiamo("^\\((\\d+)\\) .*");
+    for (const auto& e : ent) {
+        if (e.tipo != vantor::DxfTipo::Testo)
+            continue;
+        std::smatch m;
+        if (std::regex_match(e.testo, m, marca)) {
+            auto& p = v[std::stoi(m[4])];
+            p.Barre += std::stoi(m[1]);
+            if (m[3].matched)
+                p.Sagome.insert({std::stoi(m[2]), std::stol(m[3])});
+        } else if (e.layer == "PAR_POSFERRI" && e.testo.rfind("Pos ", 0) == 0)
+            elevazione.insert(std::stoi(e.testo.substr(4)));
+        else if (std::regex_match(e.testo, m, richiamo))
+            elevazione.insert(std::stoi(m[1]));
+    }
+    return v;
+}
+
+} // namespace
+
+// One numbering from the sheet to the schedule file, on every wall of the
+// walls example: the positions of each wall's sheet (the elevation's marks,
+// the sheet's own schedule) are the entries of the schedule file under that
+// wall, with the same counts, diameters and lengths; no entry of the file
+// holds the bars of two walls, and every wall bar has its position.
+TEST(PareteApertureDisegno, EsempioPosizioniDalFoglioAllaDistinta)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    const auto voci = checkdata::LeggiDistintaFerri();
+    std::map<int, std::map<int, TPosizioneFoglio>> distinta;
+    for (const auto& v : voci) {
+        const bool diParete = v.TipoFerro == checkdata::TDF_OrizParete || v.TipoFerro == checkdata::TDF_VertParete ||
+                              v.TipoFerro == checkdata::TDF_StafParete;
+        EXPECT_EQ(diParete, v.Elemento > 0) << static_cast<int>(v.TipoFerro);
+        if (!diParete)
+            continue;
+        EXPECT_GT(v.Posizione, 0) << "parete " << v.Elemento;
+        auto& p = distinta[v.Elemento][v.Posizione];
+        p.Barre += v.Ferro.Num;
+        p.Sagome.insert({v.Ferro.fi, std::lround(v.Luce)});
+    }
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    int confrontate = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        SCOPED_TRACE("parete " + std::to_string(k + 1));
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(k);
+        checkdata::TInputPSCA in;
+        GeneraDatiPareteTavole(e.Modello, *p, in);
+        TGraficizzPSCA g;
+        TTavolaPSCA t;
+        t.In = &in;
+        t.Out = &p->New_Slu.DatiVer;
+        t.Indice = static_cast<int>(k);
+        CalcolaGraficizzPSCA(in, t.Pref, *t.Out, g);
+        vantor::TDXFReaderD dxf;
+        {
+            drawings::TContestoDisegno ctx;
+            drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+            DisegnaParetePSCA(dest, g, t);
+        }
+        std::set<int> elevazione;
+        const auto foglio = PosizioniDelFoglio(dxf, elevazione);
+        ASSERT_FALSE(foglio.empty());
+        EXPECT_EQ(foglio, distinta[static_cast<int>(k + 1)]);
+        for (const int q : elevazione)
+            EXPECT_TRUE(foglio.count(q)) << "Pos " << q << " of the elevation not in the sheet's schedule";
+        EXPECT_FALSE(elevazione.empty());
+        ++confrontate;
+    }
+    checkdata::TParete::FileChiudi();
+    EXPECT_EQ(confrontate, static_cast<int>(distinta.size()));
+    EXPECT_GE(confrontate, 6);
 }
 
 } // namespace pareti_aperture_disegno

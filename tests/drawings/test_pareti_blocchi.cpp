@@ -522,6 +522,26 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiComeRegistrataDallaVerifica)
     CalcolaGraficizzPSCA(d->in, {}, d->out, gd);
     EXPECT_FALSE(gd.BDatiGraf_Ok);
     EXPECT_NE(gd.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << gd.MotivoNonDisegnabile;
+    // A pier record without its cores' or its courses' bars says which the
+    // check left out, not that the wall's design was not recorded.
+    const struct {
+        std::size_t byte;
+        const char* motivo;
+    } mancanti[] = {
+        {checks::PezzoPareteCA::Fi,
+         "Parete in blocchi cassero: barre verticali dei nuclei non registrate dalla verifica del maschio"},
+        {checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::FiOrizz,
+         "Parete in blocchi cassero: barre orizzontali dei corsi non registrate dalla verifica del maschio"},
+    };
+    for (const auto& c : mancanti) {
+        auto x = MuroBlocchiMaschio();
+        for (auto& r : x->out.DOP)
+            r.data()[c.byte] = 0;
+        TGraficizzPSCA gx;
+        CalcolaGraficizzPSCA(x->in, {}, x->out, gx);
+        EXPECT_FALSE(gx.BDatiGraf_Ok);
+        EXPECT_EQ(gx.MotivoNonDisegnabile, c.motivo);
+    }
 }
 
 namespace pareti_blocchi {
@@ -828,11 +848,33 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiConPortaBarreNeiNuclei)
         EXPECT_EQ(s.Orizzontali.size(), 2u);
         EXPECT_TRUE(s.Legature.empty());
     }
-    // The elevation's vertical groups: the rows at the same abscissae, 18
-    // bars each.
+    // The lintel over the door has no stirrups: its check's links are the
+    // cores' φ14 over the door, drawn and scheduled as straight bars in the
+    // cores 215, 240, 260, 285, two a core, from 213 to 297 (84 long).
+    const TGruppoFerriAperture* nuclei = nullptr;
+    for (const auto& gr : a.Gruppi) {
+        EXPECT_NE(gr.Tipo, TTipoFerroAperture::Staffa) << gr.Descrizione;
+        if (gr.Descrizione == "Verticali nei nuclei trave sopra il foro 1")
+            nuclei = &gr;
+    }
+    ASSERT_NE(nuclei, nullptr);
+    EXPECT_EQ(nuclei->Tipo, TTipoFerroAperture::Verticale);
+    EXPECT_EQ(nuclei->Fi, 14);
+    EXPECT_EQ(nuclei->Numero, 8);
+    EXPECT_NEAR(nuclei->Lunghezza, 84, 1e-9);
+    const double xNuclei[] = {215, 240, 260, 285};
+    ASSERT_EQ(nuclei->Barre.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(nuclei->Barre[k].size(), 2u);
+        EXPECT_NEAR(nuclei->Barre[k][0].X, xNuclei[k], 1e-3);
+        EXPECT_NEAR(nuclei->Barre[k][0].Y, 213, 1e-3);
+        EXPECT_NEAR(nuclei->Barre[k][1].Y, 297, 1e-3);
+    }
+    // The elevation's vertical groups of the piers: the rows at the same
+    // abscissae, 18 bars each.
     int verticali = 0;
     for (const auto& gr : a.Gruppi)
-        if (gr.Tipo == TTipoFerroAperture::Verticale) {
+        if (gr.Tipo == TTipoFerroAperture::Verticale && &gr != nuclei) {
             const auto& att = attese[static_cast<std::size_t>(verticali)];
             ASSERT_EQ(gr.Barre.size(), att.size());
             for (std::size_t k = 0; k < att.size(); ++k)

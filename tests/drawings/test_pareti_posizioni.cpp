@@ -544,6 +544,42 @@ TEST(PosizioniPSCA, TabelleEMateriali)
     EXPECT_TRUE(HaTesto(h, "Materiali: calcestruzzo senza classe di resistenza (fck o Rck non assegnati)"));
 }
 
+// The "Armature" table prints each spacing as the design holds it: 22.5
+// was printed "22" (rounded to the centimetre, half to even), a spacing
+// the design never checked (riferimenti/pareti_posizioni.py, tables).
+TEST(PosizioniPSCA, PassiDellaTabellaArmatureComeIlProgetto)
+{
+    const struct {
+        float passo;
+        const char* testo;
+    } casi[] = {{20, "20"}, {22.5f, "22.5"}, {12.25f, "12.25"}, {17.5f, "17.5"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        auto m = Muro();
+        for (auto& d : m->out.DOP) {
+            checkdata::TDatiArm ao{};
+            std::memcpy(&ao, d.data() + O::ArmOr, sizeof ao);
+            ao.Interax = c.passo;
+            std::memcpy(d.data() + O::ArmOr, &ao, sizeof ao);
+        }
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+        TTavolaPSCA t;
+        t.In = &m->in;
+        t.Out = &m->out;
+        TFoglio f;
+        Disegna(g, t, f);
+        // Row 1, panel 1's horizontal bars: kind, diameter, spacing, position.
+        EXPECT_EQ(RigheTabella(f, "Armature", 1, 1, true), (std::vector<std::string>{"Oriz.", "10", c.testo, "3"}));
+        if (c.passo == 22.5f)
+            ControllaDxf(f, "passo_22_5.dxf");
+    }
+    EXPECT_EQ(TestoPassoFerri(20.000002), "20");
+    EXPECT_EQ(TestoPassoFerri(22.4999), "22.5");
+    EXPECT_EQ(TestoPassoFerri(10.96), "10.96");
+}
+
 // A critical storey without edge stirrups (NTC 2018), 300 x 300 x 30, its
 // design's banded rows: φ14, 6 a face in each 60 cm end 10.96 apart, 6 in
 // the web 25.914 apart, φ8 every 10, ties φ6 (riferimenti/pareti_legature_critiche.py).
@@ -617,10 +653,11 @@ TEST(PosizioniPSCA, LegatureZoneConfinateSenzaStaffe)
     TFoglio f;
     Disegna(g, t, f);
     // The sheet's tie table: horizontal spacing (untied + 1) x the rows'
-    // spacing, the web's out of the ends (3 x 25.914 = 77.7; before, the
-    // end rows' 3 x 10.96 = 33), 2 x 10.96 in the ends.
+    // spacing, the web's out of the ends (3 x 25.914 = 77.74, printed as
+    // laid: 78 before; earlier still the end rows' 3 x 10.96 = 33), 2 x
+    // 10.96 = 21.92 in the ends (22 before).
     EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false),
-              (std::vector<std::string>{"Non Conf", "6", "78", "10", "Conf", "6", "22", "10"}));
+              (std::vector<std::string>{"Non Conf", "6", "77.74", "10", "Conf", "6", "21.92", "10"}));
     ControllaDxf(f, "legature_zone_confinate.dxf");
 }
 
@@ -660,12 +697,14 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
     // One row of thirteen vertical bars from the base (its pile's uniform
     // spacing): one leader run, one mark.
     EXPECT_EQ(f.Marche[2], 1);
+    // The vertical rows' spacing as the design holds it, 20.0833 to the
+    // hundredth (printed "20" before, rounded).
     EXPECT_EQ(RigheTabella(f, "Armature", 1, 2, true),
-              (std::vector<std::string>{"Oriz.", "10", "25", "1", "Vert.", "10", "20", "2"}));
+              (std::vector<std::string>{"Oriz.", "10", "25", "1", "Vert.", "10", "20.08", "2"}));
     // Its storey's ties (riferimenti/pareti_legature_parete8.py): 9 a m²
     // over rows 20.08 cm apart and horizontal bars every 25 leave no bar
     // untied; no critical zone, no "Conf" row.
-    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false), (std::vector<std::string>{"Non Conf", "6", "20", "25"}));
+    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false), (std::vector<std::string>{"Non Conf", "6", "20.08", "25"}));
     // The plan section: a Ø6 tie on each row but the two end ones, hooks
     // 5 Ø long, bent round the far face's bar at (φv + φl)/20.
     const auto& sez = g.Sez_Tras_Or_PSCA;

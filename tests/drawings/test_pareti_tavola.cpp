@@ -391,6 +391,7 @@ TEST(DistintaFerriPareti, ParetePianaSchedaDistintaEComputo)
     auto* b = checkdata::PreferenzeVerifiche().Piano[1].b;
     const uint8_t prima[2] = {b[prefs::piano::Par_CA_Oriz_Mat], b[prefs::piano::Par_CA_Vert_Mat]};
     b[prefs::piano::Par_CA_Oriz_Mat] = b[prefs::piano::Par_CA_Vert_Mat] = 1;
+    std::map<int, int> perPosizione; // the sheet's "Pos n": its bars
     {
         auto p = std::make_unique<checkdata::TParete>();
         p->Clear();
@@ -416,6 +417,7 @@ TEST(DistintaFerriPareti, ParetePianaSchedaDistintaEComputo)
         for (const auto& pos : t.Posizioni) {
             sheet[pos.Ferro.Dia] += pos.Quantita * pos.Lunghezza;
             quanti[pos.Ferro.Dia] += pos.Quantita;
+            perPosizione[pos.Numero] += pos.Quantita;
         }
         EXPECT_EQ(quanti[10], 30);
         EXPECT_EQ(quanti[12], 40);
@@ -441,6 +443,13 @@ TEST(DistintaFerriPareti, ParetePianaSchedaDistintaEComputo)
     EXPECT_NEAR(checks::PesoDistintaFerri(v, checkdata::TDF_OrizParete), 79.5333, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(v, checkdata::TDF_VertParete), 110.0889, 1e-3);
     EXPECT_TRUE(dlg.d->mostrati.empty());
+    // The schedule's entries are the sheet's positions of wall 1, bar for bar.
+    std::map<int, int> inDistinta;
+    for (const auto& x : v) {
+        EXPECT_EQ(x.Elemento, 1);
+        inDistinta[x.Posizione] += x.Ferro.Num;
+    }
+    EXPECT_EQ(inDistinta, perPosizione);
 
     // The steel bill: the walls' family and the structure's rows.
     auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });

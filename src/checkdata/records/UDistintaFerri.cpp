@@ -84,9 +84,14 @@ double PesoUnitarioFerro(double fi)
     return std::numbers::pi * fi * fi / 4.0 * 1e-6 * DensitaAcciaioFerri;
 }
 
-int64_t DimensioneVoceDistinta(int32_t S, int32_t F, int Nv)
+int64_t DimensioneVoceDistintaSenzaPosizione(int32_t S, int32_t F, int Nv)
 {
     return 47 + 4LL * (S + 1) + 4LL * (S + 1) * (F + 1) + 8LL * (Nv + 1);
+}
+
+int64_t DimensioneVoceDistinta(int32_t S, int32_t F, int Nv)
+{
+    return DimensioneVoceDistintaSenzaPosizione(S, F, Nv) + 8;
 }
 
 namespace {
@@ -174,6 +179,8 @@ void TFileDistintaFerri::Aggiungi(const TDistintaFerri& d)
     s.ScriviBoolean(f.AleFin);
     s.ScriviSingle(f.AncAggIni);
     s.ScriviSingle(f.AncAggFin);
+    s.ScriviInteger(d.Elemento);
+    s.ScriviInteger(d.Posizione);
 }
 
 void TFileDistintaFerri::Leggi(int32_t n, TDistintaFerri& out)
@@ -184,14 +191,17 @@ void TFileDistintaFerri::Leggi(int32_t n, TDistintaFerri& out)
         vantor::LanciaRangeError(n, 0, static_cast<long long>(Conta()) - 1);
     indice_.Posiziona(8LL * n);
     const int64_t off = indice_.LeggiInt64();
+    // Where the entry ends: the next one's start, the end of the data for
+    // the last. Its size tells the layout it was written in.
+    const int64_t fine = n + 1 < Conta() ? indice_.LeggiInt64() : dati_.Dimensione();
     auto& s = dati_;
-    if (off < 0 || off > s.Dimensione())
+    if (off < 0 || off > s.Dimensione() || fine < off || fine > s.Dimensione())
         Danneggiato("posizione della voce " + std::to_string(n) + " non valida");
     s.Posiziona(off);
     TDistintaFerri d;
     const int32_t S = s.LeggiInteger(), F = s.LeggiInteger();
     if (S < 0 || F < 0 || 4LL * S > s.Rimanenti() || 4LL * F > s.Rimanenti() ||
-        DimensioneVoceDistinta(S, F, 0) > s.Rimanenti() + 8)
+        DimensioneVoceDistintaSenzaPosizione(S, F, 0) > s.Rimanenti() + 8)
         Danneggiato("numero di piani o di telai non valido");
     d.TipoFerro = s.LeggiByte();
     d.NumPerPiano.resize(static_cast<std::size_t>(S) + 1);
@@ -223,6 +233,12 @@ void TFileDistintaFerri::Leggi(int32_t n, TDistintaFerri& out)
     f.AleFin = s.LeggiBoolean();
     f.AncAggIni = s.LeggiSingle();
     f.AncAggFin = s.LeggiSingle();
+    const int64_t dim = fine - off;
+    if (dim == DimensioneVoceDistinta(S, F, f.Nv)) {
+        d.Elemento = s.LeggiInteger();
+        d.Posizione = s.LeggiInteger();
+    } else if (dim != DimensioneVoceDistintaSenzaPosizione(S, F, f.Nv))
+        Danneggiato("voce " + std::to_string(n) + " di " + std::to_string(dim) + " byte");
     out = std::move(d);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The rebar schedule: every distinct bar of the drawing data with its family,
-// material, diameter, length, polyline and counts per storey and per frame.
-// Kept in NomeFileTmp + ".DistintaFerri" (entries one after the other, each
-// carrying its own storey and frame counts) and ".DistintaFerriRec" (one
-// 64-bit offset per entry).
+// material, diameter, length, polyline, counts per storey and per frame and,
+// for the bars of an element sheet that numbers them, the element and the
+// bar's position number on it. Kept in NomeFileTmp + ".DistintaFerri"
+// (entries one after the other, each carrying its own storey and frame
+// counts) and ".DistintaFerriRec" (one 64-bit offset per entry).
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -79,9 +80,22 @@ struct TDistintaFerri {
     std::vector<std::vector<int32_t>> NumTelaio;    // [0..S][0..F]
     float Luce = 0;
     TFerroTravata Ferro;
+    // The element whose sheet numbers the bar (a wall: its record number
+    // from 1, the "Parete n" of its sheet) and the bar's "Pos n" there; both
+    // 0 for the bars scheduled across the building (beam lines, columns,
+    // floors, rafts). Entries of different elements or positions are never
+    // merged, so each entry is one position of one sheet.
+    int32_t Elemento = 0;
+    int32_t Posizione = 0;
 };
-// Bytes of an entry on disk.
+// Bytes of an entry on disk: the element and the position (two int32)
+// after the bar.
 int64_t DimensioneVoceDistinta(int32_t S, int32_t F, int Nv);
+// Bytes of an entry of the schedules written before the element and the
+// position were kept: the same layout without them. The reader tells the
+// two apart by each entry's size in the index and reads the older entries
+// with element and position 0.
+int64_t DimensioneVoceDistintaSenzaPosizione(int32_t S, int32_t F, int Nv);
 
 // The pair of files, open for one operation of the caller.
 class TFileDistintaFerri {

@@ -81,7 +81,8 @@ int TListaDistinta::CercaVoceDistinta(uint8_t tipo, int32_t acciaio)
     ultima_ = -1;
     for (std::size_t e = 0; e < voci_.size(); ++e) {
         const auto& v = voci_[e];
-        if (v.TipoFerro != tipo || v.NumMat != acciaio || v.Ferro.fi != Ferro.fi || v.Ferro.Nv != Ferro.Nv)
+        if (v.TipoFerro != tipo || v.NumMat != acciaio || v.Ferro.fi != Ferro.fi || v.Ferro.Nv != Ferro.Nv ||
+            v.Elemento != Elemento || v.Posizione != Posizione)
             continue;
         bool avanti = true, indietro = true;
         for (int k = 1; k <= nv && (avanti || indietro); ++k) {
@@ -149,6 +150,8 @@ void TListaDistinta::AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool c
     v.NumTelaio[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)] = Ferro.Num;
     v.Ferro = Ferro;
     v.NumMat = acciaio;
+    v.Elemento = Elemento;
+    v.Posizione = Posizione;
     v.Luce = luce >= 0 ? luce : LunghezzaFerro(Ferro, circolare);
     // After the last entry not shorter: longest first, arrival order kept.
     auto pos = std::find_if(voci_.begin(), voci_.end(), [&](const auto& x) { return x.Luce < v.Luce; });
@@ -590,10 +593,16 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
     }
 }
 
-// Wall bars developed into the schedule's plane, pass by pass.
+// Wall bars developed into the schedule's plane, pass by pass, each bar
+// under its wall (`elemento`, the record number from 1) and the position
+// its sheet gives it: the same shape on two walls, or under two positions,
+// makes two entries, as the sheets list them.
 // A bar beyond the schedule's twenty vertices is left out with a note.
-void dfFerriParete(TListaDistinta& lista, const TArrayFerro3D& ferri, const std::string& nome, std::string& avvisi)
+void dfFerriParete(TListaDistinta& lista, const TArrayFerro3D& ferri, int32_t elemento, const std::string& nome,
+                   std::string& avvisi)
 {
+    genver::TAllaFine azzera([&lista] { lista.Elemento = lista.Posizione = 0; });
+    lista.Elemento = elemento;
     struct TPasso {
         TTipoFerro3D a, b;
         uint8_t tipo;
@@ -618,6 +627,7 @@ void dfFerriParete(TListaDistinta& lista, const TArrayFerro3D& ferri, const std:
             lista.Ferro.TipoFerro = ps.tipo == checkdata::TDF_StafParete ? checkdata::TF_Sagomato
                                     : f.Tipo == ps.a                    ? checkdata::TF_DirittoSup
                                                                         : checkdata::TF_DirittoInf;
+            lista.Posizione = f.Id;
             lista.Ferro.Num = f.Num;
             lista.Ferro.fi = f.Dia;
             lista.Ferro.Nv = static_cast<uint8_t>(f.Vert.size());
@@ -659,7 +669,7 @@ void dfPareti(const nubrel::TInputMovra& modello, TListaDistinta& lista, IFontiF
         p->FileRead(w);
         lista.Piano = p->Piano;
         lista.Telaio = 0;
-        dfFerriParete(lista, dati.Ferri, "Parete " + std::to_string(w + 1), avvisi);
+        dfFerriParete(lista, dati.Ferri, static_cast<int32_t>(w + 1), "Parete " + std::to_string(w + 1), avvisi);
         for (const auto& a : dati.Avvisi)
             avvisi += "\n" + a;
     }

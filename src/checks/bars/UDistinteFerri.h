@@ -1,8 +1,9 @@
 #pragma once
 // Rebar schedules: every bar of the drawing data reduced to a normalised
 // shape (coordinates in mm, smallest X and Y at 0), merged with the identical
-// shapes already collected and counted per storey and per frame; the entries
-// are written to the schedule files longest first, grouped by kind.
+// shapes already collected and counted per storey and per frame (a wall's
+// bars only with those of its own wall and position); the entries are
+// written to the schedule files longest first, grouped by kind.
 #include <cstdint>
 #include <vector>
 
@@ -27,12 +28,16 @@ public:
 
     checkdata::TFerroTravata Ferro;  // the working bar (mm)
     int Piano = 0, Telaio = 0;       // where the working bar is counted
+    // The element whose sheet numbers the working bar and its position
+    // there (0 and 0: a bar scheduled across the building); an entry takes
+    // only bars of its own element and position.
+    int32_t Elemento = 0, Posizione = 0;
 
     // Smallest X and Y of vertices 1..Nv moved to 0.
     void NormalizzaFerroDistinta();
-    // The first entry of that kind and steel whose diameter, vertex count
-    // and polyline (either way round, compared in cm to the unit) match the
-    // working bar; -1 when none. Remembered for the next add.
+    // The first entry of that kind and steel, of the working bar's element
+    // and position, whose diameter, vertex count and polyline (either way
+    // round, compared in cm to the unit) match the working bar; -1 when none. Remembered for the next add.
     int CercaVoceDistinta(uint8_t tipo, int32_t acciaio);
     // Adds the working bar to the entry of the last search, or inserts a
     // new entry after the last one not shorter than it: of length `luce`

@@ -286,6 +286,13 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
     std::memcpy(&ao, e + ElemPareteCA::ArmOr, sizeof ao);
     const double L = p.Luce, s = p.Spess, cop = p.Cop;
     const int fi = av.DiametroProgetto, righe = e[PezzoPareteCA::Righe];
+    // A block-formwork wall of one piece is checked as one pier: its record
+    // keeps the pier's bars, which stand in the blocks' cores (their places
+    // are the block's, not a grid of the record); saying its design was not
+    // recorded would send the user to check a wall that was checked.
+    if (fi == 0 && ao.DiametroProgetto == 0 &&
+        e[PezzoMaschioAperture::Base + PezzoMaschioAperture::Marca] == PezzoMaschioAperture::MarcaMaschio)
+        return spnNonDecodificata(TestoSezioneParetePerBlocchi);
     if (fi == 0 || ao.DiametroProgetto == 0)
         return spnNonDecodificata("Armature di progetto della parete non registrate");
     if (!std::isfinite(L) || !std::isfinite(s) || !std::isfinite(cop) || L <= 0 || s <= 0 || cop < 0 ||

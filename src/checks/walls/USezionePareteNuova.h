@@ -52,6 +52,13 @@ struct TFerriSezionePareteNuova {
     std::vector<double> YLong, XStaffe;
 };
 
+// Why a block-formwork wall of one piece shows no bars in plan: checked as
+// one pier, its bars stand in the blocks' cores, which the record does not
+// place; the wall's sheet draws them.
+inline constexpr const char* TestoSezioneParetePerBlocchi =
+    "Parete in blocchi cassero verificata come un maschio: barre nei nuclei dei blocchi, disegnate nella tavola "
+    "della parete e non in questa sezione";
+
 // The bars of piece `pezzo` (0-based, as the wall's result pieces) of the
 // newer concrete wall `p`, rebuilt from its ultimate-state design record.
 TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, int pezzo);

@@ -48,6 +48,16 @@ std::string TestoQuantitaDistinta(const checkdata::TDistintaFerri& d)
                    static_cast<long long>(d.Ferro.Num) * ArrotondaPari(d.Luce), PesoVoceDistinta(d));
 }
 
+std::string TestoPosizioneDistinta(const checkdata::TDistintaFerri& d)
+{
+    if (d.Elemento <= 0)
+        return {};
+    std::string t = "Parete " + std::to_string(d.Elemento);
+    if (d.Posizione > 0)
+        t += " Pos " + std::to_string(d.Posizione);
+    return t;
+}
+
 bool StaffaCircolareDistinta(const checkdata::TDistintaFerri& d)
 {
     return d.TipoFerro == checkdata::TDF_StafColonna && d.Ferro.Nv >= 6;
@@ -79,7 +89,18 @@ bool DisegnaDistintaFerri(TGraficizzazioneEntita& disegno, const checkdata::TDis
         maxX = std::max(maxX, v.x / 10.0f);
         maxY = std::max(maxY, v.y / 10.0f);
     }
-    const float W = std::max(maxX, 350.0f) + 40, H = std::max(maxY, 20.0f) + 40;
+    // The kind line names the wall and the position the bars are marked
+    // with on its sheet; the card is widened to hold it (0.8 of the text
+    // height a character), clear of the storey counts beside it.
+    const std::string posizione = TestoPosizioneDistinta(d);
+    std::string intestazione = DescrizioneTipoFerroDistinta(d.TipoFerro, d.Ferro.TipoFerro);
+    if (!posizione.empty())
+        intestazione += " - " + posizione;
+    intestazione += " - Tipo=" + materiale;
+    float W = std::max(maxX, 350.0f) + 40;
+    if (!posizione.empty())
+        W = std::max(W, 0.8f * 15.0f * static_cast<float>(intestazione.size()) + 20.0f);
+    const float H = std::max(maxY, 20.0f) + 40;
     disegno.Dbox(0, 0, W, H, "0");
     disegno.OffXYM(nv, p, 20, 20);
     if (nv > 0)
@@ -109,8 +130,7 @@ bool DisegnaDistintaFerri(TGraficizzazioneEntita& disegno, const checkdata::TDis
         disegno.QUOTAF(p, -nq, 0, 0, 0, 0, 0, NomeLivelloDisegno(GDL_LIV_FERRIQ), 0, true, 0, 0, molt, 0, "", 0);
 
     disegno.Dbox(0, H, W, H + 40, "0");
-    disegno.DisTesto(0, H + 30, DescrizioneTipoFerroDistinta(d.TipoFerro, d.Ferro.TipoFerro) + " - Tipo=" + materiale,
-                     "LC", 15, 0, "0", true);
+    disegno.DisTesto(0, H + 30, intestazione, "LC", 15, 0, "0", true);
     disegno.DisTesto(0, H + 10, TestoQuantitaDistinta(d), "LC", 15, 0, "0", true);
 
     // Counts per storey in columns 90 wide, the storey index from 0.

@@ -19,6 +19,10 @@ int ContaFerriDistinta(const checkdata::TDistintaFerri& d);
 double PesoVoceDistinta(const checkdata::TDistintaFerri& d);
 // "5Ø20; Lt=3200 cm; P=78.9 daN".
 std::string TestoQuantitaDistinta(const checkdata::TDistintaFerri& d);
+// Where the entry's bars are marked: "Parete 3 Pos 2" for a wall's bars
+// (its record number, as its sheet's title, and the mark on that sheet);
+// empty for the bars scheduled across the building.
+std::string TestoPosizioneDistinta(const checkdata::TDistintaFerri& d);
 // A column stirrup drawn as a ring (6 points or more).
 bool StaffaCircolareDistinta(const checkdata::TDistintaFerri& d);
 

@@ -11,6 +11,7 @@
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -245,7 +246,7 @@ bool NelForoSopra(const TGraficizzAperture& g, std::size_t j, double x, double s
 // panel from the lowest: per pier its vertical bars, horizontal bars and
 // edge ties; then per lintel its longitudinal bars, stirrups and diagonal
 // bars.
-void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
+void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, const checks::TGeometriaBloccoCassero* blocco)
 {
     const double c = g.Copriferro;
     const bool piu = g.Pannelli.size() > 1;
@@ -364,6 +365,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
                 const double r = c + m.FiO / 20.0;
                 for (const double y : Stazioni(z0 + r, z0 + Hm - r, m.PassoO))
                     o.Barre.push_back(Linea(x1, y, x2, y));
+                o.Passo = m.PassoO;
                 const double gancio = 10 * m.FiO / 10.0;
                 o.Lunghezza = (x2 - x1) + 2 * gancio;
                 o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)),
@@ -382,6 +384,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
                 const double lc = std::min(m.LConf, m.Geo.L() / 2);
                 const double r = c + m.FiTie / 20.0;
                 const auto quote = Stazioni(z0 + r, z0 + Hm - r, m.PassoTie);
+                t.Passo = m.PassoTie;
                 for (const double xa : {m.Geo.Da + c, m.Geo.A - c - (lc - c)})
                     for (const double y : quote)
                         t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
@@ -422,6 +425,7 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
                     o.Lunghezza = Lunghezza(o.Sagoma);
                     o.Numero = static_cast<int>(o.Barre.size());
                     o.AltezzaBordo = hb;
+                    o.Passo = b.Interasse;
                     o.Descrizione = std::string("Oriz. Inf. ") + e.lato + " " + nome;
                     aggiungi(std::move(o));
                 }
@@ -492,13 +496,39 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
                 aggiungi(std::move(l));
                 aggiungi(std::move(sopra));
             }
-            {
+            if (blocco) {
+                // A block wall's lintel has no stirrups: its check takes the
+                // bars of the blocks' cores over the opening as its links
+                // (their diameter, one core every half block), so those are
+                // drawn and scheduled: straight bars in each core from the
+                // lintel's bottom to its top inside the cover, as many a
+                // core as the block holds.
+                TGruppoFerriAperture v;
+                v.Tipo = TTipoFerroAperture::Verticale;
+                v.Fi = t.FiStaffe;
+                const auto xs = checks::PosizioniBarreCassero(*blocco, g.L, t.Geo.Da, t.Geo.A,
+                                                              static_cast<uint8_t>(t.FiStaffe),
+                                                              static_cast<uint8_t>(t.FiLong));
+                const double z1 = t.Geo.ZBase + c, z2 = t.Geo.ZTesta - c;
+                if (z2 > z1)
+                    for (const double x : xs)
+                        v.Barre.push_back(Linea(x, z1, x, z2));
+                v.Sagoma = Linea(0, 0, 0, z2 - z1);
+                v.Lunghezza = z2 - z1;
+                v.Numero = static_cast<int>(
+                    v.Barre.size() * checks::PosizioniTrasversaliCassero(*blocco, static_cast<uint8_t>(t.FiStaffe),
+                                                                         static_cast<uint8_t>(t.FiLong))
+                                         .size());
+                v.Descrizione = "Verticali nei nuclei " + nome;
+                aggiungi(std::move(v));
+            } else {
                 TGruppoFerriAperture s;
                 s.Tipo = TTipoFerroAperture::Staffa;
                 s.Fi = t.FiStaffe;
                 const double r = c + t.FiStaffe / 20.0;
                 for (const double x : Stazioni(t.Geo.Da + 5, t.Geo.A - 5, t.PassoStaffe))
                     s.Barre.push_back(Linea(x, t.Geo.ZBase + r, x, t.Geo.ZTesta - r));
+                s.Passo = t.PassoStaffe;
                 const double b = std::max(P.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
                 s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
                 s.Lunghezza = Lunghezza(s.Sagoma);
@@ -748,7 +778,7 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
             g.Travi.push_back(t);
         }
     }
-    LaFerriAperture(g, in);
+    LaFerriAperture(g, in, g.Blocchi ? &blocco : nullptr);
     g.Ok = true;
     return g;
 }
@@ -1028,7 +1058,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             if (gr.Tipo == TTipoFerroAperture::Legatura && gr.Barre.size() > 1)
                 passo = gr.Barre[1].front().Y - b0.front().Y;
             testo = "(" + std::to_string(gr.Posizione) + ") Ø" + std::to_string(gr.Fi) + "/" +
-                    std::to_string(std::lround(std::fabs(passo)));
+                    (gr.Passo > 0 ? TestoPassoFerri(gr.Passo) : std::to_string(std::lround(std::fabs(passo))));
             // The edge stirrups stop within the critical height: how high.
             if (bordo)
                 testo += " h=" + std::to_string(std::lround(gr.AltezzaBordo));

@@ -99,6 +99,10 @@ struct TGruppoFerriAperture {
     int Pannello = 0; // of its pier or lintel
     double Lunghezza = 0;
     double AltezzaBordo = 0; // edge stirrups: the height they are laid over, from the pier's base
+    // The design's spacing of bars laid at a spacing (cm, 0 for the others):
+    // the elevation's mark says it, not the even spacing they are laid at,
+    // which is never wider and rounded could read wider.
+    double Passo = 0;
     bool Ripresa = false;    // starter bars in the foundation
     std::string Descrizione;
 };

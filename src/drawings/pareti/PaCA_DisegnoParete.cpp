@@ -268,6 +268,24 @@ constexpr float kRiga = 10 * kScalaTabelle, kTestoTabella = 5 * kScalaTabelle,
 
 std::string Intero(double v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }
 
+std::string Passo(double v) { return TestoPassoFerri(v); }
+
+} // namespace
+
+std::string TestoPassoFerri(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", std::nearbyint(v * 100.0) / 100.0);
+    std::string t = b;
+    while (!t.empty() && t.back() == '0')
+        t.pop_back();
+    if (!t.empty() && t.back() == '.')
+        t.pop_back();
+    return t == "-0" ? "0" : t;
+}
+
+namespace {
+
 // The column of tables, drawn downwards from (X, Y): Y is the top of the
 // next row.
 struct TTabelle {
@@ -322,7 +340,11 @@ void RigaCon(TTabelle& T, float W, float e, std::initializer_list<float> v)
 }
 
 void RigaTabellaMaterialiPSCA(TTabelle& T, float e) { T.Riga(80 + e, {40 + e / 2}); }
-void RigaTabellaArmaturePSCA(TTabelle& T, float e) { RigaCon(T, 100 + e, e, {40, 60, 80}); }
+// `ep`: the spacing column widened for its longest figure.
+void RigaTabellaArmaturePSCA(TTabelle& T, float e, float ep = 0)
+{
+    RigaCon(T, 100 + e + ep, e, {40, 60, 80 + ep});
+}
 void RigaTabellaLegaturePSCA(TTabelle& T, float e) { RigaCon(T, 140 + e, e, {40, 60, 100}); }
 void RigaTabellaForiPSCA(TTabelle& T) { T.Riga(100, {20, 40, 60, 80}); }
 void RigaTabellaArmInclinataPSCA(TTabelle& T, float e) { RigaCon(T, 120 + e, e, {40, 60, 80, 100}); }
@@ -371,28 +393,42 @@ void DisegnaTabellaArmaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
 {
     const float e = dop.size() > 1 ? 20.0f : 0.0f;
     const auto& b0 = dop[0].ArmProg.DatiArmTrasvAggBordiParete;
+    // The spacings print as the design holds them ("20.08"): the column
+    // takes the longest, 0.8 of the text height (5) a character, 1 clear on
+    // the left and the 2 of the right-aligned figures on the right, never
+    // narrower than its 20.
+    std::size_t caratteri = 0;
+    for (const auto& p : dop) {
+        const auto& a = p.ArmProg;
+        caratteri = std::max({caratteri, Passo(a.ArmOr.Interax).size(), Passo(a.ArmV.Interax).size()});
+        if (a.DatiArmTrasvAggBordiParete.Diametro > 0)
+            caratteri = std::max(caratteri, Passo(a.DatiArmTrasvAggBordiParete.Interasse).size());
+        if (!a.BDispUnifArm)
+            caratteri = std::max(caratteri, Passo(a.ArmV.Interax_BlocInt).size());
+    }
+    const float ep = std::max(0.0f, 4.0f * static_cast<float>(caratteri) + 3 - 20);
     for (std::size_t i = 0; i < dop.size(); ++i) {
         const auto& a = dop[i].ArmProg;
         const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
         if (i == 0) {
-            T.Titolo(50 + e / 2, "Armature");
-            RigaTabellaArmaturePSCA(T, e);
+            T.Titolo(50 + (e + ep) / 2, "Armature");
+            RigaTabellaArmaturePSCA(T, e, ep);
             if (e > 0)
                 T.Testo(T.C(10), "Strato", "CD");
             T.Testo(T.C(e + 20), "TIPO", "CD");
             T.Testo(T.C(e + 50), "\xC3\x98", "CD");
-            T.Testo(T.C(e + 70), "Passo", "CD");
-            T.Testo(T.C(e + 90), "Pos", "CD");
+            T.Testo(T.C(e + 70 + ep / 2), "Passo", "CD");
+            T.Testo(T.C(e + 90 + ep), "Pos", "CD");
             T.Fine();
         }
         auto riga = [&](const std::string& et, int fi, float passo, const std::string& pos, bool strato) {
-            RigaTabellaArmaturePSCA(T, e);
+            RigaTabellaArmaturePSCA(T, e, ep);
             if (strato && e > 0)
                 T.Testo(T.C(10), std::to_string(i + 1), "CD");
             T.Testo(T.C(e + 38), et, "RD");
             T.Testo(T.C(e + 58), std::to_string(fi), "RD");
-            T.Testo(T.C(e + 78), Intero(passo), "RD");
-            T.Testo(T.C(e + 98), pos, "RD");
+            T.Testo(T.C(e + 78 + ep), Passo(passo), "RD");
+            T.Testo(T.C(e + 98 + ep), pos, "RD");
             T.Fine();
         };
         riga("Oriz.", a.ArmOr.DiametroProgetto, a.ArmOr.Interax, std::to_string(n.PosOr), true);
@@ -433,9 +469,10 @@ void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
         // plus one, times the vertical bars' spacing. A design that kept no
         // ties (no diameter, no count a square metre) gives no figure to
         // print, and a spacing of 0 is none: "-", never a 0 or a spacing
-        // made from nothing.
+        // made from nothing. Spacings print as laid (3 x 25.914 as 77.74:
+        // rounded to 78 the ties read wider apart than they are).
         const bool registrate = L.Diametro > 0 || L.NumLegature_X_mq > 0;
-        auto cella = [&](float v) { return registrate && v > 0 ? Intero(v) : std::string("-"); };
+        auto cella = [&](float v) { return registrate && v > 0 ? Passo(v) : std::string("-"); };
         auto riga = [&](const char* et, float passoOr, float passoV, bool strato) {
             RigaTabellaLegaturePSCA(T, e);
             if (strato && e > 0)

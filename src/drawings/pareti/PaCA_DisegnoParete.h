@@ -26,6 +26,11 @@ struct TTavolaPSCA {
 
 void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g, const TTavolaPSCA& t);
 
+// A bar spacing (cm) as the design holds it, to the hundredth and without
+// trailing zeros: 20 as "20", 22.5 as "22.5". Rounded to the centimetre it
+// read 22 where the bars are 22.5 apart, a spacing the design never checked.
+std::string TestoPassoFerri(double passo);
+
 // The short designation of a concrete and of a reinforcing steel under the
 // project's code (NTC 2018, NTC 2008, Eurocode: "C25/30", "B450C", "B450A",
 // "Utente" for any other steel). A material without a class, or a code

@@ -444,7 +444,14 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
         }
     const int fiV0 = dop[0].ArmProg.ArmV.DiametroProgetto, fiO0 = dop[0].ArmProg.ArmOr.DiametroProgetto;
     if (fiV0 == 0 || fiO0 == 0) {
-        g.MotivoNonDisegnabile = "Armature di progetto della parete non registrate";
+        // A block wall checked as one pier keeps the pier's bars, not a
+        // design of the wall: say which of them its check left unrecorded.
+        if (dop[0].DaMaschio)
+            g.MotivoNonDisegnabile = std::string("Parete in blocchi cassero: ") +
+                                     (fiV0 == 0 ? "barre verticali dei nuclei" : "barre orizzontali dei corsi") +
+                                     " non registrate dalla verifica del maschio";
+        else
+            g.MotivoNonDisegnabile = "Armature di progetto della parete non registrate";
         return;
     }
     const float minimo = 2 * G.Coprif + 2 * fiV0 / 10.0f + 2 * fiO0 / 10.0f;

@@ -74,7 +74,10 @@ void TFontiFerriPareteTavole::GeneraFerriParete(const nubrel::TInputMovra& model
     f.VettBordNoCop = g.Contorno;
     f.VettBordExNoCop = g.Contorno;
     f.VettForiNoCop = g.Fori;
-    for (const auto& b : t.Ferri) {
+    // Each bar goes to the schedule with the "Pos n" the sheet marks it with.
+    for (std::size_t i = 0; i < t.Ferri.size(); ++i) {
+        auto b = t.Ferri[i];
+        b.Id = i < t.PosizioneFerro.size() ? t.PosizioneFerro[i] : 0;
         switch (b.Tipo) {
         case checks::TF3D_Oriz_Sta: f.FerriInfittimento.push_back(b); break;
         case checks::TF3D_Oriz_Sup:

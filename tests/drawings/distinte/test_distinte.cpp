@@ -159,6 +159,35 @@ TEST(DistintaFerri, StaffeEVoceVuota)
     EXPECT_TRUE(v.dxf.Disegno().entita.empty());
 }
 
+// A wall's entry names the wall and the position its sheet marks the bars
+// with, the card widened to hold the line: "Vert Parete - Parete 3 Pos 12 -
+// Tipo=B450C" is 42 characters, 0.8 x 15 each and 20 clear, 524 wide
+// against the 390 of a bar of 3 m; the storey counts start beyond it.
+TEST(DistintaFerri, VoceDiParetePortaLaPosizione)
+{
+    auto d = Voce(checkdata::TDF_VertParete, 6, 12, 300, {{0, 0}, {3000, 0}});
+    d.NumPerPiano = {0, 6};
+    d.Elemento = 3;
+    d.Posizione = 12;
+    EXPECT_EQ(TestoPosizioneDistinta(d), "Parete 3 Pos 12");
+    TDisegno t;
+    ASSERT_TRUE(DisegnaDistintaFerri(t.dis, d, "B450C"));
+    EXPECT_EQ(t.Testi("Vert Parete - Parete 3 Pos 12 - Tipo=B450C"), 1);
+    double x0, y0, x1, y1;
+    t.Estensione("0", x0, y0, x1, y1);
+    EXPECT_NEAR(x1, 524 + 90, 1e-3);
+    for (const auto& e : t.dxf.Disegno().entita)
+        if (e.testo == "P1=6")
+            EXPECT_NEAR(e.punti.at(0).X, 524, 1e-3);
+    ControllaDxf(t, "parete_posizione");
+    // Without a position (a wall of no numbered sheet) the wall alone; a
+    // beam's entry as before.
+    d.Posizione = 0;
+    EXPECT_EQ(TestoPosizioneDistinta(d), "Parete 3");
+    d.Elemento = 0;
+    EXPECT_EQ(TestoPosizioneDistinta(d), "");
+}
+
 // Every entry of the example's schedule through the window's phase: one
 // card per entry with bars, their weights adding up to the script's sum
 // over the schedule file.

@@ -125,3 +125,12 @@ atteso("pier widths", pil[0][1] - pil[0][0], 130, 1e-9)
 atteso("second pier", pil[1][1] - pil[1][0], 230, 1e-9)
 atteso("door from the fixed line", xdoor, 150, 1e-9)
 atteso("lintel span", bdoor, 100, 1e-9)
+
+# The elevation's marks of bars laid at a spacing: the design's spacing as it
+# holds it, to the hundredth without trailing zeros (the bars laid evenly at
+# no more than it): piers' horizontal bars at 22.5 "Ø8/22.5", the lintels'
+# stirrups at 10 "Ø8/10".
+def passo_testo(v):
+    return ("%.2f" % (round(v * 100) / 100)).rstrip("0").rstrip(".")
+atteso("pier horizontal spacing", float(passo_testo(22.5)), 22.5, 1e-9)
+atteso("lintel stirrup spacing", float(passo_testo(10)), 10, 1e-9)

@@ -155,6 +155,19 @@ if __name__ == "__main__":
     atteso("pier 2 rows", len(m2), 9)
     atteso("pier 1 last row", m1[-1], 195, 1e-9)
     atteso("pier 2 first row", m2[0], 305, 1e-9)
+    # The lintel over the door, [200, 290] from z 210 to the top at 300:
+    # no stirrups. The block-wall check takes the cores' vertical bars over
+    # the opening as its links (their diameter phi 14, one core every half
+    # block, Lm / 2), so the cores of the pattern over the door hold them,
+    # at least e + phiV/2 + phiL from the opening's edges (phiL 10 the
+    # lintel's course bars), two a core, each from the lintel's bottom to
+    # its top inside the cover 3.
+    ar = maschio(500, 45, 15, 200, 290, 14, 10)
+    print("architrave:", ar)
+    for x in ar:
+        atteso("lintel core", x, [215, 240, 260, 285], 1e-9)
+    atteso("lintel core bars", 2 * len(ar), 8)
+    atteso("lintel core bar length", (300 - 3) - (210 + 3), 84, 1e-9)
     # Two bars a row (13.2 and 21.8 across), the horizontal bars of a
     # course at 12 and 23: 18 vertical bars a pier.
     atteso("pier bars", 2 * len(m1), 18)

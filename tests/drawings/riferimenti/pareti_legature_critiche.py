@@ -66,5 +66,7 @@ atteso("ties before", len(before), 5)
 # The sheet's tie table: horizontal tie spacing (untied + 1) x the rows'
 # spacing: out of the ends the web's rows, in the ends the end rows'.
 sv_web, sv_end = 181.4 / 7, 54.8 / 5
-atteso("table, Non Conf", round(3 * sv_web), 78)
-atteso("table, Conf", round(2 * sv_end), 22)
+# Printed to the hundredth as laid (rounded to the cm they read 78 and 22,
+# ties wider apart than they are).
+atteso("table, Non Conf", round(3 * sv_web, 2), 77.74, 1e-9)
+atteso("table, Conf", round(2 * sv_end, 2), 21.92, 1e-9)

@@ -13,7 +13,7 @@ Ties (NTC 2018 §7.4.6.2.4): 9 a m2, 6 mm, rows every 25 cm (the horizontal
 bars'); bars left untied between two tied ones floor(k/9) - 1 with
 k = floor(100/25) floor(100/20.1167) crossings a m2 (0 when k <= 9).
 Sheet "LEGATURE", row "Non Conf": the diameter, (untied + 1) x the rows'
-spacing rounded, the ties' vertical spacing rounded.
+spacing and the ties' vertical spacing, to the hundredth.
 
 Plan section (the far face's bar line is cut at y0 + s - P, P = max(phi_l,
 phi_o)/10 + c + phi_l/20, y0 = -120): a tie on every row but the two end ones
@@ -41,7 +41,7 @@ k = math.floor(100 / sh) * math.floor(100 / sv)
 untied = k // n - 1 if k > n else 0
 print(f"rows {sv:.4f} apart, crossings {k}, untied {untied}")
 atteso("untied", untied, 0)
-atteso("sheet horizontal", round((untied + 1) * sv), 20)
+atteso("sheet horizontal", round((untied + 1) * sv, 2), 20.08, 1e-9)
 atteso("sheet vertical", round(sh), 25)
 
 gL = max(fi_l, fi_o) / 10 + c - fi_l / 20
@@ -58,3 +58,6 @@ atteso("bend radius", r0, 0.8, 1e-9)
 atteso("far bar line", yB, -104.3, 1e-9)
 atteso("table horizontal", fi_o, 10)
 atteso("table horizontal spacing", sh, 25, 1e-9)
+# Sheet "Armature", row "Vert.": the rows' spacing as the design holds it,
+# to the hundredth (a figure on a signed sheet is not rounded to the cm).
+atteso("table vertical spacing", round(sv, 2), 20.08, 1e-9)

@@ -136,6 +136,15 @@ fck, Rck = 25, 30
 atteso("fck", fck, 25)
 # Ties: every second bar tied (one untied between), vertical spacing 40.
 atteso("passo legature orizz", (1 + 1) * 20, 40)
+# "Armature" table: a spacing printed as the design holds it, to the
+# hundredth without trailing zeros (a figure on a signed sheet is never
+# rounded: 22.5 cm printed "22" is a spacing nobody checked).
+def passo_testo(v):
+    t = "%.2f" % (round(v * 100) / 100)
+    return t.rstrip("0").rstrip(".")
+for v, testo in ((20, "20"), (22.5, "22.5"), (12.25, "12.25"), (17.5, "17.5"), (10.96, "10.96")):
+    assert passo_testo(v) == testo, (v, passo_testo(v))
+    print("passo %s -> %s" % (v, passo_testo(v)))
 # Inclined-bar table: each bundle drawn as its four outer bars, 2 bundles.
 atteso("barre inclinate", 4 * 2, 8)
 atteso("passo staffe inclinate", 25, 25)
@@ -149,7 +158,8 @@ atteso("parete 8 vert", n8[0]["v"][0], 2)
 # (the preferences' uniform spacings): the web of wall 2 below, 250 x 20 with
 # phi 12 ends over lc = 50 cm, its web between the bands' last bars at
 # 50 - 0.6 within 25 cm (NTC 2018 par. 7.4.6.2.4 asks at most 30): 21.6 cm;
-# twelve gaps of 20.12 cm, thirteen rows; the table rounds it to 20.
+# twelve gaps of 20.12 cm, thirteen rows, 20 to the cm (the "Armature"
+# table prints the design's own 20.08: pareti_legature_parete8.py).
 anima2 = 250 - 2 * (50 - 0.6)
 passo2 = anima2 / math.ceil(anima2 / 25 - 1e-9)
 luce8 = 250 - 2 * (3 + 0.8 + 0.5)
