@@ -679,7 +679,10 @@ TEST(CarpenterieSolai, PignatteUnaAUnaDalCentroDellaFila)
 // Reference: riferimenti/carpenterie_pignatte.py. A timber floor (kind 13)
 // whose type gives its joists 8 x 20: 7 joists at 50 from the strip's line,
 // each two edges 4 either side and its section "L8x20" on
-// "SOLAI_Travetti_Legno"; without the joists' height the note instead.
+// "SOLAI_Travetti_Legno" at its middle, but for the joist on the strip's
+// line, whose section slides to x 194, clear of the strip's name
+// and of the level mark; without the
+// joists' height the note instead.
 TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
 {
     nubrel::TTipoSolaio ts;
@@ -706,10 +709,17 @@ TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
         } else if (q.tipo == vantor::DxfTipo::Testo) {
             sezioni.push_back(q.testo);
             ASSERT_FALSE(q.punti.empty());
-            EXPECT_NEAR(q.punti[0].X, 250, 1e-3);
+            // The joist on the strip's line: its section slid along it off
+            // the strip's name "STC1" at (250, 200).
+            EXPECT_NEAR(q.punti[0].X, std::abs(q.punti[0].Y - 204) < 1e-3 ? 194 : 250, 1e-3) << q.punti[0].Y;
             EXPECT_NEAR(std::remainder(q.punti[0].Y - 4, 50.0), 0, 1e-3);
         }
     }
+    int nomi = 0;
+    for (const auto& q : ent)
+        nomi += q.tipo == vantor::DxfTipo::Testo && q.testo == "STC1" && !q.punti.empty() &&
+                std::abs(q.punti[0].X - 250) < 1e-3 && std::abs(q.punti[0].Y - 200) < 1e-3;
+    EXPECT_EQ(nomi, 1);
     std::multiset<long> attesi;
     for (int j = 1; j <= 7; ++j)
         attesi.insert({(50L * j - 4) * 10, (50L * j + 4) * 10});

@@ -1331,7 +1331,8 @@ void TCarpenteria::LiberaEtichetteAste()
             continue;
         auto& e = d.entita[static_cast<std::size_t>(ie)];
         const std::size_t io = static_cast<std::size_t>(stanzaDi[static_cast<std::size_t>(ie)]);
-        const auto libera = [&](const TRiquadroTesto& r) {
+        const auto libera = [&](TRiquadroTesto r) {
+            r.x0 -= l.Margine, r.y0 -= l.Margine, r.x1 += l.Margine, r.y1 += l.Margine;
             for (std::size_t k = 0; k < riquadri.size(); ++k)
                 if (k != io && r.Incontra(riquadri[k]))
                     return false;

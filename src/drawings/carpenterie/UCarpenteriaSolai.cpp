@@ -815,6 +815,11 @@ int TCarpenteria::DisegnaTravettiLegno(const TVetPointS& contorno, const TPointS
         }
         const TPointS m = mondo((a0[0] + a1[0]) / 2, (a0[1] + a1[1]) / 2 + mezzo);
         DXFReader1.AddTesto(m.X, m.Y, sezione, "CD", 12, static_cast<float>(d), livello);
+        // The strip's axis runs along a joist where the pitch falls on it:
+        // its name at the axis's middle would sit on the section; the
+        // section slides along its joist, as a member's label does.
+        const TPointS q0 = mondo(a0[0], a0[1]), q1 = mondo(a1[0], a1[1]);
+        EtichetteAste.push_back({sezione, livello, {m.X, m.Y}, q0.X, q0.Y, q1.X, q1.Y, 12});
     }
     return static_cast<int>(coppie.size());
 }
