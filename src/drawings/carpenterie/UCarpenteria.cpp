@@ -613,6 +613,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     st.freccia = 5.0 * Scala.IncrIngTxt;
     doc.AttivaStileQuota("Carpenteria");
     EtichetteAste.clear();
+    ImprontePareti.clear();
     Jqxmin = Jqymin = std::numeric_limits<float>::max();
     Jqxmax = Jqymax = -std::numeric_limits<float>::max();
     const bool intervento = InputMovra.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
@@ -1152,8 +1153,10 @@ void TCarpenteria::DisegnaTraviPareti()
         if (r.size() != 4)
             continue;
         const std::string& liv = b.parete ? livPar : livTra;
-        if (b.parete)
+        if (b.parete) {
             TratteggiaParete(*this, i, membri, alNodo, colonne);
+            ImprontePareti.push_back(r);
+        }
         // The two faces, trimmed at the nodes.
         for (const auto& lato : {TSegmento{r[0].X, r[0].Y, r[1].X, r[1].Y}, TSegmento{r[3].X, r[3].Y, r[2].X, r[2].Y}})
             for (const auto& s : Ritaglia(lato, ostacoli, chiusi))

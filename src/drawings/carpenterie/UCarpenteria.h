@@ -473,6 +473,15 @@ private:
         double Margine = 0;
     };
     std::vector<TEtichettaAsta> EtichetteAste;
+public:
+    // The footprints of the storey's walls as DisegnaTraviPareti drew them:
+    // the floors' fill (blocks, joists) is kept off them.
+    std::vector<TVetPointS> ImprontePareti;
+    // The fill entities written from `primo` on (on the blocks' and the
+    // timber joists' layers) cut off the walls' footprints: a line loses
+    // its stretches over a wall, a block its part over it (a block round a
+    // whole wall goes).
+    void TogliRiempimentoDallePareti(std::size_t primo);
 };
 
 } // namespace drawings::carpenterie
