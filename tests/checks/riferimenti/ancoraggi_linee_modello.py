@@ -100,7 +100,7 @@ atteso("valley: bottom bar kink x", xv, 5060.56, 0.006)
 # ---- gradino (600 then 400): the deeper span's bottom bars (y = -560) would
 # leave the 400 deep span's concrete (its bottom at -400): bent up at the
 # column's far face less the cover, x = 5000 + 110, by the bent length less
-# the straight part 110 (never past the top bar line, -40).
+# the 110 of the straight stretch (never past the top bar line, -40).
 atteso("step: deep bar corner x", 5000 + A, 5110, 1e-9)
 atteso("step: deep bar leg end y", -(600 - c) + (LpI - A), -88.84, 0.006)
 assert -(600 - c) + (LpI - A) < -c
