@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -593,7 +594,8 @@ TEST(CarpenterieSolai, EsempioPareteSolai3e4ConLeLoroArmature)
 // check's bands: solid 30 and 40, semi-solid 80 at the first support. The
 // plan generated, the drawing's entities returned and stored as `dxf`.
 std::vector<vantor::DxfEntita> PannelloDiUnaStriscia(const std::string& nome, const nubrel::TTipoSolaio& ts,
-                                                     float L, fs::path& dxf)
+                                                     float L, fs::path& dxf,
+                                                     const std::function<void(nubrel::TInputMovra&)>& altro = {})
 {
     nubrel::TInputMovra m;
     m.nuovoFile(false);
@@ -603,6 +605,8 @@ std::vector<vantor::DxfEntita> PannelloDiUnaStriscia(const std::string& nome, co
     for (const auto& q : {std::array<float, 2>{0, 0}, {L, 0}, {L, 400}, {0, 400}})
         m.AggiungiFiloFisso(q[0], q[1]);
     const int s1 = m.InserisciSolaio(m.SolaiMaglie, {1, 2, 3, 4}, 1, 1);
+    if (altro)
+        altro(m);
     std::vector<checkdata::TSolaiTraveContinua> r(1);
     auto& t = r[0];
     t.Piano = 1;
@@ -740,10 +744,69 @@ TEST(CarpenterieSolai, PignatteUnaAUnaDalCentroDellaFila)
     }
 }
 
+// A wall standing inside the panel (as a core's walls do), 25 thick along x
+// = 300 from y = 100 to 300, across the rows of blocks: no block and no
+// joist line over it, the rows on both sides of it, and the rows beyond its
+// ends as the panel without it lays them.
+TEST(CarpenterieSolai, RiempimentoFuoriDallaParete)
+{
+    fs::path dxf;
+    int altre = 0;
+    const auto senza = PignattePerFila(PannelloDiUnaStriscia("pignatte_senza_parete", TipoTravettiPignatte(25, 10), 500, dxf), altre);
+    const auto ent = PannelloDiUnaStriscia("pignatte_parete", TipoTravettiPignatte(25, 10), 500, dxf,
+                                           [](nubrel::TInputMovra& m) {
+                                               const int a = m.AggiungiFiloFisso(300, 100);
+                                               const int b = m.AggiungiFiloFisso(300, 300);
+                                               m.InserisciMuro(a, b, 1, 25, 0, 1);
+                                           });
+    const auto sopra = [](double x, double y) { return x > 287.6 && x < 312.4 && y > 100.1 && y < 299.9; };
+    int pignatte = 0;
+    for (const auto& q : ent) {
+        if (q.layer != "Pignatte" || q.punti.size() < 2)
+            continue;
+        ++pignatte;
+        const std::size_t n = q.punti.size(), lati = q.chiusa ? n : n - 1;
+        for (std::size_t k = 0; k < lati; ++k) {
+            const auto &a = q.punti[k], &b = q.punti[(k + 1) % n];
+            for (int t = 0; t <= 100; ++t) {
+                const double x = a.X + (b.X - a.X) * t / 100, y = a.Y + (b.Y - a.Y) * t / 100;
+                EXPECT_FALSE(sopra(x, y)) << x << " " << y;
+            }
+        }
+    }
+    EXPECT_GT(pignatte, 0);
+    const auto con = PignattePerFila(ent, altre);
+    ASSERT_EQ(con.size(), senza.size());
+    int tagliate = 0;
+    for (const auto& [y, v] : con) {
+        const auto& prima = senza.at(y);
+        if (y + 40 <= 100 || y >= 300) {
+            EXPECT_EQ(v, prima) << y;
+            continue;
+        }
+        // A row across the wall: blocks up to its faces on either side.
+        ++tagliate;
+        bool sx = false, dx = false;
+        for (const auto& b : v) {
+            sx = sx || std::abs(b[1] - 287.5) < 1e-3;
+            dx = dx || std::abs(b[0] - 312.5) < 1e-3;
+        }
+        EXPECT_TRUE(sx && dx) << y;
+    }
+    EXPECT_GT(tagliate, 0);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 // Reference: riferimenti/carpenterie_pignatte.py. A timber floor (kind 13)
 // whose type gives its joists 8 x 20: 7 joists at 50 from the strip's line,
 // each two edges 4 either side and its section "L8x20" on
-// "SOLAI_Travetti_Legno"; without the joists' height the note instead.
+// "SOLAI_Travetti_Legno" at its middle, but for the joist on the strip's
+// line, whose section slides to x 194, clear of the strip's name
+// and of the level mark; without the
+// joists' height the note instead.
 TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
 {
     nubrel::TTipoSolaio ts;
@@ -770,10 +833,17 @@ TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
         } else if (q.tipo == vantor::DxfTipo::Testo) {
             sezioni.push_back(q.testo);
             ASSERT_FALSE(q.punti.empty());
-            EXPECT_NEAR(q.punti[0].X, 250, 1e-3);
+            // The joist on the strip's line: its section slid along it off
+            // the strip's name "STC1" at (250, 200).
+            EXPECT_NEAR(q.punti[0].X, std::abs(q.punti[0].Y - 204) < 1e-3 ? 194 : 250, 1e-3) << q.punti[0].Y;
             EXPECT_NEAR(std::remainder(q.punti[0].Y - 4, 50.0), 0, 1e-3);
         }
     }
+    int nomi = 0;
+    for (const auto& q : ent)
+        nomi += q.tipo == vantor::DxfTipo::Testo && q.testo == "STC1" && !q.punti.empty() &&
+                std::abs(q.punti[0].X - 250) < 1e-3 && std::abs(q.punti[0].Y - 200) < 1e-3;
+    EXPECT_EQ(nomi, 1);
     std::multiset<long> attesi;
     for (int j = 1; j <= 7; ++j)
         attesi.insert({(50L * j - 4) * 10, (50L * j + 4) * 10});

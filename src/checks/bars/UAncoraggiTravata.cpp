@@ -689,18 +689,27 @@ void TagliaFerriAlaAppoggi(int32_t nCampate, const TVettS& Larghezze, const TVet
 // ---------------------------------------------------------------------------
 // Clean-up and measured anchorages.
 
-void AllungaTrattiTerminaliFerri(TFerriOtt& Ferri, float Minimo)
+void AllungaTrattiTerminaliFerri(TFerriOtt& Ferri, float Minimo, float LunghezzaMassima)
 {
     for (auto& p : Ferri.Coordinate) {
         const std::size_t n = p.size();
         if (n <= 3)
             continue;
+        float lunghezza = 0;
+        LunghezzaPolilinea(p, lunghezza);
         auto allunga = [&](const TPuntoFerro& A, TPuntoFerro& B) {
             const float l = atDistanza(A, B);
             // A leg of no length has no direction to grow along.
             if (!(l < Minimo) || l <= 0)
                 return;
-            const double k = Minimo / double(l);
+            // A stock bar cut to its length cannot give more.
+            float nuova = Minimo;
+            if (LunghezzaMassima > 0)
+                nuova = std::min(nuova, l + std::max(0.0f, LunghezzaMassima - lunghezza));
+            if (!(nuova > l))
+                return;
+            lunghezza += nuova - l;
+            const double k = nuova / double(l);
             B.x = static_cast<float>(A.x + (double(B.x) - A.x) * k);
             B.y = static_cast<float>(A.y + (double(B.y) - A.y) * k);
         };
@@ -872,7 +881,7 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
     CreaMollettoniEstremiTravata(d, Ferri);
     CompattaFerriOtt(Ferri);
     PiegaFerriEstremiTravata(d, Ferri);
-    AllungaTrattiTerminaliFerri(Ferri, 100.0f);
+    AllungaTrattiTerminaliFerri(Ferri, 100.0f, d.LunghezzaCommerciale);
     if (d.EliminaAllineati)
         EliminaPuntiAllineatiFerri(Ferri);
     TagliaFerriAlaAppoggi(n, d.Larghezze, D.CoordAssePil, Ferri, d.Copriferro);
@@ -940,6 +949,7 @@ TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
         D.InclCampate.push_back(inclinata);
         D.Ala.push_back(c.AlaSup + c.AlaInf);
         D.LungCampata.push_back(c.Xf - c.Xi);
+        d.Pareti[k] = c.Parete ? 1 : 0;
         d.Sezioni.Forme.push_back(c.AlaSup > 0 || c.AlaInf > 0 ? u'T' : u'R');
         d.Sezioni.Dimensioni.push_back({c.Larghezza, c.Altezza, linea.Copriferro});
     }

@@ -263,8 +263,9 @@ void SpezzaFerriDirittiAgliAppoggi(int32_t nCampate, const TDatiFusioneFerri& Da
 // Clean-up and measured anchorages.
 
 // End legs of bars of more than three points shorter than `Minimo` lengthened
-// along their own line.
-void AllungaTrattiTerminaliFerri(TFerriOtt& Ferri, float Minimo);
+// along their own line, never taking the bar past `LunghezzaMassima` (the
+// stock bar; 0: no limit).
+void AllungaTrattiTerminaliFerri(TFerriOtt& Ferri, float Minimo, float LunghezzaMassima = 0);
 // Length along entry `i` from its first point to its crossing with the
 // vertical through `P` (50 mm either side); unchanged when it does not cross.
 void CalcolaAncoraggioInizialeFerro(int32_t i, checkdata::TPuntoFerro P, TFerriOtt& Ferri);
@@ -282,7 +283,7 @@ void CompletaAncoraggiFerri(const TFerriOtt& Prima, TFerriOtt& Ferri);
 // section, then entry by entry the intermediate supports of one depth, the
 // changes of depth and the first and last supports; then the top bars carried
 // across level supports, the bars carried into wall spans, the missing anchorages measured, hairpins, empty entries dropped, legs at supports
-// without width, short end legs lengthened, aligned points removed (when
+// without width, short end legs lengthened (within the stock bar), aligned points removed (when
 // asked) and flange bars carried to the end faces. Bars still ending on a
 // support axis are counted and described in the result.
 TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata& d, TFerriOtt& Ferri);
@@ -292,8 +293,9 @@ TEsitoAncoraggiTravata ElaboraAncoraggiFerriTravata(const TDatiAncoraggiTravata&
 TEsitoAncoraggiTravata FerriSugliAssiAppoggi(const TDatiAncoraggiTravata& d, const TFerriOtt& Ferri);
 
 // The pass's data from a line laid by PosaFerriLinea (its first family's
-// spans and supports): supports on the line's top face, Eurocode rule unless
-// the line asks a number of diameters, no hairpins asked.
+// spans and supports): supports on the line's top face, its walls marked,
+// Eurocode rule unless the line asks a number of diameters, no hairpins
+// asked.
 TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea);
 // The customised anchorage's options for that line: the leg of the stub
 // embedment length of the drawing preferences (whether or not the

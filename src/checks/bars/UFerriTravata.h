@@ -159,6 +159,10 @@ struct TCampataLinea {
     // measured along the top face.
     std::vector<float> LungAste, InclAste;
     std::vector<TSezioneLinea> Sezioni;
+    // A wall of the line, not a beam: it lays no bars of its own, and the
+    // beam bars stopping at a support of no width beside it are carried
+    // into it.
+    bool Parete = false;
 };
 
 struct TLineaFerri {

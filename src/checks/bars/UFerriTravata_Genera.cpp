@@ -1019,6 +1019,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             p->FileRead(ip);
             // A wall counts once with its whole length, whatever its elements.
             cl.Xf = x + vantor::Matematica3d::Distanza3D(p->Pai, p->Paf) * 10;
+            cl.Parete = true;
         }
         x = cl.Xf;
         TCampataLinea ang = cl, cont = cl, lat = cl, agg = cl, sag = cl;
@@ -1368,10 +1369,16 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
         // With the double bend asked for the face, an end leg too short for
         // what is left of the anchorage turns again along the other face.
         const bool doppia = sup ? linea.DoppiaPiegaSup : linea.DoppiaPiegaInf;
+        // A bottom bar cannot run on into a shallower span: at its depth it
+        // would leave that span's concrete. Its end stays on the support's
+        // axis, where the second pass bends it up at the column's far face.
+        auto fuoriSezione = [&](std::size_t v) { return !sup && z.Y < -linea.Campate[v].Altezza + cop - 1.0f; };
+        const bool resta0 = k0 > 0 && interno0 && fuoriSezione(static_cast<std::size_t>(k0 - 1));
+        const bool resta1 = k1 >= 0 && interno1 && fuoriSezione(static_cast<std::size_t>(k1));
         // An end on an end support runs to its outer face less the cover, one
         // on an inner support an anchorage length on (to that face at most);
         // at the face a leg takes what the straight run leaves.
-        if (k0 >= 0) {
+        if (k0 >= 0 && !resta0) {
             b.X0 = interno0 ? z.X0 - anc0 : xs;
             if (b.X0 <= xs) {
                 b.X0 = xs;
@@ -1380,7 +1387,7 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
                     ftGambaEstremo(linea, 0, sup, A0.Piegato - dritto, legMax, doppia, b.Piega0, b.Ritorno0);
             }
         }
-        if (k1 >= 0) {
+        if (k1 >= 0 && !resta1) {
             b.X1 = interno1 ? z.X1 + anc1 : xe;
             if (b.X1 >= xe) {
                 b.X1 = xe;

@@ -614,6 +614,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     st.freccia = 5.0 * Scala.IncrIngTxt;
     doc.AttivaStileQuota("Carpenteria");
     EtichetteAste.clear();
+    ImprontePareti.clear();
     Jqxmin = Jqymin = std::numeric_limits<float>::max();
     Jqxmax = Jqymax = -std::numeric_limits<float>::max();
     const bool intervento = InputMovra.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
@@ -1153,8 +1154,10 @@ void TCarpenteria::DisegnaTraviPareti()
         if (r.size() != 4)
             continue;
         const std::string& liv = b.parete ? livPar : livTra;
-        if (b.parete)
+        if (b.parete) {
             TratteggiaParete(*this, i, membri, alNodo, colonne);
+            ImprontePareti.push_back(r);
+        }
         // The two faces, trimmed at the nodes.
         for (const auto& lato : {TSegmento{r[0].X, r[0].Y, r[1].X, r[1].Y}, TSegmento{r[3].X, r[3].Y, r[2].X, r[2].Y}})
             for (const auto& s : Ritaglia(lato, ostacoli, chiusi))
@@ -1344,7 +1347,8 @@ void TCarpenteria::LiberaEtichetteAste()
             continue;
         auto& e = d.entita[static_cast<std::size_t>(ie)];
         const std::size_t io = static_cast<std::size_t>(stanzaDi[static_cast<std::size_t>(ie)]);
-        const auto libera = [&](const TRiquadroTesto& r) {
+        const auto libera = [&](TRiquadroTesto r) {
+            r.x0 -= l.Margine, r.y0 -= l.Margine, r.x1 += l.Margine, r.y1 += l.Margine;
             for (std::size_t k = 0; k < riquadri.size(); ++k)
                 if (k != io && r.Incontra(riquadri[k]))
                     return false;

@@ -248,10 +248,10 @@ public:
     void DisegnaPlinti();
     void DisegnaQuote();
     void DisegnaIntestazione();
-    // The last step: a beam's or wall's label that meets another text (of
-    // the plan, or of a block inserted in it) slides along its member's
-    // axis to the nearest place where it meets none, the label still
-    // wholly on the member; where there is none it stays where it was.
+    // The last step: a beam's, wall's or timber joist's label that meets
+    // another text (of the plan, or of a block inserted in it) slides along
+    // its member's axis to the nearest place where it meets none, the label
+    // still wholly on the member; where there is none it stays where it was.
     void LiberaEtichetteAste();
     // The storey of the column shown on grid line g.
     int PianoPilastroSuFilo(int g) const;
@@ -341,7 +341,9 @@ public:
     // from the line through P1, those at least half a joist inside the
     // outline, each cut to it; per joist its two edges at w / 20 either side
     // of the axis and its section "L<w div 10>x<h div 10>" (w, h in mm) at
-    // the middle of the second edge, 12 high, on `livello`. The count drawn.
+    // the middle of the second edge, 12 high, on `livello`, moved along its
+    // joist by the last step where it meets another text (the strip's name
+    // on a joist that lies on the strip's axis). The count drawn.
     int DisegnaTravettiLegno(const TVetPointS& contorno, const TPointS& P1, double d, double passo, int w, int h,
                              const std::string& livello);
     // The joist axis A-B on "TRAVETTI" with the panel's name at its middle.
@@ -459,14 +461,27 @@ public:
     std::vector<TPaloPianta> PaliPiano() const;
 private:
     checkdata::TPreferenzeGraficizzazione* pref_;
-    // The members' labels as DisegnaTraviPareti wrote them: text, layer,
-    // place and the axis of the member each stays on.
+    // The members' labels as DisegnaTraviPareti wrote them, and the timber
+    // joists' sections: text, layer, place and the axis of the member each
+    // stays on.
     struct TEtichettaAsta {
         std::string Testo, Livello;
         vantor::TPointD Punto;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        // Room kept free round the label where it is moved (a joist's
+        // section would otherwise read as one word with the strip's name).
+        double Margine = 0;
     };
     std::vector<TEtichettaAsta> EtichetteAste;
+public:
+    // The footprints of the storey's walls as DisegnaTraviPareti drew them:
+    // the floors' fill (blocks, joists) is kept off them.
+    std::vector<TVetPointS> ImprontePareti;
+    // The fill entities written from `primo` on (on the blocks' and the
+    // timber joists' layers) cut off the walls' footprints: a line loses
+    // its stretches over a wall, a block its part over it (a block round a
+    // whole wall goes).
+    void TogliRiempimentoDallePareti(std::size_t primo);
 };
 
 } // namespace drawings::carpenterie

@@ -815,8 +815,152 @@ int TCarpenteria::DisegnaTravettiLegno(const TVetPointS& contorno, const TPointS
         }
         const TPointS m = mondo((a0[0] + a1[0]) / 2, (a0[1] + a1[1]) / 2 + mezzo);
         DXFReader1.AddTesto(m.X, m.Y, sezione, "CD", 12, static_cast<float>(d), livello);
+        // The strip's axis runs along a joist where the pitch falls on it:
+        // its name at the axis's middle would sit on the section; the
+        // section slides along its joist, as a member's label does.
+        const TPointS q0 = mondo(a0[0], a0[1]), q1 = mondo(a1[0], a1[1]);
+        EtichetteAste.push_back({sezione, livello, {m.X, m.Y}, q0.X, q0.Y, q1.X, q1.Y, 12});
     }
     return static_cast<int>(coppie.size());
+}
+
+namespace {
+
+// The stretch (t0, t1) of the segment P + t (Q - P), 0 <= t <= 1, inside
+// the convex polygon `k` (either turn); false where it stays outside.
+bool TrattoDentroConvesso(const TVetPointS& k, const vantor::TPointD& P, const vantor::TPointD& Q, double& t0,
+                          double& t1)
+{
+    t0 = 0, t1 = 1;
+    double area = 0;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        const auto& a = k[i];
+        const auto& b = k[(i + 1) % k.size()];
+        area += double(a.X) * b.Y - double(b.X) * a.Y;
+    }
+    const double verso = area >= 0 ? 1 : -1;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        const auto& a = k[i];
+        const auto& b = k[(i + 1) % k.size()];
+        // Inside: to the left of each edge of a counter-clockwise polygon.
+        const double ex = double(b.X) - a.X, ey = double(b.Y) - a.Y;
+        const double f0 = verso * (ex * (P.Y - a.Y) - ey * (P.X - a.X));
+        const double df = verso * (ex * (Q.Y - P.Y) - ey * (Q.X - P.X));
+        if (std::abs(df) < 1e-12) {
+            if (f0 <= 0)
+                return false;
+            continue;
+        }
+        const double t = -f0 / df;
+        if (df > 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t1 - t0 <= 1e-9)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TCarpenteria::TogliRiempimentoDallePareti(std::size_t primo)
+{
+    auto& ent = DXFReader1.Disegno().entita;
+    if (ImprontePareti.empty() || primo >= ent.size())
+        return;
+    const std::string livelli[2] = {Livello(checkdata::GDL_liv_Pig), Livello(checkdata::GDL_liv_Sol_Tra_Leg)};
+    std::vector<vantor::DxfEntita> tenute(ent.begin(), ent.begin() + static_cast<std::ptrdiff_t>(primo));
+    for (std::size_t i = primo; i < ent.size(); ++i) {
+        const auto& e = ent[i];
+        const bool riempimento = e.layer == livelli[0] || e.layer == livelli[1];
+        const bool linea = (e.tipo == vantor::DxfTipo::Linea || (e.tipo == vantor::DxfTipo::Polilinea && !e.chiusa)) &&
+                           e.punti.size() == 2;
+        const bool blocco = e.tipo == vantor::DxfTipo::Polilinea && e.chiusa && e.punti.size() >= 3;
+        if (!riempimento || !(linea || blocco)) {
+            tenute.push_back(e);
+            continue;
+        }
+        if (linea) {
+            // The stretches over the walls taken out, the rest kept.
+            std::vector<std::pair<double, double>> via;
+            for (const auto& k : ImprontePareti) {
+                double t0 = 0, t1 = 0;
+                if (k.size() >= 3 && TrattoDentroConvesso(k, e.punti[0], e.punti[1], t0, t1))
+                    via.push_back({t0, t1});
+            }
+            std::sort(via.begin(), via.end());
+            double t = 0;
+            auto pezzo = [&](double a, double b) {
+                if (b - a <= 1e-6)
+                    return;
+                auto q = e;
+                const auto &P = e.punti[0], &Q = e.punti[1];
+                q.punti = {{P.X + a * (Q.X - P.X), P.Y + a * (Q.Y - P.Y)}, {P.X + b * (Q.X - P.X), P.Y + b * (Q.Y - P.Y)}};
+                tenute.push_back(std::move(q));
+            };
+            for (const auto& [a, b] : via) {
+                pezzo(t, a);
+                t = std::max(t, b);
+            }
+            pezzo(t, 1);
+            continue;
+        }
+        // A block: what of it lies off the walls it meets.
+        vantor::TpoligonoS p;
+        TVetPointS v;
+        for (const auto& q : e.punti) {
+            v.push_back({static_cast<float>(q.X), static_cast<float>(q.Y)});
+            p.P[static_cast<long long>(p.N++)] = v.back();
+        }
+        vantor::TVetPoligonoS togliere;
+        for (const auto& k : ImprontePareti) {
+            if (k.size() < 3)
+                continue;
+            bool incontra = false;
+            for (std::size_t j = 0; j < e.punti.size() && !incontra; ++j) {
+                double t0 = 0, t1 = 0;
+                incontra = TrattoDentroConvesso(k, e.punti[j], e.punti[(j + 1) % e.punti.size()], t0, t1);
+            }
+            // A wall wholly inside the block meets none of its edges.
+            incontra = incontra || DentroPannelloSolaio(v, k[0].X, k[0].Y);
+            if (!incontra)
+                continue;
+            vantor::TpoligonoS w;
+            for (const auto& q : k)
+                w.P[static_cast<long long>(w.N++)] = q;
+            togliere.push_back(w);
+        }
+        if (togliere.empty()) {
+            tenute.push_back(e);
+            continue;
+        }
+        vantor::TVetPoligonoS resto;
+        if (vantor::Ucombinapoligoni::CombinaPoligoniNew(p, togliere, resto) != 0)
+            continue; // the block lies wholly on walls
+        bool foro = false;
+        for (const auto& r : resto) {
+            double area = 0;
+            for (int k = 0; k < r.N; ++k) {
+                const auto& a = r.P[k];
+                const auto& b = r.P[(k + 1) % r.N];
+                area += double(a.X) * b.Y - double(b.X) * a.Y;
+            }
+            foro = foro || area <= 0;
+        }
+        if (foro)
+            continue; // a wall inside the block: the block goes
+        for (const auto& r : resto) {
+            if (r.N < 3)
+                continue;
+            auto q = e;
+            q.punti.clear();
+            for (int k = 0; k < r.N; ++k)
+                q.punti.push_back({r.P[k].X, r.P[k].Y});
+            tenute.push_back(std::move(q));
+        }
+    }
+    ent = std::move(tenute);
 }
 
 void TCarpenteria::DisegnaSolaiSolette()
@@ -896,6 +1040,12 @@ void TCarpenteria::DisegnaSolaiSolette()
         auto pannello = [&](const TVetPointS& contorno, const TPointS& A, const TPointS& B, int campata, int voce) {
             if (contorno.empty())
                 return;
+            // A wall standing inside the panel (a core's) is no floor.
+            struct TTogli {
+                TCarpenteria& c;
+                std::size_t primo;
+                ~TTogli() { c.TogliRiempimentoDallePareti(primo); }
+            } togli{*this, DXFReader1.Disegno().entita.size()};
             if (!ok) {
                 ScriviPolilinea({}, static_cast<int>(contorno.size()), contorno, 1, livSim, 0, 2, 100.0);
                 const TPointS g = Baricentro(contorno);

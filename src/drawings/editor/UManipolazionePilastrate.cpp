@@ -652,10 +652,14 @@ void TSessioneManipolazionePilastrata::EsitoPezzo(int i, TEsitoPezzoPilastrata& 
         minimoMancato = minimoMancato || pf.CodiceSlu(b) != 0;
     const bool controllata = c.EsitoVerifica == checkdata::EV_OK || c.EsitoVerifica == checkdata::EV_OKNOGRAF;
     // The check counts the minimum rules in its outcome; where they do not
-    // count, the piece passes when its results pass without them.
+    // count, the piece shows as passing when its results pass without them.
     e.Ok = minimi ? controllata && !minimoMancato : controllata || c.EsitoVerifiche(false, false);
-    if (e.Ok != controllata)
-        c.EsitoVerifica = e.Ok ? checkdata::EV_OK : checkdata::EV_KO;
+    // The record saved carries the outcome the check run gives it, the
+    // minimum rules counted as the run counts them: unticking the box only
+    // hides them here, and a piece that breaks them is never saved as
+    // passing (the next run would fail it).
+    if (controllata && !c.EsitoVerifiche(true, false))
+        c.EsitoVerifica = checkdata::EV_KO;
     e.Motivi.clear();
     if (e.Ok)
         return;

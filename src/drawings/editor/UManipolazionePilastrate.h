@@ -156,7 +156,9 @@ public:
     // "Controllo minimi normativa": the code's minimum-reinforcement rules
     // (least and largest steel, bars between the holders, their spacing)
     // count in a new piece's outcome; unticked, or for an existing piece,
-    // they do not. Setting it checks the line again.
+    // they do not. Setting it checks the line again. Only what the editor
+    // shows changes: the record it saves carries the check run's outcome,
+    // in which the minimum rules always count.
     bool ControlloMinimi() const { return controlloMinimi_; }
     void ImpostaControlloMinimi(bool v);
     const std::vector<TEsitoPezzoPilastrata>& Esiti() const { return esiti_; }

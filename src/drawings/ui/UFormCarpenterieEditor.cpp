@@ -1569,6 +1569,15 @@ void TFormCarpent::keyPressEvent(QKeyEvent* e)
         GMenu = -1;
         return;
     }
+    if (e->key() == Qt::Key_Escape) {
+        // Without a command Esc would close the window at once: a key
+        // pressed once too often while drawing. It asks first.
+        nascondiERialza(nullptr);
+        GMenu = -1;
+        if (vantor::dialoghi().Domanda("Chiudere la finestra delle carpenterie?") == vantor::TRisposta::Si)
+            reject();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

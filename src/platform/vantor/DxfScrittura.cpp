@@ -1014,6 +1014,10 @@ const std::vector<TRigaMotivo>& RigheMotivo(const std::string& nome)
 {
     static const std::vector<TRigaMotivo> ansi31{{45, 0, 0, 0, 3.175, {}}};
     static const std::vector<TRigaMotivo> ansi37{{45, 0, 0, 0, 3.175, {}}, {135, 0, 0, 0, 3.175, {}}};
+    // Steel: pairs of 45 degree lines 3.175 apart every 9.525, the second
+    // of each pair dashed.
+    static const std::vector<TRigaMotivo> ansi32{{45, 0, 0, 0, 9.525, {}},
+                                                 {45, 4.4901280605345, 0, 0, 9.525, {7.9375, -1.5875}}};
     // Bed joints every course; the head joints of one course halfway
     // along the bricks of the next.
     static const std::vector<TRigaMotivo> mattoni{{0, 0, 0, 0, 50, {}}, {90, 0, 0, 50, 50, {50, -50}}};
@@ -1032,6 +1036,7 @@ const std::vector<TRigaMotivo>& RigheMotivo(const std::string& nome)
         return v;
     }();
     if (nome == "ANSI37") return ansi37;
+    if (nome == "ANSI32") return ansi32;
     if (nome == "BRICK") return mattoni;
     if (nome == "SACNCR") return calcestruzzo;
     if (nome == "AR-PARQ1") return legno;

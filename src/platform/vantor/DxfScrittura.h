@@ -29,7 +29,8 @@ struct TRigaMotivo {
     std::vector<double> trattini;
 };
 // The line families of a pattern by its name: "ANSI31" (45 degree lines,
-// 3.175 apart), "ANSI37" (the same crossed), "BRICK" (courses 50 high of
+// 3.175 apart), "ANSI37" (the same crossed), "ANSI32" (pairs of them
+// 3.175 apart every 9.525, the second dashed), "BRICK" (courses 50 high of
 // bricks 100 long), "SACNCR" (45 degree lines 17.68 apart with a dashed
 // line between them), "AR-PARQ1" (squares of 50 with six strips each,
 // turned from square to square); any other name is drawn as "ANSI31".

@@ -53,9 +53,12 @@ std::string MotivoTratteggio(int codice)
     switch (codice) {
     case 0: return {};
     case 1: return "SOLID";
+    case 2: return "ANSI31";    // an existing section cut: plain 45 degree lines
     case 3: return "ANSI37";
     case 22: return "BRICK";    // masonry
+    case 23: return "ANSI32";   // steel and the other materials of columns
     case 28: return "SACNCR";   // concrete
+    case 35: return "SACNCR";   // the concrete of a raft's detail
     case 42: return "AR-PARQ1"; // timber
     default: return "ANSI31";
     }

@@ -563,7 +563,8 @@ TEST(EditorPilastrate, CerchiDelleStaffeDaiBracciSecondoLaNorma)
 // storey-1 piece (corners Ø20, so that bending still passes) break the
 // least diameter of 12 mm (NTC 2018 §4.1.6.1.2): ticked, the piece fails
 // with "Arm. Min. Norm. NV" / "Quantità Arm. Min. Prescr" and its three
-// lines red; unticked, that reason goes and the piece passes.
+// lines red; unticked, that reason goes and the piece shows as passing,
+// while its record, saved, still fails as the next check run fails it.
 TEST(EditorPilastrate, EtichetteEMinimiDiNormativa)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -634,7 +635,16 @@ TEST(EditorPilastrate, EtichetteEMinimiDiNormativa)
         EXPECT_TRUE(ok.Motivi.empty());
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(ok.SezioneOk[static_cast<std::size_t>(k)], ok.SezioneAttiva[static_cast<std::size_t>(k)]) << k;
+        // Only the view forgets the minimum rules: the record keeps the
+        // failure the check run would give it, and is saved so.
+        EXPECT_EQ(s.Colonna(0).EsitoVerifica, checkdata::EV_KO);
     }
+    s.Salva();
+    auto salvata = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    salvata->FileRead(s.Pilastrata().Pil[0].NumColonna - 1);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(salvata->EsitoVerifica, checkdata::EV_KO);
 }
 
 // "Ripristina Travata": nothing written for a line without entry; with

@@ -156,3 +156,33 @@ atteso("primo travetto", assi[0], 50.0)
 print("ultimo travetto", assi[-1])
 atteso("bordo del travetto", w / 20, 4.0)
 print("sezione", f"L{w // 10}x{h // 10}")
+
+# The joist on the strip's line (y = 200) has its section at the middle of
+# its upper edge, (250, 204), centred and standing on it, 12 high; the
+# strip's name "STC1" stands at the middle of the line, (250, 200), 12 high,
+# centred; the level mark "Q=0" 10 high from (319, 200) (the symbol's half
+# length 50 and 14 beyond the panel's centre, then 5). A text's room is its
+# height by 0.8 of its height per character; the section keeps a margin of
+# one text height (12) round its room clear of the others. It slides along
+# its joist by whole centimetres, one to the right, then one to the left,
+# until its room and margin meet no other room.
+stc = (250 - 0.8 * 12 * 4 / 2, 250 + 0.8 * 12 * 4 / 2, 200.0, 212.0)
+q0 = (319.0, 319 + 0.8 * 10 * 3, 200.0, 210.0)
+mezza = 0.8 * 12 * len("L8x20") / 2 + 12
+
+
+def libera(x):
+    r = (x - mezza, x + mezza, 204 - 12, 216 + 12)
+    return all(not (r[0] < o[1] and o[0] < r[1] and r[2] < o[3] and o[2] < r[3]) for o in (stc, q0))
+
+
+assert not libera(250)
+x_sezione = None
+for t in range(1, int(250 - 0.8 * 12 * 5 / 2) + 1):
+    for x in (250 + t, 250 - t):
+        if libera(x):
+            x_sezione = x
+            break
+    if x_sezione is not None:
+        break
+atteso("sezione spostata lungo il travetto", x_sezione, 194)

@@ -162,6 +162,12 @@ TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
         EXPECT_EQ(f.GMenu, -1);
         EXPECT_FALSE(f.Act_Ruota->isChecked());
         EXPECT_TRUE(f.isVisible());
+        // Esc again, with no command: the window asks before it closes;
+        // "No", and it stays.
+        EXPECT_FALSE(dlg->HaMostrato("Chiudere la finestra delle carpenterie?"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_TRUE(dlg->HaMostrato("Chiudere la finestra delle carpenterie?"));
+        EXPECT_TRUE(f.isVisible());
 
         // Leaving the storey and coming back: the line is there.
         f.Livelli->setCurrentIndex(0);
@@ -186,7 +192,10 @@ TEST(EditorFinestraCarpenterie, LineaConAgganciIntersecaEdEsc)
         f.Livelli->setCurrentIndex(0);
         f.Livelli->setCurrentIndex(1);
         EXPECT_EQ(dis.entita.size(), n + 2);
-        f.reject();
+        // Esc with no command, answered "Sì": the window closes.
+        dlg->risposte.push_back(vantor::TRisposta::Si);
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
     }
     vantor::InstallaDialoghi(std::move(prima));
 }

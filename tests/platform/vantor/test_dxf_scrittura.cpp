@@ -472,7 +472,8 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
         const char* motivo;
         std::size_t righe;
     } codici[] = {{1, "SOLID", 0},   {2, "ANSI31", 1},  {3, "ANSI37", 2},     {22, "BRICK", 2},
-                  {28, "SACNCR", 2}, {42, "AR-PARQ1", 12}, {23, "ANSI31", 1}, {35, "ANSI31", 1}};
+                  {28, "SACNCR", 2}, {42, "AR-PARQ1", 12}, {23, "ANSI32", 2}, {35, "SACNCR", 2},
+                  {99, "ANSI31", 1}};
     for (const auto& c : codici) {
         EXPECT_EQ(MotivoTratteggio(c.codice), c.motivo) << c.codice;
         if (c.righe > 0) {
@@ -521,7 +522,8 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
 
     // The wall under each pattern, side by side; the written file read back.
     const std::vector<std::pair<std::string, double>> motivi = {
-        {"SOLID", 1}, {"ANSI31", 1}, {"ANSI37", 1}, {"BRICK", 0.1}, {"SACNCR", 0.1}, {"AR-PARQ1", 0.1}};
+        {"SOLID", 1}, {"ANSI31", 1}, {"ANSI37", 1}, {"BRICK", 0.1}, {"SACNCR", 0.1}, {"AR-PARQ1", 0.1},
+        {"ANSI32", 1}};
     DxfDisegno d;
     d.AggiungiLayer("Pareti", 1);
     for (std::size_t i = 0; i < motivi.size(); ++i)
