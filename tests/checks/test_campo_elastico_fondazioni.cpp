@@ -127,6 +127,34 @@ TEST(CampoElasticoFondazioni, ProgettoTraveAlPrimoSnervamento)
     }
 }
 
+// A beam of a non-dissipative model (class 'N' under NTC 2018): its
+// whole-beam design holds it to first yield whatever the foundation
+// preference, and the span check, given the flag the checker sets for such
+// a model, checks it there too: the design lays the elastic design's bars
+// and they pass.
+TEST(CampoElasticoFondazioni, ClasseNonDissipativaProgettoEVerificaAlPrimoSnervamento)
+{
+    const double M = std::sqrt(MRdTraveCef * MyTraveCef);
+    int barre[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        auto in = TraveCef(M, 0);
+        in.CampoElastico = true;
+        TProgettoCampataCA p;
+        p.Classe = k == 0 ? 'N' : 'B';
+        p.CampoElastico = k == 1;
+        TEsitoProgettoCampataCA ep;
+        ASSERT_TRUE(ProgettaFerriCampataCA(in, p, ep)) << ep.Avviso;
+        auto cam = std::make_unique<checkdata::TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_TRUE(out.VerificataFlessione) << k;
+        for (const auto& s : out.Sezioni)
+            barre[k] = std::max(barre[k], s.NInf);
+    }
+    EXPECT_EQ(barre[0], barre[1]);
+    EXPECT_GT(barre[0], 0);
+}
+
 // A plinth section at the ultimate state and held elastic. The first
 // estimate As = Md/(0.89·fyd·d) of the 100 × 40 section (about 1 % of
 // steel, the neutral axis at the compression bars) carries less than Md by
