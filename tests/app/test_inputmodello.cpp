@@ -163,6 +163,55 @@ TEST(InputModello, ValoriNonValidiRifiutatiSenzaToccareIlModello)
     EXPECT_FALSE(m->PuoAnnullare());
 }
 
+// The bars of a composite section type: set in one group that one undo
+// takes away, cleared with a count of 0; impossible bars, or a type of
+// another shape, refused with their message and the model untouched.
+TEST(InputModello, BarreDellaSezioneComposta)
+{
+    auto m = Esempio();
+    vantor2::TSezione k;
+    k.Forma = 'K';
+    k.Nome = "HE 200 B";
+    k.NumMateriale = k.NumMateriale2 = 1;
+    k.D[1] = k.D[2] = 40;
+    const int tipo = m->AggiungiTipologia(k);
+    const auto gemello = std::make_unique<TInputMovra>();
+    nubrel::CreaEdificioEsempio(*gemello);
+    gemello->AggiungiTipologia(k);
+    TInputModello in(*m);
+    TContaGruppi conta(*m);
+    const struct {
+        const char* cosa;
+        int tipo;
+        vantor2::TFerriSezioneComposta f;
+        std::string messaggio;
+    } casi[] = {
+        {"non composta", 1, {8, 16, 4}, "La sezione 1 non è una sezione composta acciaio-calcestruzzo"},
+        {"tre barre", tipo, {3, 16, 4}, "Il numero delle barre della sezione composta deve essere 0 oppure compreso tra 4 e 200"},
+        {"diametro", tipo, {8, 50, 4}, "Il diametro delle barre della sezione composta deve essere compreso tra 6 e 40 mm"},
+        {"copriferro nullo", tipo, {8, 16, 0},
+         "Il copriferro delle barre della sezione composta deve superare il loro raggio e restare entro metà del lato "
+         "minore della sezione (40 cm)"},
+        {"copriferro oltre metà", tipo, {8, 16, 20},
+         "Il copriferro delle barre della sezione composta deve superare il loro raggio e restare entro metà del lato "
+         "minore della sezione (40 cm)"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(Errore([&] { in.ImpostaFerriSezioneComposta(c.tipo, c.f); }), c.messaggio) << c.cosa;
+        EXPECT_TRUE(m->DatiUguali(*gemello)) << c.cosa;
+    }
+    EXPECT_EQ(conta.gruppi, 0);
+    in.ImpostaFerriSezioneComposta(tipo, {8, 16, 4});
+    EXPECT_EQ(conta.gruppi, 1);
+    EXPECT_EQ(m->EditorTipologie.Tipologia(tipo).FerriComposta, (vantor2::TFerriSezioneComposta{8, 16, 4}));
+    m->Annulla();
+    EXPECT_EQ(m->EditorTipologie.Tipologia(tipo).FerriComposta, vantor2::TFerriSezioneComposta{});
+    m->Ripeti();
+    EXPECT_EQ(m->EditorTipologie.Tipologia(tipo).FerriComposta.Numero, 8);
+    in.ImpostaFerriSezioneComposta(tipo, {0, 16, 4});
+    EXPECT_EQ(m->EditorTipologie.Tipologia(tipo).FerriComposta, vantor2::TFerriSezioneComposta{});
+}
+
 // A storey, a column and a beam: each input is one group, one undo removes it.
 TEST(InputModello, OgniInputUnGruppoCheUnAnnullaToglie)
 {

@@ -130,6 +130,34 @@ TEST(ModelloVerifiche, DatiCheSeguonoIDatiGenerali)
     EXPECT_EQ(GetDurAzElemLegnoUtente(*m), (std::vector<uint8_t>{3, 4}));
 }
 
+// Beams held to first yield: the non-dissipative class ('N', code 0) of
+// the two Italian codes, a new design only.
+TEST(ModelloVerifiche, TraviInCampoElasticoPerLaClasseNonDissipativa)
+{
+    using N = vantor::TNormativa;
+    using I = nubrel::TTipoCalcoloIndicatore;
+    const struct {
+        N norma;
+        uint8_t classe;
+        I intervento;
+        bool elastico;
+    } casi[] = {
+        {N::DM2018, 0, I::Progetto, true},      {N::DM2008, 0, I::Progetto, true},
+        {N::DM2018, 1, I::Progetto, false},     {N::DM2018, 2, I::Progetto, false},
+        {N::Eurocodici, 0, I::Progetto, false}, {N::DM2018, 0, I::Vulnerabilita, false},
+    };
+    auto m = Esempio();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.norma) << "/" << int(c.classe));
+        CambiaDati(*m, [&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = c.norma;
+            d.Codici.ClasseDuttilita = c.classe;
+            d.Codici.TipoIntervento = c.intervento;
+        });
+        EXPECT_EQ(TraviCAInCampoElasticoModello(*m), c.elastico);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Preferences for the model.
 

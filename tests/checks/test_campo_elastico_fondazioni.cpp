@@ -127,34 +127,74 @@ TEST(CampoElasticoFondazioni, ProgettoTraveAlPrimoSnervamento)
     }
 }
 
-// A plinth section held elastic: its bars grow until their first yield
-// carries Md; bars that need not grow keep the ultimate design and are
-// credited with the lesser of their first-yield and ultimate moments.
+// A beam of a non-dissipative model (class 'N' under NTC 2018): its
+// whole-beam design holds it to first yield whatever the foundation
+// preference, and the span check, given the flag the checker sets for such
+// a model, checks it there too: the design lays the elastic design's bars
+// and they pass.
+TEST(CampoElasticoFondazioni, ClasseNonDissipativaProgettoEVerificaAlPrimoSnervamento)
+{
+    const double M = std::sqrt(MRdTraveCef * MyTraveCef);
+    int barre[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        auto in = TraveCef(M, 0);
+        in.CampoElastico = true;
+        TProgettoCampataCA p;
+        p.Classe = k == 0 ? 'N' : 'B';
+        p.CampoElastico = k == 1;
+        TEsitoProgettoCampataCA ep;
+        ASSERT_TRUE(ProgettaFerriCampataCA(in, p, ep)) << ep.Avviso;
+        auto cam = std::make_unique<checkdata::TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_TRUE(out.VerificataFlessione) << k;
+        for (const auto& s : out.Sezioni)
+            barre[k] = std::max(barre[k], s.NInf);
+    }
+    EXPECT_EQ(barre[0], barre[1]);
+    EXPECT_GT(barre[0], 0);
+}
+
+// A plinth section at the ultimate state and held elastic. The first
+// estimate As = Md/(0.89·fyd·d) of the 100 × 40 section (about 1 % of
+// steel, the neutral axis at the compression bars) carries less than Md by
+// the section's equilibrium: its bars grow until they carry it. Held
+// elastic, the bars grow until their first yield carries Md; bars that
+// need not grow keep the ultimate design and are credited with the lesser
+// of their first-yield and ultimate moments.
 TEST(CampoElasticoFondazioni, SezionePlintoAlPrimoSnervamento)
 {
     const struct {
         double B, H;
         double As, MRd, AsEl, MRdEl;
     } casi[] = {
-        {100, 40, 33.7813, 3916432.2, 35.6461, 4000000.0},
-        {200, 60, 21.2697, 4185327.0, 21.2697, 4157811.3},
+        {100, 40, 34.3235, 4000000.0, 35.6461, 4000000.0},
+        {200, 60, 21.2697, 4429653.3, 21.2697, 4157811.3},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.B);
         uint8_t codice = 0;
         TProgettoFlessione r = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, FcdCef, FydCef, 6,
-                                                                       c.H, c.B, 1, 4e6, codice);
-        EXPECT_NEAR(r.As, c.As, 1e-4);
-        EXPECT_NEAR(r.MRd, c.MRd, 0.5);
+                                                                       c.H, c.B, 1, 4e6, codice, 2.0e6, 250);
+        EXPECT_EQ(codice, 0);
+        EXPECT_NEAR(r.As, c.As, 2e-4);
+        EXPECT_NEAR(r.As1, std::max(c.As / 2, 0.001 * c.B * c.H), 2e-4);
+        EXPECT_NEAR(r.MRd, c.MRd, 2e-5 * c.MRd);
+        EXPECT_GE(r.cs, 1.0 - 1e-6);
         EXPECT_FALSE(r.campoElastico);
-        ProgettoFlessioneCampoElastico(vantor::TNormativa::DM2018, FcdCef, FydCef, 2.0e6, EpsC2Plinto(250), 6, c.H,
-                                       c.B, 4e6, r);
+        ProgettoFlessioneCampoElastico(vantor::TNormativa::DM2018, FcdCef, FydCef, 2.0e6, 250, 6, c.H, c.B, 4e6, r);
         EXPECT_TRUE(r.campoElastico);
         EXPECT_NEAR(r.As, c.AsEl, 2e-4);
         EXPECT_NEAR(r.As1, std::max(c.AsEl / 2, 0.001 * c.B * c.H), 2e-4);
         EXPECT_NEAR(r.MRd, c.MRdEl, 2e-5 * c.MRdEl);
         EXPECT_NEAR(r.cs, c.MRdEl / 4e6, 2e-5);
     }
+    // The first estimate of the 100 × 40 section by itself falls short of
+    // Md = 4e6 (a stress-block formula crediting its compression bars with
+    // fyd at the neutral axis fell shorter still, and was kept).
+    quarnet::TMaterialiSLU m = MaterialiSezionePlinto(FcdCef, FydCef, 2.0e6, 250);
+    EXPECT_NEAR(quarnet::MomentoUltimoRettangolo(100, 40, 33.7813, 34, 33.7813 / 2, 6, 0, m), 3941513.6,
+                2e-5 * 3941513.6);
 }
 
 // The section engine's first-yield plane of the beam's rectangle, without

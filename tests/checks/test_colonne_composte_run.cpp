@@ -241,9 +241,10 @@ TEST(ColonneCompostaCorsa, ProfiloFuoriCatalogoNonVerificata)
     }
 }
 
-// The bars the engineer stored in the column's composite input stay through
-// the run's preparation; the section type gives the rest afresh.
-TEST(ColonneCompostaCorsa, BarreRegistrateConservate)
+// The run's preparation writes the column input afresh from the section
+// type: a stale field of an earlier input is rewritten, and bars left in it
+// that the type does not have are not counted.
+TEST(ColonneCompostaCorsa, IngressoRiscrittoDallaTipologia)
 {
     auto& t = EsempioComposta();
     ASSERT_TRUE(t.e->Riuscito);
@@ -261,16 +262,54 @@ TEST(ColonneCompostaCorsa, BarreRegistrateConservate)
     TSezioneComposta s;
     std::vector<TAzioneComposta> az;
     SezioneCompostaDaRecord(*g, s, az);
+    EXPECT_TRUE(s.Barre.empty());
+    EXPECT_DOUBLE_EQ(s.L0, static_cast<double>(std::lround(c->Luce * 10)));
+    EXPECT_GE(az.size(), 4u);
+}
+
+// The bars of the column's section type, edited in the model: the run's
+// preparation lays them (8φ16, centres 4 cm inside the faces: ±160 mm) in
+// place of the column input's, and the check counts them: Npl,Rd 4 807.6
+// kN against 4 201.0 without bars (composte_corsa.py, EN 1994-1-1 (6.30)).
+// Taken off the type, they are gone from the next preparation.
+TEST(ColonneCompostaCorsa, BarreDellaTipologiaLetteDallaVerifica)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    auto& m = t.e->Modello;
+    const vantor2::TSezione prima = m.EditorTipologie.Tipologia(t.Tipo);
+    ASSERT_EQ(prima.FerriComposta.Numero, 0);
+    vantor2::TSezione k = prima;
+    k.FerriComposta = {8, 16, 4.0f};
+    m.ModificaTipologia(t.Tipo, k);
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        int tipo;
+        const vantor2::TSezione& s;
+        ~TRipristina() { m.ModificaTipologia(tipo, s); }
+    } ripristina{m, t.Tipo, prima};
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    TRisorseVerifica r(m, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    using O = checkdata::TGrufoOffset;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    g->Set<float>(O::ValoriSezione + 8, 5);
+    g->Set<float>(O::ValoriSezione + 12, 4);
+    g->Set<float>(O::ValoriSezione + 16, 12);
+    PreparaColonnaCompostaModello(*c, r, {}, *g);
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(*g, s, az);
     ASSERT_EQ(s.Barre.size(), 8u);
     for (const auto& b : s.Barre) {
         EXPECT_DOUBLE_EQ(b.d, 16);
         EXPECT_DOUBLE_EQ(std::max(std::fabs(b.x), std::fabs(b.y)), 160.0);
     }
-    EXPECT_DOUBLE_EQ(s.L0, static_cast<double>(std::lround(c->Luce * 10)));
-    EXPECT_GE(az.size(), 4u);
-    // Without stored bars none are counted.
-    auto vuoto = std::make_unique<quarnet::TGRUFO>();
-    PreparaColonnaCompostaModello(*c, r, {}, *vuoto);
-    SezioneCompostaDaRecord(*vuoto, s, az);
+    EXPECT_NEAR(VerificaColonnaComposta(s, az).NplRd / 1e3, 4807.6, 0.5);
+    m.ModificaTipologia(t.Tipo, prima);
+    PreparaColonnaCompostaModello(*c, r, {}, *g);
+    SezioneCompostaDaRecord(*g, s, az);
     EXPECT_TRUE(s.Barre.empty());
+    EXPECT_NEAR(VerificaColonnaComposta(s, az).NplRd / 1e3, 4201.0, 0.5);
 }

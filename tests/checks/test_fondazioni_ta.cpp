@@ -185,7 +185,9 @@ TEST(FondazioniTA, PlintoDirettoTensioniAmmissibili)
         EXPECT_NEAR(f.cs, std::min(85 / f.sigmaC, 2550 / f.sigmaS), 1e-12);
         // The limit-state design would have given another section.
         uint8_t codice = 0;
-        EXPECT_NE(f.As, ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::Norm1, 110, 3800, 5, 60, 200, 1, M, codice).As);
+        EXPECT_NE(f.As, ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::Norm1, 110, 3800, 5, 60, 200, 1, M, codice,
+                                                                2.0e6, 0)
+                              .As);
     }
     // Without the allowable stresses the body is not designed, and not passed.
     auto d = PlintoTA(60000, 2.0);

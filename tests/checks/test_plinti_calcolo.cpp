@@ -64,7 +64,7 @@ TEST(PlintiCalcolo, PlintoDirettoDallaColonnaAlloSlittamento)
     const double asse = 5 + r.armaturaX.fi / 20.0;
     const TProgettoFlessione fx = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, d.fcd, d.fyd,
                                                                           asse, 60, 200, 1,
-                                                                          r.mensolaX.momento, c);
+                                                                          r.mensolaX.momento, c, d.Es, d.taglio.fck);
     // (the depth summed in single precision by the cover helper)
     EXPECT_NEAR(r.flessioneX.As, fx.As, 1e-6 * fx.As);
     EXPECT_GT(r.flessioneX.cs, 1);

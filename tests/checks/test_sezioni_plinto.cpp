@@ -38,21 +38,26 @@ TEST(SezioniPlinto, ProgettoAFlessione)
 {
     const double fcd = 0.85 * 250 / 1.5, fyd = 4500 / 1.15;
     uint8_t codice = 0;
-    // 100 × 50 under a tiny moment: the 2018 minimum 0.001·B·H on both faces.
-    TProgettoFlessione r = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, fcd, fyd, 5, 50, 100, 1, 1000, codice);
+    const auto slu = [&](double Md) {
+        return ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, fcd, fyd, 5, 50, 100, 1, Md, codice,
+                                                       2.0e6, 250);
+    };
+    // 100 × 50 under a tiny moment: the 2018 minimum 0.001·B·H on both
+    // faces; the resisting moments from the section's equilibrium.
+    TProgettoFlessione r = slu(1000);
     EXPECT_DOUBLE_EQ(r.As, 5);
     EXPECT_DOUBLE_EQ(r.As1, 5);
-    EXPECT_NEAR(r.MRd, 782608.696, 1e-2);
-    r = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, fcd, fyd, 5, 50, 100, 1, 3.0e6, codice);
+    EXPECT_NEAR(r.MRd, 919650.66, 0.5);
+    r = slu(3.0e6);
     EXPECT_NEAR(r.As, 19.142738, 1e-6);
     EXPECT_NEAR(r.As1, 9.571369, 1e-6);
-    EXPECT_NEAR(r.MRd, 3125275.300, 1e-2);
-    EXPECT_NEAR(r.cs, 1.041758, 1e-6);
+    EXPECT_NEAR(r.MRd, 3168270.66, 2.0);
+    EXPECT_NEAR(r.cs, 1.056090, 1e-6);
     EXPECT_EQ(codice, 0);
-    r = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, fcd, fyd, 5, 50, 100, 1, 0, codice);
+    r = slu(0);
     EXPECT_EQ(r.cs, 0);
     // More than 6 % of the section: code 12.
-    ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, fcd, fyd, 5, 50, 100, 1, 3.0e8, codice);
+    slu(3.0e8);
     EXPECT_EQ(codice, 12);
 
     codice = 0;

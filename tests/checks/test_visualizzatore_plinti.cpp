@@ -307,13 +307,19 @@ TEST(VisualizzatorePlinti, ColoreComeLegenda)
         for (std::size_t i = 1; i < d.size(); ++i) {
             if (!d[i].Pre)
                 continue;
-            // The band: the last whose printed limit the value reaches.
+            // The band: the last whose printed limit the value reaches. A
+            // value within the printed rounding of that limit (half a unit
+            // of the second decimal) may lie on either side of the limit
+            // itself: the band below is as right.
             std::size_t banda = 0;
             for (std::size_t b = 1; b < 11; ++b)
                 if (d[i].Val >= std::stod(l.Bande[b].Testo) - 0.005)
                     banda = b;
-            EXPECT_EQ(ColoreElementoVisVer(f, static_cast<int32_t>(i), c.Verifica, dati, sc, o), l.Bande[banda].Colore)
-                << NomiFamiglie[IndiceFamiglia(f)] << " " << i << " " << d[i].Val;
+            const auto colore = ColoreElementoVisVer(f, static_cast<int32_t>(i), c.Verifica, dati, sc, o);
+            const bool sulLimite = banda > 0 && d[i].Val < std::stod(l.Bande[banda].Testo) + 0.005;
+            if (sulLimite && colore == l.Bande[banda - 1].Colore)
+                --banda;
+            EXPECT_EQ(colore, l.Bande[banda].Colore) << NomiFamiglie[IndiceFamiglia(f)] << " " << i << " " << d[i].Val;
             if (d[i].Val < 1) {
                 EXPECT_EQ(l.Bande[banda].Colore, RgbVisVer(255, 15, 15));
             }

@@ -320,3 +320,37 @@ TEST(CapitoliPilastriTaglioTravi, RimandoAlleTabelleDeiTabulati)
                                " Verifiche SLV - Taglio in condizioni cicliche.", " Verifiche SLD - Taglio"})
         EXPECT_NE(t.find(titolo), std::string::npos) << titolo;
 }
+
+// The legend of the beams' bending table says which moment it prints: for
+// a non-dissipative model (class 'N' under NTC 2018) the moment at first
+// yield of the bars, which its spans are checked against; for the
+// example's own class only the resisting moment.
+TEST(CapitoliPilastriTaglioTravi, LegendaFlessioneTraviNonDissipative)
+{
+    auto& e = EsempioVerificatoCPT();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    const uint8_t classe = m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
+    ASSERT_NE(classe, 0);
+    ASSERT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    const std::string riga = "per le travi di una struttura a comportamento non dissipativo, momento al primo "
+                             "snervamento delle armature";
+    const fs::path dir = fs::path(e.Base).parent_path();
+    auto scrivi = [&](uint8_t c, const char* nome) {
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita = c;
+        const fs::path rtf = dir / nome;
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        report::StampaTabellaFlessioneTraviCA(false, m);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita = classe;
+        return TestoDocumentoRtf(rtf);
+    };
+    const std::string nonDissipativa = scrivi(0, "travi_non_dissipative.rtf");
+    const std::string propria = scrivi(classe, "travi_classe_propria.rtf");
+    const std::size_t mrd = nonDissipativa.find("resistente di calcolo");
+    ASSERT_NE(mrd, std::string::npos) << nonDissipativa.substr(0, 2000);
+    EXPECT_NE(nonDissipativa.find(riga, mrd), std::string::npos);
+    EXPECT_NE(propria.find("resistente di calcolo"), std::string::npos);
+    EXPECT_EQ(propria.find(riga), std::string::npos);
+}

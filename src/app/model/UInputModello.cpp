@@ -845,6 +845,27 @@ int TInputModello::AggiungiSezione(const vantor2::TSezione& s)
     return Gruppo(Info(nubrel::CodiceElemento::Tipologie, CreatoUno), [&] { return m_.AggiungiTipologia(s, false); });
 }
 
+void TInputModello::ImpostaFerriSezioneComposta(int tipo, const vantor2::TFerriSezioneComposta& f)
+{
+    ControllaSezioneEsistente(m_, tipo);
+    auto s = m_.EditorTipologie.Tipologia(tipo);
+    if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Composta)
+        throw EMovra("La sezione " + S(tipo) + " non è una sezione composta acciaio-calcestruzzo");
+    ControllaFiniti({f.Copriferro}, "copriferro delle barre");
+    if (f.Numero != 0 && (f.Numero < 4 || f.Numero > 200))
+        throw EMovra("Il numero delle barre della sezione composta deve essere 0 oppure compreso tra 4 e 200");
+    if (f.Numero > 0 && (f.Diametro < 6 || f.Diametro > 40))
+        throw EMovra("Il diametro delle barre della sezione composta deve essere compreso tra 6 e 40 mm");
+    // The smaller half of the outline (a circle when D2 is 0).
+    const double lato = s.D[2] > 0 ? std::min(s.D[1], s.D[2]) : s.D[1];
+    if (f.Numero > 0 && !(f.Copriferro > f.Diametro / 20.0 && f.Copriferro < lato / 2))
+        throw EMovra("Il copriferro delle barre della sezione composta deve superare il loro raggio e restare "
+                     "entro metà del lato minore della sezione (" + S(static_cast<int>(lato)) + " cm)");
+    s.FerriComposta = f.Numero > 0 ? f : vantor2::TFerriSezioneComposta{};
+    Gruppo(Info(nubrel::CodiceElemento::Tipologie, nubrel::CodiceOperazione::ModificatoUno),
+           [&] { m_.ModificaTipologia(tipo, s, false); });
+}
+
 void TInputModello::ImpostaCls(int numero, int fck, int Rck)
 {
     ControllaNumeroMateriale(numero);

@@ -154,6 +154,10 @@ public:
     // must not be another type's.
     void ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t);
     int AggiungiSezione(const vantor2::TSezione& s);
+    // The bars of composite section type `tipo` ('K'): none (count 0), or 4
+    // to 200 bars of 6 to 40 mm with their centres `Copriferro` cm inside
+    // the concrete's outer face (the tube's inner face in a filled tube).
+    void ImpostaFerriSezioneComposta(int tipo, const vantor2::TFerriSezioneComposta& f);
     void ImpostaCls(int numero, int fck, int Rck);
     void ImpostaAcciaioArmature(int numero, const vantor2::TMaterAcciaioArmature& a);
     void ImpostaDatiGenerali(const TDatiGeneraliInput& g);

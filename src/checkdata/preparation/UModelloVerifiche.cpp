@@ -50,6 +50,13 @@ float TelSpezzaSeDyMaxDisegno() { return ValoreTelSpezza(); }
 
 bool ValutazionePGAModello(const nubrel::TInputMovra& m) { return SottoValutazione(m); }
 
+bool TraviCAInCampoElasticoModello(const nubrel::TInputMovra& m)
+{
+    const auto norma = Dati(m).Codici.Normativa;
+    return (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) &&
+           m.DatiGenModello.getCodiceDuttilita() == 'N' && !SottoValutazione(m);
+}
+
 TDatiModelloVerifiche DatiModelloVerifiche(const nubrel::TInputMovra& m)
 {
     const auto& d = Dati(m);

@@ -28,6 +28,12 @@ TDatiModelloVerifiche DatiModelloVerifiche(const nubrel::TInputMovra& modello);
 // The one flag of that summary most checkers ask for, read without walking
 // the nodes and members the whole summary walks.
 bool ValutazionePGAModello(const nubrel::TInputMovra& modello);
+// Concrete beams held to the first yield of their bars in bending: a model
+// under D.M. 2008 or NTC 2018 of the non-dissipative class ('N'), whose
+// beams the design and the span check both hold elastic; never under an
+// assessment, which checks an existing building's capacities at the
+// ultimate state.
+bool TraviCAInCampoElasticoModello(const nubrel::TInputMovra& modello);
 
 // Storeys holding an isolator column (section-type letter 'S' or 'P'),
 // scanned from the top storey down and, in each, the fixed lines in order.

@@ -16,6 +16,7 @@
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_Punzonamento.h"
 #include "checks/generation/Plinti_StruttureDati.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Strutture.h"
 
@@ -176,20 +177,29 @@ struct TProgettoFlessione {
 void TensioniSezioneRettangolareFessurata(double b, double d, double As, double n, double M, double& sigmaC,
                                           double& sigmaS);
 
-// Limit-state bending design of a B × H section (cover c, k unit factor);
-// `CodeErrorSlu` gets 12 when the steel reaches 6 % of the section.
+// The section materials of a plinth: fcd, fyd and Es as given, the
+// concrete's εc2 and εcu2 of its class fck (daN/cm²; EN 1992-1-1 table
+// 3.1), the bars elastic-plastic to εud = 6.75 %.
+quarnet::TMaterialiSLU MaterialiSezionePlinto(double fcd, double fyd, double Es, double fck);
+// Limit-state bending design of a B × H section (bars' axis c from the
+// faces, k unit factor): As = k·Md/(0.89·fyd·d) and As' = As/2 as the first
+// estimate (with the minima), MRd from the section's equilibrium (plane
+// sections, parabola-rectangle concrete, NTC 2018 §4.1.2.3.4.2), and the
+// bars grown where that estimate does not carry Md; `CodeErrorSlu` gets 12
+// when the steel reaches 6 % of the section. Es and fck (daN/cm²) of the
+// bars and the concrete.
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
                                                            double H, double B, double k, double Md,
-                                                           uint8_t& CodeErrorSlu);
+                                                           uint8_t& CodeErrorSlu, double Es, double fck);
 // The same section held in the elastic range (NTC 2018 §7.2.5: the
 // foundation stays elastic): the ultimate design `r` of the section, its
 // bars grown, the compression bars kept at half of them, until their first
-// yield (the bars at fyd/Es or the compressed edge at epsC2, plane
+// yield (the bars at fyd/Es or the compressed edge at εc2, plane
 // sections, parabola-rectangle concrete, elastic-plastic bars, NTC 2018
 // §4.1.2.3.4) carries Md, up to 6 % of the section; MRd then the lesser of
-// the first-yield and the ultimate moment and cs = MRd/Md. Es and epsC2
-// of the steel and concrete.
-void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, double fyd, double Es, double epsC2,
+// the first-yield and the ultimate moment and cs = MRd/Md. Es and fck
+// (daN/cm²) of the steel and concrete.
+void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, double fyd, double Es, double fck,
                                     double c, double H, double B, double Md, TProgettoFlessione& r);
 // εc2 of a concrete of characteristic strength fck (daN/cm²): 2 per mille
 // up to C50/60 (EN 1992-1-1 table 3.1).

@@ -96,35 +96,53 @@ void TensioniSezioneRettangolareFessurata(double b, double d, double As, double 
 
 namespace {
 
-// The ultimate moment of the plinth's formula for the bars As (at d) and
-// As1 (at c from the compressed face) of a section of width B.
-void MomentoResistenteRettangolareSLU(double fcd, double fyd, double c, double d, double B, TProgettoFlessione& r)
+// The ultimate moment of the bars As (at d) and As1 (at c from the
+// compressed face) of a section B × H, from the section's equilibrium
+// (plane sections, parabola-rectangle concrete, elastic-plastic bars, NTC
+// 2018 §4.1.2.3.4.2), and the neutral axis it takes. A stress-block formula
+// with the compression bars always at fyd overstates it where the neutral
+// axis reaches those bars (about 1 % of steel with As1 = As/2).
+void MomentoResistenteRettangolareSLU(const quarnet::TMaterialiSLU& m, double c, double d, double H, double B,
+                                      TProgettoFlessione& r)
 {
-    const double f1 = 0.85 * fcd;
-    r.x = (r.As - r.As1) * 1.25 * fyd / (B * f1);
-    const double xi = (1 - r.As1 / r.As) * (r.As / (B * d)) * 1.25 * (fyd / f1);
-    const double xiLim = 7210 / (fyd + 7210);
-    const double x = xi * d;
-    // The ranges are extended to their end points (and below 0 and above 1)
-    // so that every ξ gets a resisting moment.
-    if (xi <= 0.259)
-        r.MRd = (0.4 * x - c) * r.As1 * fyd + (d - 0.4 * x) * r.As * fyd;
-    else if (xi <= xiLim)
-        r.MRd = (d - 0.4 * x) * r.As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1;
-    else
-        r.MRd = (d - c) * r.As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1;
+    r.MRd = quarnet::MomentoUltimoRettangolo(B, H, r.As, d, r.As1, c, 0.0, m, &r.x);
+}
+
+// The compression bars of a plinth section: half the tension bars, and
+// under NTC 2018 at least 0.1 % of the section (§4.1.6.1.1).
+double BarreCompressePlinto(vantor::TNormativa normativa, double H, double B, double As)
+{
+    return std::max(As / 2, normativa == vantor::TNormativa::DM2018 ? 0.001 * H * B : 0.0);
 }
 
 } // namespace
 
+quarnet::TMaterialiSLU MaterialiSezionePlinto(double fcd, double fyd, double Es, double fck)
+{
+    quarnet::TMaterialiSLU m;
+    m.fcd = fcd;
+    m.fyd = fyd;
+    m.Es = Es > 0 ? Es : 2.0e6;
+    m.k = 1.0;
+    m.eps_c2 = EpsC2Plinto(fck);
+    // εcu2 of EN 1992-1-1 table 3.1 (NTC 2018 §4.1.2.1.2.1): 3.5 per mille
+    // up to C50/60.
+    const double fckMPa = fck / 10;
+    m.eps_cu = fckMPa > 50 ? (2.6 + 35 * std::pow((90 - fckMPa) / 100, 4)) / 1000 : 0.0035;
+    m.eps_cu = std::max(m.eps_cu, m.eps_c2);
+    // B450C: εud = 0.9·εuk = 6.75 % (NTC 2018 §4.1.2.1.2.2).
+    m.eps_ud = 0.0675;
+    return m;
+}
+
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa normativa, double fcd, double fyd, double c,
                                                            double H, double B, double k, double Md,
-                                                           uint8_t& CodeErrorSlu)
+                                                           uint8_t& CodeErrorSlu, double Es, double fck)
 {
     TProgettoFlessione r;
-    const double d = H - c;
+    const double d = H - c, M = k * std::fabs(Md);
     r.x = 0.259 * d;
-    r.As = k * Md / (0.89 * fyd * d);
+    r.As = k * std::fabs(Md) / (0.89 * fyd * d);
     r.As1 = r.As / 2;
     if (r.As + r.As1 >= 6 * (H * B) / 100)
         CodeErrorSlu = 12;
@@ -133,8 +151,37 @@ TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa no
         r.As = std::max(r.As, 0.001 * H * B);
         r.As1 = std::max(r.As1, 0.001 * H * B);
     }
-    MomentoResistenteRettangolareSLU(fcd, fyd, c, d, B, r);
-    r.cs = Md != 0 ? r.MRd / Md : 0;
+    if (!(d > 0) || !(B > 0) || !(fcd > 0) || !(fyd > 0))
+        return r;
+    const quarnet::TMaterialiSLU m = MaterialiSezionePlinto(fcd, fyd, Es, fck);
+    MomentoResistenteRettangolareSLU(m, c, d, H, B, r);
+    if (r.MRd < M && CodeErrorSlu != 12) {
+        // The lever arm 0.89·d of the first estimate is too long once the
+        // compressed depth reaches the compression bars: the tension bars
+        // grow, the compression bars with them, until the section's
+        // equilibrium carries Md, within 6 % of the section over both faces.
+        auto ultimo = [&](double As) {
+            TProgettoFlessione p = r;
+            p.As = As;
+            p.As1 = std::max(r.As1, BarreCompressePlinto(normativa, H, B, As));
+            MomentoResistenteRettangolareSLU(m, c, d, H, B, p);
+            return p;
+        };
+        const double AsMax = 0.06 * H * B / 1.5;
+        if (!(AsMax > r.As) || ultimo(AsMax).MRd < M) {
+            CodeErrorSlu = 12;
+            if (AsMax > r.As)
+                r = ultimo(AsMax);
+        } else {
+            double lo = r.As, hi = AsMax;
+            for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
+                const double a = (lo + hi) / 2;
+                (ultimo(a).MRd < M ? lo : hi) = a;
+            }
+            r = ultimo(hi);
+        }
+    }
+    r.cs = Md != 0 ? r.MRd / std::fabs(Md) : 0;
     return r;
 }
 
@@ -144,22 +191,15 @@ double EpsC2Plinto(double fck)
     return fckMPa > 50 ? (2.0 + 0.085 * std::pow(fckMPa - 50, 0.53)) / 1000 : 0.002;
 }
 
-void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, double fyd, double Es, double epsC2,
+void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, double fyd, double Es, double fck,
                                     double c, double H, double B, double Md, TProgettoFlessione& r)
 {
     const double d = H - c, M = std::fabs(Md);
-    if (!(d > 0) || !(B > 0) || !(fcd > 0) || !(fyd > 0) || !(Es > 0) || !(epsC2 > 0))
+    if (!(d > 0) || !(B > 0) || !(fcd > 0) || !(fyd > 0) || !(Es > 0))
         return;
-    quarnet::TMaterialiSLU m;
-    m.fcd = fcd;
-    m.eps_c2 = epsC2;
-    m.eps_cu = std::max(epsC2, 0.0035);
-    m.fyd = fyd;
-    m.Es = Es;
-    m.k = 1.0;
-    m.eps_ud = 0.075;
-    const double As1Min = normativa == vantor::TNormativa::DM2018 ? 0.001 * H * B : 0.0;
-    auto compressi = [&](double As) { return std::max(As / 2, As1Min); };
+    const quarnet::TMaterialiSLU m = MaterialiSezionePlinto(fcd, fyd, Es, fck);
+    const double epsC2 = m.eps_c2;
+    auto compressi = [&](double As) { return BarreCompressePlinto(normativa, H, B, As); };
     auto snervamento = [&](double As) {
         return quarnet::MomentoPrimoSnervamentoRettangolo(B, H, As, d, compressi(As), c, 0.0, epsC2, m);
     };
@@ -181,7 +221,7 @@ void ProgettoFlessioneCampoElastico(vantor::TNormativa normativa, double fcd, do
         r.As = hi;
         r.As1 = compressi(hi);
         My = snervamento(hi);
-        MomentoResistenteRettangolareSLU(fcd, fyd, c, d, B, r);
+        MomentoResistenteRettangolareSLU(m, c, d, H, B, r);
     }
     r.MRd = std::min(r.MRd, My);
     r.cs = M != 0 ? r.MRd / M : 0;
@@ -567,10 +607,10 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
         const double H = d.geometria.H;
         As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
                                                                    H - AltezzaUtilePlinto(d, H, false), H,
-                                                                   d.geometria.Bx, 1, M1, codice).As);
+                                                                   d.geometria.Bx, 1, M1, codice, d.Es, d.taglio.fck).As);
         As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
                                                                    H - AltezzaUtilePlinto(d, H, true), H,
-                                                                   d.geometria.By, 1, M2, codice).As);
+                                                                   d.geometria.By, 1, M2, codice, d.Es, d.taglio.fck).As);
     }
     // The damage-limit moments are carried by the same bars.
     if (d.eseguiSld)
@@ -582,10 +622,10 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
             const double H = d.geometria.H;
             As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
                                                                        H - AltezzaUtilePlinto(d, H, false), H,
-                                                                       d.geometria.Bx, 1, S1, codice).As);
+                                                                       d.geometria.Bx, 1, S1, codice, d.Es, d.taglio.fck).As);
             As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
                                                                        H - AltezzaUtilePlinto(d, H, true), H,
-                                                                       d.geometria.By, 1, S2, codice).As);
+                                                                       d.geometria.By, 1, S2, codice, d.Es, d.taglio.fck).As);
         }
     std::array<double, 3> Mx{}, My{};
     std::array<bool, 3> famiglia{};

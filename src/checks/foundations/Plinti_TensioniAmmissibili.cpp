@@ -14,9 +14,10 @@ TProgettoFlessione ProgettoFlessionePlinto(const TDatiCalcoloPlinto& d, double H
                                            uint8_t& codice, double asse)
 {
     if (d.metodo == 0) {
-        TProgettoFlessione r = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, asse, H, B, 1, Md, codice);
+        TProgettoFlessione r = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, asse, H, B, 1, Md, codice,
+                                                                       d.Es, d.taglio.fck);
         if (d.progCampoElastico)
-            ProgettoFlessioneCampoElastico(d.normativa, d.fcd, d.fyd, d.Es, EpsC2Plinto(d.taglio.fck), asse, H, B, Md,
+            ProgettoFlessioneCampoElastico(d.normativa, d.fcd, d.fyd, d.Es, d.taglio.fck, asse, H, B, Md,
                                            r);
         return r;
     }

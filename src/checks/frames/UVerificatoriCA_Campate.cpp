@@ -582,10 +582,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     in.TaglioElasticoEstremi = car.TaglioElasticoV1;
     // A foundation beam stays in the elastic range when the preference
-    // asks it (NTC 2018 §7.2.5); an assessment checks the capacities of an
-    // existing building at the ultimate state.
-    in.CampoElastico = FormaTipologia(c.Forma) == TFormaTipologia::Fondazione &&
-                       static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas) &&
+    // asks it (NTC 2018 §7.2.5), and every beam of a non-dissipative model
+    // (class 'N'), whose whole-beam design holds it there too: the span is
+    // checked against the moment it was designed for. An assessment checks
+    // the capacities of an existing building at the ultimate state.
+    in.CampoElastico = ((FormaTipologia(c.Forma) == TFormaTipologia::Fondazione &&
+                         static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas)) ||
+                        checkdata::TraviCAInCampoElasticoModello(r.Modello)) &&
                        !r.PassoPGA && !checkdata::ValutazionePGAModello(r.Modello);
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);

@@ -124,11 +124,12 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
     d.q = std::min(dg.Sito.qX, dg.Sito.qY);
     if (!(d.q > 0))
         d.q = 1;
-    // The outer concrete from the section type; the bars are the ones the
-    // engineer stored in the column's composite input (the section type
-    // holds none): without them the check counts none.
-    const float cop = g.Get<float>(O::ValoriSezione + 8), nb = g.Get<float>(O::ValoriSezione + 12),
-                fi = g.Get<float>(O::ValoriSezione + 16);
+    // The outer concrete and the bars from the section type, where the
+    // engineer edits them: whatever an earlier run left in the column's
+    // composite input is written afresh, so that bars taken off the type
+    // are not counted still. A type without bars has none.
+    const auto& ft = t.FerriComposta;
+    const float cop = ft.Copriferro, nb = static_cast<float>(ft.Numero), fi = static_cast<float>(ft.Diametro);
     const bool barre = std::isfinite(nb) && nb > 0 && std::isfinite(cop) && cop > 0 && std::isfinite(fi) && fi > 0;
     d.ValoriSezione = {t.D[1], t.D[2], barre ? cop : c.Cop, barre ? nb : 0.0f, barre ? fi : 0.0f};
     const auto& pc = pref.Slu.PilCompAccCls;

@@ -330,6 +330,48 @@ void LeggiPlintiAste(vantor::TFlusso& f, TGestioneAste& a)
     });
 }
 
+// The bars of the composite section types, one entry per type in the
+// types' order (a type of another shape writes none): a version byte, the
+// entry's length, then count, diameter and cover.
+void ScriviFerriComposte(vantor::TFlusso& f, const vantor2::TEditorTipologieDialog& e)
+{
+    f.ScriviInteger(e.numTipologie());
+    for (int t = 1; t <= e.numTipologie(); ++t) {
+        const auto& b = e.Tipologia(t).FerriComposta;
+        vantor::TFlussoMemoria c;
+        c.ScriviInteger(b.Numero);
+        c.ScriviByte(b.Diametro);
+        c.ScriviSingle(b.Copriferro);
+        f.ScriviByte(1);
+        f.ScriviInteger(vantor::NarrowChk<int32_t>(c.Dimensione()));
+        f.ScriviBytes(c.Dati().data(), c.Dati().size());
+    }
+}
+
+std::vector<vantor2::TFerriSezioneComposta> LeggiFerriComposte(vantor::TFlusso& f)
+{
+    std::vector<vantor2::TFerriSezioneComposta> v(static_cast<std::size_t>(f.LeggiConteggio(5)));
+    for (auto& b : v) {
+        const uint8_t versione = f.LeggiByte();
+        const int32_t lung = f.LeggiInteger();
+        if (lung < 0 || lung > f.Rimanenti())
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+        std::vector<uint8_t> byte(static_cast<std::size_t>(lung));
+        f.LeggiBytes(byte.data(), byte.size());
+        if (versione < 1)
+            continue;
+        vantor::TFlussoMemoria c(std::move(byte));
+        b.Numero = c.LeggiInteger();
+        b.Diametro = c.LeggiByte();
+        b.Copriferro = c.LeggiSingle();
+        // A later version's further fields are left where they are.
+        if (b.Numero < 0 || b.Numero > 200 || !std::isfinite(b.Copriferro) || b.Copriferro < 0 ||
+            b.Copriferro > 1000)
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+    }
+    return v;
+}
+
 } // namespace
 
 void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneModello)
@@ -374,6 +416,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::TaglioMurature, [&](A& a) { m.EditorMateriali.salvaStreamTaglioMuratura(a.Flusso()); });
     Sezione(f, TagModello::PlintiPannelli, [&](A& a) { ScriviPlintiPannelli(a.Flusso(), m.SolaiPlatee); });
     Sezione(f, TagModello::PlintiAste, [&](A& a) { ScriviPlintiAste(a.Flusso(), m.GestioneAste); });
+    Sezione(f, TagModello::FerriComposte, [&](A& a) { ScriviFerriComposte(a.Flusso(), m.EditorTipologie); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -401,6 +444,8 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     bool conFerriPiastre = false;
     std::vector<std::vector<TFerriPiastra>> ferriPiastre;
     bool conTaglioMurature = false;
+    bool conFerriComposte = false;
+    std::vector<vantor2::TFerriSezioneComposta> ferriComposte;
     // Read once every collection they follow is there.
     std::vector<std::pair<int32_t, vantor::TFlussoMemoria>> sezioniPlinti;
     try {
@@ -455,6 +500,10 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 break;
             case TagModello::PlintiPannelli: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::PlintiAste: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
+            case TagModello::FerriComposte:
+                ferriComposte = LeggiFerriComposte(s);
+                conFerriComposte = true;
+                break;
             case TagModello::TaglioMurature:
                 m.EditorMateriali.leggeStreamTaglioMuratura(s);
                 conTaglioMurature = true;
@@ -498,6 +547,17 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 throw vantor::EFileDanneggiato(MsgDanneggiato);
             for (std::size_t j = 0; j < dati[k].size(); ++j)
                 dati[k][j].Ferri = ferriPiastre[k][j];
+        }
+    }
+    // The composite types' bars follow the types one by one: another count
+    // is a damaged file. A file without the section gives no type bars.
+    if (conFerriComposte) {
+        if (static_cast<int>(ferriComposte.size()) != m.EditorTipologie.numTipologie())
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+        for (std::size_t k = 0; k < ferriComposte.size(); ++k) {
+            auto t = m.EditorTipologie.Tipologia(static_cast<int>(k) + 1);
+            t.FerriComposta = ferriComposte[k];
+            m.EditorTipologie.Modifica(static_cast<int>(k) + 1, t);
         }
     }
     try {

@@ -51,7 +51,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   FerriPiastre = 51, // the bars of raft and plate panels (none: no panel has bars given)
                   TaglioMurature = 52, // τ0 and type of the masonries (none: one shear strength, read as fv0)
                   PlintiPannelli = 53, // plinths under raft panels (none: no raft stands on plinths)
-                  PlintiAste = 54; // plinths along members (none: no member has plinths)
+                  PlintiAste = 54, // plinths along members (none: no member has plinths)
+                  FerriComposte = 55; // bars of the composite section types (none: no type has bars)
 } // namespace TagModello
 
 } // namespace nubrel

@@ -160,12 +160,13 @@ void VS_FCR_Fiy(double NEd, double MEd, double eps_c2, double eps_cu, double Es,
     VS_FCR_PrimoSnervamento(NEd, MEd, eps_c2, m, sez, r);
 }
 
-double MomentoPrimoSnervamentoRettangolo(double b, double h, double As, double d, double As2, double d2,
-                                         double NEd, double epsBordoMax, const TMaterialiSLU& m)
+namespace {
+
+// A b × h rectangle, its compressed edge at y = +h/2 (a negative moment
+// compresses it), As at the depth d and As2 at d2 from that edge, each
+// layer one bar of its area on the axis.
+TSezioneNew RettangoloDueStrati(double b, double h, double As, double d, double As2, double d2)
 {
-    if (!(As > 0) || !(b > 0) || !(h > 0) || !(d > 0) || d > h)
-        return 0.0;
-    // The compressed edge at y = +h/2 (a negative moment compresses it).
     TSezioneNew s;
     TPoligonoSezione p;
     const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
@@ -181,9 +182,41 @@ double MomentoPrimoSnervamentoRettangolo(double b, double h, double As, double d
     strato(As, d);
     if (As2 > 0 && d2 >= 0 && d2 <= h)
         strato(As2, d2);
+    return s;
+}
+
+bool RettangoloDueStratiValido(double b, double h, double As, double d)
+{
+    return As > 0 && b > 0 && h > 0 && d > 0 && d <= h;
+}
+
+} // namespace
+
+double MomentoPrimoSnervamentoRettangolo(double b, double h, double As, double d, double As2, double d2,
+                                         double NEd, double epsBordoMax, const TMaterialiSLU& m)
+{
+    if (!RettangoloDueStratiValido(b, h, As, d))
+        return 0.0;
     TRisultatoFlessione r;
-    VS_FCR_PrimoSnervamento(NEd, -1.0, epsBordoMax, m, s, r);
+    VS_FCR_PrimoSnervamento(NEd, -1.0, epsBordoMax, m, RettangoloDueStrati(b, h, As, d, As2, d2), r);
     return r.Esito == EsitoSezioneOk ? std::fabs(r.MRd) : 0.0;
+}
+
+double MomentoUltimoRettangolo(double b, double h, double As, double d, double As2, double d2, double NEd,
+                               const TMaterialiSLU& m, double* x)
+{
+    if (x)
+        *x = 0.0;
+    if (!RettangoloDueStratiValido(b, h, As, d))
+        return 0.0;
+    TRisultatoFlessione r;
+    VerSez_FlexCompRetta_B(NEd, -1.0, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k,
+                           RettangoloDueStrati(b, h, As, d, As2, d2), 1.0, false, r);
+    if (r.Esito != EsitoSezioneOk)
+        return 0.0;
+    if (x)
+        *x = r.x;
+    return std::fabs(r.MRd);
 }
 
 } // namespace quarnet

@@ -78,4 +78,12 @@ void VS_FCR_Fiy(double NEd, double MEd, double eps_c2, double eps_cu, double Es,
 double MomentoPrimoSnervamentoRettangolo(double b, double h, double As, double d, double As2, double d2,
                                          double NEd, double epsBordoMax, const TMaterialiSLU& m);
 
+// Ultimate moment (magnitude) of the same rectangle under NEd: the
+// package's ultimate strain plane (the edge at eps_cu or the lowest bar at
+// eps_ud, NTC 2018 §4.1.2.3.4.2), x its neutral-axis depth from the
+// compressed edge when asked. 0 when As is not positive or no plane
+// carries NEd.
+double MomentoUltimoRettangolo(double b, double h, double As, double d, double As2, double d2, double NEd,
+                               const TMaterialiSLU& m, double* x = nullptr);
+
 } // namespace quarnet

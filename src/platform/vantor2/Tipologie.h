@@ -58,6 +58,18 @@ constexpr bool FormaIsolatore(TLettera lettera)
 // width, D2 height, D3 web thickness, D4 flange thickness). Dimensions in cm.
 // The fields of the 'Z', 'K' and 'M' shapes share space with other fields
 // (variant parts); only the ones this program fills are mapped.
+// The bars of a composite column's concrete ('K' shape): count, diameter
+// (mm) and the cover to their centres (cm) from the concrete's outer face,
+// or from the tube's inner face in a filled tube. The fixed record holds
+// none: the model file keeps them in a section of their own, and a type
+// without them has no bars.
+struct TFerriSezioneComposta {
+    int32_t Numero = 0;
+    uint8_t Diametro = 0;
+    float Copriferro = 0;
+    bool operator==(const TFerriSezioneComposta&) const = default;
+};
+
 struct TSezione {
     static constexpr std::size_t Dimensione = 14382;
     uint8_t Forma = 'R';                  // 0, the shape letter
@@ -81,6 +93,8 @@ struct TSezione {
     // A foundation section cast without reinforcement (plain-concrete
     // footings and blinding beams): no rebar is asked of its members.
     bool FondNonArmata = false;           // 14370
+    // Outside the fixed record (see TFerriSezioneComposta).
+    TFerriSezioneComposta FerriComposta;
 
     template <class M>
     void Mappa(M& m)

@@ -637,7 +637,7 @@ void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m, bool Sta
 
 namespace {
 
-void LegendaFlessioneTraviVer(int n, bool campoElastico)
+void LegendaFlessioneTraviVer(int n, bool campoElastico, bool nonDissipativa)
 {
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
@@ -672,6 +672,10 @@ void LegendaFlessioneTraviVer(int n, bool campoElastico)
     if (campoElastico)
         RigaPVer("\t\t  per le travi di fondazione progettate in campo elastico, momento al primo snervamento "
                  "delle armature;");
+    // So are the beams of a non-dissipative structure.
+    if (nonDissipativa)
+        RigaPVer("\t\t  per le travi di una struttura a comportamento non dissipativo, momento al primo "
+                 "snervamento delle armature;");
     RigaVuota();
     RigaPVer("C\t\t: campo di rottura");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
@@ -745,9 +749,11 @@ void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 // chapters of their own.
 void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool prefabbricata)
 {
-    LegendaFlessioneTraviVer(NumeroTabella, fondazione && !prefabbricata &&
-                                                checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas &&
-                                                !checkdata::ValutazionePGAModello(m));
+    LegendaFlessioneTraviVer(NumeroTabella,
+                             fondazione && !prefabbricata &&
+                                 checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas &&
+                                 !checkdata::ValutazionePGAModello(m),
+                             checkdata::TraviCAInCampoElasticoModello(m));
     using P = checkdata::TCampataPreFleSLU;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;

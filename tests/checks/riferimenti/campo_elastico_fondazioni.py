@@ -18,10 +18,13 @@ Cases:
    M = √(MRd·My), one above 1 and one below; the first yield under 100 and
    300 kN of compression.
 2. plinth sections B × H with the bars' axis c = 6 cm from the faces,
-   Md = 4e6 daN·cm: the plinth's ultimate formula gives As = Md/(0.89 fyd d),
-   As' = As/2 (D.M. 2018: both at least 0.1 % of B·H), and its MRd; held
-   elastic, As grows (As' = As/2) until My = Md; the resistance reported is
-   the lesser of My and the formula's MRd.
+   Md = 4e6 daN·cm: the plinth's first estimate As = Md/(0.89 fyd d),
+   As' = As/2 (D.M. 2018: both at least 0.1 % of B·H), its MRd from the
+   section's equilibrium (the ultimate plane above); near 1 % of steel the
+   lever arm is shorter than 0.89 d (the neutral axis at the compression
+   bars), the estimate falls short of Md and As grows (As' = As/2) until
+   MRd = Md; held elastic, As grows further until My = Md; the resistance
+   reported is the lesser of My and MRd.
 """
 import math
 import os as _os
@@ -166,40 +169,32 @@ for N in (1.0e5, 3.0e5):
     print(f"   first yield at N = {N:.0f} daN: My = {MyN:.1f} daN·cm")
 
 
-def formula(B, H, c, As, As1):
-    """The plinth's ultimate formula (the program's bending design of a
-    plinth section: stress block 0.8 x at 0.85 fcd, its three ranges)."""
-    d = H - c
-    f1 = 0.85 * fcd
-    xi = (1 - As1 / As) * (As / (B * d)) * 1.25 * (fyd / f1)
-    xiLim = 7210 / (fyd + 7210)
-    x = xi * d
-    if xi <= 0.259:
-        return (0.4 * x - c) * As1 * fyd + (d - 0.4 * x) * As * fyd
-    if xi <= xiLim:
-        return (d - 0.4 * x) * As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1
-    return (d - c) * As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1
-
-
 print("2. plinth sections, c = 6 cm, Md = 4e6 daN·cm")
 Md = 4e6
 for B, H in ((100.0, 40.0), (200.0, 60.0)):
     c = 6.0
     d = H - c
-    As = max(Md / (0.89 * fyd * d), 2.0, 0.001 * H * B)
+    As0 = max(Md / (0.89 * fyd * d), 2.0, 0.001 * H * B)
     comp = lambda a: max(a / 2, 0.001 * H * B)
-    MRdU = formula(B, H, c, As, comp(As))
+    mu = lambda a: m_ultimo(B, H, [(comp(a), c), (a, d)])
+    # the estimate's own equilibrium, and the bars grown until it carries Md
+    MRd0 = mu(As0)
+    As = As0 if MRd0 >= Md else bisect(lambda a: mu(a) - Md, As0, 0.04 * H * B)
+    MRdU = mu(As)
     my = lambda a: m_snervamento(B, H, [(comp(a), c), (a, d)])
     My0 = my(As)
     AsE = As
     if My0 < Md:
         AsE = bisect(lambda a: my(a) - Md, As, 0.04 * H * B)
     MyE = my(AsE)
-    MRdE = min(formula(B, H, c, AsE, comp(AsE)), MyE)
-    atteso("As ultimo", As, [33.7813, 21.2697], 1e-4)
-    atteso("MRd ultimo", MRdU, [3916432.2, 4185327.0], 0.5)
+    MRdE = min(mu(AsE), MyE)
+    atteso("As stima", As0, [33.7813, 21.2697], 1e-4)
+    atteso("MRd della stima", MRd0, [3941513.6, None], 1.0)
+    atteso("As ultimo", As, [34.3235, 21.2697], 1e-3)
+    atteso("MRd ultimo", MRdU, [4000000.0, 4429653.3], 50.0)
     atteso("As elastico", AsE, [35.6461, 21.2697], 1e-3)
     atteso("MRd elastico", MRdE, [4000000.0, 4157811.3], 50.0)
-    print(f"   {B:.0f} x {H:.0f}: ultimate As {As:.4f} cm², MRd {MRdU:.1f} (factor {MRdU / Md:.5f}); "
+    print(f"   {B:.0f} x {H:.0f}: estimate As {As0:.4f} cm² carries {MRd0:.1f}; "
+          f"ultimate As {As:.4f} cm², MRd {MRdU:.1f} (factor {MRdU / Md:.5f}); "
           f"My of those bars {My0:.1f}")
     print(f"            elastic As {AsE:.4f} cm², My {MyE:.1f}, reported MRd {MRdE:.1f} (factor {MRdE / Md:.5f})")

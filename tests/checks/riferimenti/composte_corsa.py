@@ -23,3 +23,18 @@ Npl_Rd = Aa * fy / gamma_a + 0.85 * Ac * fck / gamma_c
 print(f"Aa fyd = {Aa * fy / gamma_a / 1e3:.1f} kN, 0.85 Ac fcd = {0.85 * Ac * fck / gamma_c / 1e3:.1f} kN")
 print(f"Npl,Rd = {Npl_Rd / 1e3:.1f} kN")
 atteso("Npl,Rd [kN]", Npl_Rd / 1e3, 4201.0, 0.05)
+
+# The same column with the bars of its section type: 8 bars of 16 mm, B450C
+# (fsk 450 N/mm2, gamma_s 1.15), centres 40 mm inside the concrete's faces
+# (at 200 - 40 = 160 mm from the axes); the bars take their area from the
+# concrete: Npl,Rd = Aa fy / gamma_a + 0.85 Ac fck / gamma_c + As fsk / gamma_s
+# (EN 1994-1-1 (6.30)).
+import math  # noqa: E402
+
+As = 8 * math.pi * 16.0 ** 2 / 4
+fsk, gamma_s = 450.0, 1.15
+Ac_b = 400.0 * 400.0 - Aa - As
+Npl_Rd_b = Aa * fy / gamma_a + 0.85 * Ac_b * fck / gamma_c + As * fsk / gamma_s
+print(f"con 8 barre da 16 mm: As = {As:.1f} mm2, As fsd = {As * fsk / gamma_s / 1e3:.1f} kN, "
+      f"Npl,Rd = {Npl_Rd_b / 1e3:.1f} kN")
+atteso("Npl,Rd con le barre [kN]", Npl_Rd_b / 1e3, 4807.6, 0.05)

@@ -3,9 +3,10 @@
 
 - Bars for an area: the smallest even diameter whose ceil(A/a_bar) bars do
   not exceed the wanted count; area of one bar π(φ/10)²/4 cm².
-- Limit-state bending design (stress block 0.8x·0.85fcd, lever arm 0.89d for
-  the first estimate, compression steel half the tension steel; NTC 2018
-  §4.1.6.1.1 minimum 0.001·B·H).
+- Limit-state bending design (lever arm 0.89d for the first estimate,
+  compression steel half the tension steel; NTC 2018 §4.1.6.1.1 minimum
+  0.001·B·H; the resisting moment from the section's equilibrium, NTC 2018
+  §4.1.2.3.4.2, the bars grown where it falls short of Md).
 - Allowable-stress design of a doubly reinforced section (cracked section,
   n = 15): steel raised by 0.1 cm² until σs and σc are below their limits.
 - Allowable-stress check under N and M of a symmetric section: the neutral
@@ -69,24 +70,74 @@ for Ar in (4.0, 3.0):
     print(f"maglia Ar={Ar}: Amax={a1 * 100 / 30:.4f} Amin={a1 * 100 / 10:.4f} passo={5 * math.trunc(100 / (5 * nb))}")
 
 
+EPS_C2, EPS_CU, EPS_UD, ES = 0.002, 0.0035, 0.0675, 2.0e6
+
+
+def m_ultimo(fcd, fyd, B, H, strati, n=16000):
+    """Ultimate moment about mid-depth of a B × H rectangle at N = 0 from the
+    section's equilibrium (NTC 2018 §4.1.2.3.4.2: plane sections,
+    parabola-rectangle concrete to εc2 = 2 ‰ and εcu = 3.5 ‰, no tension;
+    bars elastic-perfectly plastic, Es = 2.0e6, εud = 6.75 %): the concrete
+    in n fibres (midpoint rule), the neutral axis by bisection. `strati`:
+    (area, depth from the compressed edge)."""
+    d = max(y for _, y in strati)
+    def piano(x):
+        # the edge at εcu, unless the lowest bar would pass εud
+        et = EPS_CU
+        if EPS_CU * (d - x) / x > EPS_UD:
+            et = EPS_UD * x / (d - x)
+        return et, et / x
+    def forze(x):
+        et, k = piano(x)
+        N = M = 0.0
+        h = H / n
+        for i in range(n):
+            y = (i + 0.5) * h
+            e = et - k * y
+            if e > 0:
+                u = min(e / EPS_C2, 1.0)
+                s = fcd * (2 * u - u * u) if e < EPS_C2 else fcd
+                N += s * B * h
+                M += s * B * h * (H / 2 - y)
+        for A, y in strati:
+            s = max(-fyd, min(fyd, ES * (et - k * y))) * A
+            N += s
+            M += s * (H / 2 - y)
+        return N, M
+    lo, hi = 1e-6, H
+    for _ in range(100):
+        x = (lo + hi) / 2
+        if forze(x)[0] > 0:
+            hi = x
+        else:
+            lo = x
+    return forze((lo + hi) / 2)[1], (lo + hi) / 2
+
+
 def flessione_slu(fcd, fyd, c, H, B, Md, ntc2018=True):
+    """The plinth's bending design: first estimate As = Md/(0.89·fyd·d),
+    As' = As/2 (NTC 2018 §4.1.6.1.1: both at least 0.001·B·H), MRd from the
+    section's equilibrium; where it falls short of Md the bars grow (As' =
+    As/2 with its minimum) until it carries Md."""
     d = H - c
-    f1 = 0.85 * fcd
     As = Md / (0.89 * fyd * d)
     As1 = As / 2
     As = max(2.0, As)
-    if ntc2018:
-        As, As1 = max(As, 0.001 * H * B), max(As1, 0.001 * H * B)
-    xi = (1 - As1 / As) * (As / (B * d)) * 1.25 * (fyd / f1)
-    x = xi * d
-    xil = 7210 / (fyd + 7210)
-    if xi <= 0.259:
-        M = (0.4 * x - c) * As1 * fyd + (d - 0.4 * x) * As * fyd
-    elif xi <= xil:
-        M = (d - 0.4 * x) * As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1
-    else:
-        M = (d - c) * As1 * fyd + (d - 0.4 * x) * 0.68 * x * B * f1
-    return As, As1, xi, M
+    amin = 0.001 * H * B if ntc2018 else 0.0
+    As, As1 = max(As, amin), max(As1, amin)
+    M, x = m_ultimo(fcd, fyd, B, H, [(As1, c), (As, d)])
+    if M < Md:
+        lo, hi = As, 0.04 * H * B
+        comp = lambda a: max(As1, a / 2, amin)
+        for _ in range(60):
+            a = (lo + hi) / 2
+            if m_ultimo(fcd, fyd, B, H, [(comp(a), c), (a, d)])[0] < Md:
+                lo = a
+            else:
+                hi = a
+        As, As1 = hi, comp(hi)
+        M, x = m_ultimo(fcd, fyd, B, H, [(As1, c), (As, d)])
+    return As, As1, x / d, M
 
 
 fcd, fyd = 0.85 * 250 / 1.5, 4500 / 1.15
@@ -95,8 +146,8 @@ for Md in (1000.0, 3.0e6):
     print(f"SLU Md={Md}: As={As:.6f} As1={As1:.6f} xi={xi:.6f} MRd={M:.3f} cs={M / Md:.6f}")
     atteso("As", As, [None, 19.142738], 5.05e-07)
     atteso("As1", As1, [None, 9.571369], 5.05e-07)
-    atteso("MRd", M, [782608.696, 3125275.3], 3.13)
-    atteso("cs", M / Md, [None, 1.041758], 5.05e-07)
+    atteso("MRd", M, [919650.66, 3168270.66], 0.05)
+    atteso("cs", M / Md, [None, 1.056090], 5.05e-07)
 
 
 def flessione_ta(n, sc, ss, c, H, B, Md):

@@ -815,8 +815,50 @@ QWidget* TFormInputGrafico::CreaPannelloSezioni()
         if (d.ModelloModificato())
             Aggiorna();
     });
+    // The bars of a composite column's concrete: a type of shape 'K'
+    // chosen by number (or by its row of the table).
+    SpinTipoComposta = new QSpinBox;
+    SpinTipoComposta->setRange(1, 9999);
+    f->addRow("Sezione composta (tipologia K)", SpinTipoComposta);
+    SpinNumFerriComposta = new QSpinBox;
+    SpinNumFerriComposta->setRange(0, 200);
+    SpinNumFerriComposta->setToolTip("0: nessuna barra; altrimenti da 4 a 200");
+    f->addRow("Numero delle barre", SpinNumFerriComposta);
+    SpinDiamFerriComposta = new QSpinBox;
+    SpinDiamFerriComposta->setRange(0, 40);
+    f->addRow("Diametro delle barre [mm]", SpinDiamFerriComposta);
+    EditCopFerriComposta = Campo(f, "Copriferro al centro delle barre [cm]", "4");
+    EditCopFerriComposta->setToolTip("Dalla faccia esterna del calcestruzzo, o dalla faccia interna del tubo "
+                                     "nei tubi riempiti");
+    BtnFerriComposta = new QPushButton("Imposta le barre della sezione composta");
+    f->addRow(BtnFerriComposta);
+    connect(BtnFerriComposta, &QPushButton::clicked, this, [this] {
+        const int tipo = SpinTipoComposta->value();
+        if (Esegui([&] {
+                vantor2::TFerriSezioneComposta b;
+                b.Numero = SpinNumFerriComposta->value();
+                b.Diametro = static_cast<uint8_t>(SpinDiamFerriComposta->value());
+                b.Copriferro = static_cast<float>(movra::LeggiNumero(Testo(EditCopFerriComposta), "copriferro"));
+                input_.ImpostaFerriSezioneComposta(tipo, b);
+            }))
+            MostraEsito("Impostate le barre della sezione " + QString::number(tipo));
+    });
     TabellaSezioni = NuovaTabella({"N.", "Nome", "Forma", "Dimensioni [cm]", "Area [cm²]"}, w);
     v->addWidget(TabellaSezioni, 1);
+    // A composite type's row shows its bars in the fields above.
+    connect(TabellaSezioni, &QTableWidget::currentCellChanged, this, [this](int riga, int, int, int) {
+        const auto& m = input_.Modello();
+        if (riga < 0 || riga >= m.EditorTipologie.numTipologie())
+            return;
+        const auto& t = m.EditorTipologie.Tipologia(riga + 1);
+        if (vantor2::FormaTipologia(t.Forma) != vantor2::TFormaTipologia::Composta)
+            return;
+        SpinTipoComposta->setValue(riga + 1);
+        SpinNumFerriComposta->setValue(t.FerriComposta.Numero);
+        SpinDiamFerriComposta->setValue(t.FerriComposta.Diametro);
+        if (t.FerriComposta.Numero > 0)
+            EditCopFerriComposta->setText(N(t.FerriComposta.Copriferro));
+    });
     connect(BtnAggiungiSezione, &QPushButton::clicked, this, [this] {
         int n = 0;
         if (Esegui([&] {
@@ -1137,6 +1179,10 @@ void TFormInputGrafico::AggiornaTabelle()
             area = m.EditorTipologie.getParametri(t)[0];
         } catch (const vantor::EMovra&) {
         }
+        // A composite type's bars after its outline.
+        if (vantor2::FormaTipologia(x.Forma) == vantor2::TFormaTipologia::Composta && x.FerriComposta.Numero > 0)
+            dim += QString(" - %1Ø%2, c %3").arg(x.FerriComposta.Numero).arg(x.FerriComposta.Diametro)
+                       .arg(N(x.FerriComposta.Copriferro));
         Riga(TabellaSezioni, t - 1, {QString::number(t), Q(x.Nome), QString(QChar(x.Forma)), dim, N(std::round(area * 10) / 10)});
     }
 }

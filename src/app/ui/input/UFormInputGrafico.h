@@ -183,6 +183,10 @@ public:
     QSpinBox* SpinMatSezione = nullptr;
     QPushButton* BtnAggiungiSezione = nullptr;
     QPushButton* BtnConsolidamentiSezioni = nullptr;
+    // The bars of a composite ('K') section type.
+    QSpinBox *SpinTipoComposta = nullptr, *SpinNumFerriComposta = nullptr, *SpinDiamFerriComposta = nullptr;
+    QLineEdit* EditCopFerriComposta = nullptr;
+    QPushButton* BtnFerriComposta = nullptr;
     QPushButton* BtnRinforziNodi = nullptr;
 
     QComboBox *ComboNormativa = nullptr, *ComboMetodo = nullptr, *ComboAnalisi = nullptr, *ComboDuttilita = nullptr,
