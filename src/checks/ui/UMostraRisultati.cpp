@@ -288,7 +288,7 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
         };
     else
         w.OnStaffeModificate = nullptr;
-    w.OnDominio = [&w, m, campata, base](int k) {
+    w.OnDominio = [&w, m, campata, base](int k, int) {
         ApriDominioSezioneRisultati(&w, [&] {
             auto f = checks::FetteDominioCampataCA(*m, *campata, k);
             checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base));
@@ -367,11 +367,13 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
         };
     else
         w.OnStaffeModificate = nullptr;
-    w.OnDominio = [&w, m, c, base](int k) {
+    w.OnDominio = [&w, m, c, base](int k, int blocco) {
         ApriDominioSezioneRisultati(&w, [&] {
-            // Every load case of the section beside the governing one.
-            auto f = checks::FetteDominioColonnaCA(*m, *c, k);
-            checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
+            auto f = checks::FetteDominioColonnaCA(*m, *c, k, blocco);
+            // Every ultimate load case of the section beside the governing
+            // one; an assessment's other states keep their record's demand.
+            if (blocco == 0)
+                checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
             return f;
         });
     };
