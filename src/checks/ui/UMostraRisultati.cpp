@@ -133,6 +133,8 @@ const char* NomeFamigliaRisultati(checks::TFamigliaVerifica f)
     case F::Balconi: return "dei balconi";
     case F::Plinti: return "dei plinti";
     case F::Tamponamenti: return "dei tamponamenti";
+    case F::Volte: return "delle volte";
+    case F::Archi: return "degli archi";
     default: return "di questo elemento";
     }
 }
@@ -785,6 +787,14 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 checks::RiverificaTamponamento, checks::SalvaTamponamentoRisultati);
             return FinestraRisultati(famiglia);
         }
+        case F::Volte:
+        case F::Archi:
+            // No check is made on vaults and arches: a window would show
+            // nothing a signed calculation could rest on.
+            vantor::dialoghi().Messaggio(std::string("Nessuna finestra dei risultati ") +
+                                             NomeFamigliaRisultati(famiglia) + ": " + checks::MotivoVolteArchi + ".",
+                                         vantor::TTipoMessaggio::Informazione);
+            return nullptr;
         default:
             return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));
         }
