@@ -16,6 +16,14 @@
    face of width 30 (bending about x), its MRd at N = 30000 daN.
 Units: cm, daN, daN/cm2, moments in daNm.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/ui/test_finestre_dominio.cpp",)
+
 import math
 
 
@@ -81,10 +89,13 @@ bars = [(21.0, a16)] * 4 + [(-21.0, a16)] * 4
 N0, M0 = mrd(0.0, 30, 50, bars, fcd, fyd)
 print(f"30x50: fcd={fcd:.3f} fyd={fyd:.3f} As=As'={4*a16:.4f} cm2")
 print(f"  N = 0: MRd = {M0/100:.1f} daNm")
+atteso("MRd a N = 0", M0 / 100, 13544.8, 0.05)
 eyd = fyd / 2.0e6
 xb = 0.0035 / (0.0035 + eyd) * 46
 Nb, Mb = forze(xb, 30, 50, bars, fcd, fyd)
 print(f"  balanced point: x = {xb:.3f} cm, N = {Nb:.0f} daN, M = {Mb/100:.1f} daNm")
+atteso("N bilanciato", Nb, 100375.0, 0.5)
+atteso("M bilanciato", Mb / 100, 25897.6, 0.05)
 # 2. The existing example's column 30 x 40 with its assessment materials.
 fce = 200 / 1.2
 fye = 4400 / 1.2
@@ -92,3 +103,4 @@ bars2 = [(16.0, a16)] * 3 + [(-16.0, a16)] * 3
 Ne, Me = mrd(30000.0, 30, 40, bars2, fce, fye)
 print(f"esistente: fcd={fce:.3f} fyd={fye:.3f}")
 print(f"  N = 30000: MRd = {Me/100:.1f} daNm")
+atteso("MRd esistente", Me / 100, 12101.2, 0.05)
