@@ -221,3 +221,35 @@ TEST(RisultatiComposte, RiverificaDiUnaColonnaCompostaCheSuperaECheNo)
         EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
     }
 }
+
+// The limits of the simplified method marked on the section's figures
+// (riferimenti/composte_limiti.py): δ = 0.4540 within 0.2 to 0.9; at 4 m
+// λx = 0.4104 and λy = 0.4395 pass, at 19 m λx = 1.9495 passes and
+// λy = 2.0877 fails, with its reason.
+TEST(RisultatiComposte, LimitiDelMetodoSemplificatoMarcati)
+{
+    struct {
+        double L0;
+        double lx, ly;
+        int8_t ex, ey;
+    } casi[] = {{4000, 0.4104, 0.4395, 0, 0}, {19000, 1.9495, 2.0877, 0, 1}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.L0);
+        auto s = SezioneRisComposte();
+        s.L0 = k.L0;
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->Mater = checkdata::MatCA;
+        c->Mat_CA.SezComp = true;
+        c->Luce = static_cast<float>(k.L0 / 10);
+        SalvaRisultatiColonnaComposta(VerificaColonnaComposta(s, {{100e3, 10e6, 5e6, 10e3, 5e3}}), *c);
+        const auto r = RisultatiColonnaComposta(*c, TNormaRisultati{});
+        EXPECT_NEAR(ValoreRisComposte(r, "Sezione/λx"), k.lx, 1e-4);
+        EXPECT_NEAR(ValoreRisComposte(r, "Sezione/λy"), k.ly, 1e-4);
+        EXPECT_EQ(RigaRisComposte(r, "Sezione/λx").Esito, k.ex);
+        EXPECT_EQ(RigaRisComposte(r, "Sezione/λy").Esito, k.ey);
+        if (k.ey)
+            EXPECT_NE(RigaRisComposte(r, "Sezione/λy").Messaggio.find("oltre il limite 2.0"), std::string::npos);
+        EXPECT_NEAR(ValoreRisComposte(r, "Sezione/δ (contributo dell'acciaio)"), 0.4540, 1e-4);
+        EXPECT_EQ(RigaRisComposte(r, "Sezione/δ (contributo dell'acciaio)").Esito, 0);
+    }
+}

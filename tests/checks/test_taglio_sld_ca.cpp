@@ -363,8 +363,11 @@ TEST(TaglioSldCA, StatoDiCollassoNelleFinestre)
         EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/Nsd [daN]"), "40000");
         std::snprintf(b, sizeof b, "%.2f", pf.Get<float>(TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic));
         EXPECT_EQ(valore(r, "Slc/Flessione Composta Deviata/Piede/S"), b);
-        // No domain button: the window's domain is the ultimate block's.
-        EXPECT_LT(r.Percorso("Slc/Flessione Composta Deviata/Piede/Dominio"), 0);
+        // The domain button of the collapse block's own entry.
+        const int dom = r.Percorso("Slc/Flessione Composta Deviata/Piede/Dominio");
+        ASSERT_GE(dom, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(dom)].Dominio, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(dom)].BloccoDominio, 1);
         EXPECT_LT(r.Percorso("Sld res"), 0);
     }
 }

@@ -450,11 +450,12 @@ std::optional<TRinforzoFrpDominioCA> RinforzoFrpCampataCA(const nubrel::TInputMo
 }
 
 std::optional<TSezioneVerificataCA> SezioneColonnaCAConfinata(const checkdata::TColonna& c, int k,
-                                                              const TSezioneVerificataCA& base, std::string* nome)
+                                                              const TSezioneVerificataCA& base, std::string* nome,
+                                                              int blocco)
 {
-    if (k < 0 || k > 2)
+    if (k < 0 || k > 2 || blocco < 0 || blocco > 2)
         return std::nullopt;
-    const auto pf = c.Mat_CA.PreFle(0);
+    const auto pf = c.Mat_CA.PreFle(static_cast<uint8_t>(blocco));
     const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     // The strengthened entries: 64 strengthened, 68 the added bars' area
     // (cm²), 72 confined, 76 fccd (MPa), 80 εccu.

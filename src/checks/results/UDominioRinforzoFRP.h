@@ -116,9 +116,10 @@ std::optional<TRinforzoFrpDominioCA> RinforzoFrpCampataCA(const nubrel::TInputMo
 // holds no confinement (a plain column, a record of an older run) or the
 // strengthening added bars to the section (straps with angles, a concrete
 // jacket: another section than `base`); `nome` receives what the window's
-// note calls it.
+// note calls it. `blocco`: the record's block of the entry (0 ultimate,
+// 1 collapse, 2 residual damage).
 std::optional<TSezioneVerificataCA> SezioneColonnaCAConfinata(const checkdata::TColonna& c, int k,
                                                               const TSezioneVerificataCA& base,
-                                                              std::string* nome = nullptr);
+                                                              std::string* nome = nullptr, int blocco = 0);
 
 } // namespace checks

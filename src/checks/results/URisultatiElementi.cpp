@@ -105,12 +105,12 @@ int RisElemRigaS(TRisultatiElemento& r, int padre, const char* didascalia, doubl
 // entries, kept with the opposite sign (tension positive) and shown as the
 // checker sees them, in both planes, the resisting moments without sign.
 // `proprie(rs, s, e)` adds section s's own rows before its actions;
-// `dominio`: the rows open the section's domain; the factors' message is
-// `msg`.
+// `dominio` (a block of the record, 0 to 2; -1 none): the rows open the
+// section's domain of that block; the factors' message is `msg`.
 template <class PF, class Proprie>
 void RisElemGruppoFlessione(TRisultatiElemento& r, int padre, const char* nome, uint8_t codice, const PF& pf,
                             std::size_t off, std::initializer_list<int> sezioni, const char* const (&nomi)[3],
-                            bool senzaMezzeria, bool deviata, bool dominio, const std::string& msg, Proprie proprie)
+                            bool senzaMezzeria, bool deviata, int dominio, const std::string& msg, Proprie proprie)
 {
     const int g = r.Aggiungi(padre, nome, {}, codice ? 1 : 0, RisElemMessaggio(codice));
     for (int s : sezioni) {
@@ -129,9 +129,10 @@ void RisElemGruppoFlessione(TRisultatiElemento& r, int padre, const char* nome, 
         } else {
             r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
         }
-        if (dominio) {
+        if (dominio >= 0) {
             const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
             r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+            r.Righe[static_cast<std::size_t>(d)].BloccoDominio = dominio;
         }
         RisElemRigaS(r, rs, "S", e.S, msg);
     }
@@ -1147,7 +1148,7 @@ void AggiungiFlessioneCompostaSld(TRisultatiElemento& r, const PF& pf)
         const uint8_t codice = pf.CodiceSlu(64);
         const int sld = r.Aggiungi(-1, "Sld");
         RisElemGruppoFlessione(r, sld, "Flessione Composta", codice, pf, P::ValResSezTrave_SLD, {0, 1, 2},
-                               NomiSezioniCampataRisElem, false, false, false, RisElemMessaggio(codice ? codice : 51),
+                               NomiSezioniCampataRisElem, false, false, -1, RisElemMessaggio(codice ? codice : 51),
                                [&](int rs, std::size_t, const TRisElemVoceSez& e) { RisElemRigheSezioneCampata(r, rs, e); });
         EsitoGruppoDaiFigli(r, sld);
     }
@@ -1332,7 +1333,7 @@ void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata
         return;
     const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
     RisElemGruppoFlessione(r, padre, "Flessione Composta", codice, pf, P::ValResSezTrave, {0, 1, 2},
-                           NomiSezioniCampataRisElem, c.ePremoTbs(), false, dominio, RisElemMessaggio(codice),
+                           NomiSezioniCampataRisElem, c.ePremoTbs(), false, dominio ? 0 : -1, RisElemMessaggio(codice),
                            [&](int rs, std::size_t, const TRisElemVoceSez& e) { RisElemRigheSezioneCampata(r, rs, e); });
 }
 
@@ -1659,8 +1660,9 @@ void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& 
 }
 
 // The column's biaxial bending group of block `pf` (foot, middle, head);
-// `dominio`: the sections' rows open their domain (the ultimate block's).
-void AggiungiFlessioneDeviata(TRisultatiElemento& r, int padre, const TPreFleColonnaRis& pf, bool dominio)
+// `dominio` (the block's number, -1 none): the sections' rows open their
+// domain of that block.
+void AggiungiFlessioneDeviata(TRisultatiElemento& r, int padre, const TPreFleColonnaRis& pf, int dominio)
 {
     using P = checkdata::TColonnaPreFleSLU;
     if (!pf.Bool(P::Eseguita))
@@ -1685,7 +1687,7 @@ void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColo
     const auto pf = c.Mat_CA.PreFle(ls);
     const auto tg = c.Mat_CA.Taglio(ls);
     RisElemStatoAssessment(
-        r, nome, pf.Bool(P::Eseguita), tg.Bool(T::Eseguita), [&](int g) { AggiungiFlessioneDeviata(r, g, pf, false); },
+        r, nome, pf.Bool(P::Eseguita), tg.Bool(T::Eseguita), [&](int g) { AggiungiFlessioneDeviata(r, g, pf, ls); },
         [&](int g) { RisElemTaglioColonnaCA(r, g, tg.data(), rinforzi, false); });
 }
 
@@ -1698,7 +1700,7 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
         const uint8_t codice = pf.CodiceSlu(SlotPilastro::Sld);
         const int sld = r.Aggiungi(-1, "Sld");
         RisElemGruppoFlessione(r, sld, "Flessione Composta Deviata", codice, pf, P::ValResSezTrave_SLD, {2, 1, 0},
-                               NomiSezioniColonnaRisElem, !pf.SezioneScritta(P::ValResSezTrave_SLD, 1), true, false,
+                               NomiSezioniColonnaRisElem, !pf.SezioneScritta(P::ValResSezTrave_SLD, 1), true, -1,
                                RisElemMessaggio(codice ? codice : 180), [](int, std::size_t, const TRisElemVoceSez&) {});
         EsitoGruppoDaiFigli(r, sld);
     }
@@ -1723,7 +1725,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     if (slu < 0)
         return r;
     const auto pf = c.Mat_CA.PreFle(0);
-    AggiungiFlessioneDeviata(r, slu, pf, true);
+    AggiungiFlessioneDeviata(r, slu, pf, 0);
     // The code slots the column's outcome counts, bending (slot 1) aside.
     // The foot's capacity code has its own group when the block says the
     // check ran; a code without the flag is still said.

@@ -51,6 +51,7 @@ struct TRigaRisultato {
     std::string Messaggio;      // shown in the message strip when the row is chosen
     int Sezione = 0;            // check section (1..3) the row belongs to; 0 none
     int Dominio = -1;           // 0..2: the row opens the domain of that section entry
+    int BloccoDominio = 0;      // the record's block of that entry: 0 ultimate, 1 "Slc", 2 "Sld res"
     bool Espansa = false;
 };
 

@@ -70,12 +70,22 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
     r.Aggiungi(gs, "EIy [daNcm²]", FormatoNumeroRisultato("%.4e", car(3)));
     r.Aggiungi(gs, "Ncr,x [daN]", FormatoNumeroRisultato("%11.0f", car(4)));
     r.Aggiungi(gs, "Ncr,y [daN]", FormatoNumeroRisultato("%11.0f", car(5)));
-    r.Aggiungi(gs, "λx", FormatoNumeroRisultato("%7.4f", car(6)));
-    r.Aggiungi(gs, "λy", FormatoNumeroRisultato("%7.4f", car(7)));
+    // The simplified method holds for a relative slenderness up to 2.0
+    // (EN 1994-1-1 6.7.3.1(1)) and a steel contribution from 0.2 to 0.9
+    // (6.7.1(4)): each figure is marked against its limit as printed.
+    for (int k : {6, 7}) {
+        const bool ok = EsitoCoefSic("%7.4f", car(k), "<=", 2.0);
+        r.Aggiungi(gs, k == 6 ? "λx" : "λy", FormatoNumeroRisultato("%7.4f", car(k)), ok ? 0 : 1,
+                   ok ? std::string() : "Snellezza adimensionale oltre il limite 2.0 (EN 1994-1-1 §6.7.3.1(1)).");
+    }
     r.Aggiungi(gs, "χx", FormatoNumeroRisultato("%7.4f", car(8)));
     r.Aggiungi(gs, "χy", FormatoNumeroRisultato("%7.4f", car(9)));
-    r.Aggiungi(gs, "δ (contributo dell'acciaio)", FormatoNumeroRisultato("%7.4f", car(10)),
-               o->CdErr == CC_Contributo ? 1 : -1, o->CdErr == CC_Contributo ? TestoComposta(o->CdErr) : std::string());
+    {
+        const bool ok = o->CdErr != CC_Contributo && EsitoCoefSic("%7.4f", car(10), ">=", 0.2) &&
+                        EsitoCoefSic("%7.4f", car(10), "<=", 0.9);
+        r.Aggiungi(gs, "δ (contributo dell'acciaio)", FormatoNumeroRisultato("%7.4f", car(10)), ok ? 0 : 1,
+                   ok ? std::string() : TestoComposta(CC_Contributo));
+    }
     r.Aggiungi(gs, "Npm [daN]", FormatoNumeroRisultato("%11.0f", car(11)));
     r.Aggiungi(gs, "Mpl,x [daNm]", FormatoNumeroRisultato("%11.2f", car(12)));
     r.Aggiungi(gs, "Mpl,y [daNm]", FormatoNumeroRisultato("%11.2f", car(13)));

@@ -1191,13 +1191,20 @@ TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkda
     return f;
 }
 
-TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k,
+                                      int blocco)
 {
+    if (blocco < 0 || blocco > 2)
+        vantor::LanciaRangeError(blocco, 0, 2);
     TFetteDominioCA f;
     f.Sezione = SezioneColonnaCAVerificata(m, c, k);
     // The checker checked a confined column on its confined concrete.
-    f.Rinforzata = SezioneColonnaCAConfinata(c, k, f.Sezione, &f.Rinforzo);
-    const auto pf = c.Mat_CA.PreFle(0);
+    f.Rinforzata = SezioneColonnaCAConfinata(c, k, f.Sezione, &f.Rinforzo, blocco);
+    const auto pf = c.Mat_CA.PreFle(static_cast<uint8_t>(blocco));
+    if (!pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita))
+        throw vantor::EMovra(blocco == 1   ? "Verifica a flessione allo Slc non eseguita: dominio non disponibile"
+                             : blocco == 2 ? "Verifica a flessione allo Sld res non eseguita: dominio non disponibile"
+                                           : "Verifica a flessione non eseguita: dominio non disponibile");
     const std::size_t off = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     // The checker's signs: N compression positive (the record keeps them turned).
     f.NEd = -pf.Get<float>(off + MomRes::N);
@@ -1205,8 +1212,14 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
     f.MyEd = -pf.Get<float>(off + MomRes::My) / 100.0;
     f.CoeffSic = pf.Get<float>(off + MomRes::CoeffSic);
     static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
-    f.Titolo = std::string("sezione di ") + nomi[k];
-    f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione.";
+    static const char* const stati[3] = {"", ", Slc", ", Sld res"};
+    f.Titolo = std::string("sezione di ") + nomi[k] + stati[blocco];
+    f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione";
+    if (blocco > 0)
+        f.NotaDomanda += std::string(blocco == 1 ? " allo Slc" : " allo Sld res") +
+                         " (materiali della verifica: fcd = " + FormatoNumeroRisultato("%.2f", f.Sezione.Materiali.fcd) +
+                         " daN/cm², fyd = " + FormatoNumeroRisultato("%.1f", f.Sezione.Materiali.fyd) + " daN/cm²)";
+    f.NotaDomanda += ".";
     RisParResistenzaAssiale(f);
     CasoUnicoDominio(f);
     return f;

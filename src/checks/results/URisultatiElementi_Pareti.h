@@ -180,8 +180,15 @@ TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkda
 // demand alone and `NotaCasi` says why.
 void CasiDominioPareteCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
                          int sezione, const std::string& fileCalcolo);
-// Column entry k (0 foot, 1 middle, 2 head) with its governing combination.
-TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
+// Column entry k (0 foot, 1 middle, 2 head) of the record's block
+// `blocco` (0 ultimate, 1 the assessment's collapse state "Slc", 2 its
+// residual damage state "Sld res") with its governing combination. Every
+// block is checked on the materials of the section type and storey as the
+// model keeps them (an existing building's already divided by its
+// confidence factor), the confined concrete the entry records included:
+// the same here, never a second set.
+TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k,
+                                      int blocco = 0);
 
 // Span entry k (0 start, 1 middle, 2 end) of a concrete span with the bars
 // the check used there and its governing combination. The span's moments

@@ -180,8 +180,14 @@ void TFormDominioSezione::ScegliCaso(int i)
 
 void TFormDominioSezione::ScegliFetta(int i)
 {
-    if (i < 0)
+    if (i < 0 || i >= ComboFetta->count())
         return;
+    // The chooser names the curve in view, however it was chosen.
+    if (ComboFetta->currentIndex() != i) {
+        ComboFetta->blockSignals(true);
+        ComboFetta->setCurrentIndex(i);
+        ComboFetta->blockSignals(false);
+    }
     checks::TDominioCA d;
     try {
         if (i == 0)

@@ -769,10 +769,10 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
             b->setEnabled(static_cast<bool>(OnDominio));
             if (!OnDominio)
                 b->setToolTip("Dominio non disponibile: il risultato non registra la posizione delle armature");
-            const int k = riga.Dominio;
-            connect(b, &QPushButton::clicked, this, [this, k] {
+            const int k = riga.Dominio, blocco = riga.BloccoDominio;
+            connect(b, &QPushButton::clicked, this, [this, k, blocco] {
                 if (OnDominio)
-                    OnDominio(k);
+                    OnDominio(k, blocco);
             });
             NextInspector1->setItemWidget(voci_[i], 1, b);
         }

@@ -184,8 +184,9 @@ public:
     // What a click on a row does: message strip and section tab.
     void SelezionaRiga(int i);
 
-    // Opens the domain of section entry k (0..2); set by the dispatcher.
-    std::function<void(int k)> OnDominio;
+    // Opens the domain of section entry k (0..2) of the record's block
+    // `blocco` (0 ultimate, 1 "Slc", 2 "Sld res"); set by the dispatcher.
+    std::function<void(int k, int blocco)> OnDominio;
     // The section of entry k for the picture; empty: no picture.
     std::function<quarnet::TSezioneNew(int k)> SezioneDi;
     // A composite column's section picture (in place of SezioneDi).

@@ -80,7 +80,7 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     else
         SezioneDi = nullptr;
     if (OnDominioPezzo && m && !trave)
-        OnDominio = [this, i](int k) {
+        OnDominio = [this, i](int k, int) {
             if (OnDominioPezzo)
                 OnDominioPezzo(i, k);
         };

@@ -133,6 +133,8 @@ const char* NomeFamigliaRisultati(checks::TFamigliaVerifica f)
     case F::Balconi: return "dei balconi";
     case F::Plinti: return "dei plinti";
     case F::Tamponamenti: return "dei tamponamenti";
+    case F::Volte: return "delle volte";
+    case F::Archi: return "degli archi";
     default: return "di questo elemento";
     }
 }
@@ -288,7 +290,7 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
         };
     else
         w.OnStaffeModificate = nullptr;
-    w.OnDominio = [&w, m, campata, base](int k) {
+    w.OnDominio = [&w, m, campata, base](int k, int) {
         ApriDominioSezioneRisultati(&w, [&] {
             auto f = checks::FetteDominioCampataCA(*m, *campata, k);
             checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base));
@@ -367,11 +369,13 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
         };
     else
         w.OnStaffeModificate = nullptr;
-    w.OnDominio = [&w, m, c, base](int k) {
+    w.OnDominio = [&w, m, c, base](int k, int blocco) {
         ApriDominioSezioneRisultati(&w, [&] {
-            // Every load case of the section beside the governing one.
-            auto f = checks::FetteDominioColonnaCA(*m, *c, k);
-            checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
+            auto f = checks::FetteDominioColonnaCA(*m, *c, k, blocco);
+            // Every ultimate load case of the section beside the governing
+            // one; an assessment's other states keep their record's demand.
+            if (blocco == 0)
+                checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
             return f;
         });
     };
@@ -783,6 +787,14 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 checks::RiverificaTamponamento, checks::SalvaTamponamentoRisultati);
             return FinestraRisultati(famiglia);
         }
+        case F::Volte:
+        case F::Archi:
+            // No check is made on vaults and arches: a window would show
+            // nothing a signed calculation could rest on.
+            vantor::dialoghi().Messaggio(std::string("Nessuna finestra dei risultati ") +
+                                             NomeFamigliaRisultati(famiglia) + ": " + checks::MotivoVolteArchi + ".",
+                                         vantor::TTipoMessaggio::Informazione);
+            return nullptr;
         default:
             return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));
         }

@@ -12,11 +12,17 @@
 #include <cmath>
 #include <filesystem>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "checks/ui/UFormRisultati.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
 
@@ -395,4 +401,154 @@ TEST(FinestreDominio, DidascalieDegliAssiStaccateDallaFreccia)
             EXPECT_EQ(r.bottom() < punta.y(), c.oltre) << c.lung;
         }
     }
+}
+
+// The window's N-M curve of a 30 x 50 section, C25/30 and B450C, 4 φ16 at
+// 4 cm from each long face (riferimenti/dominio_finestra.py): the drawn
+// points reach the hand figures at N = 0 and at the balanced point, the
+// drawing is 1.25 times as tall as wide, and a demand beyond the curves is
+// labelled "P=(N,M)".
+TEST(FinestreDominio, CurvaNMControCalcoloAMano)
+{
+    checks::TFetteDominioCA f;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    f.Sezione.Sezione.Poligoni.push_back(p);
+    for (float y : {-21.f, 21.f})
+        for (float x : {-11.f, -11.f / 3, 11.f / 3, 11.f})
+            f.Sezione.Sezione.Ferri.push_back({x, y, 16, 16.f});
+    f.Sezione.Materiali.fcd = 0.85 * 250.0 / 1.5;
+    f.Sezione.Materiali.fyd = 4500.0 / 1.15;
+    f.ConMy = false;
+    f.Titolo = "sezione 30x50";
+    f.NEd = 60000;
+    f.MxEd = 40000; // beyond the curve at any N
+    f.CoeffSic = 0.6;
+    f.Nc = 300000, f.Nt = -70000;
+    checks::CasoUnicoDominio(f);
+    TFormDominioSezione w;
+    w.ImpostaFette(f);
+    w.ScegliFetta(0);
+    const auto& d = w.Grafico->Dominio();
+    ASSERT_TRUE(d.NM);
+    struct {
+        const char* nome;
+        double N, M; // daN, daNm (script)
+    } casi[] = {{"N = 0", 0.0, 13544.8}, {"punto bilanciato", 100375.0, 25897.6}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_TRUE(d.Contiene(c.N, 0.985 * c.M));
+        EXPECT_FALSE(d.Contiene(c.N, 1.015 * c.M));
+        EXPECT_TRUE(d.Contiene(c.N, -0.985 * c.M)); // symmetric bars
+        EXPECT_FALSE(d.Contiene(c.N, -1.015 * c.M));
+    }
+    // Drawn 1.25 times as tall as wide: the horizontal factor on the
+    // curves' extent.
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& q : d.Punti)
+        x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+    const double fx = TGraficoDominio::CalcolaFattScala(d);
+    EXPECT_NEAR((y1 - y0) / ((x1 - x0) * fx), 1.25, 1e-9);
+    EXPECT_DOUBLE_EQ(w.Grafico->FattScalaX(), fx);
+    // The demand beyond the curves: marked by its coordinates.
+    EXPECT_TRUE(w.Grafico->PuntoOltreEstensione());
+    EXPECT_EQ(w.Grafico->TestoPuntoOltre(), "P=(60000.0,40000.0)");
+    EXPECT_FALSE(w.Grafico->PuntoVerificato());
+}
+
+// A column of the existing example checked at the collapse state ("Slc")
+// and the residual damage state ("Sld res"): each button shows the domain
+// of its own block's entry, on the materials the assessment checks with
+// (the mean strengths divided by FC = 1.20, partial factors 1, as the
+// model keeps them), and the record's demand scaled by its factor lies on
+// the curve (riferimenti/dominio_finestra.py: MRd = 12101.2 daNm at
+// N = 30000 daN).
+TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    int tipo = 0;
+    for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t)
+        if (m.EditorTipologie.Tipologia(t).Nome == "Pilastro 30x40")
+            tipo = t;
+    ASSERT_GT(tipo, 0);
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Tipologia = static_cast<uint8_t>(tipo);
+    c->Piano = 1;
+    // 4 corner bars φ16 and one more on each face of width 30, their axes
+    // 4 cm from the faces (2.4 cover, ties φ8).
+    c->Cop = 2.4f;
+    {
+        auto pf = c->Mat_CA.PreFle(0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            uint8_t* q = pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s;
+            auto a = checks::TArmInSezTrasv::Leggi(q);
+            a.NumFerriA1 = 4;
+            a.DiamA1 = 16;
+            a.NumFerriContInf = a.NumFerriContSup = 1;
+            a.DiamCont = 16;
+            a.Scrivi(q);
+        }
+    }
+    // The record's entries, tension positive: block 1 at the foot with
+    // S = 1.25, block 2 with S = 2.
+    const double MRd = 12101.2;
+    struct {
+        int blocco;
+        double S;
+        const char* stato;
+    } stati[] = {{1, 1.25, "Slc"}, {2, 2.0, "Sld res"}};
+    for (const auto& st : stati) {
+        auto pf = c->Mat_CA.PreFle(st.blocco);
+        pf.SetBool(checkdata::TColonnaPreFleSLU::Eseguita, true);
+        const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
+        pf.Set<float>(o + checks::MomRes::N, -30000.f);
+        pf.Set<float>(o + checks::MomRes::Mx, static_cast<float>(-MRd / st.S * 100.0));
+        pf.Set<float>(o + checks::MomRes::My, 0.f);
+        pf.Set<float>(o + checks::MomRes::CoeffSic, static_cast<float>(st.S));
+    }
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.stato);
+        const auto f = checks::FetteDominioColonnaCA(m, *c, 0, st.blocco);
+        // The section as the script takes it: 30 wide, 40 deep, 3 φ16 at
+        // 4 cm from each face of width 30.
+        int sopra = 0, sotto = 0;
+        for (const auto& b : f.Sezione.Sezione.Ferri) {
+            EXPECT_NEAR(std::fabs(b.Y), 16.0, 1e-4);
+            (b.Y > 0 ? sopra : sotto) += 1;
+        }
+        EXPECT_EQ(sopra, 3);
+        EXPECT_EQ(sotto, 3);
+        // The materials the assessment checks with.
+        EXPECT_NEAR(f.Sezione.Materiali.fcd, 200.0 / 1.2, 1e-3);
+        EXPECT_NEAR(f.Sezione.Materiali.fyd, 4400.0 / 1.2, 1e-2);
+        EXPECT_NE(f.NotaDomanda.find(std::string("allo ") + st.stato), std::string::npos) << f.NotaDomanda;
+        EXPECT_NE(f.NotaDomanda.find("fcd = 166.67"), std::string::npos) << f.NotaDomanda;
+        EXPECT_NE(f.Titolo.find(st.stato), std::string::npos);
+        // The block's own demand.
+        EXPECT_NEAR(f.NEd, 30000.0, 1e-6);
+        EXPECT_NEAR(f.MxEd, MRd / st.S, 0.01);
+        EXPECT_NEAR(f.CoeffSic, st.S, 1e-6);
+        // The point scaled by the record's factor lies on the curve.
+        TFormDominioSezione w;
+        w.ImpostaFette(f);
+        w.ScegliFetta(0);
+        EXPECT_EQ(w.ComboFetta->currentIndex(), 0); // the chooser names the curve shown
+        const auto& d = w.Grafico->Dominio();
+        ASSERT_TRUE(d.NM);
+        EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
+        EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
+        EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));
+        w.resize(1000, 640);
+        w.show();
+        QApplication::processEvents();
+        const fs::path png = fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / (std::string("dominio_") + st.stato + ".png");
+        fs::create_directories(png.parent_path());
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+    }
+    // A block the run did not check has no domain.
+    auto vuota = std::make_unique<checkdata::TColonna>(*c);
+    vuota->Mat_CA.PreFle(2).SetBool(checkdata::TColonnaPreFleSLU::Eseguita, false);
+    EXPECT_THROW(checks::FetteDominioColonnaCA(m, *vuota, 0, 2), vantor::EMovra);
 }
