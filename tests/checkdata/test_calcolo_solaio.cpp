@@ -386,6 +386,24 @@ TEST_F(CalcoloSolaioFile, SezioneDiLegno)
     EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, 8);
 }
 
+// A timber-concrete floor type (kind 13): the module's type-12 record, one
+// beam per section, the beam's height as the floor type draws it.
+TEST_F(CalcoloSolaioFile, SezioneLegnoCalcestruzzo)
+{
+    auto t = modello->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[2];
+    t.Solaio.Tipo = 13;
+    t.Disegno.AltezzaTravettoLegno = 24;
+    modello->DatiGenModello.StrutturaDatiGenerali.TipiSolaio.push_back(t);
+    stc.NumMaterSolaio = 4;
+    stc.TipoSolaio = 13;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, 12);
+    EXPECT_EQ(modulo.ultimo->solaio.Numero, 1);
+    EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 12);
+    EXPECT_FLOAT_EQ(modulo.ultimo->solaio.LegnoCls.AltezzaTrave, 240);
+}
+
 TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)
 {
     stc.NumMaterSolaio = 2;

@@ -352,6 +352,10 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
         break;
     case 8: s.CodicePosizioneProfilo = 24; break;
     case 10: modulo.Riempe_SezOmbrik_Wood(tipo.Solaio, s); break;
+    // Timber beams under a cast slab: the beam's height as the floor type
+    // draws it (cm to mm); without it the module takes what the floor's
+    // depth leaves under the slab and the planking.
+    case 13: s.LegnoCls.AltezzaTrave = std::max(0.0f, tipo.Disegno.AltezzaTravettoLegno * 10); break;
     default: break;
     }
     if (tipoSolaio == 10)
