@@ -146,6 +146,11 @@ public:
         sezioni.push_back("ombrik " + std::to_string(static_cast<int>(v)) + " " + std::to_string(s.Lamiera.size()));
     }
     void Riempe_SezOmbrik_Wood(const nubrel::TSolaio&, TGRUFO_Solaio&) override { sezioni.push_back("legno"); }
+    // A floor the module calculates and leaves unchecked, and why.
+    bool verificabile = true;
+    std::string motivo;
+    bool VerificaDisponibile(const Tpdl_class&) const override { return verificabile; }
+    std::string MotivoVerificaNonDisponibile(const Tpdl_class&) const override { return motivo; }
 };
 
 nubrel::TSolaiATrCont Striscia(int n, bool sbalzoSx, bool sbalzoDx)
@@ -402,6 +407,20 @@ TEST_F(CalcoloSolaioFile, SezioneLegnoCalcestruzzo)
     EXPECT_EQ(modulo.ultimo->solaio.Numero, 1);
     EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 12);
     EXPECT_FLOAT_EQ(modulo.ultimo->solaio.LegnoCls.AltezzaTrave, 240);
+
+    // Left unchecked by the module: not checked, never passed, and the
+    // stored entry says why (the calculation's own text kept before it).
+    modulo.verificabile = false;
+    modulo.motivo = "Solaio composto legno-calcestruzzo: dati mancanti (resistenze del legno).";
+    const int verifichePrima = modulo.verifiche;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(stc.EsitoVerifica, EV_None);
+    EXPECT_EQ(modulo.verifiche, verifichePrima);
+    ModelloFinto letto;
+    TSolaioMemorizzato dati;
+    stc.get_Risultati_Pendrel(letto, dati);
+    EXPECT_EQ(dati.Messaggio, "ok Solaio composto legno-calcestruzzo: dati mancanti (resistenze del legno).");
 }
 
 TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)

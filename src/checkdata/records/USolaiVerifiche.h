@@ -407,6 +407,10 @@ public:
     // Whether the module checks this floor: when it does not, the floor is
     // calculated and its element stays not checked (outcome 0).
     virtual bool VerificaDisponibile(const Tpdl_class& m) const;
+    // Why the module leaves a floor it calculated unchecked, in Italian
+    // (empty when it says nothing): kept with the element, so the engineer
+    // reads what the floor lacks.
+    virtual std::string MotivoVerificaNonDisponibile(const Tpdl_class& m) const;
 
     // The section routines of the floor record, by floor kind: the outline
     // of the floor type's profiled sheet (kinds 2 and 5), the properties of

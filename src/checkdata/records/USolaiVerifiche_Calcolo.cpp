@@ -79,6 +79,7 @@ TIngombroSolaio Tpdl_class::CalcolaIngombro() const
 }
 
 bool IModuloSolai::VerificaDisponibile(const Tpdl_class&) const { return true; }
+std::string IModuloSolai::MotivoVerificaNonDisponibile(const Tpdl_class&) const { return {}; }
 
 std::vector<vantor::TPointS> IModuloSolai::Verx_LamGrecata(const nubrel::TSolaio&) { return {}; }
 void IModuloSolai::Ombrik_Solaio(TGRUFO_Solaio&, float) {}
@@ -415,6 +416,8 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     const bool calcolato = modulo.EseguiCalcolo(*m, dati.Messaggio, &calc1, secco ? nullptr : &calc2);
     const bool verificabile = calcolato && modulo.VerificaDisponibile(*m);
     if (calcolato && !verificabile) {
+        if (const auto motivo = modulo.MotivoVerificaNonDisponibile(*m); !motivo.empty())
+            dati.Messaggio = dati.Messaggio.empty() ? motivo : dati.Messaggio + " " + motivo;
         RimuoviFile(file1);
         RimuoviFile(file2);
     }

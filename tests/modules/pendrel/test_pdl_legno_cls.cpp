@@ -526,10 +526,13 @@ TEST(PdlLegnoCls, SolaioDallaStrada)
     senzaLegno.LegnoDefinito1 = false;
     m.SetMateriali(senzaLegno);
     EXPECT_FALSE(modulo.VerificaDisponibile(m));
+    EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m),
+              "Solaio composto legno-calcestruzzo: dati mancanti (resistenze del legno).");
     m.SetMateriali(MaterialiDallaStrada());
     EXPECT_EQ(m.MatLegno().Nome(), "GL24h");
     EXPECT_NEAR(m.MatCLS().Ecm(), 31475.8, 0.05);
     EXPECT_TRUE(modulo.VerificaDisponibile(m)) << DatiMancantiLegnoCls(m.Solaio(), m.MatLegno(), m.MatCLS());
+    EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m), "");
 
     m.SetPt(0, 0, 0);
     m.SetPt(1, 5000, 0);
