@@ -146,6 +146,11 @@ public:
         sezioni.push_back("ombrik " + std::to_string(static_cast<int>(v)) + " " + std::to_string(s.Lamiera.size()));
     }
     void Riempe_SezOmbrik_Wood(const nubrel::TSolaio&, TGRUFO_Solaio&) override { sezioni.push_back("legno"); }
+    // A floor the module calculates and leaves unchecked, and why.
+    bool verificabile = true;
+    std::string motivo;
+    bool VerificaDisponibile(const Tpdl_class&) const override { return verificabile; }
+    std::string MotivoVerificaNonDisponibile(const Tpdl_class&) const override { return motivo; }
 };
 
 nubrel::TSolaiATrCont Striscia(int n, bool sbalzoSx, bool sbalzoDx)
@@ -384,6 +389,38 @@ TEST_F(CalcoloSolaioFile, SezioneDiLegno)
     EXPECT_EQ(modulo.sezioni, (std::vector<std::string>{"legno"}));
     EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 12); // one joist
     EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, 8);
+}
+
+// A timber-concrete floor type (kind 13): the module's type-12 record, one
+// beam per section, the beam's height as the floor type draws it.
+TEST_F(CalcoloSolaioFile, SezioneLegnoCalcestruzzo)
+{
+    auto t = modello->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[2];
+    t.Solaio.Tipo = 13;
+    t.Disegno.AltezzaTravettoLegno = 24;
+    modello->DatiGenModello.StrutturaDatiGenerali.TipiSolaio.push_back(t);
+    stc.NumMaterSolaio = 4;
+    stc.TipoSolaio = 13;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(modulo.ultimo->solaio.CodiceTipo, 12);
+    EXPECT_EQ(modulo.ultimo->solaio.Numero, 1);
+    EXPECT_EQ(modulo.ultimo->solaio.Larghezza, 12);
+    EXPECT_FLOAT_EQ(modulo.ultimo->solaio.LegnoCls.AltezzaTrave, 240);
+
+    // Left unchecked by the module: not checked, never passed, and the
+    // stored entry says why (the calculation's own text kept before it).
+    modulo.verificabile = false;
+    modulo.motivo = "Solaio composto legno-calcestruzzo: dati mancanti (resistenze del legno).";
+    const int verifichePrima = modulo.verifiche;
+    CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(2, false, false), false,
+                                       modulo, dir_);
+    EXPECT_EQ(stc.EsitoVerifica, EV_None);
+    EXPECT_EQ(modulo.verifiche, verifichePrima);
+    ModelloFinto letto;
+    TSolaioMemorizzato dati;
+    stc.get_Risultati_Pendrel(letto, dati);
+    EXPECT_EQ(dati.Messaggio, "ok Solaio composto legno-calcestruzzo: dati mancanti (resistenze del legno).");
 }
 
 TEST_F(CalcoloSolaioFile, StrisciaSeccaEBalcone)

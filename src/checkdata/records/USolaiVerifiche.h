@@ -295,6 +295,19 @@ struct TGRUFO_Solaio {
     // (23 on a profiled sheet, 24 side by side, 0 alone).
     std::vector<vantor::TPointS> Lamiera;
     int32_t CodicePosizioneProfilo = 0;
+    // Kind 13, timber beams under planking and a slab cast on metal
+    // connectors (mm): the beam's height and the planking's thickness (a
+    // beam height of 0: what the floor's depth leaves under the slab and
+    // the planking); the connectors' spacing across the beam and along it
+    // in the end zones, their diameter, the lengths embedded in the
+    // concrete and driven into the timber, the connectors of one row.
+    struct TLegnoCls {
+        float AltezzaTrave = 0, SpessoreTavolato = 0;
+        int16_t InterasseTrasv = 0, InterasseLong = 0, Diametro = 0, LunghezzaCls = 0, LunghezzaLegno = 0;
+        uint8_t NumFile = 1;
+        bool operator==(const TLegnoCls&) const = default;
+    };
+    TLegnoCls LegnoCls;
     bool operator==(const TGRUFO_Solaio&) const = default;
 };
 
@@ -394,6 +407,10 @@ public:
     // Whether the module checks this floor: when it does not, the floor is
     // calculated and its element stays not checked (outcome 0).
     virtual bool VerificaDisponibile(const Tpdl_class& m) const;
+    // Why the module leaves a floor it calculated unchecked, in Italian
+    // (empty when it says nothing): kept with the element, so the engineer
+    // reads what the floor lacks.
+    virtual std::string MotivoVerificaNonDisponibile(const Tpdl_class& m) const;
 
     // The section routines of the floor record, by floor kind: the outline
     // of the floor type's profiled sheet (kinds 2 and 5), the properties of

@@ -79,6 +79,7 @@ TIngombroSolaio Tpdl_class::CalcolaIngombro() const
 }
 
 bool IModuloSolai::VerificaDisponibile(const Tpdl_class&) const { return true; }
+std::string IModuloSolai::MotivoVerificaNonDisponibile(const Tpdl_class&) const { return {}; }
 
 std::vector<vantor::TPointS> IModuloSolai::Verx_LamGrecata(const nubrel::TSolaio&) { return {}; }
 void IModuloSolai::Ombrik_Solaio(TGRUFO_Solaio&, float) {}
@@ -352,6 +353,10 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
         break;
     case 8: s.CodicePosizioneProfilo = 24; break;
     case 10: modulo.Riempe_SezOmbrik_Wood(tipo.Solaio, s); break;
+    // Timber beams under a cast slab: the beam's height as the floor type
+    // draws it (cm to mm); without it the module takes what the floor's
+    // depth leaves under the slab and the planking.
+    case 13: s.LegnoCls.AltezzaTrave = std::max(0.0f, tipo.Disegno.AltezzaTravettoLegno * 10); break;
     default: break;
     }
     if (tipoSolaio == 10)
@@ -411,6 +416,8 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     const bool calcolato = modulo.EseguiCalcolo(*m, dati.Messaggio, &calc1, secco ? nullptr : &calc2);
     const bool verificabile = calcolato && modulo.VerificaDisponibile(*m);
     if (calcolato && !verificabile) {
+        if (const auto motivo = modulo.MotivoVerificaNonDisponibile(*m); !motivo.empty())
+            dati.Messaggio = dati.Messaggio.empty() ? motivo : dati.Messaggio + " " + motivo;
         RimuoviFile(file1);
         RimuoviFile(file2);
     }

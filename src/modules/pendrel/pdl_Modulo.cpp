@@ -68,14 +68,22 @@ bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class& m) const
     // The module checks cast steel decks, precast-panel floors and
     // timber-concrete composite floors; dry and timber floors are
     // calculated and left unchecked. A composite floor that lacks data for
-    // its check (the check road gives neither the beam timber's strengths
-    // nor the connectors yet) stays unchecked rather than failing on them.
+    // its check (the beams' timber, the connectors) stays unchecked rather
+    // than failing on them, and says what it lacks.
     const auto* p = dynamic_cast<const Tpdl_class*>(&m);
     if (p == nullptr || p->TySolaio() != 0 || !TipoConVerifiche(p->CodiceTipoSolaio()))
         return false;
     if (p->CodiceTipoSolaio() == 12)
         return DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS()).empty();
     return true;
+}
+
+std::string TModuloPendrel::MotivoVerificaNonDisponibile(const checkdata::Tpdl_class& m) const
+{
+    const auto* p = dynamic_cast<const Tpdl_class*>(&m);
+    if (p == nullptr || p->TySolaio() != 0 || p->CodiceTipoSolaio() != 12)
+        return {};
+    return DatiMancantiLegnoCls(p->Solaio(), p->MatLegno(), p->MatCLS());
 }
 
 } // namespace pendrel

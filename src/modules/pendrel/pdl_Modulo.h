@@ -1,8 +1,8 @@
 #pragma once
 // The floor module as the check road calls it (checkdata::IModuloSolai):
 // the floor model, the two-phase calculation of a strip or balcony and,
-// where the module has them, its checks (cast steel decks and precast
-// panels). A floor whose checks the module does not make yet is reported as
+// where the module has them, its checks (cast steel decks, precast panels
+// and timber-concrete composite floors). A floor whose checks the module does not make yet is reported as
 // such (VerificaDisponibile false): the element then stays "not checked",
 // never "verified".
 #include <memory>
@@ -25,6 +25,8 @@ public:
                         corlin::TPreparaDatiInviluppo* inv2, quarnet::Tpdl_Dati_Output_ProgTCont& out) override;
     int Showmodal(const std::string& titolo) override;
     bool VerificaDisponibile(const checkdata::Tpdl_class& m) const override;
+    // What a composite floor lacks for its check (DatiMancantiLegnoCls).
+    std::string MotivoVerificaNonDisponibile(const checkdata::Tpdl_class& m) const override;
     // What the last calculation said (the solver's text on a failure).
     const std::string& StatoCalcolo() const { return stato_; }
     // What the last calculation gave the check road (a pre-check's message).

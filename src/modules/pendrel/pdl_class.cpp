@@ -954,7 +954,26 @@ void Tpdl_class::SetSolaio(const checkdata::TGRUFO_Solaio& s)
         r.MisuraProfilo(htot);
         r.AltezzaNervatura(0);
     }
-    if ((tipo == 8 || tipo == 9 || tipo == 11) && r.Interasse() > 0 && r.LarghezzaStriscia() < r.Interasse()) {
+    if (tipo == 12) {
+        // Timber beams under planking and a cast slab: the slab is as wide
+        // as the beams' spacing, the beam as wide as the floor type's joist;
+        // the connectors as the floor type lays them, one row at least.
+        const auto& c = s.LegnoCls;
+        const float tav = std::max(0.0f, c.SpessoreTavolato);
+        r.LarghezzaModulo(r.Interasse());
+        r.LarghezzaAlleggerimento(r.LarghezzaTravetto());
+        r.AltezzaNervatura(c.AltezzaTrave > 0 ? c.AltezzaTrave : std::max(0.0f, htot - hs - tav));
+        r.SpessoreLamiera(tav);
+        r.InterasseConnTrasv(c.InterasseTrasv);
+        r.InterasseConnLong(c.InterasseLong);
+        r.DiamConnettori(c.Diametro);
+        r.DatiConnettori1(c.LunghezzaCls);
+        r.DatiConnettori2(c.LunghezzaLegno);
+        r.NumFileConnettori(std::max<uint8_t>(1, c.NumFile));
+        r.NumModuli(static_cast<uint8_t>(std::clamp(s.Numero, 1, 255)));
+    }
+    if ((tipo == 8 || tipo == 9 || tipo == 11 || tipo == 12) && r.Interasse() > 0 &&
+        r.LarghezzaStriscia() < r.Interasse()) {
         // A strip of single joists carries the floor between them.
         r.LarghezzaStriscia(r.Interasse() * static_cast<float>(std::max(1, s.Numero)));
     }
@@ -982,7 +1001,29 @@ void Tpdl_class::SetMateriali(const checkdata::TMaterialiSolaio& m)
     barre.fyk(m.fykBarre);
     barre.ftk(m.ftkBarre);
     barre.Gamma(m.GammaBarre);
-    SetMateriali(cls, FMatSteel, barre, FMatTavolato, FMatLegno);
+    // The beams' and the planking's timber when the floor type names them;
+    // otherwise the module's own defaults stay.
+    const WdT_MatWood legno = m.LegnoDefinito1 ? LegnoDaVerifica(m.Legno1) : FMatLegno;
+    const WdT_MatWood tavolato = m.LegnoDefinito2 ? LegnoDaVerifica(m.Legno2) : FMatTavolato;
+    SetMateriali(cls, FMatSteel, barre, tavolato, legno);
+}
+
+WdT_MatWood LegnoDaVerifica(const checkdata::TMaterialeLegnoVerifica& m)
+{
+    WdT_MatWood w;
+    w.Classe(m.Codice);
+    w.Nome(m.Nome.size() > 30 ? m.Nome.substr(0, 30) : m.Nome);
+    w.FlagLegno(m.Flag ? 1 : 0);
+    w.TipoLegno(m.Lamellare ? 1 : 0);
+    const auto& p = m.Profilo;
+    w.fmk(p.fmk);
+    w.ft0k(p.ft0k);
+    w.fvk(p.fvk);
+    w.E0mean(p.E0mean);
+    w.Gmean(p.Gmean);
+    w.PesoSpecifico(p.rhok);
+    w.rhom(p.rhomean);
+    return w;
 }
 
 std::vector<std::array<int, 2>> Tpdl_class::GetIncidenzeAste() const

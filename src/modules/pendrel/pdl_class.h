@@ -341,6 +341,11 @@ struct WdT_MatWood {
     void fvk(float v) { B.Set<float>(46, v); }
     bool operator==(const WdT_MatWood&) const = default;
 };
+// The floor module's timber record from the member check's timber (whose
+// record keeps its twelve profile values from byte 38, E0,mean at 62): the
+// code, name, flag and kind, fm,k, ft,0,k, fv,k, E0,mean, Gmean, ρk (as
+// the unit weight the module reads for the embedding strength) and ρmean.
+WdT_MatWood LegnoDaVerifica(const checkdata::TMaterialeLegnoVerifica& m);
 
 // Seismic action (32 bytes): name, and the byte at offset 31.
 struct Tgrufop_Carichi_f2 {

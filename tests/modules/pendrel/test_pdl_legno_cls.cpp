@@ -424,3 +424,175 @@ TEST(PdlLegnoCls, SolaioCalcolatoEVerificato)
     m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), WdT_MatWood{});
     EXPECT_FALSE(modulo.VerificaDisponibile(m));
 }
+
+namespace {
+
+// The floor as the check road hands it to the module: a floor type of
+// kind 13, beams 12 cm wide at 60 cm, 31 cm deep with a 5 cm slab on 20 mm
+// planking (the beam what is left, 240 mm), Ø16 connectors every 120 mm at
+// the ends, 60 mm in the concrete and 100 mm in the timber; the beams'
+// timber the catalogue's GL24h, the concrete C25/30.
+checkdata::TGRUFO_Solaio SolaioDallaStrada()
+{
+    checkdata::TGRUFO_Solaio s;
+    s.CodiceTipo = 12;
+    s.Numero = 1;
+    s.Larghezza = 12;
+    s.Tipologia.Tipo = 13;
+    s.Tipologia.Spessore = 31;
+    s.Tipologia.SpessoreSoletta = 5;
+    s.Tipologia.Interasse = 60;
+    s.Tipologia.LarghezzaTravetto = 12;
+    s.LegnoCls.SpessoreTavolato = 20;
+    s.LegnoCls.InterasseLong = 120;
+    s.LegnoCls.Diametro = 16;
+    s.LegnoCls.LunghezzaCls = 60;
+    s.LegnoCls.LunghezzaLegno = 100;
+    return s;
+}
+checkdata::TMaterialiSolaio MaterialiDallaStrada()
+{
+    checkdata::TMaterialiSolaio m;
+    m.ClsClasse = 30;
+    m.Clsfck = 250;
+    m.LegnoDefinito1 = true;
+    m.Legno1 = checkdata::def_Wood(54, "", {}, false); // GL24h, EN 14080
+    return m;
+}
+
+} // namespace
+
+// The member check's timber record keeps its profile from byte 38 (ft,90,k
+// at 46, fv,k at 58, E0,mean at 62, Gmean at 74, ρk 78, ρmean 82), the
+// module's from 38 with fv,k at 46 and the moduli and densities from 56:
+// the conversion goes field by field, so no value lands on another's place.
+TEST(PdlLegnoCls, LegnoDalRecordDiVerifica)
+{
+    checkdata::TMaterialeLegnoVerifica v;
+    v.Codice = 44;
+    v.Nome = "Legno di prova";
+    v.Flag = true;
+    v.Lamellare = true;
+    v.Profilo = {21, 15, 0.6f, 22, 2.6f, 3.1f, 10500, 8800, 350, 640, 375, 445};
+    const auto w = LegnoDaVerifica(v);
+    EXPECT_EQ(w.Classe(), 44);
+    EXPECT_EQ(w.Nome(), "Legno di prova");
+    EXPECT_EQ(w.FlagLegno(), 1);
+    EXPECT_EQ(w.TipoLegno(), 1);
+    EXPECT_FLOAT_EQ(w.fmk(), 21);
+    EXPECT_FLOAT_EQ(w.ft0k(), 15);
+    EXPECT_FLOAT_EQ(w.fvk(), 3.1f);
+    EXPECT_FLOAT_EQ(w.E0mean(), 10500);
+    EXPECT_FLOAT_EQ(w.Gmean(), 640);
+    EXPECT_FLOAT_EQ(w.PesoSpecifico(), 375);
+    EXPECT_FLOAT_EQ(w.rhom(), 445);
+    // Read at the module's places as it stands, the member check's record
+    // would give ft,90,k for fv,k (both at 46); its E0,mean is at 62.
+    const auto img = v.Immagine();
+    EXPECT_FLOAT_EQ(img.Get<float>(46), 0.6f);
+    EXPECT_FLOAT_EQ(img.Get<float>(62), 10500);
+    // Solid timber without the flag.
+    v.Flag = v.Lamellare = false;
+    EXPECT_EQ(LegnoDaVerifica(v).FlagLegno(), 0);
+    EXPECT_EQ(LegnoDaVerifica(v).TipoLegno(), 0);
+}
+
+// A kind-13 floor handed over by the check road: the floor record gets the
+// composite section and the connectors, the beams get the floor type's
+// timber, the module reports the floor checkable (without that timber it
+// stays unchecked), and the check's γ-method figures are those of the
+// catalogue's ρmean 420 (riferimenti/solaio_legno_cls.py, "strada").
+TEST(PdlLegnoCls, SolaioDallaStrada)
+{
+    Tpdl_class m;
+    m.Clear();
+    m.SetSolaio(SolaioDallaStrada());
+    const auto& s = m.Solaio();
+    EXPECT_EQ(s.TipoSolaioGrufo(), 12);
+    EXPECT_EQ(s.NumModuli(), 1);
+    EXPECT_FLOAT_EQ(s.LarghezzaModulo(), 600);
+    EXPECT_FLOAT_EQ(s.SpessoreSoletta(), 50);
+    EXPECT_FLOAT_EQ(s.LarghezzaAlleggerimento(), 120);
+    EXPECT_FLOAT_EQ(s.AltezzaNervatura(), 240);
+    EXPECT_FLOAT_EQ(s.SpessoreLamiera(), 20);
+    EXPECT_FLOAT_EQ(s.LarghezzaStriscia(), 600);
+    EXPECT_EQ(s.InterasseConnLong(), 120);
+    EXPECT_EQ(s.DiamConnettori(), 16);
+    EXPECT_EQ(s.DatiConnettori1(), 60);
+    EXPECT_EQ(s.DatiConnettori2(), 100);
+    EXPECT_EQ(s.NumFileConnettori(), 1);
+    TModuloPendrel modulo;
+    auto senzaLegno = MaterialiDallaStrada();
+    senzaLegno.LegnoDefinito1 = false;
+    m.SetMateriali(senzaLegno);
+    EXPECT_FALSE(modulo.VerificaDisponibile(m));
+    EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m),
+              "Solaio composto legno-calcestruzzo: dati mancanti (resistenze del legno).");
+    m.SetMateriali(MaterialiDallaStrada());
+    EXPECT_EQ(m.MatLegno().Nome(), "GL24h");
+    EXPECT_NEAR(m.MatCLS().Ecm(), 31475.8, 0.05);
+    EXPECT_TRUE(modulo.VerificaDisponibile(m)) << DatiMancantiLegnoCls(m.Solaio(), m.MatLegno(), m.MatCLS());
+    EXPECT_EQ(modulo.MotivoVerificaNonDisponibile(m), "");
+
+    m.SetPt(0, 0, 0);
+    m.SetPt(1, 5000, 0);
+    m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(200);
+    m.DatiGen(g);
+    const auto dir = std::filesystem::temp_directory_path() / "pdl_legno_cls_strada";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo((dir / "strada1.calc").string());
+    c2.setNomeFileCalcolo((dir / "strada2.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, &c2)) << msg;
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    modulo.EseguiVerifica(m, &inv1, &inv2, o);
+    std::filesystem::remove_all(dir);
+    const auto t0 = LeggiRisultatiLegnoCls(o, false);
+    EXPECT_NEAR(t0.Kser, 11975.57, 0.01);
+    ASSERT_EQ(t0.Elementi.size(), 1u);
+    const auto& e = t0.Elementi[0];
+    EXPECT_NEAR(e.Gamma1, 0.12494, 5e-5);
+    EXPECT_NEAR(e.a1, 121.66, 5e-3);
+    EXPECT_NEAR(e.EJeff / 1e12, 4.1548, 5e-4);
+    EXPECT_NEAR(e.EJeff / e.EJefSer, 0.8649, 5e-4);
+    ASSERT_EQ(o.EsitiCampate.size(), 1u);
+}
+
+// One stud of a slab cast on timber (EN 1994-1-1 6.6.3.1): α by hsc/d from
+// 3 d up, a stud shorter than 3 d not allowed (before, it counted with
+// α = 1 as a tall one); the steel-side limit and the factor
+// (riferimenti/piolo_soletta.py).
+TEST(PdlLegnoCls, PioloSoletta)
+{
+    struct Caso {
+        double hsc, alfa, pcls;
+    };
+    for (const auto& c : {Caso{48, 0.8, 4214.81}, Caso{56, 0.9, 4741.66}, Caso{64, 1.0, 5268.51},
+                          Caso{80, 1.0, 5268.51}}) {
+        const auto r = ResistenzaPiolo(16, c.hsc, 25, 31476, 0, 0);
+        EXPECT_NEAR(r.Alfa, c.alfa, 1e-12) << c.hsc;
+        EXPECT_NEAR(r.PCls, c.pcls, 0.05) << c.hsc;
+        EXPECT_DOUBLE_EQ(r.Fs, 1000) << c.hsc;
+        EXPECT_FALSE(r.NonVerificato) << c.hsc;
+        EXPECT_TRUE(r.Messaggio.empty()) << c.hsc;
+    }
+    const auto corto = ResistenzaPiolo(16, 32, 25, 31476, 0, 100);
+    EXPECT_TRUE(corto.NonVerificato);
+    EXPECT_DOUBLE_EQ(corto.PRd, 0);
+    EXPECT_DOUBLE_EQ(corto.Fs, 0);
+    EXPECT_EQ(corto.Messaggio,
+              "Connettore a piolo non ammesso: l'altezza (32 mm) è minore di 3 volte il diametro (16 mm).");
+    const auto limitato = ResistenzaPiolo(16, 80, 25, 31476, 5000, 4000);
+    EXPECT_DOUBLE_EQ(limitato.PRd, 5000);
+    EXPECT_DOUBLE_EQ(limitato.Fs, 1.25);
+    const auto debole = ResistenzaPiolo(16, 56, 25, 31476, 0, 7000);
+    EXPECT_NEAR(debole.Fs, 0.67738, 5e-5);
+    EXPECT_TRUE(debole.NonVerificato);
+}

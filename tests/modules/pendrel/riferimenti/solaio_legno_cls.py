@@ -270,6 +270,23 @@ for lungo in (False, True):
     f_mod = atteso("freccia modulo", 5 * 1.2 * L ** 4 / (384 * EJs2), [1.8858, 3.6427], 2e-3)
     print(f"freccia modulo {'t=inf' if lungo else 't=0'}: {f_mod:.4f} mm")
 
+# The floor as the check road hands it over: a floor type of beams 12 cm
+# wide at 60 cm, 31 cm deep with a 5 cm slab and 20 mm planking (the beam
+# 240 mm high), Ø16 connectors every 120 mm at the ends driven 100 mm into
+# the timber; the beams' timber the catalogue's GL24h (EN 14080: rho_k 385,
+# rho_mean 420 kg/m3), C25/30 from fck 250 daN/cm2 taken as 25 N/mm2 (Ecm =
+# 22000 ((fck + 8) / 10)^0.3, NTC 2018 11.2.10.3, 31476). The slip modulus
+# from rho_mean 420: Kser = 2 x 420^1.5 x 16 / 23; t = 0, L = 5 m.
+atteso("Ecm strada", 22000 * ((25 + 8) / 10) ** 0.3, 31475.8, 0.05)
+Kser_s = 2 * 420.0 ** 1.5 * d / 23
+atteso("Kser strada", Kser_s, 11975.57, 0.01)
+g1s, a1s, a2s, EJs_, *_ = gamma_metodo(Ecm, E0mean, 2 / 3 * Kser_s, s_ef)
+atteso("gamma1 strada", g1s, 0.12494, 5e-5)
+atteso("a1 strada", a1s, 121.66, 5e-3)
+atteso("EJeff strada", EJs_ / 1e12, 4.1548, 5e-4)
+_, _, _, EJss, *_ = gamma_metodo(Ecm, E0mean, Kser_s, s_ef)
+atteso("r strada", EJs_ / EJss, 0.8649, 5e-4)
+
 if __name__ == "__main__":
     for k, v in (("gamma1", g1), ("a1", a1), ("a2", a2), ("EJeff", EJ), ("sigma1", s1), ("sigma_m1", sm1),
                  ("sigma2", s2), ("sigma_m2", sm2), ("F", F), ("Rk", Rk), ("Rd", Rd), ("r0", r0),
