@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <type_traits>
 
 #include "modules/sierc/USceltaSierc.h"
 
@@ -13,6 +12,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UDiametriSezione.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -720,10 +720,139 @@ void ScriviSezioneDatiStrutturaliCA(const TSorgentiSierc& s, std::vector<std::st
     if (!s.HaMaterialiCA)
         return SezioneSenzaSorgente(11, "mancano i materiali del modello", righe, avvisi);
     const auto& m = s.MaterialiCA;
+    std::vector<std::string> v{FmtF(m.FcdTravi), FmtF(m.FcdPilastriPareti), FmtB(false), FmtF(m.FykTravi),
+                               FmtF(m.FykPilastriPareti)};
+    // The beam page reads its positions' names after the five strengths.
+    for (const auto& p : PosizioniTraviSierc(s)) {
+        v.push_back(DescrizioneTipoElemSierc(p.Codice));
+        v.push_back(DescrizioneDirezioneTrave(p.Codice));
+    }
     righe.push_back(Intestazione(11));
-    AccodaValoriSezione({FmtF(m.FcdTravi), FmtF(m.FcdPilastriPareti), FmtB(false), FmtF(m.FykTravi),
-                         FmtF(m.FykPilastriPareti)},
-                        righe);
+    AccodaValoriSezione(v, righe);
+}
+
+void CercaCampateTipologiaTrave(const std::vector<TTraveSierc>& campate, const std::vector<TPilastroSierc>& colonne,
+                                uint8_t codice, int& esterna, int& interna, bool& inizioEsterna,
+                                bool& inizioInterna)
+{
+    esterna = interna = -1;
+    inizioEsterna = inizioInterna = false;
+    using namespace checkdata;
+    const bool lungoX = codice == TDatiSierc_TipoElem_PiaTraIntX || codice == TDatiSierc_TipoElem_PiaTraEstX ||
+                        codice == TDatiSierc_TipoElem_CopTraIntX || codice == TDatiSierc_TipoElem_CopTraEstX;
+    for (std::size_t i = 0; i < campate.size(); ++i) {
+        const auto& t = campate[i];
+        if (t.TipoElem != codice)
+            continue;
+        for (const auto& c : colonne) {
+            if (c.Filo != t.Ni && c.Filo != t.Nf)
+                continue;
+            const bool inizio = c.Filo == t.Ni;
+            // Along x a beam ends on the columns of the faces along y and on
+            // the corners; it runs on through the interior columns and those
+            // of the faces along x. Along y the other way round.
+            const uint8_t k = c.TipoElem;
+            const bool diEstremita = k == TDatiSierc_TipoElem_PilAng ||
+                                     k == (lungoX ? TDatiSierc_TipoElem_PilSuY : TDatiSierc_TipoElem_PilSuX);
+            const bool interno = k == TDatiSierc_TipoElem_PilCen ||
+                                 k == (lungoX ? TDatiSierc_TipoElem_PilSuX : TDatiSierc_TipoElem_PilSuY);
+            if (diEstremita) {
+                esterna = static_cast<int>(i);
+                inizioEsterna = inizio;
+            } else if (interno) {
+                interna = static_cast<int>(i);
+                inizioInterna = inizio;
+            }
+        }
+    }
+}
+
+std::vector<TPosizioneTraveSierc> PosizioniTraviSierc(const TSorgentiSierc& s)
+{
+    std::vector<TPosizioneTraveSierc> r;
+    using namespace checkdata;
+    for (const uint8_t codice :
+         {TDatiSierc_TipoElem_PiaTraIntX, TDatiSierc_TipoElem_PiaTraIntY, TDatiSierc_TipoElem_PiaTraEstX,
+          TDatiSierc_TipoElem_PiaTraEstY, TDatiSierc_TipoElem_CopTraIntX, TDatiSierc_TipoElem_CopTraIntY,
+          TDatiSierc_TipoElem_CopTraEstX, TDatiSierc_TipoElem_CopTraEstY}) {
+        TPosizioneTraveSierc p;
+        p.Codice = codice;
+        CercaCampateTipologiaTrave(s.CampateSierc, s.ColonneSierc, codice, p.Esterna, p.Interna, p.InizioEsterna,
+                                   p.InizioInterna);
+        if (p.Esterna >= 0 && p.Interna >= 0)
+            r.push_back(p);
+    }
+    return r;
+}
+
+void ValoriCampataSierc(const TTraveSierc& t, bool inizio, std::array<std::vector<std::string>, 4>& liste)
+{
+    auto& [l2, l3, l4, l5] = liste;
+    l2.push_back(FmtF(t.BSup));
+    l2.push_back(FmtF(t.BInf));
+    l2.push_back(FmtF(t.H));
+    l2.push_back(FmtF(t.HAla));
+    l2.push_back(FmtF(t.Cop));
+    l2.push_back(FmtF(t.Luce / 100));
+    // The critical zone of the chosen end: the first block at the start
+    // where there are two or three, the third at the end (mm to cm).
+    double zona = 0;
+    if (inizio && t.NumBlocchi >= 2)
+        zona = t.Lunghezze[0] / 10;
+    else if (!inizio && t.NumBlocchi == 3)
+        zona = t.Lunghezze[2] / 10;
+    l2.push_back(FmtF(zona));
+    // The distributed load of the non-seismic combination is not drawn from
+    // the solver input yet.
+    l2.push_back(FmtF(0));
+
+    const auto& barre = t.Barre[inizio ? 0 : 1];
+    std::string xy, d;
+    for (const auto& b : barre) {
+        xy += "@" + FmtF(b.x) + "@" + FmtF(b.y);
+        d += "@" + FmtI(b.Diametro);
+    }
+    l3.push_back(xy);
+    l3.push_back(d);
+
+    // The stirrups of the chosen end: the first block or the last (mm to cm).
+    const int blocco = inizio ? 1 : std::max(1, t.NumBlocchi);
+    l4.push_back(FmtI(t.DiaStaffa));
+    l4.push_back(FmtI(t.NumBracci));
+    l4.push_back(FmtF(t.NumBlocchi >= 1 ? t.Passi[static_cast<std::size_t>(blocco - 1)] / 10 : 0.0));
+
+    // The moment and the node's rotation of the seismic combination are not
+    // drawn from the combinations yet.
+    l5.push_back(FmtF(0));
+    l5.push_back(FmtF(0, 4));
+}
+
+void ScriviSezioniTravi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
+{
+    if (!s.HaCampate || !s.HaMaterialiCA) {
+        const std::string motivo = !s.HaCampate ? "mancano le verifiche delle travi"
+                                                : "manca la sezione dei dati strutturali che ne nomina le posizioni";
+        for (int n = 12; n <= 15; ++n)
+            SezioneSenzaSorgente(n, motivo, righe, avvisi);
+        return;
+    }
+    std::array<std::vector<std::string>, 4> liste;
+    const auto posizioni = PosizioniTraviSierc(s);
+    for (const auto& p : posizioni) {
+        ValoriCampataSierc(s.CampateSierc[static_cast<std::size_t>(p.Esterna)], p.InizioEsterna, liste);
+        ValoriCampataSierc(s.CampateSierc[static_cast<std::size_t>(p.Interna)], p.InizioInterna, liste);
+    }
+    if (!posizioni.empty())
+        avvisi.push_back("Travi: carico distribuito, momenti e rotazioni dei nodi a zero, non ancora ricavati "
+                         "dalle combinazioni scelte.");
+    else if (!s.Dati.VetCampate.empty())
+        avvisi.push_back("Travi: nessuna posizione ha sia la campata d'estremità sia quella interna tra le campate "
+                         "scelte (ciascuna deve toccare un pilastro scelto del tipo adatto); sezioni delle travi "
+                         "vuote.");
+    for (int n = 12; n <= 15; ++n) {
+        righe.push_back(Intestazione(n));
+        AccodaValoriSezione(liste[static_cast<std::size_t>(n - 12)], righe);
+    }
 }
 
 void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
@@ -825,6 +954,7 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
 {
     TPilastroSierc p;
     p.TipoElem = tipo;
+    p.Filo = c.Filo;
     p.Rettangolare = c.FormaTipo() == vantor2::TFormaTipologia::Rettangolare;
     p.Cop = c.Cop;
     if (c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
@@ -890,6 +1020,88 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
     return p;
 }
 
+TTraveSierc TraveDaRecord(const nubrel::TInputMovra& modello, const checkdata::TCampata& c, uint8_t tipo)
+{
+    TTraveSierc t;
+    t.TipoElem = tipo;
+    t.Ni = c.Ni;
+    t.Nf = c.Nf;
+    t.Cop = c.Cop;
+    t.Luce = c.Luce;
+    const bool conTipologia = c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie();
+    if (conTipologia) {
+        // Widths and heights as the frame checks take the section type.
+        const auto& sez = modello.EditorTipologie.Tipologia(c.Tipologia);
+        switch (c.FormaTipo()) {
+        case vantor2::TFormaTipologia::aT:
+            t.BSup = sez.D[3], t.BInf = sez.D[1], t.H = sez.D[2], t.HAla = sez.D[4];
+            break;
+        case vantor2::TFormaTipologia::Fondazione:
+            t.BSup = sez.D[1] + sez.D[2] + sez.D[3], t.BInf = sez.D[1], t.H = sez.H[1] + sez.H[2];
+            break;
+        default:
+            t.BSup = t.BInf = sez.D[1], t.H = sez.D[2];
+            break;
+        }
+    }
+    if (c.Mater != checkdata::MatCA || c.eSer())
+        return t;
+    const auto st =
+        checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+    t.DiaStaffa = st.Dia;
+    t.NumBracci = st.NumBracci;
+    t.NumBlocchi = std::clamp<int>(st.NumBlocchi, 0, 3);
+    for (int b = 1; b <= t.NumBlocchi; ++b) {
+        t.Passi[static_cast<std::size_t>(b - 1)] = st.Passo(b);
+        t.Lunghezze[static_cast<std::size_t>(b - 1)] = st.LunghezzaTratto(b);
+    }
+
+    std::vector<std::array<float, 2>> contornoTipologia;
+    if (conTipologia)
+        for (const auto& q : checkdata::getPoligonoTipologia(modello.EditorTipologie, c.Tipologia))
+            contornoTipologia.push_back({q.X, q.Y});
+    const auto pf = c.Mat_CA.PreFle(0);
+    for (int estremo = 0; estremo < 2; ++estremo) {
+        // The check section the start or the end result shows, and the
+        // input group its bars came from.
+        const auto pos = checks::PosizioneEntrataCampata(c, estremo == 0 ? 0 : 2);
+        checkdata::TBarreSezioneConContorno b;
+        const int membro = estremo == 0 ? 1 : c.Aste.Conta();
+        if (pos && membro >= 1) {
+            const auto k = static_cast<std::size_t>(pos->first * 9 + pos->second);
+            const int gruppo = pf.B(checkdata::TCampataPreFleSLU::SezioniExIdInput + k);
+            // The member's input rebar at that end, when it has it, before
+            // the check's design.
+            if (gruppo >= 1 && gruppo <= 10) {
+                const double x = estremo == 0 ? 0.0 : static_cast<double>(c.Aste.Luci[static_cast<std::size_t>(membro)]);
+                const auto in = checkdata::SezioneArmataGruppoAstaGlob(
+                    modello, c.Aste.Id[static_cast<std::size_t>(membro)].Glob, gruppo, c.Tipologia, x);
+                for (const auto& q : in.Contorno)
+                    b.Contorno.push_back({q.X, q.Y});
+                for (std::size_t i = 0; i < in.Barre.size(); ++i)
+                    b.Barre.push_back(
+                        {in.Barre[i].X, in.Barre[i].Y,
+                         static_cast<uint8_t>(std::lround(i < in.Diametri.size() ? in.Diametri[i] : 0.0f)), 0});
+            }
+            if (b.Barre.empty() && conTipologia) {
+                b = checkdata::SezioneTraveInSezioneNew(c, pos->first + 1, pos->second + 1, contornoTipologia,
+                                                        st.Dia);
+                if (b.Contorno.empty())
+                    b.Contorno = contornoTipologia;
+            }
+        }
+        float x0 = 32000, y0 = 32000;
+        for (const auto& q : b.Contorno) {
+            x0 = std::min(x0, q[0]);
+            y0 = std::min(y0, q[1]);
+        }
+        for (const auto& q : b.Barre)
+            t.Barre[static_cast<std::size_t>(estremo)].push_back(
+                {static_cast<double>(q.x - x0), static_cast<double>(q.y - y0), q.Diametro});
+    }
+    return t;
+}
+
 TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
 {
     TEsitoGenerazioneSierc e;
@@ -915,8 +1127,7 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     ScriviSezioneRegolarita(s, out, e.Avvisi);
     ScriviSezioneIdentificazione(s, out, e.Avvisi);
     ScriviSezioneDatiStrutturaliCA(s, out, e.Avvisi);
-    for (int n = 12; n <= 15; ++n)
-        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    ScriviSezioniTravi(s, out, e.Avvisi);
     ScriviSezioniPilastri(s, out, e.Avvisi);
     for (int n = 21; n <= NumSezioniSierc; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
@@ -1042,10 +1253,7 @@ bool LeggiScelti(const char* suffisso, const std::vector<TDatiSierc_Elem>& scelt
                 usa(nullptr, e);
                 continue;
             }
-            if constexpr (std::is_same_v<R, checkdata::TCampata>)
-                r->FileRead(e.IndVer - 1, true);
-            else
-                r->FileRead(e.IndVer - 1);
+            r->FileRead(e.IndVer - 1);
             usa(r.get(), e);
         }
     } catch (...) {
@@ -1073,12 +1281,17 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
     };
     // Picks whose check file is gone count as left out, not as no pick.
     const bool campateLette = LeggiScelti<checkdata::TCampata>(".Campate", s.Dati.VetCampate,
-                                     [&](const checkdata::TCampata* c, const TDatiSierc_Elem&) {
-                                         if (c == nullptr)
+                                     [&](const checkdata::TCampata* c, const TDatiSierc_Elem& e) {
+                                         if (c == nullptr) {
+                                             // Kept as a span of no kind: no position takes it.
                                              scartati = true;
-                                         else
-                                             materiali(c->Tipologia, c->Piano, false, travi);
+                                             s.CampateSierc.emplace_back();
+                                             return;
+                                         }
+                                         materiali(c->Tipologia, c->Piano, false, travi);
+                                         s.CampateSierc.push_back(TraveDaRecord(modello, *c, e.TipoElem));
                                      });
+    s.HaCampate = campateLette;
     std::vector<TColonnaScelta> scelte;
     s.HaColonne = LeggiScelti<checkdata::TColonna>(
         ".Colonne", s.Dati.VetColonne, [&](const checkdata::TColonna* c, const TDatiSierc_Elem& e) {

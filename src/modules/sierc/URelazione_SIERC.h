@@ -109,6 +109,7 @@ TMaterialiMinimiSierc MaterialiMinimiCA(const std::vector<TMaterialeCASierc>& tr
 // the outline's lower-left corner, diameter in mm).
 struct TPilastroSierc {
     uint8_t TipoElem = 0;
+    int32_t Filo = 0;                 // its column line, which the beams' end nodes name
     bool Rettangolare = true;
     double B = 0, H = 0, Cop = 0;
     int DiaStaffa = 0;
@@ -128,6 +129,38 @@ struct TPilastroSierc {
 // storey's column of the same slot, 0 without one.
 void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
                          std::array<std::vector<std::string>, 5>& liste);
+
+// One picked beam span as the beam sections write it, from its check
+// record: its end nodes (the column lines it joins), the section type's top
+// and bottom widths, total and flange height (cm), cover (cm), length (cm),
+// the stirrups of the ultimate shear check (diameter mm, legs, blocks with
+// spacing and length in mm) and the bars of its start and end check
+// sections (x, y in cm from the outline's lower-left corner, diameter mm).
+struct TTraveSierc {
+    uint8_t TipoElem = 0;
+    int32_t Ni = 0, Nf = 0;
+    double BSup = 0, BInf = 0, H = 0, HAla = 0, Cop = 0, Luce = 0;
+    int DiaStaffa = 0, NumBracci = 0, NumBlocchi = 0;
+    std::array<double, 3> Passi{}, Lunghezze{};
+    std::array<std::vector<TPilastroSierc::TBarra>, 2> Barre;
+};
+// The two spans of one beam position among the picked spans: the end span
+// (a span of that kind joining an exterior column across the beam's
+// direction or a corner column) and the inner span (joining an interior
+// column or an exterior one along the beam), each with whether the column
+// is at its start. Spans and columns are visited in pick order and the
+// last match wins; −1 when there is none.
+void CercaCampateTipologiaTrave(const std::vector<TTraveSierc>& campate, const std::vector<TPilastroSierc>& colonne,
+                                uint8_t codice, int& esterna, int& interna, bool& inizioEsterna,
+                                bool& inizioInterna);
+struct TPosizioneTraveSierc {
+    uint8_t Codice = 0;
+    int Esterna = -1, Interna = -1;
+    bool InizioEsterna = false, InizioInterna = false;
+};
+// Appends one span's values, at its start or its end, to the four beam
+// lists (data, longitudinal bars, stirrups, analysis results).
+void ValoriCampataSierc(const TTraveSierc& t, bool inizio, std::array<std::vector<std::string>, 4>& liste);
 
 struct TSorgentiSierc {
     TDatiSierc Dati;
@@ -206,6 +239,10 @@ struct TSorgentiSierc {
     // (indexes into ColonneSierc, −1 empty).
     bool HaColonne = false;
     std::vector<TPilastroSierc> ColonneSierc;
+    // The picked spans read from ".Campate" (entry i the i-th pick; false
+    // without the file).
+    bool HaCampate = false;
+    std::vector<TTraveSierc> CampateSierc;
     std::vector<std::array<int, 5>> SlotPilastri;
 };
 
@@ -275,6 +312,12 @@ void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& r
                             std::vector<std::string>& avvisi);
 void ScriviSezioneDatiStrutturaliCA(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                     std::vector<std::string>& avvisi);
+// The beam positions written, in the file's order (typical floor then last
+// floor; interior x, interior y, exterior x, exterior y): those with both
+// spans found.
+std::vector<TPosizioneTraveSierc> PosizioniTraviSierc(const TSorgentiSierc& s);
+// The four beam sections, position by position.
+void ScriviSezioniTravi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi);
 // The five column sections, storey by storey and slot by slot.
 void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& righe,
                            std::vector<std::string>& avvisi);
@@ -316,6 +359,10 @@ std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScel
 // model (section type, input rebar, structural node at its foot and its
 // check record in ".NodiStru"); its kind is the pick's.
 TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, uint8_t tipo);
+// A span as the beam sections write it, from its check record and the
+// model (section type, the input rebar of its end members); its kind is
+// the pick's.
+TTraveSierc TraveDaRecord(const nubrel::TInputMovra& modello, const checkdata::TCampata& c, uint8_t tipo);
 
 // The picks' records of ".Campate", ".Colonne" and ".Pareti": the least
 // strengths of the structural data section and the columns with their

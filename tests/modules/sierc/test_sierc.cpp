@@ -997,3 +997,133 @@ TEST(SiercFile, PilastriRettangolariECircolari)
     EXPECT_EQ(r[9], "0");
     EXPECT_EQ(avvisi.size(), 5u);
 }
+
+TEST(SiercFile, TraviLeDueCampateDiOgniPosizione)
+{
+    // riferimenti/travi_sierc.py: seven picked spans and six columns. Along
+    // x a span ends on a column of a face along y or a corner and runs
+    // through an interior column or one of a face along x; along y the
+    // other way round; the later match in pick order wins.
+    using namespace checkdata;
+    const auto trave = [](uint8_t k, int ni, int nf, double bs, double bi, double h, double ha, double cop,
+                          double luce, int st, int br, std::vector<std::pair<double, double>> blocchi,
+                          std::vector<TPilastroSierc::TBarra> inizio, std::vector<TPilastroSierc::TBarra> fine) {
+        TTraveSierc t;
+        t.TipoElem = k, t.Ni = ni, t.Nf = nf, t.BSup = bs, t.BInf = bi, t.H = h, t.HAla = ha, t.Cop = cop;
+        t.Luce = luce, t.DiaStaffa = st, t.NumBracci = br, t.NumBlocchi = static_cast<int>(blocchi.size());
+        for (std::size_t b = 0; b < blocchi.size(); ++b)
+            t.Passi[b] = blocchi[b].first, t.Lunghezze[b] = blocchi[b].second;
+        t.Barre = {std::move(inizio), std::move(fine)};
+        return t;
+    };
+    const TTraveSierc A = trave(TDatiSierc_TipoElem_PiaTraIntX, 1, 2, 30, 30, 50, 0, 3, 500, 8, 2,
+                                {{80, 900}, {150, 3200}, {80, 900}},
+                                {{4.6, 4.6, 16}, {25.4, 4.6, 16}, {4.5, 45.5, 14}, {25.5, 45.5, 14}},
+                                {{4.6, 4.6, 16}, {25.4, 4.6, 16}, {4.8, 45.2, 20}, {25.2, 45.2, 20}});
+    // A tee: flange 100 on top, web 30, 60 high, flange 20 thick.
+    const TTraveSierc B = trave(TDatiSierc_TipoElem_PiaTraIntX, 3, 4, 100, 30, 60, 20, 3, 420, 10, 4,
+                                {{100, 800}, {200, 3400}}, {{40, 5, 16}, {60, 5, 16}},
+                                {{40, 5, 20}, {60, 5, 20}, {4.6, 55.4, 12}, {95.4, 55.4, 12}});
+    const TTraveSierc C = trave(TDatiSierc_TipoElem_PiaTraIntY, 5, 6, 40, 40, 60, 0, 4, 610, 8, 2,
+                                {{70, 1200}, {140, 3700}, {90, 1200}},
+                                {{5.7, 5.7, 18}, {34.3, 5.7, 18}, {5.7, 54.3, 18}, {34.3, 54.3, 18}}, {});
+    const TTraveSierc D = trave(TDatiSierc_TipoElem_PiaTraIntY, 7, 8, 30, 30, 50, 0, 3, 380, 8, 2, {{100, 3800}},
+                                {{4.5, 4.5, 14}, {25.5, 4.5, 14}, {4.5, 45.5, 14}, {25.5, 45.5, 14}}, {});
+    const TTraveSierc E = trave(TDatiSierc_TipoElem_CopTraIntX, 9, 10, 30, 30, 40, 0, 3, 450, 8, 2,
+                                {{90, 600}, {180, 3300}, {90, 600}}, {},
+                                {{4.5, 4.5, 14}, {25.5, 4.5, 14}, {4.5, 35.5, 14}, {25.5, 35.5, 14}});
+    const TTraveSierc F = trave(TDatiSierc_TipoElem_CopTraIntX, 10, 11, 25, 25, 45, 0, 2.5, 520, 6, 2,
+                                {{60, 700}, {120, 3750}, {75, 750}},
+                                {{3.7, 3.7, 12}, {21.3, 3.7, 12}, {3.7, 41.3, 12}, {21.3, 41.3, 12}},
+                                {{3.7, 3.7, 12}, {21.3, 3.7, 12}, {3.9, 41.1, 16}, {21.1, 41.1, 16}});
+    // Only an end span for the exterior beams along x: not written.
+    const TTraveSierc H = trave(TDatiSierc_TipoElem_PiaTraEstX, 2, 20, 30, 30, 50, 0, 3, 300, 8, 2, {{100, 3000}},
+                                {}, {});
+    const auto colonna = [](uint8_t k, int filo) {
+        TPilastroSierc p;
+        p.TipoElem = k, p.Filo = filo;
+        return p;
+    };
+    auto s = SorgentiTelaio();
+    s.HaMaterialiCA = true;
+    s.MaterialiCA = {141.67, 141.67, 4500, 4500};
+    s.HaCampate = true;
+    s.CampateSierc = {A, B, C, D, E, F, H};
+    s.ColonneSierc = {colonna(TDatiSierc_TipoElem_PilCen, 4),  colonna(TDatiSierc_TipoElem_PilSuY, 2),
+                      colonna(TDatiSierc_TipoElem_PilSuX, 5),  colonna(TDatiSierc_TipoElem_PilSuY, 7),
+                      colonna(TDatiSierc_TipoElem_PilAng, 10), colonna(TDatiSierc_TipoElem_PilSuX, 11)};
+
+    // The choice of each position (end span, its start flag, inner span, its flag).
+    struct Caso {
+        uint8_t codice;
+        int esterna, interna;
+        bool inizioEsterna, inizioInterna;
+    };
+    const std::vector<Caso> casi = {
+        {TDatiSierc_TipoElem_PiaTraIntX, 0, 1, false, false}, // A at its end node, B at its end
+        {TDatiSierc_TipoElem_PiaTraIntY, 2, 3, true, true},
+        {TDatiSierc_TipoElem_PiaTraEstX, 6, -1, true, false}, // one span only
+        {TDatiSierc_TipoElem_CopTraIntX, 5, 5, true, false},  // F, picked after E, on the same corner
+        {TDatiSierc_TipoElem_CopTraEstY, -1, -1, false, false},
+    };
+    for (const auto& c : casi) {
+        int e = 0, i = 0;
+        bool fe = true, fi = true;
+        CercaCampateTipologiaTrave(s.CampateSierc, s.ColonneSierc, c.codice, e, i, fe, fi);
+        EXPECT_EQ(e, c.esterna) << int(c.codice);
+        EXPECT_EQ(i, c.interna) << int(c.codice);
+        EXPECT_EQ(fe, c.inizioEsterna) << int(c.codice);
+        EXPECT_EQ(fi, c.inizioInterna) << int(c.codice);
+    }
+
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneDatiStrutturaliCA(s, r, avvisi);
+    ScriviSezioniTravi(s, r, avvisi);
+    const std::vector<std::string> attesi = {
+        "//CA-DATI STRUTTURALI", "11", "141.67", "141.67", "false", "4500.00", "4500.00", "Solaio tipo",
+        "Interna X", "Solaio tipo", "Interna Y", "Ultimo solaio", "Interna X",
+        "//CA-DATI TRAVI", "48",
+        "30.00", "30.00", "50.00", "0.00", "3.00", "5.00", "90.00", "0.00",
+        "100.00", "30.00", "60.00", "20.00", "3.00", "4.20", "0.00", "0.00",
+        "40.00", "40.00", "60.00", "0.00", "4.00", "6.10", "120.00", "0.00",
+        "30.00", "30.00", "50.00", "0.00", "3.00", "3.80", "0.00", "0.00",
+        "25.00", "25.00", "45.00", "0.00", "2.50", "5.20", "70.00", "0.00",
+        "25.00", "25.00", "45.00", "0.00", "2.50", "5.20", "75.00", "0.00",
+        "//CA-DATI TRAVI (//ARMATURE LONGITUDINALI TRAVI)", "12",
+        "@4.60@4.60@25.40@4.60@4.80@45.20@25.20@45.20", "@16@16@20@20",
+        "@40.00@5.00@60.00@5.00@4.60@55.40@95.40@55.40", "@20@20@12@12",
+        "@5.70@5.70@34.30@5.70@5.70@54.30@34.30@54.30", "@18@18@18@18",
+        "@4.50@4.50@25.50@4.50@4.50@45.50@25.50@45.50", "@14@14@14@14",
+        "@3.70@3.70@21.30@3.70@3.70@41.30@21.30@41.30", "@12@12@12@12",
+        "@3.70@3.70@21.30@3.70@3.90@41.10@21.10@41.10", "@12@12@16@16",
+        "//CA-DATI TRAVI (//ARMATURE TRASVERSALE)", "18",
+        "8", "2", "8.00", "10", "4", "20.00", "8", "2", "7.00", "8", "2", "10.00", "6", "2", "6.00", "6", "2", "7.50",
+        "//CA-DATI TRAVI (//RISULTATI ANALISI)", "12",
+        "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000"};
+    EXPECT_EQ(r, attesi);
+    // The load, moments and rotations are zeros, and said.
+    EXPECT_EQ(avvisi.size(), 1u);
+
+    // No column picked: no position, the five strengths alone, the beam
+    // sections empty and the reason said.
+    s.ColonneSierc.clear();
+    r.clear();
+    avvisi.clear();
+    ScriviSezioneDatiStrutturaliCA(s, r, avvisi);
+    ScriviSezioniTravi(s, r, avvisi);
+    ASSERT_EQ(r.size(), 7u + 8u);
+    EXPECT_EQ(r[1], "5");
+    for (std::size_t k = 7; k < r.size(); k += 2)
+        EXPECT_EQ(r[k + 1], "0") << r[k];
+    EXPECT_EQ(avvisi.size(), 1u);
+
+    // Without the spans' checks: four headers, no value, four warnings.
+    s.HaCampate = false;
+    r.clear();
+    avvisi.clear();
+    ScriviSezioniTravi(s, r, avvisi);
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0], "//CA-DATI TRAVI");
+    EXPECT_EQ(r[7], "0");
+    EXPECT_EQ(avvisi.size(), 4u);
+}

@@ -56,6 +56,67 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pilastri, pilastro, checkdata::TDatiSierc_TipoElem_PilCen));
     // A kind the family does not take is refused on a pickable element.
     EXPECT_FALSE(s.Assegna(sierc::TVisVerSelElem::SelElem_Travi, trave, checkdata::TDatiSierc_TipoElem_Parete));
+    // A beam position: the interior column and a corner column of the same
+    // storey, an inner span on the first and an end span on the second,
+    // neither touching both, picked as the roof's interior beams along x in
+    // place of the first beam.
+    int angolo = 0, interna = 0, esterna = 0;
+    bool inizioEsterna = false;
+    if (pilastro > 0) {
+        std::vector<std::pair<int32_t, int>> colonne(1); // column line, top node's storey
+        {
+            auto c = std::make_unique<checkdata::TColonna>();
+            checkdata::TColonna::FileApri(false);
+            for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+                c->FileRead(i);
+                colonne.push_back({c->Filo, c->PNt});
+            }
+            checkdata::TColonna::FileChiudi();
+        }
+        std::vector<std::pair<int32_t, int32_t>> campate(1); // start and end nodes
+        {
+            auto c = std::make_unique<checkdata::TCampata>();
+            checkdata::TCampata::FileApri(false);
+            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                c->FileRead(i, true);
+                campate.push_back({c->Ni, c->Nf});
+            }
+            checkdata::TCampata::FileChiudi();
+        }
+        const auto tocca = [&](std::size_t k, int32_t filo) {
+            return campate[k].first == filo || campate[k].second == filo;
+        };
+        const auto selezionabile = [](const sierc::TVetDatiVer& v, std::size_t k) { return k < v.size() && v[k].Pre; };
+        const auto [filoP, pianoP] = colonne.at(static_cast<std::size_t>(pilastro));
+        for (std::size_t a = 1; a < colonne.size() && esterna == 0; ++a) {
+            if (!selezionabile(s.DatiVer[1], a) || colonne[a].first == filoP || colonne[a].second != pianoP)
+                continue;
+            int in = 0, es = 0;
+            for (std::size_t k = 1; k < campate.size(); ++k) {
+                if (!selezionabile(s.DatiVer[0], k) || (tocca(k, filoP) && tocca(k, colonne[a].first)))
+                    continue;
+                if (in == 0 && tocca(k, filoP))
+                    in = static_cast<int>(k);
+                if (es == 0 && tocca(k, colonne[a].first))
+                    es = static_cast<int>(k);
+            }
+            if (in > 0 && es > 0) {
+                angolo = static_cast<int>(a), interna = in, esterna = es;
+                inizioEsterna = campate[static_cast<std::size_t>(es)].first == colonne[a].first;
+            }
+        }
+        if (GetParam().variante.Edificio == TEdificioEsempio::Telaio)
+            ASSERT_GT(esterna, 0) << "nessuna coppia di campate sui pilastri scelti";
+        if (esterna > 0) {
+            if (trave != interna && trave != esterna)
+                EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Travi, trave, 0));
+            for (const int k : {interna, esterna})
+                EXPECT_TRUE(
+                    s.Assegna(sierc::TVisVerSelElem::SelElem_Travi, k, checkdata::TDatiSierc_TipoElem_CopTraIntX));
+            EXPECT_TRUE(
+                s.Assegna(sierc::TVisVerSelElem::SelElem_Pilastri, angolo, checkdata::TDatiSierc_TipoElem_PilAng));
+        }
+    }
     if (const int parete = PrimoSelezionabile(s.DatiVer[2]); parete > 0)
         EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pareti, parete, checkdata::TDatiSierc_TipoElem_Parete));
     s.Applica(0, 0, 0, 0);
@@ -192,12 +253,75 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         }
     }
 
-    // Structural data: five values, the least strengths positive.
+    // Structural data: five values, the least strengths positive, and the
+    // beam position's names.
     const auto& dati = sezioni[10].Valori;
-    ASSERT_EQ(dati.size(), 5u);
+    ASSERT_EQ(dati.size(), esterna > 0 ? 7u : 5u);
     EXPECT_EQ(dati[2], "false");
     for (const std::size_t i : {0u, 1u, 3u, 4u})
         EXPECT_GT(std::stod(dati[i]), 0.0) << i;
+    const auto pezzi = [](const std::string& t) {
+        std::vector<double> v;
+        std::size_t i = 0;
+        while ((i = t.find('@', i)) != std::string::npos) {
+            v.push_back(std::stod(t.substr(i + 1)));
+            ++i;
+        }
+        return v;
+    };
+
+    // The end span equal to its check record at the end on the corner
+    // column: sizes of its section type, cover, length cm → m, the critical
+    // zone and the stirrups of that end (mm → cm), the nearest bar at
+    // cover + stirrup + half a bar from both faces; the inner span's data
+    // follow.
+    if (esterna > 0) {
+        EXPECT_EQ(dati[5], "Ultimo solaio");
+        EXPECT_EQ(dati[6], "Interna X");
+        auto cam = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        cam->FileRead(esterna - 1);
+        checkdata::TCampata::FileChiudi();
+        const auto& t2 = sezioni[11].Valori;
+        ASSERT_EQ(t2.size(), 16u);
+        ASSERT_EQ(cam->FormaTipo(), vantor2::TFormaTipologia::Rettangolare);
+        const auto& sez = e->Modello.EditorTipologie.Tipologia(cam->Tipologia);
+        EXPECT_EQ(t2[0], sierc::FmtF(sez.D[1]));
+        EXPECT_EQ(t2[1], sierc::FmtF(sez.D[1]));
+        EXPECT_EQ(t2[2], sierc::FmtF(sez.D[2]));
+        EXPECT_EQ(t2[3], "0.00");
+        EXPECT_EQ(t2[4], sierc::FmtF(cam->Cop));
+        EXPECT_EQ(t2[5], sierc::FmtF(cam->Luce / 100));
+        const auto st =
+            checkdata::TStaffature::Leggi(cam->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        ASSERT_GE(st.NumBlocchi, 1);
+        const double zona = inizioEsterna ? (st.NumBlocchi >= 2 ? st.LunghezzaTratto(1) / 10 : 0.0)
+                                          : (st.NumBlocchi == 3 ? st.LunghezzaTratto(3) / 10 : 0.0);
+        EXPECT_EQ(t2[6], sierc::FmtF(zona));
+        EXPECT_EQ(t2[7], "0.00");
+        const auto& t4 = sezioni[13].Valori;
+        ASSERT_EQ(t4.size(), 6u);
+        EXPECT_EQ(t4[0], sierc::FmtI(st.Dia));
+        EXPECT_EQ(t4[1], sierc::FmtI(st.NumBracci));
+        EXPECT_EQ(t4[2], sierc::FmtF(st.Passo(inizioEsterna ? 1 : st.NumBlocchi) / 10));
+        const auto& t3 = sezioni[12].Valori;
+        ASSERT_EQ(t3.size(), 4u);
+        const auto xy = pezzi(t3[0]);
+        const auto fi = pezzi(t3[1]);
+        ASSERT_GE(fi.size(), 4u);
+        ASSERT_EQ(xy.size(), 2 * fi.size());
+        std::size_t primo = 0;
+        for (std::size_t k = 1; k < fi.size(); ++k)
+            if (xy[2 * k] + xy[2 * k + 1] < xy[2 * primo] + xy[2 * primo + 1])
+                primo = k;
+        const double a = cam->Cop + st.Dia / 10.0 + fi[primo] / 20.0;
+        EXPECT_NEAR(xy[2 * primo], a, 0.006);
+        EXPECT_NEAR(xy[2 * primo + 1], a, 0.006);
+        EXPECT_EQ(sezioni[14].Valori, (std::vector<std::string>{"0.00", "0.0000", "0.00", "0.0000"}));
+    } else {
+        for (const std::size_t n : {11u, 12u, 13u, 14u})
+            EXPECT_TRUE(sezioni[n].Valori.empty()) << n;
+    }
 
     // The picked column equal to its check record: sizes of its section
     // type, stirrups with spacings mm → cm, the first block's shears N → kN,
@@ -208,14 +332,19 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         checkdata::TColonna::FileApri(false);
         col->FileRead(pilastro - 1);
         checkdata::TColonna::FileChiudi();
+        // The interior column first; the corner column of the beam
+        // position, on the same storey, after it.
+        const std::size_t nc = angolo > 0 ? 2 : 1;
         const auto& l1 = sezioni[15].Valori;
-        ASSERT_EQ(l1.size(), 3u);
+        ASSERT_EQ(l1.size(), 3 * nc);
+        if (angolo > 0)
+            EXPECT_EQ(l1[4], "Pilastro d'angolo");
         EXPECT_EQ(l1[1], "Pilastro interno");
         ASSERT_EQ(col->FormaTipo(), vantor2::TFormaTipologia::Rettangolare);
         EXPECT_EQ(l1[2], "Rettangolare");
         const auto& sez = e->Modello.EditorTipologie.Tipologia(col->Tipologia);
         const auto& l2 = sezioni[16].Valori;
-        ASSERT_EQ(l2.size(), 5u);
+        ASSERT_EQ(l2.size(), 5 * nc);
         EXPECT_EQ(l2[1], "0");
         EXPECT_EQ(l2[2], sierc::FmtF(sez.D[1]));
         EXPECT_EQ(l2[3], sierc::FmtF(sez.D[2]));
@@ -224,26 +353,17 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         ASSERT_GE(st.NumBlocchi, 1);
         EXPECT_EQ(l2[4], sierc::FmtF(st.NumBlocchi == 3 ? st.LunghezzaTratto(3) / 10 : 0.0));
         const auto& l4 = sezioni[18].Valori;
-        ASSERT_EQ(l4.size(), 6u);
+        ASSERT_EQ(l4.size(), 6 * nc);
         EXPECT_EQ(l4[0], sierc::FmtI(st.Dia));
         EXPECT_EQ(l4[1], sierc::FmtI(st.NumBracci));
         EXPECT_EQ(l4[2], sierc::FmtI(st.NumBracciY));
         EXPECT_EQ(l4[3], sierc::FmtF(st.Passo(st.NumBlocchi <= 1 ? 1 : 2) / 10));
         const auto& l5 = sezioni[19].Valori;
-        ASSERT_EQ(l5.size(), 9u);
+        ASSERT_EQ(l5.size(), 9 * nc);
         EXPECT_EQ(l5[0], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12) / 1000.0));
         EXPECT_EQ(l5[1], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8) / 1000.0));
         const auto& l3 = sezioni[17].Valori;
-        ASSERT_EQ(l3.size(), 2u);
-        const auto pezzi = [](const std::string& t) {
-            std::vector<double> v;
-            std::size_t i = 0;
-            while ((i = t.find('@', i)) != std::string::npos) {
-                v.push_back(std::stod(t.substr(i + 1)));
-                ++i;
-            }
-            return v;
-        };
+        ASSERT_EQ(l3.size(), 2 * nc);
         const auto xy = pezzi(l3[0]);
         const auto fi = pezzi(l3[1]);
         ASSERT_GE(fi.size(), 4u);

@@ -10,8 +10,10 @@ its own layout: N = 18 + 12 R + 2 W, with R the storey rows (storey numbers
 1..R at positions 5 + 12 i) and W the wall count at position 13 + 12 R; the
 seismic input against N = 15 + 204 F with F its spectrum rows (position 11)
 and "100" points at 14 + 4 F; the stratigraphy against N = 8 + 6 K with K
-its strata (position 7); the structural data against its 5 values; the
-column sections against their values per column: 3, 5, 2, 6 and 9 for a
+its strata (position 7); the structural data against its 5 values and then
+two texts per beam position (a floor, "Solaio tipo" or "Ultimo solaio", and
+a direction), the four beam sections against 16, 4, 6 and 4 values per
+position; the column sections against their values per column: 3, 5, 2, 6 and 9 for a
 rectangular column, 3, 5, 2, 4 and 9 for a circular one, the shapes read
 from the first column section.
 
@@ -44,6 +46,7 @@ def main():
         righe.pop()
     i = 0
     pilastri = []
+    travi = 0
     for atteso in SEZIONI:
         if i >= len(righe) or righe[i] != atteso:
             fallisci("riga %d: atteso %r" % (i + 1, atteso))
@@ -67,8 +70,19 @@ def main():
             w = int(valori[13 + 12 * r])
             if n != 18 + 12 * r + 2 * w:
                 fallisci("geometria: %d valori, attesi %d" % (n, 18 + 12 * r + 2 * w))
-        if atteso == "//CA-DATI STRUTTURALI" and n not in (0, 5):
-            fallisci("dati strutturali: %d valori, attesi 5" % n)
+        if atteso == "//CA-DATI STRUTTURALI":
+            posizioni = valori[5:]
+            if n != 0 and (n < 5 or len(posizioni) % 2):
+                fallisci("dati strutturali: %d valori, attesi 5 e due per trave" % n)
+            for k in range(0, len(posizioni), 2):
+                if posizioni[k] not in ("Solaio tipo", "Ultimo solaio") or \
+                        posizioni[k + 1] not in ("Interna X", "Esterna X", "Interna Y", "Esterna Y"):
+                    fallisci("dati strutturali: posizione di trave %r %r" % tuple(posizioni[k:k + 2]))
+            travi = len(posizioni) // 2
+        per_trave = {"//CA-DATI TRAVI": 16, "//CA-DATI TRAVI (//ARMATURE LONGITUDINALI TRAVI)": 4,
+                     "//CA-DATI TRAVI (//ARMATURE TRASVERSALE)": 6, "//CA-DATI TRAVI (//RISULTATI ANALISI)": 4}
+        if atteso in per_trave and n != per_trave[atteso] * travi:
+            fallisci("%s: %d valori, attesi %d per %d travi" % (atteso, n, per_trave[atteso] * travi, travi))
         if atteso == "//CA-PILASTRI":
             forme = valori[2::3]
             if n % 3 or any(f not in ("Rettangolare", "Circolare") for f in forme):
