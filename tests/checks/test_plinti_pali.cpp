@@ -1809,6 +1809,89 @@ TEST(PlintiPali, TrattoInferioreCheNonRegge)
     }
 }
 
+// Bars not uniform under allowable stresses (pali_tratto_inferiore.py, 7):
+// the stretches found as under limit states, then each stretch's sections
+// checked with its own bars against σc 97.5 (70 % in centred compression)
+// and σs 2550 daN/cm² (Rck 300, FeB44k, n 15). Before, no lower stretch was
+// laid under this method whatever the preferences asked. A lower stretch
+// that does not hold takes one more bar at a time: the pulled pile's 8Ø16
+// give 2620.67 daN/cm² at 720 cm, 9Ø16 2328.02. The lower stretch in
+// compression reports no steel tension. The record holds the lower
+// stretch's stresses in its ultimate rows, no resistance, and the report's
+// table prints it below the pile.
+TEST(PlintiPali, TrattoInferioreAlleTensioniAmmissibili)
+{
+    struct Caso {
+        double N, My;
+        int prima, lunghezza, barreInf;
+        double zSup, sigmaCSup, sigmaSSup, csSup;
+        double zInf, NInf, sigmaCInf, sigmaSInf, csInf;
+    };
+    const Caso casi[] = {
+        {100000, 8000, 2, 720, 8, 0, 81.2818, 121.08, 1.199530, 480, 105892.92, 46.2190, 0, 2.109523},
+        {-48000, 0, 3, 480, 9, 240, 0, 2528.70, 1.008422, 720, -40410.62, 0, 2328.02, 1.095353},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.N);
+        auto d = CapoQuattroPali(c.N, 0, c.My, 2000, 0);
+        d.geometria.tipo = 1;
+        d.metodo = 1;
+        d.sigmaAmmCls = 97.5;
+        d.sigmaAmmFe = 2550;
+        d.omo = 15;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        d.pali.armaturaUniforme = false;
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& x = run.Ris.pali.sezione;
+        ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
+        EXPECT_EQ(x.progetto.nBarre, 15);
+        const auto& i = x.inferiore;
+        ASSERT_TRUE(i.eseguito);
+        EXPECT_EQ(i.primaSezione, c.prima);
+        EXPECT_EQ(i.lunghezza, c.lunghezza);
+        EXPECT_EQ(i.progetto.nBarre, c.barreInf);
+        EXPECT_EQ(i.progetto.fi, 16);
+        const auto& t = x.tensioniAmmissibili;
+        ASSERT_TRUE(t.eseguita);
+        EXPECT_DOUBLE_EQ(t.z, c.zSup);
+        EXPECT_NEAR(t.sigmaC, c.sigmaCSup, 0.02 * c.sigmaCSup + 1e-6);
+        // The steel close to the neutral axis: 5 daN/cm² (0.2 % of the
+        // allowed stress) between the strips and the section engine.
+        EXPECT_NEAR(t.sigmaS, c.sigmaSSup, std::max(0.02 * c.sigmaSSup, 5.0));
+        EXPECT_NEAR(t.cs, c.csSup, 0.02 * c.csSup);
+        const auto& a = i.tensioniAmmissibili;
+        ASSERT_TRUE(a.eseguita);
+        EXPECT_DOUBLE_EQ(a.z, c.zInf);
+        EXPECT_NEAR(a.N, c.NInf, 0.01);
+        EXPECT_NEAR(a.sigmaC, c.sigmaCInf, 0.02 * c.sigmaCInf + 1e-6);
+        EXPECT_NEAR(std::fabs(a.sigmaS), c.sigmaSInf, 0.02 * c.sigmaSInf + 1e-6);
+        EXPECT_NEAR(a.cs, c.csInf, 0.02 * c.csInf);
+        EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, 0);
+
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        namespace P = ris_plinto::palo;
+        const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+        EXPECT_EQ(R[P::Arm_Long_Pali_Unif], 0);
+        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), c.lunghezza);
+        EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLongINF), c.barreInf);
+        EXPECT_NEAR(CampoPalo(rec, P::Sez_SLU_TA_INF), c.zInf, 1e-3);
+        EXPECT_NEAR(CampoPalo(rec, P::Nsd_SluINF), c.NInf, 0.01);
+        EXPECT_FLOAT_EQ(CampoPalo(rec, P::Sigma_ClsINF), static_cast<float>(a.sigmaC));
+        EXPECT_FLOAT_EQ(CampoPalo(rec, P::Sigma_FeINF), static_cast<float>(a.sigmaS));
+        EXPECT_FLOAT_EQ(CampoPalo(rec, P::CoeffSic_SluINF), static_cast<float>(a.cs));
+        for (const std::size_t o : {P::Nrd_SluINF, P::MrdX_SluINF, P::MrdY_SluINF})
+            EXPECT_EQ(CampoPalo(rec, o), 0) << o;
+        EXPECT_NEAR(CampoPalo(rec, P::CoeffSic_Slu), c.csSup, 0.02 * c.csSup);
+        nubrel::TInputMovra m;
+        EXPECT_FALSE(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo);
+    }
+}
+
 // At a step of a seismic assessment a cap on piles is asked its soil
 // alone: the piles' axial and lateral capacity are computed, the cap's bars
 // and shear, the sections along the pile and their buckling are not; a
@@ -1943,9 +2026,10 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
 }
 
 // The record's uniform-bars flag is the preferences' choice: with two
-// stretches asked, 0 even where the check leaves no lower stretch (under
-// allowable stresses none is designed), whose length then stays 0; the
-// result window reads one stretch from that length. Asked uniform, 1.
+// stretches asked, 0, and the lower stretch's length the check's (under
+// allowable stresses too, since its own bars are checked there: before,
+// none was laid under that method); the result window reads two stretches
+// from that length. Asked uniform, 1, no lower stretch, length 0.
 TEST(PlintiPali, ArmaturaUniformeDallePreferenze)
 {
     namespace P = ris_plinto::palo;
@@ -1964,13 +2048,14 @@ TEST(PlintiPali, ArmaturaUniformeDallePreferenze)
         run.Dati = d;
         run.Ris = CalcoloPlinto(d);
         ASSERT_TRUE(run.Ris.pali.sezione.eseguita) << run.Ris.pali.messaggio;
-        EXPECT_FALSE(run.Ris.pali.sezione.inferiore.eseguito);
+        const auto& inf = run.Ris.pali.sezione.inferiore;
+        EXPECT_EQ(inf.eseguito, !uniforme);
         std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
         ScriviEsitoPlinto(rec, run);
         const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
         EXPECT_EQ(R[P::Arm_Long_Pali_Unif], uniforme ? 1 : 0);
-        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), 0);
+        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), uniforme ? 0 : inf.lunghezza);
         nubrel::TInputMovra m;
-        EXPECT_TRUE(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo);
+        EXPECT_EQ(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo, uniforme);
     }
 }

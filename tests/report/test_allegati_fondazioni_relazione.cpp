@@ -1257,6 +1257,27 @@ TEST(AllegatiFondazioniRelazione, PressoflessionePaliAlleTensioniAmmissibili)
     metti(P::MrdY_Slu, 0);
     metti(P::CoeffSic_Slu, 0.8117f);
     rec[r0 + P::CodeErrorPressoFlessione] = 42;
+    // A lower stretch of 9Ø16 with its own stresses (tests/checks
+    // PlintiPali.TrattoInferioreAlleTensioniAmmissibili, the pulled pile):
+    // its row right below, with the stresses; before, none was printed
+    // under this method.
+    auto intero = [&](std::size_t off, int32_t x) { std::memcpy(rec.data() + r0 + off, &x, sizeof x); };
+    rec[r0 + P::FiArmLong] = 16;
+    rec[r0 + P::Arm_Long_Pali_Unif] = 0;
+    intero(P::LunghPaloINF, 480);
+    intero(P::NumeroFerriLongINF, 9);
+    metti(P::Sez_SLU_TA_INF, 720);
+    metti(P::Nsd_SluINF, -40410.62f);
+    metti(P::MsdX_SluINF, 0);
+    metti(P::MsdY_SluINF, 20389.2f);
+    metti(P::Sigma_ClsINF, 0);
+    metti(P::Sigma_FeINF, 2328.02f);
+    for (const std::size_t o : {P::Nrd_SluINF, P::MrdX_SluINF, P::MrdY_SluINF})
+        metti(o, 0);
+    metti(P::CoeffSic_SluINF, 1.095353f);
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    const uint8_t unifPrima = pl[prefs::plinti::Palo_ArmUniforme];
+    pl[prefs::plinti::Palo_ArmUniforme] = 0;
 
     const std::string file = v.e->Base + ".Plinti";
     const auto prima = vantor::CaricaFile(file);
@@ -1276,6 +1297,7 @@ TEST(AllegatiFondazioniRelazione, PressoflessionePaliAlleTensioniAmmissibili)
         scritto[ta] = ScriviAFR(v, fs::path(v.e->Base).parent_path() / "pali_ta.rtf", t[ta]).scritto;
     }
     metodo = metodoPrima;
+    pl[prefs::plinti::Palo_ArmUniforme] = unifPrima;
     scrivi(prima);
     ASSERT_TRUE(scritto[0] && scritto[1]);
 
@@ -1299,6 +1321,19 @@ TEST(AllegatiFondazioniRelazione, PressoflessionePaliAlleTensioniAmmissibili)
     EXPECT_EQ(ta[2][12], "2032.50");
     EXPECT_EQ(ta[2][13], "0.81");
     EXPECT_EQ(ta[2][14], "NV");
+    ASSERT_GE(ta.size(), 4u);
+    const auto& giu = ta[3];
+    ASSERT_EQ(giu.size(), 15u);
+    EXPECT_EQ(giu[0], "");
+    EXPECT_EQ(giu[3], "720");
+    EXPECT_EQ(giu[4], "18.10");  // 9 · π · 1.6² / 4
+    EXPECT_NEAR(std::stod(giu[8]), -40410.62, 0.06);
+    EXPECT_NEAR(std::stod(giu[10]), 203.89, 0.006);
+    EXPECT_EQ(giu[11], "0.00");
+    EXPECT_EQ(giu[12], "2328.02");
+    EXPECT_EQ(giu[13], "1.10");
+    EXPECT_EQ(giu[14], "V");
+    EXPECT_NE(t[1].find("tratto inferiore del palo"), std::string::npos);
     // Under limit states the same table keeps its resistance columns.
     const auto sl = riga(t[0]);
     ASSERT_GE(sl.size(), 3u);

@@ -494,11 +494,14 @@ struct TRisSezionePaloPlinto {
         int lunghezza = 0;
         TRisProgettoPalo progetto;
         int governante = -1;
+        // Under allowable stresses: its own sections with its own bars.
+        TRisProgettoPalo::TEsercizio tensioniAmmissibili;
     } inferiore;
     double Pk = 0, NsdCritico = 0, csCritico = 10000;  // buckling of the pile in the soil
     // Under allowable stresses: the shaft as laid under the method's
     // combinations, its governing section's stresses against the allowed
-    // ones (the factor 1000 with no stress).
+    // ones (the factor 1000 with no stress); with a lower stretch, the
+    // upper stretch's sections only.
     TRisProgettoPalo::TEsercizio tensioniAmmissibili;
 };
 // Compression of the pile's concrete section under the 2018 code: N up to

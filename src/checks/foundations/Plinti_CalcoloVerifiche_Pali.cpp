@@ -594,7 +594,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     AzioniLungoPaloPlinto(r, n, testaBloccata, ns, dp.Ecls, D, L, x.Kh, x.lungo);
     x.progetto = ProgettaArmaturaPalo(dd);
     x.eseguita = true;
-    if (!dp.armaturaUniforme && d.metodo == 0)
+    if (!dp.armaturaUniforme)
         TrattoInferiorePaloPlinto(d, dd, ns, L, x);
     const auto& g = x.progetto;
     if (g.CodeErrorArmatura != 0)
@@ -606,14 +606,42 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         // section, against the allowed stresses of the concrete (70 % of it
         // in centred compression) and of the bars. The bending of the
         // design's strengths says nothing here.
+        // With a lower stretch each stretch's sections are checked with its
+        // own bars: the upper ones before its first section, the lower ones
+        // from it (its top section holds only the lower bars).
         TDatiProgettoPalo dt = dd;
         dt.sle = {dd.slu, {}, {}};
         dt.limiteCls = {d.sigmaAmmCls, 0, 0};
         dt.limiteAcc = {d.sigmaAmmFe, 0, 0};
+        auto& inf = x.inferiore;
+        const auto nn = static_cast<std::size_t>(ns);
+        const auto u = static_cast<std::size_t>(std::max(inf.primaSezione, 0));
         TRisProgettoPalo t = g;
-        VerificaEsercizioPalo(dt, t);
+        VerificaEsercizioPalo(inf.eseguito ? SezioniDatiPalo(dt, 0, u - 1) : dt, t);
         x.tensioniAmmissibili = t.esercizio[0];
-        p.CodeErrorPressoFlessione = x.tensioniAmmissibili.eseguita && !(x.tensioniAmmissibili.cs >= 1) ? 42 : 0;
+        bool regge = !x.tensioniAmmissibili.eseguita || x.tensioniAmmissibili.cs >= 1;
+        // The lower stretch's bars were found on the design's strengths: one
+        // more bar of the same diameter at a time until its allowed stresses
+        // hold, at most the upper stretch's bars.
+        if (inf.eseguito) {
+            const TDatiProgettoPalo di = SezioniDatiPalo(dt, u, nn);
+            TRisProgettoPalo ti = inf.progetto;
+            const double ab = std::numbers::pi * ti.fi * ti.fi / 400.0;
+            for (;;) {
+                VerificaEsercizioPalo(di, ti);
+                inf.tensioniAmmissibili = ti.esercizio[0];
+                const bool ok = !inf.tensioniAmmissibili.eseguita || inf.tensioniAmmissibili.cs >= 1;
+                if (ok || ti.nBarre >= g.nBarre) {
+                    regge = regge && ok;
+                    break;
+                }
+                ++ti.nBarre;
+                ti.As = ti.nBarre * ab;
+            }
+            inf.progetto.nBarre = ti.nBarre;
+            inf.progetto.As = ti.As;
+        }
+        p.CodeErrorPressoFlessione = regge ? 0 : 42;
     } else if (g.CodeErrorPressoFlessione != 0)
         p.CodeErrorPressoFlessione = g.CodeErrorPressoFlessione;
     p.CodeErrorTaglio = g.CodeErrorTaglio;

@@ -1042,6 +1042,19 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(P::MrdY_SluINF, s.MRdy);
             fl(P::CoeffSic_SluINF, std::min(s.cs, 1.0e4));
         }
+        // Under allowable stresses its rows hold its governing stresses, as
+        // the upper stretch's, and no resistance.
+        if (const auto& a = t.tensioniAmmissibili; a.eseguita) {
+            fl(P::Sez_SLU_TA_INF, a.z);
+            fl(P::Nsd_SluINF, a.N);
+            fl(P::MsdX_SluINF, a.Mx);
+            fl(P::MsdY_SluINF, a.My);
+            fl(P::Sigma_ClsINF, a.sigmaC);
+            fl(P::Sigma_FeINF, a.sigmaS);
+            for (const std::size_t o : {P::Nrd_SluINF, P::MrdX_SluINF, P::MrdY_SluINF})
+                fl(o, 0);
+            fl(P::CoeffSic_SluINF, FattorePlintoAgg(a.cs));
+        }
         for (std::size_t k = 0; k < 3; ++k) {
             const auto& e = g.esercizio[k];
             if (!e.eseguita)

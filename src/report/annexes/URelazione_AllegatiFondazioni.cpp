@@ -432,6 +432,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.MrdXSluInf = f(FndPalo::MrdX_SluINF);
         p.MrdYSluInf = f(FndPalo::MrdY_SluINF);
         p.CsSluInf = f(FndPalo::CoeffSic_SluINF);
+        p.SigmaClsTAInf = f(FndPalo::Sigma_ClsINF);
+        p.SigmaFeTAInf = f(FndPalo::Sigma_FeINF);
         p.SezSldInf = f(FndPalo::SezSLD_INF);
         p.NsdSldInf = f(FndPalo::Nsd_SldINf);
         p.MsdXSldInf = f(FndPalo::MsdX_SldINF);

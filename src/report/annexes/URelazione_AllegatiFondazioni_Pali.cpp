@@ -411,6 +411,15 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                   NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
                   NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)},
                  Num0Fnd(p->CopPalo));
+            // The lower stretch's own bars and governing stresses, right below.
+            if (p->Inferiore && !c.ArmaturaUniforme) {
+                const double aslInf = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerriInf;
+                riga({"", "", "", Num0Fnd(p->SezSluInf), NumFnd(aslInf), "-", "-", NumFnd(p->NsdInf),
+                      NumFnd(p->MsdXInf / 100.0), NumFnd(p->MsdYInf / 100.0), NumFnd(p->SigmaClsTAInf),
+                      NumFnd(p->SigmaFeTAInf), CsFnd(p->CsSluInf), EsitoFnd(CoeffSoddisfatto(p->CsSluInf))},
+                     Num0Fnd(p->CopPalo));
+                inferiori = true;
+            }
             continue;
         }
         riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),

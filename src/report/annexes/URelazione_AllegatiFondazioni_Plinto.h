@@ -140,6 +140,7 @@ struct TPlintoFnd {
     int32_t LunghInf = 0, NumFerriInf = 0;
     float SezSluInf = 0, NsdInf = 0, MsdXInf = 0, MsdYInf = 0, NrdSluInf = 0, MrdXSluInf = 0, MrdYSluInf = 0,
           CsSluInf = 0;
+    float SigmaClsTAInf = 0, SigmaFeTAInf = 0;  // its governing stresses under allowable stresses
     float SezSldInf = 0, NsdSldInf = 0, MsdXSldInf = 0, MsdYSldInf = 0, NrdSldInf = 0, MrdXSldInf = 0, MrdYSldInf = 0,
           CsSldInf = 0;
     float NSleInf[3] = {}, MxSleInf[3] = {}, MySleInf[3] = {}, SigmaCPInf[3] = {}, SigmaSPInf[3] = {},

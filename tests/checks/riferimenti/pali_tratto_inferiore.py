@@ -160,3 +160,117 @@ atteso("uniform sigma_s", sup, 3125.53, 0.05)
 atteso("lower sigma_s at 720", inf[0], 3739.72, 0.05)
 atteso("lower limit 0.8 fyk", 0.8 * 4500, 3600, 0)
 assert max(inf) == inf[0] and inf[0] > 0.8 * 4500 > sup
+
+# 7. The same free-head pile under the allowable-stress method (D.M.
+#    14/02/1992 par. 3.1.3 - 3.1.4, D.M. 09/01/1996): Rck 300 gives sigma_c
+#    97.5 daN/cm2 (60 + (Rck - 150)/4), 70 % of it in centred compression,
+#    FeB44k sigma_s 2550 daN/cm2, n = 15, the cracked section (no tension in
+#    the concrete; the strips of pali_sezione.py, the neutral axis on
+#    B1 - e A1 = 0; a section wholly in tension by the bars alone, as in 6).
+#    The stretches are found on the design's strengths as above; then each
+#    stretch's sections are checked with its own bars, the upper ones before
+#    the lower stretch's first section, the lower ones from it to the tip.
+#    A lower stretch that does not hold its allowed stresses takes one more
+#    bar of the same diameter at a time (at most the upper stretch's).
+#    a) N 100000 daN, My 8000 daN m: both stretches pass with 15 and 8 of 16.
+#    b) the cap pulled up by 48000 daN, no moment: the uniform 15 of 16 pass
+#       (2528.70 at 240 cm governs), 8 of 16 from 720 cm down do not (2620.67 > 2550 at 720 cm),
+#       9 of 16 do.
+print("== allowable stresses")
+sig_c_amm, sig_s_amm = 60 + (300 - 150) / 4, 2550.0
+atteso("sigma_c allowed", sig_c_amm, 97.5, 0)
+
+
+def tens_amm(n, NN, MM):
+    barre(n, fi)
+    if NN < 0:
+        s_ = sigma_s(n, None, NN, MM)
+        return 0.0, s_, sig_s_amm / s_
+    if abs(MM) < 1:
+        A24 = 0.5 * 24 * _ps.R ** 2 * math.sin(2 * math.pi / 24)
+        sc_ = NN / (A24 + 15 * n * Ab)
+        return sc_, 0.0, 0.7 * sig_c_amm / sc_
+    ecc = abs(MM) / NN
+    f = lambda yn: (lambda a: a[1] - ecc * a[0])(_ps.integrali(yn))  # noqa: E731
+    lo, hi = _ps.ybot - 1.0e6, _ps.ytop - 1e-9
+    flo = f(lo)
+    assert flo * f(hi) < 0
+    for _ in range(90):
+        mid = 0.5 * (lo + hi)
+        fm = f(mid)
+        if fm * flo <= 0:
+            hi = mid
+        else:
+            lo, flo = mid, fm
+    yn = 0.5 * (lo + hi)
+    A1, _B1 = _ps.integrali(yn)
+    k = NN / A1
+    sc_ = k * (_ps.ytop - yn)
+    ss_ = 15 * k * (yn - min(b[1] for b in _ps.bars))
+    return sc_, ss_, min(sig_c_amm / sc_, sig_s_amm / ss_ if ss_ > 0 else 1000.0)
+
+
+def sigma_s(n, _k, NN, MM):
+    As = n * Ab
+    xmax = max(abs(rb * math.cos(math.pi / 2 + 2 * math.pi * i / n)) for i in range(n))
+    # Wholly in tension: the eccentricity inside the bars' core.
+    assert abs(MM) / abs(NN) < rb / 2
+    return abs(NN) / As + abs(MM) * xmax / (As * rb * rb / 2)
+
+
+def caso(N0_, My_):
+    global N0, My, M0
+    N0, My = N0_, My_
+    M0 = 100 * My + Tx * Hcap
+    Ms = [M(x) for x in z]
+    kmax = max(range(ns), key=lambda k: (abs(Ms[k]), -k))
+    Ms[kmax] = math.copysign(max(abs(M0 + 0.322 * H * lam), abs(Ms[kmax])), Ms[kmax])
+    barre(nSup, fi)
+    cs = [_ps.mrd(N(z[k])) / abs(Ms[k]) for k in range(ns + 1)]
+    s = min(range(1, ns + 1), key=lambda k: (cs[k - 1], k))
+    u = s + 1 if s + 1 != ns else ns + 2
+    gov = lambda n, r: min((tens_amm(n, N(z[k]), Ms[k]) + (k,) for k in r), key=lambda t: t[2])  # noqa: E731
+    sup = gov(nSup, range(u))
+    n = nInf
+    inf = gov(n, range(u, ns + 1))
+    prove = [(n, inf[2])]
+    while inf[2] < 1 and n < nSup:
+        n += 1
+        inf = gov(n, range(u, ns + 1))
+        prove.append((n, inf[2]))
+    uni = gov(nSup, range(ns + 1))
+    print(f"N {N0_:.0f} My {My_:.0f}: lower stretch from z {u * passo}, length {math.trunc(L - u * passo)}")
+    for nome, t, nb in (("upper", sup, nSup), ("lower", inf, n), ("uniform", uni, nSup)):
+        k = t[3]
+        print(f"  {nome}: {nb} of {fi}, z {z[k]} N {N(z[k]):.2f} M {Ms[k]:.2f} sigma_c {t[0]:.4f} "
+              f"sigma_s {t[1]:.4f} S {t[2]:.6f}")
+    print("  lower bars tried:", [(a, round(b, 6)) for a, b in prove])
+    return u, sup, inf, n, uni, Ms
+
+
+u, sup, inf, nb, uni, Ms = caso(100000.0, 8000.0)
+atteso("a) first lower section", u, 2, 0)
+atteso("a) upper z", z[sup[3]], 0, 0)
+atteso("a) upper sigma_c", sup[0], 81.2818, 5e-4)
+atteso("a) upper S", sup[2], 1.199530, 5e-6)
+atteso("a) upper sigma_s", sup[1], 121.08, 0.005)
+atteso("a) lower bars", nb, 8, 0)
+atteso("a) lower z", z[inf[3]], 480, 0)
+atteso("a) lower N", N(z[inf[3]]), 105892.92, 0.005)
+assert abs(Ms[inf[3]] - 260139.26) < 0.005
+atteso("a) lower sigma_c", inf[0], 46.2190, 5e-4)
+atteso("a) lower S", inf[2], 2.109523, 5e-6)
+
+u, sup, inf, nb, uni, Ms = caso(-48000.0, 0.0)
+atteso("b) first lower section", u, 3, 0)
+atteso("b) uniform sigma_s", uni[1], 2528.70, 0.05)
+atteso("b) upper sigma_s", sup[1], 2528.70, 0.05)
+atteso("b) lower bars", nb, 9, 0)
+atteso("b) lower z", z[inf[3]], 720, 0)
+atteso("b) lower sigma_s", inf[1], 2328.02, 0.05)
+atteso("b) lower S", inf[2], 1.095353, 5e-6)
+barre(nInf, fi)
+s8 = sigma_s(nInf, None, N(720), Ms[3])
+print(f"b) 8 of 16 at 720: sigma_s {s8:.4f}")
+assert abs(s8 - 2620.67) < 0.05
+assert s8 > sig_s_amm > inf[1]
