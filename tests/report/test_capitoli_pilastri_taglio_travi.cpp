@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -219,76 +220,120 @@ TEST(CapitoliPilastriTaglioTravi, TabelleDiTaglioRigaPerRigaDaiRecord)
     }
 }
 
+namespace {
+
+// The sixteen column and beam chapters of the reference test below, in the
+// order of the main report, written into `rtf` from table 11 on, each
+// after a line of its own ("@@ k"): with `tabulati` the listing's form,
+// else the main report's. Per chapter: its text and the last table number
+// it left (the first is the one before it plus one).
+struct TCapitoloRimandoCPT {
+    std::string testo;
+    int prima = 0, dopo = 0;
+};
+
+std::vector<TCapitoloRimandoCPT> CapitoliRimandoCPT(const nubrel::TInputMovra& m, const fs::path& rtf, bool tabulati)
+{
+    using namespace report;
+    const std::vector<std::function<void()>> capitoli = {
+        [&] { StampaVerificheFlessionePilastri(m, tabulati); },
+        [&] { StampaVerificheTaglioPilastri(m, tabulati); },
+        [&] { StampaVerificheTaglioCiclicoPilastri(m, tabulati); },
+        [&] { StampaDettagliDuttilitaPilastri(m, tabulati); },
+        [&] { StampaVerificheDuttilitaPilastri(m, tabulati); },
+        [&] { StampaVerificheTorsionePilastri(m, tabulati); },
+        [&] { StampaVerificheTaglioTorsioneNodiPilastri(m, tabulati); },
+        [&] { StampaVerificheStabilitaPilastri(m, tabulati); },
+        [&] { StampaTensioniEsercizioPilastri(m, tabulati); },
+        [&] { StampaFessurazionePilastri(m, tabulati); },
+        [&] { StampaVerificheSLUCapacitaDeformazionePilastri(m, tabulati); },
+        [&] { StampaVerificheTaglioTraviElevazione(m, tabulati); },
+        [&] { StampaVerificheTaglioCiclicoTraviElevazione(m, tabulati); },
+        [&] { StampaVerificheSLDTaglioTraviElevazione(m, tabulati); },
+        [&] { StampaVerificheTaglioTraviFondazione(m, 1, tabulati); },
+        [&] { StampaVerificheTaglioTraviFondazione(m, 2, tabulati); }};
+    std::vector<TCapitoloRimandoCPT> r(capitoli.size());
+    EXPECT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+    NumeroTabella = 10;
+    for (std::size_t k = 0; k < capitoli.size(); ++k) {
+        vantor::StampaCr3("@@ " + std::to_string(k));
+        r[k].prima = NumeroTabella;
+        capitoli[k]();
+        r[k].dopo = NumeroTabella;
+    }
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string t = TestoDocumentoRtf(rtf);
+    for (std::size_t k = 0; k < capitoli.size(); ++k) {
+        const std::string segno = "@@ " + std::to_string(k) + "\n";
+        const auto a = t.find(segno);
+        EXPECT_NE(a, std::string::npos) << segno;
+        if (a == std::string::npos)
+            continue;
+        const auto b = t.find("@@ " + std::to_string(k + 1) + "\n", a);
+        r[k].testo = t.substr(a + segno.size(), b == std::string::npos ? std::string::npos : b - a - segno.size());
+    }
+    return r;
+}
+
+// The least-factor lines a main-report chapter wrote before its reference.
+std::vector<std::string> RigheMinimoCPT(const std::string& testo)
+{
+    const std::string frase = "Il coefficiente di sicurezza minimo della verifica effettuata presenta valore ";
+    std::vector<std::string> righe;
+    std::istringstream s(testo);
+    for (std::string l; std::getline(s, l);) {
+        if (l.rfind(frase, 0) == 0)
+            righe.push_back(l.substr(frase.size()));
+        else if (l.rfind("Per le combinazioni", 0) == 0)
+            righe.push_back(l);
+    }
+    return righe;
+}
+
+} // namespace
+
 // A main report whose tables go into the separate listing: each column
 // chapter and each beam shear chapter writes its heading, the least safety
 // factor of its check from the verification summary (two decimals, ">10"
 // past ten, nothing for a check never made) and "Vedi tabella n.I" with the
-// number the listing gives the same table; no table, no record read.
+// number the listing gives the same table, no table. A chapter whose
+// records cannot be used, or hold no element with its check, writes its
+// one line and takes no number, in both documents alike: the main report
+// never refers to a table the listing does not hold. Cases: no records at
+// all (every chapter its line, no number); the framed example's records
+// after the column and elevation-beam check run (the foundation beams'
+// spans never checked, so their chapters have no usable records).
 TEST(CapitoliPilastriTaglioTravi, RimandoAlleTabelleDeiTabulati)
 {
-    nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsempio(m);
-    // No records anywhere: the chapters must not look for them.
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "rimando_tabelle";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    checkdata::ImpostaNomeFileTmp((dir / "Vuoto").string());
-    const auto prefPrima = checkdata::PreferenzeVerifiche();
-    auto& pref = checkdata::PreferenzeVerifiche();
-    pref.Slu.PilasCA.EseguiFlessCompRetta = true;
-    pref.Sle.PilasCA.Rara.TensioniEse = false;
-    pref.Sle.PilasCA.Freq.TensioniEse = true;
-    pref.Sle.PilasCA.Perm.TensioniEse = false;
-    pref.Sle.PilasCA.Rara.Fessurazione = true;
-    pref.Sle.PilasCA.Freq.Fessurazione = false;
-    pref.Sle.PilasCA.Perm.Fessurazione = true;
     using namespace report;
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
     const TStatiLimite riepilogoPrima = StatiLimiteRel;
-    StatiLimiteRel = {};
-    // Values (riferimenti/capitoli_rimando_tabelle.py gives their texts).
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_FlessComp, 1.2345f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_FlessRett, 0.8765f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_Taglio, 2.5f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_TaglioSis, 14.0f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_Duttilita, 1.005f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_StabEl, 3.333f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLEFreq, VR_TensEser, 1.5f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLERara, VR_Fess, 1.25f);
-    StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLEQuasiPerm, VR_Fess, 0.9949f);
-    StatiLimiteRel.AssegnaVerifica(FR_TraveCAelev, SR_SLV, VR_Taglio, 1.1111f);
-    StatiLimiteRel.AssegnaVerifica(FR_TraveCAelev, SR_SLV, VR_TaglioSis, 0.5f);
-    StatiLimiteRel.AssegnaVerifica(FR_TraveCAelev, SR_SLD, VR_Taglio, 7.777f);
-    StatiLimiteRel.AssegnaVerifica(FR_TraveCAfond, SR_SLV, VR_Taglio, 10.0f);
-
-    const fs::path rtf = dir / "principale.rtf";
-    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
-    NumeroTabella = 10;
-    StampaVerificheFlessionePilastri(m, false);                // 11
-    StampaVerificheTaglioPilastri(m, false);                   // 12
-    StampaVerificheTaglioCiclicoPilastri(m, false);            // 13
-    StampaDettagliDuttilitaPilastri(m, false);                 // 14
-    StampaVerificheDuttilitaPilastri(m, false);                // 15
-    StampaVerificheTorsionePilastri(m, false);                 // 16
-    StampaVerificheTaglioTorsioneNodiPilastri(m, false);       // 17
-    StampaVerificheStabilitaPilastri(m, false);                // 18
-    StampaTensioniEsercizioPilastri(m, false);                 // 19
-    StampaFessurazionePilastri(m, false);                      // 20
-    StampaVerificheSLUCapacitaDeformazionePilastri(m, false);  // 21
-    StampaVerificheTaglioTraviElevazione(m, false);            // 22
-    StampaVerificheTaglioCiclicoTraviElevazione(m, false);     // 23
-    StampaVerificheSLDTaglioTraviElevazione(m, false);         // 24
-    StampaVerificheTaglioTraviFondazione(m, 1, false);         // 25
-    StampaVerificheTaglioTraviFondazione(m, 2, false);         // 26
-    vantor::Rtf_CloseDoc(false, false, nullptr, true);
-    const int n = NumeroTabella;
-    StatiLimiteRel = riepilogoPrima;
-    checkdata::PreferenzeVerifiche() = prefPrima;
-    EXPECT_EQ(n, 26);
-    const std::string t = TestoDocumentoRtf(rtf);
-    EXPECT_EQ(t.find('|'), std::string::npos) << t;
-    const std::string frase = "Il coefficiente di sicurezza minimo della verifica effettuata presenta valore ";
-    // Each chapter from its reference back to the one before: the factor
-    // lines it wrote, in order.
+    auto prepara = [] {
+        auto& pref = checkdata::PreferenzeVerifiche();
+        pref.Slu.PilasCA.EseguiFlessCompRetta = true;
+        pref.Sle.PilasCA.Rara.TensioniEse = false;
+        pref.Sle.PilasCA.Freq.TensioniEse = true;
+        pref.Sle.PilasCA.Perm.TensioniEse = false;
+        pref.Sle.PilasCA.Rara.Fessurazione = true;
+        pref.Sle.PilasCA.Freq.Fessurazione = false;
+        pref.Sle.PilasCA.Perm.Fessurazione = true;
+        StatiLimiteRel = {};
+        // Values (riferimenti/capitoli_rimando_tabelle.py gives their texts).
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_FlessComp, 1.2345f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_FlessRett, 0.8765f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_Taglio, 2.5f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_TaglioSis, 14.0f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_Duttilita, 1.005f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_StabEl, 3.333f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLEFreq, VR_TensEser, 1.5f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLERara, VR_Fess, 1.25f);
+        StatiLimiteRel.AssegnaVerifica(FR_PilastroCA, SR_SLEQuasiPerm, VR_Fess, 0.9949f);
+        StatiLimiteRel.AssegnaVerifica(FR_TraveCAelev, SR_SLV, VR_Taglio, 1.1111f);
+        StatiLimiteRel.AssegnaVerifica(FR_TraveCAelev, SR_SLV, VR_TaglioSis, 0.5f);
+        StatiLimiteRel.AssegnaVerifica(FR_TraveCAelev, SR_SLD, VR_Taglio, 7.777f);
+        StatiLimiteRel.AssegnaVerifica(FR_TraveCAfond, SR_SLV, VR_Taglio, 10.0f);
+    };
+    // Each chapter's factor lines before its reference, in order.
     const std::vector<std::vector<std::string>> attesi = {
         {"di 0.88"},                  // bending: the uniaxial check asked for
         {"di 2.50"},                  // shear
@@ -300,25 +345,97 @@ TEST(CapitoliPilastriTaglioTravi, RimandoAlleTabelleDeiTabulati)
         {"Per le combinazioni Caratteristiche:", "di 1.25", "Per le combinazioni Quasi Permanenti:", "di 0.99"},
         {},                           // deformation capacity: the reference alone
         {"di 1.11"}, {"di 0.50"}, {"di 7.78"}, {"di 10.00"}, {}};
-    std::size_t da = 0;
-    for (std::size_t k = 0; k < attesi.size(); ++k) {
-        const std::string rif = "Vedi tabella " + std::to_string(11 + k) + ".I";
-        const auto a = t.find(rif, da);
-        ASSERT_NE(a, std::string::npos) << rif << "\n" << t;
-        std::vector<std::string> righe;
-        std::istringstream s(t.substr(da, a - da));
-        for (std::string l; std::getline(s, l);) {
-            if (l.rfind(frase, 0) == 0)
-                righe.push_back(l.substr(frase.size()));
-            else if (l.rfind("Per le combinazioni", 0) == 0)
-                righe.push_back(l);
+    const std::size_t colonne = 11; // the first eleven chapters are the columns'
+
+    // No records anywhere: every chapter its one line and no number.
+    {
+        SCOPED_TRACE("nessun record");
+        nubrel::TInputMovra m;
+        nubrel::CreaEdificioEsempio(m);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "rimando_tabelle";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        checkdata::ImpostaNomeFileTmp((dir / "Vuoto").string());
+        prepara();
+        ParagrafiSaltati.clear();
+        const auto principale = CapitoliRimandoCPT(m, dir / "principale.rtf", false);
+        const std::size_t saltati = ParagrafiSaltati.size();
+        ParagrafiSaltati.clear();
+        StatiLimiteRel = riepilogoPrima;
+        checkdata::PreferenzeVerifiche() = prefPrima;
+        EXPECT_EQ(saltati, principale.size());
+        for (std::size_t k = 0; k < principale.size(); ++k) {
+            SCOPED_TRACE("capitolo " + std::to_string(k));
+            EXPECT_EQ(principale[k].dopo, principale[k].prima);
+            EXPECT_EQ(principale[k].testo.find("Vedi tabella"), std::string::npos) << principale[k].testo;
+            EXPECT_NE(principale[k].testo.find(": eseguire"), std::string::npos) << principale[k].testo;
         }
-        EXPECT_EQ(righe, attesi[k]) << rif;
-        da = a + rif.size();
+        fs::remove_all(dir);
     }
-    for (const char* titolo : {" Verifiche SLV - Flessione Composta", " Verifiche SLV - Taglio.",
-                               " Verifiche SLV - Taglio in condizioni cicliche.", " Verifiche SLD - Taglio"})
-        EXPECT_NE(t.find(titolo), std::string::npos) << titolo;
+
+    // The example's records: the two documents take the same numbers, the
+    // main report refers to each table the listing holds and to no other.
+    {
+        SCOPED_TRACE("record dell'esempio");
+        auto& e = EsempioVerificatoCPT();
+        ASSERT_TRUE(e.Riuscito);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+        ImpostazioniRelazione = {};
+        ImpostazioniDefault(ImpostazioniRelazione);
+        prepara();
+        const fs::path dir = fs::path(e.Base).parent_path();
+        const auto principale = CapitoliRimandoCPT(e.Modello, dir / "rimando_principale.rtf", false);
+        const auto tabulati = CapitoliRimandoCPT(e.Modello, dir / "rimando_tabulati.rtf", true);
+        ParagrafiSaltati.clear();
+        StatiLimiteRel = riepilogoPrima;
+        checkdata::PreferenzeVerifiche() = prefPrima;
+        ChiudiCalcoliRelazione();
+        InputMovraRel = nullptr;
+        SefInputRel.reset();
+        ASSERT_EQ(principale.size(), tabulati.size());
+        int conNumero = 0, colonneSenza = 0, senza = 0;
+        for (std::size_t k = 0; k < principale.size(); ++k) {
+            SCOPED_TRACE("capitolo " + std::to_string(k));
+            const auto& p = principale[k];
+            const auto& t = tabulati[k];
+            EXPECT_EQ(p.prima, t.prima);
+            EXPECT_EQ(p.dopo, t.dopo);
+            if (p.dopo == p.prima) {
+                // One line in both, no table, no reference.
+                ++senza;
+                colonneSenza += k < colonne;
+                EXPECT_EQ(p.testo.find("Vedi tabella"), std::string::npos) << p.testo;
+                EXPECT_EQ(t.testo.find("Tabella "), std::string::npos) << t.testo;
+                EXPECT_EQ(p.testo, t.testo);
+                continue;
+            }
+            ++conNumero;
+            for (int n = p.prima + 1; n <= p.dopo; ++n) {
+                const std::string etichetta = "Tabella " + std::to_string(n) + ".I";
+                EXPECT_NE(p.testo.find("Vedi t" + etichetta.substr(1)), std::string::npos) << p.testo;
+                EXPECT_NE(t.testo.find("\n" + etichetta + "\n"), std::string::npos) << t.testo;
+                EXPECT_EQ(p.testo.find("\n" + etichetta + "\n"), std::string::npos);
+            }
+            EXPECT_EQ(p.testo.find('|'), std::string::npos) << p.testo;
+            // The factor lines before the first reference.
+            EXPECT_EQ(RigheMinimoCPT(p.testo.substr(0, p.testo.find("Vedi tabella"))), attesi[k]);
+        }
+        // The case of the fault: a column chapter with no usable records
+        // beside chapters that refer to their tables; the foundation
+        // beams' two chapters among those without.
+        EXPECT_GE(colonneSenza, 1);
+        // A new building: its columns' cyclic shear (an assessment check)
+        // never made, the chapter a line in both documents.
+        EXPECT_EQ(principale[2].dopo, principale[2].prima);
+        EXPECT_GE(conNumero, 4);
+        EXPECT_EQ(principale[14].dopo, principale[14].prima);
+        EXPECT_EQ(principale[15].dopo, principale[15].prima);
+        EXPECT_EQ(senza + conNumero, static_cast<int>(principale.size()));
+        std::error_code ec;
+        fs::remove(dir / "rimando_principale.rtf", ec);
+        fs::remove(dir / "rimando_tabulati.rtf", ec);
+    }
 }
 
 // The legend of the beams' bending table says which moment it prints: for

@@ -570,6 +570,11 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m) { StampaVeri
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    // Records where no column holds the check give one line and no table
+    // number in both documents of a list: the main report refers only to a
+    // table the listing holds.
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109, 0))
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         const bool retta = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta;
@@ -582,8 +587,6 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaT
         RigaVuota(2);
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109, 0))
-        return;
     LegendaFlessionePilastriVer(m);
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     if (StampaTabellaVerifichePilastri(m, 0))
@@ -596,14 +599,14 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m) { StampaVerific
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaUltimoVer(m) + " - Taglio.");
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Taglio)}});
         RigaVuota(2);
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
-        return;
     LegendaTaglioPilastri();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     if (StampaTabellaVerifichePilastri(m, 1))
@@ -618,14 +621,14 @@ void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m, bool Sta
     const bool nuovo = ProgettoNuovoVer(m);
     StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio" +
                                                      (nuovo ? " in condizioni cicliche." : " in condizioni cicliche"));
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "a taglio in condizioni cicliche dei pilastri", 2075, 4))
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_TaglioSis)}});
         RigaVuota(2);
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Colonne", "a taglio in condizioni cicliche dei pilastri", 2075, 4))
-        return;
     LegendaTaglioPilastri(true);
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     if (StampaTabellaVerifichePilastri(m, 2))
@@ -714,9 +717,9 @@ bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, boo
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the least factor of the summary
     // and the listing's table.
     if (!StampaTabulati) {
@@ -730,9 +733,9 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the least factor of the summary
     // and the listing's table.
     if (!StampaTabulati) {
@@ -984,14 +987,14 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m) { Stampa
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_Taglio)}});
         RigaVuota();
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
-        return;
     StampaTabellaTaglioTraviCA(false, m);
 }
 
@@ -1006,6 +1009,11 @@ void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo
     const bool ultimo = tipo == 1;
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5,
                                   " Verifiche " + std::string(ultimo ? SiglaUltimoVer(m) : "SLD") + " - Taglio");
+    const bool utilizzabili =
+        ultimo ? RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 138, 3, true)
+               : RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi di fondazione", 457, 6, true);
+    if (!utilizzabili)
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         // Under the Eurocodes the summary keeps no foundation-beam cell of
@@ -1017,14 +1025,10 @@ void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo
         RigaVuota();
         return;
     }
-    if (!ultimo) {
-        if (RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi di fondazione", 457, 6, true))
-            StampaTabellaTaglioSLDTraviCA(true, m);
-        return;
-    }
-    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 138, 3, true))
-        return;
-    StampaTabellaTaglioTraviCA(true, m);
+    if (ultimo)
+        StampaTabellaTaglioTraviCA(true, m);
+    else
+        StampaTabellaTaglioSLDTraviCA(true, m);
 }
 
 namespace {
@@ -1150,14 +1154,14 @@ void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m) { Sta
 void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche SLD - Taglio");
+    if (!RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi", 456, 6))
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLD, VR_Taglio)}});
         RigaVuota();
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi", 456, 6))
-        return;
     StampaTabellaTaglioSLDTraviCA(false, m);
 }
 
@@ -1171,14 +1175,14 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
     const bool nuovo = ProgettoNuovoVer(m);
     StampaTitoloParagrafoNumerato(nuovo ? 5 : 6,
                                   " Verifiche " + SiglaUltimoVer(m) + " - Taglio" + " in condizioni cicliche");
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))
+        return;
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_TaglioSis)}});
         RigaVuota();
         // The damage limit state's chapter follows in the listing: its
-        // heading and reference here, under the number it takes there. Span
-        // records that cannot be read give the listing its Italian line and
-        // no such chapter: none here either.
+        // heading and reference here, under the number it takes there.
         bool sld = false;
         try {
             sld = EsisteVerificaEseguitaVer(7, false);
@@ -1192,8 +1196,6 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
         }
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))
-        return;
     StampaTabellaTaglioCiclicoTraviCA(m);
     // The damage limit state's seismic combinations alone, when the spans'
     // records hold that check (its resistance checked too).

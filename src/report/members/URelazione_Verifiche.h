@@ -39,8 +39,9 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo);
 // main report of a run that writes the tables into a separate listing) a
 // chapter writes its heading, the least safety factor of its check from
 // the verification summary and "Vedi tabella n.I" for the table the listing
-// holds under the same number; it reads no record. The one-argument forms
-// write the tables.
+// holds under the same number. Records that cannot be used, or where no
+// column holds the check, give one line and no table number in both
+// documents alike. The one-argument forms write the tables.
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m);
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati);
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m);

@@ -103,11 +103,13 @@ bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::str
 
 // The frame of a column chapter whose listing the main report of a document
 // list leaves out: its numbered title (in plain type after it when
-// `tondo`), the number of its table; without the listing, the reference to
-// the listing's table with the summary's least factors `minimi`; on
-// records where no column holds the check (`eseguita`), one line; else
-// `corpo(n)` writes the legend and the table, `n` its number. Two empty
-// lines close the chapter but after the line of unusable records.
+// `tondo`); on records where no column holds the check (`eseguita`), one
+// line and no table number, in both documents of a list alike, so that the
+// main report never refers to a table the listing does not hold; else the
+// number of its table and, without the listing, the reference to the
+// listing's table with the summary's least factors `minimi`, or `corpo(n)`
+// writes the legend and the table, `n` its number. Two empty lines close
+// the chapter but after the line of unusable records.
 template <class FEseguita, class FCorpo>
 void CapitoloColonnePil(const nubrel::TInputMovra& m, const std::string& titolo, bool tondo, bool tabulati,
                         const std::vector<std::pair<std::string, float>>& minimi, int id, const std::string& verifica,
@@ -116,14 +118,14 @@ void CapitoloColonnePil(const nubrel::TInputMovra& m, const std::string& titolo,
     StampaTitoloParagrafoNumerato(5, titolo);
     if (tondo)
         vantor::StampaBold = false;
+    if (!ColonneUtilizzabiliPil(m, id, verifica, eseguita))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         RimandoTabellaVer(n, minimi);
         RigaVuota(2);
         return;
     }
-    if (!ColonneUtilizzabiliPil(m, id, verifica, eseguita))
-        return;
     corpo(n);
     RigaVuota(2);
 }
