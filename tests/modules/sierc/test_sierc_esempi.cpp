@@ -188,10 +188,11 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     const auto& strat = sezioni[2].Valori;
     ASSERT_GE(strat.size(), 8u);
     EXPECT_EQ(strat.size(), 8u + 6 * std::stoul(strat[7]));
-    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti) {
         EXPECT_GT(std::stod(strat[4]), 0.0) << "profondità della fondazione";
-    else
+    } else {
         EXPECT_EQ(strat[4], "0.00");
+    }
 
     // Loads: one row per storey from the floor meshes, at their own G1, G2
     // and Qk per m²; the combination tables with the code's factors.
@@ -207,10 +208,11 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     // Foundations: the frame fixture has none (see above), the walls
     // example its raft.
     const auto& fond = sezioni[6].Valori;
-    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti) {
         EXPECT_EQ(fond, (std::vector<std::string>{"si", "0", "false", "0", "0", "0"}));
-    else
+    } else {
         EXPECT_EQ(fond, std::vector<std::string>{"no"});
+    }
 
     // Regularity and the set-backs from the structure's check record.
     const std::vector<std::string> regolarita = {"si", "si", "si", "si", "si", "no", "si", "si", "no",
