@@ -3,6 +3,8 @@
 // under a rigid floor, solved by the solver, the viewer's quantities read
 // from its floor data.
 #include <cmath>
+#include <limits>
+#include <string>
 #include <filesystem>
 #include <numbers>
 
@@ -192,3 +194,59 @@ TEST_P(BaricentriEsempi, EveryFloorHasItsCentres)
 INSTANTIATE_TEST_SUITE_P(Esempi, BaricentriEsempi, ::testing::Values(false, true));
 
 } // namespace
+
+// A rigid floor without stiffness in a direction (a storey braced only one
+// way, or a flexibility the solver could not read): its centre of mass
+// still shows, the centre of stiffness and the ellipse do not, and the
+// viewer names why; nothing is divided by the nil stiffness.
+TEST(Baricentri, PianoSenzaRigidezzaInUnaDirezione)
+{
+    const TSefInput s = PianoAsimmetrico();
+    struct TCaso {
+        double KX, KY, KT;
+        const char* Motivo;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TCaso casi[] = {
+        {67250, 0, 6.9e9, "rigidezza nulla in Y"},
+        {0, 47250, 6.9e9, "rigidezza nulla in X"},
+        {67250, 47250, nan, "rigidezza torsionale nulla"},
+        {0, 0, 0, "rigidezza nulla in X e in Y e torsionale"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Motivo);
+        TSefDatoPiano q;
+        q.Master = 1;
+        q.CentroMasse = {300, 350, 300};
+        q.CentroRigidezze = {nan, nan};
+        q.KX = c.KX, q.KY = c.KY, q.KT = c.KT;
+        const checks::TBaricentri b = checks::CalcolaBaricentri(s, {q});
+        const auto& p = b.Piani[1];
+        EXPECT_FALSE(p.Calcolato);
+        EXPECT_TRUE(p.MasseCalcolate);
+        EXPECT_EQ(p.SenzaRigidezza, c.Motivo);
+        EXPECT_EQ(p.RaggioX, 0.0);
+        EXPECT_EQ(p.RaggioY, 0.0);
+        EXPECT_TRUE(checks::EllisseRigidezze(p).empty());
+        const auto t = checks::TestiBaricentriPiano(p);
+        ASSERT_EQ(t.size(), 4u);
+        EXPECT_EQ(t[0], "Masse:       X=  300.0 Y=  350.0");
+        EXPECT_EQ(t[1], std::string("Rigidezze:  - (") + c.Motivo + ")");
+        EXPECT_EQ(t[2], "Delta -");
+        EXPECT_EQ(t[3], "Distanza= -");
+        // The view: the centre of mass alone, every point finite.
+        TDatiCalcoloSEF vuoto;
+        const auto sc = checks::ScenaBaricentri(s, vuoto, b, 1, false);
+        int masse = 0, rigidezze = 0;
+        for (const auto& x : sc.Testi) {
+            masse += x.testo == "M(P1)";
+            rigidezze += x.testo == "R(P1)";
+        }
+        EXPECT_EQ(masse, 1);
+        EXPECT_EQ(rigidezze, 0);
+        EXPECT_TRUE(sc.Poligoni.empty());
+        for (const auto& g : sc.Segmenti)
+            for (const auto& v : {g.a, g.b})
+                EXPECT_TRUE(std::isfinite(v[0] + v[1] + v[2]));
+    }
+}

@@ -94,6 +94,9 @@ TEST(GlobaliTeta, PrimoImpalcatoDelTelaioDaiValoriStampati)
     EXPECT_NEAR(ty, 0.013, 1e-9);
     EXPECT_EQ(r.DatiTeta.Code, 0);
     EXPECT_TRUE(HaRiga(c, "Le non linearità geometriche possono essere trascurate in base al punto 7.3.1"));
+    // Where P and V were taken, said in the window.
+    EXPECT_TRUE(HaRiga(c, "P e V: risultanti della sezione orizzontale a 5 cm sopra la base di ciascun interpiano, "
+                          "dove il carico verticale è massimo (a favore di sicurezza)."));
 }
 
 // theta between 0.1 and 0.2: class 1 and the seismic effects amplified by

@@ -786,9 +786,11 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     EXPECT_EQ(c.NonRichiesti, 9);
     EXPECT_EQ(c.Superati, 27);
     EXPECT_EQ(c.Falliti, 0);
-    EXPECT_NE(t.Uno.Giornale.find("9 elementi senza verifica (verifica non prevista per i nodi senza pilastro "
-                                  "inferiore)"),
-              std::string::npos);
+    // Said once in the run, though the joints go through several phases.
+    const std::string riga = "9 elementi senza verifica (verifica non prevista per i nodi senza pilastro inferiore)";
+    const auto prima = t.Uno.Giornale.find(riga);
+    EXPECT_NE(prima, std::string::npos);
+    EXPECT_EQ(t.Uno.Giornale.find(riga, prima + 1), std::string::npos) << t.Uno.Giornale;
     EXPECT_EQ(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
     // The capacity design's row: every node, nothing failed.
     const auto& p = t.Uno.PerFase.at(TTipoFaseVerifica::FaseGerResPro);

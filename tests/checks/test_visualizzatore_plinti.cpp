@@ -665,6 +665,15 @@ TEST(VisualizzatorePlinti, BlocchiDiEsercizioEDiDanno)
         ScriviPl(cap, f.Off + 4, f.F);
         ScriviPl(cap, f.Off + 8, f.Qp);
     }
+    // Its crack widths (a row of its own since the tie's cracking check):
+    // the frequent set not asked, so the least factor of the rare and
+    // quasi-permanent ones, 1.5, and the wider crack, 0.1875 mm.
+    const float csFessCapo[3] = {1.5f, 0.375f, 2.25f};
+    const double wkCapo[3] = {0.1875, 0.5, 0.125};
+    for (std::size_t k = 0; k < 3; ++k) {
+        ScriviPl(cap, P::CoeffSicFess_sleRX + 4 * k, csFessCapo[k]);
+        ScriviPlD(cap, P::wk_sleRX + 8 * k, wkCapo[k]);
+    }
     ScriviPl(cap, PP::CoeffSic_Slu, 3.0f);
     ScriviPl(cap, P::Vd, 9000);
     ScriviPl(cap, PP::CoeffSic_SluINF, 1.75f);
@@ -744,8 +753,8 @@ TEST(VisualizzatorePlinti, BlocchiDiEsercizioEDiDanno)
         {false, Vis_SLE_Tensioni_Coef_Sic, 1.75f, 2.0f, 2.0f},
         {false, Vis_SLE_Tensioni_CLS, 55, 60, 60},
         {false, Vis_SLE_Tensioni_Acciaio, 2100, 2500, 2500},
-        {false, Vis_SLE_Fessurazione_Coef_Sic, 1.25f, no, no},
-        {false, Vis_SLE_Fessurazione_Wk, 0.25f, no, no},
+        {false, Vis_SLE_Fessurazione_Coef_Sic, 1.25f, 1.5f, 1.5f},
+        {false, Vis_SLE_Fessurazione_Wk, 0.25f, 0.1875f, 0.1875f},
         {false, Vis_SLD_Pre_Fle_Coef_Sic, 1.5f, 1.875f, 1.875f},
         {false, Vis_SLD_Taglio_Coef_Sic, 1.125f, no, no},
         {false, Vis_SLD_Taglio_Val, 15500, no, no},

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <map>
 #include <set>
 
 #include "checkdata/import/UImportaFerri.h"
@@ -1240,6 +1241,55 @@ TEST(VisualizzatoreVerifiche, VisioneSolidaEFilDiFerro)
         ++scatole;
     }
     EXPECT_GT(scatole, 0);
+}
+
+// During a run no record is read: the joints come as the run hands them
+// over, those not written yet (Num 0) left out, each box the same as the
+// one drawn from its record after the run.
+TEST(VisualizzatoreVerifiche, NodiDallaCorsaSenzaLeggereIRecord)
+{
+    auto* e = EsempioParetiVisVer();
+    ASSERT_TRUE(e && e->Riuscito);
+    TDatiVer dati;
+    CaricaRisultati(e->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, dati);
+    const auto o = TutteSpuntateVisVer();
+    const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
+    // The faces of each joint, by its number.
+    auto facce = [&](const TOpzioniDisegnoVisVer& d) {
+        const auto s = CreaScenaVisVer(e->Modello, e->Base, Vis_Esito_Verifiche, dati, sc, o, d);
+        std::map<int32_t, std::vector<std::vector<corlin::TPunto3>>> r;
+        for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i) {
+            TVisVerSelElem f;
+            int32_t n = 0;
+            DecodificaNumElem(s.IdPoligoni[i], f, n);
+            if (s.IdPoligoni[i] > 0 && f == TVisVerSelElem::SelElem_NodiStru)
+                r[n].push_back(s.Scena.Poligoni[i].p);
+        }
+        return r;
+    };
+    const auto dalRecord = facce(TOpzioniDisegnoVisVer{});
+    ASSERT_GT(dalRecord.size(), 2u);
+    const TControlliRecordVisVer senzaRecord;
+    TOpzioniDisegnoVisVer corsa;
+    corsa.Controlli = &senzaRecord;
+    EXPECT_TRUE(facce(corsa).empty());
+    // Half the joints written so far.
+    const auto nodi = RecordVisVer<checkdata::TNodoStru>(e->Base);
+    std::vector<TGiuntoScenaVisVer> scritti(nodi.size());
+    std::set<int32_t> attesi;
+    for (std::size_t k = 0; k < nodi.size(); k += 2) {
+        scritti[k] = GiuntoScenaVisVer(*nodi[k], static_cast<int32_t>(k + 1));
+        if (dalRecord.count(static_cast<int32_t>(k + 1)))
+            attesi.insert(static_cast<int32_t>(k + 1));
+    }
+    corsa.Giunti = &scritti;
+    const auto dallaCorsa = facce(corsa);
+    std::set<int32_t> visti;
+    for (const auto& [n, f] : dallaCorsa) {
+        visti.insert(n);
+        EXPECT_EQ(f, dalRecord.at(n)) << n;
+    }
+    EXPECT_EQ(visti, attesi);
 }
 
 // Rafts and plates: the values the check output in ".PlateeRis" holds, for

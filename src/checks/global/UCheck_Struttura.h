@@ -217,6 +217,9 @@ std::vector<std::vector<TTaglioPareteImperfezioni>> TagliPareteImperfezioni(cons
 // true when negligible (NTC 2018 §4.2.3.5, EN 1993-1-1 §5.3.2(4)).
 bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                                 const TDatiLivelliStruttura& d, TdatiEffImperf& im);
+// How far above a storey's foot (cm) its horizontal cut is taken: the
+// storey shear and the vertical load of theta.
+inline constexpr double QuotaTaglioPiano = 5;
 // The terms of theta of every storey (NTC 2018 §7.3.1): P through a cut
 // just over the storey's foot, V the storey shear, dr = mu_d times the
 // drift of the reduced spectrum, h the storey height; P and V stay 0 under

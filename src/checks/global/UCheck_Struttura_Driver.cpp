@@ -192,7 +192,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
     medie(pEx, 0, ux);
     medie(pEy, 1, uy);
     for (std::size_t i = 1; i < N; ++i) {
-        const double z = d.Quota[i - 1] + 5;
+        const double z = d.Quota[i - 1] + QuotaTaglioPiano;
         d.TaglioX[i] = std::fabs(CsTaglio(calc, z, pEx)[1]);
         d.TaglioY[i] = std::fabs(CsTaglio(calc, z, pEy)[2]);
         d.DriftX[i] = std::fabs(ux[i] - ux[i - 1]);
@@ -779,7 +779,7 @@ uint8_t CalcolaDatiTetaPiani(const nubrel::TInputMovra& m, corlin::TDatiCalcoloS
         t.dx[i] = mux * d.DriftX[i];
         t.dy[i] = muy * d.DriftY[i];
         if (!nonLineare) {
-            t.P[i] = CaricoVerticaleTaglio(m, calc, d.Quota[i - 1] + 5, psi2[i]);
+            t.P[i] = CaricoVerticaleTaglio(m, calc, d.Quota[i - 1] + QuotaTaglioPiano, psi2[i]);
             t.Vx[i] = d.TaglioX[i];
             t.Vy[i] = d.TaglioY[i];
         }

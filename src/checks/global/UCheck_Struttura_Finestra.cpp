@@ -192,6 +192,13 @@ TContenutoRegolarita ContenutoFinestraRegolarita(const TOpzioniFinestraRegolarit
                 break;
             default: riga("Coefficiente di non linearità geometrica superiore a 0.3. Rivedere la progettazione", true, false, 2); break;
             }
+            // P and V come from the horizontal cut just above each storey's
+            // foot, where the vertical load is greatest (the storey's own
+            // weight in it): θ is on the safe side, and the engineer reads
+            // where the figures below were taken.
+            riga(std::string("P e V: risultanti della sezione orizzontale a ") + CsF("%g", QuotaTaglioPiano) +
+                 " cm sopra la base di ciascun interpiano, dove il carico verticale è massimo (a favore di sicurezza).");
+            riga("");
             // A loaded storey whose shear or height is nil has no θ: it
             // resists nothing laterally (or the levels coincide), and the
             // class above cannot speak for it, so it is named rather than

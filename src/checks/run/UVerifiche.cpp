@@ -1397,7 +1397,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                            motivo + ")",
                                        ColoreGiornaleErrore);
         for (const auto& [motivo, quanti] : nonRichiesti)
-            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
+            if (senzaVerificaDette_.emplace(FamigliaDellaFase(fase), motivo).second)
+                Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
                                            (quanti == 1 ? " elemento senza verifica (" : " elementi senza verifica (") +
                                            motivo + ")",
                                        ColoreGiornaleTitolo);
@@ -1415,6 +1416,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
 
 void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta)
 {
+    if (!inCorsa_)
+        senzaVerificaDette_.clear();
     // A phase made on its own on a stamped check set (the capacity design
     // of the model input, after a run) rewrites its records with this
     // calculation and model: the families valid before are stamped again
@@ -1576,6 +1579,12 @@ bool TMotoreVerifiche::Esegui(bool salta)
     AnnullaFerriPosatiTravate();
     interrotta_ = false;
     Interrompi = false;
+    senzaVerificaDette_.clear();
+    inCorsa_ = true;
+    struct TFineCorsa {
+        bool& c;
+        ~TFineCorsa() { c = false; }
+    } fineCorsa{inCorsa_};
     Totali = {};
     PerFase.clear();
     Tempi = {};

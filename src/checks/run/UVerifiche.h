@@ -232,6 +232,11 @@ private:
     std::string base_, fileCalcolo_;
     std::string erroreBreve_;   // the failed write, as the final message says it
     bool interrotta_ = false;
+    // The elements asked no check, as the log named them (family, reason):
+    // the joint family goes through several phases of a run and says its
+    // count once. Cleared at the start of a run, or of a phase made alone.
+    std::set<std::pair<TFamigliaVerifica, std::string>> senzaVerificaDette_;
+    bool inCorsa_ = false;
 };
 
 // Element numbers as the log lists them: "1-3, 5, 7, 8".

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -47,13 +49,29 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<co
         if (r < 0 || r >= static_cast<int>(nr))
             continue;
         auto& p = b.Piani[static_cast<std::size_t>(r)];
-        // A floor whose flexibility could not be read (no master dofs) comes
-        // with zero stiffnesses: its centre of stiffness means nothing.
-        if (!(q.KX > 0) || !(q.KY > 0) || !(q.KT > 0) || !std::isfinite(q.KT))
+        p.MasseCalcolate = std::isfinite(q.CentroMasse.X) && std::isfinite(q.CentroMasse.Y);
+        if (p.MasseCalcolate) {
+            p.CentroMasse = {q.CentroMasse.X, q.CentroMasse.Y};
+            p.QuotaCentroMasse = q.CentroMasse.Z;
+        }
+        // A floor without stiffness in a direction (or whose flexibility
+        // could not be read) has no centre of stiffness and no torsional
+        // radius: named, never divided by.
+        const auto nulla = [](double k) { return !(k > 0) || !std::isfinite(k); };
+        const bool nx = nulla(q.KX), ny = nulla(q.KY), nt = nulla(q.KT);
+        if (nx || ny || nt) {
+            if (nt && !nx && !ny) {
+                p.SenzaRigidezza = "rigidezza torsionale nulla";
+            } else {
+                std::string cosa;
+                for (const auto& [manca, nome] : {std::pair{nx, "in X"}, std::pair{ny, "in Y"}, std::pair{nt, "torsionale"}})
+                    if (manca)
+                        cosa += std::string(cosa.empty() ? "" : " e ") + nome;
+                p.SenzaRigidezza = "rigidezza nulla " + cosa;
+            }
             continue;
+        }
         p.Calcolato = true;
-        p.CentroMasse = {q.CentroMasse.X, q.CentroMasse.Y};
-        p.QuotaCentroMasse = q.CentroMasse.Z;
         p.CentroRigidezze = {q.CentroRigidezze.X, q.CentroRigidezze.Y};
         p.DeltaX = p.CentroRigidezze.X - p.CentroMasse.X;
         p.DeltaY = p.CentroRigidezze.Y - p.CentroMasse.Y;
@@ -154,8 +172,16 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
     for (int n = 1; n <= b.NumPianiUsati(); ++n) {
         const auto& p = b.Piani[static_cast<std::size_t>(n)];
         const bool scelto = n == piano;
-        if (!p.Calcolato || (!scelto && !tutti))
+        if (!scelto && !tutti)
             continue;
+        const double d = scelto ? d0 : d0 / 2;
+        // A floor without a centre of stiffness still shows its centre of mass.
+        if (!p.Calcolato) {
+            if (p.MasseCalcolate)
+                SegnoBaricentro(s, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
+                                "M(P" + std::to_string(n) + ")");
+            continue;
+        }
         const auto ell = EllisseRigidezze(p);
         if (!ell.empty()) {
             corlin::TPoligonoPlot f;
@@ -170,7 +196,6 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
             }
             s.Poligoni.push_back(std::move(f));
         }
-        const double d = scelto ? d0 : d0 / 2;
         SegnoBaricentro(s, p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop, d, scelto, GialloBar, -1, -1,
                         "R(P" + std::to_string(n) + ")");
         SegnoBaricentro(s, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
@@ -185,8 +210,16 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
 
 std::vector<std::string> TestiBaricentriPiano(const TBaricentroPiano& p)
 {
-    if (!p.Calcolato)
-        return {"Masse:       -", "Rigidezze:  -", "Delta -", "Distanza= -"};
+    if (!p.Calcolato) {
+        // The centre of mass of a floor without stiffness in a direction
+        // still shows, and the reason stands where the centre of stiffness
+        // would.
+        const std::string masse = p.MasseCalcolate
+                                      ? FormatoBaricentri("Masse:       X=%7.1f Y=%7.1f", p.CentroMasse.X, p.CentroMasse.Y)
+                                      : "Masse:       -";
+        const std::string rig = p.SenzaRigidezza.empty() ? "Rigidezze:  -" : "Rigidezze:  - (" + p.SenzaRigidezza + ")";
+        return {masse, rig, "Delta -", "Distanza= -"};
+    }
     return {FormatoBaricentri("Masse:       X=%7.1f Y=%7.1f", p.CentroMasse.X, p.CentroMasse.Y),
             FormatoBaricentri("Rigidezze:  X=%7.1f Y=%7.1f", p.CentroRigidezze.X, p.CentroRigidezze.Y),
             FormatoBaricentri("Delta X=%7.1f Delta Y=%7.1f", p.DeltaX, p.DeltaY),

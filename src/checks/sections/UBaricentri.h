@@ -40,6 +40,12 @@ struct TBaricentroPiano {
     // which a force along Y turns into torsion).
     double RaggioX = 0, RaggioY = 0;
     double PesoG = 0, PesoQ = 0, PesoW = 0; // G1+G2, psi2·Qk, W (daN)
+    // A rigid floor whose stiffness is nil (or unreadable) in a direction:
+    // its centre of mass still stands, its centre of stiffness and its
+    // ellipse do not; the reason, as the viewer names it ("rigidezza nulla
+    // in Y"), empty otherwise.
+    bool MasseCalcolate = false;
+    std::string SenzaRigidezza;
 };
 
 struct TBaricentri {

@@ -66,27 +66,27 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("NxSplitter1"));
 
-    TabellaFasi = new QTableWidget(static_cast<int>(checks::FasiVerifiche().size()), 7, split);
+    TabellaFasi = new QTableWidget(static_cast<int>(checks::FasiVerifiche().size()), 8, split);
     TabellaFasi->setObjectName(QStringLiteral("TabellaFasi"));
     TabellaFasi->setHorizontalHeaderLabels({QStringLiteral("Fase"), QStringLiteral("Elementi"),
                                             QStringLiteral("Verificati"), QStringLiteral("Superati"),
                                             QStringLiteral("Falliti"), QStringLiteral("Non verificati"),
-                                            QStringLiteral("Note")});
+                                            QStringLiteral("Senza verifica"), QStringLiteral("Note")});
     TabellaFasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabellaFasi->setSelectionMode(QAbstractItemView::NoSelection);
     TabellaFasi->verticalHeader()->setVisible(false);
     TabellaFasi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     TabellaFasi->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    TabellaFasi->horizontalHeader()->setSectionResizeMode(6, QHeaderView::ResizeToContents);
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);
     for (int r = 0; r < TabellaFasi->rowCount(); ++r) {
         TabellaFasi->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(
                                        NomeFaseFinestraVer(checks::FasiVerifiche()[static_cast<std::size_t>(r)].Fase))));
-        for (int c = 1; c < 6; ++c) {
+        for (int c = 1; c < 7; ++c) {
             auto* it = new QTableWidgetItem(QString());
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             TabellaFasi->setItem(r, c, it);
         }
-        TabellaFasi->setItem(r, 6, new QTableWidgetItem(QString()));
+        TabellaFasi->setItem(r, 7, new QTableWidgetItem(QString()));
     }
     giornaleForm_ = new TFormVerificheGiornaleDiBordo(split);
     giornaleForm_->Collega(giornale_);
@@ -200,9 +200,11 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
             TabellaFasi->item(r, 3)->setText(QString::number(c.Superati));
             TabellaFasi->item(r, 4)->setText(QString::number(c.Falliti));
             TabellaFasi->item(r, 5)->setText(QString::number(c.NonVerificati));
+            // Asked no check by the code (the joints with no column below).
+            TabellaFasi->item(r, 6)->setText(QString::number(c.NonRichiesti));
             // Vaults and arches fail with no check made: the row says so.
             const bool senzaVerifica = f == TTipoFaseVerifica::FaseVolte || f == TTipoFaseVerifica::FaseArchi;
-            TabellaFasi->item(r, 6)->setText(senzaVerifica && c.Falliti > 0
+            TabellaFasi->item(r, 7)->setText(senzaVerifica && c.Falliti > 0
                                                  ? QString::fromUtf8(checks::MotivoVolteArchi)
                                                  : QString());
             const QColor colore = c.Falliti > 0 || c.NonVerificati > 0 ? QColor(255, 0, 0)
@@ -240,6 +242,13 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     // (as it is written back: the checks of a batch run together).
     m.DopoElementoRecord = [this](TTipoFaseVerifica f, int indice, const checks::TRisultatoElemento&,
                                   const checks::TRecordElementoVer& rec) {
+        // A joint's box, drawn from its record as written.
+        if (const auto* const* nodo = std::get_if<const checkdata::TNodoStru*>(&rec); nodo && *nodo && indice >= 0) {
+            auto& g = FrameVis3D1->GiuntiCorsa;
+            if (g.size() <= static_cast<std::size_t>(indice))
+                g.resize(static_cast<std::size_t>(indice) + 1);
+            g[static_cast<std::size_t>(indice)] = checks::GiuntoScenaVisVer(**nodo, indice + 1);
+        }
         if (!isVisible())
             return;
         const auto e = checks::EvidenziaElementi(f, indice, rec);
@@ -328,7 +337,8 @@ void TFormVerifiche::Button2Click()
     erroreAvvio_.clear();
     inCorso_ = true;
     bool completa = false;
-    // Every outcome of the view waits for this run's.
+    // Every outcome of the view waits for this run's, and so do the joints.
+    FrameVis3D1->GiuntiCorsa.clear();
     FrameVis3D1->AzzeraRisultatiVerifiche();
     FrameVis3D1->Ridisegna();
     // The elements lit while the run had them in hand: the view's own

@@ -214,9 +214,10 @@ void TFrameVis3D::Ridisegna()
     d.Sezioni = Stato.VisSolid;
     d.Rinforzi = false;
     // No record is read for the picture: the run is rewriting them (the
-    // joints' boxes wait for the viewer).
+    // joints' boxes come as the run wrote them).
     static const TControlliRecordVisVer senzaRecord;
     d.Controlli = &senzaRecord;
+    d.Giunti = &GiuntiCorsa;
     d.NumeriGlobali = Stato.fTipoIndVer == TTipoIndVer::TTipoIndVer_InputGlob;
     d.ColoreElemento = [this](TVisVerSelElem f, int32_t num) { return Stato.ColoreElemento(f, num); };
     // The lists name elements by the model's numbering (storey and local

@@ -30,6 +30,9 @@ public:
     // Set by the host before `Attiva3D`.
     const nubrel::TInputMovra* InputMovra = nullptr;
     std::string Base;   // working base name of the result files
+    // The joints as the host's run writes them, by record index from 0:
+    // drawn while the run leaves no record to read.
+    std::vector<checks::TGiuntoScenaVisVer> GiuntiCorsa;
     // The solver input, for the mesh view (Stato.VisSef), and the host's
     // scene of the non-linear results (with Stato.VisDatiNL: the
     // pushover's own deformed shape at its step).

@@ -23,6 +23,7 @@ class TInputMovra;
 }
 namespace checkdata {
 struct TPreferenzeVerifiche;
+struct TNodoStru;
 }
 namespace vantor2 {
 struct Consolidamento_Record;
@@ -452,6 +453,28 @@ struct TElementoScenaVisVer {
     int32_t Globale = 0;
     int Filo1 = 0, Filo2 = 0;
 };
+// What the scene takes of a joint record.
+struct TGiuntoScenaVisVer {
+    int Piano = 0, Nodo = 0;
+    int32_t Num = 0;
+    double Bx = 0, By = 0, H = 0, Roll = 0;
+    std::array<int32_t, 4> Quad{};   // beams framing into quadrants 1 to 4 (global numbers)
+    int32_t PilInf = 0, PilSup = 0;
+    // How far a beam stops short of the joint's node: half the side of the
+    // panel it frames into (quadrants 1 and 3 across the width, 2 and 4
+    // across the depth), else half the smaller side.
+    double TaglioTrave(int glob) const
+    {
+        if (glob > 0 && (glob == Quad[0] || glob == Quad[2]))
+            return Bx / 2;
+        if (glob > 0 && (glob == Quad[1] || glob == Quad[3]))
+            return By / 2;
+        return std::min(Bx, By) / 2;
+    }
+};
+// The joint of record `num` (from 1).
+TGiuntoScenaVisVer GiuntoScenaVisVer(const checkdata::TNodoStru& r, int32_t num);
+
 struct TOpzioniDisegnoVisVer {
     bool Solida = true;
     // In the solid view, beams and columns as their cross-section swept
@@ -473,6 +496,9 @@ struct TOpzioniDisegnoVisVer {
     // The families' records as checked once by the window (the joints'
     // boxes come from their records); none: checked here.
     const TControlliRecordVisVer* Controlli = nullptr;
+    // The joints as a run writes them (by record, Num 0 for one not yet
+    // written): drawn when their records are not read.
+    const std::vector<TGiuntoScenaVisVer>* Giunti = nullptr;
     // When set, the colour of every element instead of the result's (the
     // check window's view colours by the outcomes of its run).
     std::function<vantor::TColor(TVisVerSelElem f, int32_t num)> ColoreElemento;

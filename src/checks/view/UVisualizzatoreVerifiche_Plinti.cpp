@@ -330,16 +330,19 @@ void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool
             return;
         }
         case Vis_SLE_Fessurazione_Coef_Sic: case Vis_SLE_Fessurazione_Wk: {
-            // The crack widths of a footing on the ground under each set
-            // whose cracking check ran, x and then y (a cap's tie keeps no
-            // crack width).
-            if (!FondazioneDirettaVisVer(t))
+            // The crack widths under each set whose cracking check ran (its
+            // factor written): a footing on the ground in x and then in y,
+            // a cap's tie on its own row (the x one).
+            const bool capo = CapoSuPaliVisVer(t);
+            if (!FondazioneDirettaVisVer(t) && !capo)
                 return;
             TPiegaVisVer p;
             for (std::size_t k = 0; k < 3; ++k) {
                 if (!fess[k])
                     continue;
                 for (const bool x : {true, false}) {
+                    if (capo && !x)
+                        continue;
                     const float cs = r.F((x ? P::CoeffSicFess_sleRX : P::CoeffSicFess_sleRY) + 4 * k);
                     if (cs == 0)
                         continue;

@@ -44,26 +44,6 @@ std::array<double, 3> NormaleNewellVisVer(const std::vector<corlin::TPunto3>& p)
 
 using corlin::TPunto3;
 
-// What the scene takes of a joint record.
-struct TGiuntoScenaVisVer {
-    int Piano = 0, Nodo = 0;
-    int32_t Num = 0;
-    double Bx = 0, By = 0, H = 0, Roll = 0;
-    std::array<int32_t, 4> Quad{};   // beams framing into quadrants 1 to 4 (global numbers)
-    int32_t PilInf = 0, PilSup = 0;
-    // How far a beam stops short of the joint's node: half the side of the
-    // panel it frames into (quadrants 1 and 3 across the width, 2 and 4
-    // across the depth), else half the smaller side.
-    double TaglioTrave(int glob) const
-    {
-        if (glob > 0 && (glob == Quad[0] || glob == Quad[2]))
-            return Bx / 2;
-        if (glob > 0 && (glob == Quad[1] || glob == Quad[3]))
-            return By / 2;
-        return std::min(Bx, By) / 2;
-    }
-};
-
 // The member's ends moved in by the cuts; false when nothing (1 cm) is
 // left between them.
 bool TagliaAstaVisVer(TPunto3& a, TPunto3& b, double t1, double t2)
@@ -661,6 +641,17 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
 
 } // namespace
 
+TGiuntoScenaVisVer GiuntoScenaVisVer(const checkdata::TNodoStru& r, int32_t num)
+{
+    TGiuntoScenaVisVer g;
+    g.Piano = r.Piano, g.Nodo = r.Nodo;
+    g.Num = num;
+    g.Bx = r.xy_width, g.By = r.xy_height, g.H = r.Altezza(), g.Roll = r.roll;
+    g.Quad = {r.TraQuad1.NumAstaGlob, r.TraQuad2.NumAstaGlob, r.TraQuad3.NumAstaGlob, r.TraQuad4.NumAstaGlob};
+    g.PilInf = r.NumPilInf, g.PilSup = r.NumPilSup;
+    return g;
+}
+
 TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
                              const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,
                              const TOpzioniDisegnoVisVer& d)
@@ -688,26 +679,27 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
         auto r = std::make_unique<checkdata::TNodoStru>();
         for (int64_t k = 0; k < n; ++k) {
             r->FileRead(k);
-            TGiuntoScenaVisVer g;
-            g.Piano = r->Piano, g.Nodo = r->Nodo;
-            g.Num = static_cast<int32_t>(k + 1);
-            g.Bx = r->xy_width, g.By = r->xy_height, g.H = r->Altezza(), g.Roll = r->roll;
-            g.Quad = {r->TraQuad1.NumAstaGlob, r->TraQuad2.NumAstaGlob, r->TraQuad3.NumAstaGlob,
-                      r->TraQuad4.NumAstaGlob};
-            g.PilInf = r->NumPilInf, g.PilSup = r->NumPilSup;
-            giuntoDi.emplace(std::make_pair(g.Piano, g.Nodo), giunti.size());
-            giunti.push_back(g);
+            giunti.push_back(GiuntoScenaVisVer(*r, static_cast<int32_t>(k + 1)));
         }
+    }
+    // During a run the records are being rewritten: the joints come as the
+    // run wrote them.
+    if (!conNodi && d.Giunti)
+        for (const auto& g : *d.Giunti)
+            if (g.Num > 0)
+                giunti.push_back(g);
+    for (std::size_t k = 0; k < giunti.size(); ++k)
+        giuntoDi.emplace(std::make_pair(giunti[k].Piano, giunti[k].Nodo), k);
+    if (!giunti.empty()) {
         TVisVerSelElem fe;
         int32_t ne = 0;
         DecodificaNumElem(d.IdEvidenziato, fe, ne);
         int32_t k = fe == F::SelElem_NodiStru ? ne : 0;
         if (k <= 0 && d.FamigliaCercata == F::SelElem_NodiStru)
             k = d.NumeroCercato;
-        if (k > 0 && k <= static_cast<int32_t>(giunti.size())) {
-            const auto& g = giunti[static_cast<std::size_t>(k - 1)];
-            c.AsteNodoEvidenziato = {g.PilInf, g.PilSup, g.Quad[0], g.Quad[1], g.Quad[2], g.Quad[3]};
-        }
+        for (const auto& g : giunti)
+            if (k > 0 && g.Num == k)
+                c.AsteNodoEvidenziato = {g.PilInf, g.PilSup, g.Quad[0], g.Quad[1], g.Quad[2], g.Quad[3]};
     }
 
     // Rafts, floors and vaults first: the members and walls lie over them.

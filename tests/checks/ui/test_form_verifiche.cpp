@@ -17,7 +17,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -30,6 +33,7 @@
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
+#include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFrameVis3D.h"
 #include "platform/vantor/Flussi.h"
 #include "support/disco_pieno.h"
@@ -375,13 +379,106 @@ TEST(FormVerifiche, VolteNonSoddisfatteConIlMotivoNellaTabellaENelLog)
         if (f.TabellaFasi->item(r, 0)->text() == QStringLiteral("Volte"))
             riga = r;
     ASSERT_GE(riga, 0);
-    EXPECT_EQ(f.TabellaFasi->horizontalHeaderItem(6)->text(), QStringLiteral("Note"));
+    // The notes follow the column of the elements asked no check.
+    EXPECT_EQ(f.TabellaFasi->horizontalHeaderItem(7)->text(), QStringLiteral("Note"));
     EXPECT_EQ(f.TabellaFasi->item(riga, 4)->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.TabellaFasi->item(riga, 6)->text(), motivo);
-    EXPECT_TRUE(f.TabellaFasi->item(0, 6)->text().isEmpty());
+    EXPECT_EQ(f.TabellaFasi->item(riga, 7)->text(), motivo);
+    EXPECT_TRUE(f.TabellaFasi->item(0, 7)->text().isEmpty());
     const QString testo = f.FormGiornale()->RichEdit1->toPlainText();
     EXPECT_EQ(testo.count(motivo), 2) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Volta 2 Piano 1 Num 2\n") + motivo)) << testo.toStdString();
     EXPECT_EQ(vantor::CaricaFile(base + ".volte")[checks::DimVolta + checks::OffEsitoVolta], checkdata::EV_KO);
+    f.close();
+}
+
+// The joints asked no check (here the stub's: those of the ground storey)
+// have a column of their own in the phase table, in each joint phase that
+// met them, and one line in the log for the whole run, though the joint
+// family goes through three phases. While the run goes, the view draws
+// each joint's box from its record as written (the records themselves are
+// not read until the run ends).
+TEST(FormVerifiche, NodiSenzaVerificaInUnaColonnaEUnaRigaDelLog)
+{
+    auto& e = EsempioFormVer();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaFormVer("form_verifiche_nodi_senza_verifica");
+    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
+    SostitutiFormVer(f.Motore().Verificatori);
+    f.Motore().NumThread = 1;
+    const std::string motivo = "verifica non prevista per i nodi senza pilastro inferiore";
+    std::map<TTipoFaseVerifica, int> senza;
+    for (const auto fase : {TTipoFaseVerifica::FaseVerNodiStru, TTipoFaseVerifica::FaseVerNodiEsitoGlob})
+        f.Motore().Verificatori.RegistraNodo(fase, [&, fase](checkdata::TNodoStru& n, checks::TRisorseVerifica&) {
+            if (n.Piano == 0) {
+                ++senza[fase];
+                throw checks::ENonRichiesta(motivo);
+            }
+            return true;
+        });
+    // The joints' boxes in the view once the first joint phase is over
+    // (at the first element of a later phase), the run still going.
+    std::set<int32_t> scatole;
+    std::size_t giuntiScritti = 0, giuntiFase = 0;
+    bool disegnato = false;
+    f.Motore().DopoElemento = [&](TTipoFaseVerifica fase, int indice, const checks::TRisultatoElemento&) {
+        if (fase == TTipoFaseVerifica::FaseVerNodiStru) {
+            giuntiFase = std::max(giuntiFase, static_cast<std::size_t>(indice) + 1);
+            return;
+        }
+        if (giuntiFase == 0 || disegnato)
+            return;
+        disegnato = true;
+        for (const auto& g : f.FrameVis3D1->GiuntiCorsa)
+            giuntiScritti += g.Num > 0;
+        f.FrameVis3D1->Ridisegna();
+        const auto& s = f.FrameVis3D1->Panel3D1->ScenaVisVer;
+        for (const int32_t id : s.IdPoligoni) {
+            checks::TVisVerSelElem fa;
+            int32_t num = 0;
+            checks::DecodificaNumElem(id, fa, num);
+            if (id > 0 && fa == checks::TVisVerSelElem::SelElem_NodiStru)
+                scatole.insert(num);
+        }
+    };
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
+                             60000);
+    ASSERT_EQ(senza.size(), 2u);
+    const int n = senza[TTipoFaseVerifica::FaseVerNodiStru];
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(senza[TTipoFaseVerifica::FaseVerNodiEsitoGlob], n);
+    EXPECT_EQ(f.TabellaFasi->columnCount(), 8);
+    EXPECT_EQ(f.TabellaFasi->horizontalHeaderItem(6)->text(), QStringLiteral("Senza verifica"));
+    // Each phase's row counts its own (the capacity design's check meets
+    // the same joints); the other phases none.
+    int righeNodi = 0;
+    for (int r = 0; r < f.TabellaFasi->rowCount(); ++r) {
+        const auto fase = checks::FasiVerifiche()[static_cast<std::size_t>(r)].Fase;
+        SCOPED_TRACE(f.TabellaFasi->item(r, 0)->text().toStdString());
+        if (f.TabellaFasi->item(r, 1)->text().isEmpty())
+            continue;
+        // A phase with nothing to check leaves no count.
+        const auto it = f.Motore().PerFase.find(fase);
+        if (it == f.Motore().PerFase.end())
+            continue;
+        EXPECT_EQ(f.TabellaFasi->item(r, 6)->text(), QString::number(it->second.NonRichiesti));
+        if (senza.count(fase))
+            EXPECT_EQ(it->second.NonRichiesti, n);
+        if (it->second.NonRichiesti > 0) {
+            EXPECT_EQ(checks::FamigliaDellaFase(fase), checks::TFamigliaVerifica::NodiStru);
+            ++righeNodi;
+        }
+    }
+    EXPECT_GE(righeNodi, 2);
+    const QString testo = f.FormGiornale()->RichEdit1->toPlainText();
+    const QString riga = QString::number(n) + (n == 1 ? QStringLiteral(" elemento senza verifica (")
+                                                      : QStringLiteral(" elementi senza verifica (")) +
+                         QString::fromStdString(motivo) + QStringLiteral(")");
+    EXPECT_EQ(testo.count(riga), 1) << testo.toStdString();
+    // Every joint written by then has its box (the run reads no record).
+    ASSERT_TRUE(disegnato);
+    ASSERT_GT(giuntiFase, 0u);
+    EXPECT_EQ(giuntiScritti, giuntiFase);
+    EXPECT_EQ(scatole.size(), giuntiFase);
     f.close();
 }
