@@ -950,6 +950,21 @@ void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& ri
     }
 }
 
+// The file places each bar from the lower-left corner of the section's
+// outline, whatever origin the record's section was drawn from.
+static std::vector<TPilastroSierc::TBarra> BarreDalVerticeInferiore(const checkdata::TBarreSezioneConContorno& b)
+{
+    float x0 = 32000, y0 = 32000;
+    for (const auto& q : b.Contorno) {
+        x0 = std::min(x0, q[0]);
+        y0 = std::min(y0, q[1]);
+    }
+    std::vector<TPilastroSierc::TBarra> v;
+    for (const auto& q : b.Barre)
+        v.push_back({static_cast<double>(q.x - x0), static_cast<double>(q.y - y0), q.Diametro});
+    return v;
+}
+
 TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, uint8_t tipo)
 {
     TPilastroSierc p;
@@ -1010,13 +1025,7 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
         if (b.Contorno.empty())
             b.Contorno = contorno;
     }
-    float x0 = 32000, y0 = 32000;
-    for (const auto& q : b.Contorno) {
-        x0 = std::min(x0, q[0]);
-        y0 = std::min(y0, q[1]);
-    }
-    for (const auto& q : b.Barre)
-        p.Barre.push_back({static_cast<double>(q.x - x0), static_cast<double>(q.y - y0), q.Diametro});
+    p.Barre = BarreDalVerticeInferiore(b);
     return p;
 }
 
@@ -1090,14 +1099,7 @@ TTraveSierc TraveDaRecord(const nubrel::TInputMovra& modello, const checkdata::T
                     b.Contorno = contornoTipologia;
             }
         }
-        float x0 = 32000, y0 = 32000;
-        for (const auto& q : b.Contorno) {
-            x0 = std::min(x0, q[0]);
-            y0 = std::min(y0, q[1]);
-        }
-        for (const auto& q : b.Barre)
-            t.Barre[static_cast<std::size_t>(estremo)].push_back(
-                {static_cast<double>(q.x - x0), static_cast<double>(q.y - y0), q.Diametro});
+        t.Barre[static_cast<std::size_t>(estremo)] = BarreDalVerticeInferiore(b);
     }
     return t;
 }

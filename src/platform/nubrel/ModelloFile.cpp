@@ -145,6 +145,24 @@ std::vector<vantor2::TBloccoCassero> LeggiBlocchiCassero(vantor::TFlusso& f)
 constexpr uint8_t VersioneFerriPiastra = 1;
 constexpr int32_t ByteFerriPiastraV1 = 10;
 
+// One entry of a versioned list: its version, its length and its bytes.
+// The bytes are read whole whatever the version, so that an entry of a later
+// program with further fields, or an empty one (version 0), leaves the stream
+// at the next entry; `leggi` gets the entry's own bytes only.
+void LeggiVoce(vantor::TFlusso& f, const std::function<void(vantor::TFlusso&)>& leggi)
+{
+    const uint8_t versione = f.LeggiByte();
+    const int32_t lung = f.LeggiInteger();
+    if (lung < 0 || lung > f.Rimanenti())
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    std::vector<uint8_t> byte(static_cast<std::size_t>(lung));
+    f.LeggiBytes(byte.data(), byte.size());
+    if (versione < 1)
+        return;
+    vantor::TFlussoMemoria c(std::move(byte));
+    leggi(c);
+}
+
 void ScriviFerriPiastre(vantor::TFlusso& f, const TSolai& s)
 {
     const auto& dati = s.Dati();
@@ -227,18 +245,8 @@ void LeggiPlintiElementi(vantor::TFlusso& f, Dati& dati, const Leggi& leggiUno)
     for (auto& piano : dati) {
         if (f.LeggiConteggio(5) != static_cast<int32_t>(piano.size()))
             throw vantor::EFileDanneggiato(MsgDanneggiato);
-        for (auto& e : piano) {
-            const uint8_t versione = f.LeggiByte();
-            const int32_t lung = f.LeggiInteger();
-            if (lung < 0 || lung > f.Rimanenti())
-                throw vantor::EFileDanneggiato(MsgDanneggiato);
-            std::vector<uint8_t> byte(static_cast<std::size_t>(lung));
-            f.LeggiBytes(byte.data(), byte.size());
-            if (versione < 1)
-                continue;
-            vantor::TFlussoMemoria c(std::move(byte));
-            leggiUno(c, e);
-        }
+        for (auto& e : piano)
+            LeggiVoce(f, [&](vantor::TFlusso& c) { leggiUno(c, e); });
     }
 }
 
@@ -351,24 +359,16 @@ void ScriviFerriComposte(vantor::TFlusso& f, const vantor2::TEditorTipologieDial
 std::vector<vantor2::TFerriSezioneComposta> LeggiFerriComposte(vantor::TFlusso& f)
 {
     std::vector<vantor2::TFerriSezioneComposta> v(static_cast<std::size_t>(f.LeggiConteggio(5)));
-    for (auto& b : v) {
-        const uint8_t versione = f.LeggiByte();
-        const int32_t lung = f.LeggiInteger();
-        if (lung < 0 || lung > f.Rimanenti())
-            throw vantor::EFileDanneggiato(MsgDanneggiato);
-        std::vector<uint8_t> byte(static_cast<std::size_t>(lung));
-        f.LeggiBytes(byte.data(), byte.size());
-        if (versione < 1)
-            continue;
-        vantor::TFlussoMemoria c(std::move(byte));
-        b.Numero = c.LeggiInteger();
-        b.Diametro = c.LeggiByte();
-        b.Copriferro = c.LeggiSingle();
-        // A later version's further fields are left where they are.
-        if (b.Numero < 0 || b.Numero > 200 || !std::isfinite(b.Copriferro) || b.Copriferro < 0 ||
-            b.Copriferro > 1000)
-            throw vantor::EFileDanneggiato(MsgDanneggiato);
-    }
+    for (auto& b : v)
+        LeggiVoce(f, [&](vantor::TFlusso& c) {
+            b.Numero = c.LeggiInteger();
+            b.Diametro = c.LeggiByte();
+            b.Copriferro = c.LeggiSingle();
+            // A later version's further fields are left where they are.
+            if (b.Numero < 0 || b.Numero > 200 || !std::isfinite(b.Copriferro) || b.Copriferro < 0 ||
+                b.Copriferro > 1000)
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+        });
     return v;
 }
 
