@@ -1556,7 +1556,8 @@ std::map<int, TPosizioneFoglio> PosizioniDelFoglio(const vantor::TDXFReaderD& dx
 // walls example: the positions of each wall's sheet (the elevation's marks,
 // the sheet's own schedule) are the entries of the schedule file under that
 // wall, with the same counts, diameters and lengths; no entry of the file
-// holds the bars of two walls, and every wall bar has its position.
+// holds the bars of two walls, every wall bar has its position and no
+// position two shapes.
 TEST(PareteApertureDisegno, EsempioPosizioniDalFoglioAllaDistinta)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
@@ -1600,6 +1601,13 @@ TEST(PareteApertureDisegno, EsempioPosizioniDalFoglioAllaDistinta)
         const auto foglio = PosizioniDelFoglio(dxf, elevazione);
         ASSERT_FALSE(foglio.empty());
         EXPECT_EQ(foglio, distinta[static_cast<int>(k + 1)]);
+        // One shape per position, on the sheet and in the file: a site
+        // cuts every bar of a position to one length (wall 2's starters,
+        // L=123, and its storey bars, L=365, were both "Pos 2").
+        for (const auto& [q, f] : foglio)
+            EXPECT_EQ(f.Sagome.size(), 1u) << "Pos " << q << " del foglio";
+        for (const auto& [q, f] : distinta[static_cast<int>(k + 1)])
+            EXPECT_EQ(f.Sagome.size(), 1u) << "Pos " << q << " della distinta";
         for (const int q : elevazione)
             EXPECT_TRUE(foglio.count(q)) << "Pos " << q << " of the elevation not in the sheet's schedule";
         EXPECT_FALSE(elevazione.empty());

@@ -2,14 +2,16 @@
 cross a text's box, read from DXF files by Debian's /usr/bin/python3 with
 python3-ezdxf, with no code of the program.
 
-    linee_sui_testi.py --linee LAYER[,LAYER...] [--margine F] [--conta] FILE_OR_FOLDER.dxf ...
+    linee_sui_testi.py --linee LAYER[,LAYER...] [--testi LAYER[,LAYER...]] [--margine F] [--conta]
+                       FILE_OR_FOLDER.dxf ...
 
 A segment is a LINE, a side of a (LW)POLYLINE or of the 32-gon round a
 CIRCLE on one of the layers named, in model space or in what a block
 insertion draws (placed as inserted). A
 text is every TEXT, MTEXT and ATTRIB, in model space, in block insertions
 and in dimensions (the figure a dimension writes is a text too), on any
-layer, with the box ezdxf's text layout gives it (the rectangle of its
+layer (only those of the layers --testi names, when given: the bar
+marks of a wall sheet), with the box ezdxf's text layout gives it (the rectangle of its
 corners, in the fall-back font). A line crosses a text when it passes
 through that box drawn in by a quarter of the text's height on every side
 (F of it with --margine F): the side bearings and the descender's room are
@@ -108,7 +110,7 @@ def attraversa(a, b, box):
     return True
 
 
-def incroci(file, livelli, margine=0.25):
+def incroci(file, livelli, margine=0.25, livelli_testi=None):
     """The texts crossed in one file, each once, with the layer of the first
     segment through it: (that layer, the text, its layer, a dimension's)."""
     doc = ezdxf.readfile(file)
@@ -116,6 +118,8 @@ def incroci(file, livelli, margine=0.25):
     raccogli(doc.modelspace(), livelli, segmenti, testi)
     trovati = []
     for testo, h, (x0, y0, x1, y1), layer_testo, quota in testi:
+        if livelli_testi and layer_testo.upper() not in livelli_testi:
+            continue
         m = margine * h
         box = (x0 + m, y0 + m, x1 - m, y1 - m)
         if box[2] <= box[0] or box[3] <= box[1]:
@@ -132,11 +136,13 @@ def incroci(file, livelli, margine=0.25):
 
 def main():
     args = sys.argv[1:]
-    livelli, conta, nomi, margine = set(), False, [], 0.25
+    livelli, conta, nomi, margine, livelli_testi = set(), False, [], 0.25, set()
     while args:
         a = args.pop(0)
         if a == "--linee":
             livelli |= {x.upper() for x in args.pop(0).split(",") if x}
+        elif a == "--testi":
+            livelli_testi |= {x.upper() for x in args.pop(0).split(",") if x}
         elif a == "--margine":
             margine = float(args.pop(0))
         elif a == "--conta":
@@ -148,7 +154,7 @@ def main():
         sys.exit(2)
     totale = 0
     for f in file_dxf(nomi):
-        trovati = incroci(f, livelli, margine)
+        trovati = incroci(f, livelli, margine, livelli_testi)
         if not conta:
             for layer, testo, layer_testo, quota in trovati:
                 print(f"{os.path.basename(f)}\t{layer}\t{testo!r}\t{layer_testo}{' (quota)' if quota else ''}")

@@ -340,10 +340,11 @@ void RigaCon(TTabelle& T, float W, float e, std::initializer_list<float> v)
 }
 
 void RigaTabellaMaterialiPSCA(TTabelle& T, float e) { T.Riga(80 + e, {40 + e / 2}); }
-// `ep`: the spacing column widened for its longest figure.
-void RigaTabellaArmaturePSCA(TTabelle& T, float e, float ep = 0)
+// `ep`: the spacing column widened for its longest figure; `eq` the
+// positions' column for its longest list.
+void RigaTabellaArmaturePSCA(TTabelle& T, float e, float ep = 0, float eq = 0)
 {
-    RigaCon(T, 100 + e + ep, e, {40, 60, 80 + ep});
+    RigaCon(T, 100 + e + ep + eq, e, {40, 60, 80 + ep});
 }
 void RigaTabellaLegaturePSCA(TTabelle& T, float e) { RigaCon(T, 140 + e, e, {40, 60, 100}); }
 void RigaTabellaForiPSCA(TTabelle& T) { T.Riga(100, {20, 40, 60, 80}); }
@@ -380,14 +381,23 @@ void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, s
     }
 }
 
-// The position numbers of panel i as the tables show them: those of the
-// elevation's marks.
-TNumeriPosizione PosizioniFerriElementoPSCA(const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g, int i)
+// The positions of panel i as the tables list them: those of its schedule
+// entries (the starters under the lowest panel's vertical bars), which the
+// elevation's marks carry.
+std::string PosizioniOrizzontaliPSCA(const TGraficizzPSCA& g, std::size_t i)
 {
-    return NumeriPosizioneElementoPSCA(dop, g, i);
+    const auto& d = g.Distinta_AOr;
+    return ElencoPosizioniPSCA(d, [&](std::size_t k) { return vantor::At(d.Vett_indImp, k) == static_cast<int>(i) + 1; });
 }
 
-int PosizioneDiametro(const TNumeriPosizione& n, int fi) { return fi == n.FiMax ? n.PosV1 : n.PosV2; }
+std::string PosizioniVerticaliPSCA(const TGraficizzPSCA& g, std::size_t i, int fi)
+{
+    const auto& d = g.Distinta_AV;
+    return ElencoPosizioniPSCA(d, [&](std::size_t k) {
+        const int liv = vantor::At(d.Vett_indImp, k);
+        return (liv == static_cast<int>(i) + 1 || (i == 0 && liv == 0)) && vantor::At(d.Vett_Fi, k) == fi;
+    });
+}
 
 void DisegnaTabellaArmaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>& dop, const TGraficizzPSCA& g)
 {
@@ -407,43 +417,52 @@ void DisegnaTabellaArmaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
             caratteri = std::max(caratteri, Passo(a.ArmV.Interax_BlocInt).size());
     }
     const float ep = std::max(0.0f, 4.0f * static_cast<float>(caratteri) + 3 - 20);
+    // The positions' column as wide as its longest list ("3, 4, 5").
+    std::size_t cifre = 0;
     for (std::size_t i = 0; i < dop.size(); ++i) {
         const auto& a = dop[i].ArmProg;
-        const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
+        cifre = std::max({cifre, PosizioniOrizzontaliPSCA(g, i).size(),
+                          PosizioniVerticaliPSCA(g, i, a.ArmV.DiametroProgetto).size()});
+        if (!a.BDispUnifArm)
+            cifre = std::max(cifre, PosizioniVerticaliPSCA(g, i, a.ArmV.DiamProg_BlocInt).size());
+    }
+    const float eq = std::max(0.0f, 4.0f * static_cast<float>(cifre) + 3 - 20);
+    for (std::size_t i = 0; i < dop.size(); ++i) {
+        const auto& a = dop[i].ArmProg;
         if (i == 0) {
-            T.Titolo(50 + (e + ep) / 2, "Armature");
-            RigaTabellaArmaturePSCA(T, e, ep);
+            T.Titolo(50 + (e + ep + eq) / 2, "Armature");
+            RigaTabellaArmaturePSCA(T, e, ep, eq);
             if (e > 0)
                 T.Testo(T.C(10), "Strato", "CD");
             T.Testo(T.C(e + 20), "TIPO", "CD");
             T.Testo(T.C(e + 50), "\xC3\x98", "CD");
             T.Testo(T.C(e + 70 + ep / 2), "Passo", "CD");
-            T.Testo(T.C(e + 90 + ep), "Pos", "CD");
+            T.Testo(T.C(e + 90 + ep + eq / 2), "Pos", "CD");
             T.Fine();
         }
         auto riga = [&](const std::string& et, int fi, float passo, const std::string& pos, bool strato) {
-            RigaTabellaArmaturePSCA(T, e, ep);
+            RigaTabellaArmaturePSCA(T, e, ep, eq);
             if (strato && e > 0)
                 T.Testo(T.C(10), std::to_string(i + 1), "CD");
             T.Testo(T.C(e + 38), et, "RD");
             T.Testo(T.C(e + 58), std::to_string(fi), "RD");
             T.Testo(T.C(e + 78 + ep), Passo(passo), "RD");
-            T.Testo(T.C(e + 98 + ep), pos, "RD");
+            T.Testo(T.C(e + 98 + ep + eq), pos, "RD");
             T.Fine();
         };
-        riga("Oriz.", a.ArmOr.DiametroProgetto, a.ArmOr.Interax, std::to_string(n.PosOr), true);
+        riga("Oriz.", a.ArmOr.DiametroProgetto, a.ArmOr.Interax, PosizioniOrizzontaliPSCA(g, i), true);
         const auto& bi = a.DatiArmTrasvAggBordiParete;
         if (bi.Diametro > 0)
             riga("Oriz. Inf.", bi.Diametro, bi.Interasse,
                  b0.Byte_Presenza_SX + b0.Byte_Presenza_DX == 2 ? "1, 2" : "1", false);
         if (a.BDispUnifArm) {
             riga("Vert.", a.ArmV.DiametroProgetto, a.ArmV.Interax,
-                 std::to_string(PosizioneDiametro(n, a.ArmV.DiametroProgetto)), false);
+                 PosizioniVerticaliPSCA(g, i, a.ArmV.DiametroProgetto), false);
         } else {
             riga("Vert. Z.C.", a.ArmV.DiametroProgetto, a.ArmV.Interax,
-                 std::to_string(PosizioneDiametro(n, a.ArmV.DiametroProgetto)), false);
+                 PosizioniVerticaliPSCA(g, i, a.ArmV.DiametroProgetto), false);
             riga("Vert. Z.N.C.", a.ArmV.DiamProg_BlocInt, a.ArmV.Interax_BlocInt,
-                 std::to_string(PosizioneDiametro(n, a.ArmV.DiamProg_BlocInt)), false);
+                 PosizioniVerticaliPSCA(g, i, a.ArmV.DiamProg_BlocInt), false);
         }
     }
 }
@@ -539,7 +558,16 @@ void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPanne
         }
         if (ai.FiBarreFascio == 0 || ai.NumBarreFascio == 0)
             continue;
-        const auto n = PosizioniFerriElementoPSCA(dop, g, static_cast<int>(i));
+        // The pieces of panel i's bundles, and the stirrups' entry of the
+        // panels with bundles the one of this panel.
+        const std::string pezzi = ElencoPosizioniPSCA(
+            g.Distinta_AIncl, [&](std::size_t k) { return vantor::At(g.Distinta_AIncl.Vett_indImp, k) == static_cast<int>(i); });
+        std::size_t conFasci = 0;
+        for (std::size_t j = 0; j < i; ++j)
+            if (dop[j].ArmProg.ArmIncl.FiBarreFascio != 0 && dop[j].ArmProg.ArmIncl.NumBarreFascio != 0)
+                ++conFasci;
+        const std::string staffe =
+            ElencoPosizioniPSCA(g.Distinta_Stfe_AInc, [&](std::size_t k) { return k == conFasci; });
         // Each bundle is drawn as its four outer bars.
         RigaTabellaArmInclinataPSCA(T, e);
         if (e > 0)
@@ -548,7 +576,7 @@ void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPanne
         T.Testo(T.C(e + 58), std::to_string(ai.FiBarreFascio), "RD");
         T.Testo(T.C(e + 78), std::to_string(4 * ai.NumBarreFascio), "RD");
         T.Testo(T.C(e / 2 + 98), "-", "CD");
-        T.Testo(T.C(e + 118), std::to_string(n.PosIncl1), "RD");
+        T.Testo(T.C(e + 118), pezzi, "RD");
         T.Fine();
         // The stirrups of the bundles: 8 mm, 25 apart, as the elevation draws them.
         RigaTabellaArmInclinataPSCA(T, e);
@@ -556,7 +584,7 @@ void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPanne
         T.Testo(T.C(e + 58), "8", "RD");
         T.Testo(T.C(e / 2 + 78), "-", "CD");
         T.Testo(T.C(e + 98), "25", "RD");
-        T.Testo(T.C(e + 118), std::to_string(n.PosIncl2), "RD");
+        T.Testo(T.C(e + 118), staffe, "RD");
         T.Fine();
     }
 }

@@ -108,6 +108,7 @@ void SvuotaDistinta(TDatiGraf_Distinta& d)
     d.Vett_id.clear();
     d.Vet_L_Min.clear();
     d.Vet_L_Max.clear();
+    d.Tratti.clear();
 }
 
 void LiberaGraficizzPSCA(TGraficizzPSCA& g)
@@ -534,6 +535,7 @@ void CalcolaGraficizzPSCA(const checkdata::TInputPSCA& in, const TPrefGraficizza
     g.DatiTabelle.X_Or = P.Base_P + LDx0 + 80;
     g.DatiTabelle.Y_Or = Ys / 2;
     AssegnaNumeriPosizionePSCA(dop, g);
+    NumeraSagomePSCA(dop, g);
     MarchePosizionePSCA(dop, g);
     // The enlarged block, right of the vertical-bar schedule.
     ParticolariBloccoCasseroPSCA(in, dop, g, P.X_Max_Dist_AV + 170, 0);

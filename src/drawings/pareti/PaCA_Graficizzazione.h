@@ -12,6 +12,7 @@
 // radius in cm is the diameter over 20). A wall is made of panels, one per
 // storey, panel 0 the lowest.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,14 @@ struct TDatiGraf_Sez {
     std::vector<TArm> Vett_Arm_Incl;
 };
 
+// A run of bars of the elevation and the schedule entry it went to: its
+// level, diameter and, for a vertical run, its lower and upper end; for a
+// horizontal one 0 and its straight length.
+struct TTrattoVoce {
+    int32_t Voce = 0, Liv = 0, Fi = 0;
+    float Da = 0, A = 0;
+};
+
 struct TDatiGraf_Distinta {
     TGestDatLayer LayerC = checkdata::GDL_Liv_0;
     TVettPol VetPol;
@@ -75,6 +84,7 @@ struct TDatiGraf_Distinta {
     TVettBool Vett_Spec;
     TVettI Vett_indImp, Vett_id;
     TVettS Vet_L_Min, Vet_L_Max;
+    std::vector<TTrattoVoce> Tratti;
 };
 
 struct T_Quotatura {
@@ -534,6 +544,7 @@ void RiordinaDistintaPerLivello(TDatiGraf_Distinta& W);
 struct TGruppiDistinta {
     TVettI Rappr, Liv, Num, Fi;
     TVettS LMin, LMax;
+    TVettI Gruppo; // per entry of the list grouped, its group
 };
 TGruppiDistinta RaggruppaDistintaBarre(const TDatiGraf_Distinta& W, bool doppio);
 // Lays the vertical-bar shapes out in one column per level right of the
@@ -581,6 +592,7 @@ void TitoliQuotaturePSCA(const checkdata::TInputPSCA& in, const TDProvv_GrafPSCA
 // from the lowest its horizontal bars, its vertical bars (one number per
 // diameter, the greatest first) and its inclined bundles (bars, stirrups).
 // A number that panel n does not set keeps the lower panels' last one.
+// The order the shapes' numbering (NumeraSagomePSCA) follows.
 struct TNumeriPosizione {
     int32_t PosV1 = 0, PosV2 = 0, FiMax = 0, FiMin = 0, PosOr = 0, PosIncl1 = 0, PosIncl2 = 0;
 };
@@ -589,6 +601,16 @@ TNumeriPosizione NumeriPosizioneElementoPSCA(const std::vector<TDatiOutPannello>
 // Writes the numbers into the elevation's horizontal and vertical bars and
 // into their schedules (the starters of panel 0 take its vertical numbers).
 void AssegnaNumeriPosizionePSCA(const std::vector<TDatiOutPannello>& dop, TGraficizzPSCA& g);
+// Renumbers the positions so that each holds one shape: every schedule
+// entry of a distinct shape (diameter, the lengths of its legs, a group's
+// range of lengths) gets its own number, equal shapes of one level (the
+// starters, a panel) share one, in the
+// order of the numbers above, from the first after the edge stirrups'; the
+// elevation's bars take the number of the entry their run went to.
+void NumeraSagomePSCA(const std::vector<TDatiOutPannello>& dop, TGraficizzPSCA& g);
+// The numbers of the entries of `d` that `scelta(k)` picks, in order,
+// each once ("3, 4"); "-" for none.
+std::string ElencoPosizioniPSCA(const TDatiGraf_Distinta& d, const std::function<bool(std::size_t)>& scelta);
 
 // Leaders of 6 at 45 degrees from S = (x, y), with a tail t (none when 0)
 // down or to the left.

@@ -152,6 +152,7 @@ TGruppiDistinta RaggruppaDistintaBarre(const TDatiGraf_Distinta& W, bool doppio)
         g.LMax.push_back(L);
     };
     const std::size_t passo = doppio ? 2 : 1;
+    g.Gruppo.assign(W.VetPol.size(), 0);
     for (std::size_t i = 0; i < W.VetPol.size(); i += passo) {
         const auto& S = W.VetPol[i];
         const float L = LunghezzaSagomaBarra(S);
@@ -169,11 +170,15 @@ TGruppiDistinta RaggruppaDistintaBarre(const TDatiGraf_Distinta& W, bool doppio)
                 trovato = static_cast<int>(q);
         }
         if (trovato < 0) {
+            for (std::size_t q = 0; q < passo && i + q < W.VetPol.size(); ++q)
+                g.Gruppo[i + q] = static_cast<int>(g.Rappr.size() + q);
             nuovo(i, i, L);
             if (doppio)
                 nuovo(i + 1, i, L);
             continue;
         }
+        for (std::size_t q = 0; q < passo && i + q < W.VetPol.size(); ++q)
+            g.Gruppo[i + q] = trovato + static_cast<int>(q);
         for (std::size_t q = static_cast<std::size_t>(trovato); q < static_cast<std::size_t>(trovato) + passo; ++q) {
             if (g.LMax[q] < L)
                 g.Rappr[q] = static_cast<int>(i + (q - static_cast<std::size_t>(trovato)));
@@ -326,6 +331,16 @@ void DistintaArmatureVerticaliPSCA(const checkdata::TInputPSCA& in, const TPrefG
         d.Vet_L_Max.push_back(g.LMax[q]);
         d.Vett_Spec.push_back(W.Vett_Spec[e]);
         d.Vett_id.push_back(W.Vett_id[e]);
+    }
+    // Each run drawn in the elevation and the entry it went to: its shape
+    // spans the run's heights (the bends lie at its ends).
+    for (std::size_t k = 0; k < W.VetPol.size() && k < g.Gruppo.size(); ++k) {
+        if (W.VetPol[k].empty())
+            continue;
+        float a = std::numeric_limits<float>::max(), b = std::numeric_limits<float>::lowest();
+        for (const auto& p : W.VetPol[k])
+            a = std::min(a, p.Y), b = std::max(b, p.Y);
+        d.Tratti.push_back({g.Gruppo[k], W.Vett_indImp[k], W.Vett_Fi[k], a, b});
     }
     if (d.VetPol.empty())
         return; // no bars: the storey marks keep their ends
@@ -631,6 +646,14 @@ void DistintaArmatureOrizzontaliPSCA(const checkdata::TInputPSCA& in, const TPre
         d.Vet_L_Max.push_back(gr.LMax[q]);
         d.Vett_Spec.push_back(W.Vett_Spec[e]);
         d.Vett_id.push_back(W.Vett_id[e]);
+    }
+    // Each run and the entry it went to, by its straight length.
+    for (std::size_t k = 0; k < W.VetPol.size() && k < gr.Gruppo.size(); ++k) {
+        float lungo = 0;
+        const auto& s = W.VetPol[k];
+        for (std::size_t j = 1; j < s.size(); ++j)
+            lungo = std::max(lungo, std::hypot(s[j].X - s[j - 1].X, s[j].Y - s[j - 1].Y));
+        d.Tratti.push_back({gr.Gruppo[k], W.Vett_indImp[k], W.Vett_Fi[k], 0, lungo});
     }
     DisponiDistintaArmatureOrizzontali(in, doppio, d, a, b);
 }

@@ -135,6 +135,129 @@ void AssegnaNumeriPosizionePSCA(const std::vector<TDatiOutPannello>& dop, TGrafi
     }
 }
 
+namespace {
+
+// What tells one bar to cut from another: the family of its schedule, its
+// level (the starters, each storey: as the numbering goes panel by panel),
+// its diameter, the lengths of its legs (cm, either way round: the two
+// faces' bars are mirror images) and, for a group of lengths, its range.
+struct TChiaveSagoma {
+    int Famiglia = 0, Liv = 0, Fi = 0;
+    std::vector<long> Lati;
+    long LMin = 0, LMax = 0;
+    bool operator==(const TChiaveSagoma&) const = default;
+};
+
+TChiaveSagoma ChiaveSagoma(const TDatiGraf_Distinta& d, std::size_t k, int famiglia)
+{
+    TChiaveSagoma c;
+    c.Famiglia = famiglia;
+    c.Liv = k < d.Vett_indImp.size() ? d.Vett_indImp[k] : -1;
+    c.Fi = vantor::At(d.Vett_Fi, k);
+    const auto& s = vantor::At(d.VetPol, k);
+    for (std::size_t j = 1; j < s.size(); ++j)
+        c.Lati.push_back(std::lround(std::hypot(s[j].X - s[j - 1].X, s[j].Y - s[j - 1].Y)));
+    std::vector<long> r(c.Lati.rbegin(), c.Lati.rend());
+    c.Lati = std::min(c.Lati, r);
+    if (k < d.Vet_L_Min.size() && k < d.Vet_L_Max.size() &&
+        std::lround(d.Vet_L_Min[k]) != std::lround(d.Vet_L_Max[k])) {
+        c.LMin = std::lround(d.Vet_L_Min[k]);
+        c.LMax = std::lround(d.Vet_L_Max[k]);
+    }
+    return c;
+}
+
+// The entry of `d` the elevation's run (level, diameter, ends) went to:
+// the run of equal ends, else the one nearest in length; -1 for none.
+int VoceDelTratto(const TDatiGraf_Distinta& d, int32_t liv, int32_t fi, float da, float a)
+{
+    int migliore = -1;
+    float scarto = std::numeric_limits<float>::max();
+    for (const auto& t : d.Tratti) {
+        if (t.Liv != liv || t.Fi != fi)
+            continue;
+        const float e = std::fabs(t.Da - da) + std::fabs(t.A - a);
+        if (e < scarto)
+            scarto = e, migliore = t.Voce;
+    }
+    return migliore;
+}
+
+} // namespace
+
+void NumeraSagomePSCA(const std::vector<TDatiOutPannello>& dop, TGraficizzPSCA& g)
+{
+    const auto& b = vantor::At(dop, 0).ArmProg.DatiArmTrasvAggBordiParete;
+    const int32_t primo = b.Byte_Presenza_SX + b.Byte_Presenza_DX;
+    TDatiGraf_Distinta* famiglie[] = {&g.Distinta_AOr, &g.Distinta_AV, &g.Distinta_AIncl, &g.Distinta_Stfe_AInc};
+    struct TVoce {
+        int32_t vecchio;
+        int famiglia;
+        std::size_t k;
+    };
+    std::vector<TVoce> voci;
+    for (int f = 0; f < 4; ++f) {
+        auto& d = *famiglie[f];
+        d.Vett_id.resize(d.VetPol.size(), 0);
+        for (std::size_t k = 0; k < d.VetPol.size(); ++k)
+            if (k < d.Vett_Fi.size())
+                voci.push_back({d.Vett_id[k], f, k});
+    }
+    std::stable_sort(voci.begin(), voci.end(), [](const TVoce& x, const TVoce& y) { return x.vecchio < y.vecchio; });
+    std::vector<TChiaveSagoma> chiavi;
+    std::vector<std::vector<int32_t>> nuovo(4);
+    for (int f = 0; f < 4; ++f)
+        nuovo[static_cast<std::size_t>(f)].assign(famiglie[f]->VetPol.size(), 0);
+    for (const auto& v : voci) {
+        const auto c = ChiaveSagoma(*famiglie[v.famiglia], v.k, v.famiglia);
+        auto it = std::find(chiavi.begin(), chiavi.end(), c);
+        if (it == chiavi.end()) {
+            chiavi.push_back(c);
+            it = chiavi.end() - 1;
+        }
+        nuovo[static_cast<std::size_t>(v.famiglia)][v.k] =
+            vantor::SommaChk(primo, static_cast<int32_t>(it - chiavi.begin()) + 1);
+    }
+    for (int f = 0; f < 4; ++f)
+        famiglie[f]->Vett_id = nuovo[static_cast<std::size_t>(f)];
+    // The elevation's bars: the number of the entry their run went to.
+    auto& V = g.ArmV_InProsp;
+    for (std::size_t k = 0; k < V.VPol.size() && k < V.VId.size(); ++k) {
+        const auto& p = V.VPol[k];
+        if (p.size() < 2)
+            continue;
+        const int e = VoceDelTratto(g.Distinta_AV, vantor::At(V.VImp, k), vantor::At(V.V_Fi, k),
+                                    std::min(p.front().Y, p.back().Y), std::max(p.front().Y, p.back().Y));
+        if (e >= 0)
+            V.VId[k] = vantor::At(g.Distinta_AV.Vett_id, static_cast<std::size_t>(e));
+    }
+    auto& O = g.ArmOr_InProsp;
+    for (std::size_t k = 0; k < O.VPol.size() && k < O.VId.size(); ++k) {
+        const auto& p = O.VPol[k];
+        if (p.size() < 2)
+            continue;
+        float lungo = 0;
+        for (std::size_t j = 1; j < p.size(); ++j)
+            lungo = std::max(lungo, std::hypot(p[j].X - p[j - 1].X, p[j].Y - p[j - 1].Y));
+        const int e = VoceDelTratto(g.Distinta_AOr, vantor::At(O.VImp, k), vantor::At(O.V_Fi, k), 0, lungo);
+        if (e >= 0)
+            O.VId[k] = vantor::At(g.Distinta_AOr.Vett_id, static_cast<std::size_t>(e));
+    }
+}
+
+std::string ElencoPosizioniPSCA(const TDatiGraf_Distinta& d, const std::function<bool(std::size_t)>& scelta)
+{
+    std::vector<int32_t> n;
+    for (std::size_t k = 0; k < d.Vett_id.size(); ++k)
+        if (scelta(k) && std::find(n.begin(), n.end(), d.Vett_id[k]) == n.end())
+            n.push_back(d.Vett_id[k]);
+    std::sort(n.begin(), n.end());
+    std::string r;
+    for (const int32_t v : n)
+        r += (r.empty() ? "" : ", ") + std::to_string(v);
+    return r.empty() ? "-" : r;
+}
+
 // --- Leaders -------------------------------------------------------------------
 
 void RichiamoSinistraBasso(TArrayPoints& out, float t, float l, float y, float x)
