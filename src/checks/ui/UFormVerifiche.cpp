@@ -75,9 +75,11 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     TabellaFasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabellaFasi->setSelectionMode(QAbstractItemView::NoSelection);
     TabellaFasi->verticalHeader()->setVisible(false);
-    TabellaFasi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    TabellaFasi->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    TabellaFasi->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);
+    // Every column as wide as its caption or its widest figure, the notes
+    // taking what is left: stretched to the splitter's share, the captions
+    // of the counts were cut ("Non verificat"); a narrow pane scrolls instead.
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabellaFasi->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < TabellaFasi->rowCount(); ++r) {
         TabellaFasi->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(
                                        NomeFaseFinestraVer(checks::FasiVerifiche()[static_cast<std::size_t>(r)].Fase))));
