@@ -663,8 +663,11 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
             ASSERT_EQ(o1.FessFreq.size(), 2u);
             EXPECT_EQ(o1.FessFreq[0][8].Presente, 1);
             EXPECT_EQ(o1.FessFreq[0][4].Presente, 0);
-            EXPECT_GT(o1.FessQPerm[0][8].Calcolato, 0);
-            EXPECT_GE(o1.FessQPerm[0][8].CoefSic, 1);
+            // The record is packed: its floats are read by value, never
+            // bound to a reference at an odd address.
+            const float wk = o1.FessQPerm[0][8].Calcolato, fs = o1.FessQPerm[0][8].CoefSic;
+            EXPECT_GT(wk, 0);
+            EXPECT_GE(fs, 1);
             EXPECT_TRUE(riep[6].Applicabile);
             EXPECT_EQ(o1.Codici[EsitoFessurazione], 0);
         }
