@@ -183,6 +183,28 @@ TEST(TavolaParete, PortaEZoneConfinateTabelleECatena)
     }
 }
 
+// The openings' table and the hoops' line print their figures as the
+// outline and the design hold them: a door from 150.5 and hoops 7.5 apart
+// over ends 47.5 long read "151", "8" and "48" (riferimenti/pareti_tavola.py).
+TEST(TavolaParete, ForiEStaffeComeIlProgetto)
+{
+    checks::TGeometriaFerriParete g;
+    g.Nome = "Parete 3";
+    g.Contorno = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    g.Fori = {{{150.5f, 0}, {250, 0}, {250, 200}, {150.5f, 200}}};
+    g.Spess = 25, g.Cop = 3;
+    g.DiamO = 10, g.PassoFerriOriz = 20, g.DiamV = 12, g.PassoFerriVert = 20;
+    for (int k = 0; k < 20; ++k)
+        g.PosizioniVert.push_back(4.6f + 20.0f * k);
+    g.ZonaIn = g.ZonaFi = 47.5f, g.DiamStaffe = 8, g.PassoStaffe = 7.5f;
+    const auto t = pareti::FerriTavolaParete(g);
+    TTavola d;
+    Disegna(g, t, d);
+    EXPECT_NEAR(250 - 150.5, 99.5, 1e-9);
+    EXPECT_TRUE(d.Testi.count("Apertura 1  150.5  0  99.5  200"));
+    EXPECT_TRUE(d.Testi.count("Staffe \xC3\xB8" "8/7.5  zone confinate 47.5 e 47.5 cm"));
+}
+
 // Every concrete wall of the walls example.
 TEST(TavolaParete, OgniPareteDellEsempioPareti)
 {

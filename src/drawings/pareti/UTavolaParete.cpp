@@ -10,6 +10,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "checks/walls/USezionePareteNuova.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Errori.h"
 
@@ -396,9 +397,10 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
                 y1 = std::max(y1, q.Y);
             }
             yt -= 1.5f * HTestoParete;
+            // As the outline holds them: a door at 150.5 read "151".
             testo(xt, yt,
-                  "Apertura " + std::to_string(k + 1) + "  " + InteroParete(x0) + "  " + InteroParete(y0) + "  " +
-                      InteroParete(x1 - x0) + "  " + InteroParete(y1 - y0),
+                  "Apertura " + std::to_string(k + 1) + "  " + TestoMisuraParete(x0) + "  " + TestoMisuraParete(y0) +
+                      "  " + TestoMisuraParete(x1 - x0) + "  " + TestoMisuraParete(y1 - y0),
                   "LD", GDL_LIV_TABELLA);
         }
     }
@@ -407,9 +409,12 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
         yt -= 3 * HTestoParete;
         testo(xt, yt, "TABELLA LEGATURE", "LD", GDL_LIV_TABELLA);
         yt -= 1.5f * HTestoParete;
+        // The hoops' spacing and the zones as the design holds them: hoops
+        // 7.5 apart read "/8", wider than laid.
         testo(xt, yt,
-              "Staffe " + std::string(kFiParete) + std::to_string(g.DiamStaffe) + "/" + InteroParete(g.PassoStaffe) +
-                  "  zone confinate " + InteroParete(g.ZonaIn) + " e " + InteroParete(g.ZonaFi) + " cm",
+              "Staffe " + std::string(kFiParete) + std::to_string(g.DiamStaffe) + "/" +
+                  TestoPassoFerri(g.PassoStaffe) + "  zone confinate " + TestoMisuraParete(g.ZonaIn) + " e " +
+                  TestoMisuraParete(g.ZonaFi) + " cm",
               "LD", GDL_LIV_TABELLA);
     }
     for (const auto& a : t.Avvisi) {

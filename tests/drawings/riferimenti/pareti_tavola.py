@@ -49,3 +49,27 @@ for q in quantita_porta:
 atteso("note dei ferri tolti", len([x for x in range(20) if 150 - 3 < 4.6 + 20 * x < 250 + 3]), 5)
 # The vertical chain: base 0, door head 200, top 300.
 atteso("quote della catena verticale", len([0, 200, 300]) - 1, 2)
+
+# The tables print each figure as the design and the outline hold it, to
+# the hundredth without trailing zeros (a figure on a signed sheet is never
+# rounded: hoops 7.5 apart printed "8" read wider than laid, a door at
+# 150.5 printed "151" stands elsewhere).
+def testo(v):
+    t = "%.2f" % (round(v * 100) / 100)
+    return t.rstrip("0").rstrip(".")
+
+
+# The door of the wall above moved to x 150.5 (its right side stays at
+# 250), confined ends 47.5 long with hoops 8 at 7.5.
+x0, x1, y0, y1 = 150.5, 250.0, 0.0, 200.0
+atteso("larghezza della porta", x1 - x0, 99.5)
+apertura = "Apertura 1  %s  %s  %s  %s" % (testo(x0), testo(y0), testo(x1 - x0), testo(y1 - y0))
+staffe = "Staffe \u00f88/%s  zone confinate %s e %s cm" % (testo(7.5), testo(47.5), testo(47.5))
+assert apertura == "Apertura 1  150.5  0  99.5  200", apertura
+assert staffe == "Staffe \u00f88/7.5  zone confinate 47.5 e 47.5 cm", staffe
+print(apertura)
+print(staffe)
+# The whole figures of the first door stay as they were.
+assert "Apertura 1  %s  %s  %s  %s" % (testo(150), testo(0), testo(100), testo(200)) == "Apertura 1  150  0  100  200"
+assert "Staffe \u00f88/%s  zone confinate %s e %s cm" % (testo(10), testo(40), testo(40)) == \
+    "Staffe \u00f88/10  zone confinate 40 e 40 cm"
