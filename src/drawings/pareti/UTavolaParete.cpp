@@ -157,9 +157,9 @@ void AssegnaPosizioni(TFerriTavolaParete& t)
     for (std::size_t i = 0; i < t.Ferri.size(); ++i) {
         const TFerro3D& f = t.Ferri[i];
         auto it = std::find_if(t.Posizioni.begin(), t.Posizioni.end(),
-                               [&](const TPosizioneParete& p) { return StessaSagoma(p.Ferro, f); });
+                               [&](const TGruppoPosizione& p) { return StessaSagoma(p.Ferro, f); });
         if (it == t.Posizioni.end()) {
-            TPosizioneParete p;
+            TGruppoPosizione p;
             p.Numero = static_cast<int>(t.Posizioni.size()) + 1;
             p.Ferro = f;
             p.Lunghezza = checks::LunghezzaFerro3D(f);

@@ -20,9 +20,9 @@ class TInputMovra;
 
 namespace drawings::pareti {
 
-// One position: the bar drawn for it, how many equal bars it stands for
-// and their developed length (cm).
-struct TPosizioneParete {
+// One position (one "Pos n"): the bar drawn for it, how many equal bars it
+// stands for and their developed length (cm).
+struct TGruppoPosizione {
     int Numero = 0;
     checks::TFerro3D Ferro;
     int32_t Quantita = 0;
@@ -31,7 +31,7 @@ struct TPosizioneParete {
 
 struct TFerriTavolaParete {
     checks::TArrayFerro3D Ferri;                // every generated bar
-    std::vector<TPosizioneParete> Posizioni;    // numbered from 1
+    std::vector<TGruppoPosizione> Posizioni;    // numbered from 1
     std::vector<int> PosizioneFerro;            // per bar, its position's number
     std::vector<std::string> Avvisi;            // bars left out
 };
