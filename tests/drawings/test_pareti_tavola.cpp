@@ -205,6 +205,48 @@ TEST(TavolaParete, ForiEStaffeComeIlProgetto)
     EXPECT_TRUE(d.Testi.count("Staffe \xC3\xB8" "8/7.5  zone confinate 47.5 e 47.5 cm"));
 }
 
+// The search of a bar's position: equal to a position's bar when kind,
+// diameter, steel and vertex count agree and, each moved to its own first
+// vertex, no vertex lies more than 1 cm from the other's
+// (riferimenti/pareti_tavola.py, the search).
+TEST(TavolaParete, CercaPosizioneFerro)
+{
+    auto ferro = [](checks::TTipoFerro3D tipo, uint8_t fi, std::vector<vantor::TPoint3DS> v) {
+        checks::TFerro3D f;
+        f.Tipo = tipo, f.Num = 1, f.Dia = fi, f.Mat = 1, f.Vert = std::move(v);
+        return f;
+    };
+    const std::vector<vantor::TPoint3DS> U = {{3, 18.8f, 50}, {3, 3, 50}, {397, 3, 50}, {397, 18.8f, 50}};
+    const std::vector<vantor::TPoint3DS> V = {{4.6f, 3.8f, 0}, {4.6f, 3.8f, 294}, {4.6f, 19.6f, 294}};
+    std::vector<pareti::TGruppoPosizione> posizioni(2);
+    posizioni[0].Numero = 1, posizioni[0].Ferro = ferro(checks::TF3D_Oriz_Sup, 10, U);
+    posizioni[1].Numero = 2, posizioni[1].Ferro = ferro(checks::TF3D_Vert_Sup, 12, V);
+    auto sposta = [](std::vector<vantor::TPoint3DS> v, float dx, float dz) {
+        for (auto& p : v)
+            p.X += dx, p.Z += dz;
+        return v;
+    };
+    auto allunga = [&](float d) {
+        auto v = U;
+        v[2].X += d, v[3].X += d;
+        return v;
+    };
+    const struct {
+        const char* nome;
+        checks::TFerro3D f;
+        int posizione;
+    } casi[] = {
+        {"la verticale 20 piu in la", ferro(checks::TF3D_Vert_Sup, 12, sposta(V, 20, 0)), 2},
+        {"la stessa U 200 piu in alto", ferro(checks::TF3D_Oriz_Sup, 10, sposta(U, 0, 200)), 1},
+        {"U piu lunga di 0.9", ferro(checks::TF3D_Oriz_Sup, 10, allunga(0.9f)), 1},
+        {"U piu lunga di 1.5", ferro(checks::TF3D_Oriz_Sup, 10, allunga(1.5f)), 0},
+        {"U della seconda faccia", ferro(checks::TF3D_Oriz_Inf, 10, U), 0},
+        {"U di diametro 12", ferro(checks::TF3D_Oriz_Sup, 12, U), 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(pareti::CercaPosizioneFerro(c.f, posizioni), c.posizione) << c.nome;
+}
+
 // Every concrete wall of the walls example.
 TEST(TavolaParete, OgniPareteDellEsempioPareti)
 {

@@ -150,24 +150,31 @@ std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::T
     return {};
 }
 
+int CercaPosizioneFerro(const TFerro3D& f, const std::vector<TGruppoPosizione>& posizioni)
+{
+    const auto it = std::find_if(posizioni.begin(), posizioni.end(),
+                                 [&](const TGruppoPosizione& p) { return StessaSagoma(p.Ferro, f); });
+    return it == posizioni.end() ? 0 : it->Numero;
+}
+
 void AssegnaPosizioni(TFerriTavolaParete& t)
 {
     t.Posizioni.clear();
     t.PosizioneFerro.assign(t.Ferri.size(), 0);
     for (std::size_t i = 0; i < t.Ferri.size(); ++i) {
         const TFerro3D& f = t.Ferri[i];
-        auto it = std::find_if(t.Posizioni.begin(), t.Posizioni.end(),
-                               [&](const TGruppoPosizione& p) { return StessaSagoma(p.Ferro, f); });
-        if (it == t.Posizioni.end()) {
+        int n = CercaPosizioneFerro(f, t.Posizioni);
+        if (n == 0) {
             TGruppoPosizione p;
             p.Numero = static_cast<int>(t.Posizioni.size()) + 1;
             p.Ferro = f;
             p.Lunghezza = checks::LunghezzaFerro3D(f);
             t.Posizioni.push_back(p);
-            it = t.Posizioni.end() - 1;
+            n = p.Numero;
         }
-        it->Quantita += f.Num;
-        t.PosizioneFerro[i] = it->Numero;
+        // Numbered 1, 2, ... in the list's order: number n is entry n - 1.
+        t.Posizioni[static_cast<std::size_t>(n - 1)].Quantita += f.Num;
+        t.PosizioneFerro[i] = n;
     }
 }
 

@@ -54,9 +54,14 @@ std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::T
 // All bars of the wall and their positions.
 TFerriTavolaParete FerriTavolaParete(const checks::TGeometriaFerriParete& g);
 
-// The positions of a bar list: equal bars (kind, diameter, steel, the same
-// vertex count and every vertex within 1 cm once each bar is moved to its
-// own origin) share one, numbered in the list's order.
+// The number of the position among `posizioni` whose bar equals `f` (kind,
+// diameter, steel, the same vertex count and every vertex within 1 cm once
+// each bar is moved to its own origin), 0 when none does. The two faces'
+// bars are kinds of their own, so each face has positions of its own.
+int CercaPosizioneFerro(const checks::TFerro3D& f, const std::vector<TGruppoPosizione>& posizioni);
+
+// The positions of a bar list: equal bars share one, numbered in the
+// list's order.
 void AssegnaPosizioni(TFerriTavolaParete& t);
 
 // The sheet at the drawing's origin, written through `d`.
