@@ -203,6 +203,14 @@ TEST(TavolaParete, ForiEStaffeComeIlProgetto)
     EXPECT_NEAR(250 - 150.5, 99.5, 1e-9);
     EXPECT_TRUE(d.Testi.count("Apertura 1  150.5  0  99.5  200"));
     EXPECT_TRUE(d.Testi.count("Staffe \xC3\xB8" "8/7.5  zone confinate 47.5 e 47.5 cm"));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pareti_tavola";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "parete_porta_centesimi.dxf";
+    ASSERT_TRUE(d.dxf.WriteDXF(dxf.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 // The search of a bar's position: equal to a position's bar when kind,
