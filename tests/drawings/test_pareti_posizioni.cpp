@@ -580,6 +580,52 @@ TEST(PosizioniPSCA, PassiDellaTabellaArmatureComeIlProgetto)
     EXPECT_EQ(TestoPassoFerri(10.96), "10.96");
 }
 
+// The "Fori" table prints each opening's place and size as the model holds
+// them (they were rounded to the centimetre: 120.5 read "120" or "121"),
+// its figure columns widened for the longest; an opening of the second
+// storey stands 320 higher (riferimenti/pareti_posizioni.py, "Fori" table).
+TEST(PosizioniPSCA, TabellaForiComeIlModello)
+{
+    const struct {
+        std::size_t piano;
+        float x, y, lb, lh;
+        std::vector<std::string> riga;
+        double larghezza;
+    } casi[] = {{0, 120, 90, 90, 210, {"1", "120", "90", "90", "210"}, 180},
+                {1, 120.5f, 90.25f, 92.5f, 210.25f, {"1", "120.5", "410.25", "92.5", "210.25"}, 230.4}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga[1]);
+        auto m = Muro();
+        checkdata::TGeomForo o;
+        o.P_S = {c.x, c.y};
+        o.L_B = c.lb;
+        o.L_H = c.lh;
+        m->in.DIP[c.piano].Geo.GeomForo.push_back(o);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+        TTavolaPSCA t;
+        t.In = &m->in;
+        t.Out = &m->out;
+        TFoglio f;
+        Disegna(g, t, f);
+        EXPECT_EQ(RigheTabella(f, "Fori", 1, 1, true), c.riga);
+        // The rows' frame: its longest line across, between the title and
+        // the first row's foot (rows 18 high, the title 3.6 over the first).
+        double yt = 0, w = 0;
+        for (const auto& e : f.dxf.Disegno().entita)
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo == "Fori" && e.layer == "TESTI")
+                yt = e.punti[0].Y;
+        for (const auto& e : f.dxf.Disegno().entita)
+            if (e.tipo == vantor::DxfTipo::Linea && e.layer == "TABELLA" && e.punti.size() == 2 &&
+                std::fabs(e.punti[0].Y - e.punti[1].Y) < 1e-3 && e.punti[0].Y < yt && e.punti[0].Y > yt - 3.6 - 37)
+                w = std::max(w, std::fabs(e.punti[1].X - e.punti[0].X));
+        EXPECT_NEAR(w, c.larghezza, 1e-3);
+        if (c.piano == 1)
+            ControllaDxf(f, "fori_centesimi.dxf");
+    }
+}
+
 // A critical storey without edge stirrups (NTC 2018), 300 x 300 x 30, its
 // design's banded rows: φ14, 6 a face in each 60 cm end 10.96 apart, 6 in
 // the web 25.914 apart, φ8 every 10, ties φ6 (riferimenti/pareti_legature_critiche.py).

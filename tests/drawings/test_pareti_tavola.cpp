@@ -183,6 +183,78 @@ TEST(TavolaParete, PortaEZoneConfinateTabelleECatena)
     }
 }
 
+// The openings' table and the hoops' line print their figures as the
+// outline and the design hold them: a door from 150.5 and hoops 7.5 apart
+// over ends 47.5 long read "151", "8" and "48" (riferimenti/pareti_tavola.py).
+TEST(TavolaParete, ForiEStaffeComeIlProgetto)
+{
+    checks::TGeometriaFerriParete g;
+    g.Nome = "Parete 3";
+    g.Contorno = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    g.Fori = {{{150.5f, 0}, {250, 0}, {250, 200}, {150.5f, 200}}};
+    g.Spess = 25, g.Cop = 3;
+    g.DiamO = 10, g.PassoFerriOriz = 20, g.DiamV = 12, g.PassoFerriVert = 20;
+    for (int k = 0; k < 20; ++k)
+        g.PosizioniVert.push_back(4.6f + 20.0f * k);
+    g.ZonaIn = g.ZonaFi = 47.5f, g.DiamStaffe = 8, g.PassoStaffe = 7.5f;
+    const auto t = pareti::FerriTavolaParete(g);
+    TTavola d;
+    Disegna(g, t, d);
+    EXPECT_NEAR(250 - 150.5, 99.5, 1e-9);
+    EXPECT_TRUE(d.Testi.count("Apertura 1  150.5  0  99.5  200"));
+    EXPECT_TRUE(d.Testi.count("Staffe \xC3\xB8" "8/7.5  zone confinate 47.5 e 47.5 cm"));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pareti_tavola";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "parete_porta_centesimi.dxf";
+    ASSERT_TRUE(d.dxf.WriteDXF(dxf.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
+// The search of a bar's position: equal to a position's bar when kind,
+// diameter, steel and vertex count agree and, each moved to its own first
+// vertex, no vertex lies more than 1 cm from the other's
+// (riferimenti/pareti_tavola.py, the search).
+TEST(TavolaParete, CercaPosizioneFerro)
+{
+    auto ferro = [](checks::TTipoFerro3D tipo, uint8_t fi, std::vector<vantor::TPoint3DS> v) {
+        checks::TFerro3D f;
+        f.Tipo = tipo, f.Num = 1, f.Dia = fi, f.Mat = 1, f.Vert = std::move(v);
+        return f;
+    };
+    const std::vector<vantor::TPoint3DS> U = {{3, 18.8f, 50}, {3, 3, 50}, {397, 3, 50}, {397, 18.8f, 50}};
+    const std::vector<vantor::TPoint3DS> V = {{4.6f, 3.8f, 0}, {4.6f, 3.8f, 294}, {4.6f, 19.6f, 294}};
+    std::vector<pareti::TGruppoPosizione> posizioni(2);
+    posizioni[0].Numero = 1, posizioni[0].Ferro = ferro(checks::TF3D_Oriz_Sup, 10, U);
+    posizioni[1].Numero = 2, posizioni[1].Ferro = ferro(checks::TF3D_Vert_Sup, 12, V);
+    auto sposta = [](std::vector<vantor::TPoint3DS> v, float dx, float dz) {
+        for (auto& p : v)
+            p.X += dx, p.Z += dz;
+        return v;
+    };
+    auto allunga = [&](float d) {
+        auto v = U;
+        v[2].X += d, v[3].X += d;
+        return v;
+    };
+    const struct {
+        const char* nome;
+        checks::TFerro3D f;
+        int posizione;
+    } casi[] = {
+        {"la verticale 20 piu in la", ferro(checks::TF3D_Vert_Sup, 12, sposta(V, 20, 0)), 2},
+        {"la stessa U 200 piu in alto", ferro(checks::TF3D_Oriz_Sup, 10, sposta(U, 0, 200)), 1},
+        {"U piu lunga di 0.9", ferro(checks::TF3D_Oriz_Sup, 10, allunga(0.9f)), 1},
+        {"U piu lunga di 1.5", ferro(checks::TF3D_Oriz_Sup, 10, allunga(1.5f)), 0},
+        {"U della seconda faccia", ferro(checks::TF3D_Oriz_Inf, 10, U), 0},
+        {"U di diametro 12", ferro(checks::TF3D_Oriz_Sup, 12, U), 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(pareti::CercaPosizioneFerro(c.f, posizioni), c.posizione) << c.nome;
+}
+
 // Every concrete wall of the walls example.
 TEST(TavolaParete, OgniPareteDellEsempioPareti)
 {

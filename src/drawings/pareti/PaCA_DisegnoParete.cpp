@@ -266,13 +266,13 @@ constexpr float kScalaTabelle = 1.8f;
 constexpr float kRiga = 10 * kScalaTabelle, kTestoTabella = 5 * kScalaTabelle,
                 kDistanzaTabelle = 10 * kScalaTabelle;
 
-std::string Intero(double v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }
-
 std::string Passo(double v) { return TestoPassoFerri(v); }
 
 } // namespace
 
-std::string TestoPassoFerri(double v)
+std::string TestoPassoFerri(double v) { return TestoMisuraParete(v); }
+
+std::string TestoMisuraParete(double v)
 {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", std::nearbyint(v * 100.0) / 100.0);
@@ -347,7 +347,11 @@ void RigaTabellaArmaturePSCA(TTabelle& T, float e, float ep = 0, float eq = 0)
     RigaCon(T, 100 + e + ep + eq, e, {40, 60, 80 + ep});
 }
 void RigaTabellaLegaturePSCA(TTabelle& T, float e) { RigaCon(T, 140 + e, e, {40, 60, 100}); }
-void RigaTabellaForiPSCA(TTabelle& T) { T.Riga(100, {20, 40, 60, 80}); }
+// `ep`: each figure's column widened for the longest figure.
+void RigaTabellaForiPSCA(TTabelle& T, float ep = 0)
+{
+    T.Riga(100 + 4 * ep, {20, 40 + ep, 60 + 2 * ep, 80 + 3 * ep});
+}
 void RigaTabellaArmInclinataPSCA(TTabelle& T, float e) { RigaCon(T, 120 + e, e, {40, 60, 80, 100}); }
 
 void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<std::string>& messaggi)
@@ -516,22 +520,30 @@ void DisegnaTabellaForiPSCA(TTabelle& T, const checks::TDatiForo& f)
 {
     if (f.GeomForo.empty())
         return;
-    T.Titolo(50, "Fori");
-    RigaTabellaForiPSCA(T);
+    // The openings' places and sizes print as the model holds them
+    // ("150.5"): the four figure columns take the longest, by the rule of
+    // the "Armature" table's spacing column.
+    std::size_t caratteri = 0;
+    for (const auto& o : f.GeomForo)
+        caratteri = std::max({caratteri, TestoMisuraParete(o.X).size(), TestoMisuraParete(o.Y).size(),
+                              TestoMisuraParete(o.L_B).size(), TestoMisuraParete(o.L_H).size()});
+    const float ep = std::max(0.0f, 4.0f * static_cast<float>(caratteri) + 3 - 20);
+    T.Titolo(50 + 2 * ep, "Fori");
+    RigaTabellaForiPSCA(T, ep);
     T.Testo(T.C(10), "NUM.", "CD");
-    T.Testo(T.C(30), "X", "CD");
-    T.Testo(T.C(50), "Y", "CD");
-    T.Testo(T.C(70), "Lx", "CD");
-    T.Testo(T.C(90), "Ly", "CD");
+    T.Testo(T.C(30 + ep / 2), "X", "CD");
+    T.Testo(T.C(50 + 1.5f * ep), "Y", "CD");
+    T.Testo(T.C(70 + 2.5f * ep), "Lx", "CD");
+    T.Testo(T.C(90 + 3.5f * ep), "Ly", "CD");
     T.Fine();
     for (std::size_t k = 0; k < f.GeomForo.size(); ++k) {
         const auto& o = f.GeomForo[k];
-        RigaTabellaForiPSCA(T);
+        RigaTabellaForiPSCA(T, ep);
         T.Testo(T.C(18), std::to_string(k + 1), "RD");
-        T.Testo(T.C(38), Intero(o.X), "RD");
-        T.Testo(T.C(58), Intero(o.Y), "RD");
-        T.Testo(T.C(78), Intero(o.L_B), "RD");
-        T.Testo(T.C(98), Intero(o.L_H), "RD");
+        T.Testo(T.C(38 + ep), TestoMisuraParete(o.X), "RD");
+        T.Testo(T.C(58 + 2 * ep), TestoMisuraParete(o.Y), "RD");
+        T.Testo(T.C(78 + 3 * ep), TestoMisuraParete(o.L_B), "RD");
+        T.Testo(T.C(98 + 4 * ep), TestoMisuraParete(o.L_H), "RD");
         T.Fine();
     }
 }

@@ -31,6 +31,11 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
 // read 22 where the bars are 22.5 apart, a spacing the design never checked.
 std::string TestoPassoFerri(double passo);
 
+// Any other figure a wall sheet's tables print (cm: an opening's place and
+// size, the length of a confined end), by the same rule: 150.5 stays
+// "150.5", never "151" or "150".
+std::string TestoMisuraParete(double cm);
+
 // The short designation of a concrete and of a reinforcing steel under the
 // project's code (NTC 2018, NTC 2008, Eurocode: "C25/30", "B450C", "B450A",
 // "Utente" for any other steel). A material without a class, or a code

@@ -10,6 +10,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "checks/walls/USezionePareteNuova.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Errori.h"
 
@@ -149,24 +150,31 @@ std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::T
     return {};
 }
 
+int CercaPosizioneFerro(const TFerro3D& f, const std::vector<TGruppoPosizione>& posizioni)
+{
+    const auto it = std::find_if(posizioni.begin(), posizioni.end(),
+                                 [&](const TGruppoPosizione& p) { return StessaSagoma(p.Ferro, f); });
+    return it == posizioni.end() ? 0 : it->Numero;
+}
+
 void AssegnaPosizioni(TFerriTavolaParete& t)
 {
     t.Posizioni.clear();
     t.PosizioneFerro.assign(t.Ferri.size(), 0);
     for (std::size_t i = 0; i < t.Ferri.size(); ++i) {
         const TFerro3D& f = t.Ferri[i];
-        auto it = std::find_if(t.Posizioni.begin(), t.Posizioni.end(),
-                               [&](const TPosizioneParete& p) { return StessaSagoma(p.Ferro, f); });
-        if (it == t.Posizioni.end()) {
-            TPosizioneParete p;
+        int n = CercaPosizioneFerro(f, t.Posizioni);
+        if (n == 0) {
+            TGruppoPosizione p;
             p.Numero = static_cast<int>(t.Posizioni.size()) + 1;
             p.Ferro = f;
             p.Lunghezza = checks::LunghezzaFerro3D(f);
             t.Posizioni.push_back(p);
-            it = t.Posizioni.end() - 1;
+            n = p.Numero;
         }
-        it->Quantita += f.Num;
-        t.PosizioneFerro[i] = it->Numero;
+        // Numbered 1, 2, ... in the list's order: number n is entry n - 1.
+        t.Posizioni[static_cast<std::size_t>(n - 1)].Quantita += f.Num;
+        t.PosizioneFerro[i] = n;
     }
 }
 
@@ -396,9 +404,10 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
                 y1 = std::max(y1, q.Y);
             }
             yt -= 1.5f * HTestoParete;
+            // As the outline holds them: a door at 150.5 read "151".
             testo(xt, yt,
-                  "Apertura " + std::to_string(k + 1) + "  " + InteroParete(x0) + "  " + InteroParete(y0) + "  " +
-                      InteroParete(x1 - x0) + "  " + InteroParete(y1 - y0),
+                  "Apertura " + std::to_string(k + 1) + "  " + TestoMisuraParete(x0) + "  " + TestoMisuraParete(y0) +
+                      "  " + TestoMisuraParete(x1 - x0) + "  " + TestoMisuraParete(y1 - y0),
                   "LD", GDL_LIV_TABELLA);
         }
     }
@@ -407,9 +416,12 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
         yt -= 3 * HTestoParete;
         testo(xt, yt, "TABELLA LEGATURE", "LD", GDL_LIV_TABELLA);
         yt -= 1.5f * HTestoParete;
+        // The hoops' spacing and the zones as the design holds them: hoops
+        // 7.5 apart read "/8", wider than laid.
         testo(xt, yt,
-              "Staffe " + std::string(kFiParete) + std::to_string(g.DiamStaffe) + "/" + InteroParete(g.PassoStaffe) +
-                  "  zone confinate " + InteroParete(g.ZonaIn) + " e " + InteroParete(g.ZonaFi) + " cm",
+              "Staffe " + std::string(kFiParete) + std::to_string(g.DiamStaffe) + "/" +
+                  TestoPassoFerri(g.PassoStaffe) + "  zone confinate " + TestoMisuraParete(g.ZonaIn) + " e " +
+                  TestoMisuraParete(g.ZonaFi) + " cm",
               "LD", GDL_LIV_TABELLA);
     }
     for (const auto& a : t.Avvisi) {

@@ -20,9 +20,9 @@ class TInputMovra;
 
 namespace drawings::pareti {
 
-// One position: the bar drawn for it, how many equal bars it stands for
-// and their developed length (cm).
-struct TPosizioneParete {
+// One position (one "Pos n"): the bar drawn for it, how many equal bars it
+// stands for and their developed length (cm).
+struct TGruppoPosizione {
     int Numero = 0;
     checks::TFerro3D Ferro;
     int32_t Quantita = 0;
@@ -31,7 +31,7 @@ struct TPosizioneParete {
 
 struct TFerriTavolaParete {
     checks::TArrayFerro3D Ferri;                // every generated bar
-    std::vector<TPosizioneParete> Posizioni;    // numbered from 1
+    std::vector<TGruppoPosizione> Posizioni;    // numbered from 1
     std::vector<int> PosizioneFerro;            // per bar, its position's number
     std::vector<std::string> Avvisi;            // bars left out
 };
@@ -54,9 +54,14 @@ std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::T
 // All bars of the wall and their positions.
 TFerriTavolaParete FerriTavolaParete(const checks::TGeometriaFerriParete& g);
 
-// The positions of a bar list: equal bars (kind, diameter, steel, the same
-// vertex count and every vertex within 1 cm once each bar is moved to its
-// own origin) share one, numbered in the list's order.
+// The number of the position among `posizioni` whose bar equals `f` (kind,
+// diameter, steel, the same vertex count and every vertex within 1 cm once
+// each bar is moved to its own origin), 0 when none does. The two faces'
+// bars are kinds of their own, so each face has positions of its own.
+int CercaPosizioneFerro(const checks::TFerro3D& f, const std::vector<TGruppoPosizione>& posizioni);
+
+// The positions of a bar list: equal bars share one, numbered in the
+// list's order.
 void AssegnaPosizioni(TFerriTavolaParete& t);
 
 // The sheet at the drawing's origin, written through `d`.

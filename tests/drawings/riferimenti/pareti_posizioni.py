@@ -171,3 +171,30 @@ atteso("parete 8 passo vert", round(luce8 / gap8), 20)
 atteso("altezza parete", 3 * 320, 960)
 passo = (500 - 2 * (3 + 10 / 10.0 + 14 / 20.0)) / 25
 atteso("passo barre sezione", round(passo), 20)
+
+# --- "Fori" table ----------------------------------------------------------------------
+# Each opening's place and size as the model holds them (printed by the rule
+# of the spacings above, passo_testo), its y from the wall's foot: an
+# opening of the second storey stands 320 (the first storey's height) above
+# its own panel's foot. Each figure column is 20 grid units wide unless its
+# longest figure needs more: 0.8 x 5 = 4 a character, 1 clear on the left,
+# 2 on the right, ep = max(0, 4 n + 3 - 20); the row 100 + 4 ep wide, drawn
+# 1.8 times larger.
+def fori(aperture):
+    righe = []
+    for (x, y, piano, lb, lh) in aperture:
+        righe.append([passo_testo(v) for v in (x, y + 320 * piano, lb, lh)])
+    n = max(len(t) for r in righe for t in r)
+    ep = max(0, 4 * n + 3 - 20)
+    return righe, ep, 1.8 * (100 + 4 * ep)
+
+
+righe, ep, W = fori([(120, 90, 0, 90, 210)])
+assert righe == [["120", "90", "90", "210"]], righe
+atteso("Fori: allargamento, cifre intere", ep, 0)
+atteso("Fori: larghezza, cifre intere", W, 180)
+righe, ep, W = fori([(120.5, 90.25, 1, 92.5, 210.25)])
+assert righe == [["120.5", "410.25", "92.5", "210.25"]], righe
+atteso("Fori: allargamento, centesimi", ep, 7)
+atteso("Fori: larghezza, centesimi", W, 230.4, 1e-9)
+print("Fori:", righe, "ep", ep, "W", W)
