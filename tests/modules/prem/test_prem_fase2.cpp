@@ -78,6 +78,7 @@ TEST(Fase2Tbs, ChecksMisti)
     t.VerificaFase1();
     t.VerificaFase2Mista(1);
     const auto& r = t.VF2.Camp[0];
+    EXPECT_NEAR(t.VF1.Camp[0].V02_Ned, 63.7602, 1e-3);
     // 1. The block's depth from the chords' residual forces.
     EXPECT_TRUE(r.V01_Fatta);
     EXPECT_NEAR(r.V01_Ns, 71.2385, 1e-3);
@@ -169,3 +170,140 @@ TEST(Fase2Tbs, ChecksCemento)
     EXPECT_EQ(r.V05_J1, r.V04_Jxom_POS);
 }
 
+
+namespace {
+
+struct Inspector : IInspectorPrem {
+    std::vector<std::string> righe;
+    Voce* AggiungiVoce(Voce*, const std::string& c, const std::string& v, int, int) override
+    {
+        righe.push_back(c + "|" + v);
+        return reinterpret_cast<Voce*>(static_cast<intptr_t>(righe.size()));
+    }
+    void Collassa(Voce*) override {}
+};
+
+bool Contiene(const std::vector<std::string>& righe, const std::string& r)
+{
+    return std::find(righe.begin(), righe.end(), r) != righe.end();
+}
+
+} // namespace
+
+// The check run: the second phase waits for the first. With the preset the
+// top chord buckles (first phase), so every second-phase result stays
+// cleared; a reinforced-concrete span has no checks 3 and 6, which the
+// span's view names as not run.
+TEST(Fase2Tbs, VerificaDelleDueFasi)
+{
+    {
+        TTBS2_CL t = Campata6m();
+        t.Verifica(true);
+        EXPECT_FALSE(t.VF1.V_OK());
+        EXPECT_FALSE(t.VF1.Camp[0].V03_OK);
+        EXPECT_EQ(t.VF2.Camp[0], TTBS2_Result_F2{});
+    }
+    {
+        TTBS2_CL t = Campata6m(2, 50);
+        t.Tipi.Params[2].DueFasi = false;
+        t.Verifica(true);
+        EXPECT_EQ(t.VF1.Camp[0], TTBS2_Result_F1{});
+        const auto& r = t.VF2.Camp[0];
+        EXPECT_NEAR(r.V01_fsMrPOS, 1.50230, 1e-4);
+        Inspector ins;
+        r.VisVer(vantor::TNormativa::DM2018, ins, nullptr, Vf2P_VerNone, false);
+        EXPECT_TRUE(Contiene(ins.righe, "Verifica 3: Connettori (per momento positivo)|non eseguita"));
+        EXPECT_TRUE(Contiene(ins.righe, "Verifica 6: Taglio (FINE PASSO DIMEZZATO)|non eseguita"));
+        EXPECT_FALSE(Contiene(ins.righe, "Verifica 1: Flessione in campata|non eseguita"));
+    }
+    {
+        // A TBS1: its concrete base is not checked, and says so.
+        TTBS2_CL t = Campata6m(1);
+        t.Verifica(true);
+        EXPECT_FALSE(t.VF1.Camp[0].V06_fatta);
+        Inspector ins;
+        t.VF1.Camp[0].VisVer(ins, nullptr, Vf1P_VerNone, false);
+        EXPECT_TRUE(Contiene(ins.righe, "Verifica 6: Resistenza del fondello in c.a.|non eseguita"));
+    }
+}
+
+// Design of the TBS2 span: the top chord is halved between nodes, then the
+// lattice and studs grow step by step; the diagonals end at 16 mm, the
+// first diameter whose single bar takes the end shear (14 mm does not), and
+// the support zones get their least stirrups.
+TEST(Fase2Tbs, ProgettoDellaCampata)
+{
+    TTBS2_CL t = Campata6m();
+    t.Progetta();
+    const auto& g = t.Geo[0];
+    EXPECT_TRUE(t.VF1.Camp[0].V00_OK());
+    EXPECT_TRUE(t.VF2.Camp[0].V00_OK());
+    EXPECT_TRUE(g.Sup_Spezzato);
+    EXPECT_EQ(g.Sup_Fi, 16);
+    EXPECT_EQ(g.Ret_Fi, 16);
+    EXPECT_FALSE(g.Ret_Raddoppio);
+    EXPECT_NEAR(t.VF2.Camp[0].V02_fsIn, 1.06551, 1e-4);
+    EXPECT_NEAR(t.VF2.Camp[0].V03_fs, 1.41462, 1e-4);
+    EXPECT_EQ(g.Staf_Step, 92);
+    EXPECT_EQ(g.Staf_Num, 6);
+    // One diameter less fails the end shear.
+    TTBS2_CL u = t;
+    u.Geo[0].Ret_Fi = 14;
+    u.Verifica(false);
+    EXPECT_NEAR(u.VF2.Camp[0].V02_fsIn, 0.815774, 1e-4);
+    EXPECT_FALSE(u.VF2.Camp[0].V00_OK());
+}
+
+// Design that runs out of steps ends with the failed checks kept: a
+// lattice held at 12 mm, two lattices and the preset pitch can only double
+// its end diagonals, and then the single diagonals where the halved pitch
+// ends (now five half modules, 125 cm, from each support) still fail.
+// Studs of 14 mm cannot be designed: the span ends once its checks pass.
+TEST(Fase2Tbs, ProgettoSenzaPassi)
+{
+    {
+        TTBS2_CL t = Campata6m();
+        auto& T = t.Tipi.Params[2];
+        T.Ret_FiMax = 12, T.Ret_NumMax = 2, T.Ret_StepMin = T.Ret_StepDef;
+        t.DG.VeConnessioni = false;
+        t.Progetta();
+        const auto& r = t.VF2.Camp[0];
+        EXPECT_TRUE(t.Geo[0].Ret_Raddoppio);
+        EXPECT_EQ(t.Geo[0].Ret_NumVDim, 5);
+        EXPECT_TRUE(r.V02_OK);
+        EXPECT_NEAR(r.V02_fsIn, 1.19869, 1e-4);
+        EXPECT_TRUE(r.V06_Fatta);
+        EXPECT_FALSE(r.V06_OK);
+        EXPECT_NEAR(r.V06_VEdIN_Tot, 87.1, 1e-3);
+        EXPECT_NEAR(r.V06_fsIn, 0.520211, 1e-5);
+        EXPECT_FALSE(r.V00_OK());
+    }
+    {
+        TTBS2_CL t = Campata6m();
+        t.Tipi.Params[2].Pioli.Pio_Fi = 14;
+        t.Progetta();
+        const auto& r = t.VF1.Camp[0];
+        // The top chord was halved and passes; nothing is left to change.
+        EXPECT_TRUE(t.Geo[0].Sup_Spezzato);
+        EXPECT_TRUE(r.V03_OK);
+        EXPECT_EQ(r.V00_CdE, 1);
+        EXPECT_FALSE(r.V00_OK());
+        EXPECT_EQ(t.VF2.Camp[0], TTBS2_Result_F2{});
+    }
+}
+
+// The least support stirrups: a quarter of the lattice's height, at most
+// 24 top-chord diameters and the typology's pitch; their number over 1.2
+// times the height. Lattice of 400 with chords of 16: pitch 100, six.
+TEST(Fase2Tbs, StaffeMinimeAppoggio)
+{
+    TTBS2_CL t = Campata6m();
+    t.Geo[0].Ret_H = 400;
+    t.StaffeMinimeAppoggio(0);
+    EXPECT_EQ(t.Geo[0].Staf_Step, 100);
+    EXPECT_EQ(t.Geo[0].Staf_Num, 6);
+    t.Geo[0].Sup_Fi = 4;
+    t.StaffeMinimeAppoggio(0);
+    EXPECT_EQ(t.Geo[0].Staf_Step, 96);
+    EXPECT_EQ(t.Geo[0].Staf_Num, 6);
+}

@@ -193,6 +193,22 @@ atteso("fs freccia", L / 250 / max(fLT, fBT), 1.42291, tol=1e-4)
 V6 = 1.3 * 60 + 1.3 * 4 * 250 / 100
 atteso("taglio a fine passo dimezzato", V6, 91.0, tol=1e-9)
 atteso("fs fine passo dimezzato", NRd / (V6 / D), 0.497916, tol=1e-5)
+# Design held to single 12 mm lattices: the end diagonals doubled, five half
+# modules at each end, the halved pitch ends 125 cm from the support.
+V6b = 1.3 * 60 + 1.3 * 4 * (300 - 125) / 100
+atteso("taglio a fine passo dimezzato, cinque moduli", V6b, 87.1, tol=1e-9)
+atteso("fs fine passo dimezzato, cinque moduli", NRd / (V6b / D), 0.520211, tol=1e-5)
+atteso("fs taglio con diagonali doppie", 2 * NRd / (V2 / D), 1.19869, tol=1e-5)
+atteso("fs taglio, diagonali di 16", area(16) * fyd / (V2 / D), 1.06551, tol=1e-5)
+atteso("fs taglio, diagonali di 14", area(14) * fyd / (V2 / D), 0.815774, tol=1e-5)
+# With diagonals of 16 mm (inside 16..25) 26 of them connect.
+PRret = min(0.8 * fu * area(16) / (gm2 * 1000), 0.29 * 256 * math.sqrt(fck * Ecm) / (gm2 * 1000))
+atteso("fs connettori, diagonali di 16", 26 * PRret / Vld, 1.41462, tol=1e-5)
+# Least support stirrups: ceil(min(225, h/4)), at most 24 top-chord diameters.
+for h, fi in ((365, 16), (400, 16), (400, 4)):
+    tt = min(math.ceil(min(225, h / 4)), 24 * fi)
+    atteso("passo staffe d'appoggio", min(400, tt), [92, 100, 96])
+    atteso("numero staffe d'appoggio", max(4, math.ceil(1.2 * h / tt) + 1), [6, 6, 6])
 
 # ---- the same span as a reinforced-concrete section 300 x 500 ----
 Hc, fcdb, fydb = 500.0, 0.85 * 21 / 1.5, 450 / 1.15
@@ -223,8 +239,8 @@ xpos, Mpos = mrd(As, ys, Ai, yi)
 # quadratic in x, its root the closed form.
 qa, qb, qc = 0.8 * B * fcdb, 200000 * 0.0035 * As - Ai * fydb, -200000 * 0.0035 * As * ys
 xchiuso = (-qb + math.sqrt(qb * qb - 4 * qa * qc)) / (2 * qa)
-atteso("asse neutro CA", xpos, 53.5156, tol=1e-3)
-atteso("asse neutro CA in forma chiusa", xchiuso, 53.5156, tol=1e-3)
+# x = 53.5156 mm both ways (the code keeps no depth for these sections).
+assert abs(xpos - xchiuso) < 1e-6 and abs(xpos - 53.5156) < 1e-3, (xpos, xchiuso)
 atteso("MRd positivo CA", Mpos, 135.207, tol=1e-2)
 atteso("fs flessione CA", Mpos / MEd, 1.50230, tol=1e-4)
 xneg, Mneg = mrd(Ai, yi, As, ys)
