@@ -307,3 +307,67 @@ TEST(Fase2Tbs, StaffeMinimeAppoggio)
     EXPECT_EQ(t.Geo[0].Staf_Step, 96);
     EXPECT_EQ(t.Geo[0].Staf_Num, 6);
 }
+
+// The struts' coefficient from the mean compression at the ends (the
+// first-phase axial force over B H, compression only): each band of the
+// rule on the strut resistance of the stirrups' inclination.
+TEST(Fase2Tbs, CompressioneMediaNelTaglio)
+{
+    struct Caso {
+        float N; // daN, first-phase table at the supports
+        double VRcdSt;
+    };
+    // fcd 11.9 on 300 x 500: sigma 0.005, 0.1, 0.3, 0.6 fcd and a tension.
+    const Caso casi[] = {{-892.5f, 367.085}, {-17850, 403.794}, {-53550, 458.857}, {-107100, 367.085}, {20000, 367.085}};
+    for (const auto& k : casi) {
+        TTBS2_CL t = Campata6m(2, 50);
+        t.Tipi.Params[2].DueFasi = false;
+        for (auto& r : t.Travate.Camp[0].Soll[TS_SLU_ini][0])
+            r.N = k.N;
+        t.VF1.Camp.resize(1);
+        t.VF2.Camp.resize(1);
+        t.VerificaFase2CA(1);
+        EXPECT_NEAR(t.VF2.Camp[0].V02_VRcd_st, k.VRcdSt, 1e-2) << k.N;
+    }
+}
+
+// The least stirrups in the span of a TBS3: 1.5 B mm² of legs per metre,
+// three a metre, at most 0.8 H apart. Stirrups of 10 allow 349 mm, so the
+// three-a-metre rule decides between 333 and 334 mm.
+TEST(Fase2Tbs, StaffeMinimeTbs3)
+{
+    for (const int passo : {333, 334, 200}) {
+        TTBS2_CL t = Campata6m(0, 50);
+        t.Geo[0].Staf_c_Fi = 10;
+        t.Geo[0].Staf_c_Step = passo;
+        t.VF1.Camp.resize(1);
+        t.VF2.Camp.resize(1);
+        t.VerificaFase2CA(1);
+        const auto& r = t.VF2.Camp[0];
+        EXPECT_EQ(r.V02_OK, passo != 334) << passo;
+        EXPECT_EQ(r.V02_fs_cam == 0.0f, passo == 334) << passo;
+    }
+}
+
+// A support without a width takes no creep: the long-term deflection is
+// the short-term one, the modular ratio Es / Ecm. A quasi-permanent moment
+// below the cracking moment leaves the section uncracked (zeta = 1).
+TEST(Fase2Tbs, FrecciaSenzaViscosita)
+{
+    TTBS2_CL t = Campata6m();
+    auto& c = t.Travate.Camp[0];
+    c.Ax[0].x = 14.95f;
+    const float u[] = {-0.05f, 0, 150, 300, 450, 540, 600, 619};
+    c.Soll[TS_SLE_quasiperm] = {Tabella(c, u, 5, 0.6f)};
+    t.VF1.Camp.resize(1);
+    t.VF2.Camp.resize(1);
+    t.VerificaFase1();
+    t.VerificaFase2Mista(1);
+    const auto& r = t.VF2.Camp[0];
+    EXPECT_EQ(r.V05_Fi, 0.0f);
+    EXPECT_NEAR(r.V05_Eceff, 32836.6, 0.1);
+    EXPECT_NEAR(r.V05_neff, 6.39533, 1e-4);
+    EXPECT_NEAR(r.V05_f1_LT, r.V05_f1_BT, 1e-6);
+    EXPECT_NEAR(r.V05_M_SLEQP, r.V05_Mcr, 1e-6);
+    EXPECT_NEAR(r.V05_fBT, 4.2, 1e-5);
+}

@@ -265,3 +265,26 @@ atteso("VRd in campata", VRd_cam, 139.056, tol=1e-2)
 atteso("fs taglio CA estremi", VRd / 60, 3.90951, tol=1e-4)
 # In the span the largest shear is at the section 60 cm from D: 20 x 240.
 atteso("fs taglio CA campata", VRd_cam / 48, 2.89699, tol=1e-4)
+
+# The struts' coefficient alpha_c (NTC 2018 §4.1.2.3.5.2) from the mean
+# compression at the ends, on the strut resistance of vertical stirrups.
+VRcd1 = 0.9 * (Hc - yi) * B * 0.5 * fcdb / 2 / 1000
+for N in (-892.5, -17850, -53550, -107100, 20000):
+    s = min(abs(min(0.0, N * 10 / (B * Hc))), fcdb)
+    ac = 1.0
+    if s >= 0.01 * fcdb:
+        ac = 1 + s / fcdb
+    if s >= 0.25 * fcdb:
+        ac = 1.25
+    if s >= 0.5 * fcdb:
+        ac = 2.5 * (1 - s / fcdb)
+    atteso("VRcd staffe con compressione media", ac * VRcd1, [367.085, 403.794, 458.857, 367.085, 367.085], tol=1e-2)
+
+# Least stirrups of a TBS3 in the span, stirrups of 10 mm on 300 x 500.
+assert 2 * area(10) / (1.5 * B) * 1000 > 334 and 1000 / 3 < 334 and 1000 / 3 > 333 and 0.8 * Hc > 334
+
+# No creep: Es / Ecm; the short-term deflection 0.7 x 6 mm uncracked.
+atteso("Ecm C30/37", Ecm, 32836.6, tol=0.1)
+atteso("n senza viscosita", Es / Ecm, 6.39533, tol=1e-4)
+atteso("M quasi permanente sotto Mcr", 5 * 300 * 300 / 2 / 10000 < Mcr, 1)
+atteso("freccia a breve non fessurata", 0.7 * 6, 4.2, tol=1e-9)
