@@ -526,28 +526,8 @@ void TTBS2_Result_F1::StampaVer05(TR t) const
     vantor::Rtf_CancellaTab();
 }
 
-namespace {
-
-// The concrete base of a TBS1 is not checked yet: its check is named as
-// not run, never left out as if it had passed.
-bool FondelloNonEseguito(const TTBS2_Result_F1& r) { return r.V02_Tbs1 && !r.V06_fatta && r.V00_Fatta(); }
-void TestoFondelloNonEseguito(TPREM_ClassDatiVer& d)
-{
-    d.Clear();
-    d.Add(NomiVerificheF1Brevi[Vf1P_Ver6FondCLS], "", "non eseguita", -1, -1);
-    d.Add("Esito della verifica", "", "non eseguita", -1, -1);
-}
-
-} // namespace
-
 void TTBS2_Result_F1::StampaVer06(TR t) const
 {
-    if (FondelloNonEseguito(*this)) {
-        TPREM_ClassDatiVer d;
-        TestoFondelloNonEseguito(d);
-        d.StampaRtf();
-        return;
-    }
     if (!V06_fatta)
         return;
     TPREM_ClassDatiVer d;
@@ -644,13 +624,7 @@ void TTBS2_Result_F1::VisVer(IInspectorPrem& ni, IInspectorPrem::Voce* padre, TV
         VisVer03(ni, g, true);
         VisVer04(ni, g, true);
         VisVer05(ni, g, true);
-        if (FondelloNonEseguito(*this)) {
-            TPREM_ClassDatiVer d;
-            TestoFondelloNonEseguito(d);
-            d.VisVer(ni, g, true);
-        } else {
-            VisVer06(ni, g, true);
-        }
+        VisVer06(ni, g, true);
         VisVer07(ni, g, true);
         if (collassa)
             ni.Collassa(g);

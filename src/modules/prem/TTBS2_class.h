@@ -109,8 +109,8 @@ public:
     // first-phase actions of its PREM record: support shear, the bottom
     // chord's tension, the top chord's and the diagonals' buckling (at the
     // support and where the halved pitch ends) and the deflection with the
-    // camber, into VF1.Camp. The concrete base of a TBS1 is not checked
-    // (its check stays not done).
+    // camber, and the concrete base of a TBS1 as a cantilever under the
+    // floor laid on it, into VF1.Camp.
     void VerificaFase1();
 
     // The second-phase checks of span `nc` (from 1) after the concrete is

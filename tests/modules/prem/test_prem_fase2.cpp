@@ -168,6 +168,14 @@ TEST(Fase2Tbs, ChecksCemento)
     EXPECT_TRUE(r.V04_Fatta);
     EXPECT_TRUE(r.V05_Fatta);
     EXPECT_EQ(r.V05_J1, r.V04_Jxom_POS);
+    // Stirrups of 12 every 50 at the ends: the web of struts crushes first,
+    // once, at the diagonals' inclination (the two strut resistances summed
+    // would let the steel give 826.7, 46 % over it).
+    t.Geo[0].Staf_Fi = 12;
+    t.Geo[0].Staf_Step = 50;
+    t.VerificaFase2CA(1);
+    EXPECT_NEAR(r.V02_VRsd_st, 728.091, 1e-2);
+    EXPECT_NEAR(r.V02_VRd, 564.443, 1e-2);
 }
 
 
@@ -216,15 +224,31 @@ TEST(Fase2Tbs, VerificaDelleDueFasi)
         EXPECT_TRUE(Contiene(ins.righe, "Verifica 6: Taglio (FINE PASSO DIMEZZATO)|non eseguita"));
         EXPECT_FALSE(Contiene(ins.righe, "Verifica 1: Flessione in campata|non eseguita"));
     }
-    {
-        // A TBS1: its concrete base is not checked, and says so.
-        TTBS2_CL t = Campata6m(1);
-        t.Verifica(true);
-        EXPECT_FALSE(t.VF1.Camp[0].V06_fatta);
-        Inspector ins;
-        t.VF1.Camp[0].VisVer(ins, nullptr, Vf1P_VerNone, false);
-        EXPECT_TRUE(Contiene(ins.righe, "Verifica 6: Resistenza del fondello in c.a.|non eseguita"));
-    }
+}
+
+// The concrete base of a TBS1 (100 mm, closed stirrups of 8 every 200,
+// C25/30 with fck 21) as a cantilever 1 m wide beyond the lattice, the
+// heavier first-phase load (6 daN/cm, 600 daN on the strip) at its tip.
+TEST(Fase2Tbs, FondelloTbs1)
+{
+    TTBS2_CL t = Campata6m(1);
+    t.VF1.Camp.resize(1);
+    t.VerificaFase1();
+    const auto& r = t.VF1.Camp[0];
+    EXPECT_TRUE(r.V06_fatta);
+    EXPECT_NEAR(r.V06_G_LuceSbalzo, 2.5, 1e-6);
+    EXPECT_NEAR(r.V06_G_Coprf, 3.1, 1e-6);
+    EXPECT_EQ(r.V06_B_NumBarre, 5);
+    EXPECT_NEAR(r.V06_F_Carico, 600.0, 1e-4);
+    EXPECT_NEAR(r.V06_V_sd, 900.0, 1e-3);
+    EXPECT_NEAR(r.V06_V_Rd, 3135.50, 1e-1);
+    EXPECT_NEAR(r.V06_M_Sd, 2250.0, 1e-2);
+    EXPECT_NEAR(r.V06_M_RD_x, 59860.8, 1.0);
+    EXPECT_NEAR(r.V06_fs, 3.48389, 1e-4);
+    EXPECT_TRUE(r.V06_OK);
+    // A pitch giving more than 255 bars a metre is refused.
+    t.Geo[0].Fond_StepStaffe = 3;
+    EXPECT_THROW(t.VerificaFase1(), vantor::ERangeError);
 }
 
 // Design of the TBS2 span: the top chord is halved between nodes, then the

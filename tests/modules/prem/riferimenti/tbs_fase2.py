@@ -266,6 +266,12 @@ atteso("fs taglio CA estremi", VRd / 60, 3.90951, tol=1e-4)
 # In the span the largest shear is at the section 60 cm from D: 20 x 240.
 atteso("fs taglio CA campata", VRd_cam / 48, 2.89699, tol=1e-4)
 
+# Stirrups of 12 every 50 at the ends: the struts decide, once.
+VRsd_st12 = 0.9 * d * 2 * area(12) / 50 * fydb / 1000
+atteso("VRsd staffe 12/50", VRsd_st12, 728.091, tol=1e-2)
+atteso("VRd con staffe 12/50", min(VRsd_tra + VRsd_st12, max(VRcd_tra, VRcd_st)), 564.443, tol=1e-2)
+assert abs(min(VRsd_tra + VRsd_st12, VRcd_tra + VRcd_st) - 826.697) < 0.01
+
 # The struts' coefficient alpha_c (NTC 2018 §4.1.2.3.5.2) from the mean
 # compression at the ends, on the strut resistance of vertical stirrups.
 VRcd1 = 0.9 * (Hc - yi) * B * 0.5 * fcdb / 2 / 1000
@@ -288,3 +294,30 @@ atteso("Ecm C30/37", Ecm, 32836.6, tol=0.1)
 atteso("n senza viscosita", Es / Ecm, 6.39533, tol=1e-4)
 atteso("M quasi permanente sotto Mcr", 5 * 300 * 300 / 2 / 10000 < Mcr, 1)
 atteso("freccia a breve non fessurata", 0.7 * 6, 4.2, tol=1e-9)
+
+# The concrete base of a TBS1 as a cantilever (NTC 2018 §4.1.2.3.4.2 and
+# §4.1.2.3.5.1), a strip b = 100 cm: length (300 - 250) / 2, height 100,
+# stirrups of 8 every 200 (five a metre) with 35 - 4 mm over their axis,
+# so d = 100 - 31 - 4 mm; the heavier first-phase load, 6 daN/cm x 100 cm,
+# at the tip with the factor 1.5. daN, cm.
+lc, hc, cc = (300 - 250) / 20, 10.0, (35 - 8 / 2) / 10
+dc = hc - cc - 0.4
+Asc = 5 * math.pi * 0.8 ** 2 / 4
+fcdc, fydc = 0.85 * 21 / 1.5 * 10, 450 / 1.15 * 10
+xc = Asc * fydc / (0.8 * 100 * fcdc)
+assert 0.0035 * (dc - xc) / xc > fydc / 2100000   # the bars yield
+MRc = Asc * fydc * (dc - 0.4 * xc)
+F = 100 * 6.0
+VSc, MSc = 1.5 * F, 1.5 * F * lc
+kk = min(1 + math.sqrt(200 / (dc * 10)), 2)
+rho = Asc * 100 / (1000 * dc * 10)
+v = max(0.18 * kk * (100 * rho * 21) ** (1 / 3) / 1.5, 0.035 * kk ** 1.5 * math.sqrt(21))
+VRc = v * 1000 * dc * 10 / 10
+atteso("luce mensola", lc, 2.5)
+atteso("copriferro mensola", cc, 3.1, tol=1e-9)
+atteso("carico sulla mensola", F, 600.0)
+atteso("taglio di calcolo mensola", VSc, 900.0)
+atteso("taglio resistente mensola", VRc, 3135.50, tol=1e-1)
+atteso("momento di calcolo mensola", MSc, 2250.0)
+atteso("momento resistente mensola", MRc, 59860.8, tol=1.0)
+atteso("fs mensola", min(VRc / VSc, MRc / MSc), 3.48389, tol=1e-4)
