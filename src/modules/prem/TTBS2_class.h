@@ -124,9 +124,9 @@ public:
     void VerificaFase2CA(int nc);
     // Every span's second phase, only when every span passed the first.
     void VerificaFase2();
-    // Both phases of every span; with `azzeraTutto` the bars and results
+    // Both phases of every span; with `azzeratutto` the bars and results
     // are first sized to the spans and the results cleared.
-    void Verifica(bool azzeraTutto);
+    void Verifica(bool azzeratutto);
     // Strengthens each failing span step by step (bars, lattice, stirrups,
     // studs) until it passes or no step is left, then sets the support
     // zones' least stirrups. A span whose pass changes nothing ends with

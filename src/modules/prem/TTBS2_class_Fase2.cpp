@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "modules/prem/TTBS2_class.h"
+#include "platform/quarnet/Uverificheslu2_modcomuni.h"
 #include "platform/vantor/Errori.h"
 
 namespace prem {
@@ -39,42 +40,6 @@ TCls Cls(const quarnet::TMat_Concrete& m)
 }
 
 double Fyd(const quarnet::TMat_BarraM& b) { return b.Fyk / (b.GammaS > 0 ? b.GammaS : 1.15); }
-
-// Resisting moment (kN m, positive) of a rectangle B x H with a compressed
-// layer Ac at depth yc from the compressed face and a tensioned one At at
-// yt from the other, no axial force: rectangular block 0.8 x at fcd,
-// concrete crushing at 3.5 per mille, bars elastic-perfectly plastic
-// (Es 200 000). Depth of the neutral axis by bisection on the force
-// balance, which grows with it.
-double MomentoResistenteRettangolo(double B, double H, double Ac, double yc, double At, double yt, double fcd,
-                                   double fyd)
-{
-    if (!(B > 0 && H > 0 && fcd > 0 && fyd > 0))
-        return 0;
-    constexpr double ecu = 0.0035, Es = 200000;
-    const double d = H - yt;
-    const auto sigma = [&](double eps) { return std::clamp(Es * eps, -fyd, fyd); };
-    struct Forze {
-        double C, Fc, Ft, a;
-    };
-    const auto forze = [&](double x) {
-        const double a = std::min(0.8 * x, H);
-        return Forze{a * B * fcd, Ac * sigma(ecu * (x - yc) / x), At * sigma(ecu * (d - x) / x), a};
-    };
-    const auto bilancio = [&](double x) {
-        const auto f = forze(x);
-        return f.C + f.Fc - f.Ft;
-    };
-    double lo = 1e-6 * H, hi = 10 * H;
-    if (bilancio(lo) > 0 || bilancio(hi) < 0)
-        return 0;
-    for (int i = 0; i < 200 && hi - lo > 1e-9 * H; ++i) {
-        const double m = 0.5 * (lo + hi);
-        (bilancio(m) < 0 ? lo : hi) = m;
-    }
-    const auto f = forze(0.5 * (lo + hi));
-    return (f.C * (H / 2 - f.a / 2) + f.Fc * (H / 2 - yc) + f.Ft * (d - H / 2)) / 1e6;
-}
 
 // Root of a y^2 + b y + c = 0 that is the neutral axis; 0 without one.
 double AsseNeutro(double a, double b, double c)
@@ -416,10 +381,14 @@ void TTBS2_CL::VerificaFase2CA(int nc)
         r.V01_MEdPos = MomMaxSLU(nc, zona, x) / 10000;
         r.V01_MEdNeg = MomMinSLU(nc, zona, x) / 10000;
         r.V01_Fatta = true;
-        r.V01_MResPos = f(MomentoResistenteRettangolo(B, H, As, ys, Ai, yi, cls.fcd, fyd));
-        r.V01_fsMrPOS = r.V01_MEdPos < 1 ? 1000.0f : FSicurezza(r.V01_MResPos, r.V01_MEdPos);
-        r.V01_MResNeg = f(-MomentoResistenteRettangolo(B, H, Ai, yi, As, ys, cls.fcd, fyd));
-        r.V01_fsMrNEG = r.V01_MEdNeg > -1 ? 1000.0f : FSicurezza(r.V01_MResNeg, r.V01_MEdNeg);
+        double mrd = 0, fs = 0;
+        // The resistance in each sense even without a moment in it.
+        quarnet::VerSez_SL_SerA12(cls.fcd, fyd, B, H, As, ys, Ai, yi, std::max(r.V01_MEdPos * 1e6, 1.0), mrd, fs);
+        r.V01_MResPos = f(mrd / 1e6);
+        r.V01_fsMrPOS = r.V01_MEdPos < 1 ? 1000.0f : f(fs);
+        quarnet::VerSez_SL_SerA12(cls.fcd, fyd, B, H, As, ys, Ai, yi, std::min(r.V01_MEdNeg * 1e6, -1.0), mrd, fs);
+        r.V01_MResNeg = f(mrd / 1e6);
+        r.V01_fsMrNEG = r.V01_MEdNeg > -1 ? 1000.0f : f(fs);
         r.V01_OK = VerOK(std::min(r.V01_fsMrPOS, r.V01_fsMrNEG), 1.0);
     }
 

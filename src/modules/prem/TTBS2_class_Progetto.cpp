@@ -27,10 +27,10 @@ void TTBS2_CL::VerificaFase2()
     }
 }
 
-void TTBS2_CL::Verifica(bool azzeraTutto)
+void TTBS2_CL::Verifica(bool azzeratutto)
 {
     const std::size_t n = P_NumCampate();
-    if (azzeraTutto) {
+    if (azzeratutto) {
         Geo.resize(n);
         VF1.Clear();
         VF1.Camp.assign(n, TTBS2_Result_F1{});
