@@ -12,7 +12,6 @@
 
 #include "modules/prem/TTBS2_class.h"
 #include "platform/quarnet/Uverificheslu2_modcomuni.h"
-#include "platform/vantor/Errori.h"
 
 namespace prem {
 
@@ -48,11 +47,7 @@ double AsseNeutro(double a, double b, double c)
     return disc >= 0 && a > 0 ? (std::sqrt(disc) - b) / (2 * a) : 0;
 }
 
-} // namespace
-
 // ---- service stresses and deflection, both variants ----
-
-namespace {
 
 void VerificheEsercizio(TTBS2_CL& t, int nc, bool mista, double Lprec)
 {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "modules/prem/TTBS2_class.h"
-#include "platform/vantor/Errori.h"
 
 namespace prem {
 
