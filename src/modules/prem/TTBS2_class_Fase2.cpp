@@ -85,10 +85,12 @@ void VerificheEsercizio(TTBS2_CL& t, int nc, bool mista, double Lprec)
                                                                  Ap * (H - y + tp / 2) * (H - y + tp / 2)))
                                    : 0.0f;
     }
-    r.V04_MEd_car_POS = t.MomMaxRara(nc, Z::ZD_Campata) / 10000;
-    r.V04_MEd_qp_POS = t.MomMaxQP(nc, Z::ZD_Campata) / 10000;
-    r.V04_MEd_car_NEG = t.MomMinRara(nc, Z::ZD_Campata) / 10000;
-    r.V04_MEd_qp_NEG = t.MomMinQP(nc, Z::ZD_Campata) / 10000;
+    // Each sense's own extreme: a hogging moment in the span is checked on
+    // the section it cracks, never read as the sagging one nor lost.
+    r.V04_MEd_car_POS = t.MomEstremoSLE(nc, TS_SLE_rare, Z::ZD_Campata, true) / 10000;
+    r.V04_MEd_qp_POS = t.MomEstremoSLE(nc, TS_SLE_quasiperm, Z::ZD_Campata, true) / 10000;
+    r.V04_MEd_car_NEG = t.MomEstremoSLE(nc, TS_SLE_rare, Z::ZD_Campata, false) / 10000;
+    r.V04_MEd_qp_NEG = t.MomEstremoSLE(nc, TS_SLE_quasiperm, Z::ZD_Campata, false) / 10000;
     {
         // Without an inertia (no steel on the tensioned side) a moment
         // gives unbounded stresses and fails; no moment gives none.

@@ -395,3 +395,27 @@ TEST(Fase2Tbs, FrecciaSenzaViscosita)
     EXPECT_NEAR(r.V05_M_SLEQP, r.V05_Mcr, 1e-6);
     EXPECT_NEAR(r.V05_fBT, 4.2, 1e-5);
 }
+
+// A hogging service moment inside the span (-30 kN m rare, -20 quasi-
+// permanent at 540 cm) is checked on the section it cracks, beside the
+// sagging one: the three top chords in tension decide.
+TEST(Fase2Tbs, MomentoNegativoInEsercizio)
+{
+    TTBS2_CL t = Campata6m();
+    auto& c = t.Travate.Camp[0];
+    c.Soll[TS_SLE_rare][0][5].M3 = -300000;
+    c.Soll[TS_SLE_quasiperm][0][5].M3 = -200000;
+    t.VF1.Camp.resize(1);
+    t.VF2.Camp.resize(1);
+    t.VerificaFase1();
+    t.VerificaFase2Mista(1);
+    const auto& r = t.VF2.Camp[0];
+    EXPECT_NEAR(r.V04_MEd_car_POS, 63.0, 1e-4);
+    EXPECT_NEAR(r.V04_MEd_car_NEG, -30.0, 1e-4);
+    EXPECT_NEAR(r.V04_MEd_qp_NEG, -20.0, 1e-4);
+    EXPECT_NEAR(r.V04_Yan_NEG, 49.1814, 1e-3);
+    EXPECT_NEAR(r.V04_Jxom_NEG, 1.05836e9, 2e4);
+    EXPECT_NEAR(r.V04_SIGsup_car, 135.126, 1e-2);
+    EXPECT_NEAR(r.V04_fs_sup_car, 1.39129, 1e-4);
+    EXPECT_NEAR(r.V04_fs, 1.39129, 1e-4);
+}

@@ -321,3 +321,15 @@ atteso("taglio resistente mensola", VRc, 3135.50, tol=1e-1)
 atteso("momento di calcolo mensola", MSc, 2250.0)
 atteso("momento resistente mensola", MRc, 59860.8, tol=1.0)
 atteso("fs mensola", min(VRc / VSc, MRc / MSc), 3.48389, tol=1e-4)
+
+# Hogging in the span: -30 kN m rare at 540 cm. The cracked section with
+# the concrete compressed at the bottom, depth y from the bottom face.
+yN = asse(B / 2, n * (As + Ai + Ap), n * (Ap * tp / 2 - As * H + As * ys - Ai * yi))
+JN = B * yN ** 3 / 3 + n * (Ai * (yN - yi) ** 2 + Ap * (tp / 2 + yN) ** 2 + As * (H - yN - ys) ** 2)
+ssN = n * 30e6 / JN * (H - yN - ys)
+atteso("asse neutro momento negativo", yN, 49.1814, tol=1e-3)
+atteso("inerzia fessurata momento negativo", JN, 1.05836e9, tol=2e4)
+atteso("sigma correnti superiori, momento negativo", ssN, 135.126, tol=1e-2)
+atteso("fs correnti superiori", 188 / max(ssN, ss), 1.39129, tol=1e-4)
+atteso("fs tensioni con momento negativo", min(0.6 * fck / max(sc, 30e6 / JN * yN), 188 / ssN, 188 / si, 188 / sp,
+                                                 0.45 * fck / max(sq, 20e6 / JN * yN)), 1.39129, tol=1e-4)
