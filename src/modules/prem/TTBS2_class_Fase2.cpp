@@ -173,7 +173,8 @@ void VerificheEsercizio(TTBS2_CL& t, int nc, bool mista, double Lprec)
     r.V05_f2_BT = f(r.V05_f1_BT * rapportoJ);
     r.V05_fctmfl = f(1.2 * cls.fctm);
     r.V05_Mcr = f(r.V05_fctmfl * B * H * H / 6000000);
-    r.V05_M_SLEQP = std::max(t.MomMaxQP(nc, Z::ZD_Mezzeria) / 10000, r.V05_Mcr);
+    // The section cracks under a moment of either sense.
+    r.V05_M_SLEQP = std::max(std::fabs(t.MomMaxQP(nc, Z::ZD_Mezzeria)) / 10000, r.V05_Mcr);
     r.V05_Beta = 1;
     const double zeta = std::fabs(r.V05_M_SLEQP) > 0.0001 ? r.V05_Beta * std::pow(r.V05_Mcr / r.V05_M_SLEQP, 2) : 1.0;
     r.V05_fBT = f(zeta * r.V05_f1_BT + (1 - zeta) * r.V05_f2_BT);
