@@ -464,6 +464,17 @@ void TTBS2_Result_F2::Testo(int k, vantor::TNormativa n, TR t, TPREM_ClassDatiVe
     }
 }
 
+// A check the span's second phase did not run: its title and the word, so
+// that a reader does not take a missing check for a passed one.
+namespace {
+void TestoNonEseguita(int k, TPREM_ClassDatiVer& d)
+{
+    d.Clear();
+    d.Add(NomiVerificheF2[k], "", "non eseguita", -1, -1);
+    d.Add("Esito della verifica", "", "non eseguita", -1, -1);
+}
+} // namespace
+
 void TTBS2_Result_F2::Stampa(int k, vantor::TNormativa n, TR t) const
 {
     if (!Fatta(k))
@@ -505,8 +516,15 @@ void TTBS2_Result_F2::StampaVer(vantor::TNormativa n, TR t, TVerF2Pos ver) const
     if (ver > Vf2P_Ver6)
         throw vantor::ERangeError("posizione di verifica " + std::to_string(int(ver)));
     for (int k = 1; k <= 6; ++k)
-        if (ver == Vf2P_VerNone || ver == k)
-            Stampa(k, n, t);
+        if (ver == Vf2P_VerNone || ver == k) {
+            if (!Fatta(k) && V00_Fatta()) {
+                TPREM_ClassDatiVer d;
+                TestoNonEseguita(k, d);
+                d.StampaRtf();
+            } else {
+                Stampa(k, n, t);
+            }
+        }
 }
 
 void TTBS2_Result_F2::VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF2Pos ver,
@@ -522,7 +540,13 @@ void TTBS2_Result_F2::VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspecto
     }
     auto* gruppo = ni.AggiungiVoce(padre, "Fase 2", "S= " + floatS(V00_fs_Campata(), 3), V00_OK() ? 0 : 1, -1);
     for (int k = 1; k <= 6; ++k)
-        Vis(k, n, ni, gruppo, true);
+        if (Fatta(k)) {
+            Vis(k, n, ni, gruppo, true);
+        } else {
+            TPREM_ClassDatiVer d;
+            TestoNonEseguita(k, d);
+            d.VisVer(ni, gruppo, true);
+        }
     if (collassa)
         ni.Collassa(gruppo);
 }

@@ -109,9 +109,31 @@ public:
     // first-phase actions of its PREM record: support shear, the bottom
     // chord's tension, the top chord's and the diagonals' buckling (at the
     // support and where the halved pitch ends) and the deflection with the
-    // camber, into VF1.Camp. The concrete base of a TBS1 is not checked
-    // (its check stays not done).
+    // camber, and the concrete base of a TBS1 as a cantilever under the
+    // floor laid on it, into VF1.Camp.
     void VerificaFase1();
+
+    // The second-phase checks of span `nc` (from 1) after the concrete is
+    // cast, into VF2.Camp: as a composite section (the lattice's residual
+    // resistance after its first phase, the diagonals in shear and as
+    // connectors) or as a reinforced-concrete section (the chords as bars,
+    // the diagonals and stirrups as shear reinforcement); both then check
+    // the service stresses of the cracked homogenised section and the
+    // deflection with creep and shrinkage.
+    void VerificaFase2Mista(int nc);
+    void VerificaFase2CA(int nc);
+    // Every span's second phase, only when every span passed the first.
+    void VerificaFase2();
+    // Both phases of every span; with `azzeratutto` the bars and results
+    // are first sized to the spans and the results cleared.
+    void Verifica(bool azzeratutto);
+    // Strengthens each failing span step by step (bars, lattice, stirrups,
+    // studs) until it passes or no step is left, then sets the support
+    // zones' least stirrups. A span whose pass changes nothing ends with
+    // its failing checks kept.
+    void Progetta();
+    // The least stirrups of the support zones of span `numCamp` (from 0).
+    void StaffeMinimeAppoggio(int numCamp);
 
     // Shrinkage and creep of the beam's concrete (cylinder strength the
     // second strength of `MatCLS`, MPa) and the relative humidity of `DG`:

@@ -1,10 +1,12 @@
 // The first-phase checks of a TBS beam's steel lattice (EN 1993-1-1 §6.2.4,
-// §6.2.6 and §6.3.1, buckling curve c for solid bars) and its deflection
-// against L/250 (NTC 2018 §4.2.4.2): kN, mm, N/mm².
+// §6.2.6 and §6.3.1, buckling curve c for solid bars), its deflection
+// against L/250 (NTC 2018 §4.2.4.2) and the concrete base of a TBS1 as a
+// cantilever: kN, mm, N/mm².
 #include <algorithm>
 #include <cmath>
 
 #include "modules/prem/TTBS2_class.h"
+#include "platform/quarnet/Uappoggiofondello.h"
 #include "platform/vantor/Errori.h"
 
 namespace prem {
@@ -189,11 +191,42 @@ void TTBS2_CL::VerificaFase1()
             r.V05_fs = FSicurezza(r.V05_delta_MaxNTC, r.V05_delta_FIN);
             r.V05_OK = VerOK(r.V05_fs, DG.FsDefFase1);
         }
-        // 6. The concrete base of a TBS1 as a cantilever: not run here (it
-        // stays not done, factor 1000); a steel plate has none.
+        // 6. The concrete base of a TBS1 as a cantilever beyond the
+        // lattice, a strip 1 m wide under the heavier first-phase load; a
+        // steel plate has none.
         r.V06_fatta = false;
         r.V06_fs = 1000;
         r.V06_OK = true;
+        if (T.TipoTBS == 0) {
+            const auto& c = Campata(n);
+            r.V06_G_LuceSbalzo = static_cast<float>((B - G.Ret_B) / 20);
+            r.V06_G_H_Sbalzo = T.SpessFondo / 10.0f;
+            r.V06_G_Coprf = (T.SpessPiastra - G.Fond_FiStaffe / 2.0f) / 10;
+            r.V06_B_Fi = G.Fond_FiStaffe;
+            const double barre = G.Fond_StepStaffe > 0 ? std::nearbyint(1000.0 / G.Fond_StepStaffe) : HUGE_VAL;
+            if (!(barre >= 0 && barre <= 255))
+                throw vantor::ERangeError("passo delle staffe del fondello " + std::to_string(G.Fond_StepStaffe));
+            r.V06_B_NumBarre = static_cast<uint8_t>(barre);
+            r.V06_F_Carico = 100 * std::max({std::fabs(c.Q1_a), std::fabs(c.Q1_b), std::fabs(c.Q2_a), std::fabs(c.Q2_b)});
+            r.V06_fyd_barrefond = 391.3043f;
+            const double fck = T.MatClsFondo.Resistenza2, gc = T.MatClsFondo.GammaC > 0 ? T.MatClsFondo.GammaC : 1.5;
+            r.V06_fcd_clsfond = static_cast<float>(0.85 * fck / gc);
+            double vsd = 0, vrd = 0, msd = 0, mrd = 0;
+            bool okV = false, okM = false;
+            // Strains of the parabola-rectangle law in per cent.
+            const double epsC2 = 0.20, epsCu = 0.35;
+            quarnet::Ver_AppoggioFondello(r.V06_G_LuceSbalzo, r.V06_G_H_Sbalzo, r.V06_G_Coprf, r.V06_B_Fi,
+                                          r.V06_B_NumBarre, r.V06_F_Carico, epsC2 / 100, epsCu / 100, fck * 10,
+                                          r.V06_fcd_clsfond * 10.0, gc, 0.01, 2100000, 1.0, r.V06_fyd_barrefond * 10.0,
+                                          vsd, vrd, okV, msd, mrd, okM);
+            r.V06_V_sd = static_cast<float>(vsd), r.V06_V_Rd = static_cast<float>(vrd), r.V06_EsitoVerTaglio = okV;
+            r.V06_M_Sd = static_cast<float>(msd), r.V06_M_RD_x = static_cast<float>(mrd), r.V06_EsitoVerFlex = okM;
+            r.V06_fsVerTaglio = FSicurezza(r.V06_V_Rd, r.V06_V_sd);
+            r.V06_fsVerFlex = FSicurezza(r.V06_M_RD_x, r.V06_M_Sd);
+            r.V06_fs = std::min(r.V06_fsVerFlex, r.V06_fsVerTaglio);
+            r.V06_OK = VerOK(r.V06_fs, 1);
+            r.V06_fatta = true;
+        }
 
         {
             r.V07_Fatta = G.Ret_Raddoppio;

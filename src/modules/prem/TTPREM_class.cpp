@@ -229,6 +229,17 @@ float TTPREM_CL::MomMinRara(int nc, Z zona) const
     return static_cast<float>(Inviluppo(Campata(nc), TS_SLE_rare, zona, zona != Z::ZD_Appoggi, Valore::M3, false));
 }
 
+float TTPREM_CL::MomEstremoSLE(int nc, TPREM_TipoSoll ts, Z zona, bool positivo) const
+{
+    const auto& c = Campata(nc);
+    double r = 0;
+    const int iS = c.Id_Sez_S(zona, true, 0), iD = c.Id_Sez_D(zona, true, 0);
+    for (const auto& tab : c.Soll[ts])
+        for (int k = iS; k <= iD; ++k)
+            r = positivo ? std::max<double>(r, Riga(tab, k).M3) : std::min<double>(r, Riga(tab, k).M3);
+    return static_cast<float>(r);
+}
+
 float TTPREM_CL::MomMaxSLU(int nc, Z zona, float x) const
 {
     const auto& c = Campata(nc);

@@ -41,6 +41,10 @@ public:
     float MomMinQP(int nc, TTPREM_Campata_ZonaDati zona) const;
     float MomMaxRara(int nc, TTPREM_Campata_ZonaDati zona) const;
     float MomMinRara(int nc, TTPREM_Campata_ZonaDati zona) const;
+    // The largest sagging (>= 0) or hogging (<= 0) M3 of one service kind
+    // over the zone's sections, each sense on its own: 0 when the zone
+    // has none in that sense.
+    float MomEstremoSLE(int nc, TPREM_TipoSoll ts, TTPREM_Campata_ZonaDati zona, bool positivo) const;
     float MomMaxSLU(int nc, TTPREM_Campata_ZonaDati zona, float x) const;
     float MomMinSLU(int nc, TTPREM_Campata_ZonaDati zona, float x) const;
     float MomMaxMezzeriaIni(int nc) const;
