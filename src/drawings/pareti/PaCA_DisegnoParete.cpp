@@ -148,8 +148,7 @@ struct TScrittoreParete {
             const float Lmax = k < t.Vet_L_Max.size() ? t.Vet_L_Max[k] : LunghezzaSagomaBarra(p);
             const float Lmin = k < t.Vet_L_Min.size() ? t.Vet_L_Min[k] : Lmax;
             const int pos = k < t.Vett_id.size() ? t.Vett_id[k] : 0;
-            const bool campo = !lungoLaBarra && p.size() >= 2 &&
-                               (orizzontali ? Lmax - Lmin > 1 : std::nearbyint(Lmax) > std::nearbyint(Lmin));
+            const bool campo = !lungoLaBarra && p.size() >= 2 && VoceACampoDiLunghezze(t, k, orizzontali);
             if (campo)
                 std::snprintf(s, sizeof s, "%d \xC3\x98%d", t.Vett_Num[k], t.Vett_Fi[k]);
             else
