@@ -1241,9 +1241,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& uscita, const TGraficiz
         return TIngombriTavola::ScatolaTesto(x, y, q.testo, allinea, hMarca, q.verticale ? 90.0f : 0.0f);
     };
     auto cresciuta = [](TIngombriTavola::TBox q, float g) { return TIngombriTavola::TBox{q.x0 - g, q.y0 - g, q.x1 + g, q.y1 + g}; };
-    // Under the titles, drawn after them at H + 95 and H + 120: a mark
-    // above them made the drawing too tall for its sheet's top band.
-    const float tetto = H + 95 - hMarca / 2;
+    // Under the titles drawn at H + 95 and H + 120 (a mark above them made
+    // the drawing too tall for its sheet's top band), half a height clear
+    // of the subtitle's descenders.
+    const float tetto = H + 95 - 0.3f * kTesto - hMarca / 2;
     auto libera = [&](const TIngombriTavola::TBox& m) {
         if (m.y1 > tetto || !griglia.Libero(m, hMarca / 2))
             return false;
