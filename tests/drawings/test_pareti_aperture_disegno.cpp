@@ -255,6 +255,17 @@ TEST(PareteApertureDisegno, GruppiDiFerriComeIRecord)
             }
     ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaPareteAperture(d, g, "Parete 1   Piano 1"); },
                      "parete_aperture.dxf");
+    // No line of the sheet through a bar mark (tests/support/linee_sui_testi.py):
+    // the piers' bars fill them, so their marks stand beside the wall or in
+    // the openings with a leader to their bar.
+    if (controllo_dxf::StrumentoMancante().empty()) {
+        int codice = -1;
+        const auto incroci = controllo_dxf::LineeSuiTesti(
+            {CartellaAD() / "parete_aperture.dxf"},
+            "CONTORNI,PAR_VERT_ESP,PAR_ORIZ_ESP,PAR_ORIZINF_ESP,PAR_LEGATURE,PAR_POSFERRI,QUOTE,TABELLA,TESTI", codice,
+            0.25, "PAR_POSFERRI");
+        EXPECT_EQ(codice, 0) << incroci;
+    }
 }
 
 // The elevation's marks of bars laid at a spacing say the design's spacing

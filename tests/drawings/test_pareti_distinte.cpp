@@ -24,6 +24,7 @@
 #include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "drawings/pareti/UFontiFerriPareteTavole.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
 #include "EsempioDisegni.h"
@@ -354,4 +355,56 @@ TEST(DistinteFerriPSCA, CampoDiLunghezzeLungoIlLatoDellaSagoma)
     EXPECT_TRUE(testi.count("20 Ø10 L=501 Pos 5"));
     for (const auto& [t, p] : testi)
         EXPECT_EQ(t.find("500 a"), std::string::npos) << t;
+}
+
+// A sloping top, 300 at the wall's start and 396 at its end (one storey,
+// two layers, phi 14 at 20): the vertical bars of one shape form one group
+// marked "da ... a ..." on the sheet, and reach the schedule each at its own
+// length under the group's position, as the elevation lays them; billed at
+// the longest with the whole count they overstated the steel.
+// riferimenti/pareti_distinta_campo.py.
+TEST(DistintaVerticaliPSCA, CampoDiLunghezzeInDistintaLunghezzaPerLunghezza)
+{
+    auto m = pareti_distinte::Parete(1, 300);
+    m->in.DIP[0].Geo.Profilo_Sup = {{500, 396}, {0, 300}, {0, 0}, {500, 0}};
+    m->in.DIP[0].Geo.BPolRettangolare = false;
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+    // On the sheet: one shape a face, 26 bars, from 317.80 to 412.00.
+    const auto& d = g.Distinta_AV;
+    ASSERT_EQ(d.VetPol.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(d.Vett_Num[k], 26);
+        EXPECT_NEAR(d.Vet_L_Min[k], 317.80, 5e-3);
+        EXPECT_NEAR(d.Vet_L_Max[k], 412.00, 5e-3);
+    }
+    // In the schedule: every row at its own length, 3.768 apart, each
+    // counted once a face, all under the sheet's position.
+    checks::TArrayFerro3D ferri;
+    vantor::TMatPointS contorni;
+    checks::FerriDaGraficizzazioneParete(GrafFerriDaGraficizzazione(g), 1, 1, ferri, contorni);
+    std::vector<double> lunghezze;
+    int barre = 0;
+    double somma = 0;
+    for (const auto& f : ferri) {
+        if (f.Dia != 14)
+            continue;
+        double l = 0;
+        for (std::size_t j = 1; j < f.Vert.size(); ++j)
+            l += std::hypot(f.Vert[j].X - f.Vert[j - 1].X, f.Vert[j].Y - f.Vert[j - 1].Y,
+                            f.Vert[j].Z - f.Vert[j - 1].Z);
+        EXPECT_EQ(f.Id, d.Vett_id[0]);
+        barre += f.Num;
+        somma += f.Num * l;
+        lunghezze.push_back(l);
+    }
+    EXPECT_EQ(barre, 52);
+    ASSERT_EQ(lunghezze.size(), 52u);
+    std::sort(lunghezze.begin(), lunghezze.end());
+    EXPECT_NEAR(lunghezze.front(), 317.80, 5e-3);
+    EXPECT_NEAR(lunghezze.back(), 412.00, 5e-3);
+    EXPECT_NEAR(lunghezze[2] - lunghezze[0], 3.768, 5e-4);
+    // At the longest with the whole count it was 2 x 26 x 412.00.
+    EXPECT_NEAR(somma, 18974.8, 0.05);
 }

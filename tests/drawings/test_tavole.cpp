@@ -1103,16 +1103,24 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // rules of the column table's cards and of the schedule beside a wall
     // designed by piers and lintels keep clear of their texts; nothing
     // touches at all a card's "Diritti:" (its bar symbol sat on the colon)
-    // nor a column line's tie's "Lt=" (the tie's hook ran into it).
+    // nor a column line's tie's "Lt=" (the tie's hook ran into it). On the
+    // wall sheets no bar, outline, leader, dimension or rule runs through a
+    // bar mark (93 did in the walls example: the piers' marks over their
+    // bars, the storey bars' mark over the starters lapping under it).
     const struct {
         TFaseDisegno fase;
         const char* linee;
         double margine;
-    } regole[] = {{Fase_Travata, "ASSI", 0.25},
-                  {Fase_TabellaPilastri, "TABELLA", 0.25},
-                  {Fase_ParetiSismiche, "TABELLA", 0.25},
-                  {Fase_TabellaPilastri, "TESTI", 0},
-                  {Fase_Pilastrata, "LEGATURE", 0}};
+        const char* testi;
+    } regole[] = {{Fase_Travata, "ASSI", 0.25, ""},
+                  {Fase_TabellaPilastri, "TABELLA", 0.25, ""},
+                  {Fase_ParetiSismiche, "TABELLA", 0.25, ""},
+                  {Fase_ParetiSismiche,
+                   "CONTORNI,PAR_VERT_ESP,PAR_VERT,PAR_ORIZ_ESP,PAR_ORIZ,PAR_ORIZINF_ESP,PAR_LEGATURE,PAR_POSFERRI,"
+                   "QUOTE,TABELLA,TESTI",
+                   0.25, "PAR_POSFERRI"},
+                  {Fase_TabellaPilastri, "TESTI", 0, ""},
+                  {Fase_Pilastrata, "LEGATURE", 0, ""}};
     for (const auto& r : regole) {
         std::vector<fs::path> fogli;
         for (const auto& f : esito.File)
@@ -1121,7 +1129,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         if (!controllo_dxf::StrumentoMancante().empty() || fogli.empty())
             continue;
         int codice = -1;
-        const std::string incroci = controllo_dxf::LineeSuiTesti(fogli, r.linee, codice, r.margine);
+        const std::string incroci = controllo_dxf::LineeSuiTesti(fogli, r.linee, codice, r.margine, r.testi);
         EXPECT_EQ(codice, 0) << SuffissoFase(r.fase) << " " << r.linee << "\n" << incroci;
         EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
     }

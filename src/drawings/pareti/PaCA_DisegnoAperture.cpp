@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <span>
+#include <utility>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/sections/UFerriPareteGeneratore.h"
@@ -591,6 +594,218 @@ vantor::TVetPointS ContornoAperture(const TGraficizzAperture& g)
             vantor::PointS(0, static_cast<float>(p.Z0 + p.HIni))};
 }
 
+
+// The room a sheet's texts and lines already take, for the bar marks
+// placed after them: every line as drawn and every text's box at its
+// printed height (the paging raises a text to `minimo`, the marks to
+// their own least height), a dimension's box spanning its measured
+// points, its line and its figure. Everything is passed on to `d`.
+class TIngombriTavola final : public fondazioni::TDestinazioneDxf {
+public:
+    struct TBox {
+        float x0, y0, x1, y1;
+    };
+    struct TSegmento {
+        vantor::TPointS a, b;
+    };
+    TIngombriTavola(fondazioni::TDestinazioneDxf& d, float minimo) : d_(d), minimo_(minimo) {}
+
+    std::vector<TSegmento> Segmenti;
+    std::vector<TBox> Testi;
+
+    void Layer(const std::string& n, int c, float p) override { d_.Layer(n, c, p); }
+    void StileQuota(const std::string& n, float h, float f, float s) override { d_.StileQuota(n, h, f, s); }
+    void Linea(float x1, float y1, float x2, float y2, const std::string& l, int c) override
+    {
+        Segmenti.push_back({vantor::PointS(x1, y1), vantor::PointS(x2, y2)});
+        d_.Linea(x1, y1, x2, y2, l, c);
+    }
+    void LineaT(float x1, float y1, float x2, float y2, float s, const std::string& l, int c) override
+    {
+        Segmenti.push_back({vantor::PointS(x1, y1), vantor::PointS(x2, y2)});
+        d_.LineaT(x1, y1, x2, y2, s, l, c);
+    }
+    void Poly(std::span<const vantor::TPointS> p, bool chiusa, const std::string& l, int c) override
+    {
+        for (std::size_t k = 1; k < p.size(); ++k) Segmenti.push_back({p[k - 1], p[k]});
+        if (chiusa && p.size() > 2) Segmenti.push_back({p.back(), p.front()});
+        d_.Poly(p, chiusa, l, c);
+    }
+    void Cerchio(float x, float y, float r, const std::string& l, int c) override
+    {
+        Testi.push_back({x - r, y - r, x + r, y + r});
+        d_.Cerchio(x, y, r, l, c);
+    }
+    void Testo(float x, float y, const std::string& t, const std::string& a, float h, float ang, const std::string& l,
+               int c) override
+    {
+        Testi.push_back(ScatolaTesto(x, y, t, a.c_str(), std::max(h, minimo_), ang));
+        d_.Testo(x, y, t, a, h, ang, l, c);
+    }
+    void Quota(float x1, float y1, float x2, float y2, float o, const std::string& t, float h, const std::string& l,
+               int c) override
+    {
+        const float lung = std::hypot(x2 - x1, y2 - y1);
+        if (lung > 0) {
+            // Right of P1 -> P2 for a positive offset: its two extension
+            // lines, its line, and its figure at the middle of the line on
+            // either side of it.
+            const float nx = (y2 - y1) / lung, ny = -(x2 - x1) / lung;
+            const float hq = std::max(h, minimo_) * 1.2f;
+            const vantor::TPointS a = vantor::PointS(x1 + o * nx, y1 + o * ny),
+                                  b = vantor::PointS(x2 + o * nx, y2 + o * ny);
+            Segmenti.push_back({vantor::PointS(x1, y1), a});
+            Segmenti.push_back({vantor::PointS(x2, y2), b});
+            Segmenti.push_back({a, b});
+            std::size_t n = 0;
+            for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
+            const float w = (0.8f * std::max(h, minimo_) * static_cast<float>(n)) / 2 + 0.1f * hq;
+            const float ux = (x2 - x1) / lung, uy = (y2 - y1) / lung;
+            const float mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+            TBox q{1e30f, 1e30f, -1e30f, -1e30f};
+            for (const float k : {-hq, hq})
+                for (const float u : {-w, w}) {
+                    const float px = mx + u * ux + k * nx, py = my + u * uy + k * ny;
+                    q.x0 = std::min(q.x0, px), q.x1 = std::max(q.x1, px);
+                    q.y0 = std::min(q.y0, py), q.y1 = std::max(q.y1, py);
+                }
+            Testi.push_back(q);
+        }
+        d_.Quota(x1, y1, x2, y2, o, t, h, l, c);
+    }
+    void FattoreUltimaQuota(double f) override { d_.FattoreUltimaQuota(f); }
+    bool VectorDraw() const override { return d_.VectorDraw(); }
+
+    // A text's box: 0.8 of its height a letter (the two bytes of "Ø" one),
+    // a tenth of the height more at either end, the descenders 0.3 of it
+    // under the line and the accents 0.15 over the capitals.
+    static TBox ScatolaTesto(float x, float y, const std::string& t, const char* allinea, float h, float angolo)
+    {
+        std::size_t n = 0;
+        for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
+        const float w = 0.8f * h * static_cast<float>(n), f = 0.1f * h;
+        const float a = allinea[0] == 'L' ? 0.0f : allinea[0] == 'R' ? -w : -w / 2;
+        const float b = allinea[1] == 'U' ? -h : allinea[1] == 'C' ? -h / 2 : 0.0f;
+        const float u0 = a - f, u1 = a + w + f, v0 = b - 0.3f * h, v1 = b + 1.15f * h;
+        const double r = angolo * 3.14159265358979323846 / 180.0;
+        const float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+        TBox q{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const float u : {u0, u1})
+            for (const float v : {v0, v1}) {
+                const float px = x + u * c - v * s, py = y + u * s + v * c;
+                q.x0 = std::min(q.x0, px), q.x1 = std::max(q.x1, px);
+                q.y0 = std::min(q.y0, py), q.y1 = std::max(q.y1, py);
+            }
+        return q;
+    }
+
+private:
+    fondazioni::TDestinazioneDxf& d_;
+    float minimo_;
+};
+
+// True when the segment a-b passes through the box (Liang-Barsky).
+bool SegmentoNelBox(const vantor::TPointS& a, const vantor::TPointS& b, const TIngombriTavola::TBox& q)
+{
+    const float dx = b.X - a.X, dy = b.Y - a.Y;
+    float t0 = 0, t1 = 1;
+    for (const auto& [p, r] : {std::pair{-dx, a.X - q.x0}, std::pair{dx, q.x1 - a.X}, std::pair{-dy, a.Y - q.y0},
+                               std::pair{dy, q.y1 - a.Y}}) {
+        if (p == 0) {
+            if (r < 0) return false;
+            continue;
+        }
+        const float t = r / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool BoxSovrapposti(const TIngombriTavola::TBox& a, const TIngombriTavola::TBox& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// The lines and boxes of a sheet by cells, for the many tries of a mark's
+// place.
+class TGrigliaIngombri {
+public:
+    explicit TGrigliaIngombri(float lato) : lato_(lato) {}
+    void Segmento(const vantor::TPointS& a, const vantor::TPointS& b)
+    {
+        segmenti_.push_back({a, b});
+        Registra({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)},
+                 static_cast<int>(segmenti_.size()) - 1);
+    }
+    void Box(const TIngombriTavola::TBox& q)
+    {
+        box_.push_back(q);
+        Registra(q, -static_cast<int>(box_.size()));
+    }
+    // No line of the sheet through `q`, no box within `distacco` of it.
+    bool Libero(const TIngombriTavola::TBox& q, float distacco) const
+    {
+        const TIngombriTavola::TBox g{q.x0 - distacco, q.y0 - distacco, q.x1 + distacco, q.y1 + distacco};
+        bool libero = true;
+        Visita(g, [&](int i) {
+            libero = i >= 0 ? !SegmentoNelBox(segmenti_[static_cast<std::size_t>(i)].a,
+                                              segmenti_[static_cast<std::size_t>(i)].b, q)
+                            : !BoxSovrapposti(box_[static_cast<std::size_t>(-i - 1)], g);
+            return libero;
+        });
+        return libero;
+    }
+    // No box the segment a-b passes through but one holding a (a leader
+    // starts on its bar, maybe within a dimension's band).
+    bool LineaLibera(const vantor::TPointS& a, const vantor::TPointS& b) const
+    {
+        bool libera = true;
+        Visita({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, [&](int i) {
+            if (i < 0) {
+                const auto& q = box_[static_cast<std::size_t>(-i - 1)];
+                const bool dentro = a.X >= q.x0 && a.X <= q.x1 && a.Y >= q.y0 && a.Y <= q.y1;
+                libera = dentro || !SegmentoNelBox(a, b, q);
+            }
+            return libera;
+        });
+        return libera;
+    }
+
+private:
+    std::pair<long long, long long> Cella(float x, float y) const
+    {
+        return {static_cast<long long>(std::floor(x / lato_)), static_cast<long long>(std::floor(y / lato_))};
+    }
+    void Registra(const TIngombriTavola::TBox& q, int i)
+    {
+        const auto [a, b] = Cella(q.x0, q.y0);
+        const auto [c, e] = Cella(q.x1, q.y1);
+        for (long long x = a; x <= c; ++x)
+            for (long long y = b; y <= e; ++y) celle_[{x, y}].push_back(i);
+    }
+    // `f` on each item of the cells `q` meets, until it answers false.
+    template <class F>
+    void Visita(const TIngombriTavola::TBox& q, F f) const
+    {
+        const auto [a, b] = Cella(q.x0, q.y0);
+        const auto [c, e] = Cella(q.x1, q.y1);
+        for (long long x = a; x <= c; ++x)
+            for (long long y = b; y <= e; ++y) {
+                const auto it = celle_.find({x, y});
+                if (it == celle_.end()) continue;
+                for (const int i : it->second)
+                    if (!f(i)) return;
+            }
+    }
+    float lato_;
+    std::vector<TIngombriTavola::TSegmento> segmenti_;
+    std::vector<TIngombriTavola::TBox> box_;
+    std::map<std::pair<long long, long long>, std::vector<int>> celle_;
+};
 } // namespace
 
 bool PareteProgettataPerMaschi(const checkdata::TOutputPSCA& out)
@@ -783,8 +998,11 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
     return g;
 }
 
-void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAperture& g, const std::string& titolo)
+void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& uscita, const TGraficizzAperture& g, const std::string& titolo)
 {
+    // What is drawn is kept for the marks, which go where nothing is: the
+    // paging prints every text at least 1.8 mm high, 9 cm at 1:50.
+    TIngombriTavola d(uscita, 9);
     auto livello = [&](checkdata::TGestDatLayer l) {
         const int n = static_cast<int>(l);
         const auto& dl = checkdata::DatiLivelloDisegno(n);
@@ -809,11 +1027,6 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     const auto lp = livello(checkdata::GDL_LIV_PAR_PosFerri);
     const auto lb = livello(checkdata::GDL_LIV_TABELLA);
     const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
-    d.Testo(0, H + 120, titolo, "LD", 2 * kTesto, 0, lt, kColore);
-    d.Testo(0, H + 95,
-            std::string("Parete progettata per maschi e travi di collegamento") +
-                (g.Blocchi ? " - blocchi cassero" : ""),
-            "LD", kTesto, 0, lt, kColore);
     // Outline, floor marks and openings (crossed).
     d.Poly(ContornoAperture(g), true, lc, kColore);
     // The foundation the starters are anchored in, cut under the wall.
@@ -884,89 +1097,22 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     }
     // The bars, each group with its mark "(pos) n Ø fi" beside its first bar.
     // The marks print at least 2.5 mm high, 12.5 cm on the 1:50 sheet, far
-    // more than their 7 here: placed at their drawn size, the marks of two
-    // groups whose chosen bars stand a few centimetres apart (a pier's
-    // bars and its edge bars) printed over each other. Each mark keeps half
-    // its printed height clear of the marks placed before it, moved along
-    // its bar (up a vertical one, along a horizontal one) until it does.
-    struct TMarca {
-        float x0, y0, x1, y1;
-    };
-    std::vector<TMarca> marche;
-    constexpr float hMarca = 12.5f, larghezzaLettera = 0.78f * hMarca;
-    auto ingombro = [&](float x, float y, const std::string& t, const char* allinea, bool verticale) {
-        // Letters, the two bytes of "Ø" one.
-        std::size_t n = 0;
-        for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
-        const float l = larghezzaLettera * static_cast<float>(n);
-        const float a = allinea[0] == 'L' ? 0.0f : -l / 2, b = a + l;
-        const float sotto = allinea[1] == 'U' ? -hMarca : 0.0f;
-        // Upright text runs along x and stands up from its line; turned a
-        // quarter it runs up and stands to the left of it. Its box as a
-        // reader measures it: a tenth of the height more on each side (the
-        // descenders, the accents).
-        constexpr float f = 0.1f * hMarca;
-        return verticale ? TMarca{x - sotto - hMarca - f, y + a, x - sotto + f, y + b}
-                         : TMarca{x + a, y + sotto - f, x + b, y + sotto + hMarca + f};
-    };
-    // How much of the marks placed before a mark's box (grown by half a
-    // height) covers: 0 where it is free.
-    auto intrusione = [&](const TMarca& m) {
-        const float g = hMarca / 2;
-        float a = 0;
-        for (const auto& o : marche) {
-            const float w = std::min(m.x1 + g, o.x1) - std::max(m.x0 - g, o.x0);
-            const float h = std::min(m.y1 + g, o.y1) - std::max(m.y0 - g, o.y0);
-            if (w > 0 && h > 0) a += w * h;
-        }
-        return a;
-    };
-    auto libera = [&](const TMarca& m) { return intrusione(m) <= 0; };
-    // A mark at its chosen place beside its bars, which run from `lo` to
-    // `hi` along it.
+    // more than their 7 here. A line through a mark reads as part of it, so
+    // each keeps clear of every line and text drawn (bars, outlines,
+    // dimensions, titles) and half its printed height clear of the marks
+    // and leaders placed before it.
+    constexpr float hMarca = 12.5f;
     struct TMarcaDaPosare {
-        float x, y;
+        float x, y;   // the chosen place beside its bars
+        float ax, ay; // the point on its bar a leader starts from
         std::string testo;
         const char* allinea;
         bool verticale;
-        float lo, hi;
-        int ordine; // placed by it, lowest first
+        float lo, hi; // its bars' run along it
+        int ordine;   // placed by it, lowest first
+        bool scorre;  // its leader may start anywhere along the run (not a diagonal's)
     };
     std::vector<TMarcaDaPosare> rinviate;
-    // The nearest free place: on its side of the bar or on the other one,
-    // then up or down (along) the bars by half a height at a time and never
-    // past them (the mark stays beside its bars, off the sections and
-    // dimensions around them); none within sixty steps either way: the one
-    // the others cover least, the chosen place when it is no worse.
-    struct TMarcaPosata {
-        float x = 0, y = 0;
-        std::string allinea;
-        float intrusione = 0;
-    };
-    auto posa = [&](const TMarcaDaPosare& q) {
-        const std::string lato = q.allinea, altro = std::string(1, q.allinea[0]) + (q.allinea[1] == 'U' ? "D" : "U");
-        float x = q.x, y = q.y;
-        std::string allinea = lato;
-        TMarca m = ingombro(x, y, q.testo, lato.c_str(), q.verticale);
-        float minima = intrusione(m);
-        for (int k = 0; k <= 120 && minima > 0; ++k) {
-            const float s = (k % 2 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2) * hMarca / 2;
-            const float xc = q.verticale ? q.x : q.x + s, yc = q.verticale ? q.y + s : q.y;
-            for (const std::string* a : {&lato, &altro}) {
-                const TMarca c = ingombro(xc, yc, q.testo, a->c_str(), q.verticale);
-                // Anchored within the bars' run (a pier's tie mark is
-                // longer than the pier is wide).
-                if ((q.verticale ? yc : xc) < q.lo || (q.verticale ? yc : xc) > q.hi) continue;
-                const float i = intrusione(c);
-                if (i < minima) {
-                    x = xc, y = yc, m = c, allinea = *a, minima = i;
-                    if (i <= 0) break;
-                }
-            }
-        }
-        marche.push_back(m);
-        return TMarcaPosata{x, y, allinea, minima};
-    };
     for (const auto& gr : g.Gruppi) {
         const bool staffe = gr.Tipo == TTipoFerroAperture::Legatura || gr.Tipo == TTipoFerroAperture::Staffa;
         const bool bordo = gr.Tipo == TTipoFerroAperture::Bordo;
@@ -1074,41 +1220,169 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         // vertical bars' last: they can move up and down their bars, the
         // others are tied to their row.
         const int ordine = gr.Tipo == TTipoFerroAperture::Longitudinale ? 0 : verticale ? 2 : 1;
-        rinviate.push_back({x, y + dy, testo, allinea, verticale, lo, hi, ordine});
+        float ax = x, ay = y;
+        if (gr.Tipo == TTipoFerroAperture::Diagonale)
+            ax = (b0[1].X + b0[2].X) / 2, ay = (b0[1].Y + b0[2].Y) / 2;
+        rinviate.push_back(
+            {x, y + dy, ax, ay, testo, allinea, verticale, lo, hi, ordine, gr.Tipo != TTipoFerroAperture::Diagonale});
     }
-    // Within each kind, the bars with the least room along them first (the
-    // starters, short against the piers' bars).
-    std::stable_sort(rinviate.begin(), rinviate.end(), [](const TMarcaDaPosare& a, const TMarcaDaPosare& b) {
-        return a.ordine != b.ordine ? a.ordine < b.ordine : a.hi - a.lo < b.hi - b.lo;
-    });
-    // A mark left crowded goes first in the next round, where the marks
-    // placed before it took its room (a pier's ties' mark under the lintel
-    // it could have left); the round the marks crowd least is drawn.
+    // Each mark first beside its own bars, moved along them by half a
+    // height at a time (up a vertical one, along a horizontal one, on
+    // either side) and never past them. Where its bars leave no room (the
+    // bars of a pier fill it: 90 of the walls example's marks lay over
+    // them), in the nearest free place round the point chosen on its bar,
+    // with a leader from that point, crossing no mark and no other leader.
+    TGrigliaIngombri griglia(50);
+    for (const auto& s : d.Segmenti) griglia.Segmento(s.a, s.b);
+    for (const auto& q : d.Testi) griglia.Box(q);
+    std::vector<TIngombriTavola::TBox> posate; // grown by half a height
+    std::vector<TIngombriTavola::TSegmento> richiami;
+    auto scatola = [&](float x, float y, const TMarcaDaPosare& q, const char* allinea) {
+        return TIngombriTavola::ScatolaTesto(x, y, q.testo, allinea, hMarca, q.verticale ? 90.0f : 0.0f);
+    };
+    auto cresciuta = [](TIngombriTavola::TBox q, float g) { return TIngombriTavola::TBox{q.x0 - g, q.y0 - g, q.x1 + g, q.y1 + g}; };
+    // Under the titles drawn at H + 95 and H + 120 (a mark above them made
+    // the drawing too tall for its sheet's top band), half a height clear
+    // of the subtitle's descenders.
+    const float tetto = H + 95 - 0.3f * kTesto - hMarca / 2;
+    auto libera = [&](const TIngombriTavola::TBox& m) {
+        if (m.y1 > tetto || !griglia.Libero(m, hMarca / 2))
+            return false;
+        for (const auto& o : posate)
+            if (BoxSovrapposti(o, m)) return false;
+        for (const auto& r : richiami)
+            if (SegmentoNelBox(r.a, r.b, m)) return false;
+        return true;
+    };
+    auto incrocia = [](const vantor::TPointS& a, const vantor::TPointS& b, const vantor::TPointS& c,
+                       const vantor::TPointS& e) {
+        auto lato = [](const vantor::TPointS& p, const vantor::TPointS& q, const vantor::TPointS& r) {
+            return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+        };
+        return lato(a, b, c) * lato(a, b, e) < 0 && lato(c, e, a) * lato(c, e, b) < 0;
+    };
+    // Through no mark (its own box, not the room kept round it: a bar's
+    // point may lie in that).
+    auto richiamoLibero = [&](const vantor::TPointS& a, const vantor::TPointS& b) {
+        for (const auto& o : posate)
+            if (SegmentoNelBox(a, b, cresciuta(o, -hMarca / 2))) return false;
+        for (const auto& r : richiami)
+            if (incrocia(a, b, r.a, r.b)) return false;
+        return griglia.LineaLibera(a, b);
+    };
+    // The places round a point, nearest first, half a height apart up to
+    // ten metres away.
+    std::vector<std::pair<float, float>> intorno;
+    {
+        constexpr int n = 160;
+        const float passo = hMarca / 2;
+        for (int i = -n; i <= n; ++i)
+            for (int j = -n; j <= n; ++j)
+                if (i * i + j * j <= n * n) intorno.push_back({passo * static_cast<float>(i), passo * static_cast<float>(j)});
+        std::stable_sort(intorno.begin(), intorno.end(), [](const auto& p, const auto& q) {
+            return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
+        });
+    }
+    struct TMarcaPosata {
+        float x = 0, y = 0;
+        std::string allinea;
+        bool richiamo = false;
+        vantor::TPointS da, a;
+    };
+    std::vector<TMarcaPosata> migliori(rinviate.size());
     std::vector<std::size_t> ordine(rinviate.size());
     for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
-    std::vector<TMarcaPosata> posate, migliori;
-    float peggio = -1;
-    for (int giro = 0; giro < 8; ++giro) {
-        marche.clear();
-        posate.assign(rinviate.size(), {});
-        float totale = 0;
-        std::vector<std::size_t> stretti, altri;
-        for (const std::size_t i : ordine) {
-            posate[i] = posa(rinviate[i]);
-            totale += posate[i].intrusione;
-            (posate[i].intrusione > 0 ? stretti : altri).push_back(i);
+    // Within each kind, the bars with the least room along them first (the
+    // starters, short against the piers' bars).
+    std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t i, std::size_t j) {
+        const auto &a = rinviate[i], &b = rinviate[j];
+        return a.ordine != b.ordine ? a.ordine < b.ordine : a.hi - a.lo < b.hi - b.lo;
+    });
+    float xMaxMarche = -1e30f, yMinMarche = 1e30f;
+    for (const std::size_t i : ordine) {
+        const auto& q = rinviate[i];
+        const std::string lato = q.allinea, altro = std::string(1, q.allinea[0]) + (q.allinea[1] == 'U' ? "D" : "U");
+        TMarcaPosata m;
+        bool trovata = false;
+        TIngombriTavola::TBox box{};
+        for (int k = 0; k <= 240 && !trovata; ++k) {
+            const float s = (k % 2 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2) * hMarca / 2;
+            const float xc = q.verticale ? q.x : q.x + s, yc = q.verticale ? q.y + s : q.y;
+            if ((q.verticale ? yc : xc) < q.lo || (q.verticale ? yc : xc) > q.hi)
+                continue;
+            for (const std::string* a : {&lato, &altro}) {
+                const auto c = scatola(xc, yc, q, a->c_str());
+                if (libera(c)) {
+                    m.x = xc, m.y = yc, m.allinea = *a, box = c, trovata = true;
+                    break;
+                }
+            }
         }
-        if (peggio < 0 || totale < peggio) {
-            peggio = totale;
-            migliori = posate;
+        // The leader's point on the bar: the chosen one and others spread
+        // along the run (not a diagonal's), none under a mark placed
+        // before; of the nearest free place of each, the shortest leader.
+        std::vector<vantor::TPointS> punti{vantor::PointS(q.ax, q.ay)};
+        if (q.scorre)
+            for (const float f : {0.1f, 0.25f, 0.4f, 0.6f, 0.75f, 0.9f}) {
+                const float v = q.lo + (q.hi - q.lo) * f;
+                punti.push_back(q.verticale ? vantor::PointS(q.ax, v) : vantor::PointS(v, q.ay));
+            }
+        float migliore = 1e30f;
+        for (const auto& da : punti) {
+            if (trovata && !(migliore > 0.5f)) break;
+            const bool coperto = std::any_of(posate.begin(), posate.end(), [&](const auto& o) {
+                const auto v = cresciuta(o, -hMarca / 4);
+                return da.X >= v.x0 && da.X <= v.x1 && da.Y >= v.y0 && da.Y <= v.y1;
+            });
+            if (coperto)
+                continue;
+            // Centred on each place round its bar's point in turn.
+            const auto c0 = scatola(q.x, q.y, q, q.allinea);
+            const float cx = (c0.x0 + c0.x1) / 2, cy = (c0.y0 + c0.y1) / 2;
+            for (const auto& [ox, oy] : intorno) {
+                if (std::hypot(ox, oy) > migliore + (c0.x1 - c0.x0) + (c0.y1 - c0.y0))
+                    break; // no shorter leader farther on
+                const float dx = da.X + ox - cx, dy = da.Y + oy - cy;
+                const TIngombriTavola::TBox c{c0.x0 + dx, c0.y0 + dy, c0.x1 + dx, c0.y1 + dy};
+                if (!libera(c))
+                    continue;
+                const vantor::TPointS a = vantor::PointS(std::clamp(da.X, c.x0, c.x1), std::clamp(da.Y, c.y0, c.y1));
+                if (!richiamoLibero(da, a))
+                    continue;
+                const float l = std::hypot(a.X - da.X, a.Y - da.Y);
+                if (l < migliore) {
+                    migliore = l;
+                    m.x = q.x + dx, m.y = q.y + dy, m.allinea = q.allinea, box = c, trovata = true;
+                    m.richiamo = l > 0.5f;
+                    m.da = da, m.a = a;
+                }
+                break;
+            }
         }
-        if (stretti.empty()) break;
-        ordine = stretti;
-        ordine.insert(ordine.end(), altri.begin(), altri.end());
+        if (!trovata) {
+            // No free place within reach: where it was chosen.
+            m.x = q.x, m.y = q.y, m.allinea = q.allinea;
+            box = scatola(q.x, q.y, q, q.allinea);
+        }
+        posate.push_back(cresciuta(box, hMarca / 2));
+        if (m.richiamo)
+            richiami.push_back({m.da, m.a});
+        xMaxMarche = std::max(xMaxMarche, box.x1);
+        yMinMarche = std::min(yMinMarche, box.y0);
+        migliori[i] = m;
     }
-    for (std::size_t i = 0; i < rinviate.size(); ++i)
-        d.Testo(migliori[i].x, migliori[i].y, rinviate[i].testo, migliori[i].allinea.c_str(), 7,
-                rinviate[i].verticale ? 90.0f : 0.0f, lp, kColore);
+    // The titles over the elevation, the marks under them.
+    d.Testo(0, H + 120, titolo, "LD", 2 * kTesto, 0, lt, kColore);
+    d.Testo(0, H + 95,
+            std::string("Parete progettata per maschi e travi di collegamento") +
+                (g.Blocchi ? " - blocchi cassero" : ""),
+            "LD", kTesto, 0, lt, kColore);
+    for (std::size_t i = 0; i < rinviate.size(); ++i) {
+        const auto& m = migliori[i];
+        if (m.richiamo)
+            d.Linea(m.da.X, m.da.Y, m.a.X, m.a.Y, lp, kColore);
+        d.Testo(m.x, m.y, rinviate[i].testo, m.allinea.c_str(), 7, rinviate[i].verticale ? 90.0f : 0.0f, lp, kColore);
+    }
     // The schedule beside the elevation, laid out for its text as printed:
     // 2 mm on paper at the 1:50 of the walls' sheets (10 cm), each column
     // as wide as its longest figure at 0.9 of the height a character (the
@@ -1117,7 +1391,8 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     // descenders, 3 over the rule below). Drawn at 1 mm and raised to
     // 1.8 mm by the paging, it ran out of its columns and over its rules.
     constexpr float hTab = 10, margine = 3, carattere = 0.9f * hTab;
-    const float x0 = L + 120, passoRiga = hTab + 2 * margine;
+    // Right of the wall and of any mark placed beside it.
+    const float x0 = std::max(L + 120, xMaxMarche + 40), passoRiga = hTab + 2 * margine;
     const char* testate[] = {"Pos.", "N.", "Ø", "L [cm]", "Descrizione"};
     std::vector<std::array<std::string, 5>> righe;
     for (const auto& gr : g.Gruppi)
@@ -1161,7 +1436,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     // A wall of several panels: a row of sections per panel, the lowest
     // first.
     constexpr float S = 2;
-    float ySez = std::min(-sotto, y) - 130;
+    float ySez = std::min({-sotto, y, yMinMarche + 60}) - 130;
     float xSez = 0;
     int pannello = -1, numero = 0;
     const bool piu = g.Pannelli.size() > 1;

@@ -148,8 +148,7 @@ struct TScrittoreParete {
             const float Lmax = k < t.Vet_L_Max.size() ? t.Vet_L_Max[k] : LunghezzaSagomaBarra(p);
             const float Lmin = k < t.Vet_L_Min.size() ? t.Vet_L_Min[k] : Lmax;
             const int pos = k < t.Vett_id.size() ? t.Vett_id[k] : 0;
-            const bool campo = !lungoLaBarra && p.size() >= 2 &&
-                               (orizzontali ? Lmax - Lmin > 1 : std::nearbyint(Lmax) > std::nearbyint(Lmin));
+            const bool campo = !lungoLaBarra && p.size() >= 2 && VoceACampoDiLunghezze(t, k, orizzontali);
             if (campo)
                 std::snprintf(s, sizeof s, "%d \xC3\x98%d", t.Vett_Num[k], t.Vett_Fi[k]);
             else
@@ -608,6 +607,11 @@ void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
     const auto l = w.Livello(D.Layer_VPolPos);
     const auto lt = l;
     int c = 0;
+    struct TMarcaVerticale {
+        float x, y;
+        std::string testo;
+    };
+    std::vector<TMarcaVerticale> verticali;
     enum Gruppo { Bordo, Orizz, Vert };
     auto gruppo = [&](const TVettPol& V, const vantor::TVetInteger* num, const vantor::TVetInteger* ctl, Gruppo k) {
         if (V.empty())
@@ -647,9 +651,7 @@ void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
                 w.d.Testo(p1.X - 20, m, "Pos " + std::to_string(vantor::At(*num, i)), "CD", 5, 0, lt,
                           kColoreDaLivello);
             } else {
-                w.Polilinea({{m, p1.Y}, {m, p1.Y - 20}}, false, l);
-                w.d.Testo(m, p1.Y - 28, "Pos " + std::to_string(vantor::At(*num, i)), "CD", 5, 0, lt,
-                          kColoreDaLivello);
+                verticali.push_back({m, p1.Y, "Pos " + std::to_string(vantor::At(*num, i))});
             }
             lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
         }
@@ -658,6 +660,28 @@ void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
     gruppo(D.VPolPos_AInfBdDx, nullptr, nullptr, Bordo);
     gruppo(D.VPolPos_AOr, &D.VettIndexPos_AOr, nullptr, Orizz);
     gruppo(D.VPolPos_AV, &D.VettIndexPos_AV, &D.VettControl_AV, Vert);
+    // The vertical bars' marks hang in one row under the lowest foot, each
+    // on a leader down from its own row of ticks: the storey bars' mark
+    // written under their foot lay over the starters lapping there. The
+    // marks print 2.5 mm high (12.5 at 1:50), side by side two heights
+    // apart (closer, "Pos 2 Pos 3" read as one).
+    if (verticali.empty())
+        return;
+    constexpr float h = 12.5f;
+    float fondo = std::numeric_limits<float>::max();
+    for (const auto& v : verticali) fondo = std::min(fondo, v.y);
+    const float yT = fondo - 22;
+    std::sort(verticali.begin(), verticali.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    float libero = std::numeric_limits<float>::lowest();
+    for (const auto& v : verticali) {
+        const float mezza = 0.4f * h * static_cast<float>(v.testo.size()) + 0.1f * h;
+        const float x = std::max(v.x, libero + mezza);
+        libero = x + mezza + 2 * h;
+        w.Polilinea({{x, v.y}, {x, yT + 3}}, false, l);
+        if (x != v.x)
+            w.Polilinea({{v.x, v.y}, {x, v.y}}, false, l);
+        w.d.Testo(x, yT, v.testo, "CU", 5, 0, lt, kColoreDaLivello);
+    }
 }
 
 // The elevation: the outline with the numbered openings and the wall's

@@ -109,6 +109,7 @@ void SvuotaDistinta(TDatiGraf_Distinta& d)
     d.Vet_L_Min.clear();
     d.Vet_L_Max.clear();
     d.Tratti.clear();
+    d.Membri.clear();
 }
 
 void LiberaGraficizzPSCA(TGraficizzPSCA& g)

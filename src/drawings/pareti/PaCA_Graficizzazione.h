@@ -77,6 +77,13 @@ struct TTrattoVoce {
     float Da = 0, A = 0;
 };
 
+// One length of an entry grouping bars of several lengths: its shape and
+// how many bars have it.
+struct TMembroVoce {
+    TArrayPoints Sagoma;
+    int32_t Num = 0;
+};
+
 struct TDatiGraf_Distinta {
     TGestDatLayer LayerC = checkdata::GDL_Liv_0;
     TVettPol VetPol;
@@ -85,7 +92,17 @@ struct TDatiGraf_Distinta {
     TVettI Vett_indImp, Vett_id;
     TVettS Vet_L_Min, Vet_L_Max;
     std::vector<TTrattoVoce> Tratti;
+    // Per entry, the lengths it groups (empty: its own shape and count);
+    // the sheet draws the longest shape marked "da ... a ...", the
+    // schedule bills each length with its own count.
+    std::vector<std::vector<TMembroVoce>> Membri;
 };
+
+// True when entry k of a schedule is marked with its range of lengths
+// ("da 300 a 396"): vertical bars whose lengths differ to the cm,
+// horizontal ones differing by more than 1 (within it the sheet writes
+// the greatest).
+bool VoceACampoDiLunghezze(const TDatiGraf_Distinta& d, std::size_t k, bool orizzontali);
 
 struct T_Quotatura {
     vantor::TPointS Pos_Testo;

@@ -56,7 +56,30 @@ TArrayPoints SagomaTrattoVerticale(const TB_VertLong& r, float X, float verso)
     return s;
 }
 
+// The lengths each group holds, where the sheet marks it with its range:
+// each run's shape of the list grouped and its count.
+void MembriDeiGruppi(const TDatiGraf_Distinta& W, const TGruppiDistinta& g, bool orizzontali,
+                     TDatiGraf_Distinta& d)
+{
+    d.Membri.assign(d.VetPol.size(), {});
+    for (std::size_t q = 0; q < d.VetPol.size(); ++q) {
+        if (!VoceACampoDiLunghezze(d, q, orizzontali))
+            continue;
+        for (std::size_t k = 0; k < W.VetPol.size() && k < g.Gruppo.size(); ++k)
+            if (g.Gruppo[k] == static_cast<int>(q))
+                d.Membri[q].push_back({W.VetPol[k], W.Vett_Num[k]});
+    }
+}
+
 } // namespace
+
+bool VoceACampoDiLunghezze(const TDatiGraf_Distinta& d, std::size_t k, bool orizzontali)
+{
+    if (k >= d.Vet_L_Min.size() || k >= d.Vet_L_Max.size())
+        return false;
+    const float a = d.Vet_L_Min[k], b = d.Vet_L_Max[k];
+    return orizzontali ? b - a > 1 : std::nearbyint(b) > std::nearbyint(a);
+}
 
 float LunghezzaSagomaBarra(const TArrayPoints& p)
 {
@@ -332,6 +355,7 @@ void DistintaArmatureVerticaliPSCA(const checkdata::TInputPSCA& in, const TPrefG
         d.Vett_Spec.push_back(W.Vett_Spec[e]);
         d.Vett_id.push_back(W.Vett_id[e]);
     }
+    MembriDeiGruppi(W, g, false, d);
     // Each run drawn in the elevation and the entry it went to: its shape
     // spans the run's heights (the bends lie at its ends).
     for (std::size_t k = 0; k < W.VetPol.size() && k < g.Gruppo.size(); ++k) {
@@ -647,6 +671,7 @@ void DistintaArmatureOrizzontaliPSCA(const checkdata::TInputPSCA& in, const TPre
         d.Vett_Spec.push_back(W.Vett_Spec[e]);
         d.Vett_id.push_back(W.Vett_id[e]);
     }
+    MembriDeiGruppi(W, gr, true, d);
     // Each run and the entry it went to, by its straight length.
     for (std::size_t k = 0; k < W.VetPol.size() && k < gr.Gruppo.size(); ++k) {
         float lungo = 0;

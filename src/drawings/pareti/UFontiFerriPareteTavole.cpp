@@ -1,5 +1,6 @@
 #include "drawings/pareti/UFontiFerriPareteTavole.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
@@ -21,20 +22,36 @@ std::string NomeFonteParete(const checkdata::TParete& p)
     return "Parete (fili " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + ")";
 }
 
-// One schedule of the drawing data as the schedules read it.
+// One schedule of the drawing data as the schedules read it. An entry
+// grouping bars of several lengths (marked "da 300 a 396" on the sheet)
+// goes as one entry per length, each with its own count under the group's
+// position: billed at the longest shape with the whole count, the steel
+// was overstated.
 void CopiaDistinta(const TDatiGraf_Distinta& da, checks::TDistintaGrafParete& a)
 {
     a = {};
-    a.VetPol = da.VetPol;
-    for (const int32_t fi : da.Vett_Fi) {
+    auto voce = [&](const TArrayPoints& sagoma, int32_t fi, int32_t num, bool spec, int32_t id) {
         if (fi < 0 || fi > 255)
             vantor::LanciaRangeError(fi, 0, 255);
+        a.VetPol.push_back(sagoma);
         a.Vett_Fi.push_back(static_cast<uint8_t>(fi));
+        a.Vett_Num.push_back(num);
+        a.Vett_Spec.push_back(spec);
+        // The sheet's numbering goes with the bars to the schedule.
+        a.Vett_id.push_back(id);
+    };
+    const std::size_t n = da.VetPol.size();
+    if (da.Vett_Fi.size() < n || da.Vett_Num.size() < n)
+        throw std::runtime_error("Dati grafici della parete incompleti: diametri o numeri dei ferri mancanti");
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool spec = k < da.Vett_Spec.size() && da.Vett_Spec[k];
+        const int32_t id = k < da.Vett_id.size() ? da.Vett_id[k] : 0;
+        if (k < da.Membri.size() && !da.Membri[k].empty())
+            for (const auto& m : da.Membri[k])
+                voce(m.Sagoma, da.Vett_Fi[k], m.Num, spec, id);
+        else
+            voce(da.VetPol[k], da.Vett_Fi[k], da.Vett_Num[k], spec, id);
     }
-    a.Vett_Num = da.Vett_Num;
-    a.Vett_Spec = da.Vett_Spec;
-    // The sheet's numbering goes with the bars to the schedule.
-    a.Vett_id = da.Vett_id;
 }
 
 } // namespace
