@@ -725,7 +725,7 @@ int main(int argc, char** argv)
                 const auto e = c->Mat_CA.PreFle(0);
                 const float N = -e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave);
                 const float Mx = -e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 4);
-                d = checks::DominioNMSezioneCA(s.Sezione, s.Materiali);
+                d = s.DominioNM();
                 d.Domanda = {N, Mx / 100.0, 0};
                 d.CoeffSic = e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 24);
                 d.Titolo = "Dominio N-M, sezione di piede";
