@@ -386,6 +386,7 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     e.dati_Sle[0][1].SigmaC = 41.26f;
     e.dati_Sle[0][1].SigmaS = 2807.43f;
     e.dati_Sle[0][1].CsTens = 1.28f;
+    e.dati_Sle[1][1].SigmaS = 900.f; // frequent stresses computed, not asked checked
     TStrisciaRisultati st;
     st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
     st.Record->NAste = 1;
@@ -406,6 +407,10 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria", "σf [daN/cm²]").Valore),
                 2807.43, 0.006);
     EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria/S tensioni").Esito, 0);
+    // A check not asked carries no mark, neither passed nor failed.
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Frequente/Mezzeria/S tensioni").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Frequente/Mezzeria/S tensioni").Esito, -1);
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Frequente").Esito, -1);
 
     auto vecchia = v;
     {
@@ -440,6 +445,9 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
         EXPECT_NEAR(ValoreAltri(r3, rara + "/Mezzeria/Msdxz [daNm]"), 1540.0, 0.006);
         EXPECT_NEAR(std::stod(FogliaAltri(r3, rara + "/Mezzeria", "σ Clim [daN/cm²]").Valore), 150.0, 0.006);
         EXPECT_NEAR(std::stod(FogliaAltri(r3, rara + "/Mezzeria", "σ Slim [daN/cm²]").Valore), 3600.0, 0.006);
+        // The first record keeps no limits (stresses the preferences did not
+        // ask checked): none is shown.
+        EXPECT_EQ(FogliaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria", "σ Slim [daN/cm²]").Valore, "-");
         EXPECT_NEAR(ValoreAltri(r3, "Campata 1/Sle tensioni e fessure/Quasi permanente/Mezzeria/Wk max [mm]"), 0.3,
                     5e-4);
         EXPECT_EQ(RigaAltri(r3, rara + "/Mezzeria").Esito, 0);

@@ -271,8 +271,15 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         if (w.SigmaS > 0) {
             ++conEsercizio;
             EXPECT_NEAR(ValoreMb(r, g + "σf [daN/cm²]"), w.SigmaS, 0.006);
-            EXPECT_NEAR(ValoreMb(r, g + "σ Slim [daN/cm²]"), b.Record->TensLimTon[static_cast<std::size_t>(c)], 0.006);
-            EXPECT_NEAR(ValoreMb(r, g + "σ Clim [daN/cm²]"), b.Record->TensLimCls[static_cast<std::size_t>(c)], 0.006);
+            // A limit of 0: stresses the preferences did not ask checked.
+            for (const auto& [cap, lim] : {std::pair{"σ Slim [daN/cm²]", b.Record->TensLimTon[static_cast<std::size_t>(c)]},
+                                           std::pair{"σ Clim [daN/cm²]", b.Record->TensLimCls[static_cast<std::size_t>(c)]}}) {
+                if (lim > 0) {
+                    EXPECT_NEAR(ValoreMb(r, g + cap), lim, 0.006);
+                } else {
+                    EXPECT_EQ(RigaMb(r, g + cap).Valore, "-");
+                }
+            }
             EXPECT_NEAR(ValoreMb(r, g + "Msdxz [daNm]"), w.M / 100.0, 0.006);
         }
     }

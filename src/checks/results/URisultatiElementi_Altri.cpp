@@ -426,31 +426,44 @@ int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDat
             gsle = r.Aggiungi(padre, "Sle tensioni e fessure");
         const uint8_t ctc = checkdata::CodiceVoceSolaio(voce, ct[c]);
         const uint8_t cfc = checkdata::CodiceVoceSolaio(voce, cfs[c]);
-        const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, norma), {}, ctc || cfc ? 1 : 0,
+        // A check the preferences did not ask has no limit and no factor.
+        bool conTens = tens && (tensLimCls[static_cast<std::size_t>(c)] > 0 ||
+                                tensLimTon[static_cast<std::size_t>(c)] > 0),
+             conFess = fess && prefSle[c]->AmpiezzaMax > 0;
+        for (const auto& w : b) {
+            conTens = conTens || (tens && w.CsTens < 10000);
+            conFess = conFess || (fess && w.CsFess < 10000);
+        }
+        const int8_t esitoVerificato = conTens || conFess ? EsitoRigaSuperata : EsitoRigaSemplice;
+        const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, norma), {}, ctc || cfc ? 1 : esitoVerificato,
                                   ctc   ? TestoMessaggioVerifica(ctc)
                                   : cfc ? TestoMessaggioVerifica(cfc)
                                         : std::string());
         for (int z = 0; z < 3; ++z) {
             const auto& w = b[static_cast<std::size_t>(z)];
             const bool koTens = tens && ctc != 0 && w.CsTens < 1, koFess = fess && cfc != 0 && w.CsFess < 1;
-            const int rz = r.Aggiungi(rc, sezioni[z], {}, koTens || koFess ? 1 : 0);
+            const int rz = r.Aggiungi(rc, sezioni[z], {}, koTens || koFess ? 1 : esitoVerificato);
             // The service actions of the section the stresses and the crack come from.
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", w.N));
             r.Aggiungi(rz, "Msdxz [daNm]", FormatoNumeroRisultato("%11.2f", w.M / 100.0));
             if (tens) {
                 r.Aggiungi(rz, "σc [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaC));
                 r.Aggiungi(rz, "σf [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaS));
-                r.Aggiungi(rz, "σ Clim [daN/cm²]",
-                           FormatoNumeroRisultato("%11.2f", tensLimCls[static_cast<std::size_t>(c)]));
-                r.Aggiungi(rz, "σ Slim [daN/cm²]",
-                           FormatoNumeroRisultato("%11.2f", tensLimTon[static_cast<std::size_t>(c)]));
-                r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens), koTens ? 1 : 0,
+                // A combination whose stresses the preferences did not ask
+                // checked has no limit: "-", not a limit of 0.
+                auto limite = [](float v) { return v > 0 ? FormatoNumeroRisultato("%11.2f", v) : std::string("-"); };
+                r.Aggiungi(rz, "σ Clim [daN/cm²]", limite(tensLimCls[static_cast<std::size_t>(c)]));
+                r.Aggiungi(rz, "σ Slim [daN/cm²]", limite(tensLimTon[static_cast<std::size_t>(c)]));
+                r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens),
+                           koTens ? 1 : conTens ? EsitoRigaSuperata : EsitoRigaSemplice,
                            koTens ? "Tensioni di esercizio oltre i limiti." : std::string());
             }
             if (fess) {
                 r.Aggiungi(rz, "wk [mm]", FormatoNumeroRisultato("%11.3f", w.wk));
-                r.Aggiungi(rz, "Wk max [mm]", FormatoNumeroRisultato("%11.3f", prefSle[c]->AmpiezzaMax));
-                r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess), koFess ? 1 : 0,
+                const float wmax = prefSle[c]->AmpiezzaMax;
+                r.Aggiungi(rz, "Wk max [mm]", wmax > 0 ? FormatoNumeroRisultato("%11.3f", wmax) : std::string("-"));
+                r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess),
+                           koFess ? 1 : conFess ? EsitoRigaSuperata : EsitoRigaSemplice,
                            koFess ? "Apertura delle fessure oltre il limite." : std::string());
             }
         }

@@ -765,6 +765,15 @@ int main(int argc, char** argv)
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
             }
+            // A strip's service groups in sight: its ultimate groups closed.
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "solaio") {
+                const auto& rr = fr->Righe();
+                for (int g = 0; g < static_cast<int>(rr.Righe.size()); ++g) {
+                    const auto& c = rr.Righe[static_cast<std::size_t>(g)].Didascalia;
+                    if ((c == "Slv" || c == "Slu" || c == "Armatura" || c == "Dati") && fr->Voce(g))
+                        fr->Voce(g)->setExpanded(false);
+                }
+            }
             // The deformation-capacity groups in sight: the others of the
             // ultimate group closed.
             if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "pilastro-piede") {
