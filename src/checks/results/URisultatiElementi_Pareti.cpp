@@ -1351,8 +1351,11 @@ TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkd
     if (blocco > 0)
         f.NotaDomanda += std::string(blocco == 1 ? " allo Slc" : " allo Sld res") +
                          " (materiali della verifica: fcd = " + FormatoNumeroRisultato("%.2f", f.Sezione.Materiali.fcd) +
-                         " daN/cm², fyd = " + FormatoNumeroRisultato("%.1f", f.Sezione.Materiali.fyd) + " daN/cm²)";
-    f.NotaDomanda += " (M positivo con il lembo inferiore teso, N positivo di compressione).";
+                         " daN/cm², fyd = " + FormatoNumeroRisultato("%.1f", f.Sezione.Materiali.fyd) + " daN/cm²;";
+    else
+        f.NotaDomanda += " (";
+    f.NotaDomanda += std::string(blocco > 0 ? " " : "") +
+                     "M positivo con il lembo inferiore teso, N positivo di compressione).";
     RisParResistenzaAssiale(f);
     CasoUnicoDominio(f);
     return f;

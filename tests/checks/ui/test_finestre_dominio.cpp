@@ -700,6 +700,13 @@ TEST(FinestreDominio, DominiSlcESldResDellaCampata)
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
         EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
         EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));
+        w.resize(1000, 640);
+        w.show();
+        QApplication::processEvents();
+        const fs::path png =
+            fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / (std::string("dominio_campata_") + st.stato + ".png");
+        fs::create_directories(png.parent_path());
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
     }
     // The collapse state's middle entry at another section: the bars there
     // are the record's only when every section holds the same.
