@@ -354,7 +354,7 @@ TEST(CampateCapDefSld, DominioDellaSezioneRinforzata)
     std::reverse(atteso.Poligoni[0].Vertici.begin(), atteso.Poligoni[0].Vertici.end());
     for (auto& b : atteso.Ferri)
         b.Y = -b.Y;
-    const TDominioCA rif = DominioNMSezioneCA(atteso, mat.Slu);
+    const TDominioCA rif = DominioNMSezioneCA(atteso, mat.Slu, vantor::TNormativa::DM2018, false);
     ASSERT_EQ(d.PuntiRinforzati.size(), rif.Punti.size());
     for (std::size_t i = 0; i < rif.Punti.size(); ++i) {
         EXPECT_NEAR(d.PuntiRinforzati[i].X, rif.Punti[i].X, 1e-3 * (1 + std::fabs(rif.Punti[i].X)));

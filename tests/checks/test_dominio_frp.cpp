@@ -131,7 +131,7 @@ TEST(DominioFrp, SenzaStrisciaTesaComeIlDominioSemplice)
     const auto s = SezioneDomFrp();
     const auto m = MaterialiDomFrp();
     const auto frp = DominioNMRinforzoFrpCA(s, m, StrisciaDomFrp());
-    const auto plain = DominioNMSezioneCA(s, m, 120).Punti;
+    const auto plain = DominioNMSezioneCA(s, m, vantor::TNormativa::DM2018, false, 120).Punti;
     EXPECT_NEAR(MomentoANNulloDomFrp(frp, 1), MomentoANNulloDomFrp(plain, 1), 0.003 * 6933.36);
     // On the strip's side the strengthened curve holds the plain one.
     TDominioCA d;

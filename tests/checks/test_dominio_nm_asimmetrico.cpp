@@ -32,7 +32,7 @@ TEST(DominioSezioneCA, SezioneAsimmetricaEstremiFuoriAsse)
     quarnet::TMaterialiSLU m;
     m.fcd = 0.85 * 250.0 / 1.5;
     m.fyd = 4500.0 / 1.15;
-    const auto d = DominioNMSezioneCA(SezioneAsimmetricaDomNM(), m, 40);
+    const auto d = DominioNMSezioneCA(SezioneAsimmetricaDomNM(), m, vantor::TNormativa::DM2018, false, 40);
     // riferimenti/dominio_nm_asimmetrico.py
     const std::size_t iC = d.Punti.size() / 2;
     EXPECT_NEAR(d.Punti.front().X, -45730.7, 1.0);

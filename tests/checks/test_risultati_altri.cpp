@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -385,6 +386,7 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     e.dati_Sle[0][1].SigmaC = 41.26f;
     e.dati_Sle[0][1].SigmaS = 2807.43f;
     e.dati_Sle[0][1].CsTens = 1.28f;
+    e.dati_Sle[1][1].SigmaS = 900.f; // frequent stresses computed, not asked checked
     TStrisciaRisultati st;
     st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
     st.Record->NAste = 1;
@@ -405,8 +407,60 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria", "σf [daN/cm²]").Valore),
                 2807.43, 0.006);
     EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria/S tensioni").Esito, 0);
+    // A check not asked carries no mark, neither passed nor failed.
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Frequente/Mezzeria/S tensioni").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Frequente/Mezzeria/S tensioni").Esito, -1);
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Frequente").Esito, -1);
 
     auto vecchia = v;
+    {
+        // The service section's actions and the limits the check compared
+        // with: the record's stress limits, the preferences' crack width and
+        // deflection ratio; a stress beyond its limit fails the section and
+        // the combination with the check's reason. Hand figures:
+        // 2807.43 / 3600 passes; 3800 against 3600 gives S = 3600 / 3800 =
+        // 0.947 ("0.95").
+        auto pref = checkdata::PreferenzeVerifiche();
+        auto& p = checkdata::PreferenzeVerifiche();
+        p.Sle.Stc.Perm.AmpiezzaMax = 0.3f;
+        p.Sle.Stc.Rara.FrecciaMax = 0.002f;
+        auto e2 = e;
+        e2.dati_Sle[0][1].N = 1200.f;
+        e2.dati_Sle[0][1].M = 154000.f;
+        e2.dati_Sle[0][2].SigmaS = 3800.f;
+        e2.dati_Sle[0][2].CsTens = 3600.f / 3800.f;
+        e2.CodeErrorSleR_tens = 34;
+        e2.dati_Sle_defo[0] = {0.001, -0.0015, 1.333};
+        auto st2 = st;
+        st2.Record = std::make_shared<checkdata::TSolaiTraveContinua>(*st.Record);
+        st2.Record->TensLimCls = {150.f, 112.5f, 112.5f};
+        st2.Record->TensLimTon = {3600.f, 3600.f, 3600.f};
+        st2.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+        const auto v2 = checkdata::VoceVerSolaio(e2, 2);
+        std::memcpy(st2.Blocco->data(), v2.data(), checkdata::TDatiVerSolaio::Dimensione);
+        const auto r3 = RisultatiStrisciaSolaio(st2, norma);
+        p = pref;
+        const std::string rara = "Campata 1/Sle tensioni e fessure/Rara";
+        EXPECT_NEAR(ValoreAltri(r3, rara + "/Mezzeria/Nsd [daN]"), 1200.0, 0.006);
+        EXPECT_NEAR(ValoreAltri(r3, rara + "/Mezzeria/Msdxz [daNm]"), 1540.0, 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r3, rara + "/Mezzeria", "σ Clim [daN/cm²]").Valore), 150.0, 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r3, rara + "/Mezzeria", "σ Slim [daN/cm²]").Valore), 3600.0, 0.006);
+        // The first record keeps no limits (stresses the preferences did not
+        // ask checked): none is shown.
+        EXPECT_EQ(FogliaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria", "σ Slim [daN/cm²]").Valore, "-");
+        EXPECT_NEAR(ValoreAltri(r3, "Campata 1/Sle tensioni e fessure/Quasi permanente/Mezzeria/Wk max [mm]"), 0.3,
+                    5e-4);
+        EXPECT_EQ(RigaAltri(r3, rara + "/Mezzeria").Esito, 0);
+        EXPECT_EQ(RigaAltri(r3, rara + "/Estremo finale").Esito, 1);
+        EXPECT_EQ(RigaAltri(r3, rara + "/Estremo finale/S tensioni").Valore, "0.95");
+        EXPECT_EQ(RigaAltri(r3, rara + "/Estremo finale/S tensioni").Esito, 1);
+        EXPECT_EQ(RigaAltri(r3, rara).Esito, 1);
+        EXPECT_FALSE(RigaAltri(r3, rara).Messaggio.empty());
+        EXPECT_EQ(RigaAltri(r3, "Campata 1").Esito, 1);
+        // The deflection row: the larger ratio with its sign and the limit.
+        EXPECT_NEAR(std::stod(FogliaAltri(r3, "Campata 1/Sle/Deformabilità/Rara", "F/L").Valore), -0.0015, 5e-6);
+        EXPECT_NEAR(ValoreAltri(r3, "Campata 1/Sle/Deformabilità/Rara/Flim"), 0.002, 5e-6);
+    }
     for (std::size_t i = checkdata::TOffVoceVerSolaio::Sle; i < checkdata::TOffVoceVerSolaio::SleDefo; ++i)
         vecchia.data()[i] = 0;
     std::memcpy(st.Blocco->data(), vecchia.data(), checkdata::TDatiVerSolaio::Dimensione);

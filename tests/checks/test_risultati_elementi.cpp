@@ -95,7 +95,7 @@ double RaggioDominio(const TDominioCA& d, double angolo)
 
 TEST(DominioSezioneCA, RettangoloControSpazzataDeiPianiUltimi)
 {
-    const auto d = DominioNMSezioneCA(SezioneRettangolareDominio(), MaterialiDominio(), 8);
+    const auto d = DominioNMSezioneCA(SezioneRettangolareDominio(), MaterialiDominio(), vantor::TNormativa::DM2018, false, 8);
     // Axial limits, then the positive branch at the sampled axial forces.
     ASSERT_EQ(d.Punti.size(), 2u + 2u * 7u);
     EXPECT_NEAR(d.Punti.front().X, -73759.1, 1.0);

@@ -260,6 +260,30 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         }
     }
 
+    // The service stresses and crack widths of the entry, each combination
+    // that holds them with the record's figures and the limits the check
+    // recorded; the deflection rows with the limit ratio.
+    const char* comb[3] = {"Rara", "Frequente", "Quasi permanente"};
+    int conEsercizio = 0;
+    for (int c = 0; c < 3; ++c) {
+        const auto& w = v.dati_Sle[static_cast<std::size_t>(c)][1];
+        const std::string g = std::string("Sle/Sle tensioni e fessure/") + comb[c] + "/Mezzeria/";
+        if (w.SigmaS > 0) {
+            ++conEsercizio;
+            EXPECT_NEAR(ValoreMb(r, g + "σf [daN/cm²]"), w.SigmaS, 0.006);
+            // A limit of 0: stresses the preferences did not ask checked.
+            for (const auto& [cap, lim] : {std::pair{"σ Slim [daN/cm²]", b.Record->TensLimTon[static_cast<std::size_t>(c)]},
+                                           std::pair{"σ Clim [daN/cm²]", b.Record->TensLimCls[static_cast<std::size_t>(c)]}}) {
+                if (lim > 0) {
+                    EXPECT_NEAR(ValoreMb(r, g + cap), lim, 0.006);
+                } else {
+                    EXPECT_EQ(RigaMb(r, g + cap).Valore, "-");
+                }
+            }
+            EXPECT_NEAR(ValoreMb(r, g + "Msdxz [daNm]"), w.M / 100.0, 0.006);
+        }
+    }
+    EXPECT_GT(conEsercizio, 0);
     // Floor kind 9 gives the upper bars as diameter and spacing; the
     // allowable-stress method its own captions; the cover only under the
     // Eurocodes.

@@ -49,6 +49,12 @@ struct TDettagliSismiciColonnaCA {
 };
 TDettagliSismiciColonnaCA DettagliSismiciColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+// Whether the span's bending is checked within first yield: a foundation
+// beam when the preference asks it (NTC 2018 §7.2.5) and every beam of a
+// non-dissipative model under D.M. 2008 or NTC 2018 (ductility letter 'N');
+// never under an assessment, which checks the capacities at the ultimate
+// state. What the span's domain window draws follows the same rule.
+bool CampataCAInCampoElastico(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
 // The same on a B x H rectangle (cm) given by the caller: a foundation beam
 // is checked on the rectangle of its web over the whole height.
 // A flange of the span's section: its overhang beyond the web on each of

@@ -488,6 +488,14 @@ TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const 
 
 } // namespace
 
+bool CampataCAInCampoElastico(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+{
+    return ((FormaTipologia(c.Forma) == TFormaTipologia::Fondazione &&
+             static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas)) ||
+            checkdata::TraviCAInCampoElasticoModello(m)) &&
+           !checkdata::ValutazionePGAModello(m);
+}
+
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
                                  const TAlaCampataCA* ala, bool traliccio)
 {
@@ -581,15 +589,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                    FormaTipologia(c.Forma) != TFormaTipologia::Fondazione;
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     in.TaglioElasticoEstremi = car.TaglioElasticoV1;
-    // A foundation beam stays in the elastic range when the preference
-    // asks it (NTC 2018 §7.2.5), and every beam of a non-dissipative model
-    // (class 'N'), whose whole-beam design holds it there too: the span is
-    // checked against the moment it was designed for. An assessment checks
-    // the capacities of an existing building at the ultimate state.
-    in.CampoElastico = ((FormaTipologia(c.Forma) == TFormaTipologia::Fondazione &&
-                         static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.TraveCA.ProgFondSupCampoElas)) ||
-                        checkdata::TraviCAInCampoElasticoModello(r.Modello)) &&
-                       !r.PassoPGA && !checkdata::ValutazionePGAModello(r.Modello);
+    // A non-dissipative model's whole-beam design holds its beams within
+    // first yield too: the span is checked against the moment it was
+    // designed for.
+    in.CampoElastico = CampataCAInCampoElastico(r.Modello, c) && !r.PassoPGA;
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
     // Bars an earlier run designed are not given: the span is designed again.

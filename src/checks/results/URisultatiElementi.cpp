@@ -1323,17 +1323,18 @@ int RisElemApriSluMembratura(TRisultatiElemento& r, int dati, const E& e, bool s
 namespace {
 
 // The span's bending group of block `pf` (start, middle and end entries);
-// `dominio`: the sections' rows open their domain (the ultimate block's).
+// `dominio` (the block's number, -1 none): the sections' rows open their
+// domain of that block.
 template <class PF>
 void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, const PF& pf,
-                                     bool dominio)
+                                     int dominio)
 {
     using P = checkdata::TCampataPreFleSLU;
     if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) || !pf.Bool(P::Eseguita))
         return;
     const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
     RisElemGruppoFlessione(r, padre, "Flessione Composta", codice, pf, P::ValResSezTrave, {0, 1, 2},
-                           NomiSezioniCampataRisElem, c.ePremoTbs(), false, dominio ? 0 : -1, RisElemMessaggio(codice),
+                           NomiSezioniCampataRisElem, c.ePremoTbs(), false, dominio, RisElemMessaggio(codice),
                            [&](int rs, std::size_t, const TRisElemVoceSez& e) { RisElemRigheSezioneCampata(r, rs, e); });
 }
 
@@ -1349,7 +1350,7 @@ void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCamp
     const auto tg = c.Mat_CA.Taglio(ls);
     RisElemStatoAssessment(
         r, nome, c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita),
-        tg.Bool(T::Eseguita), [&](int g) { AggiungiFlessioneComposta(r, g, c, pf, false); },
+        tg.Bool(T::Eseguita), [&](int g) { AggiungiFlessioneComposta(r, g, c, pf, ls); },
         [&](int g) { RisElemTaglioCampataCA(r, g, tg.data(), rinforzi, false); });
 }
 
@@ -1380,7 +1381,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     const int slu = RisElemApriSluMembratura(r, dati, c, staffe && staffe->Date, esistente, nuovaNorma, normativa);
     if (slu < 0)
         return r;
-    AggiungiFlessioneComposta(r, slu, c, pf, true);
+    AggiungiFlessioneComposta(r, slu, c, pf, 0);
     // The code slots the span's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 63, 64});

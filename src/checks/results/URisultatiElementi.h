@@ -422,8 +422,12 @@ struct TDominioCA {
 
 // Axial force and bending about the section's x axis (M = Mx): for nPunti
 // axial forces from the tensile to the compressive resistance, the
-// resisting moment of both signs. N compression positive.
-TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, int nPunti = 60);
+// resisting moment of both signs. N compression positive. The planes as
+// CostruisciDomRott takes them for the design code `norma` and the
+// non-dissipative flag: first yield for such a member under D.M. 2008 and
+// NTC 2018, else ultimate.
+TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                              vantor::TNormativa norma, bool nonDissipativo, int nPunti = 60);
 // Biaxial domain at axial force N (daN, compression positive).
 TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
                                 int nPunti = 72);
@@ -448,6 +452,13 @@ struct TSezioneVerificataCA {
     // A circle: its checker takes the resultant moment, its domain at one N
     // is a circle.
     bool Circolare = false;
+    // The model's design code and whether the check held the section
+    // within first yield as a non-dissipative member: the N-M domain is
+    // drawn with them.
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
+    bool NonDissipativo = false;
+    // The N-M domain of the section as its check took it.
+    TDominioCA DominioNM(int nPunti = 60) const;
 };
 TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
 

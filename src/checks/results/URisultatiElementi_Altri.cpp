@@ -9,6 +9,7 @@
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -400,6 +401,85 @@ std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinu
     return v;
 }
 
+int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDatiVerSolaio& voce,
+                         const std::array<float, 3>& tensLimCls, const std::array<float, 3>& tensLimTon,
+                         vantor::TNormativa norma)
+{
+    const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    const auto e = checkdata::LeggiVoceVerSolaio(voce);
+    // The crack-width limits the check takes from the preferences of the
+    // rare, frequent and quasi-permanent combinations.
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.Stc;
+    const checkdata::TPreferenzeVerificheSleTraveCond* prefSle[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    const checkdata::TCodiceVoceSolaio ct[3] = {checkdata::CVS_SleR_tens, checkdata::CVS_SleF_tens,
+                                                checkdata::CVS_SleQp_tens};
+    const checkdata::TCodiceVoceSolaio cfs[3] = {checkdata::CVS_SleR_fess, checkdata::CVS_SleF_fess,
+                                                 checkdata::CVS_SleQp_fess};
+    int gsle = -1;
+    for (int c = 0; c < 3; ++c) {
+        const auto& b = e.dati_Sle[static_cast<std::size_t>(c)];
+        const bool tens = b[0].SigmaS > 0 || b[1].SigmaS > 0 || b[2].SigmaS > 0;
+        const bool fess = b[0].wk > 0 || b[1].wk > 0 || b[2].wk > 0;
+        if (!tens && !fess)
+            continue;
+        if (gsle < 0)
+            gsle = r.Aggiungi(padre, "Sle tensioni e fessure");
+        const uint8_t ctc = checkdata::CodiceVoceSolaio(voce, ct[c]);
+        const uint8_t cfc = checkdata::CodiceVoceSolaio(voce, cfs[c]);
+        // A check the preferences did not ask has no limit and no factor.
+        bool conTens = tens && (tensLimCls[static_cast<std::size_t>(c)] > 0 ||
+                                tensLimTon[static_cast<std::size_t>(c)] > 0),
+             conFess = fess && prefSle[c]->AmpiezzaMax > 0;
+        for (const auto& w : b) {
+            conTens = conTens || (tens && w.CsTens < 10000);
+            conFess = conFess || (fess && w.CsFess < 10000);
+        }
+        const int8_t esitoVerificato = conTens || conFess ? EsitoRigaSuperata : EsitoRigaSemplice;
+        const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, norma), {}, ctc || cfc ? 1 : esitoVerificato,
+                                  ctc   ? TestoMessaggioVerifica(ctc)
+                                  : cfc ? TestoMessaggioVerifica(cfc)
+                                        : std::string());
+        for (int z = 0; z < 3; ++z) {
+            const auto& w = b[static_cast<std::size_t>(z)];
+            const bool koTens = tens && ctc != 0 && w.CsTens < 1, koFess = fess && cfc != 0 && w.CsFess < 1;
+            const int rz = r.Aggiungi(rc, sezioni[z], {}, koTens || koFess ? 1 : esitoVerificato);
+            // The service actions of the section the stresses and the crack come from.
+            r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", w.N));
+            r.Aggiungi(rz, "Msdxz [daNm]", FormatoNumeroRisultato("%11.2f", w.M / 100.0));
+            if (tens) {
+                r.Aggiungi(rz, "σc [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaC));
+                r.Aggiungi(rz, "σf [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaS));
+                // A combination whose stresses the preferences did not ask
+                // checked has no limit: "-", not a limit of 0.
+                auto limite = [](float v) { return v > 0 ? FormatoNumeroRisultato("%11.2f", v) : std::string("-"); };
+                r.Aggiungi(rz, "σ Clim [daN/cm²]", limite(tensLimCls[static_cast<std::size_t>(c)]));
+                r.Aggiungi(rz, "σ Slim [daN/cm²]", limite(tensLimTon[static_cast<std::size_t>(c)]));
+                r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens),
+                           koTens ? 1 : conTens ? EsitoRigaSuperata : EsitoRigaSemplice,
+                           koTens ? "Tensioni di esercizio oltre i limiti." : std::string());
+            }
+            if (fess) {
+                r.Aggiungi(rz, "wk [mm]", FormatoNumeroRisultato("%11.3f", w.wk));
+                const float wmax = prefSle[c]->AmpiezzaMax;
+                r.Aggiungi(rz, "Wk max [mm]", wmax > 0 ? FormatoNumeroRisultato("%11.3f", wmax) : std::string("-"));
+                r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess),
+                           koFess ? 1 : conFess ? EsitoRigaSuperata : EsitoRigaSemplice,
+                           koFess ? "Apertura delle fessure oltre il limite." : std::string());
+            }
+        }
+    }
+    if (gsle >= 0)
+        EsitoGruppoDaiFigli(r, gsle);
+    return gsle;
+}
+
+float FrecciaLimiteSolaio(int combinazione)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.Stc;
+    const float f = combinazione == 0 ? pref.Rara.FrecciaMax : combinazione == 1 ? pref.Freq.FrecciaMax : pref.Perm.FrecciaMax;
+    return f > 0 ? f : 1.0f / 250;
+}
+
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const TNormaRisultati& n)
 {
     using O = checkdata::TOffVoceVerSolaio;
@@ -577,6 +657,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                     gd = r.Aggiungi(r.Aggiungi(gm, "Sle"), "Deformabilità");
                 const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, cc ? 1 : 0);
                 r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
+                r.Aggiungi(rc, "Flim", FormatoNumeroRisultato("%11.5f", FrecciaLimiteSolaio(c)));
                 RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
             }
             if (gd >= 0)
@@ -584,44 +665,8 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         }
         // Service stresses and crack widths, for the combinations that hold values
         // (older entries hold none and show no rows).
-        if (n.Metodo == 0) {
-            const checkdata::TCodiceVoceSolaio ct[3] = {checkdata::CVS_SleR_tens, checkdata::CVS_SleF_tens,
-                                                        checkdata::CVS_SleQp_tens};
-            const checkdata::TCodiceVoceSolaio cfs[3] = {checkdata::CVS_SleR_fess, checkdata::CVS_SleF_fess,
-                                                         checkdata::CVS_SleQp_fess};
-            int gsle = -1;
-            for (int c = 0; c < 3; ++c) {
-                const auto& b = e.dati_Sle[static_cast<std::size_t>(c)];
-                const bool tens = b[0].SigmaS > 0 || b[1].SigmaS > 0 || b[2].SigmaS > 0;
-                const bool fess = b[0].wk > 0 || b[1].wk > 0 || b[2].wk > 0;
-                if (!tens && !fess)
-                    continue;
-                if (gsle < 0)
-                    gsle = r.Aggiungi(gm, "Sle tensioni e fessure");
-                const uint8_t ctc = checkdata::CodiceVoceSolaio(voce, ct[c]);
-                const uint8_t cfc = checkdata::CodiceVoceSolaio(voce, cfs[c]);
-                const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, n.Normativa), {}, ctc || cfc ? 1 : 0);
-                for (int z = 0; z < 3; ++z) {
-                    const auto& w = b[static_cast<std::size_t>(z)];
-                    const int rz = r.Aggiungi(rc, sezioni[z]);
-                    if (tens) {
-                        r.Aggiungi(rz, "σc [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaC));
-                        r.Aggiungi(rz, "σf [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaS));
-                        const bool ko = ctc != 0 && w.CsTens < 1;
-                        r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens), ko ? 1 : 0,
-                                   ko ? "Tensioni di esercizio oltre i limiti." : std::string());
-                    }
-                    if (fess) {
-                        r.Aggiungi(rz, "wk [mm]", FormatoNumeroRisultato("%11.3f", w.wk));
-                        const bool ko = cfc != 0 && w.CsFess < 1;
-                        r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess), ko ? 1 : 0,
-                                   ko ? "Apertura delle fessure oltre il limite." : std::string());
-                    }
-                }
-            }
-            if (gsle >= 0)
-                EsitoGruppoDaiFigli(r, gsle);
-        }
+        if (n.Metodo == 0)
+            RigheEsercizioSolaio(r, gm, voce, s.TensLimCls, s.TensLimTon, n.Normativa);
         // The member's mark is the checker's: a row failed inside makes it failed too.
         EsitoGruppoDaiFigli(r, gm);
     }

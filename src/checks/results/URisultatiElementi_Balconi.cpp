@@ -214,9 +214,15 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
             const int rc = r.Aggiungi(gd, RisBalCombinazione(k, n.Normativa), {}, cc ? 1 : 0);
             r.Aggiungi(rc, "Lc [cm]", FormatoNumeroRisultato("%11.2f", lc));
             r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
+            r.Aggiungi(rc, "Flim", FormatoNumeroRisultato("%11.5f", FrecciaLimiteSolaio(k)));
             RisBalRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string());
         }
-        if (sle >= 0)
+        // The service stresses and crack widths of the single entry.
+        if (sle < 0)
+            sle = r.Aggiungi(-1, "Sle");
+        if (RigheEsercizioSolaio(r, sle, voce, b.TensLimCls, b.TensLimTon, n.Normativa) < 0 && gd < 0)
+            r.Righe.pop_back();
+        else
             EsitoGruppoDaiFigli(r, sle);
     }
     bool ko = false;

@@ -3,6 +3,7 @@
 // of fixed-size records with the Italian messages of a missing, damaged or
 // older file, the working base name switched for the time of a read, and a
 // group's outcome taken from its rows.
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -74,5 +77,20 @@ struct TValorePortanzaRisultati {
 void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t dimEntry,
                             const int (&voci)[2][2], bool eurocodice,
                             std::initializer_list<TValorePortanzaRisultati> righe);
+
+// The service stresses and crack widths of a floor's check entry (a strip
+// member's or a balcony's), group "Sle tensioni e fessure" under `padre`:
+// per combination that holds values, each section with its service actions,
+// stresses against the limits the check recorded (`tensLimCls`,
+// `tensLimTon`, daN/cm², rare, frequent, quasi-permanent), crack width
+// against the preferences' limit, its factors and its pass mark; a failed
+// combination carries the check's reason. -1 when the entry holds none
+// (an entry of an older run).
+int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDatiVerSolaio& voce,
+                         const std::array<float, 3>& tensLimCls, const std::array<float, 3>& tensLimTon,
+                         vantor::TNormativa norma);
+// The deflection ratio limit of combination 0-2 the floor check takes:
+// the preference, or 1/250 when it is 0.
+float FrecciaLimiteSolaio(int combinazione);
 
 } // namespace checks

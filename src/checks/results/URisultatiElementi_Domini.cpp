@@ -16,7 +16,9 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/sections/UDominiRottura.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
@@ -90,13 +92,18 @@ double CoeffCasoDominioColonna(const TSezioneVerificataCA& s, const checkdata::T
 
 // The factor of one case of a span section as the span's checker computes
 // it: the bending check at the case's N, M positive with the bottom in
-// tension, on the section as it stands.
-double CoeffCasoDominioRetta(const quarnet::TSezioneNew& s, const quarnet::TMaterialiSLU& m, double N, double M)
+// tension, on the section as it stands; within first yield where the
+// section's domain is drawn so.
+double CoeffCasoDominioRetta(const quarnet::TSezioneNew& s, const quarnet::TMaterialiSLU& m, bool snervamento,
+                             double N, double M)
 {
     const double mEngine = M > 0 ? -std::max(M, 1.0) : std::max(-M, 1.0);
     quarnet::TRisultatoFlessione r;
-    quarnet::VerSez_FlexCompRetta_B(N, mEngine, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s, 1.0, false,
-                                    r);
+    if (snervamento)
+        Ver_FlexCompRetta_VEl(N, mEngine, m, s, 1.0, r);
+    else
+        quarnet::VerSez_FlexCompRetta_B(N, mEngine, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s, 1.0,
+                                        false, r);
     if (r.Esito != quarnet::EsitoSezioneOk)
         return 0.0;
     return std::fabs(M) < 1.0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic : r.CoeffSicurezza;
@@ -148,7 +155,9 @@ void CasiDominioCampataCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, cons
             cd.Numero = q.Ordinale > 0 ? q.Ordinale : static_cast<int>(i) + 1;
             cd.N = q.N, cd.Mx = q.M1 / 100.0, cd.My = 0;
             cd.Governa = &q == &*gov;
-            cd.CoeffSic = cd.Governa ? f.CoeffSic : CoeffCasoDominioRetta(reale, f.Sezione.Materiali, q.N, q.M1);
+            cd.CoeffSic = cd.Governa ? f.CoeffSic : CoeffCasoDominioRetta(reale, f.Sezione.Materiali,
+                                                              SnervamentoDomRott(f.Sezione.Normativa, f.Sezione.NonDissipativo),
+                                                              q.N, q.M1);
             v.push_back(cd);
         }
         f.Casi = std::move(v);
@@ -239,7 +248,9 @@ void CasiDominioPareteCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const
         cd.N = N, cd.Mx = mMax / 100.0, cd.My = 0;
         cd.Governa = (i == 0) == governaMax;
         cd.CoeffSic = cd.Governa ? f.CoeffSic
-                                 : CoeffCasoDominioRetta(f.Sezione.Sezione, f.Sezione.Materiali, N, mMax);
+                                 : CoeffCasoDominioRetta(f.Sezione.Sezione, f.Sezione.Materiali,
+                                                       SnervamentoDomRott(f.Sezione.Normativa, f.Sezione.NonDissipativo),
+                                                       N, mMax);
         v.push_back(cd);
     }
     f.Casi = std::move(v);
@@ -328,13 +339,17 @@ TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, co
     faccia(f->NumInf, f->DiamInf, -h + cop);
     faccia(f->NumSup, f->DiamSup, h - cop);
     out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false).Slu;
+    // A non-dissipative model's spans are checked within first yield: the
+    // domain is drawn on the planes the check took.
+    out.Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    out.NonDissipativo = CampataCAInCampoElastico(m, c);
     return out;
 }
 
 TDominioCA DominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
 {
     const auto s = SezioneCampataCAVerificata(m, c, k);
-    TDominioCA d = DominioNMSezioneCA(s.Sezione, s.Materiali);
+    TDominioCA d = s.DominioNM();
     // The section engine's positive moment compresses the bottom; the span
     // window's moments are positive with the bottom in tension.
     for (auto& p : d.Punti)

@@ -47,7 +47,13 @@ bool TDominioCA::Contiene(double x, double y) const
     return dentro;
 }
 
-TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, int nPunti)
+TDominioCA TSezioneVerificataCA::DominioNM(int nPunti) const
+{
+    return DominioNMSezioneCA(Sezione, Materiali, Normativa, NonDissipativo, nPunti);
+}
+
+TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                              vantor::TNormativa norma, bool nonDissipativo, int nPunti)
 {
     TDominioCA d;
     d.NM = true;
@@ -60,7 +66,7 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
     // concrete centroid the moments are taken about.
     TVetPointD_L v;
     const int n = std::max(nPunti, 4);
-    const auto e = CostruisciDomRott(vantor::TNormativa::DM2018, false, 1.0, m, 0.0, 0.0, sez, v, n);
+    const auto e = CostruisciDomRott(norma, nonDissipativo, 1.0, m, 0.0, 0.0, sez, v, n);
     if (e.Esito != quarnet::EsitoSezioneOk || !(e.NMax > 0) || !(e.NMin < 0) ||
         v.size() != static_cast<std::size_t>(2 * n))
         throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
@@ -205,6 +211,11 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     CentraSezionePilastro(out.Sezione);
     out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
     out.Circolare = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
+    // The column is checked in biaxial bending on the ultimate planes at
+    // every ductility class (only its design keeps a non-dissipative
+    // column within first yield): its domain is the ultimate one.
+    out.Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    out.NonDissipativo = false;
     return out;
 }
 
@@ -227,7 +238,7 @@ TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColo
     } catch (const vantor::EMovra&) {
         // An axial force beyond the section's: the N-M domain about x shows
         // how far outside the demand lies.
-        d = DominioNMSezioneCA(s.Sezione, s.Materiali);
+        d = s.DominioNM();
         d.Domanda = {e.N, e.Mx / 100.0, 0};
     }
     d.CoeffSic = e.S;

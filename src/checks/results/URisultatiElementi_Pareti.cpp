@@ -1094,9 +1094,9 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
 
 TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
 {
-    TDominioCA d = DominioNMSezioneCA(Sezione.Sezione, Sezione.Materiali, nPunti);
+    TDominioCA d = Sezione.DominioNM(nPunti);
     if (Rinforzata) {
-        d.PuntiRinforzati = DominioNMSezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, nPunti).Punti;
+        d.PuntiRinforzati = Rinforzata->DominioNM(nPunti).Punti;
         d.Nota = "Curva arancione: sezione rinforzata (" + Rinforzo + ").";
     } else if (RinforzoFrp) {
         try {
@@ -1280,10 +1280,37 @@ std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TIn
     return std::nullopt;
 }
 
-TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
+TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k, int blocco)
 {
     if (k < 0 || k > 2)
         vantor::LanciaRangeError(k, 0, 2);
+    if (blocco < 0 || blocco > 2)
+        vantor::LanciaRangeError(blocco, 0, 2);
+    const auto pf = c.Mat_CA.PreFle(static_cast<uint8_t>(blocco));
+    if (!pf.Bool(checkdata::TCampataPreFleSLU::Eseguita))
+        throw vantor::EMovra(blocco == 1   ? "Verifica a flessione allo Slc non eseguita: dominio non disponibile"
+                             : blocco == 2 ? "Verifica a flessione allo Sld res non eseguita: dominio non disponibile"
+                                           : "Verifica a flessione non eseguita: dominio non disponibile");
+    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    if (blocco > 0) {
+        // An assessment's other limit states check the bars of the ultimate
+        // block, whose record keeps them at that block's entries: an entry
+        // standing elsewhere along the span has them only when every
+        // section holds the same bars.
+        const auto p0 = c.Mat_CA.PreFle(0);
+        if (std::fabs(pf.Get<float>(o + MomRes::Ascissa) - p0.Get<float>(o + MomRes::Ascissa)) > 0.5f) {
+            const auto tab = LeggiFerriFacceCampata(c);
+            const auto e = FerriFacceEntrataCampata(c, k);
+            bool uguali = e.has_value() && !tab.empty();
+            for (const auto& el : tab)
+                for (const auto& s : el)
+                    uguali = uguali && s.NumSup == e->NumSup && s.NumInf == e->NumInf && s.DiamSup == e->DiamSup &&
+                             s.DiamInf == e->DiamInf;
+            if (!uguali)
+                throw vantor::EMovra("Armature della sezione di verifica non registrate per questo stato limite: "
+                                     "dominio non disponibile");
+        }
+    }
     TFetteDominioCA f;
     f.Sezione = SezioneCampataCAVerificata(m, c, k);
     f.Disegno = f.Sezione.Sezione;
@@ -1312,17 +1339,23 @@ TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkd
         f.Rinforzo = frp->Nome;
         f.RinforzoFrp = std::move(*frp);
     }
-    const auto pf = c.Mat_CA.PreFle(0);
-    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     f.NEd = pf.Get<float>(o + MomRes::N);
     f.MxEd = pf.Get<float>(o + MomRes::Mx) / 100.0;
     f.MyEd = 0;
     f.ConMy = false;
     f.CoeffSic = pf.Get<float>(o + MomRes::CoeffSic);
     static const char* const nomi[3] = {"inizio", "mezzeria", "fine"};
-    f.Titolo = std::string("sezione di ") + nomi[k];
-    f.NotaDomanda = "Punto: N e M della combinazione che governa la sezione (M positivo con il lembo inferiore "
-                    "teso, N positivo di compressione).";
+    static const char* const stati[3] = {"", ", Slc", ", Sld res"};
+    f.Titolo = std::string("sezione di ") + nomi[k] + stati[blocco];
+    f.NotaDomanda = "Punto: N e M della combinazione che governa la sezione";
+    if (blocco > 0)
+        f.NotaDomanda += std::string(blocco == 1 ? " allo Slc" : " allo Sld res") +
+                         " (materiali della verifica: fcd = " + FormatoNumeroRisultato("%.2f", f.Sezione.Materiali.fcd) +
+                         " daN/cm², fyd = " + FormatoNumeroRisultato("%.1f", f.Sezione.Materiali.fyd) + " daN/cm²;";
+    else
+        f.NotaDomanda += " (";
+    f.NotaDomanda += std::string(blocco > 0 ? " " : "") +
+                     "M positivo con il lembo inferiore teso, N positivo di compressione).";
     RisParResistenzaAssiale(f);
     CasoUnicoDominio(f);
     return f;

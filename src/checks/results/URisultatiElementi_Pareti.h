@@ -194,8 +194,13 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
 // the check used there and its governing combination. The span's moments
 // are positive with the bottom in tension: `Sezione` is the section turned
 // upside down, so that the section engine reads them with their own sign
-// (the picture is `Disegno`). No moment about y.
-TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
+// (the picture is `Disegno`). No moment about y. `blocco` as for a column:
+// 1 and 2 the assessment's "Slc" and "Sld res" entries, checked with the
+// ultimate block's bars on the same materials; an entry of a block the run
+// did not check, or standing where the record keeps no bars of its own,
+// gives an Italian error.
+TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k,
+                                      int blocco = 0);
 // Section k of a span whose section type carries a strengthening in
 // concrete (bottom reinforcement, widening, jacket, rib under a flat beam:
 // kinds 16 to 19, the first that applies): the new rectangle with the

@@ -134,11 +134,6 @@ TEsitoDominio DominioNMDomRott(const quarnet::TSezioneNew& sez, const quarnet::T
     return e;
 }
 
-bool SnervamentoDomRott(vantor::TNormativa norma, bool nonDissipativo)
-{
-    return nonDissipativo && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018);
-}
-
 quarnet::TSezioneNew SezioneQuartoGiroDomRott(const quarnet::TSezioneNew& sez)
 {
     quarnet::TSezTrasvNew t;
@@ -147,6 +142,11 @@ quarnet::TSezioneNew SezioneQuartoGiroDomRott(const quarnet::TSezioneNew& sez)
 }
 
 } // namespace
+
+bool SnervamentoDomRott(vantor::TNormativa norma, bool nonDissipativo)
+{
+    return nonDissipativo && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018);
+}
 
 int MaterialiDominio(const quarnet::TMaterialiSLU& acciaio, const TCalcestruzzoDominio& cls, bool confinato,
                      quarnet::TMaterialiSLU& m)

@@ -92,6 +92,10 @@ struct TEsitoDominio {
     double NMin = 0, NMax = 0; // axial resistances in tension and compression
 };
 
+// Whether CostruisciDomRott draws the first-yield planes for `norma` and
+// the non-dissipative flag.
+bool SnervamentoDomRott(vantor::TNormativa norma, bool nonDissipativo);
+
 // N-M domain about the section's X axis: the points from the axial limit in
 // tension along one moment sign to the limit in compression and back along
 // the other, denser near the limits (the curve turns fastest there). The

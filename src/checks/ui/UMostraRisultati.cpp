@@ -290,10 +290,13 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
         };
     else
         w.OnStaffeModificate = nullptr;
-    w.OnDominio = [&w, m, campata, base](int k, int) {
+    w.OnDominio = [&w, m, campata, base](int k, int blocco) {
         ApriDominioSezioneRisultati(&w, [&] {
-            auto f = checks::FetteDominioCampataCA(*m, *campata, k);
-            checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base));
+            auto f = checks::FetteDominioCampataCA(*m, *campata, k, blocco);
+            // The ultimate load cases beside the governing one; an
+            // assessment's other states keep their record's demand.
+            if (blocco == 0)
+                checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base));
             return f;
         });
     };

@@ -18,13 +18,16 @@
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/ui/UFormRisultati.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace fs = std::filesystem;
 
@@ -551,4 +554,170 @@ TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
     auto vuota = std::make_unique<checkdata::TColonna>(*c);
     vuota->Mat_CA.PreFle(2).SetBool(checkdata::TColonnaPreFleSLU::Eseguita, false);
     EXPECT_THROW(checks::FetteDominioColonnaCA(m, *vuota, 0, 2), vantor::EMovra);
+}
+
+// A span of the 30 x 50 section of the first curve (C25/30, B450C, 4 φ16
+// at 4 cm from each face) in a model under each code and ductility class:
+// a non-dissipative model under D.M. 2008 or NTC 2018 checks its spans
+// within first yield, and the window draws that domain; under the
+// Eurocodes or a dissipative class the ultimate one
+// (riferimenti/dominio_finestra.py, part 3: the model's B450C with
+// Es = 210000 MPa).
+TEST(FinestreDominio, CurvaNMDellaCampataSecondoNormaEClasse)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    vantor2::TSezione t;
+    t.Forma = 'R';
+    t.Nome = "Trave 30x50";
+    t.NumMateriale = t.NumMateriale2 = 1;
+    t.D[1] = 30;
+    t.D[2] = 50;
+    const int tipo = m.AggiungiTipologia(t);
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Tipologia = static_cast<uint8_t>(tipo);
+    c->Piano = 1;
+    c->Cop = 3;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Mat_CA.PreFle(0).SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+    checks::TFerriFacceSezione ff;
+    ff.NumSup = ff.NumInf = 4;
+    ff.DiamSup = ff.DiamInf = 16;
+    ff.Copriferro = 4;
+    const std::size_t scelte[3] = {0, 1, 2};
+    checks::ScriviFerriFacceCampata(*c, {3}, {ff, ff, ff}, scelte);
+    {
+        auto pf = c->Mat_CA.PreFle(0);
+        pf.Set<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + checks::MomRes::Mx, 500000.f);
+        pf.Set<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + checks::MomRes::CoeffSic, 2.5f);
+    }
+    // MRd (daN·m) at N = 0 and at N = 100 375 daN (script).
+    constexpr double ultimo[2] = {13545.6, 25897.6}, snervamento[2] = {13023.7, 21388.4};
+    const double N[2] = {0.0, 100375.0};
+    struct {
+        vantor::TNormativa norma;
+        uint8_t classe; // 0 non-dissipative, 2 low ductility
+        bool primoSnervamento;
+    } casi[] = {{vantor::TNormativa::DM2018, 0, true},
+                {vantor::TNormativa::DM2008, 0, true},
+                {vantor::TNormativa::DM2018, 2, false},
+                {vantor::TNormativa::Eurocodici, 0, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.norma)) + " classe " + std::to_string(k.classe));
+        auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+        cod.Normativa = k.norma;
+        cod.ClasseDuttilita = k.classe;
+        const auto f = checks::FetteDominioCampataCA(m, *c, 0);
+        EXPECT_NEAR(f.Sezione.Materiali.fcd, 0.85 * 250.0 / 1.5, 1e-3);
+        EXPECT_NEAR(f.Sezione.Materiali.fyd, 4500.0 / 1.15, 1e-2);
+        EXPECT_EQ(f.Sezione.NonDissipativo, k.primoSnervamento);
+        const auto d = f.CurvaNM();
+        const auto dc = checks::DominioCampataCA(m, *c, 0);
+        for (int i = 0; i < 2; ++i) {
+            const double M = k.primoSnervamento ? snervamento[i] : ultimo[i];
+            for (const auto* dom : {&d, &dc})
+                for (double segno : {1.0, -1.0}) {
+                    EXPECT_TRUE(dom->Contiene(N[i], 0.985 * segno * M)) << N[i];
+                    EXPECT_FALSE(dom->Contiene(N[i], 1.015 * segno * M)) << N[i];
+                }
+        }
+    }
+}
+
+// A span of the existing example checked at the collapse state ("Slc") and
+// the residual damage state ("Sld res"): the rows of each state's bending
+// open the domain of that block's own entry, on the materials the
+// assessment checks with, and the record's demand scaled by its factor
+// lies on the curve (riferimenti/dominio_finestra.py, part 4: 30 x 50,
+// 4 φ16 a face, MRd = 12774.6 daNm at N = 0). An entry standing where the
+// record keeps other bars, or a state the run did not check, has no domain.
+TEST(FinestreDominio, DominiSlcESldResDellaCampata)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    vantor2::TSezione t;
+    t.Forma = 'R';
+    t.Nome = "Trave 30x50";
+    t.NumMateriale = t.NumMateriale2 = 1;
+    t.D[1] = 30;
+    t.D[2] = 50;
+    const int tipo = m.AggiungiTipologia(t);
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Tipologia = static_cast<uint8_t>(tipo);
+    c->Piano = 1;
+    c->Cop = 3;
+    c->Luce = 500;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+    c->Mat_CA.PreFle(0).SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+    checks::TFerriFacceSezione ff;
+    ff.NumSup = ff.NumInf = 4;
+    ff.DiamSup = ff.DiamInf = 16;
+    ff.Copriferro = 4;
+    const std::size_t scelte[3] = {0, 1, 2};
+    checks::ScriviFerriFacceCampata(*c, {3}, {ff, ff, ff}, scelte);
+    const double MRd = 12774.6;
+    const float x[3] = {0.f, 250.f, 500.f};
+    struct {
+        int blocco;
+        double S;
+        const char* stato;
+    } stati[] = {{1, 1.25, "Slc"}, {2, 2.0, "Sld res"}};
+    for (int b = 0; b <= 2; ++b) {
+        auto pf = c->Mat_CA.PreFle(static_cast<uint8_t>(b));
+        pf.SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+        const double S = b == 0 ? 3.0 : stati[b - 1].S;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * k;
+            pf.Set<float>(o + checks::MomRes::Mx, static_cast<float>(MRd / S * 100.0));
+            pf.Set<float>(o + checks::MomRes::CoeffSic, static_cast<float>(S));
+            pf.Set<float>(o + checks::MomRes::Ascissa, x[k]);
+        }
+    }
+    const auto righe = checks::RisultatiCampataCA(*c, true, vantor::TNormativa::DM2018, true, {});
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.stato);
+        // The button of the block's own middle entry.
+        const int dom = righe.Percorso(std::string(st.stato) + "/Flessione Composta/Mezzeria/Dominio");
+        ASSERT_GE(dom, 0);
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(dom)].Dominio, 1);
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(dom)].BloccoDominio, st.blocco);
+        const auto f = checks::FetteDominioCampataCA(m, *c, 1, st.blocco);
+        EXPECT_NEAR(f.Sezione.Materiali.fcd, 200.0 / 1.2, 1e-3);
+        EXPECT_NEAR(f.Sezione.Materiali.fyd, 4400.0 / 1.2, 1e-2);
+        EXPECT_FALSE(f.Sezione.NonDissipativo); // an assessment checks at the ultimate state
+        EXPECT_NE(f.Titolo.find(st.stato), std::string::npos);
+        EXPECT_NE(f.NotaDomanda.find(std::string("allo ") + st.stato), std::string::npos) << f.NotaDomanda;
+        EXPECT_NEAR(f.MxEd, MRd / st.S, 0.01);
+        EXPECT_NEAR(f.CoeffSic, st.S, 1e-6);
+        TFormDominioSezione w;
+        w.ImpostaFette(f);
+        w.ScegliFetta(0);
+        const auto& d = w.Grafico->Dominio();
+        ASSERT_TRUE(d.NM);
+        EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
+        EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
+        EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));
+        w.resize(1000, 640);
+        w.show();
+        QApplication::processEvents();
+        const fs::path png =
+            fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / (std::string("dominio_campata_") + st.stato + ".png");
+        fs::create_directories(png.parent_path());
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+    }
+    // The collapse state's middle entry at another section: the bars there
+    // are the record's only when every section holds the same.
+    c->Mat_CA.PreFle(1).Set<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 + checks::MomRes::Ascissa, 200.f);
+    EXPECT_NO_THROW(checks::FetteDominioCampataCA(m, *c, 1, 1));
+    auto diversa = ff;
+    diversa.NumInf = 5;
+    checks::ScriviFerriFacceCampata(*c, {3}, {ff, diversa, ff}, scelte);
+    EXPECT_THROW(checks::FetteDominioCampataCA(m, *c, 1, 1), vantor::EMovra);
+    EXPECT_NO_THROW(checks::FetteDominioCampataCA(m, *c, 1, 0));
+    // A state the run did not check.
+    c->Mat_CA.PreFle(2).SetBool(checkdata::TCampataPreFleSLU::Eseguita, false);
+    EXPECT_THROW(checks::FetteDominioCampataCA(m, *c, 0, 2), vantor::EMovra);
 }

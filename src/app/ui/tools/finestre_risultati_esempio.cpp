@@ -725,7 +725,7 @@ int main(int argc, char** argv)
                 const auto e = c->Mat_CA.PreFle(0);
                 const float N = -e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave);
                 const float Mx = -e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 4);
-                d = checks::DominioNMSezioneCA(s.Sezione, s.Materiali);
+                d = s.DominioNM();
                 d.Domanda = {N, Mx / 100.0, 0};
                 d.CoeffSic = e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 24);
                 d.Titolo = "Dominio N-M, sezione di piede";
@@ -764,6 +764,15 @@ int main(int argc, char** argv)
                 const int slv = fr->Righe().Cerca(-1, "Slv");
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
+            }
+            // A strip's service groups in sight: its ultimate groups closed.
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "solaio") {
+                const auto& rr = fr->Righe();
+                for (int g = 0; g < static_cast<int>(rr.Righe.size()); ++g) {
+                    const auto& c = rr.Righe[static_cast<std::size_t>(g)].Didascalia;
+                    if ((c == "Slv" || c == "Slu" || c == "Armatura" || c == "Dati") && fr->Voce(g))
+                        fr->Voce(g)->setExpanded(false);
+                }
             }
             // The deformation-capacity groups in sight: the others of the
             // ultimate group closed.

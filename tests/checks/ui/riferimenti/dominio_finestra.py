@@ -39,7 +39,7 @@ def stress_s(e, fyd, Es=2.0e6):
     return max(-fyd, min(fyd, Es * e))
 
 
-def forze(x, b, h, bars, fcd, fyd, ecu=0.0035, eud=0.0675, n=4000):
+def forze(x, b, h, bars, fcd, fyd, ecu=0.0035, eud=0.0675, n=4000, Es=2.0e6):
     """Strain plane with the top fibre at ecu (or the lowest bar at eud),
     neutral axis depth x from the top; returns N (compression +) and M
     about the centroid (daN cm)."""
@@ -61,7 +61,7 @@ def forze(x, b, h, bars, fcd, fyd, ecu=0.0035, eud=0.0675, n=4000):
     for y, a in bars:
         depth = h / 2 - y
         e = et * (x - depth) / x
-        s = stress_s(e, fyd)
+        s = stress_s(e, fyd, Es)
         # the bar displaces the concrete it stands in
         s_net = s - stress_c(e, fcd)
         N += s_net * a
@@ -69,16 +69,16 @@ def forze(x, b, h, bars, fcd, fyd, ecu=0.0035, eud=0.0675, n=4000):
     return N, M
 
 
-def mrd(Ned, b, h, bars, fcd, fyd):
+def mrd(Ned, b, h, bars, fcd, fyd, Es=2.0e6):
     lo, hi = 0.01, 10 * h
     for _ in range(200):
         x = 0.5 * (lo + hi)
-        N, _ = forze(x, b, h, bars, fcd, fyd)
+        N, _ = forze(x, b, h, bars, fcd, fyd, Es=Es)
         if N > Ned:
             hi = x
         else:
             lo = x
-    return forze(0.5 * (lo + hi), b, h, bars, fcd, fyd)
+    return forze(0.5 * (lo + hi), b, h, bars, fcd, fyd, Es=Es)
 
 
 a16 = math.pi * 1.6 ** 2 / 4
@@ -104,3 +104,60 @@ Ne, Me = mrd(30000.0, 30, 40, bars2, fce, fye)
 print(f"esistente: fcd={fce:.3f} fyd={fye:.3f}")
 print(f"  N = 30000: MRd = {Me/100:.1f} daNm")
 atteso("MRd esistente", Me / 100, 12101.2, 0.05)
+
+
+# 3. The same 30 x 50 section as a span of a model whose B450C has
+#    Es = 210000 MPa, held within first yield as the check holds a span of
+#    a non-dissipative model under D.M. 2008 and NTC 2018: the lowest bar
+#    not beyond eyd = fyd / Es in tension, the compressed edge not beyond
+#    ec2 (parabola only); the first-yield planes take the concrete over the
+#    whole outline (the bars do not displace it). Under the Eurocodes, or
+#    with a dissipative class, the ultimate planes of part 1 with that Es.
+def forze_el(x, b, h, bars, fcd, fyd, ec2=0.002, Es=2.1e6, n=4000):
+    dmax = max(h / 2 - y for y, _ in bars)
+    eyd = fyd / Es
+    et = ec2
+    if x < dmax and ec2 * (dmax - x) / x > eyd:
+        et = eyd * x / (dmax - x)
+    N = 0.0
+    M = 0.0
+    dy = h / n
+    for i in range(n):
+        yy = h / 2 - (i + 0.5) * dy
+        e = et * (x - (h / 2 - yy)) / x
+        s = stress_c(e, fcd)
+        N += s * b * dy
+        M += s * b * dy * yy
+    for y, a in bars:
+        e = et * (x - (h / 2 - y)) / x
+        s = stress_s(e, fyd, Es)
+        N += s * a
+        M += s * a * y
+    return N, M
+
+
+def mrd_el(Ned, b, h, bars, fcd, fyd):
+    lo, hi = 0.01, 10 * h
+    for _ in range(200):
+        x = 0.5 * (lo + hi)
+        N, _ = forze_el(x, b, h, bars, fcd, fyd)
+        if N > Ned:
+            hi = x
+        else:
+            lo = x
+    return forze_el(0.5 * (lo + hi), b, h, bars, fcd, fyd)
+
+
+for Ni in (0.0, 100375.0):
+    _, Mu = mrd(Ni, 30, 50, bars, fcd, fyd, Es=2.1e6)
+    _, Mel = mrd_el(Ni, 30, 50, bars, fcd, fyd)
+    print(f"30x50, Es 210000 MPa, N = {Ni:.0f}: MRd ultimate {Mu/100:.1f}, within first yield {Mel/100:.1f} daNm")
+    atteso("MRd ultimo, Es 210000", Mu / 100, [13545.6, 25897.6], 0.05)
+    atteso("MRd primo snervamento", Mel / 100, [13023.7, 21388.4], 0.05)
+
+# 4. The 30 x 50 section of part 1 as a span of the existing example, on the
+#    materials its assessment checks with (part 2's, the steel's Es
+#    210000 MPa of its B450C): MRd at N = 0.
+Ns, Ms = mrd(0.0, 30, 50, bars, fce, fye, Es=2.1e6)
+print(f"30x50 esistente: N = 0: MRd = {Ms/100:.1f} daNm")
+atteso("MRd trave esistente", Ms / 100, 12774.6, 0.05)
