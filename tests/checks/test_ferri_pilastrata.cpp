@@ -1,9 +1,15 @@
 // Longitudinal bars of a column line: laps into the piece above, anchorage
-// into the foundation and the head beam, starter bars, existing pieces.
-// Expected values: riferimenti/ferri_pilastrata.py.
+// into the foundation and the head beam, starter bars, existing pieces;
+// the bars of tee and cross sections round their own outline.
+// Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
@@ -191,5 +197,72 @@ TEST(GeneraFerriPilastrata, EsistenteSenzaLunghezzeAggiunte)
         EXPECT_NEAR(f.Vertici[1].y, piede, 1e-3) << b;
         EXPECT_NEAR(f.Vertici[2].y, piede + 300, 1e-3) << b;
         EXPECT_EQ(f.AncIni, 0) << b;
+    }
+}
+
+// A tee and a cross read from the record the column check writes (the
+// corner diameter, the count on the longest edge of each direction): the
+// sections and the bar groups hold the bars where the check laid them
+// round the outline moved inwards to the bar axes, none outside the
+// concrete of the bounding box's empty corners, and as many as it laid.
+TEST(GeneraFerriPilastrata, TeeECroceSulPoligonoDegliAssi)
+{
+    struct TCaso {
+        const char* nome;
+        vantor::TVetPointS contorno;
+        float larg, prof;
+        uint8_t n1, n2;
+        int32_t spigoli, x, y;
+        double As; // cm²
+    };
+    const std::vector<TCaso> casi = {
+        {"tee", {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}}, 80, 60, 2, 1, 8, 4, 2, 28.1487},
+        {"croce",
+         {{20, 0}, {50, 0}, {50, 20}, {70, 20}, {70, 50}, {50, 50}, {50, 70}, {20, 70}, {20, 50}, {0, 50}, {0, 20},
+          {20, 20}},
+         70, 70, 1, 1, 12, 6, 6, 48.2549},
+    };
+    // The tee's bars (pilastrata_forme.py).
+    const std::vector<vantor::TPointS> barreTee = {
+        {29.6f, 4.6f},  {50.4f, 4.6f},  {50.4f, 24.6f}, {50.4f, 44.6f}, {62.9f, 44.6f}, {75.4f, 44.6f}, {75.4f, 55.4f},
+        {51.8f, 55.4f}, {28.2f, 55.4f}, {4.6f, 55.4f},  {4.6f, 44.6f},  {17.1f, 44.6f}, {29.6f, 44.6f}, {29.6f, 24.6f}};
+    for (const auto& c : casi) {
+        TPezzoPilastrata p;
+        p.NumColonna = 1;
+        p.MatCls = true;
+        p.ZTesta = 300;
+        p.Cop = 3;
+        p.HTravePiede = 80;
+        p.HTraveTesta = 50;
+        p.Mat = {4500, 1.15f, 17.9f, 1.5f};
+        p.Larg = c.larg;
+        p.Prof = c.prof;
+        p.Contorno = c.contorno;
+        p.Staffe.Dia = 8;
+        for (auto& s : p.Sezioni) {
+            s.NumFerriA1 = 4;
+            s.DiamA1 = s.DiamCont = s.DiamLaterali = 16;
+            s.NumFerriContInf = s.NumFerriContSup = c.n1;
+            s.NumFerriCD = static_cast<uint8_t>(2 * c.n2);
+        }
+        TPilastrataDis d;
+        d.Pil.push_back(p);
+        const auto barre = LeggiArmaturaSezionePilastro(d, 0, 0);
+        ASSERT_EQ(static_cast<int32_t>(barre.size()), c.spigoli + c.x + c.y) << c.nome;
+        double As = 0;
+        for (const auto& b : barre)
+            As += 3.14159265358979 * (b.Diametro / 20.0) * (b.Diametro / 20.0);
+        EXPECT_NEAR(As, c.As, 1e-3) << c.nome;
+        if (std::string(c.nome) == "tee")
+            for (const auto& e : barreTee)
+                EXPECT_TRUE(std::any_of(barre.begin(), barre.end(), [&](const TBarraSezionePilastro& b) {
+                    return std::fabs(b.x - e.X) < 1e-3f && std::fabs(b.y - e.Y) < 1e-3f;
+                })) << e.X << ", " << e.Y;
+        TPilastrataDis g;
+        GeneraFerriPilastrata({p}, g);
+        ASSERT_EQ(g.Ferri.size(), 3u) << c.nome;
+        EXPECT_EQ(g.Ferri[0].Num, c.spigoli) << c.nome;
+        EXPECT_EQ(g.Ferri[1].Num, c.x) << c.nome;
+        EXPECT_EQ(g.Ferri[2].Num, c.y) << c.nome;
     }
 }

@@ -5,12 +5,15 @@
 // and counted in the run like every other column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/bars/USezioniPilastrata.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
@@ -106,6 +109,39 @@ TEST(PilastroTCA, NelControlloDelModello)
         const auto b = TArmInSezTrasv::Leggi(pm.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
         EXPECT_EQ(b.NumFerriContInf, 0);
         EXPECT_EQ(b.NumFerriCD, 0);
+
+        // The column line draws and schedules the designed bars on the tee's
+        // own outline from its box's lower-left corner (web x 25..55 over the
+        // whole depth, flange y 40..60): every bar inside the concrete, its
+        // axis at least cover + tie + half a bar from every face.
+        TPezzoPilastrata pz;
+        pz.NumColonna = 1;
+        pz.MatCls = true;
+        pz.Larg = 80;
+        pz.Prof = 60;
+        pz.Cop = c->Cop;
+        pz.Staffe.Dia = 8;
+        pz.Contorno = ContornoPoligonalePilastrata(e->Modello, tT);
+        const vantor::TVetPointS tee = {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}};
+        for (const auto& q : pz.Contorno)
+            EXPECT_TRUE(std::any_of(tee.begin(), tee.end(), [&](const vantor::TPointS& t) {
+                return std::fabs(t.X - q.X) < 1e-3f && std::fabs(t.Y - q.Y) < 1e-3f;
+            })) << q.X << ", " << q.Y;
+        for (const auto& t : tee)
+            EXPECT_TRUE(std::any_of(pz.Contorno.begin(), pz.Contorno.end(), [&](const vantor::TPointS& q) {
+                return std::fabs(t.X - q.X) < 1e-3f && std::fabs(t.Y - q.Y) < 1e-3f;
+            })) << t.X << ", " << t.Y;
+        pz.Sezioni = {a, a, a};
+        TPilastrataDis dis;
+        dis.Pil.push_back(pz);
+        const auto barre = LeggiArmaturaSezionePilastro(dis, 0, 1);
+        EXPECT_GE(barre.size(), 14u);
+        const float zMin = c->Cop + 0.8f + a.DiamA1 / 20.0f - 1e-3f;
+        for (const auto& f : barre) {
+            const bool nellAnima = f.x >= 25 + zMin && f.x <= 55 - zMin && f.y >= zMin && f.y <= 60 - zMin;
+            const bool nellAla = f.x >= zMin && f.x <= 80 - zMin && f.y >= 40 + zMin && f.y <= 60 - zMin;
+            EXPECT_TRUE(nellAnima || nellAla) << f.x << ", " << f.y;
+        }
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(colonneT, 1);

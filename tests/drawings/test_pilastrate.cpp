@@ -443,6 +443,44 @@ void ControllaFogli(const std::vector<fs::path>& fogli)
 
 } // namespace pilastrate_prova
 
+// A line of tee columns (web 30 over the whole 60 cm depth, flange 80 x 20
+// on top): each section drawn on the tee's own outline with the 14 bars the
+// column check lays round it (riferimenti/pilastrata_forme.py of the checks'
+// tests), the sheet through the DXF check.
+TEST(Pilastrate, SezioneATSulSuoContorno)
+{
+    auto d = Linea();
+    for (auto& p : d.Pil) {
+        p.Forma = 'T';
+        p.Larg = 80;
+        p.Prof = 60;
+        p.Contorno = {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}};
+        for (auto& z : p.Sezioni) {
+            z = {};
+            z.NumFerriA1 = 4;
+            z.DiamA1 = z.DiamCont = z.DiamLaterali = 16;
+            z.NumFerriContInf = z.NumFerriContSup = 2;
+            z.NumFerriCD = 2;
+        }
+    }
+    checks::GeneraFerriPilastrata(d, {});
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    // One section a storey (foot and head alike), each its 8-sided outline
+    // and 14 bars.
+    int contorni = 0;
+    for (const auto& e : t.dxf.Disegno().entita)
+        contorni += e.tipo == vantor::DxfTipo::Polilinea && e.layer == L(checkdata::GDL_LIV_SEZIONI) && e.punti.size() == 8;
+    EXPECT_EQ(contorni, 3);
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 3 * 14);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / "pilastrata_tee.dxf";
+    ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+    ControllaFogli({dxf});
+}
+
 TEST(Pilastrate, OgniLineaDellEsempio)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");

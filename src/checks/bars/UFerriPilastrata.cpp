@@ -19,6 +19,7 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
@@ -32,17 +33,44 @@ struct TGruppo {
     uint8_t Diam = 0;
 };
 
+// The polygon of the bar axes of section s of a tee, double tee, angle or
+// cross piece, with the section holding its outline.
+bool fpAssiPoligono(const TPezzoPilastrata& p, const TArmInSezTrasv& s, quarnet::TSezioneNew& sez,
+                    vantor::TVetPointS& assi, float& z)
+{
+    sez = {};
+    assi.clear();
+    if (p.Contorno.size() < 4 || s.DiamA1 == 0)
+        return false;
+    quarnet::TPoligonoSezione poli;
+    poli.Vertici = p.Contorno;
+    sez.Poligoni.push_back(std::move(poli));
+    z = static_cast<float>(checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, s.DiamA1));
+    return quarnet::PoligonoAssiBarrePil(sez, z, assi);
+}
+
 // Corner bars, faces across X (both), faces across Y (both): the most any
-// of the three sections asks for, with the largest diameter.
+// of the three sections asks for, with the largest diameter. A tee, double
+// tee, angle or cross counts the bars laid round its polygon of the bar
+// axes: every corner, every edge of each direction.
 std::array<TGruppo, 3> fpGruppi(const TPezzoPilastrata& p)
 {
     std::array<TGruppo, 3> g{};
     for (const auto& s : p.Sezioni) {
-        const int32_t x = s.NumFerriContInf + s.NumFerriContSup, y = s.NumFerriCD + s.NumFerriEF;
+        int32_t x = s.NumFerriContInf + s.NumFerriContSup, y = s.NumFerriCD + s.NumFerriEF;
+        int32_t spigoli = s.NumFerriA1;
+        quarnet::TSezioneNew sez;
+        vantor::TVetPointS assi;
+        float z = 0;
+        if (fpAssiPoligono(p, s, sez, assi, z)) {
+            int n0 = 0, n1 = 0, n2 = 0;
+            quarnet::ContaBarrePilPoligonale(assi, s.NumFerriContInf, s.NumFerriCD / 2, n0, n1, n2);
+            spigoli = n0, x = n1, y = n2;
+        }
         if (s.NumFerriContInf < 0 || s.NumFerriContSup < 0 || s.NumFerriCD < 0 || s.NumFerriEF < 0 || x > 1000 ||
             y > 1000)
             vantor::LanciaRangeError(std::max(x, y), 0, 1000);
-        g[0].Num = std::max<int32_t>(g[0].Num, s.NumFerriA1);
+        g[0].Num = std::max<int32_t>(g[0].Num, spigoli);
         g[0].Diam = std::max(g[0].Diam, s.DiamA1);
         g[1].Num = std::max(g[1].Num, x);
         g[1].Diam = std::max(g[1].Diam, s.DiamCont);
@@ -419,6 +447,40 @@ uint8_t DiametroFerriStaffeColonna(const std::array<TArmInSezTrasv, 3>& sezioni)
     return angoli > 0 ? angoli : tutti;
 }
 
+vantor::TVetPointS ContornoPoligonalePilastrata(const nubrel::TInputMovra& m, int tipo)
+{
+    vantor::TVetPointS c;
+    if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
+        return c;
+    switch (vantor2::FormaTipologia(m.EditorTipologie.Tipologia(tipo).Forma)) {
+    case vantor2::TFormaTipologia::aT:
+    case vantor2::TFormaTipologia::DoppioT:
+    case vantor2::TFormaTipologia::aL:
+    case vantor2::TFormaTipologia::Fondazione:
+    case vantor2::TFormaTipologia::aCroce: break;
+    default: return c;
+    }
+    const auto v = m.EditorTipologie.getVerticiSezione(tipo);
+    if (v.empty() || v.front().size() < 4)
+        return c;
+    float x0 = v.front().front().X, y0 = v.front().front().Y;
+    for (const auto& q : v.front())
+        x0 = std::min(x0, q.X), y0 = std::min(y0, q.Y);
+    for (const auto& q : v.front())
+        c.push_back({q.X - x0, q.Y - y0});
+    return c;
+}
+
+bool SezionePoligonalePilastrata(const TPezzoPilastrata& p, const TArmInSezTrasv& s, quarnet::TSezioneNew& sez)
+{
+    vantor::TVetPointS assi;
+    float z = 0;
+    if (!fpAssiPoligono(p, s, sez, assi, z))
+        return false;
+    return quarnet::DisponiArmPilPoligonale(z, s.DiamA1, s.NumFerriContInf, s.DiamCont, s.NumFerriCD / 2,
+                                            s.DiamLaterali, sez) >= 0;
+}
+
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe)
 {
@@ -533,6 +595,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                                                        checkdata::EsistonoArmatureAsta(modello, c->Aste.Id[1].LocPia,
                                                                                        c->Aste.Id[1].LocNum)));
         fpEstensione(modello, c->Tipologia, p.Larg, p.Prof);
+        p.Contorno = ContornoPoligonalePilastrata(modello, c->Tipologia);
         p.Composta = c->Mater == checkdata::MatCA && c->Mat_CA.SezComp;
         if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
             p.MatCls = true;

@@ -15,6 +15,8 @@
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UFerriTravata.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/vantor/Strutture.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -47,6 +49,10 @@ struct TPezzoPilastrata {
     char16_t Forma = 0;
     bool MatCls = false;             // a concrete piece with a check record
     float Larg = 0, Prof = 0;        // section along the drawing plane and across it, cm (0: not known)
+    // A tee, double tee, angle or cross section: its outline, cm from the
+    // lower-left corner of its bounding box (Larg x Prof); empty for the
+    // other shapes.
+    vantor::TVetPointS Contorno;
     // An existing piece under a PGA assessment: the bars are the ones the
     // assessment assumed in place, with no anchorage or lap length added.
     bool Esistente = false;
@@ -72,6 +78,18 @@ struct TPezzoPilastrata {
 // the section's middle, `Larg` x `Prof` cm) on their axes as a shear record
 // keeps them. False, with nothing changed, for a member without input
 // bars.
+// The outline of section type `tipo` when it is a tee, double tee, angle or
+// cross (the shapes whose bars the column check lays round the polygon of
+// the bar axes), cm from the lower-left corner of its bounding box; empty
+// for the other shapes.
+vantor::TVetPointS ContornoPoligonalePilastrata(const nubrel::TInputMovra& m, int tipo);
+// Section s of such a piece with its bars where the column check lays them
+// (a bar at every corner of the outline moved inwards to the bar axes, the
+// faces across X and across Y with the record's counts on their longest
+// edge), cm from the lower-left corner. False, with no bars, for a piece
+// without such an outline or whose arms cannot hold the bars.
+bool SezionePoligonalePilastrata(const TPezzoPilastrata& p, const TArmInSezTrasv& s, quarnet::TSezioneNew& sez);
+
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe);
 

@@ -103,6 +103,15 @@ std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const TPilastrat
         }
         return v;
     }
+    // A tee, double tee, angle or cross: round its polygon of the bar axes,
+    // as the column check laid them.
+    if (!p.Contorno.empty()) {
+        quarnet::TSezioneNew sez;
+        if (SezionePoligonalePilastrata(p, s, sez))
+            for (const auto& f : sez.Ferri)
+                v.push_back({f.X, f.Y, f.DiamNom, false});
+        return v;
+    }
     // Corners.
     const int nAng = std::min<int>(s.NumFerriA1, 4);
     const float ca = c(s.DiamA1);

@@ -41,8 +41,9 @@ struct TBarraSezionePilastro {
 };
 // The bars of section k (0 head, 1 mid-height, 2 foot) of piece i: the
 // corner bars, the bars of the two faces across X and of the two across
-// Y evenly between them (a circular piece: all on one ring), the last
-// end-zone counts of each face marked.
+// Y evenly between them (a circular piece: all on one ring; a tee, double
+// tee, angle or cross: round its outline as SezionePoligonalePilastrata
+// lays them), the last end-zone counts of each face marked.
 std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const TPilastrataDis& dis, int i, int k);
 // The cross-ties of those bars: the code's largest distance between held
 // bars (the model's code and ductility class) from the bars the stirrup

@@ -718,6 +718,7 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     p.Tipologia = c->Tipologia;
     p.Larg = s.xmax - s.xmin;
     p.Prof = s.ymax - s.ymin;
+    p.Contorno = checks::ContornoPoligonalePilastrata(modello, c->Tipologia);
     p.Staffe = s.Staffe;
     const auto pf = c->Mat_CA.PreFle(0);
     for (std::size_t k = 0; k < 3; ++k)

@@ -181,8 +181,16 @@ void TDisegnatore::DisegnaSezioniPilastrata()
             if (cerchio)
                 ScriviCerchioDxf(c(), ox + b / 2, oy + h / 2, b / 2, 0, ls);
             else {
-                const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
-                ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
+                if (p.Contorno.empty()) {
+                    const TPointS r[4] = {{ox, oy}, {ox + b, oy}, {ox + b, oy + h}, {ox, oy + h}};
+                    ScriviPoliDxf(c(), r, 4, 1, 0, ls, 0, 100);
+                } else {
+                    // A tee, double tee, angle or cross: its own outline.
+                    std::vector<TPointS> r;
+                    for (const auto& q : p.Contorno)
+                        r.push_back({ox + q.X * F, oy + q.Y * F});
+                    ScriviPoliDxf(c(), r, static_cast<int>(r.size()), 1, 0, ls, 0, 100);
+                }
                 QuotaPilastrataDxf(c(), ls, ox, oy, ox + b, oy, -15, p.Larg);
                 QuotaPilastrataDxf(c(), ls, ox, oy, ox, oy + h, 15, p.Prof > 0 ? p.Prof : p.Larg);
             }

@@ -275,4 +275,22 @@ float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t 
     return static_cast<float>(area);
 }
 
+void ContaBarrePilPoligonale(const vantor::TVetPointS& assi, int nLato1, int nLato2, int& spigoli, int& lato1,
+                             int& lato2)
+{
+    float l1 = 0, l2 = 0;
+    LatiMassimiAssiBarrePil(assi, l1, l2);
+    const std::size_t n = assi.size();
+    spigoli = static_cast<int>(n);
+    lato1 = lato2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = assi[i];
+        const auto& b = assi[(i + 1) % n];
+        if (std::fabs(a.Y - b.Y) <= 1e-4f)
+            lato1 += BarreLatoAssiPil(std::fabs(b.X - a.X), l1, nLato1);
+        else
+            lato2 += BarreLatoAssiPil(std::fabs(b.Y - a.Y), l2, nLato2);
+    }
+}
+
 } // namespace quarnet
