@@ -68,6 +68,14 @@ TEST(SolaiTipoInput, ModificaDatiDelTipoConAnnulla)
          "I valori del rinforzo del solaio non possono essere negativi"},
         {"disegno negativo", [](auto& x) { x.Disegno.AllargamentoFasceSemipiene = -5; },
          "I valori del disegno del solaio non possono essere negativi"},
+        {"tavolato negativo", [](auto& x) { x.LegnoCls.SpessoreTavolato = -20; },
+         "I valori dei connettori e del tavolato del solaio non possono essere negativi"},
+        {"connettore fuori campo", [](auto& x) { x.LegnoCls.InterasseConnLong = 40000; },
+         "Gli interassi, il diametro e le lunghezze dei connettori non possono superare 10000 mm"},
+        {"legno inesistente", [](auto& x) { x.LegnoCls.NumLegnoTravi = 11; },
+         "Il numero del materiale legno deve essere compreso tra 0 (non dato) e 10"},
+        {"nessun connettore per fila", [](auto& x) { x.LegnoCls.NumFile = 0; },
+         "I connettori di una fila devono essere da 1 a 10"},
     };
     for (const auto& c : casi) {
         auto x = prima;

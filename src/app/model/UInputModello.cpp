@@ -322,6 +322,22 @@ void ControllaTipoSolaio(const nubrel::TTipoSolaio& t)
               r.PassoConnettori, r.RigidezzaConnettore, r.FiConnettore, r.HConnettore, r.PrdAcciaio},
              "del rinforzo");
     diametri({r.FiRete}, "della rete della soletta");
+    // The connectors' data go to the floor module as whole millimetres of
+    // a 16-bit field.
+    const auto& w = t.LegnoCls;
+    positivo({w.SpessoreTavolato, w.InterasseConnTrasv, w.InterasseConnLong, w.DiamConnettori, w.LunghezzaCls,
+              w.LunghezzaLegno},
+             "dei connettori e del tavolato");
+    for (float x : {w.InterasseConnTrasv, w.InterasseConnLong, w.DiamConnettori, w.LunghezzaCls, w.LunghezzaLegno})
+        if (x > 10000)
+            throw EMovra("Gli interassi, il diametro e le lunghezze dei connettori non possono superare 10000 mm");
+    if (w.SpessoreTavolato > 1000)
+        throw EMovra("Lo spessore del tavolato non può superare 1000 mm");
+    for (uint8_t n : {w.NumLegnoTravi, w.NumLegnoTavolato})
+        if (n > vantor2::NumMaterialiPerTipo)
+            throw EMovra("Il numero del materiale legno deve essere compreso tra 0 (non dato) e 10");
+    if (w.NumFile < 1 || w.NumFile > 10)
+        throw EMovra("I connettori di una fila devono essere da 1 a 10");
 }
 
 TDatiGeneraliInput LeggiDatiGenerali(const nubrel::TStrutturaDatiGenerali& d)
