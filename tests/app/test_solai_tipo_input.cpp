@@ -86,8 +86,9 @@ TEST(SolaiTipoInput, ModificaDatiDelTipoConAnnulla)
     EXPECT_EQ(ErroreTipoSolaio([&] { in.ModificaTipoSolaio(2, prima); }), "Il tipo di solaio 2 non esiste");
 }
 
-// How the floor is drawn (block length, rib width, timber joist height) is
-// read by the formwork plans alone: changing only that leaves the
+// How the floor is drawn (block length, rib width, timber joist height but
+// that of a timber-concrete floor, whose check reads it) is read by the
+// formwork plans alone: changing only that leaves the
 // calculation and the checks of the model current; a change of any field the
 // calculation or the checks read still makes them stale.
 TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
@@ -96,6 +97,7 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         const char* cosa;
         std::function<void(nubrel::TTipoSolaio&)> f;
         bool resta;
+        uint8_t tipo = 1; // the example's floor kind
     };
     const TCaso casi[] = {
         {"lunghezza pignatta", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; }, true},
@@ -110,6 +112,10 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         {"interasse dei puntelli", [](auto& x) { x.Disegno.PassoPuntelli = 100; }, false},
         {"allargamento nelle fasce semipiene", [](auto& x) { x.Disegno.AllargamentoFasceSemipiene = 20; }, false},
         {"disegno e allargamento", [](auto& x) { x.Disegno = {40, 15, 18, 20}; }, false},
+        {"connettori legno-cls", [](auto& x) { x.LegnoCls.InterasseConnLong = 120; }, false},
+        // A timber-concrete floor's beams are as deep as drawn.
+        {"travi di un solaio legno-cls", [](auto& x) { x.Disegno.AltezzaTravettoLegno = 20; }, false, 13},
+        {"pignatte di un solaio legno-cls", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; }, true, 13},
     };
     for (const auto& c : casi) {
         auto m = std::make_unique<nubrel::TInputMovra>();
@@ -120,6 +126,13 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         m->OnModifica.Sottoscrivi([&](int32_t info, bool ultima) { GestisciModificaModello(*m, info, ultima, {}); });
         TInputModello in(*m);
         auto t = m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+        t.Solaio.Tipo = c.tipo;
+        if (c.tipo != m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Solaio.Tipo) {
+            // The kind set first on its own, the calculation then current
+            // again: only the case's change is looked at.
+            in.ModificaTipoSolaio(1, t);
+            s.StatoCalcolo = s.StatoVerifiche = s.StatoMeccanismiLocali = s.StatoGraficizzazione = s.StatoUnioniForza = 2;
+        }
         c.f(t);
         in.ModificaTipoSolaio(1, t);
         EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Disegno == t.Disegno) << c.cosa;

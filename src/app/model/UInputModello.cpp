@@ -834,7 +834,9 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
     // and the drawings made from them current. Any other field still makes
     // them stale: the ribs' widening in the semi-solid bands too (the rib
     // shear checks the band with it), and the props' spacing (the balcony
-    // sheets kept among the drawings show it).
+    // sheets kept among the drawings show it); and the timber joists'
+    // height of a timber-concrete floor, whose check takes its beams as
+    // deep as drawn.
     auto vecchio = d.TipiSolaio[static_cast<std::size_t>(n - 1)];
     auto confronto = t;
     confronto.Numero = vecchio.Numero;
@@ -842,6 +844,8 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
     confronto.Disegno = vecchio.Disegno;
     confronto.Disegno.AllargamentoFasceSemipiene = t.Disegno.AllargamentoFasceSemipiene;
     confronto.Disegno.PassoPuntelli = t.Disegno.PassoPuntelli;
+    if (t.Solaio.Tipo == 13 || vecchio.Solaio.Tipo == 13)
+        confronto.Disegno.AltezzaTravettoLegno = t.Disegno.AltezzaTravettoLegno;
     const int elemento = confronto == vecchio ? nubrel::CodiceElemento::Vista : nubrel::CodiceElemento::DatiGenerali;
     Gruppo(Info(elemento, nubrel::CodiceOperazione::ModificatoUno), [&] {
         m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& x) {
