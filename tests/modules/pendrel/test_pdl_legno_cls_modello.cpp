@@ -31,8 +31,8 @@ namespace {
 constexpr const char* NomeTipo = "Legno-cls prova";
 
 // Beams 12 cm wide at 60 cm, 31 cm deep with a 5 cm slab on 20 mm planking,
-// the beams 24 cm as drawn; Ø16 connectors every 120 mm at the ends, 60 mm
-// in the concrete and 100 mm in the timber, one to a row; the beams GL24h
+// the beams 24 cm as drawn; Ø16 connectors every 120 mm at the ends (40 mm
+// across), 60 mm in the concrete and 100 mm in the timber, one to a row; the beams GL24h
 // (material 1), the planking C24 (material 2), the slab C25/30.
 nubrel::TTipoSolaio TipoLegnoCls()
 {
@@ -52,7 +52,7 @@ nubrel::TTipoSolaio TipoLegnoCls()
     w.NumLegnoTravi = 1;
     w.NumLegnoTavolato = 2;
     w.SpessoreTavolato = 20;
-    w.InterasseConnTrasv = 0;
+    w.InterasseConnTrasv = 40;
     w.InterasseConnLong = 120;
     w.DiamConnettori = 16;
     w.LunghezzaCls = 60;
@@ -145,7 +145,7 @@ protected:
     // The strip checked by the floor module through the check road, the
     // stored entry read back.
     checkdata::TSolaioMemorizzato Verifica(const nubrel::TInputMovra& m, checkdata::TSolaiTraveContinua& stc,
-                                           std::string* legni = nullptr)
+                                           std::string* legni = nullptr, TGRUFO_Solaio* solaio = nullptr)
     {
         stc.Piano = 1;
         stc.NumSchema = 1;
@@ -161,8 +161,11 @@ protected:
         auto letto = modulo.CreaModello();
         stc.get_Risultati_Pendrel(*letto, dati);
         if (legni)
-            if (const auto* p = dynamic_cast<const Tpdl_class*>(letto.get()))
+            if (const auto* p = dynamic_cast<const Tpdl_class*>(letto.get())) {
                 *legni = p->MatLegno().Nome() + " / " + p->MatTavolato().Nome();
+                if (solaio)
+                    *solaio = p->Solaio();
+            }
         return dati;
     }
 
@@ -215,11 +218,20 @@ TEST_F(LegnoClsModello, SalvatoRiapertoEVerificato)
 
     checkdata::TSolaiTraveContinua stc;
     std::string legni;
-    const auto dati = Verifica(letto, stc, &legni);
+    TGRUFO_Solaio sez;
+    const auto dati = Verifica(letto, stc, &legni, &sez);
     // Checked, and passed: 3 kN/m in service on the strip, under the 5 kN/m
     // of the script's first case, whose factors all exceed 1.
     EXPECT_EQ(stc.EsitoVerifica, checkdata::EV_OK) << dati.Messaggio;
     EXPECT_EQ(legni, "GL24h / C24");
+    EXPECT_FLOAT_EQ(sez.AltezzaNervatura(), 240);
+    EXPECT_FLOAT_EQ(sez.SpessoreLamiera(), 20);
+    EXPECT_EQ(sez.InterasseConnTrasv(), 40);
+    EXPECT_EQ(sez.InterasseConnLong(), 120);
+    EXPECT_EQ(sez.DiamConnettori(), 16);
+    EXPECT_EQ(sez.DatiConnettori1(), 60);
+    EXPECT_EQ(sez.DatiConnettori2(), 100);
+    EXPECT_EQ(sez.NumFileConnettori(), 1);
     const auto t0 = LeggiRisultatiLegnoCls(dati.Output, false);
     EXPECT_NEAR(t0.Kser, 11975.57, 0.01);
     ASSERT_EQ(t0.Elementi.size(), 1u);
