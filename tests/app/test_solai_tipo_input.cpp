@@ -68,6 +68,14 @@ TEST(SolaiTipoInput, ModificaDatiDelTipoConAnnulla)
          "I valori del rinforzo del solaio non possono essere negativi"},
         {"disegno negativo", [](auto& x) { x.Disegno.AllargamentoFasceSemipiene = -5; },
          "I valori del disegno del solaio non possono essere negativi"},
+        {"tavolato negativo", [](auto& x) { x.LegnoCls.SpessoreTavolato = -20; },
+         "I valori dei connettori e del tavolato del solaio non possono essere negativi"},
+        {"connettore fuori campo", [](auto& x) { x.LegnoCls.InterasseConnLong = 40000; },
+         "Gli interassi, il diametro e le lunghezze dei connettori non possono superare 10000 mm"},
+        {"legno inesistente", [](auto& x) { x.LegnoCls.NumLegnoTravi = 11; },
+         "Il numero del materiale legno deve essere compreso tra 0 (non dato) e 10"},
+        {"nessun connettore per fila", [](auto& x) { x.LegnoCls.NumFile = 0; },
+         "I connettori di una fila devono essere da 1 a 10"},
     };
     for (const auto& c : casi) {
         auto x = prima;
@@ -78,8 +86,9 @@ TEST(SolaiTipoInput, ModificaDatiDelTipoConAnnulla)
     EXPECT_EQ(ErroreTipoSolaio([&] { in.ModificaTipoSolaio(2, prima); }), "Il tipo di solaio 2 non esiste");
 }
 
-// How the floor is drawn (block length, rib width, timber joist height) is
-// read by the formwork plans alone: changing only that leaves the
+// How the floor is drawn (block length, rib width, timber joist height but
+// that of a timber-concrete floor, whose check reads it) is read by the
+// formwork plans alone: changing only that leaves the
 // calculation and the checks of the model current; a change of any field the
 // calculation or the checks read still makes them stale.
 TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
@@ -88,6 +97,7 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         const char* cosa;
         std::function<void(nubrel::TTipoSolaio&)> f;
         bool resta;
+        uint8_t tipo = 1; // the example's floor kind
     };
     const TCaso casi[] = {
         {"lunghezza pignatta", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; }, true},
@@ -102,6 +112,10 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         {"interasse dei puntelli", [](auto& x) { x.Disegno.PassoPuntelli = 100; }, false},
         {"allargamento nelle fasce semipiene", [](auto& x) { x.Disegno.AllargamentoFasceSemipiene = 20; }, false},
         {"disegno e allargamento", [](auto& x) { x.Disegno = {40, 15, 18, 20}; }, false},
+        {"connettori legno-cls", [](auto& x) { x.LegnoCls.InterasseConnLong = 120; }, false},
+        // A timber-concrete floor's beams are as deep as drawn.
+        {"travi di un solaio legno-cls", [](auto& x) { x.Disegno.AltezzaTravettoLegno = 20; }, false, 13},
+        {"pignatte di un solaio legno-cls", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; }, true, 13},
     };
     for (const auto& c : casi) {
         auto m = std::make_unique<nubrel::TInputMovra>();
@@ -112,6 +126,13 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         m->OnModifica.Sottoscrivi([&](int32_t info, bool ultima) { GestisciModificaModello(*m, info, ultima, {}); });
         TInputModello in(*m);
         auto t = m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+        t.Solaio.Tipo = c.tipo;
+        if (c.tipo != m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Solaio.Tipo) {
+            // The kind set first on its own, the calculation then current
+            // again: only the case's change is looked at.
+            in.ModificaTipoSolaio(1, t);
+            s.StatoCalcolo = s.StatoVerifiche = s.StatoMeccanismiLocali = s.StatoGraficizzazione = s.StatoUnioniForza = 2;
+        }
         c.f(t);
         in.ModificaTipoSolaio(1, t);
         EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Disegno == t.Disegno) << c.cosa;

@@ -411,22 +411,38 @@ TEST(SolaiSezioni, ProgettoNuovoCresceIlDiametroPerLEsercizio)
 // (6.19)) and the split of the composite section's resultants.
 TEST(SolaiSezioni, ConnettoriSolettaEQuoteSezioneComposta)
 {
+    constexpr double Mpa = 0.0980665; // daN/cm² to N/mm²
     struct Caso {
         double h, P;
     };
     for (const Caso& c : {Caso{100, 8063.13}, Caso{70, 7256.81}}) {
-        const auto r = VerificaConnettoriSoletta(20, 250, 314000, c.h, 0, 0);
-        EXPECT_NEAR(r.PrdCls, c.P, 0.01) << c.h;
-        EXPECT_EQ(r.Cs, 1000.0); // no force: passed
-        EXPECT_FALSE(r.Fallita);
+        const auto r = ResistenzaPiolo(20, c.h, 250 * Mpa, 314000 * Mpa, 9000, 0);
+        EXPECT_NEAR(r.PCls, c.P, 0.01) << c.h;
+        EXPECT_NEAR(r.PRd, c.P, 0.01) << c.h; // under the steel side
+        EXPECT_EQ(r.Fs, 1000.0);              // no force: passed
+        EXPECT_FALSE(r.NonVerificato);
     }
-    // A short stud (h/d = 2) keeps the reduced line, never the full α = 1.
-    EXPECT_NEAR(VerificaConnettoriSoletta(20, 250, 314000, 40, 0, 0).PrdCls, 8063.13 * 0.6, 0.01);
+    // A short stud (h/d = 2) is not allowed: no resistance (before, the
+    // reduced line gave it 0.6 of the tall stud's).
+    const auto corto = ResistenzaPiolo(20, 40, 250 * Mpa, 314000 * Mpa, 9000, 100);
+    EXPECT_EQ(corto.PRd, 0.0);
+    EXPECT_EQ(corto.Fs, 0.0);
+    EXPECT_TRUE(corto.NonVerificato);
+    EXPECT_EQ(corto.Messaggio,
+              "Connettore a piolo non ammesso: l'altezza (40 mm) è minore di 3 volte il diametro (20 mm).");
+    // Without its steel side the stud's resistance is not known (before, a
+    // limit of 0 was no limit and the concrete side alone passed).
+    const auto senza = ResistenzaPiolo(20, 100, 250 * Mpa, 314000 * Mpa, 0, 100);
+    EXPECT_NEAR(senza.PCls, 8063.13, 0.01);
+    EXPECT_EQ(senza.PRd, 0.0);
+    EXPECT_EQ(senza.Fs, 0.0);
+    EXPECT_TRUE(senza.NonVerificato);
+    EXPECT_EQ(senza.Messaggio, "Connettore a piolo: resistenza lato acciaio non assegnata.");
     // The steel side governs when smaller; a force beyond the resistance fails.
-    const auto s = VerificaConnettoriSoletta(20, 250, 314000, 100, 6000, -7500);
-    EXPECT_EQ(s.PrdC, 6000.0);
-    EXPECT_NEAR(s.Cs, 0.8, 1e-12);
-    EXPECT_TRUE(s.Fallita);
+    const auto s = ResistenzaPiolo(20, 100, 250 * Mpa, 314000 * Mpa, 6000, -7500);
+    EXPECT_EQ(s.PRd, 6000.0);
+    EXPECT_NEAR(s.Fs, 0.8, 1e-12);
+    EXPECT_TRUE(s.NonVerificato);
 
     // With I0 = ISol + n IRinf the two parts give back the whole moment:
     // MSol + MRinf + NSol dg = M.

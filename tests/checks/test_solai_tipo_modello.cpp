@@ -264,7 +264,8 @@ TEST(SolaiTipoModello, TralicciBarreProprieDellaNervatura)
 // the floor's 21333.3; the rare deflection 0.364384 cm (f/L 7.2877e-4)
 // instead of 0.445048 without the topping's stiffness; the floor's share of
 // MEd 154687.5 is 126650.8 with a tension of 2375.68 daN; the connectors'
-// force at the support 475.136 daN.
+// force at the support 475.136 daN, against the stud's 2000 daN (factor
+// 4.20932).
 TEST(SolaiTipoModello, SolaioEsistenteConSolettaCollaborante)
 {
     TPreferenzeSolai pref;
@@ -308,6 +309,23 @@ TEST(SolaiTipoModello, SolaioEsistenteConSolettaCollaborante)
     EXPECT_NEAR(mezzo.resistenze.NEd, 2375.68, 2375.68 * 2e-3);
     EXPECT_NEAR(e.dati_Slu[0].TScorrC, 475.136, 475.136 * 2e-3);
     EXPECT_NEAR(checkdata::RigidezzaSolettaCollaborante(d.Calcolo, 10, 40, 4, 20, 300000, 500), 26055.9, 0.1);
+    // The stud's steel side (2000 daN, under the concrete side) governs.
+    EXPECT_FLOAT_EQ(e.dati_Slu[0].PrdC, 2000);
+    EXPECT_NEAR(e.dati_Slu[0].CsScorrC, 4.20932, 4.20932 * 2e-3);
+    EXPECT_EQ(e.dati_Slu[0].EsitoScorrC, 0);
+    {
+        // A stud whose steel side is not given has no known resistance:
+        // the connectors fail, never pass on the concrete side alone.
+        auto senzaAcciaio = t;
+        senzaAcciaio.Rinforzo.PrdAcciaio = 0;
+        TTipoSolaioProva p0(ModelloTipiSolaio(), senzaAcciaio, true);
+        const auto r0 = Verifica(Campata());
+        ASSERT_EQ(r0.Risultati.size(), 2u) << r0.Messaggio;
+        const auto& s0 = r0.Risultati[1].dati_Slu[0];
+        EXPECT_FLOAT_EQ(s0.PrdC, 0);
+        EXPECT_FLOAT_EQ(s0.CsScorrC, 0);
+        EXPECT_EQ(s0.EsitoScorrC, 1);
+    }
 
     // Without connectors' stiffness the data are refused, never checked as
     // if the topping were not there.

@@ -876,7 +876,7 @@ TEST(CarpenterieSolai, DisegnoDelTipoDiSolaioNelRecord)
     t.Disegno.AllargamentoFasceSemipiene = 16;
     t.Disegno.PassoPuntelli = 120;
     auto img = vantor2::ImmagineDi(t);
-    EXPECT_EQ(img.data()[448], 3);
+    EXPECT_EQ(img.data()[448], nubrel::TTipoSolaio::VersioneDatiCorrente);
     EXPECT_TRUE(vantor2::DaImmagine<nubrel::TTipoSolaio>(img) == t);
     float f = 0;
     std::memcpy(&f, img.data() + 584, 4);
@@ -895,11 +895,11 @@ TEST(CarpenterieSolai, DisegnoDelTipoDiSolaioNelRecord)
     EXPECT_FLOAT_EQ(v2.Disegno.AltezzaTravettoLegno, 20);
     EXPECT_FLOAT_EQ(v2.Disegno.AllargamentoFasceSemipiene, 0);
     EXPECT_FLOAT_EQ(v2.Disegno.PassoPuntelli, 0);
-    EXPECT_EQ(v2.VersioneDati, 3);
+    EXPECT_EQ(v2.VersioneDati, nubrel::TTipoSolaio::VersioneDatiCorrente);
     img.data()[448] = 1;
     const auto v = vantor2::DaImmagine<nubrel::TTipoSolaio>(img);
     EXPECT_TRUE(v.Disegno == nubrel::TDisegnoSolaioDati{});
-    EXPECT_EQ(v.VersioneDati, 3);
+    EXPECT_EQ(v.VersioneDati, nubrel::TTipoSolaio::VersioneDatiCorrente);
     EXPECT_FLOAT_EQ(v.Solaio.Interasse, 50);
     EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoSolaio>(), "");
 }

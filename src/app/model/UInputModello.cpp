@@ -322,6 +322,22 @@ void ControllaTipoSolaio(const nubrel::TTipoSolaio& t)
               r.PassoConnettori, r.RigidezzaConnettore, r.FiConnettore, r.HConnettore, r.PrdAcciaio},
              "del rinforzo");
     diametri({r.FiRete}, "della rete della soletta");
+    // The connectors' data go to the floor module as whole millimetres of
+    // a 16-bit field.
+    const auto& w = t.LegnoCls;
+    positivo({w.SpessoreTavolato, w.InterasseConnTrasv, w.InterasseConnLong, w.DiamConnettori, w.LunghezzaCls,
+              w.LunghezzaLegno},
+             "dei connettori e del tavolato");
+    for (float x : {w.InterasseConnTrasv, w.InterasseConnLong, w.DiamConnettori, w.LunghezzaCls, w.LunghezzaLegno})
+        if (x > 10000)
+            throw EMovra("Gli interassi, il diametro e le lunghezze dei connettori non possono superare 10000 mm");
+    if (w.SpessoreTavolato > 1000)
+        throw EMovra("Lo spessore del tavolato non può superare 1000 mm");
+    for (uint8_t n : {w.NumLegnoTravi, w.NumLegnoTavolato})
+        if (n > vantor2::NumMaterialiPerTipo)
+            throw EMovra("Il numero del materiale legno deve essere compreso tra 0 (non dato) e 10");
+    if (w.NumFile < 1 || w.NumFile > 10)
+        throw EMovra("I connettori di una fila devono essere da 1 a 10");
 }
 
 TDatiGeneraliInput LeggiDatiGenerali(const nubrel::TStrutturaDatiGenerali& d)
@@ -818,7 +834,9 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
     // and the drawings made from them current. Any other field still makes
     // them stale: the ribs' widening in the semi-solid bands too (the rib
     // shear checks the band with it), and the props' spacing (the balcony
-    // sheets kept among the drawings show it).
+    // sheets kept among the drawings show it); and the timber joists'
+    // height of a timber-concrete floor, whose check takes its beams as
+    // deep as drawn.
     auto vecchio = d.TipiSolaio[static_cast<std::size_t>(n - 1)];
     auto confronto = t;
     confronto.Numero = vecchio.Numero;
@@ -826,6 +844,8 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
     confronto.Disegno = vecchio.Disegno;
     confronto.Disegno.AllargamentoFasceSemipiene = t.Disegno.AllargamentoFasceSemipiene;
     confronto.Disegno.PassoPuntelli = t.Disegno.PassoPuntelli;
+    if (t.Solaio.Tipo == 13 || vecchio.Solaio.Tipo == 13)
+        confronto.Disegno.AltezzaTravettoLegno = t.Disegno.AltezzaTravettoLegno;
     const int elemento = confronto == vecchio ? nubrel::CodiceElemento::Vista : nubrel::CodiceElemento::DatiGenerali;
     Gruppo(Info(elemento, nubrel::CodiceOperazione::ModificatoUno), [&] {
         m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& x) {

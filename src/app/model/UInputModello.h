@@ -53,7 +53,9 @@ void ControllaAcciaioArmature(const vantor2::TMaterAcciaioArmature& a);
 // Floor type: name 1..20 characters, thickness 4..200 cm, loads >= 0; the
 // rib (topping under the thickness, rib width under the spacing for the
 // ribbed kinds), the joists, girders, given bars and strengthening finite
-// and not negative, diameters 0 or 5..40 mm, lengths as fractions 0..1.
+// and not negative, diameters 0 or 5..40 mm, lengths as fractions 0..1;
+// the timber-concrete data not negative, their timbers 0..10, 1..10
+// connectors to a row.
 void ControllaTipoSolaio(const nubrel::TTipoSolaio& t);
 
 // What the general-data panel edits.

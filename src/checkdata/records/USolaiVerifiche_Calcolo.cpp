@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -34,6 +35,35 @@ void ControllaAppoggi(const nubrel::TSolaiATrCont& g)
 {
     if (g.NumAppoggi < 1 || g.NumAppoggi > nubrel::TSolaiATrCont::MaxAppoggi)
         vantor::LanciaRangeError(g.NumAppoggi, 1, nubrel::TSolaiATrCont::MaxAppoggi);
+}
+
+// A connector's measure as the module's 16-bit millimetres; not finite or
+// out of the field stops the check rather than wrap.
+int16_t MillimetriConnettore(float v)
+{
+    if (!std::isfinite(v) || v < 0 || v > 32767)
+        vantor::LanciaRangeError(std::isfinite(v) ? std::lround(v) : -1L, 0, 32767);
+    return static_cast<int16_t>(std::lround(v));
+}
+
+// Timber beams under planking and a slab cast on connectors: the beam's
+// height as the floor type draws it (cm to mm; without it the module takes
+// what the floor's depth leaves under the slab and the planking), the
+// planking and the connectors as the floor type gives them.
+TGRUFO_Solaio::TLegnoCls LegnoClsDaTipo(const nubrel::TTipoSolaio& tipo)
+{
+    const auto& w = tipo.LegnoCls;
+    TGRUFO_Solaio::TLegnoCls c;
+    const float h = tipo.Disegno.AltezzaTravettoLegno * 10;
+    c.AltezzaTrave = std::isfinite(h) ? std::max(0.0f, h) : 0.0f;
+    c.SpessoreTavolato = std::isfinite(w.SpessoreTavolato) ? std::max(0.0f, w.SpessoreTavolato) : 0.0f;
+    c.InterasseTrasv = MillimetriConnettore(w.InterasseConnTrasv);
+    c.InterasseLong = MillimetriConnettore(w.InterasseConnLong);
+    c.Diametro = MillimetriConnettore(w.DiamConnettori);
+    c.LunghezzaCls = MillimetriConnettore(w.LunghezzaCls);
+    c.LunghezzaLegno = MillimetriConnettore(w.LunghezzaLegno);
+    c.NumFile = std::max<uint8_t>(1, w.NumFile);
+    return c;
 }
 
 void RimuoviFile(const std::filesystem::path& p)
@@ -353,10 +383,7 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
         break;
     case 8: s.CodicePosizioneProfilo = 24; break;
     case 10: modulo.Riempe_SezOmbrik_Wood(tipo.Solaio, s); break;
-    // Timber beams under a cast slab: the beam's height as the floor type
-    // draws it (cm to mm); without it the module takes what the floor's
-    // depth leaves under the slab and the planking.
-    case 13: s.LegnoCls.AltezzaTrave = std::max(0.0f, tipo.Disegno.AltezzaTravettoLegno * 10); break;
+    case 13: s.LegnoCls = LegnoClsDaTipo(tipo); break;
     default: break;
     }
     if (tipoSolaio == 10)
@@ -398,6 +425,22 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     mat.AcciaioDefinito = carp.fk != 0 || carp.fk2 != 0 || carp.E != 0;
     if (mat.AcciaioDefinito)
         DefinisciAcciaioDaMateriale(carp, iAcc, mat.Acciaio);
+    if (tipoSolaio == 13) {
+        // The beams' and the planking's timber as the member checks define
+        // them; a record that cannot define one stops the check with its
+        // reason.
+        auto legno = [&](uint8_t n, bool& definito, TMaterialeLegnoVerifica& l) {
+            if (n < 1)
+                return;
+            if (n > vantor2::NumMaterialiPerTipo)
+                vantor::LanciaRangeError(n, 0, vantor2::NumMaterialiPerTipo);
+            DefinisciLegnoUnione(modello.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, n),
+                                 modello.EditorMateriali.ClassificazioneLegno(n), n, l);
+            definito = true;
+        };
+        legno(tipo.LegnoCls.NumLegnoTravi, mat.LegnoDefinito1, mat.Legno1);
+        legno(tipo.LegnoCls.NumLegnoTavolato, mat.LegnoDefinito2, mat.Legno2);
+    }
     m->SetMateriali(mat);
 
     // Nodes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checkdata {
@@ -485,18 +486,32 @@ TCombinazioniSezione CombinazioniSezioneNM(double N1, double M1, double N2, doub
     return c;
 }
 
-TConnettoriSoletta VerificaConnettoriSoletta(double d, double fck, double Ecm, double hsc, double PrdAcciaio, double F)
+TResistenzaPiolo ResistenzaPiolo(double d, double hsc, double fck, double Ecm, double PMax, double F)
 {
-    TConnettoriSoletta r;
-    if (!(d > 0))
+    TResistenzaPiolo r;
+    const double h = d > 0 ? hsc / d : 0.0;
+    if (!(d > 0) || !(h >= 3)) {
+        // Below 3 d the stud's formula does not hold: no resistance rather
+        // than a reduced one.
+        r.Fs = 0;
+        r.NonVerificato = true;
+        r.Messaggio = "Connettore a piolo non ammesso: l'altezza (" + vantor::Format("%1.0f", {hsc}) +
+                      " mm) è minore di 3 volte il diametro (" + vantor::Format("%1.0f", {d}) + " mm).";
         return r;
-    const double rr = hsc / d;
-    const double alfa = rr > 4 ? 1.0 : 0.2 * (rr + 1);
-    constexpr double mpa = 0.0980665;
-    r.PrdCls = 0.29 / 1.25 * alfa * d * d * std::sqrt(fck * mpa * Ecm * mpa) / 10; // N to daN
-    r.PrdC = PrdAcciaio > 0 ? std::min(r.PrdCls, PrdAcciaio) : r.PrdCls;
-    r.Cs = F != 0 ? std::abs(r.PrdC / F) : 1000.0;
-    r.Fallita = r.Cs < 1;
+    }
+    r.Alfa = h <= 4 ? 0.2 * (h + 1) : 1.0;
+    r.PCls = 0.29 / 1.25 * r.Alfa * d * d * std::sqrt(std::max(0.0, fck * Ecm)) / 10; // N to daN
+    if (!(PMax > 0)) {
+        // The steel side bounds the stud as much as the concrete: without
+        // it the stud's resistance is not known.
+        r.Fs = 0;
+        r.NonVerificato = true;
+        r.Messaggio = "Connettore a piolo: resistenza lato acciaio non assegnata.";
+        return r;
+    }
+    r.PRd = std::min(r.PCls, PMax);
+    r.Fs = F != 0 ? std::min(1000.0, std::fabs(r.PRd / F)) : 1000.0;
+    r.NonVerificato = r.Fs < 1;
     return r;
 }
 

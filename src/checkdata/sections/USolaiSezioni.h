@@ -11,6 +11,7 @@
 // below. Sagging puts the flange in compression; hogging the rib's bottom.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "checkdata/sections/USezioneLegnoCls.h"
@@ -185,17 +186,21 @@ struct TCombinazioniSezione {
 };
 TCombinazioniSezione CombinazioniSezioneNM(double N1, double M1, double N2, double M2, double V);
 
-// Connected concrete topping.
-// Headed studs, concrete side (EN 1994-1-1 (6.19), γV = 1.25):
-// PRd,c = 0.29 α d² sqrt(fck Ecm) / γV with α = 0.2 (hsc / d + 1), at most 1
-// (hsc / d >= 4). Below hsc / d = 3 the code gives no resistance formula: the
-// same line is kept (smaller α), never the full α = 1 of the slender stud.
-// d, hsc in mm; fck, Ecm in daN/cm²; PRd,s (daN) the steel side; F the
-// connector force (daN). Safety factor |PRd / F|, 1000 without force.
-struct TConnettoriSoletta {
-    double PrdCls = 0, PrdC = 0, Cs = 1000;
-    bool Fallita = false;
+// One headed stud of a slab cast on a floor (a connected topping, a slab on
+// timber beams), EN 1994-1-1 6.6.3.1 with γV 1.25: the concrete side's
+// resistance PCls = 0.29 α d² √(fck Ecm) / γV (daN) from the stud's diameter
+// d and height hsc (mm) and the concrete's fck and Ecm (N/mm²), with
+// α = 0.2 (hsc/d + 1) for 3 ≤ hsc/d ≤ 4 and 1 above; the design resistance
+// PRd = min(PCls, PMax), PMax the steel side (daN); the factor |PRd / F|
+// against the force F (daN), at most 1000, 1000 without force. A stud
+// shorter than 3 d is not allowed (the clause's formulas hold from 3 d) and
+// a stud whose steel side is not given (PMax not above 0) has no known
+// resistance: either keeps PRd 0, factor 0, and an Italian message says why.
+struct TResistenzaPiolo {
+    double Alfa = 0, PCls = 0, PRd = 0, Fs = 1000;
+    bool NonVerificato = false;
+    std::string Messaggio;
 };
-TConnettoriSoletta VerificaConnettoriSoletta(double d, double fck, double Ecm, double hsc, double PrdAcciaio, double F);
+TResistenzaPiolo ResistenzaPiolo(double d, double hsc, double fck, double Ecm, double PMax, double F);
 
 } // namespace checkdata

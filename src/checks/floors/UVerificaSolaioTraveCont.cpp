@@ -1146,13 +1146,13 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 w.ControlloTaglioSolC = VRdS;
                 w.CsTaglioSolC = w.TmaxSolC > 0 ? std::min(VRdS / w.TmaxSolC, 1000.0f) : 1000.0f;
                 w.CodeErrorTaglioSolC = w.CsTaglioSolC < 1 ? 22 : 0;
-                const auto c = VerificaConnettoriSoletta(sol22.FiConnettore, sol22.fck, sol22.Ecm, sol22.HConnettore,
-                                                         sol22.PrdAcciaio, w.TScorrC);
-                w.PrdCls = static_cast<float>(c.PrdCls);
-                w.PrdC = static_cast<float>(c.PrdC);
-                w.CsScorrC = static_cast<float>(std::min(c.Cs, 1000.0));
-                w.EsitoScorrC = c.Fallita ? 1 : 0;
-                w.CodeErrorScorrSolC = c.Fallita ? 23 : 0;
+                const auto c = ResistenzaPiolo(sol22.FiConnettore, sol22.HConnettore, sol22.fck * VerSolMpa,
+                                               sol22.Ecm * VerSolMpa, sol22.PrdAcciaio, w.TScorrC);
+                w.PrdCls = static_cast<float>(c.PCls);
+                w.PrdC = static_cast<float>(c.PRd);
+                w.CsScorrC = static_cast<float>(c.Fs);
+                w.EsitoScorrC = c.NonVerificato ? 1 : 0;
+                w.CodeErrorScorrSolC = c.NonVerificato ? 23 : 0;
             }
         }
 

@@ -83,27 +83,6 @@ double ResistenzaConnettorePiastraSpessa(double fh0k, double t1, double Myk, dou
     return std::min({c, jd + std::min(fune, jd), je + std::min(fune, je)});
 }
 
-TResistenzaPiolo ResistenzaPiolo(double d, double hsc, double fck, double Ecm, double PMax, double F)
-{
-    TResistenzaPiolo r;
-    const double h = d > 0 ? hsc / d : 0.0;
-    if (!(d > 0) || h < 3) {
-        // Below 3 d the stud's formula does not hold: no resistance rather
-        // than a reduced one.
-        r.Fs = 0;
-        r.NonVerificato = true;
-        r.Messaggio = "Connettore a piolo non ammesso: l'altezza (" + vantor::Format("%1.0f", {hsc}) +
-                      " mm) è minore di 3 volte il diametro (" + vantor::Format("%1.0f", {d}) + " mm).";
-        return r;
-    }
-    r.Alfa = h <= 4 ? 0.2 * (h + 1) : 1.0;
-    r.PCls = 0.29 / 1.25 * r.Alfa * d * d * std::sqrt(std::max(0.0, fck * Ecm)) / 10; // N to daN
-    r.PRd = PMax > 0 ? std::min(r.PCls, PMax) : r.PCls;
-    r.Fs = F != 0 ? std::min(1000.0, std::fabs(r.PRd / F)) : 1000.0;
-    r.NonVerificato = r.Fs < 1;
-    return r;
-}
-
 double KserConnettoreLegnoCls(double rhom, double d) { return 2 * std::pow(std::max(0.0, rhom), 1.5) * d / 23; }
 
 std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv)

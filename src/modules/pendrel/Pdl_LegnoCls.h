@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/sections/USolaiSezioni.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 
 namespace pendrel {
@@ -83,20 +84,10 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
 double ResistenzaRifollamento(double rhok, double d);
 double ResistenzaConnettorePiastraSpessa(double fh0k, double t1, double Myk, double FaxRk, double d);
 
-// One stud connector of a slab cast on a timber floor (EN 1994-1-1 6.6.3.1
-// with γV 1.25): the concrete side's resistance 0.29 α d² √(fck Ecm) / γV
-// (daN) from the stud's diameter d and height hsc (mm) and the concrete's
-// fck and Ecm (N/mm²), with α = 0.2 (hsc/d + 1) for 3 ≤ hsc/d ≤ 4 and 1
-// above; the design resistance, at most PMax (daN; 0 sets no limit); the
-// factor against the force F (daN), at most 1000. A stud shorter than 3 d
-// is not allowed: it keeps no resistance, factor 0, and an Italian message
-// says why.
-struct TResistenzaPiolo {
-    double Alfa = 0, PCls = 0, PRd = 0, Fs = 1000;
-    bool NonVerificato = false;
-    std::string Messaggio;
-};
-TResistenzaPiolo ResistenzaPiolo(double d, double hsc, double fck, double Ecm, double PMax, double F);
+// One stud connector of a slab cast on the floor: the rule the connected
+// toppings of the check road use (checkdata::ResistenzaPiolo).
+using checkdata::ResistenzaPiolo;
+using checkdata::TResistenzaPiolo;
 
 // The slip modulus of one connector in a concrete-to-timber joint, N/mm:
 // twice ρm^1.5 d / 23 (EN 1995-1-1 Tab. 7.1 doubled by EN 1995-2 7.2).

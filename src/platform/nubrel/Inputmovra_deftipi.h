@@ -605,17 +605,34 @@ struct TDisegnoSolaioDati {
     bool operator==(const TDisegnoSolaioDati&) const = default;
 };
 
+// Timber beams under planking and a slab cast on metal connectors (floor
+// kind 13): the model's timber materials of the beams and of the planking
+// (0 not given), the planking's thickness, the connectors' spacing across
+// the beam and along it in the end zones, their diameter, the lengths
+// embedded in the concrete and driven into the timber (mm), and the
+// connectors of one row. The beams' height is the one the type draws
+// (`TDisegnoSolaioDati::AltezzaTravettoLegno`).
+struct TLegnoClsSolaioDati {
+    uint8_t NumLegnoTravi = 0, NumLegnoTavolato = 0;
+    float SpessoreTavolato = 0;
+    float InterasseConnTrasv = 0, InterasseConnLong = 0, DiamConnettori = 0;
+    float LunghezzaCls = 0, LunghezzaLegno = 0;
+    uint8_t NumFile = 1;
+    bool operator==(const TLegnoClsSolaioDati&) const = default;
+};
+
 // Floor-type entry of the general data (1,434 bytes): the typology starts 8
 // bytes in; byte 438 is the floor-strengthening number (0 none). From data
 // version 1 (byte 448) the entry also keeps the joists, the girders, the
 // given bars and the strengthening of the floor; an entry of version 0 (every
 // archive written before) reads them as not given. From data version 2
 // (byte 584) it keeps how the floor is drawn, from version 3 (byte 596) with
-// the ribs' widening in the semi-solid bands and the props' spacing; an older entry reads what it
-// did not know as not given.
+// the ribs' widening in the semi-solid bands and the props' spacing, from
+// version 4 (byte 604) with the timber-concrete data; an older entry reads
+// what it did not know as not given.
 struct TTipoSolaio {
     static constexpr std::size_t Dimensione = 1434;
-    static constexpr uint8_t VersioneDatiCorrente = 3;
+    static constexpr uint8_t VersioneDatiCorrente = 4;
     int32_t Numero = 0;                  // 0
     uint8_t Usato = 0;                   // 4
     TSolaio Solaio;                      // 8..433
@@ -628,6 +645,7 @@ struct TTipoSolaio {
     TFerriSolaioDati Ferri;              // 496..531
     TRinforzoSolaioDati Rinforzo;        // 532..583
     TDisegnoSolaioDati Disegno;          // 584..603
+    TLegnoClsSolaioDati LegnoCls;        // 604..630
     template <class M>
     void Mappa(M& m)
     {
@@ -651,6 +669,10 @@ struct TTipoSolaio {
         auto& z = Disegno;
         m(584, z.LunghezzaPignatta); m(588, z.LarghezzaNervTrasversale); m(592, z.AltezzaTravettoLegno);
         m(596, z.AllargamentoFasceSemipiene); m(600, z.PassoPuntelli);
+        auto& w = LegnoCls;
+        m(604, w.NumLegnoTravi); m(605, w.NumLegnoTavolato); m(606, w.SpessoreTavolato); m(610, w.InterasseConnTrasv);
+        m(614, w.InterasseConnLong); m(618, w.DiamConnettori); m(622, w.LunghezzaCls); m(626, w.LunghezzaLegno);
+        m(630, w.NumFile);
         // An entry read from before a version knew these: whatever its bytes
         // hold, they are not the floor's data; it is then an entry of the
         // current version with nothing given. (Writing maps a copy, after
@@ -665,6 +687,8 @@ struct TTipoSolaio {
             Disegno = {};
         if (VersioneDati < 3)
             Disegno.AllargamentoFasceSemipiene = Disegno.PassoPuntelli = 0;
+        if (VersioneDati < 4)
+            LegnoCls = {};
         if (VersioneDati < VersioneDatiCorrente)
             VersioneDati = VersioneDatiCorrente;
     }

@@ -581,6 +581,40 @@ TEST_F(InputGrafico, TerrenoControIlMuroSelezionato)
     EXPECT_EQ(w.ColonnaStrati, 1);
 }
 
+// A timber-concrete floor type in its dialog: its kind listed as such, each
+// of its timber and connector fields read back into its own member; a row
+// of two and a half connectors refused with the field's name.
+TEST(DialoghiModello, TipoSolaioLegnoCls)
+{
+    auto t = nubrel::SolaioEsempio();
+    t.Solaio.Tipo = 13;
+    t.LegnoCls = {3, 4, 22.5f, 40, 130, 14, 55, 95, 2};
+    TDialogoTipoSolaio d(t);
+    auto* schede = d.findChild<QTabWidget*>();
+    ASSERT_NE(schede, nullptr);
+    int scheda = -1;
+    for (int i = 0; i < schede->count(); ++i)
+        if (schede->tabText(i) == "Legno-cls")
+            scheda = i;
+    ASSERT_GE(scheda, 0);
+    auto* tipo = schede->widget(0)->findChild<QComboBox*>();
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->currentData().toInt(), 13);
+    EXPECT_TRUE(tipo->currentText().startsWith("13 - Solaio composto legno-cls"));
+    const auto letto = d.Tipo();
+    EXPECT_TRUE(letto.LegnoCls == t.LegnoCls);
+    EXPECT_EQ(letto.Solaio.Tipo, 13);
+    const auto campi = schede->widget(scheda)->findChildren<QLineEdit*>();
+    ASSERT_EQ(campi.size(), 9);
+    campi.back()->setText("2.5");
+    try {
+        (void)d.Tipo();
+        ADD_FAILURE() << "accettato";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Valore non valido per \"Connettori per fila\"");
+    }
+}
+
 // The model dialogs' confirm and cancel buttons read the program's Italian
 // texts also without Qt's translations installed (this test installs none).
 TEST(DialoghiModello, PulsantiConfermaEAnnullaInItaliano)

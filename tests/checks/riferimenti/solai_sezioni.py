@@ -267,3 +267,9 @@ for (dd, hh) in ((20.0, 100.0), (20.0, 70.0)):
     print(f"stud d {dd} h {hh}: alpha = {alfa:.3f}  PRd,c = {P:.2f} daN")
     atteso("alpha", alfa, [None, 0.9], 1e-06)
     atteso("PRd,c", P, [8063.13, 7256.81], 0.00505)
+# h/d = 2 is outside (6.19)-(6.21), which hold from 3 d (and 6.6.5.7 asks
+# h >= 3 d): no resistance, where the earlier line gave 0.6 x 8063.13.
+# The design resistance is min(PRd,c, PRd,s) (6.18)-(6.19): a stud whose
+# steel side PRd,s is not given has no known resistance; with PRd,s 6000
+# the steel governs: 6000 / 7500 = 0.8.
+atteso("steel side governs", min(8063.13, 6000.0) / 7500.0, 0.8, 1e-12)

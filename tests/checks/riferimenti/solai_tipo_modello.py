@@ -175,6 +175,15 @@ atteso("MEd", MEd, 154687.5, 0.155)
 atteso("floor's moment", Msol, 126650.8, 0.0505)
 atteso("floor's axial force", Nsol, 2375.68, 0.00505)
 atteso("connector", F, 475.136, 0.000505)
+# The stud (Ø12, h 80 = 6.7 d: alpha 1) against that force, EN 1994-1-1
+# (6.18)-(6.19): PRd = min(PRd,c, PRd,s); PRd,c = 0.29 d² sqrt(fck Ecm) / 1.25
+# (fck 250, Ecm 300000 daN/cm² in N/mm²) is above the steel side's 2000 daN,
+# which governs. Without the steel side the stud has no known resistance.
+mpa = 0.0980665
+PRdc = 0.29 * 12 ** 2 * math.sqrt(250 * mpa * 300000 * mpa) / 1.25 / 10
+print("   stud PRd,c %.1f daN, PRd %.1f, factor %.5f" % (PRdc, min(PRdc, 2000), min(PRdc, 2000) / F))
+assert PRdc > 2000
+atteso("stud factor", min(PRdc, 2000) / F, 4.20932, 5e-5)
 
 
 # Penetration of prestressed joists into a flat beam as deep as the floor

@@ -567,7 +567,8 @@ TEST(PdlLegnoCls, SolaioDallaStrada)
 
 // One stud of a slab cast on timber (EN 1994-1-1 6.6.3.1): α by hsc/d from
 // 3 d up, a stud shorter than 3 d not allowed (before, it counted with
-// α = 1 as a tall one); the steel-side limit and the factor
+// α = 1 as a tall one); the steel-side limit (9000 daN, above every
+// concrete side here, unless it governs) and the factor
 // (riferimenti/piolo_soletta.py).
 TEST(PdlLegnoCls, PioloSoletta)
 {
@@ -576,14 +577,14 @@ TEST(PdlLegnoCls, PioloSoletta)
     };
     for (const auto& c : {Caso{48, 0.8, 4214.81}, Caso{56, 0.9, 4741.66}, Caso{64, 1.0, 5268.51},
                           Caso{80, 1.0, 5268.51}}) {
-        const auto r = ResistenzaPiolo(16, c.hsc, 25, 31476, 0, 0);
+        const auto r = ResistenzaPiolo(16, c.hsc, 25, 31476, 9000, 0);
         EXPECT_NEAR(r.Alfa, c.alfa, 1e-12) << c.hsc;
         EXPECT_NEAR(r.PCls, c.pcls, 0.05) << c.hsc;
         EXPECT_DOUBLE_EQ(r.Fs, 1000) << c.hsc;
         EXPECT_FALSE(r.NonVerificato) << c.hsc;
         EXPECT_TRUE(r.Messaggio.empty()) << c.hsc;
     }
-    const auto corto = ResistenzaPiolo(16, 32, 25, 31476, 0, 100);
+    const auto corto = ResistenzaPiolo(16, 32, 25, 31476, 9000, 100);
     EXPECT_TRUE(corto.NonVerificato);
     EXPECT_DOUBLE_EQ(corto.PRd, 0);
     EXPECT_DOUBLE_EQ(corto.Fs, 0);
@@ -592,7 +593,7 @@ TEST(PdlLegnoCls, PioloSoletta)
     const auto limitato = ResistenzaPiolo(16, 80, 25, 31476, 5000, 4000);
     EXPECT_DOUBLE_EQ(limitato.PRd, 5000);
     EXPECT_DOUBLE_EQ(limitato.Fs, 1.25);
-    const auto debole = ResistenzaPiolo(16, 56, 25, 31476, 0, 7000);
+    const auto debole = ResistenzaPiolo(16, 56, 25, 31476, 9000, 7000);
     EXPECT_NEAR(debole.Fs, 0.67738, 5e-5);
     EXPECT_TRUE(debole.NonVerificato);
 }

@@ -26,7 +26,8 @@ QString TestoNumeroTS(double v)
     return QString::fromLatin1(b, static_cast<int>(r.ptr - b));
 }
 
-// The floor kinds the slab calculator solves, with their rib.
+// The floor kinds the slab calculator solves, with their rib, and the
+// timber-concrete floor the floor module checks with this dialog's data.
 const std::vector<std::pair<int, const char*>>& TipiSolaioDialogo()
 {
     static const std::vector<std::pair<int, const char*>> t = {
@@ -35,6 +36,7 @@ const std::vector<std::pair<int, const char*>>& TipiSolaioDialogo()
         {4, "4 - Travetti tralicciati"},
         {9, "9 - Soletta piena"},
         {12, "12 - Travetti precompressi"},
+        {13, "13 - Solaio composto legno-cls (travi in legno, tavolato, soletta su connettori)"},
     };
     return t;
 }
@@ -172,6 +174,23 @@ TDialogoTipoSolaio::TDialogoTipoSolaio(const nubrel::TTipoSolaio& t, QWidget* pa
     TS_CAMPO(fr, "Ø connettore [mm]", Rinforzo.FiConnettore);
     TS_CAMPO(fr, "Altezza connettore [mm]", Rinforzo.HConnettore);
     TS_CAMPO(fr, "Resistenza lato acciaio del connettore [daN]", Rinforzo.PrdAcciaio);
+
+    // Timber beams under planking and a slab cast on connectors.
+    auto* fw = scheda("Legno-cls",
+                      "Solaio composto legno-cls (tipo 13): travi in legno, tavolato e soletta di calcestruzzo gettata "
+                      "su connettori metallici, verificato dal modulo solai. Le travi sono larghe come la nervatura, "
+                      "all'interasse delle nervature, alte come nella scheda \"Disegno\" (se non è data, quanto "
+                      "lascia lo spessore del solaio sotto la soletta e il tavolato). Legni: numero del materiale "
+                      "legno, 0 se non dato.");
+    TS_CAMPO(fw, "Legno delle travi n°", LegnoCls.NumLegnoTravi);
+    TS_CAMPO(fw, "Legno del tavolato n°", LegnoCls.NumLegnoTavolato);
+    TS_CAMPO(fw, "Spessore del tavolato [mm]", LegnoCls.SpessoreTavolato);
+    TS_CAMPO(fw, "Interasse trasversale dei connettori [mm]", LegnoCls.InterasseConnTrasv);
+    TS_CAMPO(fw, "Interasse longitudinale dei connettori alle estremità [mm]", LegnoCls.InterasseConnLong);
+    TS_CAMPO(fw, "Ø connettori [mm]", LegnoCls.DiamConnettori);
+    TS_CAMPO(fw, "Lunghezza annegata nel calcestruzzo [mm]", LegnoCls.LunghezzaCls);
+    TS_CAMPO(fw, "Lunghezza infissa nel legno [mm]", LegnoCls.LunghezzaLegno);
+    TS_CAMPO(fw, "Connettori per fila", LegnoCls.NumFile);
 
     // How the floor is drawn on the formwork plan.
     auto* fd = scheda("Disegno",

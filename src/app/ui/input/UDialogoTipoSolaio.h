@@ -1,8 +1,8 @@
 #pragma once
 // The data of one floor type beyond its name, thickness and loads: the rib
 // (kind, topping, spacing, rib width), the producer's values of prestressed
-// joists, the lattice girders, and, for an existing floor, the bars it has
-// and its strengthening. The dialog edits a copy; `Tipo` reads the fields
+// joists, the lattice girders, for an existing floor the bars it has and
+// its strengthening, the timber-concrete floor's timbers and connectors. The dialog edits a copy; `Tipo` reads the fields
 // back and raises vantor::EMovra with the field's name when one is not a
 // number.
 #include <functional>

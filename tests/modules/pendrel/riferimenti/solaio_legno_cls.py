@@ -43,7 +43,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_legno_cls.cpp", "tests/modules/pendrel/test_pdl_testo_legno_cls.cpp")
+TEST_CPP = ("tests/modules/pendrel/test_pdl_legno_cls.cpp", "tests/modules/pendrel/test_pdl_testo_legno_cls.cpp",
+            "tests/modules/pendrel/test_pdl_legno_cls_modello.cpp")
 
 # GL24h beam 120 x 240 (EN 14080: fmk 24, ft0k 19.2, fvk 3.5, E0mean 11500,
 # rho_k 385), C25/30 slab 600 x 50 (Ecm 31476), planking 20, span 5 m.
