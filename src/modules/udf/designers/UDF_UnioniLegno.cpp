@@ -97,8 +97,8 @@ TResistenzaConnettore ModiLegnoLegno(double fh1, double fh2, double t1, double t
     const double dueCerniere = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * My * fh1 * d);
     if (doppioTaglio) {
         r.PianiTaglio = 2;
-        r.Modi = {ModoSemplice("(g)", a), ModoSemplice("(h)", 0.5 * fh2 * t2 * d), ModoConFune("(j)", cerniera1, Fax, quotaFune),
-                  ModoConFune("(k)", dueCerniere, Fax, quotaFune)};
+        r.Modi = {ModoSemplice("(g)", a), ModoSemplice("(h)", 0.5 * fh2 * t2 * d),
+                  ModoConFune("(j)", cerniera1, Fax, quotaFune), ModoConFune("(k)", dueCerniere, Fax, quotaFune)};
     } else {
         const double q = t2 / t1;
         const double c =
@@ -132,12 +132,15 @@ TResistenzaConnettore ModiAcciaioLegno(TPiastraLegno piastra, double ts, double 
     // The thin plate's modes, then the thick plate's.
     std::vector<TModoRottura> sottile, spessa;
     if (una) {
-        sottile = {ModoSemplice("(a)", 0.4 * fh * t * d), ModoConFune("(b)", 1.15 * std::sqrt(2 * My * fh * d), Fax, quotaFune)};
+        sottile = {ModoSemplice("(a)", 0.4 * fh * t * d),
+                   ModoConFune("(b)", 1.15 * std::sqrt(2 * My * fh * d), Fax, quotaFune)};
         spessa = {ModoSemplice("(c)", fh * t * d), ModoConFune("(d)", ModoPiastraSpessa(fh, t, d, My), Fax, quotaFune),
                   ModoConFune("(e)", 2.3 * std::sqrt(My * fh * d), Fax, quotaFune)};
     } else {
-        sottile = {ModoSemplice("(j)", 0.5 * fh * t * d), ModoConFune("(k)", 1.15 * std::sqrt(2 * My * fh * d), Fax, quotaFune)};
-        spessa = {ModoSemplice("(l)", 0.5 * fh * t * d), ModoConFune("(m)", 2.3 * std::sqrt(My * fh * d), Fax, quotaFune)};
+        sottile = {ModoSemplice("(j)", 0.5 * fh * t * d),
+                   ModoConFune("(k)", 1.15 * std::sqrt(2 * My * fh * d), Fax, quotaFune)};
+        spessa = {ModoSemplice("(l)", 0.5 * fh * t * d),
+                  ModoConFune("(m)", 2.3 * std::sqrt(My * fh * d), Fax, quotaFune)};
     }
     const double lambda = std::clamp((ts / d - 0.5) / 0.5, 0.0, 1.0);
     if (lambda < 1)

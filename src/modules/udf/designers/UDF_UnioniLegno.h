@@ -6,6 +6,7 @@
 // distances; a spacing below its least value is an error code, never a
 // smaller resistance. Lengths in mm, forces in N, moments in N·mm, stresses
 // in N/mm², angles in degrees.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -116,5 +117,9 @@ struct TUnioneLegno : TEsitoProgetto {
     TResistenzaConnettore Connettore;
 };
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
+
+// The report (RTF): data, embedment and yield moment, every mode, the
+// design resistance and the outcome. False when the file cannot be written.
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
 
 } // namespace udf::progettisti

@@ -4,12 +4,17 @@
 // rope effect and its cap, double shear across the grain, steel plates
 // inserted, outer and of intermediate thickness, the effective number of a
 // row, the least spacings and the refusal of a joint whose spacing is below
-// them.
+// them, and the report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "modules/udf/designers/UDF_UnioniLegno.h"
+#include "platform/vantor/RtfLettura.h"
 
 using namespace udf::progettisti;
+namespace fs = std::filesystem;
 
 namespace udf_legno {
 
@@ -156,6 +161,50 @@ TEST(UdfLegno, Unione)
     TDatiUnioneLegno w;
     w.PerRiga = 3;
     EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_DatiNonValidi);
+}
+
+std::string Testo(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+    std::string r;
+    for (const auto& b : vantor::LeggiRtf(rtf).blocchi) {
+        if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            r += p->testo + "\n";
+        else if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& riga : t->righe) {
+                for (const auto& c : riga)
+                    r += c + "|";
+                r += "\n";
+            }
+    }
+    return r;
+}
+
+TEST(UdfLegno, Relazione)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_legno";
+    fs::create_directories(dir);
+    // The bolt, one through two 80 mm members under 5 kN.
+    TDatiUnioneLegno u;
+    u.F = 5e3;
+    const auto r = VerificaUnioneLegno(u);
+    ASSERT_TRUE(r.Verificato());
+    ASSERT_TRUE(RelazioneUnioneLegno(dir / "legno.rtf", u, r));
+    const std::string t = Testo(dir / "legno.rtf");
+    for (const char* atteso : {"(c)|11,05|0,00|11,05|", "Fv,Rk = 11,05 kN per sezione (modo (c)), Fv,Rd = 5,89 kN",
+                               "My,Rk = 153,49 Nm", "1 fila di 1", "1 sezione resistente: FRd = 5,89 kN",
+                               "UNIONE VERIFICATA"})
+        EXPECT_NE(t.find(atteso), std::string::npos) << atteso << "\n" << t;
+    // A refused joint says why and gives no resistance.
+    u.PerRiga = 2;
+    u.Distanze.a1 = 50;
+    ASSERT_TRUE(RelazioneUnioneLegno(dir / "rifiutata.rtf", u, VerificaUnioneLegno(u)));
+    const std::string k = Testo(dir / "rifiutata.rtf");
+    EXPECT_NE(k.find("UNIONE NON VERIFICATA: " + TestoErrore(ERR_A1)), std::string::npos) << k;
+    EXPECT_EQ(k.find("Fv,Rk ="), std::string::npos) << k;
+    EXPECT_FALSE(RelazioneUnioneLegno(dir / "manca" / "x.rtf", u, r));
+    fs::remove_all(dir);
 }
 
 } // namespace udf_legno
