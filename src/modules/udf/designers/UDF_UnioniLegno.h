@@ -5,7 +5,9 @@
 // rope effect, the effective number of a row and the least spacings and
 // distances; a spacing below its least value is an error code, never a
 // smaller resistance. Lengths in mm, forces in N, moments in N·mm, stresses
-// in N/mm², angles in degrees.
+// in N/mm², angles in degrees. For a screw d is its effective diameter
+// (1.1 times the root diameter when the thread lies in the shear plane).
+// A steel plate's hole is taken within the tolerance of a thin plate.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,8 +97,9 @@ double ResistenzaProgettoLegno(double FvRk, double kmod, double gammaM);
 // design shear F. Member 1 is timber (the rows follow its grain, at Alfa1 to
 // the force); member 2 is timber (at Alfa2, its own distances `Distanze2`
 // when given) or steel plates of thickness `SpessorePiastra` (then t1 as
-// ModiAcciaioLegno takes it). Screws of 6 mm
-// or less are refused (nail rules, not covered here).
+// ModiAcciaioLegno takes it). Angles of the force to the grain from 0 to
+// 90; another is refused as data not valid. Screws of 6 mm or less are
+// refused (nail rules, not covered here).
 struct TDatiUnioneLegno {
     TConnettoreLegno Connettore = TConnettoreLegno::Bullone;
     double d = 12, fuk = 800, Fax = 0;

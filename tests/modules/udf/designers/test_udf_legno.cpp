@@ -161,6 +161,9 @@ TEST(UdfLegno, Unione)
     TDatiUnioneLegno w;
     w.PerRiga = 3;
     EXPECT_EQ(VerificaUnioneLegno(w).Errore, ERR_DatiNonValidi);
+    TDatiUnioneLegno x;
+    x.Alfa1 = 120;
+    EXPECT_EQ(VerificaUnioneLegno(x).Errore, ERR_DatiNonValidi);
 }
 
 std::string Testo(const fs::path& f)
