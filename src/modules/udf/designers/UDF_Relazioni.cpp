@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
+#include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/Rtfdoc.h"
 
 namespace udf::progettisti {
@@ -26,6 +27,10 @@ std::string F(double v, int dec = 2)
 constexpr std::array<int32_t, 5> Larghezze{3800, 1500, 1500, 1100, 1500};
 constexpr std::array<int32_t, 5> Allineamenti{0, 2, 2, 2, 1};
 constexpr std::array<bool, 5> Grassetto{false, false, false, false, false};
+
+constexpr std::array<int32_t, 4> LarghezzeModi{1800, 2200, 2200, 2200};
+constexpr std::array<int32_t, 4> AllineamentiModi{0, 2, 2, 2};
+constexpr std::array<bool, 4> GrassettoModi{false, false, false, false};
 
 struct TChiudi {
     ~TChiudi() { vantor::Rtf_CloseDoc(false, false, nullptr, true); }
@@ -146,6 +151,73 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         if (v.Nome.rfind("Momento", 0) == 0)
             v.Sollecitazione /= 1e3, v.Resistenza /= 1e3;
     Verifiche(q, "kN (kNm il momento)");
+    return true;
+}
+
+namespace {
+
+const char* NomeConnettore(TConnettoreLegno c)
+{
+    switch (c) {
+    case TConnettoreLegno::Spinotto: return "Spinotti";
+    case TConnettoreLegno::Vite: return "Viti";
+    case TConnettoreLegno::Bullone: break;
+    }
+    return "Bulloni";
+}
+
+const char* NomePiastra(TPiastraLegno p)
+{
+    switch (p) {
+    case TPiastraLegno::Esterna: return "una piastra esterna";
+    case TPiastraLegno::DueEsterne: return "due piastre esterne";
+    case TPiastraLegno::Interna: break;
+    }
+    return "piastra interna";
+}
+
+} // namespace
+
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p)
+{
+    using namespace vantor;
+    if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
+        return false;
+    TChiudi chiudi;
+    Riga(std::string(NomeConnettore(d.Connettore)) + " d = " + F(d.d, 0) + " mm, fu,k " + F(d.fuk, 0) +
+         " N/mm²; " + std::to_string(d.Righe) + (d.Righe == 1 ? " fila di " : " file di ") +
+         std::to_string(d.PerRiga) + ", a1 = " +
+         F(d.Distanze.a1, 0) + " mm; Fax,Rk = " + F(d.Fax / 1e3) + " kN");
+    Riga("Elemento 1: legno rho,k " + F(d.rhok1, 0) + " kg/m³, spessore " + F(d.t1, 0) + " mm, forza a " +
+         F(d.Alfa1, 0) + "° dalla fibratura");
+    if (d.AcciaioLegno)
+        Riga(std::string("Elemento 2: ") + NomePiastra(d.Piastra) + " in acciaio, spessore " +
+             F(d.SpessorePiastra, 0) + " mm");
+    else
+        Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + F(d.t2, 0) + " mm, forza a " +
+             F(d.Alfa2, 0) + "° dalla fibratura; " +
+             (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
+    Riga("Taglio di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
+    if (p.Progettato) {
+        Riga("fh,1,k = " + F(p.fh1) + (d.AcciaioLegno ? std::string() : ", fh,2,k = " + F(p.fh2)) +
+             " N/mm², My,Rk = " + F(p.My / 1e3) + " Nm");
+        StampaGenCr3("");
+        Rtf_ApriTabella(true, 1, 4, LarghezzeModi, AllineamentiModi, GrassettoModi);
+        const std::array<std::string, 4> testa{"Modo", "Johansen (kN)", "Effetto fune (kN)", "Fv,Rk (kN)"};
+        Rtf_RigaTabella(testa, true);
+        for (const auto& m : p.Connettore.Modi) {
+            const std::array<std::string, 4> c{m.Nome, F(m.Johansen / 1e3), F(m.Fune / 1e3), F(m.Fv() / 1e3)};
+            Rtf_RigaTabella(c, false);
+        }
+        Rtf_ChiudiTabella();
+        StampaGenCr3("");
+        Riga("Fv,Rk = " + F(p.Connettore.FvRk / 1e3) + " kN per sezione (modo " + p.Connettore.ModoGovernante +
+             "), Fv,Rd = " + F(p.FvRd / 1e3) + " kN; nef = " + F(p.nef, 3) + " per fila, " +
+             std::to_string(p.Connettore.PianiTaglio) +
+             (p.Connettore.PianiTaglio == 1 ? " sezione resistente" : " sezioni resistenti") + ": FRd = " +
+             F(p.FRd / 1e3) + " kN");
+    }
+    Verifiche(p, "kN");
     return true;
 }
 

@@ -137,6 +137,13 @@ std::string TestoErrore(int codice)
     case ERR_NessunoSpessoreFlangia: return "Nessuno spessore della flangia verifica l'unione";
     case ERR_DatiNonValidi: return "Dati dell'unione non validi";
     case ERR_SpazioInsufficiente: return "Spazio insufficiente per la piastra";
+    case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";
+    case ERR_A2: return "Interasse dei connettori ortogonale alla fibratura (a2) minore del minimo di EN 1995-1-1";
+    case ERR_A3t: return "Distanza dall'estremità sollecitata (a3,t) minore del minimo di EN 1995-1-1";
+    case ERR_A3c: return "Distanza dall'estremità scarica (a3,c) minore del minimo di EN 1995-1-1";
+    case ERR_A4t: return "Distanza dal bordo sollecitato (a4,t) minore del minimo di EN 1995-1-1";
+    case ERR_A4c: return "Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1";
+    case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     default: return "Errore " + std::to_string(codice) + " del progettista";
     }
 }

@@ -81,6 +81,15 @@ enum TCodiceErrore : int {
     ERR_NessunoSpessoreFlangia = 13,
     ERR_DatiNonValidi = 14,
     ERR_SpazioInsufficiente = 15,
+    // Timber joints: spacings and distances below their least values, a
+    // fastener the timber designer does not cover.
+    ERR_A1 = 20,
+    ERR_A2 = 21,
+    ERR_A3t = 22,
+    ERR_A3c = 23,
+    ERR_A4t = 24,
+    ERR_A4c = 25,
+    ERR_ConnettoreNonPrevisto = 26,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -1,0 +1,128 @@
+#pragma once
+// Dowel-type fasteners in timber to EN 1995-1-1 section 8: bolts, dowels and
+// screws over 6 mm, timber-to-timber and steel-to-timber. The embedment
+// strength, the yield moment, the Johansen modes of one shear plane with the
+// rope effect, the effective number of a row and the least spacings and
+// distances; a spacing below its least value is an error code, never a
+// smaller resistance. Lengths in mm, forces in N, moments in N·mm, stresses
+// in N/mm², angles in degrees. For a screw d is its effective diameter
+// (1.1 times the root diameter when the thread lies in the shear plane).
+// A steel plate's hole is taken within the tolerance of a thin plate.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+
+namespace udf::progettisti {
+
+// Partial factor of timber connections: NTC 2018 and EN 1995-1-1.
+constexpr double GammaMUnioniNtc = 1.5;
+constexpr double GammaMUnioniEc5 = 1.3;
+
+enum class TConnettoreLegno { Bullone, Spinotto, Vite };
+// The timber's kind, for k90 of the embedment at an angle.
+enum class TSpecieLegno { Conifera, Lvl, Latifoglia };
+
+// fh,0,k = 0.082 (1 − 0.01 d) ρk.
+double RifollamentoLegno0(double d, double rhok);
+// k90: 1.35, 1.30, 0.90 + 0.015 d for softwood, LVL and hardwood.
+double K90(double d, TSpecieLegno specie);
+// fh,α,k = fh,0,k / (k90 sin²α + cos²α), α the angle of the force to the
+// grain.
+double RifollamentoLegno(double d, double rhok, double alfa, TSpecieLegno specie);
+// My,Rk = 0.3 fu,k d^2.6.
+double MomentoSnervamento(double d, double fuk);
+// The share of the Johansen part the rope effect may add at most: 25 % for
+// bolts, none for dowels, 100 % for screws.
+double QuotaEffettoFune(TConnettoreLegno c);
+
+// One failure mode of one shear plane: its Johansen part and what the rope
+// effect adds to it (0 for a mode that takes none).
+struct TModoRottura {
+    std::string Nome;
+    double Johansen = 0, Fune = 0;
+    double Fv() const { return Johansen + Fune; }
+};
+// The modes of one fastener and one shear plane, the least of them (the
+// plates of intermediate thickness interpolated between thin and thick) and
+// the shear planes of the fastener.
+struct TResistenzaConnettore {
+    std::vector<TModoRottura> Modi;
+    double FvRk = 0;
+    std::string ModoGovernante;
+    int PianiTaglio = 1;
+};
+
+// Timber to timber: fh1, t1 of the side member (the head's), fh2, t2 of the
+// other, in double shear the middle one; Fax the withdrawal capacity (0
+// without rope effect). Single shear modes (a) to (f), double (g), (h), (j),
+// (k).
+TResistenzaConnettore ModiLegnoLegno(double fh1, double fh2, double t1, double t2, double d, double My, double Fax,
+                                     double quotaFune, bool doppioTaglio);
+
+// Steel to timber: one plate on one side (single shear), a plate inserted
+// in the timber (two shear planes, t1 each side member), two outer plates
+// on a middle member t2 (two shear planes). A plate up to 0.5 d is thin,
+// from d on thick, between them interpolated; the inserted plate of any
+// thickness. t is the timber's thickness: of the one member, of each side
+// member around the inserted plate, of the middle member between two plates.
+enum class TPiastraLegno { Esterna, Interna, DueEsterne };
+TResistenzaConnettore ModiAcciaioLegno(TPiastraLegno piastra, double ts, double fh, double t, double d, double My,
+                                       double Fax, double quotaFune);
+
+// nef of a row of n fasteners at spacing a1: along the grain
+// min(n, n^0.9 (a1 / 13 d)^0.25), across it n, between them interpolated on
+// the angle α of the force to the grain.
+double NumeroEfficace(int n, double a1, double d, double alfa);
+
+// Spacings and distances: a1 along the grain, a2 across it, a3,t and a3,c to
+// the loaded and unloaded end, a4,t and a4,c to the loaded and unloaded
+// edge.
+struct TDistanzeLegno {
+    double a1 = 0, a2 = 0, a3t = 0, a3c = 0, a4t = 0, a4c = 0;
+};
+// The least values for a fastener of diameter d under a force at α (0 to
+// 90) to the grain: bolts and screws as bolts, dowels on their own table.
+TDistanzeLegno DistanzeMinimeLegno(TConnettoreLegno c, double d, double alfa);
+// The first distance given below its least value as an error code
+// (ERR_A1 ...); a distance of 0 is not checked (no neighbour, no end or
+// edge on that side); a value at its least passes.
+int ControllaDistanzeLegno(TConnettoreLegno c, double d, double alfa, const TDistanzeLegno& date);
+
+// Fv,Rd = kmod Fv,Rk / γM.
+double ResistenzaProgettoLegno(double FvRk, double kmod, double gammaM);
+
+// A joint of `Righe` rows of `PerRiga` fasteners along the force under the
+// design shear F. Member 1 is timber (the rows follow its grain, at Alfa1 to
+// the force); member 2 is timber (at Alfa2, its own distances `Distanze2`
+// when given) or steel plates of thickness `SpessorePiastra` (then t1 as
+// ModiAcciaioLegno takes it). Angles of the force to the grain from 0 to
+// 90; another is refused as data not valid. Screws of 6 mm or less are
+// refused (nail rules, not covered here).
+struct TDatiUnioneLegno {
+    TConnettoreLegno Connettore = TConnettoreLegno::Bullone;
+    double d = 12, fuk = 800, Fax = 0;
+    bool AcciaioLegno = false;
+    TPiastraLegno Piastra = TPiastraLegno::Interna;
+    double SpessorePiastra = 8;
+    bool DoppioTaglio = false;
+    double rhok1 = 385, t1 = 80, Alfa1 = 0;
+    double rhok2 = 385, t2 = 80, Alfa2 = 0;
+    TSpecieLegno Specie1 = TSpecieLegno::Conifera, Specie2 = TSpecieLegno::Conifera;
+    int PerRiga = 1, Righe = 1;
+    TDistanzeLegno Distanze, Distanze2;
+    double kmod = 0.8, GammaM = GammaMUnioniNtc;
+    double F = 0;
+};
+struct TUnioneLegno : TEsitoProgetto {
+    double fh1 = 0, fh2 = 0, My = 0, nef = 0, FvRd = 0, FRd = 0;
+    TResistenzaConnettore Connettore;
+};
+TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
+
+// The report (RTF): data, embedment and yield moment, every mode, the
+// design resistance and the outcome. False when the file cannot be written.
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
+
+} // namespace udf::progettisti
