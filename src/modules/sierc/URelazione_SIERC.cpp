@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <tuple>
 
 #include "modules/sierc/USceltaSierc.h"
@@ -1150,13 +1151,24 @@ TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti
     const auto elementoBase = [](const checkdata::TParete& r) -> const checkdata::TDatiOut_Elem* {
         return r.New_Slu.Eseguita && !r.New_Slu.DatiVer.DOP.empty() ? &r.New_Slu.DatiVer.DOP.front() : nullptr;
     };
+    // The pile's storeys by height, each with its base element; a storey
+    // is read 5 cm above its base, a storey the pile lacks at height 0.
+    std::vector<double> altezze;
+    std::vector<const checkdata::TDatiOut_Elem*> elementi;
+    std::map<int, double> basi;
+    for (const auto& [piano, r] : pila) {
+        basi[piano] = std::accumulate(altezze.begin(), altezze.end(), 0.0);
+        altezze.push_back(r->H);
+        elementi.push_back(elementoBase(*r));
+    }
     for (int k = std::max(0, interrati) + 1; k < numLivelli; ++k) {
-        const auto it = pila.find(k);
-        const checkdata::TParete& r = it != pila.end() ? *it->second : *pila.begin()->second;
+        const auto b = basi.find(k);
+        const double z = b != basi.end() ? b->second + 5 : 0.0;
         TLivelloPareteSierc l;
         l.Piano = k;
-        if (const auto* e = elementoBase(r)) {
-            l.Dati = checks::DatiLivelloElementoParete(*e);
+        l.Dati = checks::DatiLivelloPareteAllaQuota(altezze, elementi, z);
+        if (l.Dati.Trovato) {
+            const auto* e = elementi[static_cast<std::size_t>(l.Dati.Piano)];
             l.Registrato = !(e->SollBaseElem() == checkdata::TDatiSoll_BaseElem{});
             w.LunghezzaConfinata = std::max(w.LunghezzaConfinata, l.Dati.LunghezzaConfinata);
         }
