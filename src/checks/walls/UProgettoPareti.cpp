@@ -1044,15 +1044,19 @@ void ScriviDatiSiercElementoParete(checkdata::TDatiOut_Elem& e, int numBarre, in
     e.ScriviSollBaseElem(f);
 }
 
-TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e)
+namespace {
+
+// Rows 1 to 7 of a storey's element: the web's vertical bars and the
+// horizontal ones per metre of wall, the ties per m², with the critical
+// flag and the confined end's length of the record's kind. False without
+// designed vertical bars.
+bool ArmatureElementoParete(const checkdata::TDatiOut_Elem& e, TDatiLivelloParete& r)
 {
     namespace M = PezzoMaschioAperture;
     namespace B = BandeMaschioAperture;
-    TDatiLivelloParete r;
     auto righe = [](double passo) { return passo > 0 ? 2 * 100.0 / passo : 0.0; };
     double sv = 0, so = 0;
     int fiv = 0, fio = 0;
-    TInfittimentoBordiPareteCA bordi;
     if (e.Get<uint8_t>(M::Base + M::Marca) == M::MarcaMaschio) {
         // A pier: its web's bars where its ends are banded, else its own.
         if (e.Get<uint8_t>(B::BaseNuovo + B::RigheBordo) > 0) {
@@ -1065,7 +1069,6 @@ TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e)
         fio = e.Get<uint8_t>(M::Base + M::FiOrizz);
         so = e.Get<float>(M::Base + M::PassoOrizz);
         r.LegatureMq = e.Get<uint8_t>(M::Base + M::LegatureMq);
-        bordi = BordiMaschioDaRecord(e.data(), true);
         r.LunghezzaConfinata = e.Get<float>(M::Base + M::LungConfinata);
         r.ZonaCritica = e.Get<uint8_t>(PezzoPareteCA::Critica) != 0;
     } else {
@@ -1078,13 +1081,13 @@ TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e)
         fio = ao.DiametroProgetto;
         so = ao.Interax;
         r.LegatureMq = uniforme ? lg.NumLeg_X_mq_NotConf : lg.NumLegature_X_mq;
-        bordi = LeggiBloccoInfittimentoBordi(e.data() + ElemPareteBordi::Blocco);
         r.LunghezzaConfinata = e.Get<float>(ElemPareteCA::LungConfinataElem);
         r.ZonaCritica = e.Get<uint8_t>(ElemPareteCA::ZonaConfElem) != 0;
     }
+    if (!std::isfinite(r.LunghezzaConfinata) || r.LunghezzaConfinata < 0)
+        r.LunghezzaConfinata = 0;
     if (!(sv > 0) || fiv <= 0)
-        return r;
-    r.Trovato = true;
+        return false;
     r.FiV = fiv;
     r.BarreV = righe(sv);
     r.AreaV = r.BarreV * AreaBarraProgettoParete(fiv);
@@ -1093,24 +1096,44 @@ TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e)
         r.BarreO = righe(so);
         r.AreaO = r.BarreO * AreaBarraProgettoParete(fio);
     }
+    return true;
+}
+
+// Rows 8 to 14: the end column the element keeps and the edge-thickening
+// bars of its kind.
+void ArmatureBordoElementoParete(const checkdata::TDatiOut_Elem& e, TDatiLivelloParete& r)
+{
     using E = checkdata::TDatiOut_Elem;
     r.BarreBordo = e.Get<uint8_t>(E::D_SIERC_ArmPilastrino_NumBarre);
     if (r.BarreBordo > 0) {
         r.FiBordo = e.Get<uint8_t>(E::D_SIERC_ArmPilastrino_Fi_Min_V);
         r.AreaBordo = e.D_SIERC_ArmPilastrino_AreaTot_V();
     }
+    namespace M = PezzoMaschioAperture;
+    const auto bordi = e.Get<uint8_t>(M::Base + M::Marca) == M::MarcaMaschio
+                           ? BordiMaschioDaRecord(e.data(), true)
+                           : LeggiBloccoInfittimentoBordi(e.data() + ElemPareteBordi::Blocco);
     if (bordi.Presente()) {
         r.FiInfittimento = bordi.Diametro;
         r.PassoInfittimento = bordi.Interasse;
         r.BracciInfittimento = r.BracciInfittimentoBis = 2;
     }
+}
+
+} // namespace
+
+TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e)
+{
+    TDatiLivelloParete r;
+    if (!ArmatureElementoParete(e, r))
+        return r;
+    r.Trovato = true;
+    ArmatureBordoElementoParete(e, r);
     const auto s = e.SollBaseElem();
     r.M = s.M_Flex_BaseElem / 10000.0;
     r.V = s.Vsd_BaseElem / 100.0;
     r.N = s.Nsd_BaseElem / 100.0;
     r.AltezzaCritica = s.Altezza_Crit;
-    if (!std::isfinite(r.LunghezzaConfinata) || r.LunghezzaConfinata < 0)
-        r.LunghezzaConfinata = 0;
     return r;
 }
 

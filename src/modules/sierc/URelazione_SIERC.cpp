@@ -1182,55 +1182,54 @@ TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti
     return w;
 }
 
-void ValoriPareteSierc(const TPareteSierc& p, int interrati, std::array<std::vector<std::string>, 2>& liste)
+void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, int interrati,
+                           std::array<std::vector<std::string>, 2>& liste)
 {
-    for (const auto& l : p.Livelli) {
-        const auto& d = l.Dati;
-        liste[0].push_back(FmtI(l.Piano - interrati));
-        liste[0].push_back("Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " imp. " +
-                           std::to_string(l.Piano));
-        auto& v = liste[1];
-        v.push_back(FmtF(p.Xc / 100));
-        v.push_back(FmtF(p.Yc / 100));
-        v.push_back(FmtF(p.Inclinazione, 0));
-        // The wall check designs walls of ordinary reinforcement only
-        // (never large lightly reinforced ones): "fortemente armata".
-        v.push_back("1");
-        v.push_back(FmtF(p.Luce / 100));
-        v.push_back(FmtF(p.Spess / 100));
-        v.push_back(FmtF(p.AltezzaCritica / 100));
-        v.push_back(FmtF(p.LunghezzaConfinata / 100));
-        v.push_back(FmtF(p.Cop));
-        v.push_back(FmtF(d.AreaV));
-        v.push_back(FmtF(d.BarreV));
-        v.push_back(FmtF(d.FiV));
-        v.push_back(FmtF(d.AreaO));
-        v.push_back(FmtF(d.BarreO));
-        v.push_back(FmtF(d.FiO));
-        v.push_back(FmtI(d.LegatureMq));
-        if (d.ZonaCritica) {
-            v.push_back(FmtF(d.AreaBordo));
-            v.push_back(FmtF(d.FiBordo));
-            v.push_back(FmtF(d.BarreBordo));
-            v.push_back(FmtI(d.FiInfittimento));
-            v.push_back(FmtF(d.PassoInfittimento));
-            v.push_back(FmtI(d.BracciInfittimento));
-            v.push_back(FmtI(d.BracciInfittimentoBis));
-        } else {
-            v.push_back(FmtF(0));
-            for (int i = 0; i < 3; ++i)
-                v.push_back(FmtI(0));
-            v.push_back(FmtF(0));
+    const auto& d = l.Dati;
+    liste[0].push_back(FmtI(l.Piano - interrati));
+    liste[0].push_back("Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " imp. " +
+                       std::to_string(l.Piano));
+    auto& v = liste[1];
+    v.push_back(FmtF(p.Xc / 100));
+    v.push_back(FmtF(p.Yc / 100));
+    v.push_back(FmtF(p.Inclinazione, 0));
+    // The wall check designs walls of ordinary reinforcement only
+    // (never large lightly reinforced ones): "fortemente armata".
+    v.push_back("1");
+    v.push_back(FmtF(p.Luce / 100));
+    v.push_back(FmtF(p.Spess / 100));
+    v.push_back(FmtF(p.AltezzaCritica / 100));
+    v.push_back(FmtF(p.LunghezzaConfinata / 100));
+    v.push_back(FmtF(p.Cop));
+    v.push_back(FmtF(d.AreaV));
+    v.push_back(FmtF(d.BarreV));
+    v.push_back(FmtF(d.FiV));
+    v.push_back(FmtF(d.AreaO));
+    v.push_back(FmtF(d.BarreO));
+    v.push_back(FmtF(d.FiO));
+    v.push_back(FmtI(d.LegatureMq));
+    if (d.ZonaCritica) {
+        v.push_back(FmtF(d.AreaBordo));
+        v.push_back(FmtF(d.FiBordo));
+        v.push_back(FmtF(d.BarreBordo));
+        v.push_back(FmtI(d.FiInfittimento));
+        v.push_back(FmtF(d.PassoInfittimento));
+        v.push_back(FmtI(d.BracciInfittimento));
+        v.push_back(FmtI(d.BracciInfittimentoBis));
+    } else {
+        v.push_back(FmtF(0));
+        for (int i = 0; i < 3; ++i)
             v.push_back(FmtI(0));
-            v.push_back(FmtI(0));
-        }
-        v.push_back(FmtF(d.M));
-        v.push_back(FmtF(d.V));
-        v.push_back(FmtF(d.N));
-        // The coupling beams' eleven values are not gathered yet.
-        for (int i = 0; i < 11; ++i)
-            v.push_back(FmtF(0));
+        v.push_back(FmtF(0));
+        v.push_back(FmtI(0));
+        v.push_back(FmtI(0));
     }
+    v.push_back(FmtF(d.M));
+    v.push_back(FmtF(d.V));
+    v.push_back(FmtF(d.N));
+    // The coupling beams' eleven values are not gathered yet.
+    for (int i = 0; i < 11; ++i)
+        v.push_back(FmtF(0));
 }
 
 void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
@@ -1243,10 +1242,11 @@ void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righ
     std::array<std::vector<std::string>, 2> liste;
     bool senzaForze = false, accoppiate = false;
     for (const auto& p : s.PareteSierc) {
-        ValoriPareteSierc(p, s.Dati.NumPianiInt, liste);
         accoppiate = accoppiate || p.TraviAccoppiamento;
-        for (const auto& l : p.Livelli)
+        for (const auto& l : p.Livelli) {
+            ScriviDatiPareteSierc(p, l, s.Dati.NumPianiInt, liste);
             senzaForze = senzaForze || !l.Registrato;
+        }
     }
     if (senzaForze)
         avvisi.push_back("Pareti: un piano di una parete scelta non ha le armature di estremità e le "

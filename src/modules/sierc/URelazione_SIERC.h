@@ -193,9 +193,10 @@ struct TPareteSierc {
 // has none (as the data at height 0).
 TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti, std::size_t scelta,
                             int numLivelli, int interrati);
-// Appends one wall's rows: per storey two values to the first list and 37
-// to the second.
-void ValoriPareteSierc(const TPareteSierc& p, int interrati, std::array<std::vector<std::string>, 2>& liste);
+// Appends one wall's row of one storey: two values to the first list and
+// 37 to the second.
+void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, int interrati,
+                           std::array<std::vector<std::string>, 2>& liste);
 
 struct TSorgentiSierc {
     TDatiSierc Dati;

@@ -1206,7 +1206,8 @@ TEST(SiercFile, PareteDuePianiDaiRecordDellaPila)
     const auto w = sierc::PareteDaRecord(pareti, 0, 3, 0);
     ASSERT_EQ(w.Livelli.size(), 2u);
     std::array<std::vector<std::string>, 2> liste;
-    sierc::ValoriPareteSierc(w, 0, liste);
+    for (const auto& l : w.Livelli)
+        sierc::ScriviDatiPareteSierc(w, l, 0, liste);
     EXPECT_EQ(liste[0], (std::vector<std::string>{"1", "Parete 3-7 imp. 1", "2", "Parete 3-7 imp. 2"}));
     const std::vector<std::string> testa = {"3.00", "2.00", "0", "1", "4.00", "0.30", "5.40", "0.80", "3.00"};
     std::vector<std::string> atteso = testa;

@@ -12,7 +12,14 @@ confined end / 100, the cover (cm), then the storey's row: vertical bars
 same, ties per m^2, the end column (area n pi (phi/20)^2, diameter, count,
 the edge-thickening bars 0) in a critical storey only, the base forces
 M/1e4 (kN m), V/100, N/100 (kN), the eleven coupling-beam zeros."""
+import os as _os
+import sys as _sys
 from math import atan2, degrees, pi
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/sierc/test_sierc.cpp",)
 
 
 def f(v, d=2):
@@ -48,3 +55,12 @@ print(p1)
 print(p2)
 # a wall along y: its box's diagonal runs at 90 degrees
 print(f(degrees(atan2(500.0, 0.0)) % 360, 0))
+
+# the C++ test's values (two decimals, as the file writes them), value by
+# value of each storey's row
+for i in (0, 1, 6, 7, 9, 10, 12, 13, 16, 23, 24, 25):
+    atteso("piano 1", float(p1[i]), [3.00, 2.00, 5.40, 0.80, 11.31, 10.00, 6.28, 8.00, 16.08, 350.00, 120.00, 450.00],
+           1e-9)
+for i in (9, 10, 12, 23, 24, 25):
+    atteso("piano 2", float(p2[i]), [15.08, 13.33, 5.03, 120.00, 80.00, 300.00], 1e-9)
+atteso("direzione lungo y", float(f(degrees(atan2(500.0, 0.0)) % 360, 0)), 90.0)
