@@ -15,6 +15,7 @@
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UProgettoParetiFori.h"
 #include "checks/walls/URegoleArmaturaParete.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 
 using namespace checks;
@@ -769,6 +770,122 @@ TEST(ProgettoPareti, DatiAllaQuota)
     EXPECT_EQ(b.BracciInfittimento, 2);
     EXPECT_EQ(b.BracciInfittimentoBis, 2);
     EXPECT_EQ(DatiLivelloPareteAllaQuota(h, conBordi, 10).FiInfittimento, 0);
+}
+
+// The regional data kept in a storey's base element: read back, the hand
+// wall's row equals the one its design gives in memory; a pier's record and
+// a uniform one read their bars where those records keep them
+// (riferimenti/dati_sierc_parete.py).
+TEST(ProgettoPareti, DatiAllaQuotaDaiRecordDegliElementi)
+{
+    const auto piano = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), ProgettoAMano());
+    ASSERT_FALSE(piano.Vert.Uniforme);
+    checkdata::TDatiOut_Elem e{};
+    ScriviProgettoElementoPareteCA(piano, 0, e.data());
+    checkdata::TDatiSoll_BaseElem sb;
+    sb.M_Flex_BaseElem = static_cast<float>(piano.Slu[0].MEd);
+    sb.Nsd_BaseElem = static_cast<float>(piano.Slu[0].NEd);
+    sb.Vsd_BaseElem = static_cast<float>(piano.Slu[0].VEd);
+    sb.Altezza_Crit = 540;
+    ScriviDatiSiercElementoParete(e, BarrePilastrinoParete(piano.Vert), piano.Vert.Fi, sb);
+    const auto m = DatiLivelloPareteAllaQuota({300}, std::vector<TProgettoPianoPareteCA>{piano}, 10);
+    const auto r = DatiLivelloElementoParete(e);
+    ASSERT_TRUE(r.Trovato);
+    EXPECT_NEAR(r.BarreV, m.BarreV, 1e-4);
+    EXPECT_NEAR(r.AreaV, m.AreaV, 1e-4);
+    EXPECT_EQ(r.FiV, m.FiV);
+    EXPECT_NEAR(r.BarreO, m.BarreO, 1e-4);
+    EXPECT_EQ(r.FiO, m.FiO);
+    EXPECT_EQ(r.LegatureMq, m.LegatureMq);
+    EXPECT_EQ(r.BarreBordo, m.BarreBordo);
+    EXPECT_EQ(r.FiBordo, m.FiBordo);
+    EXPECT_NEAR(r.AreaBordo, m.AreaBordo, 1e-9);
+    EXPECT_NEAR(r.M, m.M, 1e-3);
+    EXPECT_NEAR(r.N, m.N, 1e-3);
+    EXPECT_NEAR(r.V, m.V, 1e-3);
+    EXPECT_EQ(r.ZonaCritica, piano.ZonaCritica);
+    EXPECT_DOUBLE_EQ(r.AltezzaCritica, 540.0);
+    EXPECT_FLOAT_EQ(e.Get<float>(checkdata::TDatiOut_Elem::Soll_El_ProSIERC + 20), 540.0f);
+
+    // Hand records: the storey kinds' own places.
+    namespace M = PezzoMaschioAperture;
+    namespace B = BandeMaschioAperture;
+    auto fascia = [] {
+        checkdata::TDatiOut_Elem x{};
+        checkdata::TDatiArm av{}, ao{};
+        av.DiametroProgetto = 16;
+        av.DiamProg_BlocInt = 12;
+        av.Interax = 10;
+        av.Interax_BlocInt = 20;
+        ao.DiametroProgetto = 10;
+        ao.Interax = 25;
+        x.Set(ElemPareteCA::ArmV, av);
+        x.Set(ElemPareteCA::ArmOr, ao);
+        checkdata::TDatiArmLegature lg{};
+        lg.NumLegature_X_mq = 9;
+        lg.NumLeg_X_mq_NotConf = 6;
+        x.Set(ElemPareteCA::LegatureElem, lg);
+        x.Set<uint8_t>(ElemPareteCA::ZonaConfElem, 1);
+        ScriviDatiSiercElementoParete(x, 8, 16, {3.5e6f, 45000, 12000, 0, 0, 0});
+        return x;
+    };
+    auto maschio = [](bool bande) {
+        checkdata::TDatiOut_Elem x{};
+        x.Set<uint8_t>(M::Base + M::Marca, M::MarcaMaschio);
+        x.Set<uint8_t>(M::Base + M::FiOrizz, 8);
+        x.Set<float>(M::Base + M::PassoOrizz, 20);
+        x.Set<uint8_t>(M::Base + M::LegatureMq, 9);
+        x.Set<uint8_t>(PezzoPareteCA::Fi, 12);
+        x.Set<float>(PezzoPareteCA::Passo, 15);
+        if (bande) {
+            x.Set<uint8_t>(B::BaseNuovo + B::RigheBordo, 3);
+            x.Set<uint8_t>(B::BaseNuovo + B::FiCentro, 10);
+            x.Set<float>(B::BaseNuovo + B::PassoCentro, 25);
+            x.Set<uint8_t>(PezzoPareteCA::Critica, 1);
+            ScriviDatiSiercElementoParete(x, 6, 14, {8.2e5f, 21000, 5400, 0, 0, 0});
+        }
+        return x;
+    };
+    struct TCaso {
+        const char* nome;
+        checkdata::TDatiOut_Elem e;
+        double BarreV, AreaV;
+        int FiV;
+        double BarreO, AreaO;
+        int Legature, BarreBordo;
+        double AreaBordo, M, V, N;
+        bool Critica;
+    };
+    const TCaso casi[] = {
+        {"fascia", fascia(), 10.0, 11.309734, 12, 8.0, 6.283185, 9, 8, 16.084954, 350, 120, 450, true},
+        {"maschio", maschio(true), 8.0, 6.283185, 10, 10.0, 5.026548, 9, 6, 9.236282, 82, 54, 210, true},
+        {"uniforme", maschio(false), 13.333333, 15.079645, 12, 10.0, 5.026548, 9, 0, 0, 0, 0, 0, false},
+    };
+    for (const auto& c : casi) {
+        const auto d = DatiLivelloElementoParete(c.e);
+        ASSERT_TRUE(d.Trovato) << c.nome;
+        EXPECT_NEAR(d.BarreV, c.BarreV, 1e-6) << c.nome;
+        EXPECT_NEAR(d.AreaV, c.AreaV, 1e-6) << c.nome;
+        EXPECT_EQ(d.FiV, c.FiV) << c.nome;
+        EXPECT_NEAR(d.BarreO, c.BarreO, 1e-6) << c.nome;
+        EXPECT_NEAR(d.AreaO, c.AreaO, 1e-6) << c.nome;
+        EXPECT_EQ(d.LegatureMq, c.Legature) << c.nome;
+        EXPECT_EQ(d.BarreBordo, c.BarreBordo) << c.nome;
+        EXPECT_NEAR(d.AreaBordo, c.AreaBordo, 1e-6) << c.nome;
+        EXPECT_NEAR(d.M, c.M, 1e-6) << c.nome;
+        EXPECT_NEAR(d.V, c.V, 1e-6) << c.nome;
+        EXPECT_NEAR(d.N, c.N, 1e-6) << c.nome;
+        EXPECT_EQ(d.ZonaCritica, c.Critica) << c.nome;
+    }
+    // A record of no designed bars, and the storey chosen by height (a
+    // height past the wall: the first storey).
+    EXPECT_FALSE(DatiLivelloElementoParete(checkdata::TDatiOut_Elem{}).Trovato);
+    const auto f = fascia();
+    const auto u = maschio(false);
+    const std::vector<const checkdata::TDatiOut_Elem*> el = {&f, &u};
+    EXPECT_EQ(DatiLivelloPareteAllaQuota({300, 300}, el, 300).FiV, 12);
+    EXPECT_EQ(DatiLivelloPareteAllaQuota({300, 300}, el, 300.5).BarreBordo, 0);
+    EXPECT_EQ(DatiLivelloPareteAllaQuota({300, 300}, el, 900).BarreBordo, 8);
 }
 
 // Openings merged: side by side within 10 cm (9.9 merges, 10 does not),

@@ -1064,13 +1064,36 @@ struct TDatiArmLegature {
 static_assert(sizeof(TRiepilogoVerifica) == 87 && sizeof(TXlam) == 1044);
 static_assert(sizeof(TDatiArm) == 12 && sizeof(TDatiArmLegature) == 16);
 
+// The forces an element result of a concrete wall hands the regional
+// building-data module: those of its first section (the governing in-plane
+// moment and its axial force, compression positive, and the design shear;
+// daN, daN*cm), the largest axial force and in-plane moment of the base
+// envelope and the wall's critical height (cm).
+struct TDatiSoll_BaseElem {
+    float M_Flex_BaseElem = 0, Nsd_BaseElem = 0, Vsd_BaseElem = 0, NSd_Max = 0, MSd_Max = 0, Altezza_Crit = 0;
+    bool operator==(const TDatiSoll_BaseElem&) const = default;
+};
+static_assert(sizeof(TDatiSoll_BaseElem) == 24);
+
 // Element result of the newer concrete wall procedure (1,056 bytes).
 struct TDatiOut_Elem : vantor::TImmagineByte<1056> {
     static constexpr std::size_t ByteRisProgEtVer = 820, EsitoV = 1029;
+    // The wall's end column for the regional building-data module, kept by
+    // the element at the wall's base of each storey (0 elsewhere and where
+    // the wall has no confined end): the bars of one end zone (both faces)
+    // and their diameter (mm); then the element's `TDatiSoll_BaseElem`.
+    // Records written before hold zeros there.
+    static constexpr std::size_t D_SIERC_ArmPilastrino_NumBarre = 1030, D_SIERC_ArmPilastrino_Fi_Min_V = 1031,
+                                 Soll_El_ProSIERC = 1032;
     // The element's verdict: its low seven bits equal 1.
     bool Verificato() const { return (Get<uint8_t>(EsitoV) & 0x7F) == 1; }
     bool HaSegnalazioni() const;
+    // The end column's bar area, n pi (fi/20)^2 (cm^2; 0 without bars).
+    double D_SIERC_ArmPilastrino_AreaTot_V() const;
+    TDatiSoll_BaseElem SollBaseElem() const;
+    void ScriviSollBaseElem(const TDatiSoll_BaseElem& s);
 };
+static_assert(TDatiOut_Elem::Soll_El_ProSIERC + sizeof(TDatiSoll_BaseElem) == TDatiOut_Elem::Dimensione);
 
 // Instability result of a wall of the newer kind (29 bytes as stored).
 #pragma pack(push, 1)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,35 @@ void ControllaPezzo(int numBlk, int max)
 
 // ---------------------------------------------------------------------------
 // Result blocks.
+
+double TDatiOut_Elem::D_SIERC_ArmPilastrino_AreaTot_V() const
+{
+    const double n = Get<uint8_t>(D_SIERC_ArmPilastrino_NumBarre);
+    const double fi = Get<uint8_t>(D_SIERC_ArmPilastrino_Fi_Min_V);
+    return n * std::numbers::pi * (fi / 20.0) * (fi / 20.0);
+}
+
+TDatiSoll_BaseElem TDatiOut_Elem::SollBaseElem() const
+{
+    TDatiSoll_BaseElem s;
+    s.M_Flex_BaseElem = Get<float>(Soll_El_ProSIERC);
+    s.Nsd_BaseElem = Get<float>(Soll_El_ProSIERC + 4);
+    s.Vsd_BaseElem = Get<float>(Soll_El_ProSIERC + 8);
+    s.NSd_Max = Get<float>(Soll_El_ProSIERC + 12);
+    s.MSd_Max = Get<float>(Soll_El_ProSIERC + 16);
+    s.Altezza_Crit = Get<float>(Soll_El_ProSIERC + 20);
+    return s;
+}
+
+void TDatiOut_Elem::ScriviSollBaseElem(const TDatiSoll_BaseElem& s)
+{
+    Set<float>(Soll_El_ProSIERC, s.M_Flex_BaseElem);
+    Set<float>(Soll_El_ProSIERC + 4, s.Nsd_BaseElem);
+    Set<float>(Soll_El_ProSIERC + 8, s.Vsd_BaseElem);
+    Set<float>(Soll_El_ProSIERC + 12, s.NSd_Max);
+    Set<float>(Soll_El_ProSIERC + 16, s.MSd_Max);
+    Set<float>(Soll_El_ProSIERC + 20, s.Altezza_Crit);
+}
 
 bool TDatiOut_Elem::HaSegnalazioni() const
 {

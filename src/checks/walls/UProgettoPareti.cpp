@@ -1027,6 +1027,138 @@ TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze
     return r;
 }
 
+int BarrePilastrinoParete(const TArmaturaVerticalePareteCA& a) { return a.Uniforme ? 0 : 2 * a.BarreBordo; }
+
+void ScriviDatiSiercElementoParete(checkdata::TDatiOut_Elem& e, int numBarre, int fi,
+                                   const checkdata::TDatiSoll_BaseElem& s)
+{
+    using E = checkdata::TDatiOut_Elem;
+    const bool barre = numBarre > 0 && fi > 0;
+    e.Set<uint8_t>(E::D_SIERC_ArmPilastrino_NumBarre, static_cast<uint8_t>(barre ? std::clamp(numBarre, 0, 255) : 0));
+    e.Set<uint8_t>(E::D_SIERC_ArmPilastrino_Fi_Min_V, static_cast<uint8_t>(barre ? std::clamp(fi, 0, 255) : 0));
+    // A force that is not a number is kept as none.
+    auto finito = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+    checkdata::TDatiSoll_BaseElem f = s;
+    for (float* v : {&f.M_Flex_BaseElem, &f.Nsd_BaseElem, &f.Vsd_BaseElem, &f.NSd_Max, &f.MSd_Max, &f.Altezza_Crit})
+        *v = finito(*v);
+    e.ScriviSollBaseElem(f);
+}
+
+namespace {
+
+// Rows 1 to 7 of a storey's element: the web's vertical bars and the
+// horizontal ones per metre of wall, the ties per m², with the critical
+// flag and the confined end's length of the record's kind. False without
+// designed vertical bars.
+bool ArmatureElementoParete(const checkdata::TDatiOut_Elem& e, TDatiLivelloParete& r)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace B = BandeMaschioAperture;
+    auto righe = [](double passo) { return passo > 0 ? 2 * 100.0 / passo : 0.0; };
+    double sv = 0, so = 0;
+    int fiv = 0, fio = 0;
+    if (e.Get<uint8_t>(M::Base + M::Marca) == M::MarcaMaschio) {
+        // A pier: its web's bars where its ends are banded, else its own.
+        if (e.Get<uint8_t>(B::BaseNuovo + B::RigheBordo) > 0) {
+            fiv = e.Get<uint8_t>(B::BaseNuovo + B::FiCentro);
+            sv = e.Get<float>(B::BaseNuovo + B::PassoCentro);
+        } else {
+            fiv = e.Get<uint8_t>(PezzoPareteCA::Fi);
+            sv = e.Get<float>(PezzoPareteCA::Passo);
+        }
+        fio = e.Get<uint8_t>(M::Base + M::FiOrizz);
+        so = e.Get<float>(M::Base + M::PassoOrizz);
+        r.LegatureMq = e.Get<uint8_t>(M::Base + M::LegatureMq);
+        r.LunghezzaConfinata = e.Get<float>(M::Base + M::LungConfinata);
+        r.ZonaCritica = e.Get<uint8_t>(PezzoPareteCA::Critica) != 0;
+    } else {
+        const auto av = e.Get<checkdata::TDatiArm>(ElemPareteCA::ArmV);
+        const auto ao = e.Get<checkdata::TDatiArm>(ElemPareteCA::ArmOr);
+        const auto lg = e.Get<checkdata::TDatiArmLegature>(ElemPareteCA::LegatureElem);
+        const bool uniforme = av.DiamProg_BlocInt == 0;
+        fiv = uniforme ? av.DiametroProgetto : av.DiamProg_BlocInt;
+        sv = uniforme ? av.Interax : av.Interax_BlocInt;
+        fio = ao.DiametroProgetto;
+        so = ao.Interax;
+        r.LegatureMq = uniforme ? lg.NumLeg_X_mq_NotConf : lg.NumLegature_X_mq;
+        r.LunghezzaConfinata = e.Get<float>(ElemPareteCA::LungConfinataElem);
+        r.ZonaCritica = e.Get<uint8_t>(ElemPareteCA::ZonaConfElem) != 0;
+    }
+    if (!std::isfinite(r.LunghezzaConfinata) || r.LunghezzaConfinata < 0)
+        r.LunghezzaConfinata = 0;
+    if (!(sv > 0) || fiv <= 0)
+        return false;
+    r.FiV = fiv;
+    r.BarreV = righe(sv);
+    r.AreaV = r.BarreV * AreaBarraProgettoParete(fiv);
+    if (so > 0 && fio > 0) {
+        r.FiO = fio;
+        r.BarreO = righe(so);
+        r.AreaO = r.BarreO * AreaBarraProgettoParete(fio);
+    }
+    return true;
+}
+
+// Rows 8 to 14: the end column the element keeps and the edge-thickening
+// bars of its kind.
+void ArmatureBordoElementoParete(const checkdata::TDatiOut_Elem& e, TDatiLivelloParete& r)
+{
+    using E = checkdata::TDatiOut_Elem;
+    r.BarreBordo = e.Get<uint8_t>(E::D_SIERC_ArmPilastrino_NumBarre);
+    if (r.BarreBordo > 0) {
+        r.FiBordo = e.Get<uint8_t>(E::D_SIERC_ArmPilastrino_Fi_Min_V);
+        r.AreaBordo = e.D_SIERC_ArmPilastrino_AreaTot_V();
+    }
+    namespace M = PezzoMaschioAperture;
+    const auto bordi = e.Get<uint8_t>(M::Base + M::Marca) == M::MarcaMaschio
+                           ? BordiMaschioDaRecord(e.data(), true)
+                           : LeggiBloccoInfittimentoBordi(e.data() + ElemPareteBordi::Blocco);
+    if (bordi.Presente()) {
+        r.FiInfittimento = bordi.Diametro;
+        r.PassoInfittimento = bordi.Interasse;
+        r.BracciInfittimento = r.BracciInfittimentoBis = 2;
+    }
+}
+
+} // namespace
+
+TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e)
+{
+    TDatiLivelloParete r;
+    if (!ArmatureElementoParete(e, r))
+        return r;
+    r.Trovato = true;
+    ArmatureBordoElementoParete(e, r);
+    const auto s = e.SollBaseElem();
+    r.M = s.M_Flex_BaseElem / 10000.0;
+    r.V = s.Vsd_BaseElem / 100.0;
+    r.N = s.Nsd_BaseElem / 100.0;
+    r.AltezzaCritica = s.Altezza_Crit;
+    return r;
+}
+
+TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
+                                              const std::vector<const checkdata::TDatiOut_Elem*>& elementi, double z)
+{
+    TDatiLivelloParete r;
+    if (altezze.empty() || altezze.size() > 256)
+        return r;
+    std::size_t k = 0;
+    double b = 0;
+    for (std::size_t i = 0; i < altezze.size(); ++i) {
+        if (b <= z && z <= b + altezze[i]) {
+            k = i;
+            break;
+        }
+        b += altezze[i];
+    }
+    if (k >= elementi.size() || elementi[k] == nullptr)
+        return r;
+    r = DatiLivelloElementoParete(*elementi[k]);
+    r.Piano = r.Trovato ? static_cast<int>(k) : -1;
+    return r;
+}
+
 std::string TestoCodiceProgettoParete(uint8_t codice) { return TestoCodicePareteCA(codice); }
 
 void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e)

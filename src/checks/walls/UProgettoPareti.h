@@ -382,9 +382,32 @@ struct TDatiLivelloParete {
     double PassoInfittimento = 0;
     int BracciInfittimento = 0, BracciInfittimentoBis = 0;
     double M = 0, V = 0, N = 0;   // at the storey's base
+    // Read from a stored element only: the wall's critical height and the
+    // storey's confined end length (cm, 0 out of the critical zone).
+    double AltezzaCritica = 0, LunghezzaConfinata = 0;
+    bool ZonaCritica = false;
 };
 TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
                                               const std::vector<TProgettoPianoPareteCA>& piani, double z);
+
+// The bars of one confined end zone of a storey's layout (both faces; 0
+// for a uniform layout), as the regional data count the wall's end column.
+int BarrePilastrinoParete(const TArmaturaVerticalePareteCA& a);
+// Writes the regional data into an element result: the end column's bars
+// and diameter (clamped to a byte) and the element's forces.
+void ScriviDatiSiercElementoParete(checkdata::TDatiOut_Elem& e, int numBarre, int fi,
+                                   const checkdata::TDatiSoll_BaseElem& s);
+// The same row read back from the base element of a storey's record (a
+// pier of a wall with openings or a wall of one piece): the bars per metre
+// of its web (the uniform layout's, or the central band's), the horizontal
+// bars, the ties per m², the end column, the edge-thickening bars and the
+// stored forces. `Trovato` false for a record of no designed bars.
+TDatiLivelloParete DatiLivelloElementoParete(const checkdata::TDatiOut_Elem& e);
+// The storey whose span holds z among the storeys' base elements
+// (`elementi[k]` the base element of storey k, bottom first, with its
+// height in `altezze`), read as DatiLivelloElementoParete.
+TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
+                                              const std::vector<const checkdata::TDatiOut_Elem*>& elementi, double z);
 
 // Italian text of a detailing or service code of the storey ("" for 0).
 std::string TestoCodiceProgettoParete(uint8_t codice);

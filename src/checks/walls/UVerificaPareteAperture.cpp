@@ -1818,6 +1818,32 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     el[checkdata::TDatiOut_Elem::EsitoV] = 0;
             }
         }
+        // The regional data, with the element at the wall's base (the first
+        // pier's base section): the whole storey wall's base cut, which the
+        // region asks of the wall (not of one pier), the critical height
+        // and the bars of the wall's first confined end.
+        if (!R.Maschi.empty() && !R.Progetto.empty() && c.Sollecitazioni) {
+            TMatriceSollMaschio mw;
+            c.Sollecitazioni->Sollecitazioni(gruppo, InviluppoBase, valutazione, false, mw);
+            if (parete.Piano <= nubrel::MaxPiani)
+                checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mw);
+            TSollSezionePareteCA base;
+            checkdata::TDatiSoll_BaseElem sb;
+            if (!mw.empty() && SollecitazioniSezionePareteCA(mw[0], 0.0, base)) {
+                sb.M_Flex_BaseElem = static_cast<float>(base.M);
+                sb.Nsd_BaseElem = static_cast<float>(base.N1);
+                sb.Vsd_BaseElem = static_cast<float>(base.V);
+                sb.NSd_Max = sb.Nsd_BaseElem;
+                sb.MSd_Max = sb.M_Flex_BaseElem;
+            }
+            std::vector<double> altezze;
+            for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
+                altezze.push_back(dg.Piani[k].Altezza);
+            sb.Altezza_Crit = static_cast<float>(AltezzaCriticaParete(altezze, d.L));
+            const auto& bande = R.Progetto.front().Bande;
+            ScriviDatiSiercElementoParete(nuovo.DatiVer.DOP[0], bande.Presenti() ? 2 * bande.RigheBordo : 0,
+                                          bande.Presenti() ? bande.FiBordo : 0, sb);
+        }
         nuovo.DatiVer.EsitoGen = esito;
     } else {
         auto peggiore = [](uint8_t a, uint8_t b) { return a != 0 ? a : b; };

@@ -1397,6 +1397,23 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 parete.New_Sld.DatiVer.EsitoGen = sldOk;
             }
         }
+        // The regional data: each section's own forces; the base element
+        // also the base envelope, the critical height and, with confined
+        // ends, the bars of one end zone.
+        for (std::size_t k = 0; k < 2; ++k) {
+            checkdata::TDatiSoll_BaseElem sb;
+            sb.M_Flex_BaseElem = static_cast<float>(ris[k].MEd);
+            sb.Nsd_BaseElem = static_cast<float>(ris[k].NEd);
+            sb.Vsd_BaseElem = static_cast<float>(ris[k].VEd);
+            if (k == 0) {
+                sb.NSd_Max = static_cast<float>(slu[0].N1);
+                sb.MSd_Max = static_cast<float>(slu[0].M);
+                sb.Altezza_Crit = static_cast<float>(AltezzaCriticaParete(altezze, d.L));
+            }
+            ScriviDatiSiercElementoParete(nuovo.DatiVer.DOP[k],
+                                          k == 0 && progetto ? BarrePilastrinoParete(progetto->Vert) : 0,
+                                          k == 0 && progetto ? progetto->Vert.Fi : 0, sb);
+        }
         nuovo.DatiVer.EsitoGen = esito;
         e = nullptr;
     } else {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <tuple>
 
 #include "modules/sierc/USceltaSierc.h"
 
@@ -14,10 +17,12 @@
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/walls/UPileParetiCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Matematica.h"
 #include "report/engine/UStatoRelazione.h"
 
 namespace fs = std::filesystem;
@@ -1104,6 +1109,157 @@ TTraveSierc TraveDaRecord(const nubrel::TInputMovra& modello, const checkdata::T
     return t;
 }
 
+TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti, std::size_t scelta,
+                            int numLivelli, int interrati)
+{
+    TPareteSierc w;
+    if (scelta >= pareti.size() || pareti[scelta] == nullptr)
+        return w;
+    const checkdata::TParete& p = *pareti[scelta];
+    w.Ni = p.Ni;
+    w.Nf = p.Nf;
+    w.Luce = p.Luce;
+    w.Spess = p.Spess;
+    w.Cop = p.Cop;
+    // The storeys of its pile, lowest first; a wall that is not of the
+    // newer kind of one model wall stands alone.
+    std::map<int, const checkdata::TParete*> pila;
+    const auto chiave = [](const checkdata::TParete& r) {
+        return std::tuple(std::min(r.Ni, r.Nf), std::max(r.Ni, r.Nf), r.PiaEstrInf, r.PiaEstrSup);
+    };
+    if (checks::PianoPilaParete(p)) {
+        for (const auto* r : pareti)
+            if (r != nullptr && checks::PianoPilaParete(*r) && chiave(*r) == chiave(p))
+                pila.emplace(r->Piano, r);
+    }
+    pila.emplace(p.Piano, &p);
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (const auto& [piano, r] : pila) {
+        (void)piano;
+        w.H += r->H;
+        w.TraviAccoppiamento = w.TraviAccoppiamento || r->PresTravAcc > 0;
+        for (const auto& q : {r->Pi, r->Pf}) {
+            x0 = std::min(x0, static_cast<double>(q.X));
+            y0 = std::min(y0, static_cast<double>(q.Y));
+            x1 = std::max(x1, static_cast<double>(q.X));
+            y1 = std::max(y1, static_cast<double>(q.Y));
+        }
+    }
+    w.Xc = (x0 + x1) / 2;
+    w.Yc = (y0 + y1) / 2;
+    w.Inclinazione = vantor::Matematica::RiportaAngoloIn360(360 - vantor::Matematica::Rotaz(x0, y0, x1, y1));
+    const auto elementoBase = [](const checkdata::TParete& r) -> const checkdata::TDatiOut_Elem* {
+        return r.New_Slu.Eseguita && !r.New_Slu.DatiVer.DOP.empty() ? &r.New_Slu.DatiVer.DOP.front() : nullptr;
+    };
+    // The pile's storeys by height, each with its base element; a storey
+    // is read 5 cm above its base, a storey the pile lacks at height 0.
+    std::vector<double> altezze;
+    std::vector<const checkdata::TDatiOut_Elem*> elementi;
+    std::map<int, double> basi;
+    for (const auto& [piano, r] : pila) {
+        basi[piano] = std::accumulate(altezze.begin(), altezze.end(), 0.0);
+        altezze.push_back(r->H);
+        elementi.push_back(elementoBase(*r));
+    }
+    for (int k = std::max(0, interrati) + 1; k < numLivelli; ++k) {
+        const auto b = basi.find(k);
+        const double z = b != basi.end() ? b->second + 5 : 0.0;
+        TLivelloPareteSierc l;
+        l.Piano = k;
+        l.Dati = checks::DatiLivelloPareteAllaQuota(altezze, elementi, z);
+        if (l.Dati.Trovato) {
+            const auto* e = elementi[static_cast<std::size_t>(l.Dati.Piano)];
+            l.Registrato = !(e->SollBaseElem() == checkdata::TDatiSoll_BaseElem{});
+            w.LunghezzaConfinata = std::max(w.LunghezzaConfinata, l.Dati.LunghezzaConfinata);
+        }
+        w.Livelli.push_back(l);
+    }
+    // The critical height from the base of the pile's lowest storey.
+    if (const auto* e = elementoBase(*pila.begin()->second)) {
+        const double hcr = e->SollBaseElem().Altezza_Crit;
+        w.AltezzaCritica = hcr > 0 ? std::min(hcr, w.H) : 0.0;
+    }
+    return w;
+}
+
+void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, int interrati,
+                           std::array<std::vector<std::string>, 2>& liste)
+{
+    const auto& d = l.Dati;
+    liste[0].push_back(FmtI(l.Piano - interrati));
+    liste[0].push_back("Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " imp. " +
+                       std::to_string(l.Piano));
+    auto& v = liste[1];
+    v.push_back(FmtF(p.Xc / 100));
+    v.push_back(FmtF(p.Yc / 100));
+    v.push_back(FmtF(p.Inclinazione, 0));
+    // The wall check designs walls of ordinary reinforcement only
+    // (never large lightly reinforced ones): "fortemente armata".
+    v.push_back("1");
+    v.push_back(FmtF(p.Luce / 100));
+    v.push_back(FmtF(p.Spess / 100));
+    v.push_back(FmtF(p.AltezzaCritica / 100));
+    v.push_back(FmtF(p.LunghezzaConfinata / 100));
+    v.push_back(FmtF(p.Cop));
+    v.push_back(FmtF(d.AreaV));
+    v.push_back(FmtF(d.BarreV));
+    v.push_back(FmtF(d.FiV));
+    v.push_back(FmtF(d.AreaO));
+    v.push_back(FmtF(d.BarreO));
+    v.push_back(FmtF(d.FiO));
+    v.push_back(FmtI(d.LegatureMq));
+    if (d.ZonaCritica) {
+        v.push_back(FmtF(d.AreaBordo));
+        v.push_back(FmtF(d.FiBordo));
+        v.push_back(FmtF(d.BarreBordo));
+        v.push_back(FmtI(d.FiInfittimento));
+        v.push_back(FmtF(d.PassoInfittimento));
+        v.push_back(FmtI(d.BracciInfittimento));
+        v.push_back(FmtI(d.BracciInfittimentoBis));
+    } else {
+        v.push_back(FmtF(0));
+        for (int i = 0; i < 3; ++i)
+            v.push_back(FmtI(0));
+        v.push_back(FmtF(0));
+        v.push_back(FmtI(0));
+        v.push_back(FmtI(0));
+    }
+    v.push_back(FmtF(d.M));
+    v.push_back(FmtF(d.V));
+    v.push_back(FmtF(d.N));
+    // The coupling beams' eleven values are not gathered yet.
+    for (int i = 0; i < 11; ++i)
+        v.push_back(FmtF(0));
+}
+
+void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
+{
+    if (!s.HaPareteSierc) {
+        for (int n = 21; n <= 22; ++n)
+            SezioneSenzaSorgente(n, "mancano le verifiche delle pareti", righe, avvisi);
+        return;
+    }
+    std::array<std::vector<std::string>, 2> liste;
+    bool senzaForze = false, accoppiate = false;
+    for (const auto& p : s.PareteSierc) {
+        accoppiate = accoppiate || p.TraviAccoppiamento;
+        for (const auto& l : p.Livelli) {
+            ScriviDatiPareteSierc(p, l, s.Dati.NumPianiInt, liste);
+            senzaForze = senzaForze || !l.Registrato;
+        }
+    }
+    if (senzaForze)
+        avvisi.push_back("Pareti: un piano di una parete scelta non ha le armature di estremità e le "
+                         "sollecitazioni alla base registrate (verifiche eseguite prima che fossero conservate): "
+                         "scritte a zero, ripetere le verifiche delle pareti.");
+    if (accoppiate)
+        avvisi.push_back("Pareti: i dati delle travi di accoppiamento non sono ancora ricavati, scritti a zero.");
+    for (int n = 21; n <= 22; ++n) {
+        righe.push_back(Intestazione(n));
+        AccodaValoriSezione(liste[static_cast<std::size_t>(n - 21)], righe);
+    }
+}
+
 TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
 {
     TEsitoGenerazioneSierc e;
@@ -1131,7 +1287,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     ScriviSezioneDatiStrutturaliCA(s, out, e.Avvisi);
     ScriviSezioniTravi(s, out, e.Avvisi);
     ScriviSezioniPilastri(s, out, e.Avvisi);
-    for (int n = 21; n <= NumSezioniSierc; ++n)
+    ScriviSezioniPareti(s, out, e.Avvisi);
+    for (int n = 23; n <= NumSezioniSierc; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     righe.insert(righe.end(), out.begin(), out.end());
     return e;
@@ -1338,6 +1495,39 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
     if (sef != nullptr && sef->NumPianiReali > 0)
         s.SlotPilastri = PilastriTipoPiano(scelte, CostruisciMatriceLivelliNodi(modello, sef), sef->NumPianiReali,
                                            s.Dati.NumPianiInt);
+
+    // The picked walls with the storeys of their piles: every record is
+    // read, a pile's storeys being records of their own.
+    if (fs::exists(checkdata::NomeFileLavoro(".Pareti")) && s.NumLivelli > 0) {
+        std::vector<std::unique_ptr<checkdata::TParete>> tutte;
+        checkdata::TParete::FileApri(false);
+        try {
+            const int64_t n = checkdata::TParete::FileSize();
+            for (int64_t i = 0; i < n; ++i) {
+                tutte.push_back(std::make_unique<checkdata::TParete>());
+                tutte.back()->FileRead(i);
+            }
+        } catch (...) {
+            checkdata::TParete::FileChiudi();
+            throw;
+        }
+        checkdata::TParete::FileChiudi();
+        std::vector<const checkdata::TParete*> pareti(tutte.size());
+        for (std::size_t i = 0; i < tutte.size(); ++i)
+            pareti[i] = tutte[i].get();
+        bool mancanti = false;
+        for (const auto& e : s.Dati.VetPareti) {
+            if (e.IndVer < 1 || static_cast<std::size_t>(e.IndVer) > pareti.size()) {
+                mancanti = true;
+                continue;
+            }
+            s.PareteSierc.push_back(PareteDaRecord(pareti, static_cast<std::size_t>(e.IndVer - 1), s.NumLivelli,
+                                                   s.Dati.NumPianiInt));
+        }
+        if (mancanti)
+            s.AvvisiRaccolta.push_back("Pareti: una parete scelta manca dal file delle verifiche; esclusa.");
+        s.HaPareteSierc = true;
+    }
 }
 
 TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)

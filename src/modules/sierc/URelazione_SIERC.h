@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checks/contract/URecordControlliStruttura.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "modules/sierc/USiercTipi.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor2/Strati.h"
@@ -162,6 +163,41 @@ struct TPosizioneTraveSierc {
 // lists (data, longitudinal bars, stirrups, analysis results).
 void ValoriCampataSierc(const TTraveSierc& t, bool inizio, std::array<std::vector<std::string>, 4>& liste);
 
+// One picked wall as the wall sections write it: its grid lines, the
+// centre of its plan bounding box and that box's diagonal direction
+// (cm, degrees, the model's origin as the other centres of the file), its
+// length, thickness, cover and the height of its pile of storeys (cm), the
+// critical height (at most that height) and the longest confined end over
+// the storeys (cm), whether it has coupling beams, and per storey above
+// the basement (in order) its storey number and the data of the storey's
+// base element (`Registrato` false when that element keeps no forces:
+// checked before they were kept).
+struct TLivelloPareteSierc {
+    int Piano = 0;
+    checks::TDatiLivelloParete Dati;
+    bool Registrato = false;
+};
+struct TPareteSierc {
+    int32_t Ni = 0, Nf = 0;
+    double Xc = 0, Yc = 0, Inclinazione = 0;
+    double Luce = 0, Spess = 0, Cop = 0, H = 0;
+    double AltezzaCritica = 0, LunghezzaConfinata = 0;
+    bool TraviAccoppiamento = false;
+    std::vector<TLivelloPareteSierc> Livelli;
+};
+// The picked wall `scelta` among the records of ".Pareti" (`pareti[k]` the
+// record k, null where unread): its pile (the concrete records of the
+// newer kind of one model wall on the same two grid lines with the same
+// pile bounds) and, for each storey from `interrati` + 1 to `numLivelli` −
+// 1, the pile's record of that storey, or its lowest one where the pile
+// has none (as the data at height 0).
+TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti, std::size_t scelta,
+                            int numLivelli, int interrati);
+// Appends one wall's row of one storey: two values to the first list and
+// 37 to the second.
+void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, int interrati,
+                           std::array<std::vector<std::string>, 2>& liste);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     // What the gathering had to leave out, said with the sections' warnings.
@@ -244,6 +280,9 @@ struct TSorgentiSierc {
     bool HaCampate = false;
     std::vector<TTraveSierc> CampateSierc;
     std::vector<std::array<int, 5>> SlotPilastri;
+    // The picked walls read from ".Pareti" (false without the file).
+    bool HaPareteSierc = false;
+    std::vector<TPareteSierc> PareteSierc;
 };
 
 // One foundation that can set the depth of the building's base: its family,
@@ -321,6 +360,8 @@ void ScriviSezioniTravi(const TSorgentiSierc& s, std::vector<std::string>& righe
 // The five column sections, storey by storey and slot by slot.
 void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& righe,
                            std::vector<std::string>& avvisi);
+// The two wall sections, wall by wall and storey by storey.
+void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi);
 // The maximum set-backs of the structure-check record along x and y.
 std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
 

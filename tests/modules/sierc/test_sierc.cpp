@@ -1127,3 +1127,121 @@ TEST(SiercFile, TraviLeDueCampateDiOgniPosizione)
     EXPECT_EQ(r[7], "0");
     EXPECT_EQ(avvisi.size(), 4u);
 }
+
+namespace {
+
+// A storey record of a wall of the newer kind on the grid lines 3-7 with
+// its base element `e`.
+std::unique_ptr<checkdata::TParete> PianoPareteSierc(int piano, const checkdata::TDatiOut_Elem& e, int32_t ni = 3,
+                                                     int32_t nf = 7)
+{
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = true;
+    p->Sismica = true;
+    p->Elem.Aggiungi();
+    p->Ni = ni;
+    p->Nf = nf;
+    p->Piano = static_cast<uint8_t>(piano);
+    p->PiaEstrInf = 1;
+    p->PiaEstrSup = 2;
+    p->H = 300;
+    p->Luce = 400;
+    p->Spess = 30;
+    p->Cop = 3;
+    p->Pi = {100, 200, 0};
+    p->Pf = {500, 200, 0};
+    p->New_Slu.Eseguita = true;
+    p->New_Slu.DatiVer.DOP = {e, checkdata::TDatiOut_Elem{}};
+    return p;
+}
+
+} // namespace
+
+// The wall sections of a picked wall of two storeys (riferimenti/pareti_sierc.py):
+// a row per storey from the base element of the pile's record of that
+// storey; the storey's own bars, end column and base forces; a wall along
+// y turned 90°; no wall file: empty sections and a warning; a record from
+// before the forces were kept: a warning.
+TEST(SiercFile, PareteDuePianiDaiRecordDellaPila)
+{
+    using checks::ElemPareteCA::ArmOr;
+    using checks::ElemPareteCA::ArmV;
+    checkdata::TDatiOut_Elem e1{}, e2{};
+    {
+        checkdata::TDatiArm av{}, ao{};
+        av.DiametroProgetto = 16;
+        av.DiamProg_BlocInt = 12;
+        av.Interax = 10;
+        av.Interax_BlocInt = 20;
+        ao.DiametroProgetto = 10;
+        ao.Interax = 25;
+        e1.Set(ArmV, av);
+        e1.Set(ArmOr, ao);
+        checkdata::TDatiArmLegature lg{};
+        lg.NumLegature_X_mq = 9;
+        e1.Set(checks::ElemPareteCA::LegatureElem, lg);
+        e1.Set<uint8_t>(checks::ElemPareteCA::ZonaConfElem, 1);
+        e1.Set<float>(checks::ElemPareteCA::LungConfinataElem, 80);
+        checks::ScriviDatiSiercElementoParete(e1, 8, 16, {3.5e6f, 45000, 12000, 45000, 3.5e6f, 540});
+    }
+    {
+        checkdata::TDatiArm av{}, ao{};
+        av.DiametroProgetto = 12;
+        av.Interax = 15;
+        ao.DiametroProgetto = 8;
+        ao.Interax = 20;
+        e2.Set(ArmV, av);
+        e2.Set(ArmOr, ao);
+        checkdata::TDatiArmLegature lg{};
+        lg.NumLeg_X_mq_NotConf = 6;
+        e2.Set(checks::ElemPareteCA::LegatureElem, lg);
+        checks::ScriviDatiSiercElementoParete(e2, 0, 0, {1.2e6f, 30000, 8000, 0, 0, 0});
+    }
+    // Storey 2 first in the file, a record of other lines between.
+    const auto p2 = PianoPareteSierc(2, e2);
+    const auto altra = PianoPareteSierc(1, e1, 3, 9);
+    const auto p1 = PianoPareteSierc(1, e1);
+    const std::vector<const checkdata::TParete*> pareti = {p2.get(), altra.get(), p1.get()};
+    const auto w = sierc::PareteDaRecord(pareti, 0, 3, 0);
+    ASSERT_EQ(w.Livelli.size(), 2u);
+    std::array<std::vector<std::string>, 2> liste;
+    for (const auto& l : w.Livelli)
+        sierc::ScriviDatiPareteSierc(w, l, 0, liste);
+    EXPECT_EQ(liste[0], (std::vector<std::string>{"1", "Parete 3-7 imp. 1", "2", "Parete 3-7 imp. 2"}));
+    const std::vector<std::string> testa = {"3.00", "2.00", "0", "1", "4.00", "0.30", "5.40", "0.80", "3.00"};
+    std::vector<std::string> atteso = testa;
+    for (const char* v : {"11.31", "10.00", "12.00", "6.28", "8.00", "10.00", "9", "16.08", "16.00", "8.00", "0",
+                          "0.00", "0", "0", "350.00", "120.00", "450.00"})
+        atteso.push_back(v);
+    atteso.insert(atteso.end(), 11, "0.00");
+    atteso.insert(atteso.end(), testa.begin(), testa.end());
+    for (const char* v : {"15.08", "13.33", "12.00", "5.03", "10.00", "8.00", "6", "0.00", "0", "0", "0", "0.00",
+                          "0", "0", "120.00", "80.00", "300.00"})
+        atteso.push_back(v);
+    atteso.insert(atteso.end(), 11, "0.00");
+    EXPECT_EQ(liste[1], atteso);
+
+    auto y = PianoPareteSierc(1, e1, 4, 8);
+    y->Pi = {0, 0, 0};
+    y->Pf = {0, 500, 0};
+    EXPECT_DOUBLE_EQ(sierc::PareteDaRecord({y.get()}, 0, 2, 0).Inclinazione, 90.0);
+
+    sierc::TSorgentiSierc s;
+    std::vector<std::string> righe, avvisi;
+    sierc::ScriviSezioniPareti(s, righe, avvisi);
+    EXPECT_EQ(righe, (std::vector<std::string>{"//CA-PARETI", "0", "//CA-DATI PARETI", "0"}));
+    EXPECT_EQ(avvisi.size(), 2u);
+    s.HaPareteSierc = true;
+    auto vecchia = PianoPareteSierc(1, e2);
+    vecchia->New_Slu.DatiVer.DOP[0].ScriviSollBaseElem({});
+    s.PareteSierc = {sierc::PareteDaRecord({vecchia.get()}, 0, 2, 0)};
+    righe.clear();
+    avvisi.clear();
+    sierc::ScriviSezioniPareti(s, righe, avvisi);
+    ASSERT_EQ(righe.size(), 2u + 2 + 2 + 37);
+    EXPECT_EQ(righe[1], "2");
+    EXPECT_EQ(righe[5], "37");
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_NE(avvisi[0].find("ripetere le verifiche"), std::string::npos);
+}

@@ -7,6 +7,8 @@
 // ".DatiSierc".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +16,8 @@
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UBaricentri.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "modules/sierc/USceltaSierc.h"
 
 namespace fs = std::filesystem;
@@ -117,8 +121,28 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
                 s.Assegna(sierc::TVisVerSelElem::SelElem_Pilastri, angolo, checkdata::TDatiSierc_TipoElem_PilAng));
         }
     }
-    if (const int parete = PrimoSelezionabile(s.DatiVer[2]); parete > 0)
-        EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pareti, parete, checkdata::TDatiSierc_TipoElem_Parete));
+    // The first wall of one piece and the first wall with openings (whose
+    // base element is its first pier's).
+    int parete = 0, apertura = 0;
+    {
+        auto par = std::make_unique<checkdata::TParete>();
+        checkdata::TParete::FileApri(false);
+        for (std::size_t k = 1; k < s.DatiVer[2].size() && (parete == 0 || apertura == 0); ++k) {
+            if (!s.DatiVer[2][k].Pre)
+                continue;
+            par->FileRead(static_cast<int64_t>(k) - 1);
+            const auto& dop = par->New_Slu.DatiVer.DOP;
+            namespace M = checks::PezzoMaschioAperture;
+            const bool maschi = !dop.empty() && dop.front().Get<uint8_t>(M::Base + M::Marca) == M::MarcaMaschio;
+            int& scelta = maschi ? apertura : parete;
+            if (scelta == 0)
+                scelta = static_cast<int>(k);
+        }
+        checkdata::TParete::FileChiudi();
+    }
+    for (const int k : {parete, apertura})
+        if (k > 0)
+            EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pareti, k, checkdata::TDatiSierc_TipoElem_Parete));
     s.Applica(0, 0, 0, 0);
     // The structure's regularity check as the global checks store it (the
     // check run of the example makes none).
@@ -377,6 +401,59 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         const double a = col->Cop + st.Dia / 10.0 + fi[primo] / 20.0;
         EXPECT_NEAR(xy[2 * primo], a, 0.006);
         EXPECT_NEAR(xy[2 * primo + 1], a, 0.006);
+    }
+
+    // The picked wall of the walls example: a row per storey above the
+    // basement, and its own storey's row equal to the base element its check
+    // stored (bars per metre, the end column, the base forces kN, kN·m),
+    // its forces present.
+    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti) {
+        ASSERT_GT(parete, 0);
+        ASSERT_GT(apertura, 0) << "nessuna parete con aperture scelta";
+        const auto& w1 = sezioni[20].Valori;
+        const auto& w2 = sezioni[21].Valori;
+        const int storeys = e->Calcolo.GetPSefInput()->NumPianiReali - 1 - s.Dati.NumPianiInt;
+        ASSERT_GT(storeys, 0);
+        ASSERT_EQ(w1.size(), 2u * 2 * static_cast<std::size_t>(storeys));
+        ASSERT_EQ(w2.size(), 37u * 2 * static_cast<std::size_t>(storeys));
+        for (const int scelta : {parete, apertura}) {
+            auto par = std::make_unique<checkdata::TParete>();
+            checkdata::TParete::FileApri(false);
+            par->FileRead(scelta - 1);
+            checkdata::TParete::FileChiudi();
+            const std::string nome = "Parete " + std::to_string(par->Ni) + "-" + std::to_string(par->Nf) + " imp. " +
+                                     std::to_string(par->Piano);
+            const auto riga = std::find(w1.begin(), w1.end(), nome);
+            ASSERT_NE(riga, w1.end()) << nome;
+            const std::size_t o = 37 * static_cast<std::size_t>((riga - w1.begin()) / 2);
+            ASSERT_FALSE(par->New_Slu.DatiVer.DOP.empty());
+            const auto& el = par->New_Slu.DatiVer.DOP.front();
+            const auto sb = el.SollBaseElem();
+            EXPECT_GT(std::fabs(sb.M_Flex_BaseElem), 0.0f);
+            EXPECT_NE(sb.Nsd_BaseElem, 0.0f);
+            const auto d = checks::DatiLivelloElementoParete(el);
+            ASSERT_TRUE(d.Trovato);
+            EXPECT_EQ(w2[o + 4], sierc::FmtF(par->Luce / 100));
+            EXPECT_EQ(w2[o + 5], sierc::FmtF(par->Spess / 100));
+            EXPECT_EQ(w2[o + 9], sierc::FmtF(d.AreaV));
+            EXPECT_EQ(w2[o + 10], sierc::FmtF(d.BarreV));
+            EXPECT_EQ(w2[o + 13], sierc::FmtF(d.BarreO));
+            using E = checkdata::TDatiOut_Elem;
+            const int nBordo = el.Get<uint8_t>(E::D_SIERC_ArmPilastrino_NumBarre);
+            if (d.ZonaCritica) {
+                EXPECT_EQ(w2[o + 17], sierc::FmtF(el.Get<uint8_t>(E::D_SIERC_ArmPilastrino_Fi_Min_V)));
+                EXPECT_EQ(w2[o + 18], sierc::FmtF(nBordo));
+            }
+            // A pier's end column: the rows of its end band on both faces.
+            namespace B = checks::BandeMaschioAperture;
+            if (scelta == apertura)
+                EXPECT_EQ(nBordo, 2 * el.Get<uint8_t>(B::BaseNuovo + B::RigheBordo));
+            EXPECT_EQ(w2[o + 23], sierc::FmtF(sb.M_Flex_BaseElem / 10000.0));
+            EXPECT_EQ(w2[o + 24], sierc::FmtF(sb.Vsd_BaseElem / 100.0));
+            EXPECT_EQ(w2[o + 25], sierc::FmtF(sb.Nsd_BaseElem / 100.0));
+        }
+        for (const auto& a : esito.Avvisi)
+            EXPECT_EQ(a.find("ripetere le verifiche delle pareti"), std::string::npos) << a;
     }
 
     // The picks kept, read back equal; a second "Esporta" without changes
