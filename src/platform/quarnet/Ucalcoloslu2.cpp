@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 namespace quarnet {
 
@@ -842,8 +844,136 @@ double CercaRotazioneAsseNeutro(const std::function<double(double)>& direzione, 
     return 0.5 * (a0 + a1);
 }
 
+namespace {
+
+// The column design checks each layout it tries at every combination, then
+// the layout found is checked again, at the same combinations, by the design
+// and by the column's check: on a building most biaxial checks repeat one
+// already made. An outcome depends on nothing but the materials, the section
+// and the three forces, so each thread keeps the outcomes of the last
+// sections it checked, found by the exact bits of those data: a repeated
+// check returns the same bits without the search.
+struct TChiaveForze {
+    uint64_t n = 0, mx = 0, my = 0;
+    bool operator==(const TChiaveForze&) const = default;
+};
+
+struct THashForze {
+    std::size_t operator()(const TChiaveForze& k) const noexcept
+    {
+        uint64_t h = k.n * 0x9E3779B97F4A7C15ull;
+        h ^= k.mx + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+        h ^= k.my + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+template <class T>
+void AggiungiBit(std::vector<unsigned char>& v, const T& x)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(&x);
+    v.insert(v.end(), p, p + sizeof x);
+}
+
+uint64_t BitDi(double x)
+{
+    uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// The materials and the section as the bits of their fields (no padding).
+void DatiSezioneDeviata(const TMaterialiSLU& m, const TSezioneNew& sez, std::vector<unsigned char>& v)
+{
+    v.clear();
+    for (double x : {m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k, m.P10, m.n})
+        AggiungiBit(v, x);
+    AggiungiBit(v, static_cast<uint8_t>(m.ParabRett));
+    AggiungiBit(v, static_cast<uint64_t>(sez.Poligoni.size()));
+    for (const auto& q : sez.Poligoni) {
+        AggiungiBit(v, q.TipoPoligono);
+        AggiungiBit(v, static_cast<uint64_t>(q.Vertici.size()));
+        for (const auto& w : q.Vertici) {
+            AggiungiBit(v, w.X);
+            AggiungiBit(v, w.Y);
+        }
+    }
+    AggiungiBit(v, static_cast<uint64_t>(sez.Ferri.size()));
+    for (const auto& f : sez.Ferri) {
+        AggiungiBit(v, f.X);
+        AggiungiBit(v, f.Y);
+        AggiungiBit(v, f.DiamNom);
+        AggiungiBit(v, f.Diam);
+    }
+}
+
+class TMemoriaDeviata {
+public:
+    // A few sections (a column's foot, middle and head, the layouts tried),
+    // a bounded number of outcomes each: at most some megabytes a thread.
+    static constexpr std::size_t MaxSezioni = 8;
+    static constexpr std::size_t MaxEsitiSezione = 2048;
+
+    // The outcomes kept for the section whose data are in `dati`.
+    std::unordered_map<TChiaveForze, TRisultatoDeviata, THashForze>& Esiti(const std::vector<unsigned char>& dati)
+    {
+        ++orologio_;
+        TVoce* libera = nullptr;
+        for (auto& v : voci_) {
+            if (v.dati == dati) {
+                v.uso = orologio_;
+                return v.esiti;
+            }
+            if (!libera || v.uso < libera->uso)
+                libera = &v;
+        }
+        if (voci_.size() < MaxSezioni) {
+            voci_.emplace_back();
+            libera = &voci_.back();
+        }
+        libera->dati = dati;
+        libera->esiti.clear();
+        libera->uso = orologio_;
+        return libera->esiti;
+    }
+
+private:
+    struct TVoce {
+        std::vector<unsigned char> dati;
+        std::unordered_map<TChiaveForze, TRisultatoDeviata, THashForze> esiti;
+        uint64_t uso = 0;
+    };
+    std::vector<TVoce> voci_;
+    uint64_t orologio_ = 0;
+};
+
+void CalcoloDeviata(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m, const TSezioneNew& sez,
+                    TRisultatoDeviata& r);
+
+} // namespace
+
 void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m,
                                     const TSezioneNew& sez, TRisultatoDeviata& r)
+{
+    thread_local TMemoriaDeviata memoria;
+    thread_local std::vector<unsigned char> dati;
+    DatiSezioneDeviata(m, sez, dati);
+    auto& esiti = memoria.Esiti(dati);
+    const TChiaveForze chiave{BitDi(NEd), BitDi(MxEd), BitDi(MyEd)};
+    if (const auto it = esiti.find(chiave); it != esiti.end()) {
+        r = it->second;
+        return;
+    }
+    CalcoloDeviata(NEd, MxEd, MyEd, m, sez, r);
+    if (esiti.size() >= TMemoriaDeviata::MaxEsitiSezione)
+        esiti.clear();
+    esiti.emplace(chiave, r);
+}
+
+namespace {
+
+void CalcoloDeviata(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m, const TSezioneNew& sez,
+                    TRisultatoDeviata& r)
 {
     r = {};
     const int esito = ControllaIngressi(m, {NEd, MxEd, MyEd}, sez);
@@ -907,6 +1037,8 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
     r.CoeffSic = std::max(0.0, MR / MEd);
     r.Verificata = r.CoeffSic >= 1.0;
 }
+
+} // namespace
 
 void VER_Sez_CA_TrazCompr(double N, double fcd, double fyd, const TSezioneNew& sez, bool& Verificata,
                           double& NRd, double& MRd, double& CoeffSicurezza)
