@@ -914,6 +914,10 @@ public:
     static constexpr std::size_t MaxSezioni = 8;
     static constexpr std::size_t MaxEsitiSezione = 2048;
 
+    // Room for every section from the start: an outcome map handed out
+    // never moves.
+    TMemoriaDeviata() { voci_.reserve(MaxSezioni); }
+
     // The outcomes kept for the section whose data are in `dati`.
     std::unordered_map<TChiaveForze, TRisultatoDeviata, THashForze>& Esiti(const std::vector<unsigned char>& dati)
     {
