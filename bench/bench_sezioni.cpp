@@ -75,9 +75,8 @@ BENCHMARK(BM_DominioDeviata36)->Unit(benchmark::kMicrosecond);
 
 // One column with given bars: three check sections of 30 combinations each,
 // biaxial bending with axial force, and the end resisting moments.
-void BM_PilastroDeviata3x30(benchmark::State& st)
+void PilastroDeviata(checks::TInputPilastroDeviata& in, checkdata::TCARICHIELEMENTO& car)
 {
-    checks::TInputPilastroDeviata in;
     in.Sezione = Sezione();
     for (auto& v : in.Sezione.Poligoni[0].Vertici)
         v.X -= 15, v.Y -= 25;
@@ -87,13 +86,23 @@ void BM_PilastroDeviata3x30(benchmark::State& st)
     in.Materiali.fyd = fyd;
     in.Materiali.Es = Es;
     in.MomentiEstremi = true;
-    checkdata::TCARICHIELEMENTO car(3);
+    car.assign(3, {});
     for (int s = 0; s < 3; ++s)
         for (int i = 0; i < 30; ++i) {
             const double a = 0.21 * i;
             car[s].push_back({static_cast<float>(20000 + 4000 * i), static_cast<float>(6e5 * std::cos(a)),
                               static_cast<float>(3e5 * std::sin(a)), 0, 0, 0, 0, 0});
         }
+}
+
+// The same column checked again and again, as the column design and the
+// check of the layout found ask it: after the first, the outcomes the
+// thread kept.
+void BM_PilastroDeviata3x30(benchmark::State& st)
+{
+    checks::TInputPilastroDeviata in;
+    checkdata::TCARICHIELEMENTO car;
+    PilastroDeviata(in, car);
     checks::TOutPilastroDeviata out;
     for (auto _ : st) {
         checks::VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
@@ -101,5 +110,26 @@ void BM_PilastroDeviata3x30(benchmark::State& st)
     }
 }
 BENCHMARK(BM_PilastroDeviata3x30)->Unit(benchmark::kMillisecond);
+
+// Every check with new forces (each section's axial forces its own, each
+// 1 daN more than at the last check): the searches themselves.
+void BM_PilastroDeviata3x30ForzeNuove(benchmark::State& st)
+{
+    checks::TInputPilastroDeviata in;
+    checkdata::TCARICHIELEMENTO car;
+    PilastroDeviata(in, car);
+    for (std::size_t s = 0; s < car.size(); ++s)
+        for (auto& c : car[s])
+            c.N += 1000.0f * static_cast<float>(s);
+    checks::TOutPilastroDeviata out;
+    for (auto _ : st) {
+        for (auto& lista : car)
+            for (auto& c : lista)
+                c.N += 1.0f;
+        checks::VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+        benchmark::DoNotOptimize(out.CoeffSicMin);
+    }
+}
+BENCHMARK(BM_PilastroDeviata3x30ForzeNuove)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

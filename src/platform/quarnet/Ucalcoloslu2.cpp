@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 namespace quarnet {
 
@@ -262,8 +264,58 @@ void RuotaSezioneLavoro(TSezioneLavoro& L, double alfa)
     L.deltaYcor = 0.0;
 }
 
-void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TLeggeCLS& legge,
-                double& Nc, double& Mc, double& Mc2)
+namespace {
+
+// An edge of a working polygon as the concrete integrals read it, its
+// ordinates already shifted: made once for the many planes a search asks
+// of one turned section.
+struct TLatoCLS {
+    double xA = 0.0, ya = 0.0, ymin = 0.0, ymax = 0.0, pend = 0.0, sgn = 0.0;
+};
+struct TContornoCLS {
+    std::vector<TLatoCLS> lati;
+    // Per polygon of three vertices or more: the end of its edges in `lati`
+    // and its sign (its horizontal edges carry nothing and are left out).
+    std::vector<std::size_t> fine;
+    std::vector<double> segno;
+    double dY = 0.0, sinA = 0.0, cosA = 1.0;
+};
+
+void PreparaContornoCLS(const TSezioneLavoro& L, TContornoCLS& c)
+{
+    c.lati.clear();
+    c.fine.clear();
+    c.segno.clear();
+    c.dY = L.deltaYcor;
+    c.sinA = L.sinAlfaCor;
+    c.cosA = L.cosAlfaCor;
+    const double dY = L.deltaYcor;
+    for (const auto& p : L.sezioniR) {
+        const std::size_t n = p.V.size();
+        if (n < 3)
+            continue;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& A = p.V[i];
+            const auto& B = p.V[i + 1 == n ? 0 : i + 1];
+            const double ya = A.Y - dY, yb = B.Y - dY;
+            if (ya == yb)
+                continue;
+            TLatoCLS l;
+            l.xA = A.X;
+            l.ya = ya;
+            l.sgn = yb > ya ? 1.0 : -1.0;
+            l.ymin = std::min(ya, yb);
+            l.ymax = std::max(ya, yb);
+            l.pend = (B.X - A.X) / (yb - ya);
+            c.lati.push_back(l);
+        }
+        c.fine.push_back(c.lati.size());
+        c.segno.push_back(p.Segno);
+    }
+}
+
+void IntegraContornoCLS(const TContornoCLS& c, double a, double b, double y0, const TLeggeCLS& legge,
+                        double& Nc, double& Mc, double& Mc2)
 {
     Nc = Mc = Mc2 = 0.0;
     // Pieces of y with one polynomial stress: parabola [p0, p1], upper law [p1, inf).
@@ -290,35 +342,27 @@ void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TL
                                      0.2369268850561891, 0.2369268850561891};
     const bool curvaN = legge.n != 2.0;
     double S0 = 0.0, Sx = 0.0, Sy = 0.0;
-    const double dY = L.deltaYcor;
-    for (const auto& p : L.sezioniR) {
-        const std::size_t n = p.V.size();
-        if (n < 3)
-            continue;
+    const double dY = c.dY;
+    std::size_t inizio = 0;
+    for (std::size_t q = 0; q < c.fine.size(); ++q) {
         double s0 = 0.0, sx = 0.0, sy = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto& A = p.V[i];
-            const auto& B = p.V[i + 1 == n ? 0 : i + 1];
-            const double ya = A.Y - dY, yb = B.Y - dY;
-            if (ya == yb)
+        for (std::size_t i = inizio; i < c.fine[q]; ++i) {
+            const TLatoCLS& e = c.lati[i];
+            if (e.ymax <= p0)
                 continue;
-            const double sgn = yb > ya ? 1.0 : -1.0;
-            const double ymin = std::min(ya, yb), ymax = std::max(ya, yb);
-            if (ymax <= p0)
-                continue;
-            const double pend = (B.X - A.X) / (yb - ya);
+            const double sgn = e.sgn, ya = e.ya, pend = e.pend, xA = e.xA;
             auto pezzo = [&](double lo, double hi, int tipo) {
-                lo = std::max(lo, ymin);
-                hi = std::min(hi, ymax);
+                lo = std::max(lo, e.ymin);
+                hi = std::min(hi, e.ymax);
                 if (!(hi > lo))
                     return;
                 if (tipo == 2) {
                     const double ta = std::sqrt(std::max(0.0, p1 - hi)), tb = std::sqrt(std::max(0.0, p1 - lo));
-                    const double c = 0.5 * (ta + tb), r = 0.5 * (tb - ta);
+                    const double cc = 0.5 * (ta + tb), r = 0.5 * (tb - ta);
                     for (int k = 0; k < 5; ++k) {
-                        const double t = c + g5[k] * r;
+                        const double t = cc + g5[k] * r;
                         const double y = p1 - t * t;
-                        const double x = A.X + (y - ya) * pend;
+                        const double x = xA + (y - ya) * pend;
                         // dy = -2t dt, and the limits swap with the sign.
                         const double f = w5[k] * r * 2.0 * t * sgn * TensioneCLS(a + b * y, legge);
                         s0 += x * f;
@@ -327,12 +371,12 @@ void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TL
                     }
                     return;
                 }
-                const double c = 0.5 * (lo + hi), r = 0.5 * (hi - lo);
-                const double ys[3] = {c - g * r, c, c + g * r};
+                const double cc = 0.5 * (lo + hi), r = 0.5 * (hi - lo);
+                const double ys[3] = {cc - g * r, cc, cc + g * r};
                 const double ws[3] = {w1, w0, w1};
                 for (int k = 0; k < 3; ++k) {
                     const double y = ys[k];
-                    const double x = A.X + (y - ya) * pend;
+                    const double x = xA + (y - ya) * pend;
                     double sig;
                     if (tipo == 0)
                         sig = sigU;
@@ -351,14 +395,25 @@ void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TL
                 pezzo(p1, Infinito, 1);
             }
         }
-        S0 += p.Segno * s0;
-        Sx += p.Segno * sx;
-        Sy += p.Segno * sy;
+        inizio = c.fine[q];
+        S0 += c.segno[q] * s0;
+        Sx += c.segno[q] * sx;
+        Sy += c.segno[q] * sy;
     }
     const double Sy0 = Sy + dY * S0; // about the unshifted turned axis
     Nc = S0;
-    Mc = -(L.sinAlfaCor * Sx + L.cosAlfaCor * Sy0);
-    Mc2 = -(L.cosAlfaCor * Sx - L.sinAlfaCor * Sy0);
+    Mc = -(c.sinA * Sx + c.cosA * Sy0);
+    Mc2 = -(c.cosA * Sx - c.sinA * Sy0);
+}
+
+} // namespace
+
+void IntegraCLS(const TSezioneLavoro& L, double a, double b, double y0, const TLeggeCLS& legge,
+                double& Nc, double& Mc, double& Mc2)
+{
+    thread_local TContornoCLS c;
+    PreparaContornoCLS(L, c);
+    IntegraContornoCLS(c, a, b, y0, legge, Nc, Mc, Mc2);
 }
 
 void ContributoCLS_ParabRett(const TSezioneLavoro& L, double y0, double yc, double fcd, double& Nc,
@@ -420,20 +475,63 @@ TLeggeCLS LeggeDeiMateriali(const TMaterialiSLU& m)
     return l;
 }
 
-// Resultants of the plane eps(depth z) = epsT - kappa·z; `l` the concrete
-// law of `m`, made once by a caller that asks for many planes (the
-// exponent of a high-strength concrete costs two powers).
-void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double kappa,
-                     const TMaterialiSLU& m, const TLeggeCLS& l, TStatoPiano& s)
+// The steel law of TensioneAcciaio with its yield strain made once.
+struct TLeggeAcciaio {
+    double fyd, Es, eps_ud, k, eyd;
+    bool plastico;
+    explicit TLeggeAcciaio(const TMaterialiSLU& m)
+        : fyd(m.fyd), Es(m.Es), eps_ud(m.eps_ud), k(m.k), eyd(m.fyd / m.Es), plastico(m.k == 1.0 || m.eps_ud <= eyd)
+    {
+    }
+    double Tensione(double eps) const
+    {
+        const double e = std::fabs(eps);
+        double s;
+        if (e <= eyd)
+            s = Es * e;
+        else if (plastico)
+            s = fyd;
+        else
+            s = fyd * (1.0 + (k - 1.0) * (e - eyd) / (eps_ud - eyd));
+        return eps < 0 ? -s : s;
+    }
+};
+
+// A bar as the planes read it: its shifted turned ordinate, its unrotated
+// centroidal coordinates and its area.
+struct TFerroPiano {
+    double yS, X, Y, Area;
+};
+
+// The turned section as every plane of one search reads it: the edges of
+// its polygons and its bars, made once per turn.
+struct TSezionePiano {
+    TContornoCLS contorno;
+    std::vector<TFerroPiano> ferri;
+};
+
+void PreparaSezionePiano(const TSezioneLavoro& L, TSezionePiano& p)
+{
+    PreparaContornoCLS(L, p.contorno);
+    p.ferri.clear();
+    for (const auto& f : L.ferriTotR)
+        p.ferri.push_back({f.yR - L.deltaYcor, f.X, f.Y, f.Area});
+}
+
+// Resultants of the plane eps(depth z) = epsT - kappa·z; `l` and `acciaio`
+// the laws of the materials, made once by a caller that asks for many
+// planes (the exponent of a high-strength concrete costs two powers).
+void RisultantiPiano(const TSezionePiano& p, double yTop, double epsT, double kappa, const TLeggeCLS& l,
+                     const TLeggeAcciaio& acciaio, TStatoPiano& s)
 {
     const double a = epsT - kappa * yTop;
-    IntegraCLS(L, a, kappa, -Infinito, l, s.N, s.M, s.M2);
+    IntegraContornoCLS(p.contorno, a, kappa, -Infinito, l, s.N, s.M, s.M2);
     s.epsT = epsT;
     s.kappa = kappa;
     s.epsS = 0.0;
-    for (const auto& f : L.ferriTotR) {
-        const double eps = a + kappa * (f.yR - L.deltaYcor);
-        const double F = TensioneAcciaio(eps, m.fyd, m.Es, m.eps_ud, m.k) * f.Area;
+    for (const auto& f : p.ferri) {
+        const double eps = a + kappa * f.yS;
+        const double F = acciaio.Tensione(eps) * f.Area;
         s.N += F;
         s.M -= F * f.Y;
         s.M2 -= F * f.X;
@@ -445,7 +543,9 @@ void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double k
 void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double kappa,
                      const TMaterialiSLU& m, TStatoPiano& s)
 {
-    RisultantiPiano(L, yTop, epsT, kappa, m, LeggeDeiMateriali(m), s);
+    thread_local TSezionePiano p;
+    PreparaSezionePiano(L, p);
+    RisultantiPiano(p, yTop, epsT, kappa, LeggeDeiMateriali(m), TLeggeAcciaio(m), s);
 }
 
 } // namespace
@@ -470,66 +570,121 @@ TEstremiSezione EstremiSezione(const TSezioneLavoro& L)
     return e;
 }
 
+namespace {
+
+// The ultimate planes of a turned section: one parameter t, N increasing
+// with it, from whole tension with the lowest bar at eps_ud (0), through the
+// concrete at eps_cu (1 to 2), to the uniform eps_c2 (3).
+struct TFamigliaPiani {
+    double yTop = 0.0, h = 0.0, d = 0.0, x23 = 0.0, x34 = 0.0, xC = 0.0;
+    double eps_ud = 0.0, eps_cu = 0.0, eps_c2 = 0.0;
+
+    void Prepara(const TSezioneLavoro& L, const TMaterialiSLU& m)
+    {
+        const TEstremiSezione e = EstremiSezione(L);
+        yTop = e.yTop;
+        h = e.yTop - e.yBot;
+        d = e.yTop - e.yBarBot;
+        if (!(d > 1e-3 * h))
+            d = h; // bars only at the compressed edge: the pivot goes to the far edge
+        x23 = d * m.eps_cu / (m.eps_ud + m.eps_cu);
+        x34 = d * m.eps_cu / (m.fyd / m.Es + m.eps_cu);
+        xC = h * (m.eps_cu - m.eps_c2) / m.eps_cu;
+        eps_ud = m.eps_ud;
+        eps_cu = m.eps_cu;
+        eps_c2 = m.eps_c2;
+    }
+    void Piano(double t, double& epsT, double& kappa) const
+    {
+        if (t <= 1.0) {
+            epsT = -eps_ud + t * (eps_cu + eps_ud);
+            kappa = (epsT + eps_ud) / d;
+        } else if (t <= 2.0) {
+            const double x = x23 + (t - 1.0) * (h - x23);
+            epsT = eps_cu;
+            kappa = eps_cu / x;
+        } else {
+            epsT = eps_cu - std::min(t - 2.0, 1.0) * (eps_cu - eps_c2);
+            kappa = xC > 0 ? (epsT - eps_c2) / xC : 0.0;
+        }
+    }
+};
+
+// The planes of one section at one axial force, turn after turn: the laws
+// of the materials made once, the section's edges and bars once per turn.
+struct TRicercaPiani {
+    double NEd;
+    TLeggeCLS legge;
+    TLeggeAcciaio acciaio;
+    TSezionePiano& sezione;
+    TFamigliaPiani famiglia;
+    TStatoPiano s;
+
+    TRicercaPiani(double N, const TMaterialiSLU& m, TSezionePiano& buffer)
+        : NEd(N), legge(LeggeDeiMateriali(m)), acciaio(m), sezione(buffer)
+    {
+    }
+    void Prepara(const TSezioneLavoro& L, const TMaterialiSLU& m)
+    {
+        famiglia.Prepara(L, m);
+        PreparaSezionePiano(L, sezione);
+    }
+    // N - NEd of the plane t; s holds the plane.
+    double Valuta(double t)
+    {
+        double epsT, kappa;
+        famiglia.Piano(t, epsT, kappa);
+        RisultantiPiano(sezione, famiglia.yTop, epsT, kappa, legge, acciaio, s);
+        return s.N - NEd;
+    }
+    // The plane that carries NEd (the section prepared); returns its t, and
+    // the axial range of the planes in Nmin, Nmax (Nmax only where searched).
+    double Cerca(TRisultatoFlessione& r, double& Nmin, double& Nmax)
+    {
+        double ta = 0.0, fa = Valuta(0.0);
+        Nmin = s.N;
+        Nmax = Nmin;
+        double t = 0.0;
+        if (fa < 0) {
+            double tb = 3.0, fb = Valuta(3.0);
+            Nmax = s.N;
+            if (fb <= 0) {
+                t = 3.0;
+            } else {
+                t = RadiceMonotonaIn([this](double u) { return Valuta(u); }, ta, fa, tb, fb,
+                                     std::max(1e-3, 1e-9 * (Nmax - Nmin)));
+            }
+        }
+        // s holds the state of the last evaluation, the one at t.
+        const TFamigliaPiani& f = famiglia;
+        r.NRd = s.N;
+        r.MRd = s.M;
+        r.MRd2 = s.M2;
+        r.d = f.d;
+        r.h = f.h;
+        r.EpsC = s.epsT * 1000.0;
+        r.EpsS = s.epsS * 1000.0;
+        r.x = s.kappa > 1e-15 ? s.epsT / s.kappa : 100000.0;
+        if (t < 1.0)
+            r.Campo = s.epsT < 0 ? 1 : 2;
+        else if (t < 2.0)
+            r.Campo = r.x < f.x34 ? 3 : (r.x < f.d ? 4 : 5);
+        else
+            r.Campo = 6;
+        return t;
+    }
+};
+
+} // namespace
+
 void PianoUltimoSezione(const TSezioneLavoro& L, double NEd, const TMaterialiSLU& m,
                         TRisultatoFlessione& r)
 {
-    const TEstremiSezione e = EstremiSezione(L);
-    const double h = e.yTop - e.yBot;
-    double d = e.yTop - e.yBarBot;
-    if (!(d > 1e-3 * h))
-        d = h; // bars only at the compressed edge: the pivot goes to the far edge
-    const double x23 = d * m.eps_cu / (m.eps_ud + m.eps_cu);
-    const double x34 = d * m.eps_cu / (m.fyd / m.Es + m.eps_cu);
-    const double xC = h * (m.eps_cu - m.eps_c2) / m.eps_cu;
-    // One parameter t over the ultimate planes, N increasing with it.
-    auto piano = [&](double t, double& epsT, double& kappa) {
-        if (t <= 1.0) {
-            epsT = -m.eps_ud + t * (m.eps_cu + m.eps_ud);
-            kappa = (epsT + m.eps_ud) / d;
-        } else if (t <= 2.0) {
-            const double x = x23 + (t - 1.0) * (h - x23);
-            epsT = m.eps_cu;
-            kappa = m.eps_cu / x;
-        } else {
-            epsT = m.eps_cu - std::min(t - 2.0, 1.0) * (m.eps_cu - m.eps_c2);
-            kappa = xC > 0 ? (epsT - m.eps_c2) / xC : 0.0;
-        }
-    };
-    TStatoPiano s;
-    const TLeggeCLS legge = LeggeDeiMateriali(m);
-    auto valuta = [&](double t) {
-        double epsT, kappa;
-        piano(t, epsT, kappa);
-        RisultantiPiano(L, e.yTop, epsT, kappa, m, legge, s);
-        return s.N - NEd;
-    };
-    double ta = 0.0, fa = valuta(0.0);
-    const double Nmin = s.N;
-    double t = 0.0;
-    if (fa < 0) {
-        double tb = 3.0, fb = valuta(3.0);
-        const double Nmax = s.N;
-        if (fb <= 0) {
-            t = 3.0;
-        } else {
-            t = RadiceMonotona(valuta, ta, fa, tb, fb, std::max(1e-3, 1e-9 * (Nmax - Nmin)));
-        }
-    }
-    // s holds the state of the last evaluation, the one at t.
-    r.NRd = s.N;
-    r.MRd = s.M;
-    r.MRd2 = s.M2;
-    r.d = d;
-    r.h = h;
-    r.EpsC = s.epsT * 1000.0;
-    r.EpsS = s.epsS * 1000.0;
-    r.x = s.kappa > 1e-15 ? s.epsT / s.kappa : 100000.0;
-    if (t < 1.0)
-        r.Campo = s.epsT < 0 ? 1 : 2;
-    else if (t < 2.0)
-        r.Campo = r.x < x34 ? 3 : (r.x < d ? 4 : 5);
-    else
-        r.Campo = 6;
+    thread_local TSezionePiano sezione;
+    TRicercaPiani ricerca(NEd, m, sezione);
+    ricerca.Prepara(L, m);
+    double Nmin, Nmax;
+    ricerca.Cerca(r, Nmin, Nmax);
 }
 
 namespace {
@@ -632,30 +787,7 @@ int DominioFlessioneDeviata(double NEd, int nPunti, const TMaterialiSLU& m, cons
 
 double RadiceMonotona(const std::function<double(double)>& f, double ta, double fa, double tb, double fb, double tol)
 {
-    int lato = 0;
-    double t = 0.5 * (ta + tb);
-    for (int it = 0; it < 200; ++it) {
-        t = (ta * fb - tb * fa) / (fb - fa);
-        if (!(t > ta && t < tb))
-            t = 0.5 * (ta + tb);
-        const double ft = f(t);
-        if (std::fabs(ft) <= tol || tb - ta < 1e-13)
-            break;
-        if (ft < 0) {
-            ta = t;
-            fa = ft;
-            if (lato == -1)
-                fb *= 0.5; // Illinois: the end that stays gets half its weight
-            lato = -1;
-        } else {
-            tb = t;
-            fb = ft;
-            if (lato == 1)
-                fa *= 0.5;
-            lato = 1;
-        }
-    }
-    return t;
+    return RadiceMonotonaIn(f, ta, fa, tb, fb, tol);
 }
 
 double DifferenzaAngolo(double a, double b)
@@ -712,8 +844,140 @@ double CercaRotazioneAsseNeutro(const std::function<double(double)>& direzione, 
     return 0.5 * (a0 + a1);
 }
 
+namespace {
+
+// The column design checks each layout it tries at every combination, then
+// the layout found is checked again, at the same combinations, by the design
+// and by the column's check: on a building most biaxial checks repeat one
+// already made. An outcome depends on nothing but the materials, the section
+// and the three forces, so each thread keeps the outcomes of the last
+// sections it checked, found by the exact bits of those data: a repeated
+// check returns the same bits without the search.
+struct TChiaveForze {
+    uint64_t n = 0, mx = 0, my = 0;
+    bool operator==(const TChiaveForze&) const = default;
+};
+
+struct THashForze {
+    std::size_t operator()(const TChiaveForze& k) const noexcept
+    {
+        uint64_t h = k.n * 0x9E3779B97F4A7C15ull;
+        h ^= k.mx + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+        h ^= k.my + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+template <class T>
+void AggiungiBit(std::vector<unsigned char>& v, const T& x)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(&x);
+    v.insert(v.end(), p, p + sizeof x);
+}
+
+uint64_t BitDi(double x)
+{
+    uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// The materials and the section as the bits of their fields (no padding).
+void DatiSezioneDeviata(const TMaterialiSLU& m, const TSezioneNew& sez, std::vector<unsigned char>& v)
+{
+    v.clear();
+    for (double x : {m.fcd, m.eps_c2, m.eps_cu, m.fyd, m.Es, m.eps_ud, m.k, m.P10, m.n})
+        AggiungiBit(v, x);
+    AggiungiBit(v, static_cast<uint8_t>(m.ParabRett));
+    AggiungiBit(v, static_cast<uint64_t>(sez.Poligoni.size()));
+    for (const auto& q : sez.Poligoni) {
+        AggiungiBit(v, q.TipoPoligono);
+        AggiungiBit(v, static_cast<uint64_t>(q.Vertici.size()));
+        for (const auto& w : q.Vertici) {
+            AggiungiBit(v, w.X);
+            AggiungiBit(v, w.Y);
+        }
+    }
+    AggiungiBit(v, static_cast<uint64_t>(sez.Ferri.size()));
+    for (const auto& f : sez.Ferri) {
+        AggiungiBit(v, f.X);
+        AggiungiBit(v, f.Y);
+        AggiungiBit(v, f.DiamNom);
+        AggiungiBit(v, f.Diam);
+    }
+}
+
+class TMemoriaDeviata {
+public:
+    // A few sections (a column's foot, middle and head, the layouts tried),
+    // a bounded number of outcomes each: at most some megabytes a thread.
+    static constexpr std::size_t MaxSezioni = 8;
+    static constexpr std::size_t MaxEsitiSezione = 2048;
+
+    // Room for every section from the start: an outcome map handed out
+    // never moves.
+    TMemoriaDeviata() { voci_.reserve(MaxSezioni); }
+
+    // The outcomes kept for the section whose data are in `dati`.
+    std::unordered_map<TChiaveForze, TRisultatoDeviata, THashForze>& Esiti(const std::vector<unsigned char>& dati)
+    {
+        ++orologio_;
+        TVoce* libera = nullptr;
+        for (auto& v : voci_) {
+            if (v.dati == dati) {
+                v.uso = orologio_;
+                return v.esiti;
+            }
+            if (!libera || v.uso < libera->uso)
+                libera = &v;
+        }
+        if (voci_.size() < MaxSezioni) {
+            voci_.emplace_back();
+            libera = &voci_.back();
+        }
+        libera->dati = dati;
+        libera->esiti.clear();
+        libera->uso = orologio_;
+        return libera->esiti;
+    }
+
+private:
+    struct TVoce {
+        std::vector<unsigned char> dati;
+        std::unordered_map<TChiaveForze, TRisultatoDeviata, THashForze> esiti;
+        uint64_t uso = 0;
+    };
+    std::vector<TVoce> voci_;
+    uint64_t orologio_ = 0;
+};
+
+void CalcoloDeviata(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m, const TSezioneNew& sez,
+                    TRisultatoDeviata& r);
+
+} // namespace
+
 void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m,
                                     const TSezioneNew& sez, TRisultatoDeviata& r)
+{
+    thread_local TMemoriaDeviata memoria;
+    thread_local std::vector<unsigned char> dati;
+    DatiSezioneDeviata(m, sez, dati);
+    auto& esiti = memoria.Esiti(dati);
+    const TChiaveForze chiave{BitDi(NEd), BitDi(MxEd), BitDi(MyEd)};
+    if (const auto it = esiti.find(chiave); it != esiti.end()) {
+        r = it->second;
+        return;
+    }
+    CalcoloDeviata(NEd, MxEd, MyEd, m, sez, r);
+    if (esiti.size() >= TMemoriaDeviata::MaxEsitiSezione)
+        esiti.clear();
+    esiti.emplace(chiave, r);
+}
+
+namespace {
+
+void CalcoloDeviata(double NEd, double MxEd, double MyEd, const TMaterialiSLU& m, const TSezioneNew& sez,
+                    TRisultatoDeviata& r)
 {
     r = {};
     const int esito = ControllaIngressi(m, {NEd, MxEd, MyEd}, sez);
@@ -724,9 +988,15 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
     TSezioneLavoro L;
     CaricaSezioneLavoro(sez, {}, false, L);
     TRisultatoFlessione p;
+    // The plane of a turn depends on the turn alone: the turn the section
+    // already holds (the ring's first, the search's last) is not searched again.
+    bool girato = false;
     auto piano = [&](double alfa) {
+        if (girato && L.alfaCor == alfa && std::signbit(L.alfaCor) == std::signbit(alfa))
+            return;
         RuotaSezioneLavoro(L, alfa);
         PianoUltimoSezione(L, NEd, m, p);
+        girato = true;
     };
     auto prendi = [&](double alfa) {
         r.Alfa = alfa;
@@ -771,6 +1041,8 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
     r.CoeffSic = std::max(0.0, MR / MEd);
     r.Verificata = r.CoeffSic >= 1.0;
 }
+
+} // namespace
 
 void VER_Sez_CA_TrazCompr(double N, double fcd, double fyd, const TSezioneNew& sez, bool& Verificata,
                           double& NRd, double& MRd, double& CoeffSicurezza)

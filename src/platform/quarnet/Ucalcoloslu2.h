@@ -8,6 +8,7 @@
 // Units: cm, cm², daN, daN·cm, daN/cm²; strains as pure numbers; axial force
 // positive in compression; a positive moment compresses the fibres of
 // negative y (M1) or of negative x (M2).
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -112,6 +113,37 @@ double EsponenteParabolaCLS(double eps_c2);
 // falsi with the Illinois step, to |f| <= tol. The last call of f is at the
 // root returned, so a state f leaves behind is the state at the root.
 double RadiceMonotona(const std::function<double(double)>& f, double ta, double fa, double tb, double fb, double tol);
+// The same search with f called directly (the inner loops of the section
+// searches, where a call through std::function costs).
+template <class F>
+double RadiceMonotonaIn(F&& f, double ta, double fa, double tb, double fb, double tol)
+{
+    int lato = 0;
+    double t = 0.5 * (ta + tb);
+    for (int it = 0; it < 200; ++it) {
+        t = (ta * fb - tb * fa) / (fb - fa);
+        if (!(t > ta && t < tb))
+            t = 0.5 * (ta + tb);
+        const double ft = f(t);
+        if (std::fabs(ft) <= tol || tb - ta < 1e-13)
+            break;
+        if (ft < 0) {
+            ta = t;
+            fa = ft;
+            if (lato == -1)
+                fb *= 0.5; // Illinois: the end that stays gets half its weight
+            lato = -1;
+        } else {
+            tb = t;
+            fb = ft;
+            if (lato == 1)
+                fa *= 0.5;
+            lato = 1;
+        }
+    }
+    return t;
+}
+
 // Angle from b to a, in (-pi, pi].
 double DifferenzaAngolo(double a, double b);
 // The turn of the neutral axis (radians, from 0 to 2 pi) at which the

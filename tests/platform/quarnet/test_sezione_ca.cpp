@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/quarnet/Uffprex.h"
@@ -235,6 +238,76 @@ TEST(SezioneCA, DeviataSforzoPiccoloSuSezioneGrande)
         EXPECT_TRUE(r.Verificata);
         EXPECT_GT(r.CoeffSic, 5.0);
     }
+}
+
+// A biaxial check asked again returns the outcome of the first, bit for
+// bit, and a check whose materials, outline, bars or forces differ in any
+// one value is its own: each variant, checked in a thread of its own
+// first, then all of them in one thread (more sections than a thread
+// keeps, forwards and back), gives the same bits both ways, and bits other
+// than those of the base case.
+TEST(SezioneCA, DeviataRipetutaComeLaPrima)
+{
+    struct TCaso {
+        TSezioneNew s;
+        TMaterialiSLU m;
+        double N = 80000, Mx = 1.2e6, My = 4e5;
+    };
+    TCaso base;
+    TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    base.s.Poligoni.push_back(p);
+    for (auto [x, y] : {std::pair{4.0f, 4.0f}, {26, 4}, {4, 46}, {26, 46}, {15, 4}, {15, 46}, {4, 25}, {26, 25}})
+        base.s.Ferri.push_back({x, y, 16, 16});
+    base.m.fcd = 141.67;
+    base.m.fyd = 3913;
+    std::vector<TCaso> casi(13, base);
+    casi[1].m.fyd = 3500;
+    casi[2].m.fcd = 113.3;
+    casi[3].m.eps_cu = 0.003;
+    casi[4].m.k = 1.15;
+    casi[5].m.ParabRett = false;
+    casi[5].m.P10 = 0.85;
+    casi[6].s.Ferri[0].Diam = 20;
+    casi[7].s.Ferri[4].X = 16;
+    casi[8].s.Poligoni[0].Vertici[2].Y = 55;
+    casi[9].s.Poligoni.push_back({PoligonoForo, {{10, 15}, {20, 15}, {20, 35}, {10, 35}}});
+    casi[10].N = 80001;
+    casi[11].My = 4.0000001e5;
+    casi[12].m.n = 1.8;
+    auto calcola = [](const TCaso& c) {
+        TRisultatoDeviata r;
+        Calcolo_Sez_FlexCompDev_2Mom_B(c.N, c.Mx, c.My, c.m, c.s, r);
+        return r;
+    };
+    auto bit = [](double x) {
+        uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    auto uguali = [&](const TRisultatoDeviata& a, const TRisultatoDeviata& b) {
+        return a.Esito == b.Esito && a.Verificata == b.Verificata && a.Campo == b.Campo &&
+               bit(a.CoeffSic) == bit(b.CoeffSic) && bit(a.NRd) == bit(b.NRd) && bit(a.MRx) == bit(b.MRx) &&
+               bit(a.MRy) == bit(b.MRy) && bit(a.Alfa) == bit(b.Alfa) && bit(a.EpsC) == bit(b.EpsC) &&
+               bit(a.EpsS) == bit(b.EpsS);
+    };
+    std::vector<TRisultatoDeviata> primi(casi.size());
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        std::thread([&, i] { primi[i] = calcola(casi[i]); }).join();
+    for (std::size_t i = 1; i < casi.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(primi[i].Esito, EsitoSezioneOk);
+        EXPECT_FALSE(uguali(primi[i], primi[0]));
+    }
+    std::thread([&] {
+        for (int giro = 0; giro < 2; ++giro)
+            for (std::size_t k = 0; k < casi.size(); ++k) {
+                const std::size_t i = giro == 0 ? k : casi.size() - 1 - k;
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(uguali(calcola(casi[i]), primi[i]));
+                EXPECT_TRUE(uguali(calcola(casi[i]), primi[i]));
+            }
+    }).join();
 }
 
 // The shape of a section reads back from the letter of any record field (a
