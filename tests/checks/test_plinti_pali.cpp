@@ -1769,43 +1769,97 @@ TEST(PlintiPali, TrattoInferioreConArmaturaUniforme)
 }
 
 // A pulled pile (66000 daN up on the cap, Tx 2000 daN) whose rare set is its
-// ultimate one, with the stress limit 0.8·fyk = 3600 daN/cm²: its bars pass
-// bending everywhere, but the lower stretch, from 720 cm down (the most
-// stressed section at 240 cm), holds 8Ø16 whose steel carries the pull
-// alone: 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm), and
-// the pile fails its rare stresses (43). With uniform bars, 15Ø16 along the
-// pile, the largest steel stress is 3125.53 and it passes.
-TEST(PlintiPali, TrattoInferioreCheNonRegge)
+// ultimate one, with the stress limit 0.8·fyk (pali_tratto_inferiore.py, 6):
+// its bars pass bending everywhere, and the lower stretch, from 720 cm down
+// (the most stressed section at 240 cm), holds 8Ø16 whose steel carries the
+// pull alone, 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm)
+// against 3600. Before, the pile failed its rare stresses (43); now the
+// stretch takes one more bar at a time: 9Ø16, 3322.74. With fyk 2400 (limit
+// 1920) it stops at the upper stretch's 15Ø16, 1994.20 at 720 cm, and the
+// pile fails. With uniform bars, 15Ø16 along the pile, the largest steel
+// stress is 3125.53 and it passes.
+TEST(PlintiPali, TrattoInferioreAlzatoPerLeTensioniDiEsercizio)
 {
-    for (const bool uniforme : {false, true}) {
-        SCOPED_TRACE(uniforme);
+    struct Caso {
+        bool uniforme;
+        double fyk;
+        int barreInf;
+        double sigmaS;
+        uint8_t codice;
+    };
+    const Caso casi[] = {
+        {true, 4500, 0, 3125.53, 0},
+        {false, 4500, 9, 3322.74, 0},
+        {false, 2400, 15, 1994.20, 43},
+    };
+    // The stretch's least bars, 8Ø16 (bar circle 6.6 cm in), by themselves
+    // at 720 cm: their steel breaks the limit, and the stretch is raised.
+    {
+        TDatiProgettoPalo dd;
+        dd.D = 60;
+        dd.z = {720};
+        dd.sle[0] = {{{-58410.62, 0, 20389.20, 0, 0}}};
+        dd.limiteAcc = {3600, 0, 0};
+        TRisProgettoPalo r8;
+        r8.nBarre = 8;
+        r8.fi = 16;
+        r8.e = 6.6;
+        VerificaEsercizioPalo(dd, r8);
+        EXPECT_NEAR(r8.esercizio[0].sigmaS, 3739.72, 0.05);
+        EXPECT_EQ(r8.CodeErrorSle[0], 43);
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fyk);
+        SCOPED_TRACE(c.uniforme);
         auto d = CapoQuattroPali(-66000, 0, 0, 2000, 0);
         d.geometria.tipo = 1;
-        d.fyk = 4500;
+        d.fyk = c.fyk;
         d.pali.progettaSezione = true;
         d.pali.Kh = 2;
-        d.pali.armaturaUniforme = uniforme;
+        d.pali.armaturaUniforme = c.uniforme;
         d.famiglie[FamSleR] = d.famiglie[FamSluA1];
         d.tensioniSle[0] = true;
-        const auto r = CalcoloPlinto(d);
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& r = run.Ris;
         const auto& x = r.pali.sezione;
         ASSERT_TRUE(x.eseguita);
         EXPECT_EQ(x.progetto.nBarre, 15);
         EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0);
-        ASSERT_EQ(x.inferiore.eseguito, !uniforme);
-        if (uniforme) {
-            EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, 3125.53, 0.05);
-            EXPECT_EQ(r.pali.CodeErrorSle[0], 0);
+        EXPECT_EQ(r.pali.CodeErrorSle[0], c.codice);
+        ASSERT_EQ(x.inferiore.eseguito, !c.uniforme);
+        if (c.uniforme) {
+            EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, c.sigmaS, 0.05);
             continue;
         }
-        EXPECT_EQ(x.inferiore.primaSezione, 3);
-        EXPECT_EQ(x.inferiore.lunghezza, 480);
-        EXPECT_EQ(x.inferiore.progetto.nBarre, 8);
-        const auto& e = x.inferiore.progetto.esercizio[0];
+        const auto& i = x.inferiore;
+        EXPECT_EQ(i.primaSezione, 3);
+        EXPECT_EQ(i.lunghezza, 480);
+        EXPECT_EQ(i.progetto.nBarre, c.barreInf);
+        EXPECT_NEAR(i.progetto.As, c.barreInf * std::numbers::pi * 16 * 16 / 400, 1e-9);
+        EXPECT_EQ(i.progetto.CodeErrorSle[0], c.codice);
+        const auto& e = i.progetto.esercizio[0];
         EXPECT_DOUBLE_EQ(e.z, 720);
-        EXPECT_NEAR(e.sigmaS, 3739.72, 0.05);
-        EXPECT_NEAR(e.cs, 3600 / 3739.72, 1e-5);
-        EXPECT_EQ(r.pali.CodeErrorSle[0], 43);
+        EXPECT_NEAR(e.sigmaS, c.sigmaS, 0.05);
+        EXPECT_NEAR(e.cs, 0.8 * c.fyk / c.sigmaS, 1e-4);
+        // The raised stretch's bending rows hold the bars laid: at the upper
+        // count they are the uniform pile's.
+        if (c.barreInf == 15) {
+            auto u = d;
+            u.pali.armaturaUniforme = true;
+            const auto ru = CalcoloPlinto(u);
+            for (std::size_t k = 3; k < x.progetto.sezioni.size(); ++k)
+                EXPECT_NEAR(x.progetto.sezioni[k].cs, ru.pali.sezione.progetto.sezioni[k].cs,
+                            1e-9 * ru.pali.sezione.progetto.sezioni[k].cs)
+                    << k;
+        }
+        // The record's lower stretch: the bars laid, for the drawing and bill.
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        namespace P = ris_plinto::palo;
+        EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLongINF), c.barreInf);
+        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), 480);
     }
 }
 

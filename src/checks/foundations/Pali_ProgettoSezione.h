@@ -134,6 +134,10 @@ TTaglioSezionePalo TaglioSezionePalo(double D, int fiSpirale, double fcd, double
                                      double cotTetaMax, double Vd, double N, double passo);
 // The spiral of a designed pile, for the shears of each section.
 void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
+// Ultimate bending of every section with the bars of `r` (count, diameter,
+// circle): each row's governing combination and factor, the pile's least
+// one and code 42 when it is not above 1. The rows' shear fields stay.
+void VerificaFlessioneSezioniPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
 // Service stresses of the designed bars (cracked section, no tension in the
 // concrete; the concrete held to 0.7 of its limit under centred
 // compression) for the combinations of each set with a limit.

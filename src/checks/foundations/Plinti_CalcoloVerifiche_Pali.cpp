@@ -383,6 +383,22 @@ void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoP
     inf.progetto = ProgettaArmaturaPalo(di);
     if (sup.sezioni.size() != uu + 1 || inf.progetto.sezioni.size() != nn - uu + 1)
         return;
+    // The lower stretch's bars come from its ultimate bending alone: where
+    // they break a service stress limit the stretch takes one more bar of
+    // its diameter at a time, never more than the upper stretch holds (as
+    // the allowable-stress method raises it), its bending checked again
+    // with the bars laid. A stretch still failing at the upper count fails
+    // the pile.
+    auto& ip = inf.progetto;
+    auto tensioniRotte = [&ip] {
+        return std::any_of(ip.CodeErrorSle.begin(), ip.CodeErrorSle.end(), [](uint8_t c) { return c != 0; });
+    };
+    while (tensioniRotte() && ip.nBarre < sup.nBarre) {
+        ++ip.nBarre;
+        ip.As = ip.nBarre * std::numbers::pi * ip.fi * ip.fi / 400.0;
+        VerificaFlessioneSezioniPalo(di, ip);
+        VerificaEsercizioPalo(di, ip);
+    }
     inf.eseguito = true;
     inf.primaSezione = u;
     inf.lunghezza = lunghezza;

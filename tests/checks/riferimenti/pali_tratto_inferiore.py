@@ -156,10 +156,38 @@ atteso("its length", math.trunc(L - u * passo), 480, 0)
 sup = max(sigma_s(nSup, k) for k in range(ns + 1))
 inf = [sigma_s(nInf, k) for k in range(u, ns + 1)]
 print(f"uniform 15 of 16: largest steel stress {sup:.2f}; lower 8 of 16: {[round(v, 2) for v in inf]}")
+print(f"at z {z[u]:.0f}: N {N(z[u]):.2f} daN, M {Ms[u]:.2f} daN cm")
 atteso("uniform sigma_s", sup, 3125.53, 0.05)
 atteso("lower sigma_s at 720", inf[0], 3739.72, 0.05)
 atteso("lower limit 0.8 fyk", 0.8 * 4500, 3600, 0)
 assert max(inf) == inf[0] and inf[0] > 0.8 * 4500 > sup
+#    The lower stretch's bars come from its ultimate bending; failing its rare
+#    steel limit it takes one more bar of 16 at a time, never more than the
+#    upper stretch's 15, until its stresses hold.
+
+
+def alzato(lim):
+    n = nInf
+    while max(sigma_s(n, k) for k in range(u, ns + 1)) > lim and n < nSup:
+        n += 1
+    return n
+
+
+n9 = alzato(0.8 * 4500)
+s9 = [sigma_s(n9, k) for k in range(u, ns + 1)]
+print(f"raised: {n9} of 16, largest steel stress {max(s9):.2f} at z {z[u]:.0f}")
+atteso("raised lower bars", n9, 9, 0)
+atteso("lower 9 of 16 sigma_s at 720", s9[0], 3322.74, 0.05)
+print(f"its factor {0.8 * 4500 / s9[0]:.6f}")
+assert max(s9) == s9[0]
+#    fyk 2400 (limit 1920): the lower stretch raised up to 15 of 16 still
+#    breaks it at 720 cm, 1994.20, and the pile fails its rare stresses.
+n15 = alzato(0.8 * 2400)
+s15 = [sigma_s(n15, k) for k in range(u, ns + 1)]
+print(f"fyk 2400: {n15} of 16, largest steel stress {max(s15):.2f}")
+atteso("raised to the upper count", n15, 15, 0)
+atteso("lower 15 of 16 sigma_s at 720", s15[0], 1994.20, 0.05)
+assert max(s15) == s15[0] > 0.8 * 2400
 
 # 7. The same free-head pile under the allowable-stress method (D.M.
 #    14/02/1992 par. 3.1.3 - 3.1.4, D.M. 09/01/1996): Rck 300 gives sigma_c
