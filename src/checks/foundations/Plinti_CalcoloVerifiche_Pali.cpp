@@ -9,6 +9,7 @@
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_TensioniAmmissibili.h"
 #include "checks/foundations/UProgettoSezioniPlinto.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 
@@ -632,8 +633,25 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         auto& inf = x.inferiore;
         const auto nn = static_cast<std::size_t>(ns);
         const auto u = static_cast<std::size_t>(std::max(inf.primaSezione, 0));
-        TRisProgettoPalo t = g;
-        VerificaEsercizioPalo(inf.eseguito ? SezioniDatiPalo(dt, 0, u - 1) : dt, t);
+        // The upper stretch (the whole pile with uniform bars) likewise:
+        // one more bar of its diameter at a time while they fit on the
+        // circle, within the largest ratio.
+        auto& gp = x.progetto;
+        TRisProgettoPalo t = gp;
+        const TDatiProgettoPalo ds = inf.eseguito ? SezioniDatiPalo(dt, 0, u - 1) : dt;
+        const double abSup = std::numbers::pi * t.fi * t.fi / 400.0;
+        for (;;) {
+            VerificaEsercizioPalo(ds, t);
+            const bool ok = !t.esercizio[0].eseguita || t.esercizio[0].cs >= 1;
+            if (ok || t.nBarre >= 255 || (t.nBarre + 1) * abSup > t.AsMax + 1e-9 ||
+                !VerificaInterferroCircolare(dd.fiMin, static_cast<int>(dd.fiMax), t.fi, true,
+                                             static_cast<float>(t.e), static_cast<float>(D / 2), t.nBarre + 1))
+                break;
+            ++t.nBarre;
+            t.As = t.nBarre * abSup;
+        }
+        gp.nBarre = t.nBarre;
+        gp.As = t.As;
         x.tensioniAmmissibili = t.esercizio[0];
         bool regge = !x.tensioniAmmissibili.eseguita || x.tensioniAmmissibili.cs >= 1;
         // The lower stretch's bars were found on the design's strengths: one

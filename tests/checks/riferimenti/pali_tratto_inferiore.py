@@ -258,25 +258,34 @@ def caso(N0_, My_):
     s = min(range(1, ns + 1), key=lambda k: (cs[k - 1], k))
     u = s + 1 if s + 1 != ns else ns + 2
     gov = lambda n, r: min((tens_amm(n, N(z[k]), Ms[k]) + (k,) for k in r), key=lambda t: t[2])  # noqa: E731
-    sup = gov(nSup, range(u))
+    nS = nSup
+    sup = gov(nS, range(u))
+    # The upper stretch raised likewise, one bar of 16 at a time while they
+    # fit on the circle (the chord 2 (R - e) sin(pi / n) above the least
+    # clear spacing of 16 mm bars, max(2 fi, fi + 2 cm) = 3.6 cm) and the
+    # ratio stays within 4 %.
+    while sup[2] < 1:
+        nS += 1
+        assert 2 * rb * math.sin(math.pi / nS) > 3.6 and nS * Ab <= 0.04 * Ac
+        sup = gov(nS, range(u))
     n = nInf
     inf = gov(n, range(u, ns + 1))
     prove = [(n, inf[2])]
-    while inf[2] < 1 and n < nSup:
+    while inf[2] < 1 and n < nS:
         n += 1
         inf = gov(n, range(u, ns + 1))
         prove.append((n, inf[2]))
     uni = gov(nSup, range(ns + 1))
     print(f"N {N0_:.0f} My {My_:.0f}: lower stretch from z {u * passo}, length {math.trunc(L - u * passo)}")
-    for nome, t, nb in (("upper", sup, nSup), ("lower", inf, n), ("uniform", uni, nSup)):
+    for nome, t, nb in (("upper", sup, nS), ("lower", inf, n), ("uniform", uni, nSup)):
         k = t[3]
         print(f"  {nome}: {nb} of {fi}, z {z[k]} N {N(z[k]):.2f} M {Ms[k]:.2f} sigma_c {t[0]:.4f} "
               f"sigma_s {t[1]:.4f} S {t[2]:.6f}")
     print("  lower bars tried:", [(a, round(b, 6)) for a, b in prove])
-    return u, sup, inf, n, uni, Ms
+    return u, sup, inf, n, uni, Ms, nS
 
 
-u, sup, inf, nb, uni, Ms = caso(100000.0, 8000.0)
+u, sup, inf, nb, uni, Ms, _nS = caso(100000.0, 8000.0)
 atteso("a) first lower section", u, 2, 0)
 atteso("a) upper z", z[sup[3]], 0, 0)
 atteso("a) upper sigma_c", sup[0], 81.2818, 5e-4)
@@ -289,7 +298,7 @@ assert abs(Ms[inf[3]] - 260139.26) < 0.005
 atteso("a) lower sigma_c", inf[0], 46.2190, 5e-4)
 atteso("a) lower S", inf[2], 2.109523, 5e-6)
 
-u, sup, inf, nb, uni, Ms = caso(-48000.0, 0.0)
+u, sup, inf, nb, uni, Ms, _nS = caso(-48000.0, 0.0)
 atteso("b) first lower section", u, 3, 0)
 atteso("b) uniform sigma_s", uni[1], 2528.70, 0.05)
 atteso("b) upper sigma_s", sup[1], 2528.70, 0.05)
@@ -302,3 +311,19 @@ s8 = sigma_s(nInf, None, N(720), Ms[3])
 print(f"b) 8 of 16 at 720: sigma_s {s8:.4f}")
 assert abs(s8 - 2620.67) < 0.05
 assert s8 > sig_s_amm > inf[1]
+#    c) pulled up by 50000 daN: the upper 15 of 16 break sigma_s at 240 cm
+#       (2595.02), 16 of 16 hold; the lower stretch's 8 of 16 do not, 9 do.
+u, sup, inf, nb, uni, Ms, nS = caso(-50000.0, 0.0)
+atteso("c) first lower section", u, 3, 0)
+assert abs(uni[1] - 2595.02) < 0.05 and uni[1] > sig_s_amm
+atteso("c) upper bars", nS, 16, 0)
+atteso("c) upper z", z[sup[3]], 240, 0)
+atteso("c) upper sigma_s", sup[1], 2438.39, 0.05)
+atteso("c) upper S", sup[2], 1.045774, 5e-6)
+atteso("c) lower bars", nb, 9, 0)
+atteso("c) lower sigma_s", inf[1], 2438.54, 0.05)
+#    With uniform bars the whole pile is raised to 16 of 16, 240 cm governing.
+uni16 = min((tens_amm(16, N(z[k]), Ms[k]) + (k,) for k in range(ns + 1)), key=lambda t: t[2])
+print(f"c) uniform 16 of 16: z {z[uni16[3]]} sigma_s {uni16[1]:.4f} S {uni16[2]:.6f}")
+atteso("c) uniform 16 z", z[uni16[3]], 240, 0)
+atteso("c) uniform 16 sigma_s", uni16[1], 2438.39, 0.05)
