@@ -1800,22 +1800,22 @@ TEST(PlintiPali, TrattoInferioreConArmaturaUniforme)
 // pull alone, 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm)
 // against 3600. Before, the pile failed its rare stresses (43); now the
 // stretch takes one more bar at a time: 9Ø16, 3322.74. With fyk 2400 (limit
-// 1920) it stops at the upper stretch's 15Ø16, 1994.20 at 720 cm, and the
-// pile fails. With uniform bars, 15Ø16 along the pile, the largest steel
-// stress is 3125.53 and it passes.
+// 1920) the upper stretch too is raised, 15Ø16 → 25Ø16, and the lower one
+// to 16Ø16, 1869.86 at 720 cm (before, code 43 with 15 and 8). With uniform
+// bars, 15Ø16 along the pile, the largest steel stress is 3125.53 and it
+// passes.
 TEST(PlintiPali, TrattoInferioreAlzatoPerLeTensioniDiEsercizio)
 {
     struct Caso {
         bool uniforme;
         double fyk;
-        int barreInf;
-        double sigmaS;
-        uint8_t codice;
+        int barreSup, barreInf;
+        double sigmaS, MRdInf;
     };
     const Caso casi[] = {
-        {true, 4500, 0, 3125.53, 0},
-        {false, 4500, 9, 3322.74, 0},
-        {false, 2400, 15, 1994.20, 43},
+        {true, 4500, 15, 0, 3125.53, 0},
+        {false, 4500, 15, 9, 3322.74, 332059.20},
+        {false, 2400, 25, 16, 1869.86, 1559242.84},
     };
     // The stretch's least bars, 8Ø16 (bar circle 6.6 cm in), by themselves
     // at 720 cm: their steel breaks the limit, and the stretch is raised.
@@ -1850,9 +1850,9 @@ TEST(PlintiPali, TrattoInferioreAlzatoPerLeTensioniDiEsercizio)
         const auto& r = run.Ris;
         const auto& x = r.pali.sezione;
         ASSERT_TRUE(x.eseguita);
-        EXPECT_EQ(x.progetto.nBarre, 15);
+        EXPECT_EQ(x.progetto.nBarre, c.barreSup);
         EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0);
-        EXPECT_EQ(r.pali.CodeErrorSle[0], c.codice);
+        EXPECT_EQ(r.pali.CodeErrorSle[0], 0);
         ASSERT_EQ(x.inferiore.eseguito, !c.uniforme);
         if (c.uniforme) {
             EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, c.sigmaS, 0.05);
@@ -1863,22 +1863,16 @@ TEST(PlintiPali, TrattoInferioreAlzatoPerLeTensioniDiEsercizio)
         EXPECT_EQ(i.lunghezza, 480);
         EXPECT_EQ(i.progetto.nBarre, c.barreInf);
         EXPECT_NEAR(i.progetto.As, c.barreInf * std::numbers::pi * 16 * 16 / 400, 1e-9);
-        EXPECT_EQ(i.progetto.CodeErrorSle[0], c.codice);
+        EXPECT_EQ(i.progetto.CodeErrorSle[0], 0);
         const auto& e = i.progetto.esercizio[0];
         EXPECT_DOUBLE_EQ(e.z, 720);
         EXPECT_NEAR(e.sigmaS, c.sigmaS, 0.05);
         EXPECT_NEAR(e.cs, 0.8 * c.fyk / c.sigmaS, 1e-4);
-        // The raised stretch's bending rows hold the bars laid: at the upper
-        // count they are the uniform pile's.
-        if (c.barreInf == 15) {
-            auto u = d;
-            u.pali.armaturaUniforme = true;
-            const auto ru = CalcoloPlinto(u);
-            for (std::size_t k = 3; k < x.progetto.sezioni.size(); ++k)
-                EXPECT_NEAR(x.progetto.sezioni[k].cs, ru.pali.sezione.progetto.sezioni[k].cs,
-                            1e-9 * ru.pali.sezione.progetto.sezioni[k].cs)
-                    << k;
-        }
+        // Its bending at its top checked again on the bars laid.
+        const auto& t = x.progetto.sezioni[3];
+        EXPECT_DOUBLE_EQ(t.z, 720);
+        EXPECT_NEAR(t.MRdy, c.MRdInf, 8.0);
+        EXPECT_NEAR(t.cs, c.MRdInf / std::fabs(t.My), 1e-6 * c.MRdInf / std::fabs(t.My));
         // The record's lower stretch: the bars laid, for the drawing and bill.
         std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
         ScriviEsitoPlinto(rec, run);

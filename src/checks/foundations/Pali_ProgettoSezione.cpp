@@ -171,6 +171,9 @@ TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d)
     VerificaFlessioneSezioniPalo(d, r);
     ProgettaSpiralePalo(d, r);
     VerificaEsercizioPalo(d, r);
+    // Bars found on the ultimate bending that break a service stress limit:
+    // one more bar of the diameter at a time while they fit.
+    AlzaBarreEsercizioPalo(d, r, 255);
     return r;
 }
 
@@ -220,6 +223,23 @@ void VerificaFlessioneSezioniPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_P
         r.CodeErrorPressoFlessione = 42;
         r.successo = false;
     }
+}
+
+bool AlzaBarreEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r, int nMax)
+{
+    auto rotte = [&r] {
+        return std::any_of(r.CodeErrorSle.begin(), r.CodeErrorSle.end(), [](uint8_t c) { return c != 0; });
+    };
+    const int fiMax = d.limite26 ? std::min(26, d.fiMax) : d.fiMax;
+    while (rotte() && r.nBarre < std::min(nMax, 255) && AreaBarrePalo(r.nBarre + 1, r.fi) <= r.AsMax + 1e-9 &&
+           VerificaInterferroCircolare(d.fiMin, fiMax, r.fi, true, static_cast<float>(r.e),
+                                       static_cast<float>(d.D / 2), r.nBarre + 1)) {
+        ++r.nBarre;
+        r.As = AreaBarrePalo(r.nBarre, r.fi);
+        VerificaFlessioneSezioniPalo(d, r);
+        VerificaEsercizioPalo(d, r);
+    }
+    return !rotte();
 }
 
 void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r)

@@ -9,7 +9,6 @@
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_TensioniAmmissibili.h"
 #include "checks/foundations/UProgettoSezioniPlinto.h"
-#include "checks/sections/UArmatureComuni.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 
@@ -380,26 +379,19 @@ void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoP
     if (!eurocodice)
         di.rhoMin = 0.003;
     di.rhoMax = d.normativa == vantor::TNormativa::Norm1 || d.normativa == vantor::TNormativa::Norm2 ? 0.06 : 0.04;
+    // The lower stretch's bars where its service stresses ask for more
+    // than its ultimate bending: never more than the upper stretch holds
+    // (as the allowable-stress method raises it). A stretch still failing
+    // at the upper count fails the pile.
     di.fiMin = di.fiMax = sup.fi;
-    inf.progetto = ProgettaArmaturaPalo(di);
+    TDatiProgettoPalo dl = di;
+    dl.sle = {};
+    dl.limiteCls = dl.limiteAcc = {};
+    inf.progetto = ProgettaArmaturaPalo(dl);
+    VerificaEsercizioPalo(di, inf.progetto);
+    AlzaBarreEsercizioPalo(di, inf.progetto, sup.nBarre);
     if (sup.sezioni.size() != uu + 1 || inf.progetto.sezioni.size() != nn - uu + 1)
         return;
-    // The lower stretch's bars come from its ultimate bending alone: where
-    // they break a service stress limit the stretch takes one more bar of
-    // its diameter at a time, never more than the upper stretch holds (as
-    // the allowable-stress method raises it), its bending checked again
-    // with the bars laid. A stretch still failing at the upper count fails
-    // the pile.
-    auto& ip = inf.progetto;
-    auto tensioniRotte = [&ip] {
-        return std::any_of(ip.CodeErrorSle.begin(), ip.CodeErrorSle.end(), [](uint8_t c) { return c != 0; });
-    };
-    while (tensioniRotte() && ip.nBarre < sup.nBarre) {
-        ++ip.nBarre;
-        ip.As = ip.nBarre * std::numbers::pi * ip.fi * ip.fi / 400.0;
-        VerificaFlessioneSezioniPalo(di, ip);
-        VerificaEsercizioPalo(di, ip);
-    }
     inf.eseguito = true;
     inf.primaSezione = u;
     inf.lunghezza = lunghezza;
@@ -639,17 +631,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         auto& gp = x.progetto;
         TRisProgettoPalo t = gp;
         const TDatiProgettoPalo ds = inf.eseguito ? SezioniDatiPalo(dt, 0, u - 1) : dt;
-        const double abSup = std::numbers::pi * t.fi * t.fi / 400.0;
-        for (;;) {
-            VerificaEsercizioPalo(ds, t);
-            const bool ok = !t.esercizio[0].eseguita || t.esercizio[0].cs >= 1;
-            if (ok || t.nBarre >= 255 || (t.nBarre + 1) * abSup > t.AsMax + 1e-9 ||
-                !VerificaInterferroCircolare(dd.fiMin, static_cast<int>(dd.fiMax), t.fi, true,
-                                             static_cast<float>(t.e), static_cast<float>(D / 2), t.nBarre + 1))
-                break;
-            ++t.nBarre;
-            t.As = t.nBarre * abSup;
-        }
+        VerificaEsercizioPalo(ds, t);
+        AlzaBarreEsercizioPalo(ds, t, 255);
         gp.nBarre = t.nBarre;
         gp.As = t.As;
         x.tensioniAmmissibili = t.esercizio[0];
@@ -660,18 +643,10 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         if (inf.eseguito) {
             const TDatiProgettoPalo di = SezioniDatiPalo(dt, u, nn);
             TRisProgettoPalo ti = inf.progetto;
-            const double ab = std::numbers::pi * ti.fi * ti.fi / 400.0;
-            for (;;) {
-                VerificaEsercizioPalo(di, ti);
-                inf.tensioniAmmissibili = ti.esercizio[0];
-                const bool ok = !inf.tensioniAmmissibili.eseguita || inf.tensioniAmmissibili.cs >= 1;
-                if (ok || ti.nBarre >= g.nBarre) {
-                    regge = regge && ok;
-                    break;
-                }
-                ++ti.nBarre;
-                ti.As = ti.nBarre * ab;
-            }
+            VerificaEsercizioPalo(di, ti);
+            AlzaBarreEsercizioPalo(di, ti, g.nBarre);
+            inf.tensioniAmmissibili = ti.esercizio[0];
+            regge = regge && (!inf.tensioniAmmissibili.eseguita || inf.tensioniAmmissibili.cs >= 1);
             inf.progetto.nBarre = ti.nBarre;
             inf.progetto.As = ti.As;
         }

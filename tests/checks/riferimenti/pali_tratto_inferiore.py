@@ -180,14 +180,49 @@ atteso("raised lower bars", n9, 9, 0)
 atteso("lower 9 of 16 sigma_s at 720", s9[0], 3322.74, 0.05)
 print(f"its factor {0.8 * 4500 / s9[0]:.6f}")
 assert max(s9) == s9[0]
-#    fyk 2400 (limit 1920): the lower stretch raised up to 15 of 16 still
-#    breaks it at 720 cm, 1994.20, and the pile fails its rare stresses.
-n15 = alzato(0.8 * 2400)
-s15 = [sigma_s(n15, k) for k in range(u, ns + 1)]
-print(f"fyk 2400: {n15} of 16, largest steel stress {max(s15):.2f}")
-atteso("raised to the upper count", n15, 15, 0)
-atteso("lower 15 of 16 sigma_s at 720", s15[0], 1994.20, 0.05)
-assert max(s15) == s15[0] > 0.8 * 2400
+#    fyk 2400 (limit 1920): every design is raised where its own sections
+#    break the limit, one bar of 16 at a time while they fit on the circle
+#    (the chord 2 (R - e) sin(pi / n) above max(2 fi, fi + 2 cm) = 3.6 cm)
+#    within the 4 % ratio: the trial design of the whole pile, whose most
+#    stressed section by its ultimate bending still gives the stretches;
+#    the upper stretch over its sections down to the lower one's top (720
+#    cm); the lower one from 8 bars, at most the upper count.
+lim = 0.8 * 2400
+
+
+def n_per(ks):
+    n = nSup
+    while max(sigma_s(n, k) for k in ks) > lim:
+        n += 1
+        assert 2 * rb * math.sin(math.pi / n) > 3.6 and n * Ab <= 0.04 * Ac
+    return n
+
+
+nTrial = n_per(range(ns + 1))
+barre(nTrial, fi)
+csT = [_ps.mrd(N(z[k])) / abs(Ms[k]) for k in range(ns + 1)]
+sT = min(range(1, ns + 1), key=lambda k: (csT[k - 1], k))
+uT = sT + 1 if sT + 1 != ns else ns + 2
+nUp = n_per(range(u + 1))
+nLow = alzato(lim)
+while max(sigma_s(nLow, k) for k in range(u, ns + 1)) > lim and nLow < nUp:
+    nLow += 1
+sUp = max(sigma_s(nUp, k) for k in range(u + 1))
+sLow = [sigma_s(nLow, k) for k in range(u, ns + 1)]
+print(f"fyk 2400: trial {nTrial} of 16, first lower section {uT}; upper {nUp} of 16 "
+      f"(largest steel stress {sUp:.2f}); lower {nLow} of 16, {[round(v, 2) for v in sLow]}")
+atteso("fyk 2400 first lower section", uT, 3, 0)
+atteso("fyk 2400 upper bars", nUp, 25, 0)
+atteso("fyk 2400 lower bars", nLow, 16, 0)
+atteso("lower 16 of 16 sigma_s at 720", sLow[0], 1869.86, 0.05)
+assert max(sLow) == sLow[0] <= lim and sigma_s(nLow - 1, u) > lim
+#    The raised lower stretch's bending at its top (720 cm) on its own bars.
+mrdInf = []
+for nb_ in (n9, nLow):
+    barre(nb_, fi)
+    mrdInf.append(_ps.mrd(N(z[u])))
+    print(f"{nb_} of 16 at 720: N {N(z[u]):.2f} MRd {mrdInf[-1]:.2f}")
+    atteso("MRd 720", mrdInf[-1], [332059.20, 1559242.84], 8.0)
 
 # 7. The same free-head pile under the allowable-stress method (D.M.
 #    14/02/1992 par. 3.1.3 - 3.1.4, D.M. 09/01/1996): Rck 300 gives sigma_c
