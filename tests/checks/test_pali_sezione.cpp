@@ -4,6 +4,7 @@
 // Expected values: tests/checks/riferimenti/pali_sezione.py.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -221,17 +222,22 @@ TEST(PaliSezione, ProgettoArmaturaESpirale)
 // of the strips of the 24-sided outline): 100 000
 // daN with 1 500 000 daN·cm in the rare set (σc 99.73, σs 449.9 daN/cm²
 // against 150 and 3600), 2 000 000 daN·cm in the quasi-permanent set (σc
-// 134.86 over 112.5: code 45); the frequent set has no limit.
+// 134.86 over 112.5: code 45); the frequent set has no limit. The design
+// then lays more bars of 16 until the quasi-permanent concrete holds: 27
+// (the strips' σc 112.86, S 0.996796, 1 % short, inside the 2 %; 28 by the
+// strips). Before, it kept the 15 its ultimate bending asked for and failed.
 TEST(PaliSezione, TensioniDiEsercizioDelPalo)
 {
     auto d = PaloDueSezioni(100000, 1.0e6, 0, 0);
+    auto r = ProgettaArmaturaPalo(d);
+    ASSERT_EQ(r.nBarre, 15);
+    ASSERT_EQ(r.fi, 16);
     d.sle[0] = {{{100000, 1.5e6, 0, 0, 0}}, {}};
     d.sle[1] = {{{100000, 9.0e6, 0, 0, 0}}, {}};
     d.sle[2] = {{{100000, 2.0e6, 0, 0, 0}}, {}};
     d.limiteCls = {150, 0, 112.5};
     d.limiteAcc = {3600, 0, 0};
-    const auto r = ProgettaArmaturaPalo(d);
-    ASSERT_EQ(r.nBarre, 15);
+    VerificaEsercizioPalo(d, r);
     const auto& rara = r.esercizio[0];
     ASSERT_TRUE(rara.eseguita);
     EXPECT_NEAR(rara.sigmaC, 99.7303, 0.02 * 99.7303);
@@ -244,6 +250,17 @@ TEST(PaliSezione, TensioniDiEsercizioDelPalo)
     EXPECT_NEAR(r.esercizio[2].cs, 0.834220, 0.02 * 0.834220);
     EXPECT_EQ(r.CodeErrorSle[2], 45);
     EXPECT_FALSE(IdentificaErrorePlinto(45).empty());
+
+    const auto p = ProgettaArmaturaPalo(d);
+    EXPECT_EQ(p.nBarre, 27);
+    EXPECT_EQ(p.fi, 16);
+    EXPECT_NEAR(p.As, 27 * std::numbers::pi * 16 * 16 / 400, 1e-9);
+    EXPECT_NEAR(p.esercizio[2].sigmaC, 112.8616, 0.02 * 112.8616);
+    EXPECT_GE(p.esercizio[2].cs, 1);
+    EXPECT_NEAR(p.esercizio[2].cs, 0.996796, 0.02 * 0.996796);
+    EXPECT_NEAR(p.esercizio[0].sigmaC, 86.4070, 0.02 * 86.4070);
+    EXPECT_EQ(p.CodeErrorSle, (std::array<uint8_t, 3>{0, 0, 0}));
+    EXPECT_GT(p.csMin, r.csMin);
 }
 
 // The cap's tie, its axis at the cover and half its bar (d 93.7 cm): the

@@ -1227,23 +1227,43 @@ TEST(PlintiPali, PressoFlessionePaloDiDannoNelRecord)
     EXPECT_EQ(R[P::CodeErrorPressoFlessione_SLD], 0);
 }
 
-// A cap on bored piles under allowable stresses: the shaft laid, 15Ø16,
-// checked under the method's combinations on the cracked section (no
-// tension in the concrete, n 15) against σc 97.5 and σs 2550 daN/cm² (Rck
-// 300, FeB44k), the governing section 240 cm down where the held head's
-// moment is taken. The shear 48 000 daN over-stresses the concrete of the
-// least loaded pile (code 42) where the design's strengths on the same
-// loads pass; 24 000 daN passes. The record's ultimate rows keep the
-// stresses and no resistance. The section engine stands within 2 % of the
-// strips of the script.
+// A cap on bored piles under allowable stresses: the shaft designed on the
+// method's strengths, 15Ø16, checked under its combinations on the cracked
+// section (no tension in the concrete, n 15) against σc 97.5 and σs 2550
+// daN/cm² (Rck 300, FeB44k), the governing section 240 cm down where the
+// held head's moment is taken (plinti_pali.py). The shear 48 000 daN
+// over-stresses the concrete of the least loaded pile with 15Ø16 (121.80,
+// S 0.800511): before, the pile failed (code 42); now it takes one more bar
+// at a time, and holds with 25Ø16 (the strips 1 % short of it, 0.990233,
+// inside the 2 % between them and the section engine; 26 by the strips).
+// 24 000 daN passes with 15Ø16. The record's ultimate rows keep the
+// stresses and no resistance.
 TEST(PlintiPali, PaloAlleTensioniAmmissibili)
 {
+    // The governing load of 48 000 daN on 15Ø16 by itself.
+    {
+        TDatiProgettoPalo dd;
+        dd.D = 60;
+        dd.z = {240};
+        dd.sle[0] = {{{45321.46, 0, 1694513.27, 0, 0}}};
+        dd.limiteCls = {97.5, 0, 0};
+        dd.limiteAcc = {2550, 0, 0};
+        TRisProgettoPalo r15;
+        r15.nBarre = 15;
+        r15.fi = 16;
+        r15.e = 6.6;
+        VerificaEsercizioPalo(dd, r15);
+        const auto& e = r15.esercizio[0];
+        EXPECT_NEAR(e.sigmaC, 121.7971, 0.02 * 121.7971);
+        EXPECT_NEAR(e.sigmaS, 2023.1147, 0.02 * 2023.1147);
+        EXPECT_NEAR(e.cs, 0.800511, 0.02 * 0.800511);
+    }
     struct Caso {
         double Tx, N, sigmaC, sigmaS, cs;
-        uint8_t codice;
+        int barre;
     };
-    const Caso casi[] = {{48000, 45321.46, 121.7971, 2023.1147, 0.800511, 42},
-                         {24000, 63321.46, 56.7796, 176.0269, 1.717166, 0}};
+    const Caso casi[] = {{48000, 45321.46, 98.4616, 1370.5643, 0.990233, 25},
+                         {24000, 63321.46, 56.7796, 176.0269, 1.717166, 15}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Tx);
         auto d = CapoQuattroPali(200000, 0, 0, c.Tx, 0);
@@ -1259,8 +1279,9 @@ TEST(PlintiPali, PaloAlleTensioniAmmissibili)
         run.Ris = CalcoloPlinto(d);
         const auto& x = run.Ris.pali.sezione;
         ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
-        ASSERT_EQ(x.progetto.nBarre, 15);
+        ASSERT_EQ(x.progetto.nBarre, c.barre);
         ASSERT_EQ(x.progetto.fi, 16);
+        EXPECT_NEAR(x.progetto.As, c.barre * std::numbers::pi * 16 * 16 / 400, 1e-9);
         EXPECT_GT(x.progetto.csMin, 1);
         const auto& t = x.tensioniAmmissibili;
         ASSERT_TRUE(t.eseguita);
@@ -1269,12 +1290,13 @@ TEST(PlintiPali, PaloAlleTensioniAmmissibili)
         EXPECT_NEAR(t.sigmaC, c.sigmaC, 0.02 * c.sigmaC);
         EXPECT_NEAR(t.sigmaS, c.sigmaS, 0.02 * c.sigmaS);
         EXPECT_NEAR(t.cs, c.cs, 0.02 * c.cs);
-        EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, c.codice);
+        EXPECT_GE(t.cs, 1);
+        EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, 0);
 
         std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
         ScriviEsitoPlinto(rec, run);
         const uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
-        EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[4]], c.codice);
+        EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[4]], 0);
         namespace P = ris_plinto::palo;
         const uint8_t* R = b + ris_plinto::Inizio;
         auto campo = [&](std::size_t off) {
@@ -1282,6 +1304,9 @@ TEST(PlintiPali, PaloAlleTensioniAmmissibili)
             std::memcpy(&v, R + off, 4);
             return v;
         };
+        int32_t nb = 0;
+        std::memcpy(&nb, R + P::NumeroFerriLong, 4);
+        EXPECT_EQ(nb, c.barre);
         EXPECT_FLOAT_EQ(campo(P::Sigma_Cls), static_cast<float>(t.sigmaC));
         EXPECT_FLOAT_EQ(campo(P::Sigma_Fe), static_cast<float>(t.sigmaS));
         EXPECT_FLOAT_EQ(campo(P::CoeffSic_Slu), static_cast<float>(t.cs));
@@ -1769,43 +1794,91 @@ TEST(PlintiPali, TrattoInferioreConArmaturaUniforme)
 }
 
 // A pulled pile (66000 daN up on the cap, Tx 2000 daN) whose rare set is its
-// ultimate one, with the stress limit 0.8·fyk = 3600 daN/cm²: its bars pass
-// bending everywhere, but the lower stretch, from 720 cm down (the most
-// stressed section at 240 cm), holds 8Ø16 whose steel carries the pull
-// alone: 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm), and
-// the pile fails its rare stresses (43). With uniform bars, 15Ø16 along the
-// pile, the largest steel stress is 3125.53 and it passes.
-TEST(PlintiPali, TrattoInferioreCheNonRegge)
+// ultimate one, with the stress limit 0.8·fyk (pali_tratto_inferiore.py, 6):
+// its bars pass bending everywhere, and the lower stretch, from 720 cm down
+// (the most stressed section at 240 cm), holds 8Ø16 whose steel carries the
+// pull alone, 3739.72 daN/cm² at 720 cm (N −58 410.6 daN, M 20 389 daN·cm)
+// against 3600. Before, the pile failed its rare stresses (43); now the
+// stretch takes one more bar at a time: 9Ø16, 3322.74. With fyk 2400 (limit
+// 1920) the upper stretch too is raised, 15Ø16 → 25Ø16, and the lower one
+// to 16Ø16, 1869.86 at 720 cm (before, code 43 with 15 and 8). With uniform
+// bars, 15Ø16 along the pile, the largest steel stress is 3125.53 and it
+// passes.
+TEST(PlintiPali, TrattoInferioreAlzatoPerLeTensioniDiEsercizio)
 {
-    for (const bool uniforme : {false, true}) {
-        SCOPED_TRACE(uniforme);
+    struct Caso {
+        bool uniforme;
+        double fyk;
+        int barreSup, barreInf;
+        double sigmaS, MRdInf;
+    };
+    const Caso casi[] = {
+        {true, 4500, 15, 0, 3125.53, 0},
+        {false, 4500, 15, 9, 3322.74, 332059.20},
+        {false, 2400, 25, 16, 1869.86, 1559242.84},
+    };
+    // The stretch's least bars, 8Ø16 (bar circle 6.6 cm in), by themselves
+    // at 720 cm: their steel breaks the limit, and the stretch is raised.
+    {
+        TDatiProgettoPalo dd;
+        dd.D = 60;
+        dd.z = {720};
+        dd.sle[0] = {{{-58410.62, 0, 20389.20, 0, 0}}};
+        dd.limiteAcc = {3600, 0, 0};
+        TRisProgettoPalo r8;
+        r8.nBarre = 8;
+        r8.fi = 16;
+        r8.e = 6.6;
+        VerificaEsercizioPalo(dd, r8);
+        EXPECT_NEAR(r8.esercizio[0].sigmaS, 3739.72, 0.05);
+        EXPECT_EQ(r8.CodeErrorSle[0], 43);
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fyk);
+        SCOPED_TRACE(c.uniforme);
         auto d = CapoQuattroPali(-66000, 0, 0, 2000, 0);
         d.geometria.tipo = 1;
-        d.fyk = 4500;
+        d.fyk = c.fyk;
         d.pali.progettaSezione = true;
         d.pali.Kh = 2;
-        d.pali.armaturaUniforme = uniforme;
+        d.pali.armaturaUniforme = c.uniforme;
         d.famiglie[FamSleR] = d.famiglie[FamSluA1];
         d.tensioniSle[0] = true;
-        const auto r = CalcoloPlinto(d);
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& r = run.Ris;
         const auto& x = r.pali.sezione;
         ASSERT_TRUE(x.eseguita);
-        EXPECT_EQ(x.progetto.nBarre, 15);
+        EXPECT_EQ(x.progetto.nBarre, c.barreSup);
         EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0);
-        ASSERT_EQ(x.inferiore.eseguito, !uniforme);
-        if (uniforme) {
-            EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, 3125.53, 0.05);
-            EXPECT_EQ(r.pali.CodeErrorSle[0], 0);
+        EXPECT_EQ(r.pali.CodeErrorSle[0], 0);
+        ASSERT_EQ(x.inferiore.eseguito, !c.uniforme);
+        if (c.uniforme) {
+            EXPECT_NEAR(x.progetto.esercizio[0].sigmaS, c.sigmaS, 0.05);
             continue;
         }
-        EXPECT_EQ(x.inferiore.primaSezione, 3);
-        EXPECT_EQ(x.inferiore.lunghezza, 480);
-        EXPECT_EQ(x.inferiore.progetto.nBarre, 8);
-        const auto& e = x.inferiore.progetto.esercizio[0];
+        const auto& i = x.inferiore;
+        EXPECT_EQ(i.primaSezione, 3);
+        EXPECT_EQ(i.lunghezza, 480);
+        EXPECT_EQ(i.progetto.nBarre, c.barreInf);
+        EXPECT_NEAR(i.progetto.As, c.barreInf * std::numbers::pi * 16 * 16 / 400, 1e-9);
+        EXPECT_EQ(i.progetto.CodeErrorSle[0], 0);
+        const auto& e = i.progetto.esercizio[0];
         EXPECT_DOUBLE_EQ(e.z, 720);
-        EXPECT_NEAR(e.sigmaS, 3739.72, 0.05);
-        EXPECT_NEAR(e.cs, 3600 / 3739.72, 1e-5);
-        EXPECT_EQ(r.pali.CodeErrorSle[0], 43);
+        EXPECT_NEAR(e.sigmaS, c.sigmaS, 0.05);
+        EXPECT_NEAR(e.cs, 0.8 * c.fyk / c.sigmaS, 1e-4);
+        // Its bending at its top checked again on the bars laid.
+        const auto& t = x.progetto.sezioni[3];
+        EXPECT_DOUBLE_EQ(t.z, 720);
+        EXPECT_NEAR(t.MRdy, c.MRdInf, 8.0);
+        EXPECT_NEAR(t.cs, c.MRdInf / std::fabs(t.My), 1e-6 * c.MRdInf / std::fabs(t.My));
+        // The record's lower stretch: the bars laid, for the drawing and bill.
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        namespace P = ris_plinto::palo;
+        EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLongINF), c.barreInf);
+        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), 480);
     }
 }
 
@@ -1815,21 +1888,24 @@ TEST(PlintiPali, TrattoInferioreCheNonRegge)
 // and σs 2550 daN/cm² (Rck 300, FeB44k, n 15). Before, no lower stretch was
 // laid under this method whatever the preferences asked. A lower stretch
 // that does not hold takes one more bar at a time: the pulled pile's 8Ø16
-// give 2620.67 daN/cm² at 720 cm, 9Ø16 2328.02. The lower stretch in
-// compression reports no steel tension. The record holds the lower
-// stretch's stresses in its ultimate rows, no resistance, and the report's
-// table prints it below the pile.
+// give 2620.67 daN/cm² at 720 cm, 9Ø16 2328.02. The upper stretch is
+// raised likewise (before, it was only checked, code 42): pulled up by
+// 50000 daN its 15Ø16 give 2595.02 at 240 cm, 16Ø16 2438.39. The lower
+// stretch in compression reports no steel tension. The record holds the
+// lower stretch's stresses in its ultimate rows, no resistance, and the
+// report's table prints it below the pile.
 TEST(PlintiPali, TrattoInferioreAlleTensioniAmmissibili)
 {
     struct Caso {
         double N, My;
-        int prima, lunghezza, barreInf;
+        int prima, lunghezza, barreSup, barreInf;
         double zSup, sigmaCSup, sigmaSSup, csSup;
         double zInf, NInf, sigmaCInf, sigmaSInf, csInf;
     };
     const Caso casi[] = {
-        {100000, 8000, 2, 720, 8, 0, 81.2818, 121.08, 1.199530, 480, 105892.92, 46.2190, 0, 2.109523},
-        {-48000, 0, 3, 480, 9, 240, 0, 2528.70, 1.008422, 720, -40410.62, 0, 2328.02, 1.095353},
+        {100000, 8000, 2, 720, 15, 8, 0, 81.2818, 121.08, 1.199530, 480, 105892.92, 46.2190, 0, 2.109523},
+        {-48000, 0, 3, 480, 15, 9, 240, 0, 2528.70, 1.008422, 720, -40410.62, 0, 2328.02, 1.095353},
+        {-50000, 0, 3, 480, 16, 9, 240, 0, 2438.39, 1.045774, 720, -42410.62, 0, 2438.54, 1.045707},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.N);
@@ -1848,7 +1924,7 @@ TEST(PlintiPali, TrattoInferioreAlleTensioniAmmissibili)
         run.Ris = CalcoloPlinto(d);
         const auto& x = run.Ris.pali.sezione;
         ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
-        EXPECT_EQ(x.progetto.nBarre, 15);
+        EXPECT_EQ(x.progetto.nBarre, c.barreSup);
         const auto& i = x.inferiore;
         ASSERT_TRUE(i.eseguito);
         EXPECT_EQ(i.primaSezione, c.prima);
@@ -1879,6 +1955,7 @@ TEST(PlintiPali, TrattoInferioreAlleTensioniAmmissibili)
         EXPECT_EQ(R[P::Arm_Long_Pali_Unif], 0);
         EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), c.lunghezza);
         EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLongINF), c.barreInf);
+        EXPECT_EQ(InteroPalo(rec, P::NumeroFerriLong), c.barreSup);
         EXPECT_NEAR(CampoPalo(rec, P::Sez_SLU_TA_INF), c.zInf, 1e-3);
         EXPECT_NEAR(CampoPalo(rec, P::Nsd_SluINF), c.NInf, 0.01);
         EXPECT_FLOAT_EQ(CampoPalo(rec, P::Sigma_ClsINF), static_cast<float>(a.sigmaC));
@@ -1890,6 +1967,25 @@ TEST(PlintiPali, TrattoInferioreAlleTensioniAmmissibili)
         nubrel::TInputMovra m;
         EXPECT_FALSE(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo);
     }
+    // Uniform bars, pulled up by 50000 daN: the whole pile raised to 16Ø16.
+    auto d = CapoQuattroPali(-50000, 0, 0, 2000, 0);
+    d.geometria.tipo = 1;
+    d.metodo = 1;
+    d.sigmaAmmCls = 97.5;
+    d.sigmaAmmFe = 2550;
+    d.omo = 15;
+    d.fyk = 4500;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    d.pali.armaturaUniforme = true;
+    const auto r = CalcoloPlinto(d);
+    const auto& x = r.pali.sezione;
+    ASSERT_TRUE(x.eseguita) << r.pali.messaggio;
+    EXPECT_FALSE(x.inferiore.eseguito);
+    EXPECT_EQ(x.progetto.nBarre, 16);
+    EXPECT_DOUBLE_EQ(x.tensioniAmmissibili.z, 240);
+    EXPECT_NEAR(x.tensioniAmmissibili.sigmaS, 2438.39, 0.02 * 2438.39);
+    EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0);
 }
 
 // At a step of a seismic assessment a cap on piles is asked its soil

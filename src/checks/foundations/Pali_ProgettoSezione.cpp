@@ -167,11 +167,32 @@ TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d)
         r.CodeErrorDiametro = 16;
 
     // Final pass: the governing combination of every section.
-    const auto s = SezioneCircolarePalo(d.D, r.e, r.nBarre, r.fi);
     r.sezioni.assign(d.z.size(), TRisSezionePalo{});
+    VerificaFlessioneSezioniPalo(d, r);
+    ProgettaSpiralePalo(d, r);
+    VerificaEsercizioPalo(d, r);
+    // Bars found on the ultimate bending that break a service stress limit:
+    // one more bar of the diameter at a time while they fit.
+    AlzaBarreEsercizioPalo(d, r, 255);
+    return r;
+}
+
+void VerificaFlessioneSezioniPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r)
+{
+    r.sezioni.resize(d.z.size());
+    r.csMin = 1e30;
+    r.governante = -1;
+    r.CodeErrorPressoFlessione = 0;
+    if (r.nBarre < 1 || r.fi < 1)
+        return;
+    const auto s = SezioneCircolarePalo(d.D, r.e, r.nBarre, r.fi);
     for (std::size_t i = 0; i < d.z.size(); ++i) {
         auto& x = r.sezioni[i];
+        // The shear fields of the row stay: they depend on the spiral only.
         x.z = d.z[i];
+        x.N = x.Mx = x.My = x.NRd = x.MRdx = x.MRdy = 0;
+        x.cs = 1e30;
+        x.combinazione = -1;
         for (std::size_t k = 0; k < d.slu[i].size(); ++k) {
             const auto& c = d.slu[i][k];
             if (CaricoTrascurabilePalo(c))
@@ -202,9 +223,23 @@ TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d)
         r.CodeErrorPressoFlessione = 42;
         r.successo = false;
     }
-    ProgettaSpiralePalo(d, r);
-    VerificaEsercizioPalo(d, r);
-    return r;
+}
+
+bool AlzaBarreEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r, int nMax)
+{
+    auto rotte = [&r] {
+        return std::any_of(r.CodeErrorSle.begin(), r.CodeErrorSle.end(), [](uint8_t c) { return c != 0; });
+    };
+    const int fiMax = d.limite26 ? std::min(26, d.fiMax) : d.fiMax;
+    while (rotte() && r.nBarre < std::min(nMax, 255) && AreaBarrePalo(r.nBarre + 1, r.fi) <= r.AsMax + 1e-9 &&
+           VerificaInterferroCircolare(d.fiMin, fiMax, r.fi, true, static_cast<float>(r.e),
+                                       static_cast<float>(d.D / 2), r.nBarre + 1)) {
+        ++r.nBarre;
+        r.As = AreaBarrePalo(r.nBarre, r.fi);
+        VerificaFlessioneSezioniPalo(d, r);
+        VerificaEsercizioPalo(d, r);
+    }
+    return !rotte();
 }
 
 void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r)
@@ -223,6 +258,7 @@ void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFond
     for (std::size_t k = 0; k < 3; ++k) {
         auto& e = r.esercizio[k];
         e = {};
+        r.CodeErrorSle[k] = 0;
         const double lc = d.limiteCls[k], la = d.limiteAcc[k];
         if (!(lc > 0) && !(la > 0))
             continue;

@@ -116,7 +116,8 @@ using TRisProgettoPalo = TDAtiOut_PaloFondazione;
 // more while they fit on the circle, then the next diameter, until every
 // section carries every combination (ultimate bending with N, the resultant
 // moment) and the ratio reaches ρmin; at least one bar every 25 cm of the
-// perimeter. Then the spiral (NTC 2018 §4.1.2.3.5.2, variable-angle truss
+// perimeter; then more bars of that diameter where the service stresses
+// ask for them. Then the spiral (NTC 2018 §4.1.2.3.5.2, variable-angle truss
 // on an equivalent web b = d = 0.8·D) with the seismic pile limits.
 TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d);
 
@@ -134,6 +135,15 @@ TTaglioSezionePalo TaglioSezionePalo(double D, int fiSpirale, double fcd, double
                                      double cotTetaMax, double Vd, double N, double passo);
 // The spiral of a designed pile, for the shears of each section.
 void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
+// Ultimate bending of every section with the bars of `r` (count, diameter,
+// circle): each row's governing combination and factor, the pile's least
+// one and code 42 when it is not above 1. The rows' shear fields stay.
+void VerificaFlessioneSezioniPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
+// Bars of `r` that break a service stress limit (a code of CodeErrorSle):
+// one more bar of their diameter at a time, at most `nMax`, while they fit
+// on the circle and within the largest ratio, each count checked again in
+// bending and in service. True when the service stresses then hold.
+bool AlzaBarreEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r, int nMax);
 // Service stresses of the designed bars (cracked section, no tension in the
 // concrete; the concrete held to 0.7 of its limit under centred
 // compression) for the combinations of each set with a limit.

@@ -379,8 +379,17 @@ void TrattoInferiorePaloPlinto(const TDatiCalcoloPlinto& d, const TDatiProgettoP
     if (!eurocodice)
         di.rhoMin = 0.003;
     di.rhoMax = d.normativa == vantor::TNormativa::Norm1 || d.normativa == vantor::TNormativa::Norm2 ? 0.06 : 0.04;
+    // The lower stretch's bars where its service stresses ask for more
+    // than its ultimate bending: never more than the upper stretch holds
+    // (as the allowable-stress method raises it). A stretch still failing
+    // at the upper count fails the pile.
     di.fiMin = di.fiMax = sup.fi;
-    inf.progetto = ProgettaArmaturaPalo(di);
+    TDatiProgettoPalo dl = di;
+    dl.sle = {};
+    dl.limiteCls = dl.limiteAcc = {};
+    inf.progetto = ProgettaArmaturaPalo(dl);
+    VerificaEsercizioPalo(di, inf.progetto);
+    AlzaBarreEsercizioPalo(di, inf.progetto, sup.nBarre);
     if (sup.sezioni.size() != uu + 1 || inf.progetto.sezioni.size() != nn - uu + 1)
         return;
     inf.eseguito = true;
@@ -616,8 +625,16 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         auto& inf = x.inferiore;
         const auto nn = static_cast<std::size_t>(ns);
         const auto u = static_cast<std::size_t>(std::max(inf.primaSezione, 0));
-        TRisProgettoPalo t = g;
-        VerificaEsercizioPalo(inf.eseguito ? SezioniDatiPalo(dt, 0, u - 1) : dt, t);
+        // The upper stretch (the whole pile with uniform bars) likewise:
+        // one more bar of its diameter at a time while they fit on the
+        // circle, within the largest ratio.
+        auto& gp = x.progetto;
+        TRisProgettoPalo t = gp;
+        const TDatiProgettoPalo ds = inf.eseguito ? SezioniDatiPalo(dt, 0, u - 1) : dt;
+        VerificaEsercizioPalo(ds, t);
+        AlzaBarreEsercizioPalo(ds, t, 255);
+        gp.nBarre = t.nBarre;
+        gp.As = t.As;
         x.tensioniAmmissibili = t.esercizio[0];
         bool regge = !x.tensioniAmmissibili.eseguita || x.tensioniAmmissibili.cs >= 1;
         // The lower stretch's bars were found on the design's strengths: one
@@ -626,18 +643,10 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         if (inf.eseguito) {
             const TDatiProgettoPalo di = SezioniDatiPalo(dt, u, nn);
             TRisProgettoPalo ti = inf.progetto;
-            const double ab = std::numbers::pi * ti.fi * ti.fi / 400.0;
-            for (;;) {
-                VerificaEsercizioPalo(di, ti);
-                inf.tensioniAmmissibili = ti.esercizio[0];
-                const bool ok = !inf.tensioniAmmissibili.eseguita || inf.tensioniAmmissibili.cs >= 1;
-                if (ok || ti.nBarre >= g.nBarre) {
-                    regge = regge && ok;
-                    break;
-                }
-                ++ti.nBarre;
-                ti.As = ti.nBarre * ab;
-            }
+            VerificaEsercizioPalo(di, ti);
+            AlzaBarreEsercizioPalo(di, ti, g.nBarre);
+            inf.tensioniAmmissibili = ti.esercizio[0];
+            regge = regge && (!inf.tensioniAmmissibili.eseguita || inf.tensioniAmmissibili.cs >= 1);
             inf.progetto.nBarre = ti.nBarre;
             inf.progetto.As = ti.As;
         }

@@ -355,6 +355,30 @@ for N, M in ((100000.0, 1.5e6), (100000.0, 2.0e6)):
     atteso("S rare", min(0.6 * fck / sc_, 0.8 * 4500 / ss_ if ss_ > 0 else 1000000000.0), [1.504057, None], 5.05e-07)
     atteso("S qp", 0.45 * fck / sc_, [None, 0.83422], 5.05e-07)
 
+# The design raises bars that break a service limit: one more bar of 16 at
+# a time while they fit on the circle (the chord 2 (R - e) sin(pi / n) above
+# max(2 fi, fi + 2 cm) = 3.6 cm), until the quasi-permanent concrete holds.
+nq = nb
+while 0.45 * fck / tensioni(100000.0, 2.0e6)[0] < 1:
+    nq += 1
+    assert 2 * (R - e) * sin(pi / nq) > 3.6
+    bars = [((R - e) * cos(pi / 2 + 2 * pi * i / nq), (R - e) * sin(pi / 2 + 2 * pi * i / nq)) for i in range(nq)]
+scq = tensioni(100000.0, 2.0e6)[0]
+print("the strips hold from %d bars of 16: qp sigma_c %.4f (S %.6f)" % (nq, scq, 0.45 * fck / scq))
+assert nq == 28
+# With 27 they stand 1 % short, inside the 2 % between the strips and the
+# program's service routine, which puts 27 across the limit: the program
+# lays 27, its stresses within 2 % of these.
+bars = [((R - e) * cos(pi / 2 + 2 * pi * i / 27), (R - e) * sin(pi / 2 + 2 * pi * i / 27)) for i in range(27)]
+scq = tensioni(100000.0, 2.0e6)[0]
+scr, ssr, _ = tensioni(100000.0, 1.5e6)
+print("27 bars of 16: qp sigma_c %.4f (S %.6f); rare sigma_c %.4f sigma_s %.4f" % (scq, 0.45 * fck / scq, scr, ssr))
+atteso("27 bars qp sigma_c", scq, 112.8616, 5.05e-05)
+atteso("27 bars qp S", 0.45 * fck / scq, 0.996796, 5.05e-07)
+atteso("27 bars rare sigma_c", scr, 86.4070, 5.05e-05)
+nb = 15
+bars = [((R - e) * cos(pi / 2 + 2 * pi * i / nb), (R - e) * sin(pi / 2 + 2 * pi * i / nb)) for i in range(nb)]
+
 print("== 9. Settlement of the most loaded pile (D 60, L 1200, Ecls 300000): 40000 daN a pile, Qs 30000 daN")
 A = pi * 30 ** 2
 peso = A * 1200 * 0.0025

@@ -156,10 +156,73 @@ atteso("its length", math.trunc(L - u * passo), 480, 0)
 sup = max(sigma_s(nSup, k) for k in range(ns + 1))
 inf = [sigma_s(nInf, k) for k in range(u, ns + 1)]
 print(f"uniform 15 of 16: largest steel stress {sup:.2f}; lower 8 of 16: {[round(v, 2) for v in inf]}")
+print(f"at z {z[u]:.0f}: N {N(z[u]):.2f} daN, M {Ms[u]:.2f} daN cm")
 atteso("uniform sigma_s", sup, 3125.53, 0.05)
 atteso("lower sigma_s at 720", inf[0], 3739.72, 0.05)
 atteso("lower limit 0.8 fyk", 0.8 * 4500, 3600, 0)
 assert max(inf) == inf[0] and inf[0] > 0.8 * 4500 > sup
+#    The lower stretch's bars come from its ultimate bending; failing its rare
+#    steel limit it takes one more bar of 16 at a time, never more than the
+#    upper stretch's 15, until its stresses hold.
+
+
+def alzato(lim):
+    n = nInf
+    while max(sigma_s(n, k) for k in range(u, ns + 1)) > lim and n < nSup:
+        n += 1
+    return n
+
+
+n9 = alzato(0.8 * 4500)
+s9 = [sigma_s(n9, k) for k in range(u, ns + 1)]
+print(f"raised: {n9} of 16, largest steel stress {max(s9):.2f} at z {z[u]:.0f}")
+atteso("raised lower bars", n9, 9, 0)
+atteso("lower 9 of 16 sigma_s at 720", s9[0], 3322.74, 0.05)
+print(f"its factor {0.8 * 4500 / s9[0]:.6f}")
+assert max(s9) == s9[0]
+#    fyk 2400 (limit 1920): every design is raised where its own sections
+#    break the limit, one bar of 16 at a time while they fit on the circle
+#    (the chord 2 (R - e) sin(pi / n) above max(2 fi, fi + 2 cm) = 3.6 cm)
+#    within the 4 % ratio: the trial design of the whole pile, whose most
+#    stressed section by its ultimate bending still gives the stretches;
+#    the upper stretch over its sections down to the lower one's top (720
+#    cm); the lower one from 8 bars, at most the upper count.
+lim = 0.8 * 2400
+
+
+def n_per(ks):
+    n = nSup
+    while max(sigma_s(n, k) for k in ks) > lim:
+        n += 1
+        assert 2 * rb * math.sin(math.pi / n) > 3.6 and n * Ab <= 0.04 * Ac
+    return n
+
+
+nTrial = n_per(range(ns + 1))
+barre(nTrial, fi)
+csT = [_ps.mrd(N(z[k])) / abs(Ms[k]) for k in range(ns + 1)]
+sT = min(range(1, ns + 1), key=lambda k: (csT[k - 1], k))
+uT = sT + 1 if sT + 1 != ns else ns + 2
+nUp = n_per(range(u + 1))
+nLow = alzato(lim)
+while max(sigma_s(nLow, k) for k in range(u, ns + 1)) > lim and nLow < nUp:
+    nLow += 1
+sUp = max(sigma_s(nUp, k) for k in range(u + 1))
+sLow = [sigma_s(nLow, k) for k in range(u, ns + 1)]
+print(f"fyk 2400: trial {nTrial} of 16, first lower section {uT}; upper {nUp} of 16 "
+      f"(largest steel stress {sUp:.2f}); lower {nLow} of 16, {[round(v, 2) for v in sLow]}")
+atteso("fyk 2400 first lower section", uT, 3, 0)
+atteso("fyk 2400 upper bars", nUp, 25, 0)
+atteso("fyk 2400 lower bars", nLow, 16, 0)
+atteso("lower 16 of 16 sigma_s at 720", sLow[0], 1869.86, 0.05)
+assert max(sLow) == sLow[0] <= lim and sigma_s(nLow - 1, u) > lim
+#    The raised lower stretch's bending at its top (720 cm) on its own bars.
+mrdInf = []
+for nb_ in (n9, nLow):
+    barre(nb_, fi)
+    mrdInf.append(_ps.mrd(N(z[u])))
+    print(f"{nb_} of 16 at 720: N {N(z[u]):.2f} MRd {mrdInf[-1]:.2f}")
+    atteso("MRd 720", mrdInf[-1], [332059.20, 1559242.84], 8.0)
 
 # 7. The same free-head pile under the allowable-stress method (D.M.
 #    14/02/1992 par. 3.1.3 - 3.1.4, D.M. 09/01/1996): Rck 300 gives sigma_c
@@ -230,25 +293,34 @@ def caso(N0_, My_):
     s = min(range(1, ns + 1), key=lambda k: (cs[k - 1], k))
     u = s + 1 if s + 1 != ns else ns + 2
     gov = lambda n, r: min((tens_amm(n, N(z[k]), Ms[k]) + (k,) for k in r), key=lambda t: t[2])  # noqa: E731
-    sup = gov(nSup, range(u))
+    nS = nSup
+    sup = gov(nS, range(u))
+    # The upper stretch raised likewise, one bar of 16 at a time while they
+    # fit on the circle (the chord 2 (R - e) sin(pi / n) above the least
+    # clear spacing of 16 mm bars, max(2 fi, fi + 2 cm) = 3.6 cm) and the
+    # ratio stays within 4 %.
+    while sup[2] < 1:
+        nS += 1
+        assert 2 * rb * math.sin(math.pi / nS) > 3.6 and nS * Ab <= 0.04 * Ac
+        sup = gov(nS, range(u))
     n = nInf
     inf = gov(n, range(u, ns + 1))
     prove = [(n, inf[2])]
-    while inf[2] < 1 and n < nSup:
+    while inf[2] < 1 and n < nS:
         n += 1
         inf = gov(n, range(u, ns + 1))
         prove.append((n, inf[2]))
     uni = gov(nSup, range(ns + 1))
     print(f"N {N0_:.0f} My {My_:.0f}: lower stretch from z {u * passo}, length {math.trunc(L - u * passo)}")
-    for nome, t, nb in (("upper", sup, nSup), ("lower", inf, n), ("uniform", uni, nSup)):
+    for nome, t, nb in (("upper", sup, nS), ("lower", inf, n), ("uniform", uni, nSup)):
         k = t[3]
         print(f"  {nome}: {nb} of {fi}, z {z[k]} N {N(z[k]):.2f} M {Ms[k]:.2f} sigma_c {t[0]:.4f} "
               f"sigma_s {t[1]:.4f} S {t[2]:.6f}")
     print("  lower bars tried:", [(a, round(b, 6)) for a, b in prove])
-    return u, sup, inf, n, uni, Ms
+    return u, sup, inf, n, uni, Ms, nS
 
 
-u, sup, inf, nb, uni, Ms = caso(100000.0, 8000.0)
+u, sup, inf, nb, uni, Ms, _nS = caso(100000.0, 8000.0)
 atteso("a) first lower section", u, 2, 0)
 atteso("a) upper z", z[sup[3]], 0, 0)
 atteso("a) upper sigma_c", sup[0], 81.2818, 5e-4)
@@ -261,7 +333,7 @@ assert abs(Ms[inf[3]] - 260139.26) < 0.005
 atteso("a) lower sigma_c", inf[0], 46.2190, 5e-4)
 atteso("a) lower S", inf[2], 2.109523, 5e-6)
 
-u, sup, inf, nb, uni, Ms = caso(-48000.0, 0.0)
+u, sup, inf, nb, uni, Ms, _nS = caso(-48000.0, 0.0)
 atteso("b) first lower section", u, 3, 0)
 atteso("b) uniform sigma_s", uni[1], 2528.70, 0.05)
 atteso("b) upper sigma_s", sup[1], 2528.70, 0.05)
@@ -274,3 +346,19 @@ s8 = sigma_s(nInf, None, N(720), Ms[3])
 print(f"b) 8 of 16 at 720: sigma_s {s8:.4f}")
 assert abs(s8 - 2620.67) < 0.05
 assert s8 > sig_s_amm > inf[1]
+#    c) pulled up by 50000 daN: the upper 15 of 16 break sigma_s at 240 cm
+#       (2595.02), 16 of 16 hold; the lower stretch's 8 of 16 do not, 9 do.
+u, sup, inf, nb, uni, Ms, nS = caso(-50000.0, 0.0)
+atteso("c) first lower section", u, 3, 0)
+assert abs(uni[1] - 2595.02) < 0.05 and uni[1] > sig_s_amm
+atteso("c) upper bars", nS, 16, 0)
+atteso("c) upper z", z[sup[3]], 240, 0)
+atteso("c) upper sigma_s", sup[1], 2438.39, 0.05)
+atteso("c) upper S", sup[2], 1.045774, 5e-6)
+atteso("c) lower bars", nb, 9, 0)
+atteso("c) lower sigma_s", inf[1], 2438.54, 0.05)
+#    With uniform bars the whole pile is raised to 16 of 16, 240 cm governing.
+uni16 = min((tens_amm(16, N(z[k]), Ms[k]) + (k,) for k in range(ns + 1)), key=lambda t: t[2])
+print(f"c) uniform 16 of 16: z {z[uni16[3]]} sigma_s {uni16[1]:.4f} S {uni16[2]:.6f}")
+atteso("c) uniform 16 z", z[uni16[3]], 240, 0)
+atteso("c) uniform 16 sigma_s", uni16[1], 2438.39, 0.05)

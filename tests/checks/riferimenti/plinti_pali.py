@@ -458,3 +458,48 @@ for TxT in (48000.0, 24000.0):
     atteso("sigma_c", scT, [121.7971, 56.7796], 5e-5)
     atteso("sigma_s", ssT, [2023.1147, 176.0269], 5e-5)
     atteso("S", csT, [0.800511, 1.717166], 5e-7)
+
+# The shaft failing its allowed stresses takes one more bar of 16 at a time
+# while they fit on the circle (the chord 2 (R - e) sin(pi / n) above the
+# least clear spacing of 16 mm bars, max(2 fi, fi + 2 cm) = 3.6 cm) within
+# the 4 % ratio: at Tx 48000 daN the concrete at 240 cm governs.
+
+
+def governante(n, TxT):
+    global Ast
+    _ps.bars = [((_ps.R - eS) * math.cos(math.pi / 2 + 2 * math.pi * i / n),
+                 (_ps.R - eS) * math.sin(math.pi / 2 + 2 * math.pi * i / n)) for i in range(n)]
+    _ps.ybar = min(b[1] for b in _ps.bars)
+    Ast = n * _ps.Ab
+    H_ = TxT / 4
+    Mz = [H_ * lamT * math.exp(-z / lamT) * math.sin(z / lamT) for z in (0, 240, 480, 720, 960)]
+    kmax = max(range(len(Mz)), key=lambda i: abs(Mz[i]))
+    Mz[kmax] = max(0.5 * H_ * lamT, abs(Mz[kmax]))
+    casi = []
+    for i, M_ in enumerate(Mz):
+        for Ntesta in ((200000 + W) / 4 - H_, (200000 + W) / 4 + H_):
+            N_ = Ntesta + math.pi * 30**2 * 240 * i * 0.0025
+            casi.append((tens_amm(N_, abs(M_)), 240 * i, N_, M_))
+    return min(casi, key=lambda c: c[0][2])
+
+
+nT = nbS
+(scT, ssT, csT), zT, NT, MT = governante(nT, 48000.0)
+prove = [(nT, csT)]
+while csT < 1:
+    nT += 1
+    assert 2 * (_ps.R - eS) * math.sin(math.pi / nT) > 3.6 and nT * _ps.Ab <= 0.04 * math.pi * 30**2
+    (scT, ssT, csT), zT, NT, MT = governante(nT, 48000.0)
+    prove.append((nT, csT))
+print("bars tried:", [(a, round(b, 6)) for a, b in prove])
+# The strips hold from 26 bars; with 25 they stand 1 % short, inside the 2 %
+# between the strips and the program's section engine, which puts 25 across
+# the limit: the program lays 25, its factor within 2 % of the strips'.
+(sc25, ss25, cs25), z25, _N25, _M25 = governante(25, 48000.0)
+print(f"25 of 16: z={z25} sigma_c={sc25:.4f} sigma_s={ss25:.4f} S={cs25:.6f}; 26 of 16: S={csT:.6f}")
+assert nT == 26
+atteso("25 bars z", z25, 240, 0)
+atteso("25 bars sigma_c", sc25, 98.4616, 5e-4)
+atteso("25 bars S", cs25, 0.990233, 5e-6)
+assert abs(csT - 1.007456) < 5e-6
+atteso("25 bars sigma_s", ss25, 1370.5643, 5e-4)
