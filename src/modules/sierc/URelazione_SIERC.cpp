@@ -294,10 +294,15 @@ void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& rig
     ScriviCoefficientiCombinazioni(psi, s.CombRara, s.CombFrequente, s.CombQuasiPermanente, s.GammaG1, s.GammaG2,
                                    s.GammaQ, v);
     v.push_back(FmtB(s.CondizioniUtente));
-    // The storey loads are drawn from the floor meshes only; the members'
-    // and walls' own weight, infills, load areas and snow are not summed yet.
-    avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
-                     "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
+    // The areas come from the floor meshes; the linear part from the
+    // calculation's storey weights when there are any.
+    if (s.HaPesiPiani)
+        avvisi.push_back("Carichi e combinazioni: peso proprio di travi, pilastri, pareti e tamponature dai pesi "
+                         "dei piani del calcolo, tutto come G1 al metro; aree di carico, carichi concentrati e "
+                         "neve a zero, da compilare nella finestra.");
+    else
+        avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
+                         "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
     righe.push_back(Intestazione(6));
     AccodaValoriSezione(v, righe);
 }
@@ -376,6 +381,74 @@ std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra
             }
         }
     return out;
+}
+
+std::vector<double> LunghezzePesiPropriPerLivello(const nubrel::TInputMovra& modello,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli)
+{
+    std::vector<double> out(static_cast<std::size_t>(std::max(0, numLivelli)), 0.0);
+    const auto livello = [&](int piano, int filo) {
+        if (piano < 0 || static_cast<std::size_t>(piano) >= pianoNodiSierc.size())
+            return -1;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(piano)];
+        return filo >= 1 && static_cast<std::size_t>(filo) < riga.size() ? riga[static_cast<std::size_t>(filo)] : -1;
+    };
+    const auto aggiungi = [&](int v, double l) {
+        if (v >= 0 && static_cast<std::size_t>(v) < out.size())
+            out[static_cast<std::size_t>(v)] += l;
+    };
+    const auto& aste = modello.GestioneAste;
+    for (int p = 0; p <= aste.numPiani(); ++p)
+        for (int n = 1; n <= aste.numElementi(p); ++n) {
+            const auto a = aste.getAsta1(p, n);
+            if (a.Sezione <= 0)
+                continue;
+            const auto i = modello.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+            const auto j = modello.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+            const double l = std::hypot(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y,
+                                        static_cast<double>(j.Z) - i.Z) / 100;
+            const int vi = livello(a.Piano1, a.Filo1), vj = livello(a.Piano2, a.Filo2);
+            if (vi < 0 || vj < 0)
+                continue;
+            if (nubrel::AstaOrizzontale(a.TipoAsta)) {
+                if (vi == vj)
+                    aggiungi(vi, l);
+            } else if (std::abs(vi - vj) == 1) {
+                // Either end may be the upper one: the storey is its upper end's.
+                aggiungi(std::max(vi, vj), l);
+            }
+        }
+    const auto& muri = modello.Muri;
+    for (int p = 0; p <= muri.numPiani(); ++p)
+        for (int n = 1; n <= muri.numElementi(p); ++n) {
+            const auto m = muri.getMuro(n, p);
+            const int vi = livello(p, m.Filo1);
+            if (vi >= 0 && vi == livello(p, m.Filo2))
+                aggiungi(vi, muri.getLunghezza(n, p) / 100.0);
+        }
+    return out;
+}
+
+void PesiPianiNeiCarichi(std::vector<TCarichiPianoSierc>& carichi, const std::vector<double>& pesiPermanenti,
+                         const std::vector<double>& lunghezze, std::vector<std::string>& avvisi)
+{
+    bool eccesso = false;
+    for (std::size_t v = 0; v < carichi.size(); ++v) {
+        auto& c = carichi[v];
+        const double peso = v < pesiPermanenti.size() ? pesiPermanenti[v] : 0.0;
+        const double resto = peso - c.G1Tot - c.G2Tot;
+        c.G1LinTot = 0;
+        c.G1Lung = v < lunghezze.size() ? lunghezze[v] : 0.0;
+        c.G2LinTot = c.G2Lung = 0;
+        if (resto > 0)
+            c.G1LinTot = resto;
+        else if (v > 0 && resto < 0)
+            eccesso = true;
+    }
+    if (eccesso)
+        avvisi.push_back("Carichi e combinazioni: su un piano i carichi dei solai superano il peso permanente del "
+                         "calcolo, G1 al metro a zero.");
 }
 
 std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
@@ -1654,6 +1727,14 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     if (sef != nullptr && sef->NumPianiReali > 0) {
         const auto pianoNodiSierc = CostruisciMatriceLivelliNodi(modello, sef);
         s.CarichiPiani = CarichiSolaiPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+        // The storey weights the report's table prints and the centres
+        // viewer shows; a calculation stored without them keeps the floors'.
+        if (sef->PesoG.size() == static_cast<std::size_t>(sef->NumPianiReali)) {
+            PesiPianiNeiCarichi(s.CarichiPiani, sef->PesoG,
+                                LunghezzePesiPropriPerLivello(modello, pianoNodiSierc, sef->NumPianiReali),
+                                s.AvvisiRaccolta);
+            s.HaPesiPiani = true;
+        }
         s.CategorieUso = CategorieUsoPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
     }
     // Foundations.

@@ -235,6 +235,7 @@ struct TSorgentiSierc {
     // serviceability combinations the checks use, the fundamental
     // combination's partial factors and whether there are user loads.
     std::vector<TCarichiPianoSierc> CarichiPiani;
+    bool HaPesiPiani = false;           // the linear parts from the calculation's storey weights
     std::vector<int> CategorieUso;
     bool CombRara = false, CombFrequente = false, CombQuasiPermanente = false;
     double GammaG1 = 1.3, GammaG2 = 1.5, GammaQ = 1.5;
@@ -317,6 +318,22 @@ std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TI
 std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
                                                        const std::vector<std::vector<int>>& pianoNodiSierc,
                                                        int numLivelli);
+// The lengths (m) the members' and walls' own weight is spread on, per
+// storey level (entry 0 the base): every horizontal member with a section
+// type whose two end nodes lie at the level, every vertical member with a
+// section type from the level below up to it, and every wall whose two end
+// nodes lie at it.
+std::vector<double> LunghezzePesiPropriPerLivello(const nubrel::TInputMovra& modello,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli);
+// The calculation's permanent storey weights (daN, entry 0 the base, as the
+// solver keeps them: G1 and G2 in one sum) brought into the storey loads:
+// what the floors' areas do not carry is the linear G1 on `lunghezze`
+// (members', walls' and infills' weight together, which the one sum cannot
+// split). A level whose floors carry more than its weight gets no linear
+// part and a warning: a negative weight per metre would be a wrong figure.
+void PesiPianiNeiCarichi(std::vector<TCarichiPianoSierc>& carichi, const std::vector<double>& pesiPermanenti,
+                         const std::vector<double>& lunghezze, std::vector<std::string>& avvisi);
 // The use categories of the levels from 1: each model storey in order that
 // has a node at the next level gives it its category; repeated categories once.
 std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,

@@ -855,6 +855,36 @@ TEST(SiercFile, CarichiDeiPianiECoefficientiDelleCombinazioni)
     EXPECT_EQ(r[4 + 11], "1.50");
 }
 
+TEST(SiercFile, PesiDeiPianiNelCaricoLineare)
+{
+    // riferimenti/pesi_piani_sierc.py: the storey weight less the floors'
+    // G1 and G2 is the linear G1 on the members' lengths; a storey whose
+    // floors carry more than its weight gets none, and one warning.
+    std::vector<TCarichiPianoSierc> c(3);
+    c[1] = {30000, 100, 0, 0, 20000, 100, 0, 0, 20000, 100};
+    c[2] = c[1];
+    std::vector<std::string> avvisi;
+    PesiPianiNeiCarichi(c, {5000, 84375, 40000}, {20, 85.80, 85.80}, avvisi);
+    EXPECT_DOUBLE_EQ(c[1].G1LinTot, 34375);
+    EXPECT_DOUBLE_EQ(c[1].G1Lung, 85.80);
+    EXPECT_DOUBLE_EQ(c[2].G1LinTot, 0);
+    ASSERT_EQ(avvisi.size(), 1u);
+
+    auto s = SorgentiTelaio();
+    s.Dati.NumPianiInt = 0;
+    s.CarichiPiani = c;
+    s.HaPesiPiani = true;
+    std::vector<std::string> r;
+    ScriviSezioneCarichi(s, r, avvisi);
+    ASSERT_GE(r.size(), 2u + 2 + 28);
+    EXPECT_EQ(r[2 + 2 + 3], "4.01");
+    EXPECT_EQ(r[2 + 2 + 4], "85.80");
+    // The level without a linear part: the consistency rule drops its length.
+    EXPECT_EQ(r[2 + 2 + 14 + 3], "0.00");
+    EXPECT_EQ(r[2 + 2 + 14 + 4], "0.00");
+    EXPECT_EQ(r[2 + 2 + 14 + 1], "3.00");
+}
+
 TEST(SiercFile, FondazioniTipoETraviDiCollegamento)
 {
     struct Caso {

@@ -229,6 +229,31 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     EXPECT_EQ(car[8], sierc::FmtF(maglia.G2 / 100.0));
     EXPECT_EQ(car[13], sierc::FmtF(maglia.Q / 100.0));
     EXPECT_EQ(car[2 + 14 * L + 1], "1.30");
+    // The rest of each storey's permanent weight, as the report's storey
+    // weights table prints it (G1 + G2), is the linear G1: the row's loads
+    // times their measures give back that weight to the rounding of the
+    // file's two decimals. The frame by hand (riferimenti/pesi_piani_sierc.py):
+    // 6 beams of 5.00 m, 6 of 4.50 m and 9 columns of 3.20 m a storey,
+    // 85.80 m; G1 8.13, 8.13, 3.54 kN/m (beams, columns and the perimeter
+    // infills, which the storey weight holds with them).
+    const std::vector<std::string> g1Telaio = {"8.13", "8.13", "3.54"};
+    const std::vector<double> pesoTelaio = {114775.0, 114775.0, 75375.0};
+    ASSERT_EQ(L, R);
+    for (int k = 1; k <= L; ++k) {
+        const std::size_t o = 2 + 14 * static_cast<std::size_t>(k - 1);
+        const auto num = [&](std::size_t i) { return std::stod(car.at(o + i)); };
+        const double peso = 100 * (num(1) * num(2) + num(3) * num(4) + num(6) * num(7));
+        const double arrotondamento = 100 * 0.005 * (num(2) + num(4) + num(7)) + 1;
+        EXPECT_NEAR(peso, bar.Piani[static_cast<std::size_t>(k)].PesoG, arrotondamento) << k;
+        EXPECT_GT(num(3), 0.0) << k;
+        if (GetParam().variante.Edificio == TEdificioEsempio::Telaio) {
+            EXPECT_EQ(car[o + 4], "85.80") << k;
+            EXPECT_EQ(car[o + 3], g1Telaio.at(static_cast<std::size_t>(k - 1))) << k;
+            EXPECT_NEAR(bar.Piani[static_cast<std::size_t>(k)].PesoG, pesoTelaio.at(static_cast<std::size_t>(k - 1)),
+                        0.5) << k;
+        }
+        EXPECT_EQ(car[o + 9], "0.00") << k;
+    }
     // Foundations: the frame fixture has none (see above), the walls
     // example its raft.
     const auto& fond = sezioni[6].Valori;
