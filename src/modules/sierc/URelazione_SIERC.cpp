@@ -18,6 +18,7 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
+#include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -1333,6 +1334,81 @@ void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righ
     }
 }
 
+std::vector<TRigidezzaTampSierc> RigidezzeTamponamenti(const std::vector<TPuntoneSierc>& puntoni, int numLivelli)
+{
+    const auto n = static_cast<std::size_t>(std::max(0, numLivelli));
+    std::vector<TRigidezzaTampSierc> out(n);
+    std::vector<double> sx(n, 0.0), sy(n, 0.0);
+    for (const auto& p : puntoni) {
+        const double dx = p.X2 - p.X1, dy = p.Y2 - p.Y1, dz = p.Z2 - p.Z1;
+        const double L = std::hypot(dx, dy, dz);
+        if (!(L > 0) || p.Livello < 0 || static_cast<std::size_t>(p.Livello) >= n)
+            continue;
+        const auto v = static_cast<std::size_t>(p.Livello);
+        const double k = p.EA / L;
+        const double kx = k * (dx / L) * (dx / L), ky = k * (dy / L) * (dy / L);
+        out[v].KX += kx;
+        out[v].KY += ky;
+        sx[v] += ky * (p.X1 + p.X2) / 2;
+        sy[v] += kx * (p.Y1 + p.Y2) / 2;
+    }
+    for (std::size_t v = 0; v < n; ++v) {
+        out[v].Xc = out[v].KY > 0 ? sx[v] / out[v].KY : 0.0;
+        out[v].Yc = out[v].KX > 0 ? sy[v] / out[v].KX : 0.0;
+    }
+    return out;
+}
+
+void ScriviSezioneTamponature(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                              std::vector<std::string>& avvisi)
+{
+    if (!s.HaTamponature)
+        return SezioneSenzaSorgente(23, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.Tamponature.size()) - 1;
+    const int r = std::max(0, s.Dati.NumPianiInt);
+    std::vector<std::string> v;
+    for (int k = r + 1; k <= L; ++k) {
+        const auto& t = s.Tamponature[static_cast<std::size_t>(k)];
+        v.push_back(FmtI(k - r));
+        v.push_back(FmtF(t.KX, 1));
+        v.push_back(FmtF(t.KY, 1));
+        v.push_back(FmtF(t.Xc / 100, 1));
+        v.push_back(FmtF(t.Yc / 100, 1));
+    }
+    righe.push_back(Intestazione(23));
+    AccodaValoriSezione(v, righe);
+}
+
+std::vector<TPuntoneSierc> PuntoniTamponamentiSierc(const nubrel::TInputMovra& modello,
+                                                    corlin::TDatiCalcoloSEF& calcolo)
+{
+    std::vector<TPuntoneSierc> out;
+    const corlin::TSefInput* sef = calcolo.GetPSefInput();
+    if (sef == nullptr)
+        return out;
+    // The builder appends to the copy; only the struts it reports are read,
+    // so struts the analysis model already carries are not counted twice.
+    corlin::TSefInput copia = *sef;
+    corlin::TPlot3DDatiGr plot;
+    calcolo.GetDatiPlot(plot);
+    corlin::TNodiEstremiMuro bordo;
+    calcolo.GetNodiBordoPiastre(bordo);
+    femprep::TVetTampNL tamp;
+    femprep::GeneraPuntoniTamponamentiNL(modello, &bordo, copia, true, tamp, plot);
+    const auto puntone = [&](int asta) {
+        const auto& a = vantor::At(copia.Aste, asta);
+        const auto& i = vantor::At(copia.Nodi, a.NodoI);
+        const auto& j = vantor::At(copia.Nodi, a.NodoJ);
+        const auto& z = vantor::At(copia.Sezioni, a.Sezione);
+        out.push_back({i.X, i.Y, i.Z, j.X, j.Y, j.Z, z.E * z.Geo[0], std::max(i.PianoReale, j.PianoReale)});
+    };
+    for (const auto& t : tamp) {
+        puntone(t.Asta1Sef);
+        puntone(t.Asta2Sef);
+    }
+    return out;
+}
+
 TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
 {
     TEsitoGenerazioneSierc e;
@@ -1361,7 +1437,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     ScriviSezioniTravi(s, out, e.Avvisi);
     ScriviSezioniPilastri(s, out, e.Avvisi);
     ScriviSezioniPareti(s, out, e.Avvisi);
-    for (int n = 23; n <= NumSezioniSierc; ++n)
+    ScriviSezioneTamponature(s, out, e.Avvisi);
+    for (int n = 24; n <= NumSezioniSierc; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     righe.insert(righe.end(), out.begin(), out.end());
     return e;
@@ -1748,6 +1825,22 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     }
 
     s.HaPareti = ElencoPareteCA(s.PareteCA);
+
+    // The infills' stiffness. A non-linear static analysis of a building
+    // with walls and without the struts in its model gives none: the
+    // section keeps its storeys at zero.
+    if (sef != nullptr && sef->NumPianiReali > 0) {
+        s.HaTamponature = true;
+        const bool senzaPuntoni = dg.Opzioni.BielleTamponamenti == 0 && s.TipoAnalisi == 2 &&
+                                  modello.Muri.getNumElemsGlob() > 0;
+        if (senzaPuntoni) {
+            s.Tamponature.assign(static_cast<std::size_t>(sef->NumPianiReali), {});
+            s.AvvisiRaccolta.push_back("Tamponature: analisi statica non lineare con pareti senza bielle dei "
+                                       "tamponamenti nel modello, rigidezze a zero.");
+        } else {
+            s.Tamponature = RigidezzeTamponamenti(PuntoniTamponamentiSierc(modello, *calcolo), sef->NumPianiReali);
+        }
+    }
 
     RaccogliElementiSceltiSierc(modello, calcolo, s);
     return s;

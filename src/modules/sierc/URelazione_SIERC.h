@@ -198,6 +198,32 @@ TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti
 void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, int interrati,
                            std::array<std::vector<std::string>, 2>& liste);
 
+// One equivalent diagonal strut of an infill panel: its two ends (cm, the
+// solver's axes), its axial stiffness E·A (daN) and its storey level (the
+// higher of its ends' levels).
+struct TPuntoneSierc {
+    double X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;
+    double EA = 0;
+    int Livello = 0;
+};
+// The infill struts' lateral stiffness of one storey level along x and y
+// (daN/cm, read as kN/m) and its centre (cm).
+struct TRigidezzaTampSierc {
+    double KX = 0, KY = 0, Xc = 0, Yc = 0;
+};
+// Per storey level (entry 0 the base), with the struts' upper ends moving
+// with their storey, the lower ends held and the vertical translations
+// restrained: a strut of length L, plan projections dx and dy, gives
+// EA/L·(dx/L)² along x and EA/L·(dy/L)² along y, acting at the midpoint of
+// its plan projection; the centre is Σ ky·x / Σ ky, Σ kx·y / Σ kx (0 without
+// stiffness in that direction). A strut of no length or outside the levels
+// is left out.
+std::vector<TRigidezzaTampSierc> RigidezzeTamponamenti(const std::vector<TPuntoneSierc>& puntoni, int numLivelli);
+// The struts the model's infill panels give, built on a copy of the
+// calculation's solver input as the analysis model carries them.
+std::vector<TPuntoneSierc> PuntoniTamponamentiSierc(const nubrel::TInputMovra& modello,
+                                                    corlin::TDatiCalcoloSEF& calcolo);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     // What the gathering had to leave out, said with the sections' warnings.
@@ -284,6 +310,10 @@ struct TSorgentiSierc {
     // The picked walls read from ".Pareti" (false without the file).
     bool HaPareteSierc = false;
     std::vector<TPareteSierc> PareteSierc;
+    // The infills' stiffness per storey level (entry 0 the base); false
+    // without a calculation.
+    bool HaTamponature = false;
+    std::vector<TRigidezzaTampSierc> Tamponature;
 };
 
 // One foundation that can set the depth of the building's base: its family,
@@ -379,6 +409,9 @@ void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& ri
                            std::vector<std::string>& avvisi);
 // The two wall sections, wall by wall and storey by storey.
 void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi);
+// The infill stiffness section, storey by storey above the basement.
+void ScriviSezioneTamponature(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                              std::vector<std::string>& avvisi);
 // The maximum set-backs of the structure-check record along x and y.
 std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
 
