@@ -232,7 +232,10 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     // The rest of each storey's permanent weight, as the report's storey
     // weights table prints it (G1 + G2), is the linear G1: the row's loads
     // times their measures give back that weight to the rounding of the
-    // file's two decimals. The frame by hand (riferimenti/pesi_piani_sierc.py):
+    // file's two decimals. The walls example's lengths: 10 beams (4 of
+    // 5.00 m, 6 of 4.50 m), 6 columns of 3.00 m and its walls (the core's
+    // four of 2.50 m, two of 5.00 m on line 7-9), 85.00 m a storey. The
+    // frame by hand (riferimenti/pesi_piani_sierc.py):
     // 6 beams of 5.00 m, 6 of 4.50 m and 9 columns of 3.20 m a storey,
     // 85.80 m; G1 8.13, 8.13, 3.54 kN/m (beams, columns and the perimeter
     // infills, which the storey weight holds with them).
@@ -246,6 +249,8 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         const double arrotondamento = 100 * 0.005 * (num(2) + num(4) + num(7)) + 1;
         EXPECT_NEAR(peso, bar.Piani[static_cast<std::size_t>(k)].PesoG, arrotondamento) << k;
         EXPECT_GT(num(3), 0.0) << k;
+        if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+            EXPECT_EQ(car[o + 4], "85.00") << k;
         if (GetParam().variante.Edificio == TEdificioEsempio::Telaio) {
             EXPECT_EQ(car[o + 4], "85.80") << k;
             EXPECT_EQ(car[o + 3], g1Telaio.at(static_cast<std::size_t>(k - 1))) << k;

@@ -44,6 +44,12 @@ for k, p in enumerate(peso, 1):
     print("piano %d: peso %.2f daN, G1 lineare %.4f kN/m su %.2f m" % (k, p, g1, lunghezza))
     atteso("G1 al metro del telaio [kN/m]", round(g1, 2), [8.13, 8.13, 3.54], 1e-9)
 
+# The walls example: 10 beams (4 of 5.00 m along x, 6 of 4.50 m along y),
+# 6 columns of 3.00 m, the core's four walls of 2.50 m and two of 5.00 m
+# on line 7-9.
+atteso("lunghezza di un piano dell'esempio con pareti [m]", 4 * 5.00 + 6 * 4.50 + 6 * 3.00 + 4 * 2.50 + 2 * 5.00,
+       85.00, 1e-9)
+
 # The unit test's two storeys: 100 m2 of floor at 3.00 and 2.00 kN/m2 under
 # weights of 84 375 and 40 000 daN on 85.80 m of members; the second's
 # floors carry more than its weight: no linear part.
