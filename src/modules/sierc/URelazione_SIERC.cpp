@@ -18,6 +18,7 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
+#include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -294,10 +295,15 @@ void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& rig
     ScriviCoefficientiCombinazioni(psi, s.CombRara, s.CombFrequente, s.CombQuasiPermanente, s.GammaG1, s.GammaG2,
                                    s.GammaQ, v);
     v.push_back(FmtB(s.CondizioniUtente));
-    // The storey loads are drawn from the floor meshes only; the members'
-    // and walls' own weight, infills, load areas and snow are not summed yet.
-    avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
-                     "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
+    // The areas come from the floor meshes; the linear part from the
+    // calculation's storey weights when there are any.
+    if (s.HaPesiPiani)
+        avvisi.push_back("Carichi e combinazioni: peso proprio di travi, pilastri, pareti e tamponature dai pesi "
+                         "dei piani del calcolo, tutto come G1 al metro; aree di carico, carichi concentrati e "
+                         "neve a zero, da compilare nella finestra.");
+    else
+        avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
+                         "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
     righe.push_back(Intestazione(6));
     AccodaValoriSezione(v, righe);
 }
@@ -376,6 +382,74 @@ std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra
             }
         }
     return out;
+}
+
+std::vector<double> LunghezzePesiPropriPerLivello(const nubrel::TInputMovra& modello,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli)
+{
+    std::vector<double> out(static_cast<std::size_t>(std::max(0, numLivelli)), 0.0);
+    const auto livello = [&](int piano, int filo) {
+        if (piano < 0 || static_cast<std::size_t>(piano) >= pianoNodiSierc.size())
+            return -1;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(piano)];
+        return filo >= 1 && static_cast<std::size_t>(filo) < riga.size() ? riga[static_cast<std::size_t>(filo)] : -1;
+    };
+    const auto aggiungi = [&](int v, double l) {
+        if (v >= 0 && static_cast<std::size_t>(v) < out.size())
+            out[static_cast<std::size_t>(v)] += l;
+    };
+    const auto& aste = modello.GestioneAste;
+    for (int p = 0; p <= aste.numPiani(); ++p)
+        for (int n = 1; n <= aste.numElementi(p); ++n) {
+            const auto a = aste.getAsta1(p, n);
+            if (a.Sezione <= 0)
+                continue;
+            const auto i = modello.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+            const auto j = modello.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+            const double l = std::hypot(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y,
+                                        static_cast<double>(j.Z) - i.Z) / 100;
+            const int vi = livello(a.Piano1, a.Filo1), vj = livello(a.Piano2, a.Filo2);
+            if (vi < 0 || vj < 0)
+                continue;
+            if (nubrel::AstaOrizzontale(a.TipoAsta)) {
+                if (vi == vj)
+                    aggiungi(vi, l);
+            } else if (std::abs(vi - vj) == 1) {
+                // Either end may be the upper one: the storey is its upper end's.
+                aggiungi(std::max(vi, vj), l);
+            }
+        }
+    const auto& muri = modello.Muri;
+    for (int p = 0; p <= muri.numPiani(); ++p)
+        for (int n = 1; n <= muri.numElementi(p); ++n) {
+            const auto m = muri.getMuro(n, p);
+            const int vi = livello(p, m.Filo1);
+            if (vi >= 0 && vi == livello(p, m.Filo2))
+                aggiungi(vi, muri.getLunghezza(n, p) / 100.0);
+        }
+    return out;
+}
+
+void PesiPianiNeiCarichi(std::vector<TCarichiPianoSierc>& carichi, const std::vector<double>& pesiPermanenti,
+                         const std::vector<double>& lunghezze, std::vector<std::string>& avvisi)
+{
+    bool eccesso = false;
+    for (std::size_t v = 0; v < carichi.size(); ++v) {
+        auto& c = carichi[v];
+        const double peso = v < pesiPermanenti.size() ? pesiPermanenti[v] : 0.0;
+        const double resto = peso - c.G1Tot - c.G2Tot;
+        c.G1LinTot = 0;
+        c.G1Lung = v < lunghezze.size() ? lunghezze[v] : 0.0;
+        c.G2LinTot = c.G2Lung = 0;
+        if (resto > 0)
+            c.G1LinTot = resto;
+        else if (v > 0 && resto < 0)
+            eccesso = true;
+    }
+    if (eccesso)
+        avvisi.push_back("Carichi e combinazioni: su un piano i carichi dei solai superano il peso permanente del "
+                         "calcolo, G1 al metro a zero.");
 }
 
 std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
@@ -1260,6 +1334,81 @@ void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righ
     }
 }
 
+std::vector<TRigidezzaTampSierc> RigidezzeTamponamenti(const std::vector<TPuntoneSierc>& puntoni, int numLivelli)
+{
+    const auto n = static_cast<std::size_t>(std::max(0, numLivelli));
+    std::vector<TRigidezzaTampSierc> out(n);
+    std::vector<double> sx(n, 0.0), sy(n, 0.0);
+    for (const auto& p : puntoni) {
+        const double dx = p.X2 - p.X1, dy = p.Y2 - p.Y1, dz = p.Z2 - p.Z1;
+        const double L = std::hypot(dx, dy, dz);
+        if (!(L > 0) || p.Livello < 0 || static_cast<std::size_t>(p.Livello) >= n)
+            continue;
+        const auto v = static_cast<std::size_t>(p.Livello);
+        const double k = p.EA / L;
+        const double kx = k * (dx / L) * (dx / L), ky = k * (dy / L) * (dy / L);
+        out[v].KX += kx;
+        out[v].KY += ky;
+        sx[v] += ky * (p.X1 + p.X2) / 2;
+        sy[v] += kx * (p.Y1 + p.Y2) / 2;
+    }
+    for (std::size_t v = 0; v < n; ++v) {
+        out[v].Xc = out[v].KY > 0 ? sx[v] / out[v].KY : 0.0;
+        out[v].Yc = out[v].KX > 0 ? sy[v] / out[v].KX : 0.0;
+    }
+    return out;
+}
+
+void ScriviSezioneTamponature(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                              std::vector<std::string>& avvisi)
+{
+    if (!s.HaTamponature)
+        return SezioneSenzaSorgente(23, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.Tamponature.size()) - 1;
+    const int r = std::max(0, s.Dati.NumPianiInt);
+    std::vector<std::string> v;
+    for (int k = r + 1; k <= L; ++k) {
+        const auto& t = s.Tamponature[static_cast<std::size_t>(k)];
+        v.push_back(FmtI(k - r));
+        v.push_back(FmtF(t.KX, 1));
+        v.push_back(FmtF(t.KY, 1));
+        v.push_back(FmtF(t.Xc / 100, 1));
+        v.push_back(FmtF(t.Yc / 100, 1));
+    }
+    righe.push_back(Intestazione(23));
+    AccodaValoriSezione(v, righe);
+}
+
+std::vector<TPuntoneSierc> PuntoniTamponamentiSierc(const nubrel::TInputMovra& modello,
+                                                    corlin::TDatiCalcoloSEF& calcolo)
+{
+    std::vector<TPuntoneSierc> out;
+    const corlin::TSefInput* sef = calcolo.GetPSefInput();
+    if (sef == nullptr)
+        return out;
+    // The builder appends to the copy; only the struts it reports are read,
+    // so struts the analysis model already carries are not counted twice.
+    corlin::TSefInput copia = *sef;
+    corlin::TPlot3DDatiGr plot;
+    calcolo.GetDatiPlot(plot);
+    corlin::TNodiEstremiMuro bordo;
+    calcolo.GetNodiBordoPiastre(bordo);
+    femprep::TVetTampNL tamp;
+    femprep::GeneraPuntoniTamponamentiNL(modello, &bordo, copia, true, tamp, plot);
+    const auto puntone = [&](int asta) {
+        const auto& a = vantor::At(copia.Aste, asta);
+        const auto& i = vantor::At(copia.Nodi, a.NodoI);
+        const auto& j = vantor::At(copia.Nodi, a.NodoJ);
+        const auto& z = vantor::At(copia.Sezioni, a.Sezione);
+        out.push_back({i.X, i.Y, i.Z, j.X, j.Y, j.Z, z.E * z.Geo[0], std::max(i.PianoReale, j.PianoReale)});
+    };
+    for (const auto& t : tamp) {
+        puntone(t.Asta1Sef);
+        puntone(t.Asta2Sef);
+    }
+    return out;
+}
+
 TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
 {
     TEsitoGenerazioneSierc e;
@@ -1288,7 +1437,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     ScriviSezioniTravi(s, out, e.Avvisi);
     ScriviSezioniPilastri(s, out, e.Avvisi);
     ScriviSezioniPareti(s, out, e.Avvisi);
-    for (int n = 23; n <= NumSezioniSierc; ++n)
+    ScriviSezioneTamponature(s, out, e.Avvisi);
+    for (int n = 24; n <= NumSezioniSierc; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     righe.insert(righe.end(), out.begin(), out.end());
     return e;
@@ -1654,6 +1804,14 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     if (sef != nullptr && sef->NumPianiReali > 0) {
         const auto pianoNodiSierc = CostruisciMatriceLivelliNodi(modello, sef);
         s.CarichiPiani = CarichiSolaiPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+        // The storey weights the report's table prints and the centres
+        // viewer shows; a calculation stored without them keeps the floors'.
+        if (sef->PesoG.size() == static_cast<std::size_t>(sef->NumPianiReali)) {
+            PesiPianiNeiCarichi(s.CarichiPiani, sef->PesoG,
+                                LunghezzePesiPropriPerLivello(modello, pianoNodiSierc, sef->NumPianiReali),
+                                s.AvvisiRaccolta);
+            s.HaPesiPiani = true;
+        }
         s.CategorieUso = CategorieUsoPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
     }
     // Foundations.
@@ -1667,6 +1825,22 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     }
 
     s.HaPareti = ElencoPareteCA(s.PareteCA);
+
+    // The infills' stiffness. A non-linear static analysis of a building
+    // with walls and without the struts in its model gives none: the
+    // section keeps its storeys at zero.
+    if (sef != nullptr && sef->NumPianiReali > 0) {
+        s.HaTamponature = true;
+        const bool senzaPuntoni = dg.Opzioni.BielleTamponamenti == 0 && s.TipoAnalisi == 2 &&
+                                  modello.Muri.getNumElemsGlob() > 0;
+        if (senzaPuntoni) {
+            s.Tamponature.assign(static_cast<std::size_t>(sef->NumPianiReali), {});
+            s.AvvisiRaccolta.push_back("Tamponature: analisi statica non lineare con pareti senza bielle dei "
+                                       "tamponamenti nel modello, rigidezze a zero.");
+        } else {
+            s.Tamponature = RigidezzeTamponamenti(PuntoniTamponamentiSierc(modello, *calcolo), sef->NumPianiReali);
+        }
+    }
 
     RaccogliElementiSceltiSierc(modello, calcolo, s);
     return s;

@@ -198,6 +198,32 @@ TPareteSierc PareteDaRecord(const std::vector<const checkdata::TParete*>& pareti
 void ScriviDatiPareteSierc(const TPareteSierc& p, const TLivelloPareteSierc& l, int interrati,
                            std::array<std::vector<std::string>, 2>& liste);
 
+// One equivalent diagonal strut of an infill panel: its two ends (cm, the
+// solver's axes), its axial stiffness E·A (daN) and its storey level (the
+// higher of its ends' levels).
+struct TPuntoneSierc {
+    double X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;
+    double EA = 0;
+    int Livello = 0;
+};
+// The infill struts' lateral stiffness of one storey level along x and y
+// (daN/cm, read as kN/m) and its centre (cm).
+struct TRigidezzaTampSierc {
+    double KX = 0, KY = 0, Xc = 0, Yc = 0;
+};
+// Per storey level (entry 0 the base), with the struts' upper ends moving
+// with their storey, the lower ends held and the vertical translations
+// restrained: a strut of length L, plan projections dx and dy, gives
+// EA/L·(dx/L)² along x and EA/L·(dy/L)² along y, acting at the midpoint of
+// its plan projection; the centre is Σ ky·x / Σ ky, Σ kx·y / Σ kx (0 without
+// stiffness in that direction). A strut of no length or outside the levels
+// is left out.
+std::vector<TRigidezzaTampSierc> RigidezzeTamponamenti(const std::vector<TPuntoneSierc>& puntoni, int numLivelli);
+// The struts the model's infill panels give, built on a copy of the
+// calculation's solver input as the analysis model carries them.
+std::vector<TPuntoneSierc> PuntoniTamponamentiSierc(const nubrel::TInputMovra& modello,
+                                                    corlin::TDatiCalcoloSEF& calcolo);
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     // What the gathering had to leave out, said with the sections' warnings.
@@ -235,6 +261,7 @@ struct TSorgentiSierc {
     // serviceability combinations the checks use, the fundamental
     // combination's partial factors and whether there are user loads.
     std::vector<TCarichiPianoSierc> CarichiPiani;
+    bool HaPesiPiani = false;           // the linear parts from the calculation's storey weights
     std::vector<int> CategorieUso;
     bool CombRara = false, CombFrequente = false, CombQuasiPermanente = false;
     double GammaG1 = 1.3, GammaG2 = 1.5, GammaQ = 1.5;
@@ -283,6 +310,10 @@ struct TSorgentiSierc {
     // The picked walls read from ".Pareti" (false without the file).
     bool HaPareteSierc = false;
     std::vector<TPareteSierc> PareteSierc;
+    // The infills' stiffness per storey level (entry 0 the base); false
+    // without a calculation.
+    bool HaTamponature = false;
+    std::vector<TRigidezzaTampSierc> Tamponature;
 };
 
 // One foundation that can set the depth of the building's base: its family,
@@ -317,6 +348,22 @@ std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TI
 std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
                                                        const std::vector<std::vector<int>>& pianoNodiSierc,
                                                        int numLivelli);
+// The lengths (m) the members' and walls' own weight is spread on, per
+// storey level (entry 0 the base): every horizontal member with a section
+// type whose two end nodes lie at the level, every vertical member with a
+// section type from the level below up to it, and every wall whose two end
+// nodes lie at it.
+std::vector<double> LunghezzePesiPropriPerLivello(const nubrel::TInputMovra& modello,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli);
+// The calculation's permanent storey weights (daN, entry 0 the base, as the
+// solver keeps them: G1 and G2 in one sum) brought into the storey loads:
+// what the floors' areas do not carry is the linear G1 on `lunghezze`
+// (members', walls' and infills' weight together, which the one sum cannot
+// split). A level whose floors carry more than its weight gets no linear
+// part and a warning: a negative weight per metre would be a wrong figure.
+void PesiPianiNeiCarichi(std::vector<TCarichiPianoSierc>& carichi, const std::vector<double>& pesiPermanenti,
+                         const std::vector<double>& lunghezze, std::vector<std::string>& avvisi);
 // The use categories of the levels from 1: each model storey in order that
 // has a node at the next level gives it its category; repeated categories once.
 std::vector<int> CategorieUsoPerLivello(const nubrel::TInputMovra& modello,
@@ -362,6 +409,9 @@ void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& ri
                            std::vector<std::string>& avvisi);
 // The two wall sections, wall by wall and storey by storey.
 void ScriviSezioniPareti(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi);
+// The infill stiffness section, storey by storey above the basement.
+void ScriviSezioneTamponature(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                              std::vector<std::string>& avvisi);
 // The maximum set-backs of the structure-check record along x and y.
 std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
 

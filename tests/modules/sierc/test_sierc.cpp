@@ -855,6 +855,79 @@ TEST(SiercFile, CarichiDeiPianiECoefficientiDelleCombinazioni)
     EXPECT_EQ(r[4 + 11], "1.50");
 }
 
+TEST(SiercFile, PesiDeiPianiNelCaricoLineare)
+{
+    // riferimenti/pesi_piani_sierc.py: the storey weight less the floors'
+    // G1 and G2 is the linear G1 on the members' lengths; a storey whose
+    // floors carry more than its weight gets none, and one warning.
+    std::vector<TCarichiPianoSierc> c(3);
+    c[1] = {30000, 100, 0, 0, 20000, 100, 0, 0, 20000, 100};
+    c[2] = c[1];
+    std::vector<std::string> avvisi;
+    PesiPianiNeiCarichi(c, {5000, 84375, 40000}, {20, 85.80, 85.80}, avvisi);
+    EXPECT_DOUBLE_EQ(c[1].G1LinTot, 34375);
+    EXPECT_DOUBLE_EQ(c[1].G1Lung, 85.80);
+    EXPECT_DOUBLE_EQ(c[2].G1LinTot, 0);
+    ASSERT_EQ(avvisi.size(), 1u);
+
+    auto s = SorgentiTelaio();
+    s.Dati.NumPianiInt = 0;
+    s.CarichiPiani = c;
+    s.HaPesiPiani = true;
+    std::vector<std::string> r;
+    ScriviSezioneCarichi(s, r, avvisi);
+    ASSERT_GE(r.size(), 2u + 2 + 28);
+    EXPECT_EQ(r[2 + 2 + 3], "4.01");
+    EXPECT_EQ(r[2 + 2 + 4], "85.80");
+    // The level without a linear part: the consistency rule drops its length.
+    EXPECT_EQ(r[2 + 2 + 14 + 3], "0.00");
+    EXPECT_EQ(r[2 + 2 + 14 + 4], "0.00");
+    EXPECT_EQ(r[2 + 2 + 14 + 1], "3.00");
+}
+
+TEST(SiercFile, TamponatureRigidezzeECentroDeiPuntoni)
+{
+    // riferimenti/tamponature_sierc.py: two panels along x (the second half
+    // as stiff, 9 m away) and one along y at x 10 m on level 1, one panel
+    // along x on level 2; a strut of a level the calculation has not is
+    // left out.
+    const double EA = 15000.0 * 60 * 25;
+    std::vector<TPuntoneSierc> p;
+    const auto pannello = [&](double x1, double y1, double x2, double y2, double z0, double z1, double ea, int v) {
+        p.push_back({x1, y1, z1, x2, y2, z0, ea, v});
+        p.push_back({x2, y2, z1, x1, y1, z0, ea, v});
+    };
+    pannello(0, 0, 500, 0, 0, 320, EA, 1);
+    pannello(0, 900, 500, 900, 0, 320, EA / 2, 1);
+    pannello(1000, 0, 1000, 450, 0, 320, EA, 1);
+    pannello(0, 0, 500, 0, 320, 640, EA, 2);
+    pannello(0, 0, 500, 0, 640, 960, EA, 5);
+    auto s = SorgentiTelaio();
+    s.HaTamponature = true;
+    s.Tamponature = RigidezzeTamponamenti(p, 3);
+    ASSERT_EQ(s.Tamponature.size(), 3u);
+    EXPECT_EQ(s.Tamponature[0].KX, 0);
+    struct Caso {
+        int interrati;
+        std::vector<std::string> righe;
+    };
+    for (const auto& c : {Caso{0, {"//TAMPONATURE", "10", "1", "80665.9", "54125.4", "10.0", "3.0",
+                                   "2", "53777.3", "0.0", "0.0", "0.0"}},
+                          Caso{1, {"//TAMPONATURE", "5", "1", "53777.3", "0.0", "0.0", "0.0"}}}) {
+        s.Dati.NumPianiInt = c.interrati;
+        std::vector<std::string> r, avvisi;
+        ScriviSezioneTamponature(s, r, avvisi);
+        EXPECT_EQ(r, c.righe) << c.interrati;
+        EXPECT_TRUE(avvisi.empty());
+    }
+    // Without a calculation: the header, no value and a warning.
+    s.HaTamponature = false;
+    std::vector<std::string> r, avvisi;
+    ScriviSezioneTamponature(s, r, avvisi);
+    EXPECT_EQ(r, (std::vector<std::string>{"//TAMPONATURE", "0"}));
+    EXPECT_EQ(avvisi.size(), 1u);
+}
+
 TEST(SiercFile, FondazioniTipoETraviDiCollegamento)
 {
     struct Caso {

@@ -229,6 +229,47 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     EXPECT_EQ(car[8], sierc::FmtF(maglia.G2 / 100.0));
     EXPECT_EQ(car[13], sierc::FmtF(maglia.Q / 100.0));
     EXPECT_EQ(car[2 + 14 * L + 1], "1.30");
+    // The rest of each storey's permanent weight, as the report's storey
+    // weights table prints it (G1 + G2), is the linear G1: the row's loads
+    // times their measures give back that weight to the rounding of the
+    // file's two decimals. The walls example's lengths: 10 beams (4 of
+    // 5.00 m, 6 of 4.50 m), 6 columns of 3.00 m and its walls (the core's
+    // four of 2.50 m, two of 5.00 m on line 7-9), 85.00 m a storey. The
+    // frame by hand (riferimenti/pesi_piani_sierc.py):
+    // 6 beams of 5.00 m, 6 of 4.50 m and 9 columns of 3.20 m a storey,
+    // 85.80 m; G1 8.13, 8.13, 3.54 kN/m (beams, columns and the perimeter
+    // infills, which the storey weight holds with them).
+    const std::vector<std::string> g1Telaio = {"8.13", "8.13", "3.54"};
+    const std::vector<double> pesoTelaio = {114775.0, 114775.0, 75375.0};
+    ASSERT_EQ(L, R);
+    for (int k = 1; k <= L; ++k) {
+        const std::size_t o = 2 + 14 * static_cast<std::size_t>(k - 1);
+        const auto num = [&](std::size_t i) { return std::stod(car.at(o + i)); };
+        const double peso = 100 * (num(1) * num(2) + num(3) * num(4) + num(6) * num(7));
+        const double arrotondamento = 100 * 0.005 * (num(2) + num(4) + num(7)) + 1;
+        EXPECT_NEAR(peso, bar.Piani[static_cast<std::size_t>(k)].PesoG, arrotondamento) << k;
+        EXPECT_GT(num(3), 0.0) << k;
+        if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+            EXPECT_EQ(car[o + 4], "85.00") << k;
+        if (GetParam().variante.Edificio == TEdificioEsempio::Telaio) {
+            EXPECT_EQ(car[o + 4], "85.80") << k;
+            EXPECT_EQ(car[o + 3], g1Telaio.at(static_cast<std::size_t>(k - 1))) << k;
+            EXPECT_NEAR(bar.Piani[static_cast<std::size_t>(k)].PesoG, pesoTelaio.at(static_cast<std::size_t>(k - 1)),
+                        0.5) << k;
+        }
+        EXPECT_EQ(car[o + 9], "0.00") << k;
+    }
+    // Infills: a row of five per storey above the basement; neither
+    // example has infill panels of a masonry typology (the frame's infills
+    // are line loads on its beams), so no strut and zero stiffness.
+    const auto& tamp = sezioni[22].Valori;
+    ASSERT_EQ(tamp.size(), 5u * static_cast<std::size_t>(L));
+    for (int k = 1; k <= L; ++k) {
+        const std::size_t o = 5 * static_cast<std::size_t>(k - 1);
+        EXPECT_EQ(tamp[o], std::to_string(k));
+        for (std::size_t i = 1; i < 5; ++i)
+            EXPECT_EQ(tamp[o + i], "0.0") << k;
+    }
     // Foundations: the frame fixture has none (see above), the walls
     // example its raft.
     const auto& fond = sezioni[6].Valori;
@@ -469,6 +510,42 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     sierc::TEsitoGenerazioneSierc secondo;
     EXPECT_EQ(s.Esporta(secondo), file);
     EXPECT_EQ(sierc::LeggiRigheFile(file), std::vector<std::string>{"segno"});
+}
+
+// Infill panels of a masonry typology under the frame's first storey, two
+// along x on the front line (y 0) and two along y on the right-hand line
+// (x 10 m): their struts as the analysis model builds them, and the
+// storey's stiffness and centre from them (riferimenti/tamponature_sierc.py,
+// the strut widths by Al-Chaar's rule).
+TEST(SiercEsempiTamponature, PannelliDelPrimoPianoDelTelaio)
+{
+    auto e = esempio_test::CopiaEsempio("sierc-tamponature", {TEdificioEsempio::Telaio, true, true});
+    e->Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento tt;
+        tt.Nome = "Laterizio";
+        tt.Peso = 300;
+        tt.Spessore = 30;
+        tt.ModuloElastico = 30000;
+        d.TipiTamponamento = {tt};
+    });
+    for (const auto& [f1, f2] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 6}, std::pair{6, 9}}) {
+        nubrel::TCarico c;
+        c.Filo1 = f1;
+        c.Filo2 = f2;
+        c.TipoTamponamento = 1;
+        c.RapportoPieni = 1;
+        e->Modello.InserisciCarico(c, 0);
+    }
+    const auto puntoni = sierc::PuntoniTamponamentiSierc(e->Modello, e->Calcolo);
+    ASSERT_EQ(puntoni.size(), 8u);
+    for (const auto& p : puntoni)
+        EXPECT_EQ(p.Livello, 1);
+    const auto t = sierc::RigidezzeTamponamenti(puntoni, e->Calcolo.GetPSefInput()->NumPianiReali);
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_NEAR(t[1].KX, 165276.4, 0.05);
+    EXPECT_NEAR(t[1].KY, 154121.1, 0.05);
+    EXPECT_NEAR(t[1].Xc / 100, 10.0, 1e-6);
+    EXPECT_NEAR(t[1].Yc / 100, 0.0, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, SiercEsempi,
