@@ -307,6 +307,20 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
     }
+    if (n.Esistente) {
+        // The capacity ground accelerations of an assessed raft: the
+        // collapse one only where that limit state was checked.
+        checkdata::TPGALamda slv, slc;
+        std::memcpy(slv.VetPga, p.data() + P::PGALamda_slv, sizeof slv.VetPga);
+        std::memcpy(slc.VetPga, p.data() + P::PGALamda_slc, sizeof slc.VetPga);
+        if (n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018) {
+            r.Aggiungi(dati, "PGA Slv", slv.AsString());
+            if (p.Eseguita(P::Slc))
+                r.Aggiungi(dati, "PGA Slc", slc.AsString());
+        } else {
+            r.Aggiungi(dati, "PGA ds", slv.AsString());
+        }
+    }
     if (!pl.Slu) {
         // The raft was refused before its plate was checked (no mesh, no results).
         r.Aggiungi(-1, "Esito", esito != checkdata::EV_KO ? "Verificata" : "Non verificata",
