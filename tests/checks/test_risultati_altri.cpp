@@ -278,6 +278,12 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     }
     const auto pl = LeggiPlateaRisultati(e->Base, 0);
     ASSERT_TRUE(pl.Slu);
+    // Read with the model: the fixed lines of the raft's outline as the
+    // example lays it, 1-2-3-6-9-8-7-4.
+    const auto conFili = RisultatiPlateaCA(LeggiPlateaRisultati(e->Base, 0, &e->Modello), NormaRisultatiModello(e->Modello));
+    const int fili = conFili.Cerca(conFili.Percorso("Dati"), "Fili");
+    ASSERT_GE(fili, 0);
+    EXPECT_EQ(conFili.Righe[static_cast<std::size_t>(fili)].Valore, "1,2,3,6,9,8,7,4");
     const auto r = RisultatiPlateaCA(pl, NormaRisultatiModello(e->Modello));
     const auto& o = *pl.Slu;
     const auto x = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
