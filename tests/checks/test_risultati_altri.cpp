@@ -278,6 +278,12 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     }
     const auto pl = LeggiPlateaRisultati(e->Base, 0);
     ASSERT_TRUE(pl.Slu);
+    // Read with the model: the fixed lines of the raft's outline as the
+    // example lays it, 1-2-3-6-9-8-7-4.
+    const auto conFili = RisultatiPlateaCA(LeggiPlateaRisultati(e->Base, 0, &e->Modello), NormaRisultatiModello(e->Modello));
+    const int fili = conFili.Cerca(conFili.Percorso("Dati"), "Fili");
+    ASSERT_GE(fili, 0);
+    EXPECT_EQ(conFili.Righe[static_cast<std::size_t>(fili)].Valore, "1,2,3,6,9,8,7,4");
     const auto r = RisultatiPlateaCA(pl, NormaRisultatiModello(e->Modello));
     const auto& o = *pl.Slu;
     const auto x = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
@@ -336,6 +342,50 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
 }
 
 // Damaged strip and joint files: an Italian message, never a crash.
+// The capacity ground accelerations of an assessed raft, on a record made by
+// hand: the smallest of the checks that found one, with the checks that did;
+// the collapse one only where that limit state ran; "PGA ds" under the older
+// codes; none in a design.
+TEST(RisultatiAltri, PlateaEsistenteConLeSuePga)
+{
+    using P = checkdata::TPLatea;
+    TPlateaRisultati pl;
+    pl.Record = std::make_shared<P>();
+    auto& p = *pl.Record;
+    p.Set<uint8_t>(P::Piano, 0);
+    p.Set<float>(P::Spess, 50.0f);
+    p.Set<uint8_t>(P::EsitoVerifica, checkdata::EV_OK);
+    const double nessuna = 1e6;
+    checkdata::TPGALamda slv, slc;
+    const double vslv[6] = {0.215, nessuna, nessuna, 0.3, nessuna, nessuna};
+    const double vslc[6] = {nessuna, nessuna, nessuna, nessuna, nessuna, nessuna};
+    std::memcpy(slv.VetPga, vslv, sizeof vslv);
+    std::memcpy(slc.VetPga, vslc, sizeof vslc);
+    std::memcpy(p.data() + P::PGALamda_slv, slv.VetPga, sizeof slv.VetPga);
+    std::memcpy(p.data() + P::PGALamda_slc, slc.VetPga, sizeof slc.VetPga);
+    auto valore = [](const TRisultatiElemento& r, const std::string& voce) {
+        const int i = r.Cerca(r.Percorso("Dati"), voce);
+        return i < 0 ? std::string("(assente)") : r.Righe[static_cast<std::size_t>(i)].Valore;
+    };
+    TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::DM2018;
+    n.Esistente = true;
+    auto r = RisultatiPlateaCA(pl, n);
+    EXPECT_EQ(valore(r, "PGA Slv"), "0.215g (PreFle,PortFond)");
+    EXPECT_EQ(valore(r, "PGA Slc"), "(assente)");
+    p.SetRisultati(P::Slc, true, -1);
+    r = RisultatiPlateaCA(pl, n);
+    EXPECT_EQ(valore(r, "PGA Slc"), "Non trovato");
+    n.Normativa = vantor::TNormativa::Eurocodici;
+    r = RisultatiPlateaCA(pl, n);
+    EXPECT_EQ(valore(r, "PGA ds"), "0.215g (PreFle,PortFond)");
+    EXPECT_EQ(valore(r, "PGA Slv"), "(assente)");
+    n.Esistente = false;
+    r = RisultatiPlateaCA(pl, n);
+    EXPECT_EQ(valore(r, "PGA ds"), "(assente)");
+    EXPECT_EQ(valore(r, "Spessore [cm]"), "50");
+}
+
 TEST(RisultatiAltri, StrisceENodiGuastiDannoMessaggio)
 {
     auto& t = EsempioAltri();

@@ -254,6 +254,8 @@ std::string DidascaliaStatoLimite(const TNormaRisultati& n);
 struct TPlateaRisultati {
     std::shared_ptr<checkdata::TPLatea> Record;
     std::shared_ptr<checkdata::TDatiOutput_Pia> Slu, Slc, Sld;
+    // The fixed lines of its mesh's vertices, in order (read with the model).
+    std::vector<int> Fili;
 };
 // Record `indice` of ".Platee" and its outputs in ".PlateeRis". Italian
 // errors as the readers above.

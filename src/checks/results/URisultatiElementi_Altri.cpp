@@ -96,6 +96,16 @@ TPlateaRisultati LeggiPlateaRisultati(const std::filesystem::path& base, int64_t
     const auto& p = *out.Record;
     if (p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) > checkdata::EV_KO)
         throw vantor::EMovra(MessaggioRisultatoDanneggiato(indice, fam, "esito sconosciuto"));
+    if (modello) {
+        const int piano = p.Get<uint8_t>(checkdata::TPLatea::Piano);
+        const int num = p.Get<int32_t>(checkdata::TPLatea::NumPla);
+        const auto& solai = modello->SolaiPlatee;
+        if (piano <= nubrel::MaxPiani && num >= 1 && num <= solai.numElementi(piano)) {
+            const auto mg = solai.getMaglia(num, piano);
+            for (int v = 1; v <= std::clamp<int>(mg.NumVertici, 0, nubrel::TSol::MaxVertici); ++v)
+                out.Fili.push_back(mg.Vertici[v]);
+        }
+    }
     if (p.Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
         return out;
     TBaseRisultatiElem guardia(base);
@@ -300,12 +310,32 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     const int dati = r.Aggiungi(-1, "Dati");
     RisAltriEspandi(r, dati);
     r.Aggiungi(dati, "Impalcato", std::to_string(p.Get<uint8_t>(P::Piano)));
+    if (!pl.Fili.empty()) {
+        std::string fili;
+        for (int f : pl.Fili)
+            fili += (fili.empty() ? "" : ",") + std::to_string(f);
+        r.Aggiungi(dati, "Fili", fili);
+    }
     r.Aggiungi(dati, "Platea", std::to_string(p.Get<int32_t>(P::NumPla)));
     r.Aggiungi(dati, "Spessore [cm]", FormatoNumeroRisultato("%.0f", std::nearbyint(p.Get<float>(P::Spess))));
     const uint8_t esito = p.Get<uint8_t>(P::EsitoVerifica);
     if (esito == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
+    }
+    if (n.Esistente) {
+        // The capacity ground accelerations of an assessed raft: the
+        // collapse one only where that limit state was checked.
+        checkdata::TPGALamda slv, slc;
+        std::memcpy(slv.VetPga, p.data() + P::PGALamda_slv, sizeof slv.VetPga);
+        std::memcpy(slc.VetPga, p.data() + P::PGALamda_slc, sizeof slc.VetPga);
+        if (n.Normativa == vantor::TNormativa::DM2008 || n.Normativa == vantor::TNormativa::DM2018) {
+            r.Aggiungi(dati, "PGA Slv", slv.AsString());
+            if (p.Eseguita(P::Slc))
+                r.Aggiungi(dati, "PGA Slc", slc.AsString());
+        } else {
+            r.Aggiungi(dati, "PGA ds", slv.AsString());
+        }
     }
     if (!pl.Slu) {
         // The raft was refused before its plate was checked (no mesh, no results).

@@ -573,6 +573,8 @@ TRiverifica<TPlateaRisultati> RiverificaPlatea(const nubrel::TInputMovra& m, con
         throw vantor::EMovra("Nessuna platea da verificare.");
     TRiverifica<TPlateaRisultati> out;
     out.Record = std::make_shared<TPlateaRisultati>();
+    // The same raft: its outline stays in sight after the check.
+    out.Record->Fili = p.Fili;
     TBaseProvvisoriaRiverifica provvisoria;
     std::vector<uint8_t> rec(sizeof(P));
     {

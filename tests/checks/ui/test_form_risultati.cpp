@@ -804,6 +804,69 @@ TEST(FormRisultati, PlintoBalconeETamponamento)
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
 }
 
+// A balcony load on a beam of the framed example, put in before the
+// calculation: the run makes the balcony record and checks it, and its
+// window opens on the run's own files (no stamp renewed by hand). The
+// cantilever carries a uniform load, so its figures hold to statics: at the
+// fixed end M = V·L/2, at mid length V/2 and M/4.
+TEST(FormRisultati, BalconeDiUnCaricoVerificatoDallaCorsa)
+{
+    DialoghiFinestre();
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_balcone_corsa", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        nubrel::TCarico c;
+        c.Filo1 = 1, c.Filo2 = 4;
+        c.Tipo = 3;
+        c.LatoDx.Sporto1 = c.LatoDx.Sporto2 = 150;
+        c.LatoDx.TipoSolaio = 1;
+        c.LatoDx.G1 = 150, c.LatoDx.G2 = 200, c.LatoDx.Q = 400;
+        m.InserisciCarico(c, 1);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerBalconi, false);
+    }
+    int trave = 0;
+    for (int n = 1; n <= e.Modello.GestioneAste.numElementi(1) && !trave; ++n) {
+        const auto a = e.Modello.GestioneAste.getAsta1(1, n);
+        if (a.Filo1 == 1 && a.Filo2 == 4)
+            trave = n;
+    }
+    ASSERT_GT(trave, 0);
+    auto& d = DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Balconi, 0, e.Base, e.Modello));
+    ASSERT_NE(w, nullptr) << (d.mostrati.empty() ? "" : d.mostrati.back().testo);
+    EXPECT_TRUE(d.mostrati.empty());
+    EXPECT_EQ(w->windowTitle(), "Balcone - balcone 1");
+    ASSERT_NE(VoceFinestra(*w, "Dati/Balcone Trave"), nullptr);
+    EXPECT_EQ(VoceFinestra(*w, "Dati/Balcone Trave")->text(1).toStdString(), std::to_string(trave));
+    EXPECT_EQ(VoceFinestra(*w, "Dati/Impalcato")->text(1), "1");
+    auto valore = [&](const std::string& percorso) {
+        auto* v = VoceFinestra(*w, percorso);
+        EXPECT_NE(v, nullptr) << percorso;
+        return v ? v->text(1).toDouble() : 0.0;
+    };
+    const double vFin = valore("Slv/Taglio/Estremo finale/Vsdxz [daN]");
+    const double vMez = valore("Slv/Taglio/Mezzeria/Vsdxz [daN]");
+    const double mFin = valore("Slv/Presso-Tenso-Flessione/Estremo finale/MsdXZ [daNm]");
+    const double mMez = valore("Slv/Presso-Tenso-Flessione/Mezzeria/MsdXZ [daNm]");
+    ASSERT_GT(vFin, 0.0);
+    // daNm from daN over the 1.5 m cantilever (riferimenti/balcone_statica.py).
+    EXPECT_NEAR(std::fabs(mFin), 0.75 * vFin, 0.02);
+    EXPECT_NEAR(vMez, 0.5 * vFin, 0.01);
+    EXPECT_NEAR(mMez, 0.25 * mFin, 0.01);
+    // The rows are those of the records the run wrote.
+    const auto righe = checks::RisultatiBalcone(checks::LeggiBalconeRisultati(e.Base, 0, &e.Modello),
+                                                checks::NormaRisultatiModello(e.Modello));
+    EXPECT_EQ(w->Righe().Righe.size(), righe.Righe.size());
+    w->hide();
+}
+
 // The steel and timber members of the framed example's top storey: each
 // kind its own window, titled by kind, filled from the element's record,
 // the steel ones with the drawing of their profile; an isolator its own.

@@ -224,6 +224,18 @@ int main(int argc, char** argv)
                     fatto = true;
                 }
     }
+    if (tipo == "balcone") {
+        // A 150 cm balcony on the outer side of the perimeter beam 1-4 of
+        // the first storey (1 -> 4 runs along +y: its "Dx" side is -x),
+        // slab of the first floor type, 150 + 200 daN/m2 and 400 daN/m2.
+        nubrel::TCarico c;
+        c.Filo1 = 1, c.Filo2 = 4;
+        c.Tipo = 3;
+        c.LatoDx.Sporto1 = c.LatoDx.Sporto2 = 150;
+        c.LatoDx.TipoSolaio = 1;
+        c.LatoDx.G1 = 150, c.LatoDx.G2 = 200, c.LatoDx.Q = 400;
+        m.InserisciCarico(c, 1);
+    }
     if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
@@ -279,29 +291,8 @@ int main(int argc, char** argv)
     using F = checks::TFamigliaVerifica;
     int elemento = numero;
     if (tipo == "balcone") {
-        // A 150 cm balcony on beam 1 of the first storey, checked by the run's checker.
-        checkdata::TBalcone b;
-        b.AppTrave = true;
-        b.Piano = b.NumApp = 1;
-        b.lato = nubrel::TLatoSbalzo::Destro;
-        b.NumMaterSolaio = 1;
-        b.PuntoBaseFx = 500;
-        b.appoggio.X = 250;
-        b.appoggio.Z = 320;
-        b.appoggio.G1Dx = 300;
-        b.appoggio.G2Dx = 200;
-        b.appoggio.QDx = 400;
-        b.sbalzo.Esiste = 1;
-        b.sbalzo.Luce = 150;
-        b.sbalzo.CaricoPunta = 100;
-        const auto img = vantor2::ImmagineDi(b);
-        std::vector<uint8_t> rec(img.data(), img.data() + checkdata::TBalcone::Dimensione);
-        checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerBalconi);
-        checkdata::ImpostaNomeFileTmp(base);
-        checks::VerificaBalconeRecord(rec, ris);
-        if (auto rinvio = ris.PrendiRinvio())
-            rinvio();
-        vantor::SalvaFileSicuro(base + ".Balconi", rec.data(), rec.size());
+        // The balcony of the load put on beam 1-4 before the calculation,
+        // made and checked by the run itself.
         elemento = 1;
     } else if (tipo == "pilastro-composto") {
         // The check input a run would write for the section type (its
