@@ -598,6 +598,28 @@ TEST(RisultatiElementi, MaschiMuraturaLunghezzaESnellezzaSoloSeVerificata)
             EXPECT_EQ(RigaRis(r, m + ls + "/Snellezza/rho").Valore, "0.80");
         }
     }
+    // Under assessment the diagonal shear shows only where the assessment's
+    // preferences asked for it; skipped, its block holds no figure.
+    for (const bool diagonale : {true, false}) {
+        SCOPED_TRACE(diagonale);
+        checkdata::TParete p;
+        p.Mater = checkdata::MatMuratura;
+        p.Normativa = vantor::TNormativa::DM2018;
+        p.EsitoVerifica = checkdata::EV_OK;
+        p.NumPezzi = 1;
+        p.VerMurDM08.Set<uint8_t>(MurNtc::Eseguito, 1);
+        p.VerMurDM08.Set<float>(MurNtc::TD0 + 9, 4321.5f);
+        p.VerMurDM08.Set<float>(MurNtc::TD0 + 13, 1.75f);
+        TOpzioniMuraturaRisultati o;
+        o.Esistente = true;
+        o.VerTaglDiag = diagonale;
+        const auto r = RisultatiPareteMuratura(p, o);
+        EXPECT_EQ(r.Percorso("Maschio 1/Slv/Taglio Diagonale") >= 0, diagonale);
+        if (diagonale) {
+            EXPECT_EQ(RigaRis(r, "Maschio 1/Slv/Taglio Diagonale/Inferiore/Trd [daN]").Valore, "4321.50");
+            EXPECT_EQ(RigaRis(r, "Maschio 1/Slv/Taglio Diagonale/Inferiore/S").Valore, "1.75");
+        }
+    }
 }
 
 // The run amplifies the shear of every storey above a pile's base by the

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/walls/UVerificheMuratura.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -159,7 +161,8 @@ void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TPare
     RisElemScorrimentoMuratura(r, ls, b, ts0, ts1);
     if (sld)
         return;
-    if (esistente)
+    // Skipped, its block keeps no figure but an empty factor: no group.
+    if (esistente && o.VerTaglDiag)
         RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
             const uint8_t c = b[o];
             r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
@@ -473,6 +476,15 @@ TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
     o.BloccoLung = static_cast<double>(pa.BloccoLung);
     o.TipoDispArm = pa.TipoDispArm;
     o.VerSnell = static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.PareteMur.VerSnell);
+    if (esistente) {
+        // As the checker read them; a file it could not read either leaves
+        // the group shown.
+        try {
+            o.VerTaglDiag =
+                corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).PareteMur_VerTaglDiag != 0;
+        } catch (const std::exception&) {
+        }
+    }
     return o;
 }
 
