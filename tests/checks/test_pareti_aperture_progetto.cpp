@@ -1001,3 +1001,60 @@ TEST(PareteApertureProgetto, LimitiUtenteDelPianoDiBase)
     p->PiaEstrInf = 4;
     EXPECT_EQ(PianoBasePilaParete(*p), 3);
 }
+
+// The bundles of inclined bars at a designed pier's base, made by hand:
+// four bundles of 2Ø14 at 45°, Vid against half the design shear of
+// 20 000 daN: 12 000 / 10 000 = 1.20 passes, 8 000 / 10 000 = 0.80 fails
+// with its reason; the top section, which lays none, shows no group.
+TEST(PareteApertureProgetto, BarreInclinateAllaBaseNelVisualizzatore)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace Z = PezzoPareteCA;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = true;
+    p->NumPezzi = 2;
+    p->Luce = 250;
+    p->Spess = 20;
+    p->Luci_M2.Set<float>(0, 80.0f);
+    p->Luci_M2.Set<float>(4, 80.0f);
+    p->EsitoVerifica = checkdata::EV_KO;
+    p->New_Slu.Eseguita = true;
+    p->New_Slu.DatiVer.DOP.resize(4);
+    const float vid[2] = {12000.0f, 8000.0f};
+    for (std::size_t k = 0; k < 4; ++k) {
+        uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+        el[M::Base + M::Marca] = M::MarcaMaschio;
+        const float ved = 20000.0f;
+        std::memcpy(el + Z::VEd, &ved, 4);
+        if (k % 2 != 0)
+            continue;
+        el[M::Base + M::BarreFascio] = 2;
+        el[M::Base + M::FiIncl] = 14;
+        const float angolo = 45.0f;
+        std::memcpy(el + M::Base + M::AngoloIncl, &angolo, 4);
+        std::memcpy(el + M::Base + M::Vid, &vid[k / 2], 4);
+    }
+    TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::DM2018;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("maschio " + std::to_string(i + 1));
+        const auto r = RisultatiPareteRegolareCA(*p, n, i);
+        EXPECT_LT(r.Percorso("Slv/Sezione superiore/Taglio Armatura inclinata"), 0);
+        const int g = r.Percorso("Slv/Sezione inferiore/Taglio Armatura inclinata");
+        ASSERT_GE(g, 0);
+        auto riga = [&](const char* c) -> const TRigaRisultato& {
+            const int k = r.Cerca(g, c);
+            EXPECT_GE(k, 0) << c;
+            return r.Righe[static_cast<std::size_t>(std::max(k, 0))];
+        };
+        EXPECT_EQ(riga("Inclinata alla base").Valore, "8Ø14");
+        EXPECT_EQ(riga("Angolo [°]").Valore, "45.0");
+        EXPECT_EQ(riga("Vsd/2 [daN]").Valore, "10000.00");
+        EXPECT_EQ(riga("Vid [daN]").Valore, i == 0 ? "12000.00" : "8000.00");
+        EXPECT_EQ(riga("S").Valore, i == 0 ? "1.20" : "0.80");
+        EXPECT_EQ(riga("S").Esito, i == 0 ? 0 : 1);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, i == 0 ? 0 : 1);
+        EXPECT_EQ(riga("S").Messaggio.empty(), i == 0);
+    }
+}

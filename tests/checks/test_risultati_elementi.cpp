@@ -539,6 +539,89 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
     EXPECT_EQ(RigaRis(ra, "Maschio 1").Esito, 1);
 }
 
+// Masonry piers made by hand: each pier shows its own length, and the
+// slenderness group only where the checker marked it (asked for, and not
+// under assessment, where it is never checked): otherwise its ratio would
+// show a pass mark nobody earned. Figures are the record's own.
+TEST(RisultatiElementi, MaschiMuraturaLunghezzaESnellezzaSoloSeVerificata)
+{
+    struct Caso {
+        vantor::TNormativa Norma;
+        bool VerSnell, Esistente, Snellezza;
+    };
+    const Caso casi[] = {
+        {vantor::TNormativa::DM2018, true, false, true},       {vantor::TNormativa::DM2018, false, false, false},
+        {vantor::TNormativa::DM2018, true, true, false},       {vantor::TNormativa::Eurocodici, true, false, true},
+        {vantor::TNormativa::Eurocodici, false, false, false}, {vantor::TNormativa::Eurocodici, true, true, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.Norma)) + " " + std::to_string(c.VerSnell) + " " +
+                     std::to_string(c.Esistente));
+        checkdata::TParete p;
+        p.Mater = checkdata::MatMuratura;
+        p.TipoMuratura = checkdata::TMuratura_Norm;
+        p.Normativa = c.Norma;
+        p.EsitoVerifica = checkdata::EV_OK;
+        p.NumPezzi = 2;
+        p.H = 300;
+        p.Luci.Set<float>(0, 250.0f);
+        p.Luci.Set<float>(4, 180.0f);
+        const bool ntc = c.Norma == vantor::TNormativa::DM2018;
+        for (std::size_t j = 0; j < 2; ++j) {
+            if (ntc) {
+                const std::size_t o = MurNtc::Pezzo * j;
+                p.VerMurDM08.Set<uint8_t>(o + MurNtc::Eseguito, 1);
+                p.VerMurDM08.Set<float>(o + MurNtc::Rho, 0.8f);
+                p.VerMurDM08.Set<float>(o + MurNtc::Lambda, 8.75f);
+            } else {
+                const std::size_t o = MurDM05::Pezzo * j;
+                p.VerMurDM05.Set<float>(o + MurDM05::Rho, 0.8f);
+                p.VerMurDM05.Set<float>(o + MurDM05::Lambda, 8.75f);
+            }
+        }
+        TOpzioniMuraturaRisultati o;
+        o.Esistente = c.Esistente;
+        o.VerSnell = c.VerSnell;
+        const auto r = RisultatiPareteMuratura(p, o);
+        EXPECT_EQ(RigaRis(r, "Maschio 1/Lunghezza [cm]").Valore, "250.0");
+        EXPECT_EQ(RigaRis(r, "Maschio 2/Lunghezza [cm]").Valore, "180.0");
+        const std::string ls = ntc ? "/Slv" : "/Slu";
+        for (const char* m : {"Maschio 1", "Maschio 2"}) {
+            const int g = r.Percorso(m + ls + "/Snellezza");
+            EXPECT_EQ(g >= 0, c.Snellezza) << m;
+            if (g < 0)
+                continue;
+            const int hot = r.Cerca(g, "Ho/t");
+            ASSERT_GE(hot, 0);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(hot)].Valore, "8.75");
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(hot)].Esito, 0);
+            EXPECT_EQ(RigaRis(r, m + ls + "/Snellezza/rho").Valore, "0.80");
+        }
+    }
+    // Under assessment the diagonal shear shows only where the assessment's
+    // preferences asked for it; skipped, its block holds no figure.
+    for (const bool diagonale : {true, false}) {
+        SCOPED_TRACE(diagonale);
+        checkdata::TParete p;
+        p.Mater = checkdata::MatMuratura;
+        p.Normativa = vantor::TNormativa::DM2018;
+        p.EsitoVerifica = checkdata::EV_OK;
+        p.NumPezzi = 1;
+        p.VerMurDM08.Set<uint8_t>(MurNtc::Eseguito, 1);
+        p.VerMurDM08.Set<float>(MurNtc::TD0 + 9, 4321.5f);
+        p.VerMurDM08.Set<float>(MurNtc::TD0 + 13, 1.75f);
+        TOpzioniMuraturaRisultati o;
+        o.Esistente = true;
+        o.VerTaglDiag = diagonale;
+        const auto r = RisultatiPareteMuratura(p, o);
+        EXPECT_EQ(r.Percorso("Maschio 1/Slv/Taglio Diagonale") >= 0, diagonale);
+        if (diagonale) {
+            EXPECT_EQ(RigaRis(r, "Maschio 1/Slv/Taglio Diagonale/Inferiore/Trd [daN]").Valore, "4321.50");
+            EXPECT_EQ(RigaRis(r, "Maschio 1/Slv/Taglio Diagonale/Inferiore/S").Valore, "1.75");
+        }
+    }
+}
+
 // The run amplifies the shear of every storey above a pile's base by the
 // base's MRd/MEd: the example's upper storeys hold, in every pier and every
 // section, the one factor of the base's ratio, on storeys whose own ratio

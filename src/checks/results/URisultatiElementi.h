@@ -146,11 +146,17 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p);
 TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente = false);
 // What the masonry rows take of the preferences besides the record: the
 // reinforced masonry's block length (cm; the edge bars lie half a block
-// from the pier's ends) and bar layout (1: edge bars only).
+// from the pier's ends) and bar layout (1: edge bars only); whether the
+// slenderness is checked (`VerSnell`: the checker writes the ratio either
+// way, but marks it only when asked, and never under assessment); whether
+// the assessment checks the diagonal shear (`VerTaglDiag`, a setting of the
+// assessment's own preferences: the record keeps no mark of it).
 struct TOpzioniMuraturaRisultati {
     bool Esistente = false;
     double BloccoLung = 0;
     int TipoDispArm = 0;
+    bool VerSnell = true;
+    bool VerTaglDiag = true;
 };
 TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente);
 // Plain masonry under the current rules (one group per limit state), under

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/walls/UVerificheMuratura.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -118,17 +120,29 @@ void RisElemScorrimentoMuratura(TRisultatiElemento& r, int padre, const uint8_t*
                            21, "%9.2f");
 }
 
+// The slenderness of a pier: its height, the ratio ρ and Ho/t, failed by
+// the record's code.
+void RisElemSnellezzaMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
+                              std::size_t codice, std::size_t rho, std::size_t lambda)
+{
+    const char* f = "%11.2f";
+    const uint8_t cs = b[codice];
+    const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
+    r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato(f, p.H));
+    r.Aggiungi(g, "rho", FormatoNumeroRisultato(f, RisMurF(b, rho)));
+    r.Aggiungi(g, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+}
+
 void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
-                           bool esistente, bool sld)
+                           const TOpzioniMuraturaRisultati& o, bool sld)
 {
     using namespace MurNtc;
     const char* f = "%11.2f";
+    const bool esistente = o.Esistente;
     if (!sld) {
-        const uint8_t cs = b[CodSnellezza];
-        const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
-        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato(f, p.H));
-        r.Aggiungi(g, "rho", FormatoNumeroRisultato(f, RisMurF(b, Rho)));
-        r.Aggiungi(g, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+        // Unchecked, the ratio would show with a pass mark it never earned.
+        if (o.VerSnell && !esistente)
+            RisElemSnellezzaMuratura(r, ls, p, b, CodSnellezza, Rho, Lambda);
         if (!esistente)
             RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
                 const uint8_t c = b[o + 28];
@@ -147,7 +161,8 @@ void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TPare
     RisElemScorrimentoMuratura(r, ls, b, ts0, ts1);
     if (sld)
         return;
-    if (esistente)
+    // Skipped, its block keeps no figure but an empty factor: no group.
+    if (esistente && o.VerTaglDiag)
         RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
             const uint8_t c = b[o];
             r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
@@ -167,6 +182,14 @@ void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TPare
         r.Aggiungi(g, "Msd [daNm]", FormatoNumeroRisultato("%9.2f", RisMurF(b, FP + 17)));
         r.Aggiungi(g, "S", FormatoValore("%5.2f", RisMurF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
     }
+}
+
+// The length of pier j as its checker took it (a wall with openings: the
+// strip between them; without: the whole wall).
+void RisElemLunghezzaMaschio(TRisultatiElemento& r, int gm, const checkdata::TParete& p, int j)
+{
+    r.Aggiungi(gm, "Lunghezza [cm]",
+               FormatoNumeroRisultato("%7.1f", p.Luci.Get<float>(4 * static_cast<std::size_t>(j - 1))));
 }
 
 void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
@@ -419,19 +442,14 @@ void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const
 }
 
 // A pier of plain masonry checked to the older rules or the Eurocode.
-void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b)
+void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b,
+                        const TOpzioniMuraturaRisultati& o)
 {
     namespace D = MurDM05;
-    const char* f = "%11.2f";
     const int slu = r.Aggiungi(gm, "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    const uint8_t cs = b[D::CodSnellezza];
-    if (cs || RisMurF(b, D::Lambda) > 0) {
-        const int g = r.Aggiungi(slu, "Snellezza", {}, cs ? 1 : 0);
-        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato(f, p.H));
-        r.Aggiungi(g, "rho", FormatoNumeroRisultato(f, RisMurF(b, D::Rho)));
-        r.Aggiungi(g, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, D::Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
-    }
+    if (o.VerSnell && !o.Esistente && (b[D::CodSnellezza] || RisMurF(b, D::Lambda) > 0))
+        RisElemSnellezzaMuratura(r, slu, p, b, D::CodSnellezza, D::Rho, D::Lambda);
     RisElemPressoFlessioneMuratura(r, slu, b, D::PF0, D::PF1);
     RisElemScorrimentoMuratura(r, slu, b, D::TS0, D::TS1);
     // The lateral compression, where the run checked it.
@@ -457,6 +475,16 @@ TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
     const auto& pa = checkdata::PreferenzeVerifiche().Slu.PareteMurArm;
     o.BloccoLung = static_cast<double>(pa.BloccoLung);
     o.TipoDispArm = pa.TipoDispArm;
+    o.VerSnell = static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.PareteMur.VerSnell);
+    if (esistente) {
+        // As the checker read them; a file it could not read either leaves
+        // the group shown.
+        try {
+            o.VerTaglDiag =
+                corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA")).PareteMur_VerTaglDiag != 0;
+        } catch (const std::exception&) {
+        }
+    }
     return o;
 }
 
@@ -470,7 +498,6 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esi
 TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TOpzioniMuraturaRisultati& o)
 {
     using namespace MurNtc;
-    const bool esistente = o.Esistente;
     TRisultatiElemento r;
     r.Titolo = "Parete in muratura";
     RisElemDatiParete(r, p);
@@ -496,10 +523,11 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
             const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
             r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
             r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+            RisElemLunghezzaMaschio(r, gm, p, j);
             if (armata)
                 RisElemMaschioArmato(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
             else
-                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1));
+                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1), o);
             EsitoGruppoDaiFigli(r, gm);
         }
         return r;
@@ -511,17 +539,18 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
         const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
         r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
         r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+        RisElemLunghezzaMaschio(r, gm, p, j);
         const uint8_t* slv = pezzo;
         const uint8_t* slc = pezzo + Blocco;
         const uint8_t* sldRes = pezzo + 2 * Blocco;
         int g = r.Aggiungi(gm, "Slv");
-        RisElemBloccoMuratura(r, g, p, slv, esistente, false);
+        RisElemBloccoMuratura(r, g, p, slv, o, false);
         if (slc[Eseguito])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, esistente, false);
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, o, false);
         if (slv[FlagSLD])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, esistente, true);
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, o, true);
         if (sldRes[Eseguito])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, esistente, false);
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, o, false);
         EsitoGruppoDaiFigli(r, gm);
     }
     return r;
