@@ -123,22 +123,32 @@ bool HaFerro(const TSezioneNew& s, double x, double y)
 
 TEST(PilastriForme, BarreSulPoligonoDegliAssi)
 {
-    // riferimenti/pilastri_forme.py: z = 4.6 cm; the tee with 2 bars on its
-    // longest edge along x and 1 along y has 14, the cross with 1 and 1 has 24.
-    const auto tee = SezionePilastroDaArmatura(PilastroForma(FormaTee()), Barre(2, 1), 3);
-    EXPECT_EQ(tee.Ferri.size(), 14u);
-    for (const auto& p : std::vector<std::pair<double, double>>{{-10.4, -25.4}, {10.4, -5.4}, {10.4, 14.6},
-                                                                {22.9, 14.6}, {35.4, 25.4}, {11.8, 25.4},
-                                                                {-22.9, 14.6}, {-10.4, 14.6}})
-        EXPECT_TRUE(HaFerro(tee, p.first, p.second)) << p.first << ", " << p.second;
-    const auto croce = SezionePilastroDaArmatura(PilastroForma(FormaCroce()), Barre(1, 1), 3);
-    EXPECT_EQ(croce.Ferri.size(), 24u);
-    for (const auto& p : std::vector<std::pair<double, double>>{{0, -30.4}, {10.4, -10.4}, {20.4, -10.4},
-                                                                {30.4, 0}, {-10.4, 20.4}})
-        EXPECT_TRUE(HaFerro(croce, p.first, p.second)) << p.first << ", " << p.second;
-    // Every bar lies inside the concrete.
-    EXPECT_EQ(ControllaSezione(tee), EsitoSezioneOk);
-    EXPECT_EQ(ControllaSezione(croce), EsitoSezioneOk);
+    // riferimenti/pilastri_forme.py: z = 4.6 cm; a bar at every corner of the
+    // polygon of the bar axes and at every bend of an arm's tie on a face,
+    // the runs between them holding the intermediate bars.
+    struct Caso {
+        TFormaCLS Forma;
+        int n1, n2;
+        std::size_t barre;
+        std::vector<std::pair<double, double>> punti;
+    };
+    const Caso casi[] = {
+        // The web's tie bends on the flange's top face at x = +-10.4.
+        {FormaTee(), 0, 1, 12, {{-10.4, -25.4}, {10.4, -5.4}, {10.4, 14.6}, {35.4, 14.6}, {10.4, 25.4}, {-10.4, 25.4}}},
+        {FormaTee(), 1, 1, 18, {{10.4, 25.4}, {22.9, 25.4}, {0, 25.4}, {22.9, 14.6}, {0, -25.4}}},
+        {FormaCroce(), 1, 1, 24, {{0, -30.4}, {10.4, -10.4}, {20.4, -10.4}, {30.4, 0}, {-10.4, 20.4}}},
+        // The web's tie bends on both flanges.
+        {FormaDoppioT(), 0, 0, 16, {{10.4, 30.4}, {-10.4, 30.4}, {10.4, -30.4}, {-10.4, -30.4}}},
+        // The web's tie on the flange's face, the flange's on the web's.
+        {FormaAngolo(), 0, 0, 8, {{-9.6, -25.4}, {-30.4, -9.6}}},
+    };
+    for (const auto& c : casi) {
+        const auto s = SezionePilastroDaArmatura(PilastroForma(c.Forma), Barre(c.n1, c.n2), 3);
+        EXPECT_EQ(s.Ferri.size(), c.barre) << c.Forma.Forma << " " << c.n1 << " " << c.n2;
+        for (const auto& p : c.punti)
+            EXPECT_TRUE(HaFerro(s, p.first, p.second)) << c.Forma.Forma << " " << p.first << ", " << p.second;
+        EXPECT_EQ(ControllaSezione(s), EsitoSezioneOk) << c.Forma.Forma;
+    }
     // A flange no thicker than twice the bars' distance from the edge holds no bar.
     auto sottile = FormaTee();
     sottile.HSup = 9;
@@ -154,13 +164,13 @@ TEST(PilastriForme, MomentoResistenteControStrisce)
         double N, MRd;
     };
     const Caso casi[] = {
-        {false, 0.0, 33515.76},      {false, 0.0, -19055.30},      {false, 79333.3, 40645.66},
-        {false, 79333.3, -30026.24}, {false, 198333.3, 36058.16},  {false, 198333.3, -40659.02},
+        {false, 0.0, 29466.19},      {false, 0.0, -17404.64},      {false, 79333.3, 39598.94},
+        {false, 79333.3, -29712.64}, {false, 198333.3, 36076.93},  {false, 198333.3, -40603.01},
         {true, 0.0, 43421.40},       {true, 93500.0, 52810.28},    {true, 93500.0, -52810.28},
         {true, 233750.0, 55027.34},
     };
     const auto m = MaterialiForme();
-    const auto tee = SezionePilastroDaArmatura(PilastroForma(FormaTee()), Barre(2, 1), 3);
+    const auto tee = SezionePilastroDaArmatura(PilastroForma(FormaTee()), Barre(0, 1), 3);
     const auto croce = SezionePilastroDaArmatura(PilastroForma(FormaCroce()), Barre(1, 1), 3);
     for (const auto& c : casi) {
         const auto& s = c.croce ? croce : tee;
@@ -226,14 +236,14 @@ TEST(PilastriForme, RiverificaBarreModificate)
         uint8_t diam;
         bool passo, ultimo;
     };
-    // The longest edge along x is 70.8 cm between its corner bars, along y
-    // 40 cm: 2 and 1 intermediate bars keep the bays within 25 cm (NTC 2018
-    // 7.4.6.2.2); fewer leave a bay of 35.4 or 40 cm. 12 mm bars under
-    // moments four times larger fail the ultimate check.
+    // riferimenti/pilastri_forme.py: the longest run along x is 25 cm (a
+    // flange corner to the bend of the web's tie), along y 40 cm: none and
+    // 1 intermediate bars keep the bays within 25 cm (NTC 2018 7.4.6.2.2);
+    // without the one along y a bay of 40 cm is left.
     const Caso casi[] = {
-        {2, 1, 16, false, false},
-        {1, 1, 16, true, false},
-        {2, 0, 16, true, false},
+        {0, 1, 16, false, false},
+        {1, 1, 16, false, false},
+        {1, 0, 16, true, false},
         {0, 0, 16, true, false},
     };
     for (const auto& c : casi) {
@@ -248,7 +258,7 @@ TEST(PilastriForme, RiverificaBarreModificate)
     auto forte = in;
     forte.Slu = CarichiForme(6, 6.0e6f, 2.0e6f);
     TRisultatoProgettoPilastro r;
-    r.Armature.fill(Barre(2, 1));
+    r.Armature.fill(Barre(0, 1));
     RicalcolaVerifichePilastroCA(forte, r);
     EXPECT_EQ(r.Codici[SlotPilastro::Ultimo], 30);
     ASSERT_FALSE(r.Slu.empty());
@@ -323,7 +333,7 @@ TEST(PilastriForme, TaglioSulleAnime)
     // flange (20 x 80), each with its own closed tie D8 at 150 mm, N 80 t.
     constexpr double VRdAnima = 32690.0, VRdAla = 41703.8;
     TDatiColonnaCA in;
-    in.Sezione = SezionePilastroDaArmatura(PilastroForma(FormaTee()), Barre(2, 1), 3);
+    in.Sezione = SezionePilastroDaArmatura(PilastroForma(FormaTee()), Barre(0, 1), 3);
     in.Materiali = MaterialiForme();
     in.Luce = 300;
     const checkdata::TCarichiSEZIONE q{80000, 1.0e6f, 0.3e6f, 20000, 30000, 0, 0, 0};

@@ -70,12 +70,11 @@ TEST(PilastroTCA, NelControlloDelModello)
         EXPECT_TRUE(c->EsitoVerifica == checkdata::EV_OK || c->EsitoVerifica == checkdata::EV_KO);
         const auto pf = c->Mat_CA.PreFle(0);
         EXPECT_TRUE(pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita));
-        // The bars round the outline: at least the two intermediate bars of
-        // the 70.8 cm flange edge and the one of the 40 cm web edges that the
-        // 25 cm spacing asks.
+        // The bars round the outline: the bends of the web's tie split the
+        // 70.8 cm flange edge into runs of at most 25 cm, which the spacing
+        // lets go without an intermediate bar; the 40 cm web edges ask one.
         const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
         EXPECT_GE(a.DiamA1, 12);
-        EXPECT_GE(a.NumFerriContInf, 2);
         EXPECT_GE(a.NumFerriCD, 2);
         // The normalised axial force on the concrete area of the tee (NTC 2018
         // 7.4.4.2.2.1), wherever the check applies.

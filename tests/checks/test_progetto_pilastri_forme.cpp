@@ -96,9 +96,10 @@ void BarreDentroIlCalcestruzzo(const TSezioneNew& s, float copriferro, float dia
 } // namespace
 
 // riferimenti/progetto_pilastri_forme.py: the tee with one bar of 20 mm at
-// each of its eight corners (z = 4.8 cm), N = 800 kN, Mx = 120 kN m, My =
-// 40 kN m: the fibre integration gives the ratio 4.00932; with the flange
-// compressed (Mx = -400, My = 150 kN m) 1.13433. The section engine within
+// each of its eight corners (z = 4.8 cm) and at the two bends of the web's
+// tie on the flange's top face, N = 800 kN, Mx = 120 kN m, My = 40 kN m:
+// the fibre integration gives the ratio 4.70577; with the flange
+// compressed (Mx = -400, My = 150 kN m) 1.18244. The section engine within
 // 0.5 %.
 TEST(ProgettoPilastriForme, TeeBiassialeControIntegrazioneAFibre)
 {
@@ -106,10 +107,12 @@ TEST(ProgettoPilastriForme, TeeBiassialeControIntegrazioneAFibre)
     TArmaturaPilastro a;
     a.DiamSpigoli = 20;
     const auto s = SezionePilastroDaArmatura(in, a, in.Copriferro);
-    // The corners of the outline moved inwards by 4.8 cm, convex and re-entrant.
+    // The corners of the outline moved inwards by 4.8 cm, convex and
+    // re-entrant, and the bends of the web's tie.
     const std::vector<std::pair<float, float>> angoli = {{-10.2f, -40.2f}, {10.2f, -40.2f}, {10.2f, 19.8f},
                                                          {25.2f, 19.8f},   {25.2f, 40.2f},  {-25.2f, 40.2f},
-                                                         {-25.2f, 19.8f},  {-10.2f, 19.8f}};
+                                                         {-25.2f, 19.8f},  {-10.2f, 19.8f}, {10.2f, 40.2f},
+                                                         {-10.2f, 40.2f}};
     ASSERT_EQ(s.Ferri.size(), angoli.size());
     for (const auto& [x, y] : angoli)
         EXPECT_TRUE(std::any_of(s.Ferri.begin(), s.Ferri.end(), [&](const TFerroSezione& f) {
@@ -118,7 +121,7 @@ TEST(ProgettoPilastriForme, TeeBiassialeControIntegrazioneAFibre)
     struct TCaso {
         double Mx, My, Rapporto;
     };
-    for (const auto& c : {TCaso{1.2e6, 4.0e5, 4.00932}, TCaso{-4.0e6, 1.5e6, 1.13433}}) {
+    for (const auto& c : {TCaso{1.2e6, 4.0e5, 4.70577}, TCaso{-4.0e6, 1.5e6, 1.18244}}) {
         TRisultatoDeviata r;
         Calcolo_Sez_FlexCompDev_2Mom_B(80000, c.Mx, c.My, in.Mat.Slu, s, r);
         ASSERT_EQ(r.Esito, EsitoSezioneOk);

@@ -555,9 +555,10 @@ bool EsisteCombinazioneSimmetrica(bool quadrato, const checkdata::TListaCarichiS
 // ---------------------------------------------------------------------------
 // Tees, double tees and crosses: the bars run round the polygon of the bar
 // axes (the outline moved inwards by z), one at every corner, convex or
-// re-entrant, and on the edges parallel to x (side group 1) and to y (side
-// group 2) the intermediate bars of the longest edge of the group, the
-// shorter edges with as many as keep their bays within the same bound.
+// re-entrant, and one at every bend of an arm's tie on a face; on the runs
+// between them parallel to x (side group 1) and to y (side group 2) the
+// intermediate bars of the longest run of the group, the shorter runs with
+// as many as keep their bays within the same bound.
 
 vantor::TVetPointS AssiBarrePoligonoPil(const TFormaCLS& f, float z)
 {
@@ -572,30 +573,29 @@ vantor::TVetPointS AssiBarrePoligonoPil(const TFormaCLS& f, float z)
     return a;
 }
 
-// The least intermediate bars on the longest edge lMax of a group so that
+// The least intermediate bars on the longest run lMax of a group so that
 // no bay exceeds passoMax (cm).
 int MinimoLatoPoligonoPil(float lMax, float passoMax)
 {
     int n = 0;
-    while (lMax / static_cast<float>(n + 1) > passoMax)
+    // The same margin as the re-check of the spacing: a run of exactly the
+    // greatest spacing, short of float rounding, needs no bar.
+    while (lMax / static_cast<float>(n + 1) > passoMax + 1e-3f)
         if (++n > 255)
             throw vantor::ERangeError("numero di barre oltre 255");
     return n;
 }
 
 // The widest and the narrowest bay of the edges of one group (1 along x, 2
-// along y) with n bars on its longest edge; the narrowest counts only the
-// edges that carry intermediate bars (1e30 when none does).
+// along y) with n bars on its longest run; the narrowest counts only the
+// runs that carry intermediate bars (1e30 when none does).
 void BaiePoligonoPil(const vantor::TVetPointS& assi, int gruppo, int n, float& massima, float& minima)
 {
     float l1 = 0, l2 = 0;
     quarnet::LatiMassimiAssiBarrePil(assi, l1, l2);
     massima = 0;
     minima = 1e30f;
-    const std::size_t m = assi.size();
-    for (std::size_t i = 0; i < m; ++i) {
-        const auto& a = assi[i];
-        const auto& b = assi[(i + 1) % m];
+    for (const auto& [a, b] : quarnet::TrattiAssiBarrePil(assi)) {
         const bool orizzontale = std::fabs(a.Y - b.Y) <= 1e-4f;
         if (orizzontale != (gruppo == 1))
             continue;
@@ -608,7 +608,7 @@ void BaiePoligonoPil(const vantor::TVetPointS& assi, int gruppo, int n, float& m
     }
 }
 
-// True when group `gruppo` can hold n bars on its longest edge with the
+// True when group `gruppo` can hold n bars on its longest run with the
 // least clear spacing of the diameter (doubled in the lower half of the
 // range, as for the faces of a rectangle); the narrowest bay in `baia`.
 bool PassoPoligonoPil(const vantor::TVetPointS& assi, int gruppo, int n, int diam, int dmin, int dmax, float& baia)
@@ -843,7 +843,7 @@ void ProgettaRettangolarePil(const TInputProgettoPilastro& in, TContestoPil& c, 
 // ---------------------------------------------------------------------------
 // Tees, double tees and crosses: one diameter for every bar; after a
 // failure the group the failing moment asks (side group 1 for Mx, 2 for My)
-// takes one more bar on its longest edge where the spacing allows it, the
+// takes one more bar on its longest run where the spacing allows it, the
 // group with the wider bays first when both ask; when neither can, the
 // diameter grows by 2 mm and the counts restart from the least ones.
 

@@ -98,10 +98,11 @@ struct TInputProgettoPilastro {
 
 // Bars of one check position. Tees, double tees and crosses carry a corner
 // bar at every corner, convex or re-entrant, of the polygon of the bar axes
-// (the outline moved inwards by the bars' distance from the edge); NumLato1
-// and NumLato2 are the intermediate bars of its longest edge parallel to x
-// and to y, each shorter edge of the direction holding as many as keep its
-// bays within the same bound (quarnet::DisponiArmPilPoligonale).
+// (the outline moved inwards by the bars' distance from the edge) and at
+// every bend of an arm's tie on a face; NumLato1 and NumLato2 are the
+// intermediate bars of its longest run between such bars parallel to x and
+// to y, each shorter run of the direction holding as many as keep its bays
+// within the same bound (quarnet::DisponiArmPilPoligonale).
 struct TArmaturaPilastro {
     uint8_t DiamSpigoli = 0;       // rectangles and polygons: corner bars
     int NumLato1 = 0;              // intermediate bars on each face parallel to x

@@ -223,13 +223,75 @@ bool PoligonoAssiBarrePil(const TSezioneNew& sez, float z, vantor::TVetPointS& a
     return true;
 }
 
-void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2)
+std::vector<std::pair<vantor::TPointS, vantor::TPointS>> TrattiAssiBarrePil(const vantor::TVetPointS& assi)
 {
-    lato1 = lato2 = 0;
     const std::size_t n = assi.size();
+    std::vector<std::vector<double>> tagli(n); // parameters in (0, 1) along each edge
+    auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = assi[(i + n - 1) % n];
+        const auto& v = assi[i];
+        const auto& b = assi[(i + 1) % n];
+        // A re-entrant corner of the counter-clockwise polygon turns right.
+        if (cross(v.X - a.X, v.Y - a.Y, b.X - v.X, b.Y - v.Y) >= 0)
+            continue;
+        // Each of its two edges, carried on past the corner, is an edge of the
+        // tie of an arm: it runs into the concrete up to the far face, where
+        // that tie turns and a bar must hold the bend.
+        for (const auto& dir : {vantor::TPointS{v.X - a.X, v.Y - a.Y}, vantor::TPointS{v.X - b.X, v.Y - b.Y}}) {
+            const double l = std::hypot(double(dir.X), double(dir.Y));
+            const double dx = dir.X / l, dy = dir.Y / l;
+            double tMin = 1e30, sMin = 0;
+            std::size_t jMin = n;
+            for (std::size_t j = 0; j < n; ++j) {
+                const auto& p = assi[j];
+                const auto& q = assi[(j + 1) % n];
+                const double ex = double(q.X) - p.X, ey = double(q.Y) - p.Y;
+                const double den = cross(dx, dy, ex, ey);
+                if (std::fabs(den) < 1e-9)
+                    continue;
+                const double wx = double(p.X) - v.X, wy = double(p.Y) - v.Y;
+                const double t = cross(wx, wy, ex, ey) / den; // along the ray
+                const double s = cross(wx, wy, dx, dy) / den; // along the edge
+                if (t > 1e-4 && s >= -1e-9 && s <= 1 + 1e-9 && t < tMin)
+                    tMin = t, sMin = s, jMin = j;
+            }
+            if (jMin == n)
+                continue;
+            const auto& p = assi[jMin];
+            const auto& q = assi[(jMin + 1) % n];
+            const double le = std::hypot(double(q.X) - p.X, double(q.Y) - p.Y);
+            // A bend on a corner already has its bar.
+            if (sMin * le > 1e-3 && (1 - sMin) * le > 1e-3)
+                tagli[jMin].push_back(sMin);
+        }
+    }
+    std::vector<std::pair<vantor::TPointS, vantor::TPointS>> tratti;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& a = assi[i];
         const auto& b = assi[(i + 1) % n];
+        auto& t = tagli[i];
+        std::sort(t.begin(), t.end());
+        const double le = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+        vantor::TPointS da = a;
+        double sDa = 0;
+        for (double s : t) {
+            if ((s - sDa) * le <= 1e-3)
+                continue;
+            const vantor::TPointS p{static_cast<float>(a.X + (b.X - a.X) * s), static_cast<float>(a.Y + (b.Y - a.Y) * s)};
+            tratti.push_back({da, p});
+            da = p;
+            sDa = s;
+        }
+        tratti.push_back({da, b});
+    }
+    return tratti;
+}
+
+void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2)
+{
+    lato1 = lato2 = 0;
+    for (const auto& [a, b] : TrattiAssiBarrePil(assi)) {
         if (std::fabs(a.Y - b.Y) <= 1e-4f)
             lato1 = std::max(lato1, std::fabs(b.X - a.X));
         else
@@ -259,10 +321,7 @@ float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t 
         AggiungiFerroDisparm(sez, x, y, d, d);
         area += std::numbers::pi * (d / 20.0) * (d / 20.0);
     };
-    const std::size_t n = assi.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& a = assi[i];
-        const auto& b = assi[(i + 1) % n];
+    for (const auto& [a, b] : TrattiAssiBarrePil(assi)) {
         aggiungi(a.X, a.Y, diamSpigoli);
         const bool orizzontale = std::fabs(a.Y - b.Y) <= 1e-4f;
         const float l = orizzontale ? std::fabs(b.X - a.X) : std::fabs(b.Y - a.Y);

@@ -9,6 +9,8 @@
 // shape's bounding box, x across the width, y along the height; the first
 // vertex is not repeated.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/quarnet/Ustrutturedatislu.h"
 
@@ -49,18 +51,27 @@ float DisponiArmPilRett(float b, float h, float z, uint8_t diamSpigoli, int nLat
 // collinear vertices. False when an edge is slanted or an arm of the
 // outline is no thicker than 2 z (an edge would vanish or turn over).
 bool PoligonoAssiBarrePil(const TSezioneNew& sez, float z, vantor::TVetPointS& assi);
-// The longest edge parallel to x (lato1) and to y (lato2) of that polygon.
+// The runs of that polygon between the bars that hold the ties, in order
+// round it: each arm of the section (the web across the flanges, each
+// flange, each arm of a cross) has a closed tie of its own whose edges
+// carry on the edges that meet at the re-entrant corners; where such an
+// edge reaches the far face away from a corner (the web's tie on the
+// flange's outer face) the tie bends round a bar there, and the edge is
+// split. Each run goes from one such bar or corner to the next.
+std::vector<std::pair<vantor::TPointS, vantor::TPointS>> TrattiAssiBarrePil(const vantor::TVetPointS& assi);
+// The longest run parallel to x (lato1) and to y (lato2) of that polygon.
 void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2);
-// Intermediate bars of one edge of length l when the longest edge of its
+// Intermediate bars of one run of length l when the longest run of its
 // direction, lMax, holds n of them: the fewest that keep every bay within
 // lMax / (n + 1), so that the bays of the whole direction share one bound.
 int BarreLatoAssiPil(float l, float lMax, int n);
 // Bars of such a column: one bar of diamSpigoli at every corner of the
-// polygon of the bar axes, convex or re-entrant; on every edge parallel to
-// x the bars of diamLato1 that BarreLatoAssiPil gives for nLato1 on the
-// longest one, evenly between its corners; on the edges parallel to y the
-// same with nLato2 and diamLato2. Replaces the bars. Returns the area laid
-// out (cm²), or -1 when PoligonoAssiBarrePil refuses the outline.
+// polygon of the bar axes, convex or re-entrant, and at every bend of an
+// arm's tie (TrattiAssiBarrePil); on every run parallel to x the bars of
+// diamLato1 that BarreLatoAssiPil gives for nLato1 on the longest one,
+// evenly between its ends; on the runs parallel to y the same with nLato2
+// and diamLato2. Replaces the bars. Returns the area laid out (cm²), or -1
+// when PoligonoAssiBarrePil refuses the outline.
 float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t diamLato1, int nLato2,
                               uint8_t diamLato2, TSezioneNew& sez);
 // How many bars DisponiArmPilPoligonale lays round that polygon: one at

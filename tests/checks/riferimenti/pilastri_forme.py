@@ -10,11 +10,16 @@ Sections (cm, origin at the middle of the bounding box, y up):
          (20 cm above and below it).
 Bars: 16 mm, their axes at z = 0.8 (tie) + 3.0 (cover) + 0.8 (half bar)
 = 4.6 cm from every face: one at each corner of the outline moved inwards
-by z (convex and re-entrant corners alike), and on each edge of that
-polygon evenly between its corners as many bars as keep every bay of the
-edges of one direction within (longest edge of that direction) / (n + 1),
-n = 2 along x and 1 along y for the tee, 1 and 1 for the cross (NTC 2018
-4.1.6.1.2 and 7.4.6.2.2: bays of at most 25 cm).
+by z (convex and re-entrant corners alike), one at each bend of the closed
+tie of an arm that falls on a face away from a corner (EN 1992-1-1 9.5.3(6)
+and NTC 2018 7.4.6.2.2: every bar that a tie turns round is held; each arm
+of the section has a tie of its own, the web's running across the flange
+to the flange's outer face), and on each run of that polygon between two
+such bars as many bars as keep every bay of the runs of one direction
+within (longest run of that direction) / (n + 1): n = 0 along x and 1
+along y for the tee (bays of at most 25 cm, NTC 2018 4.1.6.1.2 and
+7.4.6.2.2), 1 and 1 for the cross. The bends are listed here by hand from
+the arms' rectangles, not searched for.
 
 The ultimate strain plane (EN 1992-1-1 6.1(3), fig. 6.1; NTC 2018
 4.1.2.3.4.1): the compressed edge at eps_cu = 3.5 per mille unless the most
@@ -76,36 +81,59 @@ def sigma_s(e):
 
 
 def bars_on_polygon(P, n1, n2):
-    """P: the polygon of the bar axes, counter-clockwise, edges along x or y."""
+    """P: the polygon of the bar axes, counter-clockwise, edges along x or y,
+    with the bends of the arms' ties on its faces listed among its corners
+    (each edge of P is then one run between held bars)."""
     edges = [(P[i], P[(i + 1) % len(P)]) for i in range(len(P))]
     def length(a, b):
         return abs(b[0] - a[0]) + abs(b[1] - a[1])
     lx = max(length(a, b) for a, b in edges if a[1] == b[1])
     ly = max(length(a, b) for a, b in edges if a[0] == b[0])
     out = []
+    bays = {True: 0.0, False: 0.0}
     for a, b in edges:
         out.append(a)
         horiz = a[1] == b[1]
         lmax, n = (lx, n1) if horiz else (ly, n2)
         k = 0 if n == 0 else max(0, math.ceil(length(a, b) / (lmax / (n + 1)) - 1e-6) - 1)
+        bays[horiz] = max(bays[horiz], length(a, b) / (k + 1))
         for j in range(1, k + 1):
             t = j / (k + 1)
             out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
-    return out
+    return out, bays[True], bays[False]
 
 
 # Tee: rectangles (x0, x1, y0, y1) and the polygon of the bar axes by hand:
-# the re-entrant corners (15, 10) and (-15, 10) move to (15 - z, 10 + z).
+# the re-entrant corners (15, 10) and (-15, 10) move to (15 - z, 10 + z);
+# the web's tie (x within 15 - z, y from -30 + z to 30 - z) bends on the
+# flange's top face at (15 - z, 30 - z) and (-15 + z, 30 - z); the flange's
+# tie has its corners on the polygon's.
 TEE = [(-15, 15, -30, 10), (-40, 40, 10, 30)]
 TEE_AXES = [(-15 + z, -30 + z), (15 - z, -30 + z), (15 - z, 10 + z), (40 - z, 10 + z), (40 - z, 30 - z),
+            (15 - z, 30 - z), (-15 + z, 30 - z),
             (-40 + z, 30 - z), (-40 + z, 10 + z), (-15 + z, 10 + z)]
-TEE_BARS = bars_on_polygon(TEE_AXES, 2, 1)
+TEE_BARS = bars_on_polygon(TEE_AXES, 0, 1)[0]
 
+# Cross: each arm's tie has its corners at the polygon's corners, no bend
+# on a face.
 CROSS = [(-15, 15, -35, -15), (-35, 35, -15, 15), (-15, 15, 15, 35)]
 CROSS_AXES = [(-15 + z, -35 + z), (15 - z, -35 + z), (15 - z, -15 + z), (35 - z, -15 + z), (35 - z, 15 - z),
               (15 - z, 15 - z), (15 - z, 35 - z), (-15 + z, 35 - z), (-15 + z, 15 - z), (-35 + z, 15 - z),
               (-35 + z, -15 + z), (-15 + z, -15 + z)]
-CROSS_BARS = bars_on_polygon(CROSS_AXES, 1, 1)
+CROSS_BARS = bars_on_polygon(CROSS_AXES, 1, 1)[0]
+
+# Double tee 60 x 70 (web 30 x 40, flanges 60 x 15): the web's tie bends on
+# both flanges' outer faces at x = +-(15 - z).
+I_AXES = [(-30 + z, -35 + z), (-15 + z, -35 + z), (15 - z, -35 + z), (30 - z, -35 + z), (30 - z, -20 - z),
+          (15 - z, -20 - z), (15 - z, 20 + z), (30 - z, 20 + z), (30 - z, 35 - z), (15 - z, 35 - z),
+          (-15 + z, 35 - z), (-30 + z, 35 - z), (-30 + z, 20 + z), (-15 + z, 20 + z), (-15 + z, -20 - z),
+          (-30 + z, -20 - z)]
+# Angle 70 x 60 ('F' with the overhang on the right only): flange 70 x 25 at
+# the bottom (y from -30 to -5), web 30 wide (x from -35 to -5) above it.
+# The web's tie bends on the flange's bottom face at x = -5 - z, the
+# flange's tie on the web's left face at y = -5 - z.
+L_AXES = [(-35 + z, -30 + z), (-5 - z, -30 + z), (35 - z, -30 + z), (35 - z, -5 - z), (-5 - z, -5 - z),
+          (-5 - z, 30 - z), (-35 + z, 30 - z), (-35 + z, -5 - z)]
 
 
 def geometry(rects):
@@ -222,6 +250,18 @@ def torsion_tee(T, a=z, cmin=1.0, cmax=2.5):
     return total, min(cots)
 
 
+# The bars test_pilastri_forme.cpp looks for, per layout (cm), each found
+# among the bars laid here.
+PUNTI = {
+    ("tee", 0, 1): [(-15 + z, -30 + z), (15 - z, -5.4), (15 - z, 10 + z), (40 - z, 10 + z), (15 - z, 30 - z),
+                    (-15 + z, 30 - z)],
+    ("tee", 1, 1): [(15 - z, 30 - z), (22.9, 30 - z), (0, 30 - z), (22.9, 10 + z), (0, -30 + z)],
+    ("cross", 1, 1): [(0, -35 + z), (15 - z, -15 + z), (20.4, -15 + z), (35 - z, 0), (-15 + z, 20.4)],
+    ("double tee", 0, 0): [(15 - z, 35 - z), (-15 + z, 35 - z), (15 - z, -35 + z), (-15 + z, -35 + z)],
+    ("angle", 0, 0): [(-5 - z, -30 + z), (-35 + z, -5 - z)],
+}
+
+
 if __name__ == "__main__":
     for T in (1.0e5, 8.0e5):
         asl, c = torsion_tee(T)
@@ -232,19 +272,45 @@ if __name__ == "__main__":
         v, c = shear_arm(bw, h, 80000.0, 2800.0)
         print(f"tee shear {name}: VRd = {v:.1f} daN, cot theta {c:.4f}")
         atteso("VRd", v, [32690, 41703.8], 0.0505)
+    # Bar counts and the widest bay of each direction (cm) of the layouts
+    # the tests lay: the tee with 0 and 1, 1 and 1, 0 and 0, 1 and 0
+    # intermediate bars on its longest runs along x and y; the cross with 1
+    # and 1; the double tee and the angle with none.
+    for name, P, n1, n2 in (("tee", TEE_AXES, 0, 1), ("tee", TEE_AXES, 1, 1), ("tee", TEE_AXES, 0, 0),
+                            ("tee", TEE_AXES, 1, 0), ("cross", CROSS_AXES, 1, 1), ("double tee", I_AXES, 0, 0),
+                            ("angle", L_AXES, 0, 0)):
+        bars, bx, by = bars_on_polygon(P, n1, n2)
+        print(f"{name} with {n1} and {n2}: {len(bars)} bars, widest bay along x {bx:.2f}, along y {by:.2f} cm")
+        atteso("bars", len(bars), [12, 18, 10, 16, 24, 16, 8], 1e-9)
+        atteso("bay x", bx, [25.0, None, 25.0, None, None, None, None], 1e-6)
+        atteso("bay y", by, [20.0, 20.0, 40.0, 40.0, None, None, None], 1e-6)
+        # The bars the test looks for in each layout.
+        for q in PUNTI.get((name, n1, n2), []):
+            b = min(bars, key=lambda b: math.hypot(b[0] - q[0], b[1] - q[1]))
+            assert math.hypot(b[0] - q[0], b[1] - q[1]) < 1e-9, (name, q)
+            atteso("bar x", b[0], [-10.4, 10.4, 10.4, 35.4, 10.4, -10.4, 10.4, 22.9, 0, 22.9, 0, 0, 10.4, 20.4, 30.4,
+                                   -10.4, 10.4, -10.4, 10.4, -10.4, -9.6, -30.4], 1e-9)
+            atteso("bar y", b[1], [-25.4, -5.4, 14.6, 14.6, 25.4, 25.4, 25.4, 25.4, 25.4, 14.6, -25.4, -30.4, -10.4,
+                                   -10.4, 0, 20.4, 30.4, 30.4, -30.4, -30.4, -25.4, -9.6], 1e-9)
+    # The bends of the arms' ties (bars the old layout round the polygon's
+    # corners alone left out): the tee's web tie on the flange's top face,
+    # the double tee's on both flanges, the angle's two ties.
+    for name, p in (("tee", (15 - z, 30 - z)), ("double tee top", (15 - z, 35 - z)),
+                    ("double tee bottom", (-(15 - z), -35 + z)), ("angle web tie", (-5 - z, -30 + z)),
+                    ("angle flange tie", (-35 + z, -5 - z))):
+        print(f"   bend of {name}: ({p[0]:.1f}, {p[1]:.1f})")
+        atteso("bend x", p[0], [10.4, 10.4, -10.4, -9.6, -30.4], 1e-9)
+        atteso("bend y", p[1], [25.4, 30.4, -30.4, -25.4, -9.6], 1e-9)
     for name, rects, bars in (("tee", TEE, TEE_BARS), ("cross", CROSS, CROSS_BARS)):
         A, yg, top, bot = geometry(rects)
         print(f"{name}: Ac = {A:.1f} cm2, centroid y = {yg:.4f} cm, {len(bars)} bars")
-        atteso("len(bars)", len(bars), [14, 24], 2.4e-05)
         for b in bars:
             print(f"   bar ({b[0]:8.3f}, {b[1]:8.3f})")
-            atteso("bar", b[0], [-10.4, 10.4, 10.4, 10.4, 22.9, 35.4, 35.4, 11.8, -11.8, -35.4, -35.4, -22.9, -10.4, -10.4, -10.4, None, 10.4, 10.4, 10.4, 20.4, 30.4, 30.4, 30.4, 20.4, 10.4, 10.4, 10.4, None, -10.4, -10.4, -10.4, -20.4, -30.4, -30.4, -30.4, -20.4, -10.4, -10.4], 3.54e-05)
-            atteso("b[1]", b[1], [-25.4, -25.4, -5.4, 14.6, 14.6, 14.6, 25.4, 25.4, 25.4, 25.4, 14.6, 14.6, 14.6, -5.4, -30.4, -30.4, -30.4, -20.4, -10.4, -10.4, -10.4, None, 10.4, 10.4, 10.4, 20.4, 30.4, 30.4, 30.4, 20.4, 10.4, 10.4, 10.4, None, -10.4, -10.4, -10.4, -20.4], 3.04e-05)
         for NEd in (0.0, 0.2 * A * fcd, 0.5 * A * fcd):
             for top_c in (False, True):
                 N, M = mrd(rects, bars, top_c, NEd)
                 side = "flange/top compressed (Mx < 0)" if top_c else "bottom compressed (Mx > 0)"
                 print(f"   N = {NEd:10.1f} daN, {side}: MRd = {M / 100:10.2f} daN m (N found {N:10.1f})")
                 atteso("N", NEd, [None, None, 79333.3, 79333.3, 198333.3, 198333.3, None, None, 93500, 93500, 233750, 233750], 0.234)
-                atteso("MRd", M / 100, [33515.76, -19055.3, 40645.66, -30026.24, 36058.16, -40659.02, 43421.4, -43421.4, 52810.28, -52810.28, 55027.34, -55027.34], 0.00505)
-                atteso("daN m (N found", N, [None, None, 79333.3, None, 198333.3, 198333.3, None, None, None, None, None, None], 0.0505)
+                atteso("MRd", M / 100, [29466.19, -17404.64, 39598.94, -29712.64, 36076.93, -40603.01, 43421.4, -43421.4, 52810.28, -52810.28, 55027.34, -55027.34], 0.00505)
+                atteso("daN m (N found", N, [None, None, 79333.3, 79333.3, None, 198333.3, None, None, None, None, None, None], 0.0505)
