@@ -468,12 +468,12 @@ TEST(Pilastrate, SezioneATSulSuoContorno)
     TTabellaColonnePilastrata tab;
     DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
     // One section a storey (foot and head alike), each its 8-sided outline
-    // and 14 bars.
+    // and 24 bars (pilastrata_forme.py: with the web tie's two bends).
     int contorni = 0;
     for (const auto& e : t.dxf.Disegno().entita)
         contorni += e.tipo == vantor::DxfTipo::Polilinea && e.layer == L(checkdata::GDL_LIV_SEZIONI) && e.punti.size() == 8;
     EXPECT_EQ(contorni, 3);
-    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 3 * 14);
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 3 * 24);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
     const fs::path dxf = dir / "pilastrata_tee.dxf";

@@ -337,14 +337,14 @@ float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t 
 void ContaBarrePilPoligonale(const vantor::TVetPointS& assi, int nLato1, int nLato2, int& spigoli, int& lato1,
                              int& lato2)
 {
+    // Counted over the same runs DisponiArmPilPoligonale lays on: a bend of
+    // an arm's tie holds a corner bar as a corner of the polygon does.
     float l1 = 0, l2 = 0;
     LatiMassimiAssiBarrePil(assi, l1, l2);
-    const std::size_t n = assi.size();
-    spigoli = static_cast<int>(n);
+    const auto tratti = TrattiAssiBarrePil(assi);
+    spigoli = static_cast<int>(tratti.size());
     lato1 = lato2 = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& a = assi[i];
-        const auto& b = assi[(i + 1) % n];
+    for (const auto& [a, b] : tratti) {
         if (std::fabs(a.Y - b.Y) <= 1e-4f)
             lato1 += BarreLatoAssiPil(std::fabs(b.X - a.X), l1, nLato1);
         else

@@ -75,8 +75,9 @@ int BarreLatoAssiPil(float l, float lMax, int n);
 float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t diamLato1, int nLato2,
                               uint8_t diamLato2, TSezioneNew& sez);
 // How many bars DisponiArmPilPoligonale lays round that polygon: one at
-// each corner, and the intermediate bars of all the edges parallel to x
-// (lato1) and of all those parallel to y (lato2).
+// the start of each run (a corner or a tie's bend), and the intermediate
+// bars of all the runs parallel to x (lato1) and of all those parallel to
+// y (lato2).
 void ContaBarrePilPoligonale(const vantor::TVetPointS& assi, int nLato1, int nLato2, int& spigoli, int& lato1,
                              int& lato2);
 

@@ -102,8 +102,10 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
         for (const auto& m : dialoghi->mostrati)
             ADD_FAILURE() << m.testo;
         EXPECT_TRUE(aperta);
-        // The sections left to the engineer are named.
-        EXPECT_TRUE(messaggio.contains(QStringLiteral("//TAMPONATURE"))) << messaggio.toStdString();
+        // The sections left to the engineer are named; the infills section
+        // is filled from the calculation, so it is not among them.
+        EXPECT_TRUE(messaggio.contains(QStringLiteral("Sezione \"//CA-DATI TRAVI\" senza valori"))) << messaggio.toStdString();
+        EXPECT_FALSE(messaggio.contains(QStringLiteral("//TAMPONATURE"))) << messaggio.toStdString();
         EXPECT_TRUE(titolo.endsWith(QStringLiteral(" - Input Elementi Sierc"))) << titolo.toStdString();
         EXPECT_TRUE(esportaSpentoAllInizio);
         ASSERT_TRUE(esportaAcceso);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Hand reference of GeneraFerriPilastrata.TeeECroceSulPoligonoDegliAssi
-(test_ferri_pilastrata.cpp): where the column line's sections and its
+(test_ferri_pilastrata.cpp) and of Pilastrate.SezioneATSulSuoContorno
+(test_pilastrate.cpp): where the column line's sections and its
 bar groups put the bars of a tee and of a cross column, read from the
 record the column check writes (corner diameter, the count on the longest
 edge of each direction).
@@ -13,12 +14,24 @@ Frame: cm from the lower-left corner of the section's bounding box, y up.
 Bars 16 mm, ties 8 mm, cover 3 cm: the bar axes at z = 3 + 0.8 + 0.8 =
 4.6 cm from every face (NTC 2018 4.1.6.1.3, cover to the ties). One bar at
 every corner of the outline moved inwards by z, convex and re-entrant
-corners alike; on each edge of that polygon, evenly between its corners,
-the fewest bars that keep every bay within (longest edge of the same
-direction) / (n + 1), n the record's count on that longest edge: tee n = 2
-along x, 1 along y; cross 1 and 1 (bays within 25 cm, NTC 2018 7.4.6.2.2).
+corners alike, and one where an arm's closed tie bends on a face (the
+tee's web tie on the flange's top face: every corner of a tie holds a
+bar, NTC 2018 7.4.6.2.2); each edge between two such bars is a run; on
+each run, evenly, the fewest bars that keep every bay within (longest run
+of the same direction) / (n + 1), n the record's count on that longest
+run: tee n = 2 along x, 1 along y; cross 1 and 1 (bays within 25 cm,
+NTC 2018 7.4.6.2.2). The section test (test_pilastrate.cpp) draws the same
+tee at every storey.
 """
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_ferri_pilastrata.cpp", "tests/drawings/test_pilastrate.cpp")
 
 Z = 3.0 + 0.8 + 0.8
 DIAM = 16
@@ -48,8 +61,25 @@ def axes_polygon(outline, z):
     return pts
 
 
-def bars(outline, n1, n2):
-    q = axes_polygon(outline, Z)
+def with_bends(q, bends):
+    """The axes polygon with each tie bend put on the edge it lies on."""
+    out = []
+    m = len(q)
+    for i in range(m):
+        a, b = q[i], q[(i + 1) % m]
+        out.append(a)
+        on = [p for p in bends if (a[1] == b[1] == p[1] and min(a[0], b[0]) < p[0] < max(a[0], b[0]))
+              or (a[0] == b[0] == p[0] and min(a[1], b[1]) < p[1] < max(a[1], b[1]))]
+        on.sort(key=lambda p: abs(p[0] - a[0]) + abs(p[1] - a[1]))
+        out.extend(on)
+    return out
+
+
+def bars(outline, n1, n2, bends=()):
+    """One corner-diameter bar at the start of every run (a corner of the axes
+    polygon or a bend of an arm's tie), then on each run the fewest bars that
+    keep its bays within (longest run of the same direction) / (n + 1)."""
+    q = with_bends(axes_polygon(outline, Z), bends)
     m = len(q)
     edges = [(q[i], q[(i + 1) % m]) for i in range(m)]
     hor = [abs(b[0] - a[0]) for a, b in edges if a[1] == b[1]]
@@ -88,14 +118,24 @@ CROSS = [(20, 0), (50, 0), (50, 20), (70, 20), (70, 50), (50, 50), (50, 70), (20
          (0, 20), (20, 20)]
 ABAR = math.pi * (DIAM / 20) ** 2
 
-for name, outline, n1, n2 in (("tee", TEE, 2, 1), ("cross", CROSS, 1, 1)):
-    b, c = bars(outline, n1, n2)
+# The web's tie of the tee bends on the flange's top face, where the web's
+# faces carried on meet it; the cross's ties have their corners on the
+# polygon's.
+TEE_BENDS = ((25 + Z, 60 - Z), (55 - Z, 60 - Z))
+
+for name, outline, n1, n2, bends in (("tee", TEE, 2, 1, TEE_BENDS), ("cross", CROSS, 1, 1, ())):
+    b, c = bars(outline, n1, n2, bends)
     for p in b:
         ok, d = inside_clear(outline, p)
         assert ok and d >= Z - 1e-9, (name, p, d)
     print(f"{name}: {len(b)} bars (corners {c[0]}, across X {c[1]}, across Y {c[2]}), "
           f"As {len(b) * ABAR:.4f} cm2, least distance of a bar axis from a face "
           f"{min(inside_clear(outline, p)[1] for p in b):.4f} cm")
+    atteso("bars", len(b), [24, 24], 1e-9)
+    atteso("corner bars", c[0], [10, 12], 1e-9)
+    atteso("bars across X", c[1], [12, 6], 1e-9)
+    atteso("bars across Y", c[2], [2, 6], 1e-9)
+    atteso("As", len(b) * ABAR, [48.2549, 48.2549], 5e-5)
     if name == "tee":
         for p in b:
             print(f"  {{{p[0]:.4f}f, {p[1]:.4f}f}},")
