@@ -254,6 +254,7 @@ TEST(PdlVerifiche, FaseDiGettoAstaInclinata)
         auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
                            {100, 100});
         in.Nodi[1].y = c.Salita;
+        EXPECT_NEAR(RapportoAreaEfficaceCompressa(GeometriaNervaturaPerTipo(in.Solaio), 1, 280), 0.715281, 1e-5);
         for (auto& p : in.Aste[0].SluFase0)
             p = {{c.N, 0, 10000, 0}};
         quarnet::Tpdl_Dati_Output_ProgTCont o;
@@ -405,6 +406,9 @@ TEST(PdlVerifiche, FlessioneDeviata)
     for (const float x : {-17.0f, 17.0f})
         for (const float y : {-7.0f, 7.0f})
             rib.Ferri.push_back({x, y, 12, 12});
+    // One moment: the bars' uniaxial resistance.
+    EXPECT_NEAR(std::abs(VerificaSezioneSLU(rib, 0, 100000, 0, 0.002, 0.0035, fcd10, fyd10).MRd), 143610.3,
+                143610.3 * 2e-3);
     const double MRx = 142734.5, MRy = 71367.27, Fs = 1.427345;
     const auto e1 = VerificaSezioneSLU(rib, 0, 100000, 50000, 0.002, 0.0035, fcd10, fyd10);
     const auto e2 = VerificaSezioneSLU(rib, 0, 100000, -50000, 0.002, 0.0035, fcd10, fyd10);
