@@ -422,6 +422,43 @@ TEST(PdlVerifiche, FlessioneDeviata)
     EXPECT_GT(e1.MRd * e2.MRd, 0);
 }
 
+// An inclined deck strip pulled by 5 000 daN (the solver's axial force,
+// tension positive; riferimenti/sezione_lamiera.py, the plane that carries
+// N, the moment about the gross concrete centroid): sagging MRd 164 123
+// daN·cm below the 181 763 of no axial force; taken as a thrust, as before,
+// it was 197 460. A level strip leaves the axial force out.
+TEST(PdlVerifiche, LamieraInclinataTesa)
+{
+    const auto s = LamieraSeiNervature();
+    Tpdl_class mod;
+    mod.Clear();
+    const auto g = GeometriaNervaturaPerTipo(s);
+    const double fcd10 = 0.85 * 25 / 1.5 * 10, fyd10 = 450 / 1.15 * 10;
+    const auto sez = CostruisciSezioneLamiera(g, s, mod.DatiGen(), 10, 0, 10, 0, true, -1000);
+    EXPECT_NEAR(std::abs(VerificaSezioneSLU(sez.Sez, -5000, -1000, 0, 0.002, 0.0035, fcd10, fyd10).MRd), 164123.4,
+                164123.4 * 2e-3);
+    EXPECT_NEAR(std::abs(VerificaSezioneSLU(sez.Sez, 5000, -1000, 0, 0.002, 0.0035, fcd10, fyd10).MRd), 197460.1,
+                197460.1 * 2e-3);
+
+    auto in = Ingresso(s, {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 100});
+    const auto m = MaterialiVerifica(in);
+    const Tpdl_ArrayCarSollSez azioni{{5000, 0, 100000, 0}};
+    for (const bool inclinata : {true, false}) {
+        SCOPED_TRACE(inclinata);
+        TDatiSezione d;
+        d.Slu = &azioni;
+        d.LontanaEstremi = true;
+        d.Inclinata = inclinata;
+        quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+        TFessureSezione fess;
+        TVoceRiepilogo riep;
+        VerificaSezioneLamiera(in, m, g, d, ImpaccaArmProg(0, 0, 0, 0), 4, flex, fess, riep);
+        const auto atteso = VerificaSezioneSLU(sez.Sez, inclinata ? -5000 : 0, -100000, 0, m.EpsC2, m.EpsCu,
+                                               m.fcd * 10, m.fyd * 10);
+        EXPECT_FLOAT_EQ(std::abs(flex.Mrd), std::abs(atteso.MRd));
+    }
+}
+
 // Hogging at the central support of two 4 m spans, −qL²/8 = −10 kN·m on the
 // strip (riferimenti/sezione_lamiera.py): the distributed Ø8 alone resist
 // 57 976 daN·cm, six Ø10 added (one per rib) 170 821: the design keeps six.
