@@ -151,6 +151,9 @@ public:
     std::string motivo;
     bool VerificaDisponibile(const Tpdl_class&) const override { return verificabile; }
     std::string MotivoVerificaNonDisponibile(const Tpdl_class&) const override { return motivo; }
+    // Why the last checks failed where the codes do not say it.
+    std::vector<std::string> motiviVerifica;
+    std::vector<std::string> MotiviVerifica() const override { return motiviVerifica; }
 };
 
 nubrel::TSolaiATrCont Striscia(int n, bool sbalzoSx, bool sbalzoDx)
@@ -361,13 +364,23 @@ TEST_F(CalcoloSolaioFile, StrisciaBagnata)
     EXPECT_EQ(stc.IndStream, 0); // stored
     EXPECT_FALSE(std::filesystem::exists(dir_ / "locDC1.calc"));
 
-    // Failing codes; a cancelled window keeps the floor module's check passed.
+    // Failing codes, and a check the floor's data left undone: its reasons
+    // are kept in the stored entry after the calculation's own text.
     modulo.codici = {};
     modulo.codici[2] = 1;
+    modulo.motiviVerifica = {"primo motivo.", "secondo motivo."};
     CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), false,
                                        modulo, dir_);
     EXPECT_EQ(stc.EsitoVerifica, EV_KO);
     EXPECT_GT(stc.IndStream, 0);
+    {
+        ModelloFinto letto;
+        TSolaioMemorizzato dati;
+        stc.get_Risultati_Pendrel(letto, dati);
+        EXPECT_EQ(dati.Messaggio, "ok primo motivo. secondo motivo.");
+    }
+    modulo.motiviVerifica.clear();
+    // A cancelled window keeps the floor module's check passed.
     modulo.risultatoFinestra = 2;
     CalcolaVerificaSolaioTraveContinua(true, &stc, nullptr, *modello, *pref, Striscia(3, false, false), true,
                                        modulo, dir_);

@@ -30,6 +30,7 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "modules/pendrel/pdl_Modulo.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -546,5 +547,86 @@ TEST(RelazioneSolaiCarichi, TipologieDelModuloSolaiMaiComeVerificate)
             EXPECT_NE(t.find("Esito della verifica: NON VERIFICATO"), std::string::npos);
             EXPECT_NE(t.find("Modello strutturale in fase di getto"), std::string::npos);
         }
+    }
+}
+
+// A strip the floor module calculated but could not check (a composite
+// floor lacking its connectors), and one whose check failed for a datum it
+// lacked (panels without bars): the annex prints each outcome with the
+// reason the check run stored with the element, read back from the entry
+// beside the records.
+TEST(RelazioneSolaiCarichi, MotivoDelModuloSolaiNellAllegato)
+{
+    auto& e = EsempioSCU();
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    struct TRipristina {
+        std::vector<nubrel::TTipoSolaio>& t;
+        std::vector<nubrel::TTipoSolaio> v;
+        ~TRipristina() { t = v; }
+    } rip{tipi, tipi};
+    struct TCaso {
+        uint8_t Tipo, Esito;
+        int Paragrafo;
+        const char *Nome, *Titolo, *Esito1, *Motivo;
+    };
+    const TCaso casi[] = {
+        {13, checkdata::EV_None, 1121, "legnocls", " Verifica Solai in Legno",
+         "Elemento NON VERIFICATO: calcolato dal modulo solai, verifiche non eseguite.",
+         "Solaio composto legno-calcestruzzo: dati mancanti (interasse dei connettori, diametro dei connettori)."},
+        {6, checkdata::EV_KO, 339, "predalle", " Verifica Solai Predalle", "Esito della verifica: NON VERIFICATO",
+         "tipologia del solaio senza armature dei pannelli: verifica a flessione non eseguibile"}};
+    const auto nomeTmp = checkdata::NomeFileTmp();
+    struct TRipristinaNome {
+        fs::path n;
+        ~TRipristinaNome() { checkdata::ImpostaNomeFileTmp(n); }
+    } ripNome{nomeTmp};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        auto t = rip.v[0];
+        t.Solaio.Tipo = c.Tipo;
+        t.Solaio.Nome = std::string("Tipo ") + c.Nome;
+        tipi = rip.v;
+        tipi.push_back(t);
+        auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
+        ASSERT_GE(rec.size(), 2u);
+        const std::string base = CopiaCartellaSCU(e->Base, std::string("report_solai_motivo_") + c.Nome);
+        fs::remove(base + ".StcRis");
+        auto& r = rec[0];
+        r.NumMaterSolaio = static_cast<uint8_t>(tipi.size());
+        r.TipoSolaio = c.Tipo;
+        r.EsitoVerifica = c.Esito;
+        // The entry as the check run stores it, the module's model first.
+        checkdata::ImpostaNomeFileTmp(base);
+        pendrel::TModuloPendrel modulo;
+        const auto modello = modulo.CreaModello();
+        checkdata::TSolaioMemorizzato dati;
+        dati.Messaggio = c.Motivo;
+        r.Set_Risultati_Pendrel(*modello, dati);
+        ASSERT_EQ(r.IndStream, 0);
+        // A second strip of the kind with no entry: its outcome alone.
+        auto& s = rec[1];
+        s.NumMaterSolaio = r.NumMaterSolaio;
+        s.TipoSolaio = c.Tipo;
+        s.EsitoVerifica = checkdata::EV_KO;
+        s.IndStream = -1;
+        checkdata::ScriviFileRecord(fs::path(base + ".SolaiTC"), rec);
+        report::TEsitoRelazione esito;
+        const std::string testo = RelazioneSCU(*e, base, std::string(c.Nome) + ".rtf", {c.Paragrafo}, false, esito);
+        ASSERT_TRUE(esito.scritto);
+        const auto a = testo.find(c.Titolo);
+        ASSERT_NE(a, std::string::npos) << testo.substr(0, 3000);
+        const std::string capitolo = testo.substr(a);
+        const auto p1 = capitolo.find(" - SOLAIO 1 - Nome Sezione: Tipo ");
+        const auto p2 = capitolo.find(" - SOLAIO 2 - Nome Sezione: Tipo ");
+        ASSERT_NE(p1, std::string::npos);
+        ASSERT_NE(p2, std::string::npos);
+        const std::string b1 = capitolo.substr(p1, p2 - p1), b2 = capitolo.substr(p2, 400);
+        EXPECT_NE(b1.find(c.Esito1), std::string::npos) << b1;
+        EXPECT_NE(b1.find(std::string("Motivo: ") + c.Motivo), std::string::npos) << b1;
+        EXPECT_NE(b2.find("Esito della verifica: NON VERIFICATO"), std::string::npos) << b2;
+        EXPECT_EQ(b2.find("Motivo:"), std::string::npos) << b2;
+        fs::remove_all(fs::path(base).parent_path());
     }
 }

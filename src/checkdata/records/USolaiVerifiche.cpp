@@ -118,8 +118,14 @@ void AccodaSolaioMemorizzato(bool secco, int64_t& offset, const std::string& nom
 void LeggiSolaioMemorizzato(bool secco, const std::string& nomeBlob, ITpdl_class& modello, TSolaioMemorizzato& dati,
                             int64_t offset)
 {
+    LeggiSolaioMemorizzatoDa(secco, PercorsoBlobSolai(nomeBlob), modello, dati, offset);
+}
+
+void LeggiSolaioMemorizzatoDa(bool secco, const std::filesystem::path& blob, ITpdl_class& modello,
+                              TSolaioMemorizzato& dati, int64_t offset)
+{
     std::unique_ptr<TFlussoFile> f;
-    if (!ApriLettura(PercorsoBlobSolai(nomeBlob), offset, f))
+    if (!ApriLettura(blob, offset, f))
         return;
     // Read into a copy: a damaged entry leaves the caller's results as they were.
     TSolaioMemorizzato d = dati;

@@ -97,6 +97,10 @@ void LeggiBloccoRisultatiSolaio(const std::string& nomeBlob, TBloccoRisultatiSol
 void AccodaBloccoRisultatiSolaio(int64_t& offset, const std::string& nomeBlob, const TBloccoRisultatiSolaio& blocco);
 void LeggiSolaioMemorizzato(bool secco, const std::string& nomeBlob, ITpdl_class& modello, TSolaioMemorizzato& dati,
                             int64_t offset);
+// The same from a blob given by its path (the report reads the files of
+// the archive it prints, not the open project's).
+void LeggiSolaioMemorizzatoDa(bool secco, const std::filesystem::path& blob, ITpdl_class& modello,
+                              TSolaioMemorizzato& dati, int64_t offset);
 void AccodaSolaioMemorizzato(bool secco, int64_t& offset, const std::string& nomeBlob, const ITpdl_class& modello,
                              const TSolaioMemorizzato& dati);
 
@@ -411,6 +415,9 @@ public:
     // (empty when it says nothing): kept with the element, so the engineer
     // reads what the floor lacks.
     virtual std::string MotivoVerificaNonDisponibile(const Tpdl_class& m) const;
+    // Why the last checks failed where their outcome codes do not say it,
+    // in Italian: kept with the element beside its codes.
+    virtual std::vector<std::string> MotiviVerifica() const;
 
     // The section routines of the floor record, by floor kind: the outline
     // of the floor type's profiled sheet (kinds 2 and 5), the properties of

@@ -110,6 +110,7 @@ TIngombroSolaio Tpdl_class::CalcolaIngombro() const
 
 bool IModuloSolai::VerificaDisponibile(const Tpdl_class&) const { return true; }
 std::string IModuloSolai::MotivoVerificaNonDisponibile(const Tpdl_class&) const { return {}; }
+std::vector<std::string> IModuloSolai::MotiviVerifica() const { return {}; }
 
 std::vector<vantor::TPointS> IModuloSolai::Verx_LamGrecata(const nubrel::TSolaio&) { return {}; }
 void IModuloSolai::Ombrik_Solaio(TGRUFO_Solaio&, float) {}
@@ -501,6 +502,10 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
             if (visualizza)
                 risultato = modulo.Showmodal("Verifica - " + titolo);
             dati.Codici = dati.Output.Codici;
+            // A check the floor's data leave undone says why beside its
+            // codes, so the stored entry and the report keep it.
+            for (const auto& motivo : modulo.MotiviVerifica())
+                dati.Messaggio = dati.Messaggio.empty() ? motivo : dati.Messaggio + " " + motivo;
             esitoModulo = EsitoCodiciVerificaSolaio(dati.Codici, risultato == 2);
         }
         // Outcomes.

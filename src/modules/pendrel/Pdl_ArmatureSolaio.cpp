@@ -618,7 +618,9 @@ uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
     quarnet::Tpdl_RisVer_Flex_ValRes_Camp best = FlexNeutro();
     for (std::size_t k = 0; k < azioni.size();) {
         const auto& a = azioni[k];
-        const double Np = d.Inclinata ? a[0] : 0.0, Mp = -a[2], M2 = a[3];
+        // The solver's axial force is tension positive, the section check's
+        // compression positive: a pull must lower the resistance.
+        const double Np = d.Inclinata ? -a[0] : 0.0, Mp = -a[2], M2 = a[3];
         const auto sez = Mp > 1 ? CostruisciSezioneLamiera(g, s, dg, phi, nSup, phi, 0, d.LontanaEstremi, Mp)
                                 : CostruisciSezioneLamiera(g, s, dg, phi, 0, phi, nInf, d.LontanaEstremi, Mp);
         const auto e = VerificaSezioneSLU(sez.Sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);
@@ -680,7 +682,9 @@ uint8_t VerificaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
     float bestFs = FLT_MAX;
     bool controllata = false;
     for (const auto& a : *d.Slu) {
-        const double Np = d.Inclinata ? a[0] : 0.0, Mp = -a[2], M2 = a[3];
+        // The solver's axial force is tension positive, the section check's
+        // compression positive: a pull must lower the resistance.
+        const double Np = d.Inclinata ? -a[0] : 0.0, Mp = -a[2], M2 = a[3];
         const auto sez = Mp > 1 ? CostruisciSezioneLamiera(g, s, dg, phiSup, nSup, phiInf, 0, d.LontanaEstremi, Mp)
                                 : CostruisciSezioneLamiera(g, s, dg, phiSup, 0, phiInf, nInf, d.LontanaEstremi, Mp);
         const auto e = VerificaSezioneSLU(sez.Sez, Np, Mp, M2, m.EpsC2, m.EpsCu, fcd10, fyd10);

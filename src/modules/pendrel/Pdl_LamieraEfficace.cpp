@@ -117,4 +117,21 @@ TLamieraEfficace SezioneEfficaceLamiera(const TGeometriaNervatura& g, double t, 
     return r;
 }
 
+double RapportoAreaEfficaceCompressa(const TGeometriaNervatura& g, double t, double fy)
+{
+    const double h = g.AltezzaLamiera;
+    if (!(g.Passo > 0) || !(t > 0) || !(h > 0) || !(fy > 0))
+        return 1;
+    const double sw = std::hypot((g.LargSup - g.LargInf) / 2.0, h);
+    const double eps = std::sqrt(235.0 / fy);
+    double lorda = 0, efficace = 0;
+    for (const double b : {static_cast<double>(g.LargTraNervature), static_cast<double>(g.LargInf), sw, sw}) {
+        if (!(b > 0))
+            continue;
+        lorda += b;
+        efficace += RhoInterno(b / t, eps, 1.0) * b;
+    }
+    return lorda > 0 ? efficace / lorda : 1;
+}
+
 } // namespace pendrel

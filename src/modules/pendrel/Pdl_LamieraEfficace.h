@@ -21,4 +21,10 @@ struct TLamieraEfficace {
 // compressed fibre at yield. Zero figures for a sheet without geometry.
 TLamieraEfficace SezioneEfficaceLamiera(const TGeometriaNervatura& g, double t, double fy, bool positivo);
 
+// Effective-to-gross area of the same line under uniform compression at
+// yield: flanges and webs are all internal parts with ψ = 1 (kσ 4). An
+// axial thrust is carried on this area, not on the gross one. 1 for a sheet
+// without geometry.
+double RapportoAreaEfficaceCompressa(const TGeometriaNervatura& g, double t, double fy);
+
 } // namespace pendrel

@@ -314,6 +314,7 @@ namespace {
 
 struct TLamieraGetto {
     double A = 0, Ay = 0, Wpos = 0, Wneg = 0; // per metre: cm², cm², cm³ sagging and hogging
+    double Ac = 0;                            // effective area under a thrust, cm² per metre
 };
 
 // The sheet per metre: area and second moment of the record, the webs as
@@ -325,9 +326,10 @@ TLamieraGetto LamieraFaseGetto(const TGRUFO_Solaio& s, double fy)
 {
     TLamieraGetto l;
     const auto g = GeometriaNervaturaPerTipo(s);
-    l.A = s.AreaLamiera();
+    l.A = l.Ac = s.AreaLamiera();
     if (g.Passo > 0) {
         const double t = g.SpessoreLamiera, h = g.AltezzaLamiera;
+        l.Ac = l.A * RapportoAreaEfficaceCompressa(g, t, fy);
         l.Ay = 1000.0 / g.Passo * 2 * h * t / 100;
         auto W = [&](bool positivo) {
             const auto e = SezioneEfficaceLamiera(g, t, fy, positivo);
@@ -354,7 +356,7 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
     out.ResistFase1.assign(n, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(NumPuntiVerifica));
     const auto l = LamieraFaseGetto(in.Solaio, Fy);
     const double w = in.Solaio.LarghezzaStriscia() / 1000.0;
-    const double A = l.A * w, Ay = l.Ay * w, Wpos = l.Wpos * w, Wneg = l.Wneg * w;
+    const double A = l.A * w, Ac = l.Ac * w, Ay = l.Ay * w, Wpos = l.Wpos * w, Wneg = l.Wneg * w;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& ni = vantor::At(in.Nodi, i);
         const auto& nj = vantor::At(in.Nodi, i + 1);
@@ -364,15 +366,21 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
             r = {};
             bool primo = true;
             for (const auto& e : provv.Aste[i].SluGetto[j]) {
-                const double N = inclinata ? -e[0] : 0.0, V = e[1], M = e[2];
+                // The solver's axial force, tension positive: only an
+                // inclined member's counts.
+                const double N = inclinata ? e[0] : 0.0, V = e[1], M = e[2];
                 quarnet::Tpdl_RisVer_Resist_Elem t;
                 t.Vsd = static_cast<float>(V);
                 t.Msd = static_cast<float>(M);
                 t.Fd = static_cast<float>(fyd * 10);
                 // A sheet without section is no section: it fails.
                 const double W = M < 0 ? Wneg : Wpos;
-                if (std::lround(W) != 0 && std::lround(Ay) != 0) {
-                    const double sigma = N / A - M / W, tau = V / Ay;
+                if (std::lround(W) != 0 && std::lround(Ay) != 0 && Ac > 0) {
+                    // A thrust is carried on the effective area of the
+                    // compressed sheet, a pull on the gross one; the axial
+                    // stress adds to the bending one at the fibre where
+                    // they have one sign, whichever the moment's sign.
+                    const double sigma = std::abs(N) / (N < 0 ? Ac : A) + std::abs(M) / W, tau = V / Ay;
                     const double sid = std::sqrt(sigma * sigma + 3 * tau * tau);
                     t.Sid = static_cast<float>(sid);
                     t.CoefSic = sid > 0 ? static_cast<float>(std::min(100.0, fyd * 10 / sid)) : 100.0f;

@@ -35,7 +35,7 @@ public:
     // checked may still fail its checks.
     bool Calcolato() const { return calcolato_; }
     // Why the last checks failed where the outcome codes do not say it.
-    const std::vector<std::string>& MotiviVerifica() const { return motivi_; }
+    std::vector<std::string> MotiviVerifica() const override { return motivi_; }
 
 private:
     std::string stato_, messaggio_;

@@ -4,9 +4,9 @@
 // beams with hollow tiles, timber with planking. Each chapter has its
 // heading and the description of the kind's structural model, then one
 // block per strip or balcony of the kind. The detailed calculation of these
-// kinds is not part of this program: a block tells the element's stored
-// outcome, and an element the check never reached is written as not
-// checked, never as passed.
+// kinds is not printed: a block tells the element's stored outcome with
+// what the floor module said of it, and an element the check never reached
+// is written as not checked, never as passed.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -16,6 +16,8 @@
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
+#include "modules/pendrel/pdl_Modulo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -132,15 +134,38 @@ void TestoModelloMM(int c, bool balconi)
     }
 }
 
-// What a block says of its element: the check of these kinds is not made
-// by this program, so an element with no stored outcome is not checked.
-std::string EsitoElementoMM(uint8_t esito)
+// What a block says of its element: an element with no stored outcome is
+// not checked; one the floor module calculated but could not check says so.
+std::string EsitoElementoMM(uint8_t esito, bool calcolatoDalModulo)
 {
     if (esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF)
         return "Esito della verifica: verificato (dettaglio delle verifiche non disponibile nella relazione).";
     if (esito == checkdata::EV_KO)
         return "Esito della verifica: NON VERIFICATO (dettaglio delle verifiche non disponibile nella relazione).";
+    if (calcolatoDalModulo)
+        return "Elemento NON VERIFICATO: calcolato dal modulo solai, verifiche non eseguite.";
     return "Elemento NON VERIFICATO: la tipologia di solaio non è calcolata dalle verifiche del programma.";
+}
+
+// What the floor module said of the element (a datum missing for its check,
+// a pre-calculation error), from the entry the check run stored beside the
+// record; empty when none is stored. `calcolato` tells whether there is one.
+template <class R>
+std::string MessaggioModuloMM(const R& r, int k, bool balconi, bool& calcolato)
+{
+    calcolato = false;
+    if (r.IndStream < 0 || r.TipoSolaio != k || !checks::TipoSolaioDelModulo(k))
+        return {};
+    const fs::path blob = NomeFileTmpRel + (balconi ? ".BalRis" : ".StcRis");
+    std::error_code ec;
+    if (!fs::exists(blob, ec))
+        return {};
+    pendrel::TModuloPendrel modulo;
+    const auto modello = modulo.CreaModello();
+    checkdata::TSolaioMemorizzato dati;
+    checkdata::LeggiSolaioMemorizzatoDa(r.SolaioASecco(), blob, *modello, dati, r.IndStream);
+    calcolato = true;
+    return dati.Messaggio;
 }
 
 template <class R>
@@ -192,7 +217,13 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
                                         ts.Solaio.Nome.c_str()) +
                              vantor::Rtf_B0);
         RigaVuota();
-        RigaMM(EsitoElementoMM(r.EsitoVerifica));
+        bool calcolato = false;
+        const std::string motivo = MessaggioModuloMM(r, k, balconi, calcolato);
+        RigaMM(EsitoElementoMM(r.EsitoVerifica, calcolato));
+        if (!motivo.empty())
+            RigaMM((r.EsitoVerifica == checkdata::EV_OK || r.EsitoVerifica == checkdata::EV_OKNOGRAF ? "Note: "
+                                                                                                   : "Motivo: ") +
+                   motivo);
         RigaVuota();
     }
     if (balconi)

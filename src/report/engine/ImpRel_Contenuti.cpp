@@ -11,6 +11,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -576,6 +577,17 @@ int TipoSolaio(const nubrel::TInputMovra& m, int numero)
     return t[static_cast<std::size_t>(numero - 1)].Solaio.Tipo;
 }
 
+constexpr std::size_t BalTipoSolaio = 684;
+
+// Whether record `r` has an entry the floor module stored when it calculated
+// the element (offset and floor kind at `offInd` and `offTipo`): a floor of
+// the module's kinds whose check could not be made still has its reason.
+bool MemorizzatoDalModulo(TFileRecordFissi& f, int64_t r, int K, std::size_t offInd, std::size_t offTipo)
+{
+    return K >= 0 && f.Leggi<int64_t>(r, offInd) >= 0 && f.Leggi<uint8_t>(r, offTipo) == K &&
+           checks::TipoSolaioDelModulo(K);
+}
+
 void PassoSolai(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
 {
     const fs::path file = NomeFileTmpRel + ".SolaiTC";
@@ -584,10 +596,12 @@ void PassoSolai(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
     const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     TFileRecordFissi f(file, checkdata::TSolaiTraveContinua::Dimensione);
     for (int64_t r = 0; r < f.Numero(); ++r) {
-        // A strip the check never reached (outcome 0) has no table to show.
-        if (f.Leggi<uint8_t>(r, 16963) == checkdata::EV_None)
-            continue;
+        // A strip the check never reached (outcome 0) has no table to show;
+        // one the floor module calculated but could not check has its block
+        // and the module's reason (its stored entry).
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 16904));
+        if (f.Leggi<uint8_t>(r, 16963) == checkdata::EV_None && !MemorizzatoDalModulo(f, r, K, 16972, 16980))
+            continue;
         if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         const int cons = f.Leggi<uint8_t>(r, 16982);
@@ -626,9 +640,9 @@ void PassoBalconi(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
     const vantor::TNormativa norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     TFileRecordFissi f(file, checkdata::TBalcone::Dimensione);
     for (int64_t r = 0; r < f.Numero(); ++r) {
-        if (f.Leggi<uint8_t>(r, 671) == checkdata::EV_None)
-            continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 634));
+        if (f.Leggi<uint8_t>(r, 671) == checkdata::EV_None && !MemorizzatoDalModulo(f, r, K, 676, BalTipoSolaio))
+            continue;
         if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         switch (K) {

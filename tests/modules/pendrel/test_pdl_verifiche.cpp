@@ -236,6 +236,36 @@ TEST(PdlVerifiche, FaseDiGetto)
     EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
 }
 
+// Casting phase of an inclined member (riferimenti/lamiera_efficace.py): a
+// thrust of 2,000 daN on the effective area of the compressed 1 mm sheet
+// (ρ 0.7018 flanges, 0.7295 webs, Aeff/A 0.7153) adds to M / Weff: σ 887.38,
+// Fs 3.155 (the gross area with the thrust relieving the bending gave Fs
+// 6.316); a pull on the gross area, σ 813.67. Level, the axial force is
+// left out.
+TEST(PdlVerifiche, FaseDiGettoAstaInclinata)
+{
+    struct TCaso {
+        float Salita, N;
+        double Sid, Fs;
+    };
+    for (const TCaso c : {TCaso{200, -2000, 887.3784, 3.155362}, TCaso{200, 2000, 813.6651, 3.441226},
+                          TCaso{0, -2000, 628.4799, 4.455194}}) {
+        SCOPED_TRACE(c.N);
+        auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
+                           {100, 100});
+        in.Nodi[1].y = c.Salita;
+        EXPECT_NEAR(RapportoAreaEfficaceCompressa(GeometriaNervaturaPerTipo(in.Solaio), 1, 280), 0.715281, 1e-5);
+        for (auto& p : in.Aste[0].SluFase0)
+            p = {{c.N, 0, 10000, 0}};
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        TVoceRiepilogo riep;
+        VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
+        ASSERT_EQ(o.ResistFase1.size(), 1u);
+        EXPECT_NEAR(o.ResistFase1[0][4].Sid, c.Sid, 1e-3);
+        EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, c.Fs, 1e-5);
+    }
+}
+
 // The effective section of a thin deck sheet (riferimenti/lamiera_efficace.py,
 // EN 1993-1-3 5.5.2 with EN 1993-1-5 4.4): 0.8 mm, 55 mm deep, rib bottom 45,
 // top flanges 75, S280GD. In sagging the top flanges keep ρ 0.487 and the
@@ -334,6 +364,99 @@ TEST(PdlVerifiche, SezioneLamiera)
                         .Sicurezza,
                     0);
     EXPECT_FLOAT_EQ(VerificaSezioneSLU(sez.Sez, 5, 10, 0.5, 0.002, 0.0035, fcd10, fyd10).MRd, 100);
+}
+
+// Under two moments. The deck strip with a second moment of 1 daN·cm (the
+// least that takes the two-moment road) keeps the resistances of one
+// moment by hand (riferimenti/sezione_lamiera.py): sagging 181 763 daN·cm
+// with the sheet in tension, hogging 57 976 on the distributed Ø8 alone;
+// the safety factor is |MRd| / |MEd| on either road. A rib 40 × 20 cm with
+// four Ø12 under (1.0, 0.5) · 10⁵ daN·cm (riferimenti/flessione_deviata.py,
+// the ultimate plane whose resisting vector lies along the acting one):
+// MRx, MRy and Fs as the script finds them, and one moment's sign turned
+// turns the resisting one's.
+TEST(PdlVerifiche, FlessioneDeviata)
+{
+    const auto s = LamieraSeiNervature();
+    Tpdl_class m;
+    m.Clear();
+    const auto dg = m.DatiGen();
+    const auto g = GeometriaNervaturaPerTipo(s);
+    const double fcd10 = 0.85 * 25 / 1.5 * 10, fyd10 = 450 / 1.15 * 10;
+    struct TCasoLamiera {
+        double Mp, MRd;
+        bool Ok;
+    };
+    for (const TCasoLamiera c : {TCasoLamiera{-1000, 181763.2, true}, TCasoLamiera{100000, 57975.7, false}}) {
+        SCOPED_TRACE(c.Mp);
+        const auto sez = CostruisciSezioneLamiera(g, s, dg, 10, 0, 10, 0, true, c.Mp);
+        const auto una = VerificaSezioneSLU(sez.Sez, 0, c.Mp, 0, 0.002, 0.0035, fcd10, fyd10);
+        const auto due = VerificaSezioneSLU(sez.Sez, 0, c.Mp, 1, 0.002, 0.0035, fcd10, fyd10);
+        EXPECT_NEAR(std::abs(una.MRd), c.MRd, c.MRd * 2e-3);
+        EXPECT_NEAR(std::abs(due.MRd), c.MRd, c.MRd * 2e-3);
+        EXPECT_NEAR(due.Sicurezza, c.MRd / std::abs(c.Mp), c.MRd / std::abs(c.Mp) * 2e-3);
+        EXPECT_NEAR(una.Sicurezza, due.Sicurezza, due.Sicurezza * 2e-3);
+        EXPECT_EQ(due.Ok, c.Ok);
+    }
+
+    quarnet::TSezTrasvNew rib;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-20, -10}, {20, -10}, {20, 10}, {-20, 10}};
+    rib.Poligoni.push_back(p);
+    for (const float x : {-17.0f, 17.0f})
+        for (const float y : {-7.0f, 7.0f})
+            rib.Ferri.push_back({x, y, 12, 12});
+    // One moment: the bars' uniaxial resistance.
+    EXPECT_NEAR(std::abs(VerificaSezioneSLU(rib, 0, 100000, 0, 0.002, 0.0035, fcd10, fyd10).MRd), 143610.3,
+                143610.3 * 2e-3);
+    const double MRx = 142734.5, MRy = 71367.27, Fs = 1.427345;
+    const auto e1 = VerificaSezioneSLU(rib, 0, 100000, 50000, 0.002, 0.0035, fcd10, fyd10);
+    const auto e2 = VerificaSezioneSLU(rib, 0, 100000, -50000, 0.002, 0.0035, fcd10, fyd10);
+    for (const auto& e : {e1, e2}) {
+        EXPECT_NEAR(std::abs(e.MRd), MRx, MRx * 2e-3);
+        EXPECT_NEAR(std::abs(e.M2Rd), MRy, MRy * 2e-3);
+        EXPECT_NEAR(e.Sicurezza, Fs, Fs * 2e-3);
+        EXPECT_TRUE(e.Ok);
+    }
+    EXPECT_LT(e1.M2Rd * e2.M2Rd, 0);
+    EXPECT_GT(e1.MRd * e2.MRd, 0);
+}
+
+// An inclined deck strip pulled by 5 000 daN (the solver's axial force,
+// tension positive; riferimenti/sezione_lamiera.py, the plane that carries
+// N, the moment about the gross concrete centroid): sagging MRd 164 123
+// daN·cm below the 181 763 of no axial force; taken as a thrust, as before,
+// it was 197 460. A level strip leaves the axial force out.
+TEST(PdlVerifiche, LamieraInclinataTesa)
+{
+    const auto s = LamieraSeiNervature();
+    Tpdl_class mod;
+    mod.Clear();
+    const auto g = GeometriaNervaturaPerTipo(s);
+    const double fcd10 = 0.85 * 25 / 1.5 * 10, fyd10 = 450 / 1.15 * 10;
+    const auto sez = CostruisciSezioneLamiera(g, s, mod.DatiGen(), 10, 0, 10, 0, true, -1000);
+    EXPECT_NEAR(std::abs(VerificaSezioneSLU(sez.Sez, -5000, -1000, 0, 0.002, 0.0035, fcd10, fyd10).MRd), 164123.4,
+                164123.4 * 2e-3);
+    EXPECT_NEAR(std::abs(VerificaSezioneSLU(sez.Sez, 5000, -1000, 0, 0.002, 0.0035, fcd10, fyd10).MRd), 197460.1,
+                197460.1 * 2e-3);
+
+    auto in = Ingresso(s, {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 100});
+    const auto m = MaterialiVerifica(in);
+    const Tpdl_ArrayCarSollSez azioni{{5000, 0, 100000, 0}};
+    for (const bool inclinata : {true, false}) {
+        SCOPED_TRACE(inclinata);
+        TDatiSezione d;
+        d.Slu = &azioni;
+        d.LontanaEstremi = true;
+        d.Inclinata = inclinata;
+        quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+        TFessureSezione fess;
+        TVoceRiepilogo riep;
+        VerificaSezioneLamiera(in, m, g, d, ImpaccaArmProg(0, 0, 0, 0), 4, flex, fess, riep);
+        const auto atteso = VerificaSezioneSLU(sez.Sez, inclinata ? -5000 : 0, -100000, 0, m.EpsC2, m.EpsCu,
+                                               m.fcd * 10, m.fyd * 10);
+        EXPECT_FLOAT_EQ(std::abs(flex.Mrd), std::abs(atteso.MRd));
+    }
 }
 
 // Hogging at the central support of two 4 m spans, −qL²/8 = −10 kN·m on the

@@ -108,3 +108,36 @@ atteso("sigma efficace", 10000 / W_eff, 665.0078, 1e-3)
 atteso("Fs efficace", 2800 / (10000 / W_eff), 4.210477, 1e-5)
 W_eff2 = I_rec * (Ie2 / Ig2) / (max(zg2, 55.0 - zg2) / 10) * w
 atteso("sigma efficace negativo", 10000 / W_eff2, 652.8971, 1e-3)
+
+# An inclined member's axial force in the casting phase (FaseDiGetto, the
+# 1 mm sheet of six ribs: rib bottom 60, top flanges 60, webs projecting 15
+# over 55 mm; record area 12 cm²/m on 900 mm). A thrust is carried on the
+# effective area of the line under uniform compression (every flat part an
+# internal element with ψ = 1, kσ = 4, EN 1993-1-5 4.4 (2)), a pull on the
+# gross area; the axial stress adds to M / Weff at the fibre where both
+# have one sign. The solver's N is tension positive.
+t1, fy1 = 1.0, 280.0
+sw1 = math.hypot(15.0, 55.0)
+eps1 = math.sqrt(235 / fy1)
+
+
+def rho_compresso(b):
+    lp = b / t1 / (28.4 * eps1 * 2.0)
+    return 1.0 if lp <= 0.673 else min(1.0, (lp - 0.22) / lp ** 2)
+
+
+parti = [60.0, 60.0, sw1, sw1]
+rapporto = sum(rho_compresso(b) * b for b in parti) / sum(parti)
+print("rho flange 60 mm compresse %.6f, anime %.6f" % (rho_compresso(60.0), rho_compresso(sw1)))
+atteso("Aeff / A compressa", rapporto, 0.715281, 1e-5)
+Ig1, vl1, rf1, rw1, psi1, zg1, Ie1, We1 = efficace(60.0, 60.0, t=1.0)
+W1 = 60.0 * (Ie1 / Ig1) / (max(zg1, 55.0 - zg1) / 10) * 0.9
+A1, Ac1 = 12.0 * 0.9, 12.0 * rapporto * 0.9
+sM = 10000 / W1
+atteso("sigma flessione 1 mm", sM, 628.4799, 1e-3)
+for nome, N in (("spinta", -2000.0), ("tiro", 2000.0)):
+    s_prima = -N / A1 - sM  # the former rule: −N on the gross area, minus M / W
+    s_dopo = abs(N) / (Ac1 if N < 0 else A1) + sM
+    print("%s: prima sigma %.4f Fs %.6f" % (nome, abs(s_prima), 2800 / abs(s_prima)))
+    atteso("sigma dopo, " + nome, s_dopo, [887.3784, 813.6651], 1e-3)
+    atteso("Fs dopo, " + nome, 2800 / s_dopo, [3.155362, 3.441226], 1e-5)

@@ -194,3 +194,27 @@ assert abs(x - 4.8212) < 1e-3  # cm, in the ribs
 assert abs(sigma_s - 1220.73) < 0.01  # daN/cm²
 atteso("wk", wk, 0.046612, 1e-5)
 atteso("Fs fessure", 0.4 / wk, 8.5814, 1e-3)
+
+
+# An inclined strip pulled by 5,000 daN, sagging: the plane that carries N
+# (compression positive here, so −5,000), the moment about the gross
+# concrete centroid; the same force taken as a thrust.
+def mrd_n(Nt):
+    y_s = min(y for y, _ in barre)
+    if forze(eps_cu, -eps_ud, y_s, True, barre)[0] >= Nt:
+        e = radice(lambda e: forze(e, -eps_ud, y_s, True, barre)[0] - Nt, 1e-9, eps_cu)
+        N, M = forze(e, -eps_ud, y_s, True, barre)
+    else:
+        es = radice(lambda s: forze(eps_cu, -s, y_s, True, barre)[0] - Nt, 1e-9, eps_ud)
+        N, M = forze(eps_cu, -es, y_s, True, barre)
+    dy = H / STRISCE
+    A = S = 0.0
+    for i in range(STRISCE):
+        y = (i + 0.5) * dy
+        A += larghezza(y) * dy
+        S += larghezza(y) * dy * y
+    return M - N * S / A
+
+
+atteso("MRd tesa 5000", mrd_n(-5000.0), 164123.4, 1.0)
+atteso("MRd come spinta 5000", mrd_n(5000.0), 197460.1, 1.0)
