@@ -184,4 +184,17 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::path& nome, const TDatiUnioneLegno& d,
                                                       const TUnioneLegno& p);
 
+// The designer's own data, kept in its folder of the working folder so
+// that a later opening of the designer finds them: the folder and its
+// data file.
+std::filesystem::path CartellaProgettistaLegno(const std::filesystem::path& cartellaLavoro);
+std::filesystem::path FileDatiProgettistaLegno(const std::filesystem::path& cartellaLavoro);
+// Saves the joints' data (the folder created when missing): empty on
+// success, else the Italian message, the last saved file then intact.
+std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const std::vector<TDatiUnioneLegno>& unioni);
+// Reads them back: false with the Italian message for a missing, damaged
+// or newer file, `unioni` then untouched.
+bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
+                      std::string& errore);
+
 } // namespace udf::progettisti

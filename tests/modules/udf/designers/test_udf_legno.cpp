@@ -360,4 +360,75 @@ TEST(UdfLegno, Disegno)
     EXPECT_TRUE(DisegnaUnioneLegno(dir / "Nessuna", z, VerificaUnioneLegno(z)).empty());
 }
 
+// The designer's data kept in its folder of the working folder: a second
+// opening finds the joints as they were saved; a damaged or newer file,
+// or a save that cannot be written, loses nothing.
+TEST(UdfLegno, DatiConservati)
+{
+    const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_lavoro";
+    fs::create_directories(lavoro);
+    TDatiUnioneLegno a;
+    a.AcciaioLegno = true;
+    a.Piastra = TPiastraLegno::DueEsterne;
+    a.PerRiga = 5, a.Righe = 2;
+    a.Distanze = {7 * d, 48, 84, 0, 36, 36};
+    a.E1Piastra = 40, a.E2Piastra = 30;
+    a.kmod = 0.9, a.F = 100e3 / 3;
+    TDatiUnioneLegno b;
+    b.Connettore = TConnettoreLegno::Spinotto;
+    b.DoppioTaglio = true;
+    b.Alfa2 = 90, b.Specie2 = TSpecieLegno::Latifoglia;
+    b.t2 = 120, b.F = 5e3;
+    EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
+    ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
+    EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
+    ASSERT_TRUE(fs::exists(FileDatiProgettistaLegno(lavoro)));
+    std::vector<TDatiUnioneLegno> letti;
+    std::string errore;
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
+    ASSERT_EQ(letti.size(), 2u);
+    EXPECT_EQ(letti[0].Piastra, TPiastraLegno::DueEsterne);
+    EXPECT_TRUE(letti[0].AcciaioLegno);
+    EXPECT_EQ(letti[0].F, a.F);
+    EXPECT_EQ(letti[0].E2Piastra, 30);
+    EXPECT_EQ(letti[1].Connettore, TConnettoreLegno::Spinotto);
+    EXPECT_EQ(letti[1].Specie2, TSpecieLegno::Latifoglia);
+    EXPECT_TRUE(letti[1].DoppioTaglio);
+    for (size_t k = 0; k < 2; ++k) {
+        const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
+        ASSERT_TRUE(x.Progettato && y.Progettato);
+        EXPECT_EQ(x.FRd, y.FRd);
+        EXPECT_EQ(x.FbsRd, y.FbsRd);
+    }
+    // A save that cannot be written keeps the last one.
+    const fs::path bloccato = fs::path(MOVRA_TEST_TMP) / "udf_legno_bloccato";
+    fs::create_directories(bloccato / "Kalder" / "kdq_udf.gen");
+    EXPECT_NE(SalvaUnioniLegno(bloccato, {a}), "");
+    EXPECT_TRUE(fs::is_directory(bloccato / "Kalder" / "kdq_udf.gen"));
+    const fs::path occupato = fs::path(MOVRA_TEST_TMP) / "udf_legno_occupato";
+    fs::create_directories(occupato);
+    std::ofstream(occupato / "Kalder") << "x";
+    EXPECT_EQ(SalvaUnioniLegno(occupato, {a}),
+              "Impossibile creare la cartella \"" + (occupato / "Kalder").string() + "\"");
+    // A damaged line, a newer layout, a missing file: refused, the list
+    // as it was.
+    std::ifstream in(FileDatiProgettistaLegno(lavoro));
+    const std::string buono{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    const auto Scrivi = [&](const std::string& t) { std::ofstream(FileDatiProgettistaLegno(lavoro)) << t; };
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 2\n0\n",
+                                buono.substr(0, buono.find('\n') + 1) + "3\n"};
+    for (const auto& t : casi) {
+        Scrivi(t);
+        std::vector<TDatiUnioneLegno> v{b};
+        EXPECT_FALSE(LeggiUnioniLegno(lavoro, v, errore)) << t;
+        EXPECT_NE(errore.find(&t == &casi[1] ? "più recente" : "danneggiati"), std::string::npos) << errore;
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].t2, 120);
+    }
+    fs::remove(FileDatiProgettistaLegno(lavoro));
+    EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
+    EXPECT_EQ(letti.size(), 2u);
+}
+
 } // namespace udf_legno
