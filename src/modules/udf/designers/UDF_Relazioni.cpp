@@ -219,7 +219,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         if (d.AcciaioLegno) {
             Riga("Piastra: fori d0 = " + F(p.d0, 0) + " mm, e1 = " + F(d.E1Piastra, 0) + " mm, e2 = " +
                  F(d.E2Piastra, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
-                 " N/mm²; per piastra Veff,Rd = " + F(p.VeffRd / 1e3) + " kN, Nt,Rd = " + F(p.NtRd / 1e3) + " kN");
+                 " N/mm²; per piastra Fb,Rd = " + F(p.FbRd / 1e3) + " kN per connettore, Veff,Rd = " +
+                 F(p.VeffRd / 1e3) + " kN, Nt,Rd = " + F(p.NtRd / 1e3) + " kN");
             if (p.BloccoLegnoCalcolato)
                 Riga("Legno a blocco: Lnet,t = " + F(p.Blocco.Lt, 1) + " mm, Lnet,v = " + F(p.Blocco.Lv, 1) +
                      " mm, " +

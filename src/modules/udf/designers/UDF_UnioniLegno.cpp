@@ -321,6 +321,18 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
                                         r.d0, d.SpessorePiastra, d.fyPiastra, d.fuPiastra);
         r.NtRd = SezioneNettaPiastra(d.Righe, d.Distanze.a2, d.E2Piastra, r.d0, d.SpessorePiastra, d.fyPiastra,
                                      d.fuPiastra);
+        // Bearing is linear in the fastener's diameter, which need not be
+        // a whole number (a screw's effective one): the hole's least
+        // placed role at a unit diameter, then scaled.
+        TBullone unitario;
+        unitario.d = 1;
+        unitario.d0 = r.d0;
+        unitario.fub = d.fuk;
+        r.FbRd = d.d * Rifollamento(unitario, d.SpessorePiastra, d.fuPiastra, d.E1Piastra,
+                                    d.PerRiga > 1 ? d.Distanze.a1 : 0, d.E2Piastra,
+                                    d.Righe > 1 ? d.Distanze.a2 : 0).FbRd;
+        r.FbRdGruppo = d.PerRiga * d.Righe * r.FbRd;
+        r.Verifiche.push_back({"Rifollamento della piastra", d.F, r.Piastre * r.FbRdGruppo, true});
         r.Verifiche.push_back({"Rottura a blocco della piastra", d.F, r.Piastre * r.VeffRd, true});
         r.Verifiche.push_back({"Sezione netta della piastra", d.F, r.Piastre * r.NtRd, true});
         // Member 1 tears out as a block at its loaded end when the force

@@ -136,6 +136,9 @@ struct TUnioneLegno : TEsitoProgetto {
     // Per plate: hole, block tearing and net section resistances; the
     // plates that share the force.
     double d0 = 0, VeffRd = 0, NtRd = 0;
+    // Bearing of the least placed fastener on a plate and the plate's
+    // whole group (that least value times the fasteners).
+    double FbRd = 0, FbRdGruppo = 0;
     int Piastre = 0;
     // Member 1's block shear (when the joint has one: force along the
     // grain, a loaded end, two rows or more), the members or halves that

@@ -109,16 +109,19 @@ TEST(UdfLegno, RotturaABlocco)
     EXPECT_NEAR(r.Blocco.Lv, 732.0, 1e-9);
     EXPECT_NEAR(r.Blocco.FbsRk / 1e3, 95.326, 5e-3);
     EXPECT_NEAR(r.FbsRd / 1e3, 101.681, 5e-3);
-    ASSERT_EQ(r.Verifiche.size(), 4u);
-    EXPECT_EQ(r.Verifiche[1].Nome, "Rottura a blocco della piastra");
-    EXPECT_EQ(r.Verifiche[2].Nome, "Sezione netta della piastra");
-    EXPECT_EQ(r.Verifiche[3].Nome, "Rottura a blocco del legno");
+    EXPECT_NEAR(r.FbRd / 1e3, 82.560, 5e-3);
+    EXPECT_NEAR(r.FbRdGruppo / 1e3, 825.600, 5e-3);
+    ASSERT_EQ(r.Verifiche.size(), 5u);
+    EXPECT_EQ(r.Verifiche[1].Nome, "Rifollamento della piastra");
+    EXPECT_EQ(r.Verifiche[2].Nome, "Rottura a blocco della piastra");
+    EXPECT_EQ(r.Verifiche[3].Nome, "Sezione netta della piastra");
+    EXPECT_EQ(r.Verifiche[4].Nome, "Rottura a blocco del legno");
     EXPECT_TRUE(r.Verificato());
     // Under 104 kN the bolts hold (106.334 kN) and the timber's block fails.
     u.F = 104e3;
     const auto b = VerificaUnioneLegno(u);
     EXPECT_TRUE(b.Verifiche[0].Soddisfatta());
-    EXPECT_FALSE(b.Verifiche[3].Soddisfatta());
+    EXPECT_FALSE(b.Verifiche[4].Soddisfatta());
     EXPECT_FALSE(b.Verificato());
     EXPECT_EQ(b.Governante()->Nome, "Rottura a blocco del legno");
     // Edges of 16 mm: the strips out to the edges govern the block.
@@ -141,7 +144,8 @@ TEST(UdfLegno, RotturaABlocco)
     EXPECT_NEAR(p2.FbsRd / 1e3, 132.710, 5e-3);
     EXPECT_NEAR(p2.VeffRd / 1e3, 1011.008, 5e-3);
     EXPECT_NEAR(p2.NtRd / 1e3, 397.526, 5e-3);
-    EXPECT_NEAR(p2.Verifiche[2].Resistenza, 2 * p2.NtRd, 1e-6);
+    EXPECT_NEAR(p2.Verifiche[3].Resistenza, 2 * p2.NtRd, 1e-6);
+    EXPECT_NEAR(p2.FbRd / 1e3, 95.262, 5e-3);
     // Across the grain, or with one row, the timber's block is not a
     // check of this joint.
     TDatiUnioneLegno q = u;
@@ -298,7 +302,7 @@ TEST(UdfLegno, Relazione)
     ASSERT_TRUE(RelazioneUnioneLegno(dir / "piastra.rtf", a, VerificaUnioneLegno(a)));
     const std::string pt = Testo(dir / "piastra.rtf");
     for (const char* atteso :
-         {"Veff,Rd = 864,47 kN, Nt,Rd = 203,10 kN", "Lnet,t = 36,0 mm, Lnet,v = 732,0 mm, tef = 35,15 mm",
+         {"Fb,Rd = 82,56 kN per connettore, Veff,Rd = 864,47 kN, Nt,Rd = 203,10 kN", "Lnet,t = 36,0 mm, Lnet,v = 732,0 mm, tef = 35,15 mm",
           "Fbs,Rd = 101,68 kN", "Rottura a blocco del legno|104,00 kN|101,68 kN|1,023|non verificata|",
           "Rottura a blocco della piastra|104,00 kN|864,47 kN|"})
         EXPECT_NE(pt.find(atteso), std::string::npos) << atteso << "\n" << pt;

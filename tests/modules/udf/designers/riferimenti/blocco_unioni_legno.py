@@ -11,6 +11,9 @@ fu 430), holes d0 = d + 1 = 13. Lengths in mm, forces in N.
   Anv = 2 t (e1 + (n - 1) p1 - (n - 0.5) d0) (shear along the outer rows);
   inside the outer rows Ant = t (m - 1) (p2 - d0); the two strips out to
   the edges Ant = 2 t (e2 - 0.5 d0); the lesser governs;
+- bearing on the plate, Table 3.4: Fb,Rd = k1 ab fu d t / gM2, the least
+  placed hole: ab = min(e1 / 3d0, p1 / 3d0 - 1/4, fub / fu, 1),
+  k1 = min(2.8 e2 / d0 - 1.7, 1.4 p2 / d0 - 1.7, 2.5); the group n m times it;
 - plate net section, 6.2.3: min(A fy / gM0, 0.9 Anet fu / gM2),
   B = 2 e2 + (m - 1) p2, Anet = t (B - m d0);
 - timber, Annex A: Fbs,Rk = max(1.5 Anet,t ft,0,k, 0.7 Anet,v fv,k),
@@ -45,6 +48,12 @@ def veff(n, m, p1, p2, e1, e2, t):
     return interno, esterno
 
 
+def rifollamento(e1, p1, e2, p2, t):
+    ab = min(e1 / (3 * d0), p1 / (3 * d0) - 0.25, fu_b / fu, 1.0)
+    k1 = min(2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5)
+    return k1 * ab * fu * d * t / gM2
+
+
 def netta(m, p2, e2, t):
     B = 2 * e2 + (m - 1) * p2
     return min(t * B * fy / gM0, 0.9 * t * (B - m * d0) * fu / gM2)
@@ -64,6 +73,10 @@ i, e = veff(5, 2, 84, 48, 40, 30, 8)
 print("joint 1 plate: inner block %.1f, edge strips %.1f, net section %.1f" % (i, e, netta(2, 48, 30, 8)))
 atteso("Veff,Rd kN", min(i, e) / 1e3, 864.471, 5e-3)
 atteso("Nt,Rd kN", netta(2, 48, 30, 8) / 1e3, 203.098, 5e-3)
+fb = rifollamento(40, 84, 30, 48, 8)
+print("joint 1 bearing Fb,Rd %.1f per bolt, group of 10 %.1f" % (fb, 10 * fb))
+atteso("Fb,Rd kN", fb / 1e3, 82.560, 5e-3)
+atteso("Fb,Rd group kN", 10 * fb / 1e3, 825.600, 5e-3)
 t = 80.0
 g = [fh * t * d, fh * t * d * (math.sqrt(2 + 4 * My / (fh * d * t * t)) - 1), 2.3 * math.sqrt(My * fh * d)]
 assert min(g) == g[1]
@@ -101,6 +114,9 @@ atteso("tef (m)", tef, 42.915, 5e-3)
 atteso("Fbs,Rd 2 kN", 2 * kmod * Fbs / gM / 1e3, 132.710, 5e-3)
 atteso("Veff,Rd 2 kN", min(i, e) / 1e3, 1011.008, 5e-3)
 atteso("Nt,Rd 2 kN", netta(3, 48, 25, 12) / 1e3, 397.526, 5e-3)
+fb = rifollamento(30, 84, 25, 48, 12)
+print("joint 2 bearing Fb,Rd %.1f per bolt (end e1 governs)" % fb)
+atteso("Fb,Rd 2 kN", fb / 1e3, 95.262, 5e-3)
 
 # One outer thick 12 mm plate on an 80 mm member, single shear (8.10):
 # (c) one hinge, (d) two hinges, (e) fh t d; (c) governs, tef of (c).
