@@ -216,6 +216,21 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
              std::to_string(p.Connettore.PianiTaglio) +
              (p.Connettore.PianiTaglio == 1 ? " sezione resistente" : " sezioni resistenti") + ": FRd = " +
              F(p.FRd / 1e3) + " kN");
+        if (d.AcciaioLegno) {
+            Riga("Piastra: fori d0 = " + F(p.d0, 0) + " mm, e1 = " + F(d.E1Piastra, 0) + " mm, e2 = " +
+                 F(d.E2Piastra, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
+                 " N/mm²; per piastra Fb,Rd = " + F(p.FbRd / 1e3) + " kN per connettore, Veff,Rd = " +
+                 F(p.VeffRd / 1e3) + " kN, Nt,Rd = " + F(p.NtRd / 1e3) + " kN");
+            if (p.BloccoLegnoCalcolato)
+                Riga("Legno a blocco: Lnet,t = " + F(p.Blocco.Lt, 1) + " mm, Lnet,v = " + F(p.Blocco.Lv, 1) +
+                     " mm, " +
+                     (p.Blocco.PienoSpessore ? std::string("intero spessore") : "tef = " + F(p.Blocco.tef) + " mm") +
+                     "; Fbs,Rk = " + F(p.Blocco.FbsRk / 1e3) + " kN per parte, " + std::to_string(p.PartiBlocco) +
+                     (p.PartiBlocco == 1 ? " parte" : " parti") + ": Fbs,Rd = " + F(p.FbsRd / 1e3) + " kN");
+            else
+                Riga("Legno a blocco: non pertinente (forza non parallela alla fibratura, estremità non caricata o "
+                     "una sola fila)");
+        }
     }
     Verifiche(p, "kN");
     return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/udf/designers/UDF_Resistenze.h"
+
 namespace udf::progettisti {
 
 namespace {
@@ -134,8 +136,8 @@ TResistenzaConnettore ModiAcciaioLegno(TPiastraLegno piastra, double ts, double 
     if (una) {
         sottile = {ModoSemplice("(a)", 0.4 * fh * t * d),
                    ModoConFune("(b)", 1.15 * std::sqrt(2 * My * fh * d), Fax, quotaFune)};
-        spessa = {ModoSemplice("(c)", fh * t * d), ModoConFune("(d)", ModoPiastraSpessa(fh, t, d, My), Fax, quotaFune),
-                  ModoConFune("(e)", 2.3 * std::sqrt(My * fh * d), Fax, quotaFune)};
+        spessa = {ModoConFune("(c)", ModoPiastraSpessa(fh, t, d, My), Fax, quotaFune),
+                  ModoConFune("(d)", 2.3 * std::sqrt(My * fh * d), Fax, quotaFune), ModoSemplice("(e)", fh * t * d)};
     } else {
         sottile = {ModoSemplice("(j)", 0.5 * fh * t * d),
                    ModoConFune("(k)", 1.15 * std::sqrt(2 * My * fh * d), Fax, quotaFune)};
@@ -209,6 +211,55 @@ int ControllaDistanzeLegno(TConnettoreLegno c, double d, double alfa, const TDis
 
 double ResistenzaProgettoLegno(double FvRk, double kmod, double gammaM) { return kmod * FvRk / gammaM; }
 
+double RotturaBloccoPiastra(int n, int m, double p1, double p2, double e1, double e2, double d0, double t, double fy,
+                            double fu)
+{
+    const double Anv = 2 * t * (e1 + (n - 1) * p1 - (n - 0.5) * d0);
+    const auto V = [&](double Ant) { return fu * Ant / GammaM2 + fy * Anv / (std::sqrt(3.0) * GammaM0); };
+    const double interno = V(t * (m - 1) * (p2 - d0));
+    const double esterno = V(2 * t * (e2 - 0.5 * d0));
+    return std::max(0.0, std::min(interno, esterno));
+}
+
+double SezioneNettaPiastra(int m, double p2, double e2, double d0, double t, double fy, double fu)
+{
+    const double B = 2 * e2 + (m - 1) * p2;
+    return std::max(0.0, std::min(t * B * fy / GammaM0, 0.9 * t * (B - m * d0) * fu / GammaM2));
+}
+
+TSpessoreBlocco SpessoreEfficaceBlocco(const std::string& modo, double t, double fh, double d, double My)
+{
+    if (const auto k = modo.find('-'); k != std::string::npos) {
+        const auto a = SpessoreEfficaceBlocco(modo.substr(0, k), t, fh, d, My);
+        const auto b = SpessoreEfficaceBlocco(modo.substr(k + 1), t, fh, d, My);
+        return a.tef <= b.tef ? a : b;
+    }
+    const double r = std::sqrt(My / (fh * d));
+    if (modo == "(a)")
+        return {0.4 * t, false};
+    if (modo == "(b)" || modo == "(k)")
+        return {std::min(t, 1.4 * r), false};
+    if (modo == "(c)" || modo == "(g)")
+        return {std::min(t, t * (std::sqrt(2 + My / (fh * d * t * t)) - 1)), false};
+    if (modo == "(d)" || modo == "(h)" || modo == "(m)")
+        return {std::min(t, 2 * r), false};
+    return {t, true};
+}
+
+TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, double d, double t,
+                                const TSpessoreBlocco& s, double ft0k, double fvk)
+{
+    TBloccoLegno b;
+    b.Lt = std::max(0.0, (m - 1) * (a2 - d));
+    b.Lv = std::max(0.0, 2 * (a3t + (n - 1) * a1 - (n - 0.5) * d));
+    b.tef = s.tef;
+    b.PienoSpessore = s.PienoSpessore;
+    b.At = b.Lt * t;
+    b.Av = s.PienoSpessore ? b.Lv * t : b.Lv / 2 * (b.Lt + 2 * s.tef);
+    b.FbsRk = std::max(1.5 * b.At * ft0k, 0.7 * b.Av * fvk);
+    return b;
+}
+
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
 {
     TUnioneLegno r;
@@ -217,7 +268,10 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
     if (!(d.d > 0 && d.fuk > 0 && d.Fax >= 0 && d.rhok1 > 0 && d.t1 > 0 && angolo(d.Alfa1) && d.PerRiga >= 1 &&
           d.Righe >= 1 && d.kmod > 0 && d.GammaM > 0 && d.F >= 0) ||
         (legno2 && !(d.rhok2 > 0 && d.t2 > 0 && angolo(d.Alfa2))) || (d.AcciaioLegno && !(d.SpessorePiastra > 0)) ||
-        (d.PerRiga > 1 && !(d.Distanze.a1 > 0))) {
+        (d.PerRiga > 1 && !(d.Distanze.a1 > 0)) ||
+        (d.AcciaioLegno && !(d.fyPiastra > 0 && d.fuPiastra >= d.fyPiastra && d.ForoPiastra >= 0 &&
+                             d.E1Piastra > 0 && d.E2Piastra > 0 && (d.Righe == 1 || d.Distanze.a2 > 0))) ||
+        !(d.ft0k1 > 0 && d.fvk1 > 0)) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -234,6 +288,20 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
             RifiutaUnione(r, e);
             return r;
         }
+    if (d.AcciaioLegno) {
+        // The plate's holes keep the steel's own least distances.
+        r.d0 = d.ForoPiastra > 0 ? d.ForoPiastra : d.d + 1;
+        if (r.d0 < d.d) {
+            RifiutaUnione(r, ERR_DatiNonValidi);
+            return r;
+        }
+        if (int e = ControllaDistanze(r.d0, d.E1Piastra, d.E2Piastra, d.PerRiga > 1 ? d.Distanze.a1 : 0,
+                                      d.Righe > 1 ? d.Distanze.a2 : 0);
+            e != ERR_Nessuno) {
+            RifiutaUnione(r, e);
+            return r;
+        }
+    }
     r.fh1 = RifollamentoLegno(d.d, d.rhok1, d.Alfa1, d.Specie1);
     r.fh2 = legno2 ? RifollamentoLegno(d.d, d.rhok2, d.Alfa2, d.Specie2) : 0;
     r.My = MomentoSnervamento(d.d, d.fuk);
@@ -245,6 +313,43 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
     r.FRd = r.nef * d.Righe * r.Connettore.PianiTaglio * r.FvRd;
     r.Progettato = true;
     r.Verifiche.push_back({"Taglio dei connettori", d.F, r.FRd, r.FRd > 0 && std::isfinite(r.FRd)});
+    if (d.AcciaioLegno) {
+        // The rows run along the force: PerRiga holes a row at a1, Righe
+        // rows at a2; two outer plates share the force.
+        r.Piastre = d.Piastra == TPiastraLegno::DueEsterne ? 2 : 1;
+        r.VeffRd = RotturaBloccoPiastra(d.PerRiga, d.Righe, d.Distanze.a1, d.Distanze.a2, d.E1Piastra, d.E2Piastra,
+                                        r.d0, d.SpessorePiastra, d.fyPiastra, d.fuPiastra);
+        r.NtRd = SezioneNettaPiastra(d.Righe, d.Distanze.a2, d.E2Piastra, r.d0, d.SpessorePiastra, d.fyPiastra,
+                                     d.fuPiastra);
+        // Bearing is linear in the fastener's diameter, which need not be
+        // a whole number (a screw's effective one): the hole's least
+        // placed role at a unit diameter, then scaled.
+        TBullone unitario;
+        unitario.d = 1;
+        unitario.d0 = r.d0;
+        unitario.fub = d.fuk;
+        r.FbRd = d.d * Rifollamento(unitario, d.SpessorePiastra, d.fuPiastra, d.E1Piastra,
+                                    d.PerRiga > 1 ? d.Distanze.a1 : 0, d.E2Piastra,
+                                    d.Righe > 1 ? d.Distanze.a2 : 0).FbRd;
+        r.FbRdGruppo = d.PerRiga * d.Righe * r.FbRd;
+        r.Verifiche.push_back({"Rifollamento della piastra", d.F, r.Piastre * r.FbRdGruppo, true});
+        r.Verifiche.push_back({"Rottura a blocco della piastra", d.F, r.Piastre * r.VeffRd, true});
+        r.Verifiche.push_back({"Sezione netta della piastra", d.F, r.Piastre * r.NtRd, true});
+        // Member 1 tears out as a block at its loaded end when the force
+        // runs along its grain and the group has two rows or more; around
+        // an inserted plate both side members, between two outer plates
+        // each half of the middle member from its own face.
+        if (d.Alfa1 == 0 && d.Distanze.a3t > 0 && d.Righe >= 2) {
+            const double tm = d.Piastra == TPiastraLegno::DueEsterne ? d.t1 / 2 : d.t1;
+            r.PartiBlocco = d.Piastra == TPiastraLegno::Esterna ? 1 : 2;
+            const auto s = SpessoreEfficaceBlocco(r.Connettore.ModoGovernante, tm, r.fh1, d.d, r.My);
+            r.Blocco = RotturaBloccoLegno(d.PerRiga, d.Righe, d.Distanze.a1, d.Distanze.a2, d.Distanze.a3t, d.d, tm, s,
+                                          d.ft0k1, d.fvk1);
+            r.FbsRd = r.PartiBlocco * ResistenzaProgettoLegno(r.Blocco.FbsRk, d.kmod, d.GammaM);
+            r.BloccoLegnoCalcolato = true;
+            r.Verifiche.push_back({"Rottura a blocco del legno", d.F, r.FbsRd, true});
+        }
+    }
     return r;
 }
 

@@ -114,15 +114,90 @@ struct TDatiUnioneLegno {
     TDistanzeLegno Distanze, Distanze2;
     double kmod = 0.8, GammaM = GammaMUnioniNtc;
     double F = 0;
+    // The steel plates: strengths, hole (0 takes d + 1), the end distance
+    // from the last fastener along the force and the edge distance from
+    // the outer rows across it, both needed with plates.
+    double fyPiastra = 275, fuPiastra = 430, ForoPiastra = 0, E1Piastra = 0, E2Piastra = 0;
+    // Member 1's characteristic tension along the grain and shear
+    // strengths, for its block shear (GL24h).
+    double ft0k1 = 19.2, fvk1 = 3.5;
+};
+// The timber's block shear of one member at the fastener group: the net
+// lengths across (tension) and along (shear) the grain, the effective
+// depth of the governing mode and whether that mode bears on the whole
+// thickness.
+struct TBloccoLegno {
+    double Lt = 0, Lv = 0, tef = 0, At = 0, Av = 0, FbsRk = 0;
+    bool PienoSpessore = false;
 };
 struct TUnioneLegno : TEsitoProgetto {
     double fh1 = 0, fh2 = 0, My = 0, nef = 0, FvRd = 0, FRd = 0;
     TResistenzaConnettore Connettore;
+    // Per plate: hole, block tearing and net section resistances; the
+    // plates that share the force.
+    double d0 = 0, VeffRd = 0, NtRd = 0;
+    // Bearing of the least placed fastener on a plate and the plate's
+    // whole group (that least value times the fasteners).
+    double FbRd = 0, FbRdGruppo = 0;
+    int Piastre = 0;
+    // Member 1's block shear (when the joint has one: force along the
+    // grain, a loaded end, two rows or more), the members or halves that
+    // share it and its design value.
+    bool BloccoLegnoCalcolato = false;
+    TBloccoLegno Blocco;
+    int PartiBlocco = 0;
+    double FbsRd = 0;
 };
+
+// Block tearing of a steel plate t pulled along its rows: n fasteners a
+// row at p1, m rows at p2, e1 the end distance, e2 the edge distance,
+// holes d0. Veff = fu Ant / γM2 + fy Anv / (√3 γM0), the least of the
+// block inside the outer rows and the two strips out to the edges (the
+// shear planes along the outer rows in both).
+double RotturaBloccoPiastra(int n, int m, double p1, double p2, double e1, double e2, double d0, double t, double fy,
+                            double fu);
+// The plate's tension resistance min(A fy / γM0, 0.9 Anet fu / γM2),
+// its width 2 e2 + (m − 1) p2 with m holes across.
+double SezioneNettaPiastra(int m, double p2, double e2, double d0, double t, double fy, double fu);
+// The effective depth of a mode of a steel-to-timber joint (its name as
+// ModiAcciaioLegno gives it; of interpolated modes the lesser), fh of the
+// timber of thickness t; the modes that bear on the whole thickness
+// return t with PienoSpessore.
+struct TSpessoreBlocco {
+    double tef = 0;
+    bool PienoSpessore = false;
+};
+TSpessoreBlocco SpessoreEfficaceBlocco(const std::string& modo, double t, double fh, double d, double My);
+// Fbs,Rk = max(1.5 Anet,t ft,0,k, 0.7 Anet,v fv,k) of one member t:
+// Lnet,t = (m − 1)(a2 − d), Lnet,v = 2 (a3,t + (n − 1) a1 − (n − ½) d),
+// Anet,t = Lnet,t t, Anet,v = Lnet,v t on the whole thickness, else
+// Lnet,v / 2 (Lnet,t + 2 tef).
+TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, double d, double t,
+                                const TSpessoreBlocco& s, double ft0k, double fvk);
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
 
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
+
+// The joint's outline on an A4 sheet (NAME.dxf): member 1, the plate or
+// member 2, the fasteners' holes and the chains of their spacings and
+// distances (those not given drawn at their least values). None for a
+// joint not designed.
+std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::path& nome, const TDatiUnioneLegno& d,
+                                                      const TUnioneLegno& p);
+
+// The designer's own data, kept in its folder of the working folder so
+// that a later opening of the designer finds them: the folder and its
+// data file.
+std::filesystem::path CartellaProgettistaLegno(const std::filesystem::path& cartellaLavoro);
+std::filesystem::path FileDatiProgettistaLegno(const std::filesystem::path& cartellaLavoro);
+// Saves the joints' data (the folder created when missing): empty on
+// success, else the Italian message, the last saved file then intact.
+std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const std::vector<TDatiUnioneLegno>& unioni);
+// Reads them back: false with the Italian message for a missing, damaged
+// or newer file, `unioni` then untouched.
+bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<TDatiUnioneLegno>& unioni,
+                      std::string& errore);
 
 } // namespace udf::progettisti

@@ -4,7 +4,7 @@
 // rope effect and its cap, double shear across the grain, steel plates
 // inserted, outer and of intermediate thickness, the effective number of a
 // row, the least spacings and the refusal of a joint whose spacing is below
-// them, and the report.
+// them, the block failures of plate and timber, and the report.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/RtfLettura.h"
+#include "support/ControlloDxf.h"
 
 using namespace udf::progettisti;
 namespace fs = std::filesystem;
@@ -78,6 +79,89 @@ TEST(UdfLegno, DoppioTaglioEPiastre)
     const auto es = ModiAcciaioLegno(TPiastraLegno::Esterna, 9, fh, 80, d, My, 0, 0.25);
     EXPECT_NEAR(es.FvRk, 12169, 0.5);
     EXPECT_EQ(es.Modi.size(), 5u);
+    // A thick one: (c) one hinge, (d) two, (e) bearing on the whole member.
+    const auto sp = ModiAcciaioLegno(TPiastraLegno::Esterna, 12, fh, 80, d, My, 0, 0.25);
+    ASSERT_EQ(sp.Modi.size(), 3u);
+    EXPECT_NEAR(sp.Modi[0].Fv(), 13669, 0.5);
+    EXPECT_NEAR(sp.Modi[2].Fv(), 26670, 0.5);
+    EXPECT_EQ(sp.ModoGovernante, "(c)");
+}
+
+// Block tearing and net section of the plate, block shear of the timber
+// (riferimenti/blocco_unioni_legno.py).
+TEST(UdfLegno, RotturaABlocco)
+{
+    TDatiUnioneLegno u;
+    u.AcciaioLegno = true;
+    u.Piastra = TPiastraLegno::Interna;
+    u.PerRiga = 5, u.Righe = 2;
+    u.Distanze = {7 * d, 48, 84, 0, 36, 36};
+    u.E1Piastra = 40, u.E2Piastra = 30;
+    u.F = 100e3;
+    const auto r = VerificaUnioneLegno(u);
+    ASSERT_TRUE(r.Progettato) << r.Messaggio;
+    EXPECT_DOUBLE_EQ(r.d0, 13);
+    EXPECT_NEAR(r.VeffRd / 1e3, 864.471, 5e-3);
+    EXPECT_NEAR(r.NtRd / 1e3, 203.098, 5e-3);
+    ASSERT_TRUE(r.BloccoLegnoCalcolato);
+    EXPECT_NEAR(r.Blocco.tef, 35.154, 5e-3);
+    EXPECT_NEAR(r.Blocco.Lt, 36.0, 1e-9);
+    EXPECT_NEAR(r.Blocco.Lv, 732.0, 1e-9);
+    EXPECT_NEAR(r.Blocco.FbsRk / 1e3, 95.326, 5e-3);
+    EXPECT_NEAR(r.FbsRd / 1e3, 101.681, 5e-3);
+    EXPECT_NEAR(r.FbRd / 1e3, 82.560, 5e-3);
+    EXPECT_NEAR(r.FbRdGruppo / 1e3, 825.600, 5e-3);
+    ASSERT_EQ(r.Verifiche.size(), 5u);
+    EXPECT_EQ(r.Verifiche[1].Nome, "Rifollamento della piastra");
+    EXPECT_EQ(r.Verifiche[2].Nome, "Rottura a blocco della piastra");
+    EXPECT_EQ(r.Verifiche[3].Nome, "Sezione netta della piastra");
+    EXPECT_EQ(r.Verifiche[4].Nome, "Rottura a blocco del legno");
+    EXPECT_TRUE(r.Verificato());
+    // Under 104 kN the bolts hold (106.334 kN) and the timber's block fails.
+    u.F = 104e3;
+    const auto b = VerificaUnioneLegno(u);
+    EXPECT_TRUE(b.Verifiche[0].Soddisfatta());
+    EXPECT_FALSE(b.Verifiche[4].Soddisfatta());
+    EXPECT_FALSE(b.Verificato());
+    EXPECT_EQ(b.Governante()->Nome, "Rottura a blocco del legno");
+    // Edges of 16 mm: the strips out to the edges govern the block.
+    u.F = 100e3;
+    u.E2Piastra = 16;
+    const auto e = VerificaUnioneLegno(u);
+    EXPECT_NEAR(e.VeffRd / 1e3, 820.439, 5e-3);
+    EXPECT_NEAR(e.NtRd / 1e3, 133.747, 5e-3);
+    // Two outer 12 mm plates on a 120 mm member, 3 rows of 4: mode (m),
+    // each half of the member from its own face; the plates share F.
+    TDatiUnioneLegno g = u;
+    g.Piastra = TPiastraLegno::DueEsterne;
+    g.SpessorePiastra = 12, g.t1 = 120;
+    g.PerRiga = 4, g.Righe = 3;
+    g.E1Piastra = 30, g.E2Piastra = 25;
+    const auto p2 = VerificaUnioneLegno(g);
+    ASSERT_TRUE(p2.Progettato) << p2.Messaggio;
+    EXPECT_EQ(p2.Connettore.ModoGovernante, "(m)");
+    EXPECT_NEAR(p2.Blocco.tef, 42.914, 5e-3);
+    EXPECT_NEAR(p2.FbsRd / 1e3, 132.710, 5e-3);
+    EXPECT_NEAR(p2.VeffRd / 1e3, 1011.008, 5e-3);
+    EXPECT_NEAR(p2.NtRd / 1e3, 397.526, 5e-3);
+    EXPECT_NEAR(p2.Verifiche[3].Resistenza, 2 * p2.NtRd, 1e-6);
+    EXPECT_NEAR(p2.FbRd / 1e3, 95.262, 5e-3);
+    // Across the grain, or with one row, the timber's block is not a
+    // check of this joint.
+    TDatiUnioneLegno q = u;
+    q.Righe = 1;
+    EXPECT_FALSE(VerificaUnioneLegno(q).BloccoLegnoCalcolato);
+    // The plate's own least distances (1.2 d0 = 15.6) and its missing
+    // geometry are refused.
+    q = u;
+    q.E1Piastra = 15;
+    EXPECT_EQ(VerificaUnioneLegno(q).Errore, ERR_E1);
+    q = u;
+    q.E2Piastra = 0;
+    EXPECT_EQ(VerificaUnioneLegno(q).Errore, ERR_DatiNonValidi);
+    q = u;
+    q.ForoPiastra = 10;
+    EXPECT_EQ(VerificaUnioneLegno(q).Errore, ERR_DatiNonValidi);
 }
 
 TEST(UdfLegno, NumeroEfficaceEDistanze)
@@ -128,6 +212,7 @@ TEST(UdfLegno, Unione)
     u.Piastra = TPiastraLegno::Interna;
     u.PerRiga = 5, u.Righe = 2;
     u.Distanze = {7 * d, 48, 84, 0, 36, 36};
+    u.E1Piastra = 40, u.E2Piastra = 30;
     u.F = 100e3;
     const auto r = VerificaUnioneLegno(u);
     ASSERT_TRUE(r.Progettato) << r.Messaggio;
@@ -207,7 +292,147 @@ TEST(UdfLegno, Relazione)
     EXPECT_NE(k.find("UNIONE NON VERIFICATA: " + TestoErrore(ERR_A1)), std::string::npos) << k;
     EXPECT_EQ(k.find("Fv,Rk ="), std::string::npos) << k;
     EXPECT_FALSE(RelazioneUnioneLegno(dir / "manca" / "x.rtf", u, r));
+    // The plate's and the timber's block checks in the report.
+    TDatiUnioneLegno a;
+    a.AcciaioLegno = true;
+    a.PerRiga = 5, a.Righe = 2;
+    a.Distanze = {7 * d, 48, 84, 0, 36, 36};
+    a.E1Piastra = 40, a.E2Piastra = 30;
+    a.F = 104e3;
+    ASSERT_TRUE(RelazioneUnioneLegno(dir / "piastra.rtf", a, VerificaUnioneLegno(a)));
+    const std::string pt = Testo(dir / "piastra.rtf");
+    for (const char* atteso :
+         {"Fb,Rd = 82,56 kN per connettore, Veff,Rd = 864,47 kN, Nt,Rd = 203,10 kN", "Lnet,t = 36,0 mm, Lnet,v = 732,0 mm, tef = 35,15 mm",
+          "Fbs,Rd = 101,68 kN", "Rottura a blocco del legno|104,00 kN|101,68 kN|1,023|non verificata|",
+          "Rottura a blocco della piastra|104,00 kN|864,47 kN|"})
+        EXPECT_NE(pt.find(atteso), std::string::npos) << atteso << "\n" << pt;
     fs::remove_all(dir);
+}
+
+size_t Conta(const std::string& t, const std::string& s)
+{
+    size_t n = 0;
+    for (size_t k = t.find(s); k != std::string::npos; k = t.find(s, k + 1))
+        ++n;
+    return n;
+}
+
+// The outline of a plate joint and of a timber-to-timber one: one sheet
+// each that passes the DXF check, a hole per fastener and every spacing
+// and distance written on its chain.
+TEST(UdfLegno, Disegno)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_legno_dxf";
+    fs::create_directories(dir);
+    TDatiUnioneLegno u;
+    u.AcciaioLegno = true;
+    u.PerRiga = 5, u.Righe = 2;
+    u.Distanze = {7 * d, 48, 84, 0, 36, 36};
+    u.E1Piastra = 40, u.E2Piastra = 30;
+    u.F = 100e3;
+    TDatiUnioneLegno l;
+    l.PerRiga = 3, l.Righe = 1;
+    l.Distanze = {60, 0, 84, 0, 36, 36};
+    l.Distanze2 = {60, 0, 84, 0, 36, 36};
+    l.F = 10e3;
+    const struct {
+        const char* nome;
+        TDatiUnioneLegno dati;
+        size_t fori;
+        std::vector<std::string> quote;
+    } casi[] = {
+        {"Piastra", u, 10, {"84", "40", "36", "48", "30"}},
+        {"LegnoLegno", l, 3, {"84", "60", "36"}},
+    };
+    for (const auto& c : casi) {
+        const auto r = VerificaUnioneLegno(c.dati);
+        ASSERT_TRUE(r.Progettato) << r.Messaggio;
+        const auto fogli = DisegnaUnioneLegno(dir / c.nome, c.dati, r);
+        ASSERT_EQ(fogli.size(), 1u) << c.nome;
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(Conta(t, "\nCIRCLE\r\n") + Conta(t, "\nCIRCLE\n"), c.fori) << c.nome;
+        for (const auto& q : c.quote)
+            EXPECT_NE(t.find("\n" + q + "\n"), std::string::npos) << c.nome << " " << q;
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    TDatiUnioneLegno z = u;
+    z.E2Piastra = 0;
+    EXPECT_TRUE(DisegnaUnioneLegno(dir / "Nessuna", z, VerificaUnioneLegno(z)).empty());
+}
+
+// The designer's data kept in its folder of the working folder: a second
+// opening finds the joints as they were saved; a damaged or newer file,
+// or a save that cannot be written, loses nothing.
+TEST(UdfLegno, DatiConservati)
+{
+    const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_lavoro";
+    fs::create_directories(lavoro);
+    TDatiUnioneLegno a;
+    a.AcciaioLegno = true;
+    a.Piastra = TPiastraLegno::DueEsterne;
+    a.PerRiga = 5, a.Righe = 2;
+    a.Distanze = {7 * d, 48, 84, 0, 36, 36};
+    a.E1Piastra = 40, a.E2Piastra = 30;
+    a.kmod = 0.9, a.F = 100e3 / 3;
+    TDatiUnioneLegno b;
+    b.Connettore = TConnettoreLegno::Spinotto;
+    b.DoppioTaglio = true;
+    b.Alfa2 = 90, b.Specie2 = TSpecieLegno::Latifoglia;
+    b.t2 = 120, b.F = 5e3;
+    EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
+    ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
+    EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
+    ASSERT_TRUE(fs::exists(FileDatiProgettistaLegno(lavoro)));
+    std::vector<TDatiUnioneLegno> letti;
+    std::string errore;
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, letti, errore)) << errore;
+    ASSERT_EQ(letti.size(), 2u);
+    EXPECT_EQ(letti[0].Piastra, TPiastraLegno::DueEsterne);
+    EXPECT_TRUE(letti[0].AcciaioLegno);
+    EXPECT_EQ(letti[0].F, a.F);
+    EXPECT_EQ(letti[0].E2Piastra, 30);
+    EXPECT_EQ(letti[1].Connettore, TConnettoreLegno::Spinotto);
+    EXPECT_EQ(letti[1].Specie2, TSpecieLegno::Latifoglia);
+    EXPECT_TRUE(letti[1].DoppioTaglio);
+    for (size_t k = 0; k < 2; ++k) {
+        const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
+        ASSERT_TRUE(x.Progettato && y.Progettato);
+        EXPECT_EQ(x.FRd, y.FRd);
+        EXPECT_EQ(x.FbsRd, y.FbsRd);
+    }
+    // A save that cannot be written keeps the last one.
+    const fs::path bloccato = fs::path(MOVRA_TEST_TMP) / "udf_legno_bloccato";
+    fs::create_directories(bloccato / "Kalder" / "kdq_udf.gen");
+    EXPECT_NE(SalvaUnioniLegno(bloccato, {a}), "");
+    EXPECT_TRUE(fs::is_directory(bloccato / "Kalder" / "kdq_udf.gen"));
+    const fs::path occupato = fs::path(MOVRA_TEST_TMP) / "udf_legno_occupato";
+    fs::create_directories(occupato);
+    std::ofstream(occupato / "Kalder") << "x";
+    EXPECT_EQ(SalvaUnioniLegno(occupato, {a}),
+              "Impossibile creare la cartella \"" + (occupato / "Kalder").string() + "\"");
+    // A damaged line, a newer layout, a missing file: refused, the list
+    // as it was.
+    std::ifstream in(FileDatiProgettistaLegno(lavoro));
+    const std::string buono{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    const auto Scrivi = [&](const std::string& t) { std::ofstream(FileDatiProgettistaLegno(lavoro)) << t; };
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 2\n0\n",
+                                buono.substr(0, buono.find('\n') + 1) + "3\n"};
+    for (const auto& t : casi) {
+        Scrivi(t);
+        std::vector<TDatiUnioneLegno> v{b};
+        EXPECT_FALSE(LeggiUnioniLegno(lavoro, v, errore)) << t;
+        EXPECT_NE(errore.find(&t == &casi[1] ? "più recente" : "danneggiati"), std::string::npos) << errore;
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].t2, 120);
+    }
+    fs::remove(FileDatiProgettistaLegno(lavoro));
+    EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
+    EXPECT_EQ(letti.size(), 2u);
 }
 
 } // namespace udf_legno

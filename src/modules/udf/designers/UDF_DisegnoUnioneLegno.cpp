@@ -1,0 +1,143 @@
+// The outline of a designed timber joint seen across its fasteners: member
+// 1 cut at its loaded end, the plate or member 2 coming in from that end,
+// each fastener's hole, and the chains of its spacings and distances along
+// the force and across it, on an A4 sheet at 1:5 with its title box.
+#include <algorithm>
+#include <cstdio>
+
+#include "modules/udf/designers/UDF_UnioniLegno.h"
+#include "platform/vantor/Impaginato.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+std::string N0L(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
+}
+
+const char* NomeConnettoreDisegno(TConnettoreLegno c)
+{
+    switch (c) {
+    case TConnettoreLegno::Spinotto: return "spinotti";
+    case TConnettoreLegno::Vite: return "viti";
+    case TConnettoreLegno::Bullone: break;
+    }
+    return "bulloni";
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::path& nome, const TDatiUnioneLegno& d,
+                                                      const TUnioneLegno& p)
+{
+    if (!p.Progettato)
+        return {};
+    // Distances not given (no end or edge on that side) are drawn at their
+    // least values, so that the member has an outline.
+    const TDistanzeLegno m = DistanzeMinimeLegno(d.Connettore, d.d, d.Alfa1);
+    const auto o = [](double v, double minimo) { return v > 0 ? v : minimo; };
+    const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? o(d.Distanze.a2, m.a2) : 0;
+    const double a3 = o(d.Distanze.a3t, m.a3t), a4t = o(d.Distanze.a4t, m.a4t), a4c = o(d.Distanze.a4c, m.a4c);
+    const double lungo = (d.PerRiga - 1) * a1, largo = (d.Righe - 1) * a2;
+    const double H = a4c + largo + a4t;
+    // Member 1 runs on past the group; the plate or member 2 comes in over
+    // its loaded end (x = 0) from the left.
+    const double L1 = a3 + lungo + std::max(150.0, 2 * a3), fuori = 150;
+    const double xUltimo = a3 + lungo;
+
+    vantor::TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno", "", "0"});
+    imp.AddLayer("LEGNO", 30, "", 0.5f);
+    imp.AddLayer("LEGNO2", 40, "", 0.5f);
+    imp.AddLayer("PIASTRA", 7, "", 0.5f);
+    imp.AddLayer("CONNETTORI", 3, "", 0.25f);
+    imp.AddLayer("QUOTE", 1, "", 0.18f);
+    imp.AddLayer("TESTI", 7, "", 0.18f);
+    // Room left of the member for the plate and the chain across, below
+    // for the chain along and above for the legend (real mm at 1:5: 12.5
+    // is 2.5 mm of paper).
+    const double mx = fuori + 120, my = 120, h = 12.5;
+    double yMin = 0, yMax = H;
+    if (d.AcciaioLegno) {
+        yMin = std::min(yMin, a4c - d.E2Piastra);
+        yMax = std::max(yMax, a4c + largo + d.E2Piastra);
+    }
+    const double dy = my - yMin;
+    imp.IngombroDisegno(mx + L1 + 40, dy + yMax + 130);
+    const auto P = [&](double x, double y) {
+        return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + dy)};
+    };
+    const auto Rett = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
+        imp.PolyS(r, 4, 1, layer, 0);
+    };
+    const auto Linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const auto a = P(x0, y0), b = P(x1, y1);
+        imp.LineaS(a.X, a.Y, b.X, b.Y, layer);
+    };
+    const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
+        const auto a = P(x, y);
+        imp.Testo2S(s, "CC", a.X, a.Y, static_cast<float>(h), rot, "TESTI");
+    };
+    Rett(0, 0, L1, H, "LEGNO");
+    if (d.AcciaioLegno)
+        Rett(-fuori, a4c - d.E2Piastra, xUltimo + d.E1Piastra, a4c + largo + d.E2Piastra, "PIASTRA");
+    const double a3Secondo = o(d.Distanze2.a3t, DistanzeMinimeLegno(d.Connettore, d.d, d.Alfa2).a3t);
+    if (!d.AcciaioLegno)
+        Rett(-fuori, 0, xUltimo + a3Secondo, H, "LEGNO2");
+    const double foro = d.AcciaioLegno ? p.d0 : d.d;
+    for (int j = 0; j < d.Righe; ++j)
+        for (int i = 0; i < d.PerRiga; ++i) {
+            const auto c = P(a3 + i * a1, a4c + j * a2);
+            imp.CerchioS(c.X, c.Y, static_cast<float>(foro / 2), "CONNETTORI");
+        }
+    // A chain of dimensions: a line with a tick at every station and each
+    // length written over its middle.
+    const auto Catena = [&](const std::vector<double>& st, bool orizzontale, double pos) {
+        const auto Q = [&](double s, double t) { return orizzontale ? P(s, t) : P(t, s); };
+        const auto a = Q(st.front(), pos), b = Q(st.back(), pos);
+        imp.LineaS(a.X, a.Y, b.X, b.Y, "QUOTE");
+        for (size_t k = 0; k < st.size(); ++k) {
+            const auto u = Q(st[k], pos - 8), v = Q(st[k], pos + 8);
+            imp.LineaS(u.X, u.Y, v.X, v.Y, "QUOTE");
+            if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
+                const double c = (st[k] + st[k + 1]) / 2;
+                const auto t = Q(c, pos + (orizzontale ? 14 : -14));
+                imp.Testo2S(N0L(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h), orizzontale ? 0.f : 90.f,
+                            "TESTI");
+            }
+        }
+    };
+    std::vector<double> lungo1{0};
+    for (int i = 0; i < d.PerRiga; ++i)
+        lungo1.push_back(a3 + i * a1);
+    lungo1.push_back(xUltimo + (d.AcciaioLegno ? d.E1Piastra : a3Secondo));
+    Catena(lungo1, true, yMin - 45);
+    std::vector<double> largo1{0};
+    for (int j = 0; j < d.Righe; ++j)
+        largo1.push_back(a4c + j * a2);
+    largo1.push_back(H);
+    Catena(largo1, false, -fuori - 45);
+    if (d.AcciaioLegno)
+        Catena({a4c - d.E2Piastra, a4c, a4c + largo, a4c + largo + d.E2Piastra}, false, L1 + 25);
+    // Each chain's name beside it, the joint's legend above.
+    T("a3,t  a1", -fuori / 2, yMin - 45);
+    T(std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) + " d " + N0L(d.d) + " mm: " +
+          std::to_string(d.Righe) + " x " + std::to_string(d.PerRiga),
+      L1 / 2, yMax + 95);
+    T(d.AcciaioLegno ? "Piastra sp. " + N0L(d.SpessorePiastra) + " mm, fori d0 " + N0L(p.d0) + " mm"
+                     : "Elemento 2 sp. " + N0L(d.t2) + " mm",
+      L1 / 2, yMax + 65);
+    T("Elemento 1 sp. " + N0L(d.t1) + " mm, FRd " + N0L(p.FRd / 1e3) + " kN", L1 / 2, yMax + 35);
+    imp.Chiudi();
+    return imp.FileScritti();
+}
+
+} // namespace udf::progettisti
