@@ -94,6 +94,7 @@ void TPreparaDatiPREM::EsportaDati()
 {
     FileScritti.clear();
     Registro.clear();
+    Interrotta = false;
     if (!DatiC || !DatiI)
         throw vantor::EMovra("Esportazione PREM: mancano i risultati del calcolo lineare");
     // The check records and the phase results are the working files of
@@ -102,12 +103,9 @@ void TPreparaDatiPREM::EsportaDati()
         checkdata::ImpostaNomeFileTmp(NomeFileTmp);
     const fs::path cartella = CartellaEsportazione();
     std::error_code ec;
-    if (!fs::exists(cartella, ec)) {
-        fs::create_directories(cartella);
-    } else if (ChiediCancellazione && ChiediCancellazione()) {
-        vantor::KillFile(cartella / "*.prm", true);
-        vantor::KillFile(cartella / "*.prem", true);
-    }
+    const bool esisteva = fs::exists(cartella, ec);
+    // Asked now, done only when the whole export is ready to be written.
+    const bool cancella = esisteva && ChiediCancellazione && ChiediCancellazione();
 
     TTPREM_DatiGen dg;
     dg.Clear();
@@ -127,22 +125,40 @@ void TPreparaDatiPREM::EsportaDati()
     checkdata::TTravata::FileApri(false);
     checkdata::TCampata::FileApri(false);
     const int n = static_cast<int>(checkdata::TTravata::FileSize());
+    std::vector<std::pair<fs::path, std::vector<std::string>>> daScrivere;
+    std::vector<std::string> registro;
     if (Avanzamento)
         Avanzamento(0, n);
     for (int i = 1; i <= n; ++i) {
-        if (Avanzamento)
-            Avanzamento(i, n);
         TTPREM_Travata t;
         std::string perche;
         if (!CaricaTravataPrem(i, t, &perche)) {
-            Registro.push_back("Travata " + std::to_string(i) + " non esportata: " + perche);
-            continue;
+            registro.push_back("Travata " + std::to_string(i) + " non esportata: " + perche);
+        } else {
+            dg.Nomifilestravate.push_back(t.NameTrav);
+            const fs::path f = cartella / (t.NameTrav + ".prm");
+            daScrivere.emplace_back(f, std::vector<std::string>{});
+            t.PremEsporta(daScrivere.back().second);
+            registro.push_back("Travata " + std::to_string(i) + " esportata in " + f.filename().string());
         }
-        dg.Nomifilestravate.push_back(t.NameTrav);
-        const fs::path f = cartella / (t.NameTrav + ".prm");
-        t.PremEsporta(f);
+        if (Avanzamento)
+            Avanzamento(i, n);
+        if (Interrotto && Interrotto()) {
+            Interrotta = true;
+            Registro.push_back(MsgEsportazionePremInterrotta);
+            return;
+        }
+    }
+    if (!esisteva)
+        fs::create_directories(cartella);
+    else if (cancella) {
+        vantor::KillFile(cartella / "*.prm", true);
+        vantor::KillFile(cartella / "*.prem", true);
+    }
+    Registro = std::move(registro);
+    for (const auto& [f, righe] : daScrivere) {
+        SalvaRigheAnsi(f, righe);
         FileScritti.push_back(f);
-        Registro.push_back("Travata " + std::to_string(i) + " esportata in " + f.filename().string());
     }
     const fs::path g = cartella / "generale.prem";
     dg.PremEsporta(g);

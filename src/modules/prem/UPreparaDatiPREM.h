@@ -41,6 +41,9 @@ using TPreparaDatiPREM_tse = std::vector<TPreparaDatiPREM_se>;
 
 // Why a beam line of ordinary spans only is not exported.
 inline constexpr const char* MsgNessunaCampataPrem = "nessuna campata tralicciata (PREM)";
+// Said when the engineer stops the export.
+inline constexpr const char* MsgEsportazionePremInterrotta =
+    "Esportazione dati PREM interrotta: nessun file scritto, la cartella PREM è rimasta com'era.";
 
 // The beam line's name: the mean level rounded (at least five digits, a
 // leading minus when negative) followed by the beam-line number (at least
@@ -65,10 +68,15 @@ public:
     std::function<bool()> ChiediCancellazione;
     // The progress of the beam lines (current, count).
     std::function<void(int, int)> Avanzamento;
+    // Asked after each beam line: true stops the export.
+    std::function<bool()> Interrotto;
 
-    // Runs the whole export. An error ends it before "generale.prem" is
-    // written and reaches the caller; the result files are closed.
+    // Runs the whole export. The files are written only once every beam
+    // line is done (each through a temporary file), so an error or a stop
+    // leaves the folder as it was: an error reaches the caller, a stop sets
+    // `Interrotta`. The check record files are closed on every way out.
     void EsportaDati();
+    bool Interrotta = false;
 
     // What the last export did: the files written and, per beam line left
     // out, why (Italian).

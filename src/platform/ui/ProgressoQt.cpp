@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vantor {
@@ -30,8 +31,16 @@ void TJvProgressDlg::crea()
     barra_ = new QProgressBar(finestra_);
     barra_->setRange(0, massimo_);
     barra_->setValue(valore_);
+    interrompi_ = new QPushButton(QStringLiteral("Interrompi"), finestra_);
+    interrompi_->setObjectName(QStringLiteral("Interrompi"));
+    interrompi_->setVisible(interrompibile_);
+    QObject::connect(interrompi_, &QPushButton::clicked, finestra_, [this] {
+        interrotto_ = true;
+        interrompi_->setEnabled(false);
+    });
     l->addWidget(testo_);
     l->addWidget(barra_);
+    l->addWidget(interrompi_, 0, Qt::AlignRight);
 }
 
 void TJvProgressDlg::ridisegna()
@@ -99,6 +108,22 @@ int TJvProgressDlg::GetMaximum() const
 int TJvProgressDlg::GetValue() const
 {
     return valore_;
+}
+
+void TJvProgressDlg::ConsentiInterruzione(bool si)
+{
+    interrompibile_ = si;
+    interrotto_ = false;
+    if (interrompi_) {
+        interrompi_->setVisible(si);
+        interrompi_->setEnabled(true);
+    }
+    ridisegna();
+}
+
+bool TJvProgressDlg::Interrotto() const
+{
+    return interrompibile_ && interrotto_;
 }
 
 QProgressBar* TJvProgressDlg::GetGauge()

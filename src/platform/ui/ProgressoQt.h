@@ -10,6 +10,7 @@
 class QDialog;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace vantor {
 
@@ -29,6 +30,8 @@ public:
     std::string GetText() const override;
     int GetMaximum() const override;
     int GetValue() const override;
+    void ConsentiInterruzione(bool si) override;
+    bool Interrotto() const override;
 
     // The gauge control, for callers that style or read it directly.
     QProgressBar* GetGauge();
@@ -42,6 +45,9 @@ private:
     QDialog* finestra_ = nullptr; // owned; deleted with this object
     QLabel* testo_ = nullptr;
     QProgressBar* barra_ = nullptr;
+    QPushButton* interrompi_ = nullptr; // "Interrompi", shown only for runs that can stop
+    bool interrompibile_ = false;
+    bool interrotto_ = false;
     std::string testoCorrente_ = "Progress";
     int massimo_ = 100;
     int valore_ = 0;
@@ -61,6 +67,8 @@ public:
     std::string GetText() const override { auto p = d_.lock(); return p ? p->GetText() : std::string(); }
     int GetMaximum() const override { auto p = d_.lock(); return p ? p->GetMaximum() : 0; }
     int GetValue() const override { auto p = d_.lock(); return p ? p->GetValue() : 0; }
+    void ConsentiInterruzione(bool si) override { if (auto p = d_.lock()) p->ConsentiInterruzione(si); }
+    bool Interrotto() const override { auto p = d_.lock(); return p && p->Interrotto(); }
 
 private:
     std::weak_ptr<Progresso> d_;

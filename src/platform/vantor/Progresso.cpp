@@ -57,6 +57,17 @@ void TProgressoRegistrato::SetValue(int valore)
     registro.push_back("Value:" + std::to_string(valore));
 }
 
+void TProgressoRegistrato::ConsentiInterruzione(bool si)
+{
+    interrompibile_ = si;
+    registro.push_back(si ? "Interruzione:1" : "Interruzione:0");
+}
+
+bool TProgressoRegistrato::Interrotto() const
+{
+    return interrompibile_ && interrompiAlValore >= 0 && valore_ >= interrompiAlValore;
+}
+
 void ElaboraMessaggi()
 {
     if (pompa())

@@ -22,6 +22,11 @@ public:
     virtual std::string GetText() const = 0;
     virtual int GetMaximum() const = 0;
     virtual int GetValue() const = 0;
+    // A run that can be stopped between its steps offers the button
+    // "Interrompi" (true) and asks `Interrotto` after each step; turning it
+    // on clears an earlier press. A dialog without the button never stops.
+    virtual void ConsentiInterruzione(bool /*si*/) {}
+    virtual bool Interrotto() const { return false; }
 };
 
 // The shared dialog in use (a TProgressoRegistrato until one is installed).
@@ -40,14 +45,20 @@ public:
     std::string GetText() const override { return testo_; }
     int GetMaximum() const override { return massimo_; }
     int GetValue() const override { return valore_; }
+    void ConsentiInterruzione(bool si) override;
+    bool Interrotto() const override;
 
-    std::vector<std::string> registro; // "Show", "Close", "Text:...", "Max:n", "Value:n"
+    std::vector<std::string> registro; // "Show", "Close", "Text:...", "Max:n", "Value:n", "Interruzione:0/1"
+    // The scripted press of "Interrompi": a run that allows it is stopped
+    // once the value reaches this (never when negative).
+    int interrompiAlValore = -1;
 
 private:
     bool visibile_ = false;
     std::string testo_ = "Progress";
     int massimo_ = 100;
     int valore_ = 0;
+    bool interrompibile_ = false;
 };
 
 // Lets the windows repaint and the interrupt buttons be pressed during a long

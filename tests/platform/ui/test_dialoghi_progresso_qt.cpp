@@ -124,6 +124,33 @@ TEST(ProgressoQt, DialogoNonModaleConTestoEIndicatore)
     EXPECT_FALSE(p.GetShowing());
 }
 
+// "Interrompi" only for a run that allows it: pressed, the run is told
+// (through the forwarding object too); allowed again, the press is gone.
+TEST(ProgressoQt, PulsanteInterrompi)
+{
+    auto dlg = std::make_shared<TJvProgressDlg>();
+    TProgressoRinvio r(dlg);
+    r.Show();
+    auto* b = dlg->Finestra()->findChild<QPushButton*>(QStringLiteral("Interrompi"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isVisible());
+    r.ConsentiInterruzione(true);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->text(), QStringLiteral("Interrompi"));
+    EXPECT_FALSE(r.Interrotto());
+    b->click();
+    EXPECT_TRUE(r.Interrotto());
+    EXPECT_FALSE(b->isEnabled());
+    r.ConsentiInterruzione(true);
+    EXPECT_FALSE(r.Interrotto());
+    EXPECT_TRUE(b->isEnabled());
+    b->click();
+    r.ConsentiInterruzione(false);
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_FALSE(r.Interrotto());
+    r.Close();
+}
+
 TEST(ProgressoQt, RinvioEInterfacceInstallate)
 {
     auto dlg = std::make_shared<TJvProgressDlg>();

@@ -14,6 +14,7 @@
 #include "modules/ovrum/ui/UFOvrum.h"
 
 #include <QAction>
+#include <algorithm>
 #include <filesystem>
 #include <QBuffer>
 #include <QEvent>
@@ -67,6 +68,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Progresso.h"
 
 namespace {
 
@@ -570,7 +572,38 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                 return vantor::dialoghi().Domanda("Cartella PREM già esistente, cancello tutti i file con estensione prm?") ==
                        vantor::TRisposta::Si;
             };
+            // A step of the shared progress dialog per beam line, with
+            // "Interrompi": the files are written only at the end, so a stop
+            // leaves the folder as it was.
+            struct TChiudiProgresso {
+                void operator()() const
+                {
+                    vantor::progresso().ConsentiInterruzione(false);
+                    vantor::progresso().Close();
+                }
+                ~TChiudiProgresso() { (*this)(); }
+            } chiudiProgresso;
+            {
+                auto& p = vantor::progresso();
+                p.SetText("Esportazione dati PREM...");
+                p.SetMaximum(1);
+                p.SetValue(0);
+                p.ConsentiInterruzione(true);
+                p.Show();
+            }
+            x.Avanzamento = [](int i, int n) {
+                auto& p = vantor::progresso();
+                p.SetMaximum(std::max(n, 1));
+                p.SetValue(i);
+                vantor::ElaboraMessaggi();
+            };
+            x.Interrotto = [] { return vantor::progresso().Interrotto(); };
             x.EsportaDati();
+            chiudiProgresso();
+            if (x.Interrotta) {
+                vantor::dialoghi().Messaggio(prem::MsgEsportazionePremInterrotta, vantor::TTipoMessaggio::Informazione);
+                return;
+            }
             // The lines of lattice spans left out, and why (the lines of
             // ordinary spans only are not listed): nothing is said when
             // every such line went.
