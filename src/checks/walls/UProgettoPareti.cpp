@@ -976,21 +976,28 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     return r;
 }
 
+namespace {
+// The storey of the pile whose span of heights holds z (the first one when
+// z lies on the line between two storeys, and when it lies outside the pile).
+std::size_t PianoAllaQuota(const std::vector<double>& altezze, double z)
+{
+    double b = 0;
+    for (std::size_t i = 0; i < altezze.size(); ++i) {
+        if (b <= z && z <= b + altezze[i])
+            return i;
+        b += altezze[i];
+    }
+    return 0;
+}
+} // namespace
+
 TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
                                               const std::vector<TProgettoPianoPareteCA>& piani, double z)
 {
     TDatiLivelloParete r;
     if (altezze.empty() || altezze.size() > 256)
         return r;
-    std::size_t k = 0;
-    double b = 0;
-    for (std::size_t i = 0; i < altezze.size(); ++i) {
-        if (b <= z && z <= b + altezze[i]) {
-            k = i;
-            break;
-        }
-        b += altezze[i];
-    }
+    const std::size_t k = PianoAllaQuota(altezze, z);
     if (k >= piani.size())
         return r;
     const auto& p = piani[k];
@@ -1143,15 +1150,7 @@ TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze
     TDatiLivelloParete r;
     if (altezze.empty() || altezze.size() > 256)
         return r;
-    std::size_t k = 0;
-    double b = 0;
-    for (std::size_t i = 0; i < altezze.size(); ++i) {
-        if (b <= z && z <= b + altezze[i]) {
-            k = i;
-            break;
-        }
-        b += altezze[i];
-    }
+    const std::size_t k = PianoAllaQuota(altezze, z);
     if (k >= elementi.size() || elementi[k] == nullptr)
         return r;
     r = DatiLivelloElementoParete(*elementi[k]);
