@@ -55,3 +55,15 @@ pesoG = {
 pesoQ = {0: 0.3 * 200 * solaio, 1: Q_solai, 2: Q_solai}
 for p in (0, 1, 2):
     print(f"floor {p}: PesoG {pesoG[p]:.2f}  PesoQ {pesoQ[p]:.2f}  PesoW {pesoG[p] + pesoQ[p]:.2f} daN")
+
+# The equivalent static forces F_k = Fh z_k W_k / sum(z W), Fh = Sd lambda
+# sum(W) / g (NTC 2018 7.3.3.2), that set the accidental torsion
+# M_k = F_k e L of the modal analysis: with the same Sd lambda (the first
+# period stays on the plateau) and the floors' mean heights the
+# preparation uses (1.761 and 4.734 m), the walls raise them by:
+z = {1: 1.761, 2: 4.734}
+prima = {1: vecchio[1] + 0.3 * 200 * (solaio - muro_solaio), 2: vecchio[2] + 0.3 * 200 * (solaio - muro_solaio)}
+dopo = {k: pesoG[k] + pesoQ[k] for k in (1, 2)}
+for nome, W in (("before", prima), ("after", dopo)):
+    S = sum(z[k] * W[k] for k in (1, 2))
+    print(nome, ", ".join(f"F{k}/(Sd lambda) = {sum(W.values()) * z[k] * W[k] / S:.1f} daN" for k in (1, 2)))
