@@ -1417,6 +1417,10 @@ std::vector<double> MassePsiQPiani(const nubrel::TInputMovra& modello, const cor
         if (Q > 0 && n.Piano >= 0 && n.Piano <= nubrel::MaxPiani)
             aggiungi(i, std::min(modello.DatiGenModello.getCoeffS(n.Piano, 0) * Q, std::max(n.Masse[0], 0.0)));
     }
+    // The plates' variable masses hold their combination factor already.
+    for (const auto& q : MassePiastrePiani(sef))
+        if (q.PianoReale >= 0 && static_cast<std::size_t>(q.PianoReale) < nr)
+            r[static_cast<std::size_t>(q.PianoReale)] += q.Variabile;
     return r;
 }
 

@@ -389,6 +389,19 @@ void RipristinaAsteSezioniSefInput(int32_t numAste, int32_t numSezioni, corlin::
 // Mass of every node (entry 0 unused): its own mass plus half the mass of
 // each member ending at it.
 std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef);
+// The plates' masses (walls, rafts, plate panels) by real floor, as the
+// solver's mass matrix holds them: each node's share goes to the floors of
+// its group's lowest and highest rows in proportion to its height between
+// them, as a column's mass goes half to each end; a horizontal group's to
+// its own floor. One entry per (node, floor) share: the floor, the point
+// (x, y at the node, z at that floor's row; cm), the mass and its part of
+// the variable loads (combination factor included).
+struct TMassaPiastraPiano {
+    int32_t PianoReale = -1;
+    double X = 0, Y = 0, Z = 0;
+    double Massa = 0, Variabile = 0;
+};
+std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
 // Mean elevation (cm) of the nodes of each real floor.
@@ -396,7 +409,8 @@ std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
 // Per real floor: centres of mass and stiffness, masses, storey
 // stiffnesses (sum of 12 E I / h^3 of the columns whose upper end is on
 // the floor) and the squared radius of torsional stiffness `kk` (cm^2).
-// The nodal masses take half of each member's mass at each end.
+// The nodal masses take half of each member's mass at each end; the
+// plates' masses come by floor (MassePiastrePiani).
 void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani);
 // Per node (entry 0 unused): true when the node can hand vertical loads to
 // the ground: restrained along Z, on a vertical spring or a plinth, or a

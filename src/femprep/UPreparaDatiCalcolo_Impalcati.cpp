@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_utils.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -149,6 +150,76 @@ std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef)
     return massaNodo;
 }
 
+std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef)
+{
+    std::vector<TMassaPiastraPiano> r;
+    std::vector<double> variabile;
+    const std::vector<double> massa = corlin::MasseNodaliPiastre(sef, &variabile);
+    const auto nn = static_cast<std::size_t>(std::max(sef.NumNodi, 0));
+    std::vector<int32_t> gruppoNodo(nn + 1, 0);
+    auto valido = [&](int32_t i) { return i >= 1 && static_cast<std::size_t>(i) <= nn; };
+    auto nodiGruppo = [&](std::size_t g, auto&& f) {
+        const auto& p = sef.Piastre[g];
+        for (std::size_t e = 1; e < p.Elementi.size(); ++e)
+            for (int k = 0; k < p.Elementi[e].NumVertici(); ++k)
+                if (const int32_t i = p.Elementi[e].Nodi[static_cast<std::size_t>(k)]; valido(i))
+                    f(i);
+        for (std::size_t l = 1; l < p.CarLati.size(); ++l)
+            for (const int32_t i : {p.CarLati[l].NodoA, p.CarLati[l].NodoB})
+                if (valido(i))
+                    f(i);
+    };
+    for (std::size_t g = 1; g < sef.Piastre.size() && static_cast<int32_t>(g) <= sef.NumPiastre; ++g) {
+        // The group's lowest and highest rows and their floors: the lowest
+        // floor among the nodes of each row (a wall's bottom row shares its
+        // corners with the floor below).
+        double zmin = 0, zmax = 0;
+        bool primo = true;
+        nodiGruppo(g, [&](int32_t i) {
+            const double z = vantor::At(sef.Nodi, i).Z;
+            zmin = primo ? z : std::min(zmin, z);
+            zmax = primo ? z : std::max(zmax, z);
+            primo = false;
+        });
+        if (primo)
+            continue;
+        const double tol = 0.5;
+        int32_t pBasso = -1, pAlto = -1;
+        auto minimo = [&](int32_t& p, int32_t v) {
+            if (v >= 0 && v < sef.NumPianiReali && (p < 0 || v < p))
+                p = v;
+        };
+        nodiGruppo(g, [&](int32_t i) {
+            const auto& n = vantor::At(sef.Nodi, i);
+            if (n.Z <= zmin + tol)
+                minimo(pBasso, n.PianoReale);
+            if (n.Z >= zmax - tol)
+                minimo(pAlto, n.PianoReale);
+        });
+        if (pBasso < 0)
+            pBasso = pAlto;
+        if (pAlto < 0)
+            pAlto = pBasso;
+        if (pAlto < 0)
+            continue;
+        nodiGruppo(g, [&](int32_t i) {
+            if (gruppoNodo[static_cast<std::size_t>(i)] != 0)
+                return;
+            gruppoNodo[static_cast<std::size_t>(i)] = static_cast<int32_t>(g);
+            const double m = massa[static_cast<std::size_t>(i)], v = variabile[static_cast<std::size_t>(i)];
+            if (m == 0 && v == 0)
+                return;
+            const auto& n = vantor::At(sef.Nodi, i);
+            const double t = pAlto != pBasso && zmax - zmin > tol ? std::clamp((n.Z - zmin) / (zmax - zmin), 0.0, 1.0) : 1.0;
+            if (t < 1)
+                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t)});
+            if (t > 0)
+                r.push_back({pAlto, n.X, n.Y, pAlto != pBasso ? zmax : n.Z, m * t, v * t});
+        });
+    }
+    return r;
+}
+
 double getHEdificio(const corlin::TSefInput& sef)
 {
     double zmin = 0, zmax = 0;
@@ -200,6 +271,14 @@ void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
         piani.CenMasse[p].Y += mi * n.Y;
         piani.CenMasse[p].Z += mi * n.Z;
     }
+    const std::vector<TMassaPiastraPiano> piastre = MassePiastrePiani(sef);
+    for (const auto& q : piastre) {
+        const auto p = static_cast<std::size_t>(q.PianoReale);
+        piani.MassePiano[p] += q.Massa;
+        piani.CenMasse[p].X += q.Massa * q.X;
+        piani.CenMasse[p].Y += q.Massa * q.Y;
+        piani.CenMasse[p].Z += q.Massa * q.Z;
+    }
     piani.Quote = ElaboraQuoteMedie(sef);
     for (std::size_t p = 0; p < N; ++p) {
         if (piani.MassePiano[p] > 0) {
@@ -213,6 +292,11 @@ void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
     for (std::size_t p = 0; p < N; ++p)
         piani.MrotZ[p] = InerziaPolarePiano(sef, massaNodo, static_cast<int32_t>(p), piani.CenMasse[p].X,
                                             piani.CenMasse[p].Y);
+    for (const auto& q : piastre) {
+        const auto p = static_cast<std::size_t>(q.PianoReale);
+        const double dx = q.X - piani.CenMasse[p].X, dy = q.Y - piani.CenMasse[p].Y;
+        piani.MrotZ[p] += q.Massa * (dx * dx + dy * dy);
+    }
     piani.MtotG1 = piani.MassePiano;
     piani.MtotG2.assign(N, 0.0);
     piani.MtotpsiQ.assign(N, 0.0);

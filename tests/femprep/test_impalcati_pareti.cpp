@@ -11,6 +11,7 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "ModelloProva.h"
 
@@ -75,4 +76,49 @@ TEST(ImpalcatiRigidiPareti, SoloLeRigheAlLivelloDelPianoNeSeguonoLImpalcato)
     EXPECT_NEAR(cima, u(H), 0.08 * u(H));
     // Tied to the floor the mid-height row would move as the top (ratio 1).
     EXPECT_NEAR(mezzo / cima, u(H / 2) / u(H), 0.05);
+}
+
+// The storey weights hold the walls: half of each storey's wall at the
+// floor above it and half at the floor below, with the floor that rests on
+// the wall's top (G1 + G2 + psi2 Qk). Reference: riferimenti/pesi_piani_parete.py.
+TEST(ImpalcatiRigidiPareti, IPesiDeiPianiContanoLePareti)
+{
+    femprep_prova::TelaioProva t(2, {{0, 0}, {400, 0}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        d.Opzioni.ImpalcatiRigidi = 1;
+        d.Sito.ZonaSismica = 0;
+        d.TipiSolaio = {nubrel::SolaioEsempio()};
+    });
+    for (int s = 1; s <= 2; ++s) {
+        t.m.InserisciMuro(1, 2, s, 20, 0, 1);
+        nubrel::TCarico c;
+        c.Filo1 = 1;
+        c.Filo2 = 2;
+        c.Tipo = 5;
+        c.TipoSolaio1 = c.TipoSolaio2 = 1;
+        c.LuceDx = 300;
+        t.m.InserisciCarico(c, s, false);
+    }
+    t.Incastra(1);
+    t.Incastra(2);
+
+    corlin::TSefInput s;
+    corlin::TNodiEstremiMuro bordi;
+    TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    TVetPreparaDatiCalcoloErrori errori;
+    PreparaDatiCalcolo(nullptr, false, t.m, s, bordi, piani, plot, errori, {});
+    for (const auto& e : errori)
+        ASSERT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    ASSERT_EQ(s.NumPianiReali, 3);
+    ASSERT_EQ(s.PesoG.size(), 3u);
+    const double pesoG[] = {3000, 9000, 6000}, pesoQ[] = {0, 360, 360};
+    for (std::size_t p = 0; p < 3; ++p) {
+        EXPECT_NEAR(s.PesoG[p], pesoG[p], 1) << "piano " << p;
+        EXPECT_NEAR(s.PesoQ[p], pesoQ[p], 1) << "piano " << p;
+        EXPECT_NEAR(s.PesoW[p], pesoG[p] + pesoQ[p], 1) << "piano " << p;
+        EXPECT_NEAR(piani.CenMasse[p].X, 200, 0.5) << "piano " << p;
+        EXPECT_NEAR(piani.CenMasse[p].Y, 0, 0.5) << "piano " << p;
+    }
 }

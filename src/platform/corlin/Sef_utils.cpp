@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <numbers>
 
+#include <Eigen/Dense>
+
+#include "platform/corlin/Fem_Piastra.h"
+
 
 namespace corlin {
 
@@ -90,6 +94,50 @@ double Jx_PREM(int tipo, double MdIni, double MdMezzo, double MdFin, double h1, 
     const double MRd = std::min(sup.A, inf.A) * std::max(fyd, 0.0) * z;
     insufficiente = !(fyd > 0) || Md > MRd;
     return J / 1.0e4; // mm^4 -> cm^4
+}
+
+std::vector<double> MasseNodaliPiastre(const TSefInput& in, std::vector<double>* variabile)
+{
+    const auto nn = static_cast<std::size_t>(std::max(in.NumNodi, 0)) + 1;
+    std::vector<double> m(nn, 0.0);
+    if (variabile)
+        variabile->assign(nn, 0.0);
+    auto somma = [&](std::vector<double>& v, int nodo, double x) {
+        if (nodo >= 1 && static_cast<std::size_t>(nodo) < nn)
+            v[static_cast<std::size_t>(nodo)] += x;
+    };
+    for (const fem::RifElemento& r : fem::ElenchiPiastre(in)) {
+        const fem::GeometriaPiastra g = fem::GeometriaElemento(in, r.Gruppo, r.Elemento);
+        const Eigen::VectorXd f = fem::MasseElemento(in, r.Gruppo, g);
+        const auto& p = in.Piastre[static_cast<std::size_t>(r.Gruppo)];
+        // The variable part is the same area share of the third group.
+        const double mTot = p.CoeffMasse[0] * p.Masse[0] + p.CoeffMasse[1] * p.Masse[1] + p.CoeffMasse[2] * p.Masse[2];
+        const double quotaVar = mTot > 0 ? p.CoeffMasse[2] * p.Masse[2] / mTot : 0.0;
+        for (int i = 0; i < g.n; ++i) {
+            const int nodo = g.Nodi[static_cast<std::size_t>(i)];
+            somma(m, nodo, f(6 * i));
+            if (variabile)
+                somma(*variabile, nodo, f(6 * i) * quotaVar);
+        }
+    }
+    for (int p = 1; p <= in.NumPiastre && p < static_cast<int>(in.Piastre.size()); ++p) {
+        fem::MasseLatiGruppo(in, p, [&](int nodo, double x) { somma(m, nodo, x); });
+        if (!variabile)
+            continue;
+        const auto& gr = in.Piastre[static_cast<std::size_t>(p)];
+        for (std::size_t l = 1; l < gr.CarLati.size(); ++l) {
+            const auto& c = gr.CarLati[l];
+            const double ma = c.CoeffMasse[2] * c.Masse[4], mb = c.CoeffMasse[2] * c.Masse[5];
+            if (ma == 0 && mb == 0)
+                continue;
+            const double L = std::sqrt(std::pow(in.Nodi[static_cast<std::size_t>(c.NodoB)].X - in.Nodi[static_cast<std::size_t>(c.NodoA)].X, 2) +
+                                       std::pow(in.Nodi[static_cast<std::size_t>(c.NodoB)].Y - in.Nodi[static_cast<std::size_t>(c.NodoA)].Y, 2) +
+                                       std::pow(in.Nodi[static_cast<std::size_t>(c.NodoB)].Z - in.Nodi[static_cast<std::size_t>(c.NodoA)].Z, 2));
+            somma(*variabile, c.NodoA, L * (2 * ma + mb) / 6);
+            somma(*variabile, c.NodoB, L * (ma + 2 * mb) / 6);
+        }
+    }
+    return m;
 }
 
 } // namespace corlin

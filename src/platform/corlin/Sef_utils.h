@@ -1,6 +1,7 @@
 #pragma once
 // Utilities of the solver package used by the calculation road.
 #include <string>
+#include <vector>
 
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -38,5 +39,14 @@ void getDescrErrore(const TSefInput& input, const TSefInfoUscita& info, std::str
 // one.
 double Jx_PREM(int tipo, double MdIni, double MdMezzo, double MdFin, double h1, double h2, double dSup, double dInf,
                double fck, double fcd, double fyk, double fyd, double Ec, double base, bool& insufficiente);
+
+// Translational mass that the plate groups (walls, rafts, plate panels)
+// lump at each node (entry i for node i, entry 0 unused), as the solver's
+// mass matrix holds it: the elements' own masses by area share and the
+// masses of the loads along their edges, each group's part times its
+// coefficient. `variabile`, when given, receives the part of the variable
+// loads (the elements' and edges' third mass group) in the same layout.
+// Negative masses: ErroreSistema.
+std::vector<double> MasseNodaliPiastre(const TSefInput& in, std::vector<double>* variabile = nullptr);
 
 } // namespace corlin

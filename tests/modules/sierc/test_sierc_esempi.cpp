@@ -241,6 +241,9 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     // infills, which the storey weight holds with them).
     const std::vector<std::string> g1Telaio = {"8.13", "8.13", "3.54"};
     const std::vector<double> pesoTelaio = {114775.0, 114775.0, 75375.0};
+    // The walls example's levels with their walls and the floor share on
+    // the wall of line 7-9 (riferimenti/pesi_piani_esempio_pareti.py).
+    const std::vector<double> pesoPareti = {96930.0, 79779.25};
     ASSERT_EQ(L, R);
     for (int k = 1; k <= L; ++k) {
         const std::size_t o = 2 + 14 * static_cast<std::size_t>(k - 1);
@@ -249,8 +252,11 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         const double arrotondamento = 100 * 0.005 * (num(2) + num(4) + num(7)) + 1;
         EXPECT_NEAR(peso, bar.Piani[static_cast<std::size_t>(k)].PesoG, arrotondamento) << k;
         EXPECT_GT(num(3), 0.0) << k;
-        if (GetParam().variante.Edificio == TEdificioEsempio::Pareti)
+        if (GetParam().variante.Edificio == TEdificioEsempio::Pareti) {
             EXPECT_EQ(car[o + 4], "85.00") << k;
+            EXPECT_NEAR(bar.Piani[static_cast<std::size_t>(k)].PesoG, pesoPareti.at(static_cast<std::size_t>(k - 1)),
+                        0.5) << k;
+        }
         if (GetParam().variante.Edificio == TEdificioEsempio::Telaio) {
             EXPECT_EQ(car[o + 4], "85.80") << k;
             EXPECT_EQ(car[o + 3], g1Telaio.at(static_cast<std::size_t>(k - 1))) << k;

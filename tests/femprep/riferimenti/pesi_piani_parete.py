@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Storey weights of a wall building (test_impalcati_pareti.cpp).
+
+One concrete wall 400 cm long, 20 cm thick, on two storeys of 300 cm, fixed
+at its base (floor 0 the base, 1 and 2 above). Its unit weight is that of
+the material, 2500 daN/m3 for C25/30. At each storey the wall carries, along
+its top, half of a floor of 300 cm span (latero-cemento 300 daN/m2 own
+weight, 200 daN/m2 finishes, 200 daN/m2 residential variable load, psi2 = 0.3
+for category A, NTC 2018 Tab. 2.5.I).
+
+Seismic storey weight (NTC 2018 3.2.4, 7.3): W = G1 + G2 + psi2 Qk, each
+storey with half of the wall above it and half of that below, as a column's
+weight goes half to each end, plus the floor at its level.
+"""
+L, H, t = 4.0, 3.0, 0.20          # m
+gamma = 2500.0                    # daN/m3
+g1, g2, q, psi2 = 300.0, 200.0, 200.0, 0.3
+luce = 3.0                        # floor span onto the wall, m
+
+muro = L * H * t * gamma          # one storey of wall
+solaioG = (g1 + g2) * luce / 2 * L
+solaioQ = psi2 * q * luce / 2 * L
+
+pesoG = [muro / 2, muro + solaioG, muro / 2 + solaioG]
+pesoQ = [0.0, solaioQ, solaioQ]
+for p in range(3):
+    print(f"floor {p}: PesoG {pesoG[p]:.1f} daN  PesoQ {pesoQ[p]:.1f} daN  PesoW {pesoG[p] + pesoQ[p]:.1f} daN")
+print(f"wall per storey {muro:.1f} daN, floor share G {solaioG:.1f}, psi2 Q {solaioQ:.1f}")
+# Centre of mass in plan: the wall's middle (x 200 cm, y 0).

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Hand storey weights of the walls example (examples/esempio_pareti.mvq,
+nubrel::CreaEdificioPareti; tests/modules/sierc/test_sierc_esempi.cpp).
+
+Two storeys of 3.00 m on a 50 cm raft; a 2 x 2 grid of bays of 5.00 m (x)
+and 4.50 m (y); columns 30 x 40 (the middle one 40 x 40) on lines 1-6,
+beams 30 x 50 (4 of 5.00 m, 6 of 4.50 m a storey); a stair core of four
+20 cm walls of 2.50 m (a door 0.90 x 2.10 m in the first) and the 25 cm
+wall of line 7-9 (two walls of 5.00 m, two windows 1.20 x 1.40 m at 0.90 m
+each); floors of 300 (own) + 200 (finishes) daN/m2 and 200 daN/m2 variable
+(residential, psi2 = 0.3, NTC 2018 Tab. 2.5.I), the far bays resting with
+their half (2.25 m) on the wall of line 7-9. Reinforced concrete 2500
+daN/m3 (NTC 2018 Tab. 3.1.I). Raft G2 150, Q 200 daN/m2.
+
+Seismic weight W = G1 + G2 + psi2 Qk (NTC 2018 3.2.4, 7.3). Each element's
+weight goes to the floors at its ends as a statically equivalent pair: a
+column half and half, a wall by the height of its centroid (an opening low
+in the wall moves the wall's weight up), floors and the floor share on a
+wall to their own level.
+"""
+gamma = 2500.0
+H = 3.0
+# Walls of one storey: (length, thickness, openings as (width, height, sill)).
+pareti = [(2.5, 0.20, [(0.90, 2.10, 0.0)])] + [(2.5, 0.20, [])] * 3 + [(5.0, 0.25, [(1.2, 1.4, 0.9)] * 2)] * 2
+alto = basso = 0.0
+for L, t, fori in pareti:
+    W = L * H * t * gamma
+    S = W * H / 2
+    for b, h, z in fori:
+        w = b * h * t * gamma
+        W -= w
+        S -= w * (z + h / 2)
+    alto += S / H
+    basso += W - S / H
+print(f"walls of a storey: {alto + basso:.2f} daN, to the floor above {alto:.2f}, to the floor below {basso:.2f}")
+
+solaio = 10.0 * 9.0
+muro_solaio = 10.0 * 4.5 / 2            # floor area resting on the wall of line 7-9
+G_solai = solaio * (300 + 200)
+G_su_muro = muro_solaio * (300 + 200)
+travi = (4 * 5.0 + 6 * 4.5) * 0.30 * 0.50 * gamma
+colonne = (5 * 0.30 * 0.40 + 0.40 * 0.40) * H * gamma
+Q_solai = 0.3 * solaio * 200
+print(f"floors G {G_solai:.0f} (on the wall {G_su_muro:.0f}), beams {travi:.0f}, columns of a storey {colonne:.0f}")
+
+# Without the walls and the floor share on them (as before the fix).
+vecchio = {2: G_solai - G_su_muro + travi + colonne / 2, 1: G_solai - G_su_muro + travi + colonne}
+print(f"before: level 2 {vecchio[2]:.2f}, level 1 {vecchio[1]:.2f}")
+
+pesoG = {
+    0: 0.50 * 10.0 * 9.0 * gamma + 150 * solaio + basso + colonne / 2,
+    1: G_solai + travi + colonne + alto + basso,
+    2: G_solai + travi + colonne / 2 + alto,
+}
+pesoQ = {0: 0.3 * 200 * solaio, 1: Q_solai, 2: Q_solai}
+for p in (0, 1, 2):
+    print(f"floor {p}: PesoG {pesoG[p]:.2f}  PesoQ {pesoQ[p]:.2f}  PesoW {pesoG[p] + pesoQ[p]:.2f} daN")
+
+# The equivalent static forces F_k = Fh z_k W_k / sum(z W), Fh = Sd lambda
+# sum(W) / g (NTC 2018 7.3.3.2), that set the accidental torsion
+# M_k = F_k e L of the modal analysis: with the same Sd lambda (the first
+# period stays on the plateau) and the floors' mean heights the
+# preparation uses (1.761 and 4.734 m), the walls raise them by:
+z = {1: 1.761, 2: 4.734}
+prima = {1: vecchio[1] + 0.3 * 200 * (solaio - muro_solaio), 2: vecchio[2] + 0.3 * 200 * (solaio - muro_solaio)}
+dopo = {k: pesoG[k] + pesoQ[k] for k in (1, 2)}
+for nome, W in (("before", prima), ("after", dopo)):
+    S = sum(z[k] * W[k] for k in (1, 2))
+    print(nome, ", ".join(f"F{k}/(Sd lambda) = {sum(W.values()) * z[k] * W[k] / S:.1f} daN" for k in (1, 2)))
