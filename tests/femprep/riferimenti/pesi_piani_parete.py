@@ -12,6 +12,15 @@ Seismic storey weight (NTC 2018 3.2.4, 7.3): W = G1 + G2 + psi2 Qk, each
 storey with half of the wall above it and half of that below, as a column's
 weight goes half to each end, plus the floor at its level.
 """
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the figures checked here with atteso.
+TEST_CPP = ("tests/femprep/test_impalcati_pareti.cpp",)
 L, H, t = 4.0, 3.0, 0.20          # m
 gamma = 2500.0                    # daN/m3
 g1, g2, q, psi2 = 300.0, 200.0, 200.0, 0.3
@@ -25,5 +34,7 @@ pesoG = [muro / 2, muro + solaioG, muro / 2 + solaioG]
 pesoQ = [0.0, solaioQ, solaioQ]
 for p in range(3):
     print(f"floor {p}: PesoG {pesoG[p]:.1f} daN  PesoQ {pesoQ[p]:.1f} daN  PesoW {pesoG[p] + pesoQ[p]:.1f} daN")
+    atteso("PesoG", pesoG[p], [3000, 9000, 6000], 1e-6)
+    atteso("PesoQ", pesoQ[p], [0, 360, 360], 1e-6)
 print(f"wall per storey {muro:.1f} daN, floor share G {solaioG:.1f}, psi2 Q {solaioQ:.1f}")
 # Centre of mass in plan: the wall's middle (x 200 cm, y 0).

@@ -18,6 +18,15 @@ column half and half, a wall by the height of its centroid (an opening low
 in the wall moves the wall's weight up), floors and the floor share on a
 wall to their own level.
 """
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the figures checked here with atteso.
+TEST_CPP = ("tests/modules/sierc/test_sierc_esempi.cpp",)
 gamma = 2500.0
 H = 3.0
 # Walls of one storey: (length, thickness, openings as (width, height, sill)).
@@ -55,6 +64,8 @@ pesoG = {
 pesoQ = {0: 0.3 * 200 * solaio, 1: Q_solai, 2: Q_solai}
 for p in (0, 1, 2):
     print(f"floor {p}: PesoG {pesoG[p]:.2f}  PesoQ {pesoQ[p]:.2f}  PesoW {pesoG[p] + pesoQ[p]:.2f} daN")
+atteso("PesoG level 1", pesoG[1], 96930.0, 0.005)
+atteso("PesoG level 2", pesoG[2], 79779.25, 0.005)
 
 # The equivalent static forces F_k = Fh z_k W_k / sum(z W), Fh = Sd lambda
 # sum(W) / g (NTC 2018 7.3.3.2), that set the accidental torsion
