@@ -30,13 +30,13 @@ std::string NomeFonteParete(const checkdata::TParete& p)
 void CopiaDistinta(const TDatiGraf_Distinta& da, checks::TDistintaGrafParete& a)
 {
     a = {};
-    auto voce = [&](const TArrayPoints& sagoma, int32_t fi, int32_t num, bool spec, int32_t id) {
+    auto voce = [&](const TArrayPoints& sagoma, int32_t fi, int32_t num, bool primoLato, int32_t id) {
         if (fi < 0 || fi > 255)
             vantor::LanciaRangeError(fi, 0, 255);
         a.VetPol.push_back(sagoma);
         a.Vett_Fi.push_back(static_cast<uint8_t>(fi));
         a.Vett_Num.push_back(num);
-        a.Vett_Spec.push_back(spec);
+        a.Vett_Spec.push_back(primoLato);
         // The sheet's numbering goes with the bars to the schedule.
         a.Vett_id.push_back(id);
     };
@@ -44,13 +44,13 @@ void CopiaDistinta(const TDatiGraf_Distinta& da, checks::TDistintaGrafParete& a)
     if (da.Vett_Fi.size() < n || da.Vett_Num.size() < n)
         throw std::runtime_error("Dati grafici della parete incompleti: diametri o numeri dei ferri mancanti");
     for (std::size_t k = 0; k < n; ++k) {
-        const bool spec = k < da.Vett_Spec.size() && da.Vett_Spec[k];
+        const bool primoLato = k < da.Vett_Spec.size() && da.Vett_Spec[k];
         const int32_t id = k < da.Vett_id.size() ? da.Vett_id[k] : 0;
         if (k < da.Membri.size() && !da.Membri[k].empty())
             for (const auto& m : da.Membri[k])
-                voce(m.Sagoma, da.Vett_Fi[k], m.Num, spec, id);
+                voce(m.Sagoma, da.Vett_Fi[k], m.Num, primoLato, id);
         else
-            voce(da.VetPol[k], da.Vett_Fi[k], da.Vett_Num[k], spec, id);
+            voce(da.VetPol[k], da.Vett_Fi[k], da.Vett_Num[k], primoLato, id);
     }
 }
 

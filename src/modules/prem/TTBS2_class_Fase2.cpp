@@ -47,6 +47,18 @@ double AsseNeutro(double a, double b, double c)
     return disc >= 0 && a > 0 ? (std::sqrt(disc) - b) / (2 * a) : 0;
 }
 
+// The bending demand of the second phase, composite and RC alike: where
+// the anchored bars end when they are counted, else at mid-span.
+void MomentiFlessioneFase2(TTBS2_CL& t, int nc, const TTBS2_Parametri& T, TTBS2_Result_F2& r)
+{
+    const Z zona = t.DG.ConsArmAncor ? Z::ZD_EstAncor : Z::ZD_Mezzeria;
+    const float x = t.DG.ConsArmAncor ? T.LungAncoraggio / 10.0f : 0.0f;
+    r.V01_SezIn = t.IdSezInizio(nc, zona, x);
+    r.V01_SezFi = t.IdSezFine(nc, zona, x);
+    r.V01_MEdPos = t.MomMaxSLU(nc, zona, x) / 10000;
+    r.V01_MEdNeg = t.MomMinSLU(nc, zona, x) / 10000;
+}
+
 // ---- service stresses and deflection, both variants ----
 
 void VerificheEsercizio(TTBS2_CL& t, int nc, bool mista, double Lprec)
@@ -225,12 +237,7 @@ void TTBS2_CL::VerificaFase2Mista(int nc)
                            r.V01_Ni * (H - xp - ci - G.Inf_Fi / 2.0)) / 1000);
         r.V01_MResNeg = f(-(r.V01_NcMneg * 0.6 * xn + Ns0 * (H - xn - T.CopriSup - G.Sup_Fi / 2.0) +
                             Ni0 * (xn - ci - G.Inf_Fi / 2.0)) / 1000);
-        const Z zona = DG.ConsArmAncor ? Z::ZD_EstAncor : Z::ZD_Mezzeria;
-        const float x = DG.ConsArmAncor ? T.LungAncoraggio / 10.0f : 0.0f;
-        r.V01_SezIn = IdSezInizio(nc, zona, x);
-        r.V01_SezFi = IdSezFine(nc, zona, x);
-        r.V01_MEdPos = MomMaxSLU(nc, zona, x) / 10000;
-        r.V01_MEdNeg = MomMinSLU(nc, zona, x) / 10000;
+        MomentiFlessioneFase2(*this, nc, T, r);
         r.V01_fsMrPOS = FSicurezza(r.V01_MResPos, r.V01_MEdPos);
         r.V01_fsMrNEG = FSicurezza(r.V01_MResNeg, r.V01_MEdNeg);
         r.V01_OK = VerOK(std::min(r.V01_fsMrPOS, r.V01_fsMrNEG), 1.0);
@@ -372,12 +379,7 @@ void TTBS2_CL::VerificaFase2CA(int nc)
 
     // 1. Bending, the chords as two bar layers at their axes.
     {
-        const Z zona = DG.ConsArmAncor ? Z::ZD_EstAncor : Z::ZD_Mezzeria;
-        const float x = DG.ConsArmAncor ? T.LungAncoraggio / 10.0f : 0.0f;
-        r.V01_SezIn = IdSezInizio(nc, zona, x);
-        r.V01_SezFi = IdSezFine(nc, zona, x);
-        r.V01_MEdPos = MomMaxSLU(nc, zona, x) / 10000;
-        r.V01_MEdNeg = MomMinSLU(nc, zona, x) / 10000;
+        MomentiFlessioneFase2(*this, nc, T, r);
         r.V01_Fatta = true;
         double mrd = 0, fs = 0;
         // The resistance in each sense even without a moment in it.
