@@ -384,4 +384,36 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
     EXPECT_TRUE(DisegnaPaloPlintoCaricato(chiuso, r, 2, tipo, l).PezziInf.empty());
 }
 
+// The stirrups' steel a pile sheet draws, which the pile bill takes
+// (riferimenti/pali.py, case 6): on the stirrup's centre line 30 - 5 - 0.4
+// = 24.6, the NTC 2018 head zone's hoops 171 cm each, every spiral a helix
+// over its drawn height at its own pitch; the 24 m pile's lower stretch at
+// 30 where its upper stretch takes 20.
+TEST(FoglioPali, StaffeSviluppateComeDisegnate)
+{
+    struct TCaso {
+        int norma, L;
+        float LInf, sInf;
+        double sviluppo;
+    };
+    for (const TCaso c : {TCaso{6, 1500, 0, 0, 14745.37}, TCaso{5, 1500, 0, 0, 14074.94},
+                          TCaso{6, 2400, 1000, 30, 19121.38}, TCaso{5, 2400, 1000, 30, 18467.07}}) {
+        SCOPED_TRACE(std::to_string(c.norma) + " " + std::to_string(c.L));
+        DatiPaloCA d = Palo15m();
+        d.CodiceNorma = c.norma;
+        d.L = c.L;
+        if (c.LInf > 0) {
+            d.fi = 1.6f;
+            d.Lb = 600;
+            d.LInf = c.LInf;
+            d.nInf = 6;
+            d.sInf = c.sInf;
+        }
+        const TFoglio f(d);
+        EXPECT_NEAR(f.p.SviluppoStaffe, c.sviluppo, 0.01);
+        // The stirrups stay out of the bars' lengths.
+        EXPECT_EQ(f.lunghezze[8], 0.0f);
+    }
+}
+
 } // namespace pali

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -23,6 +24,12 @@ float LunghezzaAncoraggioPalo(float fi, float fck, float fyk)
     const double fbd = 2.25 * fctk / 1.5;
     const double fyd = fyk / 1.15;
     return static_cast<float>(fi * fyd / (4.0 * fbd));
+}
+
+double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza)
+{
+    if (!(altezza > 0) || !(passo > 0) || !(raggioAsse > 0)) return 0;
+    return altezza / passo * std::hypot(2 * std::numbers::pi * raggioAsse, passo);
 }
 
 void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const std::string& Acciaio,
@@ -138,6 +145,15 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     }
     p.ye = yT - static_cast<float>(p.nc) * sc;
     const float ye = p.ye;
+    // The stirrups' steel as drawn: under NTC 2018 the head zone's hoops,
+    // one more at its foot, else its spiral; the ordinary spiral from the
+    // zone's foot to the toe.
+    const double rSt = R - c - fis / 2;
+    if (d.CodiceNorma == 6)
+        p.SviluppoStaffe = (p.nc > 0 ? p.nc + 1 : 0) * checkdata::LunghezzaStaffaCircolare(rSt, fis * 10.0);
+    else
+        p.SviluppoStaffe = SviluppoSpiralePalo(rSt, sc, static_cast<double>(p.nc) * sc);
+    if (d.Lc < L) p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(ye) - Y0);
     if (d.Lc < L) {
         float y = ye;
         for (int i = 0; i < 1000; ++i) {
