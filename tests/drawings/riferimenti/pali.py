@@ -201,7 +201,9 @@ atteso("dettaglio distinta 16", d["bill"], 22064)
 # h / p turns of sqrt((2 pi r)^2 + p^2) each.
 #  - one stretch: nc = trunc(Lc / sc) + 1 head turns (Lc <= L), nc + 1 hoops
 #    (one more at the zone's foot), the ordinary spiral from nc sc below the
-#    head to the toe;
+#    head to the toe; nothing past the toe (a whole critical pile: nc hoops,
+#    its spiral cut at the toe - the sheet drew the last hoop or turn 10 cm
+#    below the toe of case 2);
 #  - with a lower stretch: nc = trunc(Lc / sc), nc + 1 hoops from the head
 #    down, no = trunc((L - Linf - nc sc) / s) ordinary turns, the lower
 #    spiral from the last upper stirrup to the toe.
@@ -215,7 +217,10 @@ def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0):
     if not Linf:
         assert Lc <= L
         nc = math.trunc(Lc / sc) + 1
-        testa = (nc + 1) * anello if norma == 6 else elica(sc, nc * sc)
+        # never past the toe: the hoop at the zone's foot only above it, the
+        # spiral cut there
+        piede = 1 if nc * sc <= L else 0
+        testa = (nc + piede) * anello if norma == 6 else elica(sc, min(nc * sc, L))
         return testa + (elica(s, L - nc * sc) if Lc < L else 0.0)
     nc = math.trunc(Lc / sc)
     yz = L - nc * sc
@@ -230,6 +235,12 @@ def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0):
 assert round(2 * math.pi * 24.6 + 16) == 171
 atteso("staffe 15 m NTC", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 6), 14745.37, 0.01)
 atteso("staffe 15 m spirale", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5), 14074.94, 0.01)
+# The bare pile of case 2 (6 m, critical all along, r = 25 - 4 - 0.4 = 20.6,
+# hoop round(129.43 + 16) = 145): 61 hoops from the head to the toe (62
+# drawn before, the last 10 cm below the toe), or 60 turns of the spiral.
+assert round(2 * math.pi * 20.6 + 16) == 145
+atteso("staffe nudo NTC", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 6), 8845.0, 1e-9)
+atteso("staffe nudo spirale", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 5), 7789.16, 0.01)
 # The 24 m pile of case 3 with its lower spiral at 30 instead of 20:
 # 31 hoops, 55 ordinary turns, 1000 / 30 lower turns.
 atteso("staffe 24 m NTC", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30), 19121.38, 0.01)
