@@ -39,6 +39,7 @@
 #include "drawings/solai/UDxfStc.h"
 #include "drawings/solai/UStrisciaSolaio.h"
 #include "drawings/quantities/UContabilita.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Sistemaoperativo.h"
@@ -322,8 +323,7 @@ void ScriviPlintiAMano(nubrel::TInputMovra& m, float camiciaTenuta = 0)
 } // namespace
 
 // The pile bill of the hand plinths, by concrete and by pile diameter: the
-// bars and hoops of the concrete piles (a half count of hoops rounded to
-// even), the casing of the single micropile, the piles; a failed plinth, a
+// bars and stirrups of the concrete piles as their sheets lay them, the casing of the single micropile, the piles; a failed plinth, a
 // trapezoidal footing and the micropiles under a cap give no bars.
 TEST(Computi, Pali)
 {
@@ -345,8 +345,11 @@ TEST(Computi, Pali)
 // 600, 600, 176 (four laps), 8 x 2576 = 20608 cm; a 24 m pile with 8Ø16 above
 // and 6Ø16 of its own over the lower 10 m: 8 x 1720 + 6 x 1384 = 22064 cm.
 // Ø16: 426.72 m where the bill took the piles' length and 40 Ø alone
-// (8 x 2064 + 8 x 2464 = 362.24 m, no lap, no lower stretch). The hoops
-// keep their count: (115 + 135) x (60 π + 10) = 496.24 m of Ø8.
+// (8 x 2064 + 8 x 2464 = 362.24 m, no lap, no lower stretch). The stirrups
+// as the sheets draw them (pali.py, case 6), the lower stretch at its own
+// pitch of 30: 18 641.74 + 19 121.38 cm = 377.6 m of Ø8, where the bill
+// took 250 hoops of 60 π + 10 on the pile's outline at the ordinary pitch
+// down to the toe, 496.2 m.
 TEST(Computi, PaliBarreComeIlFoglio)
 {
     TCartellaComputi c("pali_sovrapposizioni");
@@ -391,7 +394,7 @@ TEST(Computi, PaliBarreComeIlFoglio)
             if (tipo == 2) {
                 metti(R0 + Pa::NumeroFerriLongINF, int32_t{6});
                 metti(R0 + Pa::LunghPaloINF, int32_t{1000});
-                metti(R0 + Pa::PassoArmCerchINF, 20.0f);
+                metti(R0 + Pa::PassoArmCerchINF, 30.0f);
             }
             out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
         }
@@ -408,7 +411,7 @@ TEST(Computi, PaliBarreComeIlFoglio)
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_EQ(righe["16"].first, "426.7");
     EXPECT_EQ(righe["16"].second, "673.5");
-    EXPECT_EQ(righe["8"].first, "496.2");
+    EXPECT_EQ(righe["8"].first, "377.6");
 }
 
 // The casing of a single micropile is billed with its anchorage into the
@@ -1029,6 +1032,53 @@ TEST(Computi, FerriSolaiEsempi)
             EXPECT_NEAR(computo[fi], l, 0.05 * righe + 1e-6);
         }
         EXPECT_EQ(computo.size(), attese.size());
+    }
+}
+
+// A span's ribs when its bay is not a rectangle on the span
+// (riferimenti/nervature_maglia.py): the strip's rib is the span's length,
+// so the band of bay the span carries counts as many ribs as its area holds.
+// Five bays on the example building's first storey, spans along x, joists
+// 50 apart: a rectangle 8 ribs; a trapezoid 500 / 300 over a span of 400
+// 8 (10 before, every rib taken at the strip's full length); an L 7 (8); a
+// triangle 4 (8); half a rectangle's width from a panel side of 250, 5.
+TEST(Computi, NervatureDiMaglieNonRettangolari)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    struct TCaso {
+        const char* nome;
+        std::vector<std::pair<float, float>> maglia;
+        float y, lato, luce;
+        int nervature;
+    };
+    const std::vector<TCaso> casi = {
+        {"rettangolo", {{2000, 0}, {2500, 0}, {2500, 400}, {2000, 400}}, 200, 400, 500, 8},
+        {"trapezio", {{3000, 0}, {3400, 100}, {3400, 400}, {3000, 500}}, 250, 500, 400, 8},
+        {"a L", {{4000, 0}, {4500, 0}, {4500, 300}, {4250, 300}, {4250, 400}, {4000, 400}}, 200, 400, 500, 7},
+        {"triangolo", {{5000, 0}, {5400, 200}, {5000, 400}}, 200, 400, 400, 4},
+        {"due pannelli", {{6000, 0}, {6400, 0}, {6400, 500}, {6000, 500}}, 125, 250, 400, 5},
+    };
+    ASSERT_FLOAT_EQ(checkdata::InterasseNervatureSolaio(m.DatiGenModello.getTipoSolaio(1).Solaio), 50.0f);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<int> fili;
+        for (const auto& [x, y] : c.maglia) fili.push_back(m.AggiungiFiloFisso(x, y));
+        const int maglia = m.InserisciSolaio(m.SolaiMaglie, fili, 1, 1);
+        checkdata::TSolaiTraveContinua tr{};
+        tr.Piano = 1;
+        tr.NumMaterSolaio = 1;
+        tr.numAppoggi = 2;
+        const float x0 = c.maglia.front().first;
+        tr.appoggi[1].Filo = maglia;
+        tr.appoggi[1].X = x0;
+        tr.appoggi[1].Y = c.y;
+        tr.appoggi[1].Larghezza = c.lato;
+        tr.appoggi[1].Luce = c.luce;
+        tr.appoggi[2].X = x0 + c.luce;
+        tr.appoggi[2].Y = c.y;
+        tr.appoggi[2].Larghezza = c.lato;
+        EXPECT_EQ(drawings::solai::NervatureCampateSolaio(m, tr), std::vector<int>{c.nervature});
     }
 }
 

@@ -384,4 +384,52 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
     EXPECT_TRUE(DisegnaPaloPlintoCaricato(chiuso, r, 2, tipo, l).PezziInf.empty());
 }
 
+// The stirrups' steel a pile sheet draws, which the pile bill takes
+// (riferimenti/pali.py, case 6): on the stirrup's centre line 30 - 5 - 0.4
+// = 24.6, the NTC 2018 head zone's hoops 171 cm each, every spiral a helix
+// over its drawn height at its own pitch; the 24 m pile's lower stretch at
+// 30 where its upper stretch takes 20. No stirrup lies below the toe: the
+// bare pile critical all along (r 20.6, hoops 145 cm) had its last hoop or
+// turn drawn 10 cm under it (62 hoops, 61 turns), now 61 hoops or 60 turns.
+TEST(FoglioPali, StaffeSviluppateComeDisegnate)
+{
+    struct TCaso {
+        int norma, L;
+        float LInf, sInf;
+        double sviluppo;
+    };
+    for (const TCaso c : {TCaso{6, 1500, 0, 0, 14745.37}, TCaso{5, 1500, 0, 0, 14074.94},
+                          TCaso{6, 2400, 1000, 30, 19121.38}, TCaso{5, 2400, 1000, 30, 18467.07},
+                          TCaso{6, 600, 0, 0, 8845.0}, TCaso{5, 600, 0, 0, 7789.16}}) {
+        SCOPED_TRACE(std::to_string(c.norma) + " " + std::to_string(c.L));
+        DatiPaloCA d = Palo15m();
+        d.CodiceNorma = c.norma;
+        d.L = c.L;
+        if (c.L == 600) {
+            // The bare pile of PaloNudoZonaCriticaIntera.
+            d.R = 25;
+            d.c = 4;
+            d.n = 6;
+            d.fi = 1.6f;
+            d.H = 0;
+            d.Lc = 600;
+            d.fck = d.fyk = 0;
+        }
+        if (c.LInf > 0) {
+            d.fi = 1.6f;
+            d.Lb = 600;
+            d.LInf = c.LInf;
+            d.nInf = 6;
+            d.sInf = c.sInf;
+        }
+        const TFoglio f(d);
+        EXPECT_NEAR(f.p.SviluppoStaffe, c.sviluppo, 0.01);
+        // The stirrups stay out of the bars' lengths.
+        EXPECT_EQ(f.lunghezze[8], 0.0f);
+        for (const auto& e : f.E())
+            if (e.layer == "LivArmaturaSt" && e.tipo != vantor::DxfTipo::Cerchio)
+                for (const auto& q : e.punti) EXPECT_GE(q.Y, d.Y0 - 1e-3);
+    }
+}
+
 } // namespace pali

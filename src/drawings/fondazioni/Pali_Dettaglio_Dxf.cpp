@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "drawings/fondazioni/Pali_Dxf.h"
 #include "platform/vantor/Errori.h"
@@ -242,6 +243,15 @@ TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
         yUltima = y0 - s;
     }
     p.yUltima = yUltima;
+    // The upper stretch's stirrups as drawn: the head zone's hoops (one at
+    // the head and one a pitch apart down to its foot) or its spiral, then
+    // the ordinary spiral to the last stirrup.
+    const double rSt = r - c - t.fis / 2;
+    if (d.CodiceNorma == 6)
+        p.SviluppoStaffe = (p.nc + 1) * checkdata::LunghezzaStaffaCircolare(rSt, t.fis * 10.0);
+    else
+        p.SviluppoStaffe = SviluppoSpiralePalo(rSt, sc, static_cast<double>(Yt) - yz);
+    p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(p.no) * s);
     w.EspTesto(t.xl - 15, Yt - 10, "SEZIONE VERTICALE PALO", "RC", h2, h2, 0, LivScritte, -1);
     Richiamo(w, t, Yt - (static_cast<float>(p.nc) - 1.5f) * sc + (d.CodiceNorma == 6 ? sc / 2 : 0.0f), h2, sc);
     if (p.no > 0) Richiamo(w, t, Yt - static_cast<float>(p.nc) * sc - 1.5f * s, h2, s);
@@ -306,6 +316,9 @@ void DisegnaTrattoInferiorePalo(TDettaglio& k, const TPassaggioTratti& h)
         const float y0 = yUltima - (p.m >= 2 ? static_cast<float>(p.m - 1) * sInf : 0.0f);
         Poly2(w, {{t.xR, y0}, {t.xL, std::max(Yb, y0 - sInf / 2)}, {t.xR, Yb}}, LivArmaturaSt);
     }
+    // The spiral of the lower stretch, its own pitch from the upper's last
+    // stirrup to the toe.
+    p.SviluppoStaffe += SviluppoSpiralePalo(r - c - t.fis / 2, sInf, static_cast<double>(yUltima) - Yb);
     Richiamo(w, t, Tl - (static_cast<float>(p.m) - 1.5f) * sInf, h2i, sInf);
     const TPezzi pi = Pezzi(w, etInf, h.xNext + 100, Tl + 2 * Lo, Yb, 0, Lo, Lb, r, h2i, true,
                             chi + " (tratto inferiore)");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -23,6 +24,12 @@ float LunghezzaAncoraggioPalo(float fi, float fck, float fyk)
     const double fbd = 2.25 * fctk / 1.5;
     const double fyd = fyk / 1.15;
     return static_cast<float>(fi * fyd / (4.0 * fbd));
+}
+
+double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza)
+{
+    if (!(altezza > 0) || !(passo > 0) || !(raggioAsse > 0)) return 0;
+    return altezza / passo * std::hypot(2 * std::numbers::pi * raggioAsse, passo);
 }
 
 void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const std::string& Acciaio,
@@ -127,18 +134,42 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     Poly2(w, {{xR - c - fi / 2, yT}, {xL + c + fi / 2, yT}}, LivArmaturaSt);
     const float sc = d.sc, s = d.s;
     p.nc = d.Lc <= L ? static_cast<int>(std::trunc(Lce / sc)) + 1 : static_cast<int>(std::trunc(Lce / sc));
+    // The head zone never runs past the toe: where it reaches it (the
+    // whole pile critical) the last turn ends on the toe, and no hoop is
+    // drawn below it.
+    bool piedeStaffe = false;
+    float yFineTesta = yT;
     for (int i = 1; i <= p.nc; ++i) {
         const float yi = yT - static_cast<float>(i - 1) * sc;
         if (d.CodiceNorma == 6) {
             Poly2(w, {{xR - c + fi / 2, yi}, {xL + c + fi / 2, yi}}, LivArmaturaSt);
-            if (i == p.nc) Poly2(w, {{xR - c + fi / 2, yi - sc}, {xL + c + fi / 2, yi - sc}}, LivArmaturaSt);
+            if (i == p.nc && yi - sc >= Y0) {
+                Poly2(w, {{xR - c + fi / 2, yi - sc}, {xL + c + fi / 2, yi - sc}}, LivArmaturaSt);
+                piedeStaffe = true;
+            }
         } else {
-            Poly2(w, {{xR - c - fi / 2, yi}, {xL + c + fi / 2, yi - sc / 2}, {xR - c - fi / 2, yi - sc}}, LivArmaturaSt);
+            float ym = yi - sc / 2, yf = yi - sc;
+            if (ym < Y0)
+                ym = yf = yi;
+            else if (yf < Y0)
+                yf = ym;
+            Poly2(w, {{xR - c - fi / 2, yi}, {xL + c + fi / 2, ym}, {xR - c - fi / 2, yf}}, LivArmaturaSt);
+            yFineTesta = yf;
+            if (yf <= Y0) break;
         }
     }
     p.ye = yT - static_cast<float>(p.nc) * sc;
     const float ye = p.ye;
-    if (d.Lc < L) {
+    // The stirrups' steel as drawn: under NTC 2018 the head zone's hoops
+    // (one more at its foot when it is not the toe), else its spiral; the
+    // ordinary spiral from the zone's foot to the toe.
+    const double rSt = R - c - fis / 2;
+    if (d.CodiceNorma == 6)
+        p.SviluppoStaffe = (p.nc + (piedeStaffe ? 1 : 0)) * checkdata::LunghezzaStaffaCircolare(rSt, fis * 10.0);
+    else
+        p.SviluppoStaffe = SviluppoSpiralePalo(rSt, sc, static_cast<double>(yT) - yFineTesta);
+    if (d.Lc < L) p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(ye) - Y0);
+    if (d.Lc < L && ye > Y0) {
         float y = ye;
         for (int i = 0; i < 1000; ++i) {
             float ym = y - s / 2, yf = y - s;

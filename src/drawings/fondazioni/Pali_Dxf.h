@@ -48,7 +48,16 @@ struct TPaloDisegnato {
     float yUltima = 0;
     int h1Inf = 0;
     std::vector<float> PezziInf;
+    // The developed length of one pile's stirrups as drawn (cm): the head
+    // zone's hoops each by the ring rule, every stretch of spiral as a helix
+    // over its drawn height at its pitch, all on the stirrup's centre line.
+    double SviluppoStaffe = 0;
 };
+
+// The developed length (cm) of a spiral of centre-line radius `raggioAsse`
+// and pitch `passo` over the height `altezza`: a helix, each turn
+// sqrt((2 pi r)^2 + p^2). Nothing for no height or no pitch.
+double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza);
 
 // The anchorage length of a bar of `fi` cm in concrete fck, steel fyk (MPa),
 // good bond: lbd = fi fyd / (4 fbd), EN 1992-1-1 8.4.3 with NTC 2018 4.1.2.1.1.4.

@@ -138,8 +138,8 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
         std::vector<std::array<double, MaxFi + 1>> L(MaxMat + 1, std::array<double, MaxFi + 1>{});
         // No drawing file: each pile's sheet is drawn for its bars' lengths
         // only, so the bill counts the bars the site is given: the head
-        // anchorage, the commercial pieces with their laps and the lower
-        // stretch's own bars.
+        // anchorage, the commercial pieces with their laps, the lower
+        // stretch's own bars and the stirrups of every zone.
         drawings::fondazioni::TModExpDxfReader w;
         for (const auto& p : plinti) {
             const auto& t = tipoDi(p);
@@ -147,29 +147,21 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
             const int ma = t.NumMatAcc;
             controllaMat(ma);
             const int n = p.NumPali;
-            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo;
             drawings::fondazioni::TLunghezzeFerriPlinto barre{};
-            drawings::fondazioni::DisegnaPaloPlintoCaricato(w, p.Record, p.Numero,
-                                                            drawings::fondazioni::TipoPaloDaModello(m, p.Tipo), barre);
+            const auto disegnato = drawings::fondazioni::DisegnaPaloPlintoCaricato(
+                w, p.Record, p.Numero, drawings::fondazioni::TipoPaloDaModello(m, p.Tipo), barre);
             for (int fi = 1; fi < static_cast<int>(barre.size()); ++fi)
                 if (barre[static_cast<std::size_t>(fi)] > 0) {
                     ControllaMatFi(ma, fi);
                     L[ma][fi] += barre[static_cast<std::size_t>(fi)] * n / 100.0;
                 }
+            // The stirrups as the sheet draws them: the head zone at its
+            // pitch, the rest of the upper stretch at the ordinary one and
+            // a lower stretch at its own, on the stirrup's centre line.
             const int fs = p.Record[R0 + Pa::FiStaffe];
             if (fs != 0) {
                 ControllaMatFi(ma, fs);
-                const double Ls = std::numbers::pi * D + 10.0;
-                const double Lzc = CampoRecord<float>(p.Record, R0 + Pa::LunghZonaCritica);
-                const double pzc = CampoRecord<float>(p.Record, R0 + Pa::PassoAsCerchZonaCritica);
-                const double pn = CampoRecord<float>(p.Record, R0 + Pa::PassoAsCerch);
-                if (!(pzc > 0) || !(pn > 0))
-                    throw v::EMovra("Plinto n. " + std::to_string(p.Numero) + " (filo " + std::to_string(p.Filo) +
-                                    "): passo delle staffe del palo nullo, computo dei pali interrotto.");
-                const double c1 = static_cast<double>(ArrotondaPari(Lzc / pzc));
-                const double c2 = static_cast<double>(ArrotondaPari((Lp - Lzc) / pn));
-                L[ma][fs] += c1 * Ls * n / 100.0;
-                L[ma][fs] += c2 * Ls * n / 100.0;
+                L[ma][fs] += disegnato.SviluppoStaffe * n / 100.0;
             }
         }
         righePerMateriale(L, TTipoMateriale::AcciaioArmature, [](int d) { return std::to_string(d); },

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -15,6 +17,44 @@
 namespace drawings::solai {
 
 namespace {
+
+// The part of the plan outline `p` on the side of the line x nx + y ny = t
+// where that product is at least t (`sopra`) or at most t: a polygon clip
+// against one half-plane, which keeps a non-convex outline's area.
+std::vector<std::pair<double, double>> TagliaSemipiano(const std::vector<std::pair<double, double>>& p, double nx,
+                                                        double ny, double t, bool sopra)
+{
+    std::vector<std::pair<double, double>> r;
+    auto dentro = [&](const std::pair<double, double>& q) {
+        const double v = q.first * nx + q.second * ny - t;
+        return sopra ? v >= 0 : v <= 0;
+    };
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        const bool da = dentro(a), db = dentro(b);
+        if (da) r.push_back(a);
+        if (da != db) {
+            const double va = a.first * nx + a.second * ny - t, vb = b.first * nx + b.second * ny - t;
+            const double k = va / (va - vb);
+            r.push_back({a.first + k * (b.first - a.first), a.second + k * (b.second - a.second)});
+        }
+    }
+    return r;
+}
+
+// The area of the outline `p` between the lines x nx + y ny = t1 and = t2.
+double AreaFascia(const std::vector<std::pair<double, double>>& p, double nx, double ny, double t1, double t2)
+{
+    const auto q = TagliaSemipiano(TagliaSemipiano(p, nx, ny, t1, true), nx, ny, t2, false);
+    double a = 0;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        const auto& u = q[i];
+        const auto& v = q[(i + 1) % q.size()];
+        a += u.first * v.second - v.first * u.second;
+    }
+    return std::abs(a) / 2;
+}
 
 int16_t Lunghezza16(int32_t v)
 {
@@ -195,13 +235,29 @@ std::vector<int> NervatureCampateSolaio(const nubrel::TInputMovra& m, const chec
         if (a.Filo > 0 && a.Filo <= m.SolaiMaglie.numElementi(tr.Piano) && l > 0) {
             const double nx = -dy / l, ny = dx / l;
             double lo = std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::lowest();
+            std::vector<std::pair<double, double>> maglia;
             for (const auto& p : m.SolaiMaglie.getPoligono2D(a.Filo, tr.Piano)) {
                 const double t = p.X * nx + p.Y * ny;
                 lo = std::min(lo, t);
                 hi = std::max(hi, t);
+                maglia.push_back({p.X, p.Y});
             }
-            if (hi > lo)
+            if (hi > lo) {
                 larghezza = a.Larghezza > 0 ? std::min<double>(hi - lo, a.Larghezza) : hi - lo;
+                // Ribs run along the span, each as long as the bay is there,
+                // and the strip's rib is the span's length: where the bay is
+                // not a rectangle on the span, the band of bay the span
+                // carries (its width about the strip's line, kept inside the
+                // bay) counts as many of the strip's ribs as its area holds.
+                double t1 = (a.X * nx + a.Y * ny) - larghezza / 2;
+                t1 = std::clamp(t1, lo, hi - larghezza);
+                const double area = AreaFascia(maglia, nx, ny, t1, t1 + larghezza);
+                if (area > 0) {
+                    const double f = area / (larghezza * l);
+                    // A rectangle on the span keeps its width to the last bit.
+                    if (std::abs(f - 1) > 1e-4) larghezza *= f;
+                }
+            }
         }
         out.push_back(nervature(larghezza));
     }

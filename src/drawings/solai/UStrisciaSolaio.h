@@ -99,7 +99,10 @@ void AssegnaFerriTravettiSolaio(TStrisciaSolaio& s, uint8_t tipoSolaio,
 // up, since a part module is still cast as a rib with its bars. A span's
 // width is its bay's extent across the span's direction, no wider than the
 // floor panel it starts from (two panels along one bay share the bay); a
-// span without its bay, and a cantilever, take the panel's length.
+// span without its bay, and a cantilever, take the panel's length. Where
+// the bay is no rectangle on the span its ribs are of other lengths than
+// the strip's: that width of bay about the strip's line counts as many of
+// the strip's ribs, each the span's length, as its area holds.
 std::vector<int> NervatureCampateSolaio(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr);
 
 // The check entries 1..n of a strip from the result block of its record

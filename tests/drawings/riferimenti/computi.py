@@ -233,9 +233,24 @@ def barra_palo(L, Hb, fi_mm, Lb=LUNG_COMMERCIALE):
     return somma
 
 
+def staffe_palo(L, R, c, fis, sc, Lc, s):
+    """The stirrups of one pile of one stretch as its sheet draws them under
+    NTC 2018 (the hand model's code), cm, on the stirrup's centre line
+    r = R - c - fis / 2: trunc(Lc / sc) + 1 head turns, so trunc(Lc / sc) + 2
+    closed hoops a pitch apart, each the circle and two hooks of 10 diameters
+    (2 pi r + 20 fis, whole cm); below them a spiral at the ordinary pitch to
+    the toe, h / s turns of sqrt((2 pi r)^2 + s^2) each (a helix)."""
+    r = R - c - fis / 2
+    nc = math.trunc(Lc / sc) + 1
+    h = L - nc * sc
+    spirale = h / s * math.hypot(2 * math.pi * r, s) if h > 0 and Lc < L else 0.0
+    return (nc + 1) * round(2 * math.pi * r + 20 * fis) + spirale
+
+
 def pali(per_materiale, camicia_tenuta=False):
     """Bars of a concrete pile: n x count x the bar its sheet lays (barra_palo);
-    hoops pi D + 10 long, their count round(Lzc / s_zc) + round((L - Lzc) / s);
+    stirrups as its sheet draws them (staffe_palo, the hand records keep no
+    cover);
     the casing of a single micropile L x its steel area, 7850 kg/m3; a pile's
     concrete n x pi D^2 / 4 x L. Only satisfied plinths on piles (layouts
     other than 11 and 12) are billed."""
@@ -250,11 +265,9 @@ def pali(per_materiale, camicia_tenuta=False):
             k = (t["acc"], p["fi"])
             barre[k] = barre.get(k, 0.0) + p["nb"] * lb * n / 100
             if p["fs"]:
-                ls = math.pi * t["D"] + 10
-                c1 = pari(p["lzc"] / p["pzc"])
-                c2 = pari((t["L"] - p["lzc"]) / p["pn"])
                 k = (t["acc"], p["fs"])
-                barre[k] = barre.get(k, 0.0) + (c1 + c2) * ls * n / 100
+                ls = staffe_palo(t["L"], t["D"] / 2, 0.0, p["fs"] / 10, p["pzc"], p["lzc"], p["pn"])
+                barre[k] = barre.get(k, 0.0) + ls * n / 100
         elif p["schema"] == 13 and t["kind"] == 1:
             k = (t["carp"], pari(p["spes"] * 10))
             # A record that keeps the casing length bills it; an older one

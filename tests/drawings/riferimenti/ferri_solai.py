@@ -16,6 +16,12 @@ sheet give the bars of one module):
   supports), but no wider than the length of the floor panel the span
   starts from, since two panels along one side of a bay share that bay;
   a span without its bay and a cantilever take the panel's length;
+- where the bay is not a rectangle on the span its ribs are of other
+  lengths than the strip's (the span's, support to support): that width of
+  bay, centred on the strip's line and kept inside the bay, counts as
+  width x (its area / (width x span)) - the ribs of the span's length its
+  area holds; the area is the integral over the band of the bay's length
+  along the span, exact by the midpoint rule between the corners;
 - its ribs = ceil(width / spacing): a part module at the edge is still
   cast as a rib with its bars (a spacing that divides the width exactly
   gives no further rib); the spacing is the joist spacing, else the
@@ -39,12 +45,31 @@ def larghezza(campata):
     lung = math.hypot(bx - ax, by - ay)
     if lung <= 0:
         return w
-    nx, ny = -(by - ay) / lung, (bx - ax) / lung
+    ux, uy = (bx - ax) / lung, (by - ay) / lung
+    nx, ny = -uy, ux
     proiezioni = [x * nx + y * ny for x, y in poligono]
-    estensione = max(proiezioni) - min(proiezioni)
+    lo, hi = min(proiezioni), max(proiezioni)
+    estensione = hi - lo
     if estensione <= 0:
         return w
-    return min(estensione, w) if w > 0 else estensione
+    w = min(estensione, w) if w > 0 else estensione
+    # the bay in the span's axes: s along the span, t across it
+    q = [(x * ux + y * uy, x * nx + y * ny) for x, y in poligono]
+
+    def corda(t):
+        xs = []
+        for i in range(len(q)):
+            (s1, t1), (s2, t2) = q[i], q[(i + 1) % len(q)]
+            if (t1 <= t < t2) or (t2 <= t < t1):
+                xs.append(s1 + (t - t1) / (t2 - t1) * (s2 - s1))
+        xs.sort()
+        return sum(xs[k + 1] - xs[k] for k in range(0, len(xs) - 1, 2))
+
+    t1 = min(max(ax * nx + ay * ny - w / 2, lo), hi - w)
+    rotture = sorted({t1, t1 + w} | {t for _, t in q if t1 < t < t1 + w})
+    area = sum((b - a) * corda((a + b) / 2) for a, b in zip(rotture, rotture[1:]))
+    f = area / (w * lung)
+    return w * f if area > 0 and abs(f - 1) > 1e-4 else w
 
 
 def nervature(w, passo):

@@ -191,6 +191,62 @@ atteso("dettaglio somma inferiore", sum(d["inf"]), 1384)
 atteso("dettaglio distinta 16", d["bill"], 22064)
 
 
+# Case 6: the stirrups of a pile as its sheet draws them, on the stirrup's
+# centre line r = R - c - fis/2 (the sheet's two circles R - c and
+# R - c - fis). Under NTC 2018 (code 6) the head zone holds closed hoops,
+# each the circle and two 135 degree hooks of 10 diameters (NTC 2018
+# 7.4.6.2.2: 2 pi r + 20 fis, whole cm); under another code a spiral. Below,
+# a spiral at the ordinary pitch, and in a lower stretch with bars of its own
+# at that stretch's pitch; a spiral of pitch p over a height h is a helix of
+# h / p turns of sqrt((2 pi r)^2 + p^2) each.
+#  - one stretch: nc = trunc(Lc / sc) + 1 head turns (Lc <= L), nc + 1 hoops
+#    (one more at the zone's foot), the ordinary spiral from nc sc below the
+#    head to the toe; nothing past the toe (a whole critical pile: nc hoops,
+#    its spiral cut at the toe - the sheet drew the last hoop or turn 10 cm
+#    below the toe of case 2);
+#  - with a lower stretch: nc = trunc(Lc / sc), nc + 1 hoops from the head
+#    down, no = trunc((L - Linf - nc sc) / s) ordinary turns, the lower
+#    spiral from the last upper stirrup to the toe.
+def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0):
+    r = R - c - fis / 2
+    anello = round(2 * math.pi * r + 20 * fis)
+
+    def elica(p, h):
+        return h / p * math.hypot(2 * math.pi * r, p) if h > 0 else 0.0
+
+    if not Linf:
+        assert Lc <= L
+        nc = math.trunc(Lc / sc) + 1
+        # never past the toe: the hoop at the zone's foot only above it, the
+        # spiral cut there
+        piede = 1 if nc * sc <= L else 0
+        testa = (nc + piede) * anello if norma == 6 else elica(sc, min(nc * sc, L))
+        return testa + (elica(s, L - nc * sc) if Lc < L else 0.0)
+    nc = math.trunc(Lc / sc)
+    yz = L - nc * sc
+    assert yz > Linf
+    testa = (nc + 1) * anello if norma == 6 else elica(sc, nc * sc)
+    no = math.trunc((yz - Linf) / s)
+    return testa + elica(s, no * s) + elica(sinf, yz - no * s)
+
+
+# The 15 m pile of case 1: r = 24.6, a hoop round(154.57 + 16) = 171 cm;
+# 31 head turns (32 hoops), the ordinary spiral over 1500 - 310 = 1190 cm.
+assert round(2 * math.pi * 24.6 + 16) == 171
+atteso("staffe 15 m NTC", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 6), 14745.37, 0.01)
+atteso("staffe 15 m spirale", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5), 14074.94, 0.01)
+# The bare pile of case 2 (6 m, critical all along, r = 25 - 4 - 0.4 = 20.6,
+# hoop round(129.43 + 16) = 145): 61 hoops from the head to the toe (62
+# drawn before, the last 10 cm below the toe), or 60 turns of the spiral.
+assert round(2 * math.pi * 20.6 + 16) == 145
+atteso("staffe nudo NTC", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 6), 8845.0, 1e-9)
+atteso("staffe nudo spirale", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 5), 7789.16, 0.01)
+# The 24 m pile of case 3 with its lower spiral at 30 instead of 20:
+# 31 hoops, 55 ordinary turns, 1000 / 30 lower turns.
+atteso("staffe 24 m NTC", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30), 19121.38, 0.01)
+atteso("staffe 24 m spirale", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30), 18467.07, 0.01)
+
+
 # Case 5: the pile bill (test_computi.cpp) bills the bars as the sheets lay
 # them. Commercial length 600, Ø16 (laps 2 x 64), plinth 80, one pile each.
 # A 20 m pile with 8 bars: 2064 cut into four pieces of 600 and one of 176,
@@ -205,7 +261,15 @@ atteso("bolla Ø16 [kg]", (16 / 2000) ** 2 * math.pi * ml16 * 7850, 673.5, 0.05)
 # The bill before: the piles' length and 40 diameters, no lap, no lower
 # stretch: 8 x 2064 + 8 x 2464 = 36224 cm.
 assert 8 * (2000 + 64) + 8 * (2400 + 64) == 36224
-# Hoops pi D + 10 long, round(Lzc / sc) + round((L - Lzc) / s) of them: 115 + 135.
+# The stirrups before: pi D + 10 long on the pile's outline, round(Lzc / sc)
+# + round((L - Lzc) / s) of them, the ordinary pitch down to the toe whatever
+# the lower stretch's own: 115 + 135 = 250, 496.2 m.
 staffe = (round(300 / 10) + round(1700 / 20)) + (round(300 / 10) + round(2100 / 20))
 assert staffe == 250
-atteso("bolla Ø8 [m]", staffe * (math.pi * 60 + 10) / 100, 496.2, 0.05)
+assert abs(staffe * (math.pi * 60 + 10) / 100 - 496.24) < 0.01
+# Now as the sheets draw them (case 6), the lower stretch of the 24 m pile
+# at its own pitch of 30: 20 m 18 641.74 + 24 m 19 121.38 = 377.63 m.
+st20 = staffe_palo(2000, 30, 5, 0.8, 10, 300, 20, 6)
+st24 = staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30)
+assert abs(st20 - 18641.74) < 0.01 and abs(st24 - 19121.38) < 0.01
+atteso("bolla Ø8 [m]", (st20 + st24) / 100, 377.6, 0.05)
