@@ -1,0 +1,280 @@
+#include "modules/dorarca/UFileSismicaDorarCA.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/global/UVerificaSLD.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Codifica.h"
+#include "report/results/URelazione_Calcolo.h"
+
+namespace dorarca {
+
+namespace {
+
+using namespace report;
+
+const nubrel::TStrutturaDatiGenerali& Dg(const nubrel::TInputMovra& m) { return m.DatiGenModello.StrutturaDatiGenerali; }
+
+void Minimo(double& m, double v)
+{
+    if (std::isfinite(v) && v < m)
+        m = v;
+}
+
+// The member families the filing asks about: the masonry piers belong to
+// another filing.
+constexpr std::array<TFamigliaRiepilogo, 12> FamiglieMembrature = {
+    FR_TraveCA, FR_PilastroCA, FR_PareteCA, FR_Platea, FR_TraveME, FR_PilastroME,
+    FR_TraveLE, FR_PilastroLE, FR_PlintiP,  FR_PlintiD, FR_Pali,   FR_TraveCAfond};
+
+double MinimoStato(const TStatiLimite& r, TStatoLimiteRiepilogo s, bool soloResistenza)
+{
+    double m = NessunFattore;
+    for (const auto f : FamiglieMembrature)
+        for (int v = 0; v < NumVerificheRiepilogo; ++v) {
+            if (v == VR_CarLim || (soloResistenza && v == VR_Duttilita))
+                continue;
+            const float c = r.CoeffMinVerifica(f, s, static_cast<TVerificaRiepilogo>(v));
+            if (c < TStatiLimite::NessunCoefficiente)
+                Minimo(m, c);
+        }
+    return m;
+}
+
+bool Controllato(const TStatiLimite& r, TStatoLimiteRiepilogo s) { return MinimoStato(r, s, false) < NessunFattore; }
+
+double Limitato(double v) { return std::min(100.0, v); }
+
+// Site topographic amplification as the filing reads the category.
+double StFiling(int categoria)
+{
+    switch (categoria) {
+    case 1: return 1.0;
+    case 2:
+    case 3: return 1.2;
+    case 4: return 1.4;
+    default: return 0.0;
+    }
+}
+
+std::string Troncato(const std::string& utf8, std::size_t caratteri)
+{
+    std::string out;
+    std::size_t i = 0, n = 0;
+    while (i < utf8.size() && n < caratteri) {
+        const std::size_t inizio = i;
+        vantor::LeggiCarattereUtf8(utf8, i);
+        out.append(utf8, inizio, i - inizio);
+        ++n;
+    }
+    return out;
+}
+
+std::string FmtDouble(double v)
+{
+    if (!std::isfinite(v))
+        return "0";
+    char b[64];
+    std::snprintf(b, sizeof b, "%.15g", v);
+    return b;
+}
+
+} // namespace
+
+TVerificheConsiderate VerificheConsiderate(const TStatiLimite& r, const checks::TVerificaSLD* drift)
+{
+    TVerificheConsiderate v;
+    for (const auto f : FamiglieMembrature) {
+        const float c = r.CoeffMinVerifica(f, SR_SLV, VR_CarLim);
+        if (c < TStatiLimite::NessunCoefficiente)
+            Minimo(v.RFT, c);
+    }
+    v.ResST = v.ResEQ = MinimoStato(r, SR_SLV, true);
+    v.ResSLD = MinimoStato(r, SR_SLD, true);
+    v.LR = MinimoStato(r, SR_SLERara, false);
+    v.LF = MinimoStato(r, SR_SLEFreq, false);
+    v.LQP = MinimoStato(r, SR_SLEQuasiPerm, false);
+    v.SleR = Controllato(r, SR_SLERara);
+    v.SleF = Controllato(r, SR_SLEFreq);
+    v.SleQP = Controllato(r, SR_SLEQuasiPerm);
+    if (drift) {
+        const auto rapporto = [](float lim, float vx, float vy) {
+            const double ax = vx == 0 ? 1e-16 : std::fabs(vx);
+            const double ay = vy == 0 ? 1e-16 : std::fabs(vy);
+            return std::min(lim / ax, lim / ay);
+        };
+        // Slot 0 the damage state, slot 1 the operational one; storey 0
+        // is the ground.
+        for (std::size_t i = 1; i < drift->Slot[0].Piani.size(); ++i) {
+            const auto& p = drift->Slot[0].Piani[i];
+            if (p.H > 0)
+                Minimo(v.DnsSLD, rapporto(p.VLim, p.VxRel, p.VyRel));
+        }
+        for (const auto& e : drift->Elementi[0])
+            if (e.H > 0)
+                Minimo(v.DnsSLD, rapporto(e.VLim, e.VxRel, e.VyRel));
+        for (const auto& e : drift->Elementi[1])
+            if (e.H > 0)
+                Minimo(v.DnsSLO, rapporto(e.VLim, e.VxRel, e.VyRel));
+    }
+    return v;
+}
+
+void ScriviVerificheConsiderate(const TVerificheConsiderate& v, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("SLE_R_CONSIDERATI=", v.SleR);
+    out.ChiaveFlag("SLE_F_CONSIDERATI=", v.SleF);
+    out.ChiaveFlag("SLE_QP_CONSIDERATI=", v.SleQP);
+    out.Chiave2("CP_FSU_ST_RFT=", Limitato(v.RFT));
+    out.Chiave2("CP_FSU_ST_RES=", Limitato(v.ResST));
+    out.Chiave2("CP_FSE_ST_LR=", Limitato(v.LR));
+    out.Chiave2("CP_FSE_ST_LF=", Limitato(v.LF));
+    out.Chiave2("CP_FSE_ST_LQP=", Limitato(v.LQP));
+    out.Chiave2("CP_FSU_EQ_RFT=", Limitato(v.RFT));
+    out.Chiave2("CP_FSU_EQ_RES=", Limitato(v.ResEQ));
+    out.Chiave2("CP_FSE_EQ_DFT=", Limitato(v.DFT));
+    out.Chiave2("CP_FSE_EQ_RES=", Limitato(v.ResSLD));
+    out.Chiave2("CP_FSE_EQ_DNS_SLD=", Limitato(v.DnsSLD));
+    out.Chiave2("CP_FSE_EQ_DNS_SLO=", Limitato(v.DnsSLO));
+    out.Chiave2("CP_FSU_EQ_GR=", 1.0);
+}
+
+void ScriviCoefficientiParziali(const std::string& prefisso, bool approccio1, TRigheDorarCA& out)
+{
+    struct TCoeff {
+        const char* Chiave;
+        double Senza, Con; // without and with the first approach
+    };
+    static const TCoeff tabella[] = {
+        {"SFAV_GAMMA_G1", 1.30, 1.30},     {"SFAV_GAMMA_G2", 1.50, 1.50},     {"SFAV_GAMMA_QM", 1.50, 1.50},
+        {"SFAV_GAMMA_QA", 1.50, 1.50},     {"SFAV_GAMMA_QN", 1.50, 1.50},     {"SFAV_GAMMA_E", 1.00, 1.00},
+        {"FAV_GAMMA_G1", 1.00, 1.00},      {"FAV_GAMMA_G2", 0.00, 0.00},      {"FAV_GAMMA_QM", 0.00, 0.00},
+        {"FAV_GAMMA_QA", 0.00, 0.00},      {"FAV_GAMMA_QN", 0.00, 0.00},      {"FAV_GAMMA_E", 1.00, 1.00},
+        {"GEO_GAMMA_PHI", 1.00, 1.25},     {"GEO_GAMMA_C", 1.00, 1.25},       {"GEO_GAMMA_CU", 1.00, 1.40},
+        {"GEO_GAMMA_W", 1.00, 1.00},       {"RES_FS_GAMMA_QL", 2.30, 1.80},   {"RES_FS_GAMMA_SL", 1.10, 1.10},
+        {"RES_FP_PI_GAMMA_B", 1.15, 1.45}, {"RES_FP_PI_GAMMA_SC", 1.15, 1.45}, {"RES_FP_PI_GAMMA_ST", 1.25, 1.60},
+        {"RES_FP_PI_GAMMA_T", 1.15, 1.45}, {"RES_FP_PI_GAMMA_RT", 1.30, 1.60}, {"RES_FP_PT_GAMMA_B", 1.35, 1.70},
+        {"RES_FP_PT_GAMMA_SC", 1.15, 1.45}, {"RES_FP_PT_GAMMA_ST", 1.25, 1.60}, {"RES_FP_PT_GAMMA_T", 1.30, 1.60},
+        {"RES_FP_PT_GAMMA_RT", 1.30, 1.60}, {"RES_FP_PE_GAMMA_B", 1.30, 1.60}, {"RES_FP_PE_GAMMA_SC", 1.15, 1.45},
+        {"RES_FP_PE_GAMMA_ST", 1.25, 1.60}, {"RES_FP_PE_GAMMA_T", 1.25, 1.55}, {"RES_FP_PE_GAMMA_RT", 1.30, 1.60},
+        {"RES_TERR_GAMMA_TV", 1.40, 1.00}, {"RES_FRONT_GAMMA_FR", 1.10, 1.10},
+    };
+    for (const auto& c : tabella)
+        out.Chiave2(prefisso + "_CPA_" + c.Chiave + "=", approccio1 ? c.Con : c.Senza);
+}
+
+void ScriviSpettri(const nubrel::TInputMovra& modello, TRigheDorarCA& out)
+{
+    const auto& sito = Dg(modello).Sito;
+    const auto tipi = modello.DatiGenModello.GetTipiVerValidi();
+    const auto presente = [&tipi](uint8_t t) { return std::find(tipi.begin(), tipi.end(), t) != tipi.end(); };
+    out.ChiaveFlag("SLV_PRESENTE=", presente(0));
+    out.ChiaveFlag("SLC_PRESENTE=", presente(8));
+    out.ChiaveFlag("SLD_PRESENTE=", presente(1));
+    out.ChiaveFlag("SLO_PRESENTE=", presente(9));
+    // The site's hazard is kept SLO, SLD, SLV, SLC (1..4), as the return
+    // periods count the states.
+    struct TStato {
+        const char* Nome;
+        const char* Pvr;
+        int Indice;
+    };
+    static const TStato stati[] = {{"SLV", "0.10", 3}, {"SLC", "0.05", 4}, {"SLD", "0.63", 2}, {"SLO", "0.81", 1}};
+    for (const auto& s : stati) {
+        const auto& p = sito.Pericolosita[s.Indice];
+        double ss = 1, cc = 1;
+        nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, ss, cc);
+        const std::string n = s.Nome;
+        out.Testo(n + "_PVR=" + s.Pvr);
+        out.Chiave3(n + "_TR=", nubrel::TempoRitorno(sito.VitaNominale, sito.ClasseUso, s.Indice));
+        out.Chiave3(n + "_AG=", p.ag);
+        out.Chiave3(n + "_F0=", p.F0);
+        out.Chiave3(n + "_TC0=", p.TcStar);
+        out.Chiave3(n + "_SS=", ss);
+        out.Chiave3(n + "_CC=", cc);
+    }
+}
+
+int ContaImpalcati(const nubrel::TInputMovra& modello)
+{
+    int n = 0;
+    for (int s = 1; s <= modello.GestioneNodi.numPiani(); ++s)
+        if (modello.GestioneNodi.numElementi(s) > 0)
+            ++n;
+    return n;
+}
+
+TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiFileSismica& dati,
+                                std::vector<std::string>& omessi)
+{
+    const auto& dg = Dg(modello);
+    const auto& sito = dg.Sito;
+    TRigheDorarCA o;
+    o.Testo("STRUTTURA_MURATURA=0");
+    const std::string comune = !sito.Comune.empty() ? sito.Comune : dg.Intestazione.Comune;
+    o.Testo("COMUNE=" + Troncato(comune, 37));
+    o.Testo("LON=" + FmtDouble(sito.Longitudine));
+    o.Testo("LAT=" + FmtDouble(sito.Latitudine));
+    o.Testo("HLIV=" + FmtGen(sito.Altitudine));
+    o.ChiaveInt("VN=", sito.VitaNominale);
+    o.ChiaveFlag("SISMA_ATTIVO=", modello.DatiGenModello.zonaSismicaPerCalcolo() > 0);
+    o.ChiaveInt("CLASSE_USO=", sito.ClasseUso);
+    const int intervento = static_cast<int>(dg.Codici.TipoIntervento);
+    o.ChiaveFlag("TIPO_INTERV_STRUTT=", intervento == 1 || intervento == 2);
+    o.ChiaveInt("NUM_IMP_CMB=", dati.NumImpalcati);
+    const int topo = sito.CategoriaTopografica;
+    o.ChiaveInt("INCL_PROFILO=", topo == 1 ? 1 : topo == 2 || topo == 3 ? 2 : topo == 4 ? 3 : 0);
+    o.ChiaveInt("CAT_TOPO=", topo);
+    o.ChiaveInt("CAT_STR=", sito.CategoriaSuolo);
+    o.ChiaveFlag("TELAI_INCROCIATI=", dati.FiloCom > 0);
+    omessi.push_back("PROF_FOND: la profondità delle fondazioni non è esportata");
+    o.ChiaveInt("AZ_SISMICA_VERT=", sito.ComponenteVerticale);
+    // The model keeps the damping in per cent already.
+    o.Chiave2("SMORZ_VISC_O=", sito.Smorzamento);
+    o.Chiave2("SMORZ_VISC_V=", sito.Smorzamento);
+    const double st = StFiling(topo);
+    o.Chiave3("AMPL_TOPO_O=", st);
+    o.Chiave3("AMPL_TOPO_V=", st);
+    o.Chiave2("EP_ACC_GAMMA_RD_TR_CLN=", modello.DatiGenModello.getCodiceDuttilita() == 'A' ? 1.30 : 1.10);
+    omessi.push_back("EP_ACC_GAMMA_RD: il fattore di sovraresistenza dell'acciaio da carpenteria non è esportato");
+    ScriviSpettri(modello, o);
+    omessi.push_back("FOND_SUP_PRESENTI, FOND_PRO_PRESENTI, ELEM_SBALZO, LUNGH_CAMPATE, ELEM_STRUTT_IN_FALSO: "
+                     "le fondazioni e gli elementi particolari non sono esportati");
+    omessi.push_back("MARTELLAMENTO e giunti: i dati del martellamento non sono esportati");
+    omessi.push_back("RIGID_IN_PIANTA, RIDUZ_DI_RIGIDEZZA, PERC_RIDUZIONE: la regolarità in pianta e la riduzione "
+                     "di rigidezza non sono esportate");
+    const bool ap2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    o.ChiaveFlag("APPROCCIO2=", ap2);
+    if (ap2) {
+        ScriviCoefficientiParziali("SLU_AP2", false, o);
+    } else {
+        ScriviCoefficientiParziali("SLU_ST_AP1", true, o);
+        ScriviCoefficientiParziali("SLU_GEO_AP1", true, o);
+    }
+    const auto& slv = sito.Pericolosita[3];
+    double ssSlv = 1, ccSlv = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, slv.ag, slv.F0, slv.TcStar, ssSlv, ccSlv);
+    const double pga = slv.ag * ssSlv * st;
+    o.Chiave2("DOMANDA_SISMICA_PGA=", pga);
+    o.Chiave2("CP_PGA_CL=", pga);
+    o.Chiave2("CP_ALFA_L=", 1.0);
+    ScriviVerificheConsiderate(dati.Verifiche, o);
+    omessi.push_back("CP_FSE_EQ_DFT: i cedimenti allo SLD non sono nel riepilogo delle verifiche (scritto 100.00)");
+    omessi.push_back("AZ_NEVE_*, AZ_VENTO_*: le azioni di neve e vento non sono esportate");
+    o.ChiaveFlag("AZ_TEMP_CONSIDERATA=", sito.DeltaTu != 0);
+    if (sito.DeltaTu != 0) {
+        o.ChiaveInt("AZ_TEMP_DELTA_TU=", static_cast<long long>(std::lround(sito.DeltaTu)));
+        o.Testo("AZ_TEMP_FOND=0");
+        o.Chiave2("AZ_TEMP_PSI_0=", 0.60);
+        o.Chiave2("AZ_TEMP_PSI_1=", 0.50);
+        o.Chiave2("AZ_TEMP_PSI_2=", 0.00);
+    }
+    omessi.push_back("AS_ANL_LIN_*, TS2_*, TS3_*: l'analisi lineare e le somme delle pareti non sono esportate");
+    return o;
+}
+
+} // namespace dorarca

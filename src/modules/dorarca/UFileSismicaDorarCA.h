@@ -1,0 +1,78 @@
+#pragma once
+// The key-value file "SISMICA" of the DORAR.CA filing: the site, the
+// seismic action of the four limit states, the partial factors, the
+// seismic demand, the least safety factors of the checks considered and
+// the thermal action, from the model, the check preferences, the
+// verification summary and the drift checks.
+#include <string>
+#include <vector>
+
+#include "modules/dorarca/UFileDorarCA.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace report {
+struct TStatiLimite;
+}
+namespace checks {
+class TVerificaSLD;
+}
+
+namespace dorarca {
+
+// The least safety factors (capacity over demand) of each family of checks,
+// and whether the three serviceability combinations were checked. A family
+// with nothing checked keeps NessunFattore.
+inline constexpr double NessunFattore = 3.4028235e38;
+struct TVerificheConsiderate {
+    bool SleR = false, SleF = false, SleQP = false;
+    double RFT = NessunFattore;                         // bearing capacity of the ground
+    double ResST = NessunFattore, ResEQ = NessunFattore; // members at the ultimate state
+    double LR = NessunFattore, LF = NessunFattore, LQP = NessunFattore;
+    double DFT = NessunFattore;                         // settlements at SLD
+    double ResSLD = NessunFattore;                      // members at SLD
+    double DnsSLD = NessunFattore, DnsSLO = NessunFattore; // drift at SLD, SLO
+};
+
+// The families as the verification summary holds them, so that the filing
+// and the summary never disagree: the ground's bearing capacity at SLV
+// (footings, piles, rafts); the members' resistance checks (every kind
+// but the ground's and the ductility of critical zones) of the concrete,
+// steel and timber members, walls, rafts, plinths and piles at SLV, and at
+// SLD for the damage state; every check of the three serviceability
+// combinations. The drift records, when given, add the storeys' drift
+// ratios (limit over drift, the smaller of the two directions) and, with
+// their element lists, the elements'. Settlements are kept by no summary
+// cell: DFT stays NessunFattore.
+TVerificheConsiderate VerificheConsiderate(const report::TStatiLimite& riepilogo, const checks::TVerificaSLD* drift);
+
+// The 3 flags and the 12 factors, each the smaller of 100 and the least
+// factor, "%1.2f" (100.00 for a family with nothing checked); last the
+// fixed "CP_FSU_EQ_GR=1.00".
+void ScriviVerificheConsiderate(const TVerificheConsiderate& v, TRigheDorarCA& out);
+
+// The 35 partial factors of one block, each key the prefix and "_CPA_"...
+void ScriviCoefficientiParziali(const std::string& prefisso, bool approccio1, TRigheDorarCA& out);
+
+// The four limit states present (SLV, SLC, SLD, SLO as the model's check
+// kinds give them) and each state's block: its probability of exceedance,
+// return period, ag, F0, TC*, Ss and Cc of the site ("%1.3f").
+void ScriviSpettri(const nubrel::TInputMovra& modello, TRigheDorarCA& out);
+
+struct TDatiFileSismica {
+    int32_t FiloCom = 0; // the grid line the two frames share
+    // Storeys above the foundation that hold nodes.
+    int NumImpalcati = 0;
+    TVerificheConsiderate Verifiche;
+};
+// The storeys above storey 0 that hold nodes.
+int ContaImpalcati(const nubrel::TInputMovra& modello);
+
+// The whole file, in the filing's order. What this program's model holds
+// no figure for is left out and named in `omessi` (one Italian line each),
+// never written as a made-up value.
+TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiFileSismica& dati,
+                                std::vector<std::string>& omessi);
+
+} // namespace dorarca
