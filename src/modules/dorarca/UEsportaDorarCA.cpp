@@ -61,6 +61,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         drift = sld.get();
     }
     dati.Verifiche = VerificheConsiderate(riepilogo, drift);
+    dati.Pareti = SommePareti(LeggiParetiPerSomme());
 
     if (op.SalvaVista)
         op.SalvaVista(w / NomeVista3D);

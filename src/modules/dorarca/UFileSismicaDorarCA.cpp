@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -199,6 +202,64 @@ void ScriviSpettri(const nubrel::TInputMovra& modello, TRigheDorarCA& out)
     }
 }
 
+TSommePareti SommePareti(const std::vector<TParetePerSomme>& pareti)
+{
+    constexpr double pi = 3.14159265358979323846, beta = pi / 4;
+    TSommePareti s;
+    for (const auto& p : pareti) {
+        if (!p.CA || !p.NuovaVerifica || !p.Sismica)
+            continue;
+        double a = std::atan2(p.Yf - p.Yi, p.Xf - p.Xi);
+        if (a < 0)
+            a += 2 * pi;
+        // An angle a hair off 45° by rounding stays where the drawing puts it.
+        const auto entro = [a](double da, double aa) { return a >= da - 1e-9 && a <= aa + 1e-9; };
+        const double l = std::hypot(p.Xf - p.Xi, p.Yf - p.Yi);
+        if (entro(0, beta) || entro(pi - beta, pi + beta) || entro(2 * pi - beta, 2 * pi)) {
+            ++s.NX, s.LX += l, s.HX += p.HTot, s.VX += std::fabs(p.V);
+        } else if (entro(pi / 2 - beta, pi / 2 + beta) || entro(3 * pi / 2 - beta, 3 * pi / 2 + beta)) {
+            ++s.NY, s.LY += l, s.HY += p.HTot, s.VY += std::fabs(p.V);
+        }
+    }
+    return s;
+}
+
+std::vector<TParetePerSomme> LeggiParetiPerSomme()
+{
+    std::vector<TParetePerSomme> v;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec))
+        return v;
+    auto r = std::make_unique<checkdata::TParete>();
+    checkdata::TParete::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        r->FileRead(i);
+        TParetePerSomme p;
+        p.CA = r->Mater == checkdata::MatCA;
+        p.NuovaVerifica = r->NewVer;
+        p.Sismica = r->Sismica;
+        p.Xi = r->Pi.X, p.Yi = r->Pi.Y, p.Xf = r->Pf.X, p.Yf = r->Pf.Y;
+        p.HTot = r->HTot;
+        if (r->New_Slu.Eseguita && !r->New_Slu.DatiVer.DOP.empty())
+            p.V = r->New_Slu.DatiVer.DOP.front().SollBaseElem().Vsd_BaseElem;
+        v.push_back(p);
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+void ScriviSommePareti(const TSommePareti& s, TRigheDorarCA& out)
+{
+    out.ChiaveInt("TS2_NUMERO_PAR_X=", s.NX);
+    out.ChiaveInt("TS2_NUMERO_PAR_Y=", s.NY);
+    out.Chiave2("TS2_TS3_SOMMA_L_X=", CmAm(s.LX));
+    out.Chiave2("TS2_TS3_SOMMA_L_Y=", CmAm(s.LY));
+    out.Chiave2("TS2_TS3_SOMMA_H_X=", CmAm(s.HX));
+    out.Chiave2("TS2_TS3_SOMMA_H_Y=", CmAm(s.HY));
+    out.Chiave2("TS3_TAGL_X=", DaNAkN(s.VX));
+    out.Chiave2("TS3_TAGL_Y=", DaNAkN(s.VY));
+}
+
 int ContaImpalcati(const nubrel::TInputMovra& modello)
 {
     int n = 0;
@@ -273,7 +334,8 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
         o.Chiave2("AZ_TEMP_PSI_1=", 0.50);
         o.Chiave2("AZ_TEMP_PSI_2=", 0.00);
     }
-    omessi.push_back("AS_ANL_LIN_*, TS2_*, TS3_*: l'analisi lineare e le somme delle pareti non sono esportate");
+    omessi.push_back("AS_ANL_LIN_*: i dati dell'analisi lineare non sono esportati");
+    ScriviSommePareti(dati.Pareti, o);
     return o;
 }
 

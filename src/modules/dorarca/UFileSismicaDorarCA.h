@@ -60,11 +60,34 @@ void ScriviCoefficientiParziali(const std::string& prefisso, bool approccio1, TR
 // return period, ag, F0, TC*, Ss and Cc of the site ("%1.3f").
 void ScriviSpettri(const nubrel::TInputMovra& modello, TRigheDorarCA& out);
 
+// One wall of the wall sums: a reinforced-concrete wall of the newer check,
+// marked seismic, with its plan ends (cm), total height (cm) and the design
+// shear at its base (daN).
+struct TParetePerSomme {
+    bool CA = false, NuovaVerifica = false, Sismica = false;
+    double Xi = 0, Yi = 0, Xf = 0, Yf = 0;
+    double HTot = 0, V = 0;
+};
+struct TSommePareti {
+    int NX = 0, NY = 0;
+    double LX = 0, LY = 0, HX = 0, HY = 0, VX = 0, VY = 0; // cm and daN
+};
+// The walls that take part, by direction: along x when their plan angle
+// lies within 45° of 0° or 180° (45° itself included), along y within 45°
+// of 90° or 270°.
+TSommePareti SommePareti(const std::vector<TParetePerSomme>& pareti);
+// The walls of the working folder's ".Pareti" (none without the file).
+std::vector<TParetePerSomme> LeggiParetiPerSomme();
+// "TS2_NUMERO_PAR_X=" ... "TS3_TAGL_Y=": the counts, then the sums in m
+// and kN.
+void ScriviSommePareti(const TSommePareti& s, TRigheDorarCA& out);
+
 struct TDatiFileSismica {
     int32_t FiloCom = 0; // the grid line the two frames share
     // Storeys above the foundation that hold nodes.
     int NumImpalcati = 0;
     TVerificheConsiderate Verifiche;
+    TSommePareti Pareti;
 };
 // The storeys above storey 0 that hold nodes.
 int ContaImpalcati(const nubrel::TInputMovra& modello);

@@ -253,3 +253,32 @@ TEST(DorarCAVerifiche, FattoriMinimiDalRiepilogo)
         EXPECT_NE(vuoto.Righe[i].find("=100.00"), std::string::npos) << vuoto.Righe[i];
     EXPECT_EQ(vuoto.Righe[14], "CP_FSU_EQ_GR=1.00");
 }
+
+TEST(DorarCASismica, SommeDellePareti)
+{
+    // riferimenti/pareti_dorarca.py: walls of 400 cm at 0°, 45°, 46°, 180°,
+    // 270°, and two left out (masonry, not seismic).
+    const auto parete = [](double gradi, double h, double v, bool ca = true, bool sismica = true) {
+        const double a = gradi * 3.14159265358979323846 / 180;
+        TParetePerSomme p;
+        p.CA = ca, p.NuovaVerifica = true, p.Sismica = sismica;
+        p.Xi = 100, p.Yi = 200;
+        p.Xf = 100 + 400 * std::cos(a), p.Yf = 200 + 400 * std::sin(a);
+        p.HTot = h, p.V = v;
+        return p;
+    };
+    const auto s = SommePareti({parete(0, 300, 12000), parete(45, 300, -8000), parete(46, 600, 5000),
+                                parete(180, 300, 1000), parete(270, 300, -2500), parete(0, 300, 9999, false),
+                                parete(90, 300, 9999, true, false)});
+    EXPECT_EQ(s.NX, 3);
+    EXPECT_EQ(s.NY, 2);
+    TRigheDorarCA r;
+    ScriviSommePareti(s, r);
+    EXPECT_EQ(r.Righe, (std::vector<std::string>{"TS2_NUMERO_PAR_X=3", "TS2_NUMERO_PAR_Y=2", "TS2_TS3_SOMMA_L_X=12.00",
+                                                 "TS2_TS3_SOMMA_L_Y=8.00", "TS2_TS3_SOMMA_H_X=9.00",
+                                                 "TS2_TS3_SOMMA_H_Y=9.00", "TS3_TAGL_X=210.00", "TS3_TAGL_Y=75.00"}));
+    TRigheDorarCA vuoto;
+    ScriviSommePareti(SommePareti({}), vuoto);
+    EXPECT_EQ(vuoto.Righe[0], "TS2_NUMERO_PAR_X=0");
+    EXPECT_EQ(vuoto.Righe[7], "TS3_TAGL_Y=0.00");
+}

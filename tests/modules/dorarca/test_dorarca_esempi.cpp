@@ -25,6 +25,8 @@ namespace {
 struct TSitoAtteso {
     const char *comune, *lat, *lon, *hliv, *catStr, *impalcati;
     const char *slvAg, *slvF0, *slvTc, *slvSs, *slvCc, *pga;
+    // The seismic concrete walls: counts, lengths and heights by direction.
+    const char *parX, *parY, *lX, *lY, *hX, *hY;
 };
 struct TCasoEsempio {
     const char* nome;
@@ -141,6 +143,16 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(k.at("DOMANDA_SISMICA_PGA"), a.pga);
     EXPECT_EQ(k.at("CP_PGA_CL"), a.pga);
 
+    EXPECT_EQ(k.at("TS2_NUMERO_PAR_X"), a.parX);
+    EXPECT_EQ(k.at("TS2_NUMERO_PAR_Y"), a.parY);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_L_X"), a.lX);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_L_Y"), a.lY);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_H_X"), a.hX);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_H_Y"), a.hY);
+    // The base shears of the walls' checks: there where there are walls.
+    EXPECT_EQ(std::stod(k.at("TS3_TAGL_X")) > 0, std::string(a.parX) != "0");
+    EXPECT_EQ(std::stod(k.at("TS3_TAGL_Y")) > 0, std::string(a.parY) != "0");
+
     // The least safety factors: the summary's, family by family.
     using namespace report;
     const auto f2 = [](double v) { return dorarca::Fmt2(std::min(100.0, v)); };
@@ -169,7 +181,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
 INSTANTIATE_TEST_SUITE_P(
     Esempi, DorarCAEsempi,
     ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5,
-                                   {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35"}},
+                                   {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35",
+                                    "0", "0", "0.00", "0.00", "0.00", "0.00"}},
                       TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0,
-                                   {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23"}}),
+                                   {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23",
+                                    "8", "4", "30.00", "10.00", "24.00", "12.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });

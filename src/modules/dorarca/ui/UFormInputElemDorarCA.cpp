@@ -180,6 +180,7 @@ void TFormInputElemDorarCA::Riempi()
     dati_.NumTelaio2 = telaio2_->currentIndex();
     fili_ = CalcolaFiliTelai(modello_.Telai, dati_.NumTelaio1, dati_.NumTelaio2);
     memo_->clear();
+    MostraStato();
     faseScrittura_ = false;
     pianta_->update();
 }
@@ -188,16 +189,25 @@ void TFormInputElemDorarCA::Cambia()
 {
     if (faseScrittura_)
         return;
-    stato_->clear();
     modificato_ = true;
     dati_.InputEseguito = true;
     dati_.NumTelaio1 = std::max(0, telaio1_->currentIndex());
     dati_.NumTelaio2 = std::max(0, telaio2_->currentIndex());
     fili_ = CalcolaFiliTelai(modello_.Telai, dati_.NumTelaio1, dati_.NumTelaio2);
-    if (dati_.NumTelaio1 > 0 && dati_.NumTelaio2 > 0 && fili_.FiloCom <= 0)
+    MostraStato();
+    pianta_->update();
+}
+
+void TFormInputElemDorarCA::MostraStato()
+{
+    if (fili_.FiloCom > 0)
+        stato_->setText(QStringLiteral("Filo fisso comune ai due telai: %1").arg(fili_.FiloCom));
+    else if (dati_.NumTelaio1 > 0 && dati_.NumTelaio2 > 0)
         stato_->setText(QStringLiteral("I due telai non hanno un filo fisso in comune: le tabelle dei telai non "
                                        "saranno scritte."));
-    pianta_->update();
+    else
+        stato_->setText(QStringLiteral("Scegliere un telaio per ciascuna direzione; \"Esporta\" scrive l'archivio "
+                                       "DorarCA (.import)."));
 }
 
 void TFormInputElemDorarCA::Salva()

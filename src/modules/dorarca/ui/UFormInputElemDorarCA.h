@@ -53,6 +53,7 @@ protected:
 private:
     void Riempi();
     void Cambia();
+    void MostraStato();
     void Esporta();
     void Abilita(bool si);
 

@@ -36,3 +36,16 @@ atteso("pareti SLV_SS", round(ss, 3), 1.200, 5e-4)
 atteso("pareti SLV_CC", round(cc, 3), 1.393, 5e-4)
 atteso("pareti PGA", round(ag * ss * 1.0, 2), 0.23, 5e-3)
 print(f"pareti: Ss {ss:.4f} (1.40 - 0.40 F0 ag = {1.40 - 0.40 * F0 * ag:.4f})  Cc {cc:.4f}  PGA {ag * ss:.4f} g")
+
+# The walls example's seismic concrete walls, one record per wall and
+# storey, two storeys of 300 cm: the core's walls 10-11 and 12-13 (x, 250
+# cm each) and 11-12, 13-10 (y, 250 cm), the perimeter walls 7-8 and 8-9
+# (x, 500 cm each).
+x = [250, 250, 500, 500] * 2
+y = [250, 250] * 2
+atteso("pareti TS2_NUMERO_PAR_X", len(x), 8)
+atteso("pareti TS2_NUMERO_PAR_Y", len(y), 4)
+atteso("pareti TS2_TS3_SOMMA_L_X", sum(x) / 100, 30.00, 5e-3)
+atteso("pareti TS2_TS3_SOMMA_L_Y", sum(y) / 100, 10.00, 5e-3)
+atteso("pareti TS2_TS3_SOMMA_H_X", 300 * len(x) / 100, 24.00, 5e-3)
+atteso("pareti TS2_TS3_SOMMA_H_Y", 300 * len(y) / 100, 12.00, 5e-3)
