@@ -62,6 +62,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     }
     dati.Verifiche = VerificheConsiderate(riepilogo, drift);
     dati.Pareti = SommePareti(LeggiParetiPerSomme());
+    dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
 
     if (op.SalvaVista)
         op.SalvaVista(w / NomeVista3D);

@@ -15,6 +15,9 @@ class TInputMovra;
 namespace report {
 struct TStatiLimite;
 }
+namespace corlin {
+class TDatiCalcoloSEF;
+}
 
 namespace dorarca {
 
@@ -26,6 +29,8 @@ struct TOpzioniEsportaDorarCA {
     // Saves the picture of the frames into the given file (a Windows
     // bitmap); none: no picture.
     std::function<void(const std::filesystem::path&)> SalvaVista;
+    // The linear calculation (periods, modes); none: its keys are left out.
+    corlin::TDatiCalcoloSEF* Calcolo = nullptr;
 };
 
 struct TEsitoEsportaDorarCA {

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Codifica.h"
@@ -260,6 +263,119 @@ void ScriviSommePareti(const TSommePareti& s, TRigheDorarCA& out)
     out.Chiave2("TS3_TAGL_Y=", DaNAkN(s.VY));
 }
 
+double DuttilitaRichiesta(double q, double TC, double T1)
+{
+    const double mu = std::isfinite(TC) && std::isfinite(T1) && T1 > 0 && TC >= T1 ? 1 + (q - 1) * TC / T1 : q;
+    return std::min(mu, 5 * q - 4);
+}
+
+double LambdaStatica(const TDatiAnalisiLineare& d)
+{
+    if (d.NumLivelli - 1 < 3)
+        return 1.0;
+    const auto corto = [&](double T1) { return !std::isfinite(T1) || !std::isfinite(d.TC) || 2 * d.TC >= T1; };
+    return corto(d.T1x) && corto(d.T1y) ? 0.85 : 1.0;
+}
+
+TDatiAnalisiLineare RaccogliDatiAnalisiLineare(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
+{
+    TDatiAnalisiLineare d;
+    const auto& dg = Dg(modello);
+    const auto& sito = dg.Sito;
+    const int intervento = static_cast<int>(dg.Codici.TipoIntervento);
+    d.EsistenteConIntervento =
+        dg.Codici.TipoStruttura != nubrel::TTipoInputMovra::Muratura && (intervento == 1 || intervento == 2);
+    d.qX = sito.qX, d.qY = sito.qY, d.qV = sito.qZ;
+    for (auto [dir, q] : {std::pair{&d.X, &sito.DatiQX}, std::pair{&d.Y, &sito.DatiQY}}) {
+        dir->q0 = q->q0;
+        dir->KR = q->KR;
+        dir->AlfaU = q->AlfaUSuAlfa1;
+        dir->Regolare = q->Regolare != 0;
+    }
+    std::array<nubrel::TSpettroSito, 4> spettri;
+    nubrel::TSpettroDM dm;
+    modello.DatiGenModello.getValoriSpettro(false, true, 1.0, spettri, dm);
+    d.TC = spettri[0].TCOrizz; // the spectra are kept SLV, SLD, SLC, SLO
+    d.Dinamica = modello.DatiGenModello.eTipoAnalisiDinamica(1) || modello.DatiGenModello.eTipoAnalisiDinamica(0);
+    d.C1 = modello.calcolaCoefC1();
+    if (!calcolo)
+        return d;
+    d.Presente = true;
+    calcolo->getPrimiPeriodi(0, d.T1x, d.T1y);
+    if (const auto* in = calcolo->GetPSefInput())
+        d.NumLivelli = in->NumPiani;
+    const auto modi = calcolo->GetDatiModi(0);
+    const int n = calcolo->GetNumModi(0);
+    for (int k = 1; k <= n && k < static_cast<int>(modi.Modi.size()); ++k) {
+        d.MassaX += modi.Modi[static_cast<std::size_t>(k)].MassaPerc[0];
+        d.MassaY += modi.Modi[static_cast<std::size_t>(k)].MassaPerc[1];
+    }
+    return d;
+}
+
+void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, std::vector<std::string>& omessi)
+{
+    if (!d.Presente) {
+        omessi.push_back("AS_ANL_LIN_*: manca il calcolo lineare");
+        return;
+    }
+    if (d.EsistenteConIntervento) {
+        o.Testo("AS_ANL_LIN_CRITERIO=1");
+        o.Testo("COMPORTAMENTO_DISSIPATIVO=1");
+        omessi.push_back("AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: i rapporti domanda/capacità "
+                         "dell'esistente non sono esportati");
+    } else {
+        const auto maggiore = [](double q) { return !std::isfinite(q) || q > 1; };
+        const bool dissipativa = maggiore(d.qX) || maggiore(d.qY);
+        o.ChiaveInt("AS_ANL_LIN_CRITERIO=", dissipativa ? 2 : 1);
+        if (!dissipativa) {
+            o.Testo("COMPORTAMENTO_DISSIPATIVO=0");
+        } else {
+            o.Testo("COMPORTAMENTO_DISSIPATIVO=1");
+            o.Chiave2("AS_ANL_LIN_CD_SI_FSO_Q_X=", d.qX);
+            o.Chiave2("AS_ANL_LIN_CD_SI_FSO_Q_Y=", d.qY);
+            if (d.X.Completo() && d.Y.Completo()) {
+                o.Chiave2("AS_ANL_LIN_CD_SI_FSO_KR=", std::min(d.X.KR, d.Y.KR));
+                for (const auto& [suff, f, q, T1] :
+                     {std::tuple{"X", &d.X, d.qX, d.T1x}, std::tuple{"Y", &d.Y, d.qY, d.T1y}}) {
+                    const std::string s = suff;
+                    o.Chiave2("AS_ANL_LIN_CD_SI_FSO_Q0_" + s + "=", f->q0);
+                    o.Chiave2("AS_ANL_LIN_CD_SI_FSO_RAU_" + s + "=", f->AlfaU);
+                    o.Chiave2("AS_ANL_LIN_CD_SI_FSO_MD_" + s + "=", DuttilitaRichiesta(q, d.TC, T1));
+                }
+                o.ChiaveFlag("REGOL_IN_ALTEZZA=", d.X.Regolare && d.Y.Regolare);
+                omessi.push_back("SCHEMA_STATICO_TS1_TS3_X, SCHEMA_STATICO_TS1_TS3_Y, REGOL_IN_PIANTA: lo schema "
+                                 "statico e la regolarità in pianta non sono nei dati del fattore di struttura");
+            } else {
+                for (const char* k : {"AS_ANL_LIN_CD_SI_FSO_KR=0", "AS_ANL_LIN_CD_SI_FSO_Q0_X=0",
+                                      "AS_ANL_LIN_CD_SI_FSO_RAU_X=0", "AS_ANL_LIN_CD_SI_FSO_MD_X=0",
+                                      "AS_ANL_LIN_CD_SI_FSO_Q0_Y=0", "AS_ANL_LIN_CD_SI_FSO_RAU_Y=0",
+                                      "AS_ANL_LIN_CD_SI_FSO_MD_Y=0", "REGOL_IN_PIANTA=0", "REGOL_IN_ALTEZZA=0"})
+                    o.Testo(k);
+            }
+            o.Chiave2("AS_ANL_LIN_CD_SI_FSV_QV=", d.qV);
+            o.Chiave2("AS_ANL_LIN_CD_SI_FSV_MVD=", 1.0);
+        }
+    }
+    o.ChiaveInt("AS_ANL_LIN_TIPO_ANALISI=", d.Dinamica ? 2 : 1);
+    if (!d.Dinamica) {
+        o.Chiave2("AS_ANL_LIN_ST_T1X=", d.T1x);
+        o.Chiave2("AS_ANL_LIN_ST_T1Y=", d.T1y);
+        o.Chiave2("AS_ANL_LIN_ST_ED_C1=", d.C1);
+        o.Chiave2("AS_ANL_LIN_ST_ED_LAMBDA=", LambdaStatica(d));
+        o.Chiave2("AS_ANL_LIN_ST_COEFF_COMB1=", 1.00);
+        o.Chiave2("AS_ANL_LIN_ST_COEFF_COMB2=", 0.30);
+        o.Chiave2("AS_ANL_LIN_ST_COEFF_COMB3=", 0.30);
+    } else {
+        o.Testo("AS_ANL_LIN_DN_TIPO_ANALISI_LD=1");
+        o.Chiave2("AS_ANL_LIN_DN_MASSA_ECCX=", d.MassaX);
+        o.Chiave2("AS_ANL_LIN_DN_MASSA_ECCY=", d.MassaY);
+        o.Chiave2("AS_ANL_LIN_DN_COEFF_COMB1=", 1.00);
+        o.Chiave2("AS_ANL_LIN_DN_COEFF_COMB2=", 0.30);
+        o.Chiave2("AS_ANL_LIN_DN_COEFF_COMB3=", 0.30);
+    }
+}
+
 int ContaImpalcati(const nubrel::TInputMovra& modello)
 {
     int n = 0;
@@ -334,7 +450,7 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
         o.Chiave2("AZ_TEMP_PSI_1=", 0.50);
         o.Chiave2("AZ_TEMP_PSI_2=", 0.00);
     }
-    omessi.push_back("AS_ANL_LIN_*: i dati dell'analisi lineare non sono esportati");
+    ScriviDatiAnalisiLineare(dati.Analisi, o, omessi);
     ScriviSommePareti(dati.Pareti, o);
     return o;
 }

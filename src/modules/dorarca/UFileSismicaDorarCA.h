@@ -18,6 +18,9 @@ struct TStatiLimite;
 namespace checks {
 class TVerificaSLD;
 }
+namespace corlin {
+class TDatiCalcoloSEF;
+}
 
 namespace dorarca {
 
@@ -82,12 +85,46 @@ std::vector<TParetePerSomme> LeggiParetiPerSomme();
 // and kN.
 void ScriviSommePareti(const TSommePareti& s, TRigheDorarCA& out);
 
+// The linear analysis as the filing asks it: behaviour factors, periods and
+// the analysis kind.
+struct TFattoreDirezione {
+    double q0 = 0, KR = 0, AlfaU = 0;
+    bool Regolare = false; // in elevation
+    // The factor's data are there (q0 and kR given).
+    bool Completo() const { return q0 > 0 && KR > 0; }
+};
+struct TDatiAnalisiLineare {
+    bool Presente = false;            // a linear calculation to read
+    bool EsistenteConIntervento = false;
+    double qX = 1, qY = 1, qV = 1;
+    TFattoreDirezione X, Y;
+    double TC = 0;                    // corner period of the SLV spectrum (s)
+    double T1x = 0, T1y = 0;          // first periods at SLV (s)
+    bool Dinamica = false;            // horizontal or vertical dynamic analysis
+    double C1 = 0;
+    int NumLivelli = 0;               // levels of the solver input
+    double MassaX = 0, MassaY = 0;    // participating mass of the modes (%)
+};
+// The ductility demand of one direction: 1 + (q − 1) TC / T1 when TC ≥ T1,
+// else q; at most 5q − 4.
+double DuttilitaRichiesta(double q, double TC, double T1);
+// λ of the static analysis: 0.85 with three storeys or more and T1 ≤ 2 TC
+// in both directions, else 1.
+double LambdaStatica(const TDatiAnalisiLineare& d);
+TDatiAnalisiLineare RaccogliDatiAnalisiLineare(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo);
+// "AS_ANL_LIN_CRITERIO=" ... the static or dynamic analysis' keys. What
+// the model does not hold (the static scheme, the regularity in plan, the
+// brittle members' factor of an assessment, the demand-to-capacity ratios
+// of an existing structure) is left out and named in `omessi`.
+void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& out, std::vector<std::string>& omessi);
+
 struct TDatiFileSismica {
     int32_t FiloCom = 0; // the grid line the two frames share
     // Storeys above the foundation that hold nodes.
     int NumImpalcati = 0;
     TVerificheConsiderate Verifiche;
     TSommePareti Pareti;
+    TDatiAnalisiLineare Analisi;
 };
 // The storeys above storey 0 that hold nodes.
 int ContaImpalcati(const nubrel::TInputMovra& modello);

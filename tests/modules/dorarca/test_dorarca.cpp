@@ -282,3 +282,70 @@ TEST(DorarCASismica, SommeDellePareti)
     EXPECT_EQ(vuoto.Righe[0], "TS2_NUMERO_PAR_X=0");
     EXPECT_EQ(vuoto.Righe[7], "TS3_TAGL_Y=0.00");
 }
+
+TEST(DorarCASismica, AnalisiLineare)
+{
+    // riferimenti/analisi_lineare_dorarca.py
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(3, 0.5, 0.25), 5.0);  // 1 + 2 * 2 = 5 <= 11
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(3, 0.5, 0.5), 3.0);   // T1 = TC: q
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(1.5, 0.5, 0.1), 3.5); // 1 + 0.5 * 5 = 3.5 = 5q - 4
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(2.5, 0.4, 0.8), 2.5);
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(2.5, std::nan(""), 0.8), 2.5);
+
+    TDatiAnalisiLineare d;
+    d.Presente = true;
+    d.qX = 3.0, d.qY = 2.5, d.qV = 1.5;
+    d.X = {3.9, 0.8, 1.3, true};
+    d.Y = {3.0, 1.0, 1.2, true};
+    d.TC = 0.5156, d.T1x = 0.2578, d.T1y = 0.6;
+    d.C1 = 0.050;
+    d.NumLivelli = 4;
+    std::vector<std::string> omessi;
+    TRigheDorarCA r;
+    ScriviDatiAnalisiLineare(d, r, omessi);
+    EXPECT_EQ(r.Righe, (std::vector<std::string>{
+                           "AS_ANL_LIN_CRITERIO=2", "COMPORTAMENTO_DISSIPATIVO=1", "AS_ANL_LIN_CD_SI_FSO_Q_X=3.00",
+                           "AS_ANL_LIN_CD_SI_FSO_Q_Y=2.50", "AS_ANL_LIN_CD_SI_FSO_KR=0.80",
+                           "AS_ANL_LIN_CD_SI_FSO_Q0_X=3.90", "AS_ANL_LIN_CD_SI_FSO_RAU_X=1.30",
+                           "AS_ANL_LIN_CD_SI_FSO_MD_X=5.00", "AS_ANL_LIN_CD_SI_FSO_Q0_Y=3.00",
+                           "AS_ANL_LIN_CD_SI_FSO_RAU_Y=1.20", "AS_ANL_LIN_CD_SI_FSO_MD_Y=2.50", "REGOL_IN_ALTEZZA=1",
+                           "AS_ANL_LIN_CD_SI_FSV_QV=1.50", "AS_ANL_LIN_CD_SI_FSV_MVD=1.00", "AS_ANL_LIN_TIPO_ANALISI=1",
+                           "AS_ANL_LIN_ST_T1X=0.26", "AS_ANL_LIN_ST_T1Y=0.60", "AS_ANL_LIN_ST_ED_C1=0.05",
+                           "AS_ANL_LIN_ST_ED_LAMBDA=0.85", "AS_ANL_LIN_ST_COEFF_COMB1=1.00",
+                           "AS_ANL_LIN_ST_COEFF_COMB2=0.30", "AS_ANL_LIN_ST_COEFF_COMB3=0.30"}));
+    EXPECT_FALSE(omessi.empty());
+
+    // Three levels (two storeys): λ 1 whatever the periods.
+    d.NumLivelli = 3;
+    EXPECT_DOUBLE_EQ(LambdaStatica(d), 1.0);
+    // T1 above 2 TC in one direction: 1.
+    d.NumLivelli = 4, d.T1y = 1.1;
+    EXPECT_DOUBLE_EQ(LambdaStatica(d), 1.0);
+
+    // A new building with q = 1: no line of the dissipative group.
+    TDatiAnalisiLineare e;
+    e.Presente = true;
+    e.Dinamica = true;
+    e.MassaX = 96.3, e.MassaY = 96.4;
+    TRigheDorarCA r1;
+    ScriviDatiAnalisiLineare(e, r1, omessi);
+    EXPECT_EQ(r1.Righe, (std::vector<std::string>{"AS_ANL_LIN_CRITERIO=1", "COMPORTAMENTO_DISSIPATIVO=0",
+                                                  "AS_ANL_LIN_TIPO_ANALISI=2", "AS_ANL_LIN_DN_TIPO_ANALISI_LD=1",
+                                                  "AS_ANL_LIN_DN_MASSA_ECCX=96.30", "AS_ANL_LIN_DN_MASSA_ECCY=96.40",
+                                                  "AS_ANL_LIN_DN_COEFF_COMB1=1.00", "AS_ANL_LIN_DN_COEFF_COMB2=0.30",
+                                                  "AS_ANL_LIN_DN_COEFF_COMB3=0.30"}));
+    // Dissipative without the factor's data: the nine fixed zeros.
+    e.qX = 2;
+    TRigheDorarCA r2;
+    ScriviDatiAnalisiLineare(e, r2, omessi);
+    ASSERT_GE(r2.Righe.size(), 14u);
+    EXPECT_EQ(r2.Righe[4], "AS_ANL_LIN_CD_SI_FSO_KR=0");
+    EXPECT_EQ(r2.Righe[12], "REGOL_IN_ALTEZZA=0");
+    EXPECT_EQ(r2.Righe[13], "AS_ANL_LIN_CD_SI_FSV_QV=1.00");
+    // Without a calculation the block is left out and named.
+    TRigheDorarCA r3;
+    std::vector<std::string> o3;
+    ScriviDatiAnalisiLineare(TDatiAnalisiLineare{}, r3, o3);
+    EXPECT_TRUE(r3.Righe.empty());
+    EXPECT_EQ(o3.size(), 1u);
+}

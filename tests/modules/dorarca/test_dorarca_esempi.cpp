@@ -27,6 +27,7 @@ struct TSitoAtteso {
     const char *slvAg, *slvF0, *slvTc, *slvSs, *slvCc, *pga;
     // The seismic concrete walls: counts, lengths and heights by direction.
     const char *parX, *parY, *lX, *lY, *hX, *hY;
+    const char* q; // the behaviour factor of both directions
 };
 struct TCasoEsempio {
     const char* nome;
@@ -82,6 +83,7 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     o.NomeFileArchivio = "/progetti/Esempio.Telaio.mvq";
     o.Base = e->Base;
     o.SalvaVista = ScriviBmp;
+    o.Calcolo = &e->Calcolo;
     // A file of an earlier run in the working folder does not survive.
     fs::create_directories(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq");
     std::ofstream(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq" / "F2_TEL_PIL.txt") << "vecchio\r\n";
@@ -153,6 +155,14 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(std::stod(k.at("TS3_TAGL_X")) > 0, std::string(a.parX) != "0");
     EXPECT_EQ(std::stod(k.at("TS3_TAGL_Y")) > 0, std::string(a.parY) != "0");
 
+    // The modes' participating masses: the solver's own reached mass.
+    const auto modi = e->Calcolo.GetDatiModi(0);
+    EXPECT_EQ(k.at("AS_ANL_LIN_TIPO_ANALISI"), "2");
+    EXPECT_EQ(k.at("AS_ANL_LIN_DN_MASSA_ECCX"), dorarca::Fmt2(modi.MassaRaggiunta[0]));
+    EXPECT_EQ(k.at("AS_ANL_LIN_DN_MASSA_ECCY"), dorarca::Fmt2(modi.MassaRaggiunta[1]));
+    EXPECT_EQ(k.at("AS_ANL_LIN_CD_SI_FSO_Q_X"), a.q);
+    EXPECT_EQ(k.at("AS_ANL_LIN_CD_SI_FSO_Q_Y"), a.q);
+
     // The least safety factors: the summary's, family by family.
     using namespace report;
     const auto f2 = [](double v) { return dorarca::Fmt2(std::min(100.0, v)); };
@@ -182,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     Esempi, DorarCAEsempi,
     ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5,
                                    {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35",
-                                    "0", "0", "0.00", "0.00", "0.00", "0.00"}},
+                                    "0", "0", "0.00", "0.00", "0.00", "0.00", "2.50"}},
                       TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0,
                                    {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23",
-                                    "8", "4", "30.00", "10.00", "24.00", "12.00"}}),
+                                    "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });

@@ -501,12 +501,17 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("ActInputElemDorarCAExecute"), [this](QAction*) {
         if (!principale_ || !archivi_)
             return;
+        // The filing's periods and modes are the calculation's: without it
+        // the action says so and opens nothing.
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
         try {
             checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
             report::TStatiLimite riepilogo;
             app::CompilaRiepilogoVerifiche(Modello(), archivi_->NomeFileTmp(), riepilogo);
             dorarca::TFormInputElemDorarCA f(principale_, Modello(), riepilogo, archivi_->NomeFile(),
-                                             archivi_->NomeFileTmp());
+                                             archivi_->NomeFileTmp(), lin);
             if (f.Showmodal() == 1)
                 archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {

@@ -114,8 +114,9 @@ private:
 
 TFormInputElemDorarCA::TFormInputElemDorarCA(QWidget* owner, const nubrel::TInputMovra& modello,
                                              const report::TStatiLimite& riepilogo, const std::string& nomeFileArchivio,
-                                             const std::string& base)
-    : QDialog(owner), modello_(modello), riepilogo_(riepilogo), nomeFileArchivio_(nomeFileArchivio), base_(base)
+                                             const std::string& base, corlin::TDatiCalcoloSEF* calcolo)
+    : QDialog(owner), modello_(modello), riepilogo_(riepilogo), nomeFileArchivio_(nomeFileArchivio), base_(base),
+      calcolo_(calcolo)
 {
     const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Movra")
                                                                       : QCoreApplication::applicationName();
@@ -245,6 +246,7 @@ TEsitoEsportaDorarCA TFormInputElemDorarCA::EseguiEsporta(const fs::path& cartel
     o.Destinazione = destinazione;
     o.NomeFileArchivio = nomeFileArchivio_;
     o.Base = base_;
+    o.Calcolo = calcolo_;
     o.SalvaVista = [this](const fs::path& f) {
         if (!pianta_->SalvaBmp(f))
             throw vantor::EErroreIO("Impossibile salvare l'immagine \"" + f.filename().string() + "\".");

@@ -31,7 +31,8 @@ public:
     // `nomeFileArchivio`: the project archive's name, which names the
     // archive written.
     TFormInputElemDorarCA(QWidget* owner, const nubrel::TInputMovra& modello, const report::TStatiLimite& riepilogo,
-                          const std::string& nomeFileArchivio, const std::string& base);
+                          const std::string& nomeFileArchivio, const std::string& base,
+                          corlin::TDatiCalcoloSEF* calcolo = nullptr);
     ~TFormInputElemDorarCA() override;
     // 1 when the picks changed (the archive then holds a change).
     int Showmodal();
@@ -60,6 +61,7 @@ private:
     const nubrel::TInputMovra& modello_;
     report::TStatiLimite riepilogo_;
     std::string nomeFileArchivio_, base_;
+    corlin::TDatiCalcoloSEF* calcolo_ = nullptr;
     checkdata::TDatiDorarCA dati_;
     TFiliTelai fili_;
     TPiantaTelai* pianta_ = nullptr;
