@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/contract/URecordControlliStruttura.h"
 #include "checks/global/UVerificaSLD.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
@@ -63,6 +64,13 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Verifiche = VerificheConsiderate(riepilogo, drift);
     dati.Pareti = SommePareti(LeggiParetiPerSomme());
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
+    dati.CampateLunghe = CampateLungheNeiRecord();
+    if (!op.Base.empty()) {
+        checks::TdatiStruCA ctrl;
+        ctrl.Legge(op.Base + ".CtrlStru");
+        if (ctrl.Versione > 0)
+            dati.RigidoInPianta = ctrl.RegPia.Esito[3] ? 1 : 0;
+    }
 
     if (op.SalvaVista)
         op.SalvaVista(w / NomeVista3D);

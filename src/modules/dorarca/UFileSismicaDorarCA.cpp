@@ -376,6 +376,22 @@ void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, st
     }
 }
 
+bool CampateLungheNeiRecord()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        return false;
+    auto c = std::make_unique<checkdata::TCampata>();
+    checkdata::TCampata::FileApri(false);
+    bool lunga = false;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && !lunga; ++i) {
+        c->FileRead(i, true);
+        lunga = c->Luce > 2000;
+    }
+    checkdata::TCampata::FileChiudi();
+    return lunga;
+}
+
 int ContaImpalcati(const nubrel::TInputMovra& modello)
 {
     int n = 0;
@@ -419,11 +435,15 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.Chiave2("EP_ACC_GAMMA_RD_TR_CLN=", modello.DatiGenModello.getCodiceDuttilita() == 'A' ? 1.30 : 1.10);
     omessi.push_back("EP_ACC_GAMMA_RD: il fattore di sovraresistenza dell'acciaio da carpenteria non è esportato");
     ScriviSpettri(modello, o);
-    omessi.push_back("FOND_SUP_PRESENTI, FOND_PRO_PRESENTI, ELEM_SBALZO, LUNGH_CAMPATE, ELEM_STRUTT_IN_FALSO: "
-                     "le fondazioni e gli elementi particolari non sono esportati");
+    omessi.push_back("FOND_SUP_PRESENTI, FOND_PRO_PRESENTI, ELEM_SBALZO: le fondazioni e gli sbalzi non sono "
+                     "esportati");
+    o.ChiaveFlag("LUNGH_CAMPATE=", dati.CampateLunghe);
+    omessi.push_back("ELEM_STRUTT_IN_FALSO: gli elementi in falso non sono esportati");
     omessi.push_back("MARTELLAMENTO e giunti: i dati del martellamento non sono esportati");
-    omessi.push_back("RIGID_IN_PIANTA, RIDUZ_DI_RIGIDEZZA, PERC_RIDUZIONE: la regolarità in pianta e la riduzione "
-                     "di rigidezza non sono esportate");
+    o.ChiaveFlag("RIGID_IN_PIANTA=", dati.RigidoInPianta == 1);
+    if (dati.RigidoInPianta < 0)
+        omessi.push_back("RIGID_IN_PIANTA: i controlli globali della struttura non sono stati eseguiti (scritto 0)");
+    omessi.push_back("RIDUZ_DI_RIGIDEZZA, PERC_RIDUZIONE: la riduzione di rigidezza non è esportata");
     const bool ap2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
     o.ChiaveFlag("APPROCCIO2=", ap2);
     if (ap2) {

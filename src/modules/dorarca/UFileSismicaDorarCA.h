@@ -125,7 +125,15 @@ struct TDatiFileSismica {
     TVerificheConsiderate Verifiche;
     TSommePareti Pareti;
     TDatiAnalisiLineare Analisi;
+    // A beam span longer than 20 m among the check records.
+    bool CampateLunghe = false;
+    // The rigid-floor criterion of the plan regularity check; -1 when the
+    // global checks were not run.
+    int RigidoInPianta = -1;
 };
+// Whether a span of the working folder's ".Campate" is longer than 20 m
+// (false without the file).
+bool CampateLungheNeiRecord();
 // The storeys above storey 0 that hold nodes.
 int ContaImpalcati(const nubrel::TInputMovra& modello);
 

@@ -209,7 +209,20 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     EXPECT_EQ(s.at("TELAI_INCROCIATI"), "0");
     EXPECT_EQ(s.at("AZ_TEMP_CONSIDERATA"), "0");
     EXPECT_EQ(s.count("AZ_TEMP_DELTA_TU"), 0u);
-    EXPECT_FALSE(omessi.empty());
+    EXPECT_EQ(s.at("LUNGH_CAMPATE"), "0");
+    EXPECT_EQ(s.at("RIGID_IN_PIANTA"), "0");
+    EXPECT_TRUE(std::any_of(omessi.begin(), omessi.end(),
+                            [](const std::string& o) { return o.rfind("RIGID_IN_PIANTA:", 0) == 0; }));
+    d.CampateLunghe = true;
+    d.RigidoInPianta = 1;
+    d.FiloCom = 5;
+    std::vector<std::string> omessi2;
+    const auto s2 = Chiavi(ScriviDatiSismici(m, d, omessi2));
+    EXPECT_EQ(s2.at("LUNGH_CAMPATE"), "1");
+    EXPECT_EQ(s2.at("RIGID_IN_PIANTA"), "1");
+    EXPECT_EQ(s2.at("TELAI_INCROCIATI"), "1");
+    EXPECT_TRUE(std::none_of(omessi2.begin(), omessi2.end(),
+                             [](const std::string& o) { return o.rfind("RIGID_IN_PIANTA:", 0) == 0; }));
     // The checks-considered keys stand right after "CP_ALFA_L=".
     const auto alfa = std::find(file.Righe.begin(), file.Righe.end(), "CP_ALFA_L=1.00");
     ASSERT_NE(alfa, file.Righe.end());

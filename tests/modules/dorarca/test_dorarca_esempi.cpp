@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/results/URiepilogoVerifiche.h"
+#include "checks/contract/URecordControlliStruttura.h"
 #include "checks/esempio_condiviso.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -18,8 +19,6 @@
 
 namespace fs = std::filesystem;
 using esempio_test::TEdificioEsempio;
-
-namespace {
 
 // The site's keys as riferimenti/esempio_dorarca.py gives them.
 struct TSitoAtteso {
@@ -38,6 +37,8 @@ struct TCasoEsempio {
 };
 
 class DorarCAEsempi : public ::testing::TestWithParam<TCasoEsempio> {};
+
+namespace {
 
 // A 2 x 2 Windows bitmap, standing in for the window's picture.
 void ScriviBmp(const fs::path& f)
@@ -155,6 +156,13 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(std::stod(k.at("TS3_TAGL_X")) > 0, std::string(a.parX) != "0");
     EXPECT_EQ(std::stod(k.at("TS3_TAGL_Y")) > 0, std::string(a.parY) != "0");
 
+    // Spans of 5.00 m and 4.50 m at most: none longer than 20 m.
+    EXPECT_EQ(k.at("LUNGH_CAMPATE"), "0");
+    {
+        checks::TdatiStruCA ctrl;
+        ctrl.Legge(e->Base + ".CtrlStru");
+        EXPECT_EQ(k.at("RIGID_IN_PIANTA"), ctrl.Versione > 0 && ctrl.RegPia.Esito[3] ? "1" : "0");
+    }
     // The modes' participating masses: the solver's own reached mass.
     const auto modi = e->Calcolo.GetDatiModi(0);
     EXPECT_EQ(k.at("AS_ANL_LIN_TIPO_ANALISI"), "2");
