@@ -29,6 +29,16 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     if (ec)
         throw vantor::EErroreIO("Impossibile creare la cartella di lavoro \"" + w.string() + "\": " + ec.message() +
                                 ".");
+    // The working folder goes whatever happens: a failed run leaves no
+    // half-written tables for the next one to pack.
+    struct TRimuoviCartella {
+        fs::path p;
+        ~TRimuoviCartella()
+        {
+            std::error_code e;
+            fs::remove_all(p, e);
+        }
+    } rimuovi{w};
     esito.Archivio = op.Destinazione / (nome + EstensioneArchivioDorarCA);
     auto& log = esito.Log;
     log.push_back("*** Genera tabelle ***");
@@ -103,7 +113,6 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     } catch (const std::exception& e) {
         log.push_back(std::string("Archivio non scritto: ") + e.what());
     }
-    fs::remove_all(w, ec);
     return esito;
 }
 

@@ -460,6 +460,8 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.Chiave2("CP_PGA_CL=", pga);
     o.Chiave2("CP_ALFA_L=", 1.0);
     ScriviVerificheConsiderate(dati.Verifiche, o);
+    omessi.push_back("CP_FSU_ST_RFT, CP_FSU_EQ_RFT: dal riepilogo delle verifiche, che tiene la portanza di plinti e "
+                     "pali, non lo scorrimento dei plinti né la portanza di platee e travi di fondazione");
     omessi.push_back("CP_FSE_EQ_DFT: i cedimenti allo SLD non sono nel riepilogo delle verifiche (scritto 100.00)");
     omessi.push_back("AZ_NEVE_*, AZ_VENTO_*: le azioni di neve e vento non sono esportate");
     o.ChiaveFlag("AZ_TEMP_CONSIDERATA=", sito.DeltaTu != 0);
