@@ -8,6 +8,7 @@
 #include "checks/global/UVerificaSLD.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -94,6 +95,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"
                           : "Telai non scelti: le tabelle dei telai non sono scritte");
+    ScriviTabelleCombinazioni(modello, w, log);
     if (!omessi.empty()) {
         log.push_back("");
         log.push_back("Dati non esportati:");

@@ -14,6 +14,7 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -361,4 +362,27 @@ TEST(DorarCASismica, AnalisiLineare)
     ScriviDatiAnalisiLineare(TDatiAnalisiLineare{}, r3, o3);
     EXPECT_TRUE(r3.Righe.empty());
     EXPECT_EQ(o3.size(), 1u);
+}
+
+TEST(DorarCATabelle, CombinazioniPerImpalcato)
+{
+    // Three storeys, snow on the roof (storey 3).
+    const std::vector<TLivelloCombinazioni> l = {{1, false}, {2, false}, {3, true}};
+    EXPECT_EQ(TabellaCombinazioni(12, l, false),
+              (std::vector<std::string>{"COMBO;IMP;IMP;IMP", ";1;2;3", "1;1;1;1", "2;1;1;2", "3;1;1;3"}));
+    // The quasi-permanent family: snow never accompanies.
+    EXPECT_EQ(TabellaCombinazioni(4, l, true),
+              (std::vector<std::string>{"COMBO;IMP;IMP;IMP", ";1;2;3", "1;1;1;1", "2;1;1;3"}));
+    // No snow: one pattern; no combination: the two header lines alone.
+    const std::vector<TLivelloCombinazioni> senza = {{1, false}, {2, false}};
+    EXPECT_EQ(TabellaCombinazioni(3, senza, false), (std::vector<std::string>{"COMBO;IMP;IMP", ";1;2", "1;1;1"}));
+    EXPECT_EQ(TabellaCombinazioni(0, senza, false), (std::vector<std::string>{"COMBO;IMP;IMP", ";1;2"}));
+    // Saved though they hold the headers only: two lines.
+    const cartella_prova::TCartellaProva cartella;
+    std::vector<std::string> log;
+    EXPECT_TRUE(SalvaTabellaDorarCA(TabellaCombinazioni(0, senza, false), cartella / "F2_CMB_STA_SLEr", log));
+    const auto t = TabellaDorarCA(LeggiFileDorarCA(cartella / "F2_CMB_STA_SLEr.txt"));
+    EXPECT_EQ(t.Intestazione, (std::vector<std::string>{"COMBO", "IMP", "IMP"}));
+    ASSERT_EQ(t.Righe.size(), 1u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"", "1", "2"}));
 }

@@ -33,6 +33,7 @@ struct TCasoEsempio {
     esempio_test::TVarianteEsempio variante;
     int telaio1, telaio2;
     int32_t filoCom;
+    bool neve; // snow on the roof
     TSitoAtteso sito;
 };
 
@@ -95,7 +96,13 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_FALSE(fs::exists(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq"));
     auto voci = vantor::ZipElenco(esito.Archivio);
     std::sort(voci.begin(), voci.end());
-    EXPECT_EQ(voci, (std::vector<std::string>{"SISMICA.txt", "Vista3D.bmp"}));
+    EXPECT_EQ(voci, (std::vector<std::string>{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
+                                              "F2_CMB_STA_SLU.txt", "SISMICA.txt", "Vista3D.bmp"}));
+    // The log names every file written, as the archive holds them.
+    for (const auto& v : voci)
+        if (v != "Vista3D.bmp")
+            EXPECT_NE(std::find(esito.Log.begin(), esito.Log.end(), fs::path(v).stem().string()), esito.Log.end())
+                << v;
     ASSERT_GE(esito.Log.size(), 3u);
     EXPECT_EQ(esito.Log[0], "*** Genera tabelle ***");
     EXPECT_EQ(esito.Log[1], esito.Archivio.string());
@@ -171,6 +178,23 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(k.at("AS_ANL_LIN_CD_SI_FSO_Q_X"), a.q);
     EXPECT_EQ(k.at("AS_ANL_LIN_CD_SI_FSO_Q_Y"), a.q);
 
+    // The combination tables: one column per storey; snow on the roof of
+    // the framed example (its user action "Neve"), none on the walls
+    // example.
+    {
+        const auto slu = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CMB_STA_SLU.txt"));
+        const auto qp = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CMB_STA_SLEp.txt"));
+        ASSERT_EQ(slu.Intestazione.size(), std::stoul(a.impalcati) + 1);
+        EXPECT_EQ(slu.Intestazione[0], "COMBO");
+        EXPECT_EQ(slu.Righe.size(), caso.neve ? 4u : 2u);
+        EXPECT_EQ(qp.Righe.size(), caso.neve ? 3u : 2u);
+        if (caso.neve) {
+            EXPECT_EQ(slu.Righe[2], (std::vector<std::string>{"2", "1", "1", "2"}));
+            EXPECT_EQ(slu.Righe[3], (std::vector<std::string>{"3", "1", "1", "3"}));
+            EXPECT_EQ(qp.Righe[2], (std::vector<std::string>{"2", "1", "1", "3"}));
+        }
+    }
+
     // The least safety factors: the summary's, family by family.
     using namespace report;
     const auto f2 = [](double v) { return dorarca::Fmt2(std::min(100.0, v)); };
@@ -198,10 +222,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
 
 INSTANTIATE_TEST_SUITE_P(
     Esempi, DorarCAEsempi,
-    ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5,
+    ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5, true,
                                    {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35",
                                     "0", "0", "0.00", "0.00", "0.00", "0.00", "2.50"}},
-                      TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0,
+                      TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0, false,
                                    {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23",
                                     "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
