@@ -1,10 +1,12 @@
 // Opens the DORAR.CA window on the example building, for a look at it
 // without the main window. Arguments: the two frames picked (default 2 and
-// 5, which share grid line 5). The working files go to a temporary folder.
+// 5, which share grid line 5), then "esporta" to run the export at once
+// (the log in the memo). The working files go to a temporary folder.
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -28,6 +30,10 @@ int main(int argc, char** argv)
     d.NumTelaio2 = argc > 2 ? std::atoi(argv[2]) : 5;
     d.Scrive();
     dorarca::TFormInputElemDorarCA f(nullptr, m, report::TStatiLimite{}, "Esempio.mvq", "");
+    if (argc > 3 && std::string(argv[3]) == "esporta") {
+        const std::filesystem::path d = dir.path().toStdString();
+        f.EseguiEsporta(d, d);
+    }
     f.exec();
     return 0;
 }
