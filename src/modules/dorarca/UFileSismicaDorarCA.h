@@ -98,7 +98,7 @@ struct TDatiAnalisiLineare {
     bool EsistenteConIntervento = false;
     double qX = 1, qY = 1, qV = 1;
     TFattoreDirezione X, Y;
-    double TC = 0;                    // corner period of the SLV spectrum (s)
+    double TC = 0;                    // corner period T_C at SLV (s)
     double T1x = 0, T1y = 0;          // first periods at SLV (s)
     bool Dinamica = false;            // horizontal or vertical dynamic analysis
     double C1 = 0;
