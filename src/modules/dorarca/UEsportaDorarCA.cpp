@@ -76,6 +76,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Pareti = SommePareti(LeggiParetiPerSomme());
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
     dati.CampateLunghe = CampateLungheNeiRecord();
+    FondazioniPresenti(modello, dati.FondSuperficiali, dati.FondProfonde);
     if (!op.Base.empty()) {
         checks::TdatiStruCA ctrl;
         ctrl.Legge(op.Base + ".CtrlStru");

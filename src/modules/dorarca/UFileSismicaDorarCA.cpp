@@ -376,6 +376,41 @@ void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, st
     }
 }
 
+void FondazioniPresenti(const nubrel::TInputMovra& m, bool& superficiali, bool& profonde)
+{
+    superficiali = profonde = false;
+    const auto plinto = [&](int tipo) {
+        if (tipo <= 0)
+            return;
+        superficiali = true;
+        if (tipo <= m.EditorTipologiePlinti.numTipi()) {
+            const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+            profonde = profonde || (t.Tipo == 1 && t.NumPali > 0);
+        }
+    };
+    for (int s = 0; s <= m.Plinti.getNumPiani(); ++s)
+        for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+            plinto(m.Plinti.getPlinto(f, s).Tipo);
+    for (int s = 0; s <= m.GestioneNodi.numPiani(); ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n)
+            plinto(m.GestioneNodi.getNodo(s, n).TipoPlinto);
+    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const auto& e = m.GestioneAste.Elem(s, n);
+            const int sez = e.Asta.Sezione;
+            if (sez > 0 && sez <= m.EditorTipologie.numTipologie() && m.EditorTipologie.eFondazione(sez))
+                superficiali = true;
+            plinto(e.Plinti.TipoPlinto);
+        }
+    for (int s = 0; s <= m.SolaiPlatee.numPiani(); ++s)
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n) {
+            const auto p = m.SolaiPlatee.getMaglia(n, s);
+            if (p.PlateaFondazione != 0)
+                superficiali = true;
+            plinto(p.Plinti.TipoPlinto);
+        }
+}
+
 bool CampateLungheNeiRecord()
 {
     std::error_code ec;
@@ -435,8 +470,9 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.Chiave2("EP_ACC_GAMMA_RD_TR_CLN=", modello.DatiGenModello.getCodiceDuttilita() == 'A' ? 1.30 : 1.10);
     omessi.push_back("EP_ACC_GAMMA_RD: il fattore di sovraresistenza dell'acciaio da carpenteria non è esportato");
     ScriviSpettri(modello, o);
-    omessi.push_back("FOND_SUP_PRESENTI, FOND_PRO_PRESENTI, ELEM_SBALZO: le fondazioni e gli sbalzi non sono "
-                     "esportati");
+    o.ChiaveFlag("FOND_SUP_PRESENTI=", dati.FondSuperficiali);
+    o.ChiaveFlag("FOND_PRO_PRESENTI=", dati.FondProfonde);
+    omessi.push_back("ELEM_SBALZO: gli sbalzi non sono esportati");
     o.ChiaveFlag("LUNGH_CAMPATE=", dati.CampateLunghe);
     omessi.push_back("ELEM_STRUTT_IN_FALSO: gli elementi in falso non sono esportati");
     omessi.push_back("MARTELLAMENTO e giunti: i dati del martellamento non sono esportati");

@@ -125,12 +125,19 @@ struct TDatiFileSismica {
     TVerificheConsiderate Verifiche;
     TSommePareti Pareti;
     TDatiAnalisiLineare Analisi;
+    // Shallow foundations (footings, foundation beams, rafts, pile caps)
+    // and piles in the model.
+    bool FondSuperficiali = false, FondProfonde = false;
     // A beam span longer than 20 m among the check records.
     bool CampateLunghe = false;
     // The rigid-floor criterion of the plan regularity check; -1 when the
     // global checks were not run.
     int RigidoInPianta = -1;
 };
+// The model's foundations: shallow with a plinth of any type (a pile cap
+// too), a member of a foundation section or a raft; deep with a plinth
+// type on piles.
+void FondazioniPresenti(const nubrel::TInputMovra& modello, bool& superficiali, bool& profonde);
 // Whether a span of the working folder's ".Campate" is longer than 20 m
 // (false without the file).
 bool CampateLungheNeiRecord();

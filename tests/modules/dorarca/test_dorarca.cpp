@@ -18,6 +18,7 @@
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Strati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -210,6 +211,8 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     EXPECT_EQ(s.at("TELAI_INCROCIATI"), "0");
     EXPECT_EQ(s.at("AZ_TEMP_CONSIDERATA"), "0");
     EXPECT_EQ(s.count("AZ_TEMP_DELTA_TU"), 0u);
+    EXPECT_EQ(s.at("FOND_SUP_PRESENTI"), "0");
+    EXPECT_EQ(s.at("FOND_PRO_PRESENTI"), "0");
     EXPECT_EQ(s.at("LUNGH_CAMPATE"), "0");
     EXPECT_EQ(s.at("RIGID_IN_PIANTA"), "0");
     EXPECT_TRUE(std::any_of(omessi.begin(), omessi.end(),
@@ -385,4 +388,29 @@ TEST(DorarCATabelle, CombinazioniPerImpalcato)
     EXPECT_EQ(t.Intestazione, (std::vector<std::string>{"COMBO", "IMP", "IMP"}));
     ASSERT_EQ(t.Righe.size(), 1u);
     EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"", "1", "2"}));
+}
+
+TEST(DorarCASismica, FondazioniDelModello)
+{
+    // A footing at grid line 1, then the same type on two piles.
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    bool sup = true, pro = true;
+    FondazioniPresenti(m, sup, pro);
+    EXPECT_FALSE(sup);
+    EXPECT_FALSE(pro);
+    vantor2::TTipologiaPlinti t;
+    t.B = t.L = 200;
+    t.H = 60;
+    nubrel::TPlinto p;
+    p.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    m.ImpostaPlinto(1, 0, p);
+    FondazioniPresenti(m, sup, pro);
+    EXPECT_TRUE(sup);
+    EXPECT_FALSE(pro);
+    m.EditorTipologiePlinti.Tipi()[0].Tipo = 1;
+    m.EditorTipologiePlinti.Tipi()[0].NumPali = 2;
+    FondazioniPresenti(m, sup, pro);
+    EXPECT_TRUE(sup);
+    EXPECT_TRUE(pro);
 }

@@ -33,7 +33,8 @@ struct TCasoEsempio {
     esempio_test::TVarianteEsempio variante;
     int telaio1, telaio2;
     int32_t filoCom;
-    bool neve; // snow on the roof
+    bool neve;      // snow on the roof
+    bool fondazioni; // foundation elements in the model
     TSitoAtteso sito;
 };
 
@@ -163,6 +164,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(std::stod(k.at("TS3_TAGL_X")) > 0, std::string(a.parX) != "0");
     EXPECT_EQ(std::stod(k.at("TS3_TAGL_Y")) > 0, std::string(a.parY) != "0");
 
+    // The frame stands on fixed restraints, the walls on a raft; no piles.
+    EXPECT_EQ(k.at("FOND_SUP_PRESENTI"), caso.fondazioni ? "1" : "0");
+    EXPECT_EQ(k.at("FOND_PRO_PRESENTI"), "0");
     // Spans of 5.00 m and 4.50 m at most: none longer than 20 m.
     EXPECT_EQ(k.at("LUNGH_CAMPATE"), "0");
     {
@@ -222,10 +226,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
 
 INSTANTIATE_TEST_SUITE_P(
     Esempi, DorarCAEsempi,
-    ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5, true,
+    ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5, true, false,
                                    {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35",
                                     "0", "0", "0.00", "0.00", "0.00", "0.00", "2.50"}},
-                      TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0, false,
+                      TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0, false, true,
                                    {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23",
                                     "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
