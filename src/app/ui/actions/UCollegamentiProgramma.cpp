@@ -10,7 +10,9 @@
 #include "app/ui/actions/UAzioneRelazione.h"
 #include "app/ui/actions/UAzioneVerifiche.h"
 #include "modules/sierc/ui/UFormInputElemSierc.h"
+#include "modules/dorarca/ui/UFormInputElemDorarCA.h"
 #include "modules/sitas/ui/UFSITAS.h"
+#include "app/results/URiepilogoVerifiche.h"
 #include "modules/ovrum/ui/UFOvrum.h"
 
 #include <QAction>
@@ -488,6 +490,29 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
             sitas::TFSITAS f(principale_, Modello(), archivi_->NomeFileTmp());
             if (f.Showmodal())
+                archivi_->SetFlagModifiche(true);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Input Elementi DORAR.CA": the two frames of the DORAR.CA filing and
+    // its ".import" archive; the least safety factors it files are the
+    // verification summary's, compiled here from the check records.
+    w.ImpostaGestore(QStringLiteral("ActInputElemDorarCAExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        // The filing's periods and modes are the calculation's: without it
+        // the action says so and opens nothing.
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
+        try {
+            checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
+            report::TStatiLimite riepilogo;
+            app::CompilaRiepilogoVerifiche(Modello(), archivi_->NomeFileTmp(), riepilogo);
+            dorarca::TFormInputElemDorarCA f(principale_, Modello(), riepilogo, archivi_->NomeFile(),
+                                             archivi_->NomeFileTmp(), lin);
+            if (f.Showmodal() == 1)
                 archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);

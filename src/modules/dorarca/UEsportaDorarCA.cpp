@@ -1,0 +1,132 @@
+#include "modules/dorarca/UEsportaDorarCA.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/contract/URecordControlliStruttura.h"
+#include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
+#include "modules/dorarca/UTelaiDorarCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+
+namespace dorarca {
+
+TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const checkdata::TDatiDorarCA& scelte,
+                                    const report::TStatiLimite& riepilogo, const TOpzioniEsportaDorarCA& op)
+{
+    TEsitoEsportaDorarCA esito;
+    const std::string nome = NomeCartellaDorarCA(op.NomeFileArchivio);
+    const fs::path w = op.CartellaTemp / nome;
+    std::error_code ec;
+    if (fs::exists(w, ec))
+        fs::remove_all(w, ec);
+    fs::create_directories(w, ec);
+    if (ec)
+        throw vantor::EErroreIO("Impossibile creare la cartella di lavoro \"" + w.string() + "\": " + ec.message() +
+                                ".");
+    // The working folder goes whatever happens: a failed run leaves no
+    // half-written tables for the next one to pack.
+    struct TRimuoviCartella {
+        fs::path p;
+        ~TRimuoviCartella()
+        {
+            std::error_code e;
+            fs::remove_all(p, e);
+        }
+    } rimuovi{w};
+    esito.Archivio = op.Destinazione / (nome + EstensioneArchivioDorarCA);
+    auto& log = esito.Log;
+    log.push_back("*** Genera tabelle ***");
+    log.push_back(esito.Archivio.string());
+    log.push_back("");
+
+    const TFiliTelai telai =
+        CalcolaFiliTelai(modello.Telai, scelte.InputEseguito ? scelte.NumTelaio1 : 0,
+                         scelte.InputEseguito ? scelte.NumTelaio2 : 0);
+    TDatiFileSismica dati;
+    dati.FiloCom = telai.FiloCom;
+    dati.NumImpalcati = ContaImpalcati(modello);
+    const checks::TVerificaSLD* drift = nullptr;
+    auto sld = std::make_unique<checks::TVerificaSLD>();
+    if (!op.Base.empty() && sld->Leggi(op.Base)) {
+        const auto& pref = checkdata::PreferenzeVerifiche();
+        // The element lists count only where the run checked element by
+        // element.
+        if (pref.Sld.TipoVerifica == 1) {
+            for (int slot : {0, 1}) {
+                const fs::path f = op.Base + checks::SuffissoElementiSLD(slot);
+                if (fs::exists(f, ec))
+                    sld->Elementi[static_cast<std::size_t>(slot)] = checks::TVerificaSLD::LeggiElementi(f);
+            }
+        } else {
+            sld->Elementi[0].clear();
+            sld->Elementi[1].clear();
+        }
+        if (!static_cast<bool>(pref.Sld.EseguiVerifica))
+            sld->Slot[0] = {};
+        drift = sld.get();
+    }
+    dati.Verifiche = VerificheConsiderate(riepilogo, drift);
+    dati.Pareti = SommePareti(LeggiParetiPerSomme());
+    dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
+    dati.CampateLunghe = CampateLungheNeiRecord();
+    FondazioniPresenti(modello, dati.FondSuperficiali, dati.FondProfonde);
+    if (!op.Base.empty()) {
+        checks::TdatiStruCA ctrl;
+        ctrl.Legge(op.Base + ".CtrlStru");
+        if (ctrl.Versione > 0)
+            dati.RigidoInPianta = ctrl.RegPia.Esito[3] ? 1 : 0;
+    }
+
+    if (op.SalvaVista)
+        op.SalvaVista(w / NomeVista3D);
+
+    std::vector<std::string> omessi;
+    const TRigheDorarCA sismica = ScriviDatiSismici(modello, dati, omessi);
+    SalvaTabellaDorarCA(sismica.Righe, w / "SISMICA", log);
+    for (const auto& k : sismica.NonNumerici)
+        log.push_back("Avviso: " + k + " non è un numero; scritto 0");
+    if (telai.FiloCom <= 0)
+        log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
+                          ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"
+                          : "Telai non scelti: le tabelle dei telai non sono scritte");
+    ScriviTabelleCombinazioni(modello, w, log);
+    if (!omessi.empty()) {
+        log.push_back("");
+        log.push_back("Dati non esportati:");
+        for (const auto& o : omessi)
+            log.push_back("- " + o);
+    }
+    log.push_back("");
+    log.push_back("*** Completata ***");
+
+    for (const auto& e : fs::directory_iterator(w, ec))
+        if (e.is_regular_file())
+            esito.File.push_back(e.path().filename().string());
+    std::sort(esito.File.begin(), esito.File.end());
+    try {
+        CreaArchivioDorarCA(esito.Archivio, w);
+        esito.ArchivioScritto = true;
+    } catch (const std::exception& e) {
+        log.push_back(std::string("Archivio non scritto: ") + e.what());
+    }
+    return esito;
+}
+
+fs::path ProgrammaDorarCA(const std::string& cartella)
+{
+    if (cartella.empty())
+        return fs::path(NomeProgrammaDorarCA);
+    std::string c = cartella;
+    if (c.back() != '\\' && c.back() != '/')
+        c += '/';
+    return fs::path(c + NomeProgrammaDorarCA);
+}
+
+} // namespace dorarca

@@ -1,0 +1,35 @@
+#pragma once
+// The combination tables of the DORAR.CA filing ("F2_CMB_STA_SLU",
+// "F2_CMB_STA_SLEr", "F2_CMB_STA_SLEf", "F2_CMB_STA_SLEp"): per storey
+// with combinations, the code of the imposed load's role in each distinct
+// combination pattern (1 imposed loads alone, 2 snow accompanying, 3 snow
+// leading).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace dorarca {
+
+struct TLivelloCombinazioni {
+    int Livello = 0;
+    bool Neve = false; // some floor load of the storey carries snow
+};
+// The storeys above the foundation that hold nodes, with their snow.
+std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello);
+
+// The table's lines: "COMBO" with ";IMP" per storey, the storey numbers,
+// then the distinct patterns numbered from 1 (none when the family has no
+// combination). Without the accompanying snow (the quasi-permanent
+// family) the second pattern is the first.
+std::vector<std::string> TabellaCombinazioni(int numCombinazioni, const std::vector<TLivelloCombinazioni>& livelli,
+                                             bool senzaNeveAccompagnante);
+
+// The four tables into `cartella`, their names added to `log`.
+void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
+                               std::vector<std::string>& log);
+
+} // namespace dorarca

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Linear-analysis keys of the DORAR.CA file "SISMICA"
+(tests/modules/dorarca/test_dorarca.cpp, DorarCASismica.AnalisiLineare):
+the ductility demand of a direction mu = 1 + (q - 1) TC / T1 when TC >= T1,
+else q, at most 5 q - 4 (the q-mu-T relation of EN 1998-1 B.5 and NTC
+2018 C7.3.1); lambda of the static analysis 0.85 when the building has
+three storeys or more and T1 < 2 TC (NTC 2018 7.3.3.2), else 1.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/dorarca/test_dorarca.cpp",)
+
+
+def mu(q, tc, t1):
+    m = 1 + (q - 1) * tc / t1 if tc >= t1 else q
+    return min(m, 5 * q - 4)
+
+
+atteso("mu q3 T1=TC/2", mu(3, 0.5, 0.25), 5.0)
+atteso("mu q3 T1=TC", mu(3, 0.5, 0.5), 3.0)
+atteso("mu q1.5 capped", mu(1.5, 0.5, 0.1), 3.5)
+atteso("mu T1>TC", mu(2.5, 0.4, 0.8), 2.5)
+TC = 0.5156
+atteso("MD_X", round(mu(3.0, TC, 0.2578), 2), 5.00, 5e-3)
+atteso("MD_Y", round(mu(2.5, TC, 0.6), 2), 2.50, 5e-3)
+atteso("KR", min(0.8, 1.0), 0.80, 5e-3)
+lam = 0.85 if (4 - 1 >= 3 and 0.2578 <= 2 * TC and 0.6 <= 2 * TC) else 1.0
+atteso("LAMBDA", lam, 0.85, 5e-3)
+atteso("T1X", round(0.2578, 2), 0.26, 5e-3)
+atteso("C1 walls or mixed", 0.050, 0.05, 5e-3)
+print("MD_X", mu(3.0, TC, 0.2578), "MD_Y", mu(2.5, TC, 0.6), "lambda", lam)

@@ -1,0 +1,416 @@
+// The DORAR.CA filing's files: the number forms and units, the file rules
+// (CR LF on every line, no byte-order mark, the ANSI page, a header-only
+// table never written) through the independent reader, the archive's name,
+// the two frames' common grid line, the partial-factor and limit-state keys
+// and the least safety factors taken from the verification summary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UEsportaDorarCA.h"
+#include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
+#include "modules/dorarca/UTelaiDorarCA.h"
+#include "platform/nubrel/Filifissi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "report/results/URelazione_Calcolo.h"
+#include "support/cartella_prova.h"
+
+namespace fs = std::filesystem;
+using namespace dorarca;
+
+namespace {
+
+std::string Contenuto(const fs::path& p)
+{
+    const auto b = vantor::CaricaFile(p);
+    return std::string(b.begin(), b.end());
+}
+
+std::map<std::string, std::string> Chiavi(const TRigheDorarCA& r) { return ChiaviDorarCA(r.Righe); }
+
+} // namespace
+
+TEST(DorarCAFormato, UnitaEFormatiDeiNumeri)
+{
+    // riferimenti/conversioni_dorarca.py
+    struct Caso {
+        double valore;
+        const char* atteso;
+    };
+    for (const Caso c : {Caso{DaNcmAkNm(1234560), "123.46"}, Caso{CmAm(450), "4.50"}, Caso{DaNcm2ANmm2(250), "25.00"},
+                         Caso{DaNAkN(-12345), "-123.45"}, Caso{Cm2Am2(2500), "0.25"}, Caso{-0.001, "0.00"},
+                         Caso{std::numeric_limits<double>::quiet_NaN(), "0.00"},
+                         Caso{std::numeric_limits<double>::infinity(), "0.00"}})
+        EXPECT_EQ(Fmt2(c.valore), c.atteso) << c.valore;
+    EXPECT_EQ(Fmt3(475), "475.000");
+    EXPECT_EQ(FmtInt(-3), "-3");
+    // A single widened to double, as the filing keeps site values.
+    EXPECT_EQ(FmtGen(41.9f), "41.9000015258789");
+    EXPECT_EQ(FmtGen(714.0f), "714");
+
+    TRigheDorarCA r;
+    r.Chiave2("A=", 1.005);
+    r.Chiave2("B=", std::nan(""));
+    r.Chiave3("C=", -std::numeric_limits<double>::infinity());
+    ASSERT_EQ(r.Righe.size(), 3u);
+    EXPECT_EQ(r.Righe[1], "B=0.00");
+    EXPECT_EQ(r.Righe[2], "C=0.000");
+    EXPECT_EQ(r.NonNumerici, (std::vector<std::string>{"B=", "C="}));
+    for (const auto& riga : r.Righe)
+        EXPECT_EQ(riga.find("nan"), std::string::npos);
+}
+
+TEST(DorarCAFile, TabellaScrittaRilettaEIntestazioneSolaNonScritta)
+{
+    const cartella_prova::TCartellaProva cartella;
+    const fs::path dir = cartella.Percorso();
+    std::vector<std::string> log;
+    // A header alone: no file, no line in the log.
+    EXPECT_FALSE(SalvaTabellaDorarCA({"ID;CAT$1;Qk;PSI0;PSI1;PSI2"}, dir / "F2_AZN_Q", log));
+    EXPECT_FALSE(fs::exists(dir / "F2_AZN_Q.txt"));
+    EXPECT_TRUE(log.empty());
+
+    const std::vector<std::string> righe = {"ID;CAT$1;Qk;PSI0;PSI1;PSI2", "1;2;" + Fmt2(DaNAkN(200)) + ";0.70;0.50;0.30",
+                                            "2;Città;" + Fmt2(DaNAkN(300)) + ";0.70;0.60;0.60"};
+    ASSERT_TRUE(SalvaTabellaDorarCA(righe, dir / "F2_AZN_Q", log));
+    EXPECT_EQ(log, (std::vector<std::string>{"F2_AZN_Q"}));
+    // The bytes: Windows-1252 ("à" is 0xE0), CR LF after every line, no BOM.
+    EXPECT_EQ(Contenuto(dir / "F2_AZN_Q.txt"), "ID;CAT$1;Qk;PSI0;PSI1;PSI2\r\n1;2;2.00;0.70;0.50;0.30\r\n"
+                                               "2;Citt\xE0;3.00;0.70;0.60;0.60\r\n");
+    const auto t = TabellaDorarCA(LeggiFileDorarCA(dir / "F2_AZN_Q.txt"));
+    ASSERT_EQ(t.Intestazione.size(), 6u);
+    EXPECT_EQ(t.Intestazione[1], "CAT$1");
+    ASSERT_EQ(t.Righe.size(), 2u);
+    EXPECT_EQ(t.Righe[1][1], "Città");
+    EXPECT_EQ(t.Righe[0][2], "2.00");
+
+    // The reader refuses what the filing's files never hold.
+    const auto scrivi = [&](const char* nome, const std::string& s) {
+        std::ofstream(dir / nome, std::ios::binary) << s;
+        return dir / nome;
+    };
+    EXPECT_THROW(LeggiFileDorarCA(scrivi("bom.txt", "\xEF\xBB\xBFID\r\n")), vantor::EMovra);
+    EXPECT_THROW(LeggiFileDorarCA(scrivi("lf.txt", "ID\r\n1\n")), vantor::EMovra);
+    EXPECT_THROW(LeggiFileDorarCA(scrivi("ultima.txt", "ID\r\n1")), vantor::EMovra);
+    EXPECT_THROW(TabellaDorarCA({"A;B", "1;2;3"}), vantor::EMovra);
+    EXPECT_THROW(ChiaviDorarCA({"A=1", "A=2"}), vantor::EMovra);
+    EXPECT_THROW(ChiaviDorarCA({"A1"}), vantor::EMovra);
+}
+
+TEST(DorarCAFile, NomeCartellaEArchivio)
+{
+    EXPECT_EQ(NomeCartellaDorarCA("/progetti/Casa.Nuova.mvq"), "DorarCA_Casa_Nuova_mvq");
+    EXPECT_EQ(NomeCartellaDorarCA("Esempio"), "DorarCA_Esempio");
+    EXPECT_EQ(ProgrammaDorarCA("/opt/dorarca").string(), "/opt/dorarca/DorarCA.exe");
+    EXPECT_EQ(ProgrammaDorarCA("/opt/dorarca/").string(), "/opt/dorarca/DorarCA.exe");
+    EXPECT_EQ(ProgrammaDorarCA("").string(), "DorarCA.exe");
+}
+
+TEST(DorarCATelai, FiloComuneDeiDueTelai)
+{
+    nubrel::TTelai t;
+    t.Dati() = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}};
+    struct Caso {
+        int t1, t2;
+        int32_t filoCom;
+    };
+    for (const Caso c : {Caso{2, 5, 5}, Caso{1, 4, 1}, Caso{3, 6, 9}, Caso{2, 2, 0}, Caso{0, 5, 0}, Caso{7, 5, 0},
+                         Caso{1, 2, 0}})
+        EXPECT_EQ(CalcolaFiliTelai(t, c.t1, c.t2).FiloCom, c.filoCom) << c.t1 << " " << c.t2;
+    const auto f = CalcolaFiliTelai(t, 2, 5);
+    EXPECT_EQ(f.FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    EXPECT_EQ(f.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    // Frames deleted since the pick: the box shows "Scegli".
+    EXPECT_TRUE(CalcolaFiliTelai(t, 9, 1).FiliTel1.empty());
+    EXPECT_EQ(VoceTelaio(9, 6), 0);
+    EXPECT_EQ(VoceTelaio(6, 6), 6);
+    EXPECT_EQ(VociTelai(2), (std::vector<std::string>{"Scegli", "Telaio 1", "Telaio 2"}));
+    EXPECT_EQ(VociTelai(0), (std::vector<std::string>{"Scegli"}));
+}
+
+TEST(DorarCASismica, CoefficientiParzialiDeiDueApprocci)
+{
+    TRigheDorarCA a2, a1;
+    ScriviCoefficientiParziali("SLU_AP2", false, a2);
+    ScriviCoefficientiParziali("SLU_ST_AP1", true, a1);
+    ASSERT_EQ(a2.Righe.size(), 35u);
+    ASSERT_EQ(a1.Righe.size(), 35u);
+    for (const auto& r : a2.Righe)
+        EXPECT_EQ(r.rfind("SLU_AP2_CPA_", 0), 0u) << r;
+    const auto k2 = Chiavi(a2), k1 = Chiavi(a1);
+    EXPECT_EQ(k2.at("SLU_AP2_CPA_RES_FS_GAMMA_QL"), "2.30");
+    EXPECT_EQ(k2.at("SLU_AP2_CPA_GEO_GAMMA_PHI"), "1.00");
+    EXPECT_EQ(k2.at("SLU_AP2_CPA_RES_TERR_GAMMA_TV"), "1.40");
+    EXPECT_EQ(k1.at("SLU_ST_AP1_CPA_GEO_GAMMA_PHI"), "1.25");
+    EXPECT_EQ(k1.at("SLU_ST_AP1_CPA_RES_FS_GAMMA_QL"), "1.80");
+    EXPECT_EQ(k1.at("SLU_ST_AP1_CPA_RES_FP_PE_GAMMA_T"), "1.55");
+    EXPECT_EQ(k1.at("SLU_ST_AP1_CPA_SFAV_GAMMA_G1"), "1.30");
+    EXPECT_EQ(k1.at("SLU_ST_AP1_CPA_FAV_GAMMA_G2"), "0.00");
+}
+
+TEST(DorarCASismica, StatiLimiteDelSito)
+{
+    // riferimenti/stati_limite_dorarca.py: soil C, T1, VN 50, use class II.
+    nubrel::TInputMovra m;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        auto& s = g.Sito;
+        s.ZonaSismica = 1;
+        s.CategoriaSuolo = 3;
+        s.CategoriaTopografica = 1;
+        s.VitaNominale = 50;
+        s.ClasseUso = 2;
+        s.Pericolosita[1] = {0.060f, 2.45f, 0.28f}; // SLO
+        s.Pericolosita[2] = {0.078f, 2.43f, 0.30f}; // SLD
+        s.Pericolosita[3] = {0.261f, 2.42f, 0.36f}; // SLV
+        s.Pericolosita[4] = {0.342f, 2.44f, 0.38f}; // SLC
+    });
+    TRigheDorarCA r;
+    ScriviSpettri(m, r);
+    ASSERT_EQ(r.Righe.size(), 4u + 28u);
+    const auto k = Chiavi(r);
+    EXPECT_EQ(k.at("SLV_PRESENTE"), "1");
+    EXPECT_EQ(k.at("SLC_PRESENTE"), "0");
+    EXPECT_EQ(k.at("SLD_PRESENTE"), "1");
+    EXPECT_EQ(k.at("SLO_PRESENTE"), "0");
+    EXPECT_EQ(r.Righe[4], "SLV_PVR=0.10");
+    EXPECT_EQ(r.Righe[11], "SLC_PVR=0.05");
+    EXPECT_EQ(k.at("SLD_PVR"), "0.63");
+    EXPECT_EQ(k.at("SLO_PVR"), "0.81");
+    EXPECT_EQ(k.at("SLV_TR"), "474.561");
+    EXPECT_EQ(k.at("SLC_TR"), "974.786");
+    EXPECT_EQ(k.at("SLD_TR"), "50.289");
+    EXPECT_EQ(k.at("SLO_TR"), "30.107");
+    EXPECT_EQ(k.at("SLV_AG"), "0.261");
+    EXPECT_EQ(k.at("SLV_F0"), "2.420");
+    EXPECT_EQ(k.at("SLV_TC0"), "0.360");
+    EXPECT_EQ(k.at("SLV_SS"), "1.321");
+    EXPECT_EQ(k.at("SLV_CC"), "1.471");
+    EXPECT_EQ(k.at("SLD_SS"), "1.500");
+    EXPECT_EQ(k.at("SLD_CC"), "1.562");
+    EXPECT_EQ(k.at("SLC_SS"), "1.199");
+    EXPECT_EQ(k.at("SLO_CC"), "1.598");
+
+    TDatiFileSismica d;
+    std::vector<std::string> omessi;
+    const auto file = ScriviDatiSismici(m, d, omessi);
+    const auto s = Chiavi(file);
+    EXPECT_EQ(file.Righe.front(), "STRUTTURA_MURATURA=0");
+    EXPECT_EQ(s.at("DOMANDA_SISMICA_PGA"), "0.34");
+    EXPECT_EQ(s.at("CP_PGA_CL"), "0.34");
+    EXPECT_EQ(s.at("AMPL_TOPO_O"), "1.000");
+    EXPECT_EQ(s.at("INCL_PROFILO"), "1");
+    EXPECT_EQ(s.at("TELAI_INCROCIATI"), "0");
+    EXPECT_EQ(s.at("AZ_TEMP_CONSIDERATA"), "0");
+    EXPECT_EQ(s.count("AZ_TEMP_DELTA_TU"), 0u);
+    EXPECT_EQ(s.at("FOND_SUP_PRESENTI"), "0");
+    EXPECT_EQ(s.at("FOND_PRO_PRESENTI"), "0");
+    EXPECT_EQ(s.at("LUNGH_CAMPATE"), "0");
+    EXPECT_EQ(s.at("RIGID_IN_PIANTA"), "0");
+    EXPECT_TRUE(std::any_of(omessi.begin(), omessi.end(),
+                            [](const std::string& o) { return o.rfind("RIGID_IN_PIANTA:", 0) == 0; }));
+    d.CampateLunghe = true;
+    d.RigidoInPianta = 1;
+    d.FiloCom = 5;
+    std::vector<std::string> omessi2;
+    const auto s2 = Chiavi(ScriviDatiSismici(m, d, omessi2));
+    EXPECT_EQ(s2.at("LUNGH_CAMPATE"), "1");
+    EXPECT_EQ(s2.at("RIGID_IN_PIANTA"), "1");
+    EXPECT_EQ(s2.at("TELAI_INCROCIATI"), "1");
+    EXPECT_TRUE(std::none_of(omessi2.begin(), omessi2.end(),
+                             [](const std::string& o) { return o.rfind("RIGID_IN_PIANTA:", 0) == 0; }));
+    // The checks-considered keys stand right after "CP_ALFA_L=".
+    const auto alfa = std::find(file.Righe.begin(), file.Righe.end(), "CP_ALFA_L=1.00");
+    ASSERT_NE(alfa, file.Righe.end());
+    EXPECT_EQ(*(alfa + 1), "SLE_R_CONSIDERATI=0");
+}
+
+TEST(DorarCAVerifiche, FattoriMinimiDalRiepilogo)
+{
+    // riferimenti/verifiche_considerate_dorarca.py
+    using namespace report;
+    TStatiLimite r;
+    r.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_FlessComp, 1.37f);
+    r.AssegnaVerifica(FR_TraveCA, SR_SLV, VR_Taglio, 2.5f);
+    r.AssegnaVerifica(FR_PlintiD, SR_SLV, VR_CarLim, 0.734f);
+    r.AssegnaVerifica(FR_PlintiD, SR_SLD, VR_CarLim, 0.2f);      // not a member's resistance
+    r.AssegnaVerifica(FR_PilastroCA, SR_SLV, VR_Duttilita, 0.5f); // a deformation capacity
+    r.AssegnaVerifica(FR_PareteMur, SR_SLV, VR_PrexFlex, 0.3f);   // masonry: another filing
+    r.AssegnaVerifica(FR_TraveCA, SR_SLERara, VR_TensEser, 250.f);
+    r.AssegnaVerifica(FR_Platea, SR_SLEQuasiPerm, VR_Fess, 1.61f);
+    r.AssegnaVerifica(FR_TraveCA, SR_SLD, VR_FlessComp, 1.9f);
+    checks::TVerificaSLD sld;
+    sld.Slot[0].Piani[1] = {0, 0, 0, 0, 0.2f, 0.25f, 300, 0.5f, 1, 0, 0};
+    sld.Slot[0].Piani[2] = {0, 0, 0, 0, 0.0f, 0.4f, 300, 0.5f, 1, 0, 0};
+    sld.Elementi[1] = {{1, 0, 1, 2, 0.3f, 0.1f, 300, 0.45f, 1, 0}};
+    const auto v = VerificheConsiderate(r, &sld);
+    TRigheDorarCA out;
+    ScriviVerificheConsiderate(v, out);
+    EXPECT_EQ(out.Righe, (std::vector<std::string>{
+                             "SLE_R_CONSIDERATI=1", "SLE_F_CONSIDERATI=0", "SLE_QP_CONSIDERATI=1", "CP_FSU_ST_RFT=0.73",
+                             "CP_FSU_ST_RES=1.37", "CP_FSE_ST_LR=100.00", "CP_FSE_ST_LF=100.00", "CP_FSE_ST_LQP=1.61",
+                             "CP_FSU_EQ_RFT=0.73", "CP_FSU_EQ_RES=1.37", "CP_FSE_EQ_DFT=100.00", "CP_FSE_EQ_RES=1.90",
+                             "CP_FSE_EQ_DNS_SLD=1.25", "CP_FSE_EQ_DNS_SLO=1.50", "CP_FSU_EQ_GR=1.00"}));
+
+    // Nothing checked: every factor 100.00, the flags 0.
+    TRigheDorarCA vuoto;
+    ScriviVerificheConsiderate(VerificheConsiderate(TStatiLimite{}, nullptr), vuoto);
+    ASSERT_EQ(vuoto.Righe.size(), 15u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(vuoto.Righe[i].back(), '0');
+    for (std::size_t i = 3; i < 14; ++i)
+        EXPECT_NE(vuoto.Righe[i].find("=100.00"), std::string::npos) << vuoto.Righe[i];
+    EXPECT_EQ(vuoto.Righe[14], "CP_FSU_EQ_GR=1.00");
+}
+
+TEST(DorarCASismica, SommeDellePareti)
+{
+    // riferimenti/pareti_dorarca.py: walls of 400 cm at 0°, 45°, 46°, 180°,
+    // 270°, and two left out (masonry, not seismic).
+    const auto parete = [](double gradi, double h, double v, bool ca = true, bool sismica = true) {
+        const double a = gradi * 3.14159265358979323846 / 180;
+        TParetePerSomme p;
+        p.CA = ca, p.NuovaVerifica = true, p.Sismica = sismica;
+        p.Xi = 100, p.Yi = 200;
+        p.Xf = 100 + 400 * std::cos(a), p.Yf = 200 + 400 * std::sin(a);
+        p.HTot = h, p.V = v;
+        return p;
+    };
+    const auto s = SommePareti({parete(0, 300, 12000), parete(45, 300, -8000), parete(46, 600, 5000),
+                                parete(180, 300, 1000), parete(270, 300, -2500), parete(0, 300, 9999, false),
+                                parete(90, 300, 9999, true, false)});
+    EXPECT_EQ(s.NX, 3);
+    EXPECT_EQ(s.NY, 2);
+    TRigheDorarCA r;
+    ScriviSommePareti(s, r);
+    EXPECT_EQ(r.Righe, (std::vector<std::string>{"TS2_NUMERO_PAR_X=3", "TS2_NUMERO_PAR_Y=2", "TS2_TS3_SOMMA_L_X=12.00",
+                                                 "TS2_TS3_SOMMA_L_Y=8.00", "TS2_TS3_SOMMA_H_X=9.00",
+                                                 "TS2_TS3_SOMMA_H_Y=9.00", "TS3_TAGL_X=210.00", "TS3_TAGL_Y=75.00"}));
+    TRigheDorarCA vuoto;
+    ScriviSommePareti(SommePareti({}), vuoto);
+    EXPECT_EQ(vuoto.Righe[0], "TS2_NUMERO_PAR_X=0");
+    EXPECT_EQ(vuoto.Righe[7], "TS3_TAGL_Y=0.00");
+}
+
+TEST(DorarCASismica, AnalisiLineare)
+{
+    // riferimenti/analisi_lineare_dorarca.py
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(3, 0.5, 0.25), 5.0);  // 1 + 2 * 2 = 5 <= 11
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(3, 0.5, 0.5), 3.0);   // T1 = TC: q
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(1.5, 0.5, 0.1), 3.5); // 1 + 0.5 * 5 = 3.5 = 5q - 4
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(2.5, 0.4, 0.8), 2.5);
+    EXPECT_DOUBLE_EQ(DuttilitaRichiesta(2.5, std::nan(""), 0.8), 2.5);
+
+    TDatiAnalisiLineare d;
+    d.Presente = true;
+    d.qX = 3.0, d.qY = 2.5, d.qV = 1.5;
+    d.X = {3.9, 0.8, 1.3, true};
+    d.Y = {3.0, 1.0, 1.2, true};
+    d.TC = 0.5156, d.T1x = 0.2578, d.T1y = 0.6;
+    d.C1 = 0.050;
+    d.NumLivelli = 4;
+    std::vector<std::string> omessi;
+    TRigheDorarCA r;
+    ScriviDatiAnalisiLineare(d, r, omessi);
+    EXPECT_EQ(r.Righe, (std::vector<std::string>{
+                           "AS_ANL_LIN_CRITERIO=2", "COMPORTAMENTO_DISSIPATIVO=1", "AS_ANL_LIN_CD_SI_FSO_Q_X=3.00",
+                           "AS_ANL_LIN_CD_SI_FSO_Q_Y=2.50", "AS_ANL_LIN_CD_SI_FSO_KR=0.80",
+                           "AS_ANL_LIN_CD_SI_FSO_Q0_X=3.90", "AS_ANL_LIN_CD_SI_FSO_RAU_X=1.30",
+                           "AS_ANL_LIN_CD_SI_FSO_MD_X=5.00", "AS_ANL_LIN_CD_SI_FSO_Q0_Y=3.00",
+                           "AS_ANL_LIN_CD_SI_FSO_RAU_Y=1.20", "AS_ANL_LIN_CD_SI_FSO_MD_Y=2.50", "REGOL_IN_ALTEZZA=1",
+                           "AS_ANL_LIN_CD_SI_FSV_QV=1.50", "AS_ANL_LIN_CD_SI_FSV_MVD=1.00", "AS_ANL_LIN_TIPO_ANALISI=1",
+                           "AS_ANL_LIN_ST_T1X=0.26", "AS_ANL_LIN_ST_T1Y=0.60", "AS_ANL_LIN_ST_ED_C1=0.05",
+                           "AS_ANL_LIN_ST_ED_LAMBDA=0.85", "AS_ANL_LIN_ST_COEFF_COMB1=1.00",
+                           "AS_ANL_LIN_ST_COEFF_COMB2=0.30", "AS_ANL_LIN_ST_COEFF_COMB3=0.30"}));
+    EXPECT_FALSE(omessi.empty());
+
+    // Three levels (two storeys): λ 1 whatever the periods.
+    d.NumLivelli = 3;
+    EXPECT_DOUBLE_EQ(LambdaStatica(d), 1.0);
+    // T1 above 2 TC in one direction: 1.
+    d.NumLivelli = 4, d.T1y = 1.1;
+    EXPECT_DOUBLE_EQ(LambdaStatica(d), 1.0);
+
+    // A new building with q = 1: no line of the dissipative group.
+    TDatiAnalisiLineare e;
+    e.Presente = true;
+    e.Dinamica = true;
+    e.MassaX = 96.3, e.MassaY = 96.4;
+    TRigheDorarCA r1;
+    ScriviDatiAnalisiLineare(e, r1, omessi);
+    EXPECT_EQ(r1.Righe, (std::vector<std::string>{"AS_ANL_LIN_CRITERIO=1", "COMPORTAMENTO_DISSIPATIVO=0",
+                                                  "AS_ANL_LIN_TIPO_ANALISI=2", "AS_ANL_LIN_DN_TIPO_ANALISI_LD=1",
+                                                  "AS_ANL_LIN_DN_MASSA_ECCX=96.30", "AS_ANL_LIN_DN_MASSA_ECCY=96.40",
+                                                  "AS_ANL_LIN_DN_COEFF_COMB1=1.00", "AS_ANL_LIN_DN_COEFF_COMB2=0.30",
+                                                  "AS_ANL_LIN_DN_COEFF_COMB3=0.30"}));
+    // Dissipative without the factor's data: the nine fixed zeros.
+    e.qX = 2;
+    TRigheDorarCA r2;
+    ScriviDatiAnalisiLineare(e, r2, omessi);
+    ASSERT_GE(r2.Righe.size(), 14u);
+    EXPECT_EQ(r2.Righe[4], "AS_ANL_LIN_CD_SI_FSO_KR=0");
+    EXPECT_EQ(r2.Righe[12], "REGOL_IN_ALTEZZA=0");
+    EXPECT_EQ(r2.Righe[13], "AS_ANL_LIN_CD_SI_FSV_QV=1.00");
+    // Without a calculation the block is left out and named.
+    TRigheDorarCA r3;
+    std::vector<std::string> o3;
+    ScriviDatiAnalisiLineare(TDatiAnalisiLineare{}, r3, o3);
+    EXPECT_TRUE(r3.Righe.empty());
+    EXPECT_EQ(o3.size(), 1u);
+}
+
+TEST(DorarCATabelle, CombinazioniPerImpalcato)
+{
+    // Three storeys, snow on the roof (storey 3).
+    const std::vector<TLivelloCombinazioni> l = {{1, false}, {2, false}, {3, true}};
+    EXPECT_EQ(TabellaCombinazioni(12, l, false),
+              (std::vector<std::string>{"COMBO;IMP;IMP;IMP", ";1;2;3", "1;1;1;1", "2;1;1;2", "3;1;1;3"}));
+    // The quasi-permanent family: snow never accompanies.
+    EXPECT_EQ(TabellaCombinazioni(4, l, true),
+              (std::vector<std::string>{"COMBO;IMP;IMP;IMP", ";1;2;3", "1;1;1;1", "2;1;1;3"}));
+    // No snow: one pattern; no combination: the two header lines alone.
+    const std::vector<TLivelloCombinazioni> senza = {{1, false}, {2, false}};
+    EXPECT_EQ(TabellaCombinazioni(3, senza, false), (std::vector<std::string>{"COMBO;IMP;IMP", ";1;2", "1;1;1"}));
+    EXPECT_EQ(TabellaCombinazioni(0, senza, false), (std::vector<std::string>{"COMBO;IMP;IMP", ";1;2"}));
+    // Saved though they hold the headers only: two lines.
+    const cartella_prova::TCartellaProva cartella;
+    std::vector<std::string> log;
+    EXPECT_TRUE(SalvaTabellaDorarCA(TabellaCombinazioni(0, senza, false), cartella / "F2_CMB_STA_SLEr", log));
+    const auto t = TabellaDorarCA(LeggiFileDorarCA(cartella / "F2_CMB_STA_SLEr.txt"));
+    EXPECT_EQ(t.Intestazione, (std::vector<std::string>{"COMBO", "IMP", "IMP"}));
+    ASSERT_EQ(t.Righe.size(), 1u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"", "1", "2"}));
+}
+
+TEST(DorarCASismica, FondazioniDelModello)
+{
+    // A footing at grid line 1, then the same type on two piles.
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    bool sup = true, pro = true;
+    FondazioniPresenti(m, sup, pro);
+    EXPECT_FALSE(sup);
+    EXPECT_FALSE(pro);
+    vantor2::TTipologiaPlinti t;
+    t.B = t.L = 200;
+    t.H = 60;
+    nubrel::TPlinto p;
+    p.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    m.ImpostaPlinto(1, 0, p);
+    FondazioniPresenti(m, sup, pro);
+    EXPECT_TRUE(sup);
+    EXPECT_FALSE(pro);
+    m.EditorTipologiePlinti.Tipi()[0].Tipo = 1;
+    m.EditorTipologiePlinti.Tipi()[0].NumPali = 2;
+    FondazioniPresenti(m, sup, pro);
+    EXPECT_TRUE(sup);
+    EXPECT_TRUE(pro);
+}

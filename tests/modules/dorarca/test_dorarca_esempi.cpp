@@ -1,0 +1,235 @@
+// The DORAR.CA archive of the shared example buildings, calculated and
+// checked as the program leaves them: the archive unzipped, its entries
+// the files that had rows and the picture; "SISMICA" read back by the
+// independent reader, its site and limit-state keys the model's, its least
+// safety factors the verification summary's, family by family.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/results/URiepilogoVerifiche.h"
+#include "checks/contract/URecordControlliStruttura.h"
+#include "checks/esempio_condiviso.h"
+#include "modules/dorarca/UEsportaDorarCA.h"
+#include "modules/dorarca/UFileDorarCA.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Zip.h"
+#include "report/results/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+using esempio_test::TEdificioEsempio;
+
+// The site's keys as riferimenti/esempio_dorarca.py gives them.
+struct TSitoAtteso {
+    const char *comune, *lat, *lon, *hliv, *catStr, *impalcati;
+    const char *slvAg, *slvF0, *slvTc, *slvSs, *slvCc, *pga;
+    // The seismic concrete walls: counts, lengths and heights by direction.
+    const char *parX, *parY, *lX, *lY, *hX, *hY;
+    const char* q; // the behaviour factor of both directions
+};
+struct TCasoEsempio {
+    const char* nome;
+    esempio_test::TVarianteEsempio variante;
+    int telaio1, telaio2;
+    int32_t filoCom;
+    bool neve;      // snow on the roof
+    bool fondazioni; // foundation elements in the model
+    TSitoAtteso sito;
+};
+
+class DorarCAEsempi : public ::testing::TestWithParam<TCasoEsempio> {};
+
+namespace {
+
+// A 2 x 2 Windows bitmap, standing in for the window's picture.
+void ScriviBmp(const fs::path& f)
+{
+    const unsigned char b[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
+                               0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+// The families and checks the filing takes from the summary, at one state.
+double MinimoRiepilogo(const report::TStatiLimite& r, report::TStatoLimiteRiepilogo s, bool soloResistenza)
+{
+    using namespace report;
+    double m = 100;
+    for (const auto f : {FR_TraveCA, FR_PilastroCA, FR_PareteCA, FR_Platea, FR_TraveME, FR_PilastroME, FR_TraveLE,
+                         FR_PilastroLE, FR_PlintiP, FR_PlintiD, FR_Pali})
+        for (int v = 0; v < NumVerificheRiepilogo; ++v)
+            if (v != VR_CarLim && !(soloResistenza && v == VR_Duttilita))
+                m = std::min<double>(m, r.CoeffMinVerifica(f, s, static_cast<TVerificaRiepilogo>(v)));
+    return m;
+}
+
+} // namespace
+
+TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
+{
+    const auto& caso = GetParam();
+    auto e = esempio_test::CopiaEsempio(std::string("dorarca-") + caso.nome, caso.variante);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    report::TStatiLimite riepilogo;
+    app::CompilaRiepilogoVerifiche(e->Modello, e->Base, riepilogo);
+
+    const fs::path dir = fs::path(e->Base).parent_path();
+    checkdata::TDatiDorarCA scelte;
+    scelte.InputEseguito = true;
+    scelte.NumTelaio1 = caso.telaio1;
+    scelte.NumTelaio2 = caso.telaio2;
+    dorarca::TOpzioniEsportaDorarCA o;
+    o.CartellaTemp = dir / "temp";
+    fs::create_directories(o.CartellaTemp);
+    o.Destinazione = dir;
+    o.NomeFileArchivio = "/progetti/Esempio.Telaio.mvq";
+    o.Base = e->Base;
+    o.SalvaVista = ScriviBmp;
+    o.Calcolo = &e->Calcolo;
+    // A file of an earlier run in the working folder does not survive.
+    fs::create_directories(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq");
+    std::ofstream(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq" / "F2_TEL_PIL.txt") << "vecchio\r\n";
+    const auto esito = dorarca::EsportaDorarCA(e->Modello, scelte, riepilogo, o);
+
+    ASSERT_TRUE(esito.ArchivioScritto);
+    EXPECT_EQ(esito.Archivio, dir / "DorarCA_Esempio_Telaio_mvq.import");
+    EXPECT_FALSE(fs::exists(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq"));
+    auto voci = vantor::ZipElenco(esito.Archivio);
+    std::sort(voci.begin(), voci.end());
+    EXPECT_EQ(voci, (std::vector<std::string>{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
+                                              "F2_CMB_STA_SLU.txt", "SISMICA.txt", "Vista3D.bmp"}));
+    // The log names every file written, as the archive holds them.
+    for (const auto& v : voci)
+        if (v != "Vista3D.bmp")
+            EXPECT_NE(std::find(esito.Log.begin(), esito.Log.end(), fs::path(v).stem().string()), esito.Log.end())
+                << v;
+    ASSERT_GE(esito.Log.size(), 3u);
+    EXPECT_EQ(esito.Log[0], "*** Genera tabelle ***");
+    EXPECT_EQ(esito.Log[1], esito.Archivio.string());
+    EXPECT_EQ(esito.Log.back(), "*** Completata ***");
+    EXPECT_NE(std::find(esito.Log.begin(), esito.Log.end(), "SISMICA"), esito.Log.end());
+    const bool avvisoTelai = std::any_of(esito.Log.begin(), esito.Log.end(), [](const std::string& r) {
+        return r.find("le tabelle dei telai non sono scritte") != std::string::npos;
+    });
+    EXPECT_EQ(avvisoTelai, caso.filoCom == 0);
+
+    const fs::path fuori = dir / "estratto";
+    fs::create_directories(fuori);
+    vantor::ZipEstrai(esito.Archivio, fuori, {});
+    const auto righe = dorarca::LeggiFileDorarCA(fuori / "SISMICA.txt");
+    const auto k = dorarca::ChiaviDorarCA(righe);
+    for (const auto& r : righe)
+        EXPECT_EQ(r.find("nan"), std::string::npos) << r;
+
+    // Site and limit states as the model holds them.
+    const auto& sito = e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const auto& a = caso.sito;
+    EXPECT_EQ(k.at("COMUNE"), a.comune);
+    EXPECT_EQ(k.at("LAT"), a.lat);
+    EXPECT_EQ(k.at("LON"), a.lon);
+    EXPECT_EQ(k.at("HLIV"), a.hliv);
+    EXPECT_EQ(k.at("VN"), "50");
+    EXPECT_EQ(k.at("CLASSE_USO"), "2");
+    EXPECT_EQ(k.at("CAT_STR"), a.catStr);
+    EXPECT_EQ(k.at("SISMA_ATTIVO"), "1");
+    EXPECT_EQ(k.at("NUM_IMP_CMB"), a.impalcati);
+    EXPECT_EQ(k.at("TELAI_INCROCIATI"), caso.filoCom > 0 ? "1" : "0");
+    const std::pair<const char*, int> stati[] = {{"SLO", 1}, {"SLD", 2}, {"SLV", 3}, {"SLC", 4}};
+    for (const auto& [nome, i] : stati) {
+        const auto& p = sito.Pericolosita[i];
+        const std::string n = nome;
+        EXPECT_EQ(k.at(n + "_AG"), dorarca::Fmt3(p.ag)) << n;
+        EXPECT_EQ(k.at(n + "_F0"), dorarca::Fmt3(p.F0)) << n;
+        EXPECT_EQ(k.at(n + "_TC0"), dorarca::Fmt3(p.TcStar)) << n;
+    }
+    // riferimenti/esempio_dorarca.py: Ss, Cc and the demand by hand from
+    // the site's values.
+    EXPECT_EQ(k.at("SLV_AG"), a.slvAg);
+    EXPECT_EQ(k.at("SLV_F0"), a.slvF0);
+    EXPECT_EQ(k.at("SLV_TC0"), a.slvTc);
+    EXPECT_EQ(k.at("SLV_TR"), "474.561");
+    EXPECT_EQ(k.at("SLV_SS"), a.slvSs);
+    EXPECT_EQ(k.at("SLV_CC"), a.slvCc);
+    EXPECT_EQ(k.at("DOMANDA_SISMICA_PGA"), a.pga);
+    EXPECT_EQ(k.at("CP_PGA_CL"), a.pga);
+
+    EXPECT_EQ(k.at("TS2_NUMERO_PAR_X"), a.parX);
+    EXPECT_EQ(k.at("TS2_NUMERO_PAR_Y"), a.parY);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_L_X"), a.lX);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_L_Y"), a.lY);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_H_X"), a.hX);
+    EXPECT_EQ(k.at("TS2_TS3_SOMMA_H_Y"), a.hY);
+    // The base shears of the walls' checks: there where there are walls.
+    EXPECT_EQ(std::stod(k.at("TS3_TAGL_X")) > 0, std::string(a.parX) != "0");
+    EXPECT_EQ(std::stod(k.at("TS3_TAGL_Y")) > 0, std::string(a.parY) != "0");
+
+    // The frame stands on fixed restraints, the walls on a raft; no piles.
+    EXPECT_EQ(k.at("FOND_SUP_PRESENTI"), caso.fondazioni ? "1" : "0");
+    EXPECT_EQ(k.at("FOND_PRO_PRESENTI"), "0");
+    // Spans of 5.00 m and 4.50 m at most: none longer than 20 m.
+    EXPECT_EQ(k.at("LUNGH_CAMPATE"), "0");
+    {
+        checks::TdatiStruCA ctrl;
+        ctrl.Legge(e->Base + ".CtrlStru");
+        EXPECT_EQ(k.at("RIGID_IN_PIANTA"), ctrl.Versione > 0 && ctrl.RegPia.Esito[3] ? "1" : "0");
+    }
+    // The modes' participating masses: the solver's own reached mass.
+    const auto modi = e->Calcolo.GetDatiModi(0);
+    EXPECT_EQ(k.at("AS_ANL_LIN_TIPO_ANALISI"), "2");
+    EXPECT_EQ(k.at("AS_ANL_LIN_DN_MASSA_ECCX"), dorarca::Fmt2(modi.MassaRaggiunta[0]));
+    EXPECT_EQ(k.at("AS_ANL_LIN_DN_MASSA_ECCY"), dorarca::Fmt2(modi.MassaRaggiunta[1]));
+    EXPECT_EQ(k.at("AS_ANL_LIN_CD_SI_FSO_Q_X"), a.q);
+    EXPECT_EQ(k.at("AS_ANL_LIN_CD_SI_FSO_Q_Y"), a.q);
+
+    // The combination tables: one column per storey; snow on the roof of
+    // the framed example (its user action "Neve"), none on the walls
+    // example.
+    {
+        const auto slu = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CMB_STA_SLU.txt"));
+        const auto qp = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CMB_STA_SLEp.txt"));
+        ASSERT_EQ(slu.Intestazione.size(), std::stoul(a.impalcati) + 1);
+        EXPECT_EQ(slu.Intestazione[0], "COMBO");
+        EXPECT_EQ(slu.Righe.size(), caso.neve ? 4u : 2u);
+        EXPECT_EQ(qp.Righe.size(), caso.neve ? 3u : 2u);
+        if (caso.neve) {
+            EXPECT_EQ(slu.Righe[2], (std::vector<std::string>{"2", "1", "1", "2"}));
+            EXPECT_EQ(slu.Righe[3], (std::vector<std::string>{"3", "1", "1", "3"}));
+            EXPECT_EQ(qp.Righe[2], (std::vector<std::string>{"2", "1", "1", "3"}));
+        }
+    }
+
+    // The least safety factors: the summary's, family by family.
+    using namespace report;
+    const auto f2 = [](double v) { return dorarca::Fmt2(std::min(100.0, v)); };
+    const double res = MinimoRiepilogo(riepilogo, SR_SLV, true);
+    EXPECT_LT(res, 100.0) << "nessuna verifica nel riepilogo";
+    EXPECT_EQ(k.at("CP_FSU_ST_RES"), f2(res));
+    EXPECT_EQ(k.at("CP_FSU_EQ_RES"), f2(res));
+    EXPECT_EQ(k.at("CP_FSE_EQ_RES"), f2(MinimoRiepilogo(riepilogo, SR_SLD, true)));
+    EXPECT_EQ(k.at("CP_FSE_ST_LR"), f2(MinimoRiepilogo(riepilogo, SR_SLERara, false)));
+    EXPECT_EQ(k.at("CP_FSE_ST_LF"), f2(MinimoRiepilogo(riepilogo, SR_SLEFreq, false)));
+    EXPECT_EQ(k.at("CP_FSE_ST_LQP"), f2(MinimoRiepilogo(riepilogo, SR_SLEQuasiPerm, false)));
+    double rft = 100;
+    for (const auto f : {FR_Platea, FR_PlintiP, FR_PlintiD, FR_Pali, FR_TraveCA, FR_TraveCAfond})
+        rft = std::min<double>(rft, riepilogo.CoeffMinVerifica(f, SR_SLV, VR_CarLim));
+    EXPECT_EQ(k.at("CP_FSU_ST_RFT"), f2(rft));
+    EXPECT_EQ(k.at("CP_FSU_EQ_RFT"), f2(rft));
+    const auto controllata = [&](TStatoLimiteRiepilogo s) {
+        return MinimoRiepilogo(riepilogo, s, false) < 100.0 ? "1" : "0";
+    };
+    EXPECT_EQ(k.at("SLE_R_CONSIDERATI"), controllata(SR_SLERara));
+    EXPECT_EQ(k.at("SLE_F_CONSIDERATI"), controllata(SR_SLEFreq));
+    EXPECT_EQ(k.at("SLE_QP_CONSIDERATI"), controllata(SR_SLEQuasiPerm));
+    EXPECT_EQ(k.at("CP_FSU_EQ_GR"), "1.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esempi, DorarCAEsempi,
+    ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5, true, false,
+                                   {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35",
+                                    "0", "0", "0.00", "0.00", "0.00", "0.00", "2.50"}},
+                      TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0, false, true,
+                                   {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23",
+                                    "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"}}),
+    [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
