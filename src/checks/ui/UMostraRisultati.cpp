@@ -32,6 +32,12 @@ std::function<void(xelpa::TXelpa_FoMain*)> MostraModuloXlamRisultati = [](xelpa:
 
 namespace {
 
+TCallBackModificheVerifiche& CallBackModificheAperta()
+{
+    static TCallBackModificheVerifiche f;
+    return f;
+}
+
 // "Modulo Xlam": the panel module on its own copy of the element's input.
 void ApriModuloXlamRisultati(const std::function<checkdata::TXelpa_Verifiche_Input()>& input)
 {
@@ -238,6 +244,9 @@ void RiverificaDaFinestra(const std::shared_ptr<R>& rec, const nubrel::TInputMov
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         return;
     }
+    // The file holds the new outcome: whoever shows outcomes of it reads
+    // them again.
+    CallBackSalvaModificheVerifiche();
     mostra(r.Record, false);
 }
 
@@ -645,10 +654,38 @@ TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
     return it == FinestreMembratureAperte().end() ? nullptr : it->second.data();
 }
 
+checks::TFamigliaVerifica FamigliaVerificaSelezione(checks::TVisVerSelElem f)
+{
+    using S = checks::TVisVerSelElem;
+    using F = checks::TFamigliaVerifica;
+    switch (f) {
+    case S::SelElem_Travi: return F::Campate;
+    case S::SelElem_Pilastri: return F::Colonne;
+    case S::SelElem_Pareti: return F::Pareti;
+    case S::SelElem_Platee: return F::Platee;
+    case S::SelElem_Solai: return F::Solai;
+    case S::SelElem_Balconi: return F::Balconi;
+    case S::SelElem_Plinti:
+    case S::SelElem_Pali: return F::Plinti;
+    case S::SelElem_NodiStru: return F::NodiStru;
+    case S::SelElem_Tamponamenti: return F::Tamponamenti;
+    default: return F::Nessuna;
+    }
+}
+
+void CallBackSalvaModificheVerifiche()
+{
+    // A copy: the owner may open another element from its refresh.
+    if (const auto f = CallBackModificheAperta())
+        f();
+}
+
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
-                                 const nubrel::TInputMovra& modello, QWidget* ospite)
+                                 const nubrel::TInputMovra& modello, QWidget* ospite,
+                                 TCallBackModificheVerifiche callBackModifiche)
 {
     using F = checks::TFamigliaVerifica;
+    CallBackModificheAperta() = std::move(callBackModifiche);
     try {
         if (indice < 0)
             throw vantor::EMovra("Nessun elemento scelto.");

@@ -984,7 +984,10 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     }
     const std::string modificato = ByteColonneFinestre(base);
     auto& dlg = DialoghiFinestre();
-    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello));
+    // The caller that opened the window is told of a save, and only then.
+    int salvate = 0;
+    auto* w = qobject_cast<TFormRisultatiElemento*>(
+        MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello, nullptr, [&salvate] { ++salvate; }));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
     EXPECT_EQ(w->Bt_Verifica->text(), "Verifica");
@@ -1004,6 +1007,7 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     ASSERT_GE(s2, 0);
     EXPECT_EQ(w->Righe().Righe[static_cast<std::size_t>(s2)].Esito, 1);
     EXPECT_EQ(ByteColonneFinestre(base), modificato);
+    EXPECT_EQ(salvate, 0);
     // The closed groups tell their smallest factor.
     const int slv = RigaFinestra(*w, "Slv");
     ASSERT_GE(slv, 0);
@@ -1019,6 +1023,7 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     ASSERT_EQ(dlg.mostrati.size(), 1u);
     EXPECT_EQ(w->windowTitle(), "Pilastro CA - pilastro 1");
     EXPECT_NE(ByteColonneFinestre(base), modificato);
+    EXPECT_EQ(salvate, 1);
     const auto letto = checks::LeggiColonnaRisultati(base, 0);
     EXPECT_EQ(letto->EsitoVerifica, checkdata::EV_KO);
     const auto r = checks::RisultatiColonnaCA(*letto, true);
@@ -1028,6 +1033,12 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, t.Base, t.E->Modello));
     ASSERT_NE(wn, nullptr);
     EXPECT_TRUE(wn->Bt_Verifica->isVisibleTo(wn));
+    // That opening gave no callback: a later save tells nobody.
+    dlg.mostrati.clear();
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(salvate, 1);
     w->hide();
     wn->hide();
     checkdata::ImpostaNomeFileTmp(t.Base);
