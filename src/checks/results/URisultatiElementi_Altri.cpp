@@ -9,6 +9,7 @@
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/import/UImportaFerri.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -159,12 +160,17 @@ void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::TDatiOutp
     }
 }
 
+// The value records of a plate go by the bending's direction (X: the
+// moment about x, carried by the bars along y, the bars "Direzione X" of
+// the reinforcement shows), its codes by the bars' direction (the _X codes
+// are those of the bars along x): the X records take the bars along y's
+// codes, the Y records the bars along x's.
 void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* flex, const char* nome,
                      checkdata::TRecordCodiciErrorPia::Codice cx, checkdata::TRecordCodiciErrorPia::Codice cy)
 {
     const int g = r.Aggiungi(padre, nome, {}, cod[cx] + cod[cy] ? 1 : 0);
     const char* dir[2] = {"X", "Y"};
-    const uint8_t c[2] = {cod[cx], cod[cy]};
+    const uint8_t c[2] = {cod[cy], cod[cx]};
     for (std::size_t k = 0; k < 2; ++k) {
         const uint8_t* f = flex + 32 * k;
         const int d = r.Aggiungi(g, dir[k], {}, c[k] ? 1 : 0);
@@ -175,10 +181,10 @@ void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const
     EsitoGruppoDaiFigli(r, g);
 }
 
-void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* t)
+void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* t,
+                  checkdata::TRecordCodiciErrorPia::Codice codice = checkdata::TRecordCodiciErrorPia::ByteVerTaglio)
 {
-    using C = checkdata::TRecordCodiciErrorPia;
-    const uint8_t c = cod[C::ByteVerTaglio];
+    const uint8_t c = cod[codice];
     const int g = r.Aggiungi(padre, "Taglio", {}, c ? 1 : 0);
     r.Aggiungi(g, "Vsd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 0)));
     r.Aggiungi(g, "Vrd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 20)));
@@ -205,7 +211,8 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
             continue;
         const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
         const uint8_t* p[2] = {px, py};
-        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
+        // The records by the bending's direction, the codes by the bars'.
+        const uint8_t c[2] = {cod[cy[k]], cod[cx[k]]};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
@@ -238,7 +245,7 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
             continue;
         const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
         const uint8_t* p[2] = {px, py};
-        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
+        const uint8_t c[2] = {cod[cy[k]], cod[cx[k]]};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
@@ -252,8 +259,7 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
 }
 
 // The groups of one limit state from one plate output.
-void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n,
-                       bool sle)
+void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n)
 {
     using C = checkdata::TRecordCodiciErrorPia;
     const uint8_t* cod = o.RecordCodiciErrorPia.data();
@@ -267,16 +273,43 @@ void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiO
         const int g = r.Aggiungi(padre, "Punzonamento", {}, c ? 1 : 0);
         r.Aggiungi(g, "Esito", c ? "Non verificata" : "Verificata", c ? 1 : 0, RisPiaMsg(c));
     }
-    if (!sle || n.Metodo != 0 || n.Esistente)
-        return;
-    if (!cod[RisPiaEffTens] && !cod[RisPiaEffFess])
-        return;
-    const int g = r.Aggiungi(-1, "Sle");
-    if (cod[RisPiaEffTens])
-        RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
-    if (cod[RisPiaEffFess])
-        RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
-    EsitoGruppoDaiFigli(r, g);
+}
+
+// The damage limit's resistance the ultimate run checks beside its own
+// (its flags tell which ran): bending from its own records and codes, the
+// shear of the governing strip.
+constexpr std::size_t RisPiaEffSld = 32, RisPiaEffTaglioSld = 33;
+void RisPiaResistenzaSld(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const uint8_t* cod = o.RecordCodiciErrorPia.data();
+    if (cod[RisPiaEffSld])
+        RisPiaFlessione(r, padre, cod, o.DatiVerifiche.RisVer_SLD.data(), "Flessione", C::ByteVerSLD_X,
+                        C::ByteVerSLD_YY);
+    if (cod[RisPiaEffTaglioSld])
+        RisPiaTaglio(r, padre, cod, o.DatiVerifiche.Taglio_SLD.data(), C::ByteVerTAGLIO_SLD);
+}
+
+// The settlements of the raft under the service combinations the run
+// checked, group "Cedimenti fondazione" (none when no combination ran).
+void RisPiaCedimentiServizio(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, vantor::TNormativa norma)
+{
+    using P = checkdata::TPLatea;
+    static_assert(sizeof(checkdata::TCedimentoSL) <= P::DimCedimentoSL);
+    const char* const comb[3] = {norma == vantor::TNormativa::Eurocodici ? "Carat." : "Rara", "Frequente",
+                                 "Quasi permanente"};
+    int g = -1;
+    for (std::size_t k = 0; k < 3; ++k) {
+        checkdata::TCedimentoSL ced;
+        std::memcpy(&ced, p.data() + P::Sle + k * P::DimCedimentoSL, sizeof ced);
+        if (!ced.Eseguito)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(padre, "Cedimenti fondazione");
+        RigheCedimentoServizio(r, g, ced, comb[k]);
+    }
+    if (g >= 0)
+        EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace
@@ -287,12 +320,14 @@ namespace {
 // (entries A1 long and short term, A2 long and short term): depth, limit
 // and design pressures, the pressure on the soil and the factor, whose
 // message is the geotechnical code's (the warning's when there is one).
-void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
+// `blocco` the limit state's entries (PortFondSlu, PortFondSlc, PortFondSld).
+void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n,
+                           std::size_t blocco = checkdata::TPLatea::PortFondSlu)
 {
     using A = checkdata::TPLateaPortFondAx;
     static constexpr int voci[2][2] = {{0, 1}, {2, 3}};
     RighePortanzaRisultati(
-        r, padre, p.data() + checkdata::TPLatea::PortFondSlu, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
+        r, padre, p.data() + blocco, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
         {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}});
 }
 
@@ -359,18 +394,47 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     }
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     RisAltriEspandi(r, slu);
-    RisPiaStatoLimite(r, slu, o, n, true);
+    RisPiaStatoLimite(r, slu, o, n);
     CompilaPortanzaPlatea(r, slu, p, n);
+    // Under allowable stresses the settlements belong to the one state checked.
+    if (n.Metodo == 1)
+        RisPiaCedimentiServizio(r, slu, p, n.Normativa);
     EsitoGruppoDaiFigli(r, slu);
     if (pl.Slc) {
         const int g = r.Aggiungi(-1, "Slc");
-        RisPiaStatoLimite(r, g, *pl.Slc, n, false);
+        RisPiaStatoLimite(r, g, *pl.Slc, n);
+        CompilaPortanzaPlatea(r, g, p, n, P::PortFondSlc);
         EsitoGruppoDaiFigli(r, g);
+    }
+    // The damage limit: the resistance the ultimate run checked beside its
+    // own, the soil's bearing capacity and the settlement of that state.
+    {
+        const int g = r.Aggiungi(-1, "Sld");
+        RisPiaResistenzaSld(r, g, o);
+        CompilaPortanzaPlatea(r, g, p, n, P::PortFondSld);
+        RigheCedimentoSld(r, g, checkdata::TCedimentoSLD(p.data() + P::CedSLD));
+        if (r.Figli(g).empty())
+            r.Righe.pop_back();
+        else
+            EsitoGruppoDaiFigli(r, g);
     }
     if (pl.Sld) {
         const int g = r.Aggiungi(-1, "Sld Res");
-        RisPiaStatoLimite(r, g, *pl.Sld, n, false);
+        RisPiaStatoLimite(r, g, *pl.Sld, n);
         EsitoGruppoDaiFigli(r, g);
+    }
+    // The service states of a new building checked on limit states.
+    if (n.Metodo == 0 && !n.Esistente) {
+        const int g = r.Aggiungi(-1, "Sle");
+        if (cod[RisPiaEffTens])
+            RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+        if (cod[RisPiaEffFess])
+            RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+        RisPiaCedimentiServizio(r, g, p, n.Normativa);
+        if (r.Figli(g).empty())
+            r.Righe.pop_back();
+        else
+            EsitoGruppoDaiFigli(r, g);
     }
     // A failed raft says so even when no row above carries its reason.
     bool ko = false;
