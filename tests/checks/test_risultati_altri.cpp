@@ -305,6 +305,18 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
                 0.6);
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+    // The raft stands on columns checked by zones: the governing zone's
+    // rows are its record's.
+    ASSERT_TRUE(o.BPres_Bl_Sec);
+    const uint8_t* z = o.DatiVerifiche.Ver_BlokSec.data();
+    EXPECT_EQ(RigaAltri(r, "Zona critica/Pilastro").Valore, std::to_string(z[0] + 1));
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string g = std::string("Zona critica/Slv/Flessione/") + (k == 0 ? "X" : "Y");
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(z + 4 + 32 * k, 0) / 100.0, 0.006);
+        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(z + 4 + 32 * k, 16), 0.006);
+    }
+    EXPECT_NEAR(ValoreAltri(r, "Zona critica/Slv/Punzonamento/S"), SingleAltri(z, 604), 0.006);
+    EXPECT_NEAR(ValoreAltri(r, "Zona critica/Slv/Taglio/S"), SingleAltri(z + 68, 44), 0.006);
 
     // An unchecked raft: the data and the note only.
     auto vuota = pl;
@@ -393,7 +405,8 @@ TEST(RisultatiAltri, PlateaEsistenteConLeSuePga)
 // bending (their code at the x byte) fail the row "Y" with its own factor
 // 0.80 while "X" keeps its 1.50; the same at the damage limit, whose
 // resistance, the bearing capacity and the settlement of that state stand
-// in "Sld"; the service settlements in "Sle". Figures from
+// in "Sld"; the service settlements in "Sle"; the zone round the column
+// that governs the check by zones in "Zona critica". Figures from
 // riferimenti/platea_direzioni_sld.py.
 TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
 {
@@ -487,6 +500,43 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     n.Normativa = vantor::TNormativa::DM2018;
     n.Metodo = 0;
     EXPECT_EQ(RisultatiPlateaCA(pl, n).Percorso("Sld"), -1);
+    EXPECT_EQ(RisultatiPlateaCA(pl, n).Percorso("Zona critica"), -1);
+
+    // The zones round two columns, the second governing: its bars, its
+    // bending (1.50) and its punching failed (7.60 / 9.50 = 0.80).
+    o.BPres_Bl_Sec = true;
+    uint8_t* sec = o.RecordCodiciError_BlSec.data();
+    sec[26] = sec[34] = 1;
+    sec[C::Byte_Ver_Punz] = CodPiastra::Punzonamento;
+    o.DatiArmPia.Arm_Prog_BlocchiSec.resize(2);
+    checkdata::T_Arm_Prog a;
+    a.FiTond = 20, a.Interax_AP = 10, a.Copr_Sup = a.Copr_Inf = 4;
+    a.Scrivi(o.DatiArmPia.Arm_Prog_BlocchiSec[1].data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    uint8_t* z = o.DatiVerifiche.Ver_BlokSec.data();
+    z[0] = 1;
+    f(z, 4, 8.0e4f), f(z, 8, 1.2e5f), f(z, 20, 1.5f);
+    f(z, 36, 6.0e4f), f(z, 40, 1.2e5f), f(z, 52, 2.0f);
+    f(z, 596, 9.5f), f(z, 600, 7.6f), f(z, 604, 0.8f);
+    const auto zc = RisultatiPlateaCA(pl, n);
+    const int g = zc.Percorso("Zona critica");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(zc.Cerca(g, "Pilastro"))].Valore, "2");
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(zc.Percorso("Zona critica/Armatura/Direzione X/Estr."))].Valore,
+              "Ø20/10 cm");
+    const int fx = zc.Cerca(zc.Percorso("Zona critica/Slv/Flessione/X"), "Msd [daNm/m]");
+    ASSERT_GE(fx, 0);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(fx)].Valore), 800, 1e-9);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(zc.Percorso("Zona critica/Slv/Flessione/X/S"))].Valore),
+                1.5, 1e-9);
+    const int ps = zc.Percorso("Zona critica/Slv/Punzonamento/S");
+    ASSERT_GE(ps, 0);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(ps)].Valore), 0.8, 1e-9);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(ps)].Esito, 1);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(ps)].Messaggio, MessaggioCodicePiastra(CodPiastra::Punzonamento));
+    const int vs = zc.Cerca(zc.Percorso("Zona critica/Slv/Punzonamento"), "vsd [daN/cm²]");
+    ASSERT_GE(vs, 0);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(vs)].Valore), 9.5, 1e-9);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(g)].Esito, 1);
 }
 
 TEST(RisultatiAltri, StrisceENodiGuastiDannoMessaggio)

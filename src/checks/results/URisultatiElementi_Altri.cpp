@@ -140,14 +140,15 @@ constexpr std::size_t RisPiaEffFlex = 26, RisPiaEffTens = 27, RisPiaEffFess = 28
 
 std::string RisPiaMsg(uint8_t codice) { return codice ? MessaggioCodicePiastra(codice) : std::string(); }
 
-void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, bool esistente)
+// `blocco` the bars of the whole plate (Arm_Prog_BloccoP) or of a zone.
+void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::T_APBl& blocco, bool esistente)
 {
     const int g = r.Aggiungi(padre, "Armatura");
     RisAltriEspandi(r, g);
     const std::size_t off[2] = {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY};
     const char* nomi[2] = {"Direzione X", "Direzione Y"};
     for (int k = 0; k < 2; ++k) {
-        const auto a = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + off[k]);
+        const auto a = checkdata::T_Arm_Prog::Leggi(blocco.data() + off[k]);
         const int d = r.Aggiungi(g, nomi[k]);
         r.Aggiungi(d, "Cop Sup [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Sup));
         r.Aggiungi(d, "Cop Inf [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Inf));
@@ -290,6 +291,70 @@ void RisPiaResistenzaSld(TRisultatiElemento& r, int padre, const checkdata::TDat
         RisPiaTaglio(r, padre, cod, o.DatiVerifiche.Taglio_SLD.data(), C::ByteVerTAGLIO_SLD);
 }
 
+// Where the record of a column's zone keeps its values: its number (from
+// 0), the bending (64 bytes), the shear (52), the service records (360),
+// the damage limit's bending and shear, the punching stress, its
+// resistance and their ratio.
+namespace ZonaPia {
+constexpr std::size_t Indice = 0, Flex = 4, Taglio = 68, Sle = 120, FlexSld = 480, TaglioSld = 544, PunzEd = 596,
+                      PunzRd = 600, PunzS = 604;
+}
+
+// The zone round the column that governs the check by zones: its bars, and
+// per limit state its bending, shear and punching, its damage limit's
+// resistance and its service records, each where the run checked it. The
+// zones' codes are kept for all zones together: a zone that fails marks
+// the governing one, the worst.
+void RisPiaZonaCritica(TRisultatiElemento& r, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const uint8_t* sec = o.RecordCodiciError_BlSec.data();
+    const auto& v = o.DatiVerifiche.Ver_BlokSec;
+    const std::size_t k = v.data()[ZonaPia::Indice];
+    if (!o.BPres_Bl_Sec || !sec[RisPiaEffFlex] || k >= o.DatiArmPia.Arm_Prog_BlocchiSec.size())
+        return;
+    const uint8_t* z = v.data();
+    const int g = r.Aggiungi(-1, "Zona critica");
+    r.Aggiungi(g, "Pilastro", std::to_string(k + 1));
+    RisPiaArmatura(r, g, o.DatiArmPia.Arm_Prog_BlocchiSec[k], n.Esistente);
+    r.Righe[static_cast<std::size_t>(r.Cerca(g, "Armatura"))].Espansa = false;
+    const int slu = r.Aggiungi(g, DidascaliaStatoLimite(n));
+    RisAltriEspandi(r, slu);
+    if (n.Metodo == 0) {
+        RisPiaFlessione(r, slu, sec, z + ZonaPia::Flex, "Flessione", C::ByteVerSLU_X, C::ByteVerSLU_Y);
+        if (sec[RisPiaEffTaglio])
+            RisPiaTaglio(r, slu, sec, z + ZonaPia::Taglio);
+    }
+    if (sec[RisPiaEffPunz]) {
+        const uint8_t c = sec[C::Byte_Ver_Punz];
+        const int gp = r.Aggiungi(slu, "Punzonamento", {}, c ? 1 : 0);
+        // One older code's rule checks the punching force, the others the
+        // stress on the control perimeter, as the checker does.
+        const bool forze = n.Normativa == vantor::TNormativa::Norm2;
+        r.Aggiungi(gp, forze ? "Vsd [daN]" : "vsd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(z, ZonaPia::PunzEd)));
+        r.Aggiungi(gp, forze ? "Vrd [daN]" : "vrd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(z, ZonaPia::PunzRd)));
+        RisAltriRigaS(r, gp, "S", RisAltriF(z, ZonaPia::PunzS), c, RisPiaMsg(c), "%11.2f");
+    }
+    EsitoGruppoDaiFigli(r, slu);
+    if (sec[RisPiaEffSld] || sec[RisPiaEffTaglioSld]) {
+        const int gs = r.Aggiungi(g, "Sld");
+        if (sec[RisPiaEffSld])
+            RisPiaFlessione(r, gs, sec, z + ZonaPia::FlexSld, "Flessione", C::ByteVerSLD_X, C::ByteVerSLD_YY);
+        if (sec[RisPiaEffTaglioSld])
+            RisPiaTaglio(r, gs, sec, z + ZonaPia::TaglioSld, C::ByteVerTAGLIO_SLD);
+        EsitoGruppoDaiFigli(r, gs);
+    }
+    if (n.Metodo == 0 && !n.Esistente && (sec[RisPiaEffTens] || sec[RisPiaEffFess])) {
+        const int ge = r.Aggiungi(g, "Sle");
+        if (sec[RisPiaEffTens])
+            RisPiaTensioni(r, ge, sec, z + ZonaPia::Sle, n.Normativa);
+        if (sec[RisPiaEffFess])
+            RisPiaFessure(r, ge, sec, z + ZonaPia::Sle, n.Normativa);
+        EsitoGruppoDaiFigli(r, ge);
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
 // The settlements of the raft under the service combinations the run
 // checked, group "Cedimenti fondazione" (none when no combination ran).
 void RisPiaCedimentiServizio(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, vantor::TNormativa norma)
@@ -382,7 +447,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
         return r;
     }
     const auto& o = *pl.Slu;
-    RisPiaArmatura(r, -1, o, n.Esistente);
+    RisPiaArmatura(r, -1, o.DatiArmPia.Arm_Prog_BloccoP, n.Esistente);
     const uint8_t* cod = o.RecordCodiciErrorPia.data();
     if (cod[RisPiaEffSpessore]) {
         const uint8_t c = cod[C::ByteControlloSpessorePia];
@@ -436,6 +501,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
         else
             EsitoGruppoDaiFigli(r, g);
     }
+    RisPiaZonaCritica(r, o, n);
     // A failed raft says so even when no row above carries its reason.
     bool ko = false;
     for (const auto& riga : r.Righe)

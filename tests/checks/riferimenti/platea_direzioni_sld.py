@@ -55,3 +55,12 @@ print(f"Cedimento rara: Diff {diff:.4f} cm  Lim {lim:.4f} cm  S {s:.2f}")
 atteso("Diff [cm]", diff, 0.3, 1e-12)
 atteso("Lim [cm]", lim, 1.0, 1e-12)
 atteso("S cedimento", round(s, 2), 3.33, 1e-9)
+# The governing zone round a column: bending of row X, punching stress
+# against the resistance on the control perimeter (daN/cm^2).
+med, mrd = 8.0e4, 1.2e5
+print(f"Zona critica X: Msd {med / 100:.2f} daNm/m  S {mrd / med:.2f}")
+atteso("Msd zona [daNm/m]", med / 100, 800, 1e-9)
+atteso("S zona", round(mrd / med, 2), 1.5, 1e-9)
+vsd, vrd = 9.5, 7.6
+print(f"Punzonamento: vsd {vsd:.2f}  vrd {vrd:.2f}  S {vrd / vsd:.2f}  {'V' if passa(vrd / vsd) else 'NV'}")
+atteso("S punzonamento", round(vrd / vsd, 2), 0.8, 1e-9)
