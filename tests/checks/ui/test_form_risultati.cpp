@@ -712,6 +712,21 @@ TEST(FormRisultati, PlateaDellEsempioPareti)
     EXPECT_TRUE(w->isVisible());
     EXPECT_GE(RigaFinestra(*w, "Armatura/Direzione X/Estr."), 0);
     EXPECT_GE(w->Righe().Cerca(RigaFinestra(*w, "Slv/Flessione/X"), "Msd [daNm/m]"), 0);
+    // The zone round the governing column, its groups open, the rest closed:
+    // a look at it in the test folder (platea_zona_critica.png).
+    const int zona = RigaFinestra(*w, "Zona critica");
+    ASSERT_GE(zona, 0);
+    w->resize(760, 900);
+    w->NextInspector1->collapseAll();
+    w->Voce(zona)->setExpanded(true);
+    for (const char* g : {"Zona critica/Slv", "Zona critica/Slv/Flessione", "Zona critica/Slv/Punzonamento",
+                          "Zona critica/Slv/Taglio", "Zona critica/Slv/Flessione/X", "Zona critica/Slv/Flessione/Y"})
+        if (auto* v = w->Voce(w->Righe().Percorso(g)))
+            v->setExpanded(true);
+    QApplication::processEvents();
+    const auto png = fs::path(MOVRA_TEST_TMP) / "platea_zona_critica.png";
+    fs::create_directories(png.parent_path());
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(png.string())));
     w->hide();
 }
 
