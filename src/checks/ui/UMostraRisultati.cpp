@@ -682,10 +682,10 @@ void CallBackSalvaModificheVerifiche()
 
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
                                  const nubrel::TInputMovra& modello, QWidget* ospite,
-                                 TCallBackModificheVerifiche callBackModifiche)
+                                 TCallBackModificheVerifiche CallBackModifiche)
 {
     using F = checks::TFamigliaVerifica;
-    CallBackModificheAperta() = std::move(callBackModifiche);
+    CallBackModificheAperta() = std::move(CallBackModifiche);
     try {
         if (indice < 0)
             throw vantor::EMovra("Nessun elemento scelto.");

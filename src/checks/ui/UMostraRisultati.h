@@ -31,11 +31,11 @@ using TMostraRisultatiElementoFn = std::function<QWidget*(checks::TFamigliaVerif
 using TCallBackModificheVerifiche = std::function<void()>;
 
 // Returns the window shown, or nullptr when a message was given instead.
-// `callBackModifiche` (may be empty) is kept for the element opened: the
+// `CallBackModifiche` (may be empty) is kept for the element opened: the
 // windows are shared, so the owner told is the one of the last opening.
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
                                  const nubrel::TInputMovra& modello, QWidget* ospite = nullptr,
-                                 TCallBackModificheVerifiche callBackModifiche = nullptr);
+                                 TCallBackModificheVerifiche CallBackModifiche = nullptr);
 
 // The result family of an element picked in the 3D check viewer: a pile
 // is checked with its cap (the plinth's window); Nessuna for the vaults,
