@@ -405,7 +405,8 @@ TEST(RisultatiAltri, PlateaEsistenteConLeSuePga)
 // bending (their code at the x byte) fail the row "Y" with its own factor
 // 0.80 while "X" keeps its 1.50; the same at the damage limit, whose
 // resistance, the bearing capacity and the settlement of that state stand
-// in "Sld"; the service settlements in "Sle"; the zone round the column
+// in "Sld"; the crack widths in mm as kept, the service settlements in
+// "Sle"; the zone round the column
 // that governs the check by zones in "Zona critica". Figures from
 // riferimenti/platea_direzioni_sld.py.
 TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
@@ -443,6 +444,13 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     rara.Minore.Tot = -0.9f;
     rara.DistCM = 500, rara.LimiteCM = 1.0f, rara.DiffCM = 0.3f, rara.CoeffSic = 1.0f / 0.3f;
     std::memcpy(p.data() + P::Sle, &rara, sizeof rara);
+    // The frequent combination's crack of row X: widths in mm, as the
+    // check keeps them (limit 0.4 mm from the preferences).
+    cod[28] = 1;
+    uint8_t* fess = o.DatiVerifiche.SLE.data() + 32;
+    const double wk = 0.11;
+    f(fess, 0, 6.0e5f), f(fess, 8, 0.4f), f(fess, 24, 0.4f / 0.11f);
+    std::memcpy(fess + 16, &wk, sizeof wk);
     TNormaRisultati n;
     n.Normativa = vantor::TNormativa::DM2018;
     const auto r = RisultatiPlateaCA(pl, n);
@@ -483,6 +491,9 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     EXPECT_EQ(riga("Sld/Cedimenti SLD fondazione/Cedimento permanente SLD [mm]").Valore, "2.000");
     EXPECT_EQ(riga("Sld/Cedimenti SLD fondazione/S").Valore, "2.50");
     EXPECT_EQ(riga("Sld").Esito, 1);
+    EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/Wk [mm]"), 0.11, 1e-9);
+    EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/Wk max [mm]"), 0.4, 1e-9);
+    EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/S"), 3.64, 1e-9);
     // The service settlement: only the combination that ran.
     EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/Diff [cm]"), 0.3, 1e-9);
     EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/Lim [cm]"), 1.0, 1e-9);

@@ -251,8 +251,9 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
-            r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16) * 10.0));
-            r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8) * 10.0));
+            // The check keeps the widths in mm, as the preferences give the limit.
+            r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16)));
+            r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8)));
             RisAltriRigaS(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
         }
     }

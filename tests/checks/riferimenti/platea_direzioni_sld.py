@@ -64,3 +64,11 @@ atteso("S zona", round(mrd / med, 2), 1.5, 1e-9)
 vsd, vrd = 9.5, 7.6
 print(f"Punzonamento: vsd {vsd:.2f}  vrd {vrd:.2f}  S {vrd / vsd:.2f}  {'V' if passa(vrd / vsd) else 'NV'}")
 atteso("S punzonamento", round(vrd / vsd, 2), 0.8, 1e-9)
+# The frequent combination's crack of row X: the check keeps the widths in
+# mm (the preferences' limit 0.4 mm, D.M. 17/01/2018 Tab. 4.1.IV w3); shown
+# as kept, S = limit / width.
+wk, wlim = 0.11, 0.4
+print(f"Fessura frequente X: Wk {wk:.3f} mm  Wk max {wlim:.3f} mm  S {wlim / wk:.2f}")
+atteso("Wk [mm]", wk, 0.11, 1e-12)
+atteso("Wk max [mm]", wlim, 0.4, 1e-12)
+atteso("S fessura", round(wlim / wk, 2), 3.64, 1e-9)
