@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "checkdata/import/UImportaFerri.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -304,6 +305,18 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
                 0.6);
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+    // The raft stands on columns checked by zones: the governing zone's
+    // rows are its record's.
+    ASSERT_TRUE(o.BPres_Bl_Sec);
+    const uint8_t* z = o.DatiVerifiche.Ver_BlokSec.data();
+    EXPECT_EQ(RigaAltri(r, "Zona critica/Pilastro").Valore, std::to_string(z[0] + 1));
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string g = std::string("Zona critica/Slv/Flessione/") + (k == 0 ? "X" : "Y");
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(z + 4 + 32 * k, 0) / 100.0, 0.006);
+        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(z + 4 + 32 * k, 16), 0.006);
+    }
+    EXPECT_NEAR(ValoreAltri(r, "Zona critica/Slv/Punzonamento/S"), SingleAltri(z, 604), 0.006);
+    EXPECT_NEAR(ValoreAltri(r, "Zona critica/Slv/Taglio/S"), SingleAltri(z + 68, 44), 0.006);
 
     // An unchecked raft: the data and the note only.
     auto vuota = pl;
@@ -384,6 +397,157 @@ TEST(RisultatiAltri, PlateaEsistenteConLeSuePga)
     r = RisultatiPlateaCA(pl, n);
     EXPECT_EQ(valore(r, "PGA ds"), "(assente)");
     EXPECT_EQ(valore(r, "Spessore [cm]"), "50");
+}
+
+// A raft's bending and service records go by the moment's direction (X:
+// the moment about x, carried by the bars along y, as "Armatura" shows
+// them), its codes by the bars' direction: the bars along x failing in
+// bending (their code at the x byte) fail the row "Y" with its own factor
+// 0.80 while "X" keeps its 1.50; the same at the damage limit, whose
+// resistance, the bearing capacity and the settlement of that state stand
+// in "Sld"; the crack widths in mm as kept, the service settlements in
+// "Sle"; the zone round the column
+// that governs the check by zones in "Zona critica". Figures from
+// riferimenti/platea_direzioni_sld.py.
+TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
+{
+    using P = checkdata::TPLatea;
+    using C = checkdata::TRecordCodiciErrorPia;
+    TPlateaRisultati pl;
+    pl.Record = std::make_shared<P>();
+    auto& p = *pl.Record;
+    p.Set<float>(P::Spess, 50.0f);
+    p.Set<uint8_t>(P::EsitoVerifica, checkdata::EV_KO);
+    pl.Slu = std::make_shared<checkdata::TDatiOutput_Pia>();
+    auto& o = *pl.Slu;
+    uint8_t* cod = o.RecordCodiciErrorPia.data();
+    auto f = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
+    cod[26] = 1; // bending checked
+    cod[C::ByteVerSLU_X] = CodPiastra::Flessione;
+    uint8_t* flex = o.DatiVerifiche.FlexSlu.data();
+    f(flex, 0, 1.0e5f), f(flex, 4, 1.5e5f), f(flex, 16, 1.5f);
+    f(flex, 32, 2.0e5f), f(flex, 36, 1.6e5f), f(flex, 48, 0.8f);
+    cod[32] = cod[33] = 1; // the damage limit's bending and shear checked
+    cod[C::ByteVerSLD_YY] = CodPiastra::FlessioneSld;
+    uint8_t* sld = o.DatiVerifiche.RisVer_SLD.data();
+    f(sld, 0, 1.2e5f), f(sld, 4, 1.0e5f), f(sld, 16, 1.0f / 1.2f);
+    f(sld, 32, 0.5e5f), f(sld, 36, 1.6e5f), f(sld, 48, 3.2f);
+    uint8_t* tsld = o.DatiVerifiche.Taglio_SLD.data();
+    f(tsld, 0, 4000), f(tsld, 20, 6000), f(tsld, 44, 1.5f);
+    // The damage limit's settlement, and the rare combination's.
+    uint8_t* ced = p.data() + P::CedSLD;
+    ced[checkdata::TCedimentoSLD::eseguita] = 1;
+    f(ced, 0, 1.2f), f(ced, 4, 2.0f), f(ced, 8, 5.0f), f(ced, 12, 2.5f), f(ced, 17, 2.5f), f(ced, 21, 3.0f);
+    checkdata::TCedimentoSL rara;
+    rara.Eseguito = 1;
+    rara.Maggiore.Tot = -1.2f;
+    rara.Minore.Tot = -0.9f;
+    rara.DistCM = 500, rara.LimiteCM = 1.0f, rara.DiffCM = 0.3f, rara.CoeffSic = 1.0f / 0.3f;
+    std::memcpy(p.data() + P::Sle, &rara, sizeof rara);
+    // The frequent combination's crack of row X: widths in mm, as the
+    // check keeps them (limit 0.4 mm from the preferences).
+    cod[28] = 1;
+    uint8_t* fess = o.DatiVerifiche.SLE.data() + 32;
+    const double wk = 0.11;
+    f(fess, 0, 6.0e5f), f(fess, 8, 0.4f), f(fess, 24, 0.4f / 0.11f);
+    std::memcpy(fess + 16, &wk, sizeof wk);
+    TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::DM2018;
+    const auto r = RisultatiPlateaCA(pl, n);
+    auto riga = [&r](const std::string& percorso) -> const TRigaRisultato& {
+        const int i = r.Percorso(percorso);
+        EXPECT_GE(i, 0) << percorso;
+        static const TRigaRisultato vuota;
+        return i < 0 ? vuota : r.Righe[static_cast<std::size_t>(i)];
+    };
+    auto valore = [&riga](const std::string& percorso) { return std::stod(riga(percorso).Valore); };
+    // A caption with a slash ("Msd [daNm/m]") under the row `percorso`.
+    auto momento = [&r](const std::string& percorso) {
+        const int i = r.Cerca(r.Percorso(percorso), "Msd [daNm/m]");
+        EXPECT_GE(i, 0) << percorso;
+        return i < 0 ? 0.0 : std::stod(r.Righe[static_cast<std::size_t>(i)].Valore);
+    };
+    EXPECT_EQ(riga("Slv/Flessione/X").Esito, 0);
+    EXPECT_NEAR(momento("Slv/Flessione/X"), 1000, 1e-9);
+    EXPECT_NEAR(valore("Slv/Flessione/X/S"), 1.5, 1e-9);
+    EXPECT_EQ(riga("Slv/Flessione/X/S").Esito, 0);
+    EXPECT_EQ(riga("Slv/Flessione/Y").Esito, 1);
+    EXPECT_NEAR(momento("Slv/Flessione/Y"), 2000, 1e-9);
+    EXPECT_NEAR(valore("Slv/Flessione/Y/S"), 0.8, 1e-9);
+    EXPECT_EQ(riga("Slv/Flessione/Y/S").Esito, 1);
+    EXPECT_EQ(riga("Slv/Flessione/Y/S").Messaggio, MessaggioCodicePiastra(CodPiastra::Flessione));
+    EXPECT_EQ(riga("Slv").Esito, 1);
+    // The damage limit after the ultimate state.
+    EXPECT_GT(r.Percorso("Sld"), r.Percorso("Slv"));
+    EXPECT_EQ(riga("Sld/Flessione/X").Esito, 1);
+    EXPECT_NEAR(momento("Sld/Flessione/X"), 1200, 1e-9);
+    EXPECT_NEAR(valore("Sld/Flessione/X/S"), 0.83, 1e-9);
+    EXPECT_EQ(riga("Sld/Flessione/Y").Esito, 0);
+    EXPECT_NEAR(momento("Sld/Flessione/Y"), 500, 1e-9);
+    EXPECT_NEAR(valore("Sld/Flessione/Y/S"), 3.2, 1e-9);
+    EXPECT_NEAR(valore("Sld/Taglio/S"), 1.5, 1e-9);
+    EXPECT_EQ(riga("Sld/Taglio").Esito, 0);
+    EXPECT_EQ(riga("Sld/Cedimenti SLD fondazione").Esito, 0);
+    EXPECT_EQ(riga("Sld/Cedimenti SLD fondazione/Cedimento permanente SLD [mm]").Valore, "2.000");
+    EXPECT_EQ(riga("Sld/Cedimenti SLD fondazione/S").Valore, "2.50");
+    EXPECT_EQ(riga("Sld").Esito, 1);
+    EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/Wk [mm]"), 0.11, 1e-9);
+    EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/Wk max [mm]"), 0.4, 1e-9);
+    EXPECT_NEAR(valore("Sle/Fessurazione/Frequente/X/S"), 3.64, 1e-9);
+    // The service settlement: only the combination that ran.
+    EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/Diff [cm]"), 0.3, 1e-9);
+    EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/Lim [cm]"), 1.0, 1e-9);
+    EXPECT_NEAR(valore("Sle/Cedimenti fondazione/Rara/S"), 3.33, 1e-9);
+    EXPECT_EQ(r.Percorso("Sle/Cedimenti fondazione/Frequente"), -1);
+    // Under allowable stresses the settlements stand in the one state, no "Sle".
+    n.Normativa = vantor::TNormativa::Norm4;
+    n.Metodo = 1;
+    const auto ta = RisultatiPlateaCA(pl, n);
+    EXPECT_GE(ta.Percorso("Ta/Cedimenti fondazione/Rara/S"), 0);
+    EXPECT_EQ(ta.Percorso("Sle"), -1);
+    // Nothing of the damage limit checked: no group.
+    cod[32] = cod[33] = 0;
+    ced[checkdata::TCedimentoSLD::eseguita] = 0;
+    n.Normativa = vantor::TNormativa::DM2018;
+    n.Metodo = 0;
+    EXPECT_EQ(RisultatiPlateaCA(pl, n).Percorso("Sld"), -1);
+    EXPECT_EQ(RisultatiPlateaCA(pl, n).Percorso("Zona critica"), -1);
+
+    // The zones round two columns, the second governing: its bars, its
+    // bending (1.50) and its punching failed (7.60 / 9.50 = 0.80).
+    o.BPres_Bl_Sec = true;
+    uint8_t* sec = o.RecordCodiciError_BlSec.data();
+    sec[26] = sec[34] = 1;
+    sec[C::Byte_Ver_Punz] = CodPiastra::Punzonamento;
+    o.DatiArmPia.Arm_Prog_BlocchiSec.resize(2);
+    checkdata::T_Arm_Prog a;
+    a.FiTond = 20, a.Interax_AP = 10, a.Copr_Sup = a.Copr_Inf = 4;
+    a.Scrivi(o.DatiArmPia.Arm_Prog_BlocchiSec[1].data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    uint8_t* z = o.DatiVerifiche.Ver_BlokSec.data();
+    z[0] = 1;
+    f(z, 4, 8.0e4f), f(z, 8, 1.2e5f), f(z, 20, 1.5f);
+    f(z, 36, 6.0e4f), f(z, 40, 1.2e5f), f(z, 52, 2.0f);
+    f(z, 596, 9.5f), f(z, 600, 7.6f), f(z, 604, 0.8f);
+    const auto zc = RisultatiPlateaCA(pl, n);
+    const int g = zc.Percorso("Zona critica");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(zc.Cerca(g, "Pilastro"))].Valore, "2");
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(zc.Percorso("Zona critica/Armatura/Direzione X/Estr."))].Valore,
+              "Ø20/10 cm");
+    const int fx = zc.Cerca(zc.Percorso("Zona critica/Slv/Flessione/X"), "Msd [daNm/m]");
+    ASSERT_GE(fx, 0);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(fx)].Valore), 800, 1e-9);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(zc.Percorso("Zona critica/Slv/Flessione/X/S"))].Valore),
+                1.5, 1e-9);
+    const int ps = zc.Percorso("Zona critica/Slv/Punzonamento/S");
+    ASSERT_GE(ps, 0);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(ps)].Valore), 0.8, 1e-9);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(ps)].Esito, 1);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(ps)].Messaggio, MessaggioCodicePiastra(CodPiastra::Punzonamento));
+    const int vs = zc.Cerca(zc.Percorso("Zona critica/Slv/Punzonamento"), "vsd [daN/cm²]");
+    ASSERT_GE(vs, 0);
+    EXPECT_NEAR(std::stod(zc.Righe[static_cast<std::size_t>(vs)].Valore), 9.5, 1e-9);
+    EXPECT_EQ(zc.Righe[static_cast<std::size_t>(g)].Esito, 1);
 }
 
 TEST(RisultatiAltri, StrisceENodiGuastiDannoMessaggio)

@@ -563,6 +563,62 @@ TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
     EXPECT_EQ(RisultatiPareteRegolareCA(*p, n, 0).Percorso(g), -1);
 }
 
+// The operational limit's chord rotation the assessment keeps in the
+// pier's entry of the collapse block, in a place of its own and whether or
+// not the collapse check ran: a group "Slo" after the ultimate one with the
+// head (0.0025 / 0.0012, S 2.08) and the foot (0.0025 / 0.0030, S 0.83,
+// failed), and the PGA of that limit among the data; figures from
+// riferimenti/capdef_slo_pareti.py. Not shown outside an assessment or
+// where that step did not check the pier.
+TEST(RisultatiPareti, CapacitaDeformazioneSloDelMaschio)
+{
+    namespace Z = PezzoPareteCA;
+    auto p = PareteConPortaRisPar(false);
+    ASSERT_EQ(p->Re_Slc.Get<uint8_t>(0), 0); // the collapse check did not run
+    uint8_t* e = p->Re_Slc.data() + checkdata::TPareteReg::OffSez(1);
+    auto scrivi = [&](std::size_t base, std::array<float, 6> v) {
+        for (std::size_t k = 0; k < v.size(); ++k)
+            std::memcpy(e + base + 4 * k, &v[k], 4);
+    };
+    e[Z::RotazioneSloEseguita] = 1;
+    e[Z::RotazioneSloEsito] = 0;
+    scrivi(Z::RotazioneSlo1, {4, 45000, 8000000, 0.0012f, 0.0025f, 0.0025f / 0.0012f});
+    scrivi(Z::RotazioneSlo0, {2, 46000, 11000000, 0.0030f, 0.0025f, 0.0025f / 0.0030f});
+    p->PGALamda_Slo.Azzera();
+    p->PGALamda_Slo.VetPga[0] = 0.062;
+    TNormaRisultati n = NormaRisPar();
+    n.Esistente = true;
+    const auto r = RisultatiPareteRegolareCA(*p, n, 0);
+    const std::string g = "Slo/Capacità deformazione";
+    ASSERT_GE(r.Percorso(g), 0);
+    EXPECT_EQ(RigaRisPar(r, "Slo").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, g).Esito, 1);
+    EXPECT_TRUE(RigaRisPar(r, "Slo").Espansa);
+    EXPECT_GT(r.Percorso("Slo"), r.Percorso(DidascaliaStatoLimite(n)));
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Num Cdc").Valore, "4");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Nsd [daN]").Valore, "45000");
+    EXPECT_NEAR(ValRisPar(r, g + "/Testa/Msd [daNm]"), 80000, 1e-9);
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Domanda").Valore, "0.00120");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Capacità").Valore, "0.00250");
+    EXPECT_NEAR(ValRisPar(r, g + "/Testa/S"), 2.08, 1e-9);
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/Num Cdc").Valore, "2");
+    EXPECT_NEAR(ValRisPar(r, g + "/Piede/Msd [daNm]"), 110000, 1e-9);
+    EXPECT_NEAR(ValRisPar(r, g + "/Piede/S"), 0.83, 1e-9);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Messaggio, "Non verificato");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, "Dati/PGA Slo").Valore, p->PGALamda_Slo.AsString());
+    EXPECT_EQ(r.Percorso("Dati/PGA Slc"), -1);
+    EXPECT_EQ(r.Percorso("Slc"), -1);
+    // Outside an assessment, on the other pier, or not checked: none.
+    EXPECT_EQ(RisultatiPareteRegolareCA(*p, NormaRisPar(), 0).Percorso("Slo"), -1);
+    EXPECT_EQ(RisultatiPareteRegolareCA(*p, n, 1).Percorso("Slo"), -1);
+    e[Z::RotazioneSloEseguita] = 0;
+    const auto senza = RisultatiPareteRegolareCA(*p, n, 0);
+    EXPECT_EQ(senza.Percorso("Slo"), -1);
+    EXPECT_EQ(senza.Percorso("Dati/PGA Slo"), -1);
+}
+
 // A generic-shape wall: one row per code of its plate design, failed where
 // the code is set; a block that did not run gives no group.
 TEST(RisultatiPareti, PareteGenericaDaiCodici)

@@ -1080,24 +1080,7 @@ void AggiungiCedimentiFondazione(TRisultatiElemento& r, int padre, const checkda
         const auto b = sle.Comb(k);
         checkdata::TCedimentoSL ced;
         std::memcpy(&ced, b.data() + R::Cedimenti, sizeof ced);
-        if (!ced.Eseguito)
-            continue;
-        std::string testo;
-        if (ced.Code != 0)
-            IdentificaErroreGeotecnico(ced.Code, 0, testo);
-        const int rc = r.Aggiungi(g, comb[k], {}, ced.Code ? 1 : 0, testo);
-        for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Maggiore}, {"Min", ced.Minore}}) {
-            const int rv = r.Aggiungi(rc, nome);
-            r.Aggiungi(rv, "Istantaneo [cm]", RisElemFmt("%9.4f", v.Ist));
-            r.Aggiungi(rv, "Consolidamento [cm]", RisElemFmt("%9.4f", v.Con));
-            r.Aggiungi(rv, "Totale [cm]", RisElemFmt("%9.4f", v.Tot));
-        }
-        r.Aggiungi(rc, "Diff [cm]", RisElemFmt("%9.4f", ced.DiffCM));
-        r.Aggiungi(rc, "Dist [cm]", RisElemFmt("%9.4f", ced.DistCM));
-        r.Aggiungi(rc, "Lim [cm]", RisElemFmt("%9.4f", ced.LimiteCM));
-        // Two points settling alike leave no difference: the factor the run
-        // sets then means "no demand".
-        r.Aggiungi(rc, "S", FormatoValore("%6.2f", ced.CoeffSic), ced.Code ? 1 : 0, testo);
+        RigheCedimentoServizio(r, g, ced, comb[k]);
     }
     EsitoGruppoDaiFigli(r, g);
 }
@@ -1209,23 +1192,8 @@ void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::T
 // displacement it induces and the permanent one against the limit.
 void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, vantor::TNormativa normativa)
 {
-    using C = checkdata::TCedimentoSLD;
-    const auto b = c.Mat_CA.CedSLD();
-    if (!b.Bool(C::eseguita))
-        return;
-    const uint8_t code = b.B(C::Cod_sld);
-    std::string testo;
-    IdentificaErroreGeotecnico(code, 0, testo);
     (void)normativa;
-    const int g = r.Aggiungi(padre, "Cedimenti SLD fondazione", {}, code ? 1 : 0, code ? testo : std::string());
-    r.Aggiungi(g, "Tensione agente SLD [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(0)));
-    r.Aggiungi(g, "Tensione limite [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(17)));
-    r.Aggiungi(g, "Spostamento indotto SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(21)));
-    r.Aggiungi(g, "Cedimento permanente SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(4)));
-    r.Aggiungi(g, "Cedimento limite SLD [mm]", RisElemFmt("%9.2f", b.Get<float>(8)));
-    const float cs = b.Get<float>(12);
-    const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
-    r.Aggiungi(g, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : testo);
+    RigheCedimentoSld(r, padre, c.Mat_CA.CedSLD());
 }
 
 // The shear of a coupling beam, carried by its two crossing cages of
@@ -1768,6 +1736,47 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     RisElemSleColonna(r, c, normativa);
     RisElemEsitoRegistrato(r, slu, c.EsitoVerifica, "Non verificato");
     return r;
+}
+
+void RigheCedimentoServizio(TRisultatiElemento& r, int padre, const checkdata::TCedimentoSL& ced, const char* combinazione)
+{
+    if (!ced.Eseguito)
+        return;
+    std::string testo;
+    if (ced.Code != 0)
+        IdentificaErroreGeotecnico(ced.Code, 0, testo);
+    const int rc = r.Aggiungi(padre, combinazione, {}, ced.Code ? 1 : 0, testo);
+    for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Maggiore}, {"Min", ced.Minore}}) {
+        const int rv = r.Aggiungi(rc, nome);
+        r.Aggiungi(rv, "Istantaneo [cm]", RisElemFmt("%9.4f", v.Ist));
+        r.Aggiungi(rv, "Consolidamento [cm]", RisElemFmt("%9.4f", v.Con));
+        r.Aggiungi(rv, "Totale [cm]", RisElemFmt("%9.4f", v.Tot));
+    }
+    r.Aggiungi(rc, "Diff [cm]", RisElemFmt("%9.4f", ced.DiffCM));
+    r.Aggiungi(rc, "Dist [cm]", RisElemFmt("%9.4f", ced.DistCM));
+    r.Aggiungi(rc, "Lim [cm]", RisElemFmt("%9.4f", ced.LimiteCM));
+    // Two points settling alike leave no difference: the factor the run
+    // sets then means "no demand".
+    r.Aggiungi(rc, "S", FormatoValore("%6.2f", ced.CoeffSic), ced.Code ? 1 : 0, testo);
+}
+
+void RigheCedimentoSld(TRisultatiElemento& r, int padre, const checkdata::TCedimentoSLD& b)
+{
+    using C = checkdata::TCedimentoSLD;
+    if (!b.Bool(C::eseguita))
+        return;
+    const uint8_t code = b.B(C::Cod_sld);
+    std::string testo;
+    IdentificaErroreGeotecnico(code, 0, testo);
+    const int g = r.Aggiungi(padre, "Cedimenti SLD fondazione", {}, code ? 1 : 0, code ? testo : std::string());
+    r.Aggiungi(g, "Tensione agente SLD [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(0)));
+    r.Aggiungi(g, "Tensione limite [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(17)));
+    r.Aggiungi(g, "Spostamento indotto SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(21)));
+    r.Aggiungi(g, "Cedimento permanente SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(4)));
+    r.Aggiungi(g, "Cedimento limite SLD [mm]", RisElemFmt("%9.2f", b.Get<float>(8)));
+    const float cs = b.Get<float>(12);
+    const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+    r.Aggiungi(g, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : testo);
 }
 
 } // namespace checks

@@ -9,6 +9,7 @@
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/import/UImportaFerri.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -139,14 +140,15 @@ constexpr std::size_t RisPiaEffFlex = 26, RisPiaEffTens = 27, RisPiaEffFess = 28
 
 std::string RisPiaMsg(uint8_t codice) { return codice ? MessaggioCodicePiastra(codice) : std::string(); }
 
-void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, bool esistente)
+// `blocco` the bars of the whole plate (Arm_Prog_BloccoP) or of a zone.
+void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::T_APBl& blocco, bool esistente)
 {
     const int g = r.Aggiungi(padre, "Armatura");
     RisAltriEspandi(r, g);
     const std::size_t off[2] = {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY};
     const char* nomi[2] = {"Direzione X", "Direzione Y"};
     for (int k = 0; k < 2; ++k) {
-        const auto a = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + off[k]);
+        const auto a = checkdata::T_Arm_Prog::Leggi(blocco.data() + off[k]);
         const int d = r.Aggiungi(g, nomi[k]);
         r.Aggiungi(d, "Cop Sup [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Sup));
         r.Aggiungi(d, "Cop Inf [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Inf));
@@ -159,12 +161,17 @@ void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::TDatiOutp
     }
 }
 
+// The value records of a plate go by the bending's direction (X: the
+// moment about x, carried by the bars along y, the bars "Direzione X" of
+// the reinforcement shows), its codes by the bars' direction (the _X codes
+// are those of the bars along x): the X records take the bars along y's
+// codes, the Y records the bars along x's.
 void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* flex, const char* nome,
                      checkdata::TRecordCodiciErrorPia::Codice cx, checkdata::TRecordCodiciErrorPia::Codice cy)
 {
     const int g = r.Aggiungi(padre, nome, {}, cod[cx] + cod[cy] ? 1 : 0);
     const char* dir[2] = {"X", "Y"};
-    const uint8_t c[2] = {cod[cx], cod[cy]};
+    const uint8_t c[2] = {cod[cy], cod[cx]};
     for (std::size_t k = 0; k < 2; ++k) {
         const uint8_t* f = flex + 32 * k;
         const int d = r.Aggiungi(g, dir[k], {}, c[k] ? 1 : 0);
@@ -175,10 +182,10 @@ void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const
     EsitoGruppoDaiFigli(r, g);
 }
 
-void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* t)
+void RisPiaTaglio(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* t,
+                  checkdata::TRecordCodiciErrorPia::Codice codice = checkdata::TRecordCodiciErrorPia::ByteVerTaglio)
 {
-    using C = checkdata::TRecordCodiciErrorPia;
-    const uint8_t c = cod[C::ByteVerTaglio];
+    const uint8_t c = cod[codice];
     const int g = r.Aggiungi(padre, "Taglio", {}, c ? 1 : 0);
     r.Aggiungi(g, "Vsd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 0)));
     r.Aggiungi(g, "Vrd [daN/m]", FormatoNumeroRisultato("%9.0f", RisAltriF(t, 20)));
@@ -205,7 +212,8 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
             continue;
         const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
         const uint8_t* p[2] = {px, py};
-        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
+        // The records by the bending's direction, the codes by the bars'.
+        const uint8_t c[2] = {cod[cy[k]], cod[cx[k]]};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
@@ -238,13 +246,14 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
             continue;
         const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
         const uint8_t* p[2] = {px, py};
-        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
+        const uint8_t c[2] = {cod[cy[k]], cod[cx[k]]};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
-            r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16) * 10.0));
-            r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8) * 10.0));
+            // The check keeps the widths in mm, as the preferences give the limit.
+            r.Aggiungi(gd, "Wk [mm]", FormatoNumeroRisultato("%6.3f", RisAltriD(e, 16)));
+            r.Aggiungi(gd, "Wk max [mm]", FormatoNumeroRisultato("%6.3f", RisAltriF(e, 8)));
             RisAltriRigaS(r, gd, "S", RisAltriF(e, 24), c[d], RisPiaMsg(c[d]), "%6.2f");
         }
     }
@@ -252,8 +261,7 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
 }
 
 // The groups of one limit state from one plate output.
-void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n,
-                       bool sle)
+void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n)
 {
     using C = checkdata::TRecordCodiciErrorPia;
     const uint8_t* cod = o.RecordCodiciErrorPia.data();
@@ -267,16 +275,107 @@ void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiO
         const int g = r.Aggiungi(padre, "Punzonamento", {}, c ? 1 : 0);
         r.Aggiungi(g, "Esito", c ? "Non verificata" : "Verificata", c ? 1 : 0, RisPiaMsg(c));
     }
-    if (!sle || n.Metodo != 0 || n.Esistente)
+}
+
+// The damage limit's resistance the ultimate run checks beside its own
+// (its flags tell which ran): bending from its own records and codes, the
+// shear of the governing strip.
+constexpr std::size_t RisPiaEffSld = 32, RisPiaEffTaglioSld = 33;
+void RisPiaResistenzaSld(TRisultatiElemento& r, int padre, const checkdata::TDatiOutput_Pia& o)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const uint8_t* cod = o.RecordCodiciErrorPia.data();
+    if (cod[RisPiaEffSld])
+        RisPiaFlessione(r, padre, cod, o.DatiVerifiche.RisVer_SLD.data(), "Flessione", C::ByteVerSLD_X,
+                        C::ByteVerSLD_YY);
+    if (cod[RisPiaEffTaglioSld])
+        RisPiaTaglio(r, padre, cod, o.DatiVerifiche.Taglio_SLD.data(), C::ByteVerTAGLIO_SLD);
+}
+
+// Where the record of a column's zone keeps its values: its number (from
+// 0), the bending (64 bytes), the shear (52), the service records (360),
+// the damage limit's bending and shear, the punching stress, its
+// resistance and their ratio.
+namespace ZonaPia {
+constexpr std::size_t Indice = 0, Flex = 4, Taglio = 68, Sle = 120, FlexSld = 480, TaglioSld = 544, PunzEd = 596,
+                      PunzRd = 600, PunzS = 604;
+}
+
+// The zone round the column that governs the check by zones: its bars, and
+// per limit state its bending, shear and punching, its damage limit's
+// resistance and its service records, each where the run checked it. The
+// zones' codes are kept for all zones together: a zone that fails marks
+// the governing one, the worst.
+void RisPiaZonaCritica(TRisultatiElemento& r, const checkdata::TDatiOutput_Pia& o, const TNormaRisultati& n)
+{
+    using C = checkdata::TRecordCodiciErrorPia;
+    const uint8_t* sec = o.RecordCodiciError_BlSec.data();
+    const auto& v = o.DatiVerifiche.Ver_BlokSec;
+    const std::size_t k = v.data()[ZonaPia::Indice];
+    if (!o.BPres_Bl_Sec || !sec[RisPiaEffFlex] || k >= o.DatiArmPia.Arm_Prog_BlocchiSec.size())
         return;
-    if (!cod[RisPiaEffTens] && !cod[RisPiaEffFess])
-        return;
-    const int g = r.Aggiungi(-1, "Sle");
-    if (cod[RisPiaEffTens])
-        RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
-    if (cod[RisPiaEffFess])
-        RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+    const uint8_t* z = v.data();
+    const int g = r.Aggiungi(-1, "Zona critica");
+    r.Aggiungi(g, "Pilastro", std::to_string(k + 1));
+    RisPiaArmatura(r, g, o.DatiArmPia.Arm_Prog_BlocchiSec[k], n.Esistente);
+    r.Righe[static_cast<std::size_t>(r.Cerca(g, "Armatura"))].Espansa = false;
+    const int slu = r.Aggiungi(g, DidascaliaStatoLimite(n));
+    RisAltriEspandi(r, slu);
+    if (n.Metodo == 0) {
+        RisPiaFlessione(r, slu, sec, z + ZonaPia::Flex, "Flessione", C::ByteVerSLU_X, C::ByteVerSLU_Y);
+        if (sec[RisPiaEffTaglio])
+            RisPiaTaglio(r, slu, sec, z + ZonaPia::Taglio);
+    }
+    if (sec[RisPiaEffPunz]) {
+        const uint8_t c = sec[C::Byte_Ver_Punz];
+        const int gp = r.Aggiungi(slu, "Punzonamento", {}, c ? 1 : 0);
+        // One older code's rule checks the punching force, the others the
+        // stress on the control perimeter, as the checker does.
+        const bool forze = n.Normativa == vantor::TNormativa::Norm2;
+        r.Aggiungi(gp, forze ? "Vsd [daN]" : "vsd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(z, ZonaPia::PunzEd)));
+        r.Aggiungi(gp, forze ? "Vrd [daN]" : "vrd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(z, ZonaPia::PunzRd)));
+        RisAltriRigaS(r, gp, "S", RisAltriF(z, ZonaPia::PunzS), c, RisPiaMsg(c), "%11.2f");
+    }
+    EsitoGruppoDaiFigli(r, slu);
+    if (sec[RisPiaEffSld] || sec[RisPiaEffTaglioSld]) {
+        const int gs = r.Aggiungi(g, "Sld");
+        if (sec[RisPiaEffSld])
+            RisPiaFlessione(r, gs, sec, z + ZonaPia::FlexSld, "Flessione", C::ByteVerSLD_X, C::ByteVerSLD_YY);
+        if (sec[RisPiaEffTaglioSld])
+            RisPiaTaglio(r, gs, sec, z + ZonaPia::TaglioSld, C::ByteVerTAGLIO_SLD);
+        EsitoGruppoDaiFigli(r, gs);
+    }
+    if (n.Metodo == 0 && !n.Esistente && (sec[RisPiaEffTens] || sec[RisPiaEffFess])) {
+        const int ge = r.Aggiungi(g, "Sle");
+        if (sec[RisPiaEffTens])
+            RisPiaTensioni(r, ge, sec, z + ZonaPia::Sle, n.Normativa);
+        if (sec[RisPiaEffFess])
+            RisPiaFessure(r, ge, sec, z + ZonaPia::Sle, n.Normativa);
+        EsitoGruppoDaiFigli(r, ge);
+    }
     EsitoGruppoDaiFigli(r, g);
+}
+
+// The settlements of the raft under the service combinations the run
+// checked, group "Cedimenti fondazione" (none when no combination ran).
+void RisPiaCedimentiServizio(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, vantor::TNormativa norma)
+{
+    using P = checkdata::TPLatea;
+    static_assert(sizeof(checkdata::TCedimentoSL) <= P::DimCedimentoSL);
+    const char* const comb[3] = {norma == vantor::TNormativa::Eurocodici ? "Carat." : "Rara", "Frequente",
+                                 "Quasi permanente"};
+    int g = -1;
+    for (std::size_t k = 0; k < 3; ++k) {
+        checkdata::TCedimentoSL ced;
+        std::memcpy(&ced, p.data() + P::Sle + k * P::DimCedimentoSL, sizeof ced);
+        if (!ced.Eseguito)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(padre, "Cedimenti fondazione");
+        RigheCedimentoServizio(r, g, ced, comb[k]);
+    }
+    if (g >= 0)
+        EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace
@@ -287,12 +386,14 @@ namespace {
 // (entries A1 long and short term, A2 long and short term): depth, limit
 // and design pressures, the pressure on the soil and the factor, whose
 // message is the geotechnical code's (the warning's when there is one).
-void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
+// `blocco` the limit state's entries (PortFondSlu, PortFondSlc, PortFondSld).
+void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n,
+                           std::size_t blocco = checkdata::TPLatea::PortFondSlu)
 {
     using A = checkdata::TPLateaPortFondAx;
     static constexpr int voci[2][2] = {{0, 1}, {2, 3}};
     RighePortanzaRisultati(
-        r, padre, p.data() + checkdata::TPLatea::PortFondSlu, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
+        r, padre, p.data() + blocco, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
         {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}});
 }
 
@@ -347,7 +448,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
         return r;
     }
     const auto& o = *pl.Slu;
-    RisPiaArmatura(r, -1, o, n.Esistente);
+    RisPiaArmatura(r, -1, o.DatiArmPia.Arm_Prog_BloccoP, n.Esistente);
     const uint8_t* cod = o.RecordCodiciErrorPia.data();
     if (cod[RisPiaEffSpessore]) {
         const uint8_t c = cod[C::ByteControlloSpessorePia];
@@ -359,19 +460,49 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     }
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     RisAltriEspandi(r, slu);
-    RisPiaStatoLimite(r, slu, o, n, true);
+    RisPiaStatoLimite(r, slu, o, n);
     CompilaPortanzaPlatea(r, slu, p, n);
+    // Under allowable stresses the settlements belong to the one state checked.
+    if (n.Metodo == 1)
+        RisPiaCedimentiServizio(r, slu, p, n.Normativa);
     EsitoGruppoDaiFigli(r, slu);
     if (pl.Slc) {
         const int g = r.Aggiungi(-1, "Slc");
-        RisPiaStatoLimite(r, g, *pl.Slc, n, false);
+        RisPiaStatoLimite(r, g, *pl.Slc, n);
+        CompilaPortanzaPlatea(r, g, p, n, P::PortFondSlc);
         EsitoGruppoDaiFigli(r, g);
+    }
+    // The damage limit: the resistance the ultimate run checked beside its
+    // own, the soil's bearing capacity and the settlement of that state.
+    {
+        const int g = r.Aggiungi(-1, "Sld");
+        RisPiaResistenzaSld(r, g, o);
+        CompilaPortanzaPlatea(r, g, p, n, P::PortFondSld);
+        RigheCedimentoSld(r, g, checkdata::TCedimentoSLD(p.data() + P::CedSLD));
+        if (r.Figli(g).empty())
+            r.Righe.pop_back();
+        else
+            EsitoGruppoDaiFigli(r, g);
     }
     if (pl.Sld) {
         const int g = r.Aggiungi(-1, "Sld Res");
-        RisPiaStatoLimite(r, g, *pl.Sld, n, false);
+        RisPiaStatoLimite(r, g, *pl.Sld, n);
         EsitoGruppoDaiFigli(r, g);
     }
+    // The service states of a new building checked on limit states.
+    if (n.Metodo == 0 && !n.Esistente) {
+        const int g = r.Aggiungi(-1, "Sle");
+        if (cod[RisPiaEffTens])
+            RisPiaTensioni(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+        if (cod[RisPiaEffFess])
+            RisPiaFessure(r, g, cod, o.DatiVerifiche.SLE.data(), n.Normativa);
+        RisPiaCedimentiServizio(r, g, p, n.Normativa);
+        if (r.Figli(g).empty())
+            r.Righe.pop_back();
+        else
+            EsitoGruppoDaiFigli(r, g);
+    }
+    RisPiaZonaCritica(r, o, n);
     // A failed raft says so even when no row above carries its reason.
     bool ko = false;
     for (const auto& riga : r.Righe)

@@ -18,6 +18,10 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TCedimentoSL;
+struct TCedimentoSLD;
+}
 
 namespace checks {
 
@@ -77,6 +81,16 @@ struct TValorePortanzaRisultati {
 void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t dimEntry,
                             const int (&voci)[2][2], bool eurocodice,
                             std::initializer_list<TValorePortanzaRisultati> righe);
+
+// The settlement of a foundation under one service combination, as the
+// run kept it (`TCedimentoSL`): a row `combinazione` under `padre` with the
+// most and least settled points, their difference against the limit and
+// the factor; nothing when that combination was not checked.
+void RigheCedimentoServizio(TRisultatiElemento& r, int padre, const checkdata::TCedimentoSL& ced,
+                            const char* combinazione);
+// The damage-limitation settlement of a foundation (`TCedimentoSLD`):
+// group "Cedimenti SLD fondazione" under `padre`, nothing when not checked.
+void RigheCedimentoSld(TRisultatiElemento& r, int padre, const checkdata::TCedimentoSLD& b);
 
 // The service stresses and crack widths of a floor's check entry (a strip
 // member's or a balcony's), group "Sle tensioni e fessure" under `padre`:

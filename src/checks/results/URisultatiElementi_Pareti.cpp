@@ -307,12 +307,18 @@ void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
 // (compression positive), M, demand, capacity and their ratio. Nothing
 // when the block did not check it. An end none of whose combinations could
 // be checked has no demand: "-" for its numbers, and it fails nothing.
-void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const uint8_t* e)
+// `slo`: the operational limit's rotation (against θy), which the
+// collapse block's entry keeps in a place of its own.
+void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const uint8_t* e, bool slo = false)
 {
     namespace Z = PezzoPareteCA;
-    if (!e || e[Z::RotazioneEseguita] != 1)
+    const std::size_t eseguita = slo ? Z::RotazioneSloEseguita : Z::RotazioneEseguita;
+    const std::size_t esitoOff = slo ? Z::RotazioneSloEsito : Z::RotazioneEsito;
+    const std::size_t piede = slo ? Z::RotazioneSlo0 : Z::Rotazione0;
+    const std::size_t testa = slo ? Z::RotazioneSlo1 : Z::Rotazione1;
+    if (!e || e[eseguita] != 1)
         return;
-    const bool esito = e[Z::RotazioneEsito] != 0;
+    const bool esito = e[esitoOff] != 0;
     const int g = r.Aggiungi(padre, "Capacità deformazione", {}, esito ? 0 : 1,
                              esito ? std::string() : "Verifica della capacità di deformazione non superata.");
     struct TEstremo {
@@ -320,7 +326,7 @@ void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const
         std::size_t base;
         int sezione;
     };
-    for (const TEstremo& x : {TEstremo{"Testa", Z::Rotazione1, 2}, TEstremo{"Piede", Z::Rotazione0, 1}}) {
+    for (const TEstremo& x : {TEstremo{"Testa", testa, 2}, TEstremo{"Piede", piede, 1}}) {
         const float comb = RisParF(e, x.base), N = RisParF(e, x.base + 4), M = RisParF(e, x.base + 8);
         const float dom = RisParF(e, x.base + 12), cap = RisParF(e, x.base + 16), S = RisParF(e, x.base + 20);
         const bool controllato = std::isfinite(comb) && comb >= 1;
@@ -439,6 +445,13 @@ void AggiungiDuttilitaStrato(TRisultatiElemento& r, int padre, const TPezzoParet
     }
 }
 
+// A regular wall's pier whose operational limit's chord rotation the
+// assessment checked.
+bool RotazioneSloMaschio(const TPezzoPareteCA& pz)
+{
+    return pz.VoceSlc && pz.VoceSlc[PezzoPareteCA::RotazioneSloEseguita] == 1;
+}
+
 std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
 
 bool RisParSezioneOk(const uint8_t* e) { return e && (e[checkdata::TDatiOut_Elem::EsitoV] & 0x7F) == 1; }
@@ -524,6 +537,8 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
             pz.Nome = (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
             if (!pz.Trave)
                 pz.Lunghezza = p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
+            if (!pz.Trave && !RisParTrave(p.Re_Slc.data() + checkdata::TPareteReg::OffSez(k) + Z::Sezione0))
+                pz.VoceSlc = p.Re_Slc.data() + checkdata::TPareteReg::OffSez(k);
             for (int b = 0; b < 3; ++b) {
                 if (blocchi[b]->Get<uint8_t>(0) == 0)
                     continue;
@@ -647,10 +662,12 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         } else {
             r.Aggiungi(dati, "PGA Slv", p.PGALamda_Slv.AsString());
             r.Aggiungi(dati, "PGA Sld", p.PGALamda_SldRig.AsString());
-            if (pz.Val[1][0]) {
+            // The operational limit's step checks the piers' chord
+            // rotation whether or not the collapse check ran.
+            if (pz.Val[1][0])
                 r.Aggiungi(dati, "PGA Slc", p.PGALamda_Slc.AsString());
+            if (pz.Val[1][0] || RotazioneSloMaschio(pz))
                 r.Aggiungi(dati, "PGA Slo", p.PGALamda_Slo.AsString());
-            }
             if (pz.Val[2][0])
                 r.Aggiungi(dati, "PGA Sld res", p.PGALamda_SldRes.AsString());
         }
@@ -706,6 +723,14 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     // new building, the assessment's damage resistance in an existing one.
     const char* const nomiBlocco[3] = {nullptr, "Slc", n.Esistente ? "Sld res" : "Sld"};
     for (int b = 0; b < 3; ++b) {
+        // The operational limit between the collapse and the damage
+        // states: a pier's chord rotation against its rotation at yield.
+        if (b == 2 && n.Esistente && RotazioneSloMaschio(pz)) {
+            const int g = r.Aggiungi(-1, "Slo");
+            RisParEspandi(r, g);
+            AggiungiCapacitaDeformazioneMaschio(r, g, pz.VoceSlc, true);
+            EsitoGruppoDaiFigli(r, g);
+        }
         if (!pz.Val[b][0] && !pz.Val[b][1])
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));

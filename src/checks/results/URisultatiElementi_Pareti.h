@@ -47,6 +47,10 @@ struct TPezzoPareteCA {
     double Lunghezza = 0;       // pier length [cm]; 0 when the record does not keep it
     const uint8_t* Val[3][2] = {};
     const uint8_t* Cod[3][2] = {};
+    // A regular wall's pier: its entry of the collapse block, which keeps
+    // the operational limit's chord rotation whether or not that block's
+    // strength check ran; null otherwise.
+    const uint8_t* VoceSlc = nullptr;
     // Passed in the ultimate block (the tab's icon), a TEsitoPezzo.
     int Esito = EsitoPezzoNonVerificato;
 };

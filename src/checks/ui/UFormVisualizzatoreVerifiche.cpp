@@ -1061,7 +1061,7 @@ void TFormVisualizzaRisultatiVerifiche::MostraElementoSemplice(TVisVerSelElem f,
     vantor::dialoghi().Messaggio(t, vantor::TTipoMessaggio::Informazione);
 }
 
-void TFormVisualizzaRisultatiVerifiche::RisultatiModificati()
+void TFormVisualizzaRisultatiVerifiche::AggiornaRisultati()
 {
     FlagModificheInterattive = true;
     Aggiorna();

@@ -109,7 +109,7 @@ public:
     // Called by a detailed window after it saved changes: the project is
     // marked changed by the caller; here the results are read again and
     // recoloured.
-    void RisultatiModificati();
+    void AggiornaRisultati();
     // The viewer open now (it is modal: one at a time), or null; for the
     // result windows that report saved changes.
     static TFormVisualizzaRisultatiVerifiche* Aperto();

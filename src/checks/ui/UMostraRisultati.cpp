@@ -32,6 +32,12 @@ std::function<void(xelpa::TXelpa_FoMain*)> MostraModuloXlamRisultati = [](xelpa:
 
 namespace {
 
+TCallBackModificheVerifiche& CallBackModificheAperta()
+{
+    static TCallBackModificheVerifiche f;
+    return f;
+}
+
 // "Modulo Xlam": the panel module on its own copy of the element's input.
 void ApriModuloXlamRisultati(const std::function<checkdata::TXelpa_Verifiche_Input()>& input)
 {
@@ -238,12 +244,15 @@ void RiverificaDaFinestra(const std::shared_ptr<R>& rec, const nubrel::TInputMov
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         return;
     }
+    // The file holds the new outcome: whoever shows outcomes of it reads
+    // them again.
+    CallBackSalvaModificheVerifiche();
     mostra(r.Record, false);
 }
 
 const char* const NonSalvatoRisultati = " (nuova verifica non salvata)";
 
-void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCampata> campata,
+void MostraRisultatiTraveCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCampata> campata,
                      const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
                      bool nonSalvata)
 {
@@ -307,7 +316,7 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
         RiverificaDaFinestra(bozza, *m, base, indice, "Campata", checks::RiverificaCampata,
                              checks::SalvaCampataRisultati,
                              [&](std::shared_ptr<checkdata::TCampata> r, bool nonSalvata) {
-                                 MostraCampataCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                                 MostraRisultatiTraveCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
     w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello),
@@ -321,7 +330,7 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
     w.MostraIn(ospite);
 }
 
-void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColonna> c,
+void MostraRisultatiPilastroCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColonna> c,
                      const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
                      bool nonSalvata)
 {
@@ -389,7 +398,7 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
         RiverificaDaFinestra(bozza, *m, base, indice, "Pilastro", checks::RiverificaColonna,
                              checks::SalvaColonnaRisultati,
                              [&](std::shared_ptr<checkdata::TColonna> r, bool nonSalvata) {
-                                 MostraColonnaCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                                 MostraRisultatiPilastroCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
     w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello),
@@ -405,7 +414,7 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
     w.MostraIn(ospite);
 }
 
-void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
+void MostraRisultatiPareteRegolareCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
                     const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
                     bool nonSalvata)
 {
@@ -421,7 +430,7 @@ void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr
     w.OnVerifica = [&w, m, p, base, indice, ospite] {
         RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete, checks::SalvaPareteRisultati,
                              [&](std::shared_ptr<checkdata::TParete> r, bool nonSalvata) {
-                                 MostraPareteCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                                 MostraRisultatiPareteRegolareCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
     w.OnModuloXlam = nullptr;
@@ -477,7 +486,7 @@ void MostraCampataMembratura(std::shared_ptr<checkdata::TCampata> c, const nubre
 
 // A plinth: body, socket and pile rows; "Verifica" through the run's
 // plinth checker.
-void MostraPlinto(std::shared_ptr<checks::TPlintoRisultati> p, const nubrel::TInputMovra& modello,
+void MostraRisultatiPlinto(std::shared_ptr<checks::TPlintoRisultati> p, const nubrel::TInputMovra& modello,
                   const std::string& base, int indice, QWidget* ospite, bool nonSalvata)
 {
     const nubrel::TInputMovra* m = &modello;
@@ -485,7 +494,7 @@ void MostraPlinto(std::shared_ptr<checks::TPlintoRisultati> p, const nubrel::TIn
         RiverificaDaFinestra(p, *m, base, indice, "Plinto", checks::RiverificaPlinto,
                              checks::SalvaPlintoRisultati,
                              [&](std::shared_ptr<checks::TPlintoRisultati> r, bool ns) {
-                                 MostraPlinto(std::move(r), *m, base, indice, ospite, ns);
+                                 MostraRisultatiPlinto(std::move(r), *m, base, indice, ospite, ns);
                              });
     };
     MostraRigheRisultati(checks::TFamigliaVerifica::Plinti,
@@ -517,7 +526,7 @@ void MostraRiverificabile(K chiave, std::shared_ptr<R> rec, const nubrel::TInput
 
 // A composite column: its rows, and its bars edited in a copy of the record
 // (the section type holds none), checked by "Verifica", saved when confirmed.
-void MostraColonnaComposta(std::shared_ptr<checkdata::TColonna> c, const nubrel::TInputMovra& modello,
+void MostraRisultatiPilastroSER(std::shared_ptr<checkdata::TColonna> c, const nubrel::TInputMovra& modello,
                            const std::string& base, int indice, QWidget* ospite, bool nonSalvata)
 {
     const nubrel::TInputMovra* m = &modello;
@@ -525,7 +534,7 @@ void MostraColonnaComposta(std::shared_ptr<checkdata::TColonna> c, const nubrel:
     auto verifica = [bozza, m, base, indice, ospite] {
         RiverificaDaFinestra(bozza, *m, base, indice, "Pilastro", checks::RiverificaColonna,
                              checks::SalvaColonnaRisultati, [&](std::shared_ptr<checkdata::TColonna> r, bool ns) {
-                                 MostraColonnaComposta(std::move(r), *m, base, indice, ospite, ns);
+                                 MostraRisultatiPilastroSER(std::move(r), *m, base, indice, ospite, ns);
                              });
     };
     // The section of the input the rows come from (the edited bars after a
@@ -645,10 +654,38 @@ TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
     return it == FinestreMembratureAperte().end() ? nullptr : it->second.data();
 }
 
+checks::TFamigliaVerifica FamigliaVerificaSelezione(checks::TVisVerSelElem f)
+{
+    using S = checks::TVisVerSelElem;
+    using F = checks::TFamigliaVerifica;
+    switch (f) {
+    case S::SelElem_Travi: return F::Campate;
+    case S::SelElem_Pilastri: return F::Colonne;
+    case S::SelElem_Pareti: return F::Pareti;
+    case S::SelElem_Platee: return F::Platee;
+    case S::SelElem_Solai: return F::Solai;
+    case S::SelElem_Balconi: return F::Balconi;
+    case S::SelElem_Plinti:
+    case S::SelElem_Pali: return F::Plinti;
+    case S::SelElem_NodiStru: return F::NodiStru;
+    case S::SelElem_Tamponamenti: return F::Tamponamenti;
+    default: return F::Nessuna;
+    }
+}
+
+void CallBackSalvaModificheVerifiche()
+{
+    // A copy: the owner may open another element from its refresh.
+    if (const auto f = CallBackModificheAperta())
+        f();
+}
+
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
-                                 const nubrel::TInputMovra& modello, QWidget* ospite)
+                                 const nubrel::TInputMovra& modello, QWidget* ospite,
+                                 TCallBackModificheVerifiche CallBackModifiche)
 {
     using F = checks::TFamigliaVerifica;
+    CallBackModificheAperta() = std::move(CallBackModifiche);
     try {
         if (indice < 0)
             throw vantor::EMovra("Nessun elemento scelto.");
@@ -664,7 +701,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             }
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questa trave");
-            MostraCampataCA(FinestraRisultatiPer(famiglia), std::shared_ptr<checkdata::TCampata>(std::move(c)),
+            MostraRisultatiTraveCA(FinestraRisultatiPer(famiglia), std::shared_ptr<checkdata::TCampata>(std::move(c)),
                             modello, base, indice, ospite, false);
             return FinestraRisultati(famiglia);
         }
@@ -683,12 +720,12 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 return FinestraRisultati(TFinestraMembratura::Isolatore);
             }
             if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp) {
-                MostraColonnaComposta(c, modello, base, indice, ospite, false);
+                MostraRisultatiPilastroSER(c, modello, base, indice, ospite, false);
                 return FinestraRisultati(TFinestraMembratura::ColonnaComposta);
             }
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questo pilastro");
-            MostraColonnaCA(FinestraRisultatiPer(famiglia), c, modello, base, indice, ospite, false);
+            MostraRisultatiPilastroCA(FinestraRisultatiPer(famiglia), c, modello, base, indice, ospite, false);
             return FinestraRisultati(famiglia);
         }
         case F::Pareti: {
@@ -697,7 +734,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             const bool generica = checks::PareteRisultatiGenerica(*p);
             if (p->Mater == checkdata::MatCA && !generica) {
                 auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
-                MostraPareteCA(*w, std::const_pointer_cast<checkdata::TParete>(p), modello, base, indice, ospite,
+                MostraRisultatiPareteRegolareCA(*w, std::const_pointer_cast<checkdata::TParete>(p), modello, base, indice, ospite,
                                false);
                 return w;
             }
@@ -767,7 +804,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             return FinestraRisultati(famiglia);
         }
         case F::Plinti: {
-            MostraPlinto(std::make_shared<checks::TPlintoRisultati>(checks::LeggiPlintoRisultati(base, indice, &modello)),
+            MostraRisultatiPlinto(std::make_shared<checks::TPlintoRisultati>(checks::LeggiPlintoRisultati(base, indice, &modello)),
                          modello, base, indice, ospite, false);
             return FinestraRisultati(famiglia);
         }

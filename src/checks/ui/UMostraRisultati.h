@@ -11,6 +11,7 @@
 #include <string>
 
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -24,9 +25,27 @@ using TMostraRisultatiElementoFn = std::function<QWidget*(checks::TFamigliaVerif
                                                           const std::string& base, const nubrel::TInputMovra& modello,
                                                           QWidget* ospite)>;
 
+// What the caller that opened a result window is told once the window has
+// written a re-checked element into its result file (the 3D check viewer
+// reads its outcomes again and recolours the structure).
+using TCallBackModificheVerifiche = std::function<void()>;
+
 // Returns the window shown, or nullptr when a message was given instead.
+// `CallBackModifiche` (may be empty) is kept for the element opened: the
+// windows are shared, so the owner told is the one of the last opening.
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
-                                 const nubrel::TInputMovra& modello, QWidget* ospite = nullptr);
+                                 const nubrel::TInputMovra& modello, QWidget* ospite = nullptr,
+                                 TCallBackModificheVerifiche CallBackModifiche = nullptr);
+
+// The result family of an element picked in the 3D check viewer: a pile
+// is checked with its cap (the plinth's window); Nessuna for the vaults,
+// which have no check of their own to show (the viewer gives their stored
+// outcome in a dialog).
+checks::TFamigliaVerifica FamigliaVerificaSelezione(checks::TVisVerSelElem f);
+
+// Called by a result window right after it saved its element: tells the
+// owner of the last opening (nothing when it gave no callback).
+void CallBackSalvaModificheVerifiche();
 
 // The result window of a family (created on first use, kept; nullptr
 // before). Tests and tools look at it.

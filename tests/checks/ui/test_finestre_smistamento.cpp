@@ -1,5 +1,7 @@
 // The result windows' dispatcher for the kinds that have no window: no
-// window, and an Italian message that says why, never a silent nothing.
+// window, and an Italian message that says why, never a silent nothing;
+// the element families of the 3D check viewer, each onto the result
+// family whose window shows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,4 +35,24 @@ TEST(FinestreSmistamento, TipiSenzaFinestraLoDiconoInItaliano)
         EXPECT_EQ(dd->mostrati[0].testo, c.messaggio);
         vantor::InstallaDialoghi(std::move(precedenti));
     }
+}
+
+TEST(FinestreSmistamento, FamiglieDelVisualizzatoreVerifiche)
+{
+    using S = checks::TVisVerSelElem;
+    using F = checks::TFamigliaVerifica;
+    const struct {
+        S scelta;
+        F famiglia;
+    } casi[] = {
+        {S::SelElem_Travi, F::Campate},       {S::SelElem_Pilastri, F::Colonne},
+        {S::SelElem_Pareti, F::Pareti},       {S::SelElem_Platee, F::Platee},
+        {S::SelElem_Solai, F::Solai},         {S::SelElem_Balconi, F::Balconi},
+        {S::SelElem_Plinti, F::Plinti},       {S::SelElem_Pali, F::Plinti},
+        {S::SelElem_NodiStru, F::NodiStru},   {S::SelElem_Tamponamenti, F::Tamponamenti},
+        {S::SelElem_Volte, F::Nessuna},
+    };
+    static_assert(std::size(casi) == checks::NumFamiglieVisVer);
+    for (const auto& c : casi)
+        EXPECT_EQ(FamigliaVerificaSelezione(c.scelta), c.famiglia) << static_cast<int>(c.scelta);
 }

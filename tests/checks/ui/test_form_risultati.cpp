@@ -712,6 +712,21 @@ TEST(FormRisultati, PlateaDellEsempioPareti)
     EXPECT_TRUE(w->isVisible());
     EXPECT_GE(RigaFinestra(*w, "Armatura/Direzione X/Estr."), 0);
     EXPECT_GE(w->Righe().Cerca(RigaFinestra(*w, "Slv/Flessione/X"), "Msd [daNm/m]"), 0);
+    // The zone round the governing column, its groups open, the rest closed:
+    // a look at it in the test folder (platea_zona_critica.png).
+    const int zona = RigaFinestra(*w, "Zona critica");
+    ASSERT_GE(zona, 0);
+    w->resize(760, 900);
+    w->NextInspector1->collapseAll();
+    w->Voce(zona)->setExpanded(true);
+    for (const char* g : {"Zona critica/Slv", "Zona critica/Slv/Flessione", "Zona critica/Slv/Punzonamento",
+                          "Zona critica/Slv/Taglio", "Zona critica/Slv/Flessione/X", "Zona critica/Slv/Flessione/Y"})
+        if (auto* v = w->Voce(w->Righe().Percorso(g)))
+            v->setExpanded(true);
+    QApplication::processEvents();
+    const auto png = fs::path(MOVRA_TEST_TMP) / "platea_zona_critica.png";
+    fs::create_directories(png.parent_path());
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(png.string())));
     w->hide();
 }
 
@@ -984,7 +999,10 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     }
     const std::string modificato = ByteColonneFinestre(base);
     auto& dlg = DialoghiFinestre();
-    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello));
+    // The caller that opened the window is told of a save, and only then.
+    int salvate = 0;
+    auto* w = qobject_cast<TFormRisultatiElemento*>(
+        MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello, nullptr, [&salvate] { ++salvate; }));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
     EXPECT_EQ(w->Bt_Verifica->text(), "Verifica");
@@ -1004,6 +1022,7 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     ASSERT_GE(s2, 0);
     EXPECT_EQ(w->Righe().Righe[static_cast<std::size_t>(s2)].Esito, 1);
     EXPECT_EQ(ByteColonneFinestre(base), modificato);
+    EXPECT_EQ(salvate, 0);
     // The closed groups tell their smallest factor.
     const int slv = RigaFinestra(*w, "Slv");
     ASSERT_GE(slv, 0);
@@ -1019,6 +1038,7 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     ASSERT_EQ(dlg.mostrati.size(), 1u);
     EXPECT_EQ(w->windowTitle(), "Pilastro CA - pilastro 1");
     EXPECT_NE(ByteColonneFinestre(base), modificato);
+    EXPECT_EQ(salvate, 1);
     const auto letto = checks::LeggiColonnaRisultati(base, 0);
     EXPECT_EQ(letto->EsitoVerifica, checkdata::EV_KO);
     const auto r = checks::RisultatiColonnaCA(*letto, true);
@@ -1028,6 +1048,12 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, t.Base, t.E->Modello));
     ASSERT_NE(wn, nullptr);
     EXPECT_TRUE(wn->Bt_Verifica->isVisibleTo(wn));
+    // That opening gave no callback: a later save tells nobody.
+    dlg.mostrati.clear();
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(salvate, 1);
     w->hide();
     wn->hide();
     checkdata::ImpostaNomeFileTmp(t.Base);

@@ -135,7 +135,10 @@ TEST(FormRisultatiPareteRegolare, RecordVecchioConEsercizio)
 
 // Under an assessment the pier's ultimate group holds the chord rotation
 // the run kept with the pier: head failed (0.0060 / 0.0080 = 0.75), foot
-// passed (0.0060 / 0.0045 = 1.33), the group and the limit state failed.
+// passed (0.0060 / 0.0045 = 1.33), the group and the limit state failed;
+// the operational limit's rotation, kept in the pier's entry of the
+// collapse block, its group "Slo" (foot 0.0025 / 0.0030 = 0.83 failed;
+// riferimenti/capdef_slo_pareti.py of the checks' tests).
 // The window's picture is saved in the test folder
 // (parete_regolare_capacita.png).
 TEST(FormRisultatiPareteRegolare, CapacitaDeformazioneInValutazione)
@@ -151,12 +154,21 @@ TEST(FormRisultatiPareteRegolare, CapacitaDeformazioneInValutazione)
         SingleRegPar(e, P::Rotazione0 + 4 * k, piede[k]);
         SingleRegPar(e, P::Rotazione1 + 4 * k, testa[k]);
     }
+    uint8_t* c = p->Re_Slc.data() + checkdata::TPareteReg::OffSez(1);
+    c[P::RotazioneSloEseguita] = 1;
+    c[P::RotazioneSloEsito] = 0;
+    const float slo[2][6] = {{2, 46000, 11000000, 0.0030f, 0.0025f, 0.0025f / 0.0030f},
+                             {4, 45000, 8000000, 0.0012f, 0.0025f, 0.0025f / 0.0012f}};
+    for (std::size_t k = 0; k < 6; ++k) {
+        SingleRegPar(c, P::RotazioneSlo0 + 4 * k, slo[0][k]);
+        SingleRegPar(c, P::RotazioneSlo1 + 4 * k, slo[1][k]);
+    }
     TFormVisualizzaRisultatiPareteRegolareCA w;
     checks::TNormaRisultati n;
     n.Normativa = vantor::TNormativa::DM2018;
     n.Esistente = true;
     w.VisualizzaRisultati(p, n, nullptr, " - parete 1");
-    w.resize(520, 760);
+    w.resize(520, 900);
     w.show();
     QApplication::processEvents();
     const auto& r = w.Righe();
@@ -167,7 +179,12 @@ TEST(FormRisultatiPareteRegolare, CapacitaDeformazioneInValutazione)
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(sl))].Esito, 1);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(sl + "/Capacità deformazione/Testa/S"))].Valore, "0.75");
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(sl + "/Capacità deformazione/Piede/S"))].Valore, "1.33");
+    const int gs = r.Percorso("Slo/Capacità deformazione");
+    ASSERT_GE(gs, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slo/Capacità deformazione/Piede/S"))].Valore, "0.83");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slo"))].Esito, 1);
     ASSERT_NE(w.Voce(g), nullptr);
+    ASSERT_NE(w.Voce(gs), nullptr);
     const auto png = std::filesystem::path(MOVRA_TEST_TMP) / "parete_regolare_capacita.png";
     std::filesystem::create_directories(png.parent_path());
     w.NextInspector1->expandAll();

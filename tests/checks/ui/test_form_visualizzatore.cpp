@@ -182,7 +182,7 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     EXPECT_EQ(fs::path(cartella), fs::path(e.Base).parent_path());
     // The result window reports saved changes to the open viewer.
     ASSERT_EQ(TFormVisualizzaRisultatiVerifiche::Aperto(), &f);
-    TFormVisualizzaRisultatiVerifiche::Aperto()->RisultatiModificati();
+    TFormVisualizzaRisultatiVerifiche::Aperto()->AggiornaRisultati();
     EXPECT_TRUE(f.FlagModificheInterattive);
     // The element is highlighted: a halo segment under it.
     const auto& s = f.Panel3D1->ScenaVisVer;

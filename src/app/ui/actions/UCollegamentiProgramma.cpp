@@ -876,24 +876,20 @@ void TProgrammaMovra::MostraRisultatiVerificheProgetto(const std::string& pathVi
         }
     }
     checks::ApriRisultatiElemento = [this, base](checks::TVisVerSelElem f, int32_t numero, const std::string&) {
-        using S = checks::TVisVerSelElem;
         using F = checks::TFamigliaVerifica;
-        const F famiglia = f == S::SelElem_Travi      ? F::Campate
-                           : f == S::SelElem_Pilastri ? F::Colonne
-                           : f == S::SelElem_Pareti   ? F::Pareti
-                           : f == S::SelElem_Platee   ? F::Platee
-                           : f == S::SelElem_Solai    ? F::Solai
-                           : f == S::SelElem_NodiStru ? F::NodiStru
-                           // A pile group is checked with its cap: the plinth's window.
-                           : f == S::SelElem_Plinti || f == S::SelElem_Pali ? F::Plinti
-                                                      : F::Nessuna;
+        const F famiglia = ::FamigliaVerificaSelezione(f);
         if (famiglia != F::Nessuna) {
             // Docked beside the viewer's view; floating, over the viewer,
             // which runs modal, the window must be modal itself to take the
-            // user's input.
+            // user's input. An element saved from it recolours the viewer
+            // (looked up when it happens: the viewer may be gone by then).
             auto* v = checks::TFormVisualizzaRisultatiVerifiche::Aperto();
             if (QWidget* w = ::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(),
-                                                       v ? v->PanelDettaglio : nullptr);
+                                                       v ? v->PanelDettaglio : nullptr,
+                                                       [] {
+                                                           if (auto* a = checks::TFormVisualizzaRisultatiVerifiche::Aperto())
+                                                               a->AggiornaRisultati();
+                                                       });
                 w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
                 w->hide();
                 w->setWindowModality(Qt::ApplicationModal);
@@ -913,8 +909,16 @@ void TProgrammaMovra::MostraRisultatiVerificheProgetto(const std::string& pathVi
     for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
                      checks::TFamigliaVerifica::Pareti, checks::TFamigliaVerifica::Platee,
                      checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::NodiStru,
-                     checks::TFamigliaVerifica::Plinti})
+                     checks::TFamigliaVerifica::Plinti, checks::TFamigliaVerifica::Balconi,
+                     checks::TFamigliaVerifica::Tamponamenti})
         if (auto* w = ::FinestraRisultati(fam); w && !w->parentWidget()) {
+            w->hide();
+            w->setWindowModality(Qt::NonModal);
+        }
+    for (auto k : {TFinestraMembratura::TraveAcciaio, TFinestraMembratura::PilastroAcciaio,
+                   TFinestraMembratura::TraveLegno, TFinestraMembratura::PilastroLegno, TFinestraMembratura::Isolatore,
+                   TFinestraMembratura::ColonnaComposta})
+        if (auto* w = ::FinestraRisultati(k); w && !w->parentWidget()) {
             w->hide();
             w->setWindowModality(Qt::NonModal);
         }
