@@ -526,11 +526,14 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             bool rilevate = false;
             int32_t numColonna = 0;
             std::memcpy(&numColonna, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
-            // The corner bars the record's hoops hold, as the line draws them.
+            // The corner bars the record's hoops hold, as the line draws
+            // them; a tee's or a cross's ties those of its arms, as drawn.
             uint8_t fiAngoli = 0;
             for (const auto& p : dis.Pil)
-                if (p.NumColonna == numColonna)
+                if (p.NumColonna == numColonna) {
                     fiAngoli = DiametroFerriStaffeColonna(p.Sezioni);
+                    s = StaffeBracciPilastrata(p, s);
+                }
             if (c->Aste.Conta() >= 1 &&
                 modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                     nubrel::TTipoCalcoloIndicatore::Progetto) {
