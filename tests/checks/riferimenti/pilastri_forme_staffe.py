@@ -28,6 +28,11 @@ face a further half tie out, at 46 - 12 - 4 = 30 mm = the cover from the
 face. The developed length: the centre line's perimeter and two 135° hooks
 of 10 diameters each (NTC 2018 7.4.6.2.2), whole cm.
 
+The centre line lies at the cover plus half a tie from the faces whatever
+the bars: the example's tee of the check run (test_pilastri_forme_run.cpp,
+corner bars 18 mm) schedules the same 169 and 189 cm. The column card lists
+each tie by its outer sides (centre line + one tie): tee 24 x 54 and 14 x 74.
+
 The old record held one hoop round every bar (the box of the axes): for the
 tee 70.8 x 50.8 cm, 269 cm, running outside the concrete beside the web.
 """
@@ -39,7 +44,7 @@ from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pilastri_forme.cpp", "tests/checks/test_pilastri_forme_run.cpp",
-            "tests/drawings/test_pilastrate.cpp")
+            "tests/drawings/test_pilastrate.cpp", "tests/drawings/distinte/test_distinte.cpp")
 
 Z = 3.0 + 0.8 + 0.8
 FI, DST = 16, 8          # mm
