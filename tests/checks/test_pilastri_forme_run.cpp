@@ -112,6 +112,8 @@ TEST(PilastroTCA, NelControlloDelModello)
         const auto b = TArmInSezTrasv::Leggi(pm.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
         EXPECT_EQ(b.NumFerriContInf, 0);
         EXPECT_EQ(b.NumFerriCD, 0);
+        // Its corner-diameter bars counted as the design counts them.
+        EXPECT_EQ(b.NumFerriA1, 10);
 
         // The column line draws and schedules the designed bars on the tee's
         // own outline from its box's lower-left corner (web x 25..55 over the
