@@ -659,12 +659,14 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                 const auto t = c->Mat_CA.Taglio(0);
                 const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
                 if (s.NumBlocchi >= 1 && s.NumBlocchi <= 3)
-                    p.Staffe = StaffeBracciPilastrata(p, s);
+                    p.Staffe = s;
             }
             // An existing column: the bars and ties its assessment checked.
             if (p.Esistente && c->Aste.Conta() >= 1)
                 ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
                                         p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe);
+            // A tee's, double tee's, angle's or cross's ties: those of its arms.
+            p.Staffe = StaffeBracciPilastrata(p, p.Staffe);
         }
         letti.push_back(l);
     }
