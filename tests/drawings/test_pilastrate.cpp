@@ -507,6 +507,58 @@ TEST(Pilastrate, SezioneATSulSuoContorno)
         ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
         fogli.push_back(dxf);
     }
+    // A cross, a double tee and an angle (riferimenti/pilastri_forme_staffe.py:
+    // the ties of their arms, 189 + 189, 139 + 189 + 139, 169 + 179 cm), laid
+    // from their outlines; every tie inside the concrete on the sheet.
+    struct TForma {
+        const char* nome;
+        char forma;
+        float larg, prof;
+        vantor::TVetPointS contorno;
+        std::vector<int> lunghezze;
+        int staffe;                              // ties in the sections and beside them
+        std::vector<std::pair<int, int>> testi; // "Lt=" written, times
+    };
+    const std::vector<TForma> forme = {
+        {"croce", '+', 70, 70,
+         {{20, 0}, {50, 0}, {50, 20}, {70, 20}, {70, 50}, {50, 50}, {50, 70}, {20, 70}, {20, 50}, {0, 50}, {0, 20},
+          {20, 20}},
+         {189, 189}, 3 * (2 + 2), {{189, 6}}},
+        {"doppio_t", 'I', 60, 70,
+         {{0, 0}, {60, 0}, {60, 15}, {45, 15}, {45, 55}, {60, 55}, {60, 70}, {0, 70}, {0, 55}, {15, 55}, {15, 15},
+          {0, 15}},
+         {139, 189, 139}, 3 * (3 + 2), {{139, 3}, {189, 3}}},
+        {"angolo", 'F', 70, 60, {{0, 0}, {70, 0}, {70, 25}, {30, 25}, {30, 60}, {0, 60}}, {169, 179}, 3 * (2 + 2),
+         {{169, 3}, {179, 3}}},
+    };
+    fogli.clear();
+    for (const auto& f : forme) {
+        auto d = Linea();
+        for (auto& p : d.Pil) {
+            p.Forma = f.forma;
+            p.Larg = f.larg;
+            p.Prof = f.prof;
+            p.Contorno = f.contorno;
+            for (auto& z : p.Sezioni) {
+                z = {};
+                z.NumFerriA1 = 4;
+                z.DiamA1 = z.DiamCont = z.DiamLaterali = 16;
+            }
+        }
+        checks::GeneraFerriPilastrata(d, {});
+        EXPECT_EQ(LunghezzeStaffeBracciPilastro(d, 0), f.lunghezze) << f.nome;
+        TDisegno t;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+        // The ties in each section, and beside it each distinct one once
+        // (the double tee's two flange ties alike).
+        EXPECT_EQ(t.Conta(vantor::DxfTipo::Polilinea, L(checkdata::GDL_LIV_STAFFE)), f.staffe) << f.nome;
+        for (const auto& [l, volte] : f.testi)
+            EXPECT_EQ(t.Testi("Lt=" + std::to_string(l)), volte) << f.nome << " " << l;
+        const fs::path dxf = dir / ("pilastrata_" + std::string(f.nome) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+        fogli.push_back(dxf);
+    }
     ControllaFogli(fogli);
 }
 

@@ -261,21 +261,30 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                     Z = q + b;
                 } else {
                     // Each arm's tie laid out beside, one after the other at
-                    // its own height, with the length the schedule lists.
+                    // its own height, with the length the schedule lists;
+                    // the same tie of two arms (a double tee's flanges) once.
                     const auto lunghezze = LunghezzeStaffeBracciPilastro(dis, i);
+                    std::vector<std::array<float, 3>> disposte; // width, height, length
                     std::size_t k = 0;
                     for (const auto& t : interne) {
                         if (t.Legatura)
                             continue;
                         const float x0 = (t.Vertici[0].X - e) * F, x1 = (t.Vertici[1].X + e) * F;
                         const float y0 = oy + (t.Vertici[0].Y - e) * F, y1 = oy + (t.Vertici[2].Y + e) * F;
+                        const float lt = k < lunghezze.size() ? static_cast<float>(lunghezze[k]) : 0.0f;
+                        ++k;
+                        if (std::any_of(disposte.begin(), disposte.end(), [&](const std::array<float, 3>& d) {
+                                return std::fabs(d[0] - (x1 - x0)) < 0.01f && std::fabs(d[1] - (y1 - y0)) < 0.01f &&
+                                       d[2] == lt;
+                            }))
+                            continue;
+                        disposte.push_back({x1 - x0, y1 - y0, lt});
                         const float sx = ox + Z + 30 - x0;
                         const TPointS fs[4] = {{sx + x0, y0}, {sx + x1, y0}, {sx + x1, y1}, {sx + x0, y1}};
                         ScriviPoliDxf(c(), fs, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
-                        if (k < lunghezze.size())
-                            Testo(sx + (x0 + x1) / 2, y0 - 3, "Lt=" + std::to_string(lunghezze[k]), "CU", 7, 0,
+                        if (lt > 0)
+                            Testo(sx + (x0 + x1) / 2, y0 - 3, "Lt=" + InteroPil(lt), "CU", 7, 0,
                                   checkdata::GDL_LIV_SEZIONI);
-                        ++k;
                         Z += 30 + (x1 - x0);
                     }
                 }
