@@ -1,14 +1,20 @@
 // Columns of tee, double-tee, angle and cross section: the bars laid round
-// the polygon of the bar axes, MRd(N) and the safety ratio of the section
-// engine against the hand strip integration of riferimenti/pilastri_forme.py,
+// the polygon of the bar axes, the closed tie of each arm with its corners
+// on bars and its length (riferimenti/pilastri_forme_staffe.py), MRd(N)
+// and the safety ratio of the section engine against the hand strip
+// integration of riferimenti/pilastri_forme.py,
 // the design within the code's limits, the re-check of edited bars (bar
 // spacing, a failing section), and the outline of the model's section types.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/sections/USezioniPressoflessione.h"
@@ -153,6 +159,57 @@ TEST(PilastriForme, BarreSulPoligonoDegliAssi)
     auto sottile = FormaTee();
     sottile.HSup = 9;
     EXPECT_THROW(SezionePilastroDaArmatura(PilastroForma(sottile), Barre(2, 1), 3), vantor::EMovra);
+}
+
+TEST(PilastriForme, StaffaDiOgniAnima)
+{
+    // riferimenti/pilastri_forme_staffe.py: the closed tie of each arm on
+    // the bar axes (z = 4.6 cm), x0, x1, y0, y1, each corner on a bar, and
+    // its length round the bars (Ø16, tie Ø8) as the schedule lists it.
+    struct Caso {
+        TFormaCLS Forma;
+        std::vector<std::array<double, 4>> Staffe;
+        std::vector<int> Lunghezze; // cm
+    };
+    const Caso casi[] = {
+        {FormaTee(), {{-10.4, 10.4, -25.4, 25.4}, {-35.4, 35.4, 14.6, 25.4}}, {169, 189}},
+        {FormaCroce(), {{-10.4, 10.4, -30.4, 30.4}, {-30.4, 30.4, -10.4, 10.4}}, {189, 189}},
+        {FormaDoppioT(),
+         {{-25.4, 25.4, -30.4, -24.6}, {-10.4, 10.4, -30.4, 30.4}, {-25.4, 25.4, 24.6, 30.4}},
+         {139, 189, 139}},
+        {FormaAngolo(), {{-30.4, -9.6, -25.4, 25.4}, {-30.4, 30.4, -25.4, -9.6}}, {169, 179}},
+    };
+    for (const auto& c : casi) {
+        const auto s = SezionePilastroDaArmatura(PilastroForma(c.Forma), Barre(0, 0), 3);
+        vantor::TVetPointS assi;
+        ASSERT_TRUE(PoligonoAssiBarrePil(s, 4.6f, assi)) << c.Forma.Forma;
+        const auto t = StaffeBracciAssiBarrePil(assi);
+        ASSERT_EQ(t.size(), c.Staffe.size()) << c.Forma.Forma;
+        checkdata::TStaffature st;
+        st.Dia = 8;
+        st.NumStafSez = static_cast<int32_t>(t.size());
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const auto& e = c.Staffe[k];
+            EXPECT_NEAR(t[k][0].X, e[0], 1e-4) << c.Forma.Forma << k;
+            EXPECT_NEAR(t[k][1].X, e[1], 1e-4) << c.Forma.Forma << k;
+            EXPECT_NEAR(t[k][0].Y, e[2], 1e-4) << c.Forma.Forma << k;
+            EXPECT_NEAR(t[k][2].Y, e[3], 1e-4) << c.Forma.Forma << k;
+            for (std::size_t j = 0; j < 4; ++j) {
+                EXPECT_TRUE(HaFerro(s, t[k][j].X, t[k][j].Y)) << c.Forma.Forma << k << " " << j;
+                st.StaffeSez[static_cast<int>(k) + 1][j] = {t[k][j].X * 10, t[k][j].Y * 10};
+            }
+        }
+        const auto attorno = checkdata::StaffeAttornoAlleBarre(st, 16);
+        for (std::size_t k = 0; k < t.size(); ++k)
+            EXPECT_EQ(checkdata::LunghezzaStaffaChiusa(attorno.StaffeSez[static_cast<int>(k) + 1], 8), c.Lunghezze[k])
+                << c.Forma.Forma << k;
+    }
+    // A rectangle is one arm: its one tie through the four corner bars.
+    vantor::TVetPointS rett = {{-20, -15}, {20, -15}, {20, 15}, {-20, 15}};
+    const auto uno = StaffeBracciAssiBarrePil(rett);
+    ASSERT_EQ(uno.size(), 1u);
+    EXPECT_FLOAT_EQ(uno[0][2].X, 20);
+    EXPECT_FLOAT_EQ(uno[0][2].Y, 15);
 }
 
 TEST(PilastriForme, MomentoResistenteControStrisce)
@@ -353,6 +410,21 @@ TEST(PilastriForme, TaglioSulleAnime)
         EXPECT_NEAR(bl.VRd2, VRdAla, 0.002 * VRdAla);
     }
     EXPECT_NEAR(out.CoeffTaglio, VRdAnima / 30000.0, 0.002 * VRdAnima / 30000.0);
+    // The record holds the two ties the shear was checked with, the web's
+    // and the flange's (riferimenti/pilastri_forme_staffe.py, mm about the
+    // box's middle), not one hoop round every bar (70.8 x 50.8 cm, 269 cm,
+    // outside the concrete beside the web).
+    const auto st = checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    ASSERT_EQ(st.NumStafSez, 2);
+    const std::array<std::array<float, 4>, 2> staffe = {{{-104, 104, -254, 254}, {-354, 354, 146, 254}}};
+    for (int k = 0; k < 2; ++k) {
+        const auto& q = st.StaffeSez[k + 1];
+        const auto& e = staffe[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(q[0].X, e[0], 1e-2) << k;
+        EXPECT_NEAR(q[2].X, e[1], 1e-2) << k;
+        EXPECT_NEAR(q[0].Y, e[2], 1e-2) << k;
+        EXPECT_NEAR(q[2].Y, e[3], 1e-2) << k;
+    }
     // 36 t along y exceed the web's ties: the column fails its shear.
     for (auto& l : in.Carichi)
         for (auto& c : l)

@@ -1,17 +1,21 @@
 // A tee column in the check run: the framed example with one column of the
 // first storey given a tee section (web 30 x 60, flange 80 x 20), calculated,
 // its checks generated and run; the column's record read back is checked,
-// designed with the bars round its outline, its shear checked on its arms,
-// and counted in the run like every other column.
+// designed with the bars round its outline, its shear checked on its arms
+// with a closed tie on each in the record, and counted in the run like every
+// other column.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 
+#include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/USezioniPilastrata.h"
 #include "checks/members/UProgettoPilastri.h"
@@ -108,6 +112,8 @@ TEST(PilastroTCA, NelControlloDelModello)
         const auto b = TArmInSezTrasv::Leggi(pm.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
         EXPECT_EQ(b.NumFerriContInf, 0);
         EXPECT_EQ(b.NumFerriCD, 0);
+        // Its corner-diameter bars counted as the design counts them.
+        EXPECT_EQ(b.NumFerriA1, 10);
 
         // The column line draws and schedules the designed bars on the tee's
         // own outline from its box's lower-left corner (web x 25..55 over the
@@ -119,7 +125,8 @@ TEST(PilastroTCA, NelControlloDelModello)
         pz.Larg = 80;
         pz.Prof = 60;
         pz.Cop = c->Cop;
-        pz.Staffe.Dia = 8;
+        // The ties the shear check wrote (their diameter sets the bar axes).
+        pz.Staffe = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
         pz.Contorno = ContornoPoligonalePilastrata(e->Modello, tT);
         const vantor::TVetPointS tee = {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}};
         for (const auto& q : pz.Contorno)
@@ -141,7 +148,57 @@ TEST(PilastroTCA, NelControlloDelModello)
             const bool nellAla = f.x >= zMin && f.x <= 80 - zMin && f.y >= 40 + zMin && f.y <= 60 - zMin;
             EXPECT_TRUE(nellAnima || nellAla) << f.x << ", " << f.y;
         }
+        // The record counts the corner-diameter bars the design laid: the
+        // 8 corners and the 2 bends of the web's tie on the flange's top
+        // face (riferimenti/pilastri_forme_staffe.py), not 4.
+        EXPECT_EQ(a.NumFerriA1, 10);
+        // The shear record holds the closed tie of each arm the shear was
+        // checked on, the web's over the whole depth and the flange's over
+        // the whole width (mm about the box's middle), each corner on one
+        // of those bars; none round the box of every bar.
+        ASSERT_EQ(pz.Staffe.NumStafSez, 2);
+        const float z = c->Cop + pz.Staffe.Dia / 10.0f + a.DiamA1 / 20.0f;
+        const std::array<std::array<float, 4>, 2> bracci = {
+            {{25 + z, 55 - z, z, 60 - z}, {z, 80 - z, 40 + z, 60 - z}}};
+        for (int k = 0; k < 2; ++k) {
+            const auto& q = pz.Staffe.StaffeSez[k + 1];
+            const auto& r = bracci[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(q[0].X / 10 + 40, r[0], 1e-2) << k;
+            EXPECT_NEAR(q[2].X / 10 + 40, r[1], 1e-2) << k;
+            EXPECT_NEAR(q[0].Y / 10 + 30, r[2], 1e-2) << k;
+            EXPECT_NEAR(q[2].Y / 10 + 30, r[3], 1e-2) << k;
+            for (const auto& v : q)
+                EXPECT_TRUE(std::any_of(barre.begin(), barre.end(), [&](const TBarraSezionePilastro& b) {
+                    return std::hypot(b.x - (v.X / 10 + 40), b.y - (v.Y / 10 + 30)) < 1e-2f;
+                })) << k << ": " << v.X << ", " << v.Y;
+        }
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(colonneT, 1);
+
+    // The schedule lists the tee's two ties each by its own length
+    // (riferimenti/pilastri_forme_staffe.py: their centre lines at the
+    // cover, Ø8, whatever the bars: 169 and 189 cm) and no hoop round the
+    // box of its bars (732 x 532 mm on its centre line, 269 cm).
+    CreaDistinteFerri(e->Modello, nullptr);
+    int ala = 0, riquadro = 0;
+    for (const auto& v : checkdata::LeggiDistintaFerri()) {
+        if (v.TipoFerro != checkdata::TDF_StafColonna || v.Ferro.Nv != 5)
+            continue;
+        float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+        for (int k = 1; k <= 4; ++k) {
+            const auto& q = v.Ferro.Vertici[static_cast<std::size_t>(k)];
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        const float a = std::min(x1 - x0, y1 - y0), b = std::max(x1 - x0, y1 - y0);
+        if (std::fabs(a - 132) < 0.5f && std::fabs(b - 732) < 0.5f) {
+            ++ala;
+            EXPECT_FLOAT_EQ(v.Luce, 189);
+        }
+        if (std::fabs(a - 232) < 0.5f && std::fabs(b - 532) < 0.5f)
+            EXPECT_FLOAT_EQ(v.Luce, 169);
+        riquadro += std::fabs(a - 532) < 0.5f && std::fabs(b - 732) < 0.5f;
+    }
+    EXPECT_EQ(ala, 1);
+    EXPECT_EQ(riquadro, 0);
 }

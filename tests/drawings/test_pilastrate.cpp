@@ -444,41 +444,122 @@ void ControllaFogli(const std::vector<fs::path>& fogli)
 } // namespace pilastrate_prova
 
 // A line of tee columns (web 30 over the whole 60 cm depth, flange 80 x 20
-// on top): each section drawn on the tee's own outline with the 14 bars the
+// on top): each section drawn on the tee's own outline with the bars the
 // column check lays round it (riferimenti/pilastrata_forme.py of the checks'
-// tests), the sheet through the DXF check.
+// tests) and the closed tie of each arm, the web's and the flange's, in the
+// concrete at the cover, each laid out beside with its own length
+// (riferimenti/pilastri_forme_staffe.py: 169 and 189 cm; the one hoop round
+// every bar of the records before, 269 cm, ran outside the web). The same
+// from the ties the check writes, from a record of before and from none;
+// the sheet through the DXF check, which finds every tie inside its outline.
 TEST(Pilastrate, SezioneATSulSuoContorno)
 {
-    auto d = Linea();
-    for (auto& p : d.Pil) {
-        p.Forma = 'T';
-        p.Larg = 80;
-        p.Prof = 60;
-        p.Contorno = {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}};
-        for (auto& z : p.Sezioni) {
-            z = {};
-            z.NumFerriA1 = 4;
-            z.DiamA1 = z.DiamCont = z.DiamLaterali = 16;
-            z.NumFerriContInf = z.NumFerriContSup = 2;
-            z.NumFerriCD = 2;
-        }
-    }
-    checks::GeneraFerriPilastrata(d, {});
-    TDisegno t;
-    TTabellaColonnePilastrata tab;
-    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
-    // One section a storey (foot and head alike), each its 8-sided outline
-    // and 24 bars (pilastrata_forme.py: with the web tie's two bends).
-    int contorni = 0;
-    for (const auto& e : t.dxf.Disegno().entita)
-        contorni += e.tipo == vantor::DxfTipo::Polilinea && e.layer == L(checkdata::GDL_LIV_SEZIONI) && e.punti.size() == 8;
-    EXPECT_EQ(contorni, 3);
-    EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 3 * 24);
+    using Q = std::array<vantor::TPointS, 4>;
+    auto rett = [](float x0, float x1, float y0, float y1) {
+        return Q{vantor::TPointS{x0, y0}, vantor::TPointS{x1, y0}, vantor::TPointS{x1, y1}, vantor::TPointS{x0, y1}};
+    };
+    // mm about the box's middle, on the bar axes.
+    const std::vector<std::vector<Q>> records = {
+        {rett(-104, 104, -254, 254), rett(-354, 354, 146, 254)},
+        {rett(-354, 354, -254, 254)},
+        {},
+    };
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
-    const fs::path dxf = dir / "pilastrata_tee.dxf";
-    ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
-    ControllaFogli({dxf});
+    std::vector<fs::path> fogli;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        auto d = Linea();
+        for (auto& p : d.Pil) {
+            p.Forma = 'T';
+            p.Larg = 80;
+            p.Prof = 60;
+            p.Contorno = {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}};
+            for (auto& z : p.Sezioni) {
+                z = {};
+                z.NumFerriA1 = 10;
+                z.DiamA1 = z.DiamCont = z.DiamLaterali = 16;
+                z.NumFerriContInf = z.NumFerriContSup = 2;
+                z.NumFerriCD = 2;
+            }
+            p.Staffe.NumStafSez = static_cast<int32_t>(records[r].size());
+            for (std::size_t k = 0; k < records[r].size(); ++k)
+                p.Staffe.StaffeSez[static_cast<int>(k) + 1] = records[r][k];
+        }
+        checks::GeneraFerriPilastrata(d, {});
+        TDisegno t;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+        // One section a storey (foot and head alike), each its 8-sided
+        // outline and 24 bars (pilastrata_forme.py: with the web tie's two
+        // bends).
+        int contorni = 0;
+        for (const auto& e : t.dxf.Disegno().entita)
+            contorni += e.tipo == vantor::DxfTipo::Polilinea && e.layer == L(checkdata::GDL_LIV_SEZIONI) && e.punti.size() == 8;
+        EXPECT_EQ(contorni, 3) << r;
+        EXPECT_EQ(t.Conta(vantor::DxfTipo::Cerchio, L(checkdata::GDL_LIV_SEZIONI)), 3 * 24) << r;
+        // Two ties in each section and the two beside it.
+        EXPECT_EQ(t.Conta(vantor::DxfTipo::Polilinea, L(checkdata::GDL_LIV_STAFFE)), 3 * 4) << r;
+        EXPECT_EQ(t.Testi("Lt=169"), 3) << r;
+        EXPECT_EQ(t.Testi("Lt=189"), 3) << r;
+        EXPECT_EQ(t.Testi("Lt=269"), 0) << r;
+        EXPECT_EQ(LunghezzeStaffeBracciPilastro(d, 0), (std::vector<int>{169, 189})) << r;
+        const fs::path dxf = dir / ("pilastrata_tee_" + std::to_string(r + 1) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+        fogli.push_back(dxf);
+    }
+    // A cross, a double tee and an angle (riferimenti/pilastri_forme_staffe.py:
+    // the ties of their arms, 189 + 189, 139 + 189 + 139, 169 + 179 cm), laid
+    // from their outlines; every tie inside the concrete on the sheet.
+    struct TForma {
+        const char* nome;
+        char forma;
+        float larg, prof;
+        vantor::TVetPointS contorno;
+        std::vector<int> lunghezze;
+        int staffe;                              // ties in the sections and beside them
+        std::vector<std::pair<int, int>> testi; // "Lt=" written, times
+    };
+    const std::vector<TForma> forme = {
+        {"croce", '+', 70, 70,
+         {{20, 0}, {50, 0}, {50, 20}, {70, 20}, {70, 50}, {50, 50}, {50, 70}, {20, 70}, {20, 50}, {0, 50}, {0, 20},
+          {20, 20}},
+         {189, 189}, 3 * (2 + 2), {{189, 6}}},
+        {"doppio_t", 'I', 60, 70,
+         {{0, 0}, {60, 0}, {60, 15}, {45, 15}, {45, 55}, {60, 55}, {60, 70}, {0, 70}, {0, 55}, {15, 55}, {15, 15},
+          {0, 15}},
+         {139, 189, 139}, 3 * (3 + 2), {{139, 3}, {189, 3}}},
+        {"angolo", 'F', 70, 60, {{0, 0}, {70, 0}, {70, 25}, {30, 25}, {30, 60}, {0, 60}}, {169, 179}, 3 * (2 + 2),
+         {{169, 3}, {179, 3}}},
+    };
+    fogli.clear();
+    for (const auto& f : forme) {
+        auto d = Linea();
+        for (auto& p : d.Pil) {
+            p.Forma = f.forma;
+            p.Larg = f.larg;
+            p.Prof = f.prof;
+            p.Contorno = f.contorno;
+            for (auto& z : p.Sezioni) {
+                z = {};
+                z.NumFerriA1 = 4;
+                z.DiamA1 = z.DiamCont = z.DiamLaterali = 16;
+            }
+        }
+        checks::GeneraFerriPilastrata(d, {});
+        EXPECT_EQ(LunghezzeStaffeBracciPilastro(d, 0), f.lunghezze) << f.nome;
+        TDisegno t;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+        // The ties in each section, and beside it each distinct one once
+        // (the double tee's two flange ties alike).
+        EXPECT_EQ(t.Conta(vantor::DxfTipo::Polilinea, L(checkdata::GDL_LIV_STAFFE)), f.staffe) << f.nome;
+        for (const auto& [l, volte] : f.testi)
+            EXPECT_EQ(t.Testi("Lt=" + std::to_string(l)), volte) << f.nome << " " << l;
+        const fs::path dxf = dir / ("pilastrata_" + std::string(f.nome) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+        fogli.push_back(dxf);
+    }
+    ControllaFogli(fogli);
 }
 
 TEST(Pilastrate, OgniLineaDellEsempio)

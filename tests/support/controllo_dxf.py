@@ -10,8 +10,10 @@ $DIMSCALE, the extents; apart, under "da_blocchi", what each block
 insertion draws, placed as inserted, and under "da_quote" what each
 dimension draws), and, given the expected values (a JSON
 written by the test's reference script), compares every value it names with
-the dump. Exit 0 when the audit is clean and everything expected matches; the
-differences are printed one a line.
+the dump. Any drawing, sheet or not, fails when a tie or hoop drawn in a
+tee, double tee, angle or cross section leaves its concrete outline. Exit 0
+when the audit is clean, no tie leaves its section and everything expected
+matches; the differences are printed one a line.
 
 The PNG to look at is drawn only with MOVRA_IMMAGINI_DXF=1 in the
 environment: no test reads it, and drawing it was more than half of a
@@ -217,6 +219,18 @@ LAYER_MARCHE = {"PAR_POSFERRI"}
 # smallest first: an A4 at 1:50 has the units of an A2 at 1:25).
 CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 
+# A tie drawn in a tee, double tee, angle or cross section keeps inside its
+# concrete outline within this share of the outline's size (a hoop's face at
+# the cover never touches the outline; its drawing's rounding stays well
+# under it), on a sheet or on a drawing in any units.
+STAFFE_TOLLERANZA = 1e-3
+# The layers the program's section drawings put the concrete outline on, and
+# those of its ties and hoops (the column card draws both on SEZIONI). A
+# strengthening drawing's own layers are left out: there a tie of the added
+# concrete anchors its hook in the old section beside it.
+LAYER_CONTORNI_SEZIONE = {"SEZIONI", "CONTORNI"}
+LAYER_STAFFE_SEZIONE = {"SEZIONI", "STAFFE", "LEGATURE", "PAR_LEGATURE"}
+
 # Sheets the tests write that do not keep a rule yet: (file name pattern,
 # rule, why). Each is told in the check's output; none is silent. The
 # rules: unita, testi, titoli, cornice, distacco, estensione, sovrapposti,
@@ -419,6 +433,72 @@ def misure_foglio(doc):
     return m
 
 
+def _contorni_a_gradini(polilinee):
+    """The outlines of tee, double tee, angle and cross sections: closed
+    polylines of six or more vertices whose every side runs along x or y."""
+    out = []
+    for pts, chiusa in polilinee:
+        if not chiusa or len(pts) < 6:
+            continue
+        lati = zip(pts, pts[1:] + pts[:1])
+        if all(abs(a[0] - b[0]) < 1e-6 or abs(a[1] - b[1]) < 1e-6 for a, b in lati):
+            out.append(pts)
+    return out
+
+
+def _nel_poligono(p, poli, toll):
+    """Inside the polygon, or within toll of its boundary."""
+    x, y = p
+    dentro = False
+    n = len(poli)
+    for i in range(n):
+        (x1, y1), (x2, y2) = poli[i], poli[(i + 1) % n]
+        dx, dy = x2 - x1, y2 - y1
+        l2 = dx * dx + dy * dy
+        t = 0 if l2 == 0 else max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / l2))
+        if math.hypot(x - x1 - t * dx, y - y1 - t * dy) <= toll:
+            return True
+        if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
+            dentro = not dentro
+    return dentro
+
+
+def staffe_fuori(doc):
+    """The ties and hoops drawn in a tee, double tee, angle or cross section
+    that leave its concrete: every polyline within the outline's box whose
+    box's middle lies inside such an outline must lie inside it wholly (a tie
+    drawn beside the section, for its length, is in none; the concrete round
+    a steel profile of that shape is larger than its box)."""
+    polilinee = []
+    for e in doc.modelspace().query("LWPOLYLINE POLYLINE"):
+        if e.dxf.layer == LAYER_FOGLIO:
+            continue
+        chiusa = e.closed if e.dxftype() == "LWPOLYLINE" else e.is_closed
+        _, pts = sviluppo(e)
+        if pts:
+            polilinee.append((pts, chiusa, e.dxf.layer))
+    contorni = _contorni_a_gradini([(p, c) for p, c, l in polilinee if l.upper() in LAYER_CONTORNI_SEZIONE])
+    fuori = []
+    for pts, _, layer in polilinee:
+        if layer.upper() not in LAYER_STAFFE_SEZIONE:
+            continue
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        centro = ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2)
+        for c in contorni:
+            if pts is c or pts == c or not _nel_poligono(centro, c, 0):
+                continue
+            cx, cy = [q[0] for q in c], [q[1] for q in c]
+            toll = STAFFE_TOLLERANZA * max(max(cx) - min(cx), max(cy) - min(cy))
+            if (min(xs) < min(cx) - toll or max(xs) > max(cx) + toll or
+                    min(ys) < min(cy) - toll or max(ys) > max(cy) + toll):
+                continue
+            lontani = [q for q in pts if not _nel_poligono(q, c, toll)]
+            if lontani:
+                fuori.append([layer, r(lontani[0][0], 1), r(lontani[0][1], 1), len(lontani)])
+            break
+    return fuori
+
+
 def consentito(file, regola):
     import fnmatch
     for modello, rr, motivo in CONSENTITI:
@@ -525,6 +605,13 @@ def controlla(dxf, uscita, png, file_atteso=None):
         print("audit:", e.message)
         fallito = True
     d = dump(doc)
+    # Sheet or not: no tie of a tee, double tee, angle or cross section
+    # runs outside its concrete.
+    d["staffe_fuori"] = staffe_fuori(doc)
+    if d["staffe_fuori"]:
+        print(f"staffe: {len(d['staffe_fuori'])} staffe o legature fuori dal contorno della sezione a T, "
+              f"doppio T, L o croce: {d['staffe_fuori'][:3]}")
+        fallito = True
     foglio = misure_foglio(doc)
     if foglio is not None:
         d["foglio"] = foglio

@@ -528,9 +528,12 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             std::memcpy(&numColonna, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
             // The corner bars the record's hoops hold, as the line draws them.
             uint8_t fiAngoli = 0;
+            const TPezzoPilastrata* pezzo = nullptr;
             for (const auto& p : dis.Pil)
-                if (p.NumColonna == numColonna)
+                if (p.NumColonna == numColonna) {
                     fiAngoli = DiametroFerriStaffeColonna(p.Sezioni);
+                    pezzo = &p;
+                }
             if (c->Aste.Conta() >= 1 &&
                 modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                     nubrel::TTipoCalcoloIndicatore::Progetto) {
@@ -554,6 +557,10 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                 continue;
             if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
                 continue;
+            // A tee's, double tee's, angle's or cross's ties: those of its
+            // arms, as its line draws them.
+            if (pezzo)
+                s = StaffeBracciPilastrata(*pezzo, s);
             double lc = 0;
             for (int j = 1; j <= c->Aste.Conta(); ++j)
                 lc += c->Aste.Luci[static_cast<std::size_t>(j)] * 10.0;

@@ -481,6 +481,44 @@ bool SezionePoligonalePilastrata(const TPezzoPilastrata& p, const TArmInSezTrasv
                                             s.DiamLaterali, sez) >= 0;
 }
 
+checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const checkdata::TStaffature& s)
+{
+    if (p.Contorno.empty() || s.NumStafSez < 0 || s.NumStafSez > checkdata::TStaffature::MaxStaffe || s.Dia == 0)
+        return s;
+    TPezzoPilastrata q = p;
+    q.Staffe = s;
+    quarnet::TSezioneNew sez;
+    vantor::TVetPointS assi;
+    float z = 0;
+    if (!fpAssiPoligono(q, q.Sezioni[1], sez, assi, z))
+        return s;
+    // The arms' ties in the record's frame: mm about the box's middle.
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
+    auto bracci = quarnet::StaffeBracciAssiBarrePil(assi);
+    if (bracci.empty() || bracci.size() > static_cast<std::size_t>(checkdata::TStaffature::MaxStaffe))
+        return s;
+    for (auto& t : bracci)
+        for (auto& v : t)
+            v = {(v.X - L / 2) * 10, (v.Y - H / 2) * 10};
+    auto uguali = [](const std::array<vantor::TPointS, 4>& a, const std::array<vantor::TPointS, 4>& b) {
+        for (std::size_t j = 0; j < 4; ++j)
+            if (std::hypot(a[j].X - b[j].X, a[j].Y - b[j].Y) > 0.5f)
+                return false;
+        return true;
+    };
+    bool propri = s.NumStafSez > 0;
+    for (int k = 1; k <= s.NumStafSez && propri; ++k)
+        propri = checkdata::StaffaLegatura(s.StaffeSez[k]) ||
+                 std::any_of(bracci.begin(), bracci.end(), [&](const auto& t) { return uguali(t, s.StaffeSez[k]); });
+    if (propri)
+        return s;
+    checkdata::TStaffature r = s;
+    r.NumStafSez = static_cast<int32_t>(bracci.size());
+    for (std::size_t k = 0; k < bracci.size(); ++k)
+        r.StaffeSez[static_cast<int>(k) + 1] = bracci[k];
+    return r;
+}
+
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe)
 {
@@ -627,6 +665,8 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             if (p.Esistente && c->Aste.Conta() >= 1)
                 ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
                                         p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe);
+            // A tee's, double tee's, angle's or cross's ties: those of its arms.
+            p.Staffe = StaffeBracciPilastrata(p, p.Staffe);
         }
         letti.push_back(l);
     }

@@ -89,6 +89,15 @@ vantor::TVetPointS ContornoPoligonalePilastrata(const nubrel::TInputMovra& m, in
 // edge), cm from the lower-left corner. False, with no bars, for a piece
 // without such an outline or whose arms cannot hold the bars.
 bool SezionePoligonalePilastrata(const TPezzoPilastrata& p, const TArmInSezTrasv& s, quarnet::TSezioneNew& sez);
+// The ties of such a piece as its shear record holds them since the check
+// ties each arm of its own: the closed tie of each arm (mm about the middle
+// of the box, corners on the bar axes). A record written before holds one
+// hoop round all the bars, running outside the concrete beside the web:
+// its hoops are then those of the arms on the piece's polygon of the bar
+// axes (blocks, diameter and legs kept), as they are for a record without
+// hoops. Any other piece, or a record whose hoops are the arms' already, is
+// returned as it is.
+checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const checkdata::TStaffature& s);
 
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe);

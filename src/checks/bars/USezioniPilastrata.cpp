@@ -159,13 +159,20 @@ checkdata::TVetLegature LegatureSezionePilastro(const TPilastrataDis& dis, int i
         d.DiametroLong = std::max(d.DiametroLong, s.Diametro);
     }
     const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
-    const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
-    // The perimeter hoop as the shear records give it: its corners on the
-    // corner bars' axes, which it holds.
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const auto& s : barre)
-        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    vantor::TMatPointS staffa = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    // A tee, double tee, angle or cross: its own outline, and the closed
+    // tie of each arm in the record in place of a perimeter hoop.
+    vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
+    vantor::TMatPointS staffa;
+    if (!p.Contorno.empty())
+        contorno = {vantor::TVetPointS(p.Contorno.begin(), p.Contorno.end())};
+    else {
+        // The perimeter hoop as the shear records give it: its corners on
+        // the corner bars' axes, which it holds.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const auto& s : barre)
+            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+        staffa = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    }
     // The bars the inner hoops and cross-ties of the shear check hold need
     // no tie of their own.
     for (const auto& t : StaffeInternePilastro(dis, i))
@@ -178,13 +185,16 @@ std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& 
 {
     std::vector<TStaffaInternaPilastro> v;
     const auto& p = PezzoSezPil(dis, i);
-    const auto& s = p.Staffe;
-    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 || s.NumStafSez < 2 ||
+    const auto s = StaffeBracciPilastrata(p, p.Staffe);
+    // A tee, double tee, angle or cross has no perimeter hoop: every tie of
+    // its record is the closed tie of an arm.
+    const int primo = p.Contorno.empty() ? 2 : 1;
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 || s.NumStafSez < primo ||
         s.NumStafSez > checkdata::TStaffature::MaxStaffe)
         return v;
     // The record's corners: mm about the middle of the section.
     const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
-    for (int k = 2; k <= s.NumStafSez; ++k) {
+    for (int k = primo; k <= s.NumStafSez; ++k) {
         TStaffaInternaPilastro t;
         t.Legatura = checkdata::StaffaLegatura(s.StaffeSez[k]);
         for (int j = 0; j < (t.Legatura ? 2 : 4); ++j) {

@@ -59,6 +59,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
@@ -504,7 +505,32 @@ TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma)
     return a;
 }
 
-TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a, char forma)
+// How many bars of the corner diameter the design lays: four on a
+// rectangle; a tee, double tee, angle or cross one at every corner of its
+// polygon of the bar axes and at every bend of an arm's tie.
+int SpigoliArmaturaCA(const TInputProgettoPilastro& ip, const TArmaturaPilastro& a)
+{
+    if (a.DiamSpigoli == 0)
+        return 0;
+    switch (FormaTipologia(ip.Forma.Forma)) {
+    case TFormaTipologia::aT:
+    case TFormaTipologia::DoppioT:
+    case TFormaTipologia::aL:
+    case TFormaTipologia::Fondazione:
+    case TFormaTipologia::aCroce: break;
+    default: return 4;
+    }
+    const auto s = SezionePilastroDaArmatura(ip, a, ip.Copriferro);
+    const auto z = static_cast<float>(checkdata::AsseBarraDaFaccia(ip.Copriferro, ip.DiamStaffe, a.DiamSpigoli));
+    vantor::TVetPointS assi;
+    if (!quarnet::PoligonoAssiBarrePil(s, z, assi))
+        return 4;
+    int spigoli = 0, lato1 = 0, lato2 = 0;
+    quarnet::ContaBarrePilPoligonale(assi, a.NumLato1, a.NumLato2, spigoli, lato1, lato2);
+    return spigoli;
+}
+
+TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a, char forma, int spigoli)
 {
     TArmInSezTrasv s;
     if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
@@ -512,7 +538,7 @@ TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a, char forma)
         s.DiamA1 = a.DiamCirc;
         return s;
     }
-    s.NumFerriA1 = a.DiamSpigoli > 0 ? 4 : 0;
+    s.NumFerriA1 = static_cast<uint8_t>(a.DiamSpigoli > 0 ? std::clamp(spigoli, 0, 255) : 0);
     s.DiamA1 = a.DiamSpigoli;
     s.NumFerriContInf = s.NumFerriContSup = a.NumLato1;
     s.DiamCont = a.DiamLato1;
@@ -1417,7 +1443,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The bars and the codes of the design go into the record.
     pf = c.Mat_CA.PreFle(ls);
     for (std::size_t s = 0; s < 3; ++s) {
-        auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s], forma);
+        auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s], forma, SpigoliArmaturaCA(ip, rp.Armature[s]));
         d.AreaTorsione = rp.AreaTorsione; // the torsion steel the bars hold first
         std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &d, 96);
     }

@@ -15,6 +15,7 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 
 namespace checks {
 
@@ -938,11 +939,23 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     st.SigmaSTor = st.SigmaLTor = 0;
     st.TaglioTorsione = interazioneMax;
     st.VerificaNecessaria = true;
-    // The ties that lay the legs checked: on a rectangle the perimeter hoop
-    // through the corner bars with the inner hoops and cross-ties of the
-    // further legs; other shapes the perimeter hoop (mm, about the centroid).
+    // The ties that lay the legs checked (mm, about the middle of the
+    // section's box): on a rectangle the perimeter hoop through the corner
+    // bars with the inner hoops and cross-ties of the further legs; a tee,
+    // double tee, angle or cross the closed tie of each arm the shear was
+    // checked on, through the bars at its corners (one hoop round all the
+    // bars would run outside the concrete beside the web); a circle its ring.
+    vantor::TVetPointS assiBracci;
     if (!circolare && !bracci) {
         StaffeSezioneRettangolareCA(in.Sezione, bracciV1, bracciV2, st);
+    } else if (bracci && quarnet::PoligonoAssiBarrePil(in.Sezione, static_cast<float>(aFerri), assiBracci)) {
+        const auto staffe = quarnet::StaffeBracciAssiBarrePil(assiBracci);
+        if (staffe.empty() || staffe.size() > static_cast<std::size_t>(checkdata::TStaffature::MaxStaffe))
+            throw vantor::EMovra("Staffe delle anime della sezione del pilastro non disponibili");
+        st.NumStafSez = static_cast<int32_t>(staffe.size());
+        for (std::size_t k = 0; k < staffe.size(); ++k)
+            for (std::size_t j = 0; j < 4; ++j)
+                st.StaffeSez[static_cast<int>(k) + 1][j] = {staffe[k][j].X * 10, staffe[k][j].Y * 10};
     } else {
         st.NumStafSez = 1;
         st.StaffeSez[1] = {vantor::TPointS{float(xfMin * 10), float(yfMin * 10)}, vantor::TPointS{float(xfMax * 10), float(yfMin * 10)},

@@ -23,6 +23,7 @@
 #include "checks/walls/UVerificaPareteXlam.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
@@ -241,7 +242,7 @@ void ImpostaArmaturaColonnaCA(const nubrel::TInputMovra& m, checkdata::TColonna&
     for (std::size_t k = 0; k < 3; ++k) {
         uint8_t* p = pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k;
         auto s = TArmInSezTrasv::Leggi(p);
-        s.NumFerriA1 = 4;
+        s.NumFerriA1 = 4; // a tee's or a cross's counted below, once laid
         s.DiamA1 = a.DiamSpigoli;
         s.NumFerriContInf = s.NumFerriContSup = a.NumLato1;
         s.DiamCont = a.NumLato1 > 0 ? a.DiamLato1 : a.DiamSpigoli;
@@ -250,7 +251,39 @@ void ImpostaArmaturaColonnaCA(const nubrel::TInputMovra& m, checkdata::TColonna&
         s.Scrivi(p);
     }
     // The bars laid as the check lays them must keep their clear distance.
-    ControllaInterferriModificati(SezioneColonnaCAVerificata(m, prova, 1).Sezione);
+    const auto posata = SezioneColonnaCAVerificata(m, prova, 1).Sezione;
+    ControllaInterferriModificati(posata);
+    // A tee, double tee, angle or cross holds a corner bar at every corner
+    // of its polygon of the bar axes and at every bend of an arm's tie: the
+    // record counts them as the design does.
+    using vantor2::TFormaTipologia;
+    switch (vantor2::FormaTipologia(prova.Forma)) {
+    case TFormaTipologia::aT:
+    case TFormaTipologia::DoppioT:
+    case TFormaTipologia::aL:
+    case TFormaTipologia::Fondazione:
+    case TFormaTipologia::aCroce: {
+        float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f, fx0 = 1e30f, fx1 = -1e30f, fy0 = 1e30f, fy1 = -1e30f;
+        if (posata.Poligoni.empty() || posata.Ferri.empty())
+            break;
+        for (const auto& q : posata.Poligoni[0].Vertici)
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        for (const auto& f : posata.Ferri)
+            fx0 = std::min(fx0, f.X), fx1 = std::max(fx1, f.X), fy0 = std::min(fy0, f.Y), fy1 = std::max(fy1, f.Y);
+        vantor::TVetPointS assi;
+        if (!quarnet::PoligonoAssiBarrePil(posata, std::min({fx0 - x0, x1 - fx1, fy0 - y0, y1 - fy1}), assi))
+            break;
+        const auto spigoli = static_cast<uint8_t>(std::min<std::size_t>(quarnet::TrattiAssiBarrePil(assi).size(), 255));
+        for (std::size_t k = 0; k < 3; ++k) {
+            uint8_t* p = pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k;
+            auto s = TArmInSezTrasv::Leggi(p);
+            s.NumFerriA1 = spigoli;
+            s.Scrivi(p);
+        }
+        break;
+    }
+    default: break;
+    }
     c = prova;
 }
 

@@ -730,6 +730,9 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
         checks::ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
                                         c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe))
         s.Staffe = p.Staffe;
+    // A tee's, double tee's, angle's or cross's ties: those of its arms, as
+    // its line draws them.
+    p.Staffe = s.Staffe = checks::StaffeBracciPilastrata(p, s.Staffe);
     s.DiamAngoli = checks::DiametroFerriStaffeColonna(p.Sezioni);
     dis.Pil.push_back(p);
     dis.Nodi.assign(2, {});

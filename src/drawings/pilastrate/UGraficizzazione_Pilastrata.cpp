@@ -219,10 +219,15 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 Z = q + b;
             }
             if (p.Staffe.NumBlocchi > 0 && dst > 0 && !cerchio) {
+                // A tee, double tee, angle or cross has no perimeter hoop
+                // (one round the box would run outside the concrete): the
+                // closed tie of each arm is drawn with the inner hoops.
+                const bool bracci = !p.Contorno.empty();
                 const float a = (p.Cop + dst / 20.0f) * F;
                 const TPointS st[4] = {{ox + a, oy + a}, {ox + b - a, oy + a}, {ox + b - a, oy + h - a},
                                        {ox + a, oy + h - a}};
-                ScriviPoliDxf(c(), st, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                if (!bracci)
+                    ScriviPoliDxf(c(), st, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
                 // The inner hoops and cross-ties of the further legs, round
                 // the bars they hold (the hoop's axis half a bar and half a
                 // stirrup outside the bars' axes, as the perimeter's).
@@ -230,7 +235,8 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 for (const auto& s : barre)
                     dBarra = std::max(dBarra, s.Diametro);
                 const float e = (dBarra + dst) / 20.0f;
-                for (const auto& t : StaffeInternePilastro(dis, i)) {
+                const auto interne = StaffeInternePilastro(dis, i);
+                for (const auto& t : interne) {
                     if (t.Legatura) {
                         DisegnaLegaturaSezione(ox + t.Vertici[0].X * F, oy + t.Vertici[0].Y * F,
                                                ox + t.Vertici[1].X * F, oy + t.Vertici[1].Y * F,
@@ -243,15 +249,45 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                                           {ox + (t.Vertici[3].X - e) * F, oy + (t.Vertici[3].Y + e) * F}};
                     ScriviPoliDxf(c(), q, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
                 }
-                // The stirrup's shape again to the right, with its length.
-                const float q = b + 30;
-                TPointS fs[4];
-                for (int j = 0; j < 4; ++j)
-                    fs[j] = {st[j].X + q, st[j].Y};
-                ScriviPoliDxf(c(), fs, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
-                Testo(ox + q + b / 2, oy + a - 3, "Lt=" + InteroPil(LunghezzaStaffaPilastro(dis, i)), "CU", 7, 0,
-                      checkdata::GDL_LIV_SEZIONI);
-                Z = q + b;
+                if (!bracci) {
+                    // The stirrup's shape again to the right, with its length.
+                    const float q = b + 30;
+                    TPointS fs[4];
+                    for (int j = 0; j < 4; ++j)
+                        fs[j] = {st[j].X + q, st[j].Y};
+                    ScriviPoliDxf(c(), fs, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                    Testo(ox + q + b / 2, oy + a - 3, "Lt=" + InteroPil(LunghezzaStaffaPilastro(dis, i)), "CU", 7, 0,
+                          checkdata::GDL_LIV_SEZIONI);
+                    Z = q + b;
+                } else {
+                    // Each arm's tie laid out beside, one after the other at
+                    // its own height, with the length the schedule lists;
+                    // the same tie of two arms (a double tee's flanges) once.
+                    const auto lunghezze = LunghezzeStaffeBracciPilastro(dis, i);
+                    std::vector<std::array<float, 3>> disposte; // width, height, length
+                    std::size_t k = 0;
+                    for (const auto& t : interne) {
+                        if (t.Legatura)
+                            continue;
+                        const float x0 = (t.Vertici[0].X - e) * F, x1 = (t.Vertici[1].X + e) * F;
+                        const float y0 = oy + (t.Vertici[0].Y - e) * F, y1 = oy + (t.Vertici[2].Y + e) * F;
+                        const float lt = k < lunghezze.size() ? static_cast<float>(lunghezze[k]) : 0.0f;
+                        ++k;
+                        if (std::any_of(disposte.begin(), disposte.end(), [&](const std::array<float, 3>& d) {
+                                return std::fabs(d[0] - (x1 - x0)) < 0.01f && std::fabs(d[1] - (y1 - y0)) < 0.01f &&
+                                       d[2] == lt;
+                            }))
+                            continue;
+                        disposte.push_back({x1 - x0, y1 - y0, lt});
+                        const float sx = ox + Z + 30 - x0;
+                        const TPointS fs[4] = {{sx + x0, y0}, {sx + x1, y0}, {sx + x1, y1}, {sx + x0, y1}};
+                        ScriviPoliDxf(c(), fs, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                        if (lt > 0)
+                            Testo(sx + (x0 + x1) / 2, y0 - 3, "Lt=" + InteroPil(lt), "CU", 7, 0,
+                                  checkdata::GDL_LIV_SEZIONI);
+                        Z += 30 + (x1 - x0);
+                    }
+                }
                 // Each cross-tie of the record laid out beside, with the
                 // length the schedule lists.
                 for (const auto& l : LegatureRecordPilastro(dis, i)) {
@@ -590,6 +626,21 @@ float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)
     return static_cast<float>(checkdata::LunghezzaStaffaChiusa(
         {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy}, vantor::TPointS{-cx, cy}},
         s.Dia));
+}
+
+std::vector<int> LunghezzeStaffeBracciPilastro(const checks::TPilastrataDis& dis, int i)
+{
+    std::vector<int> v;
+    const auto& p = Pezzo(dis, i);
+    const auto s = checks::StaffeBracciPilastrata(p, p.Staffe);
+    if (p.Contorno.empty() || FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 ||
+        s.NumStafSez < 1 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+        return v;
+    const auto attorno = checkdata::StaffeAttornoAlleBarre(s, checks::DiametroFerriStaffeColonna(p.Sezioni));
+    for (int k = 1; k <= s.NumStafSez; ++k)
+        if (!checkdata::StaffaLegatura(s.StaffeSez[k]))
+            v.push_back(checkdata::LunghezzaStaffaChiusa(attorno.StaffeSez[k], s.Dia));
+    return v;
 }
 
 std::vector<TLegaturaPilastro> LegatureRecordPilastro(const checks::TPilastrataDis& dis, int i)

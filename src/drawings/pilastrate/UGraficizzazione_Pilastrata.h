@@ -60,6 +60,10 @@ using checks::TZonaStaffePilastro;
 // centre line with two 135° hooks of 10 diameters; a circular piece's
 // ring by LunghezzaStaffaCircolare, on its centre line at the cover.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);
+// A tee, double tee, angle or cross piece: the developed length (whole cm)
+// of the closed tie of each arm in its record, in the record's order, by
+// the same rule (round its bars, LunghezzaStaffaChiusa); none otherwise.
+std::vector<int> LunghezzeStaffeBracciPilastro(const checks::TPilastrataDis& dis, int i);
 // The single-leg cross-ties of piece i's record, each once by its leg (cm,
 // between the axes of the bars it holds) and its one length (whole cm,
 // LunghezzaLegatura round the corner bars), as the schedule lists them.

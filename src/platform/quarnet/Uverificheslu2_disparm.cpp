@@ -288,6 +288,67 @@ std::vector<std::pair<vantor::TPointS, vantor::TPointS>> TrattiAssiBarrePil(cons
     return tratti;
 }
 
+std::vector<std::array<vantor::TPointS, 4>> StaffeBracciAssiBarrePil(const vantor::TVetPointS& assi)
+{
+    std::vector<std::array<vantor::TPointS, 4>> staffe;
+    const std::size_t n = assi.size();
+    if (n < 4)
+        return staffe;
+    // The grid of the polygon's own abscissae and ordinates: every side of
+    // an arm's tie lies on one of them.
+    auto griglia = [&](bool x) {
+        std::vector<double> g;
+        for (const auto& p : assi)
+            g.push_back(x ? p.X : p.Y);
+        std::sort(g.begin(), g.end());
+        std::vector<double> u;
+        for (double v : g)
+            if (u.empty() || v - u.back() > 1e-3)
+                u.push_back(v);
+        return u;
+    };
+    const auto xs = griglia(true), ys = griglia(false);
+    const std::size_t nx = xs.size() - 1, ny = ys.size() - 1;
+    // Which cells of the grid are concrete (their middle inside the polygon),
+    // counted from the lower-left for the sums over a rectangle.
+    auto dentro = [&](double px, double py) {
+        bool in = false;
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            const auto& a = assi[i];
+            const auto& b = assi[j];
+            if ((a.Y > py) != (b.Y > py) && px < (double(b.X) - a.X) * (py - a.Y) / (double(b.Y) - a.Y) + a.X)
+                in = !in;
+        }
+        return in;
+    };
+    std::vector<std::vector<int>> somma(nx + 1, std::vector<int>(ny + 1, 0));
+    for (std::size_t i = 0; i < nx; ++i)
+        for (std::size_t j = 0; j < ny; ++j)
+            somma[i + 1][j + 1] = somma[i][j + 1] + somma[i + 1][j] - somma[i][j] +
+                                  (dentro((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2) ? 1 : 0);
+    // The cells i0..i1-1 by j0..j1-1 all concrete.
+    auto pieno = [&](std::size_t i0, std::size_t i1, std::size_t j0, std::size_t j1) {
+        const int c = somma[i1][j1] - somma[i0][j1] - somma[i1][j0] + somma[i0][j0];
+        return c == static_cast<int>((i1 - i0) * (j1 - j0));
+    };
+    for (std::size_t j0 = 0; j0 < ny; ++j0)
+        for (std::size_t i0 = 0; i0 < nx; ++i0)
+            for (std::size_t i1 = i0 + 1; i1 <= nx; ++i1)
+                for (std::size_t j1 = j0 + 1; j1 <= ny; ++j1) {
+                    if (!pieno(i0, i1, j0, j1))
+                        continue;
+                    // Only a rectangle that no side can push further out.
+                    if ((i0 > 0 && pieno(i0 - 1, i1, j0, j1)) || (i1 < nx && pieno(i0, i1 + 1, j0, j1)) ||
+                        (j0 > 0 && pieno(i0, i1, j0 - 1, j1)) || (j1 < ny && pieno(i0, i1, j0, j1 + 1)))
+                        continue;
+                    const auto x0 = static_cast<float>(xs[i0]), x1 = static_cast<float>(xs[i1]);
+                    const auto y0 = static_cast<float>(ys[j0]), y1 = static_cast<float>(ys[j1]);
+                    staffe.push_back({vantor::TPointS{x0, y0}, vantor::TPointS{x1, y0}, vantor::TPointS{x1, y1},
+                                      vantor::TPointS{x0, y1}});
+                }
+    return staffe;
+}
+
 void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2)
 {
     lato1 = lato2 = 0;

@@ -8,6 +8,7 @@
 // Units: cm; bar diameters in mm. Outlines are centred on the middle of the
 // shape's bounding box, x across the width, y along the height; the first
 // vertex is not repeated.
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -59,6 +60,14 @@ bool PoligonoAssiBarrePil(const TSezioneNew& sez, float z, vantor::TVetPointS& a
 // flange's outer face) the tie bends round a bar there, and the edge is
 // split. Each run goes from one such bar or corner to the next.
 std::vector<std::pair<vantor::TPointS, vantor::TPointS>> TrattiAssiBarrePil(const vantor::TVetPointS& assi);
+// The closed tie of each arm of that polygon, on the bar axes: the largest
+// rectangles that fit inside it, each bounded on every side by a face or by
+// the edge of another arm carried past a re-entrant corner (a tee: the web's
+// over the whole depth and the flange's over the whole width; a double tee
+// three; a cross and an angle two). Each corner is (a bar at) a corner of
+// the polygon or a bend of TrattiAssiBarrePil. Corners counter-clockwise
+// from the lower left; ordered by their lower then their left side.
+std::vector<std::array<vantor::TPointS, 4>> StaffeBracciAssiBarrePil(const vantor::TVetPointS& assi);
 // The longest run parallel to x (lato1) and to y (lato2) of that polygon.
 void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2);
 // Intermediate bars of one run of length l when the longest run of its

@@ -513,6 +513,45 @@ TEST(TabellaPilastri, SchedaESezioni)
     EXPECT_EQ(v.Testi("LEGATURE"), 0);
 }
 
+// A tee column (web 30 over the whole 60 cm depth, flange 80 x 20 on top)
+// with the ties its shear check writes, the web's and the flange's: the card
+// draws each in its arm and lists each by its outer sides and its length
+// (tests/checks/riferimenti/pilastri_forme_staffe.py: 169 and 189 cm), not
+// one hoop round every bar (74 x 54, 269 cm, outside the web); the sheet
+// through the DXF check, which finds both ties inside the tee.
+TEST(TabellaPilastri, TeeConLaStaffaDiOgniAnima)
+{
+    auto s = Scheda();
+    using P = vantor::TPointS;
+    s.Forma = 'T';
+    s.Contorno = {{25, 0}, {55, 0}, {55, 40}, {80, 40}, {80, 60}, {0, 60}, {0, 40}, {25, 40}};
+    s.xmax = 80;
+    s.ymax = 60;
+    s.Quote = {{0, 0, 80, 0, 80}, {80, 0, 80, 60, 60}};
+    s.Staffe.NumStafSez = 2;
+    s.Staffe.StaffeSez[1] = {P{-104, -254}, P{104, -254}, P{104, 254}, P{-104, 254}};
+    s.Staffe.StaffeSez[2] = {P{-354, 146}, P{354, 146}, P{354, 254}, P{-354, 254}};
+    const std::vector<TBarraTabPil> barre = {{29.6f, 4.6f, 16},  {50.4f, 4.6f, 16},  {50.4f, 44.6f, 16},
+                                             {75.4f, 44.6f, 16}, {75.4f, 55.4f, 16}, {50.4f, 55.4f, 16},
+                                             {29.6f, 55.4f, 16}, {4.6f, 55.4f, 16},  {4.6f, 44.6f, 16},
+                                             {29.6f, 44.6f, 16}};
+    for (auto& v : s.Sezioni) {
+        v.Barre = barre;
+        v.Legature.clear();
+    }
+    const auto riga = [](int n, int a, int b, int l) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%d \xC3\xB8 8 ( %3dx%3d  L=%4d )", n, a, b, l);
+        return std::string(t);
+    };
+    EXPECT_EQ(TipiStaffeTabPil(s), (std::vector<std::string>{riga(1, 24, 54, 169), riga(1, 14, 74, 189)}));
+    TDisegno t;
+    DisegnaSchedaTabPil(t.dis, s);
+    // Each view: the tee's outline and its two ties.
+    EXPECT_EQ(Conta(t, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2 * (1 + 2));
+    ControllaDxf(t, "tabella_pilastri_tee");
+}
+
 // A composite column 40 x 30: an HEB 200 in the concrete and 4Ø16 at
 // 4 cm from the faces, as its check input places them; without a profile
 // in the input only the outline and a note.
