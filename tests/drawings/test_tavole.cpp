@@ -1269,6 +1269,15 @@ TEST(TavoleEsempio, TravataEsecutiva)
                              " cm (buona aderenza), " + Riferimento().at("telaio4_lbd_scarsa") +
                              " cm (scarsa); sovrapposizione l0 " + Riferimento().at("telaio4_l0") + " cm";
     EXPECT_EQ(testi.count(nota), 1u) << nota;
+    // Its bar and stirrup marks print as titles: 2.5 mm at 1:50 (2.0 before).
+    std::size_t marche = 0;
+    for (const char* l : {"QUOTE_FERRI", "QUOTE_STAFFE"})
+        for (const auto* t : DelLivello(d, l, DxfTipo::Testo))
+            if (t->testo.find("\xC3\xB8") != std::string::npos) {
+                EXPECT_NEAR(t->altezza, Rif("marca_carta_1_50_mm"), 1e-4) << t->testo;
+                ++marche;
+            }
+    EXPECT_GE(marche, 8u);
     const auto c = controllo_dxf::Controlla(esito.File[0]);
     if (c.saltato) {
         GTEST_SKIP() << c.log;
@@ -1308,15 +1317,52 @@ TEST(TavoleEsempio, PilastrataConLeMarcheDeiFerri)
             EXPECT_GT(n, 0) << t->testo;
             EXPECT_GE(fi, 6) << t->testo;
             EXPECT_GT(l, 0) << t->testo;
+            EXPECT_NEAR(t->altezza, Rif("marca_carta_1_50_mm"), 1e-4) << t->testo;
             ++marche;
         }
     }
     EXPECT_EQ(marche, sagome.size());
+    // The stirrup zones' marks too (2.0 mm before).
+    const auto zone = DelLivello(d, "QUOTE_STAFFE", DxfTipo::Testo);
+    std::size_t marcheZone = 0;
+    for (const auto* t : zone)
+        if (t->testo.rfind("\xC3\xB8", 0) == 0) {
+            EXPECT_NEAR(t->altezza, Rif("marca_carta_1_50_mm"), 1e-4) << t->testo;
+            ++marcheZone;
+        }
+    EXPECT_GT(marcheZone, 0u);
     const auto c = controllo_dxf::Controlla(esito.File.back());
     if (c.saltato) {
         GTEST_SKIP() << c.log;
     }
     EXPECT_TRUE(c.ok) << c.log;
+}
+
+// A bar mark's drawn height (AltezzaMarcaFerroDxf): in a sheet run what
+// prints 2.5 mm at the phase's scale after its text percentage, never less
+// than the height asked; the preview and other phases keep the height asked
+// (tests/drawings/riferimenti/tavole.py).
+TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
+{
+    checkdata::TPreferenzeGraficizzazione pref;
+    TContestoDisegno ctx;
+    ctx.Pref = &pref;
+    const struct {
+        TFaseDisegno fase;
+        int scala, perc;
+        bool tavola;
+        const char* atteso; // the script's figure, or none: the height asked
+    } casi[] = {{Fase_Travata, 50, 100, true, "marca_1_50"},     {Fase_Pilastrata, 100, 100, true, "marca_1_100"},
+                {Fase_Travata, 20, 100, true, "marca_1_20"},     {Fase_Pilastrata, 50, 80, true, "marca_1_50_p80"},
+                {Fase_Travata, 50, 100, false, nullptr},         {Fase_TabellaPilastri, 50, 100, true, nullptr}};
+    for (const auto& k : casi) {
+        pref.Telai_Scala = pref.Pilastrate_Scala = k.scala;
+        pref.Telai_PercTesto = pref.Pilastrate_PercTesto = k.perc;
+        ctx.FaseDisegnoCorrente = k.fase;
+        ctx.GenerazioneTavoleInCorso = k.tavola;
+        const float h = AltezzaMarcaFerroDxf(ctx, 10);
+        EXPECT_NEAR(h, k.atteso ? Rif(k.atteso) : 10.0, 1e-5) << k.scala << " " << k.perc << " " << k.tavola;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,

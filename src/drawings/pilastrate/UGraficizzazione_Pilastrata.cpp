@@ -492,7 +492,7 @@ void TDisegnatore::DisegnaStaffePilastrata()
             ScriviLineaDxf(c(), xa - 5, a, xa + 5, a, lq);
             ScriviLineaDxf(c(), xa - 5, e, xa + 5, e, lq);
             ScriviLineaDxf(c(), xa, a, xa, e, lq);
-            Testo(xa + 4, mid, z.Testo(), "LC", 10, 0, checkdata::GDL_LIV_STAFFEQ);
+            Testo(xa + 4, mid, z.Testo(), "LC", AltezzaMarcaFerroDxf(ctx(), 10), 0, checkdata::GDL_LIV_STAFFEQ);
             Testo(xa - 8, mid, InteroPil(z.Lunghezza), "CC", 10, -kPiPil / 2, checkdata::GDL_LIV_STAFFEQ);
         }
     }
@@ -542,7 +542,7 @@ void TDisegnatore::DisegnaFerriPilastrata()
         // Its mark "nøD L=..." by its longest leg (a mark side of 0 wrote
         // the legs' lengths alone: no bar of the lanes said what it was).
         QuotaSagomaFerroDxf(ctx(), c(), q, s.Ferro.Nv, 1, static_cast<float>(s.Ferro.Num), s.Ferro.fi, 0, 0,
-                            Liv(checkdata::GDL_LIV_FERRIQ), 10, true, 0, 0, 1, 0, "", 0);
+                            Liv(checkdata::GDL_LIV_FERRIQ), AltezzaMarcaFerroDxf(ctx(), 10), true, 0, 0, 1, 0, "", 0);
     }
     tab.ColonnaCorrente = a + corsie;
 }

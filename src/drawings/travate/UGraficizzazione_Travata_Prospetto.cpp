@@ -135,8 +135,8 @@ void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCo
                 sf = 1;
             else if (f.TipoFerro == TF_Sagomato || f.TipoFerro == TF_Mollettone)
                 sf = 3;
-            QuotaSagomaFerroDxf(ctx, c, P, f.Nv, sf, static_cast<float>(f.Num), f.fi, 0, 0, quote, 10, true, 0, 0,
-                                1, 0, "", 0);
+            QuotaSagomaFerroDxf(ctx, c, P, f.Nv, sf, static_cast<float>(f.Num), f.fi, 0, 0, quote,
+                                AltezzaMarcaFerroDxf(ctx, 10), true, 0, 0, 1, 0, "", 0);
             DisegnaRigaPosizioneFerri(t, ctx, c, gr.Didascalia, primo, banda, riga);
         };
         if (g == 4) {

@@ -92,3 +92,16 @@ def cm(x):  # mm to cm, halves to even as the drawing rounds
 print("telaio4_lbd_buona", cm(lb(1.0)))
 print("telaio4_lbd_scarsa", cm(lb(0.7)))
 print("telaio4_l0", cm(1.5 * lb(0.7)))
+
+# Bar marks on the beam and column lines ("4ø14 L=1047", "ø8/11") print at
+# least 2.5 mm, as titles (ISO 3098 sizes). A drawing unit is a cm of the
+# object: at 1:n, h units print h * 10 / n mm, and the phase's text
+# percentage p scales the drawn height, so the height to draw is at least
+# 2.5 * n / 10 * 100 / p, never less than the 10 units the line asks.
+def marca(n, p=100, h=10.0):
+    return max(h, 2.5 * n / 10 * 100 / p)
+print("marca_1_50", marca(50))                # 12.5 units: 2.5 mm
+print("marca_1_100", marca(100))              # 25
+print("marca_1_20", marca(20))                # 10 (5 mm already)
+print("marca_1_50_p80", marca(50, 80))        # 15.625, printed 12.5 units: 2.5 mm
+print("marca_carta_1_50_mm", marca(50) * 10 / 50)  # 2.5
