@@ -1365,6 +1365,59 @@ TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
     }
 }
 
+// The frame example's Telaio 4 of the foundation and its first column line
+// on sheets at 1:25 and 1:100: every bar and stirrup mark prints at least
+// 2.5 mm (at 1:25 the line's own 4 mm), read back from the files
+// (tests/drawings/riferimenti/tavole.py); the 1:25 sheets pass the DXF
+// check. (At 1:100 the column line's materials and section texts, raised
+// to 1.8 mm by the paging, still meet one another: not held here.)
+TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    RegistraDisegnoPilastrate();
+    for (const auto& [scala, atteso] : {std::pair<int, const char*>{25, "marca_carta_1_25_mm"},
+                                        std::pair<int, const char*>{100, "marca_carta_1_100_mm"}}) {
+        SCOPED_TRACE(scala);
+        TBanco b;
+        b.pref.Telai_Scala = b.pref.Pilastrate_Scala = scala;
+        b.disp.Modello = &e.Modello;
+        TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) { DisegnaTelaio(q, *q.Modello); });
+        TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+        auto albero = CreaAlberoOutput({Fase_Travata, Fase_Pilastrata}, fonti);
+        ASSERT_EQ(albero.size(), 2u);
+        for (auto& ramo : albero) {
+            auto& spunte = ramo.ElementiSpuntati;
+            for (std::size_t i = 0; i < spunte.size(); ++i)
+                spunte[i] = ramo.Fase == Fase_Travata ? ramo.Elementi.Didascalie[i].find("Imp.0 Tel.4") != std::string::npos
+                                                      : i == 0;
+        }
+        const auto esito = b.Genera(fonti, albero, Cartella("marche_" + std::to_string(scala)), "esempio", &e.Modello);
+        ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+        ASSERT_FALSE(esito.File.empty());
+        std::size_t marche = 0;
+        for (const auto& f : esito.File) {
+            const DxfDisegno d = vantor::CaricaDxf(f);
+            for (const char* l : {"QUOTE_FERRI", "QUOTE_STAFFE"})
+                for (const auto* t : DelLivello(d, l, DxfTipo::Testo))
+                    if (t->testo.find("\xC3\xB8") != std::string::npos) {
+                        EXPECT_NEAR(t->altezza, Rif(atteso), 1e-4) << f.filename() << " " << t->testo;
+                        ++marche;
+                    }
+        }
+        EXPECT_GT(marche, 10u);
+        if (scala != 25)
+            continue;
+        const auto controlli = controllo_dxf::ControllaTutti(esito.File);
+        for (std::size_t i = 0; i < esito.File.size(); ++i) {
+            if (controlli[i].saltato) {
+                GTEST_SKIP() << controlli[i].log;
+            }
+            EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,
                          ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq",
                                            "esempio_muratura.mvq", "esempio_plinti.mvq"),

@@ -105,3 +105,7 @@ print("marca_1_100", marca(100))              # 25
 print("marca_1_20", marca(20))                # 10 (5 mm already)
 print("marca_1_50_p80", marca(50, 80))        # 15.625, printed 12.5 units: 2.5 mm
 print("marca_carta_1_50_mm", marca(50) * 10 / 50)  # 2.5
+# Printed: at 1:25 the line's 10 units already print 4 mm; at 1:100 the
+# mark is drawn 25 units, 2.5 mm.
+print("marca_carta_1_25_mm", marca(25) * 10 / 25)     # 4.0
+print("marca_carta_1_100_mm", marca(100) * 10 / 100)  # 2.5
