@@ -166,7 +166,9 @@ void ScalaAltezzaTesto(const TContestoDisegno& ctx, float& Altezza)
     if (p > 0) Altezza = Altezza / 100.0f * static_cast<float>(p);
 }
 
-float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h)
+float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h) { return AltezzaStampataDxf(ctx, h, 2.5f); }
+
+float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm)
 {
     if (ctx.DisegnoTestataInCorso || !ctx.GenerazioneTavoleInCorso || !ctx.Pref) return h;
     int scala = 0, p = 0;
@@ -183,9 +185,9 @@ float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h)
     }
     if (scala <= 0) return h;
     if (p <= 0) p = 100;
-    // Drawing units are centimetres: 2.5 mm of paper is 0.25 cm times the
+    // Drawing units are centimetres: `mm` of paper is mm / 10 cm times the
     // scale's denominator.
-    const float minima = 0.25f * static_cast<float>(scala) * 100.0f / static_cast<float>(p);
+    const float minima = mm / 10 * static_cast<float>(scala) * 100.0f / static_cast<float>(p);
     return std::max(h, minima);
 }
 

@@ -115,6 +115,8 @@ void ScalaAltezzaTesto(const TContestoDisegno& ctx, float& Altezza);
 // percentage is applied (marks read as titles, ISO 3098), so that the
 // layout that keeps texts apart works at the printed size; `h` elsewhere.
 float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h);
+// The same for any text of those lines that must print at least `mm`.
+float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm);
 
 // The drawing a routine writes to: one of the two back-ends, or none (the
 // routine then only measures).

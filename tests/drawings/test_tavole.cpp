@@ -1368,9 +1368,9 @@ TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
 // The frame example's Telaio 4 of the foundation and its first column line
 // on sheets at 1:25 and 1:100: every bar and stirrup mark prints at least
 // 2.5 mm (at 1:25 the line's own 4 mm), read back from the files
-// (tests/drawings/riferimenti/tavole.py); the 1:25 sheets pass the DXF
-// check. (At 1:100 the column line's materials and section texts, raised
-// to 1.8 mm by the paging, still meet one another: not held here.)
+// (tests/drawings/riferimenti/tavole.py), and at 1:100 the column line's
+// materials box at its least printed height with its lines apart; the
+// 1:25 sheets pass the DXF check.
 TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -1406,6 +1406,20 @@ TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
                     }
         }
         EXPECT_GT(marche, 10u);
+        if (scala == 100) {
+            // The column line's materials box grows with its least text: each
+            // storey's lines 1.8 mm high, a pitch of 2.4 mm (before, 0.9 mm
+            // drawn 1.2 mm apart, raised to 1.8 mm onto one another).
+            const DxfDisegno d = vantor::CaricaDxf(esito.File.back());
+            std::vector<double> y;
+            for (const auto* t : DelLivello(d, "SEZIONI", DxfTipo::Testo))
+                if (t->testo.rfind("Cls =", 0) == 0 || t->testo.rfind("Acciaio =", 0) == 0) {
+                    EXPECT_NEAR(t->altezza, Rif("materiali_1_100_mm"), 1e-4) << t->testo;
+                    y.push_back(t->punti.at(0).Y);
+                }
+            ASSERT_GE(y.size(), 2u);
+            EXPECT_NEAR(y[0] - y[1], Rif("materiali_passo_1_100_mm"), 1e-3);
+        }
         if (scala != 25)
             continue;
         const auto controlli = controllo_dxf::ControllaTutti(esito.File);

@@ -109,3 +109,9 @@ print("marca_carta_1_50_mm", marca(50) * 10 / 50)  # 2.5
 # mark is drawn 25 units, 2.5 mm.
 print("marca_carta_1_25_mm", marca(25) * 10 / 25)     # 4.0
 print("marca_carta_1_100_mm", marca(100) * 10 / 100)  # 2.5
+# A column line's materials box: 9 units (1.8 mm at 1:50) on lines 12
+# apart; at 1:100 drawn 18 units to print 1.8 mm, its lines 12 * 18 / 9 =
+# 24 units apart: 2.4 mm of paper, a line's height and a third.
+h_mat = max(9.0, 1.8 * 100 / 10)
+print("materiali_1_100_mm", h_mat * 10 / 100)                   # 1.8
+print("materiali_passo_1_100_mm", 12 * h_mat / 9 * 10 / 100)    # 2.4
