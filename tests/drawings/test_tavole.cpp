@@ -1370,7 +1370,9 @@ TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
 // 2.5 mm (at 1:25 the line's own 4 mm), read back from the files
 // (tests/drawings/riferimenti/tavole.py), and at 1:100 the column line's
 // materials box at its least printed height with its lines apart; the
-// 1:25 sheets pass the DXF check.
+// sheets pass the DXF check, at 1:100 the beam line's (its lanes grow with
+// the marks: a foot's "13" in one lane met a leg's "30" in the next). At
+// 1:100 the column line's section note still meets the materials box.
 TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -1420,14 +1422,17 @@ TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
             ASSERT_GE(y.size(), 2u);
             EXPECT_NEAR(y[0] - y[1], Rif("materiali_passo_1_100_mm"), 1e-3);
         }
-        if (scala != 25)
-            continue;
-        const auto controlli = controllo_dxf::ControllaTutti(esito.File);
-        for (std::size_t i = 0; i < esito.File.size(); ++i) {
+        std::vector<fs::path> fogli;
+        for (const auto& f : esito.File)
+            if (scala == 25 || f.filename().string().find(SuffissoFase(Fase_Travata) + "_") != std::string::npos)
+                fogli.push_back(f);
+        ASSERT_FALSE(fogli.empty());
+        const auto controlli = controllo_dxf::ControllaTutti(fogli);
+        for (std::size_t i = 0; i < fogli.size(); ++i) {
             if (controlli[i].saltato) {
                 GTEST_SKIP() << controlli[i].log;
             }
-            EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+            EXPECT_TRUE(controlli[i].ok) << fogli[i] << "\n" << controlli[i].log;
         }
     }
 }
