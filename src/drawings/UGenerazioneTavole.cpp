@@ -571,8 +571,10 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
                p.VersioneCad, p.ScalaSeNonEntra, p.AnteprimaFoglio, p.MarcatoriPiegatura);
     ImpaginatoDefinisciFoglio(p.LarghezzaFoglio, p.AltezzaFoglio, p.MargineSx, p.MargineDx, p.MargineSup, p.MargineInf);
     // Titles and the walls' bar marks at least 2.5 mm on paper (ISO 3098).
-    // The bar labels of the beam lines and slab schemes stay at their 2 mm:
-    // at 2.5 the slab schemes' labels fall on their lengths.
+    // The beam and column lines draw their bar marks at that size
+    // themselves (`AltezzaMarcaFerroDxf`), so that their layout keeps them
+    // apart; the slab schemes' labels stay at 2 mm: raised here, after
+    // their layout, they would fall on their lengths.
     for (auto l : {checkdata::GDL_LIV_TITOLI, checkdata::GDL_LIV_PAR_PosFerri})
         FormCreaDxfImpaginato->ImpostaTestoMinimo(checkdata::NomeLivelloDisegno(l), 2.5);
     ImpaginatoMostra();

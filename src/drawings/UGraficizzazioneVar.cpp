@@ -166,6 +166,31 @@ void ScalaAltezzaTesto(const TContestoDisegno& ctx, float& Altezza)
     if (p > 0) Altezza = Altezza / 100.0f * static_cast<float>(p);
 }
 
+float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h) { return AltezzaStampataDxf(ctx, h, 2.5f); }
+
+float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm)
+{
+    if (ctx.DisegnoTestataInCorso || !ctx.GenerazioneTavoleInCorso || !ctx.Pref) return h;
+    int scala = 0, p = 0;
+    switch (ctx.FaseDisegnoCorrente) {
+    case Fase_Travata:
+        scala = ctx.Pref->Telai_Scala;
+        p = ctx.Pref->Telai_PercTesto;
+        break;
+    case Fase_Pilastrata:
+        scala = ctx.Pref->Pilastrate_Scala;
+        p = ctx.Pref->Pilastrate_PercTesto;
+        break;
+    default: return h;
+    }
+    if (scala <= 0) return h;
+    if (p <= 0) p = 100;
+    // Drawing units are centimetres: `mm` of paper is mm / 10 cm times the
+    // scale's denominator.
+    const float minima = mm / 10 * static_cast<float>(scala) * 100.0f / static_cast<float>(p);
+    return std::max(h, minima);
+}
+
 int AngoloTestoDxf(float rot, bool FlagInvAng)
 {
     int g = 360 - vantor::Matematica::CintS(rot * 180.0 / kPi);

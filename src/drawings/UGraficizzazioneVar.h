@@ -109,6 +109,14 @@ float AssegnaRigaDisposizioneFerro(TContestoDisegno& ctx, int Np, std::span<cons
 // Scales a text height by the phase's text percentage, in a sheet run only
 // (never in the preview nor in a title block).
 void ScalaAltezzaTesto(const TContestoDisegno& ctx, float& Altezza);
+// The drawn height of a bar mark ("4ø14 L=1047", a stirrup zone's
+// "ø8/11") on a beam line or a column line: in a sheet run at least what
+// prints 2.5 mm on paper at the phase's scale once the phase's text
+// percentage is applied (marks read as titles, ISO 3098), so that the
+// layout that keeps texts apart works at the printed size; `h` elsewhere.
+float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h);
+// The same for any text of those lines that must print at least `mm`.
+float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm);
 
 // The drawing a routine writes to: one of the two back-ends, or none (the
 // routine then only measures).

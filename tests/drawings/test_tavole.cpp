@@ -1269,6 +1269,15 @@ TEST(TavoleEsempio, TravataEsecutiva)
                              " cm (buona aderenza), " + Riferimento().at("telaio4_lbd_scarsa") +
                              " cm (scarsa); sovrapposizione l0 " + Riferimento().at("telaio4_l0") + " cm";
     EXPECT_EQ(testi.count(nota), 1u) << nota;
+    // Its bar and stirrup marks print as titles: 2.5 mm at 1:50 (2.0 before).
+    std::size_t marche = 0;
+    for (const char* l : {"QUOTE_FERRI", "QUOTE_STAFFE"})
+        for (const auto* t : DelLivello(d, l, DxfTipo::Testo))
+            if (t->testo.find("\xC3\xB8") != std::string::npos) {
+                EXPECT_NEAR(t->altezza, Rif("marca_carta_1_50_mm"), 1e-4) << t->testo;
+                ++marche;
+            }
+    EXPECT_GE(marche, 8u);
     const auto c = controllo_dxf::Controlla(esito.File[0]);
     if (c.saltato) {
         GTEST_SKIP() << c.log;
@@ -1308,15 +1317,124 @@ TEST(TavoleEsempio, PilastrataConLeMarcheDeiFerri)
             EXPECT_GT(n, 0) << t->testo;
             EXPECT_GE(fi, 6) << t->testo;
             EXPECT_GT(l, 0) << t->testo;
+            EXPECT_NEAR(t->altezza, Rif("marca_carta_1_50_mm"), 1e-4) << t->testo;
             ++marche;
         }
     }
     EXPECT_EQ(marche, sagome.size());
+    // The stirrup zones' marks too (2.0 mm before).
+    const auto zone = DelLivello(d, "QUOTE_STAFFE", DxfTipo::Testo);
+    std::size_t marcheZone = 0;
+    for (const auto* t : zone)
+        if (t->testo.rfind("\xC3\xB8", 0) == 0) {
+            EXPECT_NEAR(t->altezza, Rif("marca_carta_1_50_mm"), 1e-4) << t->testo;
+            ++marcheZone;
+        }
+    EXPECT_GT(marcheZone, 0u);
     const auto c = controllo_dxf::Controlla(esito.File.back());
     if (c.saltato) {
         GTEST_SKIP() << c.log;
     }
     EXPECT_TRUE(c.ok) << c.log;
+}
+
+// A bar mark's drawn height (AltezzaMarcaFerroDxf): in a sheet run what
+// prints 2.5 mm at the phase's scale after its text percentage, never less
+// than the height asked; the preview and other phases keep the height asked
+// (tests/drawings/riferimenti/tavole.py).
+TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
+{
+    checkdata::TPreferenzeGraficizzazione pref;
+    TContestoDisegno ctx;
+    ctx.Pref = &pref;
+    const struct {
+        TFaseDisegno fase;
+        int scala, perc;
+        bool tavola;
+        const char* atteso; // the script's figure, or none: the height asked
+    } casi[] = {{Fase_Travata, 50, 100, true, "marca_1_50"},     {Fase_Pilastrata, 100, 100, true, "marca_1_100"},
+                {Fase_Travata, 20, 100, true, "marca_1_20"},     {Fase_Pilastrata, 50, 80, true, "marca_1_50_p80"},
+                {Fase_Travata, 50, 100, false, nullptr},         {Fase_TabellaPilastri, 50, 100, true, nullptr}};
+    for (const auto& k : casi) {
+        pref.Telai_Scala = pref.Pilastrate_Scala = k.scala;
+        pref.Telai_PercTesto = pref.Pilastrate_PercTesto = k.perc;
+        ctx.FaseDisegnoCorrente = k.fase;
+        ctx.GenerazioneTavoleInCorso = k.tavola;
+        const float h = AltezzaMarcaFerroDxf(ctx, 10);
+        EXPECT_NEAR(h, k.atteso ? Rif(k.atteso) : 10.0, 1e-5) << k.scala << " " << k.perc << " " << k.tavola;
+    }
+}
+
+// The frame example's Telaio 4 of the foundation and its first column line
+// on sheets at 1:25 and 1:100: every bar and stirrup mark prints at least
+// 2.5 mm (at 1:25 the line's own 4 mm), read back from the files
+// (tests/drawings/riferimenti/tavole.py), and at 1:100 the column line's
+// materials box at its least printed height with its lines apart; the
+// sheets pass the DXF check, at 1:100 the beam line's (its lanes grow with
+// the marks: a foot's "13" in one lane met a leg's "30" in the next). At
+// 1:100 the column line's section note still meets the materials box.
+TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    RegistraDisegnoPilastrate();
+    for (const auto& [scala, atteso] : {std::pair<int, const char*>{25, "marca_carta_1_25_mm"},
+                                        std::pair<int, const char*>{100, "marca_carta_1_100_mm"}}) {
+        SCOPED_TRACE(scala);
+        TBanco b;
+        b.pref.Telai_Scala = b.pref.Pilastrate_Scala = scala;
+        b.disp.Modello = &e.Modello;
+        TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) { DisegnaTelaio(q, *q.Modello); });
+        TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+        auto albero = CreaAlberoOutput({Fase_Travata, Fase_Pilastrata}, fonti);
+        ASSERT_EQ(albero.size(), 2u);
+        for (auto& ramo : albero) {
+            auto& spunte = ramo.ElementiSpuntati;
+            for (std::size_t i = 0; i < spunte.size(); ++i)
+                spunte[i] = ramo.Fase == Fase_Travata ? ramo.Elementi.Didascalie[i].find("Imp.0 Tel.4") != std::string::npos
+                                                      : i == 0;
+        }
+        const auto esito = b.Genera(fonti, albero, Cartella("marche_" + std::to_string(scala)), "esempio", &e.Modello);
+        ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+        ASSERT_FALSE(esito.File.empty());
+        std::size_t marche = 0;
+        for (const auto& f : esito.File) {
+            const DxfDisegno d = vantor::CaricaDxf(f);
+            for (const char* l : {"QUOTE_FERRI", "QUOTE_STAFFE"})
+                for (const auto* t : DelLivello(d, l, DxfTipo::Testo))
+                    if (t->testo.find("\xC3\xB8") != std::string::npos) {
+                        EXPECT_NEAR(t->altezza, Rif(atteso), 1e-4) << f.filename() << " " << t->testo;
+                        ++marche;
+                    }
+        }
+        EXPECT_GT(marche, 10u);
+        if (scala == 100) {
+            // The column line's materials box grows with its least text: each
+            // storey's lines 1.8 mm high, a pitch of 2.4 mm (before, 0.9 mm
+            // drawn 1.2 mm apart, raised to 1.8 mm onto one another).
+            const DxfDisegno d = vantor::CaricaDxf(esito.File.back());
+            std::vector<double> y;
+            for (const auto* t : DelLivello(d, "SEZIONI", DxfTipo::Testo))
+                if (t->testo.rfind("Cls =", 0) == 0 || t->testo.rfind("Acciaio =", 0) == 0) {
+                    EXPECT_NEAR(t->altezza, Rif("materiali_1_100_mm"), 1e-4) << t->testo;
+                    y.push_back(t->punti.at(0).Y);
+                }
+            ASSERT_GE(y.size(), 2u);
+            EXPECT_NEAR(y[0] - y[1], Rif("materiali_passo_1_100_mm"), 1e-3);
+        }
+        std::vector<fs::path> fogli;
+        for (const auto& f : esito.File)
+            if (scala == 25 || f.filename().string().find(SuffissoFase(Fase_Travata) + "_") != std::string::npos)
+                fogli.push_back(f);
+        ASSERT_FALSE(fogli.empty());
+        const auto controlli = controllo_dxf::ControllaTutti(fogli);
+        for (std::size_t i = 0; i < fogli.size(); ++i) {
+            if (controlli[i].saltato) {
+                GTEST_SKIP() << controlli[i].log;
+            }
+            EXPECT_TRUE(controlli[i].ok) << fogli[i] << "\n" << controlli[i].log;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,

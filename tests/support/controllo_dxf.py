@@ -215,6 +215,13 @@ DISTACCO_CORNICE_MM = 1.5
 # Bar marks: each keeps half its height clear of every other text, so that
 # two marks side by side read as two (not overlapping is not enough).
 LAYER_MARCHE = {"PAR_POSFERRI"}
+# The bar marks of the beam-line and column-line sheets (a bar's "4ø14
+# L=1047", a stirrup zone's "ø8/11") on their dimension layers: at least
+# MARCA_MINIMA_MM, as titles. The sheets by their phase in the name.
+LAYER_MARCHE_FERRI = {"QUOTE_FERRI", "QUOTE_STAFFE"}
+MARCA_FERRO = re.compile(r"^\s*(\d+\s*ø\s*\d+|ø\s*\d+\s*/\s*\d+)")
+FOGLI_MARCHE_FERRI = re.compile(r"_\d\d_(Tel|PilSt)_\d+\.dxf$", re.IGNORECASE)
+MARCA_MINIMA_MM = 2.5
 # ISO 216 sizes A4-A0 (mm), to tell the paper of a sheet in other units (the
 # smallest first: an A4 at 1:50 has the units of an A2 at 1:25).
 CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
@@ -234,7 +241,7 @@ LAYER_STAFFE_SEZIONE = {"SEZIONI", "STAFFE", "LEGATURE", "PAR_LEGATURE"}
 # Sheets the tests write that do not keep a rule yet: (file name pattern,
 # rule, why). Each is told in the check's output; none is silent. The
 # rules: unita, testi, titoli, cornice, distacco, estensione, sovrapposti,
-# vicini, layer, vuoto, quote.
+# vicini, layer, vuoto, quote, marche.
 CONSENTITI = [
 ]
 
@@ -374,6 +381,9 @@ def misure_foglio(doc):
                           if t["altezza"] / s < TESTO_MINIMO_MM - 1e-6]
     m["titoli_piccoli"] = [[t["testo"], r(t["altezza"] / s, 3), t["layer"]] for t in testi
                            if t["altezza"] / s < LAYER_TITOLI.get(t["layer"], 0) - 1e-6]
+    m["marche_piccole"] = [[t["testo"], r(t["altezza"] / s, 3), t["layer"]] for t in testi
+                           if t["layer"].upper() in LAYER_MARCHE_FERRI and MARCA_FERRO.match(t["testo"]) and
+                           t["altezza"] / s < MARCA_MINIMA_MM - 1e-6]
     m["altezze_mm"] = sorted(r(t["altezza"] / s, 3) for t in testi)
     m["sovrapposti"] = [list(c) for c in _sovrapposti(testi, 0.0)]
     # Pairs already overlapping are told by the rule above, not twice.
@@ -520,6 +530,9 @@ def regole_foglio(m, file=""):
     if m["titoli_piccoli"]:
         es = ", ".join(f"{t!r} {h} mm" for t, h, _ in m["titoli_piccoli"][:5])
         difetti.append(("titoli", f"{len(m['titoli_piccoli'])} titoli o marche dei ferri sotto 2.5 mm: {es}"))
+    if m.get("marche_piccole") and FOGLI_MARCHE_FERRI.search(os.path.basename(file)):
+        es = ", ".join(f"{t!r} {h} mm" for t, h, _ in m["marche_piccole"][:5])
+        difetti.append(("marche", f"{len(m['marche_piccole'])} marche dei ferri sotto {MARCA_MINIMA_MM} mm: {es}"))
     if m["fuori_cornice"]:
         difetti.append(("cornice", f"{len(m['fuori_cornice'])} entità fuori dalla cornice: {m['fuori_cornice'][:3]}"))
     if m.get("sotto_cornice"):

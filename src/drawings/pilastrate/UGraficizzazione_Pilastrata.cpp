@@ -106,15 +106,19 @@ struct TDisegnatore {
 void TDisegnatore::DisegnaMaterialiPilastrata()
 {
     const float x = tab.X(tab.ColonnaCorrente);
+    // 9 cm of text: 1.8 mm of paper at 1:50, the least a print is read by;
+    // at a smaller scale as much more as that least asks, its lines and the
+    // box's width growing with it (the paging raised the text alone, onto
+    // the next line and the sections beside).
+    const float h = AltezzaStampataDxf(ctx(), 9, 1.8f), k = h / 9;
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
         if (p.NumColonna <= 0 || !(p.MatCls || p.Composta))
             continue;
         float y = dis.Base(i) + (p.ZTesta - p.ZPiede) / 2;
-        // 9 cm of text: 1.8 mm of paper at 1:50, the least a print is read by.
         auto riga = [&](const std::string& t) {
-            Testo(x, y, t, "LC", 9, 0, checkdata::GDL_LIV_SEZIONI);
-            y -= 12;
+            Testo(x, y, t, "LC", h, 0, checkdata::GDL_LIV_SEZIONI);
+            y -= 12 * k;
         };
         riga("Cls =" + p.Cls);
         if (p.Composta) {
@@ -146,7 +150,7 @@ void TDisegnatore::DisegnaMaterialiPilastrata()
         }
     }
     // Room for the longest line of the box (height 9, some 42 characters).
-    Avanza(340);
+    Avanza(340 * k);
 }
 
 void TDisegnatore::DisegnaSezioniPilastrata()
@@ -512,6 +516,12 @@ void TDisegnatore::DisegnaStaffePilastrata()
 {
     const float x0 = tab.X(tab.ColonnaProspetto), xa = tab.X(tab.ColonnaStaffe) + 20;
     const std::string ls = Liv(checkdata::GDL_LIV_STAFFE), lq = Liv(checkdata::GDL_LIV_STAFFEQ);
+    const float hm = AltezzaMarcaFerroDxf(ctx(), 10);
+    // The column as wide as its longest mark (0.8 of the height a
+    // character, from xa + 4) and a little more: at a small scale a mark
+    // printed 2.5 mm is wider than the 50 of the column and ran over the
+    // bar lanes beside it.
+    float largo = 50;
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
         if (!Armato(p))
@@ -528,11 +538,16 @@ void TDisegnatore::DisegnaStaffePilastrata()
             ScriviLineaDxf(c(), xa - 5, a, xa + 5, a, lq);
             ScriviLineaDxf(c(), xa - 5, e, xa + 5, e, lq);
             ScriviLineaDxf(c(), xa, a, xa, e, lq);
-            Testo(xa + 4, mid, z.Testo(), "LC", 10, 0, checkdata::GDL_LIV_STAFFEQ);
+            const std::string marca = z.Testo();
+            Testo(xa + 4, mid, marca, "LC", hm, 0, checkdata::GDL_LIV_STAFFEQ);
             Testo(xa - 8, mid, InteroPil(z.Lunghezza), "CC", 10, -kPiPil / 2, checkdata::GDL_LIV_STAFFEQ);
+            // Characters, not bytes: "ø" is two.
+            const auto caratteri = static_cast<float>(
+                std::count_if(marca.begin(), marca.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+            largo = std::max(largo, 20 + 4 + 0.8f * hm * caratteri + 6);
         }
     }
-    Avanza(50);
+    Avanza(largo);
 }
 
 void TDisegnatore::DisegnaFerriPilastrata()
@@ -578,7 +593,7 @@ void TDisegnatore::DisegnaFerriPilastrata()
         // Its mark "nøD L=..." by its longest leg (a mark side of 0 wrote
         // the legs' lengths alone: no bar of the lanes said what it was).
         QuotaSagomaFerroDxf(ctx(), c(), q, s.Ferro.Nv, 1, static_cast<float>(s.Ferro.Num), s.Ferro.fi, 0, 0,
-                            Liv(checkdata::GDL_LIV_FERRIQ), 10, true, 0, 0, 1, 0, "", 0);
+                            Liv(checkdata::GDL_LIV_FERRIQ), AltezzaMarcaFerroDxf(ctx(), 10), true, 0, 0, 1, 0, "", 0);
     }
     tab.ColonnaCorrente = a + corsie;
 }

@@ -91,9 +91,14 @@ float QuoteCampateTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TC
         }
     };
     // The first line 20 under what is above it, clear of its lowest bar.
-    riga(y - 40, "Interassi", false);
-    riga(y - 40 - kRiga, "Luci nette", true);
-    return y - 40 - kRiga - 10;
+    // The lowest bar's piece lengths hang under it by one and a half (the
+    // second back-end) to two (the first) of their height, which the
+    // extents do not hold: drawn at a mark's height in a sheet run, they
+    // push the chains down by as much as they grew.
+    const float y0 = y - 40 - 2 * (AltezzaMarcaFerroDxf(ctx, 10) - 10);
+    riga(y0, "Interassi", false);
+    riga(y0 - kRiga, "Luci nette", true);
+    return y0 - kRiga - 10;
 }
 
 namespace {

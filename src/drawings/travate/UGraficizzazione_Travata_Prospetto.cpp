@@ -135,8 +135,8 @@ void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCo
                 sf = 1;
             else if (f.TipoFerro == TF_Sagomato || f.TipoFerro == TF_Mollettone)
                 sf = 3;
-            QuotaSagomaFerroDxf(ctx, c, P, f.Nv, sf, static_cast<float>(f.Num), f.fi, 0, 0, quote, 10, true, 0, 0,
-                                1, 0, "", 0);
+            QuotaSagomaFerroDxf(ctx, c, P, f.Nv, sf, static_cast<float>(f.Num), f.fi, 0, 0, quote,
+                                AltezzaMarcaFerroDxf(ctx, 10), true, 0, 0, 1, 0, "", 0);
             DisegnaRigaPosizioneFerri(t, ctx, c, gr.Didascalia, primo, banda, riga);
         };
         if (g == 4) {
@@ -241,7 +241,10 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
                 hRiga = std::max(hRiga, std::fabs(a.y - b.y) / 10);
         }
     }
-    hRiga = std::max(50.0f, hRiga + 10);
+    // A bar's texts stand a text height and a half off it: the lane grows
+    // by as much as the marks do, so that a leg's length in one lane and a
+    // foot's in the next keep apart at any scale.
+    hRiga = std::max(50.0f, hRiga + 10 + 2 * (AltezzaMarcaFerroDxf(ctx, 10) - 10));
     if (pref.VisRighePosizioniFerri)
         hRiga += 30;
 

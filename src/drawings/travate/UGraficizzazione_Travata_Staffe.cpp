@@ -47,6 +47,10 @@ void ScriviTestiQuotaStaffe(const TContestoDisegno& ctx, const TControlloDxf& c,
     float o1 = c.Vd() ? 8.0f : 4.0f, o2 = c.Vd() ? 8.0f : 14.0f;
     if (Scambia)
         std::swap(o1, o2);
+    // The zone's mark (diameter and spacing) at a mark's printed height,
+    // as far off the line as its height asks; the zone's length a figure.
+    const float hm = AltezzaMarcaFerroDxf(ctx, 10);
+    o1 *= hm / 10;
     ScalaAltezzaTesto(ctx, o1);
     ScalaAltezzaTesto(ctx, o2);
     const double a = M::RotazRad(P1, P2);
@@ -55,7 +59,7 @@ void ScriviTestiQuotaStaffe(const TContestoDisegno& ctx, const TControlloDxf& c,
     const float rot = static_cast<float>(2 * M::PiGreco - a);
     if (!TestoSopra.empty()) {
         const TPointS T = Avanti(Mp, a + M::PiGreco / 2, o1);
-        ScriviTestoDxf(ctx, c, T.X, T.Y, TestoSopra, "CC", 10, rot, liv, true);
+        ScriviTestoDxf(ctx, c, T.X, T.Y, TestoSopra, "CC", hm, rot, liv, true);
     }
     if (!TestoSotto.empty()) {
         const TPointS T = Avanti(Mp, a - M::PiGreco / 2, o2);

@@ -14,6 +14,22 @@ namespace vantor {
 
 namespace {
 
+// Group 11 of a dimension is the middle of its figure, and a program that
+// lays the figure again from it (LibreCAD always, any CAD once the
+// dimension is edited) centres the text there. Our geometry block sets the
+// figure's foot a gap over the dimension line (`GeometriaQuota`): the
+// middle is half its height higher, else the figure is drawn across the line.
+TPointD MezzoTestoQuota(const DxfEntita& q)
+{
+    for (const auto& g : GeometriaQuota(q, false, false))
+        if (g.tipo == DxfTipo::Testo && !g.punti.empty()) {
+            const double a = g.rotazione * std::numbers::pi / 180.0, h = g.altezza / 2;
+            return {g.punti[0].X - h * std::sin(a), g.punti[0].Y + h * std::cos(a)};
+        }
+    return q.punti.size() > 1 ? q.punti[1] : TPointD{0, 0};
+}
+
+
 constexpr const char* kFreccia = "FrecciaBrivon";
 
 std::string Num(double v)
@@ -539,7 +555,7 @@ private:
             G(r, 100, "AcDbDimension");
             G(r, 2, indiceQuota >= 0 ? "*D" + std::to_string(indiceQuota + 1) : e.bloccoQuota);
             Punto(r, 10, P(e, 0));
-            Punto(r, 11, P(e, 1));
+            Punto(r, 11, indiceQuota >= 0 ? MezzoTestoQuota(e) : P(e, 1));
             I(r, 70, (e.tipoQuota == 1 ? 1 : 0) | 32);
             G(r, 1, TestoDxf(e.testo));
             G(r, 3, indiceQuota >= 0 ? TestoDxf(stiliQuota_.stili[stiliQuota_.perQuota[static_cast<std::size_t>(indiceQuota)]].nome)
@@ -924,7 +940,7 @@ private:
             Comune(r, "DIMENSION", e);
             G(r, 2, indiceQuota >= 0 ? "*D" + std::to_string(indiceQuota + 1) : e.bloccoQuota);
             Punto(r, 10, P(e, 0));
-            Punto(r, 11, P(e, 1));
+            Punto(r, 11, indiceQuota >= 0 ? MezzoTestoQuota(e) : P(e, 1));
             I(r, 70, e.tipoQuota == 1 ? 1 : 0);
             G(r, 1, TestoDxf(e.testo));
             if (indiceQuota >= 0)

@@ -92,3 +92,26 @@ def cm(x):  # mm to cm, halves to even as the drawing rounds
 print("telaio4_lbd_buona", cm(lb(1.0)))
 print("telaio4_lbd_scarsa", cm(lb(0.7)))
 print("telaio4_l0", cm(1.5 * lb(0.7)))
+
+# Bar marks on the beam and column lines ("4ø14 L=1047", "ø8/11") print at
+# least 2.5 mm, as titles (ISO 3098 sizes). A drawing unit is a cm of the
+# object: at 1:n, h units print h * 10 / n mm, and the phase's text
+# percentage p scales the drawn height, so the height to draw is at least
+# 2.5 * n / 10 * 100 / p, never less than the 10 units the line asks.
+def marca(n, p=100, h=10.0):
+    return max(h, 2.5 * n / 10 * 100 / p)
+print("marca_1_50", marca(50))                # 12.5 units: 2.5 mm
+print("marca_1_100", marca(100))              # 25
+print("marca_1_20", marca(20))                # 10 (5 mm already)
+print("marca_1_50_p80", marca(50, 80))        # 15.625, printed 12.5 units: 2.5 mm
+print("marca_carta_1_50_mm", marca(50) * 10 / 50)  # 2.5
+# Printed: at 1:25 the line's 10 units already print 4 mm; at 1:100 the
+# mark is drawn 25 units, 2.5 mm.
+print("marca_carta_1_25_mm", marca(25) * 10 / 25)     # 4.0
+print("marca_carta_1_100_mm", marca(100) * 10 / 100)  # 2.5
+# A column line's materials box: 9 units (1.8 mm at 1:50) on lines 12
+# apart; at 1:100 drawn 18 units to print 1.8 mm, its lines 12 * 18 / 9 =
+# 24 units apart: 2.4 mm of paper, a line's height and a third.
+h_mat = max(9.0, 1.8 * 100 / 10)
+print("materiali_1_100_mm", h_mat * 10 / 100)                   # 1.8
+print("materiali_passo_1_100_mm", 12 * h_mat / 9 * 10 / 100)    # 2.4

@@ -138,6 +138,8 @@ TEST(DxfScrittura, IlLettoreRestituisceCioCheIlWriterHaScritto)
         EXPECT_EQ(x.tipoLinea, y.tipoLinea);
         ASSERT_EQ(x.punti.size(), y.punti.size());
         for (std::size_t k = 0; k < x.punti.size(); ++k) {
+            if (x.tipo == DxfTipo::Quota && k == 1)
+                continue; // the figure's middle, below
             EXPECT_NEAR(x.punti[k].X, y.punti[k].X, 1e-6);
             EXPECT_NEAR(x.punti[k].Y, y.punti[k].Y, 1e-6);
         }
@@ -148,6 +150,21 @@ TEST(DxfScrittura, IlLettoreRestituisceCioCheIlWriterHaScritto)
         EXPECT_EQ(x.motivo, y.motivo);
         EXPECT_NEAR(x.misura, y.misura, 1e-9);
     }
+    // A dimension's text point (group 11) is the middle of its figure, as
+    // a program that lays the figure again reads it: the block sets the
+    // figure's foot a quarter of its height (5) over the dimension line's
+    // middle, so its middle is 1.25 + 2.5 off the line. The line 0-100 at
+    // 10 over it: (50, 13.75); the vertical 0-40 10 to its right, its
+    // figure turned 90 degrees towards the left: (10 - 3.75, 20). (Before,
+    // the foot was written, and LibreCAD drew every figure across its line.)
+    std::vector<TPointD> medi;
+    for (const auto& e : b.entita)
+        if (e.tipo == DxfTipo::Quota) medi.push_back(e.punti.at(1));
+    ASSERT_EQ(medi.size(), 2u);
+    EXPECT_NEAR(medi[0].X, 50, 1e-6);
+    EXPECT_NEAR(medi[0].Y, 13.75, 1e-6);
+    EXPECT_NEAR(medi[1].X, 6.25, 1e-6);
+    EXPECT_NEAR(medi[1].Y, 20, 1e-6);
     ASSERT_NE(b.TrovaBlocco("STC1P1"), nullptr);
     EXPECT_EQ(b.TrovaBlocco("STC1P1")->entita.size(), 1u);
     EXPECT_EQ(b.TrovaBlocco("*D1"), nullptr); // dimension pictures are rebuilt on writing
