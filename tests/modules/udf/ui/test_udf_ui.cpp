@@ -1,0 +1,178 @@
+// The timber joint designer's window as the engineer drives it, on the
+// example building made of GL24h 12 x 24: every beam end on a column is
+// listed; the first is designed with an inserted plate, then with angles,
+// checked as typed with one row less, drawn and reported; on closing the
+// joints are kept in the designer's folder and a second opening finds
+// them there without the joint model (figures of
+// ../riferimenti/unioni_legno_tipi.py).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "support/ControlloDxf.h"
+
+namespace fs = std::filesystem;
+using namespace udf;
+namespace prg = udf::progettisti;
+
+namespace {
+
+void EdificioInLegno(nubrel::TInputMovra& m)
+{
+    nubrel::CreaEdificioEsempio(m);
+    auto& gl = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+    gl.Nome = "GL24h";
+    gl.fk = 240;
+    gl.E = 115000;
+    gl.PesoSpecifico = 420;
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.Nome = "Legno 12x24";
+    s.TipoMateriale = 3;
+    s.NumMateriale = 1;
+    s.D[1] = 12;
+    s.D[2] = 24;
+    const int tipo = m.AggiungiTipologia(s);
+    for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+            m.GestioneAste.MutElem(p, n).Asta.Sezione = tipo;
+}
+
+class FinestraUnioniLegno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        script_ = d.get();
+        vecchi_ = vantor::InstallaDialoghi(std::move(d));
+        dir_ = fs::path(MOVRA_TEST_TMP) / "udf_ui" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        EdificioInLegno(m_);
+        d_ = std::make_unique<TUdf_Dati>(fs::path{}, "prova", &m_, nullptr, nullptr);
+        d_->ImportaSezioni();
+        d_->LeggeArchivio(true);
+    }
+    void TearDown() override { vantor::InstallaDialoghi(std::move(vecchi_)); }
+    std::unique_ptr<vantor::Dialoghi> vecchi_;
+    vantor::TDialoghiScriptati* script_ = nullptr;
+    fs::path dir_;
+    nubrel::TInputMovra m_;
+    std::unique_ptr<TUdf_Dati> d_;
+};
+
+TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    ASSERT_FALSE(pos.empty());
+    auto& a = d_->Asta(pos.front().Asta);
+    (a.Noi == pos.front().Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    EXPECT_FALSE(f.DaDatiConservati());
+    ASSERT_EQ(f.Righe().size(), pos.size());
+    ASSERT_EQ(f.Tabella()->rowCount(), static_cast<int>(pos.size()));
+    EXPECT_EQ(f.Tabella()->item(0, 0)->text().toStdString(), pos.front().Identificativo);
+    EXPECT_EQ(f.Tabella()->item(0, 5)->text().toStdString(), "da progettare");
+    EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
+
+    // Inserted plate: three dowels, one a row.
+    f.Seleziona(0);
+    ASSERT_EQ(f.Tipo()->count(), 2);
+    EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_01);
+    f.Progetta();
+    const auto& r = f.Righe()[0];
+    ASSERT_TRUE(r.Calcolata);
+    ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+    EXPECT_EQ(r.Dati.Righe, 3);
+    EXPECT_EQ(f.NumRighe()->value(), 3);
+    EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
+    EXPECT_EQ(f.Tabella()->item(0, 4)->text().toStdString(), "21.30");
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
+              std::string::npos)
+        << f.Dettaglio()->toPlainText().toStdString();
+
+    // Angles: two bolts.
+    f.Tipo()->setCurrentIndex(1);
+    EXPECT_EQ(f.Righe()[0].Dati.TipoUnione, UNI_UdfLE_02);
+    EXPECT_FALSE(f.Righe()[0].Calcolata);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[0].Esito.Verificato());
+    EXPECT_EQ(f.Righe()[0].Dati.Righe, 2);
+    EXPECT_NEAR(f.Righe()[0].Esito.FRd, 22673.43, 0.01);
+
+    // One row as typed: 11.34 kN, not enough.
+    f.NumRighe()->setValue(1);
+    f.Verifica();
+    EXPECT_FALSE(f.Righe()[0].Esito.Verificato());
+    EXPECT_NEAR(f.Righe()[0].Esito.FRd, 22673.43 / 2, 0.01);
+    EXPECT_NE(f.Tabella()->item(0, 5)->text().toStdString().find("non verificata"), std::string::npos);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[0].Esito.Verificato());
+
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_TRUE(fs::exists(dxf));
+    EXPECT_EQ(dxf.parent_path(), prg::CartellaProgettistaLegno(dir_));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_GT(fs::file_size(rtf), 0u);
+
+    // A joint not designed draws nothing and says so.
+    f.Seleziona(1);
+    EXPECT_TRUE(f.ScriviDisegno().empty());
+    EXPECT_TRUE(script_->HaMostrato("Progettare l'unione prima di disegnarla"));
+
+    EXPECT_TRUE(f.Modificato());
+    f.accept();
+    ASSERT_TRUE(fs::exists(prg::FileDatiProgettistaLegno(dir_)));
+
+    // The second opening: the kept joints, with or without the model.
+    for (const TUdf_Dati* modello : {static_cast<const TUdf_Dati*>(nullptr), static_cast<const TUdf_Dati*>(d_.get())}) {
+        TFinestraUnioniLegno g(dir_, modello, 0.8, prg::GammaMUnioniNtc);
+        EXPECT_TRUE(g.DaDatiConservati());
+        ASSERT_EQ(g.Righe().size(), pos.size());
+        const auto& k = g.Righe()[0];
+        EXPECT_EQ(k.Dati.TipoUnione, UNI_UdfLE_02);
+        EXPECT_EQ(k.Dati.Identificativo, pos.front().Identificativo);
+        ASSERT_TRUE(k.Esito.Verificato());
+        EXPECT_NEAR(k.Esito.FRd, 22673.43, 0.01);
+        g.Seleziona(0);
+        EXPECT_FALSE(g.Tipo()->isEnabled());
+        EXPECT_EQ(g.NumRighe()->value(), 2);
+        EXPECT_FALSE(g.Modificato());
+        g.reject();
+    }
+}
+
+// A damaged kept file is said and the joint model is listed instead; the
+// file stays until the engineer saves.
+TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
+{
+    fs::create_directories(prg::CartellaProgettistaLegno(dir_));
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_)) << "MOVRA UNIONI LEGNO 2\n1\n0 1\n";
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    EXPECT_FALSE(f.DaDatiConservati());
+    EXPECT_TRUE(script_->HaMostrato("Dati delle unioni in legno danneggiati"));
+    EXPECT_EQ(f.Righe().size(), PosizioniUnioniLegno(*d_).size());
+    f.reject();
+    EXPECT_TRUE(fs::exists(prg::FileDatiProgettistaLegno(dir_)));
+}
+
+} // namespace
