@@ -114,10 +114,14 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
         for (int32_t i = 1; i <= d.NumAste; ++i)
             if (AstaAlNodo(d.Asta(i), n))
                 aste.push_back(i);
+        // The column that carries a beam stands below the node: one that
+        // only rises from it (a beam at its foot) carries nothing.
         int32_t colonna = 0;
-        for (int32_t i : aste)
-            if (!d.Asta(i).ElemTrave && (colonna == 0 || d.Asta(i).Nof == n))
+        for (int32_t i : aste) {
+            const auto& c = d.Asta(i);
+            if (!c.ElemTrave && d.Nodo(c.Noi == n ? c.Nof : c.Noi).z < d.Nodo(n).z && colonna == 0)
                 colonna = i;
+        }
         for (int32_t b : aste) {
             const auto& a = d.Asta(b);
             if (!TraveLegno(d, a))
@@ -131,7 +135,14 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
             } else {
                 // A beam carries this one only where it runs on through the
-                // node: two of its members on one line, this one across.
+                // node: two of its members on one line, this one across and
+                // ending there (at a crossing of two lines neither is
+                // carried).
+                bool passante = false;
+                for (int32_t s : aste)
+                    passante = passante || (s != b && d.Asta(s).ElemTrave && Allineate(d, a, d.Asta(s)));
+                if (passante)
+                    continue;
                 for (int32_t s : aste)
                     for (int32_t t : aste)
                         if (s < t && s != b && t != b && d.Asta(s).ElemTrave && d.Asta(t).ElemTrave &&

@@ -56,8 +56,10 @@ TModelloProgettistaLegno ModelloProgettistaLegno(const TUdf_Dati& d);
 // The function code of a member of the joint model.
 int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 
-// A timber beam's end at a node with what carries it: a column of the
-// node, else another beam meeting it at an angle.
+// A timber beam's end at a node with what carries it: a column standing
+// below the node, else another beam running on through the node across
+// it while this one ends there. A beam at a column's foot has no joint of
+// these kinds.
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;

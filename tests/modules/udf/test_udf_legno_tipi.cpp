@@ -90,29 +90,43 @@ TEST(UdfLegnoTipi, ModelloConsegnato)
     }
 }
 
-// Every beam end of storeys 1 to 3 rests on a column; the foundation's
-// beams too, on the column above.
+// Every beam end of storeys 1 to 3 rests on the column below it; the
+// foundation's beams, at the columns' feet, only where one ends across a
+// line running on (the middle of each side of the grid: four); at the
+// middle crossing none.
 TEST(UdfLegnoTipi, PosizioniSulleColonne)
 {
     TEdificio e;
     const auto pos = PosizioniUnioniLegno(*e.d);
-    ASSERT_EQ(pos.size(), 4u * 12u * 2u);
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u);
+    int suTrave = 0;
     for (const auto& p : pos) {
-        EXPECT_TRUE(p.SuColonna);
-        EXPECT_FALSE(e.d->Asta(p.Supporto).ElemTrave);
+        if (!p.SuColonna) {
+            ++suTrave;
+            EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
+            EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}));
+            continue;
+        }
+        const auto& c = e.d->Asta(p.Supporto);
+        EXPECT_FALSE(c.ElemTrave);
+        EXPECT_LT(e.d->Nodo(c.Noi == p.Nodo ? c.Nof : c.Noi).z, e.d->Nodo(p.Nodo).z);
+        EXPECT_GE(e.d->Nodo(p.Nodo).Piano, 1);
         EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02}));
         const auto& n = e.d->Nodo(p.Nodo);
         EXPECT_EQ(p.Identificativo, "Nodo P=" + std::to_string(n.Piano) + " F=" + std::to_string(n.Num_Filo) +
                                         " A=" + std::to_string(p.Asta));
     }
+    EXPECT_EQ(suTrave, 4);
 }
 
 TEST(UdfLegnoTipi, ProgettoDeiTipi)
 {
     TEdificio e;
     auto pos = PosizioniUnioniLegno(*e.d);
-    ASSERT_FALSE(pos.empty());
-    auto p = pos.front();
+    const auto colonna = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(colonna, pos.end());
+    auto p = *colonna;
     // 2000 daN of end shear at the node, the other shear smaller.
     auto& a = e.d->Asta(p.Asta);
     auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
@@ -159,9 +173,9 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
     // A kind not admitted at the place, a member no timber beam.
     prg::TDatiUnioneLegno u;
     std::string err;
-    EXPECT_FALSE(DatiUnioneLegno(*e.d, pos.front(), UNI_UdfLE_13, 0.8, 1.5, u, err));
+    EXPECT_FALSE(DatiUnioneLegno(*e.d, *colonna, UNI_UdfLE_13, 0.8, 1.5, u, err));
     EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non prevista in questa posizione");
-    auto q = pos.front();
+    auto q = *colonna;
     q.Asta = q.Supporto;
     EXPECT_FALSE(DatiUnioneLegno(*e.d, q, UNI_UdfLE_01, 0.8, 1.5, u, err));
     EXPECT_EQ(err, "L'asta " + std::to_string(q.Supporto) + " non è una trave in legno");

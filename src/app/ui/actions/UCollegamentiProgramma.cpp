@@ -505,10 +505,12 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             return;
         nubrel::TInputMovra& modello = Modello();
         const std::filesystem::path lavoro(archivi_->PathArchTmp());
-        // kmod of medium-term actions in the model's service class
-        // (solid and glued-laminated timber).
+        // The joints take the envelope of the ultimate combinations, every
+        // one of which holds the permanent loads: kmod of permanent actions
+        // in the model's service class (solid and glued-laminated timber),
+        // which the engineer may raise joint by joint in the window.
         const int classe = modello.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno;
-        const double kmod = classe == 3 ? 0.65 : 0.8;
+        const double kmod = classe == 3 ? 0.5 : 0.6;
         const double gammaM = udf::progettisti::GammaMUnioniNtc;
         QWidget* corrente = principale_->getFormCorrente() ? principale_->getFormCorrente() : principale_;
         try {
@@ -538,6 +540,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             corrente->raise();
             corrente->activateWindow();
         }
+        GestionePulsanti();
     });
     w.ImpostaGestore(QStringLiteral("ActOvrumExecute"), [this](QAction*) {
         if (!principale_ || !archivi_)

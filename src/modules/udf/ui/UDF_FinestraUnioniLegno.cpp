@@ -86,6 +86,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->horizontalHeader()->setStretchLastSection(true);
     tabella_->verticalHeader()->hide();
+    tabella_->setWordWrap(false);
     tabella_->setMinimumWidth(560);
     sinistra->addWidget(tabella_);
     dettaglio_ = new QPlainTextEdit;
@@ -127,6 +128,9 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     f->addRow(QStringLiteral("a4,c (dal bordo inferiore)"), a4c_);
     forza_ = Numero(0, 1e5, 2, " kN");
     f->addRow(QStringLiteral("Taglio di progetto"), forza_);
+    kmodCampo_ = Numero(0.1, 1.1, 2, "");
+    kmodCampo_->setSingleStep(0.05);
+    f->addRow(QStringLiteral("kmod"), kmodCampo_);
     destra->addWidget(gruppo);
     esito_ = new QLabel;
     esito_->setWordWrap(true);
@@ -184,6 +188,8 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     Riempi();
     if (!righe_.empty())
         tabella_->setCurrentCell(0, 0);
+    else
+        esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
     resize(1100, 640);
 }
 
@@ -257,6 +263,7 @@ void TFinestraUnioniLegno::MostraDati(const prg::TDatiUnioneLegno& u)
     a4t_->setValue(u.Distanze.a4t);
     a4c_->setValue(u.Distanze.a4c);
     forza_->setValue(u.F / 1000);
+    kmodCampo_->setValue(u.kmod);
 }
 
 void TFinestraUnioniLegno::LeggiDati(prg::TDatiUnioneLegno& u) const
@@ -279,6 +286,7 @@ void TFinestraUnioniLegno::LeggiDati(prg::TDatiUnioneLegno& u) const
     if (u.h1 > 0)
         u.he1 = u.Distanze.a4t + (u.Righe - 1) * u.Distanze.a2;
     u.F = forza_->value() * 1000;
+    u.kmod = kmodCampo_->value();
 }
 
 void TFinestraUnioniLegno::MostraEsito(const TRiga& r)

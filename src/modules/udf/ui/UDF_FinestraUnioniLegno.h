@@ -62,6 +62,7 @@ public:
     QSpinBox* PerRiga() const { return perRiga_; }
     QSpinBox* NumRighe() const { return numRighe_; }
     QDoubleSpinBox* Forza() const { return forza_; }
+    QDoubleSpinBox* Kmod() const { return kmodCampo_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
 
 protected:
@@ -85,7 +86,7 @@ private:
 
     QTableWidget* tabella_ = nullptr;
     QComboBox *tipo_ = nullptr, *connettore_ = nullptr;
-    QDoubleSpinBox *diametro_ = nullptr, *fuk_ = nullptr, *piastra_ = nullptr, *forza_ = nullptr;
+    QDoubleSpinBox *diametro_ = nullptr, *fuk_ = nullptr, *piastra_ = nullptr, *forza_ = nullptr, *kmodCampo_ = nullptr;
     QSpinBox *perRiga_ = nullptr, *numRighe_ = nullptr;
     QDoubleSpinBox *a1_ = nullptr, *a2_ = nullptr, *a3t_ = nullptr, *a4t_ = nullptr, *a4c_ = nullptr;
     QLabel* esito_ = nullptr;

@@ -115,7 +115,7 @@ for nome, r in (("inserto", r1), ("squadrette", r3)):
 atteso("inserto: file", r1["righe"], 3)
 atteso("inserto: per fila", r1["per_riga"], 1)
 atteso("inserto: a2", r1["a2"], 78)
-atteso("inserto: Fv,Rk per piano", r1["fvrk"], 6655.62, 0.01)
+atteso("inserto: Fv,Rk per piano", r1["fvrk"], 6655.63, 0.01)
 atteso("inserto: F,Rd", r1["frd"], 21298.00, 0.01)
 atteso("inserto: F90,Rd", r1["f90"], 30289.28, 0.01)
 atteso("inserto: sezione netta della piastra", r1["nt"], 66873.60, 0.01)
@@ -134,3 +134,11 @@ atteso("squadrette: per fila", r3["per_riga"], 1)
 atteso("squadrette: Fv,Rk per piano", r3["fvrk"], 10628.17, 0.01)
 atteso("squadrette: F,Rd", r3["frd"], 22673.43, 0.01)
 atteso("squadrette: F90,Rd", r3["f90"], 33042.85, 0.01)
+
+# The same angles with kmod 0.6 typed in the window: two bolts give
+# 22673.43 x 0.6 / 0.8 = 17005.07 < 20000, three rows (a2 78) hold.
+kmod = 0.6
+r6 = progetta(*squadrette())
+print("squadrette kmod 0.6", r6)
+atteso("squadrette kmod 0.6: file", r6["righe"], 3)
+atteso("squadrette kmod 0.6: F,Rd", r6["frd"], 25507.61, 0.01)

@@ -76,51 +76,61 @@ protected:
 TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
 {
     const auto pos = PosizioniUnioniLegno(*d_);
-    ASSERT_FALSE(pos.empty());
-    auto& a = d_->Asta(pos.front().Asta);
-    (a.Noi == pos.front().Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0 + 1, static_cast<int>(pos.size()));
+    auto& a = d_->Asta(pos[k0].Asta);
+    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
 
     TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
     EXPECT_FALSE(f.DaDatiConservati());
     ASSERT_EQ(f.Righe().size(), pos.size());
     ASSERT_EQ(f.Tabella()->rowCount(), static_cast<int>(pos.size()));
-    EXPECT_EQ(f.Tabella()->item(0, 0)->text().toStdString(), pos.front().Identificativo);
-    EXPECT_EQ(f.Tabella()->item(0, 5)->text().toStdString(), "da progettare");
-    EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
+    EXPECT_EQ(f.Tabella()->item(k0, 0)->text().toStdString(), pos[k0].Identificativo);
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "da progettare");
 
     // Inserted plate: three dowels, one a row.
-    f.Seleziona(0);
+    f.Seleziona(k0);
+    EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
+    EXPECT_DOUBLE_EQ(f.Kmod()->value(), 0.8);
     ASSERT_EQ(f.Tipo()->count(), 2);
     EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_01);
     f.Progetta();
-    const auto& r = f.Righe()[0];
+    const auto& r = f.Righe()[k0];
     ASSERT_TRUE(r.Calcolata);
     ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
     EXPECT_EQ(r.Dati.Righe, 3);
     EXPECT_EQ(f.NumRighe()->value(), 3);
     EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
-    EXPECT_EQ(f.Tabella()->item(0, 4)->text().toStdString(), "21.30");
+    EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "21.30");
     EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
               std::string::npos)
         << f.Dettaglio()->toPlainText().toStdString();
 
     // Angles: two bolts.
     f.Tipo()->setCurrentIndex(1);
-    EXPECT_EQ(f.Righe()[0].Dati.TipoUnione, UNI_UdfLE_02);
-    EXPECT_FALSE(f.Righe()[0].Calcolata);
+    EXPECT_EQ(f.Righe()[k0].Dati.TipoUnione, UNI_UdfLE_02);
+    EXPECT_FALSE(f.Righe()[k0].Calcolata);
     f.Progetta();
-    ASSERT_TRUE(f.Righe()[0].Esito.Verificato());
-    EXPECT_EQ(f.Righe()[0].Dati.Righe, 2);
-    EXPECT_NEAR(f.Righe()[0].Esito.FRd, 22673.43, 0.01);
+    ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
+    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 2);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43, 0.01);
 
     // One row as typed: 11.34 kN, not enough.
     f.NumRighe()->setValue(1);
     f.Verifica();
-    EXPECT_FALSE(f.Righe()[0].Esito.Verificato());
-    EXPECT_NEAR(f.Righe()[0].Esito.FRd, 22673.43 / 2, 0.01);
-    EXPECT_NE(f.Tabella()->item(0, 5)->text().toStdString().find("non verificata"), std::string::npos);
+    EXPECT_FALSE(f.Righe()[k0].Esito.Verificato());
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43 / 2, 0.01);
+    EXPECT_NE(f.Tabella()->item(k0, 5)->text().toStdString().find("non verificata"), std::string::npos);
     f.Progetta();
-    ASSERT_TRUE(f.Righe()[0].Esito.Verificato());
+    ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
+    // kmod 0.6 typed: 22673.43 x 0.6 / 0.8 = 17005.07 for two bolts, so three.
+    f.Kmod()->setValue(0.6);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
+    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 3);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 25507.61, 0.01);
 
     const auto dxf = f.ScriviDisegno();
     ASSERT_FALSE(dxf.empty());
@@ -135,7 +145,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_GT(fs::file_size(rtf), 0u);
 
     // A joint not designed draws nothing and says so.
-    f.Seleziona(1);
+    f.Seleziona(k0 + 1);
     EXPECT_TRUE(f.ScriviDisegno().empty());
     EXPECT_TRUE(script_->HaMostrato("Progettare l'unione prima di disegnarla"));
 
@@ -148,14 +158,14 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         TFinestraUnioniLegno g(dir_, modello, 0.8, prg::GammaMUnioniNtc);
         EXPECT_TRUE(g.DaDatiConservati());
         ASSERT_EQ(g.Righe().size(), pos.size());
-        const auto& k = g.Righe()[0];
+        const auto& k = g.Righe()[k0];
         EXPECT_EQ(k.Dati.TipoUnione, UNI_UdfLE_02);
-        EXPECT_EQ(k.Dati.Identificativo, pos.front().Identificativo);
+        EXPECT_EQ(k.Dati.Identificativo, pos[k0].Identificativo);
         ASSERT_TRUE(k.Esito.Verificato());
-        EXPECT_NEAR(k.Esito.FRd, 22673.43, 0.01);
-        g.Seleziona(0);
+        EXPECT_NEAR(k.Esito.FRd, 25507.61, 0.01);
+        g.Seleziona(k0);
         EXPECT_FALSE(g.Tipo()->isEnabled());
-        EXPECT_EQ(g.NumRighe()->value(), 2);
+        EXPECT_EQ(g.NumRighe()->value(), 3);
         EXPECT_FALSE(g.Modificato());
         g.reject();
     }
