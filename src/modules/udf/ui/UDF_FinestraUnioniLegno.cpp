@@ -93,7 +93,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     dettaglio_->setReadOnly(true);
     dettaglio_->setMinimumHeight(170);
     sinistra->addWidget(dettaglio_);
-    radice->addLayout(sinistra, 3);
+    radice->addLayout(sinistra, 5);
 
     auto* destra = new QVBoxLayout;
     auto* gruppo = new QGroupBox(QStringLiteral("Unione selezionata"));
@@ -190,14 +190,16 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
         tabella_->setCurrentCell(0, 0);
     else
         esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
-    resize(1100, 640);
+    resize(1250, 660);
 }
 
 void TFinestraUnioniLegno::Riempi()
 {
     tabella_->setRowCount(static_cast<int>(righe_.size()));
+    riempiendo_ = true;
     for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
         AggiornaRiga(i);
+    riempiendo_ = false;
     tabella_->resizeColumnsToContents();
 }
 
@@ -227,6 +229,8 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             tabella_->setItem(i, c, it = new QTableWidgetItem);
         it->setText(Q(testi[c]));
     }
+    if (!riempiendo_)
+        tabella_->resizeColumnToContents(5);
 }
 
 void TFinestraUnioniLegno::Seleziona(int riga)
@@ -356,15 +360,14 @@ void TFinestraUnioniLegno::Progetta()
 
 void TFinestraUnioniLegno::ProgettaTutte()
 {
-    for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
-        auto& r = righe_[i];
+    for (auto& r : righe_) {
         if (r.Dati.TipoUnione == 0)
             continue;
         r.Esito = ProgettaUnioneLegno(r.Dati);
         r.Calcolata = true;
         modificato_ = true;
-        AggiornaRiga(i);
     }
+    Riempi();
     if (corrente_ >= 0)
         Seleziona(corrente_);
 }

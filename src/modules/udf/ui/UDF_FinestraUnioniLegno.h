@@ -81,7 +81,7 @@ private:
     double kmod_ = 0.8, gammaM_ = 1.5;
     std::vector<TRiga> righe_;
     int corrente_ = -1;
-    bool modificato_ = false, conservati_ = false, mostrando_ = false;
+    bool modificato_ = false, conservati_ = false, mostrando_ = false, riempiendo_ = false;
     std::string errore_;
 
     QTableWidget* tabella_ = nullptr;
