@@ -1,6 +1,7 @@
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 

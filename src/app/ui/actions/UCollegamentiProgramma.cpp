@@ -516,7 +516,11 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         try {
             std::unique_ptr<udf::TUdf_Dati> dati;
             std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppi;
-            if (!std::filesystem::exists(udf::progettisti::FileDatiProgettistaLegno(lavoro))) {
+            // Kept data that cannot be read are said by the window, which
+            // then lists the joint model in their place.
+            std::vector<udf::progettisti::TDatiUnioneLegno> conservate;
+            std::string errore;
+            if (!udf::progettisti::LeggiUnioniLegno(lavoro, conservate, errore)) {
                 corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
                 if (!lin)
                     return;
