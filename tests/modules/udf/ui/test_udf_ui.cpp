@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
@@ -131,6 +132,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
     EXPECT_EQ(f.Righe()[k0].Dati.Righe, 3);
     EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 25507.61, 0.01);
+    EXPECT_NEAR(f.Righe()[k0].Esito.F90Rd, 24782.14, 0.01);
 
     const auto dxf = f.ScriviDisegno();
     ASSERT_FALSE(dxf.empty());
@@ -142,7 +144,12 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     }
     const auto rtf = f.ScriviRelazione();
     ASSERT_FALSE(rtf.empty());
-    EXPECT_GT(fs::file_size(rtf), 0u);
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Fendimento: h = 240 mm, he = 204 mm"), std::string::npos);
+        EXPECT_NE(t.find("F90,Rd = 24,78 kN"), std::string::npos);
+    }
 
     // A joint not designed draws nothing and says so.
     f.Seleziona(k0 + 1);
