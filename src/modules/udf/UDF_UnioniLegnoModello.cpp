@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <exception>
 
@@ -199,8 +200,12 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     v.rhok1 = legno.Profilo.rhok;
     v.ft0k1 = legno.Profilo.ft0k;
     v.fvk1 = legno.Profilo.fvk;
-    v.Specie1 = !legno.Nome.empty() && legno.Nome[0] == 'D' ? prg::TSpecieLegno::Latifoglia
-                                                             : prg::TSpecieLegno::Conifera;
+    // Hardwood only for the hardwood classes (D18 ... D70): k90 is lower
+    // for hardwood, so a timber not known as one is taken as softwood.
+    const auto& nome = legno.Nome;
+    v.Specie1 = nome.size() >= 2 && nome[0] == 'D' && std::isdigit(static_cast<unsigned char>(nome[1]))
+                    ? prg::TSpecieLegno::Latifoglia
+                    : prg::TSpecieLegno::Conifera;
     // The beam's end shear runs across its grain.
     v.Alfa1 = 90;
     v.h1 = 10.0 * t.H;

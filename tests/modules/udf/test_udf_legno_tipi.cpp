@@ -181,6 +181,33 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
     EXPECT_EQ(err, "L'asta " + std::to_string(q.Supporto) + " non è una trave in legno");
 }
 
+// Hardwood (lower k90, so a higher embedment across the grain) only for
+// a hardwood class; a user's timber whose name starts with D is softwood.
+TEST(UdfLegnoTipi, LatifogliaSoloPerLeClassiD)
+{
+    const struct {
+        const char* nome;
+        float fk;
+        prg::TSpecieLegno specie;
+    } casi[] = {{"D30", 300, prg::TSpecieLegno::Latifoglia},
+                {"Douglas", 240, prg::TSpecieLegno::Conifera},
+                {"GL24h", 240, prg::TSpecieLegno::Conifera}};
+    for (const auto& c : casi) {
+        TEdificio e;
+        auto& l = e.m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = c.nome;
+        l.fk = c.fk;
+        l.E = c.fk == 300 ? 110000 : 115000;
+        const auto pos = PosizioniUnioniLegno(*e.d);
+        const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+        ASSERT_NE(p, pos.end());
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(*e.d, *p, UNI_UdfLE_01, 0.8, 1.5, u, err)) << err;
+        EXPECT_EQ(u.Specie1, c.specie) << c.nome;
+    }
+}
+
 // The inserted plate of three rows pulled across them: its holes lie along
 // the force, its net section that of one hole in 40 mm; read along the
 // rows it was three holes in 196 mm. Block tearing along the force's line.
