@@ -18,7 +18,9 @@
 #include <iterator>
 #include <memory>
 
+#include "checks/esempio_calcolato.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -176,6 +178,46 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_FALSE(g.Modificato());
         g.reject();
     }
+}
+
+// The timber building calculated: the joint model takes every beam end's
+// shear from the envelopes of the results, the window designs every joint
+// at once; each either holds with every check within its resistance or
+// names the check that fails.
+TEST_F(FinestraUnioniLegno, EdificioCalcolato)
+{
+    const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "udf_ui_calcolato", EdificioInLegno);
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo definizioni;
+    e->Modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    inviluppi.inizializza(definizioni, &e->Calcolo);
+    TUdf_Dati d(fs::path{}, e->Base, &e->Modello, &e->Calcolo, &inviluppi);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    TFinestraUnioniLegno f(dir_, &d, 0.6, prg::GammaMUnioniNtc);
+    ASSERT_EQ(f.Righe().size(), PosizioniUnioniLegno(d).size());
+    ASSERT_GT(f.Righe().size(), 0u);
+    for (const auto& r : f.Righe())
+        EXPECT_GT(r.Dati.F, 0) << r.Dati.Identificativo;
+    f.ProgettaTutte();
+    int verificate = 0;
+    for (const auto& r : f.Righe()) {
+        ASSERT_TRUE(r.Calcolata);
+        ASSERT_TRUE(r.Esito.Progettato) << r.Dati.Identificativo << " " << r.Esito.Messaggio;
+        bool tutte = true;
+        for (const auto& v : r.Esito.Verifiche)
+            tutte = tutte && v.Soddisfatta();
+        EXPECT_EQ(r.Esito.Verificato(), tutte) << r.Dati.Identificativo;
+        if (r.Esito.Verificato())
+            ++verificate;
+        else
+            EXPECT_NE(f.Tabella()->item(&r - f.Righe().data(), 5)->text().toStdString().find("non verificata"),
+                      std::string::npos);
+    }
+    EXPECT_GT(verificate, 0);
+    f.reject();
 }
 
 // A damaged kept file is said and the joint model is listed instead; the
