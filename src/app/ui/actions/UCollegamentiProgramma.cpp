@@ -14,6 +14,7 @@
 #include "modules/sitas/ui/UFSITAS.h"
 #include "app/results/URiepilogoVerifiche.h"
 #include "modules/ovrum/ui/UFOvrum.h"
+#include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
 
 #include <QAction>
 #include <algorithm>
@@ -521,6 +522,55 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     // "Relazione Generale": the general report's editor on the saved
     // project; with changes pending it refuses, since the report reads the
     // project's files as saved. The archive counts as modified afterwards.
+    // "Unioni di forza (legno e tubolari)": the timber joint designer on the
+    // joint model rebuilt from the building and its results; when its
+    // folder already holds its data it opens on those, without rebuilding.
+    w.ImpostaGestore(QStringLiteral("ActUnioniDiForza_LegnoExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        nubrel::TInputMovra& modello = Modello();
+        const std::filesystem::path lavoro(archivi_->PathArchTmp());
+        // The joints take the envelope of the ultimate combinations, every
+        // one of which holds the permanent loads: kmod of permanent actions
+        // in the model's service class (solid and glued-laminated timber),
+        // which the engineer may raise joint by joint in the window.
+        const int classe = modello.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno;
+        const double kmod = classe == 3 ? 0.5 : 0.6;
+        const double gammaM = udf::progettisti::GammaMUnioniNtc;
+        QWidget* corrente = principale_->getFormCorrente() ? principale_->getFormCorrente() : principale_;
+        try {
+            std::unique_ptr<udf::TUdf_Dati> dati;
+            std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppi;
+            // Kept data that cannot be read are said by the window, which
+            // then lists the joint model in their place.
+            std::vector<udf::progettisti::TDatiUnioneLegno> conservate;
+            std::string errore;
+            if (!udf::progettisti::LeggiUnioniLegno(lavoro, conservate, errore)) {
+                corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+                if (!lin)
+                    return;
+                corlin::TVetDatiInviluppo definizioni;
+                modello.DatiGenModello.getDatiInviluppi(definizioni);
+                inviluppi = std::make_unique<corlin::TPreparaDatiInviluppo>();
+                inviluppi->inizializza(definizioni, lin);
+                dati = std::make_unique<udf::TUdf_Dati>(archivi_->PathExe(), archivi_->NomeFileTmp(), &modello, lin,
+                                                        inviluppi.get());
+                dati->ImportaSezioni();
+                dati->LeggeArchivio(true);
+            }
+            udf::TFinestraUnioniLegno f(lavoro, dati.get(), kmod, gammaM, corrente);
+            f.exec();
+            if (f.Modificato())
+                archivi_->SetFlagModifiche(true);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+        if (corrente) {
+            corrente->raise();
+            corrente->activateWindow();
+        }
+        GestionePulsanti();
+    });
     w.ImpostaGestore(QStringLiteral("ActOvrumExecute"), [this](QAction*) {
         if (!principale_ || !archivi_)
             return;

@@ -1,7 +1,11 @@
 // The timber joint designer's data in its folder of the working folder: a
 // text file, one line per joint after a header with the layout's version,
 // written whole through a temporary so that a failed save keeps the last
-// one, and read back only when every line is whole and valid.
+// one, and read back only when every line is whole and valid. Version 2
+// adds member 1's depth and loaded edge distance, the joint's kind and,
+// on a line of its own, where the joint sits; version 1 files read them
+// as not given.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -16,7 +20,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 1;
+constexpr int kVersione = 2;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -60,7 +64,12 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(static_cast<int>(u.Specie1)) + " " + std::to_string(static_cast<int>(u.Specie2)) + " " +
              std::to_string(u.PerRiga) + " " + std::to_string(u.Righe);
         Campi(u, [&](double v) { t += " " + Numero(v); });
-        t += "\n";
+        t += " " + Numero(u.h1) + " " + Numero(u.he1) + " " + std::to_string(u.TipoUnione) + "\n";
+        // One line: a line break inside the text would end it.
+        std::string id = u.Identificativo;
+        std::replace(id.begin(), id.end(), '\n', ' ');
+        std::replace(id.begin(), id.end(), '\r', ' ');
+        t += id + "\n";
     }
     std::error_code ec;
     std::filesystem::create_directories(CartellaProgettistaLegno(cartellaLavoro), ec);
@@ -123,8 +132,15 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
         u.Specie2 = static_cast<TSpecieLegno>(s2);
         bool ok = true;
         Campi(u, [&](double& v) { ok = ok && static_cast<bool>(s >> v) && std::isfinite(v); });
+        if (versione >= 2) {
+            for (double* v : {&u.h1, &u.he1})
+                ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v);
+            ok = ok && static_cast<bool>(s >> u.TipoUnione) && u.TipoUnione >= 0 && u.TipoUnione <= 255;
+        }
         std::string resto;
         if (!ok || (s >> resto))
+            return danneggiato();
+        if (versione >= 2 && !std::getline(in, u.Identificativo))
             return danneggiato();
         letti.push_back(u);
     }

@@ -2,6 +2,7 @@
 // the outcome, which says "verificata" only when every check was computed
 // and holds.
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
@@ -231,6 +232,10 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                 Riga("Legno a blocco: non pertinente (forza non parallela alla fibratura, estremità non caricata o "
                      "una sola fila)");
         }
+        if (p.FendimentoCalcolato)
+            Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
+                 "fibratura " + F(d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) +
+                 " kN: F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
     }
     Verifiche(p, "kN");
     return true;

@@ -55,7 +55,26 @@ void RifiutaUnione(TUnioneLegno& r, int codice)
     r.Messaggio = TestoErrore(codice);
 }
 
+// The plate's hole pattern along the force: n holes a line at p1, m lines
+// at p2. The rows follow member 1's grain.
+struct TSchemaPiastra {
+    int n = 1, m = 1;
+    double p1 = 0, p2 = 0;
+};
+std::vector<TSchemaPiastra> SchemiPiastra(const TDatiUnioneLegno& d)
+{
+    const TSchemaPiastra lungo{d.PerRiga, d.Righe, d.Distanze.a1, d.Distanze.a2};
+    const TSchemaPiastra traverso{d.Righe, d.PerRiga, d.Distanze.a2, d.Distanze.a1};
+    if (d.Alfa1 == 0)
+        return {lungo};
+    if (d.Alfa1 == 90)
+        return {traverso};
+    return {lungo, traverso};
+}
+
 } // namespace
+
+double FendimentoLegno(double b, double h, double he) { return 14 * b * std::sqrt(he / (1 - he / h)); }
 
 double RifollamentoLegno0(double d, double rhok) { return 0.082 * (1 - 0.01 * d) * rhok; }
 
@@ -271,7 +290,7 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         (d.PerRiga > 1 && !(d.Distanze.a1 > 0)) ||
         (d.AcciaioLegno && !(d.fyPiastra > 0 && d.fuPiastra >= d.fyPiastra && d.ForoPiastra >= 0 &&
                              d.E1Piastra > 0 && d.E2Piastra > 0 && (d.Righe == 1 || d.Distanze.a2 > 0))) ||
-        !(d.ft0k1 > 0 && d.fvk1 > 0)) {
+        !(d.ft0k1 > 0 && d.fvk1 > 0) || !(d.h1 >= 0) || (d.h1 > 0 && !(d.he1 > 0 && d.he1 < d.h1))) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -295,12 +314,12 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
             RifiutaUnione(r, ERR_DatiNonValidi);
             return r;
         }
-        if (int e = ControllaDistanze(r.d0, d.E1Piastra, d.E2Piastra, d.PerRiga > 1 ? d.Distanze.a1 : 0,
-                                      d.Righe > 1 ? d.Distanze.a2 : 0);
-            e != ERR_Nessuno) {
-            RifiutaUnione(r, e);
-            return r;
-        }
+        for (const auto& s : SchemiPiastra(d))
+            if (int e = ControllaDistanze(r.d0, d.E1Piastra, d.E2Piastra, s.n > 1 ? s.p1 : 0, s.m > 1 ? s.p2 : 0);
+                e != ERR_Nessuno) {
+                RifiutaUnione(r, e);
+                return r;
+            }
     }
     r.fh1 = RifollamentoLegno(d.d, d.rhok1, d.Alfa1, d.Specie1);
     r.fh2 = legno2 ? RifollamentoLegno(d.d, d.rhok2, d.Alfa2, d.Specie2) : 0;
@@ -314,23 +333,31 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
     r.Progettato = true;
     r.Verifiche.push_back({"Taglio dei connettori", d.F, r.FRd, r.FRd > 0 && std::isfinite(r.FRd)});
     if (d.AcciaioLegno) {
-        // The rows run along the force: PerRiga holes a row at a1, Righe
-        // rows at a2; two outer plates share the force.
+        // The plate is pulled along the force, which runs along the rows
+        // at 0 degrees to member 1's grain and across them at 90; between
+        // them the lesser of the two readings of the pattern.
         r.Piastre = d.Piastra == TPiastraLegno::DueEsterne ? 2 : 1;
-        r.VeffRd = RotturaBloccoPiastra(d.PerRiga, d.Righe, d.Distanze.a1, d.Distanze.a2, d.E1Piastra, d.E2Piastra,
-                                        r.d0, d.SpessorePiastra, d.fyPiastra, d.fuPiastra);
-        r.NtRd = SezioneNettaPiastra(d.Righe, d.Distanze.a2, d.E2Piastra, r.d0, d.SpessorePiastra, d.fyPiastra,
-                                     d.fuPiastra);
-        // Bearing is linear in the fastener's diameter, which need not be
-        // a whole number (a screw's effective one): the hole's least
-        // placed role at a unit diameter, then scaled.
-        TBullone unitario;
-        unitario.d = 1;
-        unitario.d0 = r.d0;
-        unitario.fub = d.fuk;
-        r.FbRd = d.d * Rifollamento(unitario, d.SpessorePiastra, d.fuPiastra, d.E1Piastra,
-                                    d.PerRiga > 1 ? d.Distanze.a1 : 0, d.E2Piastra,
-                                    d.Righe > 1 ? d.Distanze.a2 : 0).FbRd;
+        bool primo = true;
+        for (const auto& s : SchemiPiastra(d)) {
+            const double veff = RotturaBloccoPiastra(s.n, s.m, s.p1, s.p2, d.E1Piastra, d.E2Piastra, r.d0,
+                                                     d.SpessorePiastra, d.fyPiastra, d.fuPiastra);
+            const double nt =
+                SezioneNettaPiastra(s.m, s.p2, d.E2Piastra, r.d0, d.SpessorePiastra, d.fyPiastra, d.fuPiastra);
+            // Bearing is linear in the fastener's diameter, which need not
+            // be a whole number (a screw's effective one): the hole's
+            // least placed role at a unit diameter, then scaled.
+            TBullone unitario;
+            unitario.d = 1;
+            unitario.d0 = r.d0;
+            unitario.fub = d.fuk;
+            const double fb = d.d * Rifollamento(unitario, d.SpessorePiastra, d.fuPiastra, d.E1Piastra,
+                                                 s.n > 1 ? s.p1 : 0, d.E2Piastra, s.m > 1 ? s.p2 : 0)
+                                        .FbRd;
+            r.VeffRd = primo ? veff : std::min(r.VeffRd, veff);
+            r.NtRd = primo ? nt : std::min(r.NtRd, nt);
+            r.FbRd = primo ? fb : std::min(r.FbRd, fb);
+            primo = false;
+        }
         r.FbRdGruppo = d.PerRiga * d.Righe * r.FbRd;
         r.Verifiche.push_back({"Rifollamento della piastra", d.F, r.Piastre * r.FbRdGruppo, true});
         r.Verifiche.push_back({"Rottura a blocco della piastra", d.F, r.Piastre * r.VeffRd, true});
@@ -349,6 +376,14 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
             r.BloccoLegnoCalcolato = true;
             r.Verifiche.push_back({"Rottura a blocco del legno", d.F, r.FbsRd, true});
         }
+    }
+    if (d.Alfa1 > 0 && d.h1 > 0) {
+        // The timber thickness of member 1 that splits: both side members
+        // around an inserted plate.
+        const double b = d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna ? 2 * d.t1 : d.t1;
+        r.F90Rd = ResistenzaProgettoLegno(FendimentoLegno(b, d.h1, d.he1), d.kmod, d.GammaM);
+        r.FendimentoCalcolato = true;
+        r.Verifiche.push_back({"Fendimento del legno", d.F * std::sin(RadLegno(d.Alfa1)), r.F90Rd, true});
     }
     return r;
 }

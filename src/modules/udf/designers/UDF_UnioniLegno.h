@@ -121,6 +121,14 @@ struct TDatiUnioneLegno {
     // Member 1's characteristic tension along the grain and shear
     // strengths, for its block shear (GL24h).
     double ft0k1 = 19.2, fvk1 = 3.5;
+    // Member 1's depth across its grain and the distance from its loaded
+    // edge to the farthest fastener, for its splitting under a force at an
+    // angle to the grain (h1 0: not checked).
+    double h1 = 0, he1 = 0;
+    // The joint's kind (0 none) and where it sits in the building, kept
+    // for the designer's window.
+    int TipoUnione = 0;
+    std::string Identificativo;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -147,6 +155,10 @@ struct TUnioneLegno : TEsitoProgetto {
     TBloccoLegno Blocco;
     int PartiBlocco = 0;
     double FbsRd = 0;
+    // Member 1's splitting under the force's component across its grain:
+    // F90,Rd and whether it was checked.
+    bool FendimentoCalcolato = false;
+    double F90Rd = 0;
 };
 
 // Block tearing of a steel plate t pulled along its rows: n fasteners a
@@ -174,6 +186,10 @@ TSpessoreBlocco SpessoreEfficaceBlocco(const std::string& modo, double t, double
 // Lnet,v / 2 (Lnet,t + 2 tef).
 TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, double d, double t,
                                 const TSpessoreBlocco& s, double ft0k, double fvk);
+// F90,Rk = 14 b w sqrt(he / (1 − he / h)), w = 1 for dowel-type
+// fasteners: b the member's timber thickness, h its depth, he the loaded
+// edge's distance to the farthest fastener (0 < he < h).
+double FendimentoLegno(double b, double h, double he);
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
 
 // The report (RTF): data, embedment and yield moment, every mode, the

@@ -378,6 +378,8 @@ TEST(UdfLegno, DatiConservati)
     a.Distanze = {7 * d, 48, 84, 0, 36, 36};
     a.E1Piastra = 40, a.E2Piastra = 30;
     a.kmod = 0.9, a.F = 100e3 / 3;
+    a.h1 = 240, a.he1 = 204;
+    a.TipoUnione = 80, a.Identificativo = "Nodo P=1 F=2 A=7";
     TDatiUnioneLegno b;
     b.Connettore = TConnettoreLegno::Spinotto;
     b.DoppioTaglio = true;
@@ -395,6 +397,11 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_TRUE(letti[0].AcciaioLegno);
     EXPECT_EQ(letti[0].F, a.F);
     EXPECT_EQ(letti[0].E2Piastra, 30);
+    EXPECT_EQ(letti[0].h1, 240);
+    EXPECT_EQ(letti[0].he1, 204);
+    EXPECT_EQ(letti[0].TipoUnione, 80);
+    EXPECT_EQ(letti[0].Identificativo, "Nodo P=1 F=2 A=7");
+    EXPECT_EQ(letti[1].Identificativo, "");
     EXPECT_EQ(letti[1].Connettore, TConnettoreLegno::Spinotto);
     EXPECT_EQ(letti[1].Specie2, TSpecieLegno::Latifoglia);
     EXPECT_TRUE(letti[1].DoppioTaglio);
@@ -420,7 +427,7 @@ TEST(UdfLegno, DatiConservati)
     const std::string buono{std::istreambuf_iterator<char>(in), {}};
     in.close();
     const auto Scrivi = [&](const std::string& t) { std::ofstream(FileDatiProgettistaLegno(lavoro)) << t; };
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 2\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 3\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n"};
     for (const auto& t : casi) {
         Scrivi(t);
@@ -430,6 +437,17 @@ TEST(UdfLegno, DatiConservati)
         ASSERT_EQ(v.size(), 1u);
         EXPECT_EQ(v[0].t2, 120);
     }
+    // A file of the first layout: no depth, kind or place, read as not
+    // given.
+    Scrivi("MOVRA UNIONI LEGNO 1\n1\n0 0 0 0 0 0 1 1 12 800 0 8 385 80 0 385 80 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+           "0.8 1.5 5000 275 430 0 0 0 19.2 3.5\n");
+    std::vector<TDatiUnioneLegno> v1;
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, v1, errore)) << errore;
+    ASSERT_EQ(v1.size(), 1u);
+    EXPECT_EQ(v1[0].F, 5000);
+    EXPECT_EQ(v1[0].h1, 0);
+    EXPECT_EQ(v1[0].TipoUnione, 0);
+    EXPECT_EQ(v1[0].Identificativo, "");
     fs::remove(FileDatiProgettistaLegno(lavoro));
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_EQ(letti.size(), 2u);

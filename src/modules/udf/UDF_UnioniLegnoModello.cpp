@@ -1,0 +1,297 @@
+#include "modules/udf/UDF_UnioniLegnoModello.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <exception>
+
+#include "checkdata/records/UMaterialiVerifica.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace udf {
+
+namespace prg = progettisti;
+
+namespace {
+
+bool AstaAlNodo(const TUdf_Dati_Asta& a, int32_t n) { return !a.AstaSost && (a.Noi == n || a.Nof == n); }
+
+// The member's unit direction in plan and height, from its start node.
+std::array<double, 3> Direzione(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
+{
+    const auto& i = d.Nodo(a.Noi);
+    const auto& f = d.Nodo(a.Nof);
+    std::array<double, 3> v{f.x - i.x, f.Y - i.Y, f.z - i.z};
+    const double l = std::hypot(v[0], v[1], v[2]);
+    if (l > 0)
+        for (double& c : v)
+            c /= l;
+    return v;
+}
+
+// Two members on one straight line (either way round).
+bool Allineate(const TUdf_Dati& d, const TUdf_Dati_Asta& a, const TUdf_Dati_Asta& b)
+{
+    const auto u = Direzione(d, a), v = Direzione(d, b);
+    return std::abs(std::abs(u[0] * v[0] + u[1] * v[1] + u[2] * v[2]) - 1) < 1e-6;
+}
+
+bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
+{
+    return a.ElemTrave && (a.TipoElemMetallico == 0 || a.TipoElemMetallico == 1) && a.Tip > 0 &&
+           a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 3;
+}
+
+bool Inserto(TEnumUnioni k) { return k == UNI_UdfLE_01 || k == UNI_UdfLE_13; }
+
+double Su(double v) { return std::ceil(v - 1e-9); }
+
+} // namespace
+
+const std::vector<TEnumUnioni>& TipiUnioneLegno()
+{
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03};
+    return t;
+}
+
+bool KindLegnoProgettato(TEnumUnioni k)
+{
+    const auto& t = TipiUnioneLegno();
+    return std::find(t.begin(), t.end(), k) != t.end();
+}
+
+int FunzioneAstaLegno(const TUdf_Dati_Asta& a)
+{
+    if (!a.ElemTrave)
+        return 2;
+    switch (a.TipoElemMetallico) {
+    case 0:
+    case 5:
+    case 7: return 1;
+    case 1: return 4;
+    case 2: return 3;
+    case 3: return 5;
+    case 4: return 6;
+    default: return 0;
+    }
+}
+
+TModelloProgettistaLegno ModelloProgettistaLegno(const TUdf_Dati& d)
+{
+    TModelloProgettistaLegno m;
+    for (int32_t i = 1; i <= d.NumNodi; ++i) {
+        const auto& n = d.Nodo(i);
+        m.Nodi.push_back({10.0 * n.x, 10.0 * n.Y, 10.0 * n.z, n.Piano, n.Num_Filo, n.Num_NodoGlo});
+    }
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (a.AstaSost || a.Tip <= 0 || a.Noi < 1 || a.Nof < 1 || a.Noi > d.NumNodi || a.Nof > d.NumNodi)
+            continue;
+        TAstaProgettistaLegno r;
+        r.Noi = a.Noi - 1;
+        r.Nof = a.Nof - 1;
+        r.IndInp = a.IndInp;
+        r.IndSef = a.IndSef;
+        r.Tipo = a.Tip;
+        r.Funzione = FunzioneAstaLegno(a);
+        r.Rotazione = a.RotAsse + (r.Funzione == 2 ? 90.0 : 0.0);
+        r.Eccentricita = 10.0 * (a.SpoZ - a.NiPosZ);
+        const float pos[6] = {a.NiPosX, a.NiPosY, a.NiPosZ, a.NfPosX, a.NfPosY, a.NfPosZ};
+        for (int k = 0; k < 3; ++k) {
+            r.PosI[k] = 10.0 * pos[k];
+            r.PosF[k] = 10.0 * pos[3 + k];
+        }
+        r.Asta = i;
+        m.Aste.push_back(r);
+    }
+    return m;
+}
+
+std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
+{
+    std::vector<TPosizioneUnioneLegno> r;
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        std::vector<int32_t> aste;
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            if (AstaAlNodo(d.Asta(i), n))
+                aste.push_back(i);
+        // The column that carries a beam stands below the node: one that
+        // only rises from it (a beam at its foot) carries nothing.
+        int32_t colonna = 0;
+        for (int32_t i : aste) {
+            const auto& c = d.Asta(i);
+            if (!c.ElemTrave && d.Nodo(c.Noi == n ? c.Nof : c.Noi).z < d.Nodo(n).z && colonna == 0)
+                colonna = i;
+        }
+        for (int32_t b : aste) {
+            const auto& a = d.Asta(b);
+            if (!TraveLegno(d, a))
+                continue;
+            TPosizioneUnioneLegno p;
+            p.Nodo = n;
+            p.Asta = b;
+            if (colonna) {
+                p.SuColonna = true;
+                p.Supporto = colonna;
+                p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+            } else {
+                // A beam carries this one only where it runs on through the
+                // node: two of its members on one line, this one across and
+                // ending there (at a crossing of two lines neither is
+                // carried).
+                bool passante = false;
+                for (int32_t s : aste)
+                    passante = passante || (s != b && d.Asta(s).ElemTrave && Allineate(d, a, d.Asta(s)));
+                if (passante)
+                    continue;
+                for (int32_t s : aste)
+                    for (int32_t t : aste)
+                        if (s < t && s != b && t != b && d.Asta(s).ElemTrave && d.Asta(t).ElemTrave &&
+                            Allineate(d, d.Asta(s), d.Asta(t)) && !Allineate(d, a, d.Asta(s)) && !p.Supporto)
+                            p.Supporto = s;
+                if (!p.Supporto)
+                    continue;
+                p.Tipi = {UNI_UdfLE_13, UNI_UdfLE_03};
+            }
+            const auto& nodo = d.Nodo(n);
+            p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
+                               " A=" + std::to_string(b);
+            r.push_back(p);
+        }
+    }
+    return r;
+}
+
+bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
+                     double gammaM, prg::TDatiUnioneLegno& u, std::string& errore)
+{
+    if (!KindLegnoProgettato(k) || std::find(p.Tipi.begin(), p.Tipi.end(), k) == p.Tipi.end()) {
+        errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non prevista in questa posizione";
+        return false;
+    }
+    if (p.Asta < 1 || p.Asta > d.NumAste || !TraveLegno(d, d.Asta(p.Asta))) {
+        errore = "L'asta " + std::to_string(p.Asta) + " non è una trave in legno";
+        return false;
+    }
+    const auto& a = d.Asta(p.Asta);
+    const auto& t = d.Tipo(a.Tip);
+    if (!(t.B > 0 && t.H > 0)) {
+        errore = "Sezione della trave " + std::to_string(p.Asta) + " non definita";
+        return false;
+    }
+    if (!d.InputMovra || t.NumMat < 1 || t.NumMat > vantor2::NumMaterialiPerTipo) {
+        errore = "Materiale della trave " + std::to_string(p.Asta) + " non definito";
+        return false;
+    }
+    checkdata::TMaterialeLegnoVerifica legno;
+    try {
+        const auto& em = d.InputMovra->EditorMateriali;
+        checkdata::DefinisciLegnoUnione(em.Generico(vantor2::TTipoMateriale::Legno, t.NumMat),
+                                        em.ClassificazioneLegno(t.NumMat), t.NumMat, legno);
+    } catch (const std::exception& e) {
+        errore = e.what();
+        return false;
+    }
+    prg::TDatiUnioneLegno v;
+    v.TipoUnione = k;
+    v.Identificativo = p.Identificativo;
+    v.AcciaioLegno = true;
+    v.rhok1 = legno.Profilo.rhok;
+    v.ft0k1 = legno.Profilo.ft0k;
+    v.fvk1 = legno.Profilo.fvk;
+    // Hardwood only for the hardwood classes (D18 ... D70): k90 is lower
+    // for hardwood, so a timber not known as one is taken as softwood.
+    const auto& nome = legno.Nome;
+    v.Specie1 = nome.size() >= 2 && nome[0] == 'D' && std::isdigit(static_cast<unsigned char>(nome[1]))
+                    ? prg::TSpecieLegno::Latifoglia
+                    : prg::TSpecieLegno::Conifera;
+    // The beam's end shear runs across its grain.
+    v.Alfa1 = 90;
+    v.h1 = 10.0 * t.H;
+    v.kmod = kmod;
+    v.GammaM = gammaM;
+    const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    v.F = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    v.SpessorePiastra = 8;
+    if (Inserto(k)) {
+        // Dowels of S235 through a plate in a slot 2 mm wider than it.
+        v.Connettore = prg::TConnettoreLegno::Spinotto;
+        v.d = 12, v.fuk = 360;
+        v.Piastra = prg::TPiastraLegno::Interna;
+        v.t1 = (10.0 * t.B - v.SpessorePiastra - 2) / 2;
+    } else {
+        // Bolts of class 8.8 through the beam between the two angles.
+        v.Connettore = prg::TConnettoreLegno::Bullone;
+        v.d = 12, v.fuk = 800;
+        v.Piastra = prg::TPiastraLegno::DueEsterne;
+        v.t1 = 10.0 * t.B;
+    }
+    if (!(v.t1 > v.d)) {
+        errore = "Trave " + std::to_string(p.Asta) + " troppo stretta per l'unione";
+        return false;
+    }
+    u = v;
+    return true;
+}
+
+prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
+{
+    const auto m = prg::DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1);
+    const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
+    const double H = u.h1;
+    const double a1 = Su(m.a1), a3t = Su(m.a3t), a4t = Su(m.a4t), a4c = Su(m.a4c), a2min = Su(m.a2);
+    prg::TUnioneLegno r;
+    prg::TDatiUnioneLegno ultimo = u;
+    bool provato = false;
+    for (int totale = 2; totale <= 6 * 20; ++totale)
+        for (int righe = std::min(totale, 20); righe >= 1; --righe) {
+            if (totale % righe != 0 || totale / righe > 6)
+                continue;
+            prg::TDatiUnioneLegno v = u;
+            v.Righe = righe;
+            v.PerRiga = totale / righe;
+            v.E1Piastra = v.E2Piastra = Su(1.5 * d0);
+            v.Distanze = {};
+            v.Distanze.a1 = v.PerRiga > 1 ? a1 : 0;
+            v.Distanze.a3t = a3t;
+            if (righe == 1) {
+                // One row at mid-depth.
+                v.Distanze.a4t = std::max(a4t, std::floor(H / 2));
+                if (H - v.Distanze.a4t < a4c)
+                    continue;
+            } else {
+                // The rows spread from the top edge's least distance to the
+                // bottom edge's: the deepest row as far from the loaded
+                // edge as the beam allows, against splitting.
+                const double a2 = std::floor((H - a4t - a4c) / (righe - 1));
+                if (a2 < a2min)
+                    continue;
+                v.Distanze.a2 = a2;
+                v.Distanze.a4t = a4t;
+            }
+            const double he = v.Distanze.a4t + (righe - 1) * v.Distanze.a2;
+            v.Distanze.a4c = H - he;
+            v.he1 = he;
+            const auto e = prg::VerificaUnioneLegno(v);
+            ultimo = v;
+            r = e;
+            provato = true;
+            if (e.Verificato()) {
+                u = v;
+                return e;
+            }
+        }
+    if (!provato) {
+        // Not even one row fits the beam's depth.
+        u.PerRiga = 2, u.Righe = 1;
+        u.Distanze = {a1, 0, a3t, 0, a4t, std::max(0.0, H - a4t)};
+        u.he1 = std::min(a4t, H / 2);
+        r = prg::VerificaUnioneLegno(u);
+        return r;
+    }
+    u = ultimo;
+    return r;
+}
+
+} // namespace udf

@@ -1,0 +1,91 @@
+#pragma once
+// The timber joints of the building as the timber joint designer takes
+// them: the model handed over (nodes and members with their function
+// codes), the places where a timber beam's end rests on a column or on
+// another beam, the designer's data of the kinds our designer covers at
+// such a place, and the fewest fasteners that carry the beam's end shear.
+//
+// Kinds covered, the beam's end shear across its grain:
+// - UNI_UdfLE_01 "Trave Colonna Inserto" and UNI_UdfLE_13 "Trave Trave
+//   Inserto": a steel plate in a slot in the middle of the beam, dowels
+//   through both (two shear planes);
+// - UNI_UdfLE_02 "Trave Colonna Squadretta" and UNI_UdfLE_03 "Trave Trave
+//   Squadretta": two steel angles on the beam's faces, bolts through the
+//   beam (two shear planes).
+// The support side of the plate or angles (welds, anchors, screws into the
+// supporting member) is not designed here.
+#include <string>
+#include <vector>
+
+#include "modules/udf/UDF_unioni3dVar.h"
+#include "modules/udf/designers/UDF_UnioniLegno.h"
+
+namespace udf {
+
+// Whether our timber designer designs a kind.
+bool KindLegnoProgettato(TEnumUnioni k);
+// The kinds it designs, in the order the window offers them.
+const std::vector<TEnumUnioni>& TipiUnioneLegno();
+
+// The model the timber action hands to the designer: lengths in mm (the
+// joint model's cm times 10), angles in degrees.
+struct TNodoProgettistaLegno {
+    double x = 0, y = 0, z = 0;
+    int Piano = 0, Filo = 0, NodoGlo = 0;
+};
+struct TAstaProgettistaLegno {
+    // Designer's node indices (0-based into `Nodi`), the member's input and
+    // solver numbers, its section type.
+    int Noi = 0, Nof = 0, IndInp = 0, IndSef = 0, Tipo = 0;
+    // 1 beam, 3 to 6 the beams of the further kinds (purlin, bracing,
+    // lattice member, ...), 2 column, 0 any other beam.
+    int Funzione = 0;
+    // The column's axis rotation is the joint model's plus 90 degrees.
+    double Rotazione = 0;
+    double Eccentricita = 0;
+    double PosI[3]{}, PosF[3]{};
+    // The joint model's member it comes from.
+    int Asta = 0;
+};
+struct TModelloProgettistaLegno {
+    std::vector<TNodoProgettistaLegno> Nodi;
+    std::vector<TAstaProgettistaLegno> Aste;
+};
+// Members replaced in the joint model are not handed over.
+TModelloProgettistaLegno ModelloProgettistaLegno(const TUdf_Dati& d);
+// The function code of a member of the joint model.
+int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
+
+// A timber beam's end at a node with what carries it: a column standing
+// below the node, else another beam running on through the node across
+// it while this one ends there. A beam at a column's foot has no joint of
+// these kinds.
+struct TPosizioneUnioneLegno {
+    int32_t Nodo = 0, Asta = 0, Supporto = 0;
+    bool SuColonna = false;
+    std::vector<TEnumUnioni> Tipi;
+    // "Nodo P=<storey> F=<line> A=<member>".
+    std::string Identificativo;
+};
+std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
+
+// The designer's data of kind k at place p: the beam's section and timber
+// (the model's material, as the member checks define it), its end shear
+// from the envelope at the node (the larger resultant of the two shears,
+// daN to N), kmod and γM as given; fasteners, plate and spacings at the
+// kind's defaults, which ProgettaUnioneLegno then lays out. False with the
+// Italian reason when the kind is not ours, the beam is no timber or its
+// material cannot be defined.
+bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
+                     double gammaM, progettisti::TDatiUnioneLegno& u, std::string& errore);
+
+// Lays out the fasteners of u at the fewest that carry its force: rows
+// along the beam's grain, from the loaded (top) edge down over the depth,
+// every spacing and distance at least its Table 8.4 value, two fasteners
+// at least and at most six a row; the layout tried last (the most
+// fasteners that fit) when none holds. u keeps the layout; the result is
+// its check (a beam too shallow for two rows and one too narrow for its
+// slot are refused by the designer's own error codes).
+progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u);
+
+} // namespace udf

@@ -1,0 +1,454 @@
+#include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+
+#include "modules/udf/UDF_DefUnioni.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace udf {
+
+namespace prg = progettisti;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string Cifre(double v, int decimali)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", decimali, v);
+    return b;
+}
+
+std::string NomeTipo(int k)
+{
+    return k > 0 && k < NumTipiUnione ? "LE " + std::to_string(DefUnione(static_cast<TEnumUnioni>(k)).Numero) +
+                                            " - " + TUdf_Dati::DescrizioneUnione(static_cast<TEnumUnioni>(k))
+                                      : "-";
+}
+
+const char* NomeConnettore(prg::TConnettoreLegno c)
+{
+    switch (c) {
+    case prg::TConnettoreLegno::Bullone: return "Bulloni";
+    case prg::TConnettoreLegno::Spinotto: return "Spinotti";
+    default: return "Viti";
+    }
+}
+
+QDoubleSpinBox* Numero(double minimo, double massimo, int decimali, const char* unita)
+{
+    auto* s = new QDoubleSpinBox;
+    s->setRange(minimo, massimo);
+    s->setDecimals(decimali);
+    s->setSuffix(QString::fromUtf8(unita));
+    return s;
+}
+
+// A file name out of the joint's place: letters and digits, the rest "_".
+std::string NomeFile(const std::string& id)
+{
+    std::string r;
+    for (char c : id)
+        r += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return r.empty() ? "Unione" : "Unione_" + r;
+}
+
+} // namespace
+
+TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro, const TUdf_Dati* d, double kmod,
+                                           double gammaM, QWidget* parent)
+    : QDialog(parent), lavoro_(std::move(cartellaLavoro)), dati_(d), kmod_(kmod), gammaM_(gammaM)
+{
+    setWindowTitle(QStringLiteral("Unioni di forza in legno"));
+    auto* radice = new QHBoxLayout(this);
+
+    auto* sinistra = new QVBoxLayout;
+    tabella_ = new QTableWidget(0, 6);
+    tabella_->setHorizontalHeaderLabels({QStringLiteral("Posizione"), QStringLiteral("Unione"),
+                                         QStringLiteral("Connettori"), QStringLiteral("F,Ed [kN]"),
+                                         QStringLiteral("F,Rd [kN]"), QStringLiteral("Esito")});
+    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->horizontalHeader()->setStretchLastSection(true);
+    tabella_->verticalHeader()->hide();
+    tabella_->setWordWrap(false);
+    tabella_->setMinimumWidth(560);
+    sinistra->addWidget(tabella_);
+    dettaglio_ = new QPlainTextEdit;
+    dettaglio_->setReadOnly(true);
+    dettaglio_->setMinimumHeight(170);
+    sinistra->addWidget(dettaglio_);
+    radice->addLayout(sinistra, 5);
+
+    auto* destra = new QVBoxLayout;
+    auto* gruppo = new QGroupBox(QStringLiteral("Unione selezionata"));
+    auto* f = new QFormLayout(gruppo);
+    tipo_ = new QComboBox;
+    f->addRow(QStringLiteral("Tipo di unione"), tipo_);
+    connettore_ = new QComboBox;
+    for (auto c : {prg::TConnettoreLegno::Bullone, prg::TConnettoreLegno::Spinotto, prg::TConnettoreLegno::Vite})
+        connettore_->addItem(QString::fromUtf8(NomeConnettore(c)));
+    f->addRow(QStringLiteral("Connettori"), connettore_);
+    diametro_ = Numero(1, 40, 1, " mm");
+    f->addRow(QStringLiteral("Diametro"), diametro_);
+    fuk_ = Numero(100, 1200, 0, " N/mm²");
+    f->addRow(QStringLiteral("fu,k del connettore"), fuk_);
+    piastra_ = Numero(1, 40, 1, " mm");
+    f->addRow(QStringLiteral("Spessore piastra"), piastra_);
+    perRiga_ = new QSpinBox;
+    perRiga_->setRange(1, 50);
+    f->addRow(QStringLiteral("Connettori per fila"), perRiga_);
+    numRighe_ = new QSpinBox;
+    numRighe_->setRange(1, 50);
+    f->addRow(QStringLiteral("File"), numRighe_);
+    a1_ = Numero(0, 2000, 0, " mm");
+    f->addRow(QStringLiteral("a1 (lungo la fibra)"), a1_);
+    a2_ = Numero(0, 2000, 0, " mm");
+    f->addRow(QStringLiteral("a2 (tra le file)"), a2_);
+    a3t_ = Numero(0, 2000, 0, " mm");
+    f->addRow(QStringLiteral("a3,t (dall'estremità)"), a3t_);
+    a4t_ = Numero(0, 2000, 0, " mm");
+    f->addRow(QStringLiteral("a4,t (dal bordo superiore)"), a4t_);
+    a4c_ = Numero(0, 2000, 0, " mm");
+    f->addRow(QStringLiteral("a4,c (dal bordo inferiore)"), a4c_);
+    forza_ = Numero(0, 1e5, 2, " kN");
+    f->addRow(QStringLiteral("Taglio di progetto"), forza_);
+    kmodCampo_ = Numero(0.1, 1.1, 2, "");
+    kmodCampo_->setSingleStep(0.05);
+    f->addRow(QStringLiteral("kmod"), kmodCampo_);
+    destra->addWidget(gruppo);
+    esito_ = new QLabel;
+    esito_->setWordWrap(true);
+    destra->addWidget(esito_);
+
+    const auto bottone = [&](const char* testo, auto azione) {
+        auto* b = new QPushButton(QString::fromUtf8(testo));
+        connect(b, &QPushButton::clicked, this, azione);
+        destra->addWidget(b);
+        return b;
+    };
+    bottone("Progetta", [this] { Progetta(); });
+    bottone("Verifica i dati inseriti", [this] { Verifica(); });
+    bottone("Progetta tutte", [this] { ProgettaTutte(); });
+    bottone("Disegno (DXF)", [this] { ScriviDisegno(); });
+    bottone("Relazione (RTF)", [this] { ScriviRelazione(); });
+    destra->addStretch();
+    bottone("Chiudi", [this] { accept(); });
+    radice->addLayout(destra, 2);
+
+    connect(tabella_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { Seleziona(r); });
+    connect(tipo_, &QComboBox::currentIndexChanged, this, [this](int i) { CambiaTipo(i); });
+
+    // The designer's kept data come first: the joints as they were left.
+    std::vector<prg::TDatiUnioneLegno> conservate;
+    if (std::filesystem::exists(prg::FileDatiProgettistaLegno(lavoro_))) {
+        if (prg::LeggiUnioniLegno(lavoro_, conservate, errore_)) {
+            conservati_ = true;
+            for (const auto& u : conservate) {
+                TRiga r;
+                r.Dati = u;
+                r.Posizione.Identificativo = u.Identificativo;
+                if (u.TipoUnione > 0)
+                    r.Posizione.Tipi = {static_cast<TEnumUnioni>(u.TipoUnione)};
+                r.Esito = prg::VerificaUnioneLegno(u);
+                r.Calcolata = true;
+                righe_.push_back(r);
+            }
+        } else {
+            vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
+        }
+    }
+    if (!conservati_ && dati_) {
+        for (const auto& p : PosizioniUnioniLegno(*dati_)) {
+            TRiga r;
+            r.Posizione = p;
+            std::string e;
+            if (!DatiUnioneLegno(*dati_, p, p.Tipi.front(), kmod_, gammaM_, r.Dati, e)) {
+                r.Esito.Messaggio = e;
+                r.Dati.Identificativo = p.Identificativo;
+            }
+            righe_.push_back(r);
+        }
+    }
+    Riempi();
+    if (!righe_.empty())
+        tabella_->setCurrentCell(0, 0);
+    else
+        esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
+    resize(1250, 660);
+}
+
+void TFinestraUnioniLegno::Riempi()
+{
+    tabella_->setRowCount(static_cast<int>(righe_.size()));
+    riempiendo_ = true;
+    for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
+        AggiornaRiga(i);
+    riempiendo_ = false;
+    tabella_->resizeColumnsToContents();
+}
+
+void TFinestraUnioniLegno::AggiornaRiga(int i)
+{
+    const auto& r = righe_[i];
+    const auto& u = r.Dati;
+    std::string esito = "da progettare";
+    std::string frd = "-";
+    if (r.Calcolata) {
+        if (!r.Esito.Progettato)
+            esito = r.Esito.Messaggio;
+        else {
+            const auto* g = r.Esito.Governante();
+            esito = std::string(r.Esito.Verificato() ? "verificata" : "non verificata") +
+                    (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            frd = Cifre(r.Esito.FRd / 1000, 2);
+        }
+    } else if (!r.Esito.Messaggio.empty())
+        esito = r.Esito.Messaggio;
+    const std::string conn = std::to_string(u.PerRiga * u.Righe) + " " + NomeConnettore(u.Connettore) + " Ø" +
+                             Cifre(u.d, 0);
+    const std::string testi[] = {u.Identificativo, NomeTipo(u.TipoUnione), conn, Cifre(u.F / 1000, 2), frd, esito};
+    for (int c = 0; c < 6; ++c) {
+        auto* it = tabella_->item(i, c);
+        if (!it)
+            tabella_->setItem(i, c, it = new QTableWidgetItem);
+        it->setText(Q(testi[c]));
+    }
+    if (!riempiendo_)
+        tabella_->resizeColumnToContents(5);
+}
+
+void TFinestraUnioniLegno::Seleziona(int riga)
+{
+    if (riga < 0 || riga >= static_cast<int>(righe_.size()))
+        return;
+    if (tabella_->currentRow() != riga)
+        tabella_->setCurrentCell(riga, 0);
+    corrente_ = riga;
+    const auto& r = righe_[riga];
+    mostrando_ = true;
+    tipo_->clear();
+    for (auto k : r.Posizione.Tipi)
+        tipo_->addItem(Q(NomeTipo(k)), static_cast<int>(k));
+    tipo_->setCurrentIndex(std::max(0, tipo_->findData(r.Dati.TipoUnione)));
+    // A kind is changed only on the building's joint model.
+    tipo_->setEnabled(dati_ && !conservati_);
+    mostrando_ = false;
+    MostraDati(r.Dati);
+    MostraEsito(r);
+}
+
+void TFinestraUnioniLegno::MostraDati(const prg::TDatiUnioneLegno& u)
+{
+    connettore_->setCurrentIndex(static_cast<int>(u.Connettore));
+    diametro_->setValue(u.d);
+    fuk_->setValue(u.fuk);
+    piastra_->setValue(u.SpessorePiastra);
+    perRiga_->setValue(u.PerRiga);
+    numRighe_->setValue(u.Righe);
+    a1_->setValue(u.Distanze.a1);
+    a2_->setValue(u.Distanze.a2);
+    a3t_->setValue(u.Distanze.a3t);
+    a4t_->setValue(u.Distanze.a4t);
+    a4c_->setValue(u.Distanze.a4c);
+    forza_->setValue(u.F / 1000);
+    kmodCampo_->setValue(u.kmod);
+}
+
+void TFinestraUnioniLegno::LeggiDati(prg::TDatiUnioneLegno& u) const
+{
+    u.Connettore = static_cast<prg::TConnettoreLegno>(connettore_->currentIndex());
+    u.d = diametro_->value();
+    u.fuk = fuk_->value();
+    // The side members around an inserted plate keep the beam's width.
+    if (u.Piastra == prg::TPiastraLegno::Interna && u.AcciaioLegno && u.h1 > 0)
+        u.t1 += (u.SpessorePiastra - piastra_->value()) / 2;
+    u.SpessorePiastra = piastra_->value();
+    u.PerRiga = perRiga_->value();
+    u.Righe = numRighe_->value();
+    u.Distanze.a1 = a1_->value();
+    u.Distanze.a2 = a2_->value();
+    u.Distanze.a3t = a3t_->value();
+    u.Distanze.a4t = a4t_->value();
+    u.Distanze.a4c = a4c_->value();
+    // The farthest row from the loaded edge, for splitting.
+    if (u.h1 > 0)
+        u.he1 = u.Distanze.a4t + (u.Righe - 1) * u.Distanze.a2;
+    u.F = forza_->value() * 1000;
+    u.kmod = kmodCampo_->value();
+}
+
+void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
+{
+    std::string t;
+    if (!r.Calcolata) {
+        esito_->setText(Q(r.Esito.Messaggio.empty() ? "Unione da progettare" : r.Esito.Messaggio));
+        dettaglio_->setPlainText({});
+        return;
+    }
+    const auto& e = r.Esito;
+    if (!e.Progettato) {
+        esito_->setText(Q("Unione non progettata: " + e.Messaggio));
+        dettaglio_->setPlainText(Q(e.Messaggio));
+        return;
+    }
+    esito_->setText(Q(e.Verificato() ? "Unione verificata" : "Unione NON verificata"));
+    t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " + Cifre(e.nef, 3) +
+         "\n";
+    t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
+         e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
+    for (const auto& v : e.Verifiche)
+        t += v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " + Cifre(v.Resistenza / 1000, 2) +
+             " kN = " + Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n";
+    dettaglio_->setPlainText(Q(t));
+}
+
+void TFinestraUnioniLegno::CambiaTipo(int indice)
+{
+    if (mostrando_ || corrente_ < 0 || indice < 0 || !dati_ || conservati_)
+        return;
+    auto& r = righe_[corrente_];
+    const auto k = static_cast<TEnumUnioni>(tipo_->itemData(indice).toInt());
+    if (k == r.Dati.TipoUnione)
+        return;
+    prg::TDatiUnioneLegno u;
+    std::string e;
+    if (!DatiUnioneLegno(*dati_, r.Posizione, k, kmod_, gammaM_, u, e)) {
+        vantor::dialoghi().Messaggio(e, vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    u.F = r.Dati.F;
+    r.Dati = u;
+    r.Calcolata = false;
+    r.Esito = {};
+    modificato_ = true;
+    MostraDati(u);
+    MostraEsito(r);
+    AggiornaRiga(corrente_);
+}
+
+void TFinestraUnioniLegno::Progetta()
+{
+    if (corrente_ < 0)
+        return;
+    auto& r = righe_[corrente_];
+    if (r.Dati.TipoUnione == 0)
+        return;
+    LeggiDati(r.Dati);
+    r.Esito = ProgettaUnioneLegno(r.Dati);
+    r.Calcolata = true;
+    modificato_ = true;
+    MostraDati(r.Dati);
+    MostraEsito(r);
+    AggiornaRiga(corrente_);
+}
+
+void TFinestraUnioniLegno::ProgettaTutte()
+{
+    for (auto& r : righe_) {
+        if (r.Dati.TipoUnione == 0)
+            continue;
+        r.Esito = ProgettaUnioneLegno(r.Dati);
+        r.Calcolata = true;
+        modificato_ = true;
+    }
+    Riempi();
+    if (corrente_ >= 0)
+        Seleziona(corrente_);
+}
+
+void TFinestraUnioniLegno::Verifica()
+{
+    if (corrente_ < 0)
+        return;
+    auto& r = righe_[corrente_];
+    if (r.Dati.TipoUnione == 0)
+        return;
+    LeggiDati(r.Dati);
+    r.Esito = prg::VerificaUnioneLegno(r.Dati);
+    r.Calcolata = true;
+    modificato_ = true;
+    MostraEsito(r);
+    AggiornaRiga(corrente_);
+}
+
+std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
+{
+    if (corrente_ < 0)
+        return {};
+    const auto& r = righe_[corrente_];
+    if (!r.Calcolata || !r.Esito.Progettato) {
+        vantor::dialoghi().Messaggio("Progettare l'unione prima di disegnarla", vantor::TTipoMessaggio::Avviso);
+        return {};
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(prg::CartellaProgettistaLegno(lavoro_), ec);
+    const auto fogli = prg::DisegnaUnioneLegno(prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo),
+                                               r.Dati, r.Esito);
+    if (ec || fogli.empty()) {
+        vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
+        return {};
+    }
+    vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
+    return fogli.front();
+}
+
+std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
+{
+    if (corrente_ < 0)
+        return {};
+    const auto& r = righe_[corrente_];
+    if (!r.Calcolata || !r.Esito.Progettato) {
+        vantor::dialoghi().Messaggio("Progettare l'unione prima della relazione", vantor::TTipoMessaggio::Avviso);
+        return {};
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(prg::CartellaProgettistaLegno(lavoro_), ec);
+    auto file = prg::CartellaProgettistaLegno(lavoro_) / (NomeFile(r.Dati.Identificativo) + ".rtf");
+    if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito)) {
+        vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
+        return {};
+    }
+    vantor::dialoghi().Messaggio("Relazione scritta: " + file.string());
+    return file;
+}
+
+bool TFinestraUnioniLegno::Salva()
+{
+    std::vector<prg::TDatiUnioneLegno> v;
+    for (const auto& r : righe_)
+        if (r.Dati.TipoUnione > 0)
+            v.push_back(r.Dati);
+    errore_ = prg::SalvaUnioniLegno(lavoro_, v);
+    if (!errore_.empty()) {
+        vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    return true;
+}
+
+void TFinestraUnioniLegno::done(int r)
+{
+    // The joints are kept on leaving, so that a later opening finds them;
+    // a save that fails keeps the window open and the last file intact.
+    if (modificato_ && !Salva())
+        return;
+    QDialog::done(r);
+}
+
+} // namespace udf

@@ -1,0 +1,96 @@
+#pragma once
+// The timber joint designer's window: the timber beams' ends of the
+// building with the joint of each, the fasteners and spacings of the joint
+// picked, its design (the fewest fasteners that hold) or its check as
+// typed, the checks with their ratios, the sheet and the report written
+// into the designer's folder. Opened on the joint model the first time;
+// when the designer's folder already holds its data, on those alone, so
+// that the engineer finds the joints as he left them.
+#include <QDialog>
+#include <filesystem>
+#include <vector>
+
+#include "modules/udf/UDF_UnioniLegnoModello.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace udf {
+
+class TFinestraUnioniLegno : public QDialog {
+    Q_OBJECT
+public:
+    // d: the joint model rebuilt from the building (nullptr: the kept data
+    // only). kmod of the joints' load duration and service class, γM.
+    TFinestraUnioniLegno(std::filesystem::path cartellaLavoro, const TUdf_Dati* d, double kmod, double gammaM,
+                         QWidget* parent = nullptr);
+
+    struct TRiga {
+        TPosizioneUnioneLegno Posizione;
+        progettisti::TDatiUnioneLegno Dati;
+        progettisti::TUnioneLegno Esito;
+        bool Calcolata = false;
+    };
+    const std::vector<TRiga>& Righe() const { return righe_; }
+    // Whether the joints changed since the window opened (the project's
+    // modified flag then goes up).
+    bool Modificato() const { return modificato_; }
+    // Whether the rows came from the designer's kept data.
+    bool DaDatiConservati() const { return conservati_; }
+    // The message of the last load or save failure, empty when none.
+    const std::string& Errore() const { return errore_; }
+
+    // What the buttons do, on the row picked.
+    void Seleziona(int riga);
+    void Progetta();
+    void ProgettaTutte();
+    void Verifica();
+    // The sheet and the report of the row picked, in the designer's
+    // folder; their paths, empty when not written (message shown).
+    std::filesystem::path ScriviDisegno();
+    std::filesystem::path ScriviRelazione();
+    // Keeps the rows in the designer's folder; false with the message shown.
+    bool Salva();
+
+    QTableWidget* Tabella() const { return tabella_; }
+    QComboBox* Tipo() const { return tipo_; }
+    QSpinBox* PerRiga() const { return perRiga_; }
+    QSpinBox* NumRighe() const { return numRighe_; }
+    QDoubleSpinBox* Forza() const { return forza_; }
+    QDoubleSpinBox* Kmod() const { return kmodCampo_; }
+    QPlainTextEdit* Dettaglio() const { return dettaglio_; }
+
+protected:
+    void done(int r) override;
+
+private:
+    void Riempi();
+    void AggiornaRiga(int riga);
+    void MostraDati(const progettisti::TDatiUnioneLegno& u);
+    void LeggiDati(progettisti::TDatiUnioneLegno& u) const;
+    void MostraEsito(const TRiga& r);
+    void CambiaTipo(int indice);
+
+    std::filesystem::path lavoro_;
+    const TUdf_Dati* dati_ = nullptr;
+    double kmod_ = 0.8, gammaM_ = 1.5;
+    std::vector<TRiga> righe_;
+    int corrente_ = -1;
+    bool modificato_ = false, conservati_ = false, mostrando_ = false, riempiendo_ = false;
+    std::string errore_;
+
+    QTableWidget* tabella_ = nullptr;
+    QComboBox *tipo_ = nullptr, *connettore_ = nullptr;
+    QDoubleSpinBox *diametro_ = nullptr, *fuk_ = nullptr, *piastra_ = nullptr, *forza_ = nullptr, *kmodCampo_ = nullptr;
+    QSpinBox *perRiga_ = nullptr, *numRighe_ = nullptr;
+    QDoubleSpinBox *a1_ = nullptr, *a2_ = nullptr, *a3t_ = nullptr, *a4t_ = nullptr, *a4c_ = nullptr;
+    QLabel* esito_ = nullptr;
+    QPlainTextEdit* dettaglio_ = nullptr;
+};
+
+} // namespace udf

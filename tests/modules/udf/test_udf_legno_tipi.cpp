@@ -1,0 +1,248 @@
+// The timber joints of the building handed to our timber designer: the
+// model it receives (columns a quarter turn more than in the joint model),
+// the beam ends on columns with the kinds it designs there, and the four
+// kinds laid out at the fewest fasteners for a 20 kN end shear across the
+// grain of a GL24h beam 120 x 240 (figures of
+// riferimenti/unioni_legno_tipi.py). A plate pulled across the rows is
+// read with its holes along the force.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "modules/udf/UDF_UnioniLegnoModello.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace udf;
+namespace prg = udf::progettisti;
+
+namespace udf_legno_tipi {
+
+// The example building with every member a GL24h 12 x 24.
+void EdificioInLegno(nubrel::TInputMovra& m)
+{
+    nubrel::CreaEdificioEsempio(m);
+    auto& gl = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+    gl.Nome = "GL24h";
+    gl.fk = 240;
+    gl.E = 115000;
+    gl.PesoSpecifico = 420;
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.Nome = "Legno 12x24";
+    s.TipoMateriale = 3;
+    s.NumMateriale = 1;
+    s.D[1] = 12;
+    s.D[2] = 24;
+    const int tipo = m.AggiungiTipologia(s);
+    for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+            m.GestioneAste.MutElem(p, n).Asta.Sezione = tipo;
+}
+
+struct TEdificio {
+    nubrel::TInputMovra m;
+    std::unique_ptr<TUdf_Dati> d;
+    TEdificio()
+    {
+        EdificioInLegno(m);
+        d = std::make_unique<TUdf_Dati>(std::filesystem::path{}, "prova", &m, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+    }
+};
+
+TEST(UdfLegnoTipi, ModelloConsegnato)
+{
+    TEdificio e;
+    const auto& d = *e.d;
+    const auto mp = ModelloProgettistaLegno(d);
+    ASSERT_EQ(static_cast<int>(mp.Nodi.size()), d.NumNodi);
+    for (int i = 1; i <= d.NumNodi; ++i) {
+        EXPECT_DOUBLE_EQ(mp.Nodi[i - 1].x, 10.0 * d.Nodo(i).x);
+        EXPECT_DOUBLE_EQ(mp.Nodi[i - 1].z, 10.0 * d.Nodo(i).z);
+        EXPECT_EQ(mp.Nodi[i - 1].NodoGlo, d.Nodo(i).Num_NodoGlo);
+    }
+    int colonne = 0, travi = 0;
+    for (const auto& a : mp.Aste) {
+        const auto& o = d.Asta(a.Asta);
+        EXPECT_EQ(a.Noi + 1, o.Noi);
+        EXPECT_EQ(a.Nof + 1, o.Nof);
+        if (!o.ElemTrave) {
+            ++colonne;
+            EXPECT_EQ(a.Funzione, 2);
+            EXPECT_DOUBLE_EQ(a.Rotazione, o.RotAsse + 90.0);
+        } else {
+            ++travi;
+            EXPECT_EQ(a.Funzione, 1);
+            EXPECT_DOUBLE_EQ(a.Rotazione, o.RotAsse);
+        }
+    }
+    EXPECT_EQ(colonne, 3 * 9);
+    EXPECT_EQ(travi, 4 * 12);
+    // The further beams' codes.
+    TUdf_Dati_Asta a;
+    a.ElemTrave = true;
+    const int attesi[] = {1, 4, 3, 5, 6, 1, 0, 1};
+    for (uint8_t k = 0; k < 8; ++k) {
+        a.TipoElemMetallico = k;
+        EXPECT_EQ(FunzioneAstaLegno(a), attesi[k]) << int(k);
+    }
+}
+
+// Every beam end of storeys 1 to 3 rests on the column below it; the
+// foundation's beams, at the columns' feet, only where one ends across a
+// line running on (the middle of each side of the grid: four); at the
+// middle crossing none.
+TEST(UdfLegnoTipi, PosizioniSulleColonne)
+{
+    TEdificio e;
+    const auto pos = PosizioniUnioniLegno(*e.d);
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u);
+    int suTrave = 0;
+    for (const auto& p : pos) {
+        if (!p.SuColonna) {
+            ++suTrave;
+            EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
+            EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}));
+            continue;
+        }
+        const auto& c = e.d->Asta(p.Supporto);
+        EXPECT_FALSE(c.ElemTrave);
+        EXPECT_LT(e.d->Nodo(c.Noi == p.Nodo ? c.Nof : c.Noi).z, e.d->Nodo(p.Nodo).z);
+        EXPECT_GE(e.d->Nodo(p.Nodo).Piano, 1);
+        EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02}));
+        const auto& n = e.d->Nodo(p.Nodo);
+        EXPECT_EQ(p.Identificativo, "Nodo P=" + std::to_string(n.Piano) + " F=" + std::to_string(n.Num_Filo) +
+                                        " A=" + std::to_string(p.Asta));
+    }
+    EXPECT_EQ(suTrave, 4);
+}
+
+TEST(UdfLegnoTipi, ProgettoDeiTipi)
+{
+    TEdificio e;
+    auto pos = PosizioniUnioniLegno(*e.d);
+    const auto colonna = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(colonna, pos.end());
+    auto p = *colonna;
+    // 2000 daN of end shear at the node, the other shear smaller.
+    auto& a = e.d->Asta(p.Asta);
+    auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+    s.p.T12 = 1200, s.p.T13 = 1600;
+    s.n.T12 = -900;
+    const struct {
+        TEnumUnioni k;
+        bool trave;
+        int righe;
+        double a2, FvRk, FRd, F90Rd;
+    } casi[] = {
+        {UNI_UdfLE_01, false, 3, 78, 6655.63, 21298.00, 30289.28},
+        {UNI_UdfLE_13, true, 3, 78, 6655.63, 21298.00, 30289.28},
+        {UNI_UdfLE_02, false, 2, 156, 10628.17, 22673.43, 33042.85},
+        {UNI_UdfLE_03, true, 2, 156, 10628.17, 22673.43, 33042.85},
+    };
+    for (const auto& c : casi) {
+        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}
+                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02};
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(*e.d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_DOUBLE_EQ(u.F, 20000);
+        EXPECT_DOUBLE_EQ(u.rhok1, 385);
+        EXPECT_EQ(u.TipoUnione, c.k);
+        EXPECT_EQ(u.Identificativo, p.Identificativo);
+        const auto r = ProgettaUnioneLegno(u);
+        ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
+        EXPECT_EQ(u.PerRiga, 1) << int(c.k);
+        EXPECT_EQ(u.Righe, c.righe) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.Distanze.a2, c.a2);
+        EXPECT_DOUBLE_EQ(u.he1, 204);
+        EXPECT_NEAR(r.Connettore.FvRk, c.FvRk, 0.01) << int(c.k);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01) << int(c.k);
+        ASSERT_TRUE(r.FendimentoCalcolato);
+        EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.NtRd, 66873.60, 0.01) << int(c.k);
+        // One fastener fewer does not hold.
+        auto meno = u;
+        meno.Righe -= 1;
+        meno.Distanze.a2 = meno.Righe > 1 ? std::floor((240.0 - 48 - 36) / (meno.Righe - 1)) : 0;
+        EXPECT_FALSE(prg::VerificaUnioneLegno(meno).Verificato()) << int(c.k);
+    }
+    // A kind not admitted at the place, a member no timber beam.
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    EXPECT_FALSE(DatiUnioneLegno(*e.d, *colonna, UNI_UdfLE_13, 0.8, 1.5, u, err));
+    EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non prevista in questa posizione");
+    auto q = *colonna;
+    q.Asta = q.Supporto;
+    EXPECT_FALSE(DatiUnioneLegno(*e.d, q, UNI_UdfLE_01, 0.8, 1.5, u, err));
+    EXPECT_EQ(err, "L'asta " + std::to_string(q.Supporto) + " non è una trave in legno");
+}
+
+// Hardwood (lower k90, so a higher embedment across the grain) only for
+// a hardwood class; a user's timber whose name starts with D is softwood.
+TEST(UdfLegnoTipi, LatifogliaSoloPerLeClassiD)
+{
+    const struct {
+        const char* nome;
+        float fk;
+        prg::TSpecieLegno specie;
+    } casi[] = {{"D30", 300, prg::TSpecieLegno::Latifoglia},
+                {"Douglas", 240, prg::TSpecieLegno::Conifera},
+                {"GL24h", 240, prg::TSpecieLegno::Conifera}};
+    for (const auto& c : casi) {
+        TEdificio e;
+        auto& l = e.m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = c.nome;
+        l.fk = c.fk;
+        l.E = c.fk == 300 ? 110000 : 115000;
+        const auto pos = PosizioniUnioniLegno(*e.d);
+        const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+        ASSERT_NE(p, pos.end());
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(*e.d, *p, UNI_UdfLE_01, 0.8, 1.5, u, err)) << err;
+        EXPECT_EQ(u.Specie1, c.specie) << c.nome;
+    }
+}
+
+// The inserted plate of three rows pulled across them: its holes lie along
+// the force, its net section that of one hole in 40 mm; read along the
+// rows it was three holes in 196 mm. Block tearing along the force's line.
+TEST(UdfLegnoTipi, PiastraTirataTraversoAlleFile)
+{
+    prg::TDatiUnioneLegno u;
+    u.Connettore = prg::TConnettoreLegno::Spinotto;
+    u.d = 12, u.fuk = 360;
+    u.AcciaioLegno = true;
+    u.Piastra = prg::TPiastraLegno::Interna;
+    u.SpessorePiastra = 8, u.t1 = 55;
+    u.PerRiga = 1, u.Righe = 3;
+    u.Distanze = {0, 78, 84, 0, 48, 36};
+    u.E1Piastra = u.E2Piastra = 20;
+    u.F = 20000;
+    u.Alfa1 = 90;
+    const auto traverso = prg::VerificaUnioneLegno(u);
+    ASSERT_TRUE(traverso.Progettato) << traverso.Messaggio;
+    EXPECT_NEAR(traverso.NtRd, 66873.60, 0.01);
+    EXPECT_NEAR(traverso.VeffRd, 347179.96, 0.01);
+    EXPECT_FALSE(traverso.FendimentoCalcolato);
+    u.Alfa1 = 0;
+    const auto lungo = prg::VerificaUnioneLegno(u);
+    ASSERT_TRUE(lungo.Progettato) << lungo.Messaggio;
+    EXPECT_NEAR(lungo.NtRd, 388857.60, 0.01);
+    // Between the two the lesser reading.
+    u.Alfa1 = 45;
+    u.Distanze.a4t = 60;
+    const auto obliquo = prg::VerificaUnioneLegno(u);
+    ASSERT_TRUE(obliquo.Progettato) << obliquo.Messaggio;
+    EXPECT_NEAR(obliquo.NtRd, 66873.60, 0.01);
+    // A loaded edge distance at or beyond the depth is no layout.
+    u.Alfa1 = 90, u.Distanze.a4t = 48;
+    u.h1 = 240, u.he1 = 240;
+    EXPECT_EQ(prg::VerificaUnioneLegno(u).Errore, prg::ERR_DatiNonValidi);
+}
+
+} // namespace udf_legno_tipi

@@ -1,0 +1,237 @@
+// The timber joint designer's window as the engineer drives it, on the
+// example building made of GL24h 12 x 24: every beam end on a column is
+// listed; the first is designed with an inserted plate, then with angles,
+// checked as typed with one row less, drawn and reported; on closing the
+// joints are kept in the designer's folder and a second opening finds
+// them there without the joint model (figures of
+// ../riferimenti/unioni_legno_tipi.py).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "checks/esempio_calcolato.h"
+#include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "support/ControlloDxf.h"
+
+namespace fs = std::filesystem;
+using namespace udf;
+namespace prg = udf::progettisti;
+
+namespace {
+
+void EdificioInLegno(nubrel::TInputMovra& m)
+{
+    nubrel::CreaEdificioEsempio(m);
+    auto& gl = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Legno, 1);
+    gl.Nome = "GL24h";
+    gl.fk = 240;
+    gl.E = 115000;
+    gl.PesoSpecifico = 420;
+    vantor2::TSezione s;
+    s.Forma = 'R';
+    s.Nome = "Legno 12x24";
+    s.TipoMateriale = 3;
+    s.NumMateriale = 1;
+    s.D[1] = 12;
+    s.D[2] = 24;
+    const int tipo = m.AggiungiTipologia(s);
+    for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+            m.GestioneAste.MutElem(p, n).Asta.Sezione = tipo;
+}
+
+class FinestraUnioniLegno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        script_ = d.get();
+        vecchi_ = vantor::InstallaDialoghi(std::move(d));
+        dir_ = fs::path(MOVRA_TEST_TMP) / "udf_ui" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        EdificioInLegno(m_);
+        d_ = std::make_unique<TUdf_Dati>(fs::path{}, "prova", &m_, nullptr, nullptr);
+        d_->ImportaSezioni();
+        d_->LeggeArchivio(true);
+    }
+    void TearDown() override { vantor::InstallaDialoghi(std::move(vecchi_)); }
+    std::unique_ptr<vantor::Dialoghi> vecchi_;
+    vantor::TDialoghiScriptati* script_ = nullptr;
+    fs::path dir_;
+    nubrel::TInputMovra m_;
+    std::unique_ptr<TUdf_Dati> d_;
+};
+
+TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    int k0 = 0;
+    while (k0 < static_cast<int>(pos.size()) && !pos[k0].SuColonna)
+        ++k0;
+    ASSERT_LT(k0 + 1, static_cast<int>(pos.size()));
+    auto& a = d_->Asta(pos[k0].Asta);
+    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    EXPECT_FALSE(f.DaDatiConservati());
+    ASSERT_EQ(f.Righe().size(), pos.size());
+    ASSERT_EQ(f.Tabella()->rowCount(), static_cast<int>(pos.size()));
+    EXPECT_EQ(f.Tabella()->item(k0, 0)->text().toStdString(), pos[k0].Identificativo);
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "da progettare");
+
+    // Inserted plate: three dowels, one a row.
+    f.Seleziona(k0);
+    EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
+    EXPECT_DOUBLE_EQ(f.Kmod()->value(), 0.8);
+    ASSERT_EQ(f.Tipo()->count(), 2);
+    EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_01);
+    f.Progetta();
+    const auto& r = f.Righe()[k0];
+    ASSERT_TRUE(r.Calcolata);
+    ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+    EXPECT_EQ(r.Dati.Righe, 3);
+    EXPECT_EQ(f.NumRighe()->value(), 3);
+    EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
+    EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "21.30");
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
+              std::string::npos)
+        << f.Dettaglio()->toPlainText().toStdString();
+
+    // Angles: two bolts.
+    f.Tipo()->setCurrentIndex(1);
+    EXPECT_EQ(f.Righe()[k0].Dati.TipoUnione, UNI_UdfLE_02);
+    EXPECT_FALSE(f.Righe()[k0].Calcolata);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
+    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 2);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43, 0.01);
+
+    // One row as typed: 11.34 kN, not enough.
+    f.NumRighe()->setValue(1);
+    f.Verifica();
+    EXPECT_FALSE(f.Righe()[k0].Esito.Verificato());
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43 / 2, 0.01);
+    EXPECT_NE(f.Tabella()->item(k0, 5)->text().toStdString().find("non verificata"), std::string::npos);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
+    // kmod 0.6 typed: 22673.43 x 0.6 / 0.8 = 17005.07 for two bolts, so three.
+    f.Kmod()->setValue(0.6);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
+    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 3);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 25507.61, 0.01);
+    EXPECT_NEAR(f.Righe()[k0].Esito.F90Rd, 24782.14, 0.01);
+
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_TRUE(fs::exists(dxf));
+    EXPECT_EQ(dxf.parent_path(), prg::CartellaProgettistaLegno(dir_));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Fendimento: h = 240 mm, he = 204 mm"), std::string::npos);
+        EXPECT_NE(t.find("F90,Rd = 24,78 kN"), std::string::npos);
+    }
+
+    // A joint not designed draws nothing and says so.
+    f.Seleziona(k0 + 1);
+    EXPECT_TRUE(f.ScriviDisegno().empty());
+    EXPECT_TRUE(script_->HaMostrato("Progettare l'unione prima di disegnarla"));
+
+    EXPECT_TRUE(f.Modificato());
+    f.accept();
+    ASSERT_TRUE(fs::exists(prg::FileDatiProgettistaLegno(dir_)));
+
+    // The second opening: the kept joints, with or without the model.
+    for (const TUdf_Dati* modello : {static_cast<const TUdf_Dati*>(nullptr), static_cast<const TUdf_Dati*>(d_.get())}) {
+        TFinestraUnioniLegno g(dir_, modello, 0.8, prg::GammaMUnioniNtc);
+        EXPECT_TRUE(g.DaDatiConservati());
+        ASSERT_EQ(g.Righe().size(), pos.size());
+        const auto& k = g.Righe()[k0];
+        EXPECT_EQ(k.Dati.TipoUnione, UNI_UdfLE_02);
+        EXPECT_EQ(k.Dati.Identificativo, pos[k0].Identificativo);
+        ASSERT_TRUE(k.Esito.Verificato());
+        EXPECT_NEAR(k.Esito.FRd, 25507.61, 0.01);
+        g.Seleziona(k0);
+        EXPECT_FALSE(g.Tipo()->isEnabled());
+        EXPECT_EQ(g.NumRighe()->value(), 3);
+        EXPECT_FALSE(g.Modificato());
+        g.reject();
+    }
+}
+
+// The timber building calculated: the joint model takes every beam end's
+// shear from the envelopes of the results, the window designs every joint
+// at once; each either holds with every check within its resistance or
+// names the check that fails.
+TEST_F(FinestraUnioniLegno, EdificioCalcolato)
+{
+    const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "udf_ui_calcolato", EdificioInLegno);
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo definizioni;
+    e->Modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    inviluppi.inizializza(definizioni, &e->Calcolo);
+    TUdf_Dati d(fs::path{}, e->Base, &e->Modello, &e->Calcolo, &inviluppi);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    TFinestraUnioniLegno f(dir_, &d, 0.6, prg::GammaMUnioniNtc);
+    ASSERT_EQ(f.Righe().size(), PosizioniUnioniLegno(d).size());
+    ASSERT_GT(f.Righe().size(), 0u);
+    for (const auto& r : f.Righe())
+        EXPECT_GT(r.Dati.F, 0) << r.Dati.Identificativo;
+    f.ProgettaTutte();
+    int verificate = 0;
+    for (const auto& r : f.Righe()) {
+        ASSERT_TRUE(r.Calcolata);
+        ASSERT_TRUE(r.Esito.Progettato) << r.Dati.Identificativo << " " << r.Esito.Messaggio;
+        bool tutte = true;
+        for (const auto& v : r.Esito.Verifiche)
+            tutte = tutte && v.Soddisfatta();
+        EXPECT_EQ(r.Esito.Verificato(), tutte) << r.Dati.Identificativo;
+        if (r.Esito.Verificato())
+            ++verificate;
+        else
+            EXPECT_NE(f.Tabella()->item(&r - f.Righe().data(), 5)->text().toStdString().find("non verificata"),
+                      std::string::npos);
+    }
+    EXPECT_GT(verificate, 0);
+    f.reject();
+}
+
+// A damaged kept file is said and the joint model is listed instead; the
+// file stays until the engineer saves.
+TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
+{
+    fs::create_directories(prg::CartellaProgettistaLegno(dir_));
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_)) << "MOVRA UNIONI LEGNO 2\n1\n0 1\n";
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    EXPECT_FALSE(f.DaDatiConservati());
+    EXPECT_TRUE(script_->HaMostrato("Dati delle unioni in legno danneggiati"));
+    EXPECT_EQ(f.Righe().size(), PosizioniUnioniLegno(*d_).size());
+    f.reject();
+    EXPECT_TRUE(fs::exists(prg::FileDatiProgettistaLegno(dir_)));
+}
+
+} // namespace
