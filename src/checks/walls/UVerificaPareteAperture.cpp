@@ -731,7 +731,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 std::array<TEstremoTraveCassero, 2> es;
                 for (std::size_t k = 0; k < 2; ++k)
                     if (pres[i0 + k])
-                        es[k] = {tr.Altezza(), std::max(sld[i0 + k].N1, sld[i0 + k].N2), sld[i0 + k].V, sld[i0 + k].M};
+                        es[k] = {tr.Altezza(), sld[i0 + k].N1, sld[i0 + k].V, sld[i0 + k].M, sld[i0 + k].N2};
                 const TRisultatoTraveCassero rc = VerificaTraveBlocchiCassero(dc, es);
                 for (std::size_t k = 0; k < 2; ++k)
                     if (pres[i0 + k]) {
@@ -1366,6 +1366,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.ZonaSismica = dg.Sito.ZonaSismica != 0;
             dm.q = d.q;
             dm.RapportoSe = d.RapportoSe;
+            dm.RapportoMomentiBase = d.RapportoMomentiBase;
             dm.CotMin = d.CotMin;
             dm.CotMax = d.CotMax;
             const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, soll);
@@ -1681,7 +1682,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             std::array<TEstremoTraveCassero, 2> es;
             for (std::size_t k = 0; k < 2; ++k) {
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
-                es[k] = {tr.Altezza(), std::max(t.N1, t.N2), t.V, t.M};
+                es[k] = {tr.Altezza(), t.N1, t.V, t.M, t.N2};
             }
             const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)
