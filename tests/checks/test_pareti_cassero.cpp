@@ -719,6 +719,18 @@ TEST(PareteCassero, TraveConSforzoNormale)
     EXPECT_NEAR(casi[1].MRd / 2e5, 0.883, 0.01);
     // The bars' tensile resistance, As fyd.
     EXPECT_NEAR(VerificaTraveBlocchiCassero(d, {casi[0].e, {}}).Estremi[0].As * d.fyd, 11801.46, 0.005);
+    // A lintel of a class "N" wall bends by first yield: 224 076.3 with no
+    // axial force, 119 772.4 under 5000 daN of tension.
+    {
+        auto de = d;
+        de.LimiteElastico = true;
+        const auto r0 = VerificaTraveBlocchiCassero(de, {casi[0].e, {}});
+        EXPECT_NEAR(r0.Estremi[0].MResd, 224076.3, 0.005 * 224076.3);
+        EXPECT_EQ(r0.Codice, 0);
+        const auto rt = VerificaTraveBlocchiCassero(de, {casi[1].e, {}});
+        EXPECT_NEAR(rt.Estremi[0].MResd, 119772.4, 0.005 * 119772.4);
+        EXPECT_EQ(rt.Codice, CodTraveFlessione);
+    }
     // The design goes up to phi 10 under the tension.
     {
         auto dp = d;

@@ -499,7 +499,7 @@ TEST(ParetiCARelazione, PareteNonDissipativaNelSuoCapitolo)
     // The non-dissipative wall (class "N" under NTC 2018) was held within
     // first yield in its plane: its chapter's bending legend says so, the
     // dissipative one's does not.
-    const std::string primoSnervamento = "nella direzione X momento al primo snervamento delle armature";
+    const std::string primoSnervamento = "momento al primo snervamento delle armature nella direzione X e nelle travi";
     const auto ps = t.find(primoSnervamento);
     ASSERT_NE(ps, std::string::npos);
     EXPECT_GT(ps, nd);

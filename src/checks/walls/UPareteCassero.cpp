@@ -639,13 +639,15 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         // resisting moment (NTC 2018 §4.1.2.3.4.2), a compression is not
         // credited beyond the moment with none (the plate's axial force in
         // a lintel is not relied upon).
-        const TFlessioneCass f0 = FlessioneCass(0.0, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd);
+        const TFlessioneCass f0 =
+            FlessioneCass(0.0, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd, d.LimiteElastico);
         bool valida = f0.Valida;
         o.MResd = f0.MRd;
         for (double N : assiali) {
             if (!valida || !(N < 0))
                 continue;
-            const TFlessioneCass f = FlessioneCass(N, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd);
+            const TFlessioneCass f =
+                FlessioneCass(N, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd, d.LimiteElastico);
             // A tension beyond the bars' own resistance leaves no moment.
             if (!f.Valida)
                 o.MResd = 0;

@@ -210,6 +210,10 @@ struct TDatiTraveCassero {
     uint8_t FiVerticali = 0;     // the cores' bars, links of the lintel
     double PassoVerticali = 0;   // their spacing along the wall (0: none)
     double VRdArco = 0;          // a resistance added by the caller
+    // A lintel of a class "N" wall: bent by the elastic limit (first yield
+    // of its bars with the axial force, or the edge at εc2), as the piers;
+    // the damage state keeps the ultimate check.
+    bool LimiteElastico = false;
 };
 // One end: its height (0: no such end) and forces, the axial force
 // compression positive; `N2` the end's other axial force where its

@@ -599,6 +599,7 @@ TDatiTraveAperture SezioneTraveApert(const TDatiPareteCA& d, const TTraveApertur
     dt.fyk = d.fyd * 1.15;
     dt.Classe = d.Classe;
     dt.Normativa = d.Normativa;
+    dt.LimiteElastico = LimiteElasticoPareteCA(d);
     dt.Es = d.Es;
     dt.EpsC2 = d.EpsC2;
     dt.EpsCu = d.EpsCu;
@@ -1714,6 +1715,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             }
             dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
             dc.PassoVerticali = dc.FiVerticali > 0 ? geoCass.Modulo / 2 : 0.0;
+            dc.LimiteElastico = LimiteElasticoPareteCA(d);
             std::array<TEstremoTraveCassero, 2> es;
             for (std::size_t k = 0; k < 2; ++k) {
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];

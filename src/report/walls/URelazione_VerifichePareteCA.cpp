@@ -511,10 +511,11 @@ struct TPassoParetica {
             RigaParetica("NRd\t: Sforzo Normale resistente di calcolo;");
             RigaParetica("MRd\t: momento resistente di calcolo;");
             // A non-dissipative wall is held within first yield in its
-            // plane: the reader must know which moment the X rows give.
+            // plane and in its lintels: the reader must know which moment
+            // those rows give.
             if (PrimoSnervamentoParetica())
-                RigaParetica("\t  per le pareti a comportamento non dissipativo, nella direzione X momento al primo "
-                             "snervamento delle armature;");
+                RigaParetica("\t  per le pareti a comportamento non dissipativo, momento al primo snervamento delle "
+                             "armature nella direzione X e nelle travi;");
             RigaParetica("S\t: Coefficiente di sicurezza (riga X: il minimo della sezione; riga Y: fuori piano);");
             LegendaEsito();
         };

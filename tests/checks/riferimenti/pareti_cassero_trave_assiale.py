@@ -29,6 +29,12 @@ Es = 2e6; parabola-rectangle concrete eps_c2 2, eps_cu 3.5 per mille
    whose envelope gives 2 000 daN and 0 daN of compression keeps the
    resistance at 0 (the least): 4 642.76, not the 4 927.2 that the larger
    compression alone would give.
+3. A lintel of a class "N" wall (NTC 2018 §7.2.2, §7.4.1: a non-dissipative
+   structure's members within the elastic range) bends by first yield
+   (pareti_limite_elastico.my: the lowest row at eps_yd = fyd / Es with the
+   edge within eps_c2, or the edge at eps_c2 with the bars elastic): with
+   no axial force 224 076.3 (ultimate 298 837.1), under 5 000 daN of
+   tension 119 772.4 (ultimate 176 580.8).
 """
 import os as _os
 import sys as _sys
@@ -137,3 +143,16 @@ for N in (0.0, 2000.0):
     VRdmax = 0.5 * fcd * b * zz * alfa * cot / (1 + cot * cot)
     print("N %.0f sigma_cp %.3f alpha_c %.5f VRd,max %.2f" % (N, N / (b * H), alfa, VRdmax))
     atteso("VRd,max", VRdmax, [4642.76, 4927.2], 24.64)
+
+# ---- 3. first yield of the same lintel (class "N")
+import contextlib  # noqa: E402
+import io  # noqa: E402
+
+_sys.path.insert(0, _os.path.dirname(_os.path.abspath(__file__)))
+with contextlib.redirect_stdout(io.StringIO()):
+    from pareti_limite_elastico import my  # noqa: E402
+righe = [(y, 2 * area(8)) for y in (55.0, 30.0, 5.0)]
+for N, atteso_my in ((0.0, 224076.3), (-5000.0, 119772.4)):
+    v = my(N, H, b, righe, fcd, fyd, Es)[0]
+    print("first yield N %.0f: %.1f" % (N, v))
+    atteso("first yield", v, [224076.3, 119772.4], 1.1)
