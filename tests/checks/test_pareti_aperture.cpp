@@ -284,6 +284,49 @@ TEST(PareteAperture, TraveConSforzoNormale)
     EXPECT_LT(r.CoeffFlessione, 1.0);
 }
 
+// A lintel of a class "N" wall bends by the elastic limit at each axial
+// force of its end (trave_aperture_limite_elastico.py): with none the
+// lever arm governs either way; under 200 kN of tension 4 φ12 pass the
+// ultimate check at 6.3e5 (1.0262) and fail first yield (0.9927), so the
+// design goes on to 3 φ14; the damage state's check of the laid bars
+// keeps the ultimate moment.
+TEST(PareteAperture, TraveClasseNLimiteElastico)
+{
+    TSollTraveAperture s;
+    s.V = 5000;
+    auto el = TraveApT('N');
+    el.LimiteElastico = true;
+    s.M = 4e5;
+    EXPECT_NEAR(VerificaTraveAperture(el, s).MRd, 1022832.6, 0.5);
+    s.M = 6.3e5;
+    s.N1 = -20000;
+    s.N2 = 5000;
+    s.N = 20000;
+    const auto u = VerificaTraveAperture(TraveApT('N'), s);
+    EXPECT_EQ(u.FiLongitudinali, 12);
+    EXPECT_EQ(u.NumLongitudinali, 4);
+    EXPECT_NEAR(u.MRd, 646536.3, 0.005 * 646536.3);
+    EXPECT_NEAR(u.CoeffFlessione, 1.0262, 0.006);
+    EXPECT_EQ(u.Codice, 0);
+    const auto e = VerificaTraveAperture(el, s);
+    EXPECT_EQ(e.FiLongitudinali, 14);
+    EXPECT_EQ(e.NumLongitudinali, 3);
+    EXPECT_NEAR(e.MRd, 653750.0, 0.005 * 653750.0);
+    EXPECT_EQ(e.Codice, 0);
+    // 4 φ12 at first yield, 625 418.0, where the design keeps them (a
+    // moment they hold): 0.9927 of 6.3e5.
+    s.M = 6.2e5;
+    const auto e4 = VerificaTraveAperture(el, s);
+    EXPECT_EQ(e4.FiLongitudinali, 12);
+    EXPECT_EQ(e4.NumLongitudinali, 4);
+    EXPECT_NEAR(e4.MRd, 625418.0, 0.005 * 625418.0);
+    EXPECT_NEAR(e4.MRd / 6.3e5, 0.9927, 0.005);
+    // The damage state's check of the laid bars keeps the ultimate moment.
+    s.M = 6.3e5;
+    const auto r = VerificaTraveApertureArmata(el, u, s);
+    EXPECT_NEAR(r.MRd, 646536.3, 0.005 * 646536.3);
+}
+
 // The least thickness of a dissipative wall with openings (20 cm under the
 // Italian rules when its coupling beams take diagonal bars) and the largest
 // stirrup spacing of its lintels' critical zones (script values).

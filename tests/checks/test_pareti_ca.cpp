@@ -217,10 +217,23 @@ TEST(PareteCA, ClasseNLimiteElastico)
             EXPECT_NEAR(rn.MRd, k.My, 0.005 * k.My) << k.N << " " << uniforme;
             EXPECT_NEAR(rn.CoeffFlessione, k.My / k.M, 0.005 * k.My / k.M) << k.N << " " << uniforme;
             EXPECT_EQ(rn.CodFlessione, CodPareteCAFlessione) << k.N << " " << uniforme;
-            for (const auto& r : {con('N', true, false), con('N', false, true)}) {
+            // The damage state, an assessment, and a class "N" wall under
+            // the Eurocodes' or an older code's rules (the spans' rule:
+            // first yield under D.M. 2008 and NTC 2018 only) keep the
+            // ultimate planes.
+            TDatiPareteCA vecchia = *base, ec = *base;
+            vecchia.Classe = ec.Classe = 'N';
+            vecchia.Normativa = vantor::TNormativa::Norm4;
+            ec.Normativa = vantor::TNormativa::Eurocodici;
+            for (const auto& r : {con('N', true, false), con('N', false, true), VerificaSezionePezzoPareteCA(vecchia, s),
+                                  VerificaSezionePezzoPareteCA(ec, s)}) {
                 EXPECT_NEAR(r.MRd, k.MRd, 0.005 * k.MRd) << k.N << " " << uniforme;
                 EXPECT_EQ(r.CodFlessione, 0) << k.N << " " << uniforme;
             }
+            TDatiPareteCA dm08 = *base;
+            dm08.Classe = 'N';
+            dm08.Normativa = vantor::TNormativa::DM2008;
+            EXPECT_NEAR(VerificaSezionePezzoPareteCA(dm08, s).MRd, k.My, 0.005 * k.My) << k.N << " " << uniforme;
         }
     }
     // A lesser moment the elastic limit holds: factor 1.212988.

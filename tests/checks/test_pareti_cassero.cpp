@@ -422,6 +422,27 @@ TEST(PareteCassero, TaglioAltreRegole)
     }
 }
 
+// A DCH block pier of a storey above the wall's base takes the base's
+// MRd/MEd for its shear amplification, as the cast piers of the same wall
+// (EN 1998-1 5.5.2.4.1(7)); at the base (no ratio given) its own
+// (pareti_cassero_rapporto_base.py).
+TEST(PareteCassero, AmplificazioneDalRapportoDiBase)
+{
+    auto d = MaschioCaT();
+    d.Normativa = vantor::TNormativa::Eurocodici;
+    d.Classe = 'H';
+    d.q = 4;
+    const std::array<TSollSezionePareteCA, 2> soll{SollCaT(150000, 3.0e6, 15000), SollCaT(150000, 3.0e6, 15000)};
+    const auto proprio = VerificaMaschioCassero(d, soll);
+    ASSERT_EQ(proprio.CodDati, 0);
+    EXPECT_DOUBLE_EQ(proprio.Eps, 4.0);
+    d.RapportoMomentiBase = 1.3;
+    const auto base = VerificaMaschioCassero(d, soll);
+    ASSERT_EQ(base.CodDati, 0);
+    EXPECT_NEAR(base.Eps, 2.00838, 5e-6);
+    EXPECT_NEAR(base.Sezioni[0].VEd, base.Eps * 15000, 1e-6);
+}
+
 // Bad block data: a code and an Italian reason, never NaN.
 TEST(PareteCassero, DatiErrati)
 {
@@ -655,6 +676,80 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
     EXPECT_TRUE(NucleiSezioneCassero(g, 270, 100, 100).empty());
     EXPECT_TRUE(NucleiSezioneCassero(g, 270, 100, 90).empty());
     EXPECT_EQ(SpessoreEquivalenteBlocchi(g, 270, 100, 90), 0.0);
+}
+
+// A lintel end with its two axial forces (compression positive): a
+// tension lowers the resisting moment and the end fails where it passed
+// with none, the design raises the course bars for it; a tension beyond
+// the bars' resistance leaves no moment; a compression is not credited;
+// the shear keeps the resistance of the least compression
+// (pareti_cassero_trave_assiale.py).
+TEST(PareteCassero, TraveConSforzoNormale)
+{
+    TDatiTraveCassero d;
+    d.Blocco = GeoCaT();
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.FiOrizzontali = 8;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 22.5;
+    struct TCaso {
+        const char* nome;
+        TEstremoTraveCassero e;
+        double MRd;
+        uint8_t codice;
+    };
+    const std::vector<TCaso> casi = {
+        {"no axial force", {60, 0, 4000, 2e5}, 298837.1, 0},
+        {"tension 5000 as the other force", {60, 3000, 4000, 2e5, -5000.0}, 176580.8, CodTraveFlessione},
+        {"tension 10000", {60, -10000, 4000, 2e5}, 50318.7, CodTraveFlessione},
+        {"tension beyond As fyd", {60, -12000, 4000, 2e5}, 0.0, CodTraveFlessione},
+        {"compression not credited", {60, 2000, 4000, 2e5}, 298837.1, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto r = VerificaTraveBlocchiCassero(d, {k.e, TEstremoTraveCassero{}});
+        EXPECT_EQ(r.Codice, k.codice);
+        EXPECT_NEAR(r.Estremi[0].MResd, k.MRd, 0.005 * k.MRd + 1e-9);
+        EXPECT_NEAR(r.Estremi[0].FSFlex, r.Estremi[0].MResd / 2e5, 1e-6);
+        std::cout << "[ cassero ] lintel " << k.nome << ": MRd " << r.Estremi[0].MResd << " daN cm\n";
+    }
+    EXPECT_NEAR(casi[0].MRd / 2e5, 1.494, 0.01);
+    EXPECT_NEAR(casi[1].MRd / 2e5, 0.883, 0.01);
+    // The bars' tensile resistance, As fyd.
+    EXPECT_NEAR(VerificaTraveBlocchiCassero(d, {casi[0].e, {}}).Estremi[0].As * d.fyd, 11801.46, 0.005);
+    // A lintel of a class "N" wall bends by first yield: 224 076.3 with no
+    // axial force, 119 772.4 under 5000 daN of tension.
+    {
+        auto de = d;
+        de.LimiteElastico = true;
+        const auto r0 = VerificaTraveBlocchiCassero(de, {casi[0].e, {}});
+        EXPECT_NEAR(r0.Estremi[0].MResd, 224076.3, 0.005 * 224076.3);
+        EXPECT_EQ(r0.Codice, 0);
+        const auto rt = VerificaTraveBlocchiCassero(de, {casi[1].e, {}});
+        EXPECT_NEAR(rt.Estremi[0].MResd, 119772.4, 0.005 * 119772.4);
+        EXPECT_EQ(rt.Codice, CodTraveFlessione);
+    }
+    // The design goes up to phi 10 under the tension.
+    {
+        auto dp = d;
+        const auto r = ProgettaTraveBlocchiCassero(dp, {casi[1].e, TEstremoTraveCassero{}});
+        EXPECT_EQ(dp.FiOrizzontali, 10);
+        EXPECT_EQ(r.Codice, 0);
+        EXPECT_NEAR(r.Estremi[0].MResd, 342066.9, 0.005 * 342066.9);
+    }
+    // Shear at 2000 and 0 daN of compression: the strut of the least
+    // (αc 1), not the 4927.2 that the larger alone gives (αc 1.06127).
+    const auto sola = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 2000, 4000, 2e5}, {}});
+    EXPECT_NEAR(sola.Estremi[0].VResd, 4927.2, 0.005 * 4927.2);
+    const auto due = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 2000, 4000, 2e5, 0.0}, {}});
+    EXPECT_NEAR(due.Estremi[0].VResd, 4642.76, 10.0); // the strut's inclination is searched to 10 daN
+    EXPECT_NEAR(due.Estremi[0].VRdc, 1337.74, 0.01);
+    // A non-finite other axial force is refused with the forces' code.
+    const auto nan =
+        VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 0, 4000, 2e5, std::nan("")}, {}});
+    EXPECT_EQ(nan.Codice, CodPareteCASollecitazioni);
 }
 
 namespace {

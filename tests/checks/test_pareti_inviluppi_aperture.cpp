@@ -567,6 +567,10 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
     }
     EXPECT_EQ(p->NumFori_M2, 3);
     bool tutti = true;
+    // The panels above the first stand on the wall's base: their shear
+    // amplification takes the first panel's MRd/MEd, as storeys of a pile
+    // take their base's.
+    double rapportoBase = 0;
     for (int piano = 1; piano <= 3; ++piano) {
         SCOPED_TRACE(piano);
         const auto& r = ris.Pannelli[static_cast<std::size_t>(piano - 1)];
@@ -582,6 +586,7 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
         auto q = f.Parete(piano);
         TDatiPareteCA dq = f.d;
         dq.QuotaCritica = f.d.QuotaCritica - PianoInvApT * (piano - 1);
+        dq.RapportoMomentiBase = rapportoBase;
         // With the concrete of the storey's model wall, as each panel.
         const auto& cls = f.m.EditorMateriali.Cls(f.Muro(piano).NumMateriale);
         dq.fck = cls.fck;
@@ -593,6 +598,29 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
         TRisultatoPareteAperture solo;
         const bool ok = VerificaPareteCAAperture(f.c, *q, f.Muro(piano), dq, piano, corlin::TV_SLV, nullptr, &solo);
         tutti = tutti && ok;
+        if (piano == 1) {
+            rapportoBase = RapportoMomentiBaseRecordParete(*q);
+            EXPECT_GT(rapportoBase, 0);
+        }
+        // The slender wall's ε of NTC 2018 (7.4.13) on the first panel's
+        // 1.21176 (pareti_taglio_base_pila.py): 1.73622 for every pier of
+        // the panels above; the second panel's first pier took 1.5759 on
+        // its own 1.04862 before.
+        if (piano == 1)
+            EXPECT_NEAR(rapportoBase, 1.21176, 1e-5);
+        else
+            for (std::size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(r.Maschi[k].Eps, 1.73622, 1e-5) << k;
+        if (piano == 2) {
+            EXPECT_NEAR(r.Maschi[0].MRd / r.Maschi[0].MEd, 1.04862, 1e-5);
+            auto proprio = f.Parete(piano);
+            TDatiPareteCA dp = dq;
+            dp.RapportoMomentiBase = 0;
+            TRisultatoPareteAperture rp;
+            VerificaPareteCAAperture(f.c, *proprio, f.Muro(piano), dp, piano, corlin::TV_SLV, nullptr, &rp);
+            ASSERT_EQ(rp.Maschi.size(), 4u);
+            EXPECT_NEAR(rp.Maschi[0].Eps, 1.5759, 1e-4);
+        }
         const auto& ds = q->New_Slu.DatiVer.DOP;
         ASSERT_EQ(ds.size(), 6u);
         for (std::size_t k = 0; k < 6; ++k) {
@@ -895,6 +923,13 @@ std::vector<std::unique_ptr<checkdata::TParete>> PilaUniformeInvApT(bool diametr
     pref->Slu.PareteCA.Disp_Arm_Unif = true;
     f.c.Preferenze = pref.get();
     std::vector<std::unique_ptr<checkdata::TParete>> piani;
+    // As the pile's driver: a storey above the base takes the base's
+    // MRd/MEd for its shear, and is checked again when a round moved it.
+    struct TUsato {
+        uint8_t fi = 0;
+        double passo = 0, rapporto = 0;
+    };
+    std::vector<TUsato> usati(3);
     auto verifica = [&](std::size_t k, uint8_t fi, double passo) {
         const int piano = static_cast<int>(k) + 1;
         const nubrel::TMur muro = f.m.Muri.getMuro(f.num[piano], piano);
@@ -904,6 +939,8 @@ std::vector<std::unique_ptr<checkdata::TParete>> PilaUniformeInvApT(bool diametr
         TDatiPareteCA dk = f.d;
         dk.FiVertMinUniforme = fi;
         dk.PassoVertMaxUniforme = passo;
+        dk.RapportoMomentiBase = k == 0 ? 0.0 : RapportoMomentiBaseRecordParete(*piani[0]);
+        usati[k] = {fi, passo, dk.RapportoMomentiBase};
         const auto& cls = f.m.EditorMateriali.Cls(muro.NumMateriale);
         dk.fck = cls.fck;
         dk.fcd = cls.fcd;
@@ -925,6 +962,9 @@ std::vector<std::unique_ptr<checkdata::TParete>> PilaUniformeInvApT(bool diametr
     for (auto& p : piani)
         pila.push_back(p.get());
     UniformaPileParetiApert(pila, {false, false, false}, diametri, interassi, verifica);
+    for (std::size_t k = 1; k < piani.size(); ++k)
+        if (usati[k].rapporto != RapportoMomentiBaseRecordParete(*piani[0]))
+            verifica(k, usati[k].fi, usati[k].passo);
     return piani;
 }
 

@@ -465,6 +465,53 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
 // Under an assessment the data carry the element's kind and its capacity
 // PGAs as the record keeps them; an older code names the ultimate group
 // "Ds" and the PGAs "dl" and "ds".
+// A class "N" wall was checked within first yield in its plane: its
+// domain is drawn on the first-yield planes of the same section (those of
+// the check, DominioNMSezioneCA with the code and the flag), the example's
+// dissipative walls on the ultimate ones. A wall of the example made non
+// seismic (class "N" under NTC 2018) stands for it.
+TEST(RisultatiPareti, ClasseNDominioAlPrimoSnervamento)
+{
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto& m = t.E->Modello;
+    ASSERT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    int viste = 0;
+    for (const auto& p : t.Pareti) {
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer ||
+            p->New_Slu.DatiVer.DOP.size() != 2 || !p->Sismica)
+            continue;
+        const uint8_t* c = p->New_Slu.DatiVer.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        if (c[PezzoPareteCA::CodDati])
+            continue;
+        EXPECT_FALSE(LimiteElasticoPareteModello(m, *p));
+        const auto dissipativa = SezionePareteCAVerificata(m, *p, 0, 0);
+        EXPECT_FALSE(dissipativa.NonDissipativo);
+        auto n = std::make_unique<checkdata::TParete>(*p);
+        n->Sismica = false;
+        EXPECT_TRUE(LimiteElasticoPareteModello(m, *n));
+        const auto sez = SezionePareteCAVerificata(m, *n, 0, 0);
+        EXPECT_TRUE(sez.NonDissipativo);
+        EXPECT_EQ(sez.Normativa, vantor::TNormativa::DM2018);
+        const auto el = sez.DominioNM(40), ult = dissipativa.DominioNM(40);
+        const auto atteso = DominioNMSezioneCA(sez.Sezione, sez.Materiali, vantor::TNormativa::DM2018, true, 40);
+        ASSERT_EQ(el.Punti.size(), atteso.Punti.size());
+        ASSERT_EQ(el.Punti.size(), ult.Punti.size());
+        double mEl = 0, mUlt = 0;
+        for (std::size_t i = 0; i < el.Punti.size(); ++i) {
+            EXPECT_EQ(el.Punti[i].X, atteso.Punti[i].X);
+            EXPECT_EQ(el.Punti[i].Y, atteso.Punti[i].Y);
+            mEl = std::max(mEl, std::fabs(el.Punti[i].Y));
+            mUlt = std::max(mUlt, std::fabs(ult.Punti[i].Y));
+        }
+        // First yield lies inside the ultimate curve.
+        EXPECT_LT(mEl, mUlt);
+        ++viste;
+        break;
+    }
+    EXPECT_EQ(viste, 1);
+}
+
 TEST(RisultatiPareti, ValutazioneEPgaDelRecord)
 {
     auto p = PareteConPortaRisPar(false);

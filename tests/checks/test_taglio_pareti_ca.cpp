@@ -136,6 +136,27 @@ TEST(TaglioPareteCA, CasiEc8)
     d.N = -20000;
     VerificaTaglioPareteEc8(d, r);
     EXPECT_EQ(r.VRdc, 0.0);
+
+    // Sliding is checked within the critical region only (EN 1998-1
+    // 5.5.3.4.4(1)): above it a section that sliding (Vdd + Vfd 84 741.98)
+    // failed at 0.931230 passes on its web, 1.179860; inside the region the
+    // same section fails on 0.4 VRd,max.
+    auto s = ParetePTC('H', 70000, 1.3, 2.8e7, 20000, false, true);
+    s.Duttile = true;
+    VerificaTaglioPareteEc8(s, r);
+    VicinoPTC(r.VRd, 107367.29, "VRd above");
+    EXPECT_NEAR(r.CoeffSic, 1.179860, 5e-6);
+    EXPECT_GT(r.CoeffSic, 0.931230);
+    EXPECT_EQ(r.Vdd, 0.0);
+    EXPECT_EQ(r.Vfd, 0.0);
+    EXPECT_EQ(r.CodiceScorrimento, 0);
+    EXPECT_TRUE(r.Verificata());
+    s.ZonaCritica = true;
+    VerificaTaglioPareteEc8(s, r);
+    VicinoPTC(r.VRd, 73440.0, "VRd inside");
+    EXPECT_NEAR(r.CoeffSic, 0.807033, 5e-6);
+    VicinoPTC(r.Vdd + r.Vfd, 84741.98214322151, "sliding inside");
+    EXPECT_FALSE(r.Verificata());
 }
 
 // A resistance below the demand fails the check whichever resistance

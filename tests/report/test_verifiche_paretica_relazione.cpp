@@ -496,6 +496,14 @@ TEST(ParetiCARelazione, PareteNonDissipativaNelSuoCapitolo)
     ASSERT_NE(d, std::string::npos);
     ASSERT_NE(nd, std::string::npos);
     ASSERT_LT(d, nd);
+    // The non-dissipative wall (class "N" under NTC 2018) was held within
+    // first yield in its plane: its chapter's bending legend says so, the
+    // dissipative one's does not.
+    const std::string primoSnervamento = "momento al primo snervamento delle armature nella direzione X e nelle travi";
+    const auto ps = t.find(primoSnervamento);
+    ASSERT_NE(ps, std::string::npos);
+    EXPECT_GT(ps, nd);
+    EXPECT_EQ(t.find(primoSnervamento, ps + 1), std::string::npos);
     const auto pos = t.find("Tabella ", d);
     ASSERT_NE(pos, std::string::npos);
     const int n0 = std::stoi(t.substr(pos + 8, t.find('.', pos) - pos - 8));

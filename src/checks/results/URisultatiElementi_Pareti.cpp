@@ -992,8 +992,11 @@ TSezioneVerificataCA SezioneBandeRisPar(const nubrel::TInputMovra& m, const chec
 
 } // namespace
 
-TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
-                                              int sezione)
+namespace {
+
+// The section of the pier as its check laid it, with its materials.
+TSezioneVerificataCA SezioneArmataRisPar(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                         int sezione)
 {
     namespace Z = PezzoPareteCA;
     const auto pezzi = PezziPareteCA(p);
@@ -1083,6 +1086,19 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
     out.Sezione = SezioneParete(in, d);
     CentraSezioneRisPar(out, t, L);
     out.Materiali = RisParMateriali(m, p);
+    return out;
+}
+
+} // namespace
+
+TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                              int sezione)
+{
+    TSezioneVerificataCA out = SezioneArmataRisPar(m, p, pezzo, sezione);
+    // A class "N" wall was held within first yield in its plane: its curve
+    // is drawn on the same planes.
+    out.Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    out.NonDissipativo = LimiteElasticoPareteModello(m, p);
     return out;
 }
 

@@ -516,8 +516,11 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
         return r;
     if ((d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018) && d.Dissipativa())
         r.Eps = (q + 1) / 2;
-    else if (d.Normativa == vantor::TNormativa::Eurocodici && d.Dissipativa())
-        r.Eps = AmplificazioneTaglioParete(d.Classe, q, r.Sezioni[0].MRd, std::fabs(soll[0].M), d.RapportoSe);
+    else if (d.Normativa == vantor::TNormativa::Eurocodici && d.Dissipativa()) {
+        const bool base = d.RapportoMomentiBase > 0 && std::isfinite(d.RapportoMomentiBase);
+        r.Eps = AmplificazioneTaglioParete(d.Classe, q, base ? d.RapportoMomentiBase : r.Sezioni[0].MRd,
+                                           base ? 1.0 : std::fabs(soll[0].M), d.RapportoSe);
+    }
     progettaTaglio();
     // Larger horizontal bars move the vertical ones into the core: the
     // bending again with them, from the diameter reached.
@@ -605,7 +608,15 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         if (!FinitoCass(e[k].H) || !(e[k].H > 0))
             continue;
         o.Presente = true;
-        for (double v : {e[k].N, e[k].V, e[k].M})
+        // The end's axial forces: the one given, and the other where the
+        // envelope gives two.
+        std::vector<double> assiali{e[k].N};
+        if (e[k].N2)
+            assiali.push_back(*e[k].N2);
+        for (double v : {e[k].V, e[k].M})
+            if (!FinitoCass(v))
+                o.CodDati = CodPareteCASollecitazioni;
+        for (double v : assiali)
             if (!FinitoCass(v))
                 o.CodDati = CodPareteCASollecitazioni;
         if (!(b > 0) || d.FiOrizzontali == 0 || (g.Barre != 1 && g.Barre != 2) || !(g.Corso > 0))
@@ -624,31 +635,62 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         o.As = sez.As;
         o.MSd = std::fabs(e[k].M);
         o.VSd = std::fabs(e[k].V);
-        // Bending with no axial force (the lintel's own is small and left
-        // on the safe side).
-        const TFlessioneCass f = FlessioneCass(0.0, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd);
-        if (!f.Valida) {
+        // Bending at each axial force of the end: a tension lowers the
+        // resisting moment (NTC 2018 §4.1.2.3.4.2), a compression is not
+        // credited beyond the moment with none (the plate's axial force in
+        // a lintel is not relied upon).
+        const TFlessioneCass f0 =
+            FlessioneCass(0.0, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd, d.LimiteElastico);
+        bool valida = f0.Valida;
+        o.MResd = f0.MRd;
+        for (double N : assiali) {
+            if (!valida || !(N < 0))
+                continue;
+            const TFlessioneCass f =
+                FlessioneCass(N, o.MSd, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd, d.LimiteElastico);
+            // A tension beyond the bars' own resistance leaves no moment.
+            if (!f.Valida)
+                o.MResd = 0;
+            else
+                o.MResd = std::min(o.MResd, f.MRd);
+        }
+        if (!valida) {
             o.CodDati = CodCasseroBlocco;
             o.FSFlex = o.FSTg = 0;
             r.Codice = o.CodDati;
             continue;
         }
-        o.MResd = f.MRd;
-        o.FSFlex = f.Coeff;
+        o.FSFlex = o.MResd == f0.MRd ? f0.Coeff : o.MSd > 0 ? o.MResd / o.MSd : GrandeCass;
         // Shear: the concrete alone, NTC 2018 (4.1.23) with γc = 1.5; with
         // the cores' vertical bars as links when they give more, within the
         // strut's crushing: NTC 2018 §4.1.2.3.5.2, cot θ in [1, 2.5] where
         // the strut still resists, the lever arm z = 0.9 d of both the links
         // and the strut (0.9 H would credit the links with the concrete
-        // below the lowest row).
-        const double N = std::max(0.0, e[k].N);
-        o.VRdc = TaglioResistenteClsGammaC(N, o.As, 1.5, d.fcd, d.fck, H, b, o.d);
-        if (d.FiVerticali > 0 && d.PassoVerticali > 0) {
-            const double Asw = g.Barre * AreaBarraCass(d.FiVerticali);
-            TaglioBielleCompressione('B', false, false, 2.5, 1.0, o.VSd, N, d.fcd, o.d, H, b, o.VRdmax, o.CotTeta);
-            o.VRds = TaglioResistenteArmatura(0.9 * o.d, d.fyd, o.CotTeta, d.PassoVerticali, Asw);
+        // below the lowest row). At each axial force of the end, the least
+        // resistance kept: the least compression gives the concrete the
+        // least, a large one crushes the strut first.
+        bool primo = true;
+        for (double Na : assiali) {
+            TRisultatoEstremoTraveCassero t = o;
+            const double N = std::max(0.0, Na);
+            t.VRdc = TaglioResistenteClsGammaC(N, t.As, 1.5, d.fcd, d.fck, H, b, t.d);
+            t.VRds = t.VRdmax = 0;
+            t.CotTeta = 1;
+            if (d.FiVerticali > 0 && d.PassoVerticali > 0) {
+                const double Asw = g.Barre * AreaBarraCass(d.FiVerticali);
+                TaglioBielleCompressione('B', false, false, 2.5, 1.0, t.VSd, N, d.fcd, t.d, H, b, t.VRdmax, t.CotTeta);
+                t.VRds = TaglioResistenteArmatura(0.9 * t.d, d.fyd, t.CotTeta, d.PassoVerticali, Asw);
+            }
+            t.VResd = std::max(t.VRdc, std::min(t.VRds, t.VRdmax)) + d.VRdArco;
+            if (primo || t.VResd < o.VResd) {
+                o.VRdc = t.VRdc;
+                o.VRds = t.VRds;
+                o.VRdmax = t.VRdmax;
+                o.CotTeta = t.CotTeta;
+                o.VResd = t.VResd;
+            }
+            primo = false;
         }
-        o.VResd = std::max(o.VRdc, std::min(o.VRds, o.VRdmax)) + d.VRdArco;
         o.FSTg = o.VSd > 0 ? o.VResd / o.VSd : 1000.0;
         const uint8_t cod = CodiceEstremoTraveCassero(o);
         flex = flex && cod != CodTraveFlessione && cod != CodTraveFlessioneTaglio;

@@ -31,6 +31,7 @@
 // compression. Pure functions: no state.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,10 @@ struct TDatiMaschioCassero {
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     char Classe = 'B';        // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1, RapportoSe = 1;
+    // MRd/MEd at the base of the wall the storey stands on, for a storey
+    // above it (EN 1998-1 5.5.2.4.1(7) takes them at the wall's base); 0:
+    // the pier's own base section.
+    double RapportoMomentiBase = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
     // The model's site is in a seismic zone: the cores' axial-force limit
@@ -205,10 +210,18 @@ struct TDatiTraveCassero {
     uint8_t FiVerticali = 0;     // the cores' bars, links of the lintel
     double PassoVerticali = 0;   // their spacing along the wall (0: none)
     double VRdArco = 0;          // a resistance added by the caller
+    // A lintel of a class "N" wall: bent by the elastic limit (first yield
+    // of its bars with the axial force, or the edge at εc2), as the piers;
+    // the damage state keeps the ultimate check.
+    bool LimiteElastico = false;
 };
-// One end: its height (0: no such end) and forces.
+// One end: its height (0: no such end) and forces, the axial force
+// compression positive; `N2` the end's other axial force where its
+// envelope gives two (the largest and the least compression): the end is
+// checked at each and keeps its lesser factors.
 struct TEstremoTraveCassero {
     double H = 0, N = 0, V = 0, M = 0;
+    std::optional<double> N2;
 };
 struct TRisultatoEstremoTraveCassero {
     bool Presente = false;

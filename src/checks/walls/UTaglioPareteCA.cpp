@@ -348,6 +348,10 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
         }
         r.VRd = std::min(r.VRd, V1);
     }
+    // Sliding on the planes within the critical region only (EN 1998-1
+    // 5.5.3.4.4(1)), as the national rules ask it.
+    if (!d.ZonaCritica)
+        return;
     r.Vdd = ResistenzaSpinottamento(d.fydV, d.fcd, d.AsV);
     r.Vid = ResistenzaBarreInclinate(d.AsInclinate, d.AngoloInclinate, d.fydV);
     const double k = d.SezioneBase ? 0.5 : 0.25;
@@ -373,7 +377,7 @@ void VerificaTaglioPareteEc8(const TDatiTaglioParete& d, TRisultatoTaglioParete&
         VerificaTaglioPareteDuttile(d, r);
     if (r.VEd != 0) {
         r.CoeffSic = std::fabs(r.VRd / r.VEd);
-        if (duttile && d.InclinatePresenti)
+        if (duttile && d.InclinatePresenti && d.ZonaCritica)
             r.RapportoInclinate = r.Vid / ((d.SezioneBase ? 0.5 : 0.25) * std::fabs(r.VEd));
         if (r.VRd < std::fabs(r.VEd) && r.CodiceGenerale == 0)
             r.CodiceGenerale = CodTaglioNegativo;

@@ -138,6 +138,7 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
                 e.Dati.EpsUd = 0.9 * acc.epsUk / 1000.0;
             e.Dati.Copriferro = 3;
             TDatiPareteCA classe;
+            classe.Normativa = dg.Codici.Normativa;
             classe.Classe = limiteElastico ? 'N' : 'B';
             classe.Valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
             classe.StatoLimiteDanno = inviluppoBase != corlin::TV_SLV && inviluppoBase != corlin::TV_SLC;

@@ -20,6 +20,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UPileParetiCA.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -598,6 +599,7 @@ TDatiTraveAperture SezioneTraveApert(const TDatiPareteCA& d, const TTraveApertur
     dt.fyk = d.fyd * 1.15;
     dt.Classe = d.Classe;
     dt.Normativa = d.Normativa;
+    dt.LimiteElastico = LimiteElasticoPareteCA(d);
     dt.Es = d.Es;
     dt.EpsC2 = d.EpsC2;
     dt.EpsCu = d.EpsCu;
@@ -731,7 +733,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 std::array<TEstremoTraveCassero, 2> es;
                 for (std::size_t k = 0; k < 2; ++k)
                     if (pres[i0 + k])
-                        es[k] = {tr.Altezza(), std::max(sld[i0 + k].N1, sld[i0 + k].N2), sld[i0 + k].V, sld[i0 + k].M};
+                        es[k] = {tr.Altezza(), sld[i0 + k].N1, sld[i0 + k].V, sld[i0 + k].M, sld[i0 + k].N2};
                 const TRisultatoTraveCassero rc = VerificaTraveBlocchiCassero(dc, es);
                 for (std::size_t k = 0; k < 2; ++k)
                     if (pres[i0 + k]) {
@@ -907,6 +909,13 @@ checkdata::TParete PannelloApert(const checkdata::TParete& parete, int k, const 
     return p;
 }
 
+// MRd/MEd at the base of a wall's first panel as its ultimate record
+// holds it (0 for any other run, or without a record).
+double RapportoBasePannelloApert(const checkdata::TParete* p, uint8_t inviluppoBase)
+{
+    return p != nullptr && inviluppoBase == corlin::TV_SLV ? RapportoMomentiBaseRecordParete(*p) : 0.0;
+}
+
 // A wall of the newer kind made of several panels one above another: each
 // panel checked as the storey wall it is (its model wall, storey, forces,
 // thickness and openings; the critical height from its own base), its
@@ -940,11 +949,26 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         bool ok = false, cassero = false;
         double t = 0;
         std::vector<std::string> msg;
+        // The bounds and the base's MRd/MEd it was last checked with.
+        uint8_t FiMin = 0;
+        double PassoMax = 0, RapportoBase = 0;
     };
     const int n = parete.Elem.Conta();
     std::vector<TPannelloApert> pannelli(static_cast<std::size_t>(std::max(n, 0)));
+    // The panels above the first stand on the wall's base, the first
+    // panel's: their shear amplification takes its MRd/MEd (NTC 2018
+    // §7.4.4.5.1, EN 1998-1 5.5.2.4.1(7)), unless the record itself
+    // stands above a base of its pile (then that base's, for every panel).
+    const bool rapportoDellaPila = d.RapportoMomentiBase > 0 && std::isfinite(d.RapportoMomentiBase);
+    double rapportoPrimo = 0;
+    auto rapportoPannello = [&](std::size_t k) {
+        return k == 0 || rapportoDellaPila ? d.RapportoMomentiBase : rapportoPrimo;
+    };
     auto verificaPannello = [&](int k, double zPannello, uint8_t fiMin, double passoMax) {
         auto& pa = pannelli[static_cast<std::size_t>(k - 1)];
+        pa.FiMin = fiMin;
+        pa.PassoMax = passoMax;
+        pa.RapportoBase = rapportoPannello(static_cast<std::size_t>(k - 1));
         const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
         const nubrel::TMur muro = c.Modello->Muri.getMuro(id.LocNum, id.LocPia);
         pa.p = std::make_unique<checkdata::TParete>(PannelloApert(parete, k, muro));
@@ -953,6 +977,7 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         pa.msg.clear();
         pa.cassero = PareteCassero(*c.Modello, muro);
         TDatiPareteCA dk = d;
+        dk.RapportoMomentiBase = pa.RapportoBase;
         dk.t = pk.Spess > 0 ? pk.Spess : d.t;
         pa.t = dk.t;
         dk.FiVertMinUniforme = fiMin;
@@ -994,6 +1019,8 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         for (int k = 1; k <= n; ++k) {
             zPannelli[static_cast<std::size_t>(k - 1)] = z;
             z += verificaPannello(k, z, 0, 0);
+            if (k == 1)
+                rapportoPrimo = RapportoBasePannelloApert(pannelli[0].p.get(), InviluppoBase);
         }
     }
     // Uniform bars over the wall's panels (the preferences' "uniform
@@ -1024,6 +1051,15 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
                                  [&](std::size_t k, uint8_t f, double sp) {
                                      verificaPannello(static_cast<int>(k) + 1, zPannelli[k], f, sp);
                                  });
+    }
+    // A round that laid the first panel again moved the base's ratio: a
+    // panel above checked with the old one is checked once more, within
+    // the bounds it holds.
+    if (n >= 2 && !rapportoDellaPila) {
+        rapportoPrimo = RapportoBasePannelloApert(pannelli[0].p.get(), InviluppoBase);
+        for (std::size_t k = 1; k < pannelli.size(); ++k)
+            if (pannelli[k].RapportoBase != rapportoPrimo)
+                verificaPannello(static_cast<int>(k) + 1, zPannelli[k], pannelli[k].FiMin, pannelli[k].PassoMax);
     }
     for (int k = 1; k <= n; ++k) {
         auto& pa = pannelli[static_cast<std::size_t>(k - 1)];
@@ -1366,6 +1402,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             dm.ZonaSismica = dg.Sito.ZonaSismica != 0;
             dm.q = d.q;
             dm.RapportoSe = d.RapportoSe;
+            dm.RapportoMomentiBase = d.RapportoMomentiBase;
             dm.CotMin = d.CotMin;
             dm.CotMax = d.CotMax;
             const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, soll);
@@ -1678,10 +1715,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             }
             dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
             dc.PassoVerticali = dc.FiVerticali > 0 ? geoCass.Modulo / 2 : 0.0;
+            dc.LimiteElastico = LimiteElasticoPareteCA(d);
             std::array<TEstremoTraveCassero, 2> es;
             for (std::size_t k = 0; k < 2; ++k) {
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
-                es[k] = {tr.Altezza(), std::max(t.N1, t.N2), t.V, t.M};
+                es[k] = {tr.Altezza(), t.N1, t.V, t.M, t.N2};
             }
             const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
             for (std::size_t k = 0; k < 2; ++k)

@@ -149,6 +149,10 @@ struct TDatiTraveAperture {
     double GammaRd = 1.1;
     // The section engine's laws for the bending with axial force.
     double Es = 2.0e6, EpsC2 = 0.002, EpsCu = 0.0035, EpsUd = 0.0675;
+    // A lintel of a class "N" wall (LimiteElasticoPareteCA): its section's
+    // moment at an axial force is the first-yield one, as the piers'; the
+    // damage state's check of the laid bars keeps the ultimate one.
+    bool LimiteElastico = false;
 };
 // The least thickness of a dissipative wall with openings: max(15 cm,
 // hs/20), hs its storey's height, and 20 cm under the Italian rules when

@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "checks/members/UTraveAccoppiamento.h"
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/walls/UVerificaPareteAperture_Comune.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
@@ -26,7 +27,8 @@ namespace {
 // positive) by the section engine: its b x h section (across b, along h)
 // with n bars of phi at each face, their axes d from the other face. 0 when
 // the engine finds no plane that carries N.
-double MRdAssialeTraveApert(const TDatiTraveAperture& d, double dd, int n, uint8_t fi, double N, double M)
+double MRdAssialeTraveApert(const TDatiTraveAperture& d, double dd, int n, uint8_t fi, double N, double M,
+                            bool elastico)
 {
     if (!(dd > 0 && dd < d.h) || n < 1 || fi == 0)
         return 0.0;
@@ -46,8 +48,12 @@ double MRdAssialeTraveApert(const TDatiTraveAperture& d, double dd, int n, uint8
             sez.Ferri.push_back(f);
         }
     quarnet::TRisultatoFlessione r;
-    quarnet::VerSez_FlexCompRetta_B(N, std::max(std::fabs(M), 1.0), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd,
-                                    1.0, sez, 1.0, false, r);
+    if (elastico)
+        Ver_FlexCompRetta_VEl(N, std::max(std::fabs(M), 1.0), {d.fcd, d.EpsC2, d.EpsCu, d.fyd, d.Es, d.EpsUd, 1.0},
+                              sez, 1.0, r);
+    else
+        quarnet::VerSez_FlexCompRetta_B(N, std::max(std::fabs(M), 1.0), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd,
+                                        1.0, sez, 1.0, false, r);
     if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.MRd))
         return 0.0;
     return std::fabs(r.MRd);
@@ -130,7 +136,7 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
             return 0.0;
         double m = n * AreaBarraApert(fi) * d.fyd * 0.9 * dd;
         for (double N : {s.N1, s.N2})
-            m = std::min(m, MRdAssialeTraveApert(d, dd, n, fi, N, M));
+            m = std::min(m, MRdAssialeTraveApert(d, dd, n, fi, N, M, d.LimiteElastico));
         return m;
     };
     auto posaLongitudinali = [&](bool trave) {
@@ -292,7 +298,8 @@ TRisultatoTraveAperture VerificaTraveApertureArmata(const TDatiTraveAperture& d,
     if (r.d > 0 && r.NumLongitudinali > 0 && r.FiLongitudinali > 0) {
         r.MRd = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali) * d.fyd * 0.9 * r.d;
         for (double N : {s.N1, s.N2})
-            r.MRd = std::min(r.MRd, MRdAssialeTraveApert(d, r.d, r.NumLongitudinali, r.FiLongitudinali, N, r.MEd));
+            r.MRd = std::min(r.MRd,
+                             MRdAssialeTraveApert(d, r.d, r.NumLongitudinali, r.FiLongitudinali, N, r.MEd, false));
     }
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
     r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);

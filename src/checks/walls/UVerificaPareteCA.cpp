@@ -395,7 +395,10 @@ double AmplificazioneTaglioParete(vantor::TNormativa normativa, char classe, boo
 
 bool LimiteElasticoPareteCA(const TDatiPareteCA& d)
 {
-    return d.Classe == 'N' && !d.StatoLimiteDanno && !d.Valutazione;
+    // The spans' rule: only the codes that name a non-dissipative
+    // structure's members kept within first yield.
+    const bool norma = d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018;
+    return norma && d.Classe == 'N' && !d.StatoLimiteDanno && !d.Valutazione;
 }
 
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
@@ -766,6 +769,16 @@ char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& pare
     if (parete.NewVer && !parete.Sismica)
         return normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
     return m.DatiGenModello.getCodiceDuttilita();
+}
+
+bool LimiteElasticoPareteModello(const nubrel::TInputMovra& m, const checkdata::TParete& parete)
+{
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    TDatiPareteCA d;
+    d.Normativa = dg.Codici.Normativa;
+    d.Classe = ClassePareteCA(m, parete, d.Normativa);
+    d.Valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    return LimiteElasticoPareteCA(d);
 }
 
 namespace {

@@ -119,8 +119,13 @@ struct TDatiPareteCA {
     }
 };
 
-// Whether the wall's in-plane bending is checked by the elastic limit.
+// Whether the wall's in-plane bending is checked by the elastic limit: a
+// class "N" wall under D.M. 2008 or NTC 2018 (the rule of the spans,
+// CampataCAInCampoElastico), outside the damage state and an assessment.
 bool LimiteElasticoPareteCA(const TDatiPareteCA& d);
+// The same for a model's wall at the ultimate state, as its check takes it
+// (the model's code, the wall's class, whether the model is assessed).
+bool LimiteElasticoPareteModello(const nubrel::TInputMovra& m, const checkdata::TParete& parete);
 // The first period in the plane a wall bends in (EN 1998-1 5.2.3.4(3),
 // 5.5.2.4.1(7), NTC 2018 §7.4.4.5.1, §7.4.6.2.4): along the wall, the
 // radius of the ellipse of the periods along the two plan axes (the

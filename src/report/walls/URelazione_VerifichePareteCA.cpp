@@ -289,6 +289,19 @@ struct TPassoParetica {
     bool Pannelli = false;
 
     const checkdata::TPareteNew& Blocco(const checkdata::TParete& p) const { return Sld ? p.New_Sld : p.New_Slu; }
+    // Whether the chapter's walls bent in their plane by the elastic limit
+    // (every wall of it has the same class: the building's for the
+    // dissipative ones, "N" for the others under the national codes).
+    bool PrimoSnervamentoParetica() const
+    {
+        if (Sld)
+            return false;
+        checkdata::TParete p;
+        p.Mater = checkdata::MatCA;
+        p.NewVer = true;
+        p.Sismica = Dissipative;
+        return checks::LimiteElasticoPareteModello(M, p);
+    }
     // Identification columns: dissipative walls leave the storey out.
     int ColonneId() const { return Dissipative ? 3 : 4; }
     void CelleId(TRigaParCA& r, const checkdata::TParete& p, int64_t i, bool prima, const std::string& sezione) const
@@ -497,6 +510,12 @@ struct TPassoParetica {
             RigaParetica("Msd\t: momento sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
             RigaParetica("NRd\t: Sforzo Normale resistente di calcolo;");
             RigaParetica("MRd\t: momento resistente di calcolo;");
+            // A non-dissipative wall is held within first yield in its
+            // plane and in its lintels: the reader must know which moment
+            // those rows give.
+            if (PrimoSnervamentoParetica())
+                RigaParetica("\t  per le pareti a comportamento non dissipativo, momento al primo snervamento delle "
+                             "armature nella direzione X e nelle travi;");
             RigaParetica("S\t: Coefficiente di sicurezza (riga X: il minimo della sezione; riga Y: fuori piano);");
             LegendaEsito();
         };

@@ -15,7 +15,9 @@ compressed edge within eps_c2 = 2 per mille; where that would crush the edge
 beyond eps_c2, the edge at eps_c2 with the bars still elastic (a heavily
 compressed wall). The damage state and an assessment (Circolare 2019
 C8.7.2) keep the ultimate capacity (sezione_parete_ca.mrd: eps_cu 3.5 per
-mille, eps_ud).
+mille, eps_ud), and so does a class "N" wall under the Eurocodes or a code
+older than D.M. 2008: the rule of the spans, first yield of a
+non-dissipative structure's members under D.M. 2008 and NTC 2018 only.
 
 The concrete is integrated over the strain in closed form (Gauss-Legendre,
 exact for the parabola), the search over the planes by bisection on N; units daN, cm. Moments about the

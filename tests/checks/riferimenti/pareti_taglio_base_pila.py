@@ -72,3 +72,14 @@ for hw in (2 * 300.0, 1500.0):
     print(f"hw {hw}: hw/lw {hw / lw:.2f} {'slender' if snella else 'squat'}, eps {e:.6f}")
     atteso("pile height", hw, [600, 1500], 1e-9)
     atteso("pile eps", e, [2.4, 2.580698], 1e-6)
+
+# A wall of three panels one above another in one record
+# (PareteInviluppiAperture.PannelliDiUnaParete, slender, CD"B", q 3): the
+# panels above the first stand on the wall's base, so every pier of them
+# takes the first panel's MRd/MEd = 1.21176 (its piers' base sections, as
+# the record gives them); the second panel's first pier took its own
+# 1.04862 before.
+r_pannello = 1.21176
+print("panels: eps from the base %.5f, from its own %.4f" % (eps_snella(r_pannello), eps_snella(1.04862)))
+atteso("panels: eps from the base", eps_snella(r_pannello), 1.73622, 1e-5)
+atteso("panels: eps before", eps_snella(1.04862), 1.5759, 1e-4)

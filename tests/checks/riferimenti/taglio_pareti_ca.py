@@ -192,8 +192,10 @@ def ec8_ductile(V, eps, M, N, critical, w=W):
     rho_h = w['Ash'] / (w['bw'] * w['sh'])
     assert a_s < 2
     V1 = VRdc + 0.75 * rho_h * w['fyd'] * w['bw'] * a_s * w['lw']
-    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d'])
-    VRd = min(VRdmax, V1, Vdd + Vfd)
+    # Sliding on the planes within the critical region only (EN 1998-1
+    # 5.5.3.4.4(1)).
+    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d']) if critical else (0.0, 0.0)
+    VRd = min(VRdmax, V1, Vdd + Vfd) if critical else min(VRdmax, V1)
     return dict(VEd=VEd, cot=cot, VRdmax=VRdmax, VRdc=VRdc, VRds=V1, Vdd=Vdd, Vfd=Vfd, VRd=VRd, coeff=abs(VRd / VEd))
 
 
@@ -262,8 +264,8 @@ def ec8_ductile_slender(V, eps, M, N, critical, w=W):
     VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
     VRds = w['Ash'] / w['sh'] * z * w['fyd'] * cot
-    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d'])
-    VRd = min(VRdmax, max(VRdc, VRds), Vdd + Vfd)
+    Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d']) if critical else (0.0, 0.0)
+    VRd = min(VRdmax, max(VRdc, VRds), Vdd + Vfd) if critical else min(VRdmax, max(VRdc, VRds))
     return dict(VEd=VEd, VRdmax=VRdmax, VRdc=VRdc, VRds=VRds, Vdd=Vdd, Vfd=Vfd, VRd=VRd, coeff=abs(VRd / VEd))
 
 
@@ -279,7 +281,21 @@ if __name__ == '__main__':
     atteso("EC8 H alpha_s >= 2 VRdmax", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdmax'], 163200, 0.163)
     atteso("EC8 H alpha_s >= 2 VRdc", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdc'], 20928.375087148324, 0.0209)
     atteso("EC8 H alpha_s >= 2 VRds", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRds'], 59007.30549351264, 0.059)
-    atteso("EC8 H alpha_s >= 2 Vdd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vdd'], 27366.982143221507, 0.0274)
-    atteso("EC8 H alpha_s >= 2 Vfd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vfd'], 57375, 0.0574)
+    atteso("EC8 H alpha_s >= 2 Vdd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vdd'], 0, 0.0274)
+    atteso("EC8 H alpha_s >= 2 Vfd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vfd'], 0, 0.0574)
     atteso("EC8 H alpha_s >= 2 VRd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRd'], 59007.30549351264, 0.059)
     atteso("EC8 H alpha_s >= 2 coeff", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['coeff'], 1.22931886444818, 1.23e-06)
+    # A DCH wall above its critical region: no sliding check (EN 1998-1
+    # 5.5.3.4.4(1) asks it within critical regions); before, sliding
+    # (Vdd + Vfd = 84 741.98) failed it at 0.931. The same section inside
+    # the critical region fails on 0.4 VRd,max.
+    sopra = ec8_ductile(70000, 1.3, 2.8e7, 20000, False)
+    dentro = ec8_ductile(70000, 1.3, 2.8e7, 20000, True)
+    print('EC8 H above the critical region', sopra)
+    print('EC8 H inside it', dentro)
+    atteso("EC8 H above VRd", sopra['VRd'], 107367.29, 0.005)
+    atteso("EC8 H above coeff", sopra['coeff'], 1.179860, 5e-6)
+    atteso("EC8 H sliding before", 27366.982143221507 + 57375, 84741.98214322151, 1e-6)
+    atteso("EC8 H sliding before coeff", (27366.982143221507 + 57375) / 91000, 0.931230, 5e-6)
+    atteso("EC8 H inside VRd", dentro['VRd'], 73440, 0.0734)
+    atteso("EC8 H inside coeff", dentro['coeff'], 0.807033, 5e-6)
