@@ -395,16 +395,24 @@ std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef);
 // them, as a column's mass goes half to each end; a horizontal group's to
 // its own floor. One entry per (node, floor) share: the floor, the point
 // (x, y at the node, z at that floor's row; cm), the mass and its part of
-// the variable loads (combination factor included).
+// the variable loads (combination factor included); `Nodo`, the node of
+// that row nearest in plan, where the floor takes the share.
 struct TMassaPiastraPiano {
     int32_t PianoReale = -1;
     double X = 0, Y = 0, Z = 0;
     double Massa = 0, Variabile = 0;
+    int32_t Nodo = 0;
 };
 std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
+// The weights by which a floor's equivalent static force and torsion go to
+// its nodes (entry 0 unused): each node's total mass (CalcolaMasseTotaliNodali)
+// with the plates' shares of that floor on the nodes of the rows where the
+// plates meet it; a floor carried by walls alone gets its forces.
+std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
-// Mean elevation (cm) of the nodes of each real floor.
+// Mean elevation (cm) of each real floor: of the model's nodes on it, else
+// its highest node (never the mesh rows of the walls below it).
 std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
 // Per real floor: centres of mass and stiffness, masses, storey
 // stiffnesses (sum of 12 E I / h^3 of the columns whose upper end is on

@@ -95,9 +95,10 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
 
     // Levels: boxes and geometric centres of their nodes; heights of the
     // floors from the nodes of the model's fixed lines (mesh nodes of the
-    // walls belong to the level above and would skew a mean).
+    // walls belong to the level above and would skew a mean), a level of
+    // walls alone at its highest row, as the preparation takes them.
     std::vector<int> conta(N, 0), contaModello(N, 0);
-    std::vector<double> zModello(N, 0), zTutti(N, 0);
+    std::vector<double> zModello(N, 0), zMax(N, -std::numeric_limits<double>::infinity());
     for (int i = 1; i <= in->NumNodi; ++i) {
         const auto& n = in->Nodi.at(static_cast<std::size_t>(i));
         if (n.PianoReale < 0 || n.PianoReale >= nl)
@@ -110,7 +111,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         b.YMax = std::max(b.YMax, n.Y);
         d.CentroGeometrico[k].X += n.X;
         d.CentroGeometrico[k].Y += n.Y;
-        zTutti[k] += n.Z;
+        zMax[k] = std::max(zMax[k], n.Z);
         ++conta[k];
         if (n.NodoModello > 0) {
             zModello[k] += n.Z;
@@ -124,7 +125,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         }
         d.CentroGeometrico[k].X /= conta[k];
         d.CentroGeometrico[k].Y /= conta[k];
-        d.Quota[k] = contaModello[k] > 0 ? zModello[k] / contaModello[k] : zTutti[k] / conta[k];
+        d.Quota[k] = contaModello[k] > 0 ? zModello[k] / contaModello[k] : zMax[k];
     }
 
     // Floor masses and centres of the solver.
