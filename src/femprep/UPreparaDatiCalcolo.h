@@ -395,20 +395,13 @@ std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef);
 // them, as a column's mass goes half to each end; a horizontal group's to
 // its own floor. One entry per (node, floor) share: the floor, the point
 // (x, y at the node, z at that floor's row; cm), the mass and its part of
-// the variable loads (combination factor included); `Nodo`, the node of
-// that row nearest in plan, where the floor takes the share.
+// the variable loads (combination factor included).
 struct TMassaPiastraPiano {
     int32_t PianoReale = -1;
     double X = 0, Y = 0, Z = 0;
     double Massa = 0, Variabile = 0;
-    int32_t Nodo = 0;
 };
 std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
-// The weights by which a floor's equivalent static force and torsion go to
-// its nodes (entry 0 unused): each node's total mass (CalcolaMasseTotaliNodali)
-// with the plates' shares of that floor on the nodes of the rows where the
-// plates meet it; a floor carried by walls alone gets its forces.
-std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
 // Mean elevation (cm) of each real floor: of the model's nodes on it, else

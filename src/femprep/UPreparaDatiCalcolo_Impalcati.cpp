@@ -202,28 +202,6 @@ std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef)
             pAlto = pBasso;
         if (pAlto < 0)
             continue;
-        // The nodes of the two rows, where the floors take the shares.
-        std::vector<int32_t> rigaBassa, rigaAlta;
-        nodiGruppo(g, [&](int32_t i) {
-            const double z = vantor::At(sef.Nodi, i).Z;
-            if (z <= zmin + tol)
-                rigaBassa.push_back(i);
-            if (z >= zmax - tol)
-                rigaAlta.push_back(i);
-        });
-        auto vicino = [&](const std::vector<int32_t>& riga, const corlin::TSefNodo& n) {
-            int32_t k = 0;
-            double d = std::numeric_limits<double>::infinity();
-            for (const int32_t j : riga) {
-                const auto& q = vantor::At(sef.Nodi, j);
-                const double dj = (q.X - n.X) * (q.X - n.X) + (q.Y - n.Y) * (q.Y - n.Y);
-                if (dj < d) {
-                    d = dj;
-                    k = j;
-                }
-            }
-            return k;
-        };
         nodiGruppo(g, [&](int32_t i) {
             if (gruppoNodo[static_cast<std::size_t>(i)] != 0)
                 return;
@@ -232,25 +210,14 @@ std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef)
             if (m == 0 && v == 0)
                 return;
             const auto& n = vantor::At(sef.Nodi, i);
-            const bool dueRighe = pAlto != pBasso && zmax - zmin > tol;
-            const double t = dueRighe ? std::clamp((n.Z - zmin) / (zmax - zmin), 0.0, 1.0) : 1.0;
+            const double t = pAlto != pBasso && zmax - zmin > tol ? std::clamp((n.Z - zmin) / (zmax - zmin), 0.0, 1.0) : 1.0;
             if (t < 1)
-                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t), vicino(rigaBassa, n)});
+                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t)});
             if (t > 0)
-                r.push_back({pAlto, n.X, n.Y, dueRighe ? zmax : n.Z, m * t, v * t, dueRighe ? vicino(rigaAlta, n) : i});
+                r.push_back({pAlto, n.X, n.Y, pAlto != pBasso ? zmax : n.Z, m * t, v * t});
         });
     }
     return r;
-}
-
-std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef)
-{
-    std::vector<double> m = CalcolaMasseTotaliNodali(sef);
-    for (const auto& q : MassePiastrePiani(sef))
-        if (q.Nodo >= 1 && static_cast<std::size_t>(q.Nodo) < m.size() &&
-            vantor::At(sef.Nodi, q.Nodo).PianoReale == q.PianoReale)
-            m[static_cast<std::size_t>(q.Nodo)] += q.Massa;
-    return m;
 }
 
 double getHEdificio(const corlin::TSefInput& sef)

@@ -49,5 +49,5 @@ z = [0.0, 3.0, 6.0]
 S = sum(z[k] * W[k] for k in (1, 2))
 for k in range(3):
     quota = z[k] * W[k] / S
-    print(f"floor {k}: z {z[k]:.2f} m, F_k / Fh = {quota:.6f}, M_k / (Fh e) = {quota * 400:.3f} cm")
+    print(f"floor {k}: z {z[k]:.2f} m, F_k / Fh = {quota:.6f}")
     atteso("F_k / Fh", quota, [0, 0.423913, 0.576087][k], 1e-6)
