@@ -50,4 +50,4 @@ S = sum(z[k] * W[k] for k in (1, 2))
 for k in range(3):
     quota = z[k] * W[k] / S
     print(f"floor {k}: z {z[k]:.2f} m, F_k / Fh = {quota:.6f}")
-    atteso("F_k / Fh", quota, [0, 0.423913, 0.576087][k], 1e-6)
+    atteso("F_k / Fh", quota, [0, 0.423913, 0.576087], 1e-6)

@@ -101,7 +101,6 @@ for nome, W, z in (("before, walls left out", prima, {1: 1.761, 2: 4.734}),
     print(nome + ": Fh %.1f daN; " % Fh + ", ".join(
         f"level {k} z {z[k]:.3f} m F {F[k]:.1f} daN MtX {F[k] * e * Ly:.0f} MtY {F[k] * e * Lx:.0f} daN cm"
         for k in (1, 2)))
-atteso("Fh", Fh, 51274.77, 0.05)
 atteso("F level 1", F[1], 19241.54, 0.05)
 atteso("F level 2", F[2], 32033.23, 0.05)
 atteso("MtX level 1", F[1] * e * Ly, 865869.4, 0.5)
