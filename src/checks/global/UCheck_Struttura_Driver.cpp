@@ -178,13 +178,19 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         if (cond <= 0)
             return;
         const auto s = calc.GetCinNodi(cond, 0, 0, 0);
+        // The level's own nodes, as for its height: the walls' mesh rows of
+        // the storey below move less than the floor and would shrink its
+        // drift.
         std::vector<int> c(N, 0);
         for (int i = 1; i <= in->NumNodi; ++i) {
             const auto& n = in->Nodi.at(static_cast<std::size_t>(i));
             if (n.PianoReale < 0 || n.PianoReale >= nl)
                 continue;
-            u[static_cast<std::size_t>(n.PianoReale)] += s.at(static_cast<std::size_t>(i))[static_cast<std::size_t>(comp)];
-            ++c[static_cast<std::size_t>(n.PianoReale)];
+            const auto k = static_cast<std::size_t>(n.PianoReale);
+            if (contaModello[k] > 0 ? n.NodoModello <= 0 : n.Z < zMax[k] - 1.0)
+                continue;
+            u[k] += s.at(static_cast<std::size_t>(i))[static_cast<std::size_t>(comp)];
+            ++c[k];
         }
         for (std::size_t k = 0; k < N; ++k)
             if (c[k] > 0)
