@@ -404,7 +404,8 @@ struct TMassaPiastraPiano {
 std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
-// Mean elevation (cm) of the nodes of each real floor.
+// Mean elevation (cm) of each real floor: of the model's nodes on it, else
+// its highest node (never the mesh rows of the walls below it).
 std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
 // Per real floor: centres of mass and stiffness, masses, storey
 // stiffnesses (sum of 12 E I / h^3 of the columns whose upper end is on

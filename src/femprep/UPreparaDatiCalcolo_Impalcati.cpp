@@ -235,18 +235,29 @@ double getHEdificio(const corlin::TSefInput& sef)
 
 std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef)
 {
+    // A floor's level is that of the model's own nodes on it. A wall's mesh
+    // belongs to the floor above it all the way down its storey: its rows
+    // between the floors would pull the mean down (a storey of walls on a
+    // 3 m floor came out near mid-height) and with it the floor's share of
+    // the equivalent static forces. A floor without model nodes (walls
+    // alone) lies at its highest row, where the walls meet it.
     const auto nr = static_cast<std::size_t>(std::max(sef.NumPianiReali, 0));
     std::vector<double> somma(nr, 0.0);
+    std::vector<double> zMax(nr, -std::numeric_limits<double>::infinity());
     std::vector<int> conta(nr, 0);
     for (int32_t i = 1; i <= sef.NumNodi; ++i) {
         const auto& n = vantor::At(sef.Nodi, i);
         if (n.PianoReale < 0 || n.PianoReale >= sef.NumPianiReali)
             continue;
-        somma[static_cast<std::size_t>(n.PianoReale)] += n.Z;
-        ++conta[static_cast<std::size_t>(n.PianoReale)];
+        const auto p = static_cast<std::size_t>(n.PianoReale);
+        zMax[p] = std::max(zMax[p], n.Z);
+        if (n.NodoModello <= 0)
+            continue;
+        somma[p] += n.Z;
+        ++conta[p];
     }
     for (std::size_t p = 0; p < nr; ++p)
-        somma[p] = conta[p] > 0 ? somma[p] / conta[p] : 0.0;
+        somma[p] = conta[p] > 0 ? somma[p] / conta[p] : std::isfinite(zMax[p]) ? zMax[p] : 0.0;
     return somma;
 }
 

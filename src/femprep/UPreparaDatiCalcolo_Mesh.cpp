@@ -286,7 +286,10 @@ int CreaPiastraSef(Contesto& c, uint8_t tipo, int globale, int piano, const std:
     corlin::SetLengthZero(p.CarichiLocali, sef);
     for (std::size_t k = 0; k < 3; ++k)
         p.Assi[k] = {assi[k].x, assi[k].y, assi[k].z};
-    p.CoeffMasse = {1, 1, 1};
+    // The seismic masses take the variable loads at their quasi-permanent
+    // share, psi2 of the storey's use, as the members' loads and the loads
+    // along the walls' edges do; a panel of its own use sets its own.
+    p.CoeffMasse = {1, 1, c.m.DatiGenModello.getCoeffS(piano, 0)};
     sef.Piastre.resize(static_cast<std::size_t>(sef.NumPiastre) + 1);
     sef.Piastre.push_back(std::move(p));
     sef.NumPiastre = static_cast<int32_t>(sef.Piastre.size()) - 1;

@@ -13,7 +13,10 @@
 #include "checks/global/UCheck_Struttura_Finestra.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
 
@@ -512,4 +515,80 @@ TEST(TipologiaStruttura, OneStoreyPendulumAndSteelColumns)
         const std::vector<TPilastroAcciaioNu> p{{1000, 78.1, fyd}, {c.N, c.A, fyd}};
         EXPECT_EQ(VerificaSforzoNormalizzatoPilastri(p), c.ok) << c.N;
     }
+}
+
+// A 400 x 20 cm wall rising through two storeys of 300 cm, fixed at its
+// base, under rigid floors, pushed at its top by F along its length in the
+// seismic X condition. The levels' drifts are those of the floors, which
+// move with the wall's rows at their height, as Timoshenko's cantilever of
+// 600 cm: u(x) = F x² (3 H - x) / (6 E I) + F x / (k G A), not the mean of
+// the wall's mesh rows between the floors. Reference:
+// riferimenti/drift_parete_livelli.py.
+TEST(ControlliStrutturaEsempio, DriftDeiLivelliDiUnaParete)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    for (int p = 1; p <= 2; ++p)
+        m.ImpostaPiano(p, "Piano " + std::to_string(p), 300);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Opzioni.PassoMeshPareti = 50;
+        d.Opzioni.ImpalcatiRigidi = 1;
+        d.Sito.ZonaSismica = 1;
+        d.Sito.CategoriaSuolo = 1;
+        d.Sito.Pericolosita[1] = {0.1f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[2] = {0.12f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[3] = {0.25f, 2.4f, 0.3f};
+        d.Sito.Pericolosita[4] = {0.3f, 2.4f, 0.3f};
+        d.Sito.qX = d.Sito.qY = 3.0f;
+        d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+    });
+    for (int p = 1; p <= 2; ++p)
+        m.InserisciMuro(1, 2, p, 20, 0, 1);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.GestioneNodi.setVincoliEsterni(0, 2, 63);
+
+    corlin::TSefInput s;
+    corlin::TNodiEstremiMuro bordi;
+    femprep::TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    femprep::TVetPreparaDatiCalcoloErrori errori;
+    femprep::PreparaDatiCalcolo(nullptr, false, m, s, bordi, piani, plot, errori, {});
+    for (const auto& e : errori)
+        ASSERT_TRUE(e.warning) << femprep::TestoErrorePreparaDatiCalcolo(m, e);
+    const int pos4 = m.DatiGenModello.getPosAzione(4);
+    ASSERT_GT(pos4, 0);
+    // The push alone in the condition: F on the two top corners.
+    constexpr double F = 10000;
+    int cima = 0;
+    for (int i = 1; i <= s.NumNodi; ++i) {
+        auto& n = s.Nodi[static_cast<std::size_t>(i)];
+        n.Forze[static_cast<std::size_t>(pos4)] = {};
+        if (n.Z > 599.5 && n.NodoModello > 0) {
+            n.Forze[static_cast<std::size_t>(pos4)].X = F / 2;
+            ++cima;
+        }
+    }
+    ASSERT_EQ(cima, 2);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "drift_parete_livelli";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo((dir / "parete.calcolazione").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, &bordi, plot, nullptr, false, {}, {})) << calc.GetInfoUscita().Dettaglio;
+    const auto d = RaccogliDatiLivelli(m, calc);
+    ASSERT_EQ(d.DriftX.size(), 3u);
+    // C25/30's Ecm and nu = 0.2; Timoshenko's drifts u(300) and
+    // u(600) - u(300), within the mesh's 8 % (as the single storey's wall).
+    EXPECT_NEAR(s.Piastre[1].E, 314760, 0.5);
+    EXPECT_NEAR(s.Piastre[1].Nu, 0.2, 1e-6);
+    EXPECT_NEAR(d.Quota[1], 300, 1e-6);
+    EXPECT_NEAR(d.Quota[2], 600, 1e-6);
+    EXPECT_NEAR(d.DriftX[1], 0.010133, 0.08 * 0.010133);
+    EXPECT_NEAR(d.DriftX[2], 0.018175, 0.08 * 0.018175);
+    // The storeys' shear is F (the cut 5 cm above each floor reads the
+    // mesh's element forces, within 2 %).
+    EXPECT_NEAR(d.TaglioX[1], F, 0.02 * F);
+    EXPECT_NEAR(d.TaglioX[2], F, 0.02 * F);
 }

@@ -186,15 +186,15 @@ TEST(GerarchiaProgetto, NodoAMano)
     EXPECT_NEAR(+g.MomMaxy, 669302.5, 1.0);
     EXPECT_NEAR(+g.MomMiny, -669302.5, 1.0);
     // The columns' least moments at the node after their design: along X
-    // 1442907.00 (below) and 1370281.12 (above), along Y 1784018.50 and
-    // 1745273.25; the hierarchy 2813188.00 / (1.3 · 2059392.4) = 1.05 along X
+    // 1442960.88 (below) and 1370309.25 (above), along Y 1784047.63 and
+    // 1745288.00; the hierarchy 2813270.00 / (1.3 · 2059392.4) = 1.05 along X
     // (0.49 before the design) and 2.64 along Y.
     const auto sotto = MinimiColonnaGP(n.NumPilInf), sopra = MinimiColonnaGP(n.NumPilSup);
-    EXPECT_NEAR(MinimoGP(sotto.TestaMaxY, sotto.TestaMinY), 1442907.00, 1.0);
-    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxY, sopra.PiedeMinY), 1370281.12, 1.0);
-    EXPECT_NEAR(MinimoGP(sotto.TestaMaxX, sotto.TestaMinX), 1784018.50, 1.0);
-    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxX, sopra.PiedeMinX), 1745273.25, 1.0);
-    EXPECT_NEAR(+g.SomSollPMinYloc, 2813188.00, 2.0);
+    EXPECT_NEAR(MinimoGP(sotto.TestaMaxY, sotto.TestaMinY), 1442960.88, 1.0);
+    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxY, sopra.PiedeMinY), 1370309.25, 1.0);
+    EXPECT_NEAR(MinimoGP(sotto.TestaMaxX, sotto.TestaMinX), 1784047.63, 1.0);
+    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxX, sopra.PiedeMinX), 1745288.00, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinYloc, 2813270.00, 2.0);
     EXPECT_NEAR(+g.SomMrtMinYloc, 2059392.4, 1.0);
     EXPECT_FLOAT_EQ(+g.ResMiny, 1.05f);
     EXPECT_FLOAT_EQ(+g.ResMaxy, 1.05f);
@@ -246,12 +246,12 @@ TEST(GerarchiaProgetto, ColonneNonProgettatePerLaGerarchiaDiconoPerche)
     p = prima;
     EXPECT_FALSE(ok);
     EXPECT_FALSE(n->GerRes.esito);
-    // 2813188.00 / (1.3 · 3 · 1029696.2) = 0.70.
+    // 2813270.00 / (1.3 · 3 · 1029696.2) = 0.70.
     EXPECT_FLOAT_EQ(+n->GerRes.ResMiny, 0.70f);
     ASSERT_EQ(r.Messaggi.size(), 1u);
     const auto& m = r.Messaggi[0];
     EXPECT_NE(m.find("Gerarchia delle resistenze in direzione X: i pilastri, progettati perché ciascuno dia al nodo "
-                     "1338605.00 daN·cm, danno 1442907.00 daN·cm (pilastro 2, sotto) e 1370281.12 daN·cm (pilastro "
+                     "1338605.00 daN·cm, danno 1442960.88 daN·cm (pilastro 2, sotto) e 1370309.25 daN·cm (pilastro "
                      "18, sopra): le barre dei pilastri non sono progettate per questa gerarchia"),
               std::string::npos)
         << m;

@@ -78,47 +78,109 @@ TEST(ImpalcatiRigidiPareti, SoloLeRigheAlLivelloDelPianoNeSeguonoLImpalcato)
     EXPECT_NEAR(mezzo / cima, u(H / 2) / u(H), 0.05);
 }
 
-// The storey weights hold the walls: half of each storey's wall at the
-// floor above it and half at the floor below, with the floor that rests on
-// the wall's top (G1 + G2 + psi2 Qk). Reference: riferimenti/pesi_piani_parete.py.
-TEST(ImpalcatiRigidiPareti, IPesiDeiPianiContanoLePareti)
-{
-    femprep_prova::TelaioProva t(2, {{0, 0}, {400, 0}});
-    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-        d.Opzioni.PassoMeshPareti = 50;
-        d.Opzioni.ImpalcatiRigidi = 1;
-        d.Sito.ZonaSismica = 0;
-        d.TipiSolaio = {nubrel::SolaioEsempio()};
-    });
-    for (int s = 1; s <= 2; ++s) {
-        t.m.InserisciMuro(1, 2, s, 20, 0, 1);
-        nubrel::TCarico c;
-        c.Filo1 = 1;
-        c.Filo2 = 2;
-        c.Tipo = 5;
-        c.TipoSolaio1 = c.TipoSolaio2 = 1;
-        c.LuceDx = 300;
-        t.m.InserisciCarico(c, s, false);
-    }
-    t.Incastra(1);
-    t.Incastra(2);
+namespace {
 
+// One 400 x 300 x 20 wall on each of two storeys, carrying a 3 m floor span
+// along its top; `qParete` a variable load on the wall's own surface
+// (daN/m², downward), `sismico` a static seismic analysis on a site.
+struct PareteDuePiani {
+    femprep_prova::TelaioProva t{2, {{0, 0}, {400, 0}}};
     corlin::TSefInput s;
     corlin::TNodiEstremiMuro bordi;
     TDatiPianiCalcolo piani;
     corlin::TPlot3DDatiGr plot;
     TVetPreparaDatiCalcoloErrori errori;
-    PreparaDatiCalcolo(nullptr, false, t.m, s, bordi, piani, plot, errori, {});
-    for (const auto& e : errori)
-        ASSERT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    PareteDuePiani(bool sismico, float qParete)
+    {
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Opzioni.PassoMeshPareti = 50;
+            d.Opzioni.ImpalcatiRigidi = 1;
+            d.Sito.ZonaSismica = sismico ? 1 : 0;
+            if (sismico) {
+                d.Sito.CategoriaSuolo = 1;
+                d.Sito.Pericolosita[1] = {0.1f, 2.4f, 0.3f};
+                d.Sito.Pericolosita[2] = {0.12f, 2.4f, 0.3f};
+                d.Sito.Pericolosita[3] = {0.25f, 2.4f, 0.3f};
+                d.Sito.Pericolosita[4] = {0.3f, 2.4f, 0.3f};
+                d.Sito.qX = d.Sito.qY = 3.0f;
+                d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+            }
+            d.TipiSolaio = {nubrel::SolaioEsempio()};
+        });
+        for (int p = 1; p <= 2; ++p) {
+            const int n = t.m.InserisciMuro(1, 2, p, 20, 0, 1);
+            if (qParete != 0) {
+                auto w = t.m.Muri.getMuro(n, p);
+                w.Q.QzGlob = -qParete;
+                t.m.Muri.Sostituisci(p, n, w, 0, true);
+            }
+            nubrel::TCarico c;
+            c.Filo1 = 1;
+            c.Filo2 = 2;
+            c.Tipo = 5;
+            c.TipoSolaio1 = c.TipoSolaio2 = 1;
+            c.LuceDx = 300;
+            t.m.InserisciCarico(c, p, false);
+        }
+        t.Incastra(1);
+        t.Incastra(2);
+        PreparaDatiCalcolo(nullptr, false, t.m, s, bordi, piani, plot, errori, {});
+    }
+};
+
+} // namespace
+
+// The storey weights hold the walls: half of each storey's wall at the
+// floor above it and half at the floor below, with the floor that rests on
+// the wall's top (G1 + G2 + psi2 Qk); a variable load on the wall's own
+// surface at psi2 too. Reference: riferimenti/pesi_piani_parete.py.
+TEST(ImpalcatiRigidiPareti, IPesiDeiPianiContanoLePareti)
+{
+    struct Caso {
+        float qParete;
+        double pesoQ[3];
+    };
+    for (const Caso& c : {Caso{0, {0, 360, 360}}, Caso{200, {360, 1080, 720}}}) {
+        SCOPED_TRACE(c.qParete);
+        PareteDuePiani f(false, c.qParete);
+        for (const auto& e : f.errori)
+            ASSERT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(f.t.m, e);
+        const auto& s = f.s;
+        ASSERT_EQ(s.NumPianiReali, 3);
+        ASSERT_EQ(s.PesoG.size(), 3u);
+        const double pesoG[] = {3000, 9000, 6000};
+        for (std::size_t p = 0; p < 3; ++p) {
+            EXPECT_NEAR(s.PesoG[p], pesoG[p], 1) << "piano " << p;
+            EXPECT_NEAR(s.PesoQ[p], c.pesoQ[p], 1) << "piano " << p;
+            EXPECT_NEAR(s.PesoW[p], pesoG[p] + c.pesoQ[p], 1) << "piano " << p;
+            EXPECT_NEAR(f.piani.CenMasse[p].X, 200, 0.5) << "piano " << p;
+            EXPECT_NEAR(f.piani.CenMasse[p].Y, 0, 0.5) << "piano " << p;
+        }
+    }
+}
+
+// The floors lie at their own levels, 3.00 and 6.00 m, not at the mean
+// height of the wall's mesh below them; the equivalent static forces
+// split by z W over those levels.
+// Reference: riferimenti/pesi_piani_parete.py.
+TEST(ImpalcatiRigidiPareti, QuoteDeiPianiAlLivelloDegliImpalcati)
+{
+    PareteDuePiani f(true, 0);
+    for (const auto& e : f.errori)
+        ASSERT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(f.t.m, e);
+    const auto& s = f.s;
     ASSERT_EQ(s.NumPianiReali, 3);
-    ASSERT_EQ(s.PesoG.size(), 3u);
-    const double pesoG[] = {3000, 9000, 6000}, pesoQ[] = {0, 360, 360};
+    ASSERT_EQ(f.piani.Quote.size(), 3u);
+    const double quote[] = {0, 3, 6}, quota[] = {0, 0.423913, 0.576087};
+    double Fx = 0, Fy = 0;
     for (std::size_t p = 0; p < 3; ++p) {
-        EXPECT_NEAR(s.PesoG[p], pesoG[p], 1) << "piano " << p;
-        EXPECT_NEAR(s.PesoQ[p], pesoQ[p], 1) << "piano " << p;
-        EXPECT_NEAR(s.PesoW[p], pesoG[p] + pesoQ[p], 1) << "piano " << p;
-        EXPECT_NEAR(piani.CenMasse[p].X, 200, 0.5) << "piano " << p;
-        EXPECT_NEAR(piani.CenMasse[p].Y, 0, 0.5) << "piano " << p;
+        EXPECT_NEAR(f.piani.Quote[p], quote[p], 1e-9) << "piano " << p;
+        Fx += s.ForzaStaticaX[p];
+        Fy += s.ForzaStaticaY[p];
+    }
+    ASSERT_GT(Fx, 0);
+    for (std::size_t p = 0; p < 3; ++p) {
+        EXPECT_NEAR(s.ForzaStaticaX[p] / Fx, quota[p], 1e-6) << "piano " << p;
+        EXPECT_NEAR(s.ForzaStaticaY[p] / Fy, quota[p], 1e-6) << "piano " << p;
     }
 }

@@ -95,9 +95,10 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
 
     // Levels: boxes and geometric centres of their nodes; heights of the
     // floors from the nodes of the model's fixed lines (mesh nodes of the
-    // walls belong to the level above and would skew a mean).
+    // walls belong to the level above and would skew a mean), a level of
+    // walls alone at its highest row, as the preparation takes them.
     std::vector<int> conta(N, 0), contaModello(N, 0);
-    std::vector<double> zModello(N, 0), zTutti(N, 0);
+    std::vector<double> zModello(N, 0), zMax(N, -std::numeric_limits<double>::infinity());
     for (int i = 1; i <= in->NumNodi; ++i) {
         const auto& n = in->Nodi.at(static_cast<std::size_t>(i));
         if (n.PianoReale < 0 || n.PianoReale >= nl)
@@ -110,7 +111,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         b.YMax = std::max(b.YMax, n.Y);
         d.CentroGeometrico[k].X += n.X;
         d.CentroGeometrico[k].Y += n.Y;
-        zTutti[k] += n.Z;
+        zMax[k] = std::max(zMax[k], n.Z);
         ++conta[k];
         if (n.NodoModello > 0) {
             zModello[k] += n.Z;
@@ -124,7 +125,7 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         }
         d.CentroGeometrico[k].X /= conta[k];
         d.CentroGeometrico[k].Y /= conta[k];
-        d.Quota[k] = contaModello[k] > 0 ? zModello[k] / contaModello[k] : zTutti[k] / conta[k];
+        d.Quota[k] = contaModello[k] > 0 ? zModello[k] / contaModello[k] : zMax[k];
     }
 
     // Floor masses and centres of the solver.
@@ -177,13 +178,19 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
         if (cond <= 0)
             return;
         const auto s = calc.GetCinNodi(cond, 0, 0, 0);
+        // The level's own nodes, as for its height: the walls' mesh rows of
+        // the storey below move less than the floor and would shrink its
+        // drift.
         std::vector<int> c(N, 0);
         for (int i = 1; i <= in->NumNodi; ++i) {
             const auto& n = in->Nodi.at(static_cast<std::size_t>(i));
             if (n.PianoReale < 0 || n.PianoReale >= nl)
                 continue;
-            u[static_cast<std::size_t>(n.PianoReale)] += s.at(static_cast<std::size_t>(i))[static_cast<std::size_t>(comp)];
-            ++c[static_cast<std::size_t>(n.PianoReale)];
+            const auto k = static_cast<std::size_t>(n.PianoReale);
+            if (contaModello[k] > 0 ? n.NodoModello <= 0 : n.Z < zMax[k] - 1.0)
+                continue;
+            u[k] += s.at(static_cast<std::size_t>(i))[static_cast<std::size_t>(comp)];
+            ++c[k];
         }
         for (std::size_t k = 0; k < N; ++k)
             if (c[k] > 0)

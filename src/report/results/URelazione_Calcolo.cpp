@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_buckling.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
@@ -742,26 +743,12 @@ void GetBaricentri(corlin::TDatiCalcoloSEF& calcolo, const corlin::TSefInput& se
 
 std::vector<double> QuoteImpalcatiReali(const corlin::TSefInput& sef)
 {
-    const std::size_t nr = static_cast<std::size_t>(std::max(0, sef.NumPianiReali));
-    std::vector<double> somma(nr, 0.0);
-    std::vector<int> conta(nr, 0);
-    double base = std::numeric_limits<double>::max();
-    const int n = std::min<int>(sef.NumNodi, static_cast<int>(sef.Nodi.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        const auto& nd = sef.Nodi[static_cast<std::size_t>(i)];
-        if (nd.PianoReale < 0 || nd.PianoReale >= static_cast<int>(nr))
-            continue;
-        somma[static_cast<std::size_t>(nd.PianoReale)] += nd.Z;
-        ++conta[static_cast<std::size_t>(nd.PianoReale)];
-    }
-    std::vector<double> z(nr, 0.0);
-    for (std::size_t p = 0; p < nr; ++p)
-        if (conta[p] > 0) {
-            z[p] = somma[p] / conta[p];
-            base = std::min(base, z[p]);
-        }
-    if (base == std::numeric_limits<double>::max())
+    // The floors' levels as the preparation takes them for the equivalent
+    // static forces (never the walls' mesh rows between the floors).
+    std::vector<double> z = femprep::ElaboraQuoteMedie(sef);
+    if (z.empty())
         return z;
+    const double base = *std::min_element(z.begin(), z.end());
     for (double& q : z)
         q -= base;
     return z;

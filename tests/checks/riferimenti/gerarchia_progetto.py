@@ -63,8 +63,8 @@ if __name__ == '__main__':
     # The columns' least resisting moments at the node after their design
     # (the column check's, below: head, above: foot): about y for X, about
     # x for Y.
-    mc_x = (1442907.00, 1370281.12)
-    mc_y = (1784018.50, 1745273.25)
+    mc_x = (1442960.88, 1370309.25)
+    mc_y = (1784047.63, 1745288.00)
     for nome, mc, md in (('X', mc_x, mdx), ('Y', mc_y, mdy)):
         print(f'{nome}: estremi/progetto {mc[0] / md:.4f} {mc[1] / md:.4f} '
               f'(arrotondati {arrotonda(mc[0] / md)} {arrotonda(mc[1] / md)})')

@@ -30,11 +30,24 @@ muro = L * H * t * gamma          # one storey of wall
 solaioG = (g1 + g2) * luce / 2 * L
 solaioQ = psi2 * q * luce / 2 * L
 
-pesoG = [muro / 2, muro + solaioG, muro / 2 + solaioG]
-pesoQ = [0.0, solaioQ, solaioQ]
-for p in range(3):
-    print(f"floor {p}: PesoG {pesoG[p]:.1f} daN  PesoQ {pesoQ[p]:.1f} daN  PesoW {pesoG[p] + pesoQ[p]:.1f} daN")
-    atteso("PesoG", pesoG[p], [3000, 9000, 6000], 1e-6)
-    atteso("PesoQ", pesoQ[p], [0, 360, 360], 1e-6)
+qParete = 200.0                   # daN/m2 on the wall's surface (second case)
+for caso, qp in (("floor loads", 0.0), ("and the wall's own variable load", qParete)):
+    pareteQ = psi2 * qp * L * H   # one storey of wall, at psi2
+    pesoG = [muro / 2, muro + solaioG, muro / 2 + solaioG]
+    pesoQ = [pareteQ / 2, solaioQ + pareteQ, solaioQ + pareteQ / 2]
+    print(caso)
+    for p in range(3):
+        print(f"floor {p}: PesoG {pesoG[p]:.1f} daN  PesoQ {pesoQ[p]:.1f} daN  PesoW {pesoG[p] + pesoQ[p]:.1f} daN")
+        atteso("PesoG", pesoG[p], [3000, 9000, 6000, None, None, None], 1e-6)
+        atteso("PesoQ", pesoQ[p], [0, 360, 360, 360, 1080, 720], 1e-6)
+    if qp == 0:
+        W = [pesoG[p] + pesoQ[p] for p in range(3)]
 print(f"wall per storey {muro:.1f} daN, floor share G {solaioG:.1f}, psi2 Q {solaioQ:.1f}")
 # Centre of mass in plan: the wall's middle (x 200 cm, y 0).
+
+z = [0.0, 3.0, 6.0]
+S = sum(z[k] * W[k] for k in (1, 2))
+for k in range(3):
+    quota = z[k] * W[k] / S
+    print(f"floor {k}: z {z[k]:.2f} m, F_k / Fh = {quota:.6f}")
+    atteso("F_k / Fh", quota, [0, 0.423913, 0.576087], 1e-6)

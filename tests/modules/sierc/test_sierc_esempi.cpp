@@ -265,6 +265,39 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         }
         EXPECT_EQ(car[o + 9], "0.00") << k;
     }
+    // The walls example's equivalent static forces split by z W over the
+    // floors' own levels, 3.00 and 6.00 m, with the first periods on the
+    // plateau of the design ordinate, and the accidental torsion they set
+    // (riferimenti/pesi_piani_esempio_pareti.py).
+    if (GetParam().variante.Edificio == TEdificioEsempio::Pareti) {
+        const corlin::TSefInput& in = *e->Calcolo.GetPSefInput();
+        for (const double T1 : {in.T1X, in.T1Y}) {
+            EXPECT_GE(T1, 0.1425);
+            EXPECT_LE(T1, 0.4276);
+        }
+        ASSERT_EQ(in.ForzaStaticaX.size(), 3u);
+        ASSERT_EQ(in.ForzaStaticaY.size(), 3u);
+        const double forza[] = {0, 19241.54, 32033.23}, mtX[] = {0, 865869.4, 1441495.3},
+                     mtY[] = {0, 962077.1, 1601661.5};
+        const int pos7 = e->Modello.DatiGenModello.getPosAzione(7), pos8 = e->Modello.DatiGenModello.getPosAzione(8);
+        ASSERT_GT(pos7, 0);
+        ASSERT_GT(pos8, 0);
+        for (std::size_t k = 1; k < 3; ++k) {
+            EXPECT_NEAR(in.ForzaStaticaX[k], forza[k], 1e-4 * forza[k]) << k;
+            EXPECT_NEAR(in.ForzaStaticaY[k], forza[k], 1e-4 * forza[k]) << k;
+            double Mx = 0, My = 0;
+            for (int i = 1; i <= in.NumNodi; ++i) {
+                const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+                if (n.PianoReale != static_cast<int32_t>(k))
+                    continue;
+                Mx += n.Momenti[static_cast<std::size_t>(pos7)].Z;
+                My += n.Momenti[static_cast<std::size_t>(pos8)].Z;
+            }
+            EXPECT_NEAR(Mx, mtX[k], 1e-4 * mtX[k]) << k;
+            EXPECT_NEAR(My, mtY[k], 1e-4 * mtY[k]) << k;
+        }
+    }
+
     // Infills: a row of five per storey above the basement; neither
     // example has infill panels of a masonry typology (the frame's infills
     // are line loads on its beams), so no strut and zero stiffness.

@@ -68,13 +68,44 @@ atteso("PesoG level 1", pesoG[1], 96930.0, 0.005)
 atteso("PesoG level 2", pesoG[2], 79779.25, 0.005)
 
 # The equivalent static forces F_k = Fh z_k W_k / sum(z W), Fh = Sd lambda
-# sum(W) / g (NTC 2018 7.3.3.2), that set the accidental torsion
-# M_k = F_k e L of the modal analysis: with the same Sd lambda (the first
-# period stays on the plateau) and the floors' mean heights the
-# preparation uses (1.761 and 4.734 m), the walls raise them by:
-z = {1: 1.761, 2: 4.734}
+# sum(W) / g (NTC 2018 7.3.3.2, eq. 7.3.7), that set the accidental torsion
+# M_k = F_k e L of the modal analysis (NTC 2018 7.2.6, e = 5 %). z_k are the
+# floors' own levels, 3.00 and 6.00 m above the raft's top (z = 0); before
+# the mend the preparation averaged every node of a floor, the walls' mesh
+# rows of the storey below it included, and put them at 1.761 and 4.734 m.
+# Sd(T1): the SLV design ordinate on the plateau (TB <= T1 <= TC) of the
+# site (tests/platform/nubrel/riferimenti/pericolosita_pareti.txt: ag
+# 0.188159 g, F0 2.422171, TC* 0.306965 s), soil B (NTC 2018 Tab. 3.2.IV:
+# Ss = 1.40 - 0.40 F0 ag / g within 1.00..1.20, Cc = 1.10 TC*^-0.20), flat
+# ground (ST = 1), q = 2.0; lambda = 1.0 with three real floors (fewer than
+# three storeys above the base).
+ag, F0, TCs, q = 0.188159, 2.422171, 0.306965, 2.0
+Ss = min(max(1.40 - 0.40 * F0 * ag, 1.00), 1.20)
+Cc = 1.10 * TCs ** -0.20
+TC = Cc * TCs
+TB = TC / 3
+Sd_g = ag * Ss * 1.0 * F0 / q
+print(f"Ss {Ss:.3f}, TB {TB:.4f} s, TC {TC:.4f} s, Sd/g {Sd_g:.6f} (plateau)")
+atteso("TB", TB, 0.1425, 5e-5)
+atteso("TC", TC, 0.4276, 5e-5)
+e = 0.05
+Lx, Ly = 1000.0, 900.0                  # plan extents of each floor's nodes (cm)
 prima = {1: vecchio[1] + 0.3 * 200 * (solaio - muro_solaio), 2: vecchio[2] + 0.3 * 200 * (solaio - muro_solaio)}
 dopo = {k: pesoG[k] + pesoQ[k] for k in (1, 2)}
-for nome, W in (("before", prima), ("after", dopo)):
+for nome, W, z in (("before, walls left out", prima, {1: 1.761, 2: 4.734}),
+                   ("stop 151, mesh heights", dopo, {1: 1.761, 2: 4.734}),
+                   ("now, the floors' levels", dopo, {1: 3.0, 2: 6.0})):
     S = sum(z[k] * W[k] for k in (1, 2))
-    print(nome, ", ".join(f"F{k}/(Sd lambda) = {sum(W.values()) * z[k] * W[k] / S:.1f} daN" for k in (1, 2)))
+    Fh = Sd_g * sum(W.values())
+    F = {k: Fh * z[k] * W[k] / S for k in (1, 2)}
+    print(nome + ": Fh %.1f daN; " % Fh + ", ".join(
+        f"level {k} z {z[k]:.3f} m F {F[k]:.1f} daN MtX {F[k] * e * Ly:.0f} MtY {F[k] * e * Lx:.0f} daN cm"
+        for k in (1, 2)))
+atteso("F level 1", F[1], 19241.54, 0.05)
+atteso("F level 2", F[2], 32033.23, 0.05)
+atteso("MtX level 1", F[1] * e * Ly, 865869.4, 0.5)
+atteso("MtX level 2", F[2] * e * Ly, 1441495.3, 0.5)
+atteso("MtY level 1", F[1] * e * Lx, 962077.1, 0.5)
+atteso("MtY level 2", F[2] * e * Lx, 1601661.5, 0.5)
+print(f"torsion now / at stop 151: level 1 x{3.0 / 1.761 * (1.761 * dopo[1] + 4.734 * dopo[2]) / (3.0 * dopo[1] + 6.0 * dopo[2]):.4f}, "
+      f"level 2 x{6.0 / 4.734 * (1.761 * dopo[1] + 4.734 * dopo[2]) / (3.0 * dopo[1] + 6.0 * dopo[2]):.4f}")
