@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/corlin/Plot3d_scena.h"
@@ -474,6 +476,15 @@ struct TGiuntoScenaVisVer {
 };
 // The joint of record `num` (from 1).
 TGiuntoScenaVisVer GiuntoScenaVisVer(const checkdata::TNodoStru& r, int32_t num);
+// The infill panels' records of ".Tamponamenti" by the infill wall of the
+// model each is drawn as: (storey, wall number there) -> record number
+// (from 1). A record of an older file that names no wall is matched to the
+// infill wall between its lines on the storey it fills, the rule the
+// panels' generation follows; a wall two records would name keeps the
+// first. Empty when the file is missing, of another model or not whole.
+std::map<std::pair<int, int>, int32_t> NumeriTamponamentiVisVer(const nubrel::TInputMovra& m,
+                                                                 const std::string& base,
+                                                                 const TControlliRecordVisVer* controlli = nullptr);
 
 struct TOpzioniDisegnoVisVer {
     bool Solida = true;

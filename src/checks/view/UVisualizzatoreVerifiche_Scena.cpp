@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/generation/URecordTamponamento.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Carichi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -652,6 +654,34 @@ TGiuntoScenaVisVer GiuntoScenaVisVer(const checkdata::TNodoStru& r, int32_t num)
     return g;
 }
 
+std::map<std::pair<int, int>, int32_t> NumeriTamponamentiVisVer(const nubrel::TInputMovra& m,
+                                                                 const std::string& base,
+                                                                 const TControlliRecordVisVer* controlli)
+{
+    std::map<std::pair<int, int>, int32_t> numeri;
+    const std::string nome = base + ".Tamponamenti";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nome, ec))
+        return numeri;
+    const auto fam = checkdata::TFamigliaRecord::Tamponamenti;
+    if (!(controlli ? controlli->Mostrabili[static_cast<std::size_t>(fam)]
+                    : checkdata::ControllaFamigliaRecord(base, fam, &m).Valida()))
+        return numeri;
+    std::ifstream in(nome, std::ios::binary);
+    std::vector<uint8_t> r(DimRecordTamponamento);
+    for (int32_t k = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++k) {
+        const auto t = LeggiRecordTamponamento(r);
+        int piano = t.PianoMuro, muro = t.NumMuro;
+        if (muro <= 0) {
+            piano = t.Piano;
+            muro = MuroDelTamponamento(m, t.Filo1, t.Filo2, t.Piano);
+        }
+        if (muro > 0)
+            numeri.emplace(std::make_pair(piano, muro), k);
+    }
+    return numeri;
+}
+
 TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
                              const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,
                              const TOpzioniDisegnoVisVer& d)
@@ -750,6 +780,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     // following the end level changes, with its openings left open and the
     // masonry arches over them; infill panels are the infills' own family.
     const auto& muri = m.Muri;
+    const auto numeriTamp = NumeriTamponamentiVisVer(m, base, d.Controlli);
     for (int s = 0; s <= muri.numPiani(); ++s)
         for (int n = 1; n <= muri.numElementi(s); ++n) {
             const auto& w = muri.Elem(s, n);
@@ -757,7 +788,11 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 continue;
             ++c.Elementi();
             const TVisVerSelElem fam = w.Tamponamento != 0 ? F::SelElem_Tamponamenti : F::SelElem_Pareti;
-            const int32_t num = w.Tamponamento != 0 ? 0 : w.IndiceVerifica;
+            int32_t num = w.IndiceVerifica;
+            if (w.Tamponamento != 0) {
+                const auto it = numeriTamp.find({s, n});
+                num = it == numeriTamp.end() ? 0 : it->second;
+            }
             c.Globale = w.Tamponamento != 0 ? 0 : muri.getIdGlobale(s, n);
             c.Inizia(fam, num, s, n, c.Globale, w.Filo1, w.Filo2);
             const double l = std::hypot(static_cast<double>(w.X2) - w.X1, static_cast<double>(w.Y2) - w.Y1);

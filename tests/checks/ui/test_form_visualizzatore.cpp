@@ -20,21 +20,28 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "checks/esempi_risultati.h"
+#include "checks/generation/URecordTamponamento.h"
 #include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/ui/FormEsportaBitmap.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Flussi.h"
 
 namespace fs = std::filesystem;
 using namespace checks;
@@ -822,4 +829,92 @@ TEST(FormVisualizzatore, MuraturaOffreLeSueGrandezze)
         conValore += pareti[i].Pre && pareti[i].Val > 0 ? 1 : 0;
     EXPECT_GT(conValore, 0);
     f.done(QDialog::Accepted);
+}
+
+// Two infill walls along the front row of the framed example, on storey 2,
+// and their records in ".Tamponamenti" in the other order: record 1 names
+// wall 2 (lines 2-3), record 2 is of an older file that names no wall and
+// is matched by its lines (2-1, the wall's ends swapped) to wall 1. Each
+// panel picked on screen opens its own record's window; before, every
+// infill was drawn with no record and a click opened nothing.
+TEST(FormVisualizzatore, TamponamentoSceltoApreIlSuoRecord)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_visver_tamponamenti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int piano = 2;
+    for (const auto& [f1, f2] : {std::pair{1, 2}, std::pair{2, 3}}) {
+        const int n = m.InserisciMuro(f1, f2, piano, 30, 4, 1);
+        m.Muri.MutElem(piano, n).Tamponamento = 1;
+    }
+    ASSERT_EQ(m.Muri.numElementi(piano), 2);
+    struct TCaso {
+        int Filo1, Filo2, PianoMuro, NumMuro, Muro;
+    } casi[] = {{2, 3, piano, 2, 2}, {2, 1, 0, 0, 1}};
+    std::vector<uint8_t> file;
+    for (int32_t k = 1; k <= 2; ++k) {
+        const auto& c = casi[k - 1];
+        auto t = LeggiRecordTamponamento(esempi_risultati::RecordTamponamento());
+        t.Filo1 = c.Filo1, t.Filo2 = c.Filo2, t.Piano = piano, t.NumGlobale = k;
+        t.PianoMuro = c.PianoMuro, t.NumMuro = c.NumMuro;
+        t.NumCarico = m.Carichi.getNumCaricoFF(c.Filo1, c.Filo2, piano - 1);
+        ASSERT_GT(t.NumCarico, 0);
+        m.Carichi.settaIndiceVerificheMuro(t.NumCarico, piano - 1, k);
+        std::vector<uint8_t> rec(DimRecordTamponamento, 0);
+        ScriviRecordTamponamento(t, rec);
+        file.insert(file.end(), rec.begin(), rec.end());
+    }
+    vantor::SalvaFileSicuro(base + ".Tamponamenti", file.data(), file.size());
+    EXPECT_EQ(NumeriTamponamentiVisVer(m, base), (std::map<std::pair<int, int>, int32_t>{{{piano, 1}, 2}, {{piano, 2}, 1}}));
+
+    auto prima = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    auto& dialoghi = static_cast<vantor::TDialoghiScriptati&>(vantor::dialoghi());
+    TFormVisualizzaRisultatiVerifiche f(m, base, "");
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.FamiglieElencate(), std::vector<TVisVerSelElem>{TVisVerSelElem::SelElem_Tamponamenti});
+    f.Panel3D1->Camera.ImpostaVista("Prospetto XZ");
+    f.Aggiorna();
+    QApplication::processEvents();
+    // The panel's middle on screen, for each wall by its lines (the view
+    // narrows once a window docks beside it).
+    const auto& s = f.Panel3D1->ScenaVisVer;
+    auto centro = [&](int filo1, int filo2) {
+        QApplication::processEvents();
+        const int w = f.Panel3D1->width(), h = f.Panel3D1->height();
+        const auto a = m.FiliFissi.getFilo(filo1), b = m.FiliFissi.getFilo(filo2);
+        const double z = m.DatiGenModello.getQuotaPiano(piano - 1) + m.DatiGenModello.getAltezzaPiano(piano) / 2;
+        const auto q = f.Panel3D1->Camera.Proietta({(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0, z}, s.Scena.Minimo,
+                                                   s.Scena.Massimo, w, h);
+        return QPoint(static_cast<int>(std::lround(q[0])), static_cast<int>(std::lround(q[1])));
+    };
+    QWidget* aperta = nullptr;
+    const TRipristinaApriRisultati ripristinaApri;
+    ApriRisultatiElemento = [&](TVisVerSelElem fam, int32_t n, const std::string&) {
+        aperta = MostraRisultatiElemento(FamigliaVerificaSelezione(fam), n - 1, base, m, f.PanelDettaglio);
+    };
+    struct TScelta {
+        int Filo1, Filo2;
+        int32_t Record;
+    } scelte[] = {{1, 2, 2}, {2, 3, 1}};
+    for (const auto& c : scelte) {
+        SCOPED_TRACE(c.Record);
+        aperta = nullptr;
+        const QPoint p = centro(c.Filo1, c.Filo2);
+        EXPECT_EQ(f.Panel3D1->ElementoIn(p.x(), p.y()), IdElementoVisVer(TVisVerSelElem::SelElem_Tamponamenti, c.Record));
+        QTest::mouseClick(f.Panel3D1, Qt::LeftButton, {}, p);
+        ASSERT_NE(aperta, nullptr) << (dialoghi.mostrati.empty() ? "" : dialoghi.mostrati.back().testo);
+        EXPECT_EQ(aperta->windowTitle().toStdString(), "Tamponamento - tamponamento " + std::to_string(c.Record));
+        EXPECT_EQ(f.FinestreAgganciate(), 1);
+    }
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    // The picture as the user sees it, the last window docked beside it.
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((dir / "visualizzatore.png").string())));
+    ApriRisultatiElemento = nullptr;
+    f.done(QDialog::Accepted);
+    vantor::InstallaDialoghi(std::move(prima));
 }
