@@ -652,6 +652,10 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     // Concrete classes are named in MPa (N/mm²); the program keeps daN/cm².
     EditFck = Campo(fc, "fck [MPa = N/mm²]", "25");
     EditRck = Campo(fc, "Rck [MPa = N/mm²]", "30");
+    // An existing building's concrete: the wall and raft designs with it
+    // keep the code's bar minima waived.
+    CheckClsEsistente = new QCheckBox("Esistente (caratteristiche da prove)");
+    fc->addRow(CheckClsEsistente);
     BtnImpostaCls = new QPushButton("Imposta calcestruzzo");
     fc->addRow(BtnImpostaCls);
     TabellaCls = NuovaTabella({"N.", "Nome", "fck [daN/cm²]", "Ec [daN/cm²]"}, gc);
@@ -668,6 +672,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     EditFtk = Campo(fa, "ftk [daN/cm²]", "5400");
     EditEs = Campo(fa, "Es [daN/cm²]", "2100000");
     EditGammaS = Campo(fa, "γs [-]", "1.15");
+    CheckAcciaioEsistente = new QCheckBox("Esistente (caratteristiche da prove)");
+    fa->addRow(CheckAcciaioEsistente);
     BtnImpostaAcciaio = new QPushButton("Imposta acciaio");
     fa->addRow(BtnImpostaAcciaio);
     TabellaAcciai = NuovaTabella({"N.", "Nome", "fyk [daN/cm²]", "Es [daN/cm²]"}, ga);
@@ -758,6 +764,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
         if (Esegui([&] {
                 input_.ImpostaCls(SpinNumCls->value(), movra::LeggiIntero(Testo(EditFck), "fck"),
                                   movra::LeggiIntero(Testo(EditRck), "Rck"));
+                input_.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::Cls, SpinNumCls->value(),
+                                                 CheckClsEsistente->isChecked());
             }))
             MostraEsito("Impostato il calcestruzzo " + QString::number(SpinNumCls->value()));
     });
@@ -771,6 +779,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
                 a.Es = static_cast<float>(movra::LeggiNumero(Testo(EditEs), "Es"));
                 a.GammaS = static_cast<float>(movra::LeggiNumero(Testo(EditGammaS), "γs"));
                 input_.ImpostaAcciaioArmature(SpinNumAcciaio->value(), a);
+                input_.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, SpinNumAcciaio->value(),
+                                                 CheckAcciaioEsistente->isChecked());
             }))
             MostraEsito("Impostato l'acciaio " + QString::number(SpinNumAcciaio->value()));
     });
@@ -1056,6 +1066,9 @@ void TFormInputGrafico::MostraMaterialiSelezionati()
         EditFck->setText(N(std::round(c.fck / 10.0 * 100) / 100)); // daN/cm² -> MPa
         EditRck->setText(QString::number(c.Rck / 10));
     }
+    CheckClsEsistente->setChecked(m.EditorMateriali.Esistente(vantor2::TTipoMateriale::Cls, SpinNumCls->value()));
+    CheckAcciaioEsistente->setChecked(
+        m.EditorMateriali.Esistente(vantor2::TTipoMateriale::AcciaioArmature, SpinNumAcciaio->value()));
     const auto a = movra::AcciaioDaMostrare(m, SpinNumAcciaio->value());
     EditNomeAcciaio->setText(Q(a.Nome));
     EditFyk->setText(N(a.fyk));
