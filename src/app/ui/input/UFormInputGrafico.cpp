@@ -639,6 +639,13 @@ QWidget* TFormInputGrafico::CreaPannelloCarichi()
     return w;
 }
 
+namespace {
+const char* const TestoMaterialeEsistente =
+    "Materiale di un edificio esistente, con caratteristiche ricavate da prove: il progetto delle armature di pareti "
+    "e platee con questo materiale non applica i minimi d'armatura e di interasse della norma (restano i limiti "
+    "delle preferenze)";
+} // namespace
+
 QWidget* TFormInputGrafico::CreaPannelloMateriali()
 {
     QFormLayout* f;
@@ -655,6 +662,7 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     // An existing building's concrete: the wall and raft designs with it
     // keep the code's bar minima waived.
     CheckClsEsistente = new QCheckBox("Esistente (caratteristiche da prove)");
+    CheckClsEsistente->setToolTip(TestoMaterialeEsistente);
     fc->addRow(CheckClsEsistente);
     BtnImpostaCls = new QPushButton("Imposta calcestruzzo");
     fc->addRow(BtnImpostaCls);
@@ -673,6 +681,7 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     EditEs = Campo(fa, "Es [daN/cm²]", "2100000");
     EditGammaS = Campo(fa, "γs [-]", "1.15");
     CheckAcciaioEsistente = new QCheckBox("Esistente (caratteristiche da prove)");
+    CheckAcciaioEsistente->setToolTip(TestoMaterialeEsistente);
     fa->addRow(CheckAcciaioEsistente);
     BtnImpostaAcciaio = new QPushButton("Imposta acciaio");
     fa->addRow(BtnImpostaAcciaio);
