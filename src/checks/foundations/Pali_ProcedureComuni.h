@@ -81,8 +81,8 @@ struct TMomentiTestaPalo {
 // study of the site: without it the pile takes the largest of the table,
 // never less amplification than soil D, rather than none at all (a factor
 // 0 would leave the earthquake out of the soil's passive resistance, the
-// static and larger one). A site with no
-// category takes the factor of rock. Under allowable stresses S is 1.
+// static and larger one). A site with no category takes the factor of
+// rock. Under allowable stresses S is 1.
 double AgZonaSismicaPali(int zona, bool tensioniAmmissibili);
 double CoeffSuoloPali(int categoria, bool tensioniAmmissibili);
 
