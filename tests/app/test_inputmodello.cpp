@@ -263,6 +263,14 @@ TEST(InputModello, PannelliDelModelloCompleti)
     EXPECT_EQ(in.AggiungiSezione(s), 1);
     in.ImpostaCls(1, 30, 37);
     EXPECT_EQ(m->EditorMateriali.Cls(1).Nome, "C30/37");
+    // Marked from tests, then new again; only concretes and bar steels.
+    in.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, true);
+    EXPECT_TRUE(m->EditorMateriali.Esistente(vantor2::TTipoMateriale::Cls, 1));
+    m->Annulla();
+    EXPECT_FALSE(m->EditorMateriali.Esistente(vantor2::TTipoMateriale::Cls, 1));
+    EXPECT_EQ(m->EditorMateriali.Cls(1).Nome, "C30/37");
+    EXPECT_THROW(in.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::Muratura, 1, true), vantor::EMovra);
+    EXPECT_THROW(in.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, 11, true), vantor::EMovra);
     nubrel::TTipoSolaio t;
     t.Solaio.Nome = "Soletta 20"; t.Solaio.Spessore = 20; t.Solaio.PesoProprio = 500; t.Solaio.NumMatCls = 1; t.G2 = 150; t.Q = 200;
     EXPECT_EQ(in.AggiungiTipoSolaio(t), 1);

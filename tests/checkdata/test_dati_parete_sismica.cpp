@@ -10,6 +10,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
+#include "platform/vantor2/Materiali.h"
 
 using namespace checkdata;
 
@@ -160,6 +161,39 @@ TEST(PareteSismicaPreferenze, VerificheECriteri)
     EXPECT_TRUE(c.BEstendiFiMax);
     EXPECT_TRUE(c.B_2Fi_InElem);
     EXPECT_FALSE(c.ArmPassoCost);
+}
+
+// The wall design waives the code's bar rules when the wall's concrete or
+// either steel of its storey's wall preferences (vertical 3, horizontal 4
+// on storey 2; steel 1 where the entry is blank) is from tests.
+TEST(PareteSismicaPreferenze, PrescrizioniDaMaterialiEsistenti)
+{
+    auto p = std::make_unique<TPreferenzeVerifiche>();
+    p->Piano[2].b[836 + 4] = 3; // vertical bars' steel
+    p->Piano[2].b[831 + 4] = 4; // horizontal bars' steel
+    struct Caso {
+        vantor2::TTipoMateriale Tipo;
+        int Numero, Piano;
+        bool Atteso, SenzaPreferenze;
+    };
+    using vantor2::TTipoMateriale;
+    const Caso casi[] = {
+        {TTipoMateriale::Cls, 5, 2, true, false},              // the wall's concrete
+        {TTipoMateriale::Cls, 6, 2, false, false},             // another concrete
+        {TTipoMateriale::AcciaioArmature, 3, 2, true, false},  // the vertical steel
+        {TTipoMateriale::AcciaioArmature, 4, 2, true, false},  // the horizontal steel
+        {TTipoMateriale::AcciaioArmature, 1, 2, false, false}, // a steel the storey does not use
+        {TTipoMateriale::AcciaioArmature, 1, 7, true, false},  // blank entries: steel 1
+        {TTipoMateriale::AcciaioArmature, 3, 7, false, false},
+        {TTipoMateriale::AcciaioArmature, 1, 2, true, true},   // no preferences: steel 1
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Tipo) << " " << c.Numero << " " << c.Piano);
+        vantor2::TEditorMaterialiDialog e;
+        EXPECT_FALSE(TrascuraPrescrizioniParete(e, p.get(), c.Piano, 5));
+        e.setEsistente(c.Tipo, c.Numero, true);
+        EXPECT_EQ(TrascuraPrescrizioniParete(e, c.SenzaPreferenze ? nullptr : p.get(), c.Piano, 5), c.Atteso);
+    }
 }
 
 TEST(PareteSismicaPreferenze, LimitiArmaturaDelLivello)

@@ -119,6 +119,19 @@ TEST(PareteSismicaInput, DatiGeneraliMaterialiEPreferenzeDalModello)
     EXPECT_FALSE(e.Geo.BPil_CA_Dx);
     EXPECT_EQ(e.Geo.Lung_PilSx, 30.0f);
     EXPECT_TRUE(e.Soll_S.empty()); // no envelope object
+
+    // The code's bar rules bind new materials; the wall's concrete, or the
+    // vertical steel of the base storey, from tests waives them.
+    EXPECT_FALSE(in.PrefCriP.BTrascuraPrescr_Armatura);
+    for (const auto tipo : {vantor2::TTipoMateriale::Cls, vantor2::TTipoMateriale::AcciaioArmature}) {
+        const int numero = tipo == vantor2::TTipoMateriale::Cls ? w.NumMateriale : 1;
+        c->m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& ed) { ed.setEsistente(tipo, numero, true); });
+        GeneraDatiPareteSismica(*c->m, *c->pref, *c->p, c->geo, 0, nullptr, 40, in);
+        EXPECT_TRUE(in.PrefCriP.BTrascuraPrescr_Armatura);
+        c->m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& ed) { ed.setEsistente(tipo, numero, false); });
+        GeneraDatiPareteSismica(*c->m, *c->pref, *c->p, c->geo, 0, nullptr, 40, in);
+        EXPECT_FALSE(in.PrefCriP.BTrascuraPrescr_Armatura);
+    }
 }
 
 TEST(PareteSismicaInput, GradiAcciaioEErrori)

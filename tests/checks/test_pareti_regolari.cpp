@@ -275,6 +275,14 @@ TEST(PareteRegolareProgetto, AcciaioSottoIlMinimoNelProgetto)
     EXPECT_FALSE(out.Verificata());
     EXPECT_TRUE(out.Verificata(false));
     EXPECT_EQ(TestoCodicePareteCA(119), "La quantità d'armatura verticale è inferiore a quanto prescritto dalle norme");
+    // The wall's concrete or a steel from tests: the code's least steel is
+    // waived, the same 12 mm bands hold.
+    in.BTrascuraPrescr_Armatura = true;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    ASSERT_EQ(out.Progetti.size(), 1u);
+    EXPECT_DOUBLE_EQ(out.Progetti[0].AreaMinBordo, 0);
+    EXPECT_NE(out.ByteRisProgEtVer[0][ByteProgParete::QuantitaVertNorma], 119);
+    EXPECT_TRUE(out.Verificata());
 }
 
 // A storey of two pieces side by side (piers between openings), both

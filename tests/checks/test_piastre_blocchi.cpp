@@ -320,6 +320,11 @@ TEST(PiastreBlocchi, RapportiPerBisezione)
     // No demand at all: the least ratio 0.025 %; the main block its least steel.
     EXPECT_NEAR(RapportiArmaturaBlocco(d, TSollVer{}, 14, 5.1, 3.7, false).Ro_X_Nec_Flex, 0.00025, 1e-12);
     EXPECT_NEAR(RapportiArmaturaBlocco(d, TSollVer{}, 14, 5.1, 3.7, true).Ro_Nec_MinArm, 0.0012992, 5e-7);
+    // Materials from tests waive it (the 0.025 % floor of the ratios stays).
+    auto daProve = d;
+    daProve.BTrascuraPrescrMinArm = true;
+    EXPECT_EQ(RapportiArmaturaBlocco(daProve, TSollVer{}, 14, 5.1, 3.7, true).Ro_Nec_MinArm, 0);
+    EXPECT_NEAR(RapportiArmaturaBlocco(daProve, TSollVer{}, 14, 5.1, 3.7, true).Ro_X_Nec_Flex, 0.00025, 1e-12);
 
     const auto e = VerificaPiastra(d);
     ASSERT_EQ(e.Blocchi.size(), 2u);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
@@ -21,6 +22,7 @@
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
 
@@ -170,6 +172,83 @@ TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
     EXPECT_NEAR(e.SpessoreMinimo, 16.0, 1e-9);
     ASSERT_EQ(e.CodiciSpessore.size(), 1u);
     EXPECT_EQ(e.CodiciSpessore.front(), CodPiastra::Spessore);
+}
+
+// The concrete or the steel from tests on an existing building: the code's
+// least steel of a face (EN 1992-1-1 9.2.1.1; the 0.2 % of a raft kept
+// elastic, D.M. 14/01/2008 7.2.5) is waived and the bars carry the moment
+// alone (riferimenti/piastre_materiali_esistenti.py).
+TEST(PiastreVerifica, MaterialiDaProveSenzaMinimi)
+{
+    struct Caso {
+        double RapportoMinimo;
+        bool DaProve;
+        double AsY, AsX;
+        double PassoY, PassoX;
+    };
+    const Caso casi[] = {
+        {0, false, 6.7282, 6.5503, 16, 17},
+        {0, true, 2.8390, 0, 30, 30},
+        {0.002, false, 10.0, 10.0, 11, 11},
+        {0.002, true, 2.8390, 0, 30, 30},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.RapportoMinimo << " " << c.DaProve);
+        TDatiPiastra p;
+        p.h = 50;
+        p.Copriferro = 4;
+        p.Mat = PiaMateriali();
+        p.FiMin = 12;
+        p.FiMax = 20;
+        p.PassoMin = 10;
+        p.PassoMax = 30;
+        p.RapportoMinimoFaccia = c.RapportoMinimo;
+        p.BTrascuraPrescrMinArm = c.DaProve;
+        p.Slu = {{0, 5.0e5, 0, 0, 0}};
+        const auto e = VerificaPiastra(p);
+        EXPECT_TRUE(e.Verificata());
+        EXPECT_NEAR(e.Y.AsRichiesta, c.AsY, 1e-3);
+        EXPECT_NEAR(e.X.AsRichiesta, c.AsX, 1e-3);
+        EXPECT_EQ(e.Y.Barre.Fi, 12);
+        EXPECT_EQ(e.X.Barre.Fi, 12);
+        EXPECT_DOUBLE_EQ(e.Y.Barre.Passo, c.PassoY);
+        EXPECT_DOUBLE_EQ(e.X.Barre.Passo, c.PassoX);
+        EXPECT_GE(e.Y.MRd, e.Y.MEd);
+    }
+}
+
+// What the raft check takes from the model: the code's least steel gives
+// way when the raft's concrete (2) or the raft steel of its storey's
+// preferences (3 on storey 1; steel 1 where the entry is blank) is from
+// tests; the link steel does not count.
+TEST(PiastreVerifica, MaterialiDaProveDelModello)
+{
+    auto p = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    p->Piano[1].b[prefs::piano::Pla_CA_Lon_Mat] = 3;
+    p->Piano[1].b[prefs::piano::Pla_CA_Sta_Mat] = 4;
+    struct Caso {
+        vantor2::TTipoMateriale Tipo;
+        int Numero, Piano;
+        bool Atteso;
+    };
+    using vantor2::TTipoMateriale;
+    const Caso casi[] = {
+        {TTipoMateriale::Cls, 2, 1, true},
+        {TTipoMateriale::Cls, 5, 1, false},
+        {TTipoMateriale::AcciaioArmature, 3, 1, true},
+        {TTipoMateriale::AcciaioArmature, 4, 1, false}, // the links' steel
+        {TTipoMateriale::AcciaioArmature, 1, 1, false},
+        {TTipoMateriale::AcciaioArmature, 1, 6, true},  // blank entry: steel 1
+    };
+    EXPECT_EQ(AcciaioPiastraPiano(*p, 1), 3);
+    EXPECT_EQ(AcciaioPiastraPiano(*p, 6), 1);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Tipo) << " " << c.Numero << " " << c.Piano);
+        vantor2::TEditorMaterialiDialog e;
+        EXPECT_FALSE(TrascuraPrescrMinArmPiastra(e, *p, c.Piano, 2));
+        e.setEsistente(c.Tipo, c.Numero, true);
+        EXPECT_EQ(TrascuraPrescrMinArmPiastra(e, *p, c.Piano, 2), c.Atteso);
+    }
 }
 
 // A 30 x 40 column bringing 600 kN, inside the plate, flush with a free

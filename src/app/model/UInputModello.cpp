@@ -908,6 +908,19 @@ void TInputModello::ImpostaAcciaioArmature(int numero, const vantor2::TMaterAcci
     });
 }
 
+void TInputModello::ImpostaMaterialeEsistente(vantor2::TTipoMateriale tipo, int numero, bool esistente)
+{
+    ControllaNumeroMateriale(numero);
+    if (tipo != vantor2::TTipoMateriale::Cls && tipo != vantor2::TTipoMateriale::AcciaioArmature)
+        throw vantor::EMovra("Solo calcestruzzi e acciai per armature possono essere materiali esistenti");
+    if (m_.EditorMateriali.Esistente(tipo, numero) == esistente)
+        return;
+    Gruppo(Info(nubrel::CodiceElemento::Tipologie, nubrel::CodiceOperazione::ModificatiPiu), [&] {
+        m_.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) { e.setEsistente(tipo, numero, esistente); },
+                             false);
+    });
+}
+
 void TInputModello::ImpostaDatiGenerali(const TDatiGeneraliInput& g)
 {
     ControllaDatiGenerali(g);

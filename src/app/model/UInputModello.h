@@ -162,6 +162,10 @@ public:
     void ImpostaFerriSezioneComposta(int tipo, const vantor2::TFerriSezioneComposta& f);
     void ImpostaCls(int numero, int fck, int Rck);
     void ImpostaAcciaioArmature(int numero, const vantor2::TMaterAcciaioArmature& a);
+    // Marks concrete or reinforcing steel `numero` as an existing building's,
+    // its properties from tests (the wall and raft designs with it waive the
+    // code's bar minima), or as new.
+    void ImpostaMaterialeEsistente(vantor2::TTipoMateriale tipo, int numero, bool esistente);
     void ImpostaDatiGenerali(const TDatiGeneraliInput& g);
     // Makes a beam member a lattice girder (its truss is entered afterwards).
     void ImpostaTravaturaReticolare(int piano, int num);

@@ -10,6 +10,7 @@
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Poligoni.h"
 #include "platform/vantor/Ucombinapoligoni.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace checkdata {
 
@@ -390,6 +391,20 @@ void AcciaiArmaturaParete(const TPreferenzeVerifiche& p, int pianoTerra, int& ac
     for (const int n : {acciaioOrizzontale, acciaioVerticale})
         if (n < 1 || n > 10)
             vantor::LanciaRangeError(n, 1, 10);
+}
+
+bool TrascuraPrescrizioniParete(const vantor2::TEditorMaterialiDialog& materiali, const TPreferenzeVerifiche* p,
+                                int piano, int numCls)
+{
+    int accO = 1, accV = 1;
+    if (p) {
+        const uint8_t* b = BloccoPiano(*p, std::clamp(piano, 0, 51));
+        if (b[ArmOrizzontale + 4] >= 1 && b[ArmOrizzontale + 4] <= vantor2::NumMaterialiPerTipo)
+            accO = b[ArmOrizzontale + 4];
+        if (b[ArmVerticale + 4] >= 1 && b[ArmVerticale + 4] <= vantor2::NumMaterialiPerTipo)
+            accV = b[ArmVerticale + 4];
+    }
+    return materiali.CAEsistente(numCls, {accV, accO});
 }
 
 } // namespace checkdata

@@ -156,6 +156,11 @@ struct TPrefVerPareteSismica : TPreferenzeSollPareteSismica {
     bool BArmX_ParToz = false;
 };
 struct TPreferenzeVerifiche;
+} // namespace checkdata
+namespace vantor2 {
+class TEditorMaterialiDialog;
+}
+namespace checkdata {
 // From the global check preferences; `tipoPGA` the model's PGA-assessment kind.
 TPrefVerPareteSismica PreferenzeVerificaParete(const TPreferenzeVerifiche& p, int tipoPGA);
 
@@ -166,6 +171,12 @@ struct TPrefCriPareteSismica {
     bool UniformaDiametri = false, UniformaInterassi = false, B_2Fi_InElem = false, InfBordo_presPil = false;
 };
 TPrefCriPareteSismica PreferenzeCriteriParete(const TPreferenzeVerifiche& p, bool trascuraPrescrizioni);
+// Whether a wall's design waives the code's bar minima and spacings (the
+// user's limits still bind): its concrete `numCls` or either bar steel of
+// storey `piano`'s wall preferences (steel 1 for an entry left blank, or
+// without preferences) is a material from tests.
+bool TrascuraPrescrizioniParete(const vantor2::TEditorMaterialiDialog& materiali, const TPreferenzeVerifiche* p,
+                                int piano, int numCls);
 
 // A wall that is not seismic is checked with the elastic spectrum when the
 // preferences say so; its behaviour factor is then 1.

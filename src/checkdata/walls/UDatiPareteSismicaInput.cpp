@@ -336,8 +336,10 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
 
     const int tipoPGA = valutazione ? 1 : 0;
     out.PrefVer = PreferenzeVerificaParete(pref, tipoPGA);
-    // The model's materials carry no own "ignore the code's bar rules" flag.
-    out.PrefCriP = PreferenzeCriteriParete(pref, false);
+    // The code's bar rules give way when the concrete or either steel is
+    // from tests.
+    out.PrefCriP =
+        PreferenzeCriteriParete(pref, m.EditorMateriali.CAEsistente(w1.NumMateriale, {accV, accO}));
     out.BEstentiArm_IntradossoFond = disegno.EstendiIntradossoFondazione;
     out.BNodoPiedeFondazione = p.NodoPiedeFondazione;
     {

@@ -76,9 +76,13 @@ struct TMomentiTestaPalo {
 // category (OPCM 3274): the zone's design acceleration, 0.35, 0.25, 0.15 and
 // 0.05 g for zones 1 to 4 (zone 4 is not seismic under allowable stresses),
 // 0 for any other zone; and the soil factor S of the category (1 A .. 5 E,
-// 6 S1-S2, 0 none): A 1.0; B, C and E 1.25; D 1.35. The S1-S2 soils, whose
-// factor only a study of the site gives, take the largest of the table; a
-// site with no category the factor of rock. Under allowable stresses S is 1.
+// 6 S1-S2, 0 none): A 1.0; B, C and E 1.25; D 1.35 (OPCM 3274 §3.2.3,
+// Tab. 3.1). For the S1-S2 soils §3.1 gives no factor, only a specific
+// study of the site: without it the pile takes the largest of the table,
+// never less amplification than soil D, rather than none at all (a factor
+// 0 would leave the earthquake out of the soil's passive resistance, the
+// static and larger one). A site with no category takes the factor of
+// rock. Under allowable stresses S is 1.
 double AgZonaSismicaPali(int zona, bool tensioniAmmissibili);
 double CoeffSuoloPali(int categoria, bool tensioniAmmissibili);
 

@@ -824,16 +824,23 @@ double AreaFlessionePiastra(const TDatiPiastra& p, double m, double d)
     return hi;
 }
 
-// The least area of one face: bending's demand at the larger of the
-// ultimate and damage-limit moments, the least steel of bending and, with
-// cracks checked, of the first crack.
-double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, double d)
+// The code's least steel of one face at depth d: of bending, of a raft
+// kept elastic and, with cracks checked, of the first crack.
+double AreaMinimaStrato(const TDatiPiastra& p, double d)
 {
-    double As = std::max({AreaFlessionePiastra(p, std::max(s.MEd, s.MEdSld), d), AreaMinimaFlessionePiastra(d, p.Mat),
-                          p.RapportoMinimoFaccia * PiastreB * p.h});
+    double As = std::max(AreaMinimaFlessionePiastra(d, p.Mat), p.RapportoMinimoFaccia * PiastreB * p.h);
     if (FessurePiastra(p))
         As = std::max(As, AreaMinimaFessurazionePiastra(p.h, p.Mat));
     return As;
+}
+
+// The least area of one face: bending's demand at the larger of the
+// ultimate and damage-limit moments and the code's least steel (none for
+// materials from tests).
+double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, double d)
+{
+    const double As = AreaFlessionePiastra(p, std::max(s.MEd, s.MEdSld), d);
+    return p.BTrascuraPrescrMinArm ? As : std::max(As, AreaMinimaStrato(p, d));
 }
 
 // The crack width of the strip under service moment m of combination k
@@ -1103,10 +1110,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi,
         return r;
     // The plate's least steel, at the deeper layer.
     const double d = h - std::min(aX, aY);
-    double amin = std::max(AreaMinimaFlessionePiastra(d, mat), p.RapportoMinimoFaccia * ag);
-    if (FessurePiastra(p))
-        amin = std::max(amin, AreaMinimaFessurazionePiastra(h, mat));
-    r.Ro_Nec_MinArm = amin / ag;
+    r.Ro_Nec_MinArm = p.BTrascuraPrescrMinArm ? 0.0 : AreaMinimaStrato(p, d) / ag;
     // The concrete's shear without links, where bars can give it.
     auto taglio = [&](double v, double a) {
         const double dd = h - a;

@@ -27,6 +27,10 @@ struct TSefInput;
 
 namespace checkdata {
 struct TPLatea;
+struct TPreferenzeVerifiche;
+}
+namespace vantor2 {
+class TEditorMaterialiDialog;
 }
 namespace nubrel {
 struct TSol;
@@ -487,6 +491,11 @@ struct TDatiPiastra {
     // foundation rules ask besides the least steel of bending: 0.2 % for a
     // raft kept elastic under D.M. 14/01/2008 §7.2.5 (0: none).
     double RapportoMinimoFaccia = 0;
+    // The panel's concrete or the raft steel is from tests on an existing
+    // building: the code's least steel of a face (of bending, of the first
+    // crack, of a raft kept elastic) is waived. The bars still carry the
+    // forces and keep the service limits; the user's spacings bind.
+    bool BTrascuraPrescrMinArm = false;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)
@@ -733,6 +742,14 @@ void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, do
 // Whether code `normativa` (the project's selector) is one of the older
 // rules of `TDatiPiastra::NormeStoriche`.
 bool NormeStorichePiastra(vantor::TNormativa normativa);
+// The bar steel of the rafts and plates of storey `piano`: the one of the
+// storey's raft preferences, steel 1 when none is set.
+int AcciaioPiastraPiano(const checkdata::TPreferenzeVerifiche& p, int piano);
+// `TDatiPiastra::BTrascuraPrescrMinArm` of a raft or plate of concrete
+// `numCls` on storey `piano`: its concrete or the storey's raft steel is
+// from tests.
+bool TrascuraPrescrMinArmPiastra(const vantor2::TEditorMaterialiDialog& materiali,
+                                 const checkdata::TPreferenzeVerifiche& p, int piano, int numCls);
 
 // Every result the design of raft or plate panel `num` of storey `piano`
 // reads in the combinations of check kind `tipoVerifica` (a

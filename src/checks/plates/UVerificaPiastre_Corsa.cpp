@@ -744,6 +744,18 @@ void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, do
     d.TauPunzonamento = f > 0 && d.Mat.GammaC > 0 ? f / d.Mat.GammaC : 0.0;
 }
 
+int AcciaioPiastraPiano(const checkdata::TPreferenzeVerifiche& p, int piano)
+{
+    const int n = p.Piano[std::clamp(piano, 0, 51)].b[prefs::piano::Pla_CA_Lon_Mat];
+    return n >= 1 && n <= vantor2::NumMaterialiPerTipo ? n : 1;
+}
+
+bool TrascuraPrescrMinArmPiastra(const vantor2::TEditorMaterialiDialog& materiali,
+                                 const checkdata::TPreferenzeVerifiche& p, int piano, int numCls)
+{
+    return materiali.CAEsistente(numCls, {AcciaioPiastraPiano(p, piano)});
+}
+
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
 {
     auto p = std::make_unique<checkdata::TPLatea>();
@@ -782,9 +794,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto& cls = m.EditorMateriali.Cls(sol.NumMateriale);
     auto& pref = checkdata::PreferenzeVerifiche();
     const auto& pp = pref.Piano[std::clamp(piano, 0, 51)];
-    int nAcc = pp.b[prefs::piano::Pla_CA_Lon_Mat];
-    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
-        nAcc = 1;
+    const int nAcc = AcciaioPiastraPiano(pref, piano);
     const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
     if (!(cls.fck > 0) || !(cls.fcd > 0) || !(acc.fyk > 0) || !(acc.GammaS > 0))
         throw vantor::EMovra("Resistenze dei materiali della platea " + std::to_string(num) + " non valide");
@@ -817,6 +827,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     d.FondazioneElastica = fondazione && pref.Slu.PlateaCA.ProgFondSupCampoElas;
     if (d.FondazioneElastica && dg.Codici.Normativa == vantor::TNormativa::DM2008)
         d.RapportoMinimoFaccia = 0.002;
+    d.BTrascuraPrescrMinArm = TrascuraPrescrMinArmPiastra(m.EditorMateriali, pref, piano, sol.NumMateriale);
     d.Copriferro = cop > 0 ? cop : 4.0;
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
         d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];

@@ -13,6 +13,7 @@
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/strengthening/UVerificheEsistenti.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/walls/UPareteApertureProgetto.h"
@@ -1142,6 +1143,8 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     if (parete.NewVer && !valutazione && d.FiVerticali == 0 && InviluppoBase == corlin::TV_SLV) {
         TDatiProgettoPianoPareteCA pp;
         pp.Sismica = parete.Sismica;
+        pp.IgnoraPrescrizioni = checkdata::TrascuraPrescrizioniParete(m.EditorMateriali, c.Preferenze, parete.Piano,
+                                                                      muro.NumMateriale);
         pp.ZonaCritica = d.QuotaCritica > 0;
         // The user may ask for uniform vertical bars even in the critical zone.
         pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
@@ -1290,6 +1293,8 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         }
         in.BEffettuaVer_Taglio = d.VerificaTaglio;
         in.BTrascuraSfNormTrazione = trascuraTrazione;
+        in.BTrascuraPrescr_Armatura = checkdata::TrascuraPrescrizioniParete(m.EditorMateriali, c.Preferenze, parete.Piano,
+                                                                            muro.NumMateriale);
         in.Bool_Zona_Sismica = d.Classe == 'A' || d.Classe == 'B' || d.Classe == 'H' || d.Classe == 'M';
         in.Bool_DispArmUnif_Vert = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
         in.Cot_Teta_min = d.CotMin;

@@ -241,7 +241,8 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
     in.BAll_Circ10Apr97 = false;
     in.B_Ver_Capac_Sopp_CombTens = true;
     in.BEffVer_Taglio = c.Preferenze ? static_cast<bool>(c.Preferenze->Slu.PareteCA.EseguiVerTag) : true;
-    in.B_TrascuraPrescr_Armatura = false;
+    in.B_TrascuraPrescr_Armatura = checkdata::TrascuraPrescrizioniParete(m.EditorMateriali, c.Preferenze, parete.Piano,
+                                                                         muro.NumMateriale);
     in.C_ClasseDuct = m.DatiGenModello.getCodiceDuttilita();
     auto& mat = in.Dati_Materiali;
     mat.copriferro = parete.Cop > 0 ? parete.Cop : 3.0;

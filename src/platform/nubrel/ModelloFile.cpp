@@ -417,6 +417,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::PlintiPannelli, [&](A& a) { ScriviPlintiPannelli(a.Flusso(), m.SolaiPlatee); });
     Sezione(f, TagModello::PlintiAste, [&](A& a) { ScriviPlintiAste(a.Flusso(), m.GestioneAste); });
     Sezione(f, TagModello::FerriComposte, [&](A& a) { ScriviFerriComposte(a.Flusso(), m.EditorTipologie); });
+    Sezione(f, TagModello::MaterialiEsistenti, [&](A& a) { m.EditorMateriali.salvaStreamEsistenti(a.Flusso()); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -490,6 +491,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
             case TagModello::ControlloIeT: a(m.DatiGenModello.StrutturaDatiGenerali.ControlloIeT); break;
             case TagModello::TipologieDAN: m.EditorTipologieDAN.leggeStream(s); break;
             case TagModello::MaterialiFrp: m.EditorMateriali.leggeStreamFrp(s); break;
+            case TagModello::MaterialiEsistenti: m.EditorMateriali.leggeStreamEsistenti(s); break;
             case TagModello::BlocchiCassero:
                 blocchi = LeggiBlocchiCassero(s);
                 conBlocchi = true;

@@ -52,7 +52,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   TaglioMurature = 52, // τ0 and type of the masonries (none: one shear strength, read as fv0)
                   PlintiPannelli = 53, // plinths under raft panels (none: no raft stands on plinths)
                   PlintiAste = 54, // plinths along members (none: no member has plinths)
-                  FerriComposte = 55; // bars of the composite section types (none: no type has bars)
+                  FerriComposte = 55, // bars of the composite section types (none: no type has bars)
+                  MaterialiEsistenti = 56; // concretes and steels from tests (none: every material is new)
 } // namespace TagModello
 
 } // namespace nubrel

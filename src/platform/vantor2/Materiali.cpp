@@ -248,6 +248,8 @@ void TEditorMaterialiDialog::Clear()
     muratura_.fill({});
     classiLegno_.fill({});
     taglioMur_.fill({});
+    clsEsistente_.fill({});
+    armEsistente_.fill({});
     for (int i = 1; i <= NumMaterialiPerTipo; ++i)
         frp_[i] = MaterFrpDefault(i);
 }
@@ -304,17 +306,76 @@ void TEditorMaterialiDialog::leggeStream(vantor::TFlusso& f)
     TEditorMaterialiDialog nuovo;
     TArchivioLeggi a(f, 1);
     a(nuovo.cls_); a(nuovo.arm_); a(nuovo.carp_); a(nuovo.legno_); a(nuovo.muratura_);
-    // The FRP table and the masonries' shear strengths have sections of
-    // their own and are not in this stream.
+    // The FRP table, the masonries' shear strengths and the existing
+    // materials' flags have sections of their own and are not in this
+    // stream.
     nuovo.frp_ = frp_;
     nuovo.taglioMur_ = taglioMur_;
+    nuovo.clsEsistente_ = clsEsistente_;
+    nuovo.armEsistente_ = armEsistente_;
     *this = std::move(nuovo);
 }
 
 namespace {
 constexpr int32_t VersioneFrp = 1;
 constexpr int32_t VersioneTaglioMuratura = 1;
+constexpr int32_t VersioneEsistenti = 1;
 } // namespace
+
+bool TEditorMaterialiDialog::Esistente(TTipoMateriale t, int n) const
+{
+    if (n < 1 || n > NumMaterialiPerTipo)
+        return false;
+    switch (t) {
+    case TTipoMateriale::Cls: return clsEsistente_[n].Esistente;
+    case TTipoMateriale::AcciaioArmature: return armEsistente_[n].Esistente;
+    default: return false;
+    }
+}
+
+void TEditorMaterialiDialog::setEsistente(TTipoMateriale t, int n, bool esistente)
+{
+    switch (t) {
+    case TTipoMateriale::Cls: clsEsistente_[n].Esistente = esistente; break;
+    case TTipoMateriale::AcciaioArmature: armEsistente_[n].Esistente = esistente; break;
+    default:
+        throw vantor::ERangeError("solo calcestruzzi e acciai per armature possono essere materiali esistenti");
+    }
+}
+
+bool TEditorMaterialiDialog::CAEsistente(int cls, std::initializer_list<int> acciai) const
+{
+    if (Esistente(TTipoMateriale::Cls, cls))
+        return true;
+    for (const int a : acciai)
+        if (Esistente(TTipoMateriale::AcciaioArmature, a))
+            return true;
+    return false;
+}
+
+void TEditorMaterialiDialog::salvaStreamEsistenti(vantor::TFlusso& f) const
+{
+    TArchivioScrivi a(f, VersioneEsistenti);
+    a(VersioneEsistenti);
+    a(clsEsistente_);
+    a(armEsistente_);
+}
+
+void TEditorMaterialiDialog::leggeStreamEsistenti(vantor::TFlusso& f)
+{
+    TArchivioLeggi a(f, VersioneEsistenti);
+    int32_t versione = 0;
+    a(versione);
+    if (versione < 1 || versione > VersioneEsistenti)
+        throw vantor::EVersioneFile("I materiali esistenti del modello sono stati salvati da una versione più recente "
+                                    "del programma: aggiornare il programma per aprirlo");
+    auto cls = clsEsistente_;
+    auto arm = armEsistente_;
+    a(cls);
+    a(arm);
+    clsEsistente_ = cls;
+    armEsistente_ = arm;
+}
 
 void TEditorMaterialiDialog::salvaStreamTaglioMuratura(vantor::TFlusso& f) const
 {

@@ -3,6 +3,7 @@
 // the materials editor that the model owns.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,17 @@ struct TClassificazioneLegno {
     bool operator==(const TClassificazioneLegno&) const = default;
 };
 
+// A concrete or a reinforcing steel of an existing building, whose
+// properties come from tests on it: its members carry the bars that are
+// there, so the wall and raft designs with it waive the code's minimum
+// reinforcement and bar-spacing rules (the user's limits still bind).
+struct TMaterialeEsistente {
+    bool Esistente = false;
+    template <class A>
+    void Visita(A& a) { a(Esistente); }
+    bool operator==(const TMaterialeEsistente&) const = default;
+};
+
 // The materials editor: what the dialog edits, without the dialog.
 class TEditorMaterialiDialog {
 public:
@@ -192,6 +204,18 @@ public:
     // (RapportoTau0Fv0Muratura). One Italian line per masonry so changed.
     std::vector<std::string> Tau0DaFv0ArchivioPrecedente();
 
+    // Whether concrete or reinforcing steel n (1..10) is an existing
+    // building's, from tests; false for any other kind, or a number
+    // outside 1..10. Saved by the model in a section of its own (a model
+    // without it has none).
+    bool Esistente(TTipoMateriale t, int n) const;
+    void setEsistente(TTipoMateriale t, int n, bool esistente);
+    // Whether concrete `cls` or any of the reinforcing steels `acciai` is
+    // from tests: the member they make keeps the code's bar minima waived.
+    bool CAEsistente(int cls, std::initializer_list<int> acciai) const;
+    void salvaStreamEsistenti(vantor::TFlusso& f) const;
+    void leggeStreamEsistenti(vantor::TFlusso& f);
+
     std::string getNomeMateriale(TTipoMateriale t, int n) const;
     // Number (1..10) of the material with that name, 0 when none.
     int getIndiceMateriale(TTipoMateriale t, const std::string& nome) const;
@@ -208,6 +232,7 @@ private:
     vantor::TArrayChk<TClassificazioneLegno, 1, NumMaterialiPerTipo> classiLegno_{};
     vantor::TArrayChk<TMaterFrp, 1, NumMaterialiPerTipo> frp_;
     vantor::TArrayChk<TTaglioMuratura, 1, NumMaterialiPerTipo> taglioMur_{};
+    vantor::TArrayChk<TMaterialeEsistente, 1, NumMaterialiPerTipo> clsEsistente_{}, armEsistente_{};
 };
 
 // Characteristic values of the usual grades, from the codes' tables.

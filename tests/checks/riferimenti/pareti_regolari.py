@@ -171,6 +171,11 @@ for N1, N2, M in sezioni:
 # (NTC 2018 §7.4.6.2.4): the design cannot reach the least steel.
 assert 2 * 9 * A1(12) < Amin_c
 assert abs(2 * 9 * A1(12) - 20.357520) < 1e-6
+# The same wall whose concrete or a steel is from tests on an existing
+# building: the code's least ratios give way (0), the 12 mm bands hold.
+Amin_c_prove = 0.0 * t * lc
+print(f"2b from tests: Amin_c {Amin_c_prove:.3f}")
+atteso("Amin_c from tests", Amin_c_prove, 0, 1e-12)
 # one row fewer in each end band
 red = rows_of(end[:-1], web)
 bars = [(y, 2 * A1(fi)) for y in red]

@@ -639,6 +639,13 @@ QWidget* TFormInputGrafico::CreaPannelloCarichi()
     return w;
 }
 
+namespace {
+const char* const TestoMaterialeEsistente =
+    "Materiale di un edificio esistente, con caratteristiche ricavate da prove: il progetto delle armature di pareti "
+    "e platee con questo materiale non applica i minimi d'armatura e di interasse della norma (restano i limiti "
+    "delle preferenze)";
+} // namespace
+
 QWidget* TFormInputGrafico::CreaPannelloMateriali()
 {
     QFormLayout* f;
@@ -652,6 +659,11 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     // Concrete classes are named in MPa (N/mm²); the program keeps daN/cm².
     EditFck = Campo(fc, "fck [MPa = N/mm²]", "25");
     EditRck = Campo(fc, "Rck [MPa = N/mm²]", "30");
+    // An existing building's concrete: the wall and raft designs with it
+    // keep the code's bar minima waived.
+    CheckClsEsistente = new QCheckBox("Esistente (caratteristiche da prove)");
+    CheckClsEsistente->setToolTip(TestoMaterialeEsistente);
+    fc->addRow(CheckClsEsistente);
     BtnImpostaCls = new QPushButton("Imposta calcestruzzo");
     fc->addRow(BtnImpostaCls);
     TabellaCls = NuovaTabella({"N.", "Nome", "fck [daN/cm²]", "Ec [daN/cm²]"}, gc);
@@ -668,6 +680,9 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
     EditFtk = Campo(fa, "ftk [daN/cm²]", "5400");
     EditEs = Campo(fa, "Es [daN/cm²]", "2100000");
     EditGammaS = Campo(fa, "γs [-]", "1.15");
+    CheckAcciaioEsistente = new QCheckBox("Esistente (caratteristiche da prove)");
+    CheckAcciaioEsistente->setToolTip(TestoMaterialeEsistente);
+    fa->addRow(CheckAcciaioEsistente);
     BtnImpostaAcciaio = new QPushButton("Imposta acciaio");
     fa->addRow(BtnImpostaAcciaio);
     TabellaAcciai = NuovaTabella({"N.", "Nome", "fyk [daN/cm²]", "Es [daN/cm²]"}, ga);
@@ -758,6 +773,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
         if (Esegui([&] {
                 input_.ImpostaCls(SpinNumCls->value(), movra::LeggiIntero(Testo(EditFck), "fck"),
                                   movra::LeggiIntero(Testo(EditRck), "Rck"));
+                input_.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::Cls, SpinNumCls->value(),
+                                                 CheckClsEsistente->isChecked());
             }))
             MostraEsito("Impostato il calcestruzzo " + QString::number(SpinNumCls->value()));
     });
@@ -771,6 +788,8 @@ QWidget* TFormInputGrafico::CreaPannelloMateriali()
                 a.Es = static_cast<float>(movra::LeggiNumero(Testo(EditEs), "Es"));
                 a.GammaS = static_cast<float>(movra::LeggiNumero(Testo(EditGammaS), "γs"));
                 input_.ImpostaAcciaioArmature(SpinNumAcciaio->value(), a);
+                input_.ImpostaMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, SpinNumAcciaio->value(),
+                                                 CheckAcciaioEsistente->isChecked());
             }))
             MostraEsito("Impostato l'acciaio " + QString::number(SpinNumAcciaio->value()));
     });
@@ -1056,6 +1075,9 @@ void TFormInputGrafico::MostraMaterialiSelezionati()
         EditFck->setText(N(std::round(c.fck / 10.0 * 100) / 100)); // daN/cm² -> MPa
         EditRck->setText(QString::number(c.Rck / 10));
     }
+    CheckClsEsistente->setChecked(m.EditorMateriali.Esistente(vantor2::TTipoMateriale::Cls, SpinNumCls->value()));
+    CheckAcciaioEsistente->setChecked(
+        m.EditorMateriali.Esistente(vantor2::TTipoMateriale::AcciaioArmature, SpinNumAcciaio->value()));
     const auto a = movra::AcciaioDaMostrare(m, SpinNumAcciaio->value());
     EditNomeAcciaio->setText(Q(a.Nome));
     EditFyk->setText(N(a.fyk));

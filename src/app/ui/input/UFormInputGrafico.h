@@ -163,11 +163,13 @@ public:
     QTableWidget* TabellaCls = nullptr;
     QSpinBox* SpinNumCls = nullptr;
     QLineEdit *EditFck = nullptr, *EditRck = nullptr;
+    QCheckBox* CheckClsEsistente = nullptr;
     QPushButton* BtnImpostaCls = nullptr;
     QTableWidget* TabellaAcciai = nullptr;
     QSpinBox* SpinNumAcciaio = nullptr;
     QLineEdit *EditNomeAcciaio = nullptr, *EditFyk = nullptr, *EditFtk = nullptr, *EditEs = nullptr, *EditGammaS = nullptr;
     QPushButton* BtnImpostaAcciaio = nullptr;
+    QCheckBox* CheckAcciaioEsistente = nullptr;
     QTableWidget* TabellaFrp = nullptr;
     QSpinBox* SpinNumFrp = nullptr;
     QComboBox *ComboFibraFrp = nullptr, *ComboApplicazioneFrp = nullptr, *ComboEsposizioneFrp = nullptr;
