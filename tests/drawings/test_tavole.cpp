@@ -1371,8 +1371,9 @@ TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
 // (tests/drawings/riferimenti/tavole.py), and at 1:100 the column line's
 // materials box at its least printed height with its lines apart; the
 // sheets pass the DXF check, at 1:100 the beam line's (its lanes grow with
-// the marks: a foot's "13" in one lane met a leg's "30" in the next). At
-// 1:100 the column line's section note still meets the materials box.
+// the marks: a foot's "13" in one lane met a leg's "30" in the next) and
+// the column line's (the note under a section with cross-ties, centred on
+// the section's left edge, ran into the materials box's lines).
 TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -1422,11 +1423,7 @@ TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
             ASSERT_GE(y.size(), 2u);
             EXPECT_NEAR(y[0] - y[1], Rif("materiali_passo_1_100_mm"), 1e-3);
         }
-        std::vector<fs::path> fogli;
-        for (const auto& f : esito.File)
-            if (scala == 25 || f.filename().string().find(SuffissoFase(Fase_Travata) + "_") != std::string::npos)
-                fogli.push_back(f);
-        ASSERT_FALSE(fogli.empty());
+        const std::vector<fs::path>& fogli = esito.File;
         const auto controlli = controllo_dxf::ControllaTutti(fogli);
         for (std::size_t i = 0; i < fogli.size(); ++i) {
             if (controlli[i].saltato) {
