@@ -1082,8 +1082,22 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
             "Foglio " + std::to_string(numero) + " di " + std::to_string(perSerie[n.substr(0, n.size() - 7)]);
         EXPECT_EQ(testi.count(atteso), 1u) << n << " " << atteso;
         EXPECT_EQ(testi.count("Rev. 0"), 1u) << n;
-        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
-            << n;
+        // One scale: the drawings' at their scale ("Scala 1:1" is no
+        // scale of the example's), none on a sheet of a title block alone.
+        const auto scala = [](const std::set<std::string>& t) {
+            std::vector<std::string> s;
+            std::copy_if(t.begin(), t.end(), std::back_inserter(s), [](const std::string& x) { return x.rfind("Scala ", 0) == 0; });
+            return s;
+        };
+        const auto scalaCartiglio = scala(testi);
+        ASSERT_EQ(scalaCartiglio.size(), 1u) << n;
+        const bool disegni = std::any_of(d.entita.begin(), d.entita.end(), [](const vantor::DxfEntita& e) {
+            return e.layer != "TESTATA" && e.layer != "CARTIGLIO" && e.layer != "FOGLIO";
+        });
+        if (disegni)
+            EXPECT_TRUE(scalaCartiglio[0].rfind("Scala 1:", 0) == 0 && scalaCartiglio[0] != "Scala 1:1") << n << " " << scalaCartiglio[0];
+        else
+            EXPECT_EQ(scalaCartiglio[0], "Scala -") << n;
         // A sheet with the big title block: it says the same.
         std::set<std::string> testata;
         for (const auto* t : DelLivello(d, "TESTATA", DxfTipo::Testo)) testata.insert(t->testo);
@@ -1091,9 +1105,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
             ++conTestata;
             EXPECT_EQ(testata.count(atteso), 1u) << n << " " << atteso;
             EXPECT_EQ(testata.count("Rev. 0"), 1u) << n;
-            EXPECT_TRUE(std::any_of(testata.begin(), testata.end(),
-                                    [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
-                << n;
+            EXPECT_EQ(scala(testata), scalaCartiglio) << n;
         }
     }
     EXPECT_GT(conTestata, 0);
