@@ -1086,7 +1086,8 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         // scale of the example's), none on a sheet of a title block alone.
         const auto scala = [](const std::set<std::string>& t) {
             std::vector<std::string> s;
-            std::copy_if(t.begin(), t.end(), std::back_inserter(s), [](const std::string& x) { return x.rfind("Scala ", 0) == 0; });
+            std::copy_if(t.begin(), t.end(), std::back_inserter(s),
+                         [](const std::string& x) { return x.rfind("Scala ", 0) == 0; });
             return s;
         };
         const auto scalaCartiglio = scala(testi);
@@ -1095,7 +1096,8 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
             return e.layer != "TESTATA" && e.layer != "CARTIGLIO" && e.layer != "FOGLIO";
         });
         if (disegni)
-            EXPECT_TRUE(scalaCartiglio[0].rfind("Scala 1:", 0) == 0 && scalaCartiglio[0] != "Scala 1:1") << n << " " << scalaCartiglio[0];
+            EXPECT_TRUE(scalaCartiglio[0].rfind("Scala 1:", 0) == 0 && scalaCartiglio[0] != "Scala 1:1")
+                << n << " " << scalaCartiglio[0];
         else
             EXPECT_EQ(scalaCartiglio[0], "Scala -") << n;
         // A sheet with the big title block: it says the same.
