@@ -286,8 +286,9 @@ void TGeneratoreTavole::DisegnaTestata(TFaseDisegno fase, int impalc, double hSt
     {
         TInCorso inCorso(ctx.DisegnoTestataInCorso);
         if (p.StampaIntestazione && (forza || !p.ImpaginaPerPiano)) {
-            // A title block opens a sheet or a column, at 1:1, in a strip it fits.
-            ImpaginatoCambiaScala(1);
+            // A title block opens a sheet or a column, at paper size (no
+            // scale of the sheet's), in a strip it fits.
+            if (FormCreaDxfImpaginato) FormCreaDxfImpaginato->CambiaScala(1, false);
             if (p.CambioFoglioPerPiano)
                 ImpaginatoCambiaFoglio();
             else
@@ -324,9 +325,10 @@ void TGeneratoreTavole::PreparaDatiTestata(TFaseDisegno fase, int impalc, bool v
         materiali = RigheMateriali(*Modello, impalc, FamiglieMaterialiFase(fase, p.ImpaginaPerPiano, vd));
     }
     titolo = GetTestoTestataCorrente(fase, NomePiano(impalc), p.ImpaginaPerPiano);
-    int scala = 50, righe = 1;
-    ScalaERigheFase(p, fase, scala, righe);
-    dati.Scala = "1:" + std::to_string(scala);
+    // The scales of the drawings on the block's own sheet, as the sheet's
+    // title box states them: the phase's scale on a sheet of the block
+    // alone stated a scale of nothing drawn there.
+    dati.Scala = vantor::kSegnoScala;
 }
 
 void TGeneratoreTavole::DisegnaTestata_DxfReader(TFaseDisegno fase, int impalc)

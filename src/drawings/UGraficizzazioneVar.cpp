@@ -191,6 +191,12 @@ float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm)
     return std::max(h, minima);
 }
 
+float LarghezzaStimataTestoDxf(const TContestoDisegno& ctx, const std::string& t, float h)
+{
+    ScalaAltezzaTesto(ctx, h);
+    return 0.8f * h * static_cast<float>(Rifila(t).size());
+}
+
 int AngoloTestoDxf(float rot, bool FlagInvAng)
 {
     int g = 360 - vantor::Matematica::CintS(rot * 180.0 / kPi);

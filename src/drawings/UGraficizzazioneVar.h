@@ -117,6 +117,10 @@ void ScalaAltezzaTesto(const TContestoDisegno& ctx, float& Altezza);
 float AltezzaMarcaFerroDxf(const TContestoDisegno& ctx, float h);
 // The same for any text of those lines that must print at least `mm`.
 float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm);
+// The width a text `t` written `h` high (before the phase's percentage)
+// takes as drawn: the paging's estimate of a text's box, 0.8 of the
+// drawn height a byte.
+float LarghezzaStimataTestoDxf(const TContestoDisegno& ctx, const std::string& t, float h);
 
 // The drawing a routine writes to: one of the two back-ends, or none (the
 // routine then only measures).

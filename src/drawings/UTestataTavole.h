@@ -30,10 +30,10 @@ struct TDatiTestata {
     std::string Progettista, Calcolatore, DirettoreLavori;
     std::string QualificaProgettista, QualificaCalcolatore, QualificaDirettoreLavori;
     std::string Data; // dd/mm/yyyy
-    // The scale of the set's drawings ("1:50"; empty: not known). The
-    // sheet's number, the set's count and the revision are written as the
-    // sheet output's marks (vantor::kSegnoFoglio ...), which it replaces
-    // with the figures of its title box.
+    // The scale of the drawings ("1:50"; empty: not known). The scales,
+    // the sheet's number, the set's count and the revision are written as
+    // the sheet output's marks (vantor::kSegnoScala, kSegnoFoglio ...),
+    // which it replaces with the figures of its title box.
     std::string Scala;
 };
 TDatiTestata DatiTestata(const nubrel::TInputMovra& m);

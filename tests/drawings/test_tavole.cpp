@@ -1082,8 +1082,24 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
             "Foglio " + std::to_string(numero) + " di " + std::to_string(perSerie[n.substr(0, n.size() - 7)]);
         EXPECT_EQ(testi.count(atteso), 1u) << n << " " << atteso;
         EXPECT_EQ(testi.count("Rev. 0"), 1u) << n;
-        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
-            << n;
+        // One scale: the drawings' at their scale ("Scala 1:1" is no
+        // scale of the example's), none on a sheet of a title block alone.
+        const auto scala = [](const std::set<std::string>& t) {
+            std::vector<std::string> s;
+            std::copy_if(t.begin(), t.end(), std::back_inserter(s),
+                         [](const std::string& x) { return x.rfind("Scala ", 0) == 0; });
+            return s;
+        };
+        const auto scalaCartiglio = scala(testi);
+        ASSERT_EQ(scalaCartiglio.size(), 1u) << n;
+        const bool disegni = std::any_of(d.entita.begin(), d.entita.end(), [](const vantor::DxfEntita& e) {
+            return e.layer != "TESTATA" && e.layer != "CARTIGLIO" && e.layer != "FOGLIO";
+        });
+        if (disegni)
+            EXPECT_TRUE(scalaCartiglio[0].rfind("Scala 1:", 0) == 0 && scalaCartiglio[0] != "Scala 1:1")
+                << n << " " << scalaCartiglio[0];
+        else
+            EXPECT_EQ(scalaCartiglio[0], "Scala -") << n;
         // A sheet with the big title block: it says the same.
         std::set<std::string> testata;
         for (const auto* t : DelLivello(d, "TESTATA", DxfTipo::Testo)) testata.insert(t->testo);
@@ -1091,9 +1107,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
             ++conTestata;
             EXPECT_EQ(testata.count(atteso), 1u) << n << " " << atteso;
             EXPECT_EQ(testata.count("Rev. 0"), 1u) << n;
-            EXPECT_TRUE(std::any_of(testata.begin(), testata.end(),
-                                    [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
-                << n;
+            EXPECT_EQ(scala(testata), scalaCartiglio) << n;
         }
     }
     EXPECT_GT(conTestata, 0);
@@ -1371,8 +1385,9 @@ TEST(TavoleEsempio, AltezzaDelleMarcheDeiFerri)
 // (tests/drawings/riferimenti/tavole.py), and at 1:100 the column line's
 // materials box at its least printed height with its lines apart; the
 // sheets pass the DXF check, at 1:100 the beam line's (its lanes grow with
-// the marks: a foot's "13" in one lane met a leg's "30" in the next). At
-// 1:100 the column line's section note still meets the materials box.
+// the marks: a foot's "13" in one lane met a leg's "30" in the next) and
+// the column line's (the note under a section with cross-ties, centred on
+// the section's left edge, ran into the materials box's lines).
 TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -1422,11 +1437,7 @@ TEST(TavoleEsempio, MarcheDeiFerriAdAltreScale)
             ASSERT_GE(y.size(), 2u);
             EXPECT_NEAR(y[0] - y[1], Rif("materiali_passo_1_100_mm"), 1e-3);
         }
-        std::vector<fs::path> fogli;
-        for (const auto& f : esito.File)
-            if (scala == 25 || f.filename().string().find(SuffissoFase(Fase_Travata) + "_") != std::string::npos)
-                fogli.push_back(f);
-        ASSERT_FALSE(fogli.empty());
+        const std::vector<fs::path>& fogli = esito.File;
         const auto controlli = controllo_dxf::ControllaTutti(fogli);
         for (std::size_t i = 0; i < fogli.size(); ++i) {
             if (controlli[i].saltato) {

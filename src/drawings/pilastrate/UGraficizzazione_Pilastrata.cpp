@@ -91,8 +91,9 @@ struct TDisegnatore {
     void DisegnaMaterialiPilastrata();
     void DisegnaSezioniPilastrata();
     float DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, float x, float yc, float F);
-    void DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
-                                float F);
+    // Returns the width its note takes right of `ox` (0: no tie, no note).
+    float DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox, float oy,
+                                 float F);
     // Returns the lowest point of the tie as drawn (its hooks included).
     float DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
     void DisegnaColonnaQuote();
@@ -207,8 +208,7 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                     ScriviLineaDxf(c(), bx, by - 2 * r, bx, by + 2 * r, ls);
                 }
             }
-            if (!cerchio)
-                DisegnaLegatureSezione(i, barre, ox, oy, F);
+            const float nota = cerchio ? 0.0f : DisegnaLegatureSezione(i, barre, ox, oy, F);
             float Z = b;
             const float dst = p.Staffe.Dia;
             if (p.Staffe.NumBlocchi > 0 && dst > 0 && cerchio) {
@@ -304,7 +304,7 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                     Z += 30 + g;
                 }
             }
-            maxW = std::max(maxW, Z);
+            maxW = std::max({maxW, Z, nota});
         }
     }
     Avanza(maxW + 50);
@@ -343,13 +343,13 @@ float TDisegnatore::DisegnaSezioneComposta(const checks::TPezzoPilastrata& p, fl
 }
 
 // The cross-ties of a section (the held bars of the code's spacing), each
-// wrapped round its two bars; a note says where they go.
-void TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox,
-                                          float oy, float F)
+// wrapped round its two bars; a note under the section says where they go.
+float TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezionePilastro>& barre, float ox,
+                                           float oy, float F)
 {
     const auto lt = LegatureSezionePilastro(dis, i, barre, m);
     if (lt.empty())
-        return;
+        return 0;
     const auto& p = Pezzo(dis, i);
     for (const auto& l : lt) {
         const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
@@ -357,8 +357,13 @@ void TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezione
         DisegnaLegaturaSezione(ox + a.x * F, oy + a.y * F, ox + b.x * F, oy + b.y * F, a.Diametro / 20.0f * F,
                                p.Staffe.Dia);
     }
-    Testo(ox, oy - 30, "Legature solo nelle zone dissipative di estremit\xC3\xA0", "CC", 7, 0,
-          checkdata::GDL_LIV_SEZIONI);
+    // From the section's left edge rightwards, at the height it prints at,
+    // the section's column as wide as it: centred on that edge, half of it
+    // ran into the materials box on the left (at 1:100 onto its lines).
+    const std::string nota = "Legature solo nelle zone dissipative di estremit\xC3\xA0";
+    const float h = AltezzaStampataDxf(ctx(), 7, 1.8f);
+    Testo(ox, oy - 30, nota, "LC", h, 0, checkdata::GDL_LIV_SEZIONI);
+    return LarghezzaStimataTestoDxf(ctx(), nota, h);
 }
 
 float TDisegnatore::DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst)

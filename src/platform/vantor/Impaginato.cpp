@@ -18,6 +18,17 @@ constexpr const char* kLayerFoglio = "FOGLIO";
 // written this high.
 constexpr double kTestoMinimo = 1.8;
 
+// The scales a sheet states, its drawings' at a scale, each once: "-" when
+// none is (a sheet of a title block alone).
+std::string TestoScale(std::vector<int> scale)
+{
+    std::sort(scale.begin(), scale.end());
+    scale.erase(std::unique(scale.begin(), scale.end()), scale.end());
+    std::string t;
+    for (std::size_t i = 0; i < scale.size(); ++i) t += (i ? ", 1:" : "1:") + std::to_string(scale[i]);
+    return scale.empty() ? "-" : t;
+}
+
 } // namespace
 
 TImpaginato::TImpaginato() = default;
@@ -31,6 +42,7 @@ void TImpaginato::Apri(const std::string& nome, int righe, int scala, int posizi
     nome_ = nome;
     righe_ = std::max(1, righe);
     scala_ = std::max(1, scala);
+    inScala_ = true;
     posizione_ = posizioneTestata == 1 ? 1 : 0;
     versioneCad_ = versioneCad;
     scalaSeNonEntra_ = scalaSeNonEntra;
@@ -116,10 +128,11 @@ double TImpaginato::GetAltStriscia() const
     return altStriscia_ > 0 ? altStriscia_ : AltezzaUtile() / righe_;
 }
 
-void TImpaginato::CambiaScala(int n)
+void TImpaginato::CambiaScala(int n, bool inScala)
 {
     if (n <= 0) return;
     scala_ = n;
+    inScala_ = inScala;
 }
 
 void TImpaginato::AddLayer(const std::string& nome, int colore, const std::string& tipoLinea, float spessoreMm)
@@ -226,7 +239,8 @@ void TImpaginato::ScriviSospesi()
         // A title block's marks: the figures of this sheet.
         const std::pair<std::string, std::string> segni[] = {{kSegnoFoglio, std::to_string(s.numero)},
                                                              {kSegnoFogli, std::to_string(totale)},
-                                                             {kSegnoRevisione, s.dati.Revisione}};
+                                                             {kSegnoRevisione, s.dati.Revisione},
+                                                             {kSegnoScala, TestoScale(s.scale)}};
         for (auto& e : s.foglio->Disegno().entita) {
             if (e.tipo != DxfTipo::Testo || e.testo.find('{') == std::string::npos) continue;
             for (const auto& [segno, valore] : segni)
@@ -262,14 +276,10 @@ void TImpaginato::DisegnaCartiglio(TSospeso& s, int totale) const
     d.AddLayer(kLayerCartiglio, 7, "", 0.35f);
     d.AddBox(f(x0), f(y0), f(x1), f(y1), kLayerCartiglio);
     d.AddLinea(f(x0), f(ym), f(x1), f(ym), kLayerCartiglio);
-    // Scales of the sheet's drawings (a title block's 1:1 only when alone).
-    std::vector<int> scale = s.scale;
-    std::sort(scale.begin(), scale.end());
-    scale.erase(std::unique(scale.begin(), scale.end()), scale.end());
-    if (scale.size() > 1 && scale.front() == 1) scale.erase(scale.begin());
-    std::string testoScala = "Scala ";
-    for (std::size_t i = 0; i < scale.size(); ++i) testoScala += (i ? ", 1:" : "1:") + std::to_string(scale[i]);
-    if (scale.empty()) testoScala += "-";
+    // The scales of the sheet's drawings at a scale, as a title block on
+    // the sheet states them too (it was counted 1:1 on a sheet of its own,
+    // under a block saying the set's 1:50).
+    const std::string testoScala = "Scala " + TestoScale(s.scale);
     const double h = 2.5, passo = h * 0.9; // text height; a letter's width at most
     // A cell's text cut to the cell, never over the next one.
     const auto cella = [&](double xa, double xb, double y, const std::string& t) {
@@ -369,7 +379,7 @@ void TImpaginato::IngombroDisegno(double w, double h)
                                      : mb_ + BandaCartiglio() + distacco_ + yRiga_;
     origine_ = {x, y};
     fattore_ = fattore;
-    scaleFoglio_.push_back(static_cast<int>(std::lround(scala_ / fattore)));
+    if (inScala_) scaleFoglio_.push_back(static_cast<int>(std::lround(scala_ / fattore)));
     cursoreX_ += wc;
     hRiga_ = std::max(hRiga_, hr);
     xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);

@@ -29,10 +29,12 @@ struct TCartiglio {
 };
 // Marks a drawing's text may hold for what only the written set knows: each
 // is replaced on the sheet as its title box reads (the sheet's number, the
-// set's count of sheets, the revision of the title box).
+// set's count of sheets, the revision of the title box, the scales of the
+// sheet's drawings: "1:50", "1:25, 1:50", "-" when none is at a scale).
 inline constexpr const char* kSegnoFoglio = "{FOGLIO}";
 inline constexpr const char* kSegnoFogli = "{FOGLI}";
 inline constexpr const char* kSegnoRevisione = "{REV}";
+inline constexpr const char* kSegnoScala = "{SCALA}";
 
 class TImpaginato {
 public:
@@ -72,7 +74,10 @@ public:
     double GetAltStriscia() const;
     // The strip height set (0: the sheet height divided by the rows).
     double AltStrisciaImpostata() const { return altStriscia_; }
-    void CambiaScala(int n);
+    // The scale of the drawings placed from now on. `inScala` false: they
+    // are the sheet's own graphics at paper size (a title block), which
+    // state no scale on the sheet.
+    void CambiaScala(int n, bool inScala = true);
     void IngombroDisegno(double larghezza, double altezza);
 
     // Layers declared on every sheet.
@@ -130,6 +135,7 @@ private:
     std::string nome_;
     int righe_ = 1;
     int scala_ = 50;
+    bool inScala_ = true;
     int posizione_ = 0;
     int versioneCad_ = 2000;
     bool scalaSeNonEntra_ = false;
@@ -155,7 +161,7 @@ private:
     std::vector<TSospeso> sospesi_; // the sheets of the set not yet written
     bool cartiglioFoglio_ = false;  // the current sheet has a title box
     TCartiglio datiFoglio_;         // its data, as its first drawing had them
-    std::vector<int> scaleFoglio_;  // the scales of its drawings
+    std::vector<int> scaleFoglio_;  // the scales of its drawings at a scale
     void ScriviSospesi();
     void DisegnaCartiglio(TSospeso& s, int totale) const;
     double BandaCartiglio() const { return cartiglioFoglio_ ? kAltezzaCartiglio + 2 : 0.0; }

@@ -268,3 +268,39 @@ TEST(DxfImpaginato, CartiglioSuOgniFoglio)
         EXPECT_EQ(testi, attesi) << k;
     }
 }
+
+// A title block is the sheet's own graphics at paper size: on a sheet of
+// its own the title box states no scale ("Scala -", not the "Scala 1:1" of
+// its placing), and a scale mark in it reads what the title box reads, the
+// scales of the drawings beside it on its sheet (read back from the files).
+TEST(DxfImpaginato, ScalaDelFoglioComeIlCartiglio)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Copertina").string(), 1, 50, 0, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Edificio di prova", "Telai", "31/12/2026", "0"});
+    const auto testata = [&] {
+        imp.CambiaScala(1, false);
+        imp.IngombroDisegno(190, 100);
+        imp.Testo2S(std::string("Scala ") + kSegnoScala, "LC", 10, 10, 3.5f, 0, "TESTATA");
+    };
+    testata(); // sheet 1: the block alone
+    imp.CambiaFoglio();
+    testata(); // sheet 2: the block, then drawings at 1:50 and 1:25
+    imp.CambiaScala(50);
+    Disegno(imp, 2000, 1000);
+    imp.CambiaScala(25);
+    Disegno(imp, 1000, 500);
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 2u);
+    for (const auto& [k, atteso] : {std::pair<std::size_t, const char*>{0, "Scala -"}, {1, "Scala 1:25, 1:50"}}) {
+        const auto d = CaricaDxf(imp.FileScritti()[k]);
+        std::vector<std::string> cartiglio, blocco;
+        for (const auto& e : d.entita)
+            if (e.tipo == DxfTipo::Testo && e.testo.rfind("Scala", 0) == 0)
+                (e.layer == TImpaginato::kLayerCartiglio ? cartiglio : blocco).push_back(e.testo);
+        EXPECT_EQ(cartiglio, std::vector<std::string>{atteso}) << k;
+        EXPECT_EQ(blocco, std::vector<std::string>{atteso}) << k;
+    }
+}
