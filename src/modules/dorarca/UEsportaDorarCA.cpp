@@ -8,6 +8,7 @@
 #include "checks/global/UVerificaSLD.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -92,6 +93,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     SalvaTabellaDorarCA(sismica.Righe, w / "SISMICA", log);
     for (const auto& k : sismica.NonNumerici)
         log.push_back("Avviso: " + k + " non è un numero; scritto 0");
+    ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
+                                 w, log, omessi);
     if (telai.FiloCom <= 0)
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"

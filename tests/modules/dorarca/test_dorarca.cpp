@@ -14,6 +14,7 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/Filifissi.h"
@@ -413,4 +414,40 @@ TEST(DorarCASismica, FondazioniDelModello)
     FondazioniPresenti(m, sup, pro);
     EXPECT_TRUE(sup);
     EXPECT_TRUE(pro);
+}
+
+// riferimenti/schema_impalcati_dorarca.py: a base and a storey of 1000 x
+// 600 cm at 320 cm, 5 % accidental eccentricity.
+TEST(DorarCATabelle, SchemaImpalcati)
+{
+    dorarca::TLivelloSchema base;
+    base.Id = 0;
+    base.Fondazione = true;
+    base.XMin = 0, base.XMax = 1000, base.YMin = 0, base.YMax = 600, base.ZMax = 0;
+    base.W = 5.0e4, base.KX = 1, base.KY = 1, base.KT = 1, base.XR = 7, base.YR = 7;
+    base.XG = 123, base.YG = 456;
+    base.PianoRigido = true;
+    dorarca::TLivelloSchema p = base;
+    p.Id = 1;
+    p.Fondazione = false;
+    p.ZMax = 320;
+    p.W = 123456;
+    p.KX = 25000, p.KY = -18000, p.KT = 3.6e9;
+    p.XG = 480, p.YG = 310, p.XR = 456, p.YR = 290.25;
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaSchemaImpalcati({base, p}, 5.0));
+    ASSERT_EQ(t.Intestazione.size(), 26u);
+    EXPECT_EQ(t.Intestazione[1], "LX$1");
+    EXPECT_EQ(t.Intestazione[21], "RX/LS$3");
+    EXPECT_EQ(t.Intestazione[25], "PR");
+    ASSERT_EQ(t.Righe.size(), 2u);
+    // The base: its plan and height, the middle of its plan as its centre,
+    // nothing of the floors.
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0",    "10.10", "6.10", "0.00", "0.00", "0.00", "0.00",
+                                                    "0.00", "0.00",  "0.00", "0.00", "0.00", "0.00", "0.00",
+                                                    "0.00", "5.00",  "3.00", "0.00", "0.00", "0.00", "0.00",
+                                                    "0.00", "0.00",  "0.00", "0.00", "0"}));
+    EXPECT_EQ(t.Righe[1], (std::vector<std::string>{"1",     "10.10", "6.10",  "3.20", "0.00", "0.00",
+                                                    "0.00",  "0.00",  "0.00",  "1234.56", "0.00", "0.00",
+                                                    "25000.00", "18000.00", "360000.00", "4.80", "3.10", "4.56",
+                                                    "2.90", "0.50", "0.30", "0.00", "0.00", "0.00", "0.00", "1"}));
 }

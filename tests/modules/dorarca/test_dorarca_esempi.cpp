@@ -10,6 +10,7 @@
 
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
+#include "checks/sections/UBaricentri.h"
 #include "checks/esempio_condiviso.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -36,6 +37,10 @@ struct TCasoEsempio {
     bool neve;      // snow on the roof
     bool fondazioni; // foundation elements in the model
     TSitoAtteso sito;
+    // The storey scheme (riferimenti/esempio_dorarca.py): plan sizes,
+    // accidental eccentricities and the storeys' heights from the base up.
+    const char *lx, *ly, *dex, *dey;
+    std::vector<std::string> quote;
 };
 
 class DorarCAEsempi : public ::testing::TestWithParam<TCasoEsempio> {};
@@ -98,7 +103,8 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     auto voci = vantor::ZipElenco(esito.Archivio);
     std::sort(voci.begin(), voci.end());
     EXPECT_EQ(voci, (std::vector<std::string>{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
-                                              "F2_CMB_STA_SLU.txt", "SISMICA.txt", "Vista3D.bmp"}));
+                                              "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt",
+                                              "Vista3D.bmp"}));
     // The log names every file written, as the archive holds them.
     for (const auto& v : voci)
         if (v != "Vista3D.bmp")
@@ -199,6 +205,48 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         }
     }
 
+    // The storey scheme: plan and heights by hand, weights, stiffnesses and
+    // centres those the centres viewer shows for each storey.
+    {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_SCH_IMP2.txt"));
+        ASSERT_EQ(t.Intestazione.size(), 26u);
+        ASSERT_EQ(t.Righe.size(), caso.quote.size());
+        const auto* sef = e->Calcolo.GetPSefInput();
+        ASSERT_NE(sef, nullptr);
+        const auto bar = checks::CalcolaBaricentri(*sef, e->Calcolo);
+        for (std::size_t r = 0; r < t.Righe.size(); ++r) {
+            const auto& g = t.Righe[r];
+            SCOPED_TRACE("livello " + std::to_string(r));
+            EXPECT_EQ(g[0], std::to_string(r));
+            EXPECT_EQ(g[1], caso.lx);
+            EXPECT_EQ(g[2], caso.ly);
+            EXPECT_EQ(g[3], caso.quote[r]);
+            const bool base = r == 0;
+            EXPECT_EQ(g[19], base ? "0.00" : caso.dex);
+            EXPECT_EQ(g[20], base ? "0.00" : caso.dey);
+            if (base) {
+                // No floor on the base: the middle of its plan, no weight.
+                EXPECT_EQ(g[15], "5.00");
+                EXPECT_EQ(g[16], "4.50");
+                EXPECT_EQ(g[9], "0.00");
+                continue;
+            }
+            ASSERT_LT(r, bar.Piani.size());
+            const auto& p = bar.Piani[r];
+            ASSERT_TRUE(p.Calcolato);
+            EXPECT_GT(p.PesoW, 0);
+            EXPECT_EQ(g[9], dorarca::Fmt2(p.PesoW / 100));
+            EXPECT_EQ(g[12], dorarca::Fmt2(p.KX));
+            EXPECT_EQ(g[13], dorarca::Fmt2(p.KY));
+            EXPECT_EQ(g[14], dorarca::Fmt2(p.KT / 10000));
+            EXPECT_EQ(g[15], dorarca::Fmt2(p.CentroMasse.X / 100));
+            EXPECT_EQ(g[16], dorarca::Fmt2(p.CentroMasse.Y / 100));
+            EXPECT_EQ(g[17], dorarca::Fmt2(p.CentroRigidezze.X / 100));
+            EXPECT_EQ(g[18], dorarca::Fmt2(p.CentroRigidezze.Y / 100));
+            EXPECT_EQ(g[25], "1"); // rigid floors
+        }
+    }
+
     // The least safety factors: the summary's, family by family.
     using namespace report;
     const auto f2 = [](double v) { return dorarca::Fmt2(std::min(100.0, v)); };
@@ -228,8 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
     Esempi, DorarCAEsempi,
     ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}, 2, 5, 5, true, false,
                                    {"L'Aquila", "42.35", "13.4", "714", "3", "3", "0.261", "2.364", "0.346", "1.330", "1.490", "0.35",
-                                    "0", "0", "0.00", "0.00", "0.00", "0.00", "2.50"}},
+                                    "0", "0", "0.00", "0.00", "0.00", "0.00", "2.50"},
+                                   "10.10", "9.10", "0.50", "0.45", {"0.00", "3.20", "6.40", "9.60"}},
                       TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}, 0, 0, 0, false, true,
                                    {"Perugia", "43.112", "12.389", "493", "2", "2", "0.188", "2.422", "0.307", "1.200", "1.393", "0.23",
-                                    "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"}}),
+                                    "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"},
+                                   "10.10", "9.10", "0.50", "0.45", {"0.00", "3.00", "6.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });

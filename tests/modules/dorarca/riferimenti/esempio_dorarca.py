@@ -49,3 +49,21 @@ atteso("pareti TS2_TS3_SOMMA_L_X", sum(x) / 100, 30.00, 5e-3)
 atteso("pareti TS2_TS3_SOMMA_L_Y", sum(y) / 100, 10.00, 5e-3)
 atteso("pareti TS2_TS3_SOMMA_H_X", 300 * len(x) / 100, 24.00, 5e-3)
 atteso("pareti TS2_TS3_SOMMA_H_Y", 300 * len(y) / 100, 12.00, 5e-3)
+
+# The storey scheme of both examples: fixed lines on a 3 x 3 grid of bays
+# 500 cm in x and 450 cm in y (plan 1000 x 900 cm), 10 cm added to each
+# extent, the accidental eccentricity 5 % of the bare extent; storeys of
+# 320 cm (frame, three) and 300 cm (walls, two) above the base at 0.
+bx, by, e = 500, 450, 5.0
+atteso("LX", (2 * bx + 10) / 100, 10.10, 5e-3)
+atteso("LY", (2 * by + 10) / 100, 9.10, 5e-3)
+atteso("DEX", 2 * bx * e / 100 / 100, 0.50, 5e-3)
+atteso("DEY", 2 * by * e / 100 / 100, 0.45, 5e-3)
+atteso("base XG", 2 * bx / 2 / 100, 5.00, 5e-3)
+atteso("base YG", 2 * by / 2 / 100, 4.50, 5e-3)
+atteso("telaio Z1", 320 * 1 / 100, 3.20, 5e-3)
+atteso("telaio Z2", 320 * 2 / 100, 6.40, 5e-3)
+atteso("telaio Z3", 320 * 3 / 100, 9.60, 5e-3)
+atteso("pareti Z1", 300 * 1 / 100, 3.00, 5e-3)
+atteso("pareti Z2", 300 * 2 / 100, 6.00, 5e-3)
+print(f"LX {(2 * bx + 10) / 100:.2f}  LY {(2 * by + 10) / 100:.2f}  DEX {2 * bx * e / 1e4:.2f}  DEY {2 * by * e / 1e4:.2f}")
