@@ -885,9 +885,8 @@ void ValoriCampataSierc(const TTraveSierc& t, bool inizio, std::array<std::vecto
     else if (!inizio && t.NumBlocchi == 3)
         zona = t.Lunghezze[2] / 10;
     l2.push_back(FmtF(zona));
-    // The distributed load of the non-seismic combination is not drawn from
-    // the solver input yet.
-    l2.push_back(FmtF(0));
+    // daN/cm reads as kN/m.
+    l2.push_back(FmtF(t.Carico));
 
     const auto& barre = t.Barre[inizio ? 0 : 1];
     std::string xy, d;
@@ -928,12 +927,13 @@ void ScriviSezioniTravi(const TSorgentiSierc& s, std::vector<std::string>& righe
     if (!posizioni.empty()) {
         bool risultati = true;
         for (const auto& p : posizioni)
-            risultati = risultati && s.CampateSierc[static_cast<std::size_t>(p.Esterna)].HaRisultati &&
-                        s.CampateSierc[static_cast<std::size_t>(p.Interna)].HaRisultati;
-        avvisi.push_back(risultati ? "Travi: carico distribuito a zero, non ancora ricavato dalla combinazione non "
-                                     "sismica."
-                                   : "Travi: carico distribuito a zero; momenti e rotazioni dei nodi a zero dove "
-                                     "manca il calcolo lineare delle combinazioni scelte.");
+            for (const int i : {p.Esterna, p.Interna}) {
+                const auto& t = s.CampateSierc[static_cast<std::size_t>(i)];
+                risultati = risultati && t.HaRisultati && t.HaCarico;
+            }
+        if (!risultati)
+            avvisi.push_back("Travi: carico distribuito, momenti e rotazioni dei nodi a zero dove manca il calcolo "
+                             "lineare delle combinazioni scelte.");
     }
     else if (!s.Dati.VetCampate.empty())
         avvisi.push_back("Travi: nessuna posizione ha sia la campata d'estremità sia quella interna tra le campate "
@@ -1005,7 +1005,7 @@ void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
     // daN·cm to kN·m; the compression positive, daN to kN.
     l5.push_back(FmtF(p.My / 10000));
     l5.push_back(FmtF(p.Mz / 10000));
-    l5.push_back(FmtF(-p.N / 100));
+    l5.push_back(FmtF(p.N != 0 ? -p.N / 100 : 0.0));
     for (const double u : {p.UxSeconda, p.UxPrima, p.UySeconda, p.UyPrima})
         l5.push_back(FmtF(u));
 }
@@ -1618,6 +1618,38 @@ public:
         });
         return r;
     }
+    // The coefficient of load condition `cond` in combination `comb`.
+    double Coefficiente(int comb, int cond)
+    {
+        double k = 0;
+        PerOgniTermine(comb, [&](int c, double v) {
+            if (c == cond)
+                k += v;
+        });
+        return k;
+    }
+    // The vertical distributed load (daN/cm) of condition `cond` on list
+    // entry `j`'s solver elements, averaged over their lengths.
+    double CaricoVerticale(const checkdata::TListaElem& aste, int j, int cond, double& lunghezza) const
+    {
+        int primo = 0, ultimo = 0;
+        lunghezza = 0;
+        if (cond < 1 || !Elementi(aste, j, primo, ultimo))
+            return 0;
+        double somma = 0;
+        for (int i = primo; i <= ultimo; ++i) {
+            const auto& a = sef_.Aste[static_cast<std::size_t>(i)];
+            const auto& ni = sef_.Nodi[static_cast<std::size_t>(a.NodoI)];
+            const auto& nj = sef_.Nodi[static_cast<std::size_t>(a.NodoJ)];
+            const double l = std::hypot(nj.X - ni.X, nj.Y - ni.Y, nj.Z - ni.Z);
+            if (static_cast<std::size_t>(cond) < a.CarichiGlobali.size()) {
+                const auto& q = a.CarichiGlobali[static_cast<std::size_t>(cond)];
+                somma += (q.Zi + q.Zf) / 2 * l;
+            }
+            lunghezza += l;
+        }
+        return lunghezza > 0 ? somma / lunghezza : 0.0;
+    }
     // The rotation of a node about solver element `elemento`'s local y axis.
     double RotazioneLocaleY(int elemento, int nodo, int comb)
     {
@@ -1701,6 +1733,35 @@ void RisultatiCampataSierc(TCombinazioniSierc& comb, const checkdata::TCampata& 
     t.HaRisultati = true;
 }
 
+// The span's distributed load in the non-seismic combination, downward
+// positive (daN/cm): the permanent, the non-structural permanent and the
+// variable conditions' vertical loads on its members, each times its
+// coefficient. A span of several members takes their mean over the
+// length, a load per unit length as each member's is.
+void CaricoCampataSierc(TCombinazioniSierc& comb, const nubrel::TInputMovra& modello, const checkdata::TCampata& c,
+                        const TDatiSierc& d, TTraveSierc& t)
+{
+    if (!comb.Valida(d.NumCombNoSism))
+        return;
+    double q = 0;
+    for (const int tipo : {1, 14, 2}) {
+        const int cond = modello.DatiGenModello.getPosAzione(tipo);
+        const double k = cond >= 1 ? comb.Coefficiente(d.NumCombNoSism, cond) : 0.0;
+        if (k == 0)
+            continue;
+        double somma = 0, lunghezza = 0;
+        for (int j = 1; j <= c.Aste.Conta(); ++j) {
+            double l = 0;
+            somma += comb.CaricoVerticale(c.Aste, j, cond, l) * l;
+            lunghezza += l;
+        }
+        if (lunghezza > 0)
+            q += k * somma / lunghezza;
+    }
+    t.Carico = q != 0 ? -q : 0.0;
+    t.HaCarico = true;
+}
+
 // The concrete material 1 and steel 1 of the material table, with the
 // design strength as the frame checks take it (αcc fck / γc).
 TMaterialeCASierc Materiale1(const nubrel::TInputMovra& modello)
@@ -1773,8 +1834,11 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
                                          }
                                          materiali(c->Tipologia, c->Piano, false, travi);
                                          s.CampateSierc.push_back(TraveDaRecord(modello, *c, e.TipoElem));
-                                         if (combinazioni)
+                                         if (combinazioni) {
                                              RisultatiCampataSierc(*combinazioni, *c, s.Dati, s.CampateSierc.back());
+                                             CaricoCampataSierc(*combinazioni, modello, *c, s.Dati,
+                                                                s.CampateSierc.back());
+                                         }
                                      });
     s.HaCampate = campateLette;
     std::vector<TColonnaScelta> scelte;

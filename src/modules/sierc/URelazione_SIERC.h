@@ -158,6 +158,10 @@ struct TTraveSierc {
     // y axis (daN·cm) and the end node's rotation about it (rad).
     bool HaRisultati = false;
     std::array<double, 2> Momento{}, Rotazione{};
+    // The distributed load of the non-seismic combination, downward
+    // positive (daN/cm, read as kN/m).
+    bool HaCarico = false;
+    double Carico = 0;
 };
 // The two spans of one beam position among the picked spans: the end span
 // (a span of that kind joining an exterior column across the beam's

@@ -428,7 +428,39 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         const double zona = inizioEsterna ? (st.NumBlocchi >= 2 ? st.LunghezzaTratto(1) / 10 : 0.0)
                                           : (st.NumBlocchi == 3 ? st.LunghezzaTratto(3) / 10 : 0.0);
         EXPECT_EQ(t2[6], sierc::FmtF(zona));
-        EXPECT_EQ(t2[7], "0.00");
+        // The distributed load of the non-seismic combination on each span,
+        // downward positive, daN/cm read as kN/m: G1, G2 and Q of the
+        // solver input on its members times the combination's coefficients,
+        // the members' mean over the length.
+        for (const auto& [k, o] : {std::pair{esterna, 7}, std::pair{interna, 15}}) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            checkdata::TCampata::FileApri(false);
+            c->FileRead(k - 1, true);
+            checkdata::TCampata::FileChiudi();
+            const auto& sef = *e->Calcolo.GetPSefInput();
+            double q = 0;
+            for (const int tipo : {1, 14, 2}) {
+                const int cond = e->Modello.DatiGenModello.getPosAzione(tipo);
+                double somma = 0, lunghezza = 0;
+                for (int j = 1; j <= c->Aste.Conta(); ++j) {
+                    const auto [primo, ultimo] =
+                        ElementiSef(e->Modello, sef, c->Aste.Id[static_cast<std::size_t>(j)].Glob);
+                    for (int el = primo; el <= ultimo; ++el) {
+                        const auto& a = sef.Aste[static_cast<std::size_t>(el)];
+                        const auto& ni = sef.Nodi[static_cast<std::size_t>(a.NodoI)];
+                        const auto& nj = sef.Nodi[static_cast<std::size_t>(a.NodoJ)];
+                        const double l = std::hypot(nj.X - ni.X, nj.Y - ni.Y, nj.Z - ni.Z);
+                        const auto& w = a.CarichiGlobali.at(static_cast<std::size_t>(cond));
+                        somma += (w.Zi + w.Zf) / 2 * l;
+                        lunghezza += l;
+                    }
+                }
+                q += e->Modello.DatiGenModello.GetValCombinazione(0, 0, 0, s.Dati.NumCombNoSism, cond) * somma /
+                     lunghezza;
+            }
+            EXPECT_GT(-q, 1.0) << k;
+            EXPECT_EQ(t2[static_cast<std::size_t>(o)], sierc::FmtF(-q)) << k;
+        }
         const auto& t4 = sezioni[13].Valori;
         ASSERT_EQ(t4.size(), 6u);
         EXPECT_EQ(t4[0], sierc::FmtI(st.Dia));
