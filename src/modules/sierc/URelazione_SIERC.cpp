@@ -1685,7 +1685,10 @@ void RisultatiPilastroSierc(TCombinazioniSierc& comb, const checkdata::TColonna&
                             TPilastroSierc& p)
 {
     const auto& aste = c.Aste;
-    const auto lunga = [&](int j) { return static_cast<std::size_t>(j) < aste.Luci.size() && aste.Luci[static_cast<std::size_t>(j)] != 0; };
+    const auto lunga = [&](int j) {
+        const auto k = static_cast<std::size_t>(j);
+        return k < aste.Luci.size() && aste.Luci[k] != 0;
+    };
     int jPrima = aste.Conta(), jSeconda = 1;
     while (jPrima >= 1 && !lunga(jPrima))
         --jPrima;
@@ -1835,9 +1838,16 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
                                          materiali(c->Tipologia, c->Piano, false, travi);
                                          s.CampateSierc.push_back(TraveDaRecord(modello, *c, e.TipoElem));
                                          if (combinazioni) {
-                                             RisultatiCampataSierc(*combinazioni, *c, s.Dati, s.CampateSierc.back());
-                                             CaricoCampataSierc(*combinazioni, modello, *c, s.Dati,
-                                                                s.CampateSierc.back());
+                                             auto& t = s.CampateSierc.back();
+                                             try {
+                                                 RisultatiCampataSierc(*combinazioni, *c, s.Dati, t);
+                                                 CaricoCampataSierc(*combinazioni, modello, *c, s.Dati, t);
+                                             } catch (const vantor::EMovra&) {
+                                                 // Results the calculation cannot give stay 0, and said.
+                                                 t.HaRisultati = t.HaCarico = false;
+                                                 t.Momento = t.Rotazione = {};
+                                                 t.Carico = 0;
+                                             }
                                          }
                                      });
     s.HaCampate = campateLette;
@@ -1853,8 +1863,15 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
             }
             materiali(c->Tipologia, c->Piano, true, pilastri);
             s.ColonneSierc.push_back(PilastroDaRecord(modello, *c, e.TipoElem));
-            if (combinazioni)
-                RisultatiPilastroSierc(*combinazioni, *c, s.Dati, s.ColonneSierc.back());
+            if (combinazioni) {
+                auto& p = s.ColonneSierc.back();
+                try {
+                    RisultatiPilastroSierc(*combinazioni, *c, s.Dati, p);
+                } catch (const vantor::EMovra&) {
+                    p.HaRisultati = false;
+                    p.My = p.Mz = p.N = p.UxSeconda = p.UxPrima = p.UySeconda = p.UyPrima = 0;
+                }
+            }
             scelte.push_back({c->PNt, c->Nt, e.TipoElem});
         });
     // The walls' concrete is their model wall's, their steel material 1, as
