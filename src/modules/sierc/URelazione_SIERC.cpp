@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 #include "modules/sierc/USceltaSierc.h"
@@ -19,7 +20,10 @@
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
 #include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -881,9 +885,8 @@ void ValoriCampataSierc(const TTraveSierc& t, bool inizio, std::array<std::vecto
     else if (!inizio && t.NumBlocchi == 3)
         zona = t.Lunghezze[2] / 10;
     l2.push_back(FmtF(zona));
-    // The distributed load of the non-seismic combination is not drawn from
-    // the solver input yet.
-    l2.push_back(FmtF(0));
+    // daN/cm reads as kN/m.
+    l2.push_back(FmtF(t.Carico));
 
     const auto& barre = t.Barre[inizio ? 0 : 1];
     std::string xy, d;
@@ -900,10 +903,10 @@ void ValoriCampataSierc(const TTraveSierc& t, bool inizio, std::array<std::vecto
     l4.push_back(FmtI(t.NumBracci));
     l4.push_back(FmtF(t.NumBlocchi >= 1 ? t.Passi[static_cast<std::size_t>(blocco - 1)] / 10 : 0.0));
 
-    // The moment and the node's rotation of the seismic combination are not
-    // drawn from the combinations yet.
-    l5.push_back(FmtF(0));
-    l5.push_back(FmtF(0, 4));
+    // daN·cm to kN·m.
+    const std::size_t e = inizio ? 0 : 1;
+    l5.push_back(FmtF(t.Momento[e] / 10000));
+    l5.push_back(FmtF(t.Rotazione[e], 4));
 }
 
 void ScriviSezioniTravi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
@@ -921,9 +924,17 @@ void ScriviSezioniTravi(const TSorgentiSierc& s, std::vector<std::string>& righe
         ValoriCampataSierc(s.CampateSierc[static_cast<std::size_t>(p.Esterna)], p.InizioEsterna, liste);
         ValoriCampataSierc(s.CampateSierc[static_cast<std::size_t>(p.Interna)], p.InizioInterna, liste);
     }
-    if (!posizioni.empty())
-        avvisi.push_back("Travi: carico distribuito, momenti e rotazioni dei nodi a zero, non ancora ricavati "
-                         "dalle combinazioni scelte.");
+    if (!posizioni.empty()) {
+        bool risultati = true;
+        for (const auto& p : posizioni)
+            for (const int i : {p.Esterna, p.Interna}) {
+                const auto& t = s.CampateSierc[static_cast<std::size_t>(i)];
+                risultati = risultati && t.HaRisultati && t.HaCarico;
+            }
+        if (!risultati)
+            avvisi.push_back("Travi: carico distribuito, momenti e rotazioni dei nodi a zero dove manca il calcolo "
+                             "lineare delle combinazioni scelte.");
+    }
     else if (!s.Dati.VetCampate.empty())
         avvisi.push_back("Travi: nessuna posizione ha sia la campata d'estremità sia quella interna tra le campate "
                          "scelte (ciascuna deve toccare un pilastro scelto del tipo adatto); sezioni delle travi "
@@ -991,10 +1002,12 @@ void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
     // The first block's shears (N to kN): the second kept, along x, first.
     l5.push_back(FmtF(p.V2 / 1000));
     l5.push_back(FmtF(p.V1 / 1000));
-    // My, Mz of the seismic combinations, N of the non-seismic one and the
-    // nodes' displacements are not drawn from the combinations yet.
-    for (int i = 0; i < 7; ++i)
-        l5.push_back(FmtF(0));
+    // daN·cm to kN·m; the compression positive, daN to kN.
+    l5.push_back(FmtF(p.My / 10000));
+    l5.push_back(FmtF(p.Mz / 10000));
+    l5.push_back(FmtF(p.N != 0 ? -p.N / 100 : 0.0));
+    for (const double u : {p.UxSeconda, p.UxPrima, p.UySeconda, p.UyPrima})
+        l5.push_back(FmtF(u));
 }
 
 void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& righe,
@@ -1006,7 +1019,7 @@ void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& ri
         return;
     }
     std::array<std::vector<std::string>, 5> liste;
-    int scritti = 0;
+    int senzaRisultati = 0;
     const auto colonna = [&](int i) -> const TPilastroSierc* {
         const auto k = static_cast<std::size_t>(i);
         return i >= 0 && k < s.ColonneSierc.size() ? &s.ColonneSierc[k] : nullptr;
@@ -1018,11 +1031,11 @@ void ScriviSezioniPilastri(const TSorgentiSierc& s, std::vector<std::string>& ri
                 continue;
             const TPilastroSierc* primo = colonna(s.SlotPilastri[0][k]);
             ValoriPilastroSierc(*p, static_cast<int>(r), primo != nullptr ? primo->TipoElem : 0, liste);
-            ++scritti;
+            senzaRisultati += p->HaRisultati ? 0 : 1;
         }
-    if (scritti > 0)
-        avvisi.push_back("Pilastri: momenti My, Mz, sforzo normale e spostamenti dei nodi a zero, non ancora "
-                         "ricavati dalle combinazioni scelte.");
+    if (senzaRisultati > 0)
+        avvisi.push_back("Pilastri: momenti My, Mz, sforzo normale e spostamenti dei nodi a zero dove manca il "
+                         "calcolo lineare delle combinazioni scelte.");
     for (int n = 16; n <= 20; ++n) {
         righe.push_back(Intestazione(n));
         AccodaValoriSezione(liste[static_cast<std::size_t>(n - 16)], righe);
@@ -1537,6 +1550,221 @@ bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti)
 
 namespace {
 
+// The results of single combinations of the life-safety kind, as the
+// picking window numbers them, at the ends of a check record's members.
+// A combination is the sum of its conditions' results times the
+// coefficients the combination table gives the reinforced-concrete
+// structure's elements (seismic terms with the table's sign: one
+// combination, not the envelope of both ways).
+class TCombinazioniSierc {
+public:
+    TCombinazioniSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo)
+        : modello_(modello), calc_(calcolo), sef_(*calcolo.GetPSefInput())
+    {
+        corlin::TVetDatiInviluppo definizioni;
+        modello.DatiGenModello.getDatiInviluppi(definizioni);
+        inv_.inizializza(definizioni, &calcolo);
+        numComb_ = inv_.getDatiInviluppi(corlin::TV_SLV);
+    }
+    bool Valida(int comb) const { return comb >= 1 && comb <= numComb_; }
+
+    // The first and last solver elements of list entry `j`; false for a
+    // member no longer in the model or not in the solver input.
+    bool Elementi(const checkdata::TListaElem& aste, int j, int& primo, int& ultimo) const
+    {
+        if (j < 1 || j > aste.Conta() || static_cast<std::size_t>(j) >= aste.Id.size())
+            return false;
+        try {
+            primo = modello_.GestioneAste.getAstaGlob(aste.Id[static_cast<std::size_t>(j)].Glob).IndiceSef[0];
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (primo < 1 || primo > sef_.NumAste)
+            return false;
+        // A member is meshed into consecutive solver elements that name it.
+        const int32_t membro = sef_.Aste[static_cast<std::size_t>(primo)].AstaModello;
+        ultimo = primo;
+        while (ultimo < sef_.NumAste && sef_.Aste[static_cast<std::size_t>(ultimo + 1)].AstaModello == membro)
+            ++ultimo;
+        return true;
+    }
+    int Nodo(int elemento, bool fine) const
+    {
+        const auto& a = sef_.Aste[static_cast<std::size_t>(elemento)];
+        return fine ? a.NodoJ : a.NodoI;
+    }
+    // The nine forces at the start or at the far end of solver element
+    // `elemento` in combination `comb`.
+    corlin::TSollAsta Forze(int elemento, bool fine, int comb)
+    {
+        const auto& a = sef_.Aste[static_cast<std::size_t>(elemento)];
+        const std::size_t k = fine ? std::min<std::size_t>(a.Suddivisioni, 19) : 0;
+        corlin::TSollAsta r{};
+        PerOgniTermine(comb, [&](int cond, double c) {
+            const auto v = calc_.GetDiagAsta(elemento, cond, corlin::TV_SLV, 0, nullptr, 1.0)[k];
+            for (std::size_t i = 3; i < 9; ++i)
+                r[i] += c * v[i];
+        });
+        return r;
+    }
+    // A node's translations and rotations (cm, rad) in combination `comb`.
+    corlin::TSefVal6 Cinematica(int nodo, int comb)
+    {
+        corlin::TSefVal6 r{};
+        PerOgniTermine(comb, [&](int cond, double c) {
+            const auto v = calc_.GetCinNodo(nodo, cond, corlin::TV_SLV);
+            for (std::size_t i = 0; i < 6; ++i)
+                r[i] += c * v[i];
+        });
+        return r;
+    }
+    // The coefficient of load condition `cond` in combination `comb`.
+    double Coefficiente(int comb, int cond)
+    {
+        double k = 0;
+        PerOgniTermine(comb, [&](int c, double v) {
+            if (c == cond)
+                k += v;
+        });
+        return k;
+    }
+    // The vertical distributed load (daN/cm) of condition `cond` on list
+    // entry `j`'s solver elements, averaged over their lengths.
+    double CaricoVerticale(const checkdata::TListaElem& aste, int j, int cond, double& lunghezza) const
+    {
+        int primo = 0, ultimo = 0;
+        lunghezza = 0;
+        if (cond < 1 || !Elementi(aste, j, primo, ultimo))
+            return 0;
+        double somma = 0;
+        for (int i = primo; i <= ultimo; ++i) {
+            const auto& a = sef_.Aste[static_cast<std::size_t>(i)];
+            const auto& ni = sef_.Nodi[static_cast<std::size_t>(a.NodoI)];
+            const auto& nj = sef_.Nodi[static_cast<std::size_t>(a.NodoJ)];
+            const double l = std::hypot(nj.X - ni.X, nj.Y - ni.Y, nj.Z - ni.Z);
+            if (static_cast<std::size_t>(cond) < a.CarichiGlobali.size()) {
+                const auto& q = a.CarichiGlobali[static_cast<std::size_t>(cond)];
+                somma += (q.Zi + q.Zf) / 2 * l;
+            }
+            lunghezza += l;
+        }
+        return lunghezza > 0 ? somma / lunghezza : 0.0;
+    }
+    // The rotation of a node about solver element `elemento`'s local y axis.
+    double RotazioneLocaleY(int elemento, int nodo, int comb)
+    {
+        const auto u = Cinematica(nodo, comb);
+        const auto l = corlin::TrasformaVettoreGlobaleLocale(corlin::MatriceRotazioneSEF(sef_, elemento), u);
+        return l[4];
+    }
+
+private:
+    template <class F> void PerOgniTermine(int comb, F&& f)
+    {
+        inv_.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, def_);
+        for (std::size_t r = 1; r < def_.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+            const int cond = def_.PosAzioni[r];
+            if (cond < 1 || cond > sef_.NumAzioni())
+                continue;
+            const double c = def_.C(corlin::IE_StrutturaCA, static_cast<int>(r), 0);
+            if (c != 0)
+                f(cond, c);
+        }
+    }
+    const nubrel::TInputMovra& modello_;
+    corlin::TDatiCalcoloSEF& calc_;
+    const corlin::TSefInput& sef_;
+    corlin::TPreparaDatiInviluppo inv_;
+    corlin::TDatiInviluppo def_;
+    int numComb_ = 0;
+};
+
+// The column's results: the first section at the start of the last member
+// of non-zero length, the second at the far end of the first one.
+void RisultatiPilastroSierc(TCombinazioniSierc& comb, const checkdata::TColonna& c, const TDatiSierc& d,
+                            TPilastroSierc& p)
+{
+    const auto& aste = c.Aste;
+    const auto lunga = [&](int j) {
+        const auto k = static_cast<std::size_t>(j);
+        return k < aste.Luci.size() && aste.Luci[k] != 0;
+    };
+    int jPrima = aste.Conta(), jSeconda = 1;
+    while (jPrima >= 1 && !lunga(jPrima))
+        --jPrima;
+    while (jSeconda <= aste.Conta() && !lunga(jSeconda))
+        ++jSeconda;
+    if (!comb.Valida(d.NumCombSismX) || !comb.Valida(d.NumCombSismY) || !comb.Valida(d.NumCombNoSism))
+        return;
+    int p1 = 0, u1 = 0, p2 = 0, u2 = 0;
+    if (jPrima < 1 || !comb.Elementi(aste, jPrima, p1, u1) || !comb.Elementi(aste, jSeconda, p2, u2))
+        return;
+    const int nodoPrima = comb.Nodo(p1, false), nodoSeconda = comb.Nodo(u2, true);
+    p.My = comb.Forze(p1, false, d.NumCombSismX)[5];
+    p.Mz = comb.Forze(p1, false, d.NumCombSismY)[7];
+    p.N = comb.Forze(u2, true, d.NumCombNoSism)[3];
+    const auto s1 = comb.Cinematica(nodoPrima, d.NumCombSismX);
+    const auto s2 = comb.Cinematica(nodoSeconda, d.NumCombSismX);
+    p.UxPrima = s1[0];
+    p.UyPrima = s1[1];
+    p.UxSeconda = s2[0];
+    p.UySeconda = s2[1];
+    p.HaRisultati = true;
+}
+
+bool TraveLungoX(uint8_t codice)
+{
+    using namespace checkdata;
+    return codice == TDatiSierc_TipoElem_PiaTraIntX || codice == TDatiSierc_TipoElem_PiaTraEstX ||
+           codice == TDatiSierc_TipoElem_CopTraIntX || codice == TDatiSierc_TipoElem_CopTraEstX;
+}
+
+// The span's results at its start (the first member's first section) and
+// at its end (the last member's last section), in the seismic combination
+// of its kind's direction.
+void RisultatiCampataSierc(TCombinazioniSierc& comb, const checkdata::TCampata& c, const TDatiSierc& d,
+                           TTraveSierc& t)
+{
+    const int k = TraveLungoX(t.TipoElem) ? d.NumCombSismX : d.NumCombSismY;
+    int p1 = 0, u1 = 0, p2 = 0, u2 = 0;
+    if (!comb.Valida(k) || !comb.Elementi(c.Aste, 1, p1, u1) || !comb.Elementi(c.Aste, c.Aste.Conta(), p2, u2))
+        return;
+    t.Momento[0] = comb.Forze(p1, false, k)[5];
+    t.Momento[1] = comb.Forze(u2, true, k)[5];
+    t.Rotazione[0] = comb.RotazioneLocaleY(p1, comb.Nodo(p1, false), k);
+    t.Rotazione[1] = comb.RotazioneLocaleY(u2, comb.Nodo(u2, true), k);
+    t.HaRisultati = true;
+}
+
+// The span's distributed load in the non-seismic combination, downward
+// positive (daN/cm): the permanent, the non-structural permanent and the
+// variable conditions' vertical loads on its members, each times its
+// coefficient. A span of several members takes their mean over the
+// length, a load per unit length as each member's is.
+void CaricoCampataSierc(TCombinazioniSierc& comb, const nubrel::TInputMovra& modello, const checkdata::TCampata& c,
+                        const TDatiSierc& d, TTraveSierc& t)
+{
+    if (!comb.Valida(d.NumCombNoSism))
+        return;
+    double q = 0;
+    for (const int tipo : {1, 14, 2}) {
+        const int cond = modello.DatiGenModello.getPosAzione(tipo);
+        const double k = cond >= 1 ? comb.Coefficiente(d.NumCombNoSism, cond) : 0.0;
+        if (k == 0)
+            continue;
+        double somma = 0, lunghezza = 0;
+        for (int j = 1; j <= c.Aste.Conta(); ++j) {
+            double l = 0;
+            somma += comb.CaricoVerticale(c.Aste, j, cond, l) * l;
+            lunghezza += l;
+        }
+        if (lunghezza > 0)
+            q += k * somma / lunghezza;
+    }
+    t.Carico = q != 0 ? -q : 0.0;
+    t.HaCarico = true;
+}
+
 // The concrete material 1 and steel 1 of the material table, with the
 // design strength as the frame checks take it (αcc fck / γc).
 TMaterialeCASierc Materiale1(const nubrel::TInputMovra& modello)
@@ -1580,6 +1808,16 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
 {
     std::vector<TMaterialeCASierc> travi, pilastri, pareti;
     bool scartati = false;
+    // The members' combination results come from a linear calculation; the
+    // pushover's last step is not read here.
+    std::optional<TCombinazioniSierc> combinazioni;
+    if (calcolo != nullptr && calcolo->GetPSefInput() != nullptr && s.TipoAnalisi != 2) {
+        try {
+            combinazioni.emplace(modello, *calcolo);
+        } catch (const vantor::EMovra&) {
+            combinazioni.reset();
+        }
+    }
     const auto materiali = [&](int tipologia, int piano, bool colonna, std::vector<TMaterialeCASierc>& v) {
         try {
             const auto m = checks::MaterialiSezioneCA(modello, tipologia, piano, colonna);
@@ -1599,6 +1837,18 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
                                          }
                                          materiali(c->Tipologia, c->Piano, false, travi);
                                          s.CampateSierc.push_back(TraveDaRecord(modello, *c, e.TipoElem));
+                                         if (combinazioni) {
+                                             auto& t = s.CampateSierc.back();
+                                             try {
+                                                 RisultatiCampataSierc(*combinazioni, *c, s.Dati, t);
+                                                 CaricoCampataSierc(*combinazioni, modello, *c, s.Dati, t);
+                                             } catch (const vantor::EMovra&) {
+                                                 // Results the calculation cannot give stay 0, and said.
+                                                 t.HaRisultati = t.HaCarico = false;
+                                                 t.Momento = t.Rotazione = {};
+                                                 t.Carico = 0;
+                                             }
+                                         }
                                      });
     s.HaCampate = campateLette;
     std::vector<TColonnaScelta> scelte;
@@ -1613,6 +1863,15 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
             }
             materiali(c->Tipologia, c->Piano, true, pilastri);
             s.ColonneSierc.push_back(PilastroDaRecord(modello, *c, e.TipoElem));
+            if (combinazioni) {
+                auto& p = s.ColonneSierc.back();
+                try {
+                    RisultatiPilastroSierc(*combinazioni, *c, s.Dati, p);
+                } catch (const vantor::EMovra&) {
+                    p.HaRisultati = false;
+                    p.My = p.Mz = p.N = p.UxSeconda = p.UxPrima = p.UySeconda = p.UyPrima = 0;
+                }
+            }
             scelte.push_back({c->PNt, c->Nt, e.TipoElem});
         });
     // The walls' concrete is their model wall's, their steel material 1, as
@@ -1728,6 +1987,28 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
                     s.IsolatoriFP = true;
             }
     s.RegolareInAltezza = dg.Sito.DatiQX.Regolare != 0 && dg.Sito.DatiQY.Regolare != 0;
+
+    // The capacity of a linear assessment: the run raised the site's action
+    // step by step and kept the last multiplier at which every life-safety
+    // check held (the last step when none failed); a linear response scales
+    // with the action, so the capacity is that multiplier times the SLV ag.
+    if (s.TipoIntervento != 0 && dg.Codici.TipoAnalisi != 2) {
+        const fs::path f = checkdata::NomeFileLavoro(".calcolazionePGA");
+        if (fs::exists(f)) {
+            corlin::TDatiCalcoloPGA pga;
+            pga.setNomeFileCalcolo(f.string());
+            try {
+                const auto r = pga.Leggi();
+                if (!r.Lambda.empty()) {
+                    s.CapacitaPGA = std::min(r.Capacita.L[0], r.Lambda.back()) * dg.Sito.Pericolosita[3].ag;
+                    s.HaCapacitaPGA = true;
+                }
+            } catch (const std::exception&) {
+                s.AvvisiRaccolta.push_back("Input sismico: risultati della valutazione della PGA non leggibili, "
+                                           "accelerazione sopportabile a zero.");
+            }
+        }
+    }
 
     s.TipoAnalisi = dg.Codici.TipoAnalisi;
     s.CentroModale = dg.Sito.CentroModale;

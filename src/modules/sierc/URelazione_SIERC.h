@@ -119,6 +119,15 @@ struct TPilastroSierc {
     int NumBracci = 0, NumBracciY = 0;
     double PassoNodo = 0;
     double V1 = 0, V2 = 0;
+    // The analysis results (daN·cm, daN, cm as the solver gives them): My
+    // at the first section (the start of the lowest member of non-zero
+    // length in the record's list) in the x seismic combination and Mz there
+    // in the y one, the axial force at the second section (the far end of
+    // the first such member) in the non-seismic combination, and the x
+    // seismic combination's displacements x, y of the two sections' nodes.
+    bool HaRisultati = false;
+    double My = 0, Mz = 0, N = 0;
+    double UxSeconda = 0, UxPrima = 0, UySeconda = 0, UyPrima = 0;
     struct TBarra {
         double x = 0, y = 0;
         int Diametro = 0;
@@ -144,6 +153,15 @@ struct TTraveSierc {
     int DiaStaffa = 0, NumBracci = 0, NumBlocchi = 0;
     std::array<double, 3> Passi{}, Lunghezze{};
     std::array<std::vector<TPilastroSierc::TBarra>, 2> Barre;
+    // At the start (entry 0) and at the end, in the seismic combination of
+    // the direction of its picked kind: the moment about the member's local
+    // y axis (daN·cm) and the end node's rotation about it (rad).
+    bool HaRisultati = false;
+    std::array<double, 2> Momento{}, Rotazione{};
+    // The distributed load of the non-seismic combination, downward
+    // positive (daN/cm, read as kN/m).
+    bool HaCarico = false;
+    double Carico = 0;
 };
 // The two spans of one beam position among the picked spans: the end span
 // (a span of that kind joining an exterior column across the beam's

@@ -1028,6 +1028,11 @@ TEST(SiercFile, PilastriRettangolariECircolari)
     q.Lunghezze = {500, 2500, 0};
     q.NumBracci = 2, q.NumBracciY = 2, q.V1 = 30500, q.V2 = 28000;
     q.Barre = {{6, 6, 20}, {34, 6, 20}, {6, 34, 20}, {34, 34, 20}};
+    // Column 2's combination results (daN·cm, daN, cm; the axial force
+    // tension positive as the solver gives it).
+    q.HaRisultati = true;
+    q.My = 1234567, q.Mz = -876543, q.N = -45678;
+    q.UxSeconda = 0, q.UxPrima = 0.3842, q.UySeconda = -0.0125, q.UyPrima = 0.0703;
 
     auto s = SorgentiTelaio();
     s.HaColonne = true;
@@ -1049,14 +1054,13 @@ TEST(SiercFile, PilastriRettangolariECircolari)
         "15.00", "0.00", "0.00", "8", "0.00", "0.00", "12.00",
         "//CA-DATI PILASTRI (Risultati Analisi)", "27", "61.87", "45.23"};
     attesi.insert(attesi.end(), z7.begin(), z7.end());
-    for (const char* v : {"28.00", "30.50"})
+    for (const char* v : {"28.00", "30.50", "123.46", "-87.65", "456.78", "0.00", "0.38", "-0.01", "0.07"})
         attesi.push_back(v);
-    attesi.insert(attesi.end(), z7.begin(), z7.end());
     for (const char* v : {"15.00", "20.00"})
         attesi.push_back(v);
     attesi.insert(attesi.end(), z7.begin(), z7.end());
     EXPECT_EQ(r, attesi);
-    // The combinations' forces and displacements are zeros, and said.
+    // The other two columns' forces and displacements are zeros, and said.
     EXPECT_EQ(avvisi.size(), 1u);
 
     // Without the columns' checks: five headers, no value, five warnings.
@@ -1112,6 +1116,12 @@ TEST(SiercFile, TraviLeDueCampateDiOgniPosizione)
     // Only an end span for the exterior beams along x: not written.
     const TTraveSierc H = trave(TDatiSierc_TipoElem_PiaTraEstX, 2, 20, 30, 30, 50, 0, 3, 300, 8, 2, {{100, 3000}},
                                 {}, {});
+    // Span A's results (daN/cm, daN·cm, rad), written at its end.
+    TTraveSierc A2 = A;
+    A2.HaRisultati = A2.HaCarico = true;
+    A2.Carico = 39.15;
+    A2.Momento = {222222, -1057100};
+    A2.Rotazione = {0.0222, 0.00131};
     const auto colonna = [](uint8_t k, int filo) {
         TPilastroSierc p;
         p.TipoElem = k, p.Filo = filo;
@@ -1121,7 +1131,7 @@ TEST(SiercFile, TraviLeDueCampateDiOgniPosizione)
     s.HaMaterialiCA = true;
     s.MaterialiCA = {141.67, 141.67, 4500, 4500};
     s.HaCampate = true;
-    s.CampateSierc = {A, B, C, D, E, F, H};
+    s.CampateSierc = {A2, B, C, D, E, F, H};
     s.ColonneSierc = {colonna(TDatiSierc_TipoElem_PilCen, 4),  colonna(TDatiSierc_TipoElem_PilSuY, 2),
                       colonna(TDatiSierc_TipoElem_PilSuX, 5),  colonna(TDatiSierc_TipoElem_PilSuY, 7),
                       colonna(TDatiSierc_TipoElem_PilAng, 10), colonna(TDatiSierc_TipoElem_PilSuX, 11)};
@@ -1156,7 +1166,7 @@ TEST(SiercFile, TraviLeDueCampateDiOgniPosizione)
         "//CA-DATI STRUTTURALI", "11", "141.67", "141.67", "false", "4500.00", "4500.00", "Solaio tipo",
         "Interna X", "Solaio tipo", "Interna Y", "Ultimo solaio", "Interna X",
         "//CA-DATI TRAVI", "48",
-        "30.00", "30.00", "50.00", "0.00", "3.00", "5.00", "90.00", "0.00",
+        "30.00", "30.00", "50.00", "0.00", "3.00", "5.00", "90.00", "39.15",
         "100.00", "30.00", "60.00", "20.00", "3.00", "4.20", "0.00", "0.00",
         "40.00", "40.00", "60.00", "0.00", "4.00", "6.10", "120.00", "0.00",
         "30.00", "30.00", "50.00", "0.00", "3.00", "3.80", "0.00", "0.00",
@@ -1172,9 +1182,9 @@ TEST(SiercFile, TraviLeDueCampateDiOgniPosizione)
         "//CA-DATI TRAVI (//ARMATURE TRASVERSALE)", "18",
         "8", "2", "8.00", "10", "4", "20.00", "8", "2", "7.00", "8", "2", "10.00", "6", "2", "6.00", "6", "2", "7.50",
         "//CA-DATI TRAVI (//RISULTATI ANALISI)", "12",
-        "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000"};
+        "-105.71", "0.0013", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000", "0.00", "0.0000"};
     EXPECT_EQ(r, attesi);
-    // The load, moments and rotations are zeros, and said.
+    // The other spans' load, moments and rotations are zeros, and said.
     EXPECT_EQ(avvisi.size(), 1u);
 
     // No column picked: no position, the five strengths alone, the beam

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "checks/esempio_condiviso.h"
@@ -19,6 +22,7 @@
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "modules/sierc/USceltaSierc.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 
 namespace fs = std::filesystem;
 using esempio_test::TEdificioEsempio;
@@ -38,6 +42,32 @@ int PrimoSelezionabile(const sierc::TVetDatiVer& v)
         if (v[i].Pre)
             return static_cast<int>(i);
     return 0;
+}
+
+// Combination `comb` of the life-safety kind summed by hand: each load
+// condition's result times the coefficient the model's combination table
+// gives the reinforced-concrete structure (group 0, storey 0).
+double SommaCondizioni(const nubrel::TInputMovra& m, int comb, const std::function<double(int)>& valore)
+{
+    double r = 0;
+    const int n = static_cast<int>(m.DatiGenModello.GetAzioniValide().size());
+    for (int a = 1; a <= n; ++a) {
+        const double k = m.DatiGenModello.GetValCombinazione(0, 0, 0, comb, a);
+        if (k != 0)
+            r += k * valore(a);
+    }
+    return r;
+}
+
+// The first and last solver elements of a model member.
+std::pair<int, int> ElementiSef(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, int glob)
+{
+    const int primo = m.GestioneAste.getAstaGlob(glob).IndiceSef[0];
+    int ultimo = primo;
+    while (ultimo < sef.NumAste && sef.Aste[static_cast<std::size_t>(ultimo + 1)].AstaModello ==
+                                       sef.Aste[static_cast<std::size_t>(primo)].AstaModello)
+        ++ultimo;
+    return {primo, ultimo};
 }
 
 } // namespace
@@ -65,6 +95,7 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     // neither touching both, picked as the roof's interior beams along x in
     // place of the first beam.
     int angolo = 0, interna = 0, esterna = 0;
+    int32_t filoPilastro = 0;
     bool inizioEsterna = false;
     if (pilastro > 0) {
         std::vector<std::pair<int32_t, int>> colonne(1); // column line, top node's storey
@@ -92,6 +123,7 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         };
         const auto selezionabile = [](const sierc::TVetDatiVer& v, std::size_t k) { return k < v.size() && v[k].Pre; };
         const auto [filoP, pianoP] = colonne.at(static_cast<std::size_t>(pilastro));
+        filoPilastro = filoP;
         for (std::size_t a = 1; a < colonne.size() && esterna == 0; ++a) {
             if (!selezionabile(s.DatiVer[1], a) || colonne[a].first == filoP || colonne[a].second != pianoP)
                 continue;
@@ -144,6 +176,31 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         if (k > 0)
             EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pareti, k, checkdata::TDatiSierc_TipoElem_Parete));
     s.Applica(0, 0, 0, 0);
+    // The combinations the window offers first, as the code builds them
+    // (riferimenti/combinazioni_risultati_sierc.py): 1.3 G1 + 1.5 G2 + 1.5 Q
+    // + 1.5·0.5 snow; G1 + G2 + 0.3 Q + E of one direction (with its
+    // accidental torsion) + 0.3 E of the other, snow's ψ2 0. Load condition
+    // kinds: 1 G1, 14 G2, 2 Q, 4 and 5 seismic x and y, 7 and 8 their
+    // torsion, 9 the snow.
+    {
+        const std::map<int, std::array<double, 3>> attesi = {{1, {1.3, 1, 1}},   {14, {1.5, 1, 1}},
+                                                             {2, {1.5, 0.3, 0.3}}, {4, {0, 1, 0.3}},
+                                                             {5, {0, 0.3, 1}},   {7, {0, 1, 0.3}},
+                                                             {8, {0, 0.3, 1}},   {9, {0.75, 0, 0}}};
+        const auto& sef = *e->Calcolo.GetPSefInput();
+        const int nAz = static_cast<int>(e->Modello.DatiGenModello.GetAzioniValide().size());
+        if (GetParam().variante.Edificio == TEdificioEsempio::Telaio)
+            ASSERT_EQ(nAz, 8);
+        const std::array<int, 3> comb = {s.Dati.NumCombNoSism, s.Dati.NumCombSismX, s.Dati.NumCombSismY};
+        for (int a = 1; a <= nAz; ++a) {
+            const int tipo = sef.Azioni.at(static_cast<std::size_t>(a)).Tipo;
+            if (!attesi.contains(tipo))
+                continue;
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(e->Modello.DatiGenModello.GetValCombinazione(0, 0, 0, comb[c], a), attesi.at(tipo)[c], 1e-6)
+                    << "azione " << a << " combinazione " << comb[c];
+        }
+    }
     // The structure's regularity check as the global checks store it (the
     // check run of the example makes none).
     checks::TdatiStruCA r;
@@ -404,7 +461,39 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         const double zona = inizioEsterna ? (st.NumBlocchi >= 2 ? st.LunghezzaTratto(1) / 10 : 0.0)
                                           : (st.NumBlocchi == 3 ? st.LunghezzaTratto(3) / 10 : 0.0);
         EXPECT_EQ(t2[6], sierc::FmtF(zona));
-        EXPECT_EQ(t2[7], "0.00");
+        // The distributed load of the non-seismic combination on each span,
+        // downward positive, daN/cm read as kN/m: G1, G2 and Q of the
+        // solver input on its members times the combination's coefficients,
+        // the members' mean over the length.
+        for (const auto& [k, o] : {std::pair{esterna, 7}, std::pair{interna, 15}}) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            checkdata::TCampata::FileApri(false);
+            c->FileRead(k - 1, true);
+            checkdata::TCampata::FileChiudi();
+            const auto& sef = *e->Calcolo.GetPSefInput();
+            double q = 0;
+            for (const int tipo : {1, 14, 2}) {
+                const int cond = e->Modello.DatiGenModello.getPosAzione(tipo);
+                double somma = 0, lunghezza = 0;
+                for (int j = 1; j <= c->Aste.Conta(); ++j) {
+                    const auto [primo, ultimo] =
+                        ElementiSef(e->Modello, sef, c->Aste.Id[static_cast<std::size_t>(j)].Glob);
+                    for (int el = primo; el <= ultimo; ++el) {
+                        const auto& a = sef.Aste[static_cast<std::size_t>(el)];
+                        const auto& ni = sef.Nodi[static_cast<std::size_t>(a.NodoI)];
+                        const auto& nj = sef.Nodi[static_cast<std::size_t>(a.NodoJ)];
+                        const double l = std::hypot(nj.X - ni.X, nj.Y - ni.Y, nj.Z - ni.Z);
+                        const auto& w = a.CarichiGlobali.at(static_cast<std::size_t>(cond));
+                        somma += (w.Zi + w.Zf) / 2 * l;
+                        lunghezza += l;
+                    }
+                }
+                q += e->Modello.DatiGenModello.GetValCombinazione(0, 0, 0, s.Dati.NumCombNoSism, cond) * somma /
+                     lunghezza;
+            }
+            EXPECT_GT(-q, 1.0) << k;
+            EXPECT_EQ(t2[static_cast<std::size_t>(o)], sierc::FmtF(-q)) << k;
+        }
         const auto& t4 = sezioni[13].Valori;
         ASSERT_EQ(t4.size(), 6u);
         EXPECT_EQ(t4[0], sierc::FmtI(st.Dia));
@@ -423,7 +512,40 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         const double a = cam->Cop + st.Dia / 10.0 + fi[primo] / 20.0;
         EXPECT_NEAR(xy[2 * primo], a, 0.006);
         EXPECT_NEAR(xy[2 * primo + 1], a, 0.006);
-        EXPECT_EQ(sezioni[14].Valori, (std::vector<std::string>{"0.00", "0.0000", "0.00", "0.0000"}));
+        // The moments and rotations of the x seismic combination at the
+        // spans' chosen ends, summed by hand over the solver's conditions:
+        // daN·cm → kN·m, the rotation turned into the member's local axes.
+        const auto& t5 = sezioni[14].Valori;
+        ASSERT_EQ(t5.size(), 4u);
+        const int cx = s.Dati.NumCombSismX;
+        const auto& sef = *e->Calcolo.GetPSefInput();
+        std::size_t v = 0;
+        for (const int k : {esterna, interna}) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            checkdata::TCampata::FileApri(false);
+            c->FileRead(k - 1, true);
+            checkdata::TCampata::FileChiudi();
+            // The inner span's chosen end is at the interior column.
+            const bool inizio = k == esterna ? inizioEsterna : c->Ni == filoPilastro;
+            const int j = inizio ? 1 : c->Aste.Conta();
+            const auto [primo, ultimo] = ElementiSef(e->Modello, sef, c->Aste.Id[static_cast<std::size_t>(j)].Glob);
+            const int el = inizio ? primo : ultimo;
+            const auto& a = sef.Aste[static_cast<std::size_t>(el)];
+            const std::size_t st = inizio ? 0 : std::min<std::size_t>(a.Suddivisioni, 19);
+            const int nodo = inizio ? a.NodoI : a.NodoJ;
+            const double m = SommaCondizioni(e->Modello, cx, [&](int cond) {
+                return e->Calcolo.GetDiagAsta(el, cond, 0, 0, nullptr, 1.0)[st][5];
+            });
+            const auto rot = corlin::MatriceRotazioneSEF(sef, el);
+            const double r = SommaCondizioni(e->Modello, cx, [&](int cond) {
+                const auto u = e->Calcolo.GetCinNodo(nodo, cond, 0);
+                return corlin::TrasformaVettoreGlobaleLocale(rot, u)[4];
+            });
+            EXPECT_GT(std::fabs(m), 1000.0) << k;
+            EXPECT_EQ(t5[v], sierc::FmtF(m / 10000)) << k;
+            EXPECT_EQ(t5[v + 1], sierc::FmtF(r, 4)) << k;
+            v += 2;
+        }
     } else {
         for (const std::size_t n : {11u, 12u, 13u, 14u})
             EXPECT_TRUE(sezioni[n].Valori.empty()) << n;
@@ -468,6 +590,43 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         ASSERT_EQ(l5.size(), 9 * nc);
         EXPECT_EQ(l5[0], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12) / 1000.0));
         EXPECT_EQ(l5[1], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8) / 1000.0));
+        // The combinations' results summed by hand: My (x seismic) and Mz
+        // (y seismic) at the start of the lowest member of non-zero length in
+        // the list, the compression (non-seismic) at the far end of the first
+        // one, and the x seismic displacements of those two ends' nodes.
+        {
+            const auto& sef = *e->Calcolo.GetPSefInput();
+            const auto& aste = col->Aste;
+            int jPrima = aste.Conta(), jSeconda = 1;
+            while (jPrima > 1 && aste.Luci[static_cast<std::size_t>(jPrima)] == 0)
+                --jPrima;
+            while (jSeconda < aste.Conta() && aste.Luci[static_cast<std::size_t>(jSeconda)] == 0)
+                ++jSeconda;
+            const int el1 = ElementiSef(e->Modello, sef, aste.Id[static_cast<std::size_t>(jPrima)].Glob).first;
+            const int el2 = ElementiSef(e->Modello, sef, aste.Id[static_cast<std::size_t>(jSeconda)].Glob).second;
+            const auto& a2 = sef.Aste[static_cast<std::size_t>(el2)];
+            const std::size_t st2 = std::min<std::size_t>(a2.Suddivisioni, 19);
+            const int n1 = sef.Aste[static_cast<std::size_t>(el1)].NodoI, n2 = a2.NodoJ;
+            const auto forza = [&](int el, std::size_t stz, std::size_t i, int comb) {
+                return SommaCondizioni(e->Modello, comb, [&](int cond) {
+                    return e->Calcolo.GetDiagAsta(el, cond, 0, 0, nullptr, 1.0)[stz][i];
+                });
+            };
+            const auto spost = [&](int nodo, std::size_t i) {
+                return SommaCondizioni(e->Modello, s.Dati.NumCombSismX,
+                                       [&](int cond) { return e->Calcolo.GetCinNodo(nodo, cond, 0)[i]; });
+            };
+            const double my = forza(el1, 0, 5, s.Dati.NumCombSismX), mz = forza(el1, 0, 7, s.Dati.NumCombSismY);
+            const double n = forza(el2, st2, 3, s.Dati.NumCombNoSism);
+            EXPECT_EQ(l5[2], sierc::FmtF(my / 10000));
+            EXPECT_EQ(l5[3], sierc::FmtF(mz / 10000));
+            EXPECT_EQ(l5[4], sierc::FmtF(-n / 100));
+            EXPECT_EQ(l5[5], sierc::FmtF(spost(n2, 0)));
+            EXPECT_EQ(l5[6], sierc::FmtF(spost(n1, 0)));
+            EXPECT_EQ(l5[7], sierc::FmtF(spost(n2, 1)));
+            EXPECT_EQ(l5[8], sierc::FmtF(spost(n1, 1)));
+            EXPECT_GT(-n / 100, 100.0);
+        }
         const auto& l3 = sezioni[17].Valori;
         ASSERT_EQ(l3.size(), 2 * nc);
         const auto xy = pezzi(l3[0]);
@@ -549,6 +708,54 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     sierc::TEsitoGenerazioneSierc secondo;
     EXPECT_EQ(s.Esporta(secondo), file);
     EXPECT_EQ(sierc::LeggiRigheFile(file), std::vector<std::string>{"segno"});
+}
+
+// An assessment of the frame whose PGA run held every life-safety check up
+// to the multiplier 0.6 of the site's action: the capacity is 0.6 times
+// the SLV ag (riferimenti/pga_sierc.py), written where the seismic input
+// section asks it; a cut result file writes 0 with a warning.
+TEST(SiercEsempiCapacita, AccelerazioneSopportabileDallaCorsaPGA)
+{
+    auto e = esempio_test::CopiaEsempio("sierc-pga", {TEdificioEsempio::Telaio, true, false});
+    e->Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    std::string b = "SEFPGA01";
+    const int32_t n = 15;
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (int k = 1; k <= n; ++k) {
+        const double l = 0.1 * k;
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    }
+    for (const double l : {0.6, 0.4, 100000.0, 0.3, 0.5, 100000.0})
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    const auto valore = [&](std::vector<std::string>& avvisi) {
+        const auto s = sierc::RaccogliSorgentiSierc(e->Modello, &e->Calcolo);
+        avvisi = s.AvvisiRaccolta;
+        // Header, count, one value a line.
+        std::vector<std::string> v;
+        sierc::ScriviSezioneInputSismico(s, v, avvisi);
+        EXPECT_EQ(v.at(0), "//INPUT SISMICO");
+        EXPECT_EQ(v.at(1), std::to_string(v.size() - 2));
+        // After the spectrum rows: "0", the capacity, "100".
+        const auto cento = std::find(v.begin() + 12, v.end(), "100");
+        EXPECT_NE(cento, v.end());
+        return *(cento - 1);
+    };
+    std::ofstream(e->Base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+    const auto conta = [](const std::vector<std::string>& avvisi, const char* testo) {
+        return std::count_if(avvisi.begin(), avvisi.end(),
+                             [&](const std::string& a) { return a.find(testo) != std::string::npos; });
+    };
+    std::vector<std::string> avvisi;
+    EXPECT_NEAR(e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito.Pericolosita[3].ag, 0.2607, 5e-5);
+    EXPECT_EQ(valore(avvisi), "0.156");
+    EXPECT_EQ(conta(avvisi, "PGA"), 0);
+    std::ofstream(e->Base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b.substr(0, 30);
+    EXPECT_EQ(valore(avvisi), "0.000");
+    EXPECT_EQ(conta(avvisi, "valutazione della PGA non leggibili"), 1);
+    EXPECT_EQ(conta(avvisi, "manca la valutazione della PGA"), 1);
 }
 
 // Infill panels of a masonry typology under the frame's first storey, two

@@ -81,3 +81,13 @@ atteso("prima barra, 40x40 [cm]", b3, 6.0)
 atteso("ultima barra, 40x40 [cm]", 40 - b3, 34.0)
 atteso("taglio lungo x, 28000 N [kN]", 28000 / 1000, 28.0)
 atteso("taglio lungo y, 30500 N [kN]", 30500 / 1000, 30.5)
+# Column 3's combination results: moments daN*cm / 10000 = kN*m (1 daN =
+# 10 N, 1 cm = 0.01 m), the axial force daN / 100 = kN with the compression
+# positive (the solver keeps tension positive), displacements in cm as the
+# solver gives them, two decimals.
+atteso("My 1 234 567 daN*cm [kN*m]", round(1234567 / 10000, 2), 123.46)
+atteso("Mz -876 543 daN*cm [kN*m]", round(-876543 / 10000, 2), -87.65)
+atteso("N -45 678 daN di compressione [kN]", round(45678 / 100, 2), 456.78)
+atteso("ux 0.3842 cm", round(0.3842, 2), 0.38)
+atteso("uy -0.0125 cm", round(-0.0125 + 1e-12, 2), -0.01)
+atteso("uy 0.0703 cm", round(0.0703, 2), 0.07)

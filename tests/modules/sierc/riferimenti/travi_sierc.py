@@ -155,3 +155,11 @@ atteso("barra Ø18 di C sul lato opposto [cm]", round(40 - asse(4, 8, 18), 2), 3
 atteso("barra Ø16 di F in alto [cm]", round(45 - asse(2.5, 6, 16), 2), 41.1)
 # No column picked: no position.
 atteso("posizioni senza pilastri", len(sezioni([])[2]), 0)
+
+# Span A's analysis results at its end (the position's end span meets its
+# column there): the moment -1 057 100 daN*cm / 10000 = -105.71 kN*m, the
+# rotation 0.00131 rad with four decimals, the load 39.15 daN/cm read as
+# kN/m (1 daN / 1 cm = 10 N / 0.01 m = 1 kN/m).
+atteso("momento all'estremo finale [kN*m]", round(-1057100 / 10000, 2), -105.71)
+atteso("rotazione del nodo finale [rad]", round(0.00131, 4), 0.0013)
+atteso("carico 39.15 daN/cm [kN/m]", round(39.15 * 10 / 0.01 / 1000, 2), 39.15)
