@@ -1028,15 +1028,18 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
         // The floor forces load the seismic conditions only in a static
         // analysis (a modal one gets them from the spectrum); the torsion of
         // the accidental eccentricity is a static condition in both.
+        // Spread with the walls' masses: by the nodes' own alone a floor
+        // carried by walls would get none.
+        const std::vector<double> ripartizione = MasseRipartizionePiani(sef);
         if (sef.TipoAnalisiH == 1) {
-            RipForzeNodiPianiReali(sef, massaNodo, m.DatiGenModello.getPosAzione(4), m.DatiGenModello.getPosAzione(5));
+            RipForzeNodiPianiReali(sef, ripartizione, m.DatiGenModello.getPosAzione(4), m.DatiGenModello.getPosAzione(5));
             for (int dir = 0; dir < 2 && !isolatori; ++dir) {
                 const double T1 = dir == 0 ? sef.T1X : sef.T1Y;
                 if (PrimoPeriodoFuoriLimite(norm, T1, TC, TD))
                     AggiungiErrore(TE_PrimoPeriodo, c.errori, nullptr, static_cast<float>(T1));
             }
         }
-        RipForzeNodiMTorsPianiReali(sef, massaNodo, d.Sito.EccentricitaAccidentale / 100.0,
+        RipForzeNodiMTorsPianiReali(sef, ripartizione, d.Sito.EccentricitaAccidentale / 100.0,
                                     m.DatiGenModello.getPosAzione(7), m.DatiGenModello.getPosAzione(8));
     }
     // The reports quote the periods of the last preparation from the

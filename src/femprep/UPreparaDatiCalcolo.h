@@ -395,13 +395,20 @@ std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef);
 // them, as a column's mass goes half to each end; a horizontal group's to
 // its own floor. One entry per (node, floor) share: the floor, the point
 // (x, y at the node, z at that floor's row; cm), the mass and its part of
-// the variable loads (combination factor included).
+// the variable loads (combination factor included), and the plate group.
 struct TMassaPiastraPiano {
     int32_t PianoReale = -1;
     double X = 0, Y = 0, Z = 0;
     double Massa = 0, Variabile = 0;
+    int32_t Gruppo = 0;
 };
 std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
+// The weights (entry 0 unused) by which a floor's equivalent static force
+// and torsion go to its nodes: each node's mass (CalcolaMasseTotaliNodali)
+// plus the plates' shares of the floor (MassePiastrePiani), each group's
+// spread over its nodes of the row where it meets the floor in proportion
+// to their plate masses. A floor carried by walls alone gets its forces.
+std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
 // Mean elevation (cm) of each real floor: of the model's nodes on it, else
@@ -433,8 +440,9 @@ bool CalcT1_DM2018(const std::vector<double>& rigX, const std::vector<double>& r
                    double& C1y);
 // Ordinate of a design spectrum at T (linear between samples).
 double SatiGenerale(const corlin::TSpettro& spettro, double T);
-// Floor forces to the floor's nodes in proportion to their masses, in the
-// conditions at pos4 (X) and pos5 (Y) (0 none).
+// Floor forces to the floor's nodes in proportion to their weights
+// (MasseRipartizionePiani), in the conditions at pos4 (X) and pos5 (Y) (0
+// none); a floor whose nodes weigh nothing, evenly over them.
 void RipForzeNodiPianiReali(corlin::TSefInput& sef, const std::vector<double>& massaNodo, int pos4, int pos5);
 // Torsional moments of the accidental eccentricity: floor force x
 // eccentricity (fraction) x plan size across the direction, spread like the

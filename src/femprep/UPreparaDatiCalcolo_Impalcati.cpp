@@ -211,13 +211,71 @@ std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef)
                 return;
             const auto& n = vantor::At(sef.Nodi, i);
             const double t = pAlto != pBasso && zmax - zmin > tol ? std::clamp((n.Z - zmin) / (zmax - zmin), 0.0, 1.0) : 1.0;
+            const auto gi = static_cast<int32_t>(g);
             if (t < 1)
-                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t)});
+                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t), gi});
             if (t > 0)
-                r.push_back({pAlto, n.X, n.Y, pAlto != pBasso ? zmax : n.Z, m * t, v * t});
+                r.push_back({pAlto, n.X, n.Y, pAlto != pBasso ? zmax : n.Z, m * t, v * t, gi});
         });
     }
     return r;
+}
+
+std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef)
+{
+    std::vector<double> peso = CalcolaMasseTotaliNodali(sef);
+    const std::vector<double> massa = corlin::MasseNodaliPiastre(sef);
+    // Each group's shares of a floor, summed by the row they stand at, go
+    // to the group's nodes of that row on that floor in proportion to
+    // their own plate masses: a wall hands its storey's force to the floor
+    // all along its edge, never through a single node of it.
+    struct TRiga {
+        int32_t Gruppo, Piano;
+        double Z, Massa;
+    };
+    std::vector<TRiga> righe;
+    for (const auto& q : MassePiastrePiani(sef)) {
+        auto it = std::find_if(righe.begin(), righe.end(), [&](const TRiga& r) {
+            return r.Gruppo == q.Gruppo && r.Piano == q.PianoReale && std::fabs(r.Z - q.Z) <= 0.5;
+        });
+        if (it == righe.end())
+            righe.push_back({q.Gruppo, q.PianoReale, q.Z, q.Massa});
+        else
+            it->Massa += q.Massa;
+    }
+    const auto nn = static_cast<std::size_t>(std::max(sef.NumNodi, 0));
+    std::vector<char> visto(nn + 1, 0);
+    for (const auto& r : righe) {
+        if (!(r.Massa > 0) || r.Gruppo < 1 || static_cast<std::size_t>(r.Gruppo) >= sef.Piastre.size())
+            continue;
+        const auto& p = sef.Piastre[static_cast<std::size_t>(r.Gruppo)];
+        std::vector<int32_t> nodi;
+        auto aggiungi = [&](int32_t i) {
+            if (i < 1 || static_cast<std::size_t>(i) > nn || visto[static_cast<std::size_t>(i)])
+                return;
+            const auto& n = vantor::At(sef.Nodi, i);
+            if (n.PianoReale != r.Piano || std::fabs(n.Z - r.Z) > 0.5)
+                return;
+            visto[static_cast<std::size_t>(i)] = 1;
+            nodi.push_back(i);
+        };
+        for (std::size_t e = 1; e < p.Elementi.size(); ++e)
+            for (int k = 0; k < p.Elementi[e].NumVertici(); ++k)
+                aggiungi(p.Elementi[e].Nodi[static_cast<std::size_t>(k)]);
+        for (std::size_t l = 1; l < p.CarLati.size(); ++l) {
+            aggiungi(p.CarLati[l].NodoA);
+            aggiungi(p.CarLati[l].NodoB);
+        }
+        double somma = 0;
+        for (const int32_t i : nodi) {
+            visto[static_cast<std::size_t>(i)] = 0;
+            somma += massa[static_cast<std::size_t>(i)];
+        }
+        for (const int32_t i : nodi)
+            peso[static_cast<std::size_t>(i)] +=
+                r.Massa * (somma > 0 ? massa[static_cast<std::size_t>(i)] / somma : 1.0 / static_cast<double>(nodi.size()));
+    }
+    return peso;
 }
 
 double getHEdificio(const corlin::TSefInput& sef)
@@ -406,7 +464,7 @@ double SatiGenerale(const corlin::TSpettro& spettro, double T)
 
 namespace {
 
-// Each floor's share per node: the node's mass over the floor's mass.
+// Each floor's share per node: the node's weight over the floor's.
 template <class F>
 void PerNodoDelPiano(corlin::TSefInput& sef, const std::vector<double>& massaNodo, int32_t p, F&& f)
 {
@@ -414,11 +472,20 @@ void PerNodoDelPiano(corlin::TSefInput& sef, const std::vector<double>& massaNod
     for (int32_t i = 1; i <= sef.NumNodi; ++i)
         if (vantor::At(sef.Nodi, i).PianoReale == p)
             Mp += Massa(massaNodo, i);
-    if (!(Mp > 0))
+    if (Mp > 0) {
+        for (int32_t i = 1; i <= sef.NumNodi; ++i)
+            if (vantor::At(sef.Nodi, i).PianoReale == p)
+                f(vantor::At(sef.Nodi, i), Massa(massaNodo, i) / Mp);
         return;
+    }
+    // A floor that holds no mass at its nodes still takes its forces in
+    // full: evenly over them, never dropped.
+    int conta = 0;
+    for (int32_t i = 1; i <= sef.NumNodi; ++i)
+        conta += vantor::At(sef.Nodi, i).PianoReale == p ? 1 : 0;
     for (int32_t i = 1; i <= sef.NumNodi; ++i)
         if (vantor::At(sef.Nodi, i).PianoReale == p)
-            f(vantor::At(sef.Nodi, i), Massa(massaNodo, i) / Mp);
+            f(vantor::At(sef.Nodi, i), 1.0 / conta);
 }
 
 } // namespace

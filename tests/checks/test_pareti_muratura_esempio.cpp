@@ -219,22 +219,25 @@ TEST(PareteMuraturaEsempio, OttoPareti)
     }
     checkdata::TParete::FileChiudi();
     EXPECT_EQ(conAperture, 4);
-    // The designed building passes every wall: the short walls (ground
-    // storey: sliding 1.80 at the base, riferimenti/taglio_muratura.py) and
-    // the long walls' piers, the end piers of 240 cm at 1.11 and more
-    // (sliding at the head of the upper storey's,
-    // riferimenti/maschio_esempio_muratura.py). With windows of 120 x 140 cm
-    // the 150 cm end piers failed in sliding (0.33) and bending (0.87).
-    EXPECT_EQ(superate, 8);
+    // With the floors' accidental torsion the upper storey's short walls,
+    // which carry no floor, fail in sliding at their head: their own weight
+    // is all the compression there, so 11 % more shear shortens the
+    // compressed length from 146 to 62 cm (factor 1.19 -> 0.46,
+    // tests/app/riferimenti/muratura_torsione_accidentale.py). The other six
+    // pass: the ground storey's short walls (sliding 1.80 at the base,
+    // riferimenti/taglio_muratura.py) and the long walls' piers, the end
+    // piers of 240 cm at 1.01 and more (sliding at the head of the upper
+    // storey's, riferimenti/maschio_esempio_muratura.py).
+    EXPECT_EQ(superate, 6);
 }
 
 // The example's governing pier checked by hand (riferimenti/
 // maschio_esempio_muratura.py): the end pier [560, 800] of the upper storey's
 // wall 1-2, 240 x 30 cm, h0 120 cm, at its head. The record holds the
 // analysis' forces the script takes as its inputs, and the program's
-// resistances are the script's: bending, NTC 2018 §7.8.2.2.1, Mu 4699.68
-// daN m (ratio 1.42); sliding, §7.8.2.2.2, on l' = 3 (l/2 - e) = 0.4668 l,
-// Vt 5842.63 daN (ratio 1.111, the least of the building's checks).
+// resistances are the script's: bending, NTC 2018 §7.8.2.2.1, Mu 4692.52
+// daN m (ratio 1.38); sliding, §7.8.2.2.2, on l' = 3 (l/2 - e) = 0.4386 l,
+// Vt 5536.49 daN (ratio 1.012), with the floors' accidental torsion.
 TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
 {
     auto& e = EsempioMuratura();
@@ -266,17 +269,17 @@ TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
         EXPECT_NEAR(SinglePME(b, off), atteso, tol * std::fabs(atteso)) << cosa;
     };
     // The script's inputs: the head's forces in the governing rows.
-    vicino(MurNtc::PF1 + 1, -4003.70728, 1e-5, "N flessione");
-    vicino(MurNtc::PF1 + 9, 3309.16992, 1e-5, "M flessione daN m");
-    vicino(MurNtc::TS1 + 1, -4003.70728, 1e-5, "N scorrimento");
-    vicino(MurNtc::TS1 + 5, 3309.16992, 1e-5, "M scorrimento daN m");
-    vicino(MurNtc::TS1 + 9, 5260.8125, 1e-5, "V scorrimento");
+    vicino(MurNtc::PF1 + 1, -3997.46875, 1e-5, "N flessione");
+    vicino(MurNtc::PF1 + 9, 3394.29712, 1e-5, "M flessione daN m");
+    vicino(MurNtc::TS1 + 1, -3997.46875, 1e-5, "N scorrimento");
+    vicino(MurNtc::TS1 + 5, 3394.29712, 1e-5, "M scorrimento daN m");
+    vicino(MurNtc::TS1 + 9, 5468.32764, 1e-5, "V scorrimento");
     // The script's results.
-    vicino(MurNtc::PF1 + 13, 4699.67964, 1e-5, "Mu daN m");
-    vicino(MurNtc::PF1 + 17, 1.42019895, 1e-5, "Mu/M");
-    vicino(MurNtc::TS1 + 13, 0.466841952, 1e-5, "l'/l");
-    vicino(MurNtc::TS1 + 17, 5842.63453, 1e-5, "Vt");
-    vicino(MurNtc::TS1 + 21, 1.11059547, 1e-5, "Vt/V");
+    vicino(MurNtc::PF1 + 13, 4692.51965, 1e-5, "Mu daN m");
+    vicino(MurNtc::PF1 + 17, 1.38247168, 1e-5, "Mu/M");
+    vicino(MurNtc::TS1 + 13, 0.438610489, 1e-5, "l'/l");
+    vicino(MurNtc::TS1 + 17, 5536.48704, 1e-5, "Vt");
+    vicino(MurNtc::TS1 + 21, 1.0124644, 1e-5, "Vt/V");
     // Slenderness and vertical loads (NTC 2018 §4.5.6.2): lambda = 300 / 30;
     // at each end the first combination's N and out-of-plane moment, the
     // eccentricity raised by h/200 (the script's inputs -8880 daN with
@@ -543,8 +546,8 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
     const auto& pareti = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
     EXPECT_EQ(pareti.Elementi, 8);
     EXPECT_EQ(pareti.Verificati, 8);
-    // Every wall holds (see OttoPareti).
-    EXPECT_EQ(pareti.Superati, 8);
+    // All but the upper storey's two short walls hold (see OttoPareti).
+    EXPECT_EQ(pareti.Superati, 6);
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     int falliti = 0;
@@ -556,7 +559,7 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
         if (!ok)
             ++falliti;
     }
-    EXPECT_EQ(falliti, 0);
+    EXPECT_EQ(falliti, 2);
     checkdata::TParete::FileChiudi();
 }
 

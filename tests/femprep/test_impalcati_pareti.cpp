@@ -184,3 +184,56 @@ TEST(ImpalcatiRigidiPareti, QuoteDeiPianiAlLivelloDegliImpalcati)
         EXPECT_NEAR(s.ForzaStaticaY[p] / Fy, quota[p], 1e-6) << "piano " << p;
     }
 }
+
+// A floor carried by the wall alone gets its whole force and torsion, on
+// the wall's row at the floor's level only, each node by its share of the
+// row's mass: about 1/16 at the two ends, 1/8 along the middle of the
+// 400 cm row meshed at 50 cm (the mesh's elements lump their masses a few
+// per cent unevenly); the torsion of the Y force e F 400 cm. The rows
+// between the floors get none. Reference: riferimenti/pesi_piani_parete.py.
+TEST(ImpalcatiRigidiPareti, ForzeETorsioneDeiPianiSulleRigheDellaParete)
+{
+    PareteDuePiani f(true, 0);
+    for (const auto& e : f.errori)
+        ASSERT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(f.t.m, e);
+    const auto& s = f.s;
+    ASSERT_EQ(s.NumPianiReali, 3);
+    const auto& dg = f.t.m.DatiGenModello;
+    const double ecc = dg.StrutturaDatiGenerali.Sito.EccentricitaAccidentale / 100.0;
+    const int pos4 = dg.getPosAzione(4), pos5 = dg.getPosAzione(5), pos7 = dg.getPosAzione(7),
+              pos8 = dg.getPosAzione(8);
+    ASSERT_GT(pos4, 0);
+    ASSERT_GT(pos5, 0);
+    ASSERT_GT(pos7, 0);
+    ASSERT_GT(pos8, 0);
+    for (int32_t p = 1; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const double Fx = s.ForzaStaticaX[static_cast<std::size_t>(p)], Fy = s.ForzaStaticaY[static_cast<std::size_t>(p)];
+        ASSERT_GT(Fx, 0);
+        const double zPiano = 300.0 * p;
+        double sFx = 0, sFy = 0, sMx = 0, sMy = 0;
+        int nodiRiga = 0;
+        for (int i = 1; i <= s.NumNodi; ++i) {
+            const auto& n = s.Nodi[static_cast<std::size_t>(i)];
+            if (n.PianoReale != p)
+                continue;
+            const double fx = n.Forze[static_cast<std::size_t>(pos4)].X;
+            sFx += fx;
+            sFy += n.Forze[static_cast<std::size_t>(pos5)].Y;
+            sMx += n.Momenti[static_cast<std::size_t>(pos7)].Z;
+            sMy += n.Momenti[static_cast<std::size_t>(pos8)].Z;
+            if (std::fabs(n.Z - zPiano) > 0.5) {
+                EXPECT_EQ(fx, 0.0) << "nodo " << i << " a z " << n.Z;
+                continue;
+            }
+            ++nodiRiga;
+            const bool estremo = std::fabs(n.X) < 0.5 || std::fabs(n.X - 400) < 0.5;
+            EXPECT_NEAR(fx / Fx, estremo ? 0.0625 : 0.125, 0.01) << "nodo " << i << " a x " << n.X;
+        }
+        EXPECT_EQ(nodiRiga, 9);
+        EXPECT_NEAR(sFx, Fx, 1e-9 * Fx);
+        EXPECT_NEAR(sFy, Fy, 1e-9 * Fy);
+        EXPECT_NEAR(sMx, 0.0, 1e-9 * Fx);
+        EXPECT_NEAR(sMy, ecc * Fy * 400, 1e-9 * Fy * 400);
+    }
+}

@@ -163,7 +163,7 @@ std::vector<int> PreparaInputPushover(const TOpzioniInputPushover& o, corlin::TS
     // A modal model keeps its equivalent static floor forces aside; the
     // push needs them on the nodes, as a static model has them.
     if (!ForzeSismicheNodali(nl))
-        femprep::RipForzeNodiPianiReali(nl, femprep::CalcolaMasseTotaliNodali(nl), PosizioneAzione(nl, 4),
+        femprep::RipForzeNodiPianiReali(nl, femprep::MasseRipartizionePiani(nl), PosizioneAzione(nl, 4),
                                         PosizioneAzione(nl, 5));
     if (o.Eccentricita == 0 || !std::isfinite(o.Eccentricita))
         return nonPiani;

@@ -44,9 +44,9 @@ fk, fvk0, gM = 60.0, 3.0, 2.0
 fd = fk / gM
 
 # Head of the pier, bending row: N, M (daN m).
-N_PF, M_PF = 4003.70728, 3309.16992
+N_PF, M_PF = 3997.46875, 3394.29712
 # Head of the pier, sliding row: N, M (daN m), V.
-N_TS, M_TS, V_TS = 4003.70728, 3309.16992, 5260.8125
+N_TS, M_TS, V_TS = 3997.46875, 3394.29712, 5468.32764
 
 
 def bending(N, M_daNm):
@@ -78,13 +78,13 @@ def diagonal(N, V):
 if __name__ == '__main__':
     Mu, r = bending(N_PF, M_PF)
     print("bending at the head: s0 %.9g  Mu %.9g daN m  ratio %.9g" % (N_PF / (l * t), Mu, r))
-    atteso("Mu", Mu, 4699.67964, 0.0047)
-    atteso("daN m  ratio", r, 1.42019895, 5.05e-09)
+    atteso("Mu", Mu, 4692.51965, 0.0047)
+    atteso("daN m  ratio", r, 1.38247168, 5.05e-09)
     e, f, Vt, r = sliding(N_TS, M_TS, V_TS)
     print("sliding at the head: e %.9g cm  l'/l %.9g  Vt %.9g daN  ratio %.9g" % (e, f, Vt, r))
-    atteso("cm  l'/l", f, 0.466841952, 1e-06)
-    atteso("Vt", Vt, 5842.63453, 0.00584)
-    atteso("daN  ratio", r, 1.11059547, 1.11e-06)
+    atteso("cm  l'/l", f, 0.438610489, 1e-06)
+    atteso("Vt", Vt, 5536.48704, 0.00584)
+    atteso("daN  ratio", r, 1.0124644, 1.11e-06)
     b, Vd, r = diagonal(N_TS, V_TS)
     print("diagonal cracking (comparison): b %.9g  Vt %.9g daN  ratio %.9g" % (b, Vd, r))
 

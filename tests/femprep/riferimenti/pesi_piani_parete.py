@@ -51,3 +51,19 @@ for k in range(3):
     quota = z[k] * W[k] / S
     print(f"floor {k}: z {z[k]:.2f} m, F_k / Fh = {quota:.6f}")
     atteso("F_k / Fh", quota, [0, 0.423913, 0.576087], 1e-6)
+
+# Each floor's force on the wall's row at its level, node by node in
+# proportion to the row's plate masses: with 50 cm elements along 400 cm the
+# row has 9 nodes, the two ends in one element and one span of the floor's
+# edge load, the 7 others in two, so the ends take half a middle node's share.
+segmenti = 8
+estremo, mezzo = 1 / (2 * segmenti), 1 / segmenti
+print(f"row of {segmenti + 1} nodes: end node F/{1 / estremo:.0f}, middle node F/{1 / mezzo:.0f}, "
+      f"sum {2 * estremo + (segmenti - 1) * mezzo:.6f} F")
+atteso("end node / F", estremo, 0.0625, 1e-12)
+atteso("middle node / F", mezzo, 0.125, 1e-12)
+# Accidental torsion, NTC 2018 7.2.6: M = e F with e = 0.05 of the plan's
+# size across the force: 400 cm across Y, none across X (the wall is a line).
+e = 0.05
+print(f"M_Y / F_Y = {e * L * 100:.1f} cm, M_X / F_X = {e * 0.0:.1f} cm")
+atteso("M_Y / F_Y", e * L * 100, 20.0, 1e-12)
