@@ -519,9 +519,6 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
     });
-    // "Relazione Generale": the general report's editor on the saved
-    // project; with changes pending it refuses, since the report reads the
-    // project's files as saved. The archive counts as modified afterwards.
     // "Unioni di forza (legno e tubolari)": the timber joint designer on the
     // joint model rebuilt from the building and its results; when its
     // folder already holds its data it opens on those, without rebuilding.
@@ -571,6 +568,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         }
         GestionePulsanti();
     });
+    // "Relazione Generale": the general report's editor on the saved
+    // project; with changes pending it refuses, since the report reads the
+    // project's files as saved. The archive counts as modified afterwards.
     w.ImpostaGestore(QStringLiteral("ActOvrumExecute"), [this](QAction*) {
         if (!principale_ || !archivi_)
             return;
