@@ -191,6 +191,14 @@ float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm)
     return std::max(h, minima);
 }
 
+std::size_t CaratteriTestoDxf(const std::string& t)
+{
+    std::size_t n = 0;
+    for (unsigned char c : t)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 float LarghezzaStimataTestoDxf(const TContestoDisegno& ctx, const std::string& t, float h)
 {
     ScalaAltezzaTesto(ctx, h);

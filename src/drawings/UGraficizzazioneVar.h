@@ -120,6 +120,9 @@ float AltezzaStampataDxf(const TContestoDisegno& ctx, float h, float mm);
 // The width a text `t` written `h` high (before the phase's percentage)
 // takes as drawn: the paging's estimate of a text's box, 0.8 of the
 // drawn height a byte.
+// The characters of a text in UTF-8 (the bytes that do not continue one):
+// "ø" is one character, two bytes.
+std::size_t CaratteriTestoDxf(const std::string& t);
 float LarghezzaStimataTestoDxf(const TContestoDisegno& ctx, const std::string& t, float h);
 
 // The drawing a routine writes to: one of the two back-ends, or none (the

@@ -1227,16 +1227,7 @@ struct TRiquadroTesto {
     bool Incontra(const TRiquadroTesto& q) const { return x0 < q.x1 && q.x0 < x1 && y0 < q.y1 && q.y0 < y1; }
 };
 
-// The characters of a text in UTF-8 (the bytes that do not continue one).
-std::size_t CaratteriTesto(const std::string& t)
-{
-    std::size_t n = 0;
-    for (unsigned char c : t)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-double LarghezzaStimataTesto(const std::string& t, double h) { return 0.8 * h * static_cast<double>(CaratteriTesto(t)); }
+double LarghezzaStimataTesto(const std::string& t, double h) { return 0.8 * h * static_cast<double>(CaratteriTestoDxf(t)); }
 
 // The room of a text written at P with height h and angle a (degrees
 // counter-clockwise), by its DXF alignment codes.

@@ -546,9 +546,7 @@ void TDisegnatore::DisegnaStaffePilastrata()
             const std::string marca = z.Testo();
             Testo(xa + 4, mid, marca, "LC", hm, 0, checkdata::GDL_LIV_STAFFEQ);
             Testo(xa - 8, mid, InteroPil(z.Lunghezza), "CC", 10, -kPiPil / 2, checkdata::GDL_LIV_STAFFEQ);
-            // Characters, not bytes: "ø" is two.
-            const auto caratteri = static_cast<float>(
-                std::count_if(marca.begin(), marca.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+            const auto caratteri = static_cast<float>(CaratteriTestoDxf(marca));
             largo = std::max(largo, 20 + 4 + 0.8f * hm * caratteri + 6);
         }
     }
