@@ -243,3 +243,41 @@ TEST(PdlFerri, BarreInferioriMinimeSoloDoveEntrano)
         EXPECT_TRUE(g.Filanti_Sup.empty() && g.Cavallotti.empty() && g.Monconi_SUP.empty());
     }
 }
+
+// One span needing top bars at both supports and more bottom bars inside:
+// with bent bars admitted two bars rise over both supports; without, the
+// top needs become stubs and the bottom ones continuous bars.
+TEST(PdlFerri, SagomatiSoloSeAmmessi)
+{
+    for (const bool ammessi : {true, false}) {
+        SCOPED_TRACE(ammessi);
+        auto in = StrisciaFerri({4000});
+        in.DatiGen.SagomatiAmmessi(ammessi ? 1 : 0);
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        out.ArmProgCamp = {ConteggiFerri({2, 0, 0, 0, 0, 0, 0, 0, 2}, {2, 4, 4, 4, 4, 4, 4, 4, 2})};
+        T_Param_Pro_Graf g;
+        g.Fi_Prog = 12;
+        PreparaGeometriaFerri(in, g);
+        GeneraFerriSolaio(in, g, out, OpzioniFerriSolaio(in));
+        EXPECT_EQ(SuperioriFerri(out.ArmProgCamp[0]), (std::array<int, 9>{2, 0, 0, 0, 0, 0, 0, 0, 2}));
+        if (!ammessi) {
+            EXPECT_TRUE(g.Sagomati.empty());
+            EXPECT_EQ(g.Monconi_SUP, (std::vector<T_Moncone>{{0, 0, 2, false}, {0, 8, 2, true}}));
+            EXPECT_EQ(g.Filanti_Inf, (std::vector<T_Filante>{{0, 1, 4}}));
+            continue;
+        }
+        EXPECT_EQ(g.Sagomati, (std::vector<T_Sagomato>{{0, 0, 8, 2}}));
+        EXPECT_TRUE(g.Monconi_SUP.empty());
+        EXPECT_EQ(g.Filanti_Inf, (std::vector<T_Filante>{{0, 1, 2}}));
+        const auto grafici = CostruisciGraficiBarre(g, OpzioniFerriSolaio(in));
+        ASSERT_EQ(grafici.size(), 2u);
+        const auto& s = grafici[0];
+        EXPECT_EQ(s.Tipo, BarraSuperiore);
+        ASSERT_EQ(s.Punti.size(), 10u);
+        PuntoFerroVicino(s.Punti[3], 165.0, 240);
+        PuntoFerroVicino(s.Punti[4], 335, 70);
+        PuntoFerroVicino(s.Punti[5], 3665.0, 70);
+        PuntoFerroVicino(s.Punti[6], 3835, 240);
+        EXPECT_NEAR(s.Lunghezza(), 5248.47, 0.05);
+    }
+}

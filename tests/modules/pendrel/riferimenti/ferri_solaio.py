@@ -106,3 +106,17 @@ due = (2 * L + w / 2 - ci) + 2 * lb + 2 * H
 tre = due + (L + w / 2 - ci)
 print(f"bottom bar over two spans {due:.2f}, over three {tre:.2f}")
 assert due < 11800 <= tre
+
+# One 4000 mm span, bent bars admitted: 2 top bars needed at both supports
+# and 4 bottom bars inside: 2 bars run at the bottom and rise at 45 degrees
+# over the supports, centred between sections 0-1 and 7-8; each end
+# anchored lb at the support as the continuous bar.
+D = L / 8
+x1 = (D - z) / 2
+x2 = x1 + z
+x3 = 7 * D + (D - z) / 2
+x4 = x3 + z
+atteso("sagomato, piede della salita", x3, 3665.0, 1e-9)
+atteso("sagomato, testa della discesa", x1, 165.0, 1e-9)
+lung = 2 * (r_fil + z) + (x1 - x0) + 2 * z * math.sqrt(2) + (x3 - x2) + (L + w / 2 - ci - x4)
+atteso("sagomato, lunghezza", lung, 5248.47, 5e-2)
