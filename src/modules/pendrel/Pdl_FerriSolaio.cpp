@@ -978,78 +978,42 @@ private:
             b.Aggiungi(e.Q);
         }
     }
-    // Ends along the end stretch of a kinked strip: the bar follows the
-    // neighbouring span's line from where it meets the other line.
-    void InizioSupTratto(TGraficoBarra& b, const TEstremo& e) const
+    // Ends at a kink where a bar may not follow the turn (a tension bar on
+    // the inner side of the bend would pull out its cover): the bar runs
+    // straight on past the node, into the concrete of the neighbouring
+    // span, until it meets that span's other bar line, and then along that
+    // line for what the anchorage still needs (at least 100 mm); when the
+    // lines meet farther than its anchorage length, or not at all, the
+    // straight run alone anchors it. The points run from the tip to the
+    // node at a start, from the node to the tip at an end.
+    void Tratto(TGraficoBarra& b, const TEstremo& e, bool inizio) const
     {
-        const auto x = IntersecaSegmenti(e.Q.x, e.Q.y, e.Q.x - 2 * e.L * std::cos(e.alfa), e.Q.y - 2 * e.L * std::sin(e.alfa),
-                                         e.P.x, e.P.y, e.P.x + 2 * e.L * std::cos(e.theta),
-                                         e.P.y + 2 * e.L * std::sin(e.theta));
-        if (x.Codice == 0) {
-            const double l = e.L * std::abs(std::cos(e.theta));
-            b.Aggiungi(Punto(e.P.x - l, e.P.y - l * std::tan(e.theta)));
-        } else if (x.Codice <= 3) {
-            const double m = Distanza(x.P, e.P);
-            if (e.L > m)
-                b.Aggiungi(Piu(x.P, -Minimo100(e.L - m), e.alfa));
-            b.Aggiungi(x.P);
-        }
-    }
-    void FineSupTratto(TGraficoBarra& b, const TEstremo& e) const
-    {
-        const auto x = IntersecaSegmenti(e.Q.x, e.Q.y, e.Q.x + 2 * e.L * std::cos(e.alfa), e.Q.y + 2 * e.L * std::sin(e.alfa),
-                                         e.P.x, e.P.y, e.P.x - 2 * e.L * std::cos(e.theta),
-                                         e.P.y - 2 * e.L * std::sin(e.theta));
-        if (x.Codice == 0) {
-            const double l = e.L * std::abs(std::cos(e.theta));
-            b.Aggiungi(Punto(e.P.x + l, e.P.y + l * std::tan(e.theta)));
-        } else if (x.Codice <= 3) {
-            const double m = Distanza(x.P, e.P);
-            b.Aggiungi(x.P);
-            if (e.L > m)
-                b.Aggiungi(Piu(x.P, Minimo100(e.L - m), e.alfa));
-        }
-    }
-    void InizioInfTratto(TGraficoBarra& b, const TEstremo& e) const
-    {
-        const double x2 = e.P.x + 2 * e.L * std::cos(e.theta), y2 = e.P.y + 2 * e.L * std::sin(e.theta);
-        const auto x = IntersecaSegmenti(e.Q.x, e.Q.y, e.Q.x - 2 * e.L * std::cos(e.alfa), e.Q.y - 2 * e.L * std::sin(e.alfa),
-                                         e.P.x, e.P.y, x2, y2);
-        double s = 0;
-        uint8_t codice = x.Codice;
-        if (e.w > 0) {
-            const double xf = e.N.x + e.w / 2;
-            const auto f = IntersecaSegmenti(e.P.x, e.P.y, x2, y2, xf, e.N.y - 10000, xf, e.N.y + 10000);
-            s = Distanza(f.P, e.P);
-            codice = f.Codice;
-        }
-        if (codice > 3)
+        const double dir = inizio ? e.theta + std::numbers::pi : e.theta;
+        const double altra = inizio ? e.alfa + std::numbers::pi : e.alfa;
+        const auto x = IntersecaSegmenti(e.P.x, e.P.y, e.P.x + std::cos(dir), e.P.y + std::sin(dir), e.Q.x, e.Q.y,
+                                         e.Q.x + std::cos(altra), e.Q.y + std::sin(altra));
+        const double m = x.Codice == 0 ? 0 : Distanza(x.P, e.P);
+        const bool avanti = x.Codice != 0 && (double(x.P.x) - e.P.x) * std::cos(dir) + (double(x.P.y) - e.P.y) * std::sin(dir) > 0;
+        if (!avanti || m >= e.L) {
+            const auto punta = Piu(e.P, e.L, dir);
+            b.Aggiungi(punta);
             return;
-        const double m = Distanza(x.P, e.P);
-        if (e.L > m + s)
-            b.Aggiungi(Piu(x.P, -Minimo100(e.L - m - s), e.alfa));
-        b.Aggiungi(x.P);
-    }
-    void FineInfTratto(TGraficoBarra& b, const TEstremo& e) const
-    {
-        auto tangente = [](double u, double m) { return std::abs(std::cos(u)) < 1e-12 ? 0.0 : std::tan(u) * m; };
-        const double ax = e.N.x, ay = e.N.y + g_.Spess_Sol - g_.Coprfer_Sup;
-        const double bx = e.N.x, by = e.N.y + g_.Coprfer_Inf;
-        const auto x = IntersecaSegmenti(ax, ay, ax + 2 * e.L, ay + tangente(e.alfa, 2 * e.L), bx, by, bx - 2 * e.L,
-                                         by - tangente(e.theta, 2 * e.L));
-        if (x.Codice > 3)
-            return;
-        const double m = Distanza(x.P, Punto(bx, by));
-        b.Aggiungi(x.P);
-        if (e.L > m)
-            b.Aggiungi(Piu(x.P, Minimo100(e.L - m), e.alfa));
+        }
+        const auto punta = Piu(x.P, Minimo100(e.L - m), altra);
+        if (inizio) {
+            b.Aggiungi(punta);
+            b.Aggiungi(x.P);
+        } else {
+            b.Aggiungi(x.P);
+            b.Aggiungi(punta);
+        }
     }
 
     void Inizio(TGraficoBarra& b, bool sup, int nodo, double L, bool puntoDopoTratto = true) const
     {
         const auto e = Estremo(sup, nodo, nodo, true, L);
         if (Inclinato(sup, nodo, true)) {
-            sup ? InizioSupTratto(b, e) : InizioInfTratto(b, e);
+            Tratto(b, e, true);
             if (puntoDopoTratto)
                 b.Aggiungi(e.P);
         } else {
@@ -1061,7 +1025,7 @@ private:
         const auto e = Estremo(sup, nodo, nodo - 1, false, L);
         if (Inclinato(sup, nodo - 1, false)) {
             b.Aggiungi(e.P);
-            sup ? FineSupTratto(b, e) : FineInfTratto(b, e);
+            Tratto(b, e, false);
         } else {
             sup ? FineSup(b, e) : FineInf(b, e);
         }
@@ -1166,7 +1130,7 @@ private:
         auto b = Nuovo(s.Num_Tond, BarraSuperiore);
         const int k = s.Indice_Camp;
         const double z = Z(), D = (X(k + 1) - X(k)) / 8, th = Theta(k), c = std::cos(th), sn = std::sin(th);
-        Inizio(b, true, k, g_.Lung_Anc_ZTesa, false);
+        Inizio(b, true, k, g_.Lung_Anc_ZTesa);
         const double x1 = Xs(k, s.Index_Sez_Sx) + (D - z * c) / 2 - z / 2 * sn;
         const double x2 = x1 + z * (c + sn);
         const double x3 = Xs(k, s.Index_Sez_Dx - 1) + (D - z * c) / 2 + z / 2 * sn;

@@ -281,3 +281,63 @@ TEST(PdlFerri, SagomatiSoloSeAmmessi)
         EXPECT_NEAR(s.Lunghezza(), 5248.47, 0.05);
     }
 }
+
+// At most two groups of a kind meet at a support: the nearest two U-bars
+// merge reaching the farther sections, stubs beside a U-bar go into it,
+// the nearest two stubs of one side merge; nothing is lost.
+TEST(PdlFerri, GruppiLimitatiAlloStessoAppoggio)
+{
+    auto in = StrisciaFerri({4000, 4000});
+    T_Param_Pro_Graf g;
+    g.Cavallotti = {{1, 5, 3, 2}, {1, 7, 1, 2}, {1, 8, 0, 2}};
+    LimitaCavallottiAppoggio(in, g);
+    EXPECT_EQ(g.Cavallotti, (std::vector<T_Cavallotto>{{1, 5, 3, 2}, {1, 7, 1, 4}}));
+
+    g.Cavallotti = {{1, 7, 1, 4}};
+    g.Monconi_SUP = {{0, 6, 2, true}, {1, 2, 2, false}, {1, 3, 2, false}};
+    AssorbiMonconiInCavallotti(in, g);
+    EXPECT_EQ(g.Cavallotti, (std::vector<T_Cavallotto>{{1, 6, 2, 8}}));
+    EXPECT_EQ(g.Monconi_SUP, (std::vector<T_Moncone>{{1, 3, 2, false}}));
+
+    g.Cavallotti.clear();
+    g.Monconi_SUP = {{0, 5, 1, true}, {0, 6, 1, true}, {0, 8, 1, true}};
+    LimitaMonconiAppoggio(in, g);
+    EXPECT_EQ(g.Monconi_SUP, (std::vector<T_Moncone>{{0, 8, 1, true}, {0, 5, 2, true}}));
+}
+
+// A strip turning upwards over a 150 mm support: the top bars of both spans
+// are anchored at the kink (no U-bar over it, no bar through it), the bar
+// lines meet on the kink's bisector, and the stubs run straight on past the
+// node by their anchorage into the neighbouring span's concrete.
+TEST(PdlFerri, StrisciaPiegataAncoraLeBarreSuperiori)
+{
+    auto in = StrisciaFerri({4000, 4000});
+    in.Nodi[1].LarghezzaAppoggio = 150;
+    in.Nodi[2].y = 400;
+    T_Param_Pro_Graf g;
+    g.Fi_Prog = 12;
+    PreparaGeometriaFerri(in, g);
+    EXPECT_EQ(g.Array_Bool_Concav_Sup, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(g.Array_Bool_Concav_INF, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(g.AncorIncr_Sup_DX, (std::vector<bool>{true, false}));
+    EXPECT_EQ(g.AncorIncr_Sup_SX, (std::vector<bool>{false, true}));
+    EXPECT_EQ(g.AncorIncr_Inf_DX, (std::vector<bool>{false, false}));
+    PuntoFerroVicino(g.Punti_Binario_SUP[1], 3988.03, 240);
+
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    const std::array<int, 9> inf{2, 2, 2, 2, 2, 2, 2, 2, 2};
+    out.ArmProgCamp = {ConteggiFerri({0, 0, 0, 0, 0, 0, 0, 0, 2}, inf), ConteggiFerri({2, 0, 0, 0, 0, 0, 0, 0, 0}, inf)};
+    GeneraFerriSolaio(in, g, out, OpzioniFerriSolaio(in));
+    EXPECT_TRUE(g.Cavallotti.empty());
+    EXPECT_EQ(g.Monconi_SUP, (std::vector<T_Moncone>{{0, 8, 2, true}, {1, 0, 2, false}}));
+    const auto grafici = CostruisciGraficiBarre(g, OpzioniFerriSolaio(in));
+    ASSERT_GE(grafici.size(), 2u);
+    const auto& fine = grafici[0].Punti;
+    ASSERT_EQ(fine.size(), 4u); // stroke, free end, node, tip
+    PuntoFerroVicino(fine[2], 3988.03, 240);
+    PuntoFerroVicino(fine[3], 4901.85, 240);
+    const auto& inizio = grafici[1].Punti;
+    ASSERT_EQ(inizio.size(), 4u); // tip, node, free end, stroke
+    PuntoFerroVicino(inizio[0], 3078.75, 149.07);
+    PuntoFerroVicino(inizio[1], 3988.03, 240);
+}

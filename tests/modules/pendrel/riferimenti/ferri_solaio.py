@@ -120,3 +120,42 @@ atteso("sagomato, piede della salita", x3, 3665.0, 1e-9)
 atteso("sagomato, testa della discesa", x1, 165.0, 1e-9)
 lung = 2 * (r_fil + z) + (x1 - x0) + 2 * z * math.sqrt(2) + (x3 - x2) + (L + w / 2 - ci - x4)
 atteso("sagomato, lunghezza", lung, 5248.47, 5e-2)
+
+# Groups met at one support, at most two per kind. Three U-bars over node 1
+# reaching (sections left, right) (5, 3), (7, 1), (8, 0): the two nearest,
+# d = |dSx| + |dDx|, are the last two (d = 2 against 4 and 6); merged they
+# reach as far as the longer on each side: (7, 1) with 2 + 2 bars.
+cav = [(5, 3, 2), (7, 1, 2), (8, 0, 2)]
+d = lambda p, q: abs(p[0] - q[0]) + abs(p[1] - q[1])  # noqa: E731
+assert d(cav[1], cav[2]) < d(cav[0], cav[1]) < d(cav[0], cav[2])
+unito = (min(cav[1][0], cav[2][0]), max(cav[1][1], cav[2][1]), cav[1][2] + cav[2][2])
+atteso("cavallotti uniti, barre", unito[2], 4)
+# One U-bar (7, 1) of 4 bars, an end stub of span 0 from section 6 (2 bars)
+# and two start stubs of span 1 to sections 2 and 3 (2 bars each): three
+# groups on the right side of the node, so the stubs go into the U-bar, the
+# end stub first, then the first start stub: (6, 2) with 4 + 2 + 2 bars.
+atteso("cavallotto con i monconi, barre", 4 + 2 + 2, 8)
+# Three end stubs of span 0 from sections 5, 6 and 8 (one bar each): the
+# first two are the nearest pair (d = 1); merged from section 5, two bars.
+atteso("monconi uniti, sezione", min(5, 6), 5)
+
+# A strip turning upwards at node 1: span 0 level, span 1 rising 400 over
+# 4000 (node 2 at 8000, 400), support of node 1 150 wide. The bar lines
+# meet on the bisector of the kink: the top line of span 0 (y = 240) with
+# the line through the node at beta = theta1 + 90 deg - theta1/2.
+t1 = math.atan2(400, 4000)
+x_kink = 4000 - 240 * math.tan(t1 / 2)
+atteso("binario superiore al nodo piegato", x_kink, 3988.03, 5e-3)
+# The top bars may not follow the turn (they are on its inner side): no
+# U-bar over node 1; an end stub of span 0 and a start stub of span 1. Each
+# runs straight on past the node: the end stub level, the other line (the
+# bottom line of span 1, rising from its node point) is met only 1700 mm
+# on, beyond its anchorage lb + H, so the straight run of lb + H anchors it.
+xq = 4000 - 70 * math.tan(t1 / 2)
+incontro = xq + 170 / math.tan(t1) - x_kink
+print(f"lines meet {incontro:.1f} past the node")
+assert incontro > lb + H
+atteso("moncone di fine, punta", x_kink + lb + H, 4901.85, 5e-3)
+# the start stub of span 1 runs back down along its own slope
+atteso("moncone d'inizio, punta x", x_kink - (lb + H) * math.cos(t1), 3078.75, 5e-3)
+atteso("moncone d'inizio, punta y", 240 - (lb + H) * math.sin(t1), 149.07, 5e-3)
