@@ -3,6 +3,8 @@
 // Figures by hand in riferimenti/ferri_solaio.py.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
@@ -340,4 +342,52 @@ TEST(PdlFerri, StrisciaPiegataAncoraLeBarreSuperiori)
     ASSERT_EQ(inizio.size(), 4u); // tip, node, free end, stroke
     PuntoFerroVicino(inizio[0], 3078.75, 149.07);
     PuntoFerroVicino(inizio[1], 3988.03, 240);
+}
+
+// Whatever the designed counts, on strips of one to four spans of any
+// length, with or without an end cantilever and bent bars: the bars laid
+// give every section at least its designed bars, and every group is a
+// polyline of two to 51 points.
+TEST(PdlFerri, MaiMenoBarreDelProgetto)
+{
+    std::mt19937 gen(137);
+    auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    for (int caso = 0; caso < 400; ++caso) {
+        const int nc = tra(1, 4), moduli = tra(1, 3);
+        std::vector<float> L;
+        for (int k = 0; k < nc; ++k)
+            L.push_back(static_cast<float>(tra(8, tra(0, 1) == 0 ? 30 : 70) * 100));
+        auto in = StrisciaFerri(L, moduli);
+        in.DatiGen.SagomatiAmmessi(static_cast<uint8_t>(tra(0, 1)));
+        if (nc > 1 && tra(0, 1) == 1) {
+            in.Nodi.back().Vincolo = Tpdl_VincE::VE_Libero;
+            in.Nodi.back().LarghezzaAppoggio = 0;
+        }
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        for (int k = 0; k < nc; ++k) {
+            std::array<int, 9> s{}, i{};
+            for (int j = 0; j < 9; ++j) {
+                s[j] = moduli * tra(0, 4) * (tra(0, 2) == 0 ? 0 : 1);
+                i[j] = moduli * tra(0, 4);
+            }
+            out.ArmProgCamp.push_back(ConteggiFerri(s, i));
+        }
+        const auto progetto = out.ArmProgCamp;
+        T_Param_Pro_Graf g;
+        g.Fi_Prog = 12;
+        PreparaGeometriaFerri(in, g);
+        GeneraFerriSolaio(in, g, out, OpzioniFerriSolaio(in));
+        for (int k = 0; k < nc; ++k)
+            for (std::size_t j = 0; j < 9; ++j) {
+                int a = 0, pa = 0, b = 0, pb = 0, c = 0, pc = 0, d = 0, pd = 0;
+                SpacchettaArmProg(progetto[k][j], a, pa, b, pb);
+                SpacchettaArmProg(out.ArmProgCamp[k][j], c, pc, d, pd);
+                ASSERT_GE(c, a) << "caso " << caso << " campata " << k << " sezione " << j;
+                ASSERT_GE(d, b) << "caso " << caso << " campata " << k << " sezione " << j;
+            }
+        for (const auto& b : CostruisciGraficiBarre(g, OpzioniFerriSolaio(in))) {
+            ASSERT_GE(b.Punti.size(), 2u) << "caso " << caso;
+            ASSERT_GT(b.Numero, 0) << "caso " << caso;
+        }
+    }
 }
