@@ -20,6 +20,25 @@ struct TConteggio {
 };
 using TCampataConteggi = std::array<TConteggio, NS>;
 
+int MaxFerriInferiori(const TCampataConteggi& c)
+{
+    int a = 0;
+    for (const auto& e : c)
+        a = std::max(a, e.inf);
+    return a;
+}
+int MinFerriInferioriEstremi(const TCampataConteggi& c) { return std::min(c[0].inf, c[NS - 1].inf); }
+// The largest top count of the span, which is then cleared.
+int AzzeraFerriSuperiori(TCampataConteggi& c)
+{
+    int a = 0;
+    for (auto& e : c) {
+        a = std::max(a, e.sup);
+        e.sup = 0;
+    }
+    return a;
+}
+
 bool NodoAppoggio(const Tpdl_DatiInput_ProgTCont& in, std::size_t k)
 {
     const auto v = vantor::At(in.Nodi, k).Vincolo;
@@ -225,7 +244,7 @@ void GeneraFilanti(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf& g, bool
     auto Lk = [&](int k) {
         return Distanza(vantor::At(rotaia, static_cast<std::size_t>(k)), vantor::At(rotaia, static_cast<std::size_t>(k) + 1));
     };
-    auto forma = [&](int k) {
+    auto FormaFilante = [&](int k) {
         int a = C[k], fine = k + 1;
         double lunghezza = Lk(k) + 2 * lb + 2 * H;
         if (a > 0 && !ancDx[k]) {
@@ -246,9 +265,9 @@ void GeneraFilanti(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf& g, bool
         }
     };
     for (int i = 0; i < nc; ++i) {
-        forma(i);
+        FormaFilante(i);
         for (int j = i; j < nc; ++j)
-            forma(j);
+            FormaFilante(j);
     }
     // Counts that no run took (a span needing more bars than both the
     // spans before and after it, once those have been grouped) still are
@@ -373,6 +392,37 @@ std::vector<std::size_t> MonconiNodo(const T_Param_Pro_Graf& g, int campata, boo
         if (g.Monconi_SUP[k].Indice_Camp == campata && g.Monconi_SUP[k].B_Moncone_NODO_FIN == fine)
             r.push_back(k);
     return r;
+}
+
+// Two U-bars over one node become one, reaching as far as the longer on
+// each side, after the others.
+void UnisciCavallotti(std::size_t a, std::size_t b, T_Param_Pro_Graf& g)
+{
+    UnisciInCoda(g.Cavallotti, a, b, [](const T_Cavallotto& p, const T_Cavallotto& q) {
+        return T_Cavallotto{p.Num_App, std::min(p.Index_Sez_Sx, q.Index_Sez_Sx), std::max(p.Index_Sez_Dx, q.Index_Sez_Dx),
+                            p.Num_Tond + q.Num_Tond};
+    });
+}
+// Two stubs of one span end likewise, with the longer reach.
+void UnisciMonconi(std::size_t a, std::size_t b, T_Param_Pro_Graf& g)
+{
+    UnisciInCoda(g.Monconi_SUP, a, b, [](const T_Moncone& p, const T_Moncone& q) {
+        const int sez =
+            p.B_Moncone_NODO_FIN ? std::min(p.Indice_Sez, q.Indice_Sez) : std::max(p.Indice_Sez, q.Indice_Sez);
+        return T_Moncone{p.Indice_Camp, sez, p.Num_Tond + q.Num_Tond, p.B_Moncone_NODO_FIN};
+    });
+}
+// U-bar a takes stub b's bars and reach; the stub goes.
+void AssorbiMoncone(std::size_t a, std::size_t b, T_Param_Pro_Graf& g)
+{
+    const auto m = g.Monconi_SUP[b];
+    auto& cav = g.Cavallotti[a];
+    cav.Num_Tond += m.Num_Tond;
+    if (m.B_Moncone_NODO_FIN)
+        cav.Index_Sez_Sx = std::min(cav.Index_Sez_Sx, m.Indice_Sez);
+    else
+        cav.Index_Sez_Dx = std::max(cav.Index_Sez_Dx, m.Indice_Sez);
+    g.Monconi_SUP.erase(g.Monconi_SUP.begin() + static_cast<std::ptrdiff_t>(b));
 }
 
 void Somma(int32_t& c, int32_t v)
@@ -523,10 +573,7 @@ void LimitaCavallottiAppoggio(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Gr
             const auto [a, b] = CoppiaVicina(G, [&](std::size_t p, std::size_t q) {
                 return std::abs(c[p].Index_Sez_Sx - c[q].Index_Sez_Sx) + std::abs(c[p].Index_Sez_Dx - c[q].Index_Sez_Dx);
             });
-            UnisciInCoda(g.Cavallotti, a, b, [](const T_Cavallotto& p, const T_Cavallotto& q) {
-                return T_Cavallotto{p.Num_App, std::min(p.Index_Sez_Sx, q.Index_Sez_Sx),
-                                    std::max(p.Index_Sez_Dx, q.Index_Sez_Dx), p.Num_Tond + q.Num_Tond};
-            });
+            UnisciCavallotti(a, b, g);
         }
 }
 
@@ -546,12 +593,7 @@ void LimitaMonconiAppoggio(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf&
             const auto& m = g.Monconi_SUP;
             const auto [a, b] = CoppiaVicina(
                 G, [&](std::size_t p, std::size_t q) { return std::abs(m[p].Indice_Sez - m[q].Indice_Sez); });
-            UnisciInCoda(g.Monconi_SUP, a, b, [](const T_Moncone& p, const T_Moncone& q) {
-                // The merged stub reaches as far as the longer of the two.
-                const int sez = p.B_Moncone_NODO_FIN ? std::min(p.Indice_Sez, q.Indice_Sez)
-                                                     : std::max(p.Indice_Sez, q.Indice_Sez);
-                return T_Moncone{p.Indice_Camp, sez, p.Num_Tond + q.Num_Tond, p.B_Moncone_NODO_FIN};
-            });
+            UnisciMonconi(a, b, g);
         }
 }
 
@@ -579,13 +621,7 @@ void AssorbiMonconiInCavallotti(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_
                     a = c;
                 }
             }
-            auto& cav = g.Cavallotti[a];
-            cav.Num_Tond += m.Num_Tond;
-            if (fine)
-                cav.Index_Sez_Sx = std::min(cav.Index_Sez_Sx, m.Indice_Sez);
-            else
-                cav.Index_Sez_Dx = std::max(cav.Index_Sez_Dx, m.Indice_Sez);
-            g.Monconi_SUP.erase(g.Monconi_SUP.begin() + static_cast<std::ptrdiff_t>(b));
+            AssorbiMoncone(a, b, g);
         }
 }
 
@@ -703,7 +739,7 @@ void GeneraFerriSolaio(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf& g,
     for (std::size_t k = 0; k < nc; ++k)
         G.SupInterni(k);
     for (std::size_t k = 0; k < nc; ++k) {
-        const int a = std::min(R[k][0].inf, R[k][NS - 1].inf);
+        const int a = MinFerriInferioriEstremi(R[k]);
         if (a > 0)
             G.FilanteInf(k, a);
     }
@@ -714,18 +750,12 @@ void GeneraFerriSolaio(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf& g,
     for (std::size_t k = 0; k < nc; ++k)
         G.GeneraMonconiSuperiori(k);
     for (std::size_t k = 0; k < nc; ++k) {
-        int a = 0;
-        for (auto& e : R[k]) {
-            a = std::max(a, e.sup);
-            e.sup = 0;
-        }
+        const int a = AzzeraFerriSuperiori(R[k]);
         if (a > 0)
             g.Arm_N_FILANTI_EX[k] += G.Arrotonda(a);
     }
     for (std::size_t k = 0; k < nc; ++k) {
-        int a = 0;
-        for (const auto& e : R[k])
-            a = std::max(a, e.inf);
+        const int a = MaxFerriInferiori(R[k]);
         if (a > 0)
             G.FilanteInf(k, a);
     }
@@ -807,21 +837,21 @@ public:
     {
         std::vector<TGraficoBarra> r;
         for (const auto& c : g_.Cavallotti)
-            r.push_back(Cavallotto(c));
+            r.push_back(GraficoCavallotto(c));
         for (const auto& m : g_.Monconi_SUP)
-            r.push_back(m.B_Moncone_NODO_FIN ? MonconeFine(m, true) : MonconeInizio(m, true));
+            r.push_back(m.B_Moncone_NODO_FIN ? GraficoMonconeFine(m, true) : GraficoMonconeInizio(m, true));
         for (const auto& f : g_.Filanti_Sup)
-            r.push_back(Filante(f, true));
+            r.push_back(GraficoFilante(f, true));
         for (const auto& f : g_.FilEtMonc_Sup)
-            r.push_back(FilanteMonconi(f, true));
+            r.push_back(GraficoFilanteMonconi(f, true));
         for (const auto& s : g_.Sagomati)
-            r.push_back(Sagomato(s));
+            r.push_back(GraficoSagomato(s));
         for (const auto& f : g_.Filanti_Inf)
-            r.push_back(Filante(f, false));
+            r.push_back(GraficoFilante(f, false));
         for (const auto& m : g_.Monconi_Inf)
-            r.push_back(m.B_Moncone_NODO_FIN ? MonconeFine(m, false) : MonconeInizio(m, false));
+            r.push_back(m.B_Moncone_NODO_FIN ? GraficoMonconeFine(m, false) : GraficoMonconeInizio(m, false));
         for (const auto& f : g_.FilEtMonc_Inf)
-            r.push_back(FilanteMonconi(f, false));
+            r.push_back(GraficoFilanteMonconi(f, false));
         return r;
     }
 
@@ -886,7 +916,7 @@ private:
     // Ordinary ends: at a free strip end the bar turns at the support to
     // the other line and runs back along it for what the anchorage still
     // needs (at least 100 mm); where a span follows it runs straight on.
-    void InizioSup(TGraficoBarra& b, const TEstremo& e) const
+    void AncoraggioInizioSup(TGraficoBarra& b, const TEstremo& e) const
     {
         const double c = std::cos(e.theta);
         if (e.estendi) {
@@ -904,7 +934,7 @@ private:
             b.Aggiungi(e.P);
         }
     }
-    void FineSup(TGraficoBarra& b, const TEstremo& e) const
+    void AncoraggioFineSup(TGraficoBarra& b, const TEstremo& e) const
     {
         const double c = std::cos(e.theta);
         if (e.estendi) {
@@ -923,7 +953,7 @@ private:
             b.Aggiungi(e.Q);
         }
     }
-    void InizioInf(TGraficoBarra& b, const TEstremo& e) const
+    void AncoraggioInizioInf(TGraficoBarra& b, const TEstremo& e) const
     {
         const double c = std::cos(e.theta);
         if (e.estendi) {
@@ -951,7 +981,7 @@ private:
             b.Aggiungi(e.P);
         }
     }
-    void FineInf(TGraficoBarra& b, const TEstremo& e) const
+    void AncoraggioFineInf(TGraficoBarra& b, const TEstremo& e) const
     {
         const double c = std::cos(e.theta);
         if (e.estendi) {
@@ -986,7 +1016,7 @@ private:
     // lines meet farther than its anchorage length, or not at all, the
     // straight run alone anchors it. The points run from the tip to the
     // node at a start, from the node to the tip at an end.
-    void Tratto(TGraficoBarra& b, const TEstremo& e, bool inizio) const
+    void AncoraggioTratto(TGraficoBarra& b, const TEstremo& e, bool inizio) const
     {
         const double dir = inizio ? e.theta + std::numbers::pi : e.theta;
         const double altra = inizio ? e.alfa + std::numbers::pi : e.alfa;
@@ -1013,11 +1043,11 @@ private:
     {
         const auto e = Estremo(sup, nodo, nodo, true, L);
         if (Inclinato(sup, nodo, true)) {
-            Tratto(b, e, true);
+            AncoraggioTratto(b, e, true);
             if (puntoDopoTratto)
                 b.Aggiungi(e.P);
         } else {
-            sup ? InizioSup(b, e) : InizioInf(b, e);
+            sup ? AncoraggioInizioSup(b, e) : AncoraggioInizioInf(b, e);
         }
     }
     void Fine(TGraficoBarra& b, bool sup, int nodo, double L) const
@@ -1025,9 +1055,9 @@ private:
         const auto e = Estremo(sup, nodo, nodo - 1, false, L);
         if (Inclinato(sup, nodo - 1, false)) {
             b.Aggiungi(e.P);
-            Tratto(b, e, false);
+            AncoraggioTratto(b, e, false);
         } else {
-            sup ? FineSup(b, e) : FineInf(b, e);
+            sup ? AncoraggioFineSup(b, e) : AncoraggioFineInf(b, e);
         }
     }
     // The 45° stroke at a free top end, never past the bottom line.
@@ -1049,6 +1079,8 @@ private:
             return x.P;
         return H;
     }
+    TPuntoFerro GancioSinistro(TPuntoFerro p0, int k) const { return Gancio(p0, k, true); }
+    TPuntoFerro GancioDestro(TPuntoFerro p0, int k) const { return Gancio(p0, k, false); }
     TGraficoBarra Nuovo(int numero, uint8_t tipo) const
     {
         TGraficoBarra b;
@@ -1058,7 +1090,7 @@ private:
         return b;
     }
 
-    TGraficoBarra Filante(const T_Filante& f, bool sup) const
+    TGraficoBarra GraficoFilante(const T_Filante& f, bool sup) const
     {
         auto b = Nuovo(f.NumTond, sup ? BarraSuperiore : BarraInferiore);
         Inizio(b, sup, f.Ind_N_In, g_.Lung_Anc_ZTesa);
@@ -1067,7 +1099,7 @@ private:
         Fine(b, sup, f.Ind_N_Fin, g_.Lung_Anc_ZTesa);
         return b;
     }
-    TGraficoBarra FilanteMonconi(const TFilanteEtMonconi& f, bool sup) const
+    TGraficoBarra GraficoFilanteMonconi(const TFilanteEtMonconi& f, bool sup) const
     {
         auto b = Nuovo(f.NumTond, sup ? BarraSuperioreFine : BarraInferiore);
         const int i = f.Indice_Nodo_In, e = f.Indice_Nodo_FIN;
@@ -1088,18 +1120,18 @@ private:
             Fine(b, sup, e, g_.Lung_Anc_ZTesa);
         return b;
     }
-    TGraficoBarra MonconeFine(const T_Moncone& m, bool sup) const
+    TGraficoBarra GraficoMonconeFine(const T_Moncone& m, bool sup) const
     {
         auto b = Nuovo(m.Num_Tond, sup ? BarraSuperioreFine : BarraMonconeInferiore);
         const int k = m.Indice_Camp;
         const auto p = LiberoSinistro(sup, k, m.Indice_Sez);
         if (sup && op_.TrattoInclinatoBarre)
-            b.Aggiungi(Gancio(p, k, true));
+            b.Aggiungi(GancioSinistro(p, k));
         b.Aggiungi(p);
         Fine(b, sup, k + 1, sup ? g_.Lung_Anc_ZTesa + g_.Spess_Sol : g_.Lung_Anc_ZTesa);
         return b;
     }
-    TGraficoBarra MonconeInizio(const T_Moncone& m, bool sup) const
+    TGraficoBarra GraficoMonconeInizio(const T_Moncone& m, bool sup) const
     {
         auto b = Nuovo(m.Num_Tond, sup ? BarraSuperiore : BarraMonconeInferiore);
         const int k = m.Indice_Camp;
@@ -1107,25 +1139,25 @@ private:
         const auto p = LiberoDestro(sup, k, m.Indice_Sez);
         b.Aggiungi(p);
         if (sup && op_.TrattoInclinatoBarre)
-            b.Aggiungi(Gancio(p, k, false));
+            b.Aggiungi(GancioDestro(p, k));
         return b;
     }
-    TGraficoBarra Cavallotto(const T_Cavallotto& c) const
+    TGraficoBarra GraficoCavallotto(const T_Cavallotto& c) const
     {
         auto b = Nuovo(c.Num_Tond, BarraCavallotto);
         const int k = c.Num_App;
         const auto ps = LiberoSinistro(true, k - 1, c.Index_Sez_Sx);
         const auto pd = LiberoDestro(true, k, c.Index_Sez_Dx);
         if (op_.TrattoInclinatoBarre)
-            b.Aggiungi(Gancio(ps, k - 1, true));
+            b.Aggiungi(GancioSinistro(ps, k - 1));
         b.Aggiungi(ps);
         b.Aggiungi(R(true, k));
         b.Aggiungi(pd);
         if (op_.TrattoInclinatoBarre)
-            b.Aggiungi(Gancio(pd, k, false));
+            b.Aggiungi(GancioDestro(pd, k));
         return b;
     }
-    TGraficoBarra Sagomato(const T_Sagomato& s) const
+    TGraficoBarra GraficoSagomato(const T_Sagomato& s) const
     {
         auto b = Nuovo(s.Num_Tond, BarraSuperiore);
         const int k = s.Indice_Camp;

@@ -58,6 +58,13 @@ struct TFilanteEtMonconi {
     bool operator==(const TFilanteEtMonconi&) const = default;
 };
 
+using TSagomati = std::vector<T_Sagomato>;
+using TCavallotti = std::vector<T_Cavallotto>;
+using TMonconi = std::vector<T_Moncone>;
+using TArrFilSup = std::vector<T_Filante>;
+using TArrFilInf = std::vector<T_Filante>;
+using TArrayFilEtMonc = std::vector<TFilanteEtMonconi>;
+
 // The bar layout of one floor strip: its geometry, then the bar groups.
 struct T_Param_Pro_Graf {
     float Lung_Anc_ZTesa = 0; // anchorage length in a tension zone
@@ -77,11 +84,12 @@ struct T_Param_Pro_Graf {
     std::vector<float> L_App;
     // Per span: continuous bars still to group, top and bottom.
     std::vector<int32_t> Arm_N_FILANTI_EX, Arm_N_FILANTI_Intr;
-    std::vector<T_Sagomato> Sagomati;
-    std::vector<T_Cavallotto> Cavallotti;
-    std::vector<T_Moncone> Monconi_SUP, Monconi_Inf;
-    std::vector<T_Filante> Filanti_Sup, Filanti_Inf;
-    std::vector<TFilanteEtMonconi> FilEtMonc_Sup, FilEtMonc_Inf;
+    TSagomati Sagomati;
+    TCavallotti Cavallotti;
+    TMonconi Monconi_SUP, Monconi_Inf;
+    TArrFilSup Filanti_Sup;
+    TArrFilInf Filanti_Inf;
+    TArrayFilEtMonc FilEtMonc_Sup, FilEtMonc_Inf;
 };
 
 // The switches of the bar generation; the floor check runs with these.
