@@ -461,6 +461,92 @@ TIncrocio IntersecaSegmenti(double x1, double y1, double x2, double y2, double x
     return r;
 }
 
+namespace dettaglio_ferri {
+
+std::vector<double> Pendenze(const std::vector<TPuntoFerro>& nodi)
+{
+    std::vector<double> th(nodi.size() > 0 ? nodi.size() - 1 : 0);
+    for (std::size_t k = 0; k < th.size(); ++k)
+        th[k] = Pendenza(nodi, k);
+    return th;
+}
+
+// Per node: the profile turns upwards (`sopra`) or downwards there.
+std::vector<bool> Concavita(const std::vector<TPuntoFerro>& nodi, bool sopra)
+{
+    const auto th = Pendenze(nodi);
+    std::vector<bool> r(nodi.size(), false);
+    for (std::size_t i = 1; i + 1 < nodi.size(); ++i) {
+        const double ain = th[i - 1], aout = th[i];
+        if (std::abs(ain - aout) <= 0.001)
+            continue;
+        r[i] = sopra ? ain < aout : ain > aout;
+    }
+    return r;
+}
+std::vector<bool> ConcavitaSuperiore(const std::vector<TPuntoFerro>& nodi) { return Concavita(nodi, true); }
+std::vector<bool> ConcavitaInferiore(const std::vector<TPuntoFerro>& nodi) { return Concavita(nodi, false); }
+
+// A bar line `e` above the nodes: it starts and ends at the outer faces of
+// the end supports moved in by the end cover `c`, and meets on the
+// bisector at every kink.
+std::vector<TPuntoFerro> Binario(const std::vector<float>& w, const std::vector<TPuntoFerro>& nodi, double e, double c)
+{
+    const auto th = Pendenze(nodi);
+    const std::size_t nc = th.size();
+    std::vector<TPuntoFerro> p(nodi.size());
+    if (nc == 0)
+        return p;
+    {
+        const double a = th[0], l = w[0];
+        p[0] = Punto(nodi[0].x - l / 2 + c, e / std::cos(a) + nodi[0].y - std::tan(a) * (l / 2 - c));
+    }
+    for (std::size_t i = 1; i < nc; ++i) {
+        const double ain = th[i - 1], aout = th[i];
+        const double beta = aout + std::numbers::pi / 2 - (aout - ain) / 2;
+        const auto q = p[i - 1];
+        const auto N = nodi[i];
+        p[i] = IntersecaSegmenti(q.x, q.y, q.x + 10000 * std::cos(ain), q.y + 10000 * std::sin(ain), N.x, N.y,
+                                 N.x + 10000 * std::cos(beta), N.y + 10000 * std::sin(beta))
+                   .P;
+    }
+    {
+        const double a = th[nc - 1], l = w[nc];
+        p[nc] = Punto(nodi[nc].x + l / 2 - c, e / std::cos(a) + nodi[nc].y + std::tan(a) * (l / 2 - c));
+    }
+    return p;
+}
+std::vector<TPuntoFerro> BinarioSuperiore(const std::vector<float>& w, const std::vector<TPuntoFerro>& nodi,
+                                          double coprSup, double coprLat, double H)
+{
+    return Binario(w, nodi, H - coprSup, coprLat);
+}
+std::vector<TPuntoFerro> BinarioInferiore(const std::vector<float>& w, const std::vector<TPuntoFerro>& nodi,
+                                          double offsetInf, double coprLat)
+{
+    return Binario(w, nodi, offsetInf, coprLat);
+}
+
+// Whether the bars of span k run on past its ends or are anchored there.
+void ParametriEstremiCampata(std::size_t k, T_Param_Pro_Graf& g)
+{
+    const std::size_t nc = g.Coord_Nodi.size() - 1;
+    if (k > 0) {
+        g.Estendi_Sx[k] = true;
+        g.Alfa_Tratt_Sx[k] = static_cast<float>(Pendenza(g.Coord_Nodi, k - 1));
+        g.AncorIncr_Sup_SX[k] = g.Array_Bool_Concav_Sup[k];
+        g.AncorIncr_Inf_SX[k] = g.Array_Bool_Concav_INF[k] && g.L_App[k] < 200;
+    }
+    if (k + 1 < nc) {
+        g.Estendi_Dx[k] = true;
+        g.Alfa_Tratt_Dx[k] = static_cast<float>(Pendenza(g.Coord_Nodi, k + 1));
+        g.AncorIncr_Sup_DX[k] = g.Array_Bool_Concav_Sup[k + 1];
+        g.AncorIncr_Inf_DX[k] = g.Array_Bool_Concav_INF[k + 1] && g.L_App[k + 1] < 200;
+    }
+}
+
+} // namespace dettaglio_ferri
+
 void PreparaGeometriaFerri(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf& g)
 {
     const auto& s = in.Solaio;
@@ -486,66 +572,17 @@ void PreparaGeometriaFerri(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf&
         g.Coord_Nodi[i] = {in.Nodi[i].x, std::trunc(in.Nodi[i].y)};
         g.L_App[i] = static_cast<float>(in.Nodi[i].LarghezzaAppoggio);
     }
-    std::vector<double> th(nc);
-    for (std::size_t k = 0; k < nc; ++k)
-        th[k] = Pendenza(g.Coord_Nodi, k);
-    g.Array_Bool_Concav_Sup.assign(nn, false);
-    g.Array_Bool_Concav_INF.assign(nn, false);
-    for (std::size_t i = 1; i + 1 < nn; ++i) {
-        const double ain = th[i - 1], aout = th[i];
-        if (std::abs(ain - aout) <= 0.001)
-            continue;
-        g.Array_Bool_Concav_Sup[i] = ain < aout;
-        g.Array_Bool_Concav_INF[i] = ain > aout;
-    }
+    g.Array_Bool_Concav_Sup = ConcavitaSuperiore(g.Coord_Nodi);
+    g.Array_Bool_Concav_INF = ConcavitaInferiore(g.Coord_Nodi);
     for (auto* v : {&g.AncorIncr_Sup_SX, &g.AncorIncr_Sup_DX, &g.AncorIncr_Inf_SX, &g.AncorIncr_Inf_DX, &g.Estendi_Sx,
                     &g.Estendi_Dx})
         v->assign(nc, false);
     g.Alfa_Tratt_Sx.assign(nc, 0);
     g.Alfa_Tratt_Dx.assign(nc, 0);
-    // The bar lines start and end at the outer faces of the end supports
-    // moved in by the end cover, and meet on the bisector at every kink.
-    auto binario = [&](double e) {
-        std::vector<TPuntoFerro> p(nn);
-        const double c = g.Coprfer_Lat;
-        if (nc == 0)
-            return p;
-        {
-            const double a = th[0], w = g.L_App[0];
-            p[0] = Punto(g.Coord_Nodi[0].x - w / 2 + c, e / std::cos(a) + g.Coord_Nodi[0].y - std::tan(a) * (w / 2 - c));
-        }
-        for (std::size_t i = 1; i < nc; ++i) {
-            const double ain = th[i - 1], aout = th[i];
-            const double beta = aout + std::numbers::pi / 2 - (aout - ain) / 2;
-            const auto q = p[i - 1];
-            const auto N = g.Coord_Nodi[i];
-            const auto x = IntersecaSegmenti(q.x, q.y, q.x + 10000 * std::cos(ain), q.y + 10000 * std::sin(ain), N.x, N.y,
-                                             N.x + 10000 * std::cos(beta), N.y + 10000 * std::sin(beta));
-            p[i] = x.P;
-        }
-        {
-            const double a = th[nc - 1], w = g.L_App[nc];
-            p[nc] =
-                Punto(g.Coord_Nodi[nc].x + w / 2 - c, e / std::cos(a) + g.Coord_Nodi[nc].y + std::tan(a) * (w / 2 - c));
-        }
-        return p;
-    };
-    g.Punti_Binario_SUP = binario(g.Spess_Sol - g.Coprfer_Sup);
-    g.Punti_Binario_INF = binario(g.Coprfer_Inf + g.Sp_IncrInf);
-    for (std::size_t k = 0; k < nc; ++k) {
-        if (k > 0) {
-            g.Estendi_Sx[k] = true;
-            g.Alfa_Tratt_Sx[k] = static_cast<float>(th[k - 1]);
-            g.AncorIncr_Sup_SX[k] = g.Array_Bool_Concav_Sup[k];
-            g.AncorIncr_Inf_SX[k] = g.Array_Bool_Concav_INF[k] && g.L_App[k] < 200;
-        }
-        if (k + 1 < nc) {
-            g.Estendi_Dx[k] = true;
-            g.Alfa_Tratt_Dx[k] = static_cast<float>(th[k + 1]);
-            g.AncorIncr_Sup_DX[k] = g.Array_Bool_Concav_Sup[k + 1];
-            g.AncorIncr_Inf_DX[k] = g.Array_Bool_Concav_INF[k + 1] && g.L_App[k + 1] < 200;
-        }
-    }
+    g.Punti_Binario_SUP = BinarioSuperiore(g.L_App, g.Coord_Nodi, g.Coprfer_Sup, g.Coprfer_Lat, g.Spess_Sol);
+    g.Punti_Binario_INF = BinarioInferiore(g.L_App, g.Coord_Nodi, g.Coprfer_Inf + g.Sp_IncrInf, g.Coprfer_Lat);
+    for (std::size_t k = 0; k < nc; ++k)
+        ParametriEstremiCampata(k, g);
 }
 
 void GeneraFilantiSuperiori(const Tpdl_DatiInput_ProgTCont& in, T_Param_Pro_Graf& g) { GeneraFilanti(in, g, true); }
