@@ -7,6 +7,7 @@
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_Deformabilita.h"
+#include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
@@ -551,15 +552,34 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
         out.Codici[EsitoResistenza] = out.Codici[EsitoDeformEsercizio] = out.Codici[EsitoFessurazione] = 0;
         VerificaDeformabilitaEsercizio(in, out);
         const auto m = MaterialiVerifica(in);
+        // The designed counts become bars; the final checks and the shear
+        // see the bars those give each section.
+        T_Param_Pro_Graf graf;
+        auto opzioni = OpzioniFerriSolaio(in);
+        const int N = std::max(1, static_cast<int>(in.Solaio.NumModuli()));
         if (lamiera) {
-            ProgettaArmatureLamiera(in, diametri, provv, out);
+            graf.Fi_Prog = ProgettaArmatureLamiera(in, diametri, provv, out);
+            int nSupM = 0, nInfR = 0;
+            MaxFerriLamiera(GeometriaNervaturaPerTipo(in.Solaio), graf.Fi_Prog, in.DatiGen.CopriferroSup(),
+                            in.DatiGen.CopriferroInf(), in.DatiGen.CopriferroInf(), nSupM, nInfR);
+            opzioni.MaxFerriInferiori = nInfR * N;
+            PreparaGeometriaFerri(in, graf);
+            GeneraFerriSolaio(in, graf, out, opzioni);
             VerificaArmatureLamiera(in, provv, out, riep[7], riep[6], riep[2]);
             VerificaTaglioLamiera(in, provv, out, riep[3]);
         } else {
-            ProgettaArmaturePredalle(in, diametri, provv, out);
+            graf.Fi_Prog = ProgettaArmaturePredalle(in, diametri, provv, out);
+            int nSupM = 0, nInt = 0, nEst = 0, nSemi = 0;
+            MaxFerriPredalle(in.Solaio, in.DatiGen, graf.Fi_Prog, nSupM, nInt, nEst, nSemi);
+            opzioni.MaxFerriInferiori = (nEst + nInt) * N;
+            PreparaGeometriaFerri(in, graf);
+            GeneraFerriSolaio(in, graf, out, opzioni);
             VerificaTaglioPredalle(in, provv, out, riep[3]);
             VerificaArmaturePredalle(in, provv, out, riep[2]);
         }
+        out.Barre.clear();
+        for (const auto& b : CostruisciGraficiBarre(graf, opzioni))
+            out.Barre.push_back(ImmagineGraficoBarra(b));
         // Punching under the floor's concentrated load, one check for the
         // strip (the bottom bars' depth at the rib bars' axis).
         riep[4].Applicabile = true;

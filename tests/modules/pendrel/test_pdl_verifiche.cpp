@@ -12,6 +12,7 @@
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
@@ -756,6 +757,30 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
         VerificaSolaio(in, diametri, o1);
         VerificaSolaio(in, diametri, o2);
         EXPECT_EQ(o1, o2);
+        // The bars laid give every section at least the bars designed for
+        // it, of the designed diameter, and every group is drawn.
+        quarnet::Tpdl_Dati_Output_ProgTCont p;
+        const auto provv = PreparaDatiProvvisori(in);
+        const int phi = s.TipoSolaioGrufo() == 3 ? ProgettaArmaturePredalle(in, diametri, provv, p)
+                                                 : ProgettaArmatureLamiera(in, diametri, provv, p);
+        ASSERT_EQ(p.ArmProgCamp.size(), o1.ArmProgCamp.size());
+        for (std::size_t k = 0; k < p.ArmProgCamp.size(); ++k)
+            for (std::size_t j = 0; j < 9; ++j) {
+                int a = 0, pa = 0, b = 0, pb = 0, c = 0, pc = 0, d = 0, pd = 0;
+                SpacchettaArmProg(p.ArmProgCamp[k][j], a, pa, b, pb);
+                SpacchettaArmProg(o1.ArmProgCamp[k][j], c, pc, d, pd);
+                EXPECT_GE(c, a) << k << "," << j;
+                EXPECT_GE(d, b) << k << "," << j;
+                EXPECT_EQ(pc, phi);
+                EXPECT_EQ(pd, phi);
+            }
+        EXPECT_FALSE(o1.Barre.empty());
+        for (const auto& b : o1.Barre) {
+            const auto g = GraficoBarraDaImmagine(b);
+            EXPECT_GT(g.Numero, 0);
+            EXPECT_EQ(g.Diametro, phi);
+            EXPECT_GE(g.Punti.size(), 2u);
+        }
         ASSERT_EQ(o1.Flessione.size(), 2u);
         ASSERT_EQ(o1.Taglio.size(), 2u);
         for (const auto& r : o1.Flessione)
