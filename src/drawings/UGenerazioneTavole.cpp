@@ -275,7 +275,11 @@ void TGeneratoreTavole::EsportaDxf()
     const vantor::DxfDisegno* m = DisegnoDi(d_.DXFInputGr1());
     if (!FormCreaDxfImpaginato || !m) return;
     if (!testata) ++esportazioni_;
+    // A card's sections at a scale of their own: its sheet states theirs.
+    if (!testata) FormCreaDxfImpaginato->ScalaPropriaProssimoDisegno(ctx.ScalaPropria, ctx.ScalaFoglioPropria);
     FormCreaDxfImpaginato->CopiaDisegno(*m, 10.0);
+    // Said once: what follows states its own unless it says otherwise.
+    FormCreaDxfImpaginato->ScalaPropriaProssimoDisegno(0, 0);
 }
 
 void TGeneratoreTavole::DisegnaTestata(TFaseDisegno fase, int impalc, double hStriscia, int numeroRighe, bool forza)

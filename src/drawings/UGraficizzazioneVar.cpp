@@ -353,6 +353,7 @@ void NuovoDisegnoDxf(TContestoDisegno& ctx, const TControlloDxf& c)
         }
     }
     AzzeraRigheDisposizioneFerri(ctx);
+    ctx.ScalaPropria = ctx.ScalaFoglioPropria = 0;
 }
 
 void MisuraTestoDxf(const TContestoDisegno& ctx, const TControlloDxf& c, const std::string& St, float& Misura1,

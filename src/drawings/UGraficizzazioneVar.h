@@ -99,6 +99,11 @@ struct TContestoDisegno {
     // The preferences the drawing reads (the program's record unless a test
     // gives its own).
     checkdata::TPreferenzeGraficizzazione* Pref = &checkdata::PreferenzeGraficizzazione();
+    // A drawing laid out at paper size for a sheet at 1:ScalaFoglioPropria
+    // whose contents stand at 1:ScalaPropria there (a column card's
+    // sections): the scale its sheet states for it. 0: the sheet's own
+    // scale; every new drawing starts so.
+    int ScalaPropria = 0, ScalaFoglioPropria = 0;
 };
 
 void AzzeraRigheDisposizioneFerri(TContestoDisegno& ctx);

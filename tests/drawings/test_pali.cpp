@@ -391,16 +391,22 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
 // 30 where its upper stretch takes 20. No stirrup lies below the toe: the
 // bare pile critical all along (r 20.6, hoops 145 cm) had its last hoop or
 // turn drawn 10 cm under it (62 hoops, 61 turns), now 61 hoops or 60 turns.
+// Each line drawn across the pile where a spiral starts is a flat turn, a
+// whole circle (2 pi 24.6 = 154.566): the spiral's at the head (under NTC
+// 2018 that line is the first hoop) and the lower stretch's at the joint;
+// without them 14 074.94, 19 121.38, 18 467.07 and 7 789.16.
 TEST(FoglioPali, StaffeSviluppateComeDisegnate)
 {
+    EXPECT_NEAR(GiroChiusoSpiralePalo(24.6), 154.566, 5e-4);
+    EXPECT_EQ(GiroChiusoSpiralePalo(0), 0.0);
     struct TCaso {
         int norma, L;
         float LInf, sInf;
         double sviluppo;
     };
-    for (const TCaso c : {TCaso{6, 1500, 0, 0, 14745.37}, TCaso{5, 1500, 0, 0, 14074.94},
-                          TCaso{6, 2400, 1000, 30, 19121.38}, TCaso{5, 2400, 1000, 30, 18467.07},
-                          TCaso{6, 600, 0, 0, 8845.0}, TCaso{5, 600, 0, 0, 7789.16}}) {
+    for (const TCaso c : {TCaso{6, 1500, 0, 0, 14745.37}, TCaso{5, 1500, 0, 0, 14229.51},
+                          TCaso{6, 2400, 1000, 30, 19275.95}, TCaso{5, 2400, 1000, 30, 18776.20},
+                          TCaso{6, 600, 0, 0, 8845.0}, TCaso{5, 600, 0, 0, 7918.59}}) {
         SCOPED_TRACE(std::to_string(c.norma) + " " + std::to_string(c.L));
         DatiPaloCA d = Palo15m();
         d.CodiceNorma = c.norma;

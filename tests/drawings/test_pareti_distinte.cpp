@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
@@ -407,4 +408,8 @@ TEST(DistintaVerticaliPSCA, CampoDiLunghezzeInDistintaLunghezzaPerLunghezza)
     EXPECT_NEAR(lunghezze[2] - lunghezze[0], 3.768, 5e-4);
     // At the longest with the whole count it was 2 x 26 x 412.00.
     EXPECT_NEAR(somma, 18974.8, 0.05);
+    // The weight the schedule and the bill give those bars (258.89 kg at
+    // the longest with the whole count).
+    EXPECT_NEAR(checkdata::PesoFerri(14, somma / 100), 229.29, 0.01);
+    EXPECT_NEAR(checkdata::PesoFerri(14, 2 * 26 * d.Vet_L_Max[0] / 100), 258.89, 0.01);
 }

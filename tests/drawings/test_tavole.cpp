@@ -1100,6 +1100,19 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
                 << n << " " << scalaCartiglio[0];
         else
             EXPECT_EQ(scalaCartiglio[0], "Scala -") << n;
+        // A column card is laid out at paper size and prints the scale of
+        // its sections ("Scala 1:10"): its sheet states those, every card's
+        // once, smallest first (the sheets said "Scala 1:50").
+        if (n.find(SuffissoFase(Fase_TabellaPilastri) + "_") != std::string::npos) {
+            std::set<int> schede;
+            for (const auto& e : d.entita)
+                if (e.tipo == DxfTipo::Testo && e.layer != "CARTIGLIO" && e.layer != "TESTATA" &&
+                    e.testo.rfind("Scala 1:", 0) == 0)
+                    schede.insert(std::stoi(e.testo.substr(8)));
+            std::string attesa;
+            for (const int k : schede) attesa += (attesa.empty() ? "Scala 1:" : ", 1:") + std::to_string(k);
+            EXPECT_EQ(scalaCartiglio[0], schede.empty() ? std::string("Scala -") : attesa) << n;
+        }
         // A sheet with the big title block: it says the same.
         std::set<std::string> testata;
         for (const auto* t : DelLivello(d, "TESTATA", DxfTipo::Testo)) testata.insert(t->testo);

@@ -501,6 +501,10 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     // A section centimetre is 10/N card units, a card unit 1/divisor drawing units.
     c.FattoreQuote = c.ScalaTabPil * N / 10.0;
     c.TestoTabPil("Scala 1:" + std::to_string(N), "CC", GDL_LIV_TESTI, 90, 1.5f, 2.5f);
+    // The card is at paper size: its sheet's title box states the sections'
+    // scale, the one the card prints, not the scale the card is laid out for.
+    ctx.ScalaPropria = N;
+    ctx.ScalaFoglioPropria = std::max(1, s.ScalaFoglio);
     const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
     c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL - g, 3);
     c.TestoTabPil("TESTA (Q=" + std::to_string(R(s.ZTesta)) + ")", "CC", GDL_LIV_TESTI, 135, yL - g, 3);

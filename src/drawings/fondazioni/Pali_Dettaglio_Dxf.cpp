@@ -244,13 +244,14 @@ TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
     }
     p.yUltima = yUltima;
     // The upper stretch's stirrups as drawn: the head zone's hoops (one at
-    // the head and one a pitch apart down to its foot) or its spiral, then
-    // the ordinary spiral to the last stirrup.
+    // the head, the head's line, and one a pitch apart down to its foot) or
+    // its spiral with the flat turn at the head, then the ordinary spiral to
+    // the last stirrup.
     const double rSt = r - c - t.fis / 2;
     if (d.CodiceNorma == 6)
         p.SviluppoStaffe = (p.nc + 1) * checkdata::LunghezzaStaffaCircolare(rSt, t.fis * 10.0);
     else
-        p.SviluppoStaffe = SviluppoSpiralePalo(rSt, sc, static_cast<double>(Yt) - yz);
+        p.SviluppoStaffe = GiroChiusoSpiralePalo(rSt) + SviluppoSpiralePalo(rSt, sc, static_cast<double>(Yt) - yz);
     p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(p.no) * s);
     w.EspTesto(t.xl - 15, Yt - 10, "SEZIONE VERTICALE PALO", "RC", h2, h2, 0, LivScritte, -1);
     Richiamo(w, t, Yt - (static_cast<float>(p.nc) - 1.5f) * sc + (d.CodiceNorma == 6 ? sc / 2 : 0.0f), h2, sc);
@@ -316,9 +317,11 @@ void DisegnaTrattoInferiorePalo(TDettaglio& k, const TPassaggioTratti& h)
         const float y0 = yUltima - (p.m >= 2 ? static_cast<float>(p.m - 1) * sInf : 0.0f);
         Poly2(w, {{t.xR, y0}, {t.xL, std::max(Yb, y0 - sInf / 2)}, {t.xR, Yb}}, LivArmaturaSt);
     }
-    // The spiral of the lower stretch, its own pitch from the upper's last
-    // stirrup to the toe.
-    p.SviluppoStaffe += SviluppoSpiralePalo(r - c - t.fis / 2, sInf, static_cast<double>(yUltima) - Yb);
+    // The spiral of the lower stretch, a piece of its own: the flat turn it
+    // starts from at the upper's last stirrup, where the two pieces lap,
+    // then its own pitch to the toe.
+    const double rSt = r - c - t.fis / 2;
+    p.SviluppoStaffe += GiroChiusoSpiralePalo(rSt) + SviluppoSpiralePalo(rSt, sInf, static_cast<double>(yUltima) - Yb);
     Richiamo(w, t, Tl - (static_cast<float>(p.m) - 1.5f) * sInf, h2i, sInf);
     const TPezzi pi = Pezzi(w, etInf, h.xNext + 100, Tl + 2 * Lo, Yb, 0, Lo, Lb, r, h2i, true,
                             chi + " (tratto inferiore)");

@@ -32,6 +32,8 @@ double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza)
     return altezza / passo * std::hypot(2 * std::numbers::pi * raggioAsse, passo);
 }
 
+double GiroChiusoSpiralePalo(double raggioAsse) { return raggioAsse > 0 ? 2 * std::numbers::pi * raggioAsse : 0.0; }
+
 void ScriviNotaMaterialiPalo(TModExpDxfReader& w, const std::string& Cls, const std::string& Acciaio,
                              const std::string& layer, float x, float y, float h, float cop)
 {
@@ -161,13 +163,15 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     p.ye = yT - static_cast<float>(p.nc) * sc;
     const float ye = p.ye;
     // The stirrups' steel as drawn: under NTC 2018 the head zone's hoops
-    // (one more at its foot when it is not the toe), else its spiral; the
-    // ordinary spiral from the zone's foot to the toe.
+    // (one more at its foot when it is not the toe; the line at the head is
+    // the first of them), else its spiral with the flat turn it starts
+    // from at the head; the ordinary spiral from the zone's foot to the toe.
     const double rSt = R - c - fis / 2;
     if (d.CodiceNorma == 6)
         p.SviluppoStaffe = (p.nc + (piedeStaffe ? 1 : 0)) * checkdata::LunghezzaStaffaCircolare(rSt, fis * 10.0);
     else
-        p.SviluppoStaffe = SviluppoSpiralePalo(rSt, sc, static_cast<double>(yT) - yFineTesta);
+        p.SviluppoStaffe =
+            GiroChiusoSpiralePalo(rSt) + SviluppoSpiralePalo(rSt, sc, static_cast<double>(yT) - yFineTesta);
     if (d.Lc < L) p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(ye) - Y0);
     if (d.Lc < L && ye > Y0) {
         float y = ye;

@@ -50,7 +50,8 @@ struct TPaloDisegnato {
     std::vector<float> PezziInf;
     // The developed length of one pile's stirrups as drawn (cm): the head
     // zone's hoops each by the ring rule, every stretch of spiral as a helix
-    // over its drawn height at its pitch, all on the stirrup's centre line.
+    // over its drawn height at its pitch, each flat turn drawn across the
+    // pile as a whole circle, all on the stirrup's centre line.
     double SviluppoStaffe = 0;
 };
 
@@ -58,6 +59,11 @@ struct TPaloDisegnato {
 // and pitch `passo` over the height `altezza`: a helix, each turn
 // sqrt((2 pi r)^2 + p^2). Nothing for no height or no pitch.
 double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza);
+// The developed length (cm) of a spiral's flat closing turn, drawn as a
+// line across the pile where a spiral starts (at the head, and the lower
+// stretch's own spiral at the joint, where it laps the upper one): one
+// whole circle of centre-line radius `raggioAsse`, no pitch.
+double GiroChiusoSpiralePalo(double raggioAsse);
 
 // The anchorage length of a bar of `fi` cm in concrete fck, steel fyk (MPa),
 // good bond: lbd = fi fyd / (4 fbd), EN 1992-1-1 8.4.3 with NTC 2018 4.1.2.1.1.4.

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -24,6 +25,7 @@
 #include <limits>
 
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/bars/UFerriPilastrata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -743,28 +745,55 @@ void TFUManipolazionePilastrateCA::DisegnaSezioneCorrente()
         QPainter g(&px);
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::black);
-        if (vantor2::FormaTipologia(p.Forma) == vantor2::TFormaTipologia::Circolare)
+        const bool circolare = vantor2::FormaTipologia(p.Forma) == vantor2::TFormaTipologia::Circolare;
+        // A tee, double tee, angle or cross piece by its own outline (cm
+        // from the corner of its box), not by the box round it.
+        const bool poligono = !circolare && p.Contorno.size() >= 3;
+        if (circolare) {
             g.drawEllipse(QRectF(ox, oy - by * f, bx * f, by * f));
-        else
+        } else if (poligono) {
+            QPolygonF contorno;
+            for (const auto& v : p.Contorno)
+                contorno << QPointF(ox + v.X * f, oy - v.Y * f);
+            g.drawPolygon(contorno);
+        } else {
             g.drawRect(QRectF(ox, oy - by * f, bx * f, by * f));
+        }
         // The hoops of the record (mm about the middle, through the centres
-        // of the bars they wrap), drawn on the ties' axis.
-        const auto st = checkdata::TStaffature::Leggi(sessione_.Colonna(CampCorr).Mat_CA.Taglio(0).data() +
-                                                      checkdata::TColonnaTaglioSLU::Staffe);
+        // of the bars they wrap), drawn on the ties' axis; such a piece's
+        // arms each by its own tie, as the sheet draws them (a record
+        // written before held one hoop round all its bars).
+        auto st = checkdata::TStaffature::Leggi(sessione_.Colonna(CampCorr).Mat_CA.Taglio(0).data() +
+                                                checkdata::TColonnaTaglioSLU::Staffe);
+        if (poligono)
+            st = checks::StaffeBracciPilastrata(p, st);
         double dmin = 100;
         for (const auto& b : barre)
             dmin = std::min<double>(dmin, b.Diametro);
         const double e = (st.Dia + (barre.empty() ? 0.0 : dmin)) / 20.0;
         g.setPen(QPen(Qt::gray, std::max(1.0, st.Dia / 10.0 * f)));
         g.setBrush(Qt::NoBrush);
-        const int nStaffe = vantor2::FormaTipologia(p.Forma) == vantor2::TFormaTipologia::Circolare ? 0 : std::clamp(st.NumStafSez, 0, checkdata::TStaffature::MaxStaffe);
+        const int nStaffe = circolare ? 0 : std::clamp(st.NumStafSez, 0, checkdata::TStaffature::MaxStaffe);
         for (int k = 1; k <= nStaffe; ++k) {
             const auto& q = st.StaffeSez[k];
-            const double x0 = bx / 2 + q[0].X / 10.0 - e, x1 = bx / 2 + q[2].X / 10.0 + e;
-            const double y0 = by / 2 + q[0].Y / 10.0 - e, y1 = by / 2 + q[2].Y / 10.0 + e;
+            if (checkdata::StaffaLegatura(q)) {
+                // A single-leg tie from bar to bar.
+                g.drawLine(QPointF(ox + (bx / 2 + q[0].X / 10.0) * f, oy - (by / 2 + q[0].Y / 10.0) * f),
+                           QPointF(ox + (bx / 2 + q[1].X / 10.0) * f, oy - (by / 2 + q[1].Y / 10.0) * f));
+                continue;
+            }
+            double xa = q[0].X, xb = q[0].X, ya = q[0].Y, yb = q[0].Y;
+            for (const auto& v : q) {
+                xa = std::min<double>(xa, v.X);
+                xb = std::max<double>(xb, v.X);
+                ya = std::min<double>(ya, v.Y);
+                yb = std::max<double>(yb, v.Y);
+            }
+            const double x0 = bx / 2 + xa / 10.0 - e, x1 = bx / 2 + xb / 10.0 + e;
+            const double y0 = by / 2 + ya / 10.0 - e, y1 = by / 2 + yb / 10.0 + e;
             g.drawRect(QRectF(ox + x0 * f, oy - y1 * f, (x1 - x0) * f, (y1 - y0) * f));
         }
-        if (nStaffe == 0) {
+        if (nStaffe == 0 && !poligono) {
             const double c = p.Cop;
             g.drawRect(QRectF(ox + c * f, oy - (by - c) * f, (bx - 2 * c) * f, (by - 2 * c) * f));
         }

@@ -135,6 +135,13 @@ void TImpaginato::CambiaScala(int n, bool inScala)
     inScala_ = inScala;
 }
 
+void TImpaginato::ScalaPropriaProssimoDisegno(int contenuto, int foglio)
+{
+    const bool valida = contenuto > 0 && foglio > 0;
+    scalaPropria_ = valida ? contenuto : 0;
+    scalaPropriaFoglio_ = valida ? foglio : 0;
+}
+
 void TImpaginato::AddLayer(const std::string& nome, int colore, const std::string& tipoLinea, float spessoreMm)
 {
     for (const auto& l : layer_)
@@ -379,7 +386,15 @@ void TImpaginato::IngombroDisegno(double w, double h)
                                      : mb_ + BandaCartiglio() + distacco_ + yRiga_;
     origine_ = {x, y};
     fattore_ = fattore;
-    if (inScala_) scaleFoglio_.push_back(static_cast<int>(std::lround(scala_ / fattore)));
+    if (inScala_) {
+        // A card of sections at their own scale states theirs: its paper
+        // layout moves with this sheet's scale and any reduction as a whole.
+        const double n = scalaPropria_ > 0
+                             ? static_cast<double>(scalaPropria_) * scala_ / (scalaPropriaFoglio_ * fattore)
+                             : scala_ / fattore;
+        scaleFoglio_.push_back(static_cast<int>(std::lround(n)));
+    }
+    scalaPropria_ = scalaPropriaFoglio_ = 0;
     cursoreX_ += wc;
     hRiga_ = std::max(hRiga_, hr);
     xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);

@@ -78,6 +78,12 @@ public:
     // are the sheet's own graphics at paper size (a title block), which
     // state no scale on the sheet.
     void CambiaScala(int n, bool inScala = true);
+    // The next drawing, laid out for a sheet at 1:`foglio`, holds its
+    // contents at 1:`contenuto` there (a card at paper size whose sections
+    // are at a scale of their own): the sheet states that scale, as the
+    // drawing lands (at this sheet's scale, reduced when it did not fit),
+    // instead of the sheet's. Only for that drawing.
+    void ScalaPropriaProssimoDisegno(int contenuto, int foglio);
     void IngombroDisegno(double larghezza, double altezza);
 
     // Layers declared on every sheet.
@@ -136,6 +142,7 @@ private:
     int righe_ = 1;
     int scala_ = 50;
     bool inScala_ = true;
+    int scalaPropria_ = 0, scalaPropriaFoglio_ = 0; // of the next drawing (0: the sheet's)
     int posizione_ = 0;
     int versioneCad_ = 2000;
     bool scalaSeNonEntra_ = false;

@@ -207,9 +207,15 @@ atteso("dettaglio distinta 16", d["bill"], 22064)
 #  - with a lower stretch: nc = trunc(Lc / sc), nc + 1 hoops from the head
 #    down, no = trunc((L - Linf - nc sc) / s) ordinary turns, the lower
 #    spiral from the last upper stirrup to the toe.
-def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0):
+# A line drawn across the pile where a spiral starts is a flat closing turn,
+# one whole circle 2 pi r with no pitch: at the head under another code than
+# NTC 2018 (under NTC 2018 that line is the first hoop), and at the joint,
+# where the lower stretch's spiral, a piece of its own, starts from it and
+# laps the upper one (the bill left both out before).
+def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0, giri=True):
     r = R - c - fis / 2
     anello = round(2 * math.pi * r + 20 * fis)
+    giro = 2 * math.pi * r if giri else 0.0
 
     def elica(p, h):
         return h / p * math.hypot(2 * math.pi * r, p) if h > 0 else 0.0
@@ -220,31 +226,41 @@ def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0):
         # never past the toe: the hoop at the zone's foot only above it, the
         # spiral cut there
         piede = 1 if nc * sc <= L else 0
-        testa = (nc + piede) * anello if norma == 6 else elica(sc, min(nc * sc, L))
+        testa = (nc + piede) * anello if norma == 6 else giro + elica(sc, min(nc * sc, L))
         return testa + (elica(s, L - nc * sc) if Lc < L else 0.0)
     nc = math.trunc(Lc / sc)
     yz = L - nc * sc
     assert yz > Linf
-    testa = (nc + 1) * anello if norma == 6 else elica(sc, nc * sc)
+    testa = (nc + 1) * anello if norma == 6 else giro + elica(sc, nc * sc)
     no = math.trunc((yz - Linf) / s)
-    return testa + elica(s, no * s) + elica(sinf, yz - no * s)
+    return testa + elica(s, no * s) + giro + elica(sinf, yz - no * s)
 
 
 # The 15 m pile of case 1: r = 24.6, a hoop round(154.57 + 16) = 171 cm;
 # 31 head turns (32 hoops), the ordinary spiral over 1500 - 310 = 1190 cm.
 assert round(2 * math.pi * 24.6 + 16) == 171
 atteso("staffe 15 m NTC", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 6), 14745.37, 0.01)
-atteso("staffe 15 m spirale", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5), 14074.94, 0.01)
+# The spiral: a flat turn at the head, 2 pi 24.6 = 154.57 cm, then 31 turns
+# at 10 and the ordinary spiral (14 074.94 cm without the flat turn).
+atteso("giro chiuso r 24.6", 2 * math.pi * 24.6, 154.566, 5e-4)
+atteso("staffe 15 m spirale", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5), 14229.51, 0.01)
+assert abs(staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5, giri=False) - 14074.94) < 0.01
 # The bare pile of case 2 (6 m, critical all along, r = 25 - 4 - 0.4 = 20.6,
 # hoop round(129.43 + 16) = 145): 61 hoops from the head to the toe (62
-# drawn before, the last 10 cm below the toe), or 60 turns of the spiral.
+# drawn before, the last 10 cm below the toe), or the flat turn at the head
+# (2 pi 20.6 = 129.43) and 60 turns of the spiral (7 789.16 without it).
 assert round(2 * math.pi * 20.6 + 16) == 145
 atteso("staffe nudo NTC", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 6), 8845.0, 1e-9)
-atteso("staffe nudo spirale", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 5), 7789.16, 0.01)
+atteso("staffe nudo spirale", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 5), 7918.59, 0.01)
 # The 24 m pile of case 3 with its lower spiral at 30 instead of 20:
-# 31 hoops, 55 ordinary turns, 1000 / 30 lower turns.
-atteso("staffe 24 m NTC", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30), 19121.38, 0.01)
-atteso("staffe 24 m spirale", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30), 18467.07, 0.01)
+# 31 hoops, 55 ordinary turns, the lower spiral's flat turn at the joint
+# and 1000 / 30 lower turns (19 121.38 without the flat turn); the spiral
+# under another code adds its flat turn at the head too (18 467.07 without
+# either).
+atteso("staffe 24 m NTC", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30), 19275.95, 0.01)
+atteso("staffe 24 m spirale", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30), 18776.20, 0.01)
+assert abs(staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30, giri=False) - 19121.38) < 0.01
+assert abs(staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30, giri=False) - 18467.07) < 0.01
 
 
 # Case 5: the pile bill (test_computi.cpp) bills the bars as the sheets lay
@@ -268,8 +284,11 @@ staffe = (round(300 / 10) + round(1700 / 20)) + (round(300 / 10) + round(2100 / 
 assert staffe == 250
 assert abs(staffe * (math.pi * 60 + 10) / 100 - 496.24) < 0.01
 # Now as the sheets draw them (case 6), the lower stretch of the 24 m pile
-# at its own pitch of 30: 20 m 18 641.74 + 24 m 19 121.38 = 377.63 m.
+# at its own pitch of 30 with its flat turn at the joint: 20 m 18 641.74 +
+# 24 m 19 275.95 = 379.18 m (377.63 m without the flat turn).
 st20 = staffe_palo(2000, 30, 5, 0.8, 10, 300, 20, 6)
 st24 = staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30)
-assert abs(st20 - 18641.74) < 0.01 and abs(st24 - 19121.38) < 0.01
-atteso("bolla Ø8 [m]", (st20 + st24) / 100, 377.6, 0.05)
+assert abs(st20 - 18641.74) < 0.01 and abs(st24 - 19275.95) < 0.01
+atteso("bolla Ø8 [m]", (st20 + st24) / 100, 379.2, 0.05)
+# A bar of d mm and l m weighs (d/2000)^2 pi l 7850 kg (0.00617 d^2 kg/m).
+atteso("bolla Ø8 [kg]", (8 / 2000) ** 2 * math.pi * (st20 + st24) / 100 * 7850, 149.6, 0.05)

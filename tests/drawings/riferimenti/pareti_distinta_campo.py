@@ -42,3 +42,10 @@ atteso("passo delle lunghezze", lung[1] - lung[0], 3.768, 5e-4)
 somma = 2 * sum(lung)
 atteso("somma delle lunghezze", somma, 18974.8, 0.05)
 print("alla lunghezza massima (prima della correzione)", round(2 * file_ * lung[-1], 1))
+# The weight the schedule and the bill give it: a bar of d mm weighs
+# pi d^2 / 4 x 7850 kg/m3, (d / 2000)^2 pi 7850 kg a metre (the handbooks'
+# 0.00617 d^2 kg/m); at the longest with the whole count it was 258.89 kg.
+kg_m = (fiV / 2000.0) ** 2 * math.pi * 7850
+assert abs(kg_m - 0.00617 * fiV ** 2) < 1e-3
+atteso("peso Ø14 [kg]", kg_m * somma / 100, 229.29, 0.01)
+atteso("peso Ø14 prima [kg]", kg_m * 2 * file_ * lung[-1] / 100, 258.89, 0.01)

@@ -10,7 +10,9 @@
 // existing building: they do nothing and say why.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -388,6 +391,97 @@ TEST(FinestraManipolazionePilastrate, PulsantiDellaFinestraDeiDisegni)
     }
     EXPECT_EQ(ByteP(e.Base.string() + ".Colonne"), colonne);
     EXPECT_FALSE(fs::exists(e.Base.string() + ".ColonneMod") && !fs::exists(e.Base.string() + ".Colonne"));
+}
+
+// The bar inspector's section preview on a tee column: the piece's own
+// outline, not the box round it (it drew T, I, + and L pieces as
+// rectangles), each arm tied by its hoop as the sheet draws them. The
+// corner column line of the example, its pieces' section turned into a tee
+// 80 wide and 60 deep, web 30, flange 20 (a model of its own, the records
+// restored after): the box's lower corners lie outside the concrete and
+// nothing is drawn there, the web's foot is.
+TEST(FinestraManipolazionePilastrate, AnteprimaDellaSezioneATSulSuoContorno)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiP conservati(e.Base);
+    TDialoghiProvaP dialoghi;
+    const int r = RecordDelFiloP(e.Modello, 1);
+    ASSERT_GE(r, 0);
+    nubrel::TInputMovra m;
+    bool conv = false;
+    int esito = -1;
+    m.ApriFile(e.Base, false, conv, esito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    vantor2::TSezione tee = m.EditorTipologie.Tipologia(1);
+    tee.Forma = 'T';
+    tee.D[1] = 30;
+    tee.D[2] = 60;
+    tee.D[3] = 80;
+    tee.D[4] = 20;
+    const int tipo = m.AggiungiTipologia(tee);
+    ASSERT_GT(tipo, 0);
+    {
+        const TSessioneManipolazionePilastrata prima(e.Modello, r, e.Base.string());
+        checkdata::TColonna::FileApri(false);
+        for (const auto& p : prima.Pilastrata().Pil) {
+            if (p.NumColonna <= 0)
+                continue;
+            checkdata::TColonna c;
+            c.FileRead(p.NumColonna - 1);
+            c.Tipologia = tipo;
+            c.Forma = u'T';
+            c.FileWrite(p.NumColonna - 1);
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    TSessioneManipolazionePilastrata s(m, r, e.Base.string());
+    ASSERT_FALSE(s.Pilastrata().Pil.front().Contorno.empty());
+    TFUManipolazionePilastrateCA f(s, m);
+    f.resize(1200, 800);
+    f.show();
+    f.ApriFerriSezione(0, 0);
+    ASSERT_TRUE(f.PanModif->isVisibleTo(&f));
+    const QImage im = f.Image1->pixmap().toImage();
+    ASSERT_FALSE(im.isNull());
+    // The preview's mapping: the 80 x 60 box fitted 5 px inside, centred.
+    const double sc = std::min((im.height() - 10) / 60.0, (im.width() - 10) / 80.0);
+    const double ox = (im.width() - 80 * sc) / 2, oy = (im.height() + 60 * sc) / 2;
+    const auto pixel = [&](double x, double y) {
+        return im.pixelColor(static_cast<int>(std::lround(ox + x * sc)), static_cast<int>(std::lround(oy - y * sc)));
+    };
+    // Outside the concrete beside the web (x 0..25, y 0..40): white.
+    int scuri = 0;
+    for (double x = 1; x <= 23; x += 0.5)
+        for (double y = 1; y <= 38; y += 0.5)
+            if (pixel(x, y) != QColor(Qt::white))
+                ++scuri;
+    EXPECT_EQ(scuri, 0);
+    // The box's bottom edge there was drawn; the web's foot is.
+    const auto scuro = [&](double x, double y) {
+        int n = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = im.pixelColor(static_cast<int>(std::lround(ox + x * sc)) + dx,
+                                               static_cast<int>(std::lround(oy - y * sc)) + dy);
+                n += c.lightness() < 128;
+            }
+        return n > 0;
+    };
+    EXPECT_FALSE(scuro(10, 0));
+    EXPECT_TRUE(scuro(40, 0));
+    EXPECT_TRUE(scuro(10, 60));
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        const char* secs = std::getenv("MOVRA_SCREENSHOT_SECS");
+        QElapsedTimer t;
+        t.start();
+        const int ms = secs ? std::atoi(secs) * 1000 : 0;
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (t.elapsed() < ms);
+        f.grab().save(QString::fromStdString((fs::path(d) / "finestra_pilastrate_sezione_a_T.png").string()));
+    }
+    s.FlagModifiche = false;
 }
 
 } // namespace manipolazione_pilastrate_prova

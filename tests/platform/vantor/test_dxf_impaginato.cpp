@@ -304,3 +304,50 @@ TEST(DxfImpaginato, ScalaDelFoglioComeIlCartiglio)
         EXPECT_EQ(blocco, std::vector<std::string>{atteso}) << k;
     }
 }
+
+// Cards laid out at paper size whose sections stand at a scale of their
+// own (a column card: 1 mm of card a paper mm at the sheet's 1:50, its
+// sections at 1:10 or 1:20 within it): the title box and the block state
+// the sections' scales, not the 1:50 nothing on the sheet is drawn at; the
+// same card placed on a sheet at 1:25 lands twice as large, its sections at
+// 10 x 25 / 50 = 1:5; one laid out for 1:25 there states 1:10, and a
+// drawing after a card states its own 1:25 (riferimenti/scala_schede.py).
+TEST(DxfImpaginato, ScalaPropriaDelleSchede)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Schede").string(), 1, 50, 0, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Edificio di prova", "Tabella pilastri", "31/12/2026", "0"});
+    // A card of 180 x 124 paper mm laid out for 1:`foglio`.
+    const auto scheda = [&](int sezioni, int foglio) {
+        imp.ScalaPropriaProssimoDisegno(sezioni, foglio);
+        Disegno(imp, foglio * 180.0, foglio * 124.0);
+    };
+    imp.CambiaScala(1, false);
+    imp.IngombroDisegno(190, 100);
+    imp.Testo2S(std::string("Scala ") + kSegnoScala, "LC", 10, 10, 3.5f, 0, "TESTATA");
+    imp.CambiaScala(50);
+    scheda(10, 50);
+    scheda(20, 50);
+    imp.CambiaFoglio();
+    imp.CambiaScala(25);
+    scheda(10, 50); // laid out for 1:50, placed at 1:25
+    imp.CambiaFoglio();
+    scheda(10, 25);
+    Disegno(imp, 2500, 1000); // no card: the sheet's 1:25
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 3u);
+    const std::pair<std::size_t, const char*> attesi[] = {{0, "Scala 1:10, 1:20"}, {1, "Scala 1:5"},
+                                                          {2, "Scala 1:10, 1:25"}};
+    for (const auto& [k, atteso] : attesi) {
+        const auto d = CaricaDxf(imp.FileScritti()[k]);
+        std::vector<std::string> cartiglio, blocco;
+        for (const auto& e : d.entita)
+            if (e.tipo == DxfTipo::Testo && e.testo.rfind("Scala", 0) == 0)
+                (e.layer == TImpaginato::kLayerCartiglio ? cartiglio : blocco).push_back(e.testo);
+        EXPECT_EQ(cartiglio, std::vector<std::string>{atteso}) << k;
+        if (k == 0)
+            EXPECT_EQ(blocco, std::vector<std::string>{atteso});
+    }
+}
