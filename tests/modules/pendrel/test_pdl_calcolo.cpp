@@ -70,7 +70,7 @@ void Carico(Tpdl_class& m, int fase, float q)
 
 std::string File(const std::string& n)
 {
-    const fs::path d = fs::temp_directory_path() / "pdl_calcolo";
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "pdl_calcolo";
     fs::create_directories(d);
     return (d / n).string();
 }

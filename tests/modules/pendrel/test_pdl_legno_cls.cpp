@@ -388,7 +388,7 @@ TEST(PdlLegnoCls, SolaioCalcolatoEVerificato)
     m.DatiGen(g);
     TModuloPendrel modulo;
     EXPECT_TRUE(modulo.VerificaDisponibile(m));
-    const auto dir = std::filesystem::temp_directory_path() / "pdl_legno_cls";
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_legno_cls";
     std::filesystem::create_directories(dir);
     corlin::TDatiCalcoloSEF c1, c2;
     c1.setNomeFileCalcolo((dir / "composto1.calc").string());
@@ -541,7 +541,7 @@ TEST(PdlLegnoCls, SolaioDallaStrada)
     auto g = m.DatiGen();
     g.CaricoEsercizioFase2(200);
     m.DatiGen(g);
-    const auto dir = std::filesystem::temp_directory_path() / "pdl_legno_cls_strada";
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_legno_cls_strada";
     std::filesystem::create_directories(dir);
     corlin::TDatiCalcoloSEF c1, c2;
     c1.setNomeFileCalcolo((dir / "strada1.calc").string());

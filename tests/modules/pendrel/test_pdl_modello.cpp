@@ -239,7 +239,7 @@ TEST(PdlModello, FlussoDanneggiato)
 
 TEST(PdlModello, FileGen)
 {
-    const fs::path dir = fs::temp_directory_path() / "pdl_modello_gen";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_modello_gen";
     fs::create_directories(dir);
     Tpdl_class m = Striscia({3000, 3000});
     ASSERT_TRUE(m.salva(dir / "solaio"));
@@ -423,7 +423,7 @@ TEST(PdlModello, FileDelleVerifiche)
     o.FlagG = 1;
     // Not in the file: the connector checks and the warning lists.
     o.Pioli = {std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9)};
-    const fs::path dir = fs::temp_directory_path() / "pdl_ver";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_ver";
     fs::create_directories(dir);
     ASSERT_TRUE(Tpdl_class::SalvaFileVerifiche(dir / "a.ver", o));
     quarnet::Tpdl_Dati_Output_ProgTCont l;
@@ -519,7 +519,7 @@ TEST(PdlCombinazioni, AzioniUtenteCancellateEdEsportate)
 // back equal through the module's model.
 TEST(PdlModello, SolaioMemorizzatoDallaStriscia)
 {
-    const fs::path dir = fs::temp_directory_path() / "pdl_memorizzato";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_memorizzato";
     fs::remove_all(dir);
     fs::create_directories(dir);
     checkdata::ImpostaNomeFileTmp(dir / "Archivio");

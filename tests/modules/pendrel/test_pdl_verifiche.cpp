@@ -714,7 +714,7 @@ Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& no
     for (int i : {2, 3})
         g.DiametroAmmesso(i, true); // Ø10, Ø12
     m.DatiGen(g);
-    const auto dir = std::filesystem::temp_directory_path() / "pdl_verifiche";
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_verifiche";
     std::filesystem::create_directories(dir);
     corlin::TDatiCalcoloSEF c1, c2;
     c1.setNomeFileCalcolo((dir / (nome + "1.calc")).string());

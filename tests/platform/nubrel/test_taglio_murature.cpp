@@ -122,7 +122,7 @@ TEST(TaglioMurature, ArchivioConUnaSolaResistenza)
     EXPECT_NE(r.Avvisi[0].find("τ0 = 0.828"), std::string::npos) << r.Avvisi[0];
 
     // Opened by the program: read, with the notice for the user.
-    const auto dir = std::filesystem::temp_directory_path() / "movra_taglio_murature";
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "movra_taglio_murature";
     std::filesystem::create_directories(dir);
     const auto base = dir / "vecchio";
     {

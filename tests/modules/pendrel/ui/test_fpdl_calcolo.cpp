@@ -37,7 +37,7 @@ Tpdl_class Lamiera(Tpdl_VincE fine)
 
 std::string File(const std::string& n)
 {
-    const auto d = std::filesystem::temp_directory_path() / "pdl_calcolo_ui";
+    const auto d = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_calcolo_ui";
     std::filesystem::create_directories(d);
     return (d / n).string();
 }
