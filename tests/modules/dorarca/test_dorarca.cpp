@@ -17,6 +17,8 @@
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Strati.h"
@@ -434,6 +436,8 @@ TEST(DorarCATabelle, SchemaImpalcati)
     p.W = 123456;
     p.KX = 25000, p.KY = -18000, p.KT = 3.6e9;
     p.XG = 480, p.YG = 310, p.XR = 456, p.YR = 290.25;
+    p.QX = 250000, p.QY = -120000;
+    base.QX = base.QY = 1;
     const auto t = dorarca::TabellaDorarCA(dorarca::TabellaSchemaImpalcati({base, p}, 5.0));
     ASSERT_EQ(t.Intestazione.size(), 26u);
     EXPECT_EQ(t.Intestazione[1], "LX$1");
@@ -447,7 +451,48 @@ TEST(DorarCATabelle, SchemaImpalcati)
                                                     "0.00", "5.00",  "3.00", "0.00", "0.00", "0.00", "0.00",
                                                     "0.00", "0.00",  "0.00", "0.00", "0"}));
     EXPECT_EQ(t.Righe[1], (std::vector<std::string>{"1",     "10.10", "6.10",  "3.20", "0.00", "0.00",
-                                                    "0.00",  "0.00",  "0.00",  "1234.56", "0.00", "0.00",
+                                                    "0.00",  "0.00",  "0.00",  "1234.56", "2500.00", "1200.00",
                                                     "25000.00", "18000.00", "360000.00", "4.80", "3.10", "4.56",
                                                     "2.90", "0.50", "0.30", "0.00", "0.00", "0.00", "0.00", "1"}));
+}
+
+TEST(DorarCATabelle, TagliDiPiano)
+{
+    // Two storeys of 300 cm, four columns under rigid floors; condition 1
+    // seismic X, 2 seismic Y, both static with the floors' forces given
+    // (riferimenti/schema_impalcati_dorarca.py).
+    using namespace corlin::prova;
+    corlin::TSefInput s = TelaioShearType(2, 1.0, 300);
+    s.Azioni.assign(3, {});
+    s.Azioni[1].Tipo = 4;
+    s.Azioni[2].Tipo = 5;
+    const auto dimensiona = [&s](auto& v) {
+        for (auto& e : v) {
+            SetLengthZero(e.Forze, s);
+            SetLengthZero(e.Momenti, s);
+            SetLengthZero(e.Spostamenti, s);
+        }
+    };
+    dimensiona(s.Nodi);
+    dimensiona(s.Master);
+    for (auto& a : s.Aste) {
+        SetLengthZero(a.CarichiGlobali, s);
+        SetLengthZero(a.CarichiLocali, s);
+    }
+    s.Master[1].Forze[1].X = 1000, s.Master[2].Forze[1].X = 2000;
+    s.Master[1].Forze[2].Y = 1500, s.Master[2].Forze[2].Y = 500;
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("dorarca-tagli.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    const auto [qx1, qy1] = TagliPiano(calc, s, 1);
+    const auto [qx2, qy2] = TagliPiano(calc, s, 301);
+    EXPECT_NEAR(qx1, 3000.0, 1e-6);
+    EXPECT_NEAR(qx2, 2000.0, 1e-6);
+    EXPECT_NEAR(qy1, 2000.0, 1e-6);
+    EXPECT_NEAR(qy2, 500.0, 1e-6);
+    // Without seismic conditions nothing is cut.
+    s.Azioni[1].Tipo = s.Azioni[2].Tipo = 9;
+    const auto [qx0, qy0] = TagliPiano(calc, s, 1);
+    EXPECT_EQ(qx0, 0.0);
+    EXPECT_EQ(qy0, 0.0);
 }

@@ -244,6 +244,47 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             EXPECT_EQ(g[17], dorarca::Fmt2(p.CentroRigidezze.X / 100));
             EXPECT_EQ(g[18], dorarca::Fmt2(p.CentroRigidezze.Y / 100));
             EXPECT_EQ(g[25], "1"); // rigid floors
+            // The storey shears of the seismic conditions: a storey carries
+            // at least what the one above it does, and (the frame: its
+            // columns carry it all) no more than its columns' shears added
+            // in magnitude, the combination over the modes being a norm.
+            const double qx = std::stod(g[10]), qy = std::stod(g[11]);
+            EXPECT_GT(qx, 0);
+            EXPECT_GT(qy, 0);
+            if (r + 1 < t.Righe.size()) {
+                EXPECT_GE(qx, std::stod(t.Righe[r + 1][10]));
+                EXPECT_GE(qy, std::stod(t.Righe[r + 1][11]));
+            }
+            if (std::string(caso.nome) == "telaio") {
+                const double z = std::stod(caso.quote[r - 1]) * 100 + 1;
+                int cx = 0, cy = 0;
+                for (int c = 1; c <= sef->NumAzioni(); ++c) {
+                    if (cx == 0 && sef->Azioni[static_cast<std::size_t>(c)].Tipo == 4)
+                        cx = c;
+                    if (cy == 0 && sef->Azioni[static_cast<std::size_t>(c)].Tipo == 5)
+                        cy = c;
+                }
+                ASSERT_GT(cx, 0);
+                ASSERT_GT(cy, 0);
+                double sx = 0, sy = 0;
+                int colonne = 0;
+                for (int el = 1; el <= sef->NumAste; ++el) {
+                    const auto& a = sef->Aste[static_cast<std::size_t>(el)];
+                    const double zi = sef->Nodi[static_cast<std::size_t>(a.NodoI)].Z;
+                    const double zj = sef->Nodi[static_cast<std::size_t>(a.NodoJ)].Z;
+                    if ((zi - z) * (zj - z) >= 0)
+                        continue;
+                    // Unrotated columns: section x along local y, so Txy
+                    // is the shear along X and Txz the one along Y.
+                    ASSERT_DOUBLE_EQ(a.Angolo, 90.0);
+                    ++colonne;
+                    sx += std::abs(e->Calcolo.GetDiagAsta(el, cx, 0, 0, nullptr, 1.0)[0][8]);
+                    sy += std::abs(e->Calcolo.GetDiagAsta(el, cy, 0, 0, nullptr, 1.0)[0][6]);
+                }
+                EXPECT_EQ(colonne, 9);
+                EXPECT_LE(qx, sx / 100 + 0.005);
+                EXPECT_LE(qy, sy / 100 + 0.005);
+            }
         }
     }
 
