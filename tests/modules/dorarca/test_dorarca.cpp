@@ -14,6 +14,7 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -495,4 +496,48 @@ TEST(DorarCATabelle, TagliDiPiano)
     const auto [qx0, qy0] = TagliPiano(calc, s, 1);
     EXPECT_EQ(qx0, 0.0);
     EXPECT_EQ(qy0, 0.0);
+}
+
+TEST(DorarCATabelle, VerifichePilastri)
+{
+    // riferimenti/pilastri_dorarca.py: kN, kN m; the greatest axial force
+    // in magnitude as a compression, none when all are tensions.
+    dorarca::TVerificaPilastroDorarCA v;
+    v.Imp = 1;
+    v.N1X = -53803, v.M1X = 3270800, v.N2X = 1000, v.M2X = -2000000, v.VX = 25170.3;
+    v.N1Y = -60000, v.M1Y = 3270800, v.N2Y = 2500, v.M2Y = -2000000, v.VY = -25170.3;
+    dorarca::TVerificaPilastroDorarCA w;
+    w.N1X = 1000, w.N2X = 2000, w.N1Y = 500, w.N2Y = 0;
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v, w}));
+    ASSERT_EQ(t.Intestazione.size(), 14u);
+    EXPECT_EQ(t.Intestazione[0], "IMP");
+    EXPECT_EQ(t.Intestazione[13], "VRDT_Y");
+    ASSERT_EQ(t.Righe.size(), 2u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "600.00", "538.03", "327.08", "-10.00", "200.00", "251.70",
+                                                    "251.70", "600.00", "327.08", "-25.00", "200.00", "251.70",
+                                                    "251.70"}));
+    EXPECT_EQ(t.Righe[1][0], "0");
+    EXPECT_EQ(t.Righe[1][1], "0.00");
+    // No column: the header alone.
+    EXPECT_EQ(dorarca::TabellaVerifichePilastri({}).size(), 1u);
+}
+
+TEST(DorarCATabelle, MomentoNelPianoDelTelaio)
+{
+    // A column meshed from head to foot, its section unrotated (the
+    // element's angle 90) or turned by 90 degrees (180), frames along X, Y
+    // and at 30 and 60 degrees (riferimenti/pilastri_dorarca.py).
+    using namespace corlin::prova;
+    struct TCaso {
+        double angolo, telaio;
+        bool mxz;
+    };
+    const TCaso casi[] = {{90, 0, false}, {90, 90, true}, {180, 0, true}, {90, 30, false}, {90, 60, true}};
+    for (const auto& c : casi) {
+        corlin::TSefInput s = Vuoto(1, true);
+        const int piede = Nodo(s, 0, 0, 0, true), testa = Nodo(s, 0, 0, 320);
+        const int el = Asta(s, testa, piede);
+        s.Aste[static_cast<std::size_t>(el)].Angolo = c.angolo;
+        EXPECT_EQ(dorarca::PrimoMomentoNelPiano(s, el, c.telaio), c.mxz) << c.angolo << " " << c.telaio;
+    }
 }
