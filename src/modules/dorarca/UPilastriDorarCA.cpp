@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -58,6 +59,40 @@ bool PrimoMomentoNelPiano(const corlin::TSefInput& sef, int elemento, double ang
     const double dx = std::cos(t), dy = std::sin(t);
     const double z = std::abs(r[2][0] * dx + r[2][1] * dy), y = std::abs(r[1][0] * dx + r[1][1] * dy);
     return z >= y;
+}
+
+namespace {
+
+// The last stirrup zone's shear resistances (daN) in the element's x-z
+// and x-y planes.
+std::pair<double, double> TagliResistenti(const checkdata::TColonna& c)
+{
+    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    const int b = std::clamp<int>(st.NumBlocchi, 1, 3);
+    const uint8_t* z = st.Sect[static_cast<std::size_t>(b - 1)].data();
+    return {checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXZ) / 10.0,
+            checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXY) / 10.0};
+}
+
+} // namespace
+
+void VerificaPilastroEsistente(const checkdata::TColonna& c, bool pX, TVerificaPilastroDorarCA& v)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    const bool retta = c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::FlessCompRetta);
+    // The head section's entries keep the solver's sign of N.
+    const double nx = pf.Get<float>(P::ValResSezTrave + 2 * 140);
+    const double ny = retta ? pf.Get<float>(P::ValResSezTraveY + 2 * 140) : nx;
+    double maxX = 0, maxY = 0, minX = 0, minY = 0, tx = 0, ty = 0;
+    c.LeggeMomentiResistenti(false, false, false, maxX, maxY, minX, minY, tx, ty);
+    v.N1X = v.N2X = pX ? nx : ny;
+    v.N1Y = v.N2Y = pX ? ny : nx;
+    v.M1X = pX ? maxX : maxY, v.M2X = pX ? minX : minY;
+    v.M1Y = pX ? maxY : maxX, v.M2Y = pX ? minY : minX;
+    const auto [vXZ, vXY] = TagliResistenti(c);
+    v.VX = pX ? vXZ : vXY;
+    v.VY = pX ? vXY : vXZ;
 }
 
 namespace {
@@ -170,6 +205,9 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
         return;
     }
     const double theta = AngoloTelaio(modello, filiTel1);
+    const auto intervento = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    const bool esistente = intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
+                           intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
     TCombinazioniPilastri comb(modello, *calcolo);
     auto c = std::make_unique<checkdata::TColonna>();
     checkdata::TColonna::FileApri(false);
@@ -218,13 +256,18 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
                 }
             }
             v.Imp = std::max(0, piede->PianoReale);
+            const bool pX = PrimoMomentoNelPiano(*sef, ultimo, theta);
+            if (esistente) {
+                VerificaPilastroEsistente(*c, pX, v);
+                righe.push_back(v);
+                continue;
+            }
             // The greatest and least axial force of the combinations with
             // the whole seismic action in each direction, each way.
             const double inf = std::numeric_limits<double>::max();
             double n[4] = {-inf, inf, -inf, inf};
             int j[4] = {0, 0, 0, 0};
             double m[4] = {0, 0, 0, 0};
-            const bool pX = PrimoMomentoNelPiano(*sef, ultimo, theta);
             for (int k = 1; k <= comb.Numero(); ++k) {
                 double cX = 0, cY = 0;
                 corlin::TSollAsta resto{}, sisma{};
@@ -271,11 +314,7 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
             v.M2Y = MomentoResistente(s, !pX, n[3], m[3]);
             // The shear resistance of the last stirrup zone in each
             // direction's plane: the x-z plane's goes with Mxz.
-            const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
-            const int b = std::clamp<int>(st.NumBlocchi, 1, 3);
-            const uint8_t* z = st.Sect[static_cast<std::size_t>(b - 1)].data();
-            const double vXZ = checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXZ) / 10.0;
-            const double vXY = checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXY) / 10.0;
+            const auto [vXZ, vXY] = TagliResistenti(*c);
             v.VX = pX ? vXZ : vXY;
             v.VY = pX ? vXY : vXZ;
             righe.push_back(v);

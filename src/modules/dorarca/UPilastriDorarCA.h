@@ -41,9 +41,23 @@ std::vector<std::string> TabellaVerifichePilastri(const std::vector<TVerificaPil
 // at `angolo` degrees from X; false: Mxy does.
 bool PrimoMomentoNelPiano(const corlin::TSefInput& sef, int elemento, double angolo);
 
+} // namespace dorarca
+namespace checkdata {
+struct TColonna;
+}
+namespace dorarca {
+
+// An existing building's column, as its assessment stored it: the axial
+// force and the resisting moments of the check's head section in each
+// direction's plane (`pX`: Mxz, the section's x moment, bends it in frame
+// 1's plane), the last stirrup zone's shear resistances; `Imp` untouched.
+void VerificaPilastroEsistente(const checkdata::TColonna& c, bool pX, TVerificaPilastroDorarCA& v);
+
 // The table into `cartella`: the columns of the check records on grid line
 // `filoCom` (0: none, the table is not written); `filiTel1` gives frame 1's
-// direction. Steel columns are left out; a column the table cannot
+// direction. An assessment or upgrade of an existing building takes each
+// column's figures from its check (VerificaPilastroEsistente), a new
+// building from the combinations. Steel columns are left out; a column the table cannot
 // describe is named in `omessi`.
 void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                                       int filoCom, const std::vector<int32_t>& filiTel1,

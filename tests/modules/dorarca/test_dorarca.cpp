@@ -15,6 +15,8 @@
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -540,4 +542,40 @@ TEST(DorarCATabelle, MomentoNelPianoDelTelaio)
         s.Aste[static_cast<std::size_t>(el)].Angolo = c.angolo;
         EXPECT_EQ(dorarca::PrimoMomentoNelPiano(s, el, c.telaio), c.mxz) << c.angolo << " " << c.telaio;
     }
+}
+
+TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
+{
+    // The assessment's head section: N of -450 and -430 kN in the two
+    // directions' entries (the solver's sign), resisting moments 250 and
+    // 180 kN m, the second stirrup zone's resistances 200 and 150 kN in the
+    // x-z and x-y planes (riferimenti/pilastri_dorarca.py).
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, true);
+    auto pf = c->Mat_CA.PreFle(0);
+    pf.Set<float>(P::ValResSezTrave + 280, -45000.0f);
+    pf.Set<float>(P::ValResSezTrave + 280 + 16, 2500000.0f);
+    pf.Set<float>(P::ValResSezTraveY + 280, -43000.0f);
+    pf.Set<float>(P::ValResSezTraveY + 280 + 20, 1800000.0f);
+    auto tg = c->Mat_CA.Taglio(0);
+    tg.Set<int32_t>(T::StaffeNumBlocchi, 2);
+    tg.Set<float>(T::StaffeSez + T::DimSezStaffe + checkdata::TBloccoStaffe::Taglio.VRdXZ, 200000.0f);
+    tg.Set<float>(T::StaffeSez + T::DimSezStaffe + checkdata::TBloccoStaffe::Taglio.VRdXY, 150000.0f);
+    // An unrotated column on a frame along X: Mxy bends it in the frame's
+    // plane, so X takes the section's y figures.
+    dorarca::TVerificaPilastroDorarCA v;
+    dorarca::VerificaPilastroEsistente(*c, false, v);
+    auto t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
+    ASSERT_EQ(t.Righe.size(), 1u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "430.00", "180.00", "430.00", "180.00", "150.00",
+                                                    "150.00", "450.00", "250.00", "450.00", "250.00", "200.00",
+                                                    "200.00"}));
+    dorarca::VerificaPilastroEsistente(*c, true, v);
+    t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "200.00",
+                                                    "200.00", "430.00", "180.00", "430.00", "180.00", "150.00",
+                                                    "150.00"}));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Hand figures of the column table of the regional frame filing
-(tests/modules/dorarca/test_dorarca.cpp, DorarCATabelle.VerifichePilastri and
-DorarCATabelle.MomentoNelPianoDelTelaio; test_dorarca_esempi.cpp, the frame
+(tests/modules/dorarca/test_dorarca.cpp, DorarCATabelle.VerifichePilastri,
+DorarCATabelle.MomentoNelPianoDelTelaio and
+DorarCATabelle.PilastroEsistenteDallaVerifica; test_dorarca_esempi.cpp, the frame
 example's interior column).
 
 Units: daN to kN / 100, daN cm to kN m / 10000, the check's shear
@@ -46,6 +47,15 @@ atteso("MRD1_X", abs(3270800.0) / 1e4, 327.08, 5e-3)
 atteso("MRD2_X", abs(-2000000.0) / 1e4, 200.00, 5e-3)
 atteso("VRD_X", abs(25170.3) / 100, 251.70, 5e-3)
 atteso("NED_MAX tutto in trazione", max(0.0, -max([1000.0, 2000.0, 500.0, 0.0], key=abs) / 100), 0.00, 5e-3)
+
+
+# An existing building's column from its assessment's head section.
+atteso("NED X (sezione)", 45000.0 / 100, 450.00, 5e-3)
+atteso("NED Y (sezione)", 43000.0 / 100, 430.00, 5e-3)
+atteso("MRd x (sezione)", 2500000.0 / 1e4, 250.00, 5e-3)
+atteso("MRd y (sezione)", 1800000.0 / 1e4, 180.00, 5e-3)
+atteso("VRd x-z", 200000.0 / 1000, 200.00, 5e-3)
+atteso("VRd x-y", 150000.0 / 1000, 150.00, 5e-3)
 
 
 def primo_momento(angolo_sezione, angolo_telaio):
