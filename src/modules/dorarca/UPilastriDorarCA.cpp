@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "checkdata/records/UBloccoStaffe.h"
@@ -18,6 +19,7 @@
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Errori.h"
 
 namespace dorarca {
 
@@ -208,13 +210,21 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
     const auto intervento = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
     const bool esistente = intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
                            intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
-    TCombinazioniPilastri comb(modello, *calcolo);
+    std::optional<TCombinazioniPilastri> comb;
+    try {
+        comb.emplace(modello, *calcolo);
+    } catch (const vantor::EMovra& e) {
+        omessi.push_back(std::string("F4_CLS_PIL_VER: combinazioni non leggibili: ") + e.what());
+        SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / "F4_CLS_PIL_VER", log);
+        return;
+    }
     auto c = std::make_unique<checkdata::TColonna>();
     checkdata::TColonna::FileApri(false);
     try {
         for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
             c->FileRead(i);
-            if (c->Filo != filoCom || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || c->Aste.Conta() < 1)
+            if (c->Filo != filoCom || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || c->Aste.Conta() < 1 ||
+                c->Aste.Id.size() <= static_cast<std::size_t>(c->Aste.Conta()))
                 continue;
             const std::string nome = "F4_CLS_PIL_VER: pilastro sul filo " + std::to_string(filoCom) + " al piano " +
                                      std::to_string(c->Piano);
@@ -268,10 +278,10 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
             double n[4] = {-inf, inf, -inf, inf};
             int j[4] = {0, 0, 0, 0};
             double m[4] = {0, 0, 0, 0};
-            for (int k = 1; k <= comb.Numero(); ++k) {
+            for (int k = 1; k <= comb->Numero(); ++k) {
                 double cX = 0, cY = 0;
                 corlin::TSollAsta resto{}, sisma{};
-                comb.Forze(ultimo, d, k, resto, sisma, cX, cY);
+                comb->Forze(ultimo, d, k, resto, sisma, cX, cY);
                 const auto tieni = [&](int q, bool massimo, bool lungoX, double verso) {
                     const double N = resto[3] + verso * sisma[3];
                     if (massimo ? N > n[q] : N < n[q]) {
@@ -283,14 +293,14 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
                 const int q = cX == 1 || cX == -1 ? 0 : (cY == 1 || cY == -1 ? 2 : -1);
                 if (q < 0)
                     continue;
-                const double c = q == 0 ? cX : cY;
-                if (comb.Spettrale()) {
+                const double coeff = q == 0 ? cX : cY;
+                if (comb->Spettrale()) {
                     // Both ways of the seismic terms.
                     for (const double verso : {1.0, -1.0}) {
                         tieni(q, true, q == 0, verso);
                         tieni(q + 1, false, q == 0, verso);
                     }
-                } else if (c == 1) {
+                } else if (coeff == 1) {
                     tieni(q, true, q == 0, 1.0);
                 } else {
                     tieni(q + 1, false, q == 0, 1.0);
@@ -308,10 +318,15 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
                 continue;
             }
             v.N1X = n[0], v.N2X = n[1], v.N1Y = n[2], v.N2Y = n[3];
-            v.M1X = MomentoResistente(s, pX, n[0], m[0]);
-            v.M2X = MomentoResistente(s, pX, n[1], m[1]);
-            v.M1Y = MomentoResistente(s, !pX, n[2], m[2]);
-            v.M2Y = MomentoResistente(s, !pX, n[3], m[3]);
+            try {
+                v.M1X = MomentoResistente(s, pX, n[0], m[0]);
+                v.M2X = MomentoResistente(s, pX, n[1], m[1]);
+                v.M1Y = MomentoResistente(s, !pX, n[2], m[2]);
+                v.M2Y = MomentoResistente(s, !pX, n[3], m[3]);
+            } catch (const vantor::EMovra& e) {
+                omessi.push_back(nome + ": " + e.what());
+                continue;
+            }
             // The shear resistance of the last stirrup zone in each
             // direction's plane: the x-z plane's goes with Mxz.
             const auto [vXZ, vXY] = TagliResistenti(*c);
