@@ -259,7 +259,8 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
             for (const int e : {primo, ultimo}) {
                 if (e < 1 || e > sef->NumAste)
                     continue;
-                for (const int32_t q : {sef->Aste[static_cast<std::size_t>(e)].NodoI, sef->Aste[static_cast<std::size_t>(e)].NodoJ}) {
+                const auto& a = sef->Aste[static_cast<std::size_t>(e)];
+                for (const int32_t q : {a.NodoI, a.NodoJ}) {
                     const auto& nd = sef->Nodi[static_cast<std::size_t>(q)];
                     if (!piede || nd.Z < piede->Z)
                         piede = &nd;
@@ -340,7 +341,9 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
     }
     checkdata::TColonna::FileChiudi();
     std::stable_sort(righe.begin(), righe.end(),
-                     [](const TVerificaPilastroDorarCA& a, const TVerificaPilastroDorarCA& b) { return a.Imp < b.Imp; });
+                     [](const TVerificaPilastroDorarCA& a, const TVerificaPilastroDorarCA& b) {
+                         return a.Imp < b.Imp;
+                     });
     SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / "F4_CLS_PIL_VER", log);
 }
 
