@@ -8,7 +8,7 @@ plan sizes with 10 cm added, weight / 100, KT / 10000, centres / 100.
 
 Storey shears (DorarCATabelle.TagliDiPiano): a two-storey frame of four
 columns on rigid floors, a static X condition of 1000 and 2000 daN at the
-floors' centres and a Y one of 1500 and 500 daN: by equilibrium of the part
+floors' centres and a Y one of 1500 and 500 daN: by equilibrium of what lies
 above a horizontal cut, the shear of a storey is the sum of the forces on
 the floors above it; in the table / 100 (kN).
 """
