@@ -8,6 +8,7 @@
 #include "checks/global/UVerificaSLD.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -99,6 +100,10 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"
                           : "Telai non scelti: le tabelle dei telai non sono scritte");
+    if (telai.FiloCom > 0) {
+        ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
+        omessi.push_back("F4_CLS_PIL_DSN, F4_CLS_PIL_DSE: i dati di progetto dei pilastri non sono esportati");
+    }
     ScriviTabelleCombinazioni(modello, w, log);
     if (!omessi.empty()) {
         log.push_back("");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "checks/sections/UBaricentri.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -63,6 +64,26 @@ std::vector<TLivelloSchema> LivelliSchemaImpalcati(const corlin::TSefInput& sef,
     return out;
 }
 
+std::pair<double, double> TagliPiano(corlin::TDatiCalcoloSEF& calcolo, const corlin::TSefInput& sef, double z)
+{
+    const auto condizione = [&](uint8_t tipo) {
+        for (int c = 1; c <= sef.NumAzioni(); ++c)
+            if (sef.Azioni[static_cast<std::size_t>(c)].Tipo == tipo)
+                return c;
+        return 0;
+    };
+    // Axis 1 along X, axis 2 along Y, the normal up: the whole model cut.
+    const corlin::TPoint3DS p1{0, 0, static_cast<float>(z)}, p2{100, 0, static_cast<float>(z)},
+        p3{0, 100, static_cast<float>(z)};
+    corlin::TOpzioniSelezione_SC o;
+    o.QuotaLimite = static_cast<float>(z);
+    const auto taglio = [&](uint8_t tipo, std::size_t asse) {
+        const int c = condizione(tipo);
+        return c > 0 ? std::abs(calcolo.getSectCutForce(p1, p2, p3, o, c, 0)[asse]) : 0.0;
+    };
+    return {taglio(4, 1), taglio(5, 2)};
+}
+
 std::vector<std::string> TabellaSchemaImpalcati(const std::vector<TLivelloSchema>& livelli, double eccentricita)
 {
     const std::string s = "$3";
@@ -83,8 +104,8 @@ std::vector<std::string> TabellaSchemaImpalcati(const std::vector<TLivelloSchema
         c(0); // AP
         c(0); // AI
         c(f ? 0 : DaNAkN(v.W));
-        c(0); // QX
-        c(0); // QY
+        c(f ? 0 : DaNAkN(std::abs(v.QX)));
+        c(f ? 0 : DaNAkN(std::abs(v.QY)));
         c(f ? 0 : std::abs(v.KX));
         c(f ? 0 : std::abs(v.KY));
         c(f ? 0 : std::abs(v.KT) / 10000);
@@ -116,13 +137,20 @@ void ScriviTabellaSchemaImpalcati(corlin::TDatiCalcoloSEF* calcolo, double eccen
         return;
     }
     const auto bar = checks::CalcolaBaricentri(*sef, *calcolo);
-    const auto livelli = LivelliSchemaImpalcati(*sef, bar);
+    auto livelli = LivelliSchemaImpalcati(*sef, bar);
+    // A storey's shear is cut 1 cm above its base, the top of the level
+    // below (a lowest level that stands on nothing below it: 2 cm under
+    // its top).
+    for (std::size_t i = 0; i < livelli.size(); ++i)
+        if (!livelli[i].Fondazione)
+            std::tie(livelli[i].QX, livelli[i].QY) =
+                TagliPiano(*calcolo, *sef, (i > 0 ? livelli[i - 1].ZMax : livelli[i].ZMax - 2) + 1);
     for (const auto& v : livelli)
         if (!v.Fondazione && !v.Centri)
             omessi.push_back("F2_SCH_IMP2: livello " + std::to_string(v.Id) +
                              " senza centro delle rigidezze dal calcolo (KX, KY, KT, XR, YR scritti 0)");
     if (SalvaTabellaDorarCA(TabellaSchemaImpalcati(livelli, eccentricita), cartella / "F2_SCH_IMP2", log))
-        omessi.push_back("F2_SCH_IMP2: PE, LTX, LTY, AP, AI (contorni di piano), QX, QY (tagli di piano), "
+        omessi.push_back("F2_SCH_IMP2: PE, LTX, LTY, AP, AI (contorni di piano), "
                          "RX/LS, RY/LS, THETA, NO (indicatori di regolarità) scritti 0; righe delle quote di testa dei pali non scritte");
 }
 

@@ -2,15 +2,18 @@
 // The storey-scheme table of the DORAR.CA filing ("F2_SCH_IMP2"): level by
 // level the plan size, the height, the weight, the stiffnesses, the
 // centres of mass and stiffness and the accidental eccentricities, as the
-// linear calculation left them (the centres viewer's figures).
+// linear calculation left them (the centres viewer's figures), and the
+// storey shears of the seismic conditions by a horizontal cut just above
+// the storey's base.
 //
 // What the calculation does not give us yet is written as zero and named
 // in the log: the plan outlines (perimeter, floor and slab areas), the
-// infill lengths, the storey shears of a horizontal cut, the pile-cap rows
+// infill lengths, the pile-cap rows
 // and the regularity indicators (the header then carries "$3" after them,
 // the filing's mark for indicators not computed).
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlin {
@@ -34,7 +37,14 @@ struct TLivelloSchema {
     double XG = 0, YG = 0, XR = 0, YR = 0;
     bool Centri = false;        // the solver gave the level's centres
     bool PianoRigido = false;   // a node of the level is bound to a rigid floor
+    double QX = 0, QY = 0;      // storey shears of the seismic conditions X and Y
 };
+
+// The storey shears (daN) of the first seismic conditions along X and Y
+// (kinds 4 and 5): the force along each axis on a horizontal cut of the
+// whole model at elevation `z` (cm), in magnitude; a missing condition
+// gives 0.
+std::pair<double, double> TagliPiano(corlin::TDatiCalcoloSEF& calcolo, const corlin::TSefInput& sef, double z);
 
 // The levels of the solver input that hold nodes, with the centres
 // viewer's floor data (`bar`, one entry per real storey).

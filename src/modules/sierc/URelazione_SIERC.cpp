@@ -1548,6 +1548,14 @@ bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti)
     return true;
 }
 
+int ComponenteFlessioneNelPiano(const corlin::TSefInput& sef, int elemento, int direzione)
+{
+    const auto r = corlin::MatriceRotazioneSEF(sef, elemento);
+    const auto d = static_cast<std::size_t>(std::clamp(direzione, 0, 2));
+    // Rows 1 and 2 of the rotation are the local y and z axes.
+    return std::abs(r[2][d]) >= std::abs(r[1][d]) ? 5 : 7;
+}
+
 namespace {
 
 // The results of single combinations of the life-safety kind, as the
@@ -1650,12 +1658,18 @@ public:
         }
         return lunghezza > 0 ? somma / lunghezza : 0.0;
     }
-    // The rotation of a node about solver element `elemento`'s local y axis.
-    double RotazioneLocaleY(int elemento, int nodo, int comb)
+    // The rotation of a node about the local axis of solver element
+    // `elemento` normal to the plane in which force value `momento` (5 or
+    // 7) bends it: local y for Mxz, local z for Mxy.
+    double RotazioneLocale(int elemento, int nodo, int comb, int momento)
     {
         const auto u = Cinematica(nodo, comb);
         const auto l = corlin::TrasformaVettoreGlobaleLocale(corlin::MatriceRotazioneSEF(sef_, elemento), u);
-        return l[4];
+        return l[momento == 7 ? 5 : 4];
+    }
+    int Componente(int elemento, int direzione) const
+    {
+        return ComponenteFlessioneNelPiano(sef_, elemento, direzione);
     }
 
 private:
@@ -1700,8 +1714,9 @@ void RisultatiPilastroSierc(TCombinazioniSierc& comb, const checkdata::TColonna&
     if (jPrima < 1 || !comb.Elementi(aste, jPrima, p1, u1) || !comb.Elementi(aste, jSeconda, p2, u2))
         return;
     const int nodoPrima = comb.Nodo(p1, false), nodoSeconda = comb.Nodo(u2, true);
-    p.My = comb.Forze(p1, false, d.NumCombSismX)[5];
-    p.Mz = comb.Forze(p1, false, d.NumCombSismY)[7];
+    // My bends the column in the plane of X, Mz in that of Y.
+    p.My = comb.Forze(p1, false, d.NumCombSismX)[static_cast<std::size_t>(comb.Componente(p1, 0))];
+    p.Mz = comb.Forze(p1, false, d.NumCombSismY)[static_cast<std::size_t>(comb.Componente(p1, 1))];
     p.N = comb.Forze(u2, true, d.NumCombNoSism)[3];
     const auto s1 = comb.Cinematica(nodoPrima, d.NumCombSismX);
     const auto s2 = comb.Cinematica(nodoSeconda, d.NumCombSismX);
@@ -1729,10 +1744,12 @@ void RisultatiCampataSierc(TCombinazioniSierc& comb, const checkdata::TCampata& 
     int p1 = 0, u1 = 0, p2 = 0, u2 = 0;
     if (!comb.Valida(k) || !comb.Elementi(c.Aste, 1, p1, u1) || !comb.Elementi(c.Aste, c.Aste.Conta(), p2, u2))
         return;
-    t.Momento[0] = comb.Forze(p1, false, k)[5];
-    t.Momento[1] = comb.Forze(u2, true, k)[5];
-    t.Rotazione[0] = comb.RotazioneLocaleY(p1, comb.Nodo(p1, false), k);
-    t.Rotazione[1] = comb.RotazioneLocaleY(u2, comb.Nodo(u2, true), k);
+    // The moment and the rotation in the span's vertical plane.
+    const int m1 = comb.Componente(p1, 2), m2 = comb.Componente(u2, 2);
+    t.Momento[0] = comb.Forze(p1, false, k)[static_cast<std::size_t>(m1)];
+    t.Momento[1] = comb.Forze(u2, true, k)[static_cast<std::size_t>(m2)];
+    t.Rotazione[0] = comb.RotazioneLocale(p1, comb.Nodo(p1, false), k, m1);
+    t.Rotazione[1] = comb.RotazioneLocale(u2, comb.Nodo(u2, true), k, m2);
     t.HaRisultati = true;
 }
 

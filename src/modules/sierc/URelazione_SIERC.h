@@ -464,6 +464,14 @@ std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScel
                                                   const std::vector<std::vector<int>>& pianoNodiSierc,
                                                   int numLivelli, int interrati);
 
+// Which value of a solver element's nine-value force record bends it in
+// the plane through its axis and the global direction `direzione` (0 X,
+// 1 Y, 2 the vertical): 5 (Mxz, which deflects it along its local z) or 7
+// (Mxy, along its local y). The solver's axes of a column put the section's
+// x along local y, so a column of unrotated section bends in the plane of
+// X through Mxy; the element's own axes decide, whatever its rotation.
+int ComponenteFlessioneNelPiano(const corlin::TSefInput& sef, int elemento, int direzione);
+
 // A column as the column sections write it, from its check record and the
 // model (section type, input rebar, structural node at its foot and its
 // check record in ".NodiStru"); its kind is the pick's.

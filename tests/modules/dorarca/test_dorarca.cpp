@@ -14,9 +14,14 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UPilastriDorarCA.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Strati.h"
@@ -434,6 +439,8 @@ TEST(DorarCATabelle, SchemaImpalcati)
     p.W = 123456;
     p.KX = 25000, p.KY = -18000, p.KT = 3.6e9;
     p.XG = 480, p.YG = 310, p.XR = 456, p.YR = 290.25;
+    p.QX = 250000, p.QY = -120000;
+    base.QX = base.QY = 1;
     const auto t = dorarca::TabellaDorarCA(dorarca::TabellaSchemaImpalcati({base, p}, 5.0));
     ASSERT_EQ(t.Intestazione.size(), 26u);
     EXPECT_EQ(t.Intestazione[1], "LX$1");
@@ -447,7 +454,128 @@ TEST(DorarCATabelle, SchemaImpalcati)
                                                     "0.00", "5.00",  "3.00", "0.00", "0.00", "0.00", "0.00",
                                                     "0.00", "0.00",  "0.00", "0.00", "0"}));
     EXPECT_EQ(t.Righe[1], (std::vector<std::string>{"1",     "10.10", "6.10",  "3.20", "0.00", "0.00",
-                                                    "0.00",  "0.00",  "0.00",  "1234.56", "0.00", "0.00",
+                                                    "0.00",  "0.00",  "0.00",  "1234.56", "2500.00", "1200.00",
                                                     "25000.00", "18000.00", "360000.00", "4.80", "3.10", "4.56",
                                                     "2.90", "0.50", "0.30", "0.00", "0.00", "0.00", "0.00", "1"}));
+}
+
+TEST(DorarCATabelle, TagliDiPiano)
+{
+    // Two storeys of 300 cm, four columns under rigid floors; condition 1
+    // seismic X, 2 seismic Y, both static with the floors' forces given
+    // (riferimenti/schema_impalcati_dorarca.py).
+    using namespace corlin::prova;
+    corlin::TSefInput s = TelaioShearType(2, 1.0, 300);
+    s.Azioni.assign(3, {});
+    s.Azioni[1].Tipo = 4;
+    s.Azioni[2].Tipo = 5;
+    const auto dimensiona = [&s](auto& v) {
+        for (auto& e : v) {
+            SetLengthZero(e.Forze, s);
+            SetLengthZero(e.Momenti, s);
+            SetLengthZero(e.Spostamenti, s);
+        }
+    };
+    dimensiona(s.Nodi);
+    dimensiona(s.Master);
+    for (auto& a : s.Aste) {
+        SetLengthZero(a.CarichiGlobali, s);
+        SetLengthZero(a.CarichiLocali, s);
+    }
+    s.Master[1].Forze[1].X = 1000, s.Master[2].Forze[1].X = 2000;
+    s.Master[1].Forze[2].Y = 1500, s.Master[2].Forze[2].Y = 500;
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("dorarca-tagli.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    const auto [qx1, qy1] = TagliPiano(calc, s, 1);
+    const auto [qx2, qy2] = TagliPiano(calc, s, 301);
+    EXPECT_NEAR(qx1, 3000.0, 1e-6);
+    EXPECT_NEAR(qx2, 2000.0, 1e-6);
+    EXPECT_NEAR(qy1, 2000.0, 1e-6);
+    EXPECT_NEAR(qy2, 500.0, 1e-6);
+    // Without seismic conditions nothing is cut.
+    s.Azioni[1].Tipo = s.Azioni[2].Tipo = 9;
+    const auto [qx0, qy0] = TagliPiano(calc, s, 1);
+    EXPECT_EQ(qx0, 0.0);
+    EXPECT_EQ(qy0, 0.0);
+}
+
+TEST(DorarCATabelle, VerifichePilastri)
+{
+    // riferimenti/pilastri_dorarca.py: kN, kN m; the greatest axial force
+    // in magnitude as a compression, none when all are tensions.
+    dorarca::TVerificaPilastroDorarCA v;
+    v.Imp = 1;
+    v.N1X = -53803, v.M1X = 3270800, v.N2X = 1000, v.M2X = -2000000, v.VX = 25170.3;
+    v.N1Y = -60000, v.M1Y = 3270800, v.N2Y = 2500, v.M2Y = -2000000, v.VY = -25170.3;
+    dorarca::TVerificaPilastroDorarCA w;
+    w.N1X = 1000, w.N2X = 2000, w.N1Y = 500, w.N2Y = 0;
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v, w}));
+    ASSERT_EQ(t.Intestazione.size(), 14u);
+    EXPECT_EQ(t.Intestazione[0], "IMP");
+    EXPECT_EQ(t.Intestazione[13], "VRDT_Y");
+    ASSERT_EQ(t.Righe.size(), 2u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "600.00", "538.03", "327.08", "-10.00", "200.00", "251.70",
+                                                    "251.70", "600.00", "327.08", "-25.00", "200.00", "251.70",
+                                                    "251.70"}));
+    EXPECT_EQ(t.Righe[1][0], "0");
+    EXPECT_EQ(t.Righe[1][1], "0.00");
+    // No column: the header alone.
+    EXPECT_EQ(dorarca::TabellaVerifichePilastri({}).size(), 1u);
+}
+
+TEST(DorarCATabelle, MomentoNelPianoDelTelaio)
+{
+    // A column meshed from head to foot, its section unrotated (the
+    // element's angle 90) or turned by 90 degrees (180), frames along X, Y
+    // and at 30 and 60 degrees (riferimenti/pilastri_dorarca.py).
+    using namespace corlin::prova;
+    struct TCaso {
+        double angolo, telaio;
+        bool mxz;
+    };
+    const TCaso casi[] = {{90, 0, false}, {90, 90, true}, {180, 0, true}, {90, 30, false}, {90, 60, true}};
+    for (const auto& c : casi) {
+        corlin::TSefInput s = Vuoto(1, true);
+        const int piede = Nodo(s, 0, 0, 0, true), testa = Nodo(s, 0, 0, 320);
+        const int el = Asta(s, testa, piede);
+        s.Aste[static_cast<std::size_t>(el)].Angolo = c.angolo;
+        EXPECT_EQ(dorarca::PrimoMomentoNelPiano(s, el, c.telaio), c.mxz) << c.angolo << " " << c.telaio;
+    }
+}
+
+TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
+{
+    // The assessment's head section: N of -450 and -430 kN in the two
+    // directions' entries (the solver's sign), resisting moments 250 and
+    // 180 kN m, the second stirrup zone's resistances 200 and 150 kN in the
+    // x-z and x-y planes (riferimenti/pilastri_dorarca.py).
+    using P = checkdata::TColonnaPreFleSLU;
+    using T = checkdata::TColonnaTaglioSLU;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, true);
+    auto pf = c->Mat_CA.PreFle(0);
+    pf.Set<float>(P::ValResSezTrave + 280, -45000.0f);
+    pf.Set<float>(P::ValResSezTrave + 280 + 16, 2500000.0f);
+    pf.Set<float>(P::ValResSezTraveY + 280, -43000.0f);
+    pf.Set<float>(P::ValResSezTraveY + 280 + 20, 1800000.0f);
+    auto tg = c->Mat_CA.Taglio(0);
+    tg.Set<int32_t>(T::StaffeNumBlocchi, 2);
+    tg.Set<float>(T::StaffeSez + T::DimSezStaffe + checkdata::TBloccoStaffe::Taglio.VRdXZ, 200000.0f);
+    tg.Set<float>(T::StaffeSez + T::DimSezStaffe + checkdata::TBloccoStaffe::Taglio.VRdXY, 150000.0f);
+    // An unrotated column on a frame along X: Mxy bends it in the frame's
+    // plane, so X takes the section's y figures.
+    dorarca::TVerificaPilastroDorarCA v;
+    dorarca::VerificaPilastroEsistente(*c, false, v);
+    auto t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
+    ASSERT_EQ(t.Righe.size(), 1u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "430.00", "180.00", "430.00", "180.00", "150.00",
+                                                    "150.00", "450.00", "250.00", "450.00", "250.00", "200.00",
+                                                    "200.00"}));
+    dorarca::VerificaPilastroEsistente(*c, true, v);
+    t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "200.00",
+                                                    "200.00", "430.00", "180.00", "430.00", "180.00", "150.00",
+                                                    "150.00"}));
 }

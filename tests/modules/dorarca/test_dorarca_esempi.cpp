@@ -11,6 +11,9 @@
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/sections/UBaricentri.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/esempio_condiviso.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -102,9 +105,12 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_FALSE(fs::exists(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq"));
     auto voci = vantor::ZipElenco(esito.Archivio);
     std::sort(voci.begin(), voci.end());
-    EXPECT_EQ(voci, (std::vector<std::string>{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
-                                              "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt",
-                                              "Vista3D.bmp"}));
+    std::vector<std::string> attese{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
+                                    "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
+    // The column table where the frames share a grid line.
+    if (caso.filoCom > 0)
+        attese.insert(attese.begin() + 5, "F4_CLS_PIL_VER.txt");
+    EXPECT_EQ(voci, attese);
     // The log names every file written, as the archive holds them.
     for (const auto& v : voci)
         if (v != "Vista3D.bmp")
@@ -244,7 +250,124 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             EXPECT_EQ(g[17], dorarca::Fmt2(p.CentroRigidezze.X / 100));
             EXPECT_EQ(g[18], dorarca::Fmt2(p.CentroRigidezze.Y / 100));
             EXPECT_EQ(g[25], "1"); // rigid floors
+            // The storey shears of the seismic conditions: a storey carries
+            // at least what the one above it does, and (the frame: its
+            // columns carry it all) no more than its columns' shears added
+            // in magnitude, the combination over the modes being a norm.
+            const double qx = std::stod(g[10]), qy = std::stod(g[11]);
+            EXPECT_GT(qx, 0);
+            EXPECT_GT(qy, 0);
+            if (r + 1 < t.Righe.size()) {
+                EXPECT_GE(qx, std::stod(t.Righe[r + 1][10]));
+                EXPECT_GE(qy, std::stod(t.Righe[r + 1][11]));
+            }
+            if (std::string(caso.nome) == "telaio") {
+                const double z = std::stod(caso.quote[r - 1]) * 100 + 1;
+                int cx = 0, cy = 0;
+                for (int c = 1; c <= sef->NumAzioni(); ++c) {
+                    if (cx == 0 && sef->Azioni[static_cast<std::size_t>(c)].Tipo == 4)
+                        cx = c;
+                    if (cy == 0 && sef->Azioni[static_cast<std::size_t>(c)].Tipo == 5)
+                        cy = c;
+                }
+                ASSERT_GT(cx, 0);
+                ASSERT_GT(cy, 0);
+                double sx = 0, sy = 0;
+                int colonne = 0;
+                for (int el = 1; el <= sef->NumAste; ++el) {
+                    const auto& a = sef->Aste[static_cast<std::size_t>(el)];
+                    const double zi = sef->Nodi[static_cast<std::size_t>(a.NodoI)].Z;
+                    const double zj = sef->Nodi[static_cast<std::size_t>(a.NodoJ)].Z;
+                    if ((zi - z) * (zj - z) >= 0)
+                        continue;
+                    // Unrotated columns: section x along local y, so Txy
+                    // is the shear along X and Txz the one along Y.
+                    ASSERT_DOUBLE_EQ(a.Angolo, 90.0);
+                    ++colonne;
+                    sx += std::abs(e->Calcolo.GetDiagAsta(el, cx, 0, 0, nullptr, 1.0)[0][8]);
+                    sy += std::abs(e->Calcolo.GetDiagAsta(el, cy, 0, 0, nullptr, 1.0)[0][6]);
+                }
+                EXPECT_EQ(colonne, 9);
+                EXPECT_LE(qx, sx / 100 + 0.005);
+                EXPECT_LE(qy, sy / 100 + 0.005);
+            }
         }
+    }
+
+    // The column table: the interior column of the shared grid line,
+    // storey by storey, at its foot. Its seismic terms carry no axial
+    // force, so each direction's two ways give G1 + G2 + 0.3 Q; the
+    // resisting moments of its 50 x 50 section at that force, and the
+    // check's shear resistance (riferimenti/pilastri_dorarca.py).
+    if (caso.filoCom > 0) {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PIL_VER.txt"));
+        ASSERT_EQ(t.Intestazione.size(), 14u);
+        ASSERT_EQ(t.Righe.size(), 3u);
+        const auto* sef = e->Calcolo.GetPSefInput();
+        ASSERT_NE(sef, nullptr);
+        const double mrd[3] = {327.08, 305.27, 279.44};
+        for (std::size_t r = 0; r < 3; ++r) {
+            SCOPED_TRACE("livello " + std::to_string(r));
+            const auto& g = t.Righe[r];
+            EXPECT_EQ(g[0], std::to_string(r));
+            const double z0 = 320.0 * static_cast<double>(r), z1 = z0 + 320;
+            int el = 0;
+            for (int k = 1; k <= sef->NumAste && el == 0; ++k) {
+                const auto& a = sef->Aste[static_cast<std::size_t>(k)];
+                const auto& ni = sef->Nodi[static_cast<std::size_t>(a.NodoI)];
+                const auto& nj = sef->Nodi[static_cast<std::size_t>(a.NodoJ)];
+                if (ni.X == 500 && ni.Y == 450 && nj.X == 500 && nj.Y == 450 &&
+                    std::min(ni.Z, nj.Z) == z0 && std::max(ni.Z, nj.Z) == z1)
+                    el = k;
+            }
+            ASSERT_GT(el, 0);
+            const auto& a = sef->Aste[static_cast<std::size_t>(el)];
+            const std::size_t piede =
+                sef->Nodi[static_cast<std::size_t>(a.NodoI)].Z < sef->Nodi[static_cast<std::size_t>(a.NodoJ)].Z
+                    ? 0
+                    : std::min<std::size_t>(a.Suddivisioni, 19);
+            double n = 0;
+            for (int c = 1; c <= sef->NumAzioni(); ++c) {
+                const uint8_t tipo = sef->Azioni[static_cast<std::size_t>(c)].Tipo;
+                const double v = e->Calcolo.GetDiagAsta(el, c, 0, 0, nullptr, 1.0)[piede][3];
+                if (tipo == 1 || tipo == 14)
+                    n += v;
+                else if (tipo == 2)
+                    n += 0.3 * v;
+                else if (tipo >= 4 && tipo <= 8)
+                    EXPECT_LT(std::abs(v), 1.0) << "condizione sismica " << c;
+            }
+            EXPECT_LT(n, 0);
+            const std::string ned = dorarca::Fmt2(-n / 100);
+            for (const std::size_t k : {1, 2, 4, 8, 10})
+                EXPECT_EQ(g[k], ned) << k;
+            for (const std::size_t k : {3, 5, 9, 11})
+                EXPECT_NEAR(std::stod(g[k]), mrd[r], 0.006) << k;
+            // The stirrups' resistance of the column's last zone, as its
+            // check stored it (N).
+            {
+                auto col = std::make_unique<checkdata::TColonna>();
+                checkdata::TColonna::FileApri(false);
+                double vrd = -1;
+                for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+                    col->FileRead(i);
+                    if (col->Filo != caso.filoCom || col->Piano != static_cast<int>(r) + 1)
+                        continue;
+                    const auto st =
+                        checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+                    ASSERT_GE(st.NumBlocchi, 1);
+                    vrd = checkdata::TBloccoStaffe::Leggi(st.Sect[static_cast<std::size_t>(st.NumBlocchi - 1)].data(),
+                                                          checkdata::TBloccoStaffe::Taglio.VRdXY);
+                }
+                checkdata::TColonna::FileChiudi();
+                ASSERT_GT(vrd, 0);
+                EXPECT_EQ(g[6], dorarca::Fmt2(vrd / 1000));
+            }
+            for (const std::size_t k : {7, 12, 13})
+                EXPECT_EQ(g[k], g[6]);
+        }
+    } else {
+        EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_VER.txt"));
     }
 
     // The least safety factors: the summary's, family by family.

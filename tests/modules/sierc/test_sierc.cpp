@@ -15,6 +15,8 @@
 #include <string>
 
 #include "modules/sierc/URelazione_SIERC.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;
@@ -1327,4 +1329,57 @@ TEST(SiercFile, PareteDuePianiDaiRecordDellaPila)
     EXPECT_EQ(righe[5], "37");
     ASSERT_EQ(avvisi.size(), 1u);
     EXPECT_NE(avvisi[0].find("ripetere le verifiche"), std::string::npos);
+}
+
+TEST(SiercFile, MomentoNelPianoDiOgniDirezione)
+{
+    // A cantilever column fixed at its foot, a force H at its head along X
+    // (condition 1) and along Y (condition 2): whatever the section's
+    // rotation and the element's sense, the value chosen for a direction
+    // carries H L at the foot and the other one nothing
+    // (riferimenti/assi_pilastri_sierc.py).
+    using namespace corlin::prova;
+    struct TCaso {
+        const char* nome;
+        bool discende; // head to foot, as the program meshes a column
+        double angolo;
+        int x, y;
+    };
+    const TCaso casi[] = {
+        {"sezione non ruotata", true, 90, 7, 5},
+        {"sezione ruotata di 90°", true, 180, 5, 7},
+        {"dal piede, non ruotata", false, 90, 7, 5},
+        {"dal piede, assi del solutore", false, 0, 5, 7},
+    };
+    constexpr double Hf = 1000, Lc = 320;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        corlin::TSefInput s = Vuoto(2, true);
+        const int piede = Nodo(s, 0, 0, 0, true), testa = Nodo(s, 0, 0, Lc);
+        const int el = c.discende ? Asta(s, testa, piede) : Asta(s, piede, testa);
+        s.Aste[static_cast<std::size_t>(el)].Angolo = c.angolo;
+        s.Nodi[static_cast<std::size_t>(testa)].Forze[1].X = Hf;
+        s.Nodi[static_cast<std::size_t>(testa)].Forze[2].Y = Hf;
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(FileProva(std::string("sierc-assi-") + (c.discende ? "d" : "s") +
+                                          std::to_string(static_cast<int>(c.angolo)) + ".calc"));
+        ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+        const int cx = ComponenteFlessioneNelPiano(s, el, 0), cy = ComponenteFlessioneNelPiano(s, el, 1);
+        EXPECT_EQ(cx, c.x);
+        EXPECT_EQ(cy, c.y);
+        const std::size_t st = c.discende ? s.Aste[static_cast<std::size_t>(el)].Suddivisioni : 0;
+        for (int cond : {1, 2}) {
+            const auto f = calc.GetDiagAsta(el, cond, 0, 0, nullptr, 1.0)[st];
+            const auto nel = static_cast<std::size_t>(cond == 1 ? cx : cy);
+            EXPECT_NEAR(std::abs(f[nel]), 320000.0, 1e-6 * 320000.0) << cond;
+            EXPECT_NEAR(f[12 - nel], 0.0, 1e-6 * 320000.0) << cond;
+        }
+    }
+    // A beam along X bends in the vertical plane through Mxz, and through
+    // Mxy once turned on its side.
+    corlin::TSefInput s = Vuoto(1, true);
+    Asta(s, Nodo(s, 0, 0, 0), Nodo(s, 500, 0, 0));
+    EXPECT_EQ(ComponenteFlessioneNelPiano(s, 1, 2), 5);
+    s.Aste[1].Angolo = 90;
+    EXPECT_EQ(ComponenteFlessioneNelPiano(s, 1, 2), 7);
 }

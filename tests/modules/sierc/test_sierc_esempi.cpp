@@ -616,7 +616,11 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
                 return SommaCondizioni(e->Modello, s.Dati.NumCombSismX,
                                        [&](int cond) { return e->Calcolo.GetCinNodo(nodo, cond, 0)[i]; });
             };
-            const double my = forza(el1, 0, 5, s.Dati.NumCombSismX), mz = forza(el1, 0, 7, s.Dati.NumCombSismY);
+            // The example's columns have unrotated sections: the solver
+            // puts their x along the element's local y, so Mxy (value 7)
+            // bends them in the plane of X and Mxz (value 5) in that of Y.
+            ASSERT_DOUBLE_EQ(sef.Aste[static_cast<std::size_t>(el1)].Angolo, 90.0);
+            const double my = forza(el1, 0, 7, s.Dati.NumCombSismX), mz = forza(el1, 0, 5, s.Dati.NumCombSismY);
             const double n = forza(el2, st2, 3, s.Dati.NumCombNoSism);
             EXPECT_EQ(l5[2], sierc::FmtF(my / 10000));
             EXPECT_EQ(l5[3], sierc::FmtF(mz / 10000));

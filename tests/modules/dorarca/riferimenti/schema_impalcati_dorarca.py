@@ -5,6 +5,12 @@
 eccentricity 5 % of the plan extent; the model's cm, daN, daN/cm and
 daN*cm to the filing's m, kN, kN/m... as the filing's table takes them:
 plan sizes with 10 cm added, weight / 100, KT / 10000, centres / 100.
+
+Storey shears (DorarCATabelle.TagliDiPiano): a two-storey frame of four
+columns on rigid floors, a static X condition of 1000 and 2000 daN at the
+floors' centres and a Y one of 1500 and 500 daN: by equilibrium of what lies
+above a horizontal cut, the shear of a storey is the sum of the forces on
+the floors above it; in the table / 100 (kN).
 """
 import os
 import sys
@@ -29,4 +35,11 @@ atteso("XR", 456 / 100, 4.56, 5e-3)
 atteso("YR", 290.25 / 100, 2.90, 5e-3)
 atteso("DEX", dx * e / 100 / 100, 0.50, 5e-3)
 atteso("DEY", dy * e / 100 / 100, 0.30, 5e-3)
+atteso("QX", 250000 / 100, 2500.00, 5e-3)
+atteso("QY", 120000 / 100, 1200.00, 5e-3)
+fx, fy = [1000.0, 2000.0], [1500.0, 500.0]
+atteso("QX piano 1", sum(fx), 3000.0)
+atteso("QX piano 2", fx[1], 2000.0)
+atteso("QY piano 1", sum(fy), 2000.0)
+atteso("QY piano 2", fy[1], 500.0)
 print(f"LX {(dx + 10) / 100:.2f}  DEX {dx * e / 1e4:.2f}  XR {456 / 100:.2f}  YR {290.25 / 100:.2f}")
