@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Least tension steel of a new span, and the resisting moment of the bars
+given, by hand.
+
+NTC 2018 (4.1.45), EN 1992-1-1 9.2.1.1 (9.1N):
+  As,min = max(0.26 fctm/fyk, 0.0013) b d,   fctm = 0.30 fck^(2/3) (MPa)
+A span whose concrete or steel is from tests is assessed as built: the
+rule binds new spans only. The bars given must still carry the moment:
+MRd of 2 phi 10 with the parabola-rectangle block (NTC 2018 4.1.2.1.2.1:
+beta1 = 0.8095, beta2 = 0.416 for fck <= 50), the top bars left out (a lower
+bound of the engine's moment).
+Units: cm, daN/cm2.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campate_materiali_esistenti.cpp",)
+
+b, H, c = 30.0, 50.0, 4.0
+d = H - c
+fck, fyk = 250.0, 4500.0
+fctm = 0.30 * (fck / 10) ** (2 / 3)
+As_min = max(0.26 * fctm / (fyk / 10), 0.0013) * b * d
+print(f"fctm = {fctm:.4f} MPa, As,min = {As_min:.4f} cm2")
+atteso("As,min", As_min, 2.0451, 5e-4)
+
+As = 2 * math.pi * 1.0 ** 2 / 4
+atteso("As 2 phi 10", As, 1.5708, 5e-5)
+
+fcd = 0.85 * fck / 1.5
+fyd = fyk / 1.15
+x = As * fyd / (0.8095 * b * fcd)
+MRd = As * fyd * (d - 0.416 * x)
+MEd = 2.0e5
+print(f"x = {x:.3f} cm, MRd = {MRd:.0f} daN cm, MRd/MEd = {MRd / MEd:.3f}")
+# The test asks the engine for at least 1.38: this bound less 0.8 %.
+atteso("MRd/MEd", MRd / MEd, 1.38, 0.02)
