@@ -1,7 +1,8 @@
 // Spans and columns whose concrete or steel is an existing building's, its
 // properties from tests: the generation marks them existing from the
-// materials, and the span check then assesses given bars as built, without
-// the code's least tension steel of new beams (NTC 2018 4.1.6.1.1).
+// materials, and the span check then assesses given bars and stirrups as
+// built, without the code's least tension steel and stirrup spacing of new
+// beams (NTC 2018 4.1.6.1.1).
 // Reference values: riferimenti/campate_materiali_esistenti.py.
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/members/UVerificaCampataCA.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor2/Materiali.h"
@@ -175,18 +179,68 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
     const int gPilastro = e->Modello.GestioneAste.getIdGlobale(pilastro.Piano, pilastro.Num);
 
     int esistenti = 0, nuove = 0;
+    std::unique_ptr<checkdata::TCampata> esistente, nuova;
     checkdata::TCampata::FileApri(false);
     for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
         auto c = std::make_unique<checkdata::TCampata>();
-        c->FileRead(k, true);
+        c->FileRead(k);
         ASSERT_GE(c->Aste.Conta(), 1);
         const bool attesa = c->Aste.Id[1].Glob == gTrave;
         EXPECT_EQ(c->Esistente, attesa) << k;
         ++(attesa ? esistenti : nuove);
+        if (attesa)
+            esistente = std::move(c);
+        else if (!nuova && c->Piano == trave.Piano && c->Mater == checkdata::MatCA && c->Forma != u'F')
+            nuova = std::move(c);
     }
     checkdata::TCampata::FileChiudi();
     EXPECT_EQ(esistenti, 1);
     EXPECT_GT(nuove, 0);
+
+    // The two spans checked with 2 phi 10 on each face at every section
+    // (1.5708 cm², below the least 2.0451 cm² of a 30 x 50 beam in C25/30):
+    // the new one keeps the short face in its record, the existing one not.
+    ASSERT_TRUE(esistente && nuova);
+    for (auto* c : {nuova.get(), esistente.get()}) {
+        SCOPED_TRACE(c->Esistente ? "esistente" : "nuova");
+        std::vector<TRisorseVerifica::TSezioneFlessione> sezioni;
+        {
+            TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+            r.SezioniCampata = &sezioni;
+            auto prova = std::make_unique<checkdata::TCampata>(*c);
+            VerificaCampataCAModello(*prova, r);
+        }
+        ASSERT_FALSE(sezioni.empty());
+        std::vector<TRisorseVerifica::TSezioneData> date;
+        for (const auto& z : sezioni)
+            date.push_back({z.x, 2, 2, 10, 10});
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        r.SezioniDateCampata = &date;
+        VerificaCampataCAModello(*c, r);
+        using P = checkdata::TCampataPreFleSLU;
+        const auto pf = c->Mat_CA.PreFle(0);
+        const bool corta = pf.B(P::CodErrArmMinIntr) != 0 || pf.B(P::CodErrArmMinEstr) != 0;
+        EXPECT_EQ(corta, !c->Esistente);
+        if (pf.B(P::CodErrArmMinIntr) != 0) {
+            EXPECT_NEAR(pf.Get<float>(P::AreaDispIntr), 1.5708, 1e-4);
+        }
+
+        // Its stirrups given as two legs of phi 14 340 mm apart in every
+        // zone: strong enough, but beyond three a metre (333 mm, NTC 2018
+        // 4.1.6.1.1): a new span's detailing code, none for the existing one.
+        auto st = StaffeCampataCA(*c);
+        ASSERT_TRUE(st.has_value());
+        st->Diametro = 14;
+        st->Bracci = 2;
+        st->Passi = {340, 340, 340};
+        ASSERT_GT(st->Passi[1], 333.3f);
+        ImpostaStaffeCampataCA(*c, *st);
+        TRisorseVerifica r2(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        r2.SezioniDateCampata = &date;
+        VerificaCampataCAModello(*c, r2);
+        const int cod = c->Mat_CA.Taglio(0).B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio);
+        EXPECT_EQ(cod == 152 || cod == 153, !c->Esistente) << cod;
+    }
 
     esistenti = nuove = 0;
     checkdata::TColonna::FileApri(false);

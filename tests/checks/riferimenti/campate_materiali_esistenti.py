@@ -40,3 +40,12 @@ MEd = 2.0e5
 print(f"x = {x:.3f} cm, MRd = {MRd:.0f} daN cm, MRd/MEd = {MRd / MEd:.3f}")
 # The test asks the engine for at least 1.38: this bound less 0.8 %.
 atteso("MRd/MEd", MRd / MEd, 1.38, 0.02)
+
+# Stirrups given as two legs of phi 14 at 340 mm: NTC 2018 4.1.6.1.1 asks at
+# least three a metre (spacing 1000/3 mm), at most 0.8 d and 1.5 b mm2 a
+# metre; the spacing alone breaks the rule.
+s = 340.0
+atteso("1000/3 mm", 1000 / 3, 333.3, 0.05)
+Asw_m = 2 * math.pi * 14 ** 2 / 4 / (s / 1000)
+print(f"three a metre: {1000 / 3:.1f} mm < {s:.0f}; Asw {Asw_m:.0f} mm2/m >= 1.5 b = {1.5 * 300:.0f}")
+assert s > 1000 / 3 and Asw_m >= 1.5 * 300
