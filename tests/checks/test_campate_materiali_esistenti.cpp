@@ -2,7 +2,8 @@
 // properties from tests: the generation marks them existing from the
 // materials, and the span check then assesses given bars and stirrups as
 // built, without the code's least tension steel and stirrup spacing of new
-// beams (NTC 2018 4.1.6.1.1).
+// beams (NTC 2018 4.1.6.1.1), the column check given bars without the least
+// steel of new columns (4.1.6.1.2).
 // Reference values: riferimenti/campate_materiali_esistenti.py.
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/members/UProgettoPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor2/Materiali.h"
@@ -243,6 +247,7 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
     }
 
     esistenti = nuove = 0;
+    std::unique_ptr<checkdata::TColonna> colEsistente, colNuova;
     checkdata::TColonna::FileApri(false);
     for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
         auto c = std::make_unique<checkdata::TColonna>();
@@ -251,8 +256,32 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
         const bool attesa = c->Aste.Id[1].Glob == gPilastro;
         EXPECT_EQ(c->Esistente, attesa) << k;
         ++(attesa ? esistenti : nuove);
+        if (attesa)
+            colEsistente = std::move(c);
+        else if (!colNuova && c->Piano == pilastro.Piano && c->Mater == checkdata::MatCA)
+            colNuova = std::move(c);
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(esistenti, 1);
     EXPECT_GT(nuove, 0);
+
+    // The two 50 x 50 columns given 4 phi 12 at the corners (4.5239 cm²,
+    // below the least 0.3 % of the section, 7.5 cm², NTC 2018 4.1.6.1.2):
+    // the new one records the short steel, the existing one not.
+    ASSERT_TRUE(colEsistente && colNuova);
+    ASSERT_LT(4.5239, 7.5); // the given steel and the least, by the reference script
+    for (auto* c : {colNuova.get(), colEsistente.get()}) {
+        SCOPED_TRACE(c->Esistente ? "pilastro esistente" : "pilastro nuovo");
+        auto pf = c->Mat_CA.PreFle(0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            TArmInSezTrasv a;
+            a.NumFerriA1 = 4;
+            a.DiamA1 = 12;
+            a.Scrivi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k);
+        }
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+        EXPECT_EQ(c->Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMinima),
+                  c->Esistente ? 0 : CodiceVerifica::AreaInferioreMinimi);
+    }
 }

@@ -49,3 +49,10 @@ atteso("1000/3 mm", 1000 / 3, 333.3, 0.05)
 Asw_m = 2 * math.pi * 14 ** 2 / 4 / (s / 1000)
 print(f"three a metre: {1000 / 3:.1f} mm < {s:.0f}; Asw {Asw_m:.0f} mm2/m >= 1.5 b = {1.5 * 300:.0f}")
 assert s > 1000 / 3 and Asw_m >= 1.5 * 300
+
+# A 50 x 50 column given 4 phi 12 at the corners: NTC 2018 4.1.6.1.2 asks
+# As >= max(0.10 NEd/fyd, 0.003 Ac); the 0.003 Ac term alone is above it.
+As_pil = 4 * math.pi * 1.2 ** 2 / 4
+atteso("As 4 phi 12", As_pil, 4.5239, 5e-5)
+atteso("0.003 Ac", 0.003 * 50 * 50, 7.5, 1e-9)
+print(f"column: As {As_pil:.4f} cm2 < 0.003 Ac = {0.003 * 2500:.2f} cm2")
