@@ -495,6 +495,43 @@ TEST(GeneraBalconi, DueLatiDueRecordConsecutivi)
     EXPECT_EQ(t.m.Carichi.getCarico(nc, 1).IndiceVerifica, 1);
 }
 
+// A beam standing on a wall shares its fixed lines and so its cantilever
+// load: each side of the load is one balcony, written with the beam, its
+// loads those of the side.
+TEST(GeneraBalconi, TraveSuMuroUnRecordPerBalcone)
+{
+    TSolaioPiccolo t("checks_balconi_trave_su_muro");
+    ASSERT_GT(t.m.InserisciMuro(1, 2, 1, 30, 0, 1), 0);
+    nubrel::TCarico c;
+    c.Filo1 = 1;
+    c.Filo2 = 2;
+    c.Tipo = 3;
+    c.LatoDx.Sporto1 = 150;
+    c.LatoDx.TipoSolaio = 1;
+    c.LatoDx.G1 = 320, c.LatoDx.G2 = 150, c.LatoDx.Q = 400;
+    c.LatoSx.Sporto2 = 90;
+    c.LatoSx.TipoSolaio = 1;
+    c.LatoSx.G1 = 300, c.LatoSx.G2 = 120, c.LatoSx.Q = 200;
+    const int nc = t.m.InserisciCarico(c, 1);
+    CreaBalconi(t.m);
+    const auto b = checkdata::LeggiFileRecord<checkdata::TBalcone>(t.base + ".Balconi");
+    ASSERT_EQ(b.size(), 2u);
+    const float luce[2] = {150, 90}, g1[2] = {320, 300}, g2[2] = {150, 120}, q[2] = {400, 200};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(b[k].AppTrave);
+        EXPECT_EQ(b[k].NumApp, 1);
+        EXPECT_EQ(b[k].NumCar, nc);
+        EXPECT_EQ(static_cast<std::size_t>(b[k].lato), k + 1);
+        EXPECT_EQ(b[k].NumSchema, static_cast<int>(k) + 1);
+        EXPECT_FLOAT_EQ(b[k].sbalzo.Luce, luce[k]);
+        EXPECT_FLOAT_EQ(b[k].sbalzo.G1, g1[k]);
+        EXPECT_FLOAT_EQ(b[k].sbalzo.G2, g2[k]);
+        EXPECT_FLOAT_EQ(b[k].sbalzo.Q, q[k]);
+    }
+    EXPECT_EQ(t.m.Carichi.getCarico(nc, 1).IndiceVerifica, 1);
+}
+
 TEST(GeneraPlatee, FileDanneggiatoSegnalatoENonToccato)
 {
     TSolaioPiccolo t("checks_platee_danneggiato");

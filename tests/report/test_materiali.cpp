@@ -216,6 +216,38 @@ TEST_F(Materiali, EurocodiceEdEsistente)
     EXPECT_TRUE(AcciaiArmatureUsati[2]);
 }
 
+// An existing building's concrete and steel known from tests: "da prove"
+// in place of the class and the grade, under an assessment only.
+TEST_F(Materiali, MaterialiDaProveDellEsistente)
+{
+    nubrel::TFerriAsta f;
+    f.NumSezione = 1;
+    f.NumMateriale = 1;
+    modello.GestioneAste.setFerri(1, 1, {f});
+    modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.setEsistente(vantor2::TTipoMateriale::Cls, 1, true);
+        e.setEsistente(vantor2::TTipoMateriale::AcciaioArmature, 1, true);
+    });
+    struct Caso {
+        nubrel::TTipoCalcoloIndicatore intervento;
+        const char *classe, *tipo;
+    };
+    const Caso casi[] = {{nubrel::TTipoCalcoloIndicatore::Progetto, "C25/30", "B450C"},
+                         {nubrel::TTipoCalcoloIndicatore::Vulnerabilita, "da prove", "da prove"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.classe);
+        modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = c.intervento; });
+        RilevaMaterialiUsatiPerCategoria(modello, modello.EditorMateriali);
+        const auto s = Scrivi();
+        ASSERT_EQ(s.tabelle.size(), 2u);
+        ASSERT_EQ(s.tabelle[0].size(), 2u);
+        ASSERT_EQ(s.tabelle[1].size(), 2u);
+        EXPECT_EQ(s.tabelle[0][1][1], c.classe);
+        EXPECT_EQ(s.tabelle[1][1][1], c.tipo);
+        EXPECT_EQ(s.tabelle[0][1][7], "-"); // no confidence factor stored
+    }
+}
+
 // A pushover of a building whose beam is wrapped in FRP material 2: the FRP
 // table follows the other materials with that material alone; ffk = Ef·εfk
 // = 350 GPa·5 ‰ = 1750 MPa, ffd = 0.85·1750/1.1 = 1352.27 MPa.

@@ -1276,6 +1276,10 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     for (std::size_t s = 0; s < 3; ++s)
         dati[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
     const bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
+    // An existing column, its concrete or steel from tests: its given bars
+    // are assessed as built, without the code's minima of new columns;
+    // designed ones keep them (the safe side).
+    ip.SenzaMinimi = c.Esistente && date;
     TRisultatoProgettoPilastro rp;
     quarnet::TSezioneNew sezione;
     TDatiColonnaCA in;
@@ -1431,7 +1435,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
             // The core to the ties' axes: they wrap the outer bars.
             dt.NucleoMin = 10.0 * std::min(fxMax - fxMin, fyMax - fyMin) + dMax + in.DiamStaffe;
         }
-        if (const auto dopo = StaffeColonnaCA(c))
+        // An existing column's ties are assessed as built: their strength
+        // only.
+        if (const auto dopo = StaffeColonnaCA(c); dopo && !c.Esistente)
             codiceDettagli = CodiceDettagliStaffeColonnaCA(dt, *dopo);
         if (codiceDettagli != 0) {
             const auto t = c.Mat_CA.Taglio(0);

@@ -529,6 +529,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Materiali = mat.Slu;
     in.fck = mat.fck;
     in.fyk = mat.fyk;
+    in.SenzaMinimi = c.Esistente;
     in.fywd = static_cast<float>(mat.fywd);
     in.Luce = car.Luce;
     in.Ascisse = car.Ascisse;
@@ -731,7 +732,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         const float dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
         const float dSup = in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup;
         dt.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
-        if (const auto dopo = StaffeCampataCA(c))
+        // An existing span's stirrups are assessed as built: their
+        // strength only.
+        if (const auto dopo = StaffeCampataCA(c); dopo && !c.Esistente)
             if (const uint8_t cod = CodiceDettagliStaffeCampataCA(dt, *dopo); cod != 0) {
                 const auto t = c.Mat_CA.Taglio(0);
                 if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0)

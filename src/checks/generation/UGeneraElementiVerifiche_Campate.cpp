@@ -9,6 +9,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -246,7 +247,10 @@ struct TGeneraCampate {
         cam.Piano = static_cast<uint8_t>(s);
         cam.Travata = 0;
         cam.TipoCampata = static_cast<uint8_t>(seed.TipoAsta);
-        cam.Esistente = false;
+        // An existing span, its concrete or steel from tests: the checks
+        // waive the code's bar minima and detailing for it.
+        cam.Esistente = sez.TipoMateriale == checkdata::MatCA &&
+                        EsistenteSezioneCA(c.Modello, seed.Sezione, s, false, AcciaioFerriAstaCA(c.Modello, s, j));
         cam.AzzeraRisultatiVerifiche();
         ++numero;
         const auto& cop = c.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri;

@@ -12,6 +12,7 @@
 #include "checks/generation/UFileMomentiMinimiPilastri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -215,6 +216,11 @@ struct TGeneraColonne {
         col.SpostaSollTesta = col.HMaxTraCaTesta > 0;
         col.SpostaSollPiede = col.HMaxTraCaPiede > 0;
         col.SopraElevazione = col.AmplSollSovrElev = false;
+        // An existing column, its concrete or steel from tests (the
+        // storey's column steels): its bar minima and detailing waived.
+        col.Esistente = col.Mater == checkdata::MatCA &&
+                        EsistenteSezioneCA(c.Modello, col.Tipologia, col.Piano, true,
+                                           AcciaioFerriAstaCA(c.Modello, membri.front().Piano, membri.front().Num));
 
         auto att = [&](int kind, int comb, int sub) {
             return checkdata::VerificaAttivaDaPreferenze(kind, comb, sub, c.Valutazione);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -460,11 +461,14 @@ void CreaBalconi(nubrel::TInputMovra& modello)
     auto rec = std::make_unique<checkdata::TBalcone>();
     int n = 0;
     std::vector<std::pair<nubrel::TPianoNum, int>> numeri;
+    std::set<std::pair<int, int>> scritti;
     auto& car = modello.Carichi;
-    // The balconies of the load on one beam or wall.
+    // The balconies of the load on one beam or wall. A beam standing on a
+    // wall shares its fixed lines, hence its load: the load's balconies are
+    // written once, with the beam, met first.
     auto ScriviBalconiCarico = [&](int s, int f1, int f2, bool trave, int numApp, int indVer) {
         const int c = car.getNumCaricoFF(f1, f2, s);
-        if (c <= 0)
+        if (c <= 0 || !scritti.insert({s, c}).second)
             return;
         const auto cr = car.getCarico(c, s);
         // A load whose cantilever went into a floor strip is no balcony.

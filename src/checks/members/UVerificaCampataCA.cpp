@@ -1027,8 +1027,9 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // the least steel guards against a brittle break at first cracking,
     // which the ultimate moments do not show.
     // Section by section: the bars a section holds on the face its loads
-    // put in tension there.
-    if (ferriDati && out.EsitoSezione == quarnet::EsitoSezioneOk) {
+    // put in tension there. An existing span's bars are assessed as built,
+    // whatever the code asks of new ones.
+    if (ferriDati && !in.SenzaMinimi && out.EsitoSezione == quarnet::EsitoSezioneOk) {
         const double tollInf = 1e-4 * out.AsMinInf, tollSup = 1e-4 * out.AsMinSup;
         float minimo = 0;
         bool corta = false;

@@ -42,6 +42,10 @@ struct TDatiCampataCA {
     float Copriferro = 4;              // face to the first layer's axes, cm (d: DistanzaBarreFacciaCampataCA)
     quarnet::TMaterialiSLU Materiali;  // fcd, fyd of the bars (daN/cm²) and strains
     float fck = 250, fyk = 4500;       // daN/cm², for the minimum steel
+    // An existing span, its concrete or steel from tests: given bars below
+    // the code's least longitudinal steel (NTC 2018 4.1.6.1.1, 7.4.6.2.1)
+    // do not fail it. Designed bars keep the least steel (the safe side).
+    bool SenzaMinimi = false;
     float fywd = 0;                    // stirrup steel (0: the bars' fyd)
     float Luce = 0;                    // clear length, cm
     std::vector<float> Ascisse;        // check sections from the start (cm); empty: evenly over Luce

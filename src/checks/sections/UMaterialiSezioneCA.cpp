@@ -42,6 +42,21 @@ TAcciaiSezioneCA AcciaiSezioneCA(const nubrel::TInputMovra& m, int tipologia, in
     return a;
 }
 
+bool EsistenteSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna, int acciaioFerri)
+{
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        return false;
+    const auto& sez = m.EditorTipologie.Tipologia(tipologia);
+    const TAcciaiSezioneCA a = AcciaiSezioneCA(m, tipologia, piano, colonna);
+    return m.EditorMateriali.CAEsistente(sez.NumMateriale, {a.Barre, a.Staffe, acciaioFerri});
+}
+
+int AcciaioFerriAstaCA(const nubrel::TInputMovra& m, int piano, int num)
+{
+    nubrel::TFerriAsta f;
+    return m.GestioneAste.getFerri(piano, num, 1, f) ? f.NumMateriale : 0;
+}
+
 checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano)
 {
     if (piano < 0 || piano >= static_cast<int>(std::size(p.Piano)))

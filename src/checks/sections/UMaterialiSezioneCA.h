@@ -35,6 +35,17 @@ struct TAcciaiSezioneCA {
 };
 TAcciaiSezioneCA AcciaiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
 
+// Whether the concrete member of section type `tipologia` on storey `piano`
+// is an existing one, its properties from tests: the section type's
+// concrete, the bar or stirrup steel it is checked with, or the steel of the
+// bars put in for it (`acciaioFerri`, 0 for none), marked so in the
+// materials. Such a member keeps the code's bar minima and detailing rules
+// waived; its strengths stay those its materials give. False for a section
+// type the model does not hold.
+bool EsistenteSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna, int acciaioFerri = 0);
+// The steel of the bars put in for member (piano, num), 0 when it has none.
+int AcciaioFerriAstaCA(const nubrel::TInputMovra& m, int piano, int num);
+
 // The preferences of storey `piano`; an Italian range error for a storey
 // the preferences do not hold.
 checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifiche& p, int piano);

@@ -132,7 +132,8 @@ std::string SimboloIntestazione(const std::string& lettera, const std::string& r
 }
 
 // The confidence factor applies to materials known from tests on an
-// existing building; the archive marks none, so every material is new.
+// existing building; the archive stores none (such a material's strengths
+// are entered already divided by it), so the column says so.
 const std::string kNuovo = "-";
 
 } // namespace
@@ -319,6 +320,8 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
         // resistance checks take the same partial factors as the ultimate ones.
         const double fctd = c.fctk005 / gc;
         const std::string rck = c.Rck == 0 ? std::string("Utente") : Format("%d", {c.Rck});
+        // An existing building's concrete known from tests has no class.
+        const bool daProve = AnalisiEsistente(m) && ed.Esistente(vantor2::TTipoMateriale::Cls, n);
         if (!scritta) {
             scritta = true;
             ApriSottoparagrafo(" - Calcestruzzo");
@@ -349,7 +352,7 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
                    Format("%1.1f", {c.fctk005}), Format("%f", {c.epsC2}), Format("%f", {c.epsCu}),
                    c.TipoDaNorm(codice), Format("%1.1f", {c.fctm})});
         else
-            Celle({c.Nome, c.TipoDaNorm(codice), rck, Format("%f", {c.Poisson}),
+            Celle({c.Nome, daProve ? std::string("da prove") : c.TipoDaNorm(codice), rck, Format("%f", {c.Poisson}),
                    Format("%1.0f", {c.GetPesoSP()}), Format("%1.0e", {c.AlfaT}), Format("%1.1f", {c.Ec}), kNuovo,
                    Format("%f", {gc}), Format("%f", {c.EctSuEc}), Format("%1.1f", {c.fck}), "-", Format("%1.1f", {c.fcd}),
                    Format("%1.1f", {fctd}), Format("%1.1f", {c.fcd}), Format("%1.1f", {fctd}),
@@ -374,8 +377,11 @@ void StampaTabellaAcciaioArmature(const TInputMovra& m, const vantor2::TEditorMa
         // NTC 2018 §4.1.2.2.5.2: 0.8 fyk under the characteristic combination;
         // §4.1.2.1.2.2: εud = 0.9 εuk.
         const double fSle = 0.8 * a.fyk;
+        // An existing building's steel known from tests: its strengths are
+        // the user's, and the tests are what the reader must be told.
         const std::string tipo =
-            vantor2::AcciaioArmatureUtente(a)
+            AnalisiEsistente(m) && ed.Esistente(vantor2::TTipoMateriale::AcciaioArmature, n) ? std::string("da prove")
+            : vantor2::AcciaioArmatureUtente(a)
                 ? std::string("Utente")
                 : std::string(vantor2::DescrTipoAcciaioArmatureNTC[static_cast<std::size_t>(vantor2::GradoAcciaioArmatureNTC(a))]);
         if (!scritta) {
