@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"

@@ -19,7 +19,7 @@
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"

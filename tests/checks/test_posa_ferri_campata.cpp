@@ -13,7 +13,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/run/UVerifiche.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "esempio_condiviso.h"
 
 using namespace checks;

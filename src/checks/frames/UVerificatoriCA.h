@@ -10,7 +10,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/sections/UArmatureComuni.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor2/Materiali.h"
 

@@ -9,7 +9,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor2/Consolidamento.h"

@@ -12,7 +12,7 @@
 #include "checks/generation/UFileMomentiMinimiPilastri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor2/Tipologie.h"
 

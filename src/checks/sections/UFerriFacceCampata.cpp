@@ -7,7 +7,7 @@
 #include <string>
 
 #include "checks/sections/UArmInSezTrasv.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -13,7 +13,7 @@
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/members/UVerificaColonnaComposta.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include <cstring>

@@ -15,7 +15,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include <memory>

@@ -12,7 +12,7 @@
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checks/bars/UFerriTravata.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"

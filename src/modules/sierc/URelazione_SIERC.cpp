@@ -17,7 +17,7 @@
 #include "checkdata/sections/UDiametriSezione.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
 #include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
 #include "platform/corlin/Pga_calcolo.h"

@@ -1,4 +1,4 @@
-#include "checks/sections/UMaterialiSezioneCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 
 #include <iterator>
 #include <string>
