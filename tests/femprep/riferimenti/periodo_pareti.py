@@ -91,7 +91,7 @@ def forze(W, Sdg):
     return [z[k] * W[k] * Fh / s for k in (1, 2)]
 
 
-def caso(nome, W, KX, KY, TC, attesi):
+def caso(nome, W, KX, KY, TC):
     print(f"{nome} (TC = Tc* = {TC} s, TB {TC / 3:.5f} s)")
     for d, K in (("X", KX), ("Y", KY)):
         T1, dd = periodo(W, K)
@@ -99,11 +99,11 @@ def caso(nome, W, KX, KY, TC, attesi):
         F = forze(W, sd)
         print(f"  {d}: K {K:.1f} daN/cm, d {dd:.6f} cm, T1 {T1:.6f} s, Sd {sd:.6f} g "
               f"(exact {Sd_esatto(T1, TC):.6f}), F1 {F[0]:.2f} daN, F2 {F[1]:.2f} daN")
-        a = attesi[d]
-        atteso(f"{nome} T1{d}", T1, a[0], 5e-7)
-        atteso(f"{nome} Sd{d}/g", sd, a[1], 5e-7)
-        atteso(f"{nome} F{d}", F[0], a[2], 5e-3)
-        atteso(f"{nome} F{d}", F[1], a[2], 5e-3)
+        # Passes: walls X, walls Y, mixed X, mixed Y.
+        atteso(f"{nome} T1{d}", T1, [0.019289, 0.023955, 0.039587, 0.084570], 5e-7)
+        atteso(f"{nome} Sd{d}/g", sd, [0.278934, 0.285932, 0.4, 0.237305], 5e-7)
+        atteso(f"{nome} F1{d}", F[0], [2510.40, 2573.39, 1260.0, 747.51], 5e-3)
+        atteso(f"{nome} F2{d}", F[1], [2510.40, 2573.39, 1260.0, 747.51], 5e-3)
 
 
 print(f"E = {E:.1f} daN/cm2, TD {TD:.2f} s, plateau {ag * S * F0 / q:.3f} g, Sd(0) = ag S = {ag * S:.3f} g")
@@ -116,8 +116,7 @@ W = {1: mA + mB, 2: (mA + mB) / 2}
 kA_lungo, kA_trav = k_parete(400, 20)
 kB_lungo, kB_trav = k_parete(200, 40)
 print(f"walls only: storey wall A {mA:.0f} daN, wall B {mB:.0f} daN; W1 {W[1]:.0f}, W2 {W[2]:.0f}")
-caso("pareti", W, kA_lungo + kB_trav, kA_trav + kB_lungo, TC,
-     {"X": [0.019289, 0.278934, 2510.40], "Y": [0.023955, 0.285932, 2573.39]})
+caso("pareti", W, kA_lungo + kB_trav, kA_trav + kB_lungo, TC)
 # Before: no column, K = 0, T1 = 0 and Sd(0) = ag S.
 print(f"  before: T1 = 0, Sd = {Sd(0, TC):.3f} g, F1 = F2 = {forze(W, Sd(0, TC))[0]:.1f} daN")
 xc = (mA * 200 + mB * 0) / (mA + mB)
@@ -148,7 +147,6 @@ kP = k_pilastro(30)
 kW_lungo, kW_trav = k_parete(100, 20)
 print(f"mixed: column {mP:.0f} daN, wall {mW:.0f} daN per storey; W1 {W[1]:.0f}, W2 {W[2]:.0f}; "
       f"column k {kP:.1f}, wall k along {kW_lungo:.1f}, across {kW_trav:.1f}")
-caso("mista", W, 4 * kP + kW_lungo, 4 * kP + kW_trav, TC,
-     {"X": [0.039587, 0.4, 1260.0], "Y": [0.084570, 0.237305, 747.51]})
+caso("mista", W, 4 * kP + kW_lungo, 4 * kP + kW_trav, TC)
 T0, _ = periodo(W, 4 * kP)
 print(f"  before (columns alone): T1 {T0:.6f} s, Sd {Sd(T0, TC):.6f} g, F1 = F2 = {forze(W, Sd(T0, TC))[0]:.2f} daN")
