@@ -425,8 +425,8 @@ std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
 // 12) and across it (I = L t^3 / 12), turned to the global axes (daN/cm),
 // at the wall's middle in plan (cm). `Ignota` when the model does not fit
 // the wall: openings or a shape other than a rectangle (its elements cover
-// less than 98 % of L h), a plan that is not straight, a wall across
-// several floors, no thickness or modulus.
+// less than 98 % of L h), a plan that is not straight, a wall that does
+// not run from one floor to the next, no thickness or modulus.
 struct TRigidezzaParete {
     int32_t Gruppo = 0, PianoReale = -1;
     double X = 0, Y = 0, KX = 0, KY = 0;

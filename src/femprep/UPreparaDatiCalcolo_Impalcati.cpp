@@ -453,7 +453,7 @@ std::vector<TRigidezzaParete> RigidezzePareti(const corlin::TSefInput& sef)
         w.PianoReale = pAlto;
         w.X = (A.X + B.X) / 2;
         w.Y = (A.Y + B.Y) / 2;
-        bool nota = L > TolPianta && h > TolRiga && t > 0 && pg.E > 0 && pg.Nu > -1 && pBasso >= pAlto - 1 &&
+        bool nota = L > TolPianta && h > TolRiga && t > 0 && pg.E > 0 && pg.Nu > -1 && pBasso == pAlto - 1 &&
                     area >= CoperturaMinima * L * h;
         const double c = nota ? (B.X - A.X) / L : 1.0, s = nota ? (B.Y - A.Y) / L : 0.0;
         for (const int32_t i : nodi) {
