@@ -102,11 +102,11 @@ TEST(PeriodoPareti, PeriodoEForzeDaRigidezzeDiPilastriEPareti)
         const char* nome;
         bool mista;
         float TcStar;
-        double T1[2], Sd[2], F[2]; // X, Y; Sd in g, F of each floor (equal here)
+        double K[2], T1[2], Sd[2], F[2]; // X, Y; K of each storey (daN/cm), Sd in g, F of each floor
     };
     const Caso casi[] = {
-        {"pareti", false, 0.3f, {0.019289, 0.023955}, {0.278934, 0.285932}, {2510.40, 2573.39}},
-        {"mista", true, 0.05f, {0.039587, 0.084570}, {0.4, 0.237305}, {1260.0, 747.51}},
+        {"pareti", false, 0.3f, {2580163.8, 1673002.5}, {0.019289, 0.023955}, {0.278934, 0.285932}, {2510.40, 2573.39}},
+        {"mista", true, 0.05f, {214402.9, 46979.3}, {0.039587, 0.084570}, {0.4, 0.237305}, {1260.0, 747.51}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -116,6 +116,11 @@ TEST(PeriodoPareti, PeriodoEForzeDaRigidezzeDiPilastriEPareti)
         EXPECT_EQ(e.Avviso(TE_PrimoPeriodoAnaStat), nullptr);
         const auto& s = e.s;
         ASSERT_EQ(s.NumPianiReali, 3);
+        ASSERT_EQ(e.piani.RigXPiano.size(), 3u);
+        for (std::size_t p = 1; p < 3; ++p) {
+            EXPECT_NEAR(e.piani.RigXPiano[p], c.K[0], 1e-5 * c.K[0]) << "piano " << p;
+            EXPECT_NEAR(e.piani.RigYPiano[p], c.K[1], 1e-5 * c.K[1]) << "piano " << p;
+        }
         // The storey model is the hand's, the masses the mesh's lumping.
         EXPECT_NEAR(s.T1X, c.T1[0], 2e-3 * c.T1[0]);
         EXPECT_NEAR(s.T1Y, c.T1[1], 2e-3 * c.T1[1]);

@@ -100,6 +100,7 @@ def caso(nome, W, KX, KY, TC):
         print(f"  {d}: K {K:.1f} daN/cm, d {dd:.6f} cm, T1 {T1:.6f} s, Sd {sd:.6f} g "
               f"(exact {Sd_esatto(T1, TC):.6f}), F1 {F[0]:.2f} daN, F2 {F[1]:.2f} daN")
         # Passes: walls X, walls Y, mixed X, mixed Y.
+        atteso(f"{nome} K{d}", K, [2580163.8, 1673002.5, 214402.9, 46979.3], 0.05)
         atteso(f"{nome} T1{d}", T1, [0.019289, 0.023955, 0.039587, 0.084570], 5e-7)
         atteso(f"{nome} Sd{d}/g", sd, [0.278934, 0.285932, 0.4, 0.237305], 5e-7)
         atteso(f"{nome} F1{d}", F[0], [2510.40, 2573.39, 1260.0, 747.51], 5e-3)
