@@ -1036,8 +1036,8 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
                         piano = At(sef.Nodi, i).Piano;
                         break;
                     }
-                causa = vantor::Format("Il piano %d ha pareti con aperture, non rettilinee o su più piani, di cui non "
-                                       "è nota la rigidezza di piano. ",
+                causa = vantor::Format("Il piano %d ha pareti con aperture, non rettilinee o non comprese tra due "
+                                       "impalcati successivi, di cui non è nota la rigidezza di piano. ",
                                        {piano});
             }
             AggiungiErroreSuffisso(TE_PrimoPeriodoAnaStat,

@@ -564,8 +564,9 @@ void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
     }
     // The walls of a storey count with the same storey model, each clamped
     // at the floors below and above it, bending and shear in series. A
-    // wall the model cannot give (openings, a bent plan, a wall across
-    // floors) leaves its storey's stiffness unknown.
+    // wall the model cannot give (openings, a bent plan, a wall that does
+    // not run from one floor to the next) leaves its storey's stiffness
+    // unknown.
     piani.RigidezzaIgnota.assign(N, 0);
     for (const auto& w : RigidezzePareti(sef)) {
         const auto p = static_cast<std::size_t>(w.PianoReale);
