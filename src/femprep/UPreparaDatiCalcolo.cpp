@@ -28,6 +28,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
 
 namespace femprep {
@@ -884,12 +885,15 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
         AggiungiErrore(TE_ErroreInternoCenRig, c.errori);
         return false;
     }
-    const std::vector<double> massaNodo = CalcolaMasseTotaliNodali(sef);
     // Rigid floors, with the masters at the centres of mass just found. The
     // equivalent static forces below go to the floor's nodes in proportion
     // to their masses: through the floor their resultant acts at the master.
+    // Both take the walls' masses spread over their rows at the floor: by
+    // the nodes' own alone a floor carried by walls would have its master
+    // at the middle of its nodes and get no forces.
+    const std::vector<double> ripartizione = MasseRipartizionePiani(sef);
     if (d.Opzioni.ImpalcatiRigidi != 0)
-        CreaMasterImpalcatiRigidi(sef, massaNodo);
+        CreaMasterImpalcatiRigidi(sef, ripartizione);
     // The storey weights apart: the permanent ones and ψ2 Qk.
     const std::vector<double> psiQ = MassePsiQPiani(m, sef, c.posQ, c.posUtente);
     for (std::size_t p = 0; p < static_cast<std::size_t>(nr) && p < psiQ.size() && p < piani.MassePiano.size(); ++p) {
@@ -1008,9 +1012,40 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
         sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
         sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
     } else if (norm == vantor::TNormativa::DM2018) {
-        if (!CalcT1_DM2018(piani.RigXPiano, piani.RigYPiano, piani.MassePiano, g, H, sef.T1X, sef.T1Y,
-                           sef.CoeffPeriodoX, sef.CoeffPeriodoY))
-            AggiungiErrore(TE_PrimoPeriodoAnaStat, c.errori);
+        // T1 = 2 sqrt(d) needs every storey's stiffness. Without it a zero
+        // period (the ordinate at T = 0, below the plateau) or one from
+        // the columns alone (too long beside stiff walls) would lower the
+        // forces: the period then comes from the height, with the
+        // coefficient of the structure, and the warning says so.
+        int32_t ignoto = 0;
+        for (std::size_t p = 1; p < piani.RigidezzaIgnota.size() && ignoto == 0; ++p)
+            if (piani.RigidezzaIgnota[p] != 0)
+                ignoto = static_cast<int32_t>(p);
+        if (ignoto != 0 ||
+            !CalcT1_DM2018(piani.RigXPiano, piani.RigYPiano, piani.MassePiano, g, H, sef.T1X, sef.T1Y,
+                           sef.CoeffPeriodoX, sef.CoeffPeriodoY) ||
+            !(sef.T1X > 0) || !(sef.T1Y > 0)) {
+            const double C1 = m.calcolaCoefC1();
+            sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
+            sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+            std::string causa;
+            if (ignoto != 0) {
+                int32_t piano = ignoto;
+                for (int32_t i = 1; i <= sef.NumNodi; ++i)
+                    if (At(sef.Nodi, i).PianoReale == ignoto) {
+                        piano = At(sef.Nodi, i).Piano;
+                        break;
+                    }
+                causa = vantor::Format("Il piano %d ha pareti con aperture, non rettilinee o non comprese tra due "
+                                       "impalcati successivi, di cui non è nota la rigidezza di piano. ",
+                                       {piano});
+            }
+            AggiungiErroreSuffisso(TE_PrimoPeriodoAnaStat,
+                                   causa + vantor::Format("Si assume la stima T1 = C1·H^(3/4) = %.3f s con C1 = %.3f "
+                                                          "e H = %.2f m",
+                                                          {sef.T1X, C1, H}),
+                                   c.errori);
+        }
     }
 
     // Equivalent static forces and their torsion, for a seismic model.
@@ -1028,9 +1063,6 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
         // The floor forces load the seismic conditions only in a static
         // analysis (a modal one gets them from the spectrum); the torsion of
         // the accidental eccentricity is a static condition in both.
-        // Spread with the walls' masses: by the nodes' own alone a floor
-        // carried by walls would get none.
-        const std::vector<double> ripartizione = MasseRipartizionePiani(sef);
         if (sef.TipoAnalisiH == 1) {
             RipForzeNodiPianiReali(sef, ripartizione, m.DatiGenModello.getPosAzione(4), m.DatiGenModello.getPosAzione(5));
             for (int dir = 0; dir < 2 && !isolatori; ++dir) {

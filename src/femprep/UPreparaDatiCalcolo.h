@@ -395,28 +395,49 @@ std::vector<double> CalcolaMasseTotaliNodali(const corlin::TSefInput& sef);
 // them, as a column's mass goes half to each end; a horizontal group's to
 // its own floor. One entry per (node, floor) share: the floor, the point
 // (x, y at the node, z at that floor's row; cm), the mass and its part of
-// the variable loads (combination factor included), and the plate group.
+// the variable loads (combination factor included), the plate group and
+// the node.
 struct TMassaPiastraPiano {
     int32_t PianoReale = -1;
     double X = 0, Y = 0, Z = 0;
     double Massa = 0, Variabile = 0;
     int32_t Gruppo = 0;
+    int32_t Nodo = 0;
 };
 std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef);
 // The weights (entry 0 unused) by which a floor's equivalent static force
 // and torsion go to its nodes: each node's mass (CalcolaMasseTotaliNodali)
 // plus the plates' shares of the floor (MassePiastrePiani), each group's
-// spread over its nodes of the row where it meets the floor in proportion
-// to their plate masses. A floor carried by walls alone gets its forces.
+// on its nodes of the row where it meets the floor: a share of a node of
+// the row stays there, one of a node between the floors (a wall's mesh)
+// goes to the two row nodes beside it along the row by the lever rule,
+// so that the row keeps the group's mass and its centre. A floor carried
+// by walls alone gets its forces, and its master its centre of mass.
 std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef);
 // Height of the building: highest minus lowest node (cm).
 double getHEdificio(const corlin::TSefInput& sef);
 // Mean elevation (cm) of each real floor: of the model's nodes on it, else
 // its highest node (never the mesh rows of the walls below it).
 std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef);
+// The storey stiffness of each wall (plate group of kind 1) of the solver
+// input, on the floor of its top row: clamped at the floors below and
+// above, 1 / (h^3 / (12 E I) + 1.2 h / (G A)) along the wall (I = t L^3 /
+// 12) and across it (I = L t^3 / 12), turned to the global axes (daN/cm),
+// at the wall's middle in plan (cm). `Ignota` when the model does not fit
+// the wall: openings or a shape other than a rectangle (its elements cover
+// less than 98 % of L h), a plan that is not straight, a wall that does
+// not run from one floor to the next, no thickness or modulus.
+struct TRigidezzaParete {
+    int32_t Gruppo = 0, PianoReale = -1;
+    double X = 0, Y = 0, KX = 0, KY = 0;
+    bool Ignota = false;
+};
+std::vector<TRigidezzaParete> RigidezzePareti(const corlin::TSefInput& sef);
 // Per real floor: centres of mass and stiffness, masses, storey
 // stiffnesses (sum of 12 E I / h^3 of the columns whose upper end is on
-// the floor) and the squared radius of torsional stiffness `kk` (cm^2).
+// the floor, and of the walls' RigidezzePareti; `RigidezzaIgnota` marks a
+// floor with a wall they cannot give) and the squared radius of torsional
+// stiffness `kk` (cm^2).
 // The nodal masses take half of each member's mass at each end; the
 // plates' masses come by floor (MassePiastrePiani).
 void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani);
@@ -635,8 +656,10 @@ void UniformaMatriceRigFesPushover(const corlin::TSefInput& sef, corlin::TSefMat
 // Equivalent static seismic forces.
 
 double FattoreLambda(int numPianiReali, double T1, double TC);
-// Per real floor k: max(z[k], 0) * Fh * W[k] / S with Fh = Sd W lambda / g over
-// the floors 1..n-1 (floor 0 left out of the sums).
+// Per real floor k: h[k] * Fh * W[k] / S with Fh = Sd W lambda / g over the
+// floors 1..n-1 (floor 0, the base, left out of the sums) and h[k] =
+// max(z[k] - z[0], 0) the floor's height above the base floor's level:
+// the same building at another elevation takes the same forces.
 std::vector<double> ForzeStaticheEquivalenti(const std::vector<double>& W, const std::vector<double>& z, double Sd,
                                              double lambda, double g);
 // The first-period rule of a static analysis: true when T1 must be reported.
@@ -654,6 +677,7 @@ struct TDatiPianiCalcolo {
     std::vector<double> MtotG1, MtotG2, MtotpsiQ, MassePiano, MrotZ;
     std::vector<double> kk;
     std::vector<double> Quote; // mean floor elevations (m)
+    std::vector<char> RigidezzaIgnota; // per floor: a wall whose storey stiffness is unknown
 };
 
 // Progress of the calling window: (percent, text, var stop, ignored, count steps).

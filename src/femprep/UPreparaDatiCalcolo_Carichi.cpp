@@ -177,17 +177,21 @@ std::vector<double> ForzeStaticheEquivalenti(const std::vector<double>& W, const
 {
     if (W.size() != z.size())
         throw vantor::ERangeError("pesi e quote di piano di numero diverso");
+    // Heights above the foundation, not elevations: a model whose base lies
+    // at 3 m below or 2 m above zero would shift every floor's share.
+    const double base = z.empty() ? 0.0 : z[0];
+    auto altezza = [&](std::size_t k) { return std::max(z[k] - base, 0.0); };
     double sommaW = 0, S = 0;
     for (std::size_t k = 1; k < W.size(); ++k) {
         sommaW += W[k];
-        S += W[k] * z[k];
+        S += W[k] * altezza(k);
     }
     const double Fh = Sd * sommaW * lambda / g;
     std::vector<double> F(W.size(), 0.0);
     if (confrS(S, 0.0, 2) == 0)
         return F;
-    for (std::size_t k = 0; k < W.size(); ++k)
-        F[k] = std::max(z[k], 0.0) * Fh * W[k] / S;
+    for (std::size_t k = 1; k < W.size(); ++k)
+        F[k] = altezza(k) * Fh * W[k] / S;
     return F;
 }
 

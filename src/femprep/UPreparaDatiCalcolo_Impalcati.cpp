@@ -2,8 +2,10 @@
 // per-floor quantities of the closing phase: centres of mass and stiffness,
 // first periods and the equivalent static seismic forces on the nodes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -213,9 +215,9 @@ std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef)
             const double t = pAlto != pBasso && zmax - zmin > tol ? std::clamp((n.Z - zmin) / (zmax - zmin), 0.0, 1.0) : 1.0;
             const auto gi = static_cast<int32_t>(g);
             if (t < 1)
-                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t), gi});
+                r.push_back({pBasso, n.X, n.Y, zmin, m * (1 - t), v * (1 - t), gi, i});
             if (t > 0)
-                r.push_back({pAlto, n.X, n.Y, pAlto != pBasso ? zmax : n.Z, m * t, v * t, gi});
+                r.push_back({pAlto, n.X, n.Y, pAlto != pBasso ? zmax : n.Z, m * t, v * t, gi, i});
         });
     }
     return r;
@@ -224,29 +226,34 @@ std::vector<TMassaPiastraPiano> MassePiastrePiani(const corlin::TSefInput& sef)
 std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef)
 {
     std::vector<double> peso = CalcolaMasseTotaliNodali(sef);
-    const std::vector<double> massa = corlin::MasseNodaliPiastre(sef);
-    // Each group's shares of a floor, summed by the row they stand at, go
-    // to the group's nodes of that row on that floor in proportion to
-    // their own plate masses: a wall hands its storey's force to the floor
-    // all along its edge, never through a single node of it.
+    const std::vector<TMassaPiastraPiano> quote = MassePiastrePiani(sef);
+    // Each group's shares of a floor, gathered by the row they stand at,
+    // go to the group's nodes of that row on that floor: a wall hands its
+    // storey's force to the floor all along its edge, never through a
+    // single node of it. The share of a node between the floors goes to
+    // the two row nodes beside it along the row, in inverse proportion to
+    // its distance from each: the row then holds the group's share at its
+    // centre, whatever the lumping of an irregular mesh along the row.
     struct TRiga {
         int32_t Gruppo, Piano;
-        double Z, Massa;
+        double Z;
+        std::vector<std::size_t> Quote;
     };
     std::vector<TRiga> righe;
-    for (const auto& q : MassePiastrePiani(sef)) {
+    for (std::size_t k = 0; k < quote.size(); ++k) {
+        const auto& q = quote[k];
         auto it = std::find_if(righe.begin(), righe.end(), [&](const TRiga& r) {
             return r.Gruppo == q.Gruppo && r.Piano == q.PianoReale && std::fabs(r.Z - q.Z) <= 0.5;
         });
         if (it == righe.end())
-            righe.push_back({q.Gruppo, q.PianoReale, q.Z, q.Massa});
+            righe.push_back({q.Gruppo, q.PianoReale, q.Z, {k}});
         else
-            it->Massa += q.Massa;
+            it->Quote.push_back(k);
     }
     const auto nn = static_cast<std::size_t>(std::max(sef.NumNodi, 0));
     std::vector<char> visto(nn + 1, 0);
     for (const auto& r : righe) {
-        if (!(r.Massa > 0) || r.Gruppo < 1 || static_cast<std::size_t>(r.Gruppo) >= sef.Piastre.size())
+        if (r.Gruppo < 1 || static_cast<std::size_t>(r.Gruppo) >= sef.Piastre.size())
             continue;
         const auto& p = sef.Piastre[static_cast<std::size_t>(r.Gruppo)];
         std::vector<int32_t> nodi;
@@ -266,14 +273,60 @@ std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef)
             aggiungi(p.CarLati[l].NodoA);
             aggiungi(p.CarLati[l].NodoB);
         }
-        double somma = 0;
-        for (const int32_t i : nodi) {
-            visto[static_cast<std::size_t>(i)] = 0;
-            somma += massa[static_cast<std::size_t>(i)];
+        if (nodi.empty())
+            continue;
+        // The row's direction: from the node farthest from the first to
+        // the node farthest from that one.
+        auto lontano = [&](double x, double y) {
+            int32_t m = nodi.front();
+            double dm = -1;
+            for (const int32_t i : nodi) {
+                const auto& n = vantor::At(sef.Nodi, i);
+                if (const double d = std::hypot(n.X - x, n.Y - y); d > dm) {
+                    dm = d;
+                    m = i;
+                }
+            }
+            return m;
+        };
+        const auto& n0 = vantor::At(sef.Nodi, nodi.front());
+        const auto& A = vantor::At(sef.Nodi, lontano(n0.X, n0.Y));
+        const auto& B = vantor::At(sef.Nodi, lontano(A.X, A.Y));
+        const double L = std::hypot(B.X - A.X, B.Y - A.Y);
+        const double ux = L > 0 ? (B.X - A.X) / L : 1.0, uy = L > 0 ? (B.Y - A.Y) / L : 0.0;
+        auto ascissa = [&](double x, double y) { return (x - A.X) * ux + (y - A.Y) * uy; };
+        std::vector<std::pair<double, int32_t>> lungo;
+        for (const int32_t i : nodi)
+            lungo.emplace_back(ascissa(vantor::At(sef.Nodi, i).X, vantor::At(sef.Nodi, i).Y), i);
+        std::sort(lungo.begin(), lungo.end());
+        for (const std::size_t k : r.Quote) {
+            const auto& q = quote[k];
+            if (q.Massa == 0)
+                continue;
+            if (q.Nodo >= 1 && static_cast<std::size_t>(q.Nodo) <= nn && visto[static_cast<std::size_t>(q.Nodo)]) {
+                peso[static_cast<std::size_t>(q.Nodo)] += q.Massa;
+                continue;
+            }
+            if (!(L > 0)) {
+                for (const int32_t i : nodi)
+                    peso[static_cast<std::size_t>(i)] += q.Massa / static_cast<double>(nodi.size());
+                continue;
+            }
+            const double s = ascissa(q.X, q.Y);
+            const auto dopo = std::upper_bound(lungo.begin(), lungo.end(), s,
+                                               [](double v, const std::pair<double, int32_t>& e) { return v < e.first; });
+            if (dopo == lungo.begin() || dopo == lungo.end()) {
+                peso[static_cast<std::size_t>((dopo == lungo.begin() ? lungo.front() : lungo.back()).second)] += q.Massa;
+                continue;
+            }
+            const auto prima = std::prev(dopo);
+            const double tratto = dopo->first - prima->first;
+            const double f = tratto > 0 ? (s - prima->first) / tratto : 0.5;
+            peso[static_cast<std::size_t>(prima->second)] += q.Massa * (1 - f);
+            peso[static_cast<std::size_t>(dopo->second)] += q.Massa * f;
         }
         for (const int32_t i : nodi)
-            peso[static_cast<std::size_t>(i)] +=
-                r.Massa * (somma > 0 ? massa[static_cast<std::size_t>(i)] / somma : 1.0 / static_cast<double>(nodi.size()));
+            visto[static_cast<std::size_t>(i)] = 0;
     }
     return peso;
 }
@@ -317,6 +370,112 @@ std::vector<double> ElaboraQuoteMedie(const corlin::TSefInput& sef)
     for (std::size_t p = 0; p < nr; ++p)
         somma[p] = conta[p] > 0 ? somma[p] / conta[p] : std::isfinite(zMax[p]) ? zMax[p] : 0.0;
     return somma;
+}
+
+std::vector<TRigidezzaParete> RigidezzePareti(const corlin::TSefInput& sef)
+{
+    std::vector<TRigidezzaParete> r;
+    const auto nn = static_cast<std::size_t>(std::max(sef.NumNodi, 0));
+    auto valido = [&](int32_t i) { return i >= 1 && static_cast<std::size_t>(i) <= nn; };
+    // Plan tolerance of a straight wall and the share of its rectangle the
+    // elements must cover (a door or a window takes more than this).
+    constexpr double TolPianta = 1.0, CoperturaMinima = 0.98, TolRiga = 0.5;
+    for (std::size_t g = 1; g < sef.Piastre.size() && static_cast<int32_t>(g) <= sef.NumPiastre; ++g) {
+        const auto& pg = sef.Piastre[g];
+        if (pg.Tipo != 1)
+            continue;
+        std::vector<int32_t> nodi;
+        double area = 0;
+        for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
+            const auto& el = pg.Elementi[e];
+            const int nv = el.NumVertici();
+            std::array<double, 3> a{};
+            for (int k = 0; k < nv; ++k) {
+                const int32_t i = el.Nodi[static_cast<std::size_t>(k)], j = el.Nodi[static_cast<std::size_t>((k + 1) % nv)];
+                if (!valido(i) || !valido(j))
+                    continue;
+                nodi.push_back(i);
+                const auto& P = vantor::At(sef.Nodi, i);
+                const auto& Q = vantor::At(sef.Nodi, j);
+                a[0] += P.Y * Q.Z - P.Z * Q.Y;
+                a[1] += P.Z * Q.X - P.X * Q.Z;
+                a[2] += P.X * Q.Y - P.Y * Q.X;
+            }
+            area += std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) / 2;
+        }
+        if (nodi.empty())
+            continue;
+        std::sort(nodi.begin(), nodi.end());
+        nodi.erase(std::unique(nodi.begin(), nodi.end()), nodi.end());
+        double zmin = std::numeric_limits<double>::infinity(), zmax = -zmin;
+        for (const int32_t i : nodi) {
+            zmin = std::min(zmin, vantor::At(sef.Nodi, i).Z);
+            zmax = std::max(zmax, vantor::At(sef.Nodi, i).Z);
+        }
+        // The floors of its bottom and top rows, the lowest of each row as
+        // the masses take them (a bottom row shares its corners with the
+        // floor below).
+        int32_t pBasso = -1, pAlto = -1;
+        auto minimo = [&](int32_t& p, int32_t v) {
+            if (v >= 0 && v < sef.NumPianiReali && (p < 0 || v < p))
+                p = v;
+        };
+        for (const int32_t i : nodi) {
+            const auto& n = vantor::At(sef.Nodi, i);
+            if (n.Z <= zmin + TolRiga)
+                minimo(pBasso, n.PianoReale);
+            if (n.Z >= zmax - TolRiga)
+                minimo(pAlto, n.PianoReale);
+        }
+        if (pAlto < 1)
+            continue;
+        // The wall's ends in plan: the node farthest from any one, and the
+        // node farthest from that.
+        auto lontano = [&](double x, double y) {
+            int32_t m = nodi.front();
+            double dm = -1;
+            for (const int32_t i : nodi) {
+                const auto& n = vantor::At(sef.Nodi, i);
+                const double d = std::hypot(n.X - x, n.Y - y);
+                if (d > dm) {
+                    dm = d;
+                    m = i;
+                }
+            }
+            return m;
+        };
+        const auto& n0 = vantor::At(sef.Nodi, nodi.front());
+        const auto& A = vantor::At(sef.Nodi, lontano(n0.X, n0.Y));
+        const auto& B = vantor::At(sef.Nodi, lontano(A.X, A.Y));
+        const double L = std::hypot(B.X - A.X, B.Y - A.Y), h = zmax - zmin, t = pg.Spessore;
+        TRigidezzaParete w;
+        w.Gruppo = static_cast<int32_t>(g);
+        w.PianoReale = pAlto;
+        w.X = (A.X + B.X) / 2;
+        w.Y = (A.Y + B.Y) / 2;
+        bool nota = L > TolPianta && h > TolRiga && t > 0 && pg.E > 0 && pg.Nu > -1 && pBasso == pAlto - 1 &&
+                    area >= CoperturaMinima * L * h;
+        const double c = nota ? (B.X - A.X) / L : 1.0, s = nota ? (B.Y - A.Y) / L : 0.0;
+        for (const int32_t i : nodi) {
+            const auto& n = vantor::At(sef.Nodi, i);
+            nota = nota && std::fabs((n.X - A.X) * s - (n.Y - A.Y) * c) <= TolPianta;
+        }
+        if (!nota) {
+            w.Ignota = true;
+            r.push_back(w);
+            continue;
+        }
+        // Clamped at both floors: h^3 / (12 E I) of bending and chi h / (G A)
+        // of shear (chi = 6/5, the rectangle), along the wall with I = t L^3
+        // / 12 and across it with L t^3 / 12.
+        const double G = pg.E / (2 * (1 + pg.Nu)), Asez = t * L;
+        auto k = [&](double I) { return 1.0 / (h * h * h / (12 * pg.E * I) + 1.2 * h / (G * Asez)); };
+        const double kLungo = k(t * L * L * L / 12), kTraverso = k(L * t * t * t / 12);
+        w.KX = kLungo * c * c + kTraverso * s * s;
+        w.KY = kLungo * s * s + kTraverso * c * c;
+        r.push_back(w);
+    }
+    return r;
 }
 
 void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
@@ -402,6 +561,19 @@ void CalcCenRigMas(const corlin::TSefInput& sef, TDatiPianiCalcolo& piani)
         const double kx = f * (I2 * s * s + I3 * c * c);
         const double ky = f * (I2 * c * c + I3 * s * s);
         colonne[static_cast<std::size_t>(alto.PianoReale)].push_back({alto.X, alto.Y, kx, ky});
+    }
+    // The walls of a storey count with the same storey model, each clamped
+    // at the floors below and above it, bending and shear in series. A
+    // wall the model cannot give (openings, a bent plan, a wall that does
+    // not run from one floor to the next) leaves its storey's stiffness
+    // unknown.
+    piani.RigidezzaIgnota.assign(N, 0);
+    for (const auto& w : RigidezzePareti(sef)) {
+        const auto p = static_cast<std::size_t>(w.PianoReale);
+        if (w.Ignota)
+            piani.RigidezzaIgnota[p] = 1;
+        else
+            colonne[p].push_back({w.X, w.Y, w.KX, w.KY});
     }
     for (std::size_t p = 0; p < N; ++p) {
         double KX = 0, KY = 0, sx = 0, sy = 0;

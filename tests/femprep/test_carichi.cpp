@@ -97,6 +97,18 @@ TEST(Sismica, FattoreLambdaEForze)
     EXPECT_DOUBLE_EQ(F[0], 0.0);
     EXPECT_NEAR(F[1], 80.0 / 3, 1e-12);
     EXPECT_NEAR(F[2], 160.0 / 3, 1e-12);
+    // The heights are taken above the base floor: the same building with
+    // its base 3 m below or 2 m above zero takes the same forces, and the
+    // base none (by elevations the floors' shares would be 0 : 1 and
+    // 5/13 : 8/13).
+    for (const double base : {-3.0, 2.0}) {
+        SCOPED_TRACE(base);
+        const auto Fs = ForzeStaticheEquivalenti({100, 200, 200}, {base, base + 3, base + 6}, 0.2, 1.0, 1.0);
+        ASSERT_EQ(Fs.size(), 3u);
+        EXPECT_DOUBLE_EQ(Fs[0], 0.0);
+        EXPECT_NEAR(Fs[1], 80.0 / 3, 1e-12);
+        EXPECT_NEAR(Fs[2], 160.0 / 3, 1e-12);
+    }
     const auto Z = ForzeStaticheEquivalenti({100, 0, 0}, {0, 3, 6}, 0.2, 1.0, 1.0);
     EXPECT_EQ(Z, (std::vector<double>{0, 0, 0}));
 }
