@@ -114,10 +114,11 @@ nuovi = (
     ("wall 6 (8) foot", 600, (9930.53418, 895467.285, -11978.7832)),
     ("wall 5 (7) pier 1 head", 250, (5680.33594, 340182.69, -4306.99414)),
     ("wall 1 (3) pier 1 foot", 250, (7602.3457, 606812.939, -8414.99902)),
+    ("wall 2 (4) foot", 600, (15463.6787, 2667556.05, -17584.3301)),
 )
 for nome, l, (V, M, N) in nuovi:
     e, lc, Vr, c = scorrimento(l, V, M, N)
     f = flessione(l, M, N)
     print(f"{nome}: e {e:.1f} cm, l' {lc:.1f} cm, Vt {Vr:.1f} daN, sliding {c:.3f}, bending {f:.3f}")
-    atteso("sliding factor", c, [3.87, 2.96, 1.25, 1.16], 0.005)
-    atteso("bending factor", f, [3.73, 3.91, 1.55, 1.66], 0.005)
+    atteso("sliding factor", c, [3.87, 2.96, 1.25, 1.16, 1.52], 0.005)
+    atteso("bending factor", f, [3.73, 3.91, 1.55, 1.66, 1.9], 0.005)
