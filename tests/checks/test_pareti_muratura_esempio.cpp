@@ -87,10 +87,11 @@ float SinglePME(const uint8_t* b, std::size_t off)
 } // namespace
 
 // The ground-storey walls carry at their base the permanent loads above:
-// the walls' own weight (windows out) and the floors' joists and blocks,
-// 300 daN/m² on 8 x 6 m twice. (A cut through the elements 1 cm above the
-// base gave 107816 daN, 4 % short.) The top of the upper walls carries the
-// roof alone.
+// the walls' own weight (windows out), the floors' joists and blocks,
+// 300 daN/m² on 8 x 6 m twice, and the ring beams on every wall at both
+// floors, 1.8 daN/cm. (A cut through the elements 1 cm above the base gave
+// 107816 daN, 4 % short.) The top of the upper walls carries the roof and
+// its ring beams.
 TEST(PareteMuraturaEsempio, TagliAllaBaseInEquilibrio)
 {
     auto& e = EsempioMuratura();
@@ -108,14 +109,16 @@ TEST(PareteMuraturaEsempio, TagliAllaBaseInEquilibrio)
         N += s[0][3];
     }
     // 2800 cm of wall centre lines, 30 cm thick, 1800 daN/m³, two storeys of
-    // 300 cm less eight windows 100 x 120: 85536 + 28800 = 114336 daN.
-    const double pareti = 1800e-6 * 30 * (2800.0 * 600 - 8 * 100 * 120);
+    // 300 cm less eight windows 80 x 120: 86572.8 + 28800 + 2 x 5040 =
+    // 125452.8 daN.
+    const double pareti = 1800e-6 * 30 * (2800.0 * 600 - 8 * 80 * 120);
     const double solai = 2 * 300.0 * 8 * 6;
-    EXPECT_NEAR(-N, pareti + solai, 1e-6 * (pareti + solai));
+    const double cordoli = 2 * 2800.0 * 0.30 * 0.24 * 2500 / 100;
+    EXPECT_NEAR(-N, pareti + solai + cordoli, 1e-6 * (pareti + solai + cordoli));
     double Ntesta = 0;
     for (int n = 1; n <= m.Muri.numElementi(2); ++n)
         Ntesta += soll.SollecitazioniCondizione(m.Muri.getIndiceSef(n, 2), posG, corlin::TV_SLV)[1][3];
-    EXPECT_NEAR(-Ntesta, solai / 2, 1e-6 * solai);
+    EXPECT_NEAR(-Ntesta, (solai + cordoli) / 2, 1e-6 * solai);
 }
 
 // Every wall of the example checked to NTC 2018 with the program's own
@@ -155,13 +158,13 @@ TEST(PareteMuraturaEsempio, OttoPareti)
         EXPECT_EQ(messaggi.empty(), ok);
         // The long walls with their two windows are checked as three piers
         // between the windows (riferimenti/maschi_aperture_muratura.py:
-        // 240, 120 and 240 cm); the short walls without openings as one
+        // 250, 140 and 250 cm); the short walls without openings as one
         // pier over their 600 cm, as before.
         std::vector<float> attese;
         if (p->Luci.Get<float>(0) == 600.0f)
             attese = {600.0f};
         else {
-            attese = {240.0f, 120.0f, 240.0f};
+            attese = {250.0f, 140.0f, 250.0f};
             ++conAperture;
         }
         ASSERT_EQ(p->NumPezzi, attese.size());
@@ -219,25 +222,23 @@ TEST(PareteMuraturaEsempio, OttoPareti)
     }
     checkdata::TParete::FileChiudi();
     EXPECT_EQ(conAperture, 4);
-    // With the floors' accidental torsion the upper storey's short walls,
-    // which carry no floor, fail in sliding at their head: their own weight
-    // is all the compression there, so 11 % more shear shortens the
-    // compressed length from 146 to 62 cm (factor 1.19 -> 0.46,
-    // tests/app/riferimenti/muratura_torsione_accidentale.py). The other six
-    // pass: the ground storey's short walls (sliding 1.80 at the base,
-    // riferimenti/taglio_muratura.py) and the long walls' piers, the end
-    // piers of 240 cm at 1.01 and more (sliding at the head of the upper
-    // storey's, riferimenti/maschio_esempio_muratura.py).
-    EXPECT_EQ(superate, 6);
+    // The designed building passes every wall, the floors' accidental
+    // torsion included: the upper storey's short walls, which carry no
+    // floor, have their ring beam's weight at the head (sliding 3.87 there,
+    // 2.96 at the base, riferimenti/parete_corta_esempio_muratura.py; with
+    // their own weight alone 0.46 at the head), the long walls' piers 1.16
+    // and more (the ground storey's end piers at the base; the upper
+    // storey's at the head 1.25, riferimenti/maschio_esempio_muratura.py).
+    EXPECT_EQ(superate, 8);
 }
 
-// The example's governing pier checked by hand (riferimenti/
-// maschio_esempio_muratura.py): the end pier [560, 800] of the upper storey's
-// wall 1-2, 240 x 30 cm, h0 120 cm, at its head. The record holds the
+// The upper storey's end pier checked by hand (riferimenti/
+// maschio_esempio_muratura.py): the end pier [550, 800] of the upper storey's
+// wall 1-2, 250 x 30 cm, h0 120 cm, at its head. The record holds the
 // analysis' forces the script takes as its inputs, and the program's
-// resistances are the script's: bending, NTC 2018 §7.8.2.2.1, Mu 4692.52
-// daN m (ratio 1.38); sliding, §7.8.2.2.2, on l' = 3 (l/2 - e) = 0.4386 l,
-// Vt 5536.49 daN (ratio 1.012), with the floors' accidental torsion.
+// resistances are the script's: bending, NTC 2018 §7.8.2.2.1, Mu 5267.35
+// daN m (ratio 1.55); sliding, §7.8.2.2.2, on l' = 3 (l/2 - e) = 0.5547 l,
+// Vt 7102.99 daN (ratio 1.249), with the floors' accidental torsion.
 TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
 {
     auto& e = EsempioMuratura();
@@ -263,63 +264,122 @@ TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
     checkdata::TParete::FileChiudi();
     ASSERT_TRUE(trovata);
     ASSERT_TRUE(VerificaPareteMuratura(c, *p, corlin::TV_SLV));
-    ASSERT_FLOAT_EQ(p->Luci.Get<float>(8), 240.0f);
+    ASSERT_FLOAT_EQ(p->Luci.Get<float>(8), 250.0f);
     const uint8_t* b = p->VerMurDM08.data() + 2 * MurNtc::Pezzo;
     auto vicino = [&](std::size_t off, double atteso, double tol, const char* cosa) {
         EXPECT_NEAR(SinglePME(b, off), atteso, tol * std::fabs(atteso)) << cosa;
     };
     // The script's inputs: the head's forces in the governing rows.
-    vicino(MurNtc::PF1 + 1, -3997.46875, 1e-5, "N flessione");
-    vicino(MurNtc::PF1 + 9, 3394.29712, 1e-5, "M flessione daN m");
-    vicino(MurNtc::TS1 + 1, -3997.46875, 1e-5, "N scorrimento");
-    vicino(MurNtc::TS1 + 5, 3394.29712, 1e-5, "M scorrimento daN m");
-    vicino(MurNtc::TS1 + 9, 5468.32764, 1e-5, "V scorrimento");
+    vicino(MurNtc::PF1 + 1, -4311.0542, 1e-5, "N flessione");
+    vicino(MurNtc::PF1 + 9, 3395.90259, 1e-5, "M flessione daN m");
+    vicino(MurNtc::TS1 + 1, -4311.0542, 1e-5, "N scorrimento");
+    vicino(MurNtc::TS1 + 5, 3395.90259, 1e-5, "M scorrimento daN m");
+    vicino(MurNtc::TS1 + 9, 5685.20166, 1e-5, "V scorrimento");
     // The script's results.
-    vicino(MurNtc::PF1 + 13, 4692.51965, 1e-5, "Mu daN m");
-    vicino(MurNtc::PF1 + 17, 1.38247168, 1e-5, "Mu/M");
-    vicino(MurNtc::TS1 + 13, 0.438610489, 1e-5, "l'/l");
-    vicino(MurNtc::TS1 + 17, 5536.48704, 1e-5, "Vt");
-    vicino(MurNtc::TS1 + 21, 1.0124644, 1e-5, "Vt/V");
+    vicino(MurNtc::PF1 + 13, 5267.34619, 1e-5, "Mu daN m");
+    vicino(MurNtc::PF1 + 17, 1.55108869, 1e-5, "Mu/M");
+    vicino(MurNtc::TS1 + 13, 0.554736316, 1e-5, "l'/l");
+    vicino(MurNtc::TS1 + 17, 7102.99463, 1e-5, "Vt");
+    vicino(MurNtc::TS1 + 21, 1.24938309, 1e-5, "Vt/V");
     // Slenderness and vertical loads (NTC 2018 §4.5.6.2): lambda = 300 / 30;
     // at each end the first combination's N and out-of-plane moment, the
-    // eccentricity raised by h/200 (the script's inputs -8880 daN with
-    // -7.92867565 daN m at the head, -9466.40332 with 10.4270906 at the foot).
+    // eccentricity raised by h/200 (the script's inputs -9505.29688 daN with
+    // -9.50712 daN m at the head, -10239.1982 with 11.49146 at the foot).
     vicino(MurNtc::Rho, 1.0, 1e-7, "rho");
     vicino(MurNtc::Lambda, 10.0, 1e-7, "lambda");
     EXPECT_EQ(b[MurNtc::CodSnellezza], 0);
-    vicino(MurNtc::CV1, -8880.0, 1e-6, "N carichi verticali testa");
-    vicino(MurNtc::CV1 + 8, -141.128676, 1e-6, "M testa daN m");
+    vicino(MurNtc::CV1, -9505.29688, 1e-6, "N carichi verticali testa");
+    vicino(MurNtc::CV1 + 8, -152.086578, 1e-5, "M testa daN m");
     vicino(MurNtc::CV1 + 12, 0.86, 1e-6, "Phi1 testa");
-    vicino(MurNtc::CV1 + 16, 0.701071311, 1e-6, "Phi testa");
+    vicino(MurNtc::CV1 + 16, 0.699998081, 1e-6, "Phi testa");
     vicino(MurNtc::CV1 + 20, 30.0, 1e-7, "fd");
-    vicino(MurNtc::CV1 + 24, 17.0530859, 1e-6, "NRd/N testa");
-    vicino(MurNtc::CV0, -9466.40332, 1e-6, "N carichi verticali piede");
-    vicino(MurNtc::CV0 + 8, 152.423140, 1e-6, "M piede daN m");
-    vicino(MurNtc::CV0 + 16, 0.698985161, 1e-6, "Phi piede");
-    vicino(MurNtc::CV0 + 24, 15.9491192, 1e-6, "NRd/N piede");
+    vicino(MurNtc::CV1 + 24, 16.569664, 1e-5, "NRd/N testa");
+    vicino(MurNtc::CV0, -10239.1982, 1e-6, "N carichi verticali piede");
+    vicino(MurNtc::CV0 + 8, 165.079437, 1e-5, "M piede daN m");
+    vicino(MurNtc::CV0 + 16, 0.69877702, 1e-6, "Phi piede");
+    vicino(MurNtc::CV0 + 24, 15.3551893, 1e-5, "NRd/N piede");
     EXPECT_EQ(b[MurNtc::CV1 + 28], 0);
     EXPECT_EQ(b[MurNtc::CV0 + 28], 0);
     // Out of plane: the strip's period, its resisting moment under N and
-    // the design moment Fa h / 8 (Fa 1158.36157 daN the program's, from the
-    // site's spectrum).
+    // the design moment Fa h / 8 (Fa 1201.75598 daN the program's, from the
+    // site's response ordinates).
     EXPECT_EQ(b[MurNtc::FlagFP], 1);
     EXPECT_EQ(b[MurNtc::FP], 0);
-    vicino(MurNtc::FP + 1, -9466.40332, 1e-6, "N fuori piano");
-    vicino(MurNtc::FP + 5, 0.0366425775, 1e-6, "Ta");
-    ASSERT_NEAR(SinglePME(b, MurNtc::FP + 9), 1158.36157, 1e-3);
-    vicino(MurNtc::FP + 13, 1346.74744, 1e-6, "Mu fuori piano daN m");
-    vicino(MurNtc::FP + 17, 434.385559, 1e-6, "M fuori piano daN m");
-    vicino(MurNtc::FP + 33, 3.10035014, 1e-6, "Mu/M fuori piano");
+    vicino(MurNtc::FP + 1, -10239.1982, 1e-6, "N fuori piano");
+    vicino(MurNtc::FP + 5, 0.036644455, 1e-6, "Ta");
+    ASSERT_NEAR(SinglePME(b, MurNtc::FP + 9), 1201.75598, 1e-3);
+    vicino(MurNtc::FP + 13, 1453.65137, 1e-6, "Mu fuori piano daN m");
+    vicino(MurNtc::FP + 17, 450.658478, 1e-6, "M fuori piano daN m");
+    vicino(MurNtc::FP + 33, 3.22561646, 1e-6, "Mu/M fuori piano");
+}
+
+// The upper storey's short wall 2-3 checked by hand (riferimenti/
+// parete_corta_esempio_muratura.py): 600 x 30 cm, no openings, carrying no
+// floor; its head is held down by the roof's ring beam (1080 daN), which
+// keeps the head's eccentricity within the kern (e 80 cm, l/6 = 100), so
+// sliding acts on the whole length there (ratio 3.87) and at the foot (2.96);
+// bending 3.73 at the head, 3.91 at the foot, NTC 2018 §7.8.2.2.1-2.
+TEST(PareteMuraturaEsempio, PareteCortaDelPianoAltoAMano)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    bool trovata = false;
+    for (int k = 0; k < checkdata::TParete::FileSize() && !trovata; ++k) {
+        p->FileRead(k);
+        trovata = p->Piano == 2 && p->NumPezzi == 1;
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(trovata);
+    ASSERT_TRUE(VerificaPareteMuratura(c, *p, corlin::TV_SLV));
+    ASSERT_FLOAT_EQ(p->Luci.Get<float>(0), 600.0f);
+    const uint8_t* b = p->VerMurDM08.data();
+    auto vicino = [&](std::size_t off, double atteso, const char* cosa) {
+        EXPECT_NEAR(SinglePME(b, off), atteso, 1e-5 * std::fabs(atteso)) << cosa;
+    };
+    // Foot (0) and head (1): the script's inputs N, M (daN m), V, then its
+    // results.
+    const struct {
+        std::size_t pf, ts;
+        double N, M, V, Mu, rf, Vt, rs;
+    } casi[] = {
+        {MurNtc::PF0, MurNtc::TS0, -11978.7832, 8954.67285, 9930.53418, 34998.5, 3.90840626, 29395.7559, 2.96013832},
+        {MurNtc::PF1, MurNtc::TS1, -1457.11877, 1168.94482, 7053.98389, 4357.47949, 3.72770309, 27291.4238, 3.86893773},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.pf == MurNtc::PF0 ? "piede" : "testa");
+        vicino(k.pf + 1, k.N, "N flessione");
+        vicino(k.pf + 9, k.M, "M flessione daN m");
+        vicino(k.ts + 1, k.N, "N scorrimento");
+        vicino(k.ts + 5, k.M, "M scorrimento daN m");
+        vicino(k.ts + 9, k.V, "V scorrimento");
+        vicino(k.pf + 13, k.Mu, "Mu daN m");
+        vicino(k.pf + 17, k.rf, "Mu/M");
+        vicino(k.ts + 13, 1.0, "l'/l");
+        vicino(k.ts + 17, k.Vt, "Vt");
+        vicino(k.ts + 21, k.rs, "Vt/V");
+    }
 }
 
 // The middle pier of the ground-storey wall 1-2, between its two windows,
-// under the permanent load (maschi_aperture_muratura.py): 120 cm long, free
+// under the permanent load (maschi_aperture_muratura.py): 140 cm long, free
 // from the sills at 90 cm to the heads at 210 cm; its foot carries its head
-// plus its own weight 777.6 daN (its sides are the windows'), less than the
-// 8723 daN of its tributary width (7397: the lintels give more of the floors'
-// load to the end piers, twice as long and held by the cross walls at the
-// corners), and no moment (the wall is symmetric: e 0.36 cm, the mesh's
-// own under the sills).
+// plus its own weight 907.2 daN (its sides are the windows'), less than the
+// 9774 daN of its tributary width (the lintels give more of the floors'
+// load to the end piers, longer and held by the cross walls at the
+// corners), and no moment (the wall is symmetric: e below 0.43 cm, the
+// mesh's own under the sills).
 TEST(PareteMuraturaEsempio, MaschioTraLeFinestre)
 {
     auto& e = EsempioMuratura();
@@ -338,23 +398,23 @@ TEST(PareteMuraturaEsempio, MaschioTraLeFinestre)
     const TMaschiPareteMuratura mp = MaschiPareteMuratura(parete, muro, 800);
     ASSERT_EQ(mp.Codice, 0);
     ASSERT_EQ(mp.Pezzi.size(), 3u);
-    const double Lh[3][2] = {{240, 120}, {120, 120}, {240, 120}};
+    const double Lh[3][2] = {{250, 120}, {140, 120}, {250, 120}};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_DOUBLE_EQ(mp.Lunghezze[k], Lh[k][0]);
         EXPECT_DOUBLE_EQ(mp.Altezze[k], Lh[k][1]);
         EXPECT_DOUBLE_EQ(mp.Pezzi[k].ZBase, 90);
         EXPECT_DOUBLE_EQ(mp.Pezzi[k].ZTesta, 210);
     }
-    EXPECT_DOUBLE_EQ(mp.Pezzi[1].Da, 340);
-    EXPECT_DOUBLE_EQ(mp.Pezzi[1].A, 460);
+    EXPECT_DOUBLE_EQ(mp.Pezzi[1].Da, 330);
+    EXPECT_DOUBLE_EQ(mp.Pezzi[1].A, 470);
     TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
     const int posG = m.DatiGenModello.getPosAzione(1);
     const auto f = soll.SollecitazioniPezziCondizione(m.Muri.getIndiceSef(n12, 1), {mp.Pezzi[1]}, posG, corlin::TV_SLV);
     ASSERT_EQ(f.size(), 2u);
     const double Npiede = -f[0][3], Ntesta = -f[1][3];
-    EXPECT_NEAR(Npiede - Ntesta, 777.6, 0.06 * 777.6);
-    EXPECT_NEAR(Npiede, 8722.8, 0.20 * 8722.8);
-    EXPECT_LT(Npiede, 8722.8);
+    EXPECT_NEAR(Npiede - Ntesta, 907.2, 0.06 * 907.2);
+    EXPECT_NEAR(Npiede, 9774.0, 0.20 * 9774.0);
+    EXPECT_LT(Npiede, 9774.0);
     // e below 0.43 cm, the bound the 260 cm pier had before.
     EXPECT_LT(std::fabs(f[0][5]), 0.01 * Npiede * 260 / 6);
 }
@@ -546,8 +606,8 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
     const auto& pareti = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
     EXPECT_EQ(pareti.Elementi, 8);
     EXPECT_EQ(pareti.Verificati, 8);
-    // All but the upper storey's two short walls hold (see OttoPareti).
-    EXPECT_EQ(pareti.Superati, 6);
+    // Every wall holds (see OttoPareti).
+    EXPECT_EQ(pareti.Superati, 8);
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     int falliti = 0;
@@ -559,7 +619,7 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
         if (!ok)
             ++falliti;
     }
-    EXPECT_EQ(falliti, 2);
+    EXPECT_EQ(falliti, 0);
     checkdata::TParete::FileChiudi();
 }
 

@@ -1275,10 +1275,10 @@ TEST(RisultatiElementi, RiverificaDiUnaPareteInMuratura)
     EXPECT_EQ(testo(*LeggiPareteRisultati(e->Base, 0)), testo(salvata));
 }
 
-// "Verifica" of the masonry example's walls that the run passed (all but the
-// upper storey's two short walls) on a masonry of a hundredth of its
-// strengths (fk and fvk0): each wall comes back failed, its record says so
-// and its window marks failed piers; the wall shown is left as it was.
+// "Verifica" of the masonry example's walls (all passed by the run) on a
+// masonry of a hundredth of its strengths (fk and fvk0): each wall comes
+// back failed, its record says so and its window marks failed piers; the
+// wall shown is left as it was.
 TEST(RisultatiElementi, RiverificaDiUnaPareteInMuraturaCheNonSupera)
 {
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;
@@ -1292,14 +1292,11 @@ TEST(RisultatiElementi, RiverificaDiUnaPareteInMuraturaCheNonSupera)
             g.fk2 /= 100;
         }
     });
-    int viste = 0, fallitePrima = 0;
+    int viste = 0;
     for (const auto& p : pareti) {
         SCOPED_TRACE(viste + 1);
         ASSERT_EQ(p->Mater, checkdata::MatMuratura);
-        if (p->EsitoVerifica != checkdata::EV_OK) {
-            ++fallitePrima;
-            continue;
-        }
+        EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
         const auto prima = std::make_unique<checkdata::TParete>(*p);
         const auto r = RiverificaParete(e->Modello, *p, e->Base);
         ASSERT_NE(r.Record, nullptr);
@@ -1315,7 +1312,6 @@ TEST(RisultatiElementi, RiverificaDiUnaPareteInMuraturaCheNonSupera)
         ++viste;
     }
     EXPECT_GT(viste, 0);
-    EXPECT_LE(fallitePrima, 2);
 }
 
 // Under assessment the span and column windows say, under "Dati", what the

@@ -189,8 +189,7 @@ TEST(VerifichePareteRelazione, MuraturaStampaCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(b[11], p.VerMurDM08.Get<uint8_t>(ots) == 0 ? "V" : "NV");
                 // One moment, in daN·m, in both tables.
                 EXPECT_EQ(b[6], a[6]);
-                // Every pier holds in bending, and in sliding all but the
-                // heads of the upper storey's two short walls
+                // Every pier holds in bending and in sliding
                 // (test_pareti_muratura_esempio.cpp, OttoPareti).
                 nvFless += a[9] == "NV";
                 nv += b[11] == "NV";
@@ -198,7 +197,7 @@ TEST(VerifichePareteRelazione, MuraturaStampaCoefficientiEdEsitiDeiRecord)
             }
     }
     EXPECT_EQ(nvFless, 0);
-    EXPECT_EQ(nv, 2);
+    EXPECT_EQ(nv, 0);
     EXPECT_EQ(riga, pf.size());
 }
 

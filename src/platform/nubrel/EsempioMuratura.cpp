@@ -74,23 +74,41 @@ void CreaEdificioMuratura(TInputMovra& m, const TGrigliaPericolosita& griglia)
     m.AggiungiFiloFisso(0, LyMuraturaEsempio);
 
     // Four 30 cm walls per storey round the plan counter-clockwise; the two
-    // long walls have two windows 100 x 120 cm with their sills at 90 cm,
-    // which leave end piers of 240 cm and a middle pier of 120 cm. (With
+    // long walls have two windows 80 x 120 cm with their sills at 90 cm,
+    // which leave end piers of 250 cm and a middle pier of 140 cm. (With
     // windows of 120 x 140 cm and end piers of 150 cm the end piers, little
     // compressed and bent by the wall's sway, failed in sliding and in-plane
-    // bending, NTC 2018 §7.8.2.2.1 and §7.8.2.2.2.)
+    // bending, NTC 2018 §7.8.2.2.1 and §7.8.2.2.2; with windows 100 wide,
+    // piers of 240 and 120 cm, the upper storey's end piers failed in
+    // sliding at their head once the ring beams' weight was in the masses.)
+    //
+    // Every wall carries at each floor the concrete ring beam that ties the
+    // floor to the walls (NTC 2018 §7.8.6.1: as wide as the wall, as deep as
+    // the floor), 30 x 24 cm at 2500 daN/m³ = 1.8 daN/cm, as loads on its
+    // head at the mesh pitch, each the weight of the beam it stands for.
+    // On the short walls, which carry no floor, the beam is the head's
+    // compression: with their own weight alone (about 430 daN at the head)
+    // the floors' accidental torsion took them past the compressed length
+    // sliding needs, NTC 2018 §7.8.2.2.2.
     const int muri[4][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     for (int s = 1; s <= nPiani; ++s) {
         for (const auto& w : muri) {
             const int n = m.InserisciMuro(w[0], w[1], s, SpessoreMuraturaEsempio, 4, 1, false);
+            auto x = m.Muri.getMuro(n, s);
             if (w[0] == 1 || w[0] == 3) {
-                auto x = m.Muri.getMuro(n, s);
                 x.NumFori = 2;
-                x.Fori[1] = {240, 90, 100, 120};
-                x.Fori[2] = {460, 90, 100, 120};
-                m.Muri.Sostituisci(
-                    s, n, x, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno), false);
+                x.Fori[1] = {250, 90, 80, 120};
+                x.Fori[2] = {470, 90, 80, 120};
             }
+            const float L = m.Muri.getLunghezza(n, s);
+            const int passi = static_cast<int>(L / PassoCordoloMuraturaEsempio + 0.5f);
+            x.NumCarichiConc = passi + 1;
+            for (int i = 0; i <= passi; ++i) {
+                const float b = (i == 0 || i == passi) ? PassoCordoloMuraturaEsempio / 2 : PassoCordoloMuraturaEsempio;
+                x.CarichiConc[i + 1] = {i * PassoCordoloMuraturaEsempio, x.Altezza, CordoloMuraturaEsempio * b};
+            }
+            m.Muri.Sostituisci(s, n, x, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno),
+                               false);
         }
         m.terminaGruppoOpInput(GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::CreatiPiu));
     }

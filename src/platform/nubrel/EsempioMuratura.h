@@ -22,5 +22,8 @@ inline constexpr float PesoMuraturaEsempio = 1800;
 // Plan 800 x 600 cm, storeys of 300 cm, walls 30 cm.
 inline constexpr float LxMuraturaEsempio = 800, LyMuraturaEsempio = 600, HPianoMuraturaEsempio = 300;
 inline constexpr float SpessoreMuraturaEsempio = 30;
+// The floors' ring beam on every wall, 30 x 24 cm of concrete (daN/cm), as
+// loads on the wall's head every 50 cm, the walls' mesh pitch.
+inline constexpr float CordoloMuraturaEsempio = 0.30f * 0.24f * 2500 / 100, PassoCordoloMuraturaEsempio = 50;
 
 } // namespace nubrel

@@ -17,9 +17,14 @@ fvk0 = 3 daN/cm2, gamma_M = 2.
    three 120 cm piers side by side), a rough estimate of the mesh's.
 2. Sliding, NTC 2018 7.8.2.2.2: Vt = l' t fvd, fvd = (fvk0 + 0.4 sigma_n) /
    gamma_M, sigma_n = N / (l' t); beyond the kern l' = 3 (l/2 - e), e = M/N.
-   The head forces (V, M, N) are those the run gives at the piers' head
+   The head forces (V, M, N) are those the run gave at the piers' head
    cuts, before (no torsion: the floors carried by walls alone got none) and
-   after.
+   after: the short roof walls failed (0.46).
+3. The redesign that the summary now holds: every wall carries its floor's
+   ring beam (30 x 24 cm of concrete, 1.8 daN/cm, as loads on its head) and
+   the long walls' windows are 80 x 120 cm at 250 and 470 (piers 250, 140,
+   250 cm). The added weight, the masses, and the governing factors of the
+   summary on the run's forces at the sections that govern them.
 """
 
 import os
@@ -76,6 +81,44 @@ for nome, l, prima, dopo in casi:
     for lab, (V, M, N) in (("before", prima), ("after", dopo)):
         e, lc, Vr, c = scorrimento(l, V, M, N)
         print(f"{nome} {lab}: e {e:.1f} cm, l' {lc:.1f} cm, Vt {Vr:.1f} daN, V {V:.1f} daN, factor {c:.3f}")
-        # the summary's head sliding factors after (before: 1.19, 1.13): 0.46
-        # (walls 6, 8), 1.03 (walls 5, 7, pier 1)
-        atteso("head sliding factor", c, [None, 0.46, None, 1.03], 0.005)
+        # the summary's head sliding factors of that building (before: 1.19,
+        # 1.13): 0.46 (walls 6, 8), 1.03 (walls 5, 7, pier 1)
+
+# 3. The redesigned building.
+# Weight added: the ring beams on 2800 cm of walls at both floors, and the
+# masonry of the windows' narrower openings (8 x 20 x 120 cm); g 981 cm/s2
+# as the solver's masses (daN s2/cm): 138.6 -> 150.0 (both summary figures
+# rounded to four digits, so within 0.1).
+cordolo = 0.30 * 0.24 * 2500 / 100
+dW = 2 * 2800 * cordolo + 8 * 20 * 120 * t * 1800e-6
+print(f"weight added {dW:.1f} daN: ring beams {2 * 2800 * cordolo:.0f}, masonry {dW - 2 * 2800 * cordolo:.1f}")
+massa = 138.6 + dW / 981
+print(f"total mass {massa:.2f} daN s2/cm (summary: 150)")
+atteso("total mass", massa, 150.0, 0.1)
+# Along Y only the short walls resist in their plane and they are unchanged:
+# the period grows with the root of the mass, 0.05345 -> 0.05560 (the run's
+# 0.05574, within 0.3 %; the long walls' out-of-plane share is not here).
+print(f"Ty by the masses {0.05345 * (massa / 138.6) ** 0.5:.5f} s (summary: 0.05574)")
+
+# Bending, NTC 2018 7.8.2.2.1 (7.8.2): Mu = l^2 t s0 / 2 (1 - s0 / (0.85 fd)),
+# fd = fk / gamma_M = 30 daN/cm2.
+def flessione(l, M, N):
+    s0 = abs(N) / (l * t)
+    return l * l * t * s0 / 2 * (1 - s0 / (0.85 * 30.0)) / abs(M)
+
+
+# The run's forces (V daN, M daN cm, N daN) at each governing section, and
+# the summary's factors they give.
+nuovi = (
+    ("wall 6 (8) head", 600, (7053.98389, 116894.482, -1457.11877)),
+    ("wall 6 (8) foot", 600, (9930.53418, 895467.285, -11978.7832)),
+    ("wall 5 (7) pier 1 head", 250, (5680.33594, 340182.69, -4306.99414)),
+    ("wall 1 (3) pier 1 foot", 250, (7602.3457, 606812.939, -8414.99902)),
+    ("wall 2 (4) foot", 600, (15463.6787, 2667556.05, -17584.3301)),
+)
+for nome, l, (V, M, N) in nuovi:
+    e, lc, Vr, c = scorrimento(l, V, M, N)
+    f = flessione(l, M, N)
+    print(f"{nome}: e {e:.1f} cm, l' {lc:.1f} cm, Vt {Vr:.1f} daN, sliding {c:.3f}, bending {f:.3f}")
+    atteso("sliding factor", c, [3.87, 2.96, 1.25, 1.16, 1.52], 0.005)
+    atteso("bending factor", f, [3.73, 3.91, 1.55, 1.66, 1.9], 0.005)

@@ -281,18 +281,18 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
             << uno.Giornale;
         EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO POSITIVO");
     }
-    // The masonry example with its floors' accidental torsion: the upper
-    // storey's two short walls, which carry no floor, fail in sliding at
-    // their head (test_pareti_muratura_esempio.cpp, OttoPareti); the other
-    // six pass, and the run says the outcome is negative.
+    // The masonry example is a designed building: its eight walls pass,
+    // pier by pier, the floors' accidental torsion included (the upper
+    // short walls held down by their ring beams,
+    // test_pareti_muratura_esempio.cpp, OttoPareti), and so does the run.
     if (std::string(GetParam()) == "esempio_muratura.mvq") {
         EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerPareti), 8);
         const auto it = uno.PerFase.find(TTipoFaseVerifica::FaseVerPareti);
         ASSERT_NE(it, uno.PerFase.end());
-        EXPECT_EQ(it->second.Superati, 6);
-        EXPECT_EQ(uno.Totali.Falliti, 2);
+        EXPECT_EQ(it->second.Superati, 8);
+        EXPECT_EQ(uno.Totali.Falliti, 0);
         EXPECT_EQ(uno.Totali.NonVerificati, 0);
-        EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+        EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO POSITIVO");
     }
 
     // 8 threads: the same bytes in every file, the same log.

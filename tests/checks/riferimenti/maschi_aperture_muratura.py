@@ -30,9 +30,11 @@ TEST_CPP = ("tests/checks/test_pareti_muratura.cpp", "tests/checks/test_pareti_m
 import math
 
 # ---- the masonry example: 800 x 300 cm walls 1-2 and 3-4, 30 cm thick,
-# two windows 100 x 120 at X = 240 and 460, sills at 90 cm.
+# two windows 80 x 120 at X = 250 and 470, sills at 90 cm; every wall's
+# head carries its floor's ring beam, 30 x 24 cm of concrete, 1.8 daN/cm.
 LW, HS, T, GAMMA = 800.0, 300.0, 30.0, 1800e-6
-WIN = [(240.0, 90.0, 100.0, 120.0), (460.0, 90.0, 100.0, 120.0)]
+WIN = [(250.0, 90.0, 80.0, 120.0), (470.0, 90.0, 80.0, 120.0)]
+CORDOLO = 0.30 * 0.24 * 2500 / 100
 
 
 def piers():
@@ -53,24 +55,25 @@ P = piers()
 print("piers (Da, A, ZBase, ZTesta):", P)
 print("lengths:", [a - d for d, a, _, _ in P], "heights h0:", [zt - zb for _, _, zb, zt in P])
 
-# The middle pier [340, 460] of the ground storey under the permanent load G1:
+# The middle pier [330, 470] of the ground storey under the permanent load G1:
 # its sides are free (the windows), so its foot carries its head's load plus
 # its own weight.
-l_mid, h0 = 120.0, 120.0
+l_mid, h0 = 140.0, 120.0
 own = GAMMA * T * l_mid * h0
-print("middle pier own weight (foot - head):", own)  # 777.6
-atteso("middle pier own weight (foot - head)", own, 777.6, 0.000778)
+print("middle pier own weight (foot - head):", own)  # 907.2
+atteso("middle pier own weight (foot - head)", own, 907.2, 0.000907)
 # Its foot by tributary width (the pier and half of each window beside it,
 # 220 cm): two floors of 300 daN/m2 spanning 600 cm onto the two long walls
-# (900 daN/m each), the upper storey's wall and the ground storey's wall
-# above the sills, windows out. The mesh shares the load by stiffness, so
-# this is a hand figure to about 10 %.
-trib = 120.0 + 50.0 + 50.0
+# (900 daN/m each), their two ring beams, the upper storey's wall and the
+# ground storey's wall above the sills, windows out. The mesh shares the
+# load by stiffness, so this is a hand figure to about 10 %.
+trib = 140.0 + 40.0 + 40.0
 floors = 2 * 300.0 * 3.0 / 100.0 * trib
-upper = GAMMA * T * (trib * HS - 100.0 * 120.0)
-lower = GAMMA * T * (trib * (HS - 90.0) - 100.0 * 120.0)
-print("middle pier foot N_G by tributary width:", floors + upper + lower)  # 8722.8
-atteso("middle pier foot N_G by tributary width", floors + upper + lower, 8722.8, 0.00872)
+beams = 2 * CORDOLO * trib
+upper = GAMMA * T * (trib * HS - 80.0 * 120.0)
+lower = GAMMA * T * (trib * (HS - 90.0) - 80.0 * 120.0)
+print("middle pier foot N_G by tributary width:", floors + beams + upper + lower)  # 9774.0
+atteso("middle pier foot N_G by tributary width", floors + beams + upper + lower, 9774.0, 0.00977)
 # The pier and the whole wall are symmetric about the wall's middle: no
 # in-plane moment under G.
 print("middle pier M_G: 0 by symmetry")

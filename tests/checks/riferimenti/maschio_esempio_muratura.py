@@ -5,8 +5,8 @@
 Independent of the program; units daN, cm, daN/cm2; moments in daN*m where
 marked, else daN*cm.
 
-The pier: the end pier [560, 800] of the upper storey's long wall 1-2,
-l = 240 cm, t = 30 cm, between the sill at 90 cm and the head at 210 cm
+The pier: the end pier [550, 800] of the upper storey's long wall 1-2,
+l = 250 cm, t = 30 cm, between the sill at 90 cm and the head at 210 cm
 (h0 = 120 cm). Masonry of solid clay bricks with mortar M10: fk = 60 daN/cm2
 (6 MPa), fvk0 = 3 daN/cm2 (NTC 2018 Tab. 11.10.VIII: 0.30 MPa for solid and
 semi-solid clay units with ordinary mortar M10-M20), gammaM = 2.
@@ -39,14 +39,14 @@ TEST_CPP = ("tests/checks/test_pareti_muratura_esempio.cpp",)
 
 import math
 
-l, t, h0 = 240.0, 30.0, 120.0
+l, t, h0 = 250.0, 30.0, 120.0
 fk, fvk0, gM = 60.0, 3.0, 2.0
 fd = fk / gM
 
 # Head of the pier, bending row: N, M (daN m).
-N_PF, M_PF = 3997.46875, 3394.29712
+N_PF, M_PF = 4311.0542, 3395.90259
 # Head of the pier, sliding row: N, M (daN m), V.
-N_TS, M_TS, V_TS = 3997.46875, 3394.29712, 5468.32764
+N_TS, M_TS, V_TS = 4311.0542, 3395.90259, 5685.20166
 
 
 def bending(N, M_daNm):
@@ -78,13 +78,13 @@ def diagonal(N, V):
 if __name__ == '__main__':
     Mu, r = bending(N_PF, M_PF)
     print("bending at the head: s0 %.9g  Mu %.9g daN m  ratio %.9g" % (N_PF / (l * t), Mu, r))
-    atteso("Mu", Mu, 4692.51965, 0.0047)
-    atteso("daN m  ratio", r, 1.38247168, 5.05e-09)
+    atteso("Mu", Mu, 5267.34619, 0.0053)
+    atteso("daN m  ratio", r, 1.55108869, 1.6e-06)
     e, f, Vt, r = sliding(N_TS, M_TS, V_TS)
     print("sliding at the head: e %.9g cm  l'/l %.9g  Vt %.9g daN  ratio %.9g" % (e, f, Vt, r))
-    atteso("cm  l'/l", f, 0.438610489, 1e-06)
-    atteso("Vt", Vt, 5536.48704, 0.00584)
-    atteso("daN  ratio", r, 1.0124644, 1.11e-06)
+    atteso("cm  l'/l", f, 0.554736316, 1e-06)
+    atteso("Vt", Vt, 7102.99463, 0.0071)
+    atteso("daN  ratio", r, 1.24938309, 1.25e-06)
     b, Vd, r = diagonal(N_TS, V_TS)
     print("diagonal cracking (comparison): b %.9g  Vt %.9g daN  ratio %.9g" % (b, Vd, r))
 
@@ -111,12 +111,12 @@ def carichi_verticali(N, Mo_daNm):
 
 
 if __name__ == '__main__':
-    for nome, N, Mo in (("head", -8880.0, -7.92867565), ("foot", -9466.40332, 10.4270906)):
+    for nome, N, Mo in (("head", -9505.29688, -9.5071250), ("foot", -10239.1982, 11.4914640)):
         M, phi, r = carichi_verticali(N, Mo)
         print("vertical loads at the %s: N %.6f M %.6f daN m  Phi %.9f  ratio %.9f" % (nome, N, M, phi, r))
-        atteso("CV M", M, [-141.128676, 152.423140], 1e-4)
-        atteso("CV Phi", phi, [0.701071311, 0.698985161], 1e-6)
-        atteso("CV ratio", r, [17.0530859, 15.9491192], 2e-5)
+        atteso("CV M", M, [-152.086578, 165.079437], 1e-4)
+        atteso("CV Phi", phi, [0.699998081, 0.69877702], 1e-6)
+        atteso("CV ratio", r, [16.569664, 15.3551893], 2e-5)
 
 
 # The out-of-plane check of the same pier (NTC 2008 §7.2.3 as the program
@@ -126,8 +126,8 @@ if __name__ == '__main__':
 # example's masonry E = 1000 fk = 60000 daN/cm2, w = 1800 daN/m3, g = 980.6
 # cm/s2; the resisting moment Mu = (l t^2 s0 / 2)(1 - s0 / (0.85 fd)),
 # s0 = N / (l t); the design moment Fa h / 8 of the strip simply supported
-# at the floors. The force Fa (1158.36157 daN) is the program's: its site
-# spectrum and first period are not reproduced here.
+# at the floors. The force Fa (1201.75598 daN) is the program's: its site
+# response ordinates and first period are not reproduced here.
 def fuori_piano(N, Fa):
     E, w, g = 1000 * fk, 1800 / 1e6, 980.6
     I = t ** 3 * l / 12
@@ -141,9 +141,9 @@ def fuori_piano(N, Fa):
 
 
 if __name__ == '__main__':
-    Ta, Mu, M, r = fuori_piano(-9466.40332, 1158.36157)
+    Ta, Mu, M, r = fuori_piano(-10239.1982, 1201.75598)
     print("out of plane: Ta %.9g s  Mu %.9g daN m  M %.9g daN m  ratio %.9g" % (Ta, Mu, M, r))
-    atteso("Ta", Ta, 0.0366425775, 1e-8)
-    atteso("Mu fuori piano", Mu, 1346.74744, 1e-3)
-    atteso("M fuori piano", M, 434.385559, 1e-4)
-    atteso("rapporto fuori piano", r, 3.10035014, 1e-6)
+    atteso("Ta", Ta, 0.036644455, 1e-8)
+    atteso("Mu fuori piano", Mu, 1453.65137, 1.5e-3)
+    atteso("M fuori piano", M, 450.658478, 1e-4)
+    atteso("rapporto fuori piano", r, 3.22561646, 1e-6)
