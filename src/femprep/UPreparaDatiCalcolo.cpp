@@ -1052,12 +1052,12 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
     sef.ForzaStaticaX.assign(static_cast<std::size_t>(nr), 0.0);
     sef.ForzaStaticaY.assign(static_cast<std::size_t>(nr), 0.0);
     if (c.sismico) {
-        const double TC = sef.SpettroDM.Tc, TD = sef.SpettroDM.Td;
+        const double TB = sef.SpettroDM.Tb, TC = sef.SpettroDM.Tc, TD = sef.SpettroDM.Td;
         std::vector<double> W(sef.PesoW.begin(), sef.PesoW.end());
         for (int dir = 0; dir < 2; ++dir) {
             const double T1 = dir == 0 ? sef.T1X : sef.T1Y;
             const double lambda = FattoreLambda(nr, T1, TC);
-            const double Sd = c.pga != 0 ? 1.0 : SatiGenerale(sef.Spettri[0], T1);
+            const double Sd = c.pga != 0 ? 1.0 : SdForzeStatiche(sef.Spettri[0], T1, TB);
             (dir == 0 ? sef.ForzaStaticaX : sef.ForzaStaticaY) = ForzeStaticheEquivalenti(W, piani.Quote, Sd, lambda, g);
         }
         // The floor forces load the seismic conditions only in a static

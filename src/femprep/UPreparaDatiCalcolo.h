@@ -461,6 +461,9 @@ bool CalcT1_DM2018(const std::vector<double>& rigX, const std::vector<double>& r
                    double& C1y);
 // Ordinate of a design spectrum at T (linear between samples).
 double SatiGenerale(const corlin::TSpettro& spettro, double T);
+// The design ordinate of the equivalent static forces: Sd(T1), at the
+// plateau for T1 below TB.
+double SdForzeStatiche(const corlin::TSpettro& spettro, double T1, double TB);
 // Floor forces to the floor's nodes in proportion to their weights
 // (MasseRipartizionePiani), in the conditions at pos4 (X) and pos5 (Y) (0
 // none); a floor whose nodes weigh nothing, evenly over them.

@@ -634,6 +634,14 @@ double SatiGenerale(const corlin::TSpettro& spettro, double T)
     return corlin::OrdinataSpettro(spettro, T);
 }
 
+// A period below TB is read at the plateau: the storey model clamps walls at
+// every floor, stiffer than they stand, and the rising branch of the design
+// ordinates would lower the forces on an estimate that short.
+double SdForzeStatiche(const corlin::TSpettro& spettro, double T1, double TB)
+{
+    return SatiGenerale(spettro, TB > 0 ? std::max(T1, TB) : T1);
+}
+
 namespace {
 
 // Each floor's share per node: the node's weight over the floor's.

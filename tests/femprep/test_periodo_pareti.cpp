@@ -96,6 +96,7 @@ Edificio Mista(float TcStar)
 // T1 = 2 sqrt(d) over the columns' and the walls' storey stiffness: a
 // building of walls alone no longer gets T1 = 0 (Sd = ag S, below the
 // plateau when q < F0), a mixed one no longer the columns' longer period.
+// The walls' short periods, below TB, take the plateau.
 TEST(PeriodoPareti, PeriodoEForzeDaRigidezzeDiPilastriEPareti)
 {
     struct Caso {
@@ -105,7 +106,7 @@ TEST(PeriodoPareti, PeriodoEForzeDaRigidezzeDiPilastriEPareti)
         double K[2], T1[2], Sd[2], F[2]; // X, Y; K of each storey (daN/cm), Sd in g, F of each floor
     };
     const Caso casi[] = {
-        {"pareti", false, 0.3f, {2580163.8, 1673002.5}, {0.019289, 0.023955}, {0.278934, 0.285932}, {2510.40, 2573.39}},
+        {"pareti", false, 0.3f, {2580163.8, 1673002.5}, {0.019289, 0.023955}, {0.4, 0.4}, {3600.0, 3600.0}},
         {"mista", true, 0.05f, {214402.9, 46979.3}, {0.039587, 0.084570}, {0.4, 0.237305}, {1260.0, 747.51}},
     };
     for (const Caso& c : casi) {
@@ -127,7 +128,7 @@ TEST(PeriodoPareti, PeriodoEForzeDaRigidezzeDiPilastriEPareti)
         for (int dir = 0; dir < 2; ++dir) {
             const auto& F = dir == 0 ? s.ForzaStaticaX : s.ForzaStaticaY;
             const double T1 = dir == 0 ? s.T1X : s.T1Y;
-            EXPECT_NEAR(SatiGenerale(s.Spettri[0], T1) / nubrel::grav, c.Sd[dir], 2e-3 * c.Sd[dir]) << dir;
+            EXPECT_NEAR(SdForzeStatiche(s.Spettri[0], T1, s.SpettroDM.Tb) / nubrel::grav, c.Sd[dir], 2e-3 * c.Sd[dir]) << dir;
             ASSERT_EQ(F.size(), 3u);
             EXPECT_EQ(F[0], 0.0);
             for (std::size_t p = 1; p < 3; ++p)

@@ -15,7 +15,9 @@ First period, NTC 2018 (7.3.6): T1 = 2 sqrt(d), d (m) the top's displacement
 under the floor weights applied sideways, d = sum_k V_k / K_k.
 Design ordinate, NTC 2018 (3.2.2)-(3.2.5) with eta = 1/q (3.2.3.5), soil A
 (S = 1, Cc = 1), flat site: ag = 0.25 g, F0 = 2.4, q = 1.5, TC = Tc*,
-TB = TC / 3, TD = 4 ag/g + 1.6 s; Sd >= 0.2 ag.
+TB = TC / 3, TD = 4 ag/g + 1.6 s; Sd >= 0.2 ag. The static forces read a
+period below TB at the plateau (the clamped storey model makes walls
+stiffer than they stand: the rising branch would lower the forces).
 Floor forces, NTC 2018 (7.3.7): Fh = Sd W lambda / g, lambda = 1 (two
 floors), F_i = Fh z_i W_i / sum z_j W_j, z above the foundation.
 
@@ -95,16 +97,16 @@ def caso(nome, W, KX, KY, TC):
     print(f"{nome} (TC = Tc* = {TC} s, TB {TC / 3:.5f} s)")
     for d, K in (("X", KX), ("Y", KY)):
         T1, dd = periodo(W, K)
-        sd = Sd(T1, TC)
+        sd = Sd(max(T1, TC / 3), TC)
         F = forze(W, sd)
         print(f"  {d}: K {K:.1f} daN/cm, d {dd:.6f} cm, T1 {T1:.6f} s, Sd {sd:.6f} g "
-              f"(exact {Sd_esatto(T1, TC):.6f}), F1 {F[0]:.2f} daN, F2 {F[1]:.2f} daN")
+              f"(at T1 itself {Sd(T1, TC):.6f}), F1 {F[0]:.2f} daN, F2 {F[1]:.2f} daN")
         # Passes: walls X, walls Y, mixed X, mixed Y.
         atteso(f"{nome} K{d}", K, [2580163.8, 1673002.5, 214402.9, 46979.3], 0.05)
         atteso(f"{nome} T1{d}", T1, [0.019289, 0.023955, 0.039587, 0.084570], 5e-7)
-        atteso(f"{nome} Sd{d}/g", sd, [0.278934, 0.285932, 0.4, 0.237305], 5e-7)
-        atteso(f"{nome} F1{d}", F[0], [2510.40, 2573.39, 1260.0, 747.51], 5e-3)
-        atteso(f"{nome} F2{d}", F[1], [2510.40, 2573.39, 1260.0, 747.51], 5e-3)
+        atteso(f"{nome} Sd{d}/g", sd, [0.4, 0.4, 0.4, 0.237305], 5e-7)
+        atteso(f"{nome} F1{d}", F[0], [3600.0, 3600.0, 1260.0, 747.51], 5e-3)
+        atteso(f"{nome} F2{d}", F[1], [3600.0, 3600.0, 1260.0, 747.51], 5e-3)
 
 
 print(f"E = {E:.1f} daN/cm2, TD {TD:.2f} s, plateau {ag * S * F0 / q:.3f} g, Sd(0) = ag S = {ag * S:.3f} g")
