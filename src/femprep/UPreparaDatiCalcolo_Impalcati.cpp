@@ -8,6 +8,8 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_utils.h"
@@ -19,6 +21,28 @@
 namespace femprep {
 
 namespace {
+
+// The two ends in plan of a row of nodes: the node farthest from the first,
+// and the node farthest from that one.
+std::pair<int32_t, int32_t> EstremiInPianta(const corlin::TSefInput& sef, const std::vector<int32_t>& nodi)
+{
+    auto lontano = [&](double x, double y) {
+        int32_t m = nodi.front();
+        double dm = -1;
+        for (const int32_t i : nodi) {
+            const auto& n = vantor::At(sef.Nodi, i);
+            if (const double d = std::hypot(n.X - x, n.Y - y); d > dm) {
+                dm = d;
+                m = i;
+            }
+        }
+        return m;
+    };
+    const auto& n0 = vantor::At(sef.Nodi, nodi.front());
+    const int32_t a = lontano(n0.X, n0.Y);
+    const auto& A = vantor::At(sef.Nodi, a);
+    return {a, lontano(A.X, A.Y)};
+}
 
 bool LegabileAlPiano(const corlin::TSefNodo& n, int32_t numPianiReali)
 {
@@ -277,21 +301,9 @@ std::vector<double> MasseRipartizionePiani(const corlin::TSefInput& sef)
             continue;
         // The row's direction: from the node farthest from the first to
         // the node farthest from that one.
-        auto lontano = [&](double x, double y) {
-            int32_t m = nodi.front();
-            double dm = -1;
-            for (const int32_t i : nodi) {
-                const auto& n = vantor::At(sef.Nodi, i);
-                if (const double d = std::hypot(n.X - x, n.Y - y); d > dm) {
-                    dm = d;
-                    m = i;
-                }
-            }
-            return m;
-        };
-        const auto& n0 = vantor::At(sef.Nodi, nodi.front());
-        const auto& A = vantor::At(sef.Nodi, lontano(n0.X, n0.Y));
-        const auto& B = vantor::At(sef.Nodi, lontano(A.X, A.Y));
+        const auto [iA, iB] = EstremiInPianta(sef, nodi);
+        const auto& A = vantor::At(sef.Nodi, iA);
+        const auto& B = vantor::At(sef.Nodi, iB);
         const double L = std::hypot(B.X - A.X, B.Y - A.Y);
         const double ux = L > 0 ? (B.X - A.X) / L : 1.0, uy = L > 0 ? (B.Y - A.Y) / L : 0.0;
         auto ascissa = [&](double x, double y) { return (x - A.X) * ux + (y - A.Y) * uy; };
@@ -431,22 +443,9 @@ std::vector<TRigidezzaParete> RigidezzePareti(const corlin::TSefInput& sef)
             continue;
         // The wall's ends in plan: the node farthest from any one, and the
         // node farthest from that.
-        auto lontano = [&](double x, double y) {
-            int32_t m = nodi.front();
-            double dm = -1;
-            for (const int32_t i : nodi) {
-                const auto& n = vantor::At(sef.Nodi, i);
-                const double d = std::hypot(n.X - x, n.Y - y);
-                if (d > dm) {
-                    dm = d;
-                    m = i;
-                }
-            }
-            return m;
-        };
-        const auto& n0 = vantor::At(sef.Nodi, nodi.front());
-        const auto& A = vantor::At(sef.Nodi, lontano(n0.X, n0.Y));
-        const auto& B = vantor::At(sef.Nodi, lontano(A.X, A.Y));
+        const auto [iA, iB] = EstremiInPianta(sef, nodi);
+        const auto& A = vantor::At(sef.Nodi, iA);
+        const auto& B = vantor::At(sef.Nodi, iB);
         const double L = std::hypot(B.X - A.X, B.Y - A.Y), h = zmax - zmin, t = pg.Spessore;
         TRigidezzaParete w;
         w.Gruppo = static_cast<int32_t>(g);
