@@ -841,10 +841,10 @@ void DimensionaFessure(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Ou
 TDatiSezione DatiSezione(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, int i, int j)
 {
     TDatiSezione d;
-    const auto& e = vantor::At(provv.Aste, static_cast<std::size_t>(i));
-    d.Slu = &e.Slu[static_cast<std::size_t>(j)];
-    d.Frequente = &e.Frequente[static_cast<std::size_t>(j)];
-    d.QuasiPerm = &e.QuasiPerm[static_cast<std::size_t>(j)];
+    const auto& e = vantor::At(provv.Dati_P_TCont, static_cast<std::size_t>(i));
+    d.Slu = &e.Soll_SLU_Mod[static_cast<std::size_t>(j)];
+    d.Frequente = &e.Soll_SLEserc_Mod_FF[static_cast<std::size_t>(j)];
+    d.QuasiPerm = &e.Soll_SLEserc_Mod_QP[static_cast<std::size_t>(j)];
     d.Appoggio = EstremoAppoggiato(in, i, j);
     d.LontanaEstremi = SezioneLontanaDagliEstremi(i, j, in);
     d.Sbalzo = CampataInSbalzo(i + 1, in) == 1;

@@ -135,20 +135,20 @@ Tpdl_DatiInput_ProgTCont BuildDatiInputVerifiche(const Tpdl_class& m, corlin::TP
                 a.L / 10.0, h, s.SpessoreLamiera() / 10.0, std::max(0.0, i - b), b, i, s.SpessoreSoletta() / 10.0,
                 10.0 * r.Legno.E0mean(), 10.0 * r.Cls.Ecm(), passo, s.KConnettori()));
         }
-        Ultimi(m, 0, asta, e1, a.SluFase0, *lavoro, composta.get(), passo);
+        Ultimi(m, 0, asta, e1, a.SollSluFaseGetto, *lavoro, composta.get(), passo);
         auto servizio = [&](int fase, corlin::TPreparaDatiInviluppo& inv) {
             if (ta) {
                 Esercizio(m, fase, asta, inv, TV_TensioniAmmissibili, nullptr, a.DefRara, *lavoro);
                 return;
             }
-            Esercizio(m, fase, asta, inv, TV_Caratteristica, &a.Rara, a.DefRara, *lavoro);
-            Esercizio(m, fase, asta, inv, TV_Frequente, &a.Frequente, a.DefFrequente, *lavoro);
-            Esercizio(m, fase, asta, inv, TV_QuasiPermanente, &a.QuasiPerm, a.DefQuasiPerm, *lavoro);
+            Esercizio(m, fase, asta, inv, TV_Caratteristica, &a.SollRara, a.DefRara, *lavoro);
+            Esercizio(m, fase, asta, inv, TV_Frequente, &a.SollFrequente, a.DefFrequente, *lavoro);
+            Esercizio(m, fase, asta, inv, TV_QuasiPermanente, &a.SollQuasiPermanente, a.DefQuasiPerm, *lavoro);
         };
         if (dueFasi) {
             Esercizio(m, 0, asta, e1, TV_SleGetto, nullptr, a.DefFase0, *lavoro);
             auto& e2 = Richiesto(inv2, 1);
-            Ultimi(m, 1, asta, e2, a.SluFase1, *lavoro, nullptr, passo);
+            Ultimi(m, 1, asta, e2, a.SollSlu, *lavoro, nullptr, passo);
             servizio(1, e2);
         } else {
             servizio(0, e1);

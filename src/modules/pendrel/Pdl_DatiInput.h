@@ -28,7 +28,7 @@ using TPuntiDef = std::array<float, NumPuntiVerifica>;
 
 struct TDatiAstaVerifica {
     float L = 0; // mm
-    TPuntiSoll SluFase0, SluFase1, Rara, Frequente, QuasiPerm;
+    TPuntiSoll SollSluFaseGetto, SollSlu, SollRara, SollFrequente, SollQuasiPermanente;
     TPuntiDef DefFase0{}, DefRara{}, DefFrequente{}, DefQuasiPerm{};
     Tpdl_VincE VincIni = Tpdl_VincE::VE_Libero, VincFin = Tpdl_VincE::VE_Libero;
     int32_t LargIni = 0, LargFin = 0;

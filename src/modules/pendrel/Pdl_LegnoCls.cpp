@@ -103,7 +103,7 @@ std::vector<TCampataLegnoCls> CampateLegnoCls(const Tpdl_DatiInput_ProgTCont& in
         k.Sbalzo = libero(a0.VincIni) || libero(a1.VincFin);
         bool primo = true;
         for (std::size_t i = inizio; i <= fine; ++i) {
-            const auto& slu = i < provv.Aste.size() ? provv.Aste[i].Slu : TPuntiSoll{};
+            const auto& slu = i < provv.Dati_P_TCont.size() ? provv.Dati_P_TCont[i].Soll_SLU_Mod : TPuntiSoll{};
             for (const auto& punto : slu)
                 for (const auto& e : punto) {
                     if (primo) {

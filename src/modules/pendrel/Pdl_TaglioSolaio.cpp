@@ -96,7 +96,7 @@ void VerificaTaglioLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
             AreeArmatureTaglio(in, SezioneLontanaDagliEstremi(static_cast<int>(i), static_cast<int>(j), in),
                                ArmProg(out, i, j), AsInf, AsSup);
             auto& t = out.Taglio[i][j];
-            VerificaTaglioSezioneLamiera(m, provv.Aste[i].Slu[j], t, AsInf, AsSup,
+            VerificaTaglioSezioneLamiera(m, provv.Dati_P_TCont[i].Soll_SLU_Mod[j], t, AsInf, AsSup,
                                          ntc ? ht : g.AltezzaLamiera + g.SpessoreSoletta, d, d, bw, ntc);
             ImpostaLarghezzeTaglio(t, 0, static_cast<float>(bw));
             if (t.Vsd <= 1)
@@ -141,7 +141,7 @@ void SezioniTaglioPredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_
             double AsInf = 0, AsSup = 0;
             AreeArmatureTaglio(in, SezioneLontanaDagliEstremi(static_cast<int>(i), static_cast<int>(j), in),
                                ArmProg(out, i, j), AsInf, AsSup);
-            VerificaTaglioSezioneLamiera(m, provv.Aste[i].Slu[j], t, AsInf, AsSup, h, dInf, dSup, bw, !ec);
+            VerificaTaglioSezioneLamiera(m, provv.Dati_P_TCont[i].Soll_SLU_Mod[j], t, AsInf, AsSup, h, dInf, dSup, bw, !ec);
             // A section whose shear is the solver's round-off (1 daN at
             // most) has no shear to check: without bars the form without
             // the minimum term would give it no resistance.

@@ -10,6 +10,7 @@
 #include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_LegnoCls.h"
+#include "platform/vantor/Errori.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "platform/vantor/Controlli.h"
@@ -123,46 +124,86 @@ TMaterialiVerifica MaterialiVerifica(const Tpdl_DatiInput_ProgTCont& in)
 
 float InterpolaFiloAppoggio(float s, float p, float a, float b) { return p > s ? a + (b - a) * s / p : a; }
 
+void CalcolaDatiGeometriciElem(Tpdl_VincE vincoloIniziale, Tpdl_VincE vincoloFinale, int larghezzaIniziale,
+                               TDatiProvvElem& elem, float numeroSezioni, float lunghezza, int larghezzaFinale)
+{
+    elem.LungConcio = numeroSezioni > 1 ? lunghezza / (numeroSezioni - 1) : 0.0f;
+    elem.Larg_SemiApp_NodoIn = ConLarghezza(vincoloIniziale) ? static_cast<float>(larghezzaIniziale) / 2 : 0.0f;
+    elem.Larg_SemiApp_NodoFin = ConLarghezza(vincoloFinale) ? static_cast<float>(larghezzaFinale) / 2 : 0.0f;
+}
+
+void DimensionaDatiProvvElem(const Tpdl_DatiInput_ProgTCont& in, TDatiInput_PROVV_TCont& datiProvv)
+{
+    const std::size_t n = in.NumAste;
+    datiProvv.Dati_P_TCont.assign(n, {});
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = vantor::At(in.Aste, i);
+        CalcolaDatiGeometriciElem(a.VincIni, a.VincFin, a.LargIni, datiProvv.Dati_P_TCont[i],
+                                  static_cast<float>(NumPuntiVerifica), a.L, a.LargFin);
+    }
+}
+
+namespace {
+
+// One family of a member: every section sized to `nEntr` entries, zero
+// beyond the input's own count, the end sections at the support faces
+// from the input's own values, never from corrected ones. A section with
+// fewer entries than the first one is a check input the builder got wrong:
+// the run stops on it rather than read past the list.
+void CopiaAlFiloAppoggio(const TPuntiSoll& src, TPuntiSoll& dst, std::size_t nEntr, const TDatiProvvElem& e,
+                         std::size_t asta)
+{
+    const std::size_t nSrc = std::min(nEntr, src[0].size());
+    for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
+        if (src[j].size() < nSrc)
+            throw vantor::EMovra("Dati di verifica del solaio incompleti: campata " + std::to_string(asta + 1) +
+                                 ", sezione " + std::to_string(j + 1) + " con meno combinazioni della prima.");
+    for (std::size_t j = 0; j < NumPuntiVerifica; ++j) {
+        dst[j].assign(nEntr, {});
+        for (std::size_t k = 0; k < nSrc; ++k)
+            dst[j][k] = src[j][k];
+        const float s = j == 0 ? e.Larg_SemiApp_NodoIn : j == 8 ? e.Larg_SemiApp_NodoFin : 0.0f;
+        if (!(s > 0))
+            continue;
+        const std::size_t vicino = j == 0 ? 1 : 7;
+        // N stays at the node: only V, M and M2 are taken at the face.
+        for (std::size_t k = 0; k < nSrc; ++k)
+            for (std::size_t c = 1; c < 4; ++c)
+                dst[j][k][c] = InterpolaFiloAppoggio(s, e.LungConcio, src[j][k][c], src[vicino][k][c]);
+    }
+}
+
+} // namespace
+
+void CalcolaSollecitazioniFiloAppoggio(const Tpdl_DatiInput_ProgTCont& in, TDatiInput_PROVV_TCont& datiProvv)
+{
+    const int tipo = Tipo(in);
+    const bool servizio = (tipo >= 1 && tipo <= 4) || tipo == 12;
+    for (std::size_t i = 0; i < datiProvv.Dati_P_TCont.size(); ++i) {
+        const auto& a = vantor::At(in.Aste, i);
+        auto& e = datiProvv.Dati_P_TCont[i];
+        CopiaAlFiloAppoggio(a.SollSluFaseGetto, e.Soll_Slu_FGetto_Mod, a.SollSluFaseGetto[0].size(), e, i);
+        if (!servizio)
+            continue;
+        const std::size_t nMax = std::max(
+            {a.SollSlu[0].size(), a.SollRara[0].size(), a.SollFrequente[0].size(), a.SollQuasiPermanente[0].size()});
+        CopiaAlFiloAppoggio(a.SollSlu, e.Soll_SLU_Mod, nMax, e, i);
+        CopiaAlFiloAppoggio(a.SollRara, e.Soll_SLEserc_Mod_RR, nMax, e, i);
+        CopiaAlFiloAppoggio(a.SollFrequente, e.Soll_SLEserc_Mod_FF, nMax, e, i);
+        CopiaAlFiloAppoggio(a.SollQuasiPermanente, e.Soll_SLEserc_Mod_QP, nMax, e, i);
+    }
+}
+
+void PreparaDatiProvvisori(const Tpdl_DatiInput_ProgTCont& in, TDatiInput_PROVV_TCont& datiProvv)
+{
+    DimensionaDatiProvvElem(in, datiProvv);
+    CalcolaSollecitazioniFiloAppoggio(in, datiProvv);
+}
+
 TDatiInput_PROVV_TCont PreparaDatiProvvisori(const Tpdl_DatiInput_ProgTCont& in)
 {
     TDatiInput_PROVV_TCont d;
-    const std::size_t n = in.NumAste;
-    d.Aste.resize(n);
-    const int tipo = Tipo(in);
-    const bool servizio = (tipo >= 1 && tipo <= 4) || tipo == 12;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& a = vantor::At(in.Aste, i);
-        auto& e = d.Aste[i];
-        e.LungConcio = a.L / 8;
-        e.SemiAppIni = ConLarghezza(a.VincIni) ? static_cast<float>(a.LargIni) / 2 : 0.0f;
-        e.SemiAppFin = ConLarghezza(a.VincFin) ? static_cast<float>(a.LargFin) / 2 : 0.0f;
-        // The end sections at the support faces, from the input's own
-        // values, never from corrected ones.
-        auto copia = [&](const TPuntiSoll& src, TPuntiSoll& dst, std::size_t nEntr) {
-            for (std::size_t j = 0; j < NumPuntiVerifica; ++j) {
-                dst[j].assign(nEntr, {});
-                const std::size_t nSrc = std::min(nEntr, src[0].size());
-                for (std::size_t k = 0; k < nSrc; ++k)
-                    dst[j][k] = src[j].at(k);
-                if ((j == 0 && e.SemiAppIni > 0) || (j == 8 && e.SemiAppFin > 0)) {
-                    const float s = j == 0 ? e.SemiAppIni : e.SemiAppFin;
-                    const std::size_t vicino = j == 0 ? 1 : 7;
-                    for (std::size_t k = 0; k < nSrc; ++k)
-                        for (std::size_t c = 1; c < 4; ++c)
-                            dst[j][k][c] = InterpolaFiloAppoggio(s, e.LungConcio, src[j].at(k)[c], src[vicino].at(k)[c]);
-                }
-            }
-        };
-        copia(a.SluFase0, e.SluGetto, a.SluFase0[0].size());
-        if (!servizio)
-            continue;
-        const std::size_t nMax =
-            std::max({a.SluFase1[0].size(), a.Rara[0].size(), a.Frequente[0].size(), a.QuasiPerm[0].size()});
-        copia(a.SluFase1, e.Slu, nMax);
-        copia(a.Rara, e.Rara, nMax);
-        copia(a.Frequente, e.Frequente, nMax);
-        copia(a.QuasiPerm, e.QuasiPerm, nMax);
-    }
+    PreparaDatiProvvisori(in, d);
     return d;
 }
 
@@ -311,21 +352,9 @@ bool AstaInclinata(double x1, double z1, double x2, double z2)
     return std::atan2(std::abs(z2 - z1), std::abs(x2 - x1)) * 180 / std::numbers::pi > 5;
 }
 
-namespace {
-
-struct TLamieraGetto {
-    double A = 0, Ay = 0, Wpos = 0, Wneg = 0; // per metre: cm², cm², cm³ sagging and hogging
-    double Ac = 0;                            // effective area under a thrust, cm² per metre
-};
-
-// The sheet per metre: area and second moment of the record, the webs as
-// shear area, and the moduli of its effective section in sagging and
-// hogging: the record's second moment scaled by the effective-to-gross
-// ratio of the sheet's own line, over the effective section's farther
-// fibre. A sheet whose parts are all effective keeps its gross modulus.
-TLamieraGetto LamieraFaseGetto(const TGRUFO_Solaio& s, double fy)
+TSezioneLamieraGetto SezioneLamieraFaseGetto(const TGRUFO_Solaio& s, double fy)
 {
-    TLamieraGetto l;
+    TSezioneLamieraGetto l;
     const auto g = GeometriaNervaturaPerTipo(s);
     l.A = l.Ac = s.AreaLamiera();
     if (g.Passo > 0) {
@@ -342,10 +371,53 @@ TLamieraGetto LamieraFaseGetto(const TGRUFO_Solaio& s, double fy)
         l.Wpos = W(true);
         l.Wneg = W(false);
     }
+    const double w = s.LarghezzaStriscia() / 1000.0;
+    l.A *= w;
+    l.Ac *= w;
+    l.Ay *= w;
+    l.Wpos *= w;
+    l.Wneg *= w;
     return l;
 }
 
-} // namespace
+quarnet::Tpdl_RisVer_Resist_Elem TensioniLamieraEfficace(const TSezioneLamieraGetto& l, double N, double V, double M,
+                                                         double fyd)
+{
+    quarnet::Tpdl_RisVer_Resist_Elem t;
+    t.Vsd = static_cast<float>(V);
+    t.Msd = static_cast<float>(M);
+    t.Fd = static_cast<float>(fyd * 10);
+    // A sheet without section is no section: it fails.
+    const double W = M < 0 ? l.Wneg : l.Wpos;
+    if (std::lround(W) != 0 && std::lround(l.Ay) != 0 && l.Ac > 0) {
+        // A thrust is carried on the effective area of the compressed
+        // sheet, a pull on the gross one; the axial stress adds to the
+        // bending one at the fibre where they have one sign, whichever the
+        // moment's sign.
+        const double sigma = std::abs(N) / (N < 0 ? l.Ac : l.A) + std::abs(M) / W, tau = V / l.Ay;
+        const double sid = std::sqrt(sigma * sigma + 3 * tau * tau);
+        t.Sid = static_cast<float>(sid);
+        t.CoefSic = sid > 0 ? static_cast<float>(std::min(100.0, fyd * 10 / sid)) : 100.0f;
+    }
+    return t;
+}
+
+quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_ArrayCarSollSez& azioni,
+                                                                 const TSezioneLamieraGetto& l, bool inclinata,
+                                                                 double fyd)
+{
+    quarnet::Tpdl_RisVer_Resist_Elem r{};
+    bool primo = true;
+    for (const auto& e : azioni) {
+        // The solver's axial force, tension positive: only an inclined
+        // member's counts.
+        const auto t = TensioniLamieraEfficace(l, inclinata ? e[0] : 0.0, e[1], e[2], fyd);
+        if (primo || t.CoefSic < r.CoefSic)
+            r = t;
+        primo = false;
+    }
+    return r;
+}
 
 void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, bool generico,
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep)
@@ -355,41 +427,15 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
     const double fyd = in.DatiGen.Normativa() == 5 ? Fy / 1.05 : Fy;
     const std::size_t n = in.NumAste;
     out.ResistFase1.assign(n, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(NumPuntiVerifica));
-    const auto l = LamieraFaseGetto(in.Solaio, Fy);
-    const double w = in.Solaio.LarghezzaStriscia() / 1000.0;
-    const double A = l.A * w, Ac = l.Ac * w, Ay = l.Ay * w, Wpos = l.Wpos * w, Wneg = l.Wneg * w;
+    const auto l = SezioneLamieraFaseGetto(in.Solaio, Fy);
     for (std::size_t i = 0; i < n; ++i) {
         const auto& ni = vantor::At(in.Nodi, i);
         const auto& nj = vantor::At(in.Nodi, i + 1);
         const bool inclinata = AstaInclinata(ni.x, ni.y, nj.x, nj.y);
         for (std::size_t j = 0; j < NumPuntiVerifica; ++j) {
             auto& r = out.ResistFase1[i][j];
-            r = {};
-            bool primo = true;
-            for (const auto& e : provv.Aste[i].SluGetto[j]) {
-                // The solver's axial force, tension positive: only an
-                // inclined member's counts.
-                const double N = inclinata ? e[0] : 0.0, V = e[1], M = e[2];
-                quarnet::Tpdl_RisVer_Resist_Elem t;
-                t.Vsd = static_cast<float>(V);
-                t.Msd = static_cast<float>(M);
-                t.Fd = static_cast<float>(fyd * 10);
-                // A sheet without section is no section: it fails.
-                const double W = M < 0 ? Wneg : Wpos;
-                if (std::lround(W) != 0 && std::lround(Ay) != 0 && Ac > 0) {
-                    // A thrust is carried on the effective area of the
-                    // compressed sheet, a pull on the gross one; the axial
-                    // stress adds to the bending one at the fibre where
-                    // they have one sign, whichever the moment's sign.
-                    const double sigma = std::abs(N) / (N < 0 ? Ac : A) + std::abs(M) / W, tau = V / Ay;
-                    const double sid = std::sqrt(sigma * sigma + 3 * tau * tau);
-                    t.Sid = static_cast<float>(sid);
-                    t.CoefSic = sid > 0 ? static_cast<float>(std::min(100.0, fyd * 10 / sid)) : 100.0f;
-                }
-                if (primo || t.CoefSic < r.CoefSic)
-                    r = t;
-                primo = false;
-            }
+            r = VerificaSezioneLamieraFaseGetto(vantor::At(provv.Dati_P_TCont, i).Soll_Slu_FGetto_Mod[j], l,
+                                                inclinata, fyd);
             if (SottoUno(r.CoefSic))
                 out.Codici[EsitoResistenzaFase1] = generico ? 4 : 5;
             riep.Aggiungi(r.CoefSic);
@@ -424,7 +470,7 @@ void ResistenzeRichiestePredalle(const Tpdl_DatiInput_ProgTCont& in, const TDati
     out.FlexPredF1.assign(n, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(NumPuntiVerifica));
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
-            ResistenzeRichiesteSezione(provv.Aste[i].SluGetto[j], out.FlexPredF1[i][j]);
+            ResistenzeRichiesteSezione(provv.Dati_P_TCont[i].Soll_Slu_FGetto_Mod[j], out.FlexPredF1[i][j]);
 }
 
 std::vector<uint8_t> DiametriAmmessi(const TPDL_DatiGen& g)

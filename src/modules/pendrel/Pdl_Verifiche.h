@@ -35,12 +35,22 @@ enum TByteEsito : std::size_t {
 // One member's working data: half support widths at its ends (0 where the
 // node has no support with a width), the spacing of its nine sections and
 // its actions per family with the end sections taken at the support faces.
+// The effective areas, the lengths of the bars at the ends and the
+// inclination are the composite floors' own, set by their checks.
 struct TDatiProvvElem {
-    float SemiAppIni = 0, SemiAppFin = 0, LungConcio = 0;
-    TPuntiSoll SluGetto, Slu, Rara, Frequente, QuasiPerm;
+    float Larg_SemiApp_NodoIn = 0, Larg_SemiApp_NodoFin = 0, LungConcio = 0;
+    TPuntiSoll Soll_Slu_FGetto_Mod, Soll_SLU_Mod, Soll_SLEserc_Mod_RR, Soll_SLEserc_Mod_FF, Soll_SLEserc_Mod_QP;
+    float AreaEff_Mom_Pos = 0, AreaEff_Mom_Neg = 0;
+    float Ba_Mod_NodoIn = 0, Ba_Mod_NodoFinn = 0, L_BaMod_NodoIn = 0, L_BaMod_NodoFin = 0;
+    bool Asta_Imnclinata = false;
 };
+// One per check run. The slab of the composite floors (types 11 and 12):
+// its thickness (mm) and its bars per metre and their diameter (mm), set
+// by their checks.
 struct TDatiInput_PROVV_TCont {
-    std::vector<TDatiProvvElem> Aste;
+    float LCA_Ss = 0;
+    uint8_t LCA_FerriNumMetro = 0, LCA_FerriDia = 0;
+    std::vector<TDatiProvvElem> Dati_P_TCont;
 };
 
 // The range of the safety factors of one check kind.
@@ -83,7 +93,19 @@ TMaterialiVerifica MaterialiVerifica(const Tpdl_DatiInput_ProgTCont& in);
 
 // The support-face value: a + (b − a) s / p when the half width s lies
 // inside the first section spacing p, else the node value a.
+// The end sections are checked at the support face (EN 1992-1-1
+// 5.3.2.2(4)): only sections 0 and 8, on supports of kinds 1, 2 and 5.
 float InterpolaFiloAppoggio(float s, float p, float a, float b);
+// Half support widths and the spacing length / (numeroSezioni − 1).
+void CalcolaDatiGeometriciElem(Tpdl_VincE vincoloIniziale, Tpdl_VincE vincoloFinale, int larghezzaIniziale,
+                               TDatiProvvElem& elem, float numeroSezioni, float lunghezza, int larghezzaFinale);
+// One record per member (the low byte of the member count), geometry filled.
+void DimensionaDatiProvvElem(const Tpdl_DatiInput_ProgTCont& in, TDatiInput_PROVV_TCont& datiProvv);
+// The five families at the faces; the service ones only for types 1 to 4
+// and 12, each sized to the largest service count. Throws, in Italian, on
+// a section with fewer combinations than the first one.
+void CalcolaSollecitazioniFiloAppoggio(const Tpdl_DatiInput_ProgTCont& in, TDatiInput_PROVV_TCont& datiProvv);
+void PreparaDatiProvvisori(const Tpdl_DatiInput_ProgTCont& in, TDatiInput_PROVV_TCont& datiProvv);
 TDatiInput_PROVV_TCont PreparaDatiProvvisori(const Tpdl_DatiInput_ProgTCont& in);
 
 // Supports 75 mm wide at least and a topping of 40 mm, a floor 80 mm deep,
@@ -110,10 +132,29 @@ double LunghezzaAncoraggioZonaTesa(double phi, double fck, double sigma);
 
 // Casting phase. A member inclined by more than 5 degrees.
 bool AstaInclinata(double x1, double z1, double x2, double z2);
-// The sheet alone under the casting-phase actions, σid = √(σ² + 3τ²)
-// against fyd (Fy / 1.05 under NTC 2008, else Fy), σ = N / A − M / Weff on
-// the sheet's effective section per metre in sagging or hogging
-// (EN 1993-1-3 §5.5.2). Code 5 (4 when `generico`) on a factor below 1.
+// The sheet of the strip alone: its gross area and that of its effective
+// section under a thrust (cm²), the webs as shear area (cm²) and the
+// moduli of the effective section in sagging and hogging (cm³), the
+// record's second moment scaled by the effective-to-gross ratio of the
+// sheet's line (EN 1993-1-3 5.5.2, EN 1993-1-5 4.4), all for the strip.
+struct TSezioneLamieraGetto {
+    double A = 0, Ac = 0, Ay = 0, Wpos = 0, Wneg = 0;
+};
+TSezioneLamieraGetto SezioneLamieraFaseGetto(const TGRUFO_Solaio& s, double fy);
+// One action entry (daN, daN·cm; N tension positive) on that section:
+// σ = |N| / A + |M| / W, τ = V / Ay, σid = √(σ² + 3τ²) against fyd (N/mm²,
+// stored ×10 in daN/cm²), the factor capped at 100; a sheet whose modulus
+// or shear area rounds to 0 gives factor 0.
+quarnet::Tpdl_RisVer_Resist_Elem TensioniLamieraEfficace(const TSezioneLamieraGetto& l, double N, double V, double M,
+                                                         double fyd);
+// The governing entry of a section (ties keep the earlier one); the axial
+// force counts on an inclined member only; an empty list fails (factor 0).
+quarnet::Tpdl_RisVer_Resist_Elem VerificaSezioneLamieraFaseGetto(const Tpdl_ArrayCarSollSez& azioni,
+                                                                 const TSezioneLamieraGetto& l, bool inclinata,
+                                                                 double fyd);
+// The sheet alone under the casting-phase actions at the support faces,
+// section by section with TensioniLamieraEfficace, against fyd = Fy / 1.05
+// under NTC 2008, else Fy. Code 5 (4 when `generico`) on a factor below 1.
 void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, bool generico,
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep);
 // The resistances a precast panel must give in the casting phase: 1.05

@@ -254,7 +254,7 @@ TEST(PdlCalcolo, DatiInputDelleVerifiche)
     ASSERT_EQ(vuoto.NumAste, 2);
     EXPECT_FLOAT_EQ(vuoto.Aste[1].L, 4000);
     EXPECT_EQ(vuoto.Aste[1].LargFin, 200);
-    EXPECT_TRUE(vuoto.Aste[0].SluFase1[0].empty());
+    EXPECT_TRUE(vuoto.Aste[0].SollSlu[0].empty());
     corlin::TDatiCalcoloSEF c1, c2;
     c1.setNomeFileCalcolo(File("dati1.calc"));
     c2.setNomeFileCalcolo(File("dati2.calc"));
@@ -266,11 +266,11 @@ TEST(PdlCalcolo, DatiInputDelleVerifiche)
     checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
     const auto d = BuildDatiInputVerifiche(m, &inv1, &inv2, true);
     const auto& a = d.Aste[0];
-    ASSERT_EQ(static_cast<int>(a.SluFase1[8].size()), m.GetNumCombinazioniFisse(1, 0));
-    EXPECT_NEAR(a.SluFase1[8][0][2], -209779.2, 0.05);
+    ASSERT_EQ(static_cast<int>(a.SollSlu[8].size()), m.GetNumCombinazioniFisse(1, 0));
+    EXPECT_NEAR(a.SollSlu[8][0][2], -209779.2, 0.05);
     EXPECT_NEAR(a.DefRara[4], -0.353619, 1e-5);
-    EXPECT_EQ(a.Rara[4].size(), 1u);
-    EXPECT_EQ(a.SluFase0[0].size(), 1u); // the casting phase's one combination
+    EXPECT_EQ(a.SollRara[4].size(), 1u);
+    EXPECT_EQ(a.SollSluFaseGetto[0].size(), 1u); // the casting phase's one combination
     EXPECT_EQ(a.DefFase0[0], 0);
 }
 

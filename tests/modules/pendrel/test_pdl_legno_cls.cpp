@@ -94,13 +94,13 @@ Tpdl_DatiInput_ProgTCont Ingresso(const std::vector<float>& L, const std::vector
         a.L = L[i];
         a.VincIni = v[i];
         a.VincFin = v[i + 1];
-        for (auto* f : {&a.SluFase0, &a.SluFase1, &a.Rara, &a.Frequente, &a.QuasiPerm})
+        for (auto* f : {&a.SollSluFaseGetto, &a.SollSlu, &a.SollRara, &a.SollFrequente, &a.SollQuasiPermanente})
             for (auto& p : *f)
                 p.assign(1, {});
         const float Lc = L[i] / 10;
         for (std::size_t j = 0; j < 9; ++j) {
             const float xc = Lc * static_cast<float>(j) / 8;
-            a.SluFase1[j][0] = {0, 5 * (Lc / 2 - xc), 5 * xc * (Lc - xc) / 2, 0};
+            a.SollSlu[j][0] = {0, 5 * (Lc / 2 - xc), 5 * xc * (Lc - xc) / 2, 0};
         }
         // The solver's displacement: 1.2 cm at midspan.
         a.DefRara[4] = -1.2f;
@@ -245,9 +245,9 @@ TEST(PdlLegnoCls, MomentoNegativo)
 {
     auto in = Campata5m();
     in.Legno.fmk(10);
-    for (auto& p : in.Aste[0].SluFase1)
+    for (auto& p : in.Aste[0].SollSlu)
         p.push_back({0, 0, 0, 0});
-    in.Aste[0].SluFase1[0][1] = {0, 0, -5000, 0};
+    in.Aste[0].SollSlu[0][1] = {0, 0, -5000, 0};
     TRisVerLegnoClsTempo r;
     VerificaLegnoClsTempo(in, PreparaDatiProvvisori(in), r, false);
     const auto& e = r.Elementi.at(0);
@@ -260,7 +260,7 @@ TEST(PdlLegnoCls, MomentoNegativo)
     EXPECT_FALSE(e.Ok);
     // Hogging bending of the beam alone governs when it is the worse.
     in.Legno.fmk(24);
-    in.Aste[0].SluFase1[0][1] = {0, 0, -1000000, 0};
+    in.Aste[0].SollSlu[0][1] = {0, 0, -1000000, 0};
     VerificaLegnoClsTempo(in, PreparaDatiProvvisori(in), r, false);
     EXPECT_NEAR(r.Elementi.at(0).SigmaM2, 0.4340 * 200, 0.1);
     EXPECT_FLOAT_EQ(r.Elementi.at(0).Sigma2, 0.0f);
@@ -331,7 +331,7 @@ TEST(PdlLegnoCls, VerificaNelRecordDiUscita)
                           Caso{1.5f, 1.5f, 16, 0}}) {
         auto in = Campata5m();
         for (auto& a : in.Aste) {
-            for (auto& p : a.SluFase1)
+            for (auto& p : a.SollSlu)
                 for (auto& e : p)
                     for (auto& v : e)
                         v *= c.q;

@@ -62,12 +62,12 @@ Tpdl_DatiInput_ProgTCont Campata(float q, bool conFrecce)
     TDatiAstaVerifica a;
     a.L = 5000;
     a.VincIni = a.VincFin = Tpdl_VincE::VE_Cerniera;
-    for (auto* f : {&a.SluFase0, &a.SluFase1, &a.Rara, &a.Frequente, &a.QuasiPerm})
+    for (auto* f : {&a.SollSluFaseGetto, &a.SollSlu, &a.SollRara, &a.SollFrequente, &a.SollQuasiPermanente})
         for (auto& p : *f)
             p.assign(1, {});
     for (std::size_t j = 0; j < 9; ++j) {
         const float xc = 500.0f * static_cast<float>(j) / 8;
-        a.SluFase1[j][0] = {0, q * 5 * (250 - xc), q * 5 * xc * (500 - xc) / 2, 0};
+        a.SollSlu[j][0] = {0, q * 5 * (250 - xc), q * 5 * xc * (500 - xc) / 2, 0};
     }
     a.DefRara[4] = -1.2f;
     in.Aste.push_back(a);

@@ -20,6 +20,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Errori.h"
 
 using namespace pendrel;
 
@@ -80,7 +81,7 @@ Tpdl_DatiInput_ProgTCont Ingresso(const TGRUFO_Solaio& s, const std::vector<floa
         a.VincFin = v[i + 1];
         a.LargIni = larg[i];
         a.LargFin = larg[i + 1];
-        for (auto* f : {&a.SluFase0, &a.SluFase1, &a.Rara, &a.Frequente, &a.QuasiPerm})
+        for (auto* f : {&a.SollSluFaseGetto, &a.SollSlu, &a.SollRara, &a.SollFrequente, &a.SollQuasiPermanente})
             for (auto& p : *f)
                 p.assign(1, {});
         in.Aste.push_back(a);
@@ -108,27 +109,27 @@ TEST(PdlVerifiche, AzioniAlFiloAppoggio)
                           Caso{Tpdl_VincE::VE_Molle, 300, 1000}, Caso{Tpdl_VincE::VE_Incastro, 400, 1000}}) {
         auto in = Ingresso(LamieraSeiNervature(), {1600}, {c.vIni, Tpdl_VincE::VE_Cerniera}, {c.larg, 0});
         auto& a = in.Aste[0];
-        a.SluFase1[0] = {{-5, 300, 1000, 10}, {0, 0, 0, 0}};
-        a.SluFase1[1] = {{-7, 100, 2000, 30}, {0, 0, 0, 0}};
+        a.SollSlu[0] = {{-5, 300, 1000, 10}, {0, 0, 0, 0}};
+        a.SollSlu[1] = {{-7, 100, 2000, 30}, {0, 0, 0, 0}};
         for (std::size_t j = 2; j < 9; ++j)
-            a.SluFase1[j].assign(2, {});
+            a.SollSlu[j].assign(2, {});
         const auto d = PreparaDatiProvvisori(in);
-        const auto& e = d.Aste[0];
+        const auto& e = d.Dati_P_TCont[0];
         EXPECT_FLOAT_EQ(e.LungConcio, 200);
-        EXPECT_FLOAT_EQ(e.Slu[0][0][2], c.M0);
-        EXPECT_FLOAT_EQ(e.Slu[0][0][0], -5);
+        EXPECT_FLOAT_EQ(e.Soll_SLU_Mod[0][0][2], c.M0);
+        EXPECT_FLOAT_EQ(e.Soll_SLU_Mod[0][0][0], -5);
         if (c.M0 != 1000) {
-            EXPECT_FLOAT_EQ(e.Slu[0][0][1], 150);
-            EXPECT_FLOAT_EQ(e.Slu[0][0][3], 25);
+            EXPECT_FLOAT_EQ(e.Soll_SLU_Mod[0][0][1], 150);
+            EXPECT_FLOAT_EQ(e.Soll_SLU_Mod[0][0][3], 25);
         }
-        EXPECT_EQ(e.Rara[4].size(), 2u);
-        EXPECT_FLOAT_EQ(e.Rara[4][1][2], 0);
+        EXPECT_EQ(e.Soll_SLEserc_Mod_RR[4].size(), 2u);
+        EXPECT_FLOAT_EQ(e.Soll_SLEserc_Mod_RR[4][1][2], 0);
     }
     auto in = Ingresso(LamieraSeiNervature(), {1600}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {300, 300});
     in.Solaio.TipoSolaioGrufo(11);
     const auto d = PreparaDatiProvvisori(in);
-    EXPECT_EQ(d.Aste[0].SluGetto[0].size(), 1u);
-    EXPECT_TRUE(d.Aste[0].Slu[0].empty());
+    EXPECT_EQ(d.Dati_P_TCont[0].Soll_Slu_FGetto_Mod[0].size(), 1u);
+    EXPECT_TRUE(d.Dati_P_TCont[0].Soll_SLU_Mod[0].empty());
 }
 
 // Support widths and least depths of steel decks.
@@ -220,7 +221,7 @@ TEST(PdlVerifiche, FaseDiGetto)
     // 60 mm top flanges of the 1 mm sheet at ρ 0.70), against Fy = 280; the
     // gross section gave σ 509.2593 and Fs 5.498182.
     auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 100});
-    for (auto& p : in.Aste[0].SluFase0)
+    for (auto& p : in.Aste[0].SollSluFaseGetto)
         p = {{0, 0, 10000, 0}};
     const auto d = PreparaDatiProvvisori(in);
     quarnet::Tpdl_Dati_Output_ProgTCont o;
@@ -231,7 +232,7 @@ TEST(PdlVerifiche, FaseDiGetto)
     EXPECT_NEAR(o.ResistFase1[0][4].Sid, 628.4799, 1e-3);
     EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, 4.455194, 1e-5);
     EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 0);
-    for (auto& p : in.Aste[0].SluFase0)
+    for (auto& p : in.Aste[0].SollSluFaseGetto)
         p = {{0, 0, 100000, 0}};
     VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
     EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
@@ -256,7 +257,7 @@ TEST(PdlVerifiche, FaseDiGettoAstaInclinata)
                            {100, 100});
         in.Nodi[1].y = c.Salita;
         EXPECT_NEAR(RapportoAreaEfficaceCompressa(GeometriaNervaturaPerTipo(in.Solaio), 1, 280), 0.715281, 1e-5);
-        for (auto& p : in.Aste[0].SluFase0)
+        for (auto& p : in.Aste[0].SollSluFaseGetto)
             p = {{c.N, 0, 10000, 0}};
         quarnet::Tpdl_Dati_Output_ProgTCont o;
         TVoceRiepilogo riep;
@@ -316,7 +317,7 @@ TEST(PdlVerifiche, LamieraEfficace)
         float M, sigma, fs;
     };
     for (const auto& c : {Caso{10000, 665.0078f, 4.210477f}, Caso{-10000, 652.8971f, 0}}) {
-        for (auto& p : in.Aste[0].SluFase0)
+        for (auto& p : in.Aste[0].SollSluFaseGetto)
             p = {{0, 0, c.M, 0}};
         VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
         EXPECT_NEAR(o.ResistFase1[0][4].Sid, c.sigma, 1e-3) << c.M;
@@ -513,13 +514,13 @@ TEST(PdlVerifiche, ProgettoAllAppoggioCentrale)
 
     auto strip = in;
     for (auto& a : strip.Aste)
-        for (auto& p : a.SluFase1)
+        for (auto& p : a.SollSlu)
             p = azioni;
     quarnet::Tpdl_Dati_Output_ProgTCont o;
     EXPECT_EQ(ProgettaArmatureLamiera(strip, {10, 12}, PreparaDatiProvvisori(strip), o), 10);
     EXPECT_EQ(o.Codici[EsitoResistenza], 0);
     for (auto& a : strip.Aste)
-        for (auto& p : a.SluFase1)
+        for (auto& p : a.SollSlu)
             p = {{0, 0, -1e7, 0}};
     EXPECT_EQ(ProgettaArmatureLamiera(strip, {10, 12}, PreparaDatiProvvisori(strip), o), 12);
     EXPECT_EQ(o.Codici[EsitoResistenza], 6);
@@ -621,7 +622,7 @@ TEST(PdlVerifiche, TaglioPredalle)
     auto in = Ingresso(Predalle(), {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {200, 200});
     in.DatiGen.Normativa(3);
     for (std::size_t j = 0; j < 9; ++j)
-        in.Aste[0].SluFase1[j] = {{0, 4000.0f - 1000.0f * static_cast<float>(j), 0, 0}};
+        in.Aste[0].SollSlu[j] = {{0, 4000.0f - 1000.0f * static_cast<float>(j), 0, 0}};
     in.Aste[0].LargIni = in.Aste[0].LargFin = 0; // the values at the node axes
     const auto d = PreparaDatiProvvisori(in);
     quarnet::Tpdl_Dati_Output_ProgTCont o;
@@ -645,7 +646,7 @@ TEST(PdlVerifiche, TaglioPredalle)
     EXPECT_NEAR(riep.Min, 2352.1 / 2000, 1e-4);
     // Without shear a section keeps VEd 0, VRd 100, Fs 100.
     for (std::size_t j = 0; j < 9; ++j)
-        in.Aste[0].SluFase1[j] = {{0, 0, 0, 0}};
+        in.Aste[0].SollSlu[j] = {{0, 0, 0, 0}};
     VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, riep);
     EXPECT_FLOAT_EQ(o.Taglio[0][4].Vrd, 100);
     EXPECT_FLOAT_EQ(o.Taglio[0][4].CoefSic, 100);
@@ -836,7 +837,7 @@ TEST(PdlVerifiche, FasciaPienaVersoAppoggioVicino)
     in.DatiGen.Normativa(3);
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 9; ++j)
-            in.Aste[i].SluFase1[j] = {{0, i == 1 && j >= 2 && j <= 4 ? 4000.0f : 1000.0f, 0, 0}};
+            in.Aste[i].SollSlu[j] = {{0, i == 1 && j >= 2 && j <= 4 ? 4000.0f : 1000.0f, 0, 0}};
     quarnet::Tpdl_Dati_Output_ProgTCont o;
     TVoceRiepilogo riep;
     VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, riep);
@@ -929,5 +930,121 @@ TEST(PdlVerifiche, PredalleSenzaArmatureDeiPannelli)
         EXPECT_EQ(o.Codici[EsitoResistenza], 6);
         EXPECT_EQ(o.FlagJ, 0);
         EXPECT_EQ(motivi, std::vector<std::string>{motivo});
+    }
+}
+
+// Two equal 4 m spans under 5 kN/m on supports 300, 350 and 300 mm wide
+// (riferimenti/filo_appoggio.py): the sections the checks store at the
+// supports carry the actions at the faces, not at the node axes, in the
+// service phase of a steel deck and in the casting phase of precast panels.
+TEST(PdlVerifiche, DueCampateAlFiloAppoggio)
+{
+    const float q = 5, L = 400, R1 = 3 * q * L / 8;
+    const auto M = [&](float x) { return R1 * x - q * x * x / 2; };
+    const auto V = [&](float x) { return R1 - q * x; };
+    for (const auto& s : {LamieraSeiNervature(), Predalle()}) {
+        SCOPED_TRACE(s.TipoSolaioGrufo());
+        auto in = Ingresso(s, {4000, 4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
+                           {300, 350, 300});
+        for (std::size_t i = 0; i < 2; ++i)
+            for (std::size_t j = 0; j < 9; ++j) {
+                const float x = L / 8 * static_cast<float>(j);
+                const Tpdl_CarSollSez e = i == 0 ? Tpdl_CarSollSez{0, V(x), M(x), 0}
+                                                 : Tpdl_CarSollSez{0, -V(L - x), M(L - x), 0};
+                auto& a = in.Aste[i];
+                for (auto* f : {&a.SollSluFaseGetto, &a.SollSlu, &a.SollRara, &a.SollFrequente, &a.SollQuasiPermanente})
+                    (*f)[j] = {e};
+            }
+        const auto d = PreparaDatiProvvisori(in);
+        ASSERT_EQ(d.Dati_P_TCont.size(), 2u);
+        EXPECT_FLOAT_EQ(d.Dati_P_TCont[0].Larg_SemiApp_NodoIn, 150);
+        EXPECT_FLOAT_EQ(d.Dati_P_TCont[0].Larg_SemiApp_NodoFin, 175);
+        EXPECT_FLOAT_EQ(d.Dati_P_TCont[1].Larg_SemiApp_NodoIn, 175);
+        EXPECT_FLOAT_EQ(d.Dati_P_TCont[0].LungConcio, 500);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        VerificaSolaio(in, DiametriAmmessi(in.DatiGen), o);
+        if (s.TipoSolaioGrufo() == 2) {
+            ASSERT_EQ(o.Flessione.size(), 2u);
+            EXPECT_FLOAT_EQ(o.Flessione[0][0].Msd, 9375);
+            EXPECT_FLOAT_EQ(o.Flessione[0][8].Msd, -80312.5);
+            EXPECT_FLOAT_EQ(o.Flessione[1][0].Msd, -80312.5);
+            EXPECT_FLOAT_EQ(o.Flessione[1][8].Msd, 9375);
+            EXPECT_FLOAT_EQ(o.Flessione[0][4].Msd, 50000);
+            ASSERT_EQ(o.Taglio.size(), 2u);
+            EXPECT_FLOAT_EQ(std::abs(o.Taglio[0][0].Vsd), 675);
+            EXPECT_FLOAT_EQ(std::abs(o.Taglio[0][8].Vsd), 1162.5);
+            EXPECT_FLOAT_EQ(std::abs(o.Taglio[1][0].Vsd), 1162.5);
+        } else {
+            ASSERT_EQ(o.FlexPredF1.size(), 2u);
+            EXPECT_FLOAT_EQ(o.FlexPredF1[0][8].Get<float>(16), -80312.5);
+            EXPECT_FLOAT_EQ(o.FlexPredF1[0][8].Get<float>(24), -84328);
+            EXPECT_FLOAT_EQ(o.FlexPredF1[1][0].Get<float>(24), -84328);
+            EXPECT_FLOAT_EQ(o.FlexPredF1[0][8].Get<float>(32), 1220);
+            EXPECT_FLOAT_EQ(o.FlexPredF1[0][0].Get<float>(4), 9375);
+            EXPECT_FLOAT_EQ(o.FlexPredF1[0][3].Get<float>(12), 59062);
+        }
+    }
+}
+
+// A check input whose section lists lose combinations along a member stops
+// the run with the member and the section named, never reads past a list.
+TEST(PdlVerifiche, AzioniIncompleteFermanoLaVerifica)
+{
+    auto in = Ingresso(LamieraSeiNervature(), {4000, 4000},
+                       {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {300, 300, 300});
+    in.Aste[1].SollRara[5].clear();
+    try {
+        PreparaDatiProvvisori(in);
+        FAIL() << "nessun errore";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_STREQ(e.what(), "Dati di verifica del solaio incompleti: campata 2, sezione 6 con meno combinazioni "
+                               "della prima.");
+    }
+}
+
+// The sheet's casting phase at its limits (riferimenti/fase_getto.py): fyd
+// Fy / 1.05 under NTC 2008, Fy under the other codes; a sheet with no
+// second moment fails at every section (code 5, 4 for the generic caller);
+// a member with no casting-phase action keeps empty records and fails.
+TEST(PdlVerifiche, FaseDiGettoCasiLimite)
+{
+    struct TCaso {
+        int Normativa;
+        float Inerzia;
+        bool Generico, Vuota;
+        float Fd;
+        uint8_t Codice;
+    };
+    for (const TCaso c : {TCaso{5, 60, false, false, 2666.6667f, 0}, TCaso{3, 60, false, false, 2800, 0},
+                          TCaso{3, 0, false, false, 2800, 5}, TCaso{3, 0, true, false, 2800, 4},
+                          TCaso{3, 60, false, true, 2800, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.Normativa << " " << c.Inerzia << " " << c.Generico << " " << c.Vuota);
+        auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
+                           {100, 100});
+        in.DatiGen.Normativa(static_cast<uint8_t>(c.Normativa));
+        in.Solaio.InerziaLamiera(c.Inerzia);
+        for (auto& p : in.Aste[0].SollSluFaseGetto)
+            p = {{0, 100, 10000, 0}};
+        if (c.Vuota)
+            for (auto& p : in.Aste[0].SollSluFaseGetto)
+                p.clear();
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        TVoceRiepilogo riep;
+        VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), c.Generico, o, riep);
+        ASSERT_EQ(o.ResistFase1.size(), 1u);
+        EXPECT_EQ(o.Codici[EsitoResistenzaFase1], c.Codice);
+        for (std::size_t j = 0; j < 9; ++j) {
+            const quarnet::Tpdl_RisVer_Resist_Elem r = o.ResistFase1[0][j];
+            if (c.Vuota) {
+                EXPECT_EQ(r, quarnet::Tpdl_RisVer_Resist_Elem{});
+                continue;
+            }
+            EXPECT_FLOAT_EQ(r.Fd, c.Fd);
+            if (c.Inerzia == 0)
+                EXPECT_FLOAT_EQ(r.CoefSic, 0);
+            else
+                EXPECT_GE(r.CoefSic, 1);
+        }
+        EXPECT_FLOAT_EQ(riep.Min, c.Codice != 0 ? 0 : riep.Min);
     }
 }
