@@ -42,10 +42,12 @@ struct TEsitoProgetto {
 
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
+// N is the beam's axial force at the joint, either sign: the bolts take it
+// across the row beside the turn of V, the plate and the welds take it.
 struct TDatiPiastraAnima {
     TProfiloI Trave;
     double fyTrave = 275, fuTrave = 430;
-    double V = 0;
+    double V = 0, N = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
     double tp = 10, fyPiastra = 275, fuPiastra = 430;

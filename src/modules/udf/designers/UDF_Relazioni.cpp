@@ -101,6 +101,8 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     TChiudi chiudi;
     Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
     Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
+    if (d.N != 0)
+        Riga("Sforzo normale della trave N = " + F(d.N / 1e3) + " kN (" + (d.N > 0 ? "trazione" : "compressione") + ")");
     Riga("Piastra: spessore " + F(d.tp, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
          " N/mm², saldature a = " + F(d.a, 0) + " mm");
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " +
