@@ -131,6 +131,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         f.fu = Fu(f.fy);
         f.M = std::abs(Forza(r, 4, 4)) * 1e4;
         f.V = std::abs(Forza(r, 12, 8)) * 10;
+        f.N = Forza(r, 0, 0) * 10;
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {

@@ -298,23 +298,39 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
 
 TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
-    TTelaio t;
-    auto& d = t.d;
-    const int32_t n = t.Nodo(0, 0, 300);
-    const int32_t a = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
-    const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
-    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    // 80 kN·m and 100 kN.
-    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
-    TDialoghi dl;
-    TCasoUnione c;
-    c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
-    ASSERT_TRUE(d.CalcolaCaso(c));
-    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
-    EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
-    EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 1.5f);
-    EXPECT_FLOAT_EQ(d.Asta(b).ConFi, 1.5f);
-    EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
+    // 80 kN·m and 100 kN, and the beams' axial force checked with the
+    // moment (flangia_estesa.py): 30 kN holds at 15 mm (0.9502), 60 kN
+    // takes 20 mm (0.7587).
+    const struct {
+        float N;
+        int32_t spessore;
+        float concio;
+        double interazione;
+    } casi[] = {{0, 15, 1.5f, 0}, {3000, 15, 1.5f, 0.9502}, {-6000, 20, 2.0f, 0.7587}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t a = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], k.N, 0, 10000, 800000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << k.N;
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
+        EXPECT_FLOAT_EQ(d.Asta(a).ConIn, k.concio);
+        EXPECT_FLOAT_EQ(d.Asta(b).ConFi, k.concio);
+        EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), k.N == 0 ? 3u : 4u) << k.N;
+        if (k.N != 0) {
+            EXPECT_EQ(v[3].Nome, "Interazione di momento e sforzo normale");
+            EXPECT_NEAR(v[3].Sollecitazione, k.interazione, 5e-4) << k.N;
+        }
+    }
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

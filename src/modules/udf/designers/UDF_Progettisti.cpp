@@ -168,7 +168,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const auto& t = d.Trave;
     const double bp = d.bp > 0 ? d.bp : t.b;
     const double e = (bp - d.w) / 2;
-    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
+    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
         d.ex <= 0 || d.Spessori.empty()) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -217,6 +217,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
                        {"Taglio dei bulloni della fila compressa", std::abs(d.V), 2 * FvRd, true},
                        {"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true}};
+        if (d.N != 0) {
+            const double NRd = fr1 + fr2;
+            r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
+        }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
             return r;

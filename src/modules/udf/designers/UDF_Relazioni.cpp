@@ -140,7 +140,8 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         return false;
     TChiudi chiudi;
     Riga("Travi: " + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
-    Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN");
+    Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
+         (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + F(d.w, 0) +
          " mm; fila esterna a " + F(d.Sopra, 0) + " mm e fila interna a " + F(d.Sotto, 0) + " mm dall'ala tesa");
     if (p.Progettato || p.Spessore > 0) {
