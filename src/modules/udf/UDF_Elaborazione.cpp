@@ -64,12 +64,31 @@ double Forza(const R& r, std::size_t inviluppo, std::size_t azione)
     return std::abs(a) >= std::abs(b) ? a : b;
 }
 
+// The designer's checks and its reason for a refusal, the governing check
+// named when the designer gave none.
+void Esito(TEsitoUnione& e, const pr::TEsitoProgetto& p)
+{
+    e.Verifiche.clear();
+    for (const auto& v : p.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    e.Verificato = p.Verificato();
+    e.Motivo.clear();
+    if (!e.Verificato) {
+        const auto* g = p.Governante();
+        e.Motivo = !p.Messaggio.empty() ? p.Messaggio
+                   : g != nullptr      ? "verifica non soddisfatta: " + g->Nome
+                                       : "nessuna verifica eseguita";
+    }
+}
+
 // Our designers on the working record: the case's designer with the
 // record's members, materials and forces (daN -> N, daN·m -> N·mm,
-// daN/cm² -> N/mm²); its results back into the record. The message of a
-// refusal in `msg`.
-bool ProgettaRecord(R& r, std::string& msg)
+// daN/cm² -> N/mm²); its results back into the record, its checks and the
+// reason of a refusal in `e`.
+bool ProgettaRecord(R& r, TEsitoUnione& e)
 {
+    e = {};
+    std::string& msg = e.Motivo;
     r.Scrivi<uint8_t>(R::Progettato, 0);
     const uint8_t c = r.Caso();
     if (Base(c)) {
@@ -90,6 +109,7 @@ bool ProgettaRecord(R& r, std::string& msg)
             return false;
         }
         const auto p = pr::ProgettaPiastraBase(b);
+        Esito(e, p);
         if (!p.Verificato()) {
             msg = p.Messaggio;
             return false;
@@ -111,7 +131,9 @@ bool ProgettaRecord(R& r, std::string& msg)
         f.fu = Fu(f.fy);
         f.M = std::abs(Forza(r, 4, 4)) * 1e4;
         f.V = std::abs(Forza(r, 12, 8)) * 10;
+        f.N = Forza(r, 0, 0) * 10;
         const auto p = pr::ProgettaFlangia(f);
+        Esito(e, p);
         if (!p.Verificato()) {
             msg = p.Messaggio;
             return false;
@@ -127,7 +149,10 @@ bool ProgettaRecord(R& r, std::string& msg)
         a.fuTrave = Fu(a.fyTrave);
         a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
         a.V = std::abs(Forza(r, 12, 99)) * 10;
+        // The beam's axial force goes through the same bolts.
+        a.N = Forza(r, 0, 99) * 10;
         const auto p = pr::ProgettaPiastraAnima(a);
+        Esito(e, p);
         if (!p.Verificato()) {
             msg = p.Messaggio;
             return false;
@@ -245,6 +270,7 @@ bool Unione_Base(TUdf_Dati& d, const TCasoUnione& c)
     float dx = 0, dy = 0, h = 0;
     int32_t cls = 0, acc = 0;
     if (!d.CalcolaAreaUtileBaseCA(true, 0, nodo, tipPli, dx, dy, h, cls, acc)) {
+        d.EsitoCaso.Motivo = kSenzaSpazio;
         vantor::dialoghi().Messaggio(kSenzaSpazio, vantor::TTipoMessaggio::Avviso);
         return false;
     }
@@ -318,9 +344,9 @@ void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettist
 bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
 {
     if (!KindProgettato(c.TipoUnione)) {
-        vantor::dialoghi().Messaggio("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(c.TipoUnione) +
-                                         "\": l'unione non è progettata",
-                                     vantor::TTipoMessaggio::Avviso);
+        d.EsitoCaso.Motivo =
+            "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(c.TipoUnione) + "\": l'unione non è progettata";
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }
     const uint8_t caso = DefUnione(c.TipoUnione).CasoProgettista;
@@ -347,6 +373,7 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
     const uint8_t c = r.Caso();
     if (FlagNuovo && r.Fazzoletto() == 0 && (c == 5 || (c >= 15 && c <= 20))) {
         const auto t = vantor::dialoghi().InputBox("Spessore fazzoletto", "valore in mm", "0");
+        d.EsitoCaso.Motivo = "spessore del fazzoletto non dato";
         if (!t)
             return false;
         int v = 0;
@@ -354,25 +381,27 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
         const auto e = std::from_chars(t->data(), fine, v);
         if (e.ec != std::errc() || e.ptr != fine)
             return false;
+        d.EsitoCaso.Motivo.clear();
         r.SetFazzoletto(v <= 0 ? 1 : v);
     }
-    std::string msg;
+    auto& e = d.EsitoCaso;
     bool calcolato = false;
     if (CalcoloAutomatico) {
-        calcolato = ProgettaRecord(r, msg);
+        calcolato = ProgettaRecord(r, e);
         if (!calcolato && d.FinestraProgettistaTM) {
             if (d.FinestraProgettistaTM(r))
-                calcolato = ProgettaRecord(r, msg);
+                calcolato = ProgettaRecord(r, e);
         }
     } else if (d.FinestraProgettistaTM) {
         // The window: a new calculation when asked, else the record as it was.
         if (d.FinestraProgettistaTM(r))
-            calcolato = ProgettaRecord(r, msg);
+            calcolato = ProgettaRecord(r, e);
         else
             return r.Designed();
     } else {
-        calcolato = ProgettaRecord(r, msg);
+        calcolato = ProgettaRecord(r, e);
     }
+    const std::string& msg = e.Motivo;
     if (!calcolato && !msg.empty())
         vantor::dialoghi().Messaggio(msg, vantor::TTipoMessaggio::Avviso);
     if (calcolato)
@@ -384,8 +413,11 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
 {
     const auto& u = d.Unione(IndUnione);
     const TEnumUnioni k = u.EnumUnione;
-    if (!KindProgettato(k))
+    d.EsitoCaso = {};
+    if (!KindProgettato(k)) {
+        d.EsitoCaso.Motivo = "Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\"";
         return false;
+    }
     const int32_t nodo = u.NumNodo;
     const int32_t slot = SlotDi(d, IndUnione);
     d.NumElemCorr = nodo;
@@ -407,6 +439,10 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
     }
     if (ok)
         d.FlagModifiche = true;
+    // Accepted as it was, the joint keeps the outcome it was stored with.
+    d.EsitoCaso.Verificato = ok;
+    if (!ok && d.EsitoCaso.Motivo.empty())
+        d.EsitoCaso.Motivo = "unione non progettata";
     return ok;
 }
 
@@ -420,6 +456,7 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             continue;
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         bool fatto = false, provato = false;
+        std::string motivo;
         TEnumUnioni k = UNI_none;
         d.IdentificaTipoUnionePossibile(n, false, false, false, k);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
@@ -436,7 +473,10 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                         c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                         c.AstaPri1 = lato.Asta.Num;
                         provato = true;
-                        fatto = d.CalcolaCaso(c) || fatto;
+                        if (d.CalcolaCaso(c))
+                            fatto = true;
+                        else if (motivo.empty())
+                            motivo = d.EsitoCaso.Motivo;
                         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
                         break;
                     }
@@ -448,13 +488,16 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                 c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
             provato = true;
             fatto = d.CalcolaCaso(c);
+            if (!fatto)
+                motivo = d.EsitoCaso.Motivo;
         }
         if (fatto) {
             ++e.Progettati;
         } else {
             ++e.Rifiutati;
             e.Messaggi.push_back("Nodo " + std::to_string(n) +
-                                 (provato ? ": unione non progettata" : ": nessun progettista per le unioni possibili"));
+                                 (provato ? ": non verificato: " + (motivo.empty() ? "unione non progettata" : motivo)
+                                          : ": nessun progettista per le unioni possibili"));
         }
     }
     return e;

@@ -382,6 +382,23 @@ struct TCasoUnione {
     bool CalcoloCompletoRipristino = false;
 };
 
+// What the designer made of the last case: every check with its demand and
+// resistance in the designer's units (N, N·mm, N/mm), and, for a joint it
+// could not design, the reason in Italian. A joint is "verificato" only when
+// the designer says so; one it never reached has no checks and a reason.
+struct TVoceVerificaUnione {
+    std::string Nome;
+    double Sollecitazione = 0, Resistenza = 0;
+    bool Soddisfatta = false;
+};
+struct TEsitoUnione {
+    bool Verificato = false;
+    std::string Motivo;
+    std::vector<TVoceVerificaUnione> Verifiche;
+    // "verificato", or "non verificato: " and the reason.
+    std::string Testo() const;
+};
+
 class TUdf_Dati {
 public:
     TUdf_Dati() = default;
@@ -473,6 +490,8 @@ public:
     // automatic calculation's outcome stands.
     TDatiUdfTM DatiTM;
     bool UTM_CalcoloVerificaEseguito = false;
+    // The outcome of the last case designed or reopened.
+    TEsitoUnione EsitoCaso;
     std::function<bool(TDatiUdfTM&)> FinestraProgettistaTM;
 
     // Designer input and activation (UDF_unioni3dVar_Attivazione.cpp).

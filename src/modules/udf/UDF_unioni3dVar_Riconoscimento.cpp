@@ -31,9 +31,21 @@ bool TUdf_Dati::CalcolaCaso(const TCasoUnione& c)
         ControllaPosizione(p, MaxSelez);
     ControllaPosizione(c.Direzione, NumSlotNodo - 1);
     (void)Nodo(c.NumElem);
-    if (c.TipoUnione == UNI_none || !RoutineUnione)
+    EsitoCaso = {};
+    if (c.TipoUnione == UNI_none || !RoutineUnione) {
+        EsitoCaso.Motivo = "nessuna unione da progettare";
         return false;
-    return RoutineUnione(*this, c);
+    }
+    const bool ok = RoutineUnione(*this, c);
+    if (!ok && EsitoCaso.Motivo.empty())
+        EsitoCaso.Motivo = "unione non progettata";
+    EsitoCaso.Verificato = ok;
+    return ok;
+}
+
+std::string TEsitoUnione::Testo() const
+{
+    return Verificato ? std::string("verificato") : "non verificato: " + Motivo;
 }
 
 int32_t TUdf_Dati::CercaAstaBrigliaSuperiore(int32_t NumArc) const

@@ -5,11 +5,13 @@
 // HEB 200's flange and web, an end plate between two IPE 300 in line; the
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
-// design and the saved file. Figures: riferimenti/elabora_unioni.py.
+// design and the saved file. Figures: riferimenti/elabora_unioni.py and,
+// for every check of the beam-to-column case, riferimenti/unione_trave_colonna.py.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
@@ -144,6 +146,8 @@ TEST(UdfElabora, PiastraDiBaseProgettataERegistrata)
     EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 30);
     EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 3.0f);
     EXPECT_NE(d.Unione(i).NumGruppo, gruppo);
+    EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
+    EXPECT_FALSE(d.EsitoCaso.Verifiche.empty());
     const int16_t nuovo = d.Unione(i).NumGruppo;
     // Accepted without a new calculation: its group stays.
     d.FinestraProgettistaTM = [](TDatiUdfTM&) { return false; };
@@ -158,6 +162,7 @@ TEST(UdfElabora, PiastraDiBaseProgettataERegistrata)
     EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 30);
     EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 3.0f);
     EXPECT_TRUE(dl.s->HaMostrato("Nessuno spessore della piastra di base verifica l'unione"));
+    EXPECT_EQ(d.EsitoCaso.Testo(), "non verificato: Nessuno spessore della piastra di base verifica l'unione");
 }
 
 TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
@@ -181,6 +186,8 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_TRUE(d.UnioniUdf.empty()) << c.messaggio;
         EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 0) << c.messaggio;
         EXPECT_TRUE(dl.s->HaMostrato(c.messaggio)) << c.messaggio;
+        EXPECT_EQ(d.EsitoCaso.Testo().rfind(std::string("non verificato: ") + c.messaggio, 0), 0u) << c.messaggio;
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
     }
     // A kind without a designer of ours.
     TTelaio t;
@@ -217,25 +224,113 @@ TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
     }
 }
 
+// The beam-to-column joint of an IPE 300 on the HEB 200's flange with the
+// beam's end forces as the case hands them over: every check the designer
+// makes, demand and resistance, against riferimenti/unione_trave_colonna.py;
+// the axial force of the beam goes through the bolts, the plate and the
+// welds; one the three bolts cannot take leaves the joint "non verificato"
+// with the designer's reason and nothing registered.
+TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
+{
+    struct TAttesa {
+        const char* nome;
+        double sollecitazione, resistenza;
+    };
+    const std::vector<TAttesa> conN = {{"Taglio dei bulloni", 80878.5, 94080.0},
+                                       {"Rifollamento della piastra", 0.7759, 1},
+                                       {"Rifollamento dell'anima della trave", 0.9964, 1},
+                                       {"Taglio della piastra, sezione lorda", 150000, 332663.7},
+                                       {"Taglio della piastra, sezione netta", 150000, 305857.1},
+                                       {"Sforzo normale della piastra", 30000, 476784.0},
+                                       {"Saldature a cordone d'angolo (per mm)", 632.75, 1168.29}};
+    const struct {
+        float N;
+        bool verificato;
+        std::size_t verifiche;
+        const char* testo;
+    } casi[] = {{0, true, 6, "verificato"},
+                {3000, true, 7, "verificato"},
+                {-3000, true, 7, "verificato"},
+                {6000, false, 7, "non verificato: Nessun numero di bulloni verifica l'unione"}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], c.N, 0, 15000, 0);
+        TDialoghi dl;
+        TCasoUnione k;
+        k.NumElem = n, k.TipoUnione = UNI_UdfTM_28, k.Direzione = 1, k.AstaPri1 = 1;
+        EXPECT_EQ(d.CalcolaCaso(k), c.verificato) << c.N;
+        const auto& e = d.EsitoCaso;
+        EXPECT_EQ(e.Verificato, c.verificato) << c.N;
+        EXPECT_EQ(e.Testo(), c.testo) << c.N;
+        ASSERT_EQ(e.Verifiche.size(), c.verifiche) << c.N;
+        if (c.N == 0) {
+            EXPECT_NEAR(e.Verifiche[2].Sollecitazione, 0.8826, 5e-5);
+        } else if (c.verificato) {
+            for (std::size_t i = 0; i < conN.size(); ++i) {
+                EXPECT_EQ(e.Verifiche[i].Nome, conN[i].nome);
+                const double tol = conN[i].resistenza == 1 ? 5e-5 : 0.05;
+                EXPECT_NEAR(e.Verifiche[i].Sollecitazione, conN[i].sollecitazione, tol) << conN[i].nome;
+                EXPECT_NEAR(e.Verifiche[i].Resistenza, conN[i].resistenza, 0.05) << conN[i].nome;
+                EXPECT_TRUE(e.Verifiche[i].Soddisfatta) << conN[i].nome;
+            }
+        } else {
+            EXPECT_NEAR(e.Verifiche[2].Sollecitazione, 1.1150, 5e-5);
+            EXPECT_FALSE(e.Verifiche[2].Soddisfatta);
+            EXPECT_TRUE(dl.s->HaMostrato("Nessun numero di bulloni verifica l'unione"));
+        }
+        if (c.verificato) {
+            ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0) << c.N;
+            EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[1].Ind).IndUnione)
+                          .Dati.Leggi<uint8_t>(TDatiUdfTM::NumBulloni),
+                      3);
+        } else {
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+        }
+    }
+}
+
 TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
-    TTelaio t;
-    auto& d = t.d;
-    const int32_t n = t.Nodo(0, 0, 300);
-    const int32_t a = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
-    const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
-    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    // 80 kN·m and 100 kN.
-    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
-    TDialoghi dl;
-    TCasoUnione c;
-    c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
-    ASSERT_TRUE(d.CalcolaCaso(c));
-    const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
-    EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
-    EXPECT_FLOAT_EQ(d.Asta(a).ConIn, 1.5f);
-    EXPECT_FLOAT_EQ(d.Asta(b).ConFi, 1.5f);
-    EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
+    // 80 kN·m and 100 kN, and the beams' axial force checked with the
+    // moment (flangia_estesa.py): 30 kN holds at 15 mm (0.9502), 60 kN
+    // takes 20 mm (0.7587).
+    const struct {
+        float N;
+        int32_t spessore;
+        float concio;
+        double interazione;
+    } casi[] = {{0, 15, 1.5f, 0}, {3000, 15, 1.5f, 0.9502}, {-6000, 20, 2.0f, 0.7587}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t a = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], k.N, 0, 10000, 800000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << k.N;
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<int32_t>(TDatiUdfTM::Risultato24756), k.spessore);
+        EXPECT_FLOAT_EQ(d.Asta(a).ConIn, k.concio);
+        EXPECT_FLOAT_EQ(d.Asta(b).ConFi, k.concio);
+        EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_EQ(v.size(), k.N == 0 ? 3u : 4u) << k.N;
+        if (k.N != 0) {
+            EXPECT_EQ(v[3].Nome, "Interazione di momento e sforzo normale");
+            EXPECT_NEAR(v[3].Sollecitazione, k.interazione, 5e-4) << k.N;
+        }
+    }
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)
@@ -339,6 +434,21 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
     EXPECT_EQ(e.Rifiutati, 0);
     ASSERT_EQ(d.PrimaUnione(n), 0);
     EXPECT_EQ(UDF_Elaborazione(d).Progettati, 0);
+    // A base where the plate finds no room is reported with its reason.
+    {
+        TTelaio s;
+        const int32_t m = s.Nodo(0, 0, 0, 2);
+        s.Asta(m, s.Nodo(0, 0, 300), 1, false);
+        s.d.Nodo(m).NodoPoss = true;
+        const auto r = UDF_Elaborazione(s.d);
+        EXPECT_EQ(r.Progettati, 0);
+        EXPECT_EQ(r.Rifiutati, 1);
+        ASSERT_EQ(r.Messaggi.size(), 1u);
+        EXPECT_EQ(r.Messaggi[0], "Nodo " + std::to_string(m) +
+                                     ": non verificato: Unione non Applicabile - Spazio necessario per la piastra non "
+                                     "disponibile");
+        EXPECT_TRUE(s.d.Unioni.empty());
+    }
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
     fs::create_directories(dir);

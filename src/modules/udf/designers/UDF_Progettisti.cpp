@@ -54,7 +54,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
 {
     TPiastraAnima r;
     const auto& t = d.Trave;
-    if (!ProfiloValido(t) || d.V < 0 || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
+    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
         d.Gioco < 0) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -82,8 +82,9 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             zmax = std::max(zmax, std::abs(z));
             s2 += z * z;
         }
-        // The top bolt: its share of V and the group's turn about its centre.
-        const double Fv = d.V / n, Fh = d.V * ecc * zmax / s2;
+        // The top bolt: its share of V and of N and the group's turn about
+        // its centre, the two across the row added whatever N's sign.
+        const double Fv = d.V / n, Fh = std::abs(d.N) / n + d.V * ecc * zmax / s2;
         std::vector<TVerifica> v;
         v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
         const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
@@ -96,7 +97,15 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
                      true});
         v.push_back({"Taglio della piastra, sezione netta", d.V,
                      (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2), true});
-        const double w = std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6));
+        if (d.N != 0) {
+            // The lesser of the gross and the net section whatever N's sign:
+            // the callers' axes do not all agree on which sign pulls.
+            const double lorda = hp * d.tp * d.fyPiastra / GammaM0;
+            const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2;
+            v.push_back({"Sforzo normale della piastra", std::abs(d.N), std::min(lorda, netta), true});
+        }
+        const double w =
+            std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp));
         v.push_back({"Saldature a cordone d'angolo (per mm)", w, FwRd, true});
         r.NumBulloni = n;
         r.Altezza = hp;
@@ -159,7 +168,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const auto& t = d.Trave;
     const double bp = d.bp > 0 ? d.bp : t.b;
     const double e = (bp - d.w) / 2;
-    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
+    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
         d.ex <= 0 || d.Spessori.empty()) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -208,6 +217,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
                        {"Taglio dei bulloni della fila compressa", std::abs(d.V), 2 * FvRd, true},
                        {"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true}};
+        if (d.N != 0) {
+            const double NRd = fr1 + fr2;
+            r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
+        }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
             return r;

@@ -42,10 +42,12 @@ struct TEsitoProgetto {
 
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
+// N is the beam's axial force at the joint, either sign: the bolts take it
+// across the row beside the turn of V, the plate and the welds take it.
 struct TDatiPiastraAnima {
     TProfiloI Trave;
     double fyTrave = 275, fuTrave = 430;
-    double V = 0;
+    double V = 0, N = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
     double tp = 10, fyPiastra = 275, fuPiastra = 430;
@@ -86,11 +88,13 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 // tension) and V: two bolt rows in tension, one on the extension `Sopra`
 // above the tension flange and one `Sotto` below it, a third at the
 // compression flange for the shear. The thinnest plate of the list whose
-// moment resistance holds.
+// moment resistance holds. An axial force N of either sign is checked with
+// the moment, M / MRd + |N| / NRd, NRd the two tension rows alone (the
+// shear row left out, on the safe side).
 struct TDatiFlangia {
     TProfiloI Trave;
     double fy = 275, fu = 430;
-    double M = 0, V = 0;
+    double M = 0, V = 0, N = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
     double bp = 0, w = 90, ex = 40, Sopra = 40, Sotto = 40, e1Taglio = 40;

@@ -101,6 +101,8 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     TChiudi chiudi;
     Riga("Trave: " + Profilo(d.Trave) + ", fy " + F(d.fyTrave, 0) + ", fu " + F(d.fuTrave, 0) + " N/mm²");
     Riga("Taglio di progetto V = " + F(d.V / 1e3) + " kN");
+    if (d.N != 0)
+        Riga("Sforzo normale della trave N = " + F(d.N / 1e3) + " kN (" + (d.N > 0 ? "trazione" : "compressione") + ")");
     Riga("Piastra: spessore " + F(d.tp, 0) + " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) +
          " N/mm², saldature a = " + F(d.a, 0) + " mm");
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(d.e1, 0) + ", p1 = " +
@@ -138,7 +140,8 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         return false;
     TChiudi chiudi;
     Riga("Travi: " + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
-    Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN");
+    Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
+         (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + F(d.w, 0) +
          " mm; fila esterna a " + F(d.Sopra, 0) + " mm e fila interna a " + F(d.Sotto, 0) + " mm dall'ala tesa");
     if (p.Progettato || p.Spessore > 0) {

@@ -32,7 +32,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp",)
+TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp", "tests/modules/udf/test_udf_elabora.cpp")
 
 GM0, GM2 = 1.05, 1.25
 fy, fu = 275.0, 430.0
@@ -98,3 +98,25 @@ ab = min(40 / (3 * d0), fub / fu, 1.0)
 FbRd = k1 * ab * fu * d * tp / GM2
 atteso("taglio bulloni", V / (2 * FvRd), 0.5315, 5e-4)
 atteso("rifollamento flangia", V / (2 * FbRd), 0.3773, 5e-4)
+
+
+# With an axial force N of the beams (6.2.7.1(2)): M / MRd + |N| / NRd <= 1,
+# NRd the two tension rows alone, Fr1 + Fr2 (the shear row left out, the
+# safe side). Through the joint routine: 80 kN m with 30 kN holds at 15 mm,
+# with 60 kN the thinnest plate that holds is 20 mm (end pieces 2.0 cm).
+def con_n(N):
+    for t in (10, 12, 15, 20, 25, 30):
+        f, MRd_t = righe(t)
+        u = MEd / MRd_t + abs(N) / (f[0] + f[1])
+        if MRd_t >= MEd and u <= 1:
+            return t, u
+    return None, None
+
+
+t30, u30 = con_n(30e3)
+atteso("spessore con 30 kN", t30, 15)
+atteso("interazione con 30 kN", u30, 0.9502, 5e-4)
+t60, u60 = con_n(60e3)
+atteso("spessore con 60 kN", t60, 20)
+atteso("interazione con 60 kN", u60, 0.7587, 5e-4)
+atteso("concio con 60 kN cm", t60 / 10, 2.0)

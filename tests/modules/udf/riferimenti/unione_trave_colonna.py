@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""A beam-to-column joint designed through the joint model: an IPE 300
+(S275) on the flange of a HEB 200 by a fin plate, the beam's end forces
+brought to the joint as the joint routine hands them over (daN -> N), by
+hand to EN 1993-1-8 (gamma_M0 1.05, gamma_M2 1.25; NTC 2018 4.2.8 takes
+the same resistances). Lengths in mm, forces in N.
+
+Plate 10 mm S275 welded to the column's flange by two 5 mm fillets, one
+row of M20 8.8 bolts (d0 22, As 245): e1 = 40, p1 = 70, e2 = 40, the
+beam's end 10 clear of the flange, so the bolts act e = 50 from the welds.
+At most 3 bolts between the web's root radii (300 - 2 10.7 - 2 15 = 248.6).
+
+Most loaded (top) bolt: V / n down; across the row the share N / n of the
+beam's axial force plus the turn V e zmax / sum z^2, added whatever N's
+sign. Checks (Table 3.4, 3.6.1; 4.5.3.3; EN 1993-1-1 6.2.3, 6.2.6):
+1 shear of the bolt: the resultant against Fv,Rd = 0.6 fub As / gamma_M2;
+2 bearing on the plate, 3 on the beam's web: sqrt((Fv / Fb,v)^2 + (Fh /
+  Fb,h)^2), each Fb = k1 alpha_b fu d t / gamma_M2 with the end and edge
+  distances of its direction (the web runs on below the bolts: an inner
+  bolt downwards; across, the beam's end at e2);
+4 plate in shear, gross: hp tp fy / (sqrt 3 gamma_M0); 5 net: (hp - n d0)
+  tp fu / (sqrt 3 gamma_M2);
+6 with an axial force, the plate in tension: the lesser of hp tp fy /
+  gamma_M0 and 0.9 (hp - n d0) tp fu / gamma_M2;
+7 the welds per mm: along V / (2 hp), across V e / (2 hp^2 / 6) + N / (2 hp),
+  their resultant against fu / (sqrt 3 beta_w gamma_M2) a.
+The fewest bolts whose every check holds; none: the joint is not designed.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp",)
+
+GM0, GM2 = 1.05, 1.25
+fy, fu = 275.0, 430.0
+h, tw, tf, r = 300.0, 7.1, 10.7, 15.0
+d, d0, As, fub = 20.0, 22.0, 245.0, 800.0
+tp, a, bw = 10.0, 5.0, 0.85
+e1, p1, e2, gioco = 40.0, 70.0, 40.0, 10.0
+e = gioco + e2
+FvRd = 0.6 * fub * As / GM2
+fvwd = fu / (math.sqrt(3) * bw * GM2)
+FwRd = fvwd * a
+
+
+def Fb(k1, ab, t):
+    return k1 * ab * fu * d * t / GM2
+
+
+def verifiche(n, V, N):
+    hp = 2 * e1 + (n - 1) * p1
+    z = [(i - (n - 1) / 2) * p1 for i in range(n)]
+    zmax, s2 = max(abs(x) for x in z), sum(x * x for x in z)
+    Fv = V / n
+    Fh = abs(N) / n + V * e * zmax / s2
+    kp = 1.4 * p1 / d0 - 1.7
+    ab_e1 = min(e1 / (3 * d0), fub / fu, 1)
+    ab_e2 = min(e2 / (3 * d0), fub / fu, 1)
+    ab_p1 = min(p1 / (3 * d0) - 0.25, fub / fu, 1)
+    k_e2 = min(2.8 * e2 / d0 - 1.7, 2.5)
+    v = [("Taglio dei bulloni", math.hypot(Fv, Fh), FvRd),
+         ("Rifollamento della piastra",
+          math.hypot(Fv / Fb(k_e2, ab_e1, tp), Fh / Fb(min(2.8 * e1 / d0 - 1.7, kp, 2.5), ab_e2, tp)), 1.0),
+         ("Rifollamento dell'anima della trave",
+          math.hypot(Fv / Fb(k_e2, ab_p1, tw), Fh / Fb(min(kp, 2.5), ab_e2, tw)), 1.0),
+         ("Taglio della piastra, sezione lorda", V, hp * tp * fy / (math.sqrt(3) * GM0)),
+         ("Taglio della piastra, sezione netta", V, (hp - n * d0) * tp * fu / (math.sqrt(3) * GM2))]
+    if N != 0:
+        v.append(("Sforzo normale della piastra", abs(N),
+                  min(hp * tp * fy / GM0, 0.9 * (hp - n * d0) * tp * fu / GM2)))
+    w = math.hypot(V / (2 * hp), V * e / (2 * hp ** 2 / 6) + abs(N) / (2 * hp))
+    v.append(("Saldature a cordone d'angolo (per mm)", w, FwRd))
+    return v, hp
+
+
+def progetto(V, N):
+    nmax = int((h - 2 * tf - 2 * r - 2 * e1) // p1) + 1
+    for n in range(2, nmax + 1):
+        v, hp = verifiche(n, V, N)
+        if all(s <= R for _, s, R in v):
+            return True, n, hp, v
+    return False, n, hp, v
+
+
+print(f"fvw,d {fvwd:.2f} N/mm2")
+# The joint routine hands the beam's end shear T13 = 15 000 daN and its axial
+# force 3 000 daN over as 150 kN and 30 kN.
+V, N = 15000 * 10.0, 3000 * 10.0
+ok, n, hp, v = progetto(V, N)
+for nome, s, R in v:
+    print(f"{nome}: {s:.2f} / {R:.2f} = {s / R:.4f}")
+atteso("verificato con N", ok, 1)
+atteso("bulloni con N", n, 3)
+atteso("altezza piastra", hp, 220.0)
+atteso("taglio bulloni: sollecitazione", v[0][1], 80878.5, 0.05)
+atteso("taglio bulloni: resistenza", v[0][2], 94080.0, 1e-6)
+atteso("rifollamento piastra", v[1][1], 0.7759, 5e-5)
+atteso("rifollamento anima", v[2][1], 0.9964, 5e-5)
+atteso("taglio lordo: resistenza", v[3][2], 332663.7, 0.05)
+atteso("taglio netto: resistenza", v[4][2], 305857.1, 0.05)
+atteso("sforzo normale: resistenza", v[5][2], 476784.0, 0.05)
+atteso("saldature: sollecitazione", v[6][1], 632.75, 5e-3)
+atteso("saldature: resistenza", v[6][2], 1168.29, 5e-3)
+# Without the axial force the same joint as the designer's own figures.
+ok0, n0, _, v0 = progetto(V, 0.0)
+atteso("bulloni senza N", n0, 3)
+atteso("rifollamento anima senza N", v0[2][1], 0.8826, 5e-5)
+# 60 kN of axial force: three bolts fail in bearing on the web (1.1150) and no more
+# fit: the joint is not designed.
+okf, nf, _, vf = progetto(V, 6000 * 10.0)
+atteso("verificato con 60 kN", okf, 0)
+atteso("rifollamento anima con 60 kN", vf[2][1], 1.1150, 5e-5)
