@@ -7,8 +7,8 @@
 // the outcome counts and the capacity PGA of the elements that fail; the
 // members the road leaves out (steel, composite columns, walls of the
 // design layout) counted apart; a beam end with FRP strips on its
-// strengthened section; the check records of a run made again in a folder
-// that holds an earlier run's.
+// strengthened section; an FRP-wrapped column keeping its θy; the check
+// records of a run made again in a folder that holds an earlier run's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1101,4 +1101,89 @@ TEST(GeneraElementiPGA, SecondaGenerazioneComeUnaNuova)
         for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k)
             EXPECT_EQ(m.GestioneAste.getAsta1(s, k).IndiceVerifica, n.GestioneAste.getAsta1(s, k).IndiceVerifica)
                 << s << " " << k;
+}
+
+// An FRP wrap confines the column's ends: it raises the collapse rotation,
+// not the yield one (the wrap adds no bending steel). At the damage limit
+// the wrapped column keeps the bare column's θy, every entry θy by hand on
+// the bare 40 x 30 section with its bars of 14 mm.
+TEST(RotazioniSLDPGA, PilastroFasciatoFRPTieneThetaY)
+{
+    nubrel::TInputMovra m;
+    EsistenteLineareConFC(m, nubrel::DatiValutazioneEsistente().FC);
+    const std::string base = (CartellaPulitaRigenerazione("calcrun_rotazioni_sld_fasciato") / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    CalcoloEPrimoPassoSLD(m, lin, pga, base, 1.0);
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto nude = LeggiDanniColonne();
+    ASSERT_FALSE(nude.empty());
+    // The first column's collapse rotation at the life-safety state: the
+    // wrap is seen there.
+    const auto thetaU = [&] {
+        TFallimentiPGA f;
+        IdentificaElementiPGA(m, lin, pga.getPreferenze(), 1.0);
+        VerificaRotazioniDuttiliPGA(m, lin, StatoLimitePGA_SLV, 1.0, f);
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->FileRead(0);
+        const float c = k->TipoElementoPGA == checkdata::TEPGA_Duttile
+                            ? k->Mat_CA.PreFle(0).Get<float>(checkdata::TColonnaPreFleSLU::VerCapDefDs + 2 + 20)
+                            : 0.0f;
+        checkdata::TColonna::FileChiudi();
+        return c;
+    };
+    const float thetaUNuda = thetaU();
+    ASSERT_GT(thetaUNuda, 0.0f);
+
+    // Two plies of 0.165 mm CFRP over the whole first column's member.
+    auto& frp = m.EditorMateriali.Frp(1);
+    frp.Efd = 230;
+    frp.EpsFk = 15;
+    frp.EtaA = 0.85f;
+    nubrel::TRecordFrp w;
+    w.Imposta(0, 1, 1, 1, 0);
+    w.Byte.Set<uint8_t>(252, 1);
+    w.Byte.Set<float>(253, 100);
+    w.Byte.Set<uint8_t>(265, 2);
+    w.Byte.Set<float>(266, 0.165f);
+    w.Byte.Set<float>(496, 2);
+    const int idFrp = m.AggiungiFrp(w);
+    int glob = 0;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->FileRead(0);
+        glob = k->Aste.Id[1].Glob;
+        checkdata::TColonna::FileChiudi();
+    }
+    int pA = 0, nA = 0;
+    nubrel::TAstaMovra asta;
+    m.GestioneAste.getAstaGlob(glob, pA, nA, asta);
+    m.GestioneAste.MutElem(pA, nA).Asta.IdFrp = idFrp;
+    EXPECT_GT(thetaU(), thetaUNuda);
+    VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+    const auto fasciate = LeggiDanniColonne();
+    ASSERT_EQ(fasciate.size(), nude.size());
+
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto leggi = [](const std::vector<uint8_t>& b, std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, b.data() + o, sizeof f);
+        return static_cast<double>(f);
+    };
+    const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
+    ASSERT_NE(fasciate[0].Blocco[P::VerCapDefDl], 0);
+    for (std::size_t e = 0; e < 4; ++e) {
+        SCOPED_TRACE(e);
+        const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+        const double ty = leggi(fasciate[0].Blocco, o + 20);
+        EXPECT_NEAR(ty, leggi(nude[0].Blocco, o + 20), 1e-7);
+        const double t = ThetaYAMano(true, leggi(fasciate[0].Blocco, o + 36), leggi(fasciate[0].Blocco, o + 28),
+                                     e % 2 == 0 ? 40.0 : 30.0, 14, fc, fy);
+        EXPECT_NEAR(ty, t, 1e-5 * t);
+    }
+    // The other columns' results are the same too.
+    for (std::size_t i = 1; i < nude.size(); ++i)
+        EXPECT_TRUE(fasciate[i].Blocco == nude[i].Blocco) << i;
 }

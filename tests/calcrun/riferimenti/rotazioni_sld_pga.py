@@ -13,6 +13,9 @@ Columns and beams, Circolare 2019 C8.7.2.7a (EN 1998-3 (A.10b)):
   theta_y = phi_y Lv/3 + 0.0013 (1 + 1.5 h/Lv) + 0.13 phi_y db fy / sqrt(fc)
 Walls, Circolare 2019 C8.7.2.8a (EN 1998-3 (A.11b)):
   theta_y = phi_y Lv/3 + 0.002 (1 - 0.125 Lv/h) + 0.13 phi_y db fy / sqrt(fc)
+A column wrapped in FRP takes the same theta_y on its bare section: the
+wrap confines the concrete (its ultimate strain, so theta_u) and adds no
+bending steel (EN 1998-3 A.4.4.2-A.4.4.3: theta_y by (A.10b) unchanged).
 A member jacketed in reinforced concrete is worked out as monolithic and its
 theta_y then cut to 0.9 of that value (Circolare 2019 C8.7.4.2.1).
 The demand at the damage limit is the chord rotation of the step: the drift
