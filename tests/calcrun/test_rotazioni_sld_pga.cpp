@@ -7,7 +7,8 @@
 // the outcome counts and the capacity PGA of the elements that fail; the
 // members the road leaves out (steel, composite columns, walls of the
 // design layout) counted apart; a beam end with FRP strips on its
-// strengthened section.
+// strengthened section; an FRP-wrapped column keeping its θy; the check
+// records of a run made again in a folder that holds an earlier run's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -927,4 +928,262 @@ TEST(RotazioniSLDPGA, TraveConStrisceFRP)
     }
     checkdata::TCampata::FileChiudi();
     EXPECT_GT(viste, 0);
+}
+
+// The check elements of an assessment run are its own: the first step's
+// element generation, run again in a folder that still holds the check
+// records of an earlier run, gives the records a fresh run gives. An
+// earlier run's damage-limit chord rotations (the columns' damage blocks,
+// their capacity PGA at the damage limit) would otherwise be read as this
+// run's, and a run after a change of the materials (another knowledge
+// level) would keep the members found failing before unchecked.
+namespace {
+
+// What a column record holds of the damage limit: the damage block, the
+// foot's rows of that block, the capacity PGA at the damage limit and the
+// class of the member.
+struct TDanniColonna {
+    int Filo = 0, Piano = 0, Tipologia = 0;
+    uint8_t TipoPGA = 0;
+    std::vector<uint8_t> Blocco, Piede;
+    checkdata::TPGALamda Lamda;
+};
+
+std::vector<TDanniColonna> LeggiDanniColonne()
+{
+    using M = checkdata::TColonna_Mat_CA;
+    std::vector<TDanniColonna> r;
+    checkdata::TColonna::FileApri(false);
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+        c->Clear();
+        c->FileRead(i);
+        TDanniColonna v;
+        v.Filo = c->Filo;
+        v.Piano = c->Piano;
+        v.Tipologia = c->Tipologia;
+        v.TipoPGA = c->TipoElementoPGA;
+        const uint8_t* d = c->Mat_CA.Dati.data();
+        v.Blocco.assign(d + M::PreFleSLD, d + M::PreFleSLD + M::PreFleSLC - M::PreFleSLU);
+        v.Piede.assign(c->Mat_CA.CapDefPiedeDati[2].begin(), c->Mat_CA.CapDefPiedeDati[2].end());
+        v.Lamda = c->PGALamda_SldRig;
+        r.push_back(std::move(v));
+    }
+    checkdata::TColonna::FileChiudi();
+    return r;
+}
+
+// The existing example as an assessment by linear analysis, its concrete
+// strengths those of `fattoreConfidenza` (the tests' mean over FC).
+void EsistenteLineareConFC(nubrel::TInputMovra& m, double fattoreConfidenza)
+{
+    nubrel::CreaEdificioEsistente(m);
+    const auto dati = nubrel::DatiValutazioneEsistente();
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    m.EditorMateriali.Cls(1).fck = static_cast<float>(dati.fcm / fattoreConfidenza);
+}
+
+// The linear analysis of `m` in `base`, then the first step's element
+// generation and the damage-limit chord rotations at `lamda`.
+int CalcoloEPrimoPassoSLD(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TDatiCalcoloPGA& pga,
+                       const std::string& base, double lamda)
+{
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 0; });
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    {
+        TContestoCalcolo c(m, lin);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        EXPECT_TRUE(motore.riuscito);
+    }
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(base);
+    return VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, lamda, true).MembriFalliti;
+}
+
+fs::path CartellaPulitaRigenerazione(const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(GeneraElementiPGA, SecondaGenerazioneComeUnaNuova)
+{
+    // A high step, where columns fail at the damage limit.
+    constexpr double Lamda = 4.0;
+    const auto dati = nubrel::DatiValutazioneEsistente();
+
+    // Run 1 at LC2, then the same folder at LC1 (FC 1.35).
+    nubrel::TInputMovra m;
+    EsistenteLineareConFC(m, dati.FC);
+    const std::string base = (CartellaPulitaRigenerazione("calcrun_genera_elementi_pga_due") / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    const int falliti1 = CalcoloEPrimoPassoSLD(m, lin, pga, base, Lamda);
+    ASSERT_GT(falliti1, 0);
+    m.EditorMateriali.Cls(1).fck = static_cast<float>(dati.fcm / 1.35);
+    const int falliti2 = CalcoloEPrimoPassoSLD(m, lin, pga, base, Lamda);
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto due = LeggiDanniColonne();
+
+    // A fresh run at LC1.
+    nubrel::TInputMovra n;
+    EsistenteLineareConFC(n, 1.35);
+    const std::string baseN = (CartellaPulitaRigenerazione("calcrun_genera_elementi_pga_una") / "Archivio").string();
+    corlin::TDatiCalcoloSEF linN;
+    corlin::TDatiCalcoloPGA pgaN;
+    const int fallitiN = CalcoloEPrimoPassoSLD(n, linN, pgaN, baseN, Lamda);
+    checkdata::ImpostaNomeFileTmp(baseN);
+    const auto una = LeggiDanniColonne();
+
+    EXPECT_EQ(falliti2, fallitiN);
+    ASSERT_EQ(due.size(), una.size());
+    int ductili = 0;
+    for (std::size_t i = 0; i < una.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(due[i].Filo, una[i].Filo);
+        EXPECT_EQ(due[i].Piano, una[i].Piano);
+        EXPECT_EQ(due[i].TipoPGA, una[i].TipoPGA);
+        EXPECT_TRUE(due[i].Blocco == una[i].Blocco);
+        EXPECT_TRUE(due[i].Piede == una[i].Piede);
+        EXPECT_EQ(std::memcmp(&due[i].Lamda, &una[i].Lamda, sizeof una[i].Lamda), 0)
+            << due[i].Lamda.AsString() << " / " << una[i].Lamda.AsString();
+        ductili += una[i].Lamda.Trovata() ? 1 : 0;
+    }
+    EXPECT_GT(ductili, 0);
+    // The second run's yield rotations are those of its own concrete: θy by
+    // hand (40 x 30 columns, bars of 14 mm) at fc = fcm / 1.35 from the
+    // entry's φy and Lv, and the entry's ratio θy / demand.
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto leggi = [](const std::vector<uint8_t>& b, std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, b.data() + o, sizeof f);
+        return static_cast<double>(f);
+    };
+    const double fc = dati.fcm / 1.35, fy = m.EditorMateriali.AcciaioArm(1).fyk;
+    int voci = 0;
+    for (const auto& c : due) {
+        if (c.Blocco[P::VerCapDefDl] == 0)
+            continue;
+        for (std::size_t e = 0; e < 4; ++e) {
+            SCOPED_TRACE("colonna " + std::to_string(c.Filo) + "/" + std::to_string(c.Piano) + " voce " +
+                         std::to_string(e));
+            const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+            const double dom = leggi(c.Blocco, o + 16), ty = leggi(c.Blocco, o + 20), s = leggi(c.Blocco, o + 24);
+            const double t = ThetaYAMano(true, leggi(c.Blocco, o + 36), leggi(c.Blocco, o + 28),
+                                         e % 2 == 0 ? 40.0 : 30.0, 14, fc, fy);
+            EXPECT_NEAR(ty, t, 1e-5 * t);
+            if (dom > 1e-12) {
+                EXPECT_NEAR(s, std::min(t / dom, 10000.0), 1e-4 * std::min(t / dom, 10000.0));
+            }
+            // The script's column (the kept LC2 records gave 5.0921515e-03
+            // and 1.223095 here).
+            if (c.Filo == 1 && c.Piano == 1 && e == 0) {
+                EXPECT_NEAR(ty, 5.138943437e-03, 1e-5 * 5.138943437e-03);
+                EXPECT_NEAR(s, 1.234335, 1e-5 * 1.234335);
+            }
+            ++voci;
+        }
+    }
+    EXPECT_EQ(voci, 4 * 12);
+    // The members of the model point at the records of the run.
+    for (int s = 0; s <= 2; ++s)
+        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k)
+            EXPECT_EQ(m.GestioneAste.getAsta1(s, k).IndiceVerifica, n.GestioneAste.getAsta1(s, k).IndiceVerifica)
+                << s << " " << k;
+}
+
+// An FRP wrap confines the column's ends: it raises the collapse rotation,
+// not the yield one (the wrap adds no bending steel). At the damage limit
+// the wrapped column keeps the bare column's θy, every entry θy by hand on
+// the bare 40 x 30 section with its bars of 14 mm.
+TEST(RotazioniSLDPGA, PilastroFasciatoFRPTieneThetaY)
+{
+    nubrel::TInputMovra m;
+    EsistenteLineareConFC(m, nubrel::DatiValutazioneEsistente().FC);
+    const std::string base = (CartellaPulitaRigenerazione("calcrun_rotazioni_sld_fasciato") / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    CalcoloEPrimoPassoSLD(m, lin, pga, base, 1.0);
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto nude = LeggiDanniColonne();
+    ASSERT_FALSE(nude.empty());
+    // The first column's collapse rotation at the life-safety state: the
+    // wrap is seen there.
+    const auto thetaU = [&] {
+        TFallimentiPGA f;
+        IdentificaElementiPGA(m, lin, pga.getPreferenze(), 1.0);
+        VerificaRotazioniDuttiliPGA(m, lin, StatoLimitePGA_SLV, 1.0, f);
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->FileRead(0);
+        const float c = k->TipoElementoPGA == checkdata::TEPGA_Duttile
+                            ? k->Mat_CA.PreFle(0).Get<float>(checkdata::TColonnaPreFleSLU::VerCapDefDs + 2 + 20)
+                            : 0.0f;
+        checkdata::TColonna::FileChiudi();
+        return c;
+    };
+    const float thetaUNuda = thetaU();
+    ASSERT_GT(thetaUNuda, 0.0f);
+
+    // Two plies of 0.165 mm CFRP over the whole first column's member.
+    auto& frp = m.EditorMateriali.Frp(1);
+    frp.Efd = 230;
+    frp.EpsFk = 15;
+    frp.EtaA = 0.85f;
+    nubrel::TRecordFrp w;
+    w.Imposta(0, 1, 1, 1, 0);
+    w.Byte.Set<uint8_t>(252, 1);
+    w.Byte.Set<float>(253, 100);
+    w.Byte.Set<uint8_t>(265, 2);
+    w.Byte.Set<float>(266, 0.165f);
+    w.Byte.Set<float>(496, 2);
+    const int idFrp = m.AggiungiFrp(w);
+    int glob = 0;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->FileRead(0);
+        glob = k->Aste.Id[1].Glob;
+        checkdata::TColonna::FileChiudi();
+    }
+    int pA = 0, nA = 0;
+    nubrel::TAstaMovra asta;
+    m.GestioneAste.getAstaGlob(glob, pA, nA, asta);
+    m.GestioneAste.MutElem(pA, nA).Asta.IdFrp = idFrp;
+    EXPECT_GT(thetaU(), thetaUNuda);
+    VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+    const auto fasciate = LeggiDanniColonne();
+    ASSERT_EQ(fasciate.size(), nude.size());
+
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto leggi = [](const std::vector<uint8_t>& b, std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, b.data() + o, sizeof f);
+        return static_cast<double>(f);
+    };
+    const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
+    ASSERT_NE(fasciate[0].Blocco[P::VerCapDefDl], 0);
+    for (std::size_t e = 0; e < 4; ++e) {
+        SCOPED_TRACE(e);
+        const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+        const double ty = leggi(fasciate[0].Blocco, o + 20);
+        EXPECT_NEAR(ty, leggi(nude[0].Blocco, o + 20), 1e-7);
+        const double t = ThetaYAMano(true, leggi(fasciate[0].Blocco, o + 36), leggi(fasciate[0].Blocco, o + 28),
+                                     e % 2 == 0 ? 40.0 : 30.0, 14, fc, fy);
+        EXPECT_NEAR(ty, t, 1e-5 * t);
+    }
+    // The other columns' results are the same too.
+    for (std::size_t i = 1; i < nude.size(); ++i)
+        EXPECT_TRUE(fasciate[i].Blocco == nude[i].Blocco) << i;
 }

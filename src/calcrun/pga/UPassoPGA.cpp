@@ -14,6 +14,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
 
 namespace calcrun {
@@ -473,6 +474,14 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
     corlin::TDatiCalcoloPGA* pp = &pga;
     s.GeneraElementi = [mp, lp, pp, base] {
         checkdata::ImpostaNomeFileTmp(base);
+        // The generators keep a check file they find, outcomes and all: an
+        // earlier run's records would carry its capacity multipliers and
+        // damage-limit rotations into this run (its members then skipped as
+        // already found), and the model's members, whose check numbers the
+        // run's preparation cleared, would point at no record. The run's
+        // check elements are made anew.
+        nubrel::EliminaFileSuffissi(base, nubrel::SuffissiFileVerifiche(
+                                              mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi));
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
         bool controventata = false;
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);

@@ -13,6 +13,9 @@ Columns and beams, Circolare 2019 C8.7.2.7a (EN 1998-3 (A.10b)):
   theta_y = phi_y Lv/3 + 0.0013 (1 + 1.5 h/Lv) + 0.13 phi_y db fy / sqrt(fc)
 Walls, Circolare 2019 C8.7.2.8a (EN 1998-3 (A.11b)):
   theta_y = phi_y Lv/3 + 0.002 (1 - 0.125 Lv/h) + 0.13 phi_y db fy / sqrt(fc)
+A column wrapped in FRP takes the same theta_y on its bare section: the
+wrap confines the concrete (its ultimate strain, so theta_u) and adds no
+bending steel (EN 1998-3 A.4.4.2-A.4.4.3: theta_y by (A.10b) unchanged).
 A member jacketed in reinforced concrete is worked out as monolithic and its
 theta_y then cut to 0.9 of that value (Circolare 2019 C8.7.4.2.1).
 The demand at the damage limit is the chord rotation of the step: the drift
@@ -71,3 +74,17 @@ domanda = 0.21 / 120.0
 t = theta_y(False, 9.0e-6, 420.0, 500.0, 12.0, 150.0, 3300.0)
 print(f"demand {domanda:.10e}, ratio {t / domanda:.6f}, holds {t / domanda >= 1}")
 atteso("ratio", t / domanda, 1.811216, 5.05e-07)
+
+# The example's column at line 1, storey 1 (40 x 30, bars 14 mm), first
+# entry, when the assessment of the same folder is run again at knowledge
+# level LC1: fc = 200 / 1.35 daN/cm2, fy = 4400 / 1.2 (the bars' FC of the
+# example's steel, kept), with that run's phi_y, Lv and demand. Its
+# theta_y and ratio are the fresh run's; the records kept from the LC2 run
+# gave 5.0921515e-03 and 1.223095.
+fc_lc1 = 200.0 / 1.35
+fy_es = 3666.667
+phi_lc1, Lv_lc1, dom_lc1 = 4.719004937e-05, 161.295914, 4.163331352e-03
+t = theta_y(True, phi_lc1, Lv_lc1, 40.0, 14.0, fc_lc1, fy_es)
+print(f"LC1 column 1/1: theta_y = {t:.10e}, ratio {t / dom_lc1:.6f}")
+atteso("theta_y LC1", t, 5.138943437e-03, 5e-10)
+atteso("ratio LC1", t / dom_lc1, 1.234335, 5e-7)
