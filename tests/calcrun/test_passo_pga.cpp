@@ -99,10 +99,10 @@ struct TVerificheFinte {
     }
 };
 
-using F = TTipoFaseVerifica;
-const std::vector<F> SetteFasi = {F::FaseVerCampateElev, F::FaseVerColonne, F::FaseVerCampateFond,
-                                  F::FaseVerNodiStru,    F::FaseVerPareti,  F::FaseVerPlatee,
-                                  F::FaseVerPlinti};
+using Fase = TTipoFaseVerifica;
+const std::vector<Fase> SetteFasi = {Fase::FaseVerCampateElev, Fase::FaseVerColonne, Fase::FaseVerCampateFond,
+                                  Fase::FaseVerNodiStru,    Fase::FaseVerPareti,  Fase::FaseVerPlatee,
+                                  Fase::FaseVerPlinti};
 
 corlin::TPGA_Stato StatoIniziale()
 {
@@ -125,11 +125,11 @@ TEST(PassoPGA, PrimoPassoSoloGenerazioneSolaiSLVETamponamenti)
     ASSERT_GE(v.Chiamate.size(), 3u);
     EXPECT_EQ(v.Chiamate[0].Cosa, "genera");
     EXPECT_EQ(v.Chiamate[1].Cosa, "azzera");
-    EXPECT_EQ(v.Chiamate[2].Fase, F::FaseVerSolai);
-    std::vector<F> attese = {F::FaseVerSolai};
+    EXPECT_EQ(v.Chiamate[2].Fase, Fase::FaseVerSolai);
+    std::vector<Fase> attese = {Fase::FaseVerSolai};
     attese.insert(attese.end(), SetteFasi.begin(), SetteFasi.end());
-    attese.push_back(F::FaseIdentificaElementiPGA);
-    attese.push_back(F::FaseTamponamenti);
+    attese.push_back(Fase::FaseIdentificaElementiPGA);
+    attese.push_back(Fase::FaseTamponamenti);
     EXPECT_EQ(v.Fasi(StatoLimitePGA_SLV), attese);
     EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLC).empty());
     EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLD).empty());
@@ -160,7 +160,7 @@ TEST(PassoPGA, CapacitaDeformativaDopoLeFasiESuaCasella)
     std::map<int, int> fallisce; // limit state -> failures of kind 2
     fallisce[StatoLimitePGA_SLC] = 1;
     c.Servizi.VerificaDeformazione = [&](uint8_t sl, const TMoltiplicatoriPGA& l, TFallimentiPGA& f) {
-        v.Chiamate.push_back({"deformazione", sl, F::FaseVerCampateElev, l.SLU_SLC, l.SLD_SLO});
+        v.Chiamate.push_back({"deformazione", sl, Fase::FaseVerCampateElev, l.SLU_SLC, l.SLD_SLO});
         for (int k = 0; k < fallisce[sl]; ++k)
             f.Aggiungi(2);
     };
@@ -169,9 +169,9 @@ TEST(PassoPGA, CapacitaDeformativaDopoLeFasiESuaCasella)
     // First step: after the identification, before the infills.
     std::vector<std::string> ordine;
     for (const auto& k : v.Chiamate)
-        if (k.Cosa == "deformazione" || (k.Cosa == "fase" && (k.Fase == F::FaseIdentificaElementiPGA ||
-                                                              k.Fase == F::FaseTamponamenti)))
-            ordine.push_back(k.Cosa == "deformazione" ? "deformazione" : k.Fase == F::FaseTamponamenti ? "tamp" : "id");
+        if (k.Cosa == "deformazione" || (k.Cosa == "fase" && (k.Fase == Fase::FaseIdentificaElementiPGA ||
+                                                              k.Fase == Fase::FaseTamponamenti)))
+            ordine.push_back(k.Cosa == "deformazione" ? "deformazione" : k.Fase == Fase::FaseTamponamenti ? "tamp" : "id");
     EXPECT_EQ(ordine, (std::vector<std::string>{"id", "deformazione", "tamp"}));
     EXPECT_EQ(s[9], 0);
     v.Chiamate.clear();
@@ -201,8 +201,8 @@ TEST(PassoPGA, PassiSuccessiviTutteLeVerificheConIMoltiplicatori)
     EXPECT_DOUBLE_EQ(v.Chiamate[0].L1, 0.2);
     EXPECT_EQ(v.Chiamate[1].StatoLimite, SpostamentiPGA_SLO);
     EXPECT_DOUBLE_EQ(v.Chiamate[1].L1, 0.4);
-    std::vector<F> slv = SetteFasi;
-    slv.push_back(F::FaseTamponamenti);
+    std::vector<Fase> slv = SetteFasi;
+    slv.push_back(Fase::FaseTamponamenti);
     EXPECT_EQ(v.Fasi(StatoLimitePGA_SLV), slv);
     EXPECT_EQ(v.Fasi(StatoLimitePGA_SLC), SetteFasi);
     EXPECT_EQ(v.Fasi(StatoLimitePGA_SLD), SetteFasi);
@@ -239,7 +239,7 @@ TEST(PassoPGA, NormeDiverseDaNTCSenzaTamponamentiSLCESLD)
         for (int k = 2; k <= 15; ++k)
             EseguiPassoPGA(c, false, k == 15, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, s);
         for (const auto& f : v.Fasi(StatoLimitePGA_SLV))
-            EXPECT_NE(f, F::FaseTamponamenti);
+            EXPECT_NE(f, Fase::FaseTamponamenti);
         EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLC).empty());
         EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLD).empty());
         EXPECT_EQ(v.Conta("spostamenti"), 2 * 14); // the drifts do not depend on the code
@@ -332,7 +332,7 @@ TEST(PassoPGA, RiverificaDegliStatiLimiteFalliti)
     EXPECT_FALSE(v.Fasi(StatoLimitePGA_SLV).empty());
     // The infills stop once their slot has failed.
     for (const auto& f : v.Fasi(StatoLimitePGA_SLV))
-        EXPECT_NE(f, F::FaseTamponamenti);
+        EXPECT_NE(f, Fase::FaseTamponamenti);
 }
 
 TEST(PassoPGA, DriftFallitiSegnanoLeLoroCaselle)
@@ -413,11 +413,11 @@ TEST(PassoPGA, RiepilogoPrimoFallimentoPerStatoLimiteEFamiglia)
     int passo = 0;
     c.Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica fase, const TMoltiplicatoriPGA&, bool, bool,
                                  TFallimentiPGA& f) {
-        if (sl == StatoLimitePGA_SLV && fase == F::FaseVerColonne && passo >= 3)
+        if (sl == StatoLimitePGA_SLV && fase == Fase::FaseVerColonne && passo >= 3)
             f.Aggiungi(1);
-        if (sl == StatoLimitePGA_SLV && fase == F::FaseVerPareti && passo >= 4)
+        if (sl == StatoLimitePGA_SLV && fase == Fase::FaseVerPareti && passo >= 4)
             f.Aggiungi(0);
-        if (sl == StatoLimitePGA_SLC && fase == F::FaseVerPlinti && passo >= 5)
+        if (sl == StatoLimitePGA_SLC && fase == Fase::FaseVerPlinti && passo >= 5)
             f.Aggiungi(3);
     };
     c.Servizi.VerificaSpostamenti = [&](int sl, double, TEsclusiRotazioneSLD&) {
@@ -481,7 +481,7 @@ TEST(PassoPGA, ElementiSenzaVerificaDettiUnaVoltaPerStatoLimite)
     c.Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p, bool u,
                                  TFallimentiPGA& x) {
         fase(sl, f, l, p, u, x);
-        if (f == F::FaseVerPareti)
+        if (f == Fase::FaseVerPareti)
             x.NonVerificati += sl == StatoLimitePGA_SLC ? 1 : 3;
     };
     auto s = StatoIniziale();
@@ -567,11 +567,11 @@ TEST(PassoPGA, TipiDiFallimentoDaiRecord)
     // a joint counts as a joint, an infill as an infill.
     TFallimentiPGA f;
     checks::TRecordElementoVer nessuno = static_cast<const std::vector<uint8_t>*>(nullptr);
-    AggiungiFallimentiElementoPGA(F::FaseVerPlatee, nessuno, StatoLimitePGA_SLV, f);
-    AggiungiFallimentiElementoPGA(F::FaseTamponamenti, nessuno, StatoLimitePGA_SLV, f);
-    AggiungiFallimentiElementoPGA(F::FaseVerPlinti, nessuno, StatoLimitePGA_SLV, f);
+    AggiungiFallimentiElementoPGA(Fase::FaseVerPlatee, nessuno, StatoLimitePGA_SLV, f);
+    AggiungiFallimentiElementoPGA(Fase::FaseTamponamenti, nessuno, StatoLimitePGA_SLV, f);
+    AggiungiFallimentiElementoPGA(Fase::FaseVerPlinti, nessuno, StatoLimitePGA_SLV, f);
     checks::TRecordElementoVer nodo = static_cast<const checkdata::TNodoStru*>(nullptr);
-    AggiungiFallimentiElementoPGA(F::FaseVerNodiStru, nodo, StatoLimitePGA_SLV, f);
+    AggiungiFallimentiElementoPGA(Fase::FaseVerNodiStru, nodo, StatoLimitePGA_SLV, f);
     EXPECT_EQ(f.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 1, 1, 1}));
     EXPECT_EQ(f.VettTipoVerEff, (std::array<bool, 6>{true, false, false, true, true, true}));
     // A concrete span failed in shear at SLC: shear only.
@@ -579,11 +579,11 @@ TEST(PassoPGA, TipiDiFallimentoDaiRecord)
     c->Mater = checkdata::MatCA;
     c->Mat_CA.Taglio(1).SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio, 4);
     TFallimentiPGA g;
-    AggiungiFallimentiElementoPGA(F::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, g);
+    AggiungiFallimentiElementoPGA(Fase::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, g);
     EXPECT_EQ(g.VettTipoVerErr, (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
     // The same span at SLV (its SLV block clean): counted as bending.
     TFallimentiPGA h;
-    AggiungiFallimentiElementoPGA(F::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLV, h);
+    AggiungiFallimentiElementoPGA(Fase::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLV, h);
     EXPECT_EQ(h.VettTipoVerErr, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
@@ -697,15 +697,15 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     auto fase = contesto->Servizi.VerificaFase;
     contesto->Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p,
                                          bool u, TFallimentiPGA& x) {
-        if (f == F::FaseVerCampateElev && sl == StatoLimitePGA_SLV)
+        if (f == Fase::FaseVerCampateElev && sl == StatoLimitePGA_SLV)
             fallimenti.push_back(0);
         TFallimentiPGA y;
         fase(sl, f, l, p, u, y);
-        if (f == F::FaseVerNodiStru && sl == StatoLimitePGA_SLV) {
+        if (f == Fase::FaseVerNodiStru && sl == StatoLimitePGA_SLV) {
             nodiFalliti.push_back(y.VettTipoVerErr[4]);
             nodiNonVerificati.push_back(y.NonVerificati);
         }
-        if ((f == F::FaseVerCampateElev || f == F::FaseVerColonne) && sl != StatoLimitePGA_SLV) {
+        if ((f == Fase::FaseVerCampateElev || f == Fase::FaseVerColonne) && sl != StatoLimitePGA_SLV) {
             int n = 0;
             for (int e : y.VettTipoVerErr)
                 n += e;
