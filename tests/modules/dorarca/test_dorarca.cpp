@@ -14,6 +14,7 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -24,6 +25,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -578,4 +580,33 @@ TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
     EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "200.00",
                                                     "200.00", "430.00", "180.00", "430.00", "180.00", "150.00",
                                                     "150.00"}));
+}
+
+TEST(DorarCATabelle, MaterialiClsEBarre)
+{
+    // riferimenti/materiali_dorarca.py
+    vantor2::TEditorMaterialiDialog ed;
+    ed.Cls(1).Rck = 250;
+    ed.Cls(1).Ec = 285000;
+    ed.Cls(1).GammaMc = 1.2f;
+    ed.setEsistente(vantor2::TTipoMateriale::Cls, 1, true);
+    ed.Cls(3) = vantor2::MaterClsDaClasse(25, 30);
+    ed.AcciaioArm(2) = vantor2::AcciaioB450C();
+    ed.AcciaioArm(4).fyk = 0;
+    ed.AcciaioArm(4).ftk = 5400;
+    std::vector<bool> usati(vantor2::NumMaterialiPerTipo + 1, false);
+    usati[1] = usati[3] = true;
+    // The numbers keep their gaps; an existing concrete is TIPO 2.
+    EXPECT_EQ(TabellaMaterialiCls(ed, usati),
+              (std::vector<std::string>{"ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT", "1;2;0;25.00;28500.00;1.41;1.50",
+                                        "3;1;0;30.00;31476.00;1.76;1.88"}));
+    usati.assign(usati.size(), false);
+    usati[2] = usati[4] = true;
+    // A steel without fy has no ratio: 0.00, never a division by zero.
+    EXPECT_EQ(TabellaMaterialiBarre(ed, usati),
+              (std::vector<std::string>{"ID;TIPO;CLASSE;FY;FT;FT/FY;AGT$1;ES;GAM_S",
+                                        "2;1;0;450.00;540.00;1.20;0.00;210000.00;1.15",
+                                        "4;1;0;0.00;540.00;0.00;0.00;0.00;0.00"}));
+    // No material used: the header alone, which the file rules never write.
+    EXPECT_EQ(TabellaMaterialiCls(ed, std::vector<bool>(11, false)).size(), 1u);
 }
