@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
@@ -84,17 +85,15 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
             if (s.TipoMateriale == 0) {
                 segnaCls(s.NumMateriale, fond);
                 // An existing building's members carry their own bars; a new
-                // design's follow the storey's check preferences.
-                if (esistente) {
-                    nubrel::TFerriAsta f;
-                    if (m.GestioneAste.getFerri(p, n, 1, f))
-                        segnaTon(f.NumMateriale, fond);
-                } else if (nubrel::AstaOrizzontale(a.TipoAsta)) {
-                    segnaTon(AcciaioPiano(p, prefs::piano::Tra_CA_Lon_Mat), fond);
-                    segnaTon(AcciaioPiano(p, prefs::piano::Tra_CA_Sta_Mat), fond);
+                // design's are those the checks take (the storey's
+                // preferences, else the section type's steel).
+                const int proprio = esistente ? checks::AcciaioFerriAstaCA(m, p, n) : 0;
+                if (proprio > 0) {
+                    segnaTon(proprio, fond);
                 } else {
-                    segnaTon(AcciaioPiano(p, prefs::piano::Pil_CA_Lon_Mat), fond);
-                    segnaTon(AcciaioPiano(p, prefs::piano::Pil_CA_Sta_Mat), fond);
+                    const auto acc = checks::AcciaiSezioneCA(m, a.Sezione, p, !nubrel::AstaOrizzontale(a.TipoAsta));
+                    segnaTon(acc.Barre, fond);
+                    segnaTon(acc.Staffe, fond);
                 }
             }
             const int nc = std::min<int>(s.NumConsolidamenti, 10);

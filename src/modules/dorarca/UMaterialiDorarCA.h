@@ -27,12 +27,14 @@ struct TMaterialiUsatiDorarCA {
     std::vector<bool> ClsEle, ClsFon, ClsRnf, TonEle, TonFon, TonRnf;
 };
 
-// One walk of the model: members (the section type's concrete; the bars of
-// the storey's check preferences in a new design, the member's own bars in
-// an existing building; a jacket's concrete and bars as strengthening and
-// in the member's own group), concrete walls (elevation, with the storey's
-// wall bars), concrete plates (with the storey's plate bars; rafts and the
-// base storey's plates as foundation), plinth types (foundation).
+// One walk of the model: members (the section type's concrete; the bars the
+// member checks take in a new design, the member's own bars in an existing
+// building; a jacket's concrete and bars as strengthening and in the
+// member's own group), concrete walls (elevation, with the storey's wall
+// bars), concrete plates (with the storey's plate bars; rafts and the base
+// storey's plates as foundation), plinth types (foundation), the floor
+// types the floor loads name (elevation). A storey preference left unset
+// is steel 1, as the checks take it.
 TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& modello);
 
 // The table's lines: the header and one row per used material, in
