@@ -8,6 +8,7 @@
 #include "checks/global/UVerificaSLD.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
@@ -94,6 +95,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     SalvaTabellaDorarCA(sismica.Righe, w / "SISMICA", log);
     for (const auto& k : sismica.NonNumerici)
         log.push_back("Avviso: " + k + " non è un numero; scritto 0");
+    ScriviTabelleMateriali(modello, w, log, omessi);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
     if (telai.FiloCom <= 0)

@@ -14,6 +14,7 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -22,8 +23,11 @@
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -578,4 +582,79 @@ TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
     EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "200.00",
                                                     "200.00", "430.00", "180.00", "430.00", "180.00", "150.00",
                                                     "150.00"}));
+}
+
+TEST(DorarCATabelle, MaterialiClsEBarre)
+{
+    // riferimenti/materiali_dorarca.py
+    vantor2::TEditorMaterialiDialog ed;
+    ed.Cls(1).Rck = 250;
+    ed.Cls(1).Ec = 285000;
+    ed.Cls(1).GammaMc = 1.2f;
+    ed.setEsistente(vantor2::TTipoMateriale::Cls, 1, true);
+    ed.Cls(3) = vantor2::MaterClsDaClasse(25, 30);
+    ed.AcciaioArm(2) = vantor2::AcciaioB450C();
+    ed.AcciaioArm(4).fyk = 0;
+    ed.AcciaioArm(4).ftk = 5400;
+    std::vector<bool> usati(vantor2::NumMaterialiPerTipo + 1, false);
+    usati[1] = usati[3] = true;
+    // The numbers keep their gaps; an existing concrete is TIPO 2.
+    EXPECT_EQ(TabellaMaterialiCls(ed, usati),
+              (std::vector<std::string>{"ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT", "1;2;0;25.00;28500.00;1.41;1.50",
+                                        "3;1;0;30.00;31476.00;1.76;1.88"}));
+    usati.assign(usati.size(), false);
+    usati[2] = usati[4] = true;
+    // A steel without fy has no ratio: 0.00, never a division by zero.
+    EXPECT_EQ(TabellaMaterialiBarre(ed, usati),
+              (std::vector<std::string>{"ID;TIPO;CLASSE;FY;FT;FT/FY;AGT$1;ES;GAM_S",
+                                        "2;1;0;450.00;540.00;1.20;0.00;210000.00;1.15",
+                                        "4;1;0;0.00;540.00;0.00;0.00;0.00;0.00"}));
+    // No material used: the header alone, which the file rules never write.
+    EXPECT_EQ(TabellaMaterialiCls(ed, std::vector<bool>(11, false)).size(), 1u);
+}
+
+TEST(DorarCATabelle, MaterialiUsatiConIlRinforzo)
+{
+    // The framed example: one concrete and one bar steel, all in the
+    // elevation (it stands on fixed restraints). A concrete jacket on its
+    // columns' section adds its concrete 2 and bars 3 to the strengthening
+    // tables and, as the columns they wrap, to the elevation's.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    auto uno = [](std::initializer_list<int> n) {
+        std::vector<bool> v(vantor2::NumMaterialiPerTipo + 1, false);
+        for (int i : n)
+            v[static_cast<std::size_t>(i)] = true;
+        return v;
+    };
+    const auto u = RilevaMaterialiUsati(m);
+    EXPECT_EQ(u.ClsEle, uno({1}));
+    EXPECT_EQ(u.TonEle, uno({1}));
+    for (const auto* v : {&u.ClsFon, &u.ClsRnf, &u.TonFon, &u.TonRnf})
+        EXPECT_EQ(*v, uno({}));
+
+    int pilastro = 0;
+    for (int p = 0; p <= m.GestioneAste.numPiani() && pilastro == 0; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+            if (m.GestioneAste.getAsta1(p, n).TipoAsta == nubrel::TTipoAsta::Pilastro) {
+                pilastro = m.GestioneAste.getAsta1(p, n).Sezione;
+                break;
+            }
+    ASSERT_GT(pilastro, 0);
+    vantor2::Consolidamento_Record camicia;
+    camicia.Tipo = 1;
+    camicia.NumMatCls = 2;
+    camicia.NumMatAcc = 3;
+    int indice = 0;
+    m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) { indice = ed.Aggiungi(camicia); });
+    vantor2::TSezione s = m.EditorTipologie.Tipologia(pilastro);
+    s.NumConsolidamenti = 1;
+    s.Consolidamenti[1] = static_cast<uint8_t>(indice + 1);
+    m.ModificaTipologia(pilastro, s);
+    const auto r = RilevaMaterialiUsati(m);
+    EXPECT_EQ(r.ClsEle, uno({1, 2}));
+    EXPECT_EQ(r.TonEle, uno({1, 3}));
+    EXPECT_EQ(r.ClsRnf, uno({2}));
+    EXPECT_EQ(r.TonRnf, uno({3}));
+    EXPECT_EQ(r.ClsFon, uno({}));
 }

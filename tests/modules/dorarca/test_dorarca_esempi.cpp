@@ -110,6 +110,14 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
         attese.insert(attese.begin() + 5, "F4_CLS_PIL_VER.txt");
+    // Concrete and bars in the elevation; in the foundation too where the
+    // model has one (the walls' raft).
+    for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
+        attese.push_back(t);
+    if (caso.fondazioni)
+        for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt"})
+            attese.push_back(t);
+    std::sort(attese.begin(), attese.end());
     EXPECT_EQ(voci, attese);
     // The log names every file written, as the archive holds them.
     for (const auto& v : voci)
@@ -125,6 +133,12 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         return r.find("le tabelle dei telai non sono scritte") != std::string::npos;
     });
     EXPECT_EQ(avvisoTelai, caso.filoCom == 0);
+    // The class and the bar type the records do not keep are named, not
+    // guessed.
+    for (const char* o : {"F2_MAT_CLS_*: CLASSE scritta 0", "F2_MAT_BAR_*: CLASSE 0 e AGT$1 0.00"})
+        EXPECT_TRUE(std::any_of(esito.Log.begin(), esito.Log.end(),
+                                [o](const std::string& r) { return r.find(o) != std::string::npos; }))
+            << o;
 
     const fs::path fuori = dir / "estratto";
     fs::create_directories(fuori);
@@ -209,6 +223,24 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             EXPECT_EQ(slu.Righe[3], (std::vector<std::string>{"3", "1", "1", "3"}));
             EXPECT_EQ(qp.Righe[2], (std::vector<std::string>{"2", "1", "1", "3"}));
         }
+    }
+
+    // The materials: both examples build their members of one C25/30 with
+    // B450C bars (riferimenti/materiali_dorarca.py).
+    for (const char* t : {"F2_MAT_CLS_ELE.txt", "F2_MAT_CLS_FON.txt"}) {
+        if (!fs::exists(fuori / t))
+            continue;
+        SCOPED_TRACE(t);
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / t),
+                  (std::vector<std::string>{"ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT", "1;1;0;30.00;31476.00;1.76;1.88"}));
+    }
+    for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_BAR_FON.txt"}) {
+        if (!fs::exists(fuori / t))
+            continue;
+        SCOPED_TRACE(t);
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / t),
+                  (std::vector<std::string>{"ID;TIPO;CLASSE;FY;FT;FT/FY;AGT$1;ES;GAM_S",
+                                            "1;1;0;450.00;540.00;1.20;0.00;210000.00;1.15"}));
     }
 
     // The storey scheme: plan and heights by hand, weights, stiffnesses and

@@ -1,0 +1,209 @@
+#include "modules/dorarca/UMaterialiDorarCA.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
+#include "modules/dorarca/UFileDorarCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
+#include "report/input/URelazione_Materiali.h"
+
+namespace dorarca {
+
+namespace {
+
+using vantor2::TTipoMateriale;
+
+std::vector<bool> Vettore() { return std::vector<bool>(vantor2::NumMaterialiPerTipo + 1, false); }
+
+// A number outside the material list (no material set, a damaged record)
+// marks nothing.
+void Segna(std::vector<bool>& v, int n)
+{
+    if (n >= 1 && static_cast<std::size_t>(n) < v.size())
+        v[static_cast<std::size_t>(n)] = true;
+}
+
+// The bars' steel of a storey's preferences as the checks take it: a
+// preference left unset is steel 1.
+int AcciaioPiano(int piano, int campo)
+{
+    const int n = checkdata::PreferenzeVerifiche().Piano[std::clamp(piano, 0, 51)].b[campo];
+    return n >= 1 && n <= vantor2::NumMaterialiPerTipo ? n : 1;
+}
+
+bool Esistente(const nubrel::TInputMovra& m)
+{
+    return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+}
+
+// TIPO: 1 a new material, 2 an existing building's known from tests.
+int TipoMateriale(const vantor2::TEditorMaterialiDialog& ed, TTipoMateriale t, int n)
+{
+    return 1 + (ed.Esistente(t, n) ? 1 : 0);
+}
+
+} // namespace
+
+TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
+{
+    TMaterialiUsatiDorarCA u{Vettore(), Vettore(), Vettore(), Vettore(), Vettore(), Vettore()};
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool esistente = Esistente(m);
+    auto segnaCls = [&](int n, bool fond) { Segna(fond ? u.ClsFon : u.ClsEle, n); };
+    auto segnaTon = [&](int n, bool fond) { Segna(fond ? u.TonFon : u.TonEle, n); };
+    // A jacket's materials are the strengthening's and, as the member they
+    // wrap, of its own group; a strengthening without materials of its own
+    // (kind 12) marks nothing.
+    auto segnaConsolidamento = [&](int tipo, bool fond) {
+        const auto& ed = m.EditorConsolidamenti;
+        if (tipo < 1 || tipo > ed.Conta())
+            return;
+        const auto& c = ed.Tipo(tipo - 1);
+        if (c.Tipo == 12)
+            return;
+        Segna(u.ClsRnf, c.NumMatCls);
+        Segna(u.TonRnf, c.NumMatAcc);
+        segnaCls(c.NumMatCls, fond);
+        segnaTon(c.NumMatAcc, fond);
+    };
+
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const auto a = m.GestioneAste.getAsta1(p, n);
+            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
+                continue;
+            const auto& s = m.EditorTipologie.Tipologia(a.Sezione);
+            if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Nessuna ||
+                vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Vuota)
+                continue;
+            const bool fond = s.Fondazione;
+            if (s.TipoMateriale == 0) {
+                segnaCls(s.NumMateriale, fond);
+                // An existing building's members carry their own bars; a new
+                // design's are those the checks take (the storey's
+                // preferences, else the section type's steel).
+                const int proprio = esistente ? checks::AcciaioFerriAstaCA(m, p, n) : 0;
+                if (proprio > 0) {
+                    segnaTon(proprio, fond);
+                } else {
+                    const auto acc = checks::AcciaiSezioneCA(m, a.Sezione, p, !nubrel::AstaOrizzontale(a.TipoAsta));
+                    segnaTon(acc.Barre, fond);
+                    segnaTon(acc.Staffe, fond);
+                }
+            }
+            const int nc = std::min<int>(s.NumConsolidamenti, 10);
+            for (int i = 1; i <= nc; ++i)
+                segnaConsolidamento(s.Consolidamenti[i], fond);
+        }
+
+    for (int p = 0; p <= d.NumPiani; ++p) {
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            if (w.TipoMateriale != 0)
+                continue;
+            segnaCls(w.NumMateriale, false);
+            segnaTon(AcciaioPiano(p, prefs::piano::Par_CA_Oriz_Mat), false);
+            segnaTon(AcciaioPiano(p, prefs::piano::Par_CA_Vert_Mat), false);
+        }
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n) {
+            const nubrel::TSol s = m.SolaiPlatee.getMaglia(n, p);
+            if (s.TipoMuraturaArmata > 0 || s.NumMateriale == 0 || s.TipoMateriale != 0)
+                continue;
+            const bool fond = p == 0 || m.SolaiPlatee.getTipologiaPiastra(n, p) == 0;
+            segnaCls(s.NumMateriale, fond);
+            segnaTon(AcciaioPiano(p, prefs::piano::Pla_CA_Lon_Mat), fond);
+            segnaTon(AcciaioPiano(p, prefs::piano::Pla_CA_Sta_Mat), fond);
+        }
+    }
+
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int s = 0; s <= std::max(0, d.NumPiani); ++s) {
+            if (!m.Plinti.esisteElemento(f, s))
+                continue;
+            const int tipo = m.Plinti.getPlinto(f, s).Tipo;
+            if (tipo < 1 || tipo > m.EditorTipologiePlinti.numTipi())
+                continue;
+            const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+            segnaCls(t.NumMatCls, true);
+            segnaTon(t.NumMatAcc, true);
+        }
+
+    // Floors: the concrete and lattice steel of the floor types the storeys'
+    // floor loads name (timber floors, kind 3, have neither; kind 11 no
+    // steel), as the report's materials paragraph lists them.
+    const std::vector<bool> solai = report::RilevaTipiSolaioUsati(m);
+    for (std::size_t t = 1; t < solai.size(); ++t) {
+        if (!solai[t])
+            continue;
+        const auto& s = d.TipiSolaio[t - 1].Solaio;
+        if (s.Tipo == 3)
+            continue;
+        segnaCls(s.NumMatCls, false);
+        if (s.Tipo != 11)
+            segnaTon(s.NumMatAcc, false);
+    }
+    return u;
+}
+
+std::vector<std::string> TabellaMaterialiCls(const vantor2::TEditorMaterialiDialog& ed, const std::vector<bool>& usati)
+{
+    std::vector<std::string> r{"ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT"};
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        if (static_cast<std::size_t>(n) >= usati.size() || !usati[static_cast<std::size_t>(n)])
+            continue;
+        const auto& c = ed.Cls(n);
+        const double g = c.GammaMc;
+        // The class is the filing's "not classified" 0: the record keeps no
+        // index of the filing's class list.
+        r.push_back(FmtInt(n) + ";" + FmtInt(TipoMateriale(ed, TTipoMateriale::Cls, n)) + ";0;" +
+                    Fmt2(DaNcm2ANmm2(c.Rck)) + ";" + Fmt2(DaNcm2ANmm2(c.Ec)) + ";" + Fmt2(g / 0.85) + ";" +
+                    Fmt2(g / 0.8));
+    }
+    return r;
+}
+
+std::vector<std::string> TabellaMaterialiBarre(const vantor2::TEditorMaterialiDialog& ed,
+                                               const std::vector<bool>& usati)
+{
+    std::vector<std::string> r{"ID;TIPO;CLASSE;FY;FT;FT/FY;AGT$1;ES;GAM_S"};
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        if (static_cast<std::size_t>(n) >= usati.size() || !usati[static_cast<std::size_t>(n)])
+            continue;
+        const auto& a = ed.AcciaioArm(n);
+        // No bar type in the record: the filing's class 0 with Agt 0.00. A
+        // steel without fy has no ratio (0.00, not a division by zero).
+        const double rapporto = a.fyk > 0 ? static_cast<double>(a.ftk) / a.fyk : 0.0;
+        r.push_back(FmtInt(n) + ";" + FmtInt(TipoMateriale(ed, TTipoMateriale::AcciaioArmature, n)) + ";0;" +
+                    Fmt2(DaNcm2ANmm2(a.fyk)) + ";" + Fmt2(DaNcm2ANmm2(a.ftk)) + ";" + Fmt2(rapporto) + ";" +
+                    Fmt2(0.0) + ";" + Fmt2(DaNcm2ANmm2(a.Es)) + ";" + Fmt2(a.GammaS));
+    }
+    return r;
+}
+
+void ScriviTabelleMateriali(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
+                            std::vector<std::string>& log, std::vector<std::string>& omessi)
+{
+    const TMaterialiUsatiDorarCA u = RilevaMaterialiUsati(modello);
+    const auto& ed = modello.EditorMateriali;
+    bool cls = false, barre = false;
+    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.ClsEle), cartella / "F2_MAT_CLS_ELE", log);
+    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.ClsFon), cartella / "F2_MAT_CLS_FON", log);
+    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.ClsRnf), cartella / "F2_MAT_CLS_RNF", log);
+    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.TonEle), cartella / "F2_MAT_BAR_ELE", log);
+    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.TonFon), cartella / "F2_MAT_BAR_FON", log);
+    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.TonRnf), cartella / "F2_MAT_BAR_RNF", log);
+    if (cls)
+        omessi.push_back("F2_MAT_CLS_*: CLASSE scritta 0 (classe del calcestruzzo non registrata nel materiale)");
+    if (barre)
+        omessi.push_back("F2_MAT_BAR_*: CLASSE 0 e AGT$1 0.00 (tipo di barra e allungamento Agt non registrati "
+                         "nel materiale)");
+    omessi.push_back("F2_MAT_ACC_*, F2_MAT_LEG_ELE, F2_MAT_MUR_*: le tabelle di acciaio da carpenteria, legno e "
+                     "muratura non sono esportate");
+}
+
+} // namespace dorarca

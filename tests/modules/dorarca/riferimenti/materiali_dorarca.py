@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Rows of the material tables of the DORAR.CA filing
+(tests/modules/dorarca/test_dorarca.cpp, DorarCATabelle.MaterialiClsEBarre;
+tests/modules/dorarca/test_dorarca_esempi.cpp, DorarCAEsempi): strengths
+and moduli daN/cm2 -> N/mm2 (/10), GAM_CC = gamma_c / 0.85,
+GAM_CT = gamma_c / 0.8, FT/FY the ratio of the two strengths; TIPO 1 for a
+new material, 2 for an existing one known from tests.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/dorarca/test_dorarca.cpp", "tests/modules/dorarca/test_dorarca_esempi.cpp")
+
+
+def f2(v):
+    return float("%.2f" % v)
+
+
+# An existing concrete from tests: Rck 250 daN/cm2, Ecm 285 000 daN/cm2,
+# gamma 1.2.
+atteso("esistente RC", f2(250 / 10), 25.00, 5e-3)
+atteso("esistente ECM", f2(285000 / 10), 28500.00, 5e-3)
+atteso("esistente GAM_CC", f2(1.2 / 0.85), 1.41, 5e-3)
+atteso("esistente GAM_CT", f2(1.2 / 0.8), 1.50, 5e-3)
+
+# A B450C bar steel: fy 4500, ft 5400, Es 2 100 000 daN/cm2, gamma_s 1.15.
+atteso("B450C FY", f2(4500 / 10), 450.00, 5e-3)
+atteso("B450C FT", f2(5400 / 10), 540.00, 5e-3)
+atteso("B450C FT/FY", f2(5400 / 4500), 1.20, 5e-3)
+atteso("B450C ES", f2(2100000 / 10), 210000.00, 5e-3)
+
+# The framed example's concrete C25/30 (NTC 2018 11.2.10.3, EN 1992-1-1
+# table 3.1): Rck 30 N/mm2, fcm = fck + 8 = 33, Ecm = 22000 (fcm/10)^0.3
+# N/mm2, gamma_c 1.5.
+ecm = 22000 * (33 / 10) ** 0.3
+atteso("telaio Ecm", round(ecm), 31476, 0.5)
+atteso("telaio GAM_CC", f2(1.5 / 0.85), 1.76, 5e-3)
+# 1.5 / 0.8 rounds to 1.875 exactly in binary; "%1.2f" prints 1.88.
+atteso("telaio GAM_CT", f2(1.5 / 0.8), 1.88, 5e-3)
+print("telaio CLS: 1;1;0;%.2f;%.2f;%.2f;%.2f" % (30, round(ecm), 1.5 / 0.85, 1.5 / 0.8))
+print("B450C: 1;1;0;%.2f;%.2f;%.2f;0.00;%.2f;1.15" % (450, 540, 5400 / 4500, 210000))
