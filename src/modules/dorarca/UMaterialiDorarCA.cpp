@@ -136,17 +136,8 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
     // Floors: the concrete and lattice steel of the floor types the storeys'
     // floor loads name (timber floors, kind 3, have neither; kind 11 no
     // steel), as the report's materials paragraph lists them.
-    const std::vector<bool> solai = report::RilevaTipiSolaioUsati(m);
-    for (std::size_t t = 1; t < solai.size(); ++t) {
-        if (!solai[t])
-            continue;
-        const auto& s = d.TipiSolaio[t - 1].Solaio;
-        if (s.Tipo == 3)
-            continue;
-        segnaCls(s.NumMatCls, false);
-        if (s.Tipo != 11)
-            segnaTon(s.NumMatAcc, false);
-    }
+    report::PerMaterialiSolaiUsati(
+        m, [&](int n) { segnaCls(n, false); }, [&](int n) { segnaTon(n, false); });
     return u;
 }
 

@@ -153,6 +153,23 @@ std::vector<bool> RilevaTipiSolaioUsati(const TInputMovra& m)
     return usato;
 }
 
+void PerMaterialiSolaiUsati(const TInputMovra& m, const std::function<void(int)>& cls,
+                            const std::function<void(int)>& acciaio)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const std::vector<bool> usati = RilevaTipiSolaioUsati(m);
+    for (std::size_t t = 1; t < usati.size(); ++t) {
+        if (!usati[t])
+            continue;
+        const auto& s = d.TipiSolaio[t - 1].Solaio;
+        if (s.Tipo == 3)
+            continue;
+        cls(s.NumMatCls);
+        if (s.Tipo != 11)
+            acciaio(s.NumMatAcc);
+    }
+}
+
 void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEditorMaterialiDialog&)
 {
     CalcestruzziUsati = CalcestruzziUsatiFondazione = CalcestruzziUsatiElevazione = Vettore();
@@ -191,16 +208,8 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
 
     // 2. Floor types of the floor-load panels.
     TipiSolaioUsati = RilevaTipiSolaioUsati(m);
-    for (std::size_t t = 1; t < TipiSolaioUsati.size(); ++t) {
-        if (!TipiSolaioUsati[t])
-            continue;
-        const auto& s = d.TipiSolaio[t - 1].Solaio;
-        if (s.Tipo == 3)
-            continue;
-        SegnaCls(s.NumMatCls, false);
-        if (s.Tipo != 11)
-            Segna(AcciaiArmatureUsati, s.NumMatAcc);
-    }
+    PerMaterialiSolaiUsati(
+        m, [&](int n) { SegnaCls(n, false); }, [&](int n) { Segna(AcciaiArmatureUsati, n); });
 
     // 3. Cross-laminated panels: the timber of their first lamella. The
     // model's walls and slabs name their panel type, so the report needs no

@@ -1,6 +1,7 @@
 #pragma once
 // The materials the structure really uses, per category, and the tables of
 // the materials paragraph of the report that list them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ void RilevaMaterialiUsatiPerCategoria(const nubrel::TInputMovra& m, const vantor
 
 // Floor types used by the floor-load panels of the storeys above the base.
 std::vector<bool> RilevaTipiSolaioUsati(const nubrel::TInputMovra& m);
+
+// The materials the used floor types bring: each one's concrete and lattice
+// steel (timber floors, kind 3, have neither; kind 11 no steel).
+void PerMaterialiSolaiUsati(const nubrel::TInputMovra& m, const std::function<void(int)>& cls,
+                            const std::function<void(int)>& acciaio);
 
 // The six tables, in the order the materials paragraph writes them.
 void StampaTabellaCalcestruzzo(const nubrel::TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed);
