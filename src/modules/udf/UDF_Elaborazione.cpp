@@ -206,6 +206,18 @@ int32_t SlotDi(const TUdf_Dati& d, int32_t i)
     vantor::LanciaRangeError(i, 0, static_cast<long long>(d.Unioni.size()) - 1);
 }
 
+// The side's name in the messages of the batch run.
+const char* NomeLato(TLatiUnione l)
+{
+    switch (l) {
+    case LU_Avanti: return "Avanti";
+    case LU_Dietro: return "Dietro";
+    case LU_Destra: return "Destra";
+    case LU_Sinistra: return "Sinistra";
+    }
+    return "?";
+}
+
 // The processing routines: designer step, activation, record, end pieces.
 bool Elabora_Base(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
                   int32_t pil, int32_t ctv2, int32_t ctv3, int32_t slot)
@@ -457,6 +469,9 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         bool fatto = false, provato = false;
         std::string motivo;
+        // Column nodes: each side is reported on its own, so a designed side
+        // never hides a refused one.
+        std::vector<std::string> latiRifiutati;
         TEnumUnioni k = UNI_none;
         d.IdentificaTipoUnionePossibile(n, false, false, false, k);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
@@ -473,10 +488,13 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                         c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                         c.AstaPri1 = lato.Asta.Num;
                         provato = true;
-                        if (d.CalcolaCaso(c))
+                        if (d.CalcolaCaso(c)) {
                             fatto = true;
-                        else if (motivo.empty())
-                            motivo = d.EsitoCaso.Motivo;
+                        } else {
+                            const std::string& m = d.EsitoCaso.Motivo;
+                            latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) +
+                                                    ": non verificato: " + (m.empty() ? "unione non progettata" : m));
+                        }
                         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
                         break;
                     }
@@ -491,7 +509,12 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             if (!fatto)
                 motivo = d.EsitoCaso.Motivo;
         }
-        if (fatto) {
+        if (!latiRifiutati.empty()) {
+            ++e.Rifiutati;
+            if (fatto)
+                ++e.Parziali;
+            e.Messaggi.insert(e.Messaggi.end(), latiRifiutati.begin(), latiRifiutati.end());
+        } else if (fatto) {
             ++e.Progettati;
         } else {
             ++e.Rifiutati;
