@@ -1,5 +1,6 @@
 #include "modules/udf/UDF_Elaborazione.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -480,10 +481,19 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             // Side by side, the first kind of each side our designers cover.
             TSceltaSuColonna s;
             s.Apri(d, n);
-            for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra}) {
-                const auto& lato = s.Lati[l];
+            const std::array<TLatiUnione, 4> lati = {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra};
+            for (std::size_t i = 0; i < lati.size(); ++i) {
+                const TLatiUnione l = lati[i];
+                auto& lato = s.Lati[l];
                 for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
                     if (KindProgettato(lato.Elenco[j])) {
+                        // The lists of the sides still to come were drawn for
+                        // this side's first kind, which may join the opposite
+                        // beam too: drawn again for the kind taken, so that
+                        // beam is not left out unreported.
+                        lato.Scelta = static_cast<uint8_t>(j);
+                        for (std::size_t q = i + 1; q < lati.size(); ++q)
+                            s.AggiornaElencoLato(d, lati[q]);
                         TCasoUnione c;
                         c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                         c.AstaPri1 = lato.Asta.Num;

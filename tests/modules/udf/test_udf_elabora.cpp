@@ -5,7 +5,7 @@
 // HEB 200's flange and web, an end plate between two IPE 300 in line; the
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
-// design and the saved file. Figures: riferimenti/elabora_unioni.py and,
+// design, side by side at a column node, and the saved file. Figures: riferimenti/elabora_unioni.py and,
 // for every check of the beam-to-column case, riferimenti/unione_trave_colonna.py.
 #include <gtest/gtest.h>
 
