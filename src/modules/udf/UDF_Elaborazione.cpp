@@ -1,5 +1,6 @@
 #include "modules/udf/UDF_Elaborazione.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -204,6 +205,18 @@ int32_t SlotDi(const TUdf_Dati& d, int32_t i)
         if (n.VetUnioni[s].Ind == i)
             return s;
     vantor::LanciaRangeError(i, 0, static_cast<long long>(d.Unioni.size()) - 1);
+}
+
+// The side's name in the messages of the batch run.
+const char* NomeLato(TLatiUnione l)
+{
+    switch (l) {
+    case LU_Avanti: return "Avanti";
+    case LU_Dietro: return "Dietro";
+    case LU_Destra: return "Destra";
+    case LU_Sinistra: return "Sinistra";
+    }
+    return "?";
 }
 
 // The processing routines: designer step, activation, record, end pieces.
@@ -457,6 +470,9 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         bool fatto = false, provato = false;
         std::string motivo;
+        // Column nodes: each side is reported on its own, so a designed side
+        // never hides a refused one.
+        std::vector<std::string> latiRifiutati;
         TEnumUnioni k = UNI_none;
         d.IdentificaTipoUnionePossibile(n, false, false, false, k);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
@@ -465,18 +481,30 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             // Side by side, the first kind of each side our designers cover.
             TSceltaSuColonna s;
             s.Apri(d, n);
-            for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra}) {
-                const auto& lato = s.Lati[l];
+            const std::array<TLatiUnione, 4> lati = {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra};
+            for (std::size_t i = 0; i < lati.size(); ++i) {
+                const TLatiUnione l = lati[i];
+                auto& lato = s.Lati[l];
                 for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
                     if (KindProgettato(lato.Elenco[j])) {
+                        // The lists of the sides still to come were drawn for
+                        // this side's first kind, which may join the opposite
+                        // beam too: drawn again for the kind taken, so that
+                        // beam is not left out unreported.
+                        lato.Scelta = static_cast<uint8_t>(j);
+                        for (std::size_t q = i + 1; q < lati.size(); ++q)
+                            s.AggiornaElencoLato(d, lati[q]);
                         TCasoUnione c;
                         c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                         c.AstaPri1 = lato.Asta.Num;
                         provato = true;
-                        if (d.CalcolaCaso(c))
+                        if (d.CalcolaCaso(c)) {
                             fatto = true;
-                        else if (motivo.empty())
-                            motivo = d.EsitoCaso.Motivo;
+                        } else {
+                            const std::string& m = d.EsitoCaso.Motivo;
+                            latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) +
+                                                    ": non verificato: " + (m.empty() ? "unione non progettata" : m));
+                        }
                         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
                         break;
                     }
@@ -491,7 +519,12 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             if (!fatto)
                 motivo = d.EsitoCaso.Motivo;
         }
-        if (fatto) {
+        if (!latiRifiutati.empty()) {
+            ++e.Rifiutati;
+            if (fatto)
+                ++e.Parziali;
+            e.Messaggi.insert(e.Messaggi.end(), latiRifiutati.begin(), latiRifiutati.end());
+        } else if (fatto) {
             ++e.Progettati;
         } else {
             ++e.Rifiutati;

@@ -41,10 +41,13 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
 
 // Designs every node marked possible that has no joint yet: a column node
 // side by side with the first kind of each side our designers cover, any
-// other node by its recognised kind. The messages of the refusals, in node
-// order.
+// other node by its recognised kind. Progettati counts the nodes whose every
+// tried joint came out designed; Rifiutati every other node tried, among them
+// the Parziali, column nodes where some sides are designed (and registered)
+// and others refused. The messages of the refusals, in node order, one for
+// each refused side of a column node.
 struct TEsitoElaborazione {
-    int Progettati = 0, Rifiutati = 0;
+    int Progettati = 0, Rifiutati = 0, Parziali = 0;
     std::vector<std::string> Messaggi;
 };
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);

@@ -5,7 +5,7 @@
 // HEB 200's flange and web, an end plate between two IPE 300 in line; the
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
-// design and the saved file. Figures: riferimenti/elabora_unioni.py and,
+// design, side by side at a column node, and the saved file. Figures: riferimenti/elabora_unioni.py and,
 // for every check of the beam-to-column case, riferimenti/unione_trave_colonna.py.
 #include <gtest/gtest.h>
 
@@ -448,6 +448,36 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
                                      ": non verificato: Unione non Applicabile - Spazio necessario per la piastra non "
                                      "disponibile");
         EXPECT_TRUE(s.d.Unioni.empty());
+    }
+
+    // A column node with an IPE 300 on each flange, 150 kN of shear each:
+    // the one without axial force holds with three bolts, the one with 60 kN
+    // is refused. The node is not done: the refused side is reported by
+    // itself and the designed one stays registered.
+    {
+        TTelaio s;
+        const int32_t m = s.Nodo(0, 0, 300);
+        s.Asta(s.Nodo(0, 0, 0), m, 1, false);
+        const int32_t buona = s.Asta(m, s.Nodo(0, 500, 300), 2, true);
+        const int32_t tesa = s.Asta(m, s.Nodo(0, -500, 300), 2, true);
+        for (const auto& [a, N] : {std::pair{buona, 0.0f}, std::pair{tesa, 6000.0f}})
+            for (auto* q : {&s.d.Asta(a).NiSoll.p, &s.d.Asta(a).NiSoll.n})
+                q->N = N, q->T13 = 15000;
+        s.d.Nodo(m).NodoPoss = true;
+        const auto r = UDF_Elaborazione(s.d);
+        EXPECT_EQ(r.Progettati, 0);
+        EXPECT_EQ(r.Rifiutati, 1);
+        EXPECT_EQ(r.Parziali, 1);
+        ASSERT_EQ(r.Messaggi.size(), 1u);
+        EXPECT_EQ(r.Messaggi[0], "Nodo " + std::to_string(m) +
+                                     ", lato Dietro: non verificato: Nessun numero di bulloni verifica l'unione");
+        ASSERT_GE(s.d.PrimaUnione(m), 0);
+        ASSERT_EQ(s.d.Unioni.size(), 1u);
+        const auto& u = s.d.Unioni[0];
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_28);
+        EXPECT_EQ(u.Travi[1].Num, buona);
+        EXPECT_EQ(vantor::At(s.d.UnioniUdf, u.IndUnione).Dati.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_FLOAT_EQ(s.d.Asta(tesa).ConIn, 0);
     }
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";

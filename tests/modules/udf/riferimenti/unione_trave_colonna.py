@@ -114,3 +114,14 @@ atteso("rifollamento anima senza N", v0[2][1], 0.8826, 5e-5)
 okf, nf, _, vf = progetto(V, 6000 * 10.0)
 atteso("verificato con 60 kN", okf, 0)
 atteso("rifollamento anima con 60 kN", vf[2][1], 1.1150, 5e-5)
+# The batch run over a column node with one such beam on each flange, one
+# without axial force and one with 60 kN: the first side holds (3 bolts),
+# the other is refused, so the node counts among the refused ones (partly
+# designed), with one message for the refused side, and one joint registered.
+lati = [progetto(V, 0.0), progetto(V, 6000 * 10.0)]
+atteso("nodo a lati misti: lato progettato, bulloni", lati[0][1], 3)
+atteso("nodo a lati misti: nodi progettati", int(all(x[0] for x in lati)), 0)
+atteso("nodo a lati misti: nodi rifiutati", int(not all(x[0] for x in lati)), 1)
+atteso("nodo a lati misti: parziali", int(any(x[0] for x in lati) and not all(x[0] for x in lati)), 1)
+atteso("nodo a lati misti: messaggi", sum(1 for x in lati if not x[0]), 1)
+atteso("nodo a lati misti: unioni registrate", sum(1 for x in lati if x[0]), 1)
