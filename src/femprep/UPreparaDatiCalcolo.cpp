@@ -996,21 +996,25 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
         const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g2).Sezione);
         isolatori = sez != nullptr && (FormaIsolatore(sez->Forma));
     }
+    // The period from the height, T1 = C1 H^(3/4), with the coefficient of
+    // the structure.
+    auto periodoDallAltezza = [&] {
+        const double C1 = m.calcolaCoefC1();
+        sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
+        sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+        return C1;
+    };
     if (norm == vantor::TNormativa::Eurocodici || norm == vantor::TNormativa::DM2008) {
         if (isolatori) {
             sef.T1X = sef.T1Y = d.Sito.PeriodoIsolato;
         } else {
-            const double C1 = m.calcolaCoefC1();
-            sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
-            sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+            periodoDallAltezza();
         }
     } else if (norm == vantor::TNormativa::DM2018 && EdificioInMuraturaPortante(m) && !isolatori) {
         // The storey stiffness is that of the columns: it knows nothing of
         // load-bearing masonry walls. The period of a masonry building comes
         // from its height, T1 = C1 H^(3/4) with C1 = 0.050.
-        const double C1 = m.calcolaCoefC1();
-        sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
-        sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+        periodoDallAltezza();
     } else if (norm == vantor::TNormativa::DM2018) {
         // T1 = 2 sqrt(d) needs every storey's stiffness. Without it a zero
         // period (the ordinate at T = 0, below the plateau) or one from
@@ -1025,9 +1029,7 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
             !CalcT1_DM2018(piani.RigXPiano, piani.RigYPiano, piani.MassePiano, g, H, sef.T1X, sef.T1Y,
                            sef.CoeffPeriodoX, sef.CoeffPeriodoY) ||
             !(sef.T1X > 0) || !(sef.T1Y > 0)) {
-            const double C1 = m.calcolaCoefC1();
-            sef.CoeffPeriodoX = sef.CoeffPeriodoY = C1;
-            sef.T1X = sef.T1Y = C1 * std::pow(H, 0.75);
+            const double C1 = periodoDallAltezza();
             std::string causa;
             if (ignoto != 0) {
                 int32_t piano = ignoto;
