@@ -179,8 +179,9 @@ TEST(PareteAperture, TraveAMano)
         {'B', 4e5, 30000, 0, true, 12, 3, 1.02283e6, 0, 0, 0, 31457.6},
         // Three 20 mm bars are all that fit: bending fails.
         {'N', 8e6, 15000, CodTraveFlessione, false, 20, 3, 2.82793e6, 8, 33, 2.5, 22851.9},
-        // The struts crush at cot θ 1 whatever the stirrups.
-        {'N', 4e5, 2e5, CodTraveTaglio, false, 12, 3, 1.02283e6, 12, 5, 1, 54570.0},
+        // The struts crush at cot θ 1 whatever the stirrups; the bars lie
+        // inside the 12 mm stirrups laid, d 85.2 (trave_aperture_staffe.py).
+        {'N', 4e5, 2e5, CodTraveTaglio, false, 12, 3, 1018053.0, 12, 5, 1, 54315.0},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(std::string(1, k.classe) + " M " + std::to_string(k.M) + " V " + std::to_string(k.V));
@@ -235,6 +236,33 @@ TEST(PareteAperture, TraveAMano)
     const auto inf = VerificaTraveAperture(TraveApT('B'), {std::numeric_limits<double>::infinity(), 1e4, 0});
     EXPECT_NE(inf.CodDati, 0);
     EXPECT_FALSE(inf.Verificata());
+}
+
+// A 30 cm lintel whose shear (80 000 daN) 8 mm stirrups cannot carry (79
+// 050.5 at 5 cm): 10 mm at 7 cm, and the bars laid inside them, at d 85.4
+// (the bars had kept the 8 mm stirrups' 85.6: MRd and VRd 0.23 % high)
+// (riferimenti/trave_aperture_staffe.py).
+TEST(PareteAperture, TraveConLeStaffePosate)
+{
+    auto d = TraveApT('N');
+    d.b = 30;
+    const auto r = VerificaTraveAperture(d, {4e5, 80000, 0});
+    EXPECT_EQ(r.Codice, 0);
+    EXPECT_EQ(r.FiStaffe, 10);
+    EXPECT_DOUBLE_EQ(r.PassoStaffe, 7.0);
+    EXPECT_NEAR(r.CotTeta, 1.191654, 1e-6);
+    EXPECT_NEAR(r.d, 85.4, 1e-9);
+    EXPECT_EQ(r.FiLongitudinali, 12);
+    EXPECT_EQ(r.NumLongitudinali, 4);
+    EXPECT_NEAR(r.MRd, 1360590.5, 0.05);
+    EXPECT_NEAR(r.VRd, 80424.3, 0.05);
+    // The damage state's check of the laid bars reads the same depth.
+    TSollTraveAperture s;
+    s.M = 4e5;
+    s.V = 80000;
+    EXPECT_NEAR(VerificaTraveApertureArmata(d, r, s).MRd, 1360590.5, 0.05);
+    // Struts that crush whatever the stirrups: the 12 mm laid set the depth.
+    EXPECT_NEAR(VerificaTraveAperture(TraveApT('N'), {4e5, 2e5, 0}).d, 85.2, 1e-9);
 }
 
 // A lintel bent with its axial force (riferimenti/trave_aperture_assiale.py):

@@ -93,7 +93,7 @@ TEST(PareteApertureInviluppi, MomentiAMano)
 TEST(PareteApertureInviluppi, TagliAMano)
 {
     auto s = SezioniInvT();
-    InviluppoTaglioSistemiDoppiAperture(s, 1500);
+    InviluppoTaglioSistemiDoppi(s, 1500);
     // The script: V(H/3) 28333.33; then the line to Vb/2 = 20000 at the top.
     const double atteso[11] = {40000, 38000, 35000, 30000, 27500, 26250, 25000, 23750, 22500, 21250, 20000};
     for (std::size_t i = 0; i < s.size(); ++i)
@@ -101,19 +101,19 @@ TEST(PareteApertureInviluppi, TagliAMano)
     // A section whose own shear is above the line keeps it.
     auto t = SezioniInvT();
     t[6].V = 3.2e4;
-    InviluppoTaglioSistemiDoppiAperture(t, 1500);
+    InviluppoTaglioSistemiDoppi(t, 1500);
     EXPECT_DOUBLE_EQ(t[6].V, 3.2e4);
     // No section above H/3: nothing changes; no section below but the
     // base: the base is the section below.
     std::vector<TSezioneInviluppoParete> basse{{0, 0, 0, 0, 4.0e4}, {300, 0, 0, 0, 3.0e4}};
-    InviluppoTaglioSistemiDoppiAperture(basse, 1500);
+    InviluppoTaglioSistemiDoppi(basse, 1500);
     EXPECT_DOUBLE_EQ(basse[1].V, 3.0e4);
     std::vector<TSezioneInviluppoParete> due{{0, 0, 0, 0, 4.0e4}, {1000, 0, 0, 0, 1.0e4}};
-    InviluppoTaglioSistemiDoppiAperture(due, 1500);
+    InviluppoTaglioSistemiDoppi(due, 1500);
     // V(H/3) = max(20000, 10000 + 30000 (1000 - 500)/1000) = 25000; at
     // 1000: 20000 + 5000 (500/1000) = 22500.
     EXPECT_NEAR(due[1].V, 22500, 1e-9);
     auto u = SezioniInvT();
-    InviluppoTaglioSistemiDoppiAperture(u, 0);
+    InviluppoTaglioSistemiDoppi(u, 0);
     EXPECT_DOUBLE_EQ(u[10].V, 3000);
 }

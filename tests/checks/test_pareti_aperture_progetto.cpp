@@ -149,17 +149,17 @@ TEST(PareteApertureProgetto, FattoreAmplificazione)
         d.MRd = c.MRd;
         d.MEd = c.MEd;
         d.RapportoSe = c.se;
-        EXPECT_NEAR(FattoreAmplificazioneTaglioAperture(d), c.atteso, 1e-9) << int(c.norma) << c.classe;
+        EXPECT_NEAR(FattoreAmplificazioneTaglio(d), c.atteso, 1e-9) << int(c.norma) << c.classe;
     }
     TDatiAmplificazioneAperture d;
     d.q = 3;
     d.MRd = std::numeric_limits<double>::quiet_NaN();
     d.MEd = 1e6;
-    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(d), 3.0);
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglio(d), 3.0);
     d.ZonaSismica = false;
-    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(d), 1.0);
-    EXPECT_FALSE(PareteSnellaAperture(500, 250));
-    EXPECT_TRUE(PareteSnellaAperture(500.01, 250));
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglio(d), 1.0);
+    EXPECT_FALSE(PareteSnella(500, 250));
+    EXPECT_TRUE(PareteSnella(500.01, 250));
 }
 
 // The pier's shear design: sliding short (the inclined bars grow to 12 mm
@@ -195,13 +195,13 @@ TEST(PareteApertureProgetto, AmplificazioneMaschioDallaParete)
         d.Duttile = c.duttile;
         const auto da = DatiAmplificazioneMaschioAperture(d, true, false, 1.5e6, 1.0e6);
         EXPECT_EQ(da.Duttile, c.duttile);
-        EXPECT_NEAR(FattoreAmplificazioneTaglioAperture(da), c.atteso, 1e-9);
+        EXPECT_NEAR(FattoreAmplificazioneTaglio(da), c.atteso, 1e-9);
     }
     // Outside a seismic zone no amplification, ductile or not.
     TDatiPareteCA d;
     d.Normativa = vantor::TNormativa::DM2008;
     d.q = 1.5;
-    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(DatiAmplificazioneMaschioAperture(d, false, false, 1.5e6, 1.0e6)),
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglio(DatiAmplificazioneMaschioAperture(d, false, false, 1.5e6, 1.0e6)),
                      1.0);
 }
 

@@ -443,6 +443,24 @@ TEST(PareteCassero, AmplificazioneDalRapportoDiBase)
     EXPECT_NEAR(base.Sezioni[0].VEd, base.Eps * 15000, 1e-6);
 }
 
+// Under the Italian rules a block pier is a lightly reinforced wall's: ε =
+// (q + 1)/2 = 2 with q 3, whether its own MRd/MEd (6.2043) or a base's
+// (1.3) stands, where a cast pier's squat rule would give 3 or 1.56
+// (pareti_cassero_rapporto_base.py).
+TEST(PareteCassero, AmplificazioneItalianaSenzaSovraresistenza)
+{
+    auto d = MaschioCaT();
+    const std::array<TSollSezionePareteCA, 2> soll{SollCaT(150000, 3.0e6, 15000), SollCaT(150000, 3.0e6, 15000)};
+    for (double rapporto : {0.0, 1.3}) {
+        SCOPED_TRACE(rapporto);
+        d.RapportoMomentiBase = rapporto;
+        const auto r = VerificaMaschioCassero(d, soll);
+        ASSERT_EQ(r.CodDati, 0);
+        EXPECT_DOUBLE_EQ(r.Eps, 2.0);
+        EXPECT_NEAR(r.Sezioni[0].VEd, 30000.0, 1e-9);
+    }
+}
+
 // Bad block data: a code and an Italian reason, never NaN.
 TEST(PareteCassero, DatiErrati)
 {

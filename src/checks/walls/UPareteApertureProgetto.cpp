@@ -29,9 +29,9 @@ double LunghezzaConfinataProgAp(vantor::TNormativa norma, double lw, double bw)
                                                    : LunghezzaConfinataNtc(lw, bw);
 }
 
-bool PareteSnellaAperture(double H, double L) { return L > 0 && H / L > 2; }
+bool PareteSnella(double H, double L) { return L > 0 && H / L > 2; }
 
-double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d)
+double FattoreAmplificazioneTaglio(const TDatiAmplificazioneAperture& d)
 {
     if (!(d.ZonaSismica && d.PareteSismica))
         return 1.0;
@@ -147,7 +147,7 @@ double TaglioSopraTerzoAperture(double Vb, double Vterzo, double H, const TSezio
 
 } // namespace
 
-void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H)
+void InviluppoTaglioSistemiDoppi(std::vector<TSezioneInviluppoParete>& sezioni, double H)
 {
     if (sezioni.empty() || !std::isfinite(H) || !(H > 0))
         return;
@@ -190,14 +190,14 @@ TRisultatoInviluppiPila InviluppiPilaParete(const TDatiInviluppiPila& d, const s
     if (altezze.empty() || r.Sezioni.empty() || !std::isfinite(d.lw) || !(d.lw > 0))
         return r;
     r.hcr = AltezzaCriticaParete(altezze, d.lw);
-    r.Snella = PareteSnellaAperture(r.H, d.lw);
+    r.Snella = PareteSnella(r.H, d.lw);
     r.Momenti = InviluppoMomentiRichiestoAperture(d.Normativa, d.Classe, d.ZonaSismica, d.PareteSismica, r.Snella);
     r.Taglio = InviluppoTaglioRichiestoAperture(d.Normativa, d.Classe, d.ZonaSismica, d.PareteSismica,
                                                 d.SistemiDoppi, r.Snella);
     if (r.Momenti)
         InviluppoMomentiZonaCriticaAperture(r.Sezioni, r.hcr, r.H);
     if (r.Taglio)
-        InviluppoTaglioSistemiDoppiAperture(r.Sezioni, r.H);
+        InviluppoTaglioSistemiDoppi(r.Sezioni, r.H);
     return r;
 }
 

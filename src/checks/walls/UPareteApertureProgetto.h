@@ -28,7 +28,7 @@ inline constexpr uint8_t CodVerticaliMassimo = 212;   // vertical bars above the
 inline constexpr uint8_t CodMaschioApSollecitazioni = 47; // forces not finite (as the regular wall's)
 
 // A wall is slender when its height is more than twice its length.
-bool PareteSnellaAperture(double H, double L);
+bool PareteSnella(double H, double L);
 
 // The length of each confined end of a wall or pier lw long and bw thick:
 // max(0.20 lw, 1.5 bw) under the Italian rules (NTC 2018 §7.4.6.2.4), at
@@ -52,7 +52,7 @@ struct TDatiAmplificazioneAperture {
 // wall, (q + 1)/2 otherwise; Eurocode 8 class H as the current rules; 1
 // for a non-seismic wall or class N. Never below 1, never NaN: without a
 // design moment the overstrength has no bound and q holds.
-double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d);
+double FattoreAmplificazioneTaglio(const TDatiAmplificazioneAperture& d);
 
 // --- Design envelopes over the wall's height ------------------------------
 //
@@ -93,7 +93,7 @@ bool InviluppoTaglioRichiestoAperture(vantor::TNormativa normativa, char classe,
 // base when none) and the first above it; above H/3 a straight line from
 // that value to Vb/2 at the top. Sections at or below H/3 keep theirs, and
 // none is lowered below its own design shear.
-void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H);
+void InviluppoTaglioSistemiDoppi(std::vector<TSezioneInviluppoParete>& sezioni, double H);
 
 // --- The envelopes over a pile of storey walls -----------------------------
 //

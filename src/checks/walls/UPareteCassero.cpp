@@ -514,6 +514,13 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
     r.FiOrizzontali = static_cast<uint8_t>(fiHMin);
     if (!progettaVerticali(g.FiVertMin))
         return r;
+    // Under the Italian rules a block wall is a lightly reinforced wall (its
+    // cores take those walls' ratios, it has no confined ends and no
+    // critical zone), and such walls' shear is amplified by (q + 1)/2
+    // whatever the bars' overstrength (NTC 2018 §7.4.4.5.1, as EN 1998-1
+    // 5.4.2.5(2)): the MRd/MEd of (7.4.13)/(7.4.14) belongs to walls designed
+    // for a flexural hinge at the base, which these are not, so a pile of
+    // storeys that mixes cast and block walls takes each storey's own rule.
     if ((d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018) && d.Dissipativa())
         r.Eps = (q + 1) / 2;
     else if (d.Normativa == vantor::TNormativa::Eurocodici && d.Dissipativa()) {

@@ -1336,7 +1336,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     if (!(altezzaParete > 0))
         altezzaParete = muro.Altezza;
     const bool sismica = DissipativaApert(d.Classe);
-    const bool snella = PareteSnellaAperture(altezzaParete, d.L);
+    const bool snella = PareteSnella(altezzaParete, d.L);
     // The periods the curvature-ductility demand reads: TC of the elastic
     // spectrum and the building's first period in the wall's plane (none: no
     // ductility check).
@@ -1517,7 +1517,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             // above the wall's base takes the base's MRd/MEd), horizontal
             // and inclined bars designed.
             const bool base = d.RapportoMomentiBase > 0 && std::isfinite(d.RapportoMomentiBase);
-            prog.Eps = FattoreAmplificazioneTaglioAperture(
+            prog.Eps = FattoreAmplificazioneTaglio(
                 DatiAmplificazioneMaschioAperture(d, sismica, snella, base ? d.RapportoMomentiBase : rs[0].MRd,
                                                   base ? 1.0 : soll[0].M));
             if (d.VerificaTaglio) {

@@ -128,6 +128,10 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     const bool regoleTrave = minimoSismico || (d.Normativa == vantor::TNormativa::Eurocodici &&
                                                (d.Classe == 'H' || d.Classe == 'M'));
     bool flessioneOk = false;
+    // The stirrups the longitudinal bars are laid inside: their depth and
+    // their row's width. The caller's diameter first; the shear design may
+    // lay larger ones, and the bars are laid again inside those.
+    int fiStaffeBarre = d.FiStaffe;
     // The resisting moment of n bars of fi at each face at depth dd: the
     // lever arm's As fyd 0.9 d, no more than the section's at either axial
     // force of the end.
@@ -143,7 +147,7 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         bool messe = false;
         const int fiMin = trave && (minimoSismico || d.Classe == 'H') ? 14 : 12;
         for (int fi = fiMin; fi <= 20 && !messe; fi += 2) {
-            const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
+            const double dd = d.h - d.Copriferro - fiStaffeBarre / 10.0 - fi / 20.0;
             TMinimiTrave mt;
             const char classe = trave ? d.Classe : (d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N');
             CalcolaArmaturaMinimaTrave(d.Normativa, classe, false, false, false, trave && minimoSismico,
@@ -154,7 +158,7 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
                                        static_cast<float>(d.b * d.h), mt);
             const double asMin = std::max({mt.A1, mt.A2, mt.A3, mt.A4});
             const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
-            const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
+            const double netta = d.b - 2 * (d.Copriferro + fiStaffeBarre / 10.0);
             const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
             const int nMax =
                 netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
@@ -240,31 +244,44 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         // 0.8 d and 33 cm, Asw/s at least 1.5 b mm²/m (§4.1.6.1.1); in a
         // dissipative wall the lintel's ends are a beam's critical zones
         // (§7.4.6.2.1).
-        const double z = 0.9 * std::max(r.d, 0.0);
         const double nu = 0.5;
         const bool alta = d.Classe == 'A' || d.Classe == 'H';
-        for (int fi = std::max<int>(d.FiStaffe, 6); fi <= 12 && !taglioOk; fi += 2) {
-            const double asw = 2 * AreaBarraApert(fi);
-            const double critico = PassoMassimoStaffeTraveAperture(d.Normativa, d.Classe, r.d, d.h,
-                                                                   r.FiLongitudinali, static_cast<uint8_t>(fi));
-            const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b), critico}) + 1e-9);
-            // A shallow lintel whose critical-zone limit lies under 5 cm
-            // is tried at that limit (whole centimetres, at least 1).
-            const double sMin = std::min(5.0, std::max(sMax, 1.0));
-            for (double passo = std::max(sMax, 1.0); passo >= sMin - 1e-9 && !taglioOk; passo -= 1) {
-                double cot = 1;
-                if (!alta) {
-                    const double c2 = nu * d.fcd * d.b * passo / (asw * d.fyd) - 1;
-                    cot = std::clamp(c2 > 0 ? std::sqrt(c2) : 0.0, 1.0, 2.5);
+        int fiDa = std::max<int>(d.FiStaffe, 6);
+        for (;;) {
+            const double z = 0.9 * std::max(r.d, 0.0);
+            for (int fi = fiDa; fi <= 12 && !taglioOk; fi += 2) {
+                const double asw = 2 * AreaBarraApert(fi);
+                const double critico = PassoMassimoStaffeTraveAperture(d.Normativa, d.Classe, r.d, d.h,
+                                                                       r.FiLongitudinali, static_cast<uint8_t>(fi));
+                const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b), critico}) + 1e-9);
+                // A shallow lintel whose critical-zone limit lies under 5 cm
+                // is tried at that limit (whole centimetres, at least 1).
+                const double sMin = std::min(5.0, std::max(sMax, 1.0));
+                for (double passo = std::max(sMax, 1.0); passo >= sMin - 1e-9 && !taglioOk; passo -= 1) {
+                    double cot = 1;
+                    if (!alta) {
+                        const double c2 = nu * d.fcd * d.b * passo / (asw * d.fyd) - 1;
+                        cot = std::clamp(c2 > 0 ? std::sqrt(c2) : 0.0, 1.0, 2.5);
+                    }
+                    r.FiStaffe = static_cast<uint8_t>(fi);
+                    r.PassoStaffe = passo;
+                    r.CotTeta = cot;
+                    r.VRds = z * asw / passo * d.fyd * cot;
+                    r.VRcd = z * d.b * nu * d.fcd * cot / (1 + cot * cot);
+                    r.VRd = std::min(r.VRds, r.VRcd);
+                    taglioOk = r.VRd >= r.VEd && z > 0;
                 }
-                r.FiStaffe = static_cast<uint8_t>(fi);
-                r.PassoStaffe = passo;
-                r.CotTeta = cot;
-                r.VRds = z * asw / passo * d.fyd * cot;
-                r.VRcd = z * d.b * nu * d.fcd * cot / (1 + cot * cot);
-                r.VRd = std::min(r.VRds, r.VRcd);
-                taglioOk = r.VRd >= r.VEd && z > 0;
             }
+            // Stirrups larger than those the bars were laid inside push the
+            // bars in: their depth, the bending and the capacity shear again
+            // with the stirrups laid, then the shear from that diameter on,
+            // so that the depth and the stirrups laid agree.
+            if (r.FiStaffe <= fiStaffeBarre)
+                break;
+            fiStaffeBarre = r.FiStaffe;
+            fiDa = r.FiStaffe;
+            posaLongitudinali(regoleTrave);
+            taglioOk = false;
         }
         r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
     }

@@ -130,9 +130,11 @@ def lintel(b, h, luce, c, cls, M, V, last=False, g=None):
         r.update(diag=True, VRd=k['VRd'], phid=k['phi'], bars=2 * (k['t'] + k['u']), sin=k['sin'])
         shear_ok = not k['c192'] and not k['c194']
     else:
+      fw_from = 8
+      while True:
         z = 0.9 * d
         shear_ok = False
-        for fw in (8, 10, 12):
+        for fw in range(fw_from, 13, 2):
             asw = 2 * A(fw)
             smax = math.floor(min(0.8 * d, 33, asw / (0.0015 * b), crit(cls, d, r['fi'], fw)) + 1e-9)
             s = smax
@@ -148,6 +150,17 @@ def lintel(b, h, luce, c, cls, M, V, last=False, g=None):
                 s -= 1
             if shear_ok:
                 break
+        # Larger stirrups than the bars were laid inside: the bars lie
+        # inside those (d = h - c - phi_w - phi_l / 2), bending and shear
+        # again from that diameter (trave_aperture_staffe.py).
+        if r['fw'] <= fiw:
+            break
+        fiw = fw_from = r['fw']
+        bars(cls in 'AB')
+        V = r.pop('VEd')
+        r.pop('Vcap')
+        bend_ok = r['MRd'] >= M
+        d = r['d']
     r['code'] = 0 if bend_ok and shear_ok else (208 if shear_ok else (209 if bend_ok else 210))
     if r['diag'] and not shear_ok:
         r['code'] = 192 if bend_ok else 210
@@ -160,7 +173,7 @@ for name, cls, M, V in [("N M4e5 V15000", 'N', 4e5, 15000), ("B M4e5 V15000", 'B
                         ("N M8e6 V15000", 'N', 8e6, 15000), ("N M4e5 V2e5", 'N', 4e5, 2e5)]:
     r = lintel(20, 90, 90, 3, cls, M, V)
     print(name + ": " + ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1022832.63, 20492.4, None, 54570, 54570], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1018053.0, None, None, 54315.0, 54315.0], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 # The same lintel under Eurocode 8 (M 4e5): a DCM or DCH wall's lintel
 # checked as a beam takes rho >= 0.5 fctm / fyk along its length (EN 1998-1

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Hand reference of the shear amplification of a block-formwork pier of a
 storey above the wall's base (test_pareti_cassero.cpp,
-PareteCassero.AmplificazioneDalRapportoDiBase).
+PareteCassero.AmplificazioneDalRapportoDiBase), and under the Italian rules
+(PareteCassero.AmplificazioneItalianaSenzaSovraresistenza).
 
 EN 1998-1 5.5.2.4.1(7), a DCH wall: epsilon = q sqrt((gamma_Rd / q
 MRd / MEd)^2 + 0.1 (Se(Tc) / Se(T1))^2) <= q, at least 1.5, gamma_Rd 1.2,
@@ -32,3 +33,15 @@ proprio = 18612762.3 / 3.0e6
 print("own ratio %.4f epsilon %.5f; base 1.3 epsilon %.5f" % (proprio, eps(4, proprio), eps(4, 1.3)))
 atteso("own ratio epsilon", eps(4, proprio), 4.0, 1e-12)
 atteso("base ratio epsilon", eps(4, 1.3), 2.00838, 5e-6)
+
+# NTC 2018, class B, q = 3: a block wall is a lightly reinforced wall, whose
+# shear is amplified by (q + 1)/2 whatever the bars' overstrength (the
+# lightly reinforced walls' rule of NTC 2018 §7.4.4.5.1, as EN 1998-1
+# 5.4.2.5(2)); a cast squat pier would take min(q, 1.2 MRd/MEd) (7.4.14).
+q = 3.0
+for rapporto in (proprio, 1.3):
+    e = (q + 1) / 2
+    print("NTC block pier, MRd/MEd %.4f: epsilon %.5f, VEd %.1f (cast squat pier %.5f)"
+          % (rapporto, e, e * 15000, min(q, 1.2 * rapporto)))
+    atteso("NTC block epsilon", e, 2.0, 1e-12)
+    atteso("NTC block VEd", e * 15000, 30000.0, 1e-9)
