@@ -764,8 +764,27 @@ void DisegnaDxfSolaioCA(kestra::TDXFReaderD_vd& Doc, const Tpdl_class& Modello,
     Altezza = static_cast<float>(ymax - ymin + 400);
     BoxDxF_VD(T, 1, O, Larghezza, Altezza, LayerQuotePdl, 0, 10, nb);
 
+    // Into the caller's document: the sheet at its scale about the origin,
+    // in the caller's block when named (the caller inserts the block where
+    // its drawing wants it), else in its model space.
     if (DocTmp) {
-        DocTmp->CopiaDisegno(Doc, NomeBlocco, 0, 0, 0, 0, Scala);
+        if (Scala > 0 && Scala != 1)
+            for (int i = 1; i <= T.Base().Count(); ++i) T.Base().ModifyEntity(i, 0, 0, 0, Scala, Scala, 0, 0);
+        auto& dest = Doc.Disegno();
+        for (const auto& l : dis.layer)
+            if (!dest.TrovaLayer(l.nome)) dest.layer.push_back(l);
+        for (const auto& t : dis.tipiLinea) dest.AggiungiTipoLinea(t);
+        for (const auto& t : dis.stiliTesto) dest.AggiungiStileTesto(t);
+        for (const auto& q : dis.stiliQuota) dest.AggiungiStileQuota(q);
+        for (const auto& b : dis.blocchi)
+            if (!dest.TrovaBlocco(b.nome)) dest.blocchi.push_back(b);
+        if (NomeBlocco.empty()) {
+            dest.entita.insert(dest.entita.end(), dis.entita.begin(), dis.entita.end());
+        } else {
+            Doc.CreaBlocco(NomeBlocco, 0, 0, "0");
+            auto& b = Doc.Disegno().TrovaBlocco(NomeBlocco)->entita;
+            b.insert(b.end(), dis.entita.begin(), dis.entita.end());
+        }
     } else if (!NomeBlocco.empty()) {
         Doc.CreaBlocco(NomeBlocco, 0, 0, "0");
         while (Doc.Base().Count() > 0) Doc.AddEntBlocco(NomeBlocco, 1);

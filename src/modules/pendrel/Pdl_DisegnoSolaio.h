@@ -127,9 +127,12 @@ std::string NomeClasseAcciaio(float fyk);
 // ---- The sheet. `Origine` is the frame's top-left corner; `Larghezza`
 // and `Altezza` come back as the framed sheet's size (0 when nothing was
 // drawn: fewer than two nodes). The target (`DocTmp` when given, else
-// `Doc`) is cleared first. With `DocTmp` the sheet is copied into `Doc` at
-// the end as the block `NomeBlocco` at scale `Scala`; without it and with
-// a name, the sheet's entities go into that block of `Doc`. The model and
+// `Doc`) is cleared first. With `DocTmp` the sheet is copied at the end
+// into `Doc`, at scale `Scala` about the origin (0 or 1: as drawn), into
+// the block `NomeBlocco` (created when missing, never inserted: the caller
+// places it) or, without a name, into its model space; without `DocTmp`
+// and with a name, the sheet's entities go into that block of `Doc`. The
+// layers, line types and styles the sheet uses are added to `Doc`. The model and
 // the check output are read only; a bar of more than 51 points, or an
 // enlarged-section list shorter than the members, ends the drawing with an
 // error.

@@ -305,12 +305,19 @@ TEST(PdlDisegno, SenzaBarreUnNodoEBlocco)
     EXPECT_EQ(testi.count("SEZIONE LONG. (con Armat. Aggiunta)"), 0u);
     for (const auto& e : doc.Disegno().entita) EXPECT_FALSE(e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Polilinea);
 
+    // The formwork plans' way: their block made beforehand, a scratch
+    // document, scale 1; the block holds the sheet, the plan's own
+    // drawing keeps what it had and gains no insert.
     out = UscitaFoglio(m);
-    doc.CreaBlocco("Sol_Pdl_1", 0, 0, "TRAVETTI");
-    DisegnaDxfSolaioCA(doc, m, out, {200, -400}, L, H, "Sol_Pdl_1", 1, &tmp);
-    const auto* b = doc.Disegno().TrovaBlocco("Sol_Pdl_1");
+    kestra::TDXFReaderD_vd pianta;
+    pianta.AddLinea(0, 0, 1000, 0, "TRAVETTI");
+    pianta.CreaBlocco("Sol_Pdl_1", 0, 0, "TRAVETTI");
+    DisegnaDxfSolaioCA(pianta, m, out, {200, -400}, L, H, "Sol_Pdl_1", 1, &tmp);
+    const auto* b = pianta.Disegno().TrovaBlocco("Sol_Pdl_1");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->entita.size(), tmp.Disegno().entita.size());
+    EXPECT_EQ(pianta.Base().Count(), 1);
+    EXPECT_NE(pianta.Disegno().TrovaLayer("Arm_Long"), nullptr);
     EXPECT_GT(L, 0);
 
     m.CancNodo(2);
