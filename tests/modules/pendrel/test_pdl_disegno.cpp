@@ -245,6 +245,41 @@ TEST(PdlDisegno, FoglioDueCampateConBarre)
     EXPECT_TRUE(k.ok) << k.log;
 }
 
+// The thresholds of the first support's width and of the mesh spacing: its
+// edges drawn in plan from 50, the printed cutting depth 30 more from 61;
+// a spacing of half the plan width or more leaves only the middle bar.
+TEST(PdlDisegno, SogliePerAppoggioERete)
+{
+    const struct {
+        int larghezza, passo;
+        int bordi, longitudinali;
+        const char* profondita;
+    } casi[] = {{49, 250, 8, 9, "11"}, {50, 250, 12, 9, "11"}, {60, 1199, 12, 3, "11"}, {61, 1200, 12, 1, "41"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.larghezza);
+        auto m = ModelloFoglio();
+        m.SetVincE(0, Tpdl_VincE::VE_Cerniera, c.larghezza);
+        auto g = m.DatiGen();
+        g.PassoArmBaseLong(c.passo);
+        m.DatiGen(g);
+        auto out = UscitaFoglio(m);
+        out.Barre.clear();
+        kestra::TDXFReaderD_vd doc;
+        float L = 0, H = 0;
+        DisegnaDxfSolaioCA(doc, m, out, {0, 0}, L, H, "", 0);
+        int bordi = 0, longitudinali = 0;
+        for (const auto& e : doc.Disegno().entita) {
+            bordi += e.layer == "Appoggi";
+            longitudinali += e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Linea;
+        }
+        EXPECT_EQ(bordi, c.bordi);
+        EXPECT_EQ(longitudinali, c.longitudinali);
+        EXPECT_EQ(Testi(doc.Disegno()).count(std::string("Larghezza alleggerimento 200 mm - Profondità di taglio ") +
+                                             c.profondita + " mm."),
+                  1u);
+    }
+}
+
 // A steel deck with a cast topping (six troughs on a 900 mm strip) on the
 // same supports: its section, its ribs in plan, its sheet through the DXF
 // check; the deck's steel in the materials list, no panel data.

@@ -97,3 +97,12 @@ atteso("rete, passo in cm", p // 10, 25)
 atteso("profondità estremo 1", 11 + (30 if w > 60 else 0), 41)
 atteso("profondità estremo 3", 150 + (30 if w > 60 else 0), 180)
 atteso("correnti inferiori dei tralicci", 2 * 3, 6)
+
+# Thresholds at the first support (node 0), the other two 200 wide: its
+# edges in plan (two line pairs at each face) from a width of 50; the depth
+# printed 30 more from 61; the longitudinal mesh bars with spacing p.
+for larghezza, bordi in ((49, 8), (50, 12), (60, 12), (61, 12)):
+    atteso("bordi degli appoggi in pianta", 2 * 4 + (4 if larghezza > 49 else 0), [8, 12, 12, 12])
+    atteso("profondità stampata", 11 + (30 if larghezza > 60 else 0), [11, 11, 11, 41])
+for passo in (250, 1199, 1200):
+    atteso("barre longitudinali", 1 + 2 * sum(1 for k in range(1, 100) if k * passo < Wp / 2), [9, 3, 1])
