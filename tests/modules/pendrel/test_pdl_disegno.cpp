@@ -280,6 +280,45 @@ TEST(PdlDisegno, SogliePerAppoggioERete)
     }
 }
 
+// A strip rising 400 over its second span: the schedule starts the rise
+// lower, and its rows stand far enough apart for the tallest bar (its rise
+// and the slab's bar lines) to keep clear of the next; the sheet passes
+// the DXF check.
+TEST(PdlDisegno, StrisciaInclinata)
+{
+    auto m = ModelloFoglio();
+    m.SetPt(2, 8000, 400);
+    const auto out = UscitaFoglio(m);
+    kestra::TDXFReaderD_vd doc;
+    float L = 0, H = 0;
+    DisegnaDxfSolaioCA(doc, m, out, {0, 0}, L, H, "", 0);
+    std::vector<const vantor::DxfEntita*> inOpera, distinta;
+    for (const auto& e : doc.Disegno().entita)
+        if (e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Polilinea)
+            (e.larghezzaIniziale > 0 ? distinta : inOpera).push_back(&e);
+    ASSERT_EQ(inOpera.size(), out.Barre.size());
+    ASSERT_EQ(distinta.size(), out.Barre.size());
+    double alta = 0;
+    for (const auto* e : inOpera) {
+        double a = 1e30, z = -1e30;
+        for (const auto& p : e->punti) a = std::min(a, p.Y), z = std::max(z, p.Y);
+        alta = std::max(alta, z - a);
+    }
+    const double passo = std::max(500.0, alta + 330);
+    EXPECT_GT(passo, 500);
+    for (std::size_t k = 0; k < inOpera.size(); ++k)
+        EXPECT_NEAR(inOpera[k]->punti[0].Y - distinta[k]->punti[0].Y, 400 + 200 + passo * static_cast<double>(k + 1), 1e-2)
+            << k;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno_inclinata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto file = SalvaFoglioSolaioCA(m, out, (dir / "Inclinata").string());
+    ASSERT_EQ(file.size(), 1u);
+    const auto k = controllo_dxf::Controlla(file[0]);
+    if (k.saltato) { GTEST_SKIP() << k.log; }
+    EXPECT_TRUE(k.ok) << k.log;
+}
+
 // A steel deck with a cast topping (six troughs on a 900 mm strip) on the
 // same supports: its section, its ribs in plan, its sheet through the DXF
 // check; the deck's steel in the materials list, no panel data.
