@@ -1,7 +1,11 @@
 // The floor drawing viewer on a sample precast-panel strip of two 4 m spans
 // on three 200 mm supports, with the rib bars laid from a designed table of
 // counts (U-bars over the centre, stubs at the ends, bottom bars through).
+// With --zoom the view opens zoomed in twice, as after two clicks of "Zoom +".
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
 #include <array>
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
@@ -82,5 +86,12 @@ int main(int argc, char** argv)
     w.Imposta(m, out);
     w.setModal(false);
     w.show();
+    if (argc > 1 && std::string(argv[1]) == "--zoom")
+        QTimer::singleShot(300, &w, [&] {
+            if (auto* b = w.findChild<QPushButton*>(QStringLiteral("ZoomPiu"))) {
+                b->click();
+                b->click();
+            }
+        });
     return app.exec();
 }
