@@ -564,7 +564,15 @@ private:
             if (!p.empty()) r_.Linea(p[0].X, p[0].Y, p[0].X, p[0].Y);
             break;
         case DxfTipo::Testo:
-            if (!p.empty()) r_.Testo(p[0].X, p[0].Y, e.testo, e.altezza * t.scala(), e.rotazione + t.angolo(), col);
+            if (!p.empty()) {
+                // A centred, right-aligned, middle or top text starts where
+                // its justification puts its baseline, as a CAD program
+                // shows it, not at its insertion point.
+                std::vector<TPointD> box;
+                PuntiTestoGiustificato(e, box);
+                const TPointD q = box.empty() ? p[0] : t(box[0]);
+                r_.Testo(q.X, q.Y, e.testo, e.altezza * t.scala(), e.rotazione + t.angolo(), col);
+            }
             break;
         case DxfTipo::Quota: Disegna(GeometriaQuota(e, d_.dimSe1, d_.dimSe2), t, prof + 1, col); break;
         case DxfTipo::Inserto: {

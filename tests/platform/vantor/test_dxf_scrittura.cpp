@@ -13,6 +13,7 @@
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Grafica.h"
 #include "support/ControlloDxf.h"
 
 using namespace vantor;
@@ -225,6 +226,38 @@ TEST(DxfScrittura, CodiciDiAllineamento)
     EXPECT_EQ(CodiceDaAllineamento(1, 1), "CD");
     EXPECT_EQ(CodiceDaAllineamento(4, 0), "MC");
     EXPECT_EQ(CodiceDaAllineamento(0, 3), "LU");
+}
+
+// A picture of a drawing starts each text where its justification puts its
+// baseline: "ABCD" 10 high is 32 wide (0.8 of the height a character);
+// a line from (0, 0) to (100, 100) fitted into 208 x 208 pixels with the
+// 4-pixel margin maps X to 4 + 2 X and Y to 204 - 2 Y. At (50, 50): left
+// on the baseline (50, 50) -> (104, 104); centred, hanging from its top
+// (34, 40) -> (72, 124); right, middle (18, 45) -> (40, 114).
+TEST(DxfScrittura, FiguraConTestiGiustificati)
+{
+    class Registro : public IRasterizzatore {
+    public:
+        std::vector<TPointD> testi;
+        void Inizia(int, int, TColor) override {}
+        void Penna(TColor, double) override {}
+        void Linea(double, double, double, double) override {}
+        void Polilinea(const std::vector<TPointD>&, bool) override {}
+        void Riempi(const std::vector<TPointD>&, TColor) override {}
+        void Arco(double, double, double, double, double) override {}
+        void Testo(double x, double y, const std::string&, double, double, TColor) override { testi.push_back({x, y}); }
+        TBitmap Termina() override { return TBitmap(1, 1); }
+    } r;
+    TDXFReaderD d;
+    d.AddLinea(0, 0, 100, 100, "0");
+    for (const char* a : {"LD", "CU", "RC"}) d.AddTesto(50, 50, "ABCD", a, 10, 0, 0, "0");
+    RasterizzaDisegno(d.Disegno(), r, 208, 208);
+    ASSERT_EQ(r.testi.size(), 3u);
+    const double attesi[][2] = {{104, 104}, {72, 124}, {40, 114}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(r.testi[i].X, attesi[i][0], 1e-6) << i;
+        EXPECT_NEAR(r.testi[i].Y, attesi[i][1], 1e-6) << i;
+    }
 }
 
 TEST(DxfScrittura, EntitaNumerateDaUnoEBlocchiControllati)

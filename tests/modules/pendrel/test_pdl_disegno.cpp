@@ -1,0 +1,406 @@
+// The sheet of a cast floor: the two-span precast-panel strip of the rib-bar
+// tests drawn with its bars, read back from the drawing and from the DXF
+// sheet at 1:50. Figures by hand in riferimenti/foglio_solaio.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "modules/pendrel/Pdl_FerriSolaio.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+
+using namespace pendrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Precast panels 50, blocks 160, topping 50 (H 260): two panels 1200 wide
+// with three lattices each and blocks 380 wide; two 4 m spans on three
+// pinned 200 mm supports; covers 20; C25/30, B450C (the model's defaults).
+Tpdl_class ModelloFoglio()
+{
+    Tpdl_class m;
+    m.Clear();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(3);
+    s.NumModuli(2);
+    s.SpessoreLamiera(50);
+    s.AltezzaNervatura(160);
+    s.SpessoreSoletta(50);
+    s.LarghezzaModulo(1200);
+    s.LarghezzaAlleggerimento(380);
+    s.LarghezzaStriscia(2400);
+    s.NumTralicci(3);
+    s.NumCorrSup(1);
+    s.NumCorrInf(2);
+    s.DiamCorrSup(8);
+    s.DiamCorrInf(6);
+    s.DiamParete(6);
+    s.NumBarreLastra(4);
+    s.DiamBarreLastra(6);
+    s.CopriferroBarreLastra(20);
+    m.solaio(s);
+    while (m.NumNodi() < 3) m.AddNodo();
+    for (int i = 0; i < 3; ++i) {
+        m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
+        m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 200);
+    }
+    auto g = m.DatiGen();
+    g.CopriferroSup(20);
+    g.CopriferroInf(20);
+    g.SagomatiAmmessi(0);
+    g.SiglaSolaio("S1");
+    m.DatiGen(g);
+    return m;
+}
+
+// The check output the sheet reads: the bars laid from the designed counts
+// of the rib-bar test of two spans (two U-bars over the centre, a stub at
+// each end, bottom bars through both spans), and the enlarged ends: span 1
+// cut 11 deep at its start with blocks narrowed to 200, 10 at its end (no
+// section); span 2 cut 150 at its end with no block left.
+quarnet::Tpdl_Dati_Output_ProgTCont UscitaFoglio(const Tpdl_class& m)
+{
+    Tpdl_DatiInput_ProgTCont in;
+    in.DatiGen = m.DatiGen();
+    in.Solaio = m.solaio();
+    in.Cls = m.MatCLS();
+    in.Barre = m.MatBarra();
+    in.NumAste = 2;
+    for (int i = 0; i < 3; ++i) {
+        in.Nodi.push_back(m.getNodo(i));
+        if (i < 2) {
+            TDatiAstaVerifica a;
+            a.L = 4000;
+            in.Aste.push_back(a);
+        }
+    }
+    const auto conteggi = [](const std::array<int, 9>& sup, const std::array<int, 9>& inf) {
+        quarnet::Tpdl_ArmProgCamp c(9);
+        for (std::size_t j = 0; j < 9; ++j) c[j] = ImpaccaArmProg(sup[j], 12, inf[j], 12);
+        return c;
+    };
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    out.ArmProgCamp = {conteggi({2, 2, 0, 0, 0, 0, 0, 4, 6}, {2, 4, 4, 4, 4, 4, 2, 2, 2}),
+                       conteggi({6, 4, 0, 0, 0, 0, 0, 2, 2}, {2, 2, 2, 4, 4, 4, 4, 4, 2})};
+    T_Param_Pro_Graf g;
+    g.Fi_Prog = 12;
+    PreparaGeometriaFerri(in, g);
+    GeneraFerriSolaio(in, g, out, OpzioniFerriSolaio(in));
+    for (const auto& b : CostruisciGraficiBarre(g, OpzioniFerriSolaio(in))) out.Barre.push_back(ImmagineGraficoBarra(b));
+    out.ListaL.assign(2, {});
+    out.ListaL[0].Set<float>(4, 11);
+    out.ListaL[0].Set<float>(8, 200);
+    out.ListaL[0].Set<float>(12, 10);
+    out.ListaL[0].Set<float>(16, 300);
+    out.ListaL[1].Set<float>(12, 150);
+    return out;
+}
+
+double Sviluppo(const std::vector<vantor::TPointD>& p)
+{
+    double l = 0;
+    for (std::size_t i = 1; i < p.size(); ++i) l += std::hypot(p[i].X - p[i - 1].X, p[i].Y - p[i - 1].Y);
+    return l;
+}
+
+std::multiset<std::string> Testi(const vantor::DxfDisegno& d)
+{
+    std::multiset<std::string> t;
+    for (const auto& e : d.entita)
+        if (e.tipo == vantor::DxfTipo::Testo) t.insert(e.testo);
+    return t;
+}
+
+} // namespace
+
+// The sheet of the two-span strip: every bar of the check output once in
+// place and once in the schedule under it with its mark, the base mesh in
+// plan, the enlarged ends that the output asks for, the spans' dimensions;
+// every text legible at 1:50 and everything inside the frame, whose size
+// comes back; the same sheet twice. Then the sheet at 1:50 on paper through
+// the DXF check, its bars read back.
+TEST(PdlDisegno, FoglioDueCampateConBarre)
+{
+    const auto m = ModelloFoglio();
+    const auto out = UscitaFoglio(m);
+    ASSERT_EQ(out.Barre.size(), 5u);
+    kestra::TDXFReaderD_vd doc;
+    float L = 0, H = 0;
+    const TPointS O{5000, 2500};
+    DisegnaDxfSolaioCA(doc, m, out, O, L, H, "", 0);
+    const auto& d = doc.Disegno();
+    ASSERT_GT(L, 0);
+    ASSERT_GT(H, 0);
+
+    // The frame last, from O, as large as returned, holding everything.
+    const auto& cornice = d.entita.back();
+    ASSERT_EQ(cornice.punti.size(), 4u);
+    EXPECT_EQ(cornice.layer, "Quote");
+    EXPECT_NEAR(cornice.punti[0].X, O.X, 1e-3);
+    EXPECT_NEAR(cornice.punti[0].Y, O.Y, 1e-3);
+    EXPECT_NEAR(cornice.punti[2].X - cornice.punti[0].X, L, 1e-2);
+    EXPECT_NEAR(cornice.punti[0].Y - cornice.punti[2].Y, H, 1e-2);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(d.Estensione(x1, y1, x2, y2, true));
+    EXPECT_NEAR(x1, O.X, 1e-2);
+    EXPECT_NEAR(y2, O.Y, 1e-2);
+    EXPECT_NEAR(x2, O.X + L, 1e-2);
+    EXPECT_NEAR(y1, O.Y - H, 1e-2);
+    for (const auto& e : d.entita)
+        if (e.tipo == vantor::DxfTipo::Testo || e.tipo == vantor::DxfTipo::Quota) {
+            EXPECT_GE(e.altezza, 1.8 * 50) << e.testo;
+        }
+
+    // The bars: in place (width 0), then in the schedule (width 3) each
+    // with the graph's length, its row under its place.
+    std::vector<const vantor::DxfEntita*> inOpera, distinta;
+    int longitudinali = 0, trasversali = 0;
+    for (const auto& e : d.entita) {
+        if (e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Polilinea)
+            (e.larghezzaIniziale > 0 ? distinta : inOpera).push_back(&e);
+        longitudinali += e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Linea;
+        // In plan the transverse bars run across the strip (the sections'
+        // own transverse bar lies along their width).
+        trasversali += e.layer == "Arm_Trasv" && e.tipo == vantor::DxfTipo::Linea &&
+                       std::abs(e.punti[0].X - e.punti[1].X) < 1e-3;
+    }
+    EXPECT_EQ(longitudinali, 9);
+    EXPECT_EQ(trasversali, 33);
+    ASSERT_EQ(inOpera.size(), out.Barre.size());
+    ASSERT_EQ(distinta.size(), out.Barre.size());
+    const double lunghezze[] = {3027.64, 2227.64, 2327.64, 2327.64, 9107.64};
+    const double righe[] = {700, 1200, 1700, 2200, 2700};
+    for (std::size_t k = 0; k < out.Barre.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto g = GraficoBarraDaImmagine(out.Barre[k]);
+        EXPECT_NEAR(Sviluppo(inOpera[k]->punti), lunghezze[k], 0.05);
+        EXPECT_NEAR(Sviluppo(distinta[k]->punti), lunghezze[k], 0.05);
+        ASSERT_EQ(inOpera[k]->punti.size(), g.Punti.size());
+        ASSERT_EQ(distinta[k]->punti.size(), g.Punti.size());
+        const double dx = inOpera[k]->punti[0].X - g.Punti[0].x, dy = inOpera[k]->punti[0].Y - g.Punti[0].y;
+        for (std::size_t i = 0; i < g.Punti.size(); ++i) {
+            EXPECT_NEAR(inOpera[k]->punti[i].X - g.Punti[i].x, dx, 1e-2);
+            EXPECT_NEAR(inOpera[k]->punti[i].Y - g.Punti[i].y, dy, 1e-2);
+            EXPECT_NEAR(distinta[k]->punti[i].X, inOpera[k]->punti[i].X, 1e-2);
+            EXPECT_NEAR(inOpera[k]->punti[i].Y - distinta[k]->punti[i].Y, righe[k], 1e-2);
+        }
+    }
+    const auto testi = Testi(d);
+    EXPECT_EQ(testi.count("4ø12 L=3028"), 1u);
+    EXPECT_EQ(testi.count("2ø12 L=2228"), 1u);
+    EXPECT_EQ(testi.count("2ø12 L=2328"), 2u);
+    EXPECT_EQ(testi.count("4ø12 L=9108"), 1u);
+    // The straight stretches as cut: a U-bar's top over its node is one.
+    for (const char* t : {"2828", "2028", "8160"}) EXPECT_EQ(testi.count(t), 1u) << t;
+    EXPECT_EQ(testi.count("1494"), 2u);
+    EXPECT_EQ(testi.count("1414"), 0u);
+    EXPECT_EQ(testi.count("SOLAIO IN PREDALLE"), 1u);
+    EXPECT_EQ(testi.count("- S1 -"), 1u);
+    EXPECT_EQ(testi.count("SEZIONE MAGGIORATA ASTA 1-2 (ESTREMO 1)"), 1u);
+    EXPECT_EQ(testi.count("Larghezza alleggerimento 200 mm - Profondità di taglio 41 mm."), 1u);
+    EXPECT_EQ(testi.count("SEZIONE MAGGIORATA ASTA 1-2 (ESTREMO 2)"), 0u);
+    EXPECT_EQ(testi.count("SEZIONE MAGGIORATA ASTA 2-3 (ESTREMO 3)"), 1u);
+    EXPECT_EQ(testi.count("Larghezza alleggerimento 0 mm - Profondità di taglio 180 mm."), 1u);
+    EXPECT_EQ(testi.count("Calcestruzzo classe C25/30"), 1u);
+    EXPECT_EQ(testi.count("Armatura classe B450C"), 1u);
+    EXPECT_EQ(testi.count("Armatura long. inf. traliccio 6 ø 6"), 1u);
+    EXPECT_EQ(testi.count("Armatura di base Long. ø8/25"), 1u);
+    int campate = 0;
+    for (const auto& e : d.entita) campate += e.tipo == vantor::DxfTipo::Quota && e.testo == "4000";
+    EXPECT_EQ(campate, 2);
+
+    kestra::TDXFReaderD_vd ancora;
+    float L2 = 0, H2 = 0;
+    DisegnaDxfSolaioCA(ancora, m, out, O, L2, H2, "", 0);
+    EXPECT_EQ(L2, L);
+    EXPECT_EQ(H2, H);
+    EXPECT_EQ(vantor::ScriviDxf(ancora.Disegno()), vantor::ScriviDxf(d));
+
+    // The sheet on paper: a file that passes the DXF check, whose bars read
+    // back at 1:50.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto file = SalvaFoglioSolaioCA(m, out, (dir / "Predalle").string());
+    ASSERT_EQ(file.size(), 1u);
+    vantor::TDXFReaderD letto;
+    ASSERT_TRUE(letto.ReadDXF(file[0].string())) << letto.UltimoErrore();
+    std::vector<double> letti;
+    for (const auto& e : letto.Disegno().entita)
+        if (e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Polilinea) letti.push_back(50 * Sviluppo(e.punti));
+    ASSERT_EQ(letti.size(), 2 * out.Barre.size());
+    for (std::size_t k = 0; k < letti.size(); ++k) EXPECT_NEAR(letti[k], lunghezze[k % 5], 0.5) << k;
+    const auto k = controllo_dxf::Controlla(file[0]);
+    if (k.saltato) { GTEST_SKIP() << k.log; }
+    EXPECT_TRUE(k.ok) << k.log;
+}
+
+// The thresholds of the first support's width and of the mesh spacing: its
+// edges drawn in plan from 50, the printed cutting depth 30 more from 61;
+// a spacing of half the plan width or more leaves only the middle bar.
+TEST(PdlDisegno, SogliePerAppoggioERete)
+{
+    const struct {
+        int larghezza, passo;
+        int bordi, longitudinali;
+        const char* profondita;
+    } casi[] = {{49, 250, 8, 9, "11"}, {50, 250, 12, 9, "11"}, {60, 1199, 12, 3, "11"}, {61, 1200, 12, 1, "41"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.larghezza);
+        auto m = ModelloFoglio();
+        m.SetVincE(0, Tpdl_VincE::VE_Cerniera, c.larghezza);
+        auto g = m.DatiGen();
+        g.PassoArmBaseLong(c.passo);
+        m.DatiGen(g);
+        auto out = UscitaFoglio(m);
+        out.Barre.clear();
+        kestra::TDXFReaderD_vd doc;
+        float L = 0, H = 0;
+        DisegnaDxfSolaioCA(doc, m, out, {0, 0}, L, H, "", 0);
+        int bordi = 0, longitudinali = 0;
+        for (const auto& e : doc.Disegno().entita) {
+            bordi += e.layer == "Appoggi";
+            longitudinali += e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Linea;
+        }
+        EXPECT_EQ(bordi, c.bordi);
+        EXPECT_EQ(longitudinali, c.longitudinali);
+        EXPECT_EQ(Testi(doc.Disegno()).count(std::string("Larghezza alleggerimento 200 mm - Profondità di taglio ") +
+                                             c.profondita + " mm."),
+                  1u);
+    }
+}
+
+// A strip rising 400 over its second span: the schedule starts the rise
+// lower, and its rows stand far enough apart for the tallest bar (its rise
+// and the slab's bar lines) to keep clear of the next; the sheet passes
+// the DXF check.
+TEST(PdlDisegno, StrisciaInclinata)
+{
+    auto m = ModelloFoglio();
+    m.SetPt(2, 8000, 400);
+    const auto out = UscitaFoglio(m);
+    kestra::TDXFReaderD_vd doc;
+    float L = 0, H = 0;
+    DisegnaDxfSolaioCA(doc, m, out, {0, 0}, L, H, "", 0);
+    std::vector<const vantor::DxfEntita*> inOpera, distinta;
+    for (const auto& e : doc.Disegno().entita)
+        if (e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Polilinea)
+            (e.larghezzaIniziale > 0 ? distinta : inOpera).push_back(&e);
+    ASSERT_EQ(inOpera.size(), out.Barre.size());
+    ASSERT_EQ(distinta.size(), out.Barre.size());
+    double alta = 0;
+    for (const auto* e : inOpera) {
+        double a = 1e30, z = -1e30;
+        for (const auto& p : e->punti) a = std::min(a, p.Y), z = std::max(z, p.Y);
+        alta = std::max(alta, z - a);
+    }
+    const double passo = std::max(500.0, alta + 330);
+    EXPECT_GT(passo, 500);
+    for (std::size_t k = 0; k < inOpera.size(); ++k)
+        EXPECT_NEAR(inOpera[k]->punti[0].Y - distinta[k]->punti[0].Y, 400 + 200 + passo * static_cast<double>(k + 1), 1e-2)
+            << k;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno_inclinata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto file = SalvaFoglioSolaioCA(m, out, (dir / "Inclinata").string());
+    ASSERT_EQ(file.size(), 1u);
+    const auto k = controllo_dxf::Controlla(file[0]);
+    if (k.saltato) { GTEST_SKIP() << k.log; }
+    EXPECT_TRUE(k.ok) << k.log;
+}
+
+// A steel deck with a cast topping (six troughs on a 900 mm strip) on the
+// same supports: its section, its ribs in plan, its sheet through the DXF
+// check; the deck's steel in the materials list, no panel data.
+TEST(PdlDisegno, FoglioLamieraGrecata)
+{
+    auto m = ModelloFoglio();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(2);
+    s.NumModuli(6);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(60);
+    s.LarghezzaModulo(60);
+    s.SpessoreSoletta(60);
+    s.SpessoreLamiera(1);
+    s.LarghezzaStriscia(900);
+    m.solaio(s);
+    auto out = UscitaFoglio(m);
+    out.ListaL.clear();
+    kestra::TDXFReaderD_vd doc;
+    float L = 0, H = 0;
+    DisegnaDxfSolaioCA(doc, m, out, {0, 0}, L, H, "", 0);
+    const auto testi = Testi(doc.Disegno());
+    EXPECT_EQ(testi.count("SOLAIO IN LAMIERA GRECATA COLLABORANTE"), 1u);
+    EXPECT_EQ(testi.count("Acciaio lamiera classe S235"), 1u);
+    EXPECT_EQ(testi.count("Armatura lastra 0 ø 0"), 0u);
+    int nervature = 0, lamiera = 0;
+    for (const auto& e : doc.Disegno().entita) {
+        nervature += e.layer == "Lamiera_Grecata" && e.tipo == vantor::DxfTipo::Linea;
+        lamiera += e.layer == "Lamiera_Grecata" && e.tipo == vantor::DxfTipo::Polilinea;
+    }
+    EXPECT_EQ(nervature, 24); // two edges of each of six troughs, in both spans
+    EXPECT_EQ(lamiera, 2); // the sheet and the concrete over it
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno_lamiera";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto file = SalvaFoglioSolaioCA(m, out, (dir / "Lamiera").string());
+    ASSERT_EQ(file.size(), 1u);
+    const auto k = controllo_dxf::Controlla(file[0]);
+    if (k.saltato) { GTEST_SKIP() << k.log; }
+    EXPECT_TRUE(k.ok) << k.log;
+}
+
+// Without bars the sheet ends after the plan and is still framed; a strip
+// of fewer than two nodes draws nothing and gives back no size; drawn
+// through a scratch document the sheet lands in the caller's block.
+TEST(PdlDisegno, SenzaBarreUnNodoEBlocco)
+{
+    auto m = ModelloFoglio();
+    auto out = UscitaFoglio(m);
+    out.Barre.clear();
+    kestra::TDXFReaderD_vd doc, tmp;
+    float L = 0, H = 0;
+    DisegnaDxfSolaioCA(doc, m, out, {0, 0}, L, H, "", 0);
+    EXPECT_GT(L, 0);
+    const auto testi = Testi(doc.Disegno());
+    EXPECT_EQ(testi.count("STRALCIO PIANTA SOLAIO"), 1u);
+    EXPECT_EQ(testi.count("SEZIONE LONG. (con Armat. Aggiunta)"), 0u);
+    for (const auto& e : doc.Disegno().entita) EXPECT_FALSE(e.layer == "Arm_Long" && e.tipo == vantor::DxfTipo::Polilinea);
+
+    // The formwork plans' way: their block made beforehand, a scratch
+    // document, scale 1; the block holds the sheet, the plan's own
+    // drawing keeps what it had and gains no insert.
+    out = UscitaFoglio(m);
+    kestra::TDXFReaderD_vd pianta;
+    pianta.AddLinea(0, 0, 1000, 0, "TRAVETTI");
+    pianta.CreaBlocco("Sol_Pdl_1", 0, 0, "TRAVETTI");
+    DisegnaDxfSolaioCA(pianta, m, out, {200, -400}, L, H, "Sol_Pdl_1", 1, &tmp);
+    const auto* b = pianta.Disegno().TrovaBlocco("Sol_Pdl_1");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->entita.size(), tmp.Disegno().entita.size());
+    EXPECT_EQ(pianta.Base().Count(), 1);
+    EXPECT_NE(pianta.Disegno().TrovaLayer("Arm_Long"), nullptr);
+    EXPECT_GT(L, 0);
+
+    m.CancNodo(2);
+    m.CancNodo(1);
+    ASSERT_EQ(m.NumNodi(), 1);
+    kestra::TDXFReaderD_vd vuoto;
+    DisegnaDxfSolaioCA(vuoto, m, out, {0, 0}, L, H, "", 0);
+    EXPECT_EQ(L, 0);
+    EXPECT_EQ(H, 0);
+    EXPECT_EQ(vuoto.Base().Count(), 0);
+    EXPECT_NE(vuoto.Disegno().TrovaLayer("Arm_Long"), nullptr);
+}
