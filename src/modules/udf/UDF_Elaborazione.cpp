@@ -20,6 +20,9 @@ namespace pr = progettisti;
 using R = TDatiUdfTM;
 
 constexpr const char* kSenzaSpazio = "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+constexpr const char* kForzeDaRicalcolare =
+    "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
+    "entrambi i segni";
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
@@ -56,14 +59,12 @@ pr::TProfiloI Profilo(const R& r, bool primo)
     return p;
 }
 
-// The forces of member 1 the designer takes: the envelope values and, for
-// the cases that keep one action apart, that action, the larger of the two.
-double Forza(const R& r, std::size_t inviluppo, std::size_t azione)
-{
-    const double a = r.Leggi<float>(R::Inviluppo1 + inviluppo);
-    const double b = azione == 99 ? 0.0 : static_cast<double>(r.Leggi<int32_t>(R::Azione1 + azione));
-    return std::abs(a) >= std::abs(b) ? a : b;
-}
+// The forces of member 1 the designer takes, each with its largest and
+// least value (0 SN, 1 M1, 3 T1, 4 T2).
+enum : int { F_SN = 0, F_M1 = 1, F_T1 = 3, F_T2 = 4 };
+R::TEstremo Forza(const R& r, int i) { return r.Estremo(1, i); }
+// Of the two extremes the one larger in size, with its sign.
+double Grande(const R::TEstremo& e) { return std::abs(e.Massimo) >= std::abs(e.Minimo) ? e.Massimo : e.Minimo; }
 
 // The designer's checks and its reason for a refusal, the governing check
 // named when the designer gave none.
@@ -89,15 +90,21 @@ void Esito(TEsitoUnione& e, const pr::TEsitoProgetto& p)
 bool ProgettaRecord(R& r, TEsitoUnione& e)
 {
     e = {};
+    if (!r.ConEstremi())
+        e.Avviso = kForzeDaRicalcolare;
     std::string& msg = e.Motivo;
     r.Scrivi<uint8_t>(R::Progettato, 0);
     const uint8_t c = r.Caso();
     if (Base(c)) {
         pr::TDatiPiastraBase b;
         b.Colonna = Profilo(r, true);
-        // The solver's axial force is positive in tension.
-        b.N = -Forza(r, 0, 99) * 10;
-        b.V = std::hypot(r.Leggi<float>(R::Inviluppo1 + 12), r.Leggi<float>(R::Inviluppo1 + 16)) * 10;
+        // The solver's axial force is positive in tension: the largest
+        // compression for the concrete, the least for the friction and,
+        // below 0, the uplift.
+        const auto sn = Forza(r, F_SN);
+        b.N = -sn.Minimo * 10;
+        b.Nmin = -sn.Massimo * 10;
+        b.V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza()) * 10;
         b.fy = r.Leggi<float>(R::Sigma1) / 10;
         b.fu = Fu(b.fy);
         b.fck = r.Leggi<float>(R::ClsValore2) / 10;
@@ -130,9 +137,14 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         f.Trave = Profilo(r, true);
         f.fy = r.Leggi<float>(R::Sigma1) / 10;
         f.fu = Fu(f.fy);
-        f.M = std::abs(Forza(r, 4, 4)) * 1e4;
-        f.V = std::abs(Forza(r, 12, 8)) * 10;
-        f.N = Forza(r, 0, 0) * 10;
+        // The extension where the larger moment pulls; the other sign's
+        // moment, if any, on the shear row.
+        const auto m = Forza(r, F_M1);
+        const double piu = std::max(m.Massimo, 0.0), meno = std::max(-m.Minimo, 0.0);
+        f.M = std::max(piu, meno) * 1e4;
+        f.Mopposto = std::min(piu, meno) * 1e4;
+        f.V = Forza(r, F_T1).Grandezza() * 10;
+        f.N = Grande(Forza(r, F_SN)) * 10;
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -149,9 +161,10 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         a.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
         a.fuTrave = Fu(a.fyTrave);
         a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
-        a.V = std::abs(Forza(r, 12, 99)) * 10;
-        // The beam's axial force goes through the same bolts.
-        a.N = Forza(r, 0, 99) * 10;
+        a.V = Forza(r, F_T1).Grandezza() * 10;
+        // The beam's axial force goes through the same bolts; the designer
+        // takes either sign at the larger size.
+        a.N = Grande(Forza(r, F_SN)) * 10;
         const auto p = pr::ProgettaPiastraAnima(a);
         Esito(e, p);
         if (!p.Verificato()) {

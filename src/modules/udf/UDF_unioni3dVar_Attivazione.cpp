@@ -21,8 +21,6 @@ int32_t Arrotondato(double v)
     return static_cast<int32_t>(r);
 }
 
-bool CasoAzioneSingola(uint8_t c) { return c == 7 || (c >= 10 && c <= 19) || (c >= 23 && c <= 27); }
-
 } // namespace
 
 float TUdf_Dati::ConvertiAlzoSezione(float Alzo) { return Alzo <= 180 ? Alzo : Alzo - 360; }
@@ -81,7 +79,10 @@ void TUdf_Dati::DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione
     const auto g = ConverteSollecitazioniOLD(a, soll);
     auto& r = DatiTM;
     const bool primo = IndSoll == 1;
-    if (NumAzione != 1 && CasoAzioneSingola(r.Caso())) {
+    // Every set of forces, whatever the case keeps of it, also widens the
+    // member's extremes: the designers check each sign.
+    r.AggiungiEstremi(primo ? 1 : 2, {g.SN, g.M1, g.M2, g.T1, g.T2});
+    if (NumAzione != 1 && TDatiUdfTM::CasoAzioneSingola(r.Caso())) {
         const std::size_t o = primo ? TDatiUdfTM::Azione1 : TDatiUdfTM::Azione2;
         r.Scrivi<int32_t>(o, Arrotondato(g.SN));
         r.Scrivi<int32_t>(o + 4, Arrotondato(g.M1));

@@ -300,13 +300,22 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
     // 80 kN·m and 100 kN, and the beams' axial force checked with the
     // moment (flangia_estesa.py): 30 kN holds at 15 mm (0.9502), 60 kN
-    // takes 20 mm (0.7587).
+    // takes 20 mm (0.7587). A moment that also turns the other way (the
+    // least envelope's M13, `Mn`) is checked on the shear row: 40 kN·m
+    // holds at 15 mm (0.7899), 60 kN·m takes 20 mm (0.9235; it was designed
+    // at 15 mm for the larger moment alone).
     const struct {
         float N;
         int32_t spessore;
         float concio;
         double interazione;
-    } casi[] = {{0, 15, 1.5f, 0}, {3000, 15, 1.5f, 0.9502}, {-6000, 20, 2.0f, 0.7587}};
+        float Mn = 800000;
+        double opposto = 0;
+    } casi[] = {{0, 15, 1.5f, 0},
+                {3000, 15, 1.5f, 0.9502},
+                {-6000, 20, 2.0f, 0.7587},
+                {0, 15, 1.5f, 0, -400000, 0.7899},
+                {0, 20, 2.0f, 0, -600000, 0.9235}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -315,6 +324,7 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
         const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         t.Forze(d.Selez.Trv.Elem[1], k.N, 0, 10000, 800000);
+        d.Selez.Trv.Elem[1].Soll.n.M13 = k.Mn;
         TDialoghi dl;
         TCasoUnione c;
         c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
@@ -325,12 +335,81 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
         EXPECT_FLOAT_EQ(d.Asta(b).ConFi, k.concio);
         EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
         const auto& v = d.EsitoCaso.Verifiche;
-        ASSERT_EQ(v.size(), k.N == 0 ? 3u : 4u) << k.N;
+        ASSERT_EQ(v.size(), k.N == 0 && k.opposto == 0 ? 3u : 4u) << k.N;
         if (k.N != 0) {
             EXPECT_EQ(v[3].Nome, "Interazione di momento e sforzo normale");
             EXPECT_NEAR(v[3].Sollecitazione, k.interazione, 5e-4) << k.N;
         }
+        if (k.opposto != 0) {
+            EXPECT_EQ(v[3].Nome, "Momento di segno opposto, fila inferiore tesa");
+            EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
+        }
     }
+}
+
+// A base whose column is compressed by 500 kN in one combination and lifted
+// by 100 kN in another, 50 kN of shear (piastra_base_sollevamento.py): the
+// record keeps both signs, the plate takes 12 mm for the uplift (it was
+// designed at 10 mm for the compression alone, the uplift lost). Stored and
+// read back the record keeps them; a record stored before they were kept
+// is read with its one value for both signs, 500 kN of compression and of
+// uplift (30 mm), and says its forces are to be calculated again.
+TEST(UdfElabora, SollecitazioniDiEntrambiISegni)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    auto& col = d.Selez.Pil.Elem[1];
+    t.Forze(col, 0, 5000, 0, 0);
+    col.Soll.p.N = 10000, col.Soll.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_02;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+    const auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+    EXPECT_TRUE(r.ConEstremi());
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::Inviluppo1), -50000);
+    EXPECT_DOUBLE_EQ(r.Estremo(1, 0).Massimo, 10000);
+    EXPECT_DOUBLE_EQ(r.Estremo(1, 0).Minimo, -50000);
+    EXPECT_EQ(r.Piastra().Esterno, 12);
+    const auto& v = d.EsitoCaso.Verifiche;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
+    EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.8839, 5e-4);
+    EXPECT_NEAR(v[3].Sollecitazione, 0.4480, 5e-4);
+    EXPECT_TRUE(d.EsitoCaso.Avviso.empty());
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora_segni";
+    fs::create_directories(dir);
+    const fs::path f = dir / "segni.UnioniDiForza";
+    ASSERT_TRUE(SalvaUnioni(d, f));
+    {
+        TTelaio s;
+        CaricaFileUnioni(s.d, f);
+        const auto& q = s.d.UnioniUdf.at(0).Dati;
+        EXPECT_EQ(q, r);
+        ASSERT_TRUE(CalcolaParticolare(s.d, 0, false));
+        EXPECT_EQ(s.d.UnioniUdf.at(0).Dati.Piastra().Esterno, 12);
+        EXPECT_TRUE(s.d.EsitoCaso.Avviso.empty());
+    }
+    // The same joint as stored before the extremes were kept: nothing there.
+    for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::Minimi2 + 12; ++o)
+        vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Scrivi<uint8_t>(o, 0);
+    ASSERT_TRUE(SalvaUnioni(d, f));
+    TTelaio s;
+    CaricaFileUnioni(s.d, f);
+    const auto& q = s.d.UnioniUdf.at(0).Dati;
+    EXPECT_FALSE(q.ConEstremi());
+    EXPECT_EQ(q.Piastra().Esterno, 12);
+    EXPECT_DOUBLE_EQ(q.Estremo(1, 0).Massimo, 50000);
+    EXPECT_DOUBLE_EQ(q.Estremo(1, 0).Minimo, -50000);
+    ASSERT_TRUE(CalcolaParticolare(s.d, 0, false)) << s.d.EsitoCaso.Testo();
+    EXPECT_EQ(s.d.UnioniUdf.at(0).Dati.Piastra().Esterno, 30);
+    EXPECT_NEAR(s.d.EsitoCaso.Verifiche.at(3).Sollecitazione, 0.9541, 5e-4);
+    EXPECT_EQ(s.d.EsitoCaso.Avviso.rfind("forze da ricalcolare", 0), 0u);
+    fs::remove_all(dir);
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

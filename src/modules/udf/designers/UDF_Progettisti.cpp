@@ -141,11 +141,25 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         Rifiuta(r, e);
         return r;
     }
+    const double Nmin = std::isnan(d.Nmin) ? d.N : std::min(d.Nmin, d.N);
+    const double Nt = std::max(-Nmin, 0.0);
     r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L);
     r.fjd = Fjd(d.fck, r.Alfa);
-    // Anchors in shear with the plate's friction (6.2.2(6), (7)).
+    // Anchors in shear with the plate's friction (6.2.2(6), (7)); the
+    // friction only of the least compression, none under an uplift.
     const double Fvb = (0.44 - 0.0003 * b.fyb) * b.fub * b.As / GammaM2;
-    r.VRd = d.Attrito * d.N + d.NumTirafondi * Fvb;
+    r.VRd = d.Attrito * std::max(Nmin, 0.0) + d.NumTirafondi * Fvb;
+    // The anchors beyond a flange: m to the flange's face (the weld's
+    // allowance left out, on the safe side), ex to the plate's end, e to
+    // its sides, as the row on an end plate's extension (Table 6.6).
+    const double m = (d.L - c.h) / 2 - d.DistBordo, ex = d.DistBordo, e = d.DistBordo;
+    const double w = d.B - 2 * d.DistBordo;
+    if (Nt > 0 && (m <= 0 || w <= 0 || d.NumTirafondi < 4)) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
+        return r;
+    }
+    const double perLato = d.NumTirafondi / 2.0;
+    const double FtRd = ResistenzaTrazione(b);
     for (double t : d.Spessori) {
         r.Spessore = t;
         r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
@@ -153,6 +167,26 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         r.NRd = r.Aeff * r.fjd;
         r.Verifiche = {{"Compressione sul calcestruzzo", d.N, r.NRd, true},
                        {"Taglio (attrito e tirafondi)", std::abs(d.V), r.VRd, true}};
+        if (Nt > 0) {
+            // The plate bent about each flange by its anchors (6.2.6.12): the
+            // least of the T-stub's modes (Table 6.2) whether the anchors let
+            // prying develop or not, so the mode without prying, 2 Mpl,1 / m,
+            // stands for mode 1; the uplift shared by the two flanges.
+            const double circ = std::min({2 * kPiGreco * m, kPiGreco * m + w, kPiGreco * m + 2 * e});
+            const double nc = std::min({4 * m + 1.25 * ex, e + 2 * m + 0.625 * ex, d.B / 2, w / 2 + 2 * m + 0.625 * ex});
+            const double l1 = std::min(circ, nc), l2 = nc;
+            const double n = std::min(std::min(e, ex), 1.25 * m);
+            const double Mpl1 = 0.25 * l1 * t * t * d.fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * d.fy / GammaM0;
+            const double somma = perLato * FtRd;
+            r.mTirafondi = m, r.LeffTirafondi = l1;
+            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma});
+            r.NtRd = 2 * r.FTRd;
+            r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});
+            // Each anchor in shear and tension (Table 3.4).
+            const double q = d.NumTirafondi;
+            r.Verifiche.push_back(
+                Rapporto("Tirafondi a taglio e trazione", std::abs(d.V) / q / Fvb + Nt / q / (1.4 * FtRd)));
+        }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
             return r;
@@ -168,7 +202,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const auto& t = d.Trave;
     const double bp = d.bp > 0 ? d.bp : t.b;
     const double e = (bp - d.w) / 2;
-    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
+    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.Mopposto < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
         d.ex <= 0 || d.Spessori.empty()) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -193,6 +227,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double circ2 = 2 * kPiGreco * m, nc2 = 4.45 * m;
     r.h1 = t.h + d.Sopra - t.tf / 2;
     r.h2 = t.h - t.tf - d.Sotto - t.tf / 2;
+    r.h3 = t.h - t.tf / 2 - d.e1Taglio;
     const double Fc = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
     for (double tp : d.Spessori) {
         const auto riga = [&](double mm, double circ, double nc, double ee) {
@@ -217,9 +252,20 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
                        {"Taglio dei bulloni della fila compressa", std::abs(d.V), 2 * FvRd, true},
                        {"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true}};
-        if (d.N != 0) {
-            const double NRd = fr1 + fr2;
+        const double NRd = fr1 + fr2;
+        if (d.N != 0)
             r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
+        if (d.Mopposto > 0) {
+            // The shear row beside the other flange: a row by a flange as
+            // row 2, with the web in tension, the compression flange's bound;
+            // rows 1 and 2 left out, on the safe side, and their bolts, as
+            // many as the shear row's, take the shear.
+            r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
+            r.MRdOpposto = r.Fr3 * r.h3;
+            r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true});
+            if (d.N != 0)
+                r.Verifiche.push_back(Rapporto("Interazione di momento di segno opposto e sforzo normale",
+                                               d.Mopposto / r.MRdOpposto + std::abs(d.N) / NRd));
         }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;

@@ -194,6 +194,79 @@ TEST(UdfDesigners, PiastraDiBase)
     EXPECT_TRUE(z.Verifiche.empty());
 }
 
+// Under an uplift the anchors beyond each flange bend the plate
+// (piastra_base_sollevamento.py): 500 kN of compression with 100 kN of
+// uplift takes 12 mm where the compression alone takes 10; the friction
+// counts only the least compression; 600 kN of uplift is beyond the anchors.
+TEST(UdfDesigners, PiastraDiBaseSollevamento)
+{
+    const struct {
+        double Nmin, V;
+        double spessore; // 0: refused
+        std::size_t verifiche;
+        double sollevamento, interazione, taglio;
+    } casi[] = {{-100e3, 50e3, 12, 4, 0.8839, 0.4480, 0.3215},
+                {-200e3, 50e3, 20, 4, 0.6364, 0.5745, 0.3215},
+                {100e3, 100e3, 10, 2, 0, 0, 0.5697},
+                {-600e3, 0, 0, 4, 1.0629, 0, 0}};
+    for (const auto& c : casi) {
+        TDatiPiastraBase d;
+        d.Colonna = Heb200();
+        d.N = 500e3, d.Nmin = c.Nmin, d.V = c.V;
+        d.Bs = d.Ls = 1200;
+        const auto p = ProgettaPiastraBase(d);
+        ASSERT_EQ(p.Verifiche.size(), c.verifiche) << c.Nmin;
+        if (c.spessore == 0) {
+            EXPECT_EQ(p.Errore, ERR_NessunoSpessoreBase);
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_NEAR(p.Verifiche[2].Rapporto(), c.sollevamento, 5e-4);
+            continue;
+        }
+        ASSERT_TRUE(p.Verificato()) << c.Nmin << " " << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Spessore, c.spessore) << c.Nmin;
+        EXPECT_NEAR(p.Verifiche[1].Rapporto(), c.taglio, 5e-4) << c.Nmin;
+        if (c.verifiche == 4) {
+            EXPECT_EQ(p.Verifiche[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
+            EXPECT_NEAR(p.Verifiche[2].Rapporto(), c.sollevamento, 5e-4) << c.Nmin;
+            EXPECT_NEAR(p.Verifiche[3].Rapporto(), c.interazione, 5e-4) << c.Nmin;
+            EXPECT_DOUBLE_EQ(p.mTirafondi, 50);
+            EXPECT_DOUBLE_EQ(p.LeffTirafondi, 150);
+            EXPECT_NEAR(p.NtRd / 1e3, c.spessore == 12 ? 113.14 : 314.29, 5e-3);
+            EXPECT_NEAR(p.VRd / 1e3, 155.55, 5e-3);
+            if (c.spessore == 12)
+                EXPECT_NEAR(p.FTRd / 1e3, 56.57, 5e-3);
+        }
+    }
+}
+
+// The moment of the other sign on the shear row alone (flangia_estesa.py):
+// 40 kN·m holds at 15 mm, 60 kN·m takes 20 mm, 80 kN·m no plate.
+TEST(UdfDesigners, FlangiaMomentoDiSegnoOpposto)
+{
+    const struct {
+        double Mopposto, spessore, rapporto, MRd;
+    } casi[] = {{40e6, 15, 0.7899, 50.64}, {60e6, 20, 0.9235, 64.97}, {80e6, 0, 0, 0}};
+    for (const auto& c : casi) {
+        TDatiFlangia d;
+        d.Trave = Ipe300();
+        d.M = 80e6, d.V = 100e3, d.Mopposto = c.Mopposto;
+        const auto p = ProgettaFlangia(d);
+        if (c.spessore == 0) {
+            EXPECT_EQ(p.Errore, ERR_NessunoSpessoreFlangia);
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_NEAR(p.MRdOpposto / 1e6, 71.87, 5e-3);
+            continue;
+        }
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Spessore, c.spessore);
+        ASSERT_EQ(p.Verifiche.size(), 4u);
+        EXPECT_EQ(p.Verifiche[3].Nome, "Momento di segno opposto, fila inferiore tesa");
+        EXPECT_NEAR(p.Verifiche[3].Rapporto(), c.rapporto, 5e-4);
+        EXPECT_NEAR(p.MRdOpposto / 1e6, c.MRd, 5e-3);
+        EXPECT_NEAR(p.h3, 254.65, 1e-9);
+    }
+}
+
 TEST(UdfDesigners, RelazioniEPianta)
 {
     const fs::path dir = Cartella();
@@ -220,6 +293,14 @@ TEST(UdfDesigners, RelazioniEPianta)
     f.M = 80e6, f.V = 100e3;
     ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Spessore della flangia 15 mm"));
+    f.Mopposto = 40e6;
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Momento di segno opposto: M = 40,00 kNm"));
+    b.Nmin = -100e3, b.Spessori = {12};
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", b, ProgettaPiastraBase(b)));
+    const auto rs = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rs, "Sollevamento: N = 100,00 kN (trazione)"));
+    EXPECT_TRUE(Contiene(rs, "FT,Rd = 56,57 kN"));
 
     // The plan of the designed base plate, and none of a refused one.
     const auto fogli = DisegnaPiastraBase(dir / "PiastraBase", b, pb);
