@@ -60,8 +60,8 @@ pr::TProfiloI Profilo(const R& r, bool primo)
 }
 
 // The forces of member 1 the designer takes, each with its largest and
-// least value (0 SN, 1 M1, 3 T1, 4 T2).
-enum : int { F_SN = 0, F_M1 = 1, F_T1 = 3, F_T2 = 4 };
+// least value (0 SN, 1 M1, 2 M2, 3 T1, 4 T2).
+enum : int { F_SN = 0, F_M1 = 1, F_M2 = 2, F_T1 = 3, F_T2 = 4 };
 R::TEstremo Forza(const R& r, int i) { return r.Estremo(1, i); }
 // Of the two extremes the one larger in size, with its sign.
 double Grande(const R::TEstremo& e) { return std::abs(e.Massimo) >= std::abs(e.Minimo) ? e.Massimo : e.Minimo; }
@@ -105,6 +105,12 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         b.N = -sn.Minimo * 10;
         b.Nmin = -sn.Massimo * 10;
         b.V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza()) * 10;
+        // The fixed base takes the column's moments (M1 in the plane of its
+        // web); the hinged ones, and the base of a braced column, none.
+        if (c == 2) {
+            b.M = Forza(r, F_M1).Grandezza() * 1e4;
+            b.Mdebole = Forza(r, F_M2).Grandezza() * 1e4;
+        }
         b.fy = r.Leggi<float>(R::Sigma1) / 10;
         b.fu = Fu(b.fy);
         b.fck = r.Leggi<float>(R::ClsValore2) / 10;
@@ -430,6 +436,8 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
     const std::string& msg = e.Motivo;
     if (!calcolato && !msg.empty())
         vantor::dialoghi().Messaggio(msg, vantor::TTipoMessaggio::Avviso);
+    if (!e.Avviso.empty())
+        vantor::dialoghi().Messaggio(e.Avviso, vantor::TTipoMessaggio::Avviso);
     if (calcolato)
         d.UTM_CalcoloVerificaEseguito = true;
     return calcolato;

@@ -5,8 +5,11 @@
 // HEB 200's flange and web, an end plate between two IPE 300 in line; the
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
-// design, side by side at a column node, and the saved file. Figures: riferimenti/elabora_unioni.py and,
-// for every check of the beam-to-column case, riferimenti/unione_trave_colonna.py.
+// design, side by side at a column node, and the saved file; the forces of
+// either sign the record keeps, and a record stored before it kept them.
+// Figures: riferimenti/elabora_unioni.py, for every check of the
+// beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
+// designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -393,6 +396,7 @@ TEST(UdfElabora, SollecitazioniDiEntrambiISegni)
         ASSERT_TRUE(CalcolaParticolare(s.d, 0, false));
         EXPECT_EQ(s.d.UnioniUdf.at(0).Dati.Piastra().Esterno, 12);
         EXPECT_TRUE(s.d.EsitoCaso.Avviso.empty());
+        EXPECT_FALSE(dl.s->HaMostrato("forze da ricalcolare"));
     }
     // The same joint as stored before the extremes were kept: nothing there.
     for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::Minimi2 + 12; ++o)
@@ -409,7 +413,47 @@ TEST(UdfElabora, SollecitazioniDiEntrambiISegni)
     EXPECT_EQ(s.d.UnioniUdf.at(0).Dati.Piastra().Esterno, 30);
     EXPECT_NEAR(s.d.EsitoCaso.Verifiche.at(3).Sollecitazione, 0.9541, 5e-4);
     EXPECT_EQ(s.d.EsitoCaso.Avviso.rfind("forze da ricalcolare", 0), 0u);
+    EXPECT_TRUE(dl.s->HaMostrato("forze da ricalcolare"));
     fs::remove_all(dir);
+}
+
+// The column's moment reaches the fixed base (kind 02) and no hinged one
+// (kind 01): 500 kN and at least 200 kN of compression, 50 kN·m, 50 kN
+// (piastra_base_sollevamento.py): 20 mm where the moment left out took
+// 10 mm; a weak-axis moment on the fixed base is refused.
+TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
+{
+    const struct {
+        TEnumUnioni kind;
+        float M12;
+        bool progettata;
+        int32_t spessore;
+    } casi[] = {{UNI_UdfTM_02, 0, true, 20}, {UNI_UdfTM_01, 0, true, 10}, {UNI_UdfTM_02, 100000, false, 0}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Base();
+        TDialoghi dl;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        auto& col = d.Selez.Pil.Elem[1];
+        t.Forze(col, 0, 5000, 0, 500000);
+        col.Soll.p.N = -20000, col.Soll.n.N = -50000;
+        col.Soll.p.M12 = col.Soll.n.M12 = c.M12;
+        TCasoUnione k;
+        k.NumElem = n, k.TipoUnione = c.kind;
+        EXPECT_EQ(d.CalcolaCaso(k), c.progettata) << static_cast<int>(c.kind);
+        if (!c.progettata) {
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(dl.s->HaMostrato("Momento attorno all'asse debole della colonna"));
+            continue;
+        }
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[0].Ind).IndUnione).Dati;
+        EXPECT_EQ(r.Piastra().Esterno, c.spessore) << static_cast<int>(c.kind);
+        if (c.kind == UNI_UdfTM_02) {
+            ASSERT_EQ(d.EsitoCaso.Verifiche.size(), 4u);
+            EXPECT_NEAR(d.EsitoCaso.Verifiche[2].Sollecitazione, 0.8266, 5e-4);
+        }
+    }
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

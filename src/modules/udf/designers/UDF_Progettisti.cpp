@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/vantor/Errori.h"
 
@@ -32,6 +34,34 @@ TVerifica Rapporto(const std::string& nome, double rapporto)
 bool Tutte(const std::vector<TVerifica>& v)
 {
     return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
+// A base as two parts beside the column's axis, each in tension (the
+// anchors, lever zT, resistance FT) or in compression (the concrete under a
+// flange, lever zC, resistance FC), under N (tension positive) and M
+// (putting the second part in tension). The parts' forces by equilibrium
+// for each way the two may work, kept where the forces agree with it; the
+// greatest ratio of force to resistance of those, and the largest tension.
+std::pair<double, double> ParteTesaECompressa(double N, double M, double zT, double zC, double FT, double FC)
+{
+    double rapporto = 0, trazione = 0;
+    bool trovato = false;
+    for (int stato = 0; stato < 4; ++stato) {
+        const bool tesa1 = (stato & 1) != 0, tesa2 = (stato & 2) != 0;
+        const double z1 = tesa1 ? zT : zC, z2 = tesa2 ? zT : zC;
+        const double F2 = (N * z1 + M) / (z1 + z2), F1 = (N * z2 - M) / (z1 + z2);
+        const double tol = 1e-9 * (std::abs(N) + std::abs(M) / zT + 1);
+        if ((tesa1 ? F1 < -tol : F1 > tol) || (tesa2 ? F2 < -tol : F2 > tol))
+            continue;
+        trovato = true;
+        for (double F : {F1, F2}) {
+            rapporto = std::max(rapporto, F > 0 ? F / FT : -F / FC);
+            trazione = std::max(trazione, F);
+        }
+    }
+    if (!trovato)
+        return {std::numeric_limits<double>::infinity(), 0};
+    return {rapporto, trazione};
 }
 
 } // namespace
@@ -132,6 +162,15 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         Rifiuta(r, ERR_ColonnaInTrazione);
         return r;
     }
+    if (!(d.M >= 0) || !(d.Mdebole >= 0)) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    // Below 1 N·m a weak-axis moment is the solver's round-off.
+    if (d.Mdebole > 1e3) {
+        Rifiuta(r, ERR_MomentoAsseDebole);
+        return r;
+    }
     if (d.B < c.b || d.L < c.h) {
         Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
@@ -154,7 +193,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     // its sides, as the row on an end plate's extension (Table 6.6).
     const double m = (d.L - c.h) / 2 - d.DistBordo, ex = d.DistBordo, e = d.DistBordo;
     const double w = d.B - 2 * d.DistBordo;
-    if (Nt > 0 && (m <= 0 || w <= 0 || d.NumTirafondi < 4)) {
+    if ((Nt > 0 || d.M > 0) && (m <= 0 || w <= 0 || d.NumTirafondi < 4)) {
         Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
     }
@@ -167,7 +206,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         r.NRd = r.Aeff * r.fjd;
         r.Verifiche = {{"Compressione sul calcestruzzo", d.N, r.NRd, true},
                        {"Taglio (attrito e tirafondi)", std::abs(d.V), r.VRd, true}};
-        if (Nt > 0) {
+        if (Nt > 0 || d.M > 0) {
             // The plate bent about each flange by its anchors (6.2.6.12): the
             // least of the T-stub's modes (Table 6.2) whether the anchors let
             // prying develop or not, so the mode without prying, 2 Mpl,1 / m,
@@ -181,11 +220,41 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             r.mTirafondi = m, r.LeffTirafondi = l1;
             r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma});
             r.NtRd = 2 * r.FTRd;
-            r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});
+            if (Nt > 0)
+                r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});
+            // The anchors' force: their share of the uplift, or of the
+            // tension side under the moment.
+            double Ft = Nt / d.NumTirafondi;
+            if (d.M > 0) {
+                // The base as two parts beside the axis (6.2.8.3, Table 6.7):
+                // the anchors beyond a flange in tension at zT, the concrete
+                // under a flange in compression at zC (6.2.6.9, its strip
+                // c wide round the flange within the plate and short of the
+                // other flange's, bounded by the column's flange 6.2.6.7).
+                r.zT = d.L / 2 - d.DistBordo;
+                r.zC = (c.h - c.tf) / 2;
+                const double cf = r.c;
+                const double lC = std::min(c.b + 2 * cf, d.B);
+                const double bC = c.tf + std::min(cf, (d.L - c.h) / 2) + std::min(cf, (c.h - 2 * c.tf) / 2);
+                r.FCRd = r.fjd * lC * bC;
+                if (c.Wpl > 0)
+                    r.FCRd = std::min(r.FCRd, c.Wpl * d.fy / GammaM0 / (c.h - c.tf));
+                r.RapportoMomento = 0;
+                double Fmax = 0;
+                // Both axial forces (tension positive) with the moment.
+                for (double Nten : {-d.N, -Nmin}) {
+                    const auto p = ParteTesaECompressa(Nten, d.M, r.zT, r.zC, r.FTRd, r.FCRd);
+                    r.RapportoMomento = std::max(r.RapportoMomento, p.first);
+                    Fmax = std::max(Fmax, p.second);
+                }
+                r.Verifiche.push_back(Rapporto("Momento e sforzo normale alla base", r.RapportoMomento));
+                Ft = std::max(Ft, Fmax / perLato);
+            }
+            r.TrazioneTirafondo = Ft;
             // Each anchor in shear and tension (Table 3.4).
             const double q = d.NumTirafondi;
-            r.Verifiche.push_back(
-                Rapporto("Tirafondi a taglio e trazione", std::abs(d.V) / q / Fvb + Nt / q / (1.4 * FtRd)));
+            if (Ft > 0)
+                r.Verifiche.push_back(Rapporto("Tirafondi a taglio e trazione", std::abs(d.V) / q / Fvb + Ft / (1.4 * FtRd)));
         }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;

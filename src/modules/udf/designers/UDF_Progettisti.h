@@ -69,12 +69,16 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
 // its shear; anchors at `DistBordo` from the plate's edges, half of them
 // beyond each flange. `Nmin` is the least compression of the combinations
 // (NaN: N alone is known): the friction takes it, and below 0 it is an
-// uplift that the anchors and the plate bent about each flange carry. The
-// thinnest plate of the list that holds.
+// uplift that the anchors and the plate bent about each flange carry. A
+// fixed base takes the column's moment in the plane of its web, `M` (its
+// size: the plate is the same either way), with each of the two axial
+// forces; a moment about the weak axis, `Mdebole`, it does not take and
+// refuses. The thinnest plate of the list that holds.
 struct TDatiPiastraBase {
     TProfiloI Colonna;
     double N = 0, V = 0;
     double Nmin = std::numeric_limits<double>::quiet_NaN();
+    double M = 0, Mdebole = 0;
     double B = 300, L = 400, fy = 275, fu = 430;
     double fck = 25, Bs = 0, Ls = 0;
     int Diametro = 20;
@@ -89,6 +93,10 @@ struct TPiastraBase : TEsitoProgetto {
     // Under an uplift: the T-stub of the anchors beyond one flange (m, its
     // effective length, resistance) and the uplift resistance of the plate.
     double mTirafondi = 0, LeffTirafondi = 0, FTRd = 0, NtRd = 0;
+    // Under a moment: the compression under one flange, the lever arms of
+    // the anchors and of the flange from the column's axis, the greatest
+    // ratio of the two axial forces with M and the anchors' largest tension.
+    double FCRd = 0, zT = 0, zC = 0, RapportoMomento = 0, TrazioneTirafondo = 0;
 };
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 

@@ -121,6 +121,8 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
     TChiudi chiudi;
     Riga("Colonna: " + Profilo(d.Colonna));
     Riga("Azioni di progetto: N = " + F(d.N / 1e3) + " kN (compressione), V = " + F(d.V / 1e3) + " kN");
+    if (d.M > 0)
+        Riga("Momento nel piano dell'anima della colonna: M = " + F(d.M / 1e6) + " kNm");
     if (!std::isnan(d.Nmin))
         Riga(d.Nmin < 0 ? "Sollevamento: N = " + F(-d.Nmin / 1e3) + " kN (trazione)"
                         : "Compressione minima: N = " + F(d.Nmin / 1e3) + " kN");
@@ -135,6 +137,9 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
         if (p.FTRd > 0)
             Riga("Tirafondi oltre ciascuna ala: m = " + F(p.mTirafondi, 1) + " mm, leff = " + F(p.LeffTirafondi, 1) +
                  " mm, FT,Rd = " + F(p.FTRd / 1e3) + " kN; resistenza al sollevamento " + F(p.NtRd / 1e3) + " kN");
+        if (p.FCRd > 0)
+            Riga("Sotto il momento: tirafondi a zT = " + F(p.zT, 1) + " mm, ala compressa a zC = " + F(p.zC, 1) +
+                 " mm dall'asse della colonna, FC,Rd = " + F(p.FCRd / 1e3) + " kN");
     }
     Verifiche(p, "kN");
     return true;

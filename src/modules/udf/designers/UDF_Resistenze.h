@@ -81,6 +81,7 @@ enum TCodiceErrore : int {
     ERR_NessunoSpessoreFlangia = 13,
     ERR_DatiNonValidi = 14,
     ERR_SpazioInsufficiente = 15,
+    ERR_MomentoAsseDebole = 16,
     // Timber joints: spacings and distances below their least values, a
     // fastener the timber designer does not cover.
     ERR_A1 = 20,

@@ -2,8 +2,10 @@
 // (riferimenti/): the resistances of the table
 // (resistenze_en1993_1_8.py), a fin plate of an IPE 300 under 150 kN
 // (piastra_d_anima.py), an extended end-plate splice of two IPE 300 under
-// 80 kN·m (flangia_estesa.py), a base plate of a HEB 200 on C25/30
-// (piastra_di_base.py); the refusals with their Italian texts, the reports
+// 80 kN·m and a moment of the other sign (flangia_estesa.py), a base plate
+// of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
+// under the column's moment (piastra_base_sollevamento.py); the refusals
+// with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
 #include <gtest/gtest.h>
 
@@ -233,9 +235,44 @@ TEST(UdfDesigners, PiastraDiBaseSollevamento)
             EXPECT_DOUBLE_EQ(p.LeffTirafondi, 150);
             EXPECT_NEAR(p.NtRd / 1e3, c.spessore == 12 ? 113.14 : 314.29, 5e-3);
             EXPECT_NEAR(p.VRd / 1e3, 155.55, 5e-3);
-            if (c.spessore == 12)
+            if (c.spessore == 12) {
                 EXPECT_NEAR(p.FTRd / 1e3, 56.57, 5e-3);
+            }
         }
+    }
+}
+
+// A fixed base under the column's moment with each of its two axial forces
+// (piastra_base_sollevamento.py, Table 6.7): the lesser compression
+// governs; a weak-axis moment is refused.
+TEST(UdfDesigners, PiastraDiBaseIncastrata)
+{
+    const struct {
+        double Nmin, M, Mdebole;
+        std::size_t verifiche, momento;
+        double rapporto, interazione;
+    } casi[] = {{200e3, 50e6, 0, 4, 2, 0.8266, 0.6502}, {-50e3, 30e6, 0, 5, 3, 0.9086, 0.6828}, {200e3, 50e6, 10e6, 0, 0, 0, 0}};
+    for (const auto& c : casi) {
+        TDatiPiastraBase d;
+        d.Colonna = Heb200();
+        d.N = 500e3, d.Nmin = c.Nmin, d.V = 50e3, d.M = c.M, d.Mdebole = c.Mdebole;
+        d.Bs = d.Ls = 1200;
+        const auto p = ProgettaPiastraBase(d);
+        if (c.verifiche == 0) {
+            EXPECT_EQ(p.Errore, ERR_MomentoAsseDebole);
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_TRUE(p.Verifiche.empty());
+            continue;
+        }
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Spessore, 20);
+        ASSERT_EQ(p.Verifiche.size(), c.verifiche);
+        EXPECT_EQ(p.Verifiche[c.momento].Nome, "Momento e sforzo normale alla base");
+        EXPECT_NEAR(p.Verifiche[c.momento].Sollecitazione, c.rapporto, 5e-4);
+        EXPECT_NEAR(p.Verifiche.back().Sollecitazione, c.interazione, 5e-4);
+        EXPECT_NEAR(p.FCRd / 1e3, 652.40, 5e-3);
+        EXPECT_DOUBLE_EQ(p.zT, 150);
+        EXPECT_DOUBLE_EQ(p.zC, 92.5);
     }
 }
 
@@ -301,6 +338,12 @@ TEST(UdfDesigners, RelazioniEPianta)
     const auto rs = Paragrafi(dir / "base.rtf");
     EXPECT_TRUE(Contiene(rs, "Sollevamento: N = 100,00 kN (trazione)"));
     EXPECT_TRUE(Contiene(rs, "FT,Rd = 56,57 kN"));
+    b.Nmin = 200e3, b.M = 50e6, b.V = 50e3, b.Spessori = {20};
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", b, ProgettaPiastraBase(b)));
+    const auto rm = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rm, "Momento nel piano dell'anima della colonna: M = 50,00 kNm"));
+    EXPECT_TRUE(Contiene(rm, "FC,Rd = 652,40 kN"));
+    EXPECT_TRUE(Contiene(rm, "Momento e sforzo normale alla base"));
 
     // The plan of the designed base plate, and none of a refused one.
     const auto fogli = DisegnaPiastraBase(dir / "PiastraBase", b, pb);

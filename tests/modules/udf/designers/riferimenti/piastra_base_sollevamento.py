@@ -121,3 +121,89 @@ okE, NtRdE, interE, _ = verifica(tE, 500e3, 50e3, -500e3)
 print("E: t %s NtRd %.2f kN inter %.4f" % (tE, NtRdE / 1e3, interE))
 atteso("E spessore", tE, 30)
 atteso("E interazione tirafondi", interE, 0.9541, 5e-4)
+
+# A fixed base under the column's moment in the plane of its web (6.2.8.3,
+# Table 6.7): the base as the anchors beyond one flange in tension, T-stub
+# FT,Rd as above at zT = 400/2 - 50 = 150 from the column's axis, and the
+# concrete under the other flange in compression, FC,Rd = fjd beff leff
+# (6.2.6.9: the flange's strip widened by c, within the plate, short of the
+# other flange's strip) at most the column flange's Mc,Rd / (h - tf)
+# (6.2.6.7, Wpl 642 500 mm3), at zC = (h - tf)/2. Table 6.7 with
+# e = M / N: N a compression, |e| > zC: MRd = min(FT z / (1 - zC/|e|),
+# FC z / (1 + zT/|e|)), z = zT + zC; |e| <= zC: FC 2zC / (1 + zC/|e|);
+# N a tension, e > zT: min(FT z / (1 + zC/e), FC z / (1 - zT/e));
+# e <= zT: FT 2zT / (1 + zT/e). The ratio M / MRd, the larger of the two
+# axial forces. The moment's sign does not matter: the plate is the same
+# either way. The anchor force for Table 3.4: the tension side's force / 2.
+tf, tw, Wpl = 15.0, 9.0, 642.5e3
+fck = 25.0
+fjd = 2.0 / 3.0 * 3.0 * 0.85 * fck / 1.5
+zT, zC = L / 2 - dist, (h - tf) / 2
+
+
+def FC(t):
+    c = t * math.sqrt(fy / (3 * fjd * GM0))
+    lC = min(b + 2 * c, B)
+    bC = tf + min(c, (L - h) / 2) + min(c, (h - 2 * tf) / 2)
+    return min(fjd * lC * bC, Wpl * fy / GM0 / (h - tf))
+
+
+def rapporto_momento(t, Nc, M):
+    """Nc compression positive; returns M/MRd and the tension side's force."""
+    FT, Fc = tstub(t)[0], FC(t)
+    if Nc > 0:
+        e = M / Nc
+        if e > zC:
+            z = zT + zC
+            MRd = min(FT * z / (1 - zC / e), Fc * z / (1 + zT / e))
+            T = Nc * (e - zC) / z
+        else:
+            MRd = Fc * 2 * zC / (1 + zC / e)
+            T = 0.0
+    else:
+        Nt = -Nc
+        e = M / Nt
+        if e > zT:
+            z = zT + zC
+            MRd = min(FT * z / (1 + zC / e), Fc * z / (1 - zT / e))
+            T = Nt * (e + zC) / z
+        else:
+            MRd = FT * 2 * zT / (1 + zT / e)
+            T = Nt * (e + zT) / (2 * zT)
+    return M / MRd, T
+
+
+def base_con_momento(Nc, Nmin, M, V):
+    for t in (10, 12, 15, 20, 25, 30, 35, 40, 50):
+        c = t * math.sqrt(fy / (3 * fjd * GM0))
+        ala = min(b + 2 * c, B) * (tf + 2 * c)
+        Aeff = 2 * ala + max(h - 2 * tf - 2 * c, 0) * min(tw + 2 * c, B)
+        ok = Nc <= Aeff * fjd and V <= 0.2 * max(Nmin, 0) + 4 * Fvb
+        r = [rapporto_momento(t, N, M) for N in (Nc, Nmin)]
+        u = max(x[0] for x in r)
+        T = max(x[1] for x in r)
+        Nt = max(-Nmin, 0)
+        if Nt > 0:
+            ok = ok and Nt <= 2 * tstub(t)[0]
+        inter = V / 4 / Fvb + max(T / 2, Nt / 4) / (1.4 * FtRd)
+        if ok and u <= 1 and inter <= 1:
+            return t, u, inter, FC(t)
+    return None, None, None, None
+
+
+print("zT %.1f zC %.1f FC,Rd 10 mm %.2f kN 15 mm %.2f kN" % (zT, zC, FC(10) / 1e3, FC(15) / 1e3))
+# F: 500 kN and at least 200 kN of compression with 50 kN m and 50 kN.
+tF, uF, iF, fcF = base_con_momento(500e3, 200e3, 50e6, 50e3)
+print("F: t %s, M/MRd %.4f, interaction %.4f, FC %.2f kN" % (tF, uF, iF, fcF / 1e3))
+atteso("F spessore", tF, 20)
+atteso("F momento", uF, 0.8266, 5e-4)
+atteso("F interazione tirafondi", iF, 0.6502, 5e-4)
+atteso("F FC,Rd kN", fcF / 1e3, 652.40, 5e-3)
+# G: 500 kN of compression and 50 kN of uplift with 30 kN m.
+tG, uG, iG, _ = base_con_momento(500e3, -50e3, 30e6, 50e3)
+print("G: t %s, M/MRd %.4f, interaction %.4f" % (tG, uG, iG))
+atteso("G spessore", tG, 20)
+atteso("G momento", uG, 0.9086, 5e-4)
+atteso("G interazione tirafondi", iG, 0.6828, 5e-4)
+# Before, the moment was left out: case F took the 10 mm of the compression alone.
+atteso("F prima", piu_sottile(0, 50e3, 200e3), 10)
