@@ -245,6 +245,7 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
                                        {"Taglio della piastra, sezione lorda", 150000, 332663.7},
                                        {"Taglio della piastra, sezione netta", 150000, 305857.1},
                                        {"Sforzo normale della piastra", 30000, 476784.0},
+                                       {"Instabilità della piastra compressa", 30000, 517308.6},
                                        {"Saldature a cordone d'angolo (per mm)", 632.75, 1168.29}};
     const struct {
         float N;
@@ -252,9 +253,9 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
         std::size_t verifiche;
         const char* testo;
     } casi[] = {{0, true, 6, "verificato"},
-                {3000, true, 7, "verificato"},
-                {-3000, true, 7, "verificato"},
-                {6000, false, 7, "non verificato: Nessun numero di bulloni verifica l'unione"}};
+                {3000, true, 8, "verificato"},
+                {-3000, true, 8, "verificato"},
+                {6000, false, 8, "non verificato: Nessun numero di bulloni verifica l'unione"}};
     for (const auto& c : casi) {
         TTelaio t;
         auto& d = t.d;

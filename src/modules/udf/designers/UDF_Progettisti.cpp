@@ -36,6 +36,17 @@ bool Tutte(const std::vector<TVerifica>& v)
     return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
 }
 
+// The reduction for flexural buckling of a strut of length Lcr and radius
+// of gyration i on curve c (α 0.49), EN 1993-1-1 6.3.1.2.
+double ChiCurvaC(double Lcr, double i, double fy)
+{
+    const double lam = Lcr / i / (93.9 * std::sqrt(235 / fy));
+    if (lam <= 0.2)
+        return 1;
+    const double phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam)));
+}
+
 // A base as two parts beside the column's axis, each in tension (the
 // anchors, lever zT, resistance FT) or in compression (the concrete under a
 // flange, lever zC, resistance FC), under N (tension positive) and M
@@ -133,6 +144,11 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             const double lorda = hp * d.tp * d.fyPiastra / GammaM0;
             const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2;
             v.push_back({"Sforzo normale della piastra", std::abs(d.N), std::min(lorda, netta), true});
+            // Either sign may also push: the plate from the welds to the
+            // bolts as a strut held at the welds alone (Lcr = 2 e), buckling
+            // out of its plane on curve c (EN 1993-1-1 6.3.1).
+            v.push_back({"Instabilità della piastra compressa", std::abs(d.N),
+                         ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0 / GammaM1, true});
         }
         const double w =
             std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp));

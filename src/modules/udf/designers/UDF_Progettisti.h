@@ -44,7 +44,8 @@ struct TEsitoProgetto {
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
 // N is the beam's axial force at the joint, either sign: the bolts take it
-// across the row beside the turn of V, the plate and the welds take it.
+// across the row beside the turn of V, the plate and the welds take it,
+// the plate also as a strut from the welds to the bolts.
 struct TDatiPiastraAnima {
     TProfiloI Trave;
     double fyTrave = 275, fuTrave = 430;

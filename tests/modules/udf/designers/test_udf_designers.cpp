@@ -127,6 +127,19 @@ TEST(UdfDesigners, PiastraDAnima)
     ASSERT_FALSE(p240.Verifiche.empty());
     EXPECT_NEAR(p240.Verifiche[0].Rapporto(), 1.3901, 5e-4);
     EXPECT_FALSE(p240.Verificato());
+    // An axial force of either sign: the plate also as a strut from the
+    // welds to the bolts, 100 apart with the beam's end 60 clear
+    // (riferimenti/unione_trave_colonna.py): chi 0.6633.
+    {
+        TDatiPiastraAnima c = d;
+        c.V = 80e3, c.N = -30e3, c.Gioco = 60;
+        const auto pc = ProgettaPiastraAnima(c);
+        ASSERT_TRUE(pc.Verificato()) << pc.Messaggio;
+        EXPECT_EQ(pc.NumBulloni, 3);
+        ASSERT_EQ(pc.Verifiche.size(), 8u);
+        EXPECT_EQ(pc.Verifiche[6].Nome, "Instabilità della piastra compressa");
+        EXPECT_NEAR(pc.Verifiche[6].Resistenza, 382194.9, 0.5);
+    }
     // An end distance below 1.2 d0 is an error, never a reduced resistance.
     d.V = 150e3;
     d.e1 = 25;
