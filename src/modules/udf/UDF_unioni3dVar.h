@@ -304,7 +304,7 @@ struct TDatiUdfTM {
                                  AppoggioB = 1756, AppoggioL = 1760, NomeProfilo1 = 1780, NomeProfilo2 = 1801,
                                  NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Risultato24756 = 24756,
                                  Risultato24772 = 24772, Prolungamento = 24796, Bulloni = 24804,
-                                 // The signed extremes of the forces (`TEstremiForze`): a tag, whether
+                                 // The signed extremes of the forces (`Estremo`): a tag, whether
                                  // members 1 and 2 have theirs, their largest values (SN, M1, M2, T1,
                                  // T2 of member 1; SN, M1, T1 of member 2) and their least values.
                                  FirmaEstremi = 2000, EstremiPresenti1 = 2004, EstremiPresenti2 = 2005,
