@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
@@ -20,6 +21,8 @@ namespace pr = progettisti;
 using R = TDatiUdfTM;
 
 constexpr const char* kSenzaSpazio = "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+constexpr const char* kControventiDaRicalcolare =
+    "Forze dei controventi non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
@@ -102,9 +105,28 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         // compression for the concrete, the least for the friction and,
         // below 0, the uplift.
         const auto sn = Forza(r, F_SN);
-        b.N = -sn.Minimo * 10;
-        b.Nmin = -sn.Massimo * 10;
-        b.V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza()) * 10;
+        double snMax = sn.Massimo, snMin = sn.Minimo;
+        double V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza());
+        // The bracing of the base: its force's vertical part adds to the
+        // column's, its horizontal part to the shear, each at its worst
+        // whatever the combination (the sum of the sizes bounds the sum).
+        for (int k = 1; k <= 4; ++k) {
+            if (!r.ControventoPresente(k))
+                continue;
+            if (!r.ConEstremi()) {
+                msg = kControventiDaRicalcolare;
+                return false;
+            }
+            const auto cv = r.Controvento(k);
+            const double a = cv.Alzo * std::numbers::pi / 180;
+            const double sv = std::sin(a), ch = std::abs(std::cos(a));
+            snMax += std::max(sv * cv.Nmax, sv * cv.Nmin);
+            snMin += std::min(sv * cv.Nmax, sv * cv.Nmin);
+            V += ch * std::max(std::abs(cv.Nmax), std::abs(cv.Nmin));
+        }
+        b.N = -snMin * 10;
+        b.Nmin = -snMax * 10;
+        b.V = V * 10;
         // The fixed base takes the column's moments (M1 in the plane of its
         // web); the hinged ones, and the base of a braced column, none.
         if (c == 2) {

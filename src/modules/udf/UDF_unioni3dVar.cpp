@@ -235,7 +235,8 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"Prolungamento", Prolungamento, 4}, {"Bulloni", Bulloni, Dimensione - Bulloni},
         {"FirmaEstremi", FirmaEstremi, 4}, {"EstremiPresenti1", EstremiPresenti1, 1},
         {"EstremiPresenti2", EstremiPresenti2, 1}, {"Massimi1", Massimi1, 20}, {"Minimi1", Minimi1, 20},
-        {"Massimi2", Massimi2, 12}, {"Minimi2", Minimi2, 12},
+        {"Massimi2", Massimi2, 12}, {"Minimi2", Minimi2, 12}, {"ControventoAlzo", ControventoAlzo, 16},
+        {"ControventoNmax", ControventoNmax, 16}, {"ControventoNmin", ControventoNmin, 16},
     };
     return c;
 }
@@ -328,15 +329,40 @@ void ControllaMembroForza(int k, int i)
 
 double TDatiUdfTM::TEstremo::Grandezza() const { return std::max(std::abs(Massimo), std::abs(Minimo)); }
 
+void TDatiUdfTM::AvviaEstremi()
+{
+    if (ConEstremi())
+        return;
+    for (std::size_t o = FirmaEstremi; o < FineEstremi; ++o)
+        Byte.Set<uint8_t>(o, 0);
+    Byte.Set<int32_t>(FirmaEstremi, VersioneEstremi);
+}
+
+TDatiUdfTM::TControvento TDatiUdfTM::Controvento(int k) const
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    const std::size_t o = 4 * static_cast<std::size_t>(k - 1);
+    return {Byte.Get<float>(ControventoAlzo + o), Byte.Get<float>(ControventoNmax + o),
+            Byte.Get<float>(ControventoNmin + o)};
+}
+
+void TDatiUdfTM::SetControvento(int k, const TControvento& c)
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    AvviaEstremi();
+    const std::size_t o = 4 * static_cast<std::size_t>(k - 1);
+    Byte.Set<float>(ControventoAlzo + o, static_cast<float>(c.Alzo));
+    Byte.Set<float>(ControventoNmax + o, static_cast<float>(c.Nmax));
+    Byte.Set<float>(ControventoNmin + o, static_cast<float>(c.Nmin));
+}
+
 void TDatiUdfTM::AggiungiEstremi(int k, const std::array<float, 5>& G)
 {
     ControllaMembroForza(k, 0);
-    if (!ConEstremi()) {
-        // A record begun before its extremes were kept: they start now.
-        for (std::size_t o = FirmaEstremi; o < Minimi2 + 12; ++o)
-            Byte.Set<uint8_t>(o, 0);
-        Byte.Set<int32_t>(FirmaEstremi, VersioneEstremi);
-    }
+    // A record begun before its extremes were kept: they start now.
+    AvviaEstremi();
     const std::size_t presenti = k == 1 ? EstremiPresenti1 : EstremiPresenti2;
     const bool primo = Byte.Get<uint8_t>(presenti) == 0;
     Byte.Set<uint8_t>(presenti, 1);

@@ -308,7 +308,11 @@ struct TDatiUdfTM {
                                  // members 1 and 2 have theirs, their largest values (SN, M1, M2, T1,
                                  // T2 of member 1; SN, M1, T1 of member 2) and their least values.
                                  FirmaEstremi = 2000, EstremiPresenti1 = 2004, EstremiPresenti2 = 2005,
-                                 Massimi1 = 2008, Minimi1 = 2028, Massimi2 = 2048, Minimi2 = 2060;
+                                 Massimi1 = 2008, Minimi1 = 2028, Massimi2 = 2048, Minimi2 = 2060,
+                                 // Bracing places 1 to 4: elevation (degrees) and the largest and
+                                 // least axial force (daN, tension positive) of the member there.
+                                 ControventoAlzo = 2072, ControventoNmax = 2088, ControventoNmin = 2104,
+                                 FineEstremi = 2120;
     // The tag of a record that keeps the signed extremes. Records written
     // before it hold one signed value per force (the largest in size) and
     // nothing here; any other value than this one reads as such a record.
@@ -370,6 +374,16 @@ struct TDatiUdfTM {
         double Grandezza() const;
     };
     TEstremo Estremo(int k, int i) const;
+    // The bracing member of place k (1 to 4) with its elevation and its
+    // axial force's extremes (kept only in a record with extremes).
+    struct TControvento {
+        double Alzo = 0, Nmax = 0, Nmin = 0;
+    };
+    TControvento Controvento(int k) const;
+    void SetControvento(int k, const TControvento& c);
+    // Tags the record as one that keeps the extremes, clearing their places
+    // in a record begun without them.
+    void AvviaEstremi();
     bool operator==(const TDatiUdfTM&) const = default;
 };
 

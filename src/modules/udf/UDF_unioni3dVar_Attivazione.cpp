@@ -1,6 +1,7 @@
 // The steel-member designer's input from the node's members (profiles,
 // strengths, forces, bracing) and the activation of a designed joint in
 // the registry: its slot, group, members and stored designer record.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -126,6 +127,9 @@ void TUdf_Dati::DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, u
     if (NumAstaCtv == 0)
         return;
     const auto& b = Selez.Ctv.Elem[NumAstaCtv];
+    // Its pull and push reach the joint with its elevation: at a base, the
+    // tension of a brace lifts the column's foot.
+    DatiTM.SetControvento(NumCtv, {b.Alzo, std::max(b.Soll.p.N, b.Soll.n.N), std::min(b.Soll.p.N, b.Soll.n.N)});
     const auto& t = Tipo(b.Tip);
     // A single profile without gap: the gusset the line of bracing needs.
     if (t.Dist == 0 && t.NumSezComp == 0) {

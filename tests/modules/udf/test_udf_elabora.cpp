@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "modules/udf/UDF_Elaborazione.h"
@@ -455,6 +456,47 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
             EXPECT_NEAR(d.EsitoCaso.Verifiche[2].Sollecitazione, 0.8266, 5e-4);
         }
     }
+}
+
+// A braced base (kind 05): the brace at 70 degrees between 50 kN of push
+// and 300 kN of pull, the column from 500 to 200 kN of compression
+// (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61 kN of shear
+// reach the plate, 12 mm (the brace left out, it took 10 mm). A record
+// stored before the brace's forces were kept is refused, to be calculated
+// again.
+TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 2, true);
+    d.Asta(b).TipoElemMetallico = 2;
+    TDialoghi dl;
+    dl.s->testi = {std::string("10")};
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_EQ(d.Selez.Ctv.Num, 1);
+    EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, 70);
+    d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
+    auto& col = d.Selez.Pil.Elem[1];
+    col.Soll.p.N = -20000, col.Soll.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+    auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+    EXPECT_EQ(r.Piastra().Esterno, 12);
+    EXPECT_TRUE(r.ControventoPresente(2));
+    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
+    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
+    const auto& v = d.EsitoCaso.Verifiche;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
+    EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
+    for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
+        r.Scrivi<uint8_t>(o, 0);
+    EXPECT_FALSE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Forze dei controventi non salvate", 0), 0u);
+    EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 12);
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

@@ -207,3 +207,23 @@ atteso("G momento", uG, 0.9086, 5e-4)
 atteso("G interazione tirafondi", iG, 0.6828, 5e-4)
 # Before, the moment was left out: case F took the 10 mm of the compression alone.
 atteso("F prima", piu_sottile(0, 50e3, 200e3), 10)
+
+# H: a braced base (kind 05): the column from 500 to 200 kN of compression,
+# a brace leaving at 70 degrees of elevation between 50 kN of compression
+# and 300 kN of tension. The brace's vertical part N sin(70) adds to the
+# column's axial force, its horizontal part |N cos(70)| to the shear, each
+# at its worst: least compression -200 + 300 sin 70 = 81.91 kN of uplift,
+# largest compression 500 + 50 sin 70, shear 300 cos 70 = 102.61 kN.
+s70, c70 = math.sin(math.radians(70)), math.cos(math.radians(70))
+NtH = -200e3 + 300e3 * s70
+NcH = 500e3 + 50e3 * s70
+VH = 300e3 * c70
+tH = piu_sottile(NtH, VH, -NtH)
+okH, NtRdH, interH, _ = verifica(tH, NtH, VH, -NtH)
+print("H: uplift %.2f kN, compression %.2f kN, V %.2f kN: t %s, uplift/NtRd %.4f, inter %.4f"
+      % (NtH / 1e3, NcH / 1e3, VH / 1e3, tH, NtH / NtRdH, interH))
+atteso("H spessore", tH, 12)
+atteso("H sollevamento / resistenza", NtH / NtRdH, 0.7239, 5e-4)
+atteso("H interazione tirafondi", interH, 0.7633, 5e-4)
+# Before, the brace was left out: the column alone took 10 mm.
+atteso("H prima", piu_sottile(0, 0, 200e3), 10)
