@@ -21,6 +21,8 @@ namespace pr = progettisti;
 using R = TDatiUdfTM;
 
 constexpr const char* kSenzaSpazio = "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+constexpr const char* kSezioniDiverse =
+    "Travi di sezione diversa ai due lati: l'unione va scelta per ciascun lato";
 constexpr const char* kControventiDaRicalcolare =
     "Forze dei controventi non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kForzeDaRicalcolare =
@@ -364,6 +366,10 @@ bool Unione_07(TUdf_Dati& d, const TCasoUnione& c)
     Svuota(d, c.TipoUnione);
     const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
     d.DatiOld_AssegnaDatiAsta(1, 1, t1.Num, t1);
+    // The plate joins both beams: the second beam's forces too (they differ
+    // from the first's when another member loads the node).
+    if (c.AstaPri2 > 0)
+        d.DatiOld_AssegnaSollecitazioniAsta(1, d.Selez.Trv.Elem[c.AstaPri2]);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(
                                                     d, {t1.Num, c.AstaPri2 > 0 ? d.Selez.Trv.Elem[c.AstaPri2].Num : 0})));
     return Elabora_07(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2, 1);
@@ -378,6 +384,16 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
     d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
+    // Two beams on the one design: each beam's forces, on one profile.
+    if (c.AstaPri2 > 0) {
+        const auto& t2 = d.Selez.Trv.Elem[c.AstaPri2];
+        if (t2.Tip != t1.Tip) {
+            d.EsitoCaso.Motivo = kSezioniDiverse;
+            vantor::dialoghi().Messaggio(kSezioniDiverse, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+        d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
+    }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));

@@ -556,6 +556,10 @@ public:
                                  const TUdf_Dati_SelezElemento_Asta& Asta);
     void DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione, const TUdf_Dati_SelezElemento_Asta& Asta,
                                        const TUdf_Dati_SollUdf& soll);
+    // The four sets of forces of a member's envelope into force block
+    // IndSoll (the forces of `DatiOld_AssegnaDatiAsta`); a joint that takes
+    // two beams on one plate gives the second beam's here too.
+    void DatiOld_AssegnaSollecitazioniAsta(int32_t IndSoll, const TUdf_Dati_SelezElemento_Asta& Asta);
     void DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, uint8_t NumCtv, uint8_t NumAstaCtv);
     int32_t AssegnaGruppo(int32_t NumUniSorg);
     static void VettUnioni_AzzeraDatiAsta(TUdf_Dati_DatiAste* DatiAste, std::size_t n);

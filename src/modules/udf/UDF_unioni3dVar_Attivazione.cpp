@@ -106,6 +106,11 @@ void TUdf_Dati::DatiOld_AssegnaDatiAsta(int32_t IndAsta, int32_t IndSoll, int32_
                                         const TUdf_Dati_SelezElemento_Asta& a)
 {
     LeggeDatiProfilato_Old(IndAsta, NumElemTrov, a);
+    DatiOld_AssegnaSollecitazioniAsta(IndSoll, a);
+}
+
+void TUdf_Dati::DatiOld_AssegnaSollecitazioniAsta(int32_t IndSoll, const TUdf_Dati_SelezElemento_Asta& a)
+{
     if (IndSoll <= 0)
         return;
     auto misto1 = a.Soll.n, misto2 = a.Soll.p;

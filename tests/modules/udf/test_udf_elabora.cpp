@@ -228,6 +228,42 @@ TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
     }
 }
 
+// One fin plate on the column's web for the two beams of either side
+// (kind 29): 50 kN on one, 150 kN on the other. Each beam's forces reach the
+// design: 3 bolts, 220 high (riferimenti/unione_trave_colonna.py; the first
+// beam's alone took 2 bolts, 150 high). Beams of different sections are
+// refused.
+TEST(UdfElabora, PiastraDAnimaPerDueTravi)
+{
+    for (const int16_t tip2 : {2, 1}) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        t.Asta(t.Nodo(-500, 0, 300), n, tip2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Trv.Num, 2);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 5000, 0);
+        t.Forze(d.Selez.Trv.Elem[2], 0, 0, 15000, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_29, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        if (tip2 != 2) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_TRUE(dl.s->HaMostrato("Travi di sezione diversa ai due lati"));
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 220);
+        EXPECT_EQ(u.Travi[2].Num, 3);
+    }
+}
+
 // The beam-to-column joint of an IPE 300 on the HEB 200's flange with the
 // beam's end forces as the case hands them over: every check the designer
 // makes, demand and resistance, against riferimenti/unione_trave_colonna.py;

@@ -146,3 +146,11 @@ atteso("nodo a lati misti: nodi rifiutati", int(not all(x[0] for x in lati)), 1)
 atteso("nodo a lati misti: parziali", int(any(x[0] for x in lati) and not all(x[0] for x in lati)), 1)
 atteso("nodo a lati misti: messaggi", sum(1 for x in lati if not x[0]), 1)
 atteso("nodo a lati misti: unioni registrate", sum(1 for x in lati if x[0]), 1)
+# One plate on the column's web for two beams, 50 and 150 kN: the larger
+# governs, 3 bolts 220 high; the first beam's 50 kN alone took 2, 150 high.
+ok2, n2, hp2, _ = progetto(150e3, 0.0)
+atteso("due travi: bulloni", n2, 3)
+atteso("due travi: altezza", hp2, 220.0)
+ok50, n50, hp50, _ = progetto(50e3, 0.0)
+atteso("prima trave sola: bulloni", n50, 2)
+atteso("prima trave sola: altezza", hp50, 150.0)
