@@ -195,6 +195,14 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         // The beam's axial force goes through the same bolts; the designer
         // takes either sign at the larger size.
         a.N = Grande(Forza(r, F_SN)) * 10;
+        // On the column's web (29, 31) the web takes the plate's shear, and
+        // that of a beam on its other side; on a flange the web is right
+        // behind the plate.
+        if (c == 29 || c == 31) {
+            a.tSupporto = r.Leggi<float>(R::ProfiloTw1);
+            a.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
+            a.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
+        }
         const auto p = pr::ProgettaPiastraAnima(a);
         Esito(e, p);
         if (!p.Verificato()) {

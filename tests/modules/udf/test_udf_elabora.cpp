@@ -12,6 +12,7 @@
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -231,8 +232,8 @@ TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
 // One fin plate on the column's web for the two beams of either side
 // (kind 29): 50 kN on one, 150 kN on the other. Each beam's forces reach the
 // design: 3 bolts, 220 high (riferimenti/unione_trave_colonna.py; the first
-// beam's alone took 2 bolts, 150 high). Beams of different sections are
-// refused.
+// beam's alone took 2 bolts, 150 high), and the column's web behind takes
+// both. Beams of different sections are refused.
 TEST(UdfElabora, PiastraDAnimaPerDueTravi)
 {
     for (const int16_t tip2 : {2, 1}) {
@@ -261,6 +262,13 @@ TEST(UdfElabora, PiastraDAnimaPerDueTravi)
         EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
         EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 220);
         EXPECT_EQ(u.Travi[2].Num, 3);
+        // The column's web behind the plate takes both beams.
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto w = std::find_if(v.begin(), v.end(),
+                                    [](const auto& x) { return x.Nome == "Taglio locale dell'anima di supporto"; });
+        ASSERT_NE(w, v.end());
+        EXPECT_NEAR(w->Sollecitazione, 300000.0, 1e-6);
+        EXPECT_NEAR(w->Resistenza, 598794.7, 0.5);
     }
 }
 

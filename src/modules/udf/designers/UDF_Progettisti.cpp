@@ -150,6 +150,12 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             v.push_back({"Instabilità della piastra compressa", std::abs(d.N),
                          ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0 / GammaM1, true});
         }
+        if (d.tSupporto > 0) {
+            // The supporting web sheared along the two weld lines, each
+            // section hp x t (EN 1993-1-1 6.2.6).
+            v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1),
+                         2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
+        }
         const double w =
             std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp));
         v.push_back({"Saldature a cordone d'angolo (per mm)", w, FwRd, true});

@@ -55,6 +55,11 @@ struct TDatiPiastraAnima {
     double tp = 10, fyPiastra = 275, fuPiastra = 430;
     double e1 = 40, p1 = 70, e2 = 40, Gioco = 10;
     double a = 5, BetaW = 0.85;
+    // A plate welded to a web (a column's): its thickness and strength (0:
+    // not checked), and whether a beam on the web's other side loads it too
+    // (it then takes twice V, the larger of the two beams' at most).
+    double tSupporto = 0, fySupporto = 275;
+    bool DueLati = false;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;

@@ -154,3 +154,10 @@ atteso("due travi: altezza", hp2, 220.0)
 ok50, n50, hp50, _ = progetto(50e3, 0.0)
 atteso("prima trave sola: bulloni", n50, 2)
 atteso("prima trave sola: altezza", hp50, 150.0)
+# The column's web (HEB 200, tw 9, S275) behind the plate on it, sheared
+# along the two weld lines, each 220 x 9 (EN 1993-1-1 6.2.6); a beam on the
+# other side too: twice the larger beam's shear, 300 kN.
+VwRd = 2 * 220.0 * 9.0 * 275.0 / (math.sqrt(3) * GM0)
+print(f"web local shear {VwRd:.1f} N, ratio {300e3 / VwRd:.4f}")
+atteso("taglio locale anima: resistenza", VwRd, 598794.7, 0.5)
+atteso("taglio locale anima: sollecitazione", 2 * 150e3, 300000.0)
