@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
@@ -20,6 +21,13 @@ namespace pr = progettisti;
 using R = TDatiUdfTM;
 
 constexpr const char* kSenzaSpazio = "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+constexpr const char* kSezioniDiverse =
+    "Travi di sezione diversa ai due lati: l'unione va scelta per ciascun lato";
+constexpr const char* kControventiDaRicalcolare =
+    "Forze dei controventi non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
+constexpr const char* kForzeDaRicalcolare =
+    "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
+    "entrambi i segni";
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
@@ -56,14 +64,12 @@ pr::TProfiloI Profilo(const R& r, bool primo)
     return p;
 }
 
-// The forces of member 1 the designer takes: the envelope values and, for
-// the cases that keep one action apart, that action, the larger of the two.
-double Forza(const R& r, std::size_t inviluppo, std::size_t azione)
-{
-    const double a = r.Leggi<float>(R::Inviluppo1 + inviluppo);
-    const double b = azione == 99 ? 0.0 : static_cast<double>(r.Leggi<int32_t>(R::Azione1 + azione));
-    return std::abs(a) >= std::abs(b) ? a : b;
-}
+// The forces of member 1 the designer takes, each with its largest and
+// least value (0 SN, 1 M1, 2 M2, 3 T1, 4 T2).
+enum : int { F_SN = 0, F_M1 = 1, F_M2 = 2, F_T1 = 3, F_T2 = 4 };
+R::TEstremo Forza(const R& r, int i) { return r.Estremo(1, i); }
+// Of the two extremes the one larger in size, with its sign.
+double Grande(const R::TEstremo& e) { return std::abs(e.Massimo) >= std::abs(e.Minimo) ? e.Massimo : e.Minimo; }
 
 // The designer's checks and its reason for a refusal, the governing check
 // named when the designer gave none.
@@ -89,15 +95,46 @@ void Esito(TEsitoUnione& e, const pr::TEsitoProgetto& p)
 bool ProgettaRecord(R& r, TEsitoUnione& e)
 {
     e = {};
+    if (!r.ConEstremi())
+        e.Avviso = kForzeDaRicalcolare;
     std::string& msg = e.Motivo;
     r.Scrivi<uint8_t>(R::Progettato, 0);
     const uint8_t c = r.Caso();
     if (Base(c)) {
         pr::TDatiPiastraBase b;
         b.Colonna = Profilo(r, true);
-        // The solver's axial force is positive in tension.
-        b.N = -Forza(r, 0, 99) * 10;
-        b.V = std::hypot(r.Leggi<float>(R::Inviluppo1 + 12), r.Leggi<float>(R::Inviluppo1 + 16)) * 10;
+        // The solver's axial force is positive in tension: the largest
+        // compression for the concrete, the least for the friction and,
+        // below 0, the uplift.
+        const auto sn = Forza(r, F_SN);
+        double snMax = sn.Massimo, snMin = sn.Minimo;
+        double V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza());
+        // The bracing of the base: its force's vertical part adds to the
+        // column's, its horizontal part to the shear, each at its worst
+        // whatever the combination (the sum of the sizes bounds the sum).
+        for (int k = 1; k <= 4; ++k) {
+            if (!r.ControventoPresente(k))
+                continue;
+            if (!r.ConEstremi()) {
+                msg = kControventiDaRicalcolare;
+                return false;
+            }
+            const auto cv = r.Controvento(k);
+            const double a = cv.Alzo * std::numbers::pi / 180;
+            const double sv = std::sin(a), ch = std::abs(std::cos(a));
+            snMax += std::max(sv * cv.Nmax, sv * cv.Nmin);
+            snMin += std::min(sv * cv.Nmax, sv * cv.Nmin);
+            V += ch * std::max(std::abs(cv.Nmax), std::abs(cv.Nmin));
+        }
+        b.N = -snMin * 10;
+        b.Nmin = -snMax * 10;
+        b.V = V * 10;
+        // The fixed base takes the column's moments (M1 in the plane of its
+        // web); the hinged ones, and the base of a braced column, none.
+        if (c == 2) {
+            b.M = Forza(r, F_M1).Grandezza() * 1e4;
+            b.Mdebole = Forza(r, F_M2).Grandezza() * 1e4;
+        }
         b.fy = r.Leggi<float>(R::Sigma1) / 10;
         b.fu = Fu(b.fy);
         b.fck = r.Leggi<float>(R::ClsValore2) / 10;
@@ -130,9 +167,14 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         f.Trave = Profilo(r, true);
         f.fy = r.Leggi<float>(R::Sigma1) / 10;
         f.fu = Fu(f.fy);
-        f.M = std::abs(Forza(r, 4, 4)) * 1e4;
-        f.V = std::abs(Forza(r, 12, 8)) * 10;
-        f.N = Forza(r, 0, 0) * 10;
+        // The extension where the larger moment pulls; the other sign's
+        // moment, if any, on the shear row.
+        const auto m = Forza(r, F_M1);
+        const double piu = std::max(m.Massimo, 0.0), meno = std::max(-m.Minimo, 0.0);
+        f.M = std::max(piu, meno) * 1e4;
+        f.Mopposto = std::min(piu, meno) * 1e4;
+        f.V = Forza(r, F_T1).Grandezza() * 10;
+        f.N = Grande(Forza(r, F_SN)) * 10;
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -149,9 +191,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         a.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
         a.fuTrave = Fu(a.fyTrave);
         a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
-        a.V = std::abs(Forza(r, 12, 99)) * 10;
-        // The beam's axial force goes through the same bolts.
-        a.N = Forza(r, 0, 99) * 10;
+        a.V = Forza(r, F_T1).Grandezza() * 10;
+        // The beam's axial force goes through the same bolts; the designer
+        // takes either sign at the larger size.
+        a.N = Grande(Forza(r, F_SN)) * 10;
+        // On the column's web (29, 31) the web takes the plate's shear, and
+        // that of a beam on its other side; on a flange the web is right
+        // behind the plate.
+        if (c == 29 || c == 31) {
+            a.tSupporto = r.Leggi<float>(R::ProfiloTw1);
+            a.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
+            a.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
+        }
         const auto p = pr::ProgettaPiastraAnima(a);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -323,6 +374,10 @@ bool Unione_07(TUdf_Dati& d, const TCasoUnione& c)
     Svuota(d, c.TipoUnione);
     const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
     d.DatiOld_AssegnaDatiAsta(1, 1, t1.Num, t1);
+    // The plate joins both beams: the second beam's forces too (they differ
+    // from the first's when another member loads the node).
+    if (c.AstaPri2 > 0)
+        d.DatiOld_AssegnaSollecitazioniAsta(1, d.Selez.Trv.Elem[c.AstaPri2]);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(
                                                     d, {t1.Num, c.AstaPri2 > 0 ? d.Selez.Trv.Elem[c.AstaPri2].Num : 0})));
     return Elabora_07(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2, 1);
@@ -337,6 +392,16 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
     const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
     d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
     d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
+    // Two beams on the one design: each beam's forces, on one profile.
+    if (c.AstaPri2 > 0) {
+        const auto& t2 = d.Selez.Trv.Elem[c.AstaPri2];
+        if (t2.Tip != t1.Tip) {
+            d.EsitoCaso.Motivo = kSezioniDiverse;
+            vantor::dialoghi().Messaggio(kSezioniDiverse, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+        d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
+    }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
@@ -417,6 +482,8 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
     const std::string& msg = e.Motivo;
     if (!calcolato && !msg.empty())
         vantor::dialoghi().Messaggio(msg, vantor::TTipoMessaggio::Avviso);
+    if (!e.Avviso.empty())
+        vantor::dialoghi().Messaggio(e.Avviso, vantor::TTipoMessaggio::Avviso);
     if (calcolato)
         d.UTM_CalcoloVerificaEseguito = true;
     return calcolato;

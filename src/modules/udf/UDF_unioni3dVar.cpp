@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "modules/udf/UDF_DefUnioni.h"
 
@@ -232,6 +233,10 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"NomeProfilo2", NomeProfilo2, 21}, {"NumBulloni", NumBulloni, 1}, {"Larghezza", Larghezza, 4},
         {"Lunghezza", Lunghezza, 4}, {"Risultato24756", Risultato24756, 4}, {"Risultato24772", Risultato24772, 4},
         {"Prolungamento", Prolungamento, 4}, {"Bulloni", Bulloni, Dimensione - Bulloni},
+        {"FirmaEstremi", FirmaEstremi, 4}, {"EstremiPresenti1", EstremiPresenti1, 1},
+        {"EstremiPresenti2", EstremiPresenti2, 1}, {"Massimi1", Massimi1, 20}, {"Minimi1", Minimi1, 20},
+        {"Massimi2", Massimi2, 12}, {"Minimi2", Minimi2, 12}, {"ControventoAlzo", ControventoAlzo, 16},
+        {"ControventoNmax", ControventoNmax, 16}, {"ControventoNmin", ControventoNmin, 16},
     };
     return c;
 }
@@ -283,6 +288,116 @@ void TDatiUdfTM::SetPiastra(const TPiastra& p)
         Byte.Set<float>(Bulloni + 8 * i, p.Bulloni[i - 1][0]);
         Byte.Set<float>(Bulloni + 8 * i + 4, p.Bulloni[i - 1][1]);
     }
+}
+
+namespace {
+
+// Where force i (0 SN, 1 M1, 2 M2, 3 T1, 4 T2) of member k sits in the
+// envelope and single-action values; none: npos.
+std::size_t PosizioneInviluppo(int k, int i)
+{
+    if (k == 1)
+        return TDatiUdfTM::Inviluppo1 + 4 * static_cast<std::size_t>(i);
+    constexpr std::size_t p[] = {0, 4, std::string::npos, 8, std::string::npos};
+    return p[i] == std::string::npos ? p[i] : TDatiUdfTM::Inviluppo2 + p[i];
+}
+
+std::size_t PosizioneAzione(int k, int i)
+{
+    constexpr std::size_t p[] = {0, 4, std::string::npos, 8, std::string::npos};
+    return p[i] == std::string::npos ? p[i] : (k == 1 ? TDatiUdfTM::Azione1 : TDatiUdfTM::Azione2) + p[i];
+}
+
+// Where the extremes of force i of member k sit (member 2 keeps SN, M1, T1); none: npos.
+std::size_t PosizioneEstremo(int k, int i, bool massimo)
+{
+    if (k == 1)
+        return (massimo ? TDatiUdfTM::Massimi1 : TDatiUdfTM::Minimi1) + 4 * static_cast<std::size_t>(i);
+    constexpr std::size_t p[] = {0, 4, std::string::npos, 8, std::string::npos};
+    return p[i] == std::string::npos ? p[i] : (massimo ? TDatiUdfTM::Massimi2 : TDatiUdfTM::Minimi2) + p[i];
+}
+
+void ControllaMembroForza(int k, int i)
+{
+    if (k < 1 || k > 2)
+        vantor::LanciaRangeError(k, 1, 2);
+    if (i < 0 || i > 4)
+        vantor::LanciaRangeError(i, 0, 4);
+}
+
+} // namespace
+
+double TDatiUdfTM::TEstremo::Grandezza() const { return std::max(std::abs(Massimo), std::abs(Minimo)); }
+
+void TDatiUdfTM::AvviaEstremi()
+{
+    if (ConEstremi())
+        return;
+    for (std::size_t o = FirmaEstremi; o < FineEstremi; ++o)
+        Byte.Set<uint8_t>(o, 0);
+    Byte.Set<int32_t>(FirmaEstremi, VersioneEstremi);
+}
+
+TDatiUdfTM::TControvento TDatiUdfTM::Controvento(int k) const
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    const std::size_t o = 4 * static_cast<std::size_t>(k - 1);
+    return {Byte.Get<float>(ControventoAlzo + o), Byte.Get<float>(ControventoNmax + o),
+            Byte.Get<float>(ControventoNmin + o)};
+}
+
+void TDatiUdfTM::SetControvento(int k, const TControvento& c)
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    AvviaEstremi();
+    const std::size_t o = 4 * static_cast<std::size_t>(k - 1);
+    Byte.Set<float>(ControventoAlzo + o, static_cast<float>(c.Alzo));
+    Byte.Set<float>(ControventoNmax + o, static_cast<float>(c.Nmax));
+    Byte.Set<float>(ControventoNmin + o, static_cast<float>(c.Nmin));
+}
+
+void TDatiUdfTM::AggiungiEstremi(int k, const std::array<float, 5>& G)
+{
+    ControllaMembroForza(k, 0);
+    // A record begun before its extremes were kept: they start now.
+    AvviaEstremi();
+    const std::size_t presenti = k == 1 ? EstremiPresenti1 : EstremiPresenti2;
+    const bool primo = Byte.Get<uint8_t>(presenti) == 0;
+    Byte.Set<uint8_t>(presenti, 1);
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t M = PosizioneEstremo(k, i, true), m = PosizioneEstremo(k, i, false);
+        if (M == std::string::npos)
+            continue;
+        const float v = G[static_cast<std::size_t>(i)];
+        Byte.Set<float>(M, primo ? v : std::max(Byte.Get<float>(M), v));
+        Byte.Set<float>(m, primo ? v : std::min(Byte.Get<float>(m), v));
+    }
+}
+
+TDatiUdfTM::TEstremo TDatiUdfTM::Estremo(int k, int i) const
+{
+    ControllaMembroForza(k, i);
+    const std::size_t pi = PosizioneInviluppo(k, i);
+    const std::size_t pa = CasoAzioneSingola(Caso()) ? PosizioneAzione(k, i) : std::string::npos;
+    const double inviluppo = pi == std::string::npos ? 0.0 : Byte.Get<float>(pi);
+    const double azione = pa == std::string::npos ? 0.0 : static_cast<double>(Byte.Get<int32_t>(pa));
+    TEstremo e;
+    if (!ConEstremi()) {
+        const double v = std::max(std::abs(inviluppo), std::abs(azione));
+        e.Massimo = v, e.Minimo = -v;
+        return e;
+    }
+    const std::size_t M = PosizioneEstremo(k, i, true);
+    if (M != std::string::npos && Byte.Get<uint8_t>(k == 1 ? EstremiPresenti1 : EstremiPresenti2) != 0)
+        e.Massimo = Byte.Get<float>(M), e.Minimo = Byte.Get<float>(PosizioneEstremo(k, i, false));
+    else
+        e.Massimo = e.Minimo = inviluppo;
+    e.Massimo = std::max(e.Massimo, inviluppo), e.Minimo = std::min(e.Minimo, inviluppo);
+    if (pa != std::string::npos)
+        e.Massimo = std::max(e.Massimo, azione), e.Minimo = std::min(e.Minimo, azione);
+    return e;
 }
 
 void TUdf_Dati_DatiUnioniUdf::Scrivi(vantor::TFlusso& s) const

@@ -303,7 +303,20 @@ struct TDatiUdfTM {
                                  // The support's plan sizes under a base plate (mm).
                                  AppoggioB = 1756, AppoggioL = 1760, NomeProfilo1 = 1780, NomeProfilo2 = 1801,
                                  NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Risultato24756 = 24756,
-                                 Risultato24772 = 24772, Prolungamento = 24796, Bulloni = 24804;
+                                 Risultato24772 = 24772, Prolungamento = 24796, Bulloni = 24804,
+                                 // The signed extremes of the forces (`Estremo`): a tag, whether
+                                 // members 1 and 2 have theirs, their largest values (SN, M1, M2, T1,
+                                 // T2 of member 1; SN, M1, T1 of member 2) and their least values.
+                                 FirmaEstremi = 2000, EstremiPresenti1 = 2004, EstremiPresenti2 = 2005,
+                                 Massimi1 = 2008, Minimi1 = 2028, Massimi2 = 2048, Minimi2 = 2060,
+                                 // Bracing places 1 to 4: elevation (degrees) and the largest and
+                                 // least axial force (daN, tension positive) of the member there.
+                                 ControventoAlzo = 2072, ControventoNmax = 2088, ControventoNmin = 2104,
+                                 FineEstremi = 2120;
+    // The tag of a record that keeps the signed extremes. Records written
+    // before it hold one signed value per force (the largest in size) and
+    // nothing here; any other value than this one reads as such a record.
+    static constexpr int32_t VersioneEstremi = 0x31455846;
     // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
     static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
     vantor::TImmagineByte<Dimensione> Byte;
@@ -316,6 +329,8 @@ struct TDatiUdfTM {
 
     // The designer's case: its sub-kind (2 and 5 are the base plates).
     uint8_t Caso() const { return Byte.Get<uint8_t>(SottoTipo); }
+    // The cases that keep one action apart from the envelope (`Azione1`, `Azione2`).
+    static bool CasoAzioneSingola(uint8_t c) { return c == 7 || (c >= 10 && c <= 19) || (c >= 23 && c <= 27); }
     void SetCaso(uint8_t c) { Byte.Set<uint8_t>(SottoTipo, c); }
     // Bracing member k (1 to 4) present.
     bool ControventoPresente(int k) const;
@@ -339,6 +354,36 @@ struct TDatiUdfTM {
     TPiastra Piastra() const;
     // Throws the range error for more bolts than the record holds.
     void SetPiastra(const TPiastra& p);
+
+    // The forces of either sign the designers take. The envelope and
+    // single-action values above keep one signed value per force, the
+    // largest in size, so a column base's smaller uplift or a moment's other
+    // sign would be lost: beside them every force of a member also keeps
+    // its largest and least value.
+    bool ConEstremi() const { return Byte.Get<int32_t>(FirmaEstremi) == VersioneEstremi; }
+    // Member k (1 or 2) takes the forces G (SN, M1, M2, T1, T2; member 2
+    // keeps SN, M1, T1): the extremes grow to hold them.
+    void AggiungiEstremi(int k, const std::array<float, 5>& G);
+    // Force i (0 SN, 1 M1, 2 M2, 3 T1, 4 T2) of member k: the largest and
+    // least value, widened to hold the record's envelope and single-action
+    // values (a designer window may have raised them). In a record without
+    // extremes the one value stands for both signs, the safe reading: the
+    // other sign was never larger in size.
+    struct TEstremo {
+        double Massimo = 0, Minimo = 0;
+        double Grandezza() const;
+    };
+    TEstremo Estremo(int k, int i) const;
+    // The bracing member of place k (1 to 4) with its elevation and its
+    // axial force's extremes (kept only in a record with extremes).
+    struct TControvento {
+        double Alzo = 0, Nmax = 0, Nmin = 0;
+    };
+    TControvento Controvento(int k) const;
+    void SetControvento(int k, const TControvento& c);
+    // Tags the record as one that keeps the extremes, clearing their places
+    // in a record begun without them.
+    void AvviaEstremi();
     bool operator==(const TDatiUdfTM&) const = default;
 };
 
@@ -394,6 +439,10 @@ struct TVoceVerificaUnione {
 struct TEsitoUnione {
     bool Verificato = false;
     std::string Motivo;
+    // Set when the forces were read from a record of one value per force
+    // (stored before each sign was kept): the joint is to be calculated
+    // again from the model's forces.
+    std::string Avviso;
     std::vector<TVoceVerificaUnione> Verifiche;
     // "verificato", or "non verificato: " and the reason.
     std::string Testo() const;
@@ -507,6 +556,10 @@ public:
                                  const TUdf_Dati_SelezElemento_Asta& Asta);
     void DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione, const TUdf_Dati_SelezElemento_Asta& Asta,
                                        const TUdf_Dati_SollUdf& soll);
+    // The four sets of forces of a member's envelope into force block
+    // IndSoll (the forces of `DatiOld_AssegnaDatiAsta`); a joint that takes
+    // two beams on one plate gives the second beam's here too.
+    void DatiOld_AssegnaSollecitazioniAsta(int32_t IndSoll, const TUdf_Dati_SelezElemento_Asta& Asta);
     void DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, uint8_t NumCtv, uint8_t NumAstaCtv);
     int32_t AssegnaGruppo(int32_t NumUniSorg);
     static void VettUnioni_AzzeraDatiAsta(TUdf_Dati_DatiAste* DatiAste, std::size_t n);

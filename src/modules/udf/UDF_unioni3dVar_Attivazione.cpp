@@ -1,6 +1,7 @@
 // The steel-member designer's input from the node's members (profiles,
 // strengths, forces, bracing) and the activation of a designed joint in
 // the registry: its slot, group, members and stored designer record.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,8 +21,6 @@ int32_t Arrotondato(double v)
         vantor::LanciaRangeError(static_cast<long long>(std::isfinite(r) ? r : 0), -2147483647LL - 1, 2147483647LL);
     return static_cast<int32_t>(r);
 }
-
-bool CasoAzioneSingola(uint8_t c) { return c == 7 || (c >= 10 && c <= 19) || (c >= 23 && c <= 27); }
 
 } // namespace
 
@@ -81,7 +80,10 @@ void TUdf_Dati::DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione
     const auto g = ConverteSollecitazioniOLD(a, soll);
     auto& r = DatiTM;
     const bool primo = IndSoll == 1;
-    if (NumAzione != 1 && CasoAzioneSingola(r.Caso())) {
+    // Every set of forces, whatever the case keeps of it, also widens the
+    // member's extremes: the designers check each sign.
+    r.AggiungiEstremi(primo ? 1 : 2, {g.SN, g.M1, g.M2, g.T1, g.T2});
+    if (NumAzione != 1 && TDatiUdfTM::CasoAzioneSingola(r.Caso())) {
         const std::size_t o = primo ? TDatiUdfTM::Azione1 : TDatiUdfTM::Azione2;
         r.Scrivi<int32_t>(o, Arrotondato(g.SN));
         r.Scrivi<int32_t>(o + 4, Arrotondato(g.M1));
@@ -104,6 +106,11 @@ void TUdf_Dati::DatiOld_AssegnaDatiAsta(int32_t IndAsta, int32_t IndSoll, int32_
                                         const TUdf_Dati_SelezElemento_Asta& a)
 {
     LeggeDatiProfilato_Old(IndAsta, NumElemTrov, a);
+    DatiOld_AssegnaSollecitazioniAsta(IndSoll, a);
+}
+
+void TUdf_Dati::DatiOld_AssegnaSollecitazioniAsta(int32_t IndSoll, const TUdf_Dati_SelezElemento_Asta& a)
+{
     if (IndSoll <= 0)
         return;
     auto misto1 = a.Soll.n, misto2 = a.Soll.p;
@@ -125,6 +132,9 @@ void TUdf_Dati::DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, u
     if (NumAstaCtv == 0)
         return;
     const auto& b = Selez.Ctv.Elem[NumAstaCtv];
+    // Its pull and push reach the joint with its elevation: at a base, the
+    // tension of a brace lifts the column's foot.
+    DatiTM.SetControvento(NumCtv, {b.Alzo, std::max(b.Soll.p.N, b.Soll.n.N), std::min(b.Soll.p.N, b.Soll.n.N)});
     const auto& t = Tipo(b.Tip);
     // A single profile without gap: the gusset the line of bracing needs.
     if (t.Dist == 0 && t.NumSezComp == 0) {

@@ -5,12 +5,17 @@
 // HEB 200's flange and web, an end plate between two IPE 300 in line; the
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
-// design, side by side at a column node, and the saved file. Figures: riferimenti/elabora_unioni.py and,
-// for every check of the beam-to-column case, riferimenti/unione_trave_colonna.py.
+// design, side by side at a column node, and the saved file; the forces of
+// either sign the record keeps, and a record stored before it kept them.
+// Figures: riferimenti/elabora_unioni.py, for every check of the
+// beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
+// designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "modules/udf/UDF_Elaborazione.h"
@@ -224,6 +229,49 @@ TEST(UdfElabora, PiastraDAnimaSuAlaESuAnima)
     }
 }
 
+// One fin plate on the column's web for the two beams of either side
+// (kind 29): 50 kN on one, 150 kN on the other. Each beam's forces reach the
+// design: 3 bolts, 220 high (riferimenti/unione_trave_colonna.py; the first
+// beam's alone took 2 bolts, 150 high), and the column's web behind takes
+// both. Beams of different sections are refused.
+TEST(UdfElabora, PiastraDAnimaPerDueTravi)
+{
+    for (const int16_t tip2 : {2, 1}) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        t.Asta(t.Nodo(-500, 0, 300), n, tip2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Trv.Num, 2);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 5000, 0);
+        t.Forze(d.Selez.Trv.Elem[2], 0, 0, 15000, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_29, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+        if (tip2 != 2) {
+            EXPECT_FALSE(d.CalcolaCaso(c));
+            EXPECT_TRUE(dl.s->HaMostrato("Travi di sezione diversa ai due lati"));
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 220);
+        EXPECT_EQ(u.Travi[2].Num, 3);
+        // The column's web behind the plate takes both beams.
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto w = std::find_if(v.begin(), v.end(),
+                                    [](const auto& x) { return x.Nome == "Taglio locale dell'anima di supporto"; });
+        ASSERT_NE(w, v.end());
+        EXPECT_NEAR(w->Sollecitazione, 300000.0, 1e-6);
+        EXPECT_NEAR(w->Resistenza, 598794.7, 0.5);
+    }
+}
+
 // The beam-to-column joint of an IPE 300 on the HEB 200's flange with the
 // beam's end forces as the case hands them over: every check the designer
 // makes, demand and resistance, against riferimenti/unione_trave_colonna.py;
@@ -242,6 +290,7 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
                                        {"Taglio della piastra, sezione lorda", 150000, 332663.7},
                                        {"Taglio della piastra, sezione netta", 150000, 305857.1},
                                        {"Sforzo normale della piastra", 30000, 476784.0},
+                                       {"Instabilità della piastra compressa", 30000, 517308.6},
                                        {"Saldature a cordone d'angolo (per mm)", 632.75, 1168.29}};
     const struct {
         float N;
@@ -249,9 +298,9 @@ TEST(UdfElabora, TraveSuColonnaOgniVerificaDelCaso)
         std::size_t verifiche;
         const char* testo;
     } casi[] = {{0, true, 6, "verificato"},
-                {3000, true, 7, "verificato"},
-                {-3000, true, 7, "verificato"},
-                {6000, false, 7, "non verificato: Nessun numero di bulloni verifica l'unione"}};
+                {3000, true, 8, "verificato"},
+                {-3000, true, 8, "verificato"},
+                {6000, false, 8, "non verificato: Nessun numero di bulloni verifica l'unione"}};
     for (const auto& c : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -300,13 +349,22 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
 {
     // 80 kN·m and 100 kN, and the beams' axial force checked with the
     // moment (flangia_estesa.py): 30 kN holds at 15 mm (0.9502), 60 kN
-    // takes 20 mm (0.7587).
+    // takes 20 mm (0.7587). A moment that also turns the other way (the
+    // least envelope's M13, `Mn`) is checked on the shear row: 40 kN·m
+    // holds at 15 mm (0.7899), 60 kN·m takes 20 mm (0.9235; it was designed
+    // at 15 mm for the larger moment alone).
     const struct {
         float N;
         int32_t spessore;
         float concio;
         double interazione;
-    } casi[] = {{0, 15, 1.5f, 0}, {3000, 15, 1.5f, 0.9502}, {-6000, 20, 2.0f, 0.7587}};
+        float Mn = 800000;
+        double opposto = 0;
+    } casi[] = {{0, 15, 1.5f, 0},
+                {3000, 15, 1.5f, 0.9502},
+                {-6000, 20, 2.0f, 0.7587},
+                {0, 15, 1.5f, 0, -400000, 0.7899},
+                {0, 20, 2.0f, 0, -600000, 0.9235}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -315,6 +373,7 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
         const int32_t b = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         t.Forze(d.Selez.Trv.Elem[1], k.N, 0, 10000, 800000);
+        d.Selez.Trv.Elem[1].Soll.n.M13 = k.Mn;
         TDialoghi dl;
         TCasoUnione c;
         c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
@@ -325,12 +384,163 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
         EXPECT_FLOAT_EQ(d.Asta(b).ConFi, k.concio);
         EXPECT_FLOAT_EQ(d.Asta(a).TagliaInV, 0);
         const auto& v = d.EsitoCaso.Verifiche;
-        ASSERT_EQ(v.size(), k.N == 0 ? 3u : 4u) << k.N;
+        ASSERT_EQ(v.size(), k.N == 0 && k.opposto == 0 ? 3u : 4u) << k.N;
         if (k.N != 0) {
             EXPECT_EQ(v[3].Nome, "Interazione di momento e sforzo normale");
             EXPECT_NEAR(v[3].Sollecitazione, k.interazione, 5e-4) << k.N;
         }
+        if (k.opposto != 0) {
+            EXPECT_EQ(v[3].Nome, "Momento di segno opposto, fila inferiore tesa");
+            EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
+        }
     }
+}
+
+// A base whose column is compressed by 500 kN in one combination and lifted
+// by 100 kN in another, 50 kN of shear (piastra_base_sollevamento.py): the
+// record keeps both signs, the plate takes 12 mm for the uplift (it was
+// designed at 10 mm for the compression alone, the uplift lost). Stored and
+// read back the record keeps them; a record stored before they were kept
+// is read with its one value for both signs, 500 kN of compression and of
+// uplift (30 mm), and says its forces are to be calculated again.
+TEST(UdfElabora, SollecitazioniDiEntrambiISegni)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    auto& col = d.Selez.Pil.Elem[1];
+    t.Forze(col, 0, 5000, 0, 0);
+    col.Soll.p.N = 10000, col.Soll.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_02;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+    const auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+    EXPECT_TRUE(r.ConEstremi());
+    EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::Inviluppo1), -50000);
+    EXPECT_DOUBLE_EQ(r.Estremo(1, 0).Massimo, 10000);
+    EXPECT_DOUBLE_EQ(r.Estremo(1, 0).Minimo, -50000);
+    EXPECT_EQ(r.Piastra().Esterno, 12);
+    const auto& v = d.EsitoCaso.Verifiche;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
+    EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.8839, 5e-4);
+    EXPECT_NEAR(v[3].Sollecitazione, 0.4480, 5e-4);
+    EXPECT_TRUE(d.EsitoCaso.Avviso.empty());
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora_segni";
+    fs::create_directories(dir);
+    const fs::path f = dir / "segni.UnioniDiForza";
+    ASSERT_TRUE(SalvaUnioni(d, f));
+    {
+        TTelaio s;
+        CaricaFileUnioni(s.d, f);
+        const auto& q = s.d.UnioniUdf.at(0).Dati;
+        EXPECT_EQ(q, r);
+        ASSERT_TRUE(CalcolaParticolare(s.d, 0, false));
+        EXPECT_EQ(s.d.UnioniUdf.at(0).Dati.Piastra().Esterno, 12);
+        EXPECT_TRUE(s.d.EsitoCaso.Avviso.empty());
+        EXPECT_FALSE(dl.s->HaMostrato("forze da ricalcolare"));
+    }
+    // The same joint as stored before the extremes were kept: nothing there.
+    for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::Minimi2 + 12; ++o)
+        vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Scrivi<uint8_t>(o, 0);
+    ASSERT_TRUE(SalvaUnioni(d, f));
+    TTelaio s;
+    CaricaFileUnioni(s.d, f);
+    const auto& q = s.d.UnioniUdf.at(0).Dati;
+    EXPECT_FALSE(q.ConEstremi());
+    EXPECT_EQ(q.Piastra().Esterno, 12);
+    EXPECT_DOUBLE_EQ(q.Estremo(1, 0).Massimo, 50000);
+    EXPECT_DOUBLE_EQ(q.Estremo(1, 0).Minimo, -50000);
+    ASSERT_TRUE(CalcolaParticolare(s.d, 0, false)) << s.d.EsitoCaso.Testo();
+    EXPECT_EQ(s.d.UnioniUdf.at(0).Dati.Piastra().Esterno, 30);
+    EXPECT_NEAR(s.d.EsitoCaso.Verifiche.at(3).Sollecitazione, 0.9541, 5e-4);
+    EXPECT_EQ(s.d.EsitoCaso.Avviso.rfind("forze da ricalcolare", 0), 0u);
+    EXPECT_TRUE(dl.s->HaMostrato("forze da ricalcolare"));
+    fs::remove_all(dir);
+}
+
+// The column's moment reaches the fixed base (kind 02) and no hinged one
+// (kind 01): 500 kN and at least 200 kN of compression, 50 kN·m, 50 kN
+// (piastra_base_sollevamento.py): 20 mm where the moment left out took
+// 10 mm; a weak-axis moment on the fixed base is refused.
+TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
+{
+    const struct {
+        TEnumUnioni kind;
+        float M12;
+        bool progettata;
+        int32_t spessore;
+    } casi[] = {{UNI_UdfTM_02, 0, true, 20}, {UNI_UdfTM_01, 0, true, 10}, {UNI_UdfTM_02, 100000, false, 0}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Base();
+        TDialoghi dl;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        auto& col = d.Selez.Pil.Elem[1];
+        t.Forze(col, 0, 5000, 0, 500000);
+        col.Soll.p.N = -20000, col.Soll.n.N = -50000;
+        col.Soll.p.M12 = col.Soll.n.M12 = c.M12;
+        TCasoUnione k;
+        k.NumElem = n, k.TipoUnione = c.kind;
+        EXPECT_EQ(d.CalcolaCaso(k), c.progettata) << static_cast<int>(c.kind);
+        if (!c.progettata) {
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(dl.s->HaMostrato("Momento attorno all'asse debole della colonna"));
+            continue;
+        }
+        const auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[0].Ind).IndUnione).Dati;
+        EXPECT_EQ(r.Piastra().Esterno, c.spessore) << static_cast<int>(c.kind);
+        if (c.kind == UNI_UdfTM_02) {
+            ASSERT_EQ(d.EsitoCaso.Verifiche.size(), 4u);
+            EXPECT_NEAR(d.EsitoCaso.Verifiche[2].Sollecitazione, 0.8266, 5e-4);
+        }
+    }
+}
+
+// A braced base (kind 05): the brace at 70 degrees between 50 kN of push
+// and 300 kN of pull, the column from 500 to 200 kN of compression
+// (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61 kN of shear
+// reach the plate, 12 mm (the brace left out, it took 10 mm). A record
+// stored before the brace's forces were kept is refused, to be calculated
+// again.
+TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 2, true);
+    d.Asta(b).TipoElemMetallico = 2;
+    TDialoghi dl;
+    dl.s->testi = {std::string("10")};
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_EQ(d.Selez.Ctv.Num, 1);
+    EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, 70);
+    d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
+    auto& col = d.Selez.Pil.Elem[1];
+    col.Soll.p.N = -20000, col.Soll.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+    auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+    EXPECT_EQ(r.Piastra().Esterno, 12);
+    EXPECT_TRUE(r.ControventoPresente(2));
+    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
+    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
+    const auto& v = d.EsitoCaso.Verifiche;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
+    EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
+    for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
+        r.Scrivi<uint8_t>(o, 0);
+    EXPECT_FALSE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Forze dei controventi non salvate", 0), 0u);
+    EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 12);
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

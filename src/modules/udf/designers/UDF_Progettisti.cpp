@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/vantor/Errori.h"
 
@@ -32,6 +34,45 @@ TVerifica Rapporto(const std::string& nome, double rapporto)
 bool Tutte(const std::vector<TVerifica>& v)
 {
     return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
+// The reduction for flexural buckling of a strut of length Lcr and radius
+// of gyration i on curve c (α 0.49), EN 1993-1-1 6.3.1.2.
+double ChiCurvaC(double Lcr, double i, double fy)
+{
+    const double lam = Lcr / i / (93.9 * std::sqrt(235 / fy));
+    if (lam <= 0.2)
+        return 1;
+    const double phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam)));
+}
+
+// A base as two parts beside the column's axis, each in tension (the
+// anchors, lever zT, resistance FT) or in compression (the concrete under a
+// flange, lever zC, resistance FC), under N (tension positive) and M
+// (putting the second part in tension). The parts' forces by equilibrium
+// for each way the two may work, kept where the forces agree with it; the
+// greatest ratio of force to resistance of those, and the largest tension.
+std::pair<double, double> ParteTesaECompressa(double N, double M, double zT, double zC, double FT, double FC)
+{
+    double rapporto = 0, trazione = 0;
+    bool trovato = false;
+    for (int stato = 0; stato < 4; ++stato) {
+        const bool tesa1 = (stato & 1) != 0, tesa2 = (stato & 2) != 0;
+        const double z1 = tesa1 ? zT : zC, z2 = tesa2 ? zT : zC;
+        const double F2 = (N * z1 + M) / (z1 + z2), F1 = (N * z2 - M) / (z1 + z2);
+        const double tol = 1e-9 * (std::abs(N) + std::abs(M) / zT + 1);
+        if ((tesa1 ? F1 < -tol : F1 > tol) || (tesa2 ? F2 < -tol : F2 > tol))
+            continue;
+        trovato = true;
+        for (double F : {F1, F2}) {
+            rapporto = std::max(rapporto, F > 0 ? F / FT : -F / FC);
+            trazione = std::max(trazione, F);
+        }
+    }
+    if (!trovato)
+        return {std::numeric_limits<double>::infinity(), 0};
+    return {rapporto, trazione};
 }
 
 } // namespace
@@ -103,6 +144,17 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             const double lorda = hp * d.tp * d.fyPiastra / GammaM0;
             const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2;
             v.push_back({"Sforzo normale della piastra", std::abs(d.N), std::min(lorda, netta), true});
+            // Either sign may also push: the plate from the welds to the
+            // bolts as a strut held at the welds alone (Lcr = 2 e), buckling
+            // out of its plane on curve c (EN 1993-1-1 6.3.1).
+            v.push_back({"Instabilità della piastra compressa", std::abs(d.N),
+                         ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0 / GammaM1, true});
+        }
+        if (d.tSupporto > 0) {
+            // The supporting web sheared along the two weld lines, each
+            // section hp x t (EN 1993-1-1 6.2.6).
+            v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1),
+                         2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
         }
         const double w =
             std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp));
@@ -132,6 +184,15 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         Rifiuta(r, ERR_ColonnaInTrazione);
         return r;
     }
+    if (!(d.M >= 0) || !(d.Mdebole >= 0)) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    // Below 1 N·m a weak-axis moment is the solver's round-off.
+    if (d.Mdebole > 1e3) {
+        Rifiuta(r, ERR_MomentoAsseDebole);
+        return r;
+    }
     if (d.B < c.b || d.L < c.h) {
         Rifiuta(r, ERR_SpazioInsufficiente);
         return r;
@@ -141,11 +202,25 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         Rifiuta(r, e);
         return r;
     }
+    const double Nmin = std::isnan(d.Nmin) ? d.N : std::min(d.Nmin, d.N);
+    const double Nt = std::max(-Nmin, 0.0);
     r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L);
     r.fjd = Fjd(d.fck, r.Alfa);
-    // Anchors in shear with the plate's friction (6.2.2(6), (7)).
+    // Anchors in shear with the plate's friction (6.2.2(6), (7)); the
+    // friction only of the least compression, none under an uplift.
     const double Fvb = (0.44 - 0.0003 * b.fyb) * b.fub * b.As / GammaM2;
-    r.VRd = d.Attrito * d.N + d.NumTirafondi * Fvb;
+    r.VRd = d.Attrito * std::max(Nmin, 0.0) + d.NumTirafondi * Fvb;
+    // The anchors beyond a flange: m to the flange's face (the weld's
+    // allowance left out, on the safe side), ex to the plate's end, e to
+    // its sides, as the row on an end plate's extension (Table 6.6).
+    const double m = (d.L - c.h) / 2 - d.DistBordo, ex = d.DistBordo, e = d.DistBordo;
+    const double w = d.B - 2 * d.DistBordo;
+    if ((Nt > 0 || d.M > 0) && (m <= 0 || w <= 0 || d.NumTirafondi < 4)) {
+        Rifiuta(r, ERR_SpazioInsufficiente);
+        return r;
+    }
+    const double perLato = d.NumTirafondi / 2.0;
+    const double FtRd = ResistenzaTrazione(b);
     for (double t : d.Spessori) {
         r.Spessore = t;
         r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
@@ -153,6 +228,56 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         r.NRd = r.Aeff * r.fjd;
         r.Verifiche = {{"Compressione sul calcestruzzo", d.N, r.NRd, true},
                        {"Taglio (attrito e tirafondi)", std::abs(d.V), r.VRd, true}};
+        if (Nt > 0 || d.M > 0) {
+            // The plate bent about each flange by its anchors (6.2.6.12): the
+            // least of the T-stub's modes (Table 6.2) whether the anchors let
+            // prying develop or not, so the mode without prying, 2 Mpl,1 / m,
+            // stands for mode 1; the uplift shared by the two flanges.
+            const double circ = std::min({2 * kPiGreco * m, kPiGreco * m + w, kPiGreco * m + 2 * e});
+            const double nc = std::min({4 * m + 1.25 * ex, e + 2 * m + 0.625 * ex, d.B / 2, w / 2 + 2 * m + 0.625 * ex});
+            const double l1 = std::min(circ, nc), l2 = nc;
+            const double n = std::min(std::min(e, ex), 1.25 * m);
+            const double Mpl1 = 0.25 * l1 * t * t * d.fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * d.fy / GammaM0;
+            const double somma = perLato * FtRd;
+            r.mTirafondi = m, r.LeffTirafondi = l1;
+            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma});
+            r.NtRd = 2 * r.FTRd;
+            if (Nt > 0)
+                r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});
+            // The anchors' force: their share of the uplift, or of the
+            // tension side under the moment.
+            double Ft = Nt / d.NumTirafondi;
+            if (d.M > 0) {
+                // The base as two parts beside the axis (6.2.8.3, Table 6.7):
+                // the anchors beyond a flange in tension at zT, the concrete
+                // under a flange in compression at zC (6.2.6.9, its strip
+                // c wide round the flange within the plate and short of the
+                // other flange's, bounded by the column's flange 6.2.6.7).
+                r.zT = d.L / 2 - d.DistBordo;
+                r.zC = (c.h - c.tf) / 2;
+                const double cf = r.c;
+                const double lC = std::min(c.b + 2 * cf, d.B);
+                const double bC = c.tf + std::min(cf, (d.L - c.h) / 2) + std::min(cf, (c.h - 2 * c.tf) / 2);
+                r.FCRd = r.fjd * lC * bC;
+                if (c.Wpl > 0)
+                    r.FCRd = std::min(r.FCRd, c.Wpl * d.fy / GammaM0 / (c.h - c.tf));
+                r.RapportoMomento = 0;
+                double Fmax = 0;
+                // Both axial forces (tension positive) with the moment.
+                for (double Nten : {-d.N, -Nmin}) {
+                    const auto p = ParteTesaECompressa(Nten, d.M, r.zT, r.zC, r.FTRd, r.FCRd);
+                    r.RapportoMomento = std::max(r.RapportoMomento, p.first);
+                    Fmax = std::max(Fmax, p.second);
+                }
+                r.Verifiche.push_back(Rapporto("Momento e sforzo normale alla base", r.RapportoMomento));
+                Ft = std::max(Ft, Fmax / perLato);
+            }
+            r.TrazioneTirafondo = Ft;
+            // Each anchor in shear and tension (Table 3.4).
+            const double q = d.NumTirafondi;
+            if (Ft > 0)
+                r.Verifiche.push_back(Rapporto("Tirafondi a taglio e trazione", std::abs(d.V) / q / Fvb + Ft / (1.4 * FtRd)));
+        }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
             return r;
@@ -168,7 +293,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const auto& t = d.Trave;
     const double bp = d.bp > 0 ? d.bp : t.b;
     const double e = (bp - d.w) / 2;
-    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
+    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.Mopposto < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
         d.ex <= 0 || d.Spessori.empty()) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -193,6 +318,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double circ2 = 2 * kPiGreco * m, nc2 = 4.45 * m;
     r.h1 = t.h + d.Sopra - t.tf / 2;
     r.h2 = t.h - t.tf - d.Sotto - t.tf / 2;
+    r.h3 = t.h - t.tf / 2 - d.e1Taglio;
     const double Fc = t.Wpl * d.fy / GammaM0 / (t.h - t.tf);
     for (double tp : d.Spessori) {
         const auto riga = [&](double mm, double circ, double nc, double ee) {
@@ -217,9 +343,20 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
                        {"Taglio dei bulloni della fila compressa", std::abs(d.V), 2 * FvRd, true},
                        {"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true}};
-        if (d.N != 0) {
-            const double NRd = fr1 + fr2;
+        const double NRd = fr1 + fr2;
+        if (d.N != 0)
             r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
+        if (d.Mopposto > 0) {
+            // The shear row beside the other flange: a row by a flange as
+            // row 2, with the web in tension, the compression flange's bound;
+            // rows 1 and 2 left out, on the safe side, and their bolts, as
+            // many as the shear row's, take the shear.
+            r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
+            r.MRdOpposto = r.Fr3 * r.h3;
+            r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true});
+            if (d.N != 0)
+                r.Verifiche.push_back(Rapporto("Interazione di momento di segno opposto e sforzo normale",
+                                               d.Mopposto / r.MRdOpposto + std::abs(d.N) / NRd));
         }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;

@@ -7,6 +7,7 @@
 // could not compute is listed as not computed and the joint is then never
 // "verified". Lengths in mm, forces in N, moments in N·mm.
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ struct TEsitoProgetto {
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
 // N is the beam's axial force at the joint, either sign: the bolts take it
-// across the row beside the turn of V, the plate and the welds take it.
+// across the row beside the turn of V, the plate and the welds take it,
+// the plate also as a strut from the welds to the bolts.
 struct TDatiPiastraAnima {
     TProfiloI Trave;
     double fyTrave = 275, fuTrave = 430;
@@ -53,6 +55,11 @@ struct TDatiPiastraAnima {
     double tp = 10, fyPiastra = 275, fuPiastra = 430;
     double e1 = 40, p1 = 70, e2 = 40, Gioco = 10;
     double a = 5, BetaW = 0.85;
+    // A plate welded to a web (a column's): its thickness and strength (0:
+    // not checked), and whether a beam on the web's other side loads it too
+    // (it then takes twice V, the larger of the two beams' at most).
+    double tSupporto = 0, fySupporto = 275;
+    bool DueLati = false;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;
@@ -64,12 +71,20 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
 
 // Base plate of an I column on a concrete support: the plate B across the
 // flanges and L along the column's depth, the support Bs x Ls, N the
-// column's compression (a tension is refused), V its shear; anchors at
-// `DistBordo` from the plate's edges. The thinnest plate of the list that
-// holds.
+// column's largest compression (a column never compressed is refused), V
+// its shear; anchors at `DistBordo` from the plate's edges, half of them
+// beyond each flange. `Nmin` is the least compression of the combinations
+// (NaN: N alone is known): the friction takes it, and below 0 it is an
+// uplift that the anchors and the plate bent about each flange carry. A
+// fixed base takes the column's moment in the plane of its web, `M` (its
+// size: the plate is the same either way), with each of the two axial
+// forces; a moment about the weak axis, `Mdebole`, it does not take and
+// refuses. The thinnest plate of the list that holds.
 struct TDatiPiastraBase {
     TProfiloI Colonna;
     double N = 0, V = 0;
+    double Nmin = std::numeric_limits<double>::quiet_NaN();
+    double M = 0, Mdebole = 0;
     double B = 300, L = 400, fy = 275, fu = 430;
     double fck = 25, Bs = 0, Ls = 0;
     int Diametro = 20;
@@ -81,6 +96,13 @@ struct TDatiPiastraBase {
 };
 struct TPiastraBase : TEsitoProgetto {
     double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
+    // Under an uplift: the T-stub of the anchors beyond one flange (m, its
+    // effective length, resistance) and the uplift resistance of the plate.
+    double mTirafondi = 0, LeffTirafondi = 0, FTRd = 0, NtRd = 0;
+    // Under a moment: the compression under one flange, the lever arms of
+    // the anchors and of the flange from the column's axis, the greatest
+    // ratio of the two axial forces with M and the anchors' largest tension.
+    double FCRd = 0, zT = 0, zC = 0, RapportoMomento = 0, TrazioneTirafondo = 0;
 };
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 
@@ -90,11 +112,14 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 // compression flange for the shear. The thinnest plate of the list whose
 // moment resistance holds. An axial force N of either sign is checked with
 // the moment, M / MRd + |N| / NRd, NRd the two tension rows alone (the
-// shear row left out, on the safe side).
+// shear row left out, on the safe side). `Mopposto` is the moment of the
+// other sign (its size): the extension goes where M pulls, so under it the
+// shear row, `e1Taglio` from the plate's lower edge, is the one row in
+// tension, about the extended flange.
 struct TDatiFlangia {
     TProfiloI Trave;
     double fy = 275, fu = 430;
-    double M = 0, V = 0, N = 0;
+    double M = 0, V = 0, N = 0, Mopposto = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
     double bp = 0, w = 90, ex = 40, Sopra = 40, Sotto = 40, e1Taglio = 40;
@@ -103,6 +128,8 @@ struct TDatiFlangia {
 };
 struct TFlangia : TEsitoProgetto {
     double Spessore = 0, Fr1 = 0, Fr2 = 0, h1 = 0, h2 = 0, MRd = 0;
+    // Under the moment of the other sign: the shear row's tension, its lever arm, the resistance.
+    double Fr3 = 0, h3 = 0, MRdOpposto = 0;
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 

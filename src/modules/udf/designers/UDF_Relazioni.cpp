@@ -121,6 +121,11 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
     TChiudi chiudi;
     Riga("Colonna: " + Profilo(d.Colonna));
     Riga("Azioni di progetto: N = " + F(d.N / 1e3) + " kN (compressione), V = " + F(d.V / 1e3) + " kN");
+    if (d.M > 0)
+        Riga("Momento nel piano dell'anima della colonna: M = " + F(d.M / 1e6) + " kNm");
+    if (!std::isnan(d.Nmin))
+        Riga(d.Nmin < 0 ? "Sollevamento: N = " + F(-d.Nmin / 1e3) + " kN (trazione)"
+                        : "Compressione minima: N = " + F(d.Nmin / 1e3) + " kN");
     Riga("Piastra " + F(d.B, 0) + " x " + F(d.L, 0) + " mm, fy " + F(d.fy, 0) + " N/mm²; calcestruzzo fck " +
          F(d.fck, 0) + " N/mm², appoggio " + F(d.Bs, 0) + " x " + F(d.Ls, 0) + " mm");
     Riga(std::to_string(d.NumTirafondi) + " tirafondi M" + std::to_string(d.Diametro) + " classe " + d.Classe + " a " +
@@ -129,6 +134,12 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
         Riga("Spessore della piastra " + F(p.Spessore, 0) + " mm");
         Riga("alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c) + " mm, area efficace " +
              F(p.Aeff, 0) + " mm²");
+        if (p.FTRd > 0)
+            Riga("Tirafondi oltre ciascuna ala: m = " + F(p.mTirafondi, 1) + " mm, leff = " + F(p.LeffTirafondi, 1) +
+                 " mm, FT,Rd = " + F(p.FTRd / 1e3) + " kN; resistenza al sollevamento " + F(p.NtRd / 1e3) + " kN");
+        if (p.FCRd > 0)
+            Riga("Sotto il momento: tirafondi a zT = " + F(p.zT, 1) + " mm, ala compressa a zC = " + F(p.zC, 1) +
+                 " mm dall'asse della colonna, FC,Rd = " + F(p.FCRd / 1e3) + " kN");
     }
     Verifiche(p, "kN");
     return true;
@@ -142,12 +153,17 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     Riga("Travi: " + Profilo(d.Trave) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
     Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN" +
          (d.N != 0 ? ", N = " + F(std::abs(d.N) / 1e3) + " kN" : std::string()));
+    if (d.Mopposto > 0)
+        Riga("Momento di segno opposto: M = " + F(d.Mopposto / 1e6) + " kNm (tesa l'ala senza estensione)");
     Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ", interasse " + F(d.w, 0) +
          " mm; fila esterna a " + F(d.Sopra, 0) + " mm e fila interna a " + F(d.Sotto, 0) + " mm dall'ala tesa");
     if (p.Progettato || p.Spessore > 0) {
         Riga("Spessore della flangia " + F(p.Spessore, 0) + " mm");
         Riga("File tese: Fr1 = " + F(p.Fr1 / 1e3) + " kN a h1 = " + F(p.h1, 1) + " mm, Fr2 = " + F(p.Fr2 / 1e3) +
              " kN a h2 = " + F(p.h2, 1) + " mm; MRd = " + F(p.MRd / 1e6) + " kNm");
+        if (p.Fr3 > 0)
+            Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
+                 F(p.MRdOpposto / 1e6) + " kNm");
     }
     // The moment check in kN·m, the others in kN.
     TFlangia q = p;

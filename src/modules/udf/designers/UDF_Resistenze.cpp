@@ -137,6 +137,8 @@ std::string TestoErrore(int codice)
     case ERR_NessunoSpessoreFlangia: return "Nessuno spessore della flangia verifica l'unione";
     case ERR_DatiNonValidi: return "Dati dell'unione non validi";
     case ERR_SpazioInsufficiente: return "Spazio insufficiente per la piastra";
+    case ERR_MomentoAsseDebole:
+        return "Momento attorno all'asse debole della colonna: la piastra di base non è progettata per esso";
     case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";
     case ERR_A2: return "Interasse dei connettori ortogonale alla fibratura (a2) minore del minimo di EN 1995-1-1";
     case ERR_A3t: return "Distanza dall'estremità sollecitata (a3,t) minore del minimo di EN 1995-1-1";

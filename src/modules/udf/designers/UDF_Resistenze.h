@@ -3,13 +3,14 @@
 // tension and punching, bearing of a bolt on a plate, fillet welds, the
 // concrete under a base plate with its effective area, and the least edge
 // and pitch distances of bolt holes. Lengths in mm, forces in N, stresses
-// in N/mm²; the partial factors are those of NTC 2018 (γM0 1.05, γM2 1.25,
+// in N/mm²; the partial factors are those of NTC 2018 (γM0 1.05, γM1 1.05, γM2 1.25,
 // γc 1.5 with αcc 0.85).
 #include <string>
 
 namespace udf::progettisti {
 
 constexpr double GammaM0 = 1.05;
+constexpr double GammaM1 = 1.05;
 constexpr double GammaM2 = 1.25;
 constexpr double GammaC = 1.5;
 constexpr double AlfaCC = 0.85;
@@ -81,6 +82,7 @@ enum TCodiceErrore : int {
     ERR_NessunoSpessoreFlangia = 13,
     ERR_DatiNonValidi = 14,
     ERR_SpazioInsufficiente = 15,
+    ERR_MomentoAsseDebole = 16,
     // Timber joints: spacings and distances below their least values, a
     // fastener the timber designer does not cover.
     ERR_A1 = 20,

@@ -2,8 +2,10 @@
 // (riferimenti/): the resistances of the table
 // (resistenze_en1993_1_8.py), a fin plate of an IPE 300 under 150 kN
 // (piastra_d_anima.py), an extended end-plate splice of two IPE 300 under
-// 80 kN·m (flangia_estesa.py), a base plate of a HEB 200 on C25/30
-// (piastra_di_base.py); the refusals with their Italian texts, the reports
+// 80 kN·m and a moment of the other sign (flangia_estesa.py), a base plate
+// of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
+// under the column's moment (piastra_base_sollevamento.py); the refusals
+// with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
 #include <gtest/gtest.h>
 
@@ -125,6 +127,19 @@ TEST(UdfDesigners, PiastraDAnima)
     ASSERT_FALSE(p240.Verifiche.empty());
     EXPECT_NEAR(p240.Verifiche[0].Rapporto(), 1.3901, 5e-4);
     EXPECT_FALSE(p240.Verificato());
+    // An axial force of either sign: the plate also as a strut from the
+    // welds to the bolts, 100 apart with the beam's end 60 clear
+    // (riferimenti/unione_trave_colonna.py): chi 0.6633.
+    {
+        TDatiPiastraAnima c = d;
+        c.V = 80e3, c.N = -30e3, c.Gioco = 60;
+        const auto pc = ProgettaPiastraAnima(c);
+        ASSERT_TRUE(pc.Verificato()) << pc.Messaggio;
+        EXPECT_EQ(pc.NumBulloni, 3);
+        ASSERT_EQ(pc.Verifiche.size(), 8u);
+        EXPECT_EQ(pc.Verifiche[6].Nome, "Instabilità della piastra compressa");
+        EXPECT_NEAR(pc.Verifiche[6].Resistenza, 382194.9, 0.5);
+    }
     // An end distance below 1.2 d0 is an error, never a reduced resistance.
     d.V = 150e3;
     d.e1 = 25;
@@ -194,6 +209,114 @@ TEST(UdfDesigners, PiastraDiBase)
     EXPECT_TRUE(z.Verifiche.empty());
 }
 
+// Under an uplift the anchors beyond each flange bend the plate
+// (piastra_base_sollevamento.py): 500 kN of compression with 100 kN of
+// uplift takes 12 mm where the compression alone takes 10; the friction
+// counts only the least compression; 600 kN of uplift is beyond the anchors.
+TEST(UdfDesigners, PiastraDiBaseSollevamento)
+{
+    const struct {
+        double Nmin, V;
+        double spessore; // 0: refused
+        std::size_t verifiche;
+        double sollevamento, interazione, taglio;
+    } casi[] = {{-100e3, 50e3, 12, 4, 0.8839, 0.4480, 0.3215},
+                {-200e3, 50e3, 20, 4, 0.6364, 0.5745, 0.3215},
+                {100e3, 100e3, 10, 2, 0, 0, 0.5697},
+                {-600e3, 0, 0, 4, 1.0629, 0, 0}};
+    for (const auto& c : casi) {
+        TDatiPiastraBase d;
+        d.Colonna = Heb200();
+        d.N = 500e3, d.Nmin = c.Nmin, d.V = c.V;
+        d.Bs = d.Ls = 1200;
+        const auto p = ProgettaPiastraBase(d);
+        ASSERT_EQ(p.Verifiche.size(), c.verifiche) << c.Nmin;
+        if (c.spessore == 0) {
+            EXPECT_EQ(p.Errore, ERR_NessunoSpessoreBase);
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_NEAR(p.Verifiche[2].Rapporto(), c.sollevamento, 5e-4);
+            continue;
+        }
+        ASSERT_TRUE(p.Verificato()) << c.Nmin << " " << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Spessore, c.spessore) << c.Nmin;
+        EXPECT_NEAR(p.Verifiche[1].Rapporto(), c.taglio, 5e-4) << c.Nmin;
+        if (c.verifiche == 4) {
+            EXPECT_EQ(p.Verifiche[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
+            EXPECT_NEAR(p.Verifiche[2].Rapporto(), c.sollevamento, 5e-4) << c.Nmin;
+            EXPECT_NEAR(p.Verifiche[3].Rapporto(), c.interazione, 5e-4) << c.Nmin;
+            EXPECT_DOUBLE_EQ(p.mTirafondi, 50);
+            EXPECT_DOUBLE_EQ(p.LeffTirafondi, 150);
+            EXPECT_NEAR(p.NtRd / 1e3, c.spessore == 12 ? 113.14 : 314.29, 5e-3);
+            EXPECT_NEAR(p.VRd / 1e3, 155.55, 5e-3);
+            if (c.spessore == 12) {
+                EXPECT_NEAR(p.FTRd / 1e3, 56.57, 5e-3);
+            }
+        }
+    }
+}
+
+// A fixed base under the column's moment with each of its two axial forces
+// (piastra_base_sollevamento.py, Table 6.7): the lesser compression
+// governs; a weak-axis moment is refused.
+TEST(UdfDesigners, PiastraDiBaseIncastrata)
+{
+    const struct {
+        double Nmin, M, Mdebole;
+        std::size_t verifiche, momento;
+        double rapporto, interazione;
+    } casi[] = {{200e3, 50e6, 0, 4, 2, 0.8266, 0.6502}, {-50e3, 30e6, 0, 5, 3, 0.9086, 0.6828}, {200e3, 50e6, 10e6, 0, 0, 0, 0}};
+    for (const auto& c : casi) {
+        TDatiPiastraBase d;
+        d.Colonna = Heb200();
+        d.N = 500e3, d.Nmin = c.Nmin, d.V = 50e3, d.M = c.M, d.Mdebole = c.Mdebole;
+        d.Bs = d.Ls = 1200;
+        const auto p = ProgettaPiastraBase(d);
+        if (c.verifiche == 0) {
+            EXPECT_EQ(p.Errore, ERR_MomentoAsseDebole);
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_TRUE(p.Verifiche.empty());
+            continue;
+        }
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Spessore, 20);
+        ASSERT_EQ(p.Verifiche.size(), c.verifiche);
+        EXPECT_EQ(p.Verifiche[c.momento].Nome, "Momento e sforzo normale alla base");
+        EXPECT_NEAR(p.Verifiche[c.momento].Sollecitazione, c.rapporto, 5e-4);
+        EXPECT_NEAR(p.Verifiche.back().Sollecitazione, c.interazione, 5e-4);
+        EXPECT_NEAR(p.FCRd / 1e3, 652.40, 5e-3);
+        EXPECT_DOUBLE_EQ(p.zT, 150);
+        EXPECT_DOUBLE_EQ(p.zC, 92.5);
+    }
+}
+
+// The moment of the other sign on the shear row alone (flangia_estesa.py):
+// 40 kN·m holds at 15 mm, 60 kN·m takes 20 mm, 80 kN·m no plate.
+TEST(UdfDesigners, FlangiaMomentoDiSegnoOpposto)
+{
+    const struct {
+        double Mopposto, spessore, rapporto, MRd;
+    } casi[] = {{40e6, 15, 0.7899, 50.64}, {60e6, 20, 0.9235, 64.97}, {80e6, 0, 0, 0}};
+    for (const auto& c : casi) {
+        TDatiFlangia d;
+        d.Trave = Ipe300();
+        d.M = 80e6, d.V = 100e3, d.Mopposto = c.Mopposto;
+        const auto p = ProgettaFlangia(d);
+        if (c.spessore == 0) {
+            EXPECT_EQ(p.Errore, ERR_NessunoSpessoreFlangia);
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_NEAR(p.MRdOpposto / 1e6, 71.87, 5e-3);
+            continue;
+        }
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_DOUBLE_EQ(p.Spessore, c.spessore);
+        ASSERT_EQ(p.Verifiche.size(), 4u);
+        EXPECT_EQ(p.Verifiche[3].Nome, "Momento di segno opposto, fila inferiore tesa");
+        EXPECT_NEAR(p.Verifiche[3].Rapporto(), c.rapporto, 5e-4);
+        EXPECT_NEAR(p.MRdOpposto / 1e6, c.MRd, 5e-3);
+        EXPECT_NEAR(p.h3, 254.65, 1e-9);
+    }
+}
+
 TEST(UdfDesigners, RelazioniEPianta)
 {
     const fs::path dir = Cartella();
@@ -220,6 +343,20 @@ TEST(UdfDesigners, RelazioniEPianta)
     f.M = 80e6, f.V = 100e3;
     ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Spessore della flangia 15 mm"));
+    f.Mopposto = 40e6;
+    ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Momento di segno opposto: M = 40,00 kNm"));
+    b.Nmin = -100e3, b.Spessori = {12};
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", b, ProgettaPiastraBase(b)));
+    const auto rs = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rs, "Sollevamento: N = 100,00 kN (trazione)"));
+    EXPECT_TRUE(Contiene(rs, "FT,Rd = 56,57 kN"));
+    b.Nmin = 200e3, b.M = 50e6, b.V = 50e3, b.Spessori = {20};
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", b, ProgettaPiastraBase(b)));
+    const auto rm = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rm, "Momento nel piano dell'anima della colonna: M = 50,00 kNm"));
+    EXPECT_TRUE(Contiene(rm, "FC,Rd = 652,40 kN"));
+    EXPECT_TRUE(Contiene(rm, "Momento e sforzo normale alla base"));
 
     // The plan of the designed base plate, and none of a refused one.
     const auto fogli = DisegnaPiastraBase(dir / "PiastraBase", b, pb);

@@ -22,6 +22,12 @@ sign. Checks (Table 3.4, 3.6.1; 4.5.3.3; EN 1993-1-1 6.2.3, 6.2.6):
   tp fu / (sqrt 3 gamma_M2);
 6 with an axial force, the plate in tension: the lesser of hp tp fy /
   gamma_M0 and 0.9 (hp - n d0) tp fu / gamma_M2;
+6b with an axial force, the plate in compression buckling out of its plane
+  (EN 1993-1-1 6.3.1, gamma_M1 1.05): a strut hp x tp from the welds to the
+  bolts, e = 50, held at the welds only, Lcr = 2 e; i = tp / sqrt 12,
+  lambda_1 = 93.9 sqrt(235 / fy), curve c (alpha 0.49, a solid plate):
+  Nb,Rd = chi hp tp fy / gamma_M1. Either sign of N is taken as a
+  compression too (the callers' axes do not all agree on which pulls);
 7 the welds per mm: along V / (2 hp), across V e / (2 hp^2 / 6) + N / (2 hp),
   their resultant against fu / (sqrt 3 beta_w gamma_M2) a.
 The fewest bolts whose every check holds; none: the joint is not designed.
@@ -33,9 +39,9 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp",)
+TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp", "tests/modules/udf/designers/test_udf_designers.cpp")
 
-GM0, GM2 = 1.05, 1.25
+GM0, GM1, GM2 = 1.05, 1.05, 1.25
 fy, fu = 275.0, 430.0
 h, tw, tf, r = 300.0, 7.1, 10.7, 15.0
 d, d0, As, fub = 20.0, 22.0, 245.0, 800.0
@@ -49,6 +55,14 @@ FwRd = fvwd * a
 
 def Fb(k1, ab, t):
     return k1 * ab * fu * d * t / GM2
+
+
+def chi(Lcr):
+    lam = Lcr / (tp / math.sqrt(12)) / (93.9 * math.sqrt(235 / fy))
+    if lam <= 0.2:
+        return 1.0
+    phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam ** 2)
+    return min(1.0, 1 / (phi + math.sqrt(phi ** 2 - lam ** 2)))
 
 
 def verifiche(n, V, N):
@@ -72,6 +86,7 @@ def verifiche(n, V, N):
     if N != 0:
         v.append(("Sforzo normale della piastra", abs(N),
                   min(hp * tp * fy / GM0, 0.9 * (hp - n * d0) * tp * fu / GM2)))
+        v.append(("Instabilità della piastra compressa", abs(N), chi(2 * e) * hp * tp * fy / GM1))
     w = math.hypot(V / (2 * hp), V * e / (2 * hp ** 2 / 6) + abs(N) / (2 * hp))
     v.append(("Saldature a cordone d'angolo (per mm)", w, FwRd))
     return v, hp
@@ -103,8 +118,14 @@ atteso("rifollamento anima", v[2][1], 0.9964, 5e-5)
 atteso("taglio lordo: resistenza", v[3][2], 332663.7, 0.05)
 atteso("taglio netto: resistenza", v[4][2], 305857.1, 0.05)
 atteso("sforzo normale: resistenza", v[5][2], 476784.0, 0.05)
-atteso("saldature: sollecitazione", v[6][1], 632.75, 5e-3)
-atteso("saldature: resistenza", v[6][2], 1168.29, 5e-3)
+print(f"chi {chi(2 * e):.4f}")
+atteso("instabilita: resistenza", v[6][2], 517308.6, 0.05)
+# The beam's end 60 clear of the support, the bolts 100 from the welds:
+# Lcr 200, the three-bolt plate 220 high.
+print(f"chi, gioco 60: {chi(2 * 100.0):.4f}")
+atteso("instabilita con gioco 60", chi(2 * 100.0) * 220 * tp * fy / GM1, 382194.9, 0.5)
+atteso("saldature: sollecitazione", v[7][1], 632.75, 5e-3)
+atteso("saldature: resistenza", v[7][2], 1168.29, 5e-3)
 # Without the axial force the same joint as the designer's own figures.
 ok0, n0, _, v0 = progetto(V, 0.0)
 atteso("bulloni senza N", n0, 3)
@@ -125,3 +146,18 @@ atteso("nodo a lati misti: nodi rifiutati", int(not all(x[0] for x in lati)), 1)
 atteso("nodo a lati misti: parziali", int(any(x[0] for x in lati) and not all(x[0] for x in lati)), 1)
 atteso("nodo a lati misti: messaggi", sum(1 for x in lati if not x[0]), 1)
 atteso("nodo a lati misti: unioni registrate", sum(1 for x in lati if x[0]), 1)
+# One plate on the column's web for two beams, 50 and 150 kN: the larger
+# governs, 3 bolts 220 high; the first beam's 50 kN alone took 2, 150 high.
+ok2, n2, hp2, _ = progetto(150e3, 0.0)
+atteso("due travi: bulloni", n2, 3)
+atteso("due travi: altezza", hp2, 220.0)
+ok50, n50, hp50, _ = progetto(50e3, 0.0)
+atteso("prima trave sola: bulloni", n50, 2)
+atteso("prima trave sola: altezza", hp50, 150.0)
+# The column's web (HEB 200, tw 9, S275) behind the plate on it, sheared
+# along the two weld lines, each 220 x 9 (EN 1993-1-1 6.2.6); a beam on the
+# other side too: twice the larger beam's shear, 300 kN.
+VwRd = 2 * 220.0 * 9.0 * 275.0 / (math.sqrt(3) * GM0)
+print(f"web local shear {VwRd:.1f} N, ratio {300e3 / VwRd:.4f}")
+atteso("taglio locale anima: resistenza", VwRd, 598794.7, 0.5)
+atteso("taglio locale anima: sollecitazione", 2 * 150e3, 300000.0)

@@ -120,3 +120,56 @@ t60, u60 = con_n(60e3)
 atteso("spessore con 60 kN", t60, 20)
 atteso("interazione con 60 kN", u60, 0.7587, 5e-4)
 atteso("concio con 60 kN cm", t60 / 10, 2.0)
+
+
+# The moment of the other sign (the extension stays where the larger moment
+# pulls): the shear row, 40 from the plate's lower edge, is the one row in
+# tension, a row by the other flange as row 2 (alpha 4.45, the web in
+# tension 6.2.6.8, the compression flange's bound 6.2.6.7), its lever arm
+# h3 to the centre of the extended flange, now in compression; rows 1 and 2
+# left out (safe side). MRd- = Fr3 h3.
+def opposto(tp):
+    m = (w - tw) / 2 - 0.8 * aw * math.sqrt(2)
+    circ2, nc2 = 2 * math.pi * m, 4.45 * m
+    l1, l2 = min(circ2, nc2), nc2
+    n = min(e, 1.25 * m)
+    f1 = 4 * (0.25 * l1 * tp ** 2 * fy / GM0) / m
+    f2 = (2 * (0.25 * l2 * tp ** 2 * fy / GM0) + n * 2 * FtRd) / (m + n)
+    fc = (Wpl * fy / GM0) / (h - tf)
+    fr3 = min(f1, f2, 2 * FtRd, l1 * tw * fy / GM0, fc)
+    h3 = h - tf / 2 - 40
+    return fr3, h3, fr3 * h3 / 1e6
+
+
+fr3, h3, MRdm = opposto(15)
+print("opposite moment, 15 mm: Fr3 %.2f kN h3 %.2f MRd- %.3f kN m" % (fr3 / 1e3, h3, MRdm))
+atteso("Fr3 15 mm kN", fr3 / 1e3, 198.9, 0.05)
+atteso("h3", h3, 254.65, 5e-3)
+atteso("MRd- 15 mm kN m", MRdm, 50.64, 5e-3)
+atteso("MRd- piu grande kN m", max(opposto(t)[2] for t in (10, 12, 15, 20, 25, 30)), 71.87, 5e-3)
+
+
+def con_opposto(Mm, N=0.0):
+    for t in (10, 12, 15, 20, 25, 30):
+        f, MRd_t = righe(t)
+        MRdm_t = opposto(t)[2]
+        NRd = f[0] + f[1]
+        ok = MRd_t >= MEd and Mm <= MRdm_t
+        if N:
+            ok = ok and MEd / MRd_t + abs(N) / NRd <= 1 and Mm / MRdm_t + abs(N) / NRd <= 1
+        if ok:
+            return t, Mm / MRdm_t
+    return None, None
+
+
+# Through the joint routine, 80 kN m one way and 40, 60, 80 kN m the other.
+t40, r40 = con_opposto(40.0)
+print("-40 kN m: %s mm, %.4f" % (t40, r40))
+atteso("spessore con -40", t40, 15)
+atteso("rapporto con -40", r40, 0.7899, 5e-4)
+t60, r60 = con_opposto(60.0)
+print("-60 kN m: %s mm, %.4f" % (t60, r60))
+atteso("spessore con -60", t60, 20)
+atteso("rapporto con -60", r60, 0.9235, 5e-4)
+atteso("MRd- 20 mm kN m", opposto(20)[2], 64.97, 5e-3)
+atteso("nessuno con -80", con_opposto(80.0)[0] is None, 1)
