@@ -499,9 +499,18 @@ TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaVerificaSenzaNumero)
     const fs::path dir = fs::path(e.Base).parent_path();
     const auto principale = ScriviCapitoliCPT(dir / "travi_principale.rtf", capitoli(false));
     const auto tabulati = ScriviCapitoliCPT(dir / "travi_tabulati.rtf", capitoli(true));
+    // The paragraph tree offers the SLD chapters of the beams where their
+    // records hold the check, the preferences' switch off (a span of an
+    // existing building, or of use class III or IV under the 2018 code, is
+    // checked at SLD all the same), and not otherwise.
+    RipristinaAlberoParagrafi();
+    EXPECT_NE(NodiAlberoParagrafi[451], 0);
+    EXPECT_EQ(NodiAlberoParagrafi[452], 0);
     checkdata::TCampata::FileApri(false);
     originale->FileWrite(i);
     checkdata::TCampata::FileChiudi();
+    RipristinaAlberoParagrafi();
+    EXPECT_EQ(NodiAlberoParagrafi[451], 0);
     ParagrafiSaltati.clear();
     ChiudiCalcoliRelazione();
     InputMovraRel = nullptr;
