@@ -29,10 +29,15 @@
 #include "checks/run/UVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
+#include "report/existing/URelazione_VerifichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_VerificheAcciaioLegno.h"
+#include "report/members/URelazione_VerificheNodi.h"
 #include "report/members/URelazione_VerifichePilastri.h"
 #include "report/members/URelazione_VerificheTravi.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "report/walls/URelazione_VerificheMuraturaArmata.h"
+#include "report/walls/URelazione_VerifichePiastre.h"
 
 namespace fs = std::filesystem;
 
@@ -541,6 +546,52 @@ TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaVerificaSenzaNumero)
     std::error_code ec;
     fs::remove(dir / "travi_principale.rtf", ec);
     fs::remove(dir / "travi_tabulati.rtf", ec);
+}
+
+// With no check records at all, the chapters of torsion, joints, reinforced
+// masonry walls, plates, RC enlargements, timber and steel members each
+// write their one line and take no table number, also as the main report
+// of a document list: no gap in the numbering, no reference to a table
+// the listing does not print.
+TEST(CapitoliPilastriTaglioTravi, AltriCapitoliSenzaRecordSenzaNumero)
+{
+    using namespace report;
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "capitoli_senza_record";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp((dir / "Vuoto").string());
+    for (const bool t : {true, false}) {
+        SCOPED_TRACE(t ? "tabulati" : "relazione");
+        StampaTabulati = t;
+        ParagrafiSaltati.clear();
+        const auto r = ScriviCapitoliCPT(
+            dir / (t ? "tabulati.rtf" : "relazione.rtf"),
+            {[&] { StampaVerificheTorsioneTraviElevazione(m, 1); },
+             [&] { StampaVerificheTaglioTorsioneTraviElevazione(m, 2); },
+             [&] { StampaVerificheTorsioneTraviFondazione(m); },
+             [&] { StampaVerificheTaglioTorsioneTraviFondazione(m); },
+             [&] { StampaGerarchiaResistenzePilastri(m); },
+             [&] { StampaVerificheNodiPilastri(m); },
+             [&] { StampaControlloArmaturaNodiPilastri(m); },
+             [&] { StampaConfinamentoNodiTraviPilastri(m); },
+             [&] { StampaVerificaParetiMuraturaArmata(m, t); },
+             [&] { StampaVerificheFlessionePiastre(5, 0, m, t); },
+             [&] { StampaFlessioneTraviRingrossiCA(0, 0, m); },
+             [&] { StampaVerificheAsteLegno(0, m, t); },
+             [&] { StampaVerificheGenerichePilastriAcciaio(0, m, t); }});
+        EXPECT_EQ(ParagrafiSaltati.size(), r.size());
+        for (std::size_t k = 0; k < r.size(); ++k) {
+            SCOPED_TRACE("capitolo " + std::to_string(k));
+            EXPECT_EQ(r[k].dopo, r[k].prima);
+            EXPECT_EQ(r[k].testo.find("abella "), std::string::npos) << r[k].testo;
+            EXPECT_EQ(r[k].testo.find("Dati "), std::string::npos) << r[k].testo;
+        }
+    }
+    StampaTabulati = true;
+    ParagrafiSaltati.clear();
+    fs::remove_all(dir);
 }
 
 // The legend of the beams' bending table says which moment it prints: for
