@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -777,6 +779,22 @@ TEST_F(Calcolo, TensioniTerrenoAstePerCombinazioneDellaValutazione)
         EXPECT_EQ(marcati > 0, !massimi);
         for (const auto& r : stampate)
             EXPECT_EQ(r.fili, std::to_string(r.asta) + "-" + std::to_string(r.asta + 1));
+        // Equilibrium, from the printed figures alone: under each
+        // combination the pressures over the 100 cm footing carry the whole
+        // vertical reaction, 1.3 (P + W) = 35750 daN by hand
+        // (riferimenti/tensioni_aste_equilibrio.py); Simpson's rule on each
+        // member's three stations.
+        if (!massimi) {
+            std::map<int, double> risultante;
+            std::map<std::pair<int, int>, std::array<double, 3>> stazioni;
+            for (const auto& r : stampate)
+                stazioni[{r.comb, r.asta}][r.x == "0.00" ? 0 : r.x == "50.00" ? 1 : 2] = std::stod(r.valore);
+            for (const auto& [chiave, f] : stazioni)
+                risultante[chiave.first] += 50.0 / 3.0 * (f[0] + 4 * f[1] + f[2]) * 100.0;
+            ASSERT_FALSE(risultante.empty());
+            for (const auto& [j, R] : risultante)
+                EXPECT_NEAR(R, 35750.0, 0.002 * 35750.0) << "COMB " << j;
+        }
     }
 }
 

@@ -28,9 +28,16 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
+#include "report/existing/URelazione_VerifichePGA.h"
 #include "report/members/URelazione_Verifiche.h"
+#include "report/members/URelazione_VerificheAcciaioLegno.h"
+#include "report/members/URelazione_VerificheNodi.h"
 #include "report/members/URelazione_VerifichePilastri.h"
+#include "report/members/URelazione_VerificheTravi.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "report/walls/URelazione_VerificheMuraturaArmata.h"
+#include "report/walls/URelazione_VerifichePiastre.h"
 
 namespace fs = std::filesystem;
 
@@ -232,10 +239,14 @@ struct TCapitoloRimandoCPT {
     int prima = 0, dopo = 0;
 };
 
+// The chapters `capitoli` one after the other into `rtf`, each with its
+// text and the table counter before and after it.
+std::vector<TCapitoloRimandoCPT> ScriviCapitoliCPT(const fs::path& rtf, const std::vector<std::function<void()>>& capitoli);
+
 std::vector<TCapitoloRimandoCPT> CapitoliRimandoCPT(const nubrel::TInputMovra& m, const fs::path& rtf, bool tabulati)
 {
     using namespace report;
-    const std::vector<std::function<void()>> capitoli = {
+    return ScriviCapitoliCPT(rtf, {
         [&] { StampaVerificheFlessionePilastri(m, tabulati); },
         [&] { StampaVerificheTaglioPilastri(m, tabulati); },
         [&] { StampaVerificheTaglioCiclicoPilastri(m, tabulati); },
@@ -251,7 +262,12 @@ std::vector<TCapitoloRimandoCPT> CapitoliRimandoCPT(const nubrel::TInputMovra& m
         [&] { StampaVerificheTaglioCiclicoTraviElevazione(m, tabulati); },
         [&] { StampaVerificheSLDTaglioTraviElevazione(m, tabulati); },
         [&] { StampaVerificheTaglioTraviFondazione(m, 1, tabulati); },
-        [&] { StampaVerificheTaglioTraviFondazione(m, 2, tabulati); }};
+        [&] { StampaVerificheTaglioTraviFondazione(m, 2, tabulati); }});
+}
+
+std::vector<TCapitoloRimandoCPT> ScriviCapitoliCPT(const fs::path& rtf, const std::vector<std::function<void()>>& capitoli)
+{
+    using namespace report;
     std::vector<TCapitoloRimandoCPT> r(capitoli.size());
     EXPECT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
     NumeroTabella = 10;
@@ -436,6 +452,146 @@ TEST(CapitoliPilastriTaglioTravi, RimandoAlleTabelleDeiTabulati)
         fs::remove(dir / "rimando_principale.rtf", ec);
         fs::remove(dir / "rimando_tabulati.rtf", ec);
     }
+}
+
+// The beams' other chapters that read the span records (prefabricated
+// mixed beams, service deflection, stresses and cracking of both families,
+// SLD bending of both families, coupling beams) on the framed example's
+// records after the elevation-beam run, one span given an SLD bending
+// check: a chapter whose records hold no span with its check (no
+// prefabricated or coupling beam, no foundation beam, no service check
+// asked) writes its one line and takes no number, in
+// both documents alike, and the main report refers to no table; the others
+// take the same number in both, referred to in the one and printed in the
+// other.
+TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaVerificaSenzaNumero)
+{
+    using namespace report;
+    auto& e = EsempioVerificatoCPT();
+    ASSERT_TRUE(e.Riuscito);
+    ASSERT_FALSE(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    ImpostazioniRelazione = {};
+    ImpostazioniDefault(ImpostazioniRelazione);
+    const auto& m = e.Modello;
+    // One elevation span given an SLD bending check, as its checker would
+    // flag it: that chapter has a table.
+    checkdata::TCampata::FileApri(false);
+    auto campata = std::make_unique<checkdata::TCampata>();
+    int64_t i = 0;
+    for (const int64_t n = checkdata::TCampata::FileSize(); i < n; ++i) {
+        campata->FileRead(i);
+        if (campata->Mater == checkdata::MatCA && vantor2::FormaTipologia(campata->Forma) != vantor2::TFormaTipologia::Fondazione)
+            break;
+    }
+    ASSERT_LT(i, checkdata::TCampata::FileSize());
+    const auto originale = std::make_unique<checkdata::TCampata>(*campata);
+    campata->Mat_CA.PreFle(0).SetBool(checkdata::TCampataPreFleSLU::VerSLDEseguite, true);
+    campata->FileWrite(i);
+    checkdata::TCampata::FileChiudi();
+    auto capitoli = [&](bool t) -> std::vector<std::function<void()>> {
+        return {[&m, t] { StampaVerificheFlessioneTraviPrefabbricateMiste(m, t); },
+                [&m, t] { StampaVerificheDeformabilitaTraviElevazione(m, t); },
+                [&m, t] { StampaTensioniEsercizioTraviElevazione(m, t); },
+                [&m, t] { StampaFessurazioneTraviElevazione(m, t); },
+                [&m, t] { StampaTensioniEsercizioTraviFondazione(m, t); },
+                [&m, t] { StampaFessurazioneTraviFondazione(m, t); },
+                [&m, t] { StampaVerificheSLDFlessioneTravi(0, m, t); },
+                [&m, t] { StampaVerificheSLDFlessioneTravi(1, m, t); },
+                [&m, t] { StampaVerificheTaglioTraviAccoppiamento(m, t); }};
+    };
+    const fs::path dir = fs::path(e.Base).parent_path();
+    const auto principale = ScriviCapitoliCPT(dir / "travi_principale.rtf", capitoli(false));
+    const auto tabulati = ScriviCapitoliCPT(dir / "travi_tabulati.rtf", capitoli(true));
+    // The paragraph tree offers the SLD chapters of the beams where their
+    // records hold the check, the preferences' switch off (a span of an
+    // existing building, or of use class III or IV under the 2018 code, is
+    // checked at SLD all the same), and not otherwise.
+    RipristinaAlberoParagrafi();
+    EXPECT_NE(NodiAlberoParagrafi[451], 0);
+    EXPECT_EQ(NodiAlberoParagrafi[452], 0);
+    checkdata::TCampata::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TCampata::FileChiudi();
+    RipristinaAlberoParagrafi();
+    EXPECT_EQ(NodiAlberoParagrafi[451], 0);
+    ParagrafiSaltati.clear();
+    ChiudiCalcoliRelazione();
+    InputMovraRel = nullptr;
+    SefInputRel.reset();
+    ASSERT_EQ(principale.size(), tabulati.size());
+    int conNumero = 0;
+    for (std::size_t k = 0; k < principale.size(); ++k) {
+        SCOPED_TRACE("capitolo " + std::to_string(k));
+        const auto& p = principale[k];
+        const auto& t = tabulati[k];
+        EXPECT_EQ(p.prima, t.prima);
+        EXPECT_EQ(p.dopo, t.dopo);
+        EXPECT_LE(p.dopo, p.prima + 1);
+        const std::string etichetta = "abella " + std::to_string(p.dopo) + ".I";
+        if (p.dopo == p.prima) {
+            EXPECT_EQ(p.testo.find("Vedi tabella"), std::string::npos) << p.testo;
+            EXPECT_EQ(t.testo.find("Tabella "), std::string::npos) << t.testo;
+            EXPECT_NE(p.testo.find("non eseguite"), std::string::npos) << p.testo;
+            continue;
+        }
+        ++conNumero;
+        EXPECT_NE(p.testo.find("Vedi t" + etichetta), std::string::npos) << p.testo;
+        EXPECT_NE(t.testo.find("\nT" + etichetta), std::string::npos) << t.testo;
+    }
+    // The elevation spans' SLD bending alone has a table.
+    EXPECT_EQ(conNumero, 1);
+    EXPECT_EQ(principale[6].dopo, principale[6].prima + 1);
+    std::error_code ec;
+    fs::remove(dir / "travi_principale.rtf", ec);
+    fs::remove(dir / "travi_tabulati.rtf", ec);
+}
+
+// With no check records at all, the chapters of torsion, joints, reinforced
+// masonry walls, plates, RC enlargements, timber and steel members each
+// write their one line and take no table number, also as the main report
+// of a document list: no gap in the numbering, no reference to a table
+// the listing does not print.
+TEST(CapitoliPilastriTaglioTravi, AltriCapitoliSenzaRecordSenzaNumero)
+{
+    using namespace report;
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "capitoli_senza_record";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp((dir / "Vuoto").string());
+    for (const bool t : {true, false}) {
+        SCOPED_TRACE(t ? "tabulati" : "relazione");
+        StampaTabulati = t;
+        ParagrafiSaltati.clear();
+        const auto r = ScriviCapitoliCPT(
+            dir / (t ? "tabulati.rtf" : "relazione.rtf"),
+            {[&] { StampaVerificheTorsioneTraviElevazione(m, 1); },
+             [&] { StampaVerificheTaglioTorsioneTraviElevazione(m, 2); },
+             [&] { StampaVerificheTorsioneTraviFondazione(m); },
+             [&] { StampaVerificheTaglioTorsioneTraviFondazione(m); },
+             [&] { StampaGerarchiaResistenzePilastri(m); },
+             [&] { StampaVerificheNodiPilastri(m); },
+             [&] { StampaControlloArmaturaNodiPilastri(m); },
+             [&] { StampaConfinamentoNodiTraviPilastri(m); },
+             [&] { StampaVerificaParetiMuraturaArmata(m, t); },
+             [&] { StampaVerificheFlessionePiastre(5, 0, m, t); },
+             [&] { StampaFlessioneTraviRingrossiCA(0, 0, m); },
+             [&] { StampaVerificheAsteLegno(0, m, t); },
+             [&] { StampaVerificheGenerichePilastriAcciaio(0, m, t); }});
+        EXPECT_EQ(ParagrafiSaltati.size(), r.size());
+        for (std::size_t k = 0; k < r.size(); ++k) {
+            SCOPED_TRACE("capitolo " + std::to_string(k));
+            EXPECT_EQ(r[k].dopo, r[k].prima);
+            EXPECT_EQ(r[k].testo.find("abella "), std::string::npos) << r[k].testo;
+            EXPECT_EQ(r[k].testo.find("Dati "), std::string::npos) << r[k].testo;
+        }
+    }
+    StampaTabulati = true;
+    ParagrafiSaltati.clear();
+    fs::remove_all(dir);
 }
 
 // The legend of the beams' bending table says which moment it prints: for

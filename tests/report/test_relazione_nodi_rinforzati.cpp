@@ -11,10 +11,12 @@
 
 #include "platform/vantor/Formato.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -467,4 +469,44 @@ TEST(RelazioneNodiRinforzati, NodiCamCampoElasticoEPlastico)
     // Neither FRP joint appears in the CAM chapter.
     EXPECT_EQ(RigaNodo(re, r.frpNoDiag), nullptr);
     EXPECT_EQ(RigaNodo(rp, r.frpDiag), nullptr);
+}
+
+// The three joint chapters in one document and as a list: the tables are
+// numbered in order without a gap, the CAM chapter's two under one number
+// (N.1, N.2); the main report of the list refers to the very labels the
+// listing prints.
+TEST(RelazioneNodiRinforzati, NumerazioneTabelleNodiSenzaSalti)
+{
+    auto& r = NodiRinforzatiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.camPl, 0);
+    const std::vector<int> paragrafi = {78, 555, 257, 1113, 1405};
+    const auto etichette = [](const std::string& t, const std::string& prefisso) {
+        std::vector<std::pair<int, std::string>> v;
+        const std::regex e("^" + prefisso + R"(abella (\d+)\.([IVX]+|\d+)$)");
+        std::istringstream s(t);
+        for (std::string l; std::getline(s, l);)
+            if (std::smatch m; std::regex_match(l, m, e))
+                v.emplace_back(std::stoi(m[1].str()), m[2].str());
+        return v;
+    };
+    const std::string unico = TestoNodiRinf(*r.e, paragrafi, "nodi_numerazione.rtf");
+    const auto [relazione, tabulati] = ListaNodiRinf(*r.e, paragrafi, "nodi_numerazione_lista");
+    const auto u = etichette(unico, "T"), t = etichette(tabulati, "T"), v = etichette(relazione, "Vedi t");
+    ASSERT_GE(u.size(), 4u) << unico;
+    int ultimo = 0, sotto = 0;
+    for (const auto& [n, s] : u) {
+        SCOPED_TRACE(std::to_string(n) + "." + s);
+        if (n != ultimo) {
+            EXPECT_EQ(n, ultimo + 1);
+            sotto = 0;
+        }
+        ultimo = n;
+        // CAM: the sub-tables 1, 2 in order under one number.
+        if (std::isdigit(static_cast<unsigned char>(s[0])))
+            EXPECT_EQ(std::stoi(s), ++sotto);
+    }
+    EXPECT_EQ(u.back().second, "2");
+    EXPECT_EQ(t, u);
+    EXPECT_EQ(v, u);
 }

@@ -271,6 +271,11 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         const double fyd = e->Modello.EditorMateriali.AcciaioArm(1).fyd();
         const double x = as * fyd / (0.8 * 100 * fcd);
         EXPECT_NEAR(mrd, as * fyd * (d - 0.4 * x), 0.002 * mrd) << k;
+        // The bars the raft's design lays today and their resistance by
+        // hand (riferimenti/piastre_flessione.py): a design that lays other
+        // bars moves these figures with it.
+        EXPECT_EQ(row[8], "Ø 16 / 12.0") << k;
+        EXPECT_EQ(row[14], k == 0 ? "28118" : "27069");
         // The printed factor is the printed resistance over the demand.
         EXPECT_NEAR(std::stod(row[15]), std::stod(row[14]) / std::stod(row[11]), 0.01 + 1.0 / std::stod(row[11]));
     }

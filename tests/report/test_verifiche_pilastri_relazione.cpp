@@ -25,6 +25,8 @@
 #include "EsempioRelazione.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaCA.h"
@@ -411,6 +413,81 @@ TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
     EXPECT_EQ(testa[13], "NV");
     EXPECT_EQ(fl[3][5], "Mezzeria");
     EXPECT_EQ(fl[3][13], "V");
+}
+
+// An existing column (its concrete or steel from tests) is checked at SLD
+// as a new one: its rows stand in both SLD tables, and the two tables take
+// consecutive numbers (the shear table's caption once lacked when the only
+// column holding the check was an existing one).
+// riferimenti/pilastri_esistenti_sld.py
+TEST(VerifichePilastriRelazione, SldDelPilastroEsistente)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    c->Esistente = true;
+    const auto pf = c->Mat_CA.PreFle(0);
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 65, true);
+    const float sld[7] = {35306.5f, 1647000.0f, 0.0f, 35306.5f, 1400000.0f, 0.0f, 0.85f};
+    for (std::size_t k = 0; k < 7; ++k)
+        pf.Set<float>(PFPilT::ValResSezTrave_SLD + 140 * 2 + 4 * k, sld[k]);
+    for (std::size_t e : {0u, 1u})
+        pf.Set<float>(PFPilT::ValResSezTrave_SLD + 140 * e + 24, 2.0f);
+    const auto tg = c->Mat_CA.Taglio(0);
+    c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, true);
+    auto st = checkdata::TStaffature::Leggi(tg.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    st.NumBlocchi = 1;
+    st.CalcoloX = st.CalcoloZ = true;
+    uint8_t* z = st.Sect[0].data();
+    using B = checkdata::TBloccoStaffe;
+    const std::pair<std::size_t, float> zona[] = {{B::Taglio_sld.VSdXY, 52340.0f},    {B::Taglio_sld.VRdXY, 41872.0f},
+                                                  {B::Taglio_sld.CoefSicXY, 0.8f},    {B::Taglio_sld.VSdXZ, 0.0f},
+                                                  {B::Taglio_sld.CoefSicXZ, 100000.0f}, {B::OffCotTeta_sld, 2.5f}};
+    for (const auto& [o, v] : zona)
+        std::memcpy(z + o, &v, sizeof v);
+    st.Scrivi(tg.data() + checkdata::TColonnaTaglioSLU::Staffe);
+    tg.SetB(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld, 1);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 450, 455}, "sld_esistente.rtf", &esito);
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(esito.scritto);
+
+    const auto fl = TabellaDopoPil(t, " Verifiche SLD - Fless");
+    ASSERT_GE(fl.size(), 3u) << t;
+    EXPECT_EQ(fl[2][0], std::to_string(i + 1));
+    EXPECT_EQ(fl[2][5], "Testa");
+    EXPECT_EQ(fl[2][7], "16470");
+    EXPECT_EQ(fl[2][10], "14000");
+    EXPECT_EQ(fl[2][12], "0.85");
+    EXPECT_EQ(fl[2][13], "NV");
+    const auto ta = TabellaDopoPil(t, " Verifiche SLD - Taglio.");
+    ASSERT_EQ(ta.size(), 3u) << t;
+    ASSERT_EQ(ta[2].size(), 20u);
+    EXPECT_EQ(ta[2][0], std::to_string(i + 1));
+    EXPECT_EQ(ta[2][8], "5234");
+    EXPECT_EQ(ta[2][9], "0");
+    EXPECT_EQ(ta[2][10], "4187");
+    EXPECT_EQ(ta[2][17], "0.80");
+    EXPECT_EQ(ta[2][18], "-");
+    EXPECT_EQ(ta[2][19], "NV");
+    // The two tables' captions, one after the other.
+    const auto a = t.find(" Verifiche SLD - Fless"), b = t.find(" Verifiche SLD - Taglio.");
+    ASSERT_LT(a, b);
+    const auto n1 = t.find("Tabella ", a), n2 = t.find("Tabella ", b);
+    ASSERT_LT(n1, b);
+    ASSERT_NE(n2, std::string::npos);
+    const int k1 = std::stoi(t.substr(n1 + 8)), k2 = std::stoi(t.substr(n2 + 8));
+    EXPECT_EQ(k2, k1 + 1);
 }
 
 // A composite column whose record holds no check and a seismic isolator

@@ -292,6 +292,11 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             p.PresTraviFondazione = true;
         const auto slu = ca.PreFle(0), slc = ca.PreFle(1), sldRes = ca.PreFle(2);
         const auto tSlu = ca.Taglio(0), tSlc = ca.Taglio(1);
+        // The damage-limit bending is checked beyond the preferences' switch
+        // (use classes III and IV under the 2018 code, existing spans): the
+        // records say where it was.
+        if (slu.Bool(checkdata::TCampataPreFleSLU::VerSLDEseguite))
+            (F ? p.PresSldTraviFond : p.PresSldTraviCA) = true;
         // Our check run marks a performed bending check with the block's
         // own flag; the older mark is read too.
         const bool flessione = (V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) &&

@@ -449,7 +449,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         b.V(124, 323, "Torsione", t.EseguiVerificaTorsione || P.PresTorsioneTraviCA);
                         b.V(258, 323, "Taglio - Torsione", t.EseguiVerificaTaglioTorsione && NTC);
                     }
-                    if (b.V(325, 121, "SLD", pr.Sld.EseguiResistenza)) {
+                    if (b.V(325, 121, "SLD", P.PresSldTraviCA || pr.Sld.EseguiResistenza)) {
                         b.V(451, 325, "Flessione Composta");
                         b.V(456, 325, "Taglio");
                         b.V(2070, 325, "Torsione", t.EseguiVerificaTorsione);
@@ -487,7 +487,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     b.V(139, 326, "Torsione", t.EseguiVerificaTorsione || P.PresTorsioneTraviFond);
                     b.V(259, 326, "Taglio - Torsione", t.EseguiVerificaTaglioTorsione && NTC);
                 }
-                if (b.V(327, 136, "SLD", pr.Sld.EseguiResistenza)) {
+                if (b.V(327, 136, "SLD", P.PresSldTraviFond || pr.Sld.EseguiResistenza)) {
                     b.V(452, 327, "Resistenza a Flessione SLD");
                     b.V(457, 327, "Taglio");
                 }

@@ -40,7 +40,8 @@ struct TPresenzeRelazione {
          PresFlessioneTraviFond = false, PresFrpFlessioneTraviFondSlu = false, PresFrpFlessioneTraviFondSlc = false,
          PresCapDefDlTraviFond = false, PresCapDefDsTraviFond = false, PresTaglioTraviFond = false,
          PresFrpTaglioTraviFondSlu = false, PresTraviAccoppiamento = false,
-         PresCapDefDsTraviRinforzate = false, PresCapDefDsTraviFondRinforzate = false;
+         PresCapDefDsTraviRinforzate = false, PresCapDefDsTraviFondRinforzate = false,
+         PresSldTraviCA = false, PresSldTraviFond = false;
     // Members of the solver input.
     bool PresTraviFondazione = false, PresTorsioneTraviCA = false, PresTorsioneTraviFond = false,
          PresTorsionePilastri = false, PresPretensione = false;

@@ -300,6 +300,9 @@ void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQO
 void StampaVerificheAsteLegno(int stato, const nubrel::TInputMovra& m, bool tabulati)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 3 : 4, " Aste in Legno.");
+    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatLegno, stato, stato == 8 ? 1026 : stato == 1 ? 2034 : 114,
+                                  "delle aste in legno"))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         StampaMinimoRiepilogoAL(false, stato);
@@ -307,9 +310,6 @@ void StampaVerificheAsteLegno(int stato, const nubrel::TInputMovra& m, bool tabu
         RigaVuota(2);
         return;
     }
-    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatLegno, stato, stato == 8 ? 1026 : stato == 1 ? 2034 : 114,
-                                  "delle aste in legno"))
-        return;
     vantor::StampaCr3("Dati " + std::to_string(n) + " del Tabulato.");
     StampaVerifichePilastriLegno(stato, m);
     StampaVerificheTraviLegno(stato, m);
@@ -384,6 +384,9 @@ void DescrizioneTipoAstaAcciaio(int tipo, std::string& parola, std::string& estr
 void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovra& m, bool tabulati)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 4 : 5, " Verifiche Generiche.");
+    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatAcciaio, stato, stato == 8 ? 1029 : stato == 1 ? 2036 : 1100,
+                                  "delle aste in acciaio"))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         StampaMinimoRiepilogoAL(true, stato);
@@ -391,9 +394,6 @@ void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovr
         RigaVuota();
         return;
     }
-    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatAcciaio, stato, stato == 8 ? 1029 : stato == 1 ? 2036 : 1100,
-                                  "delle aste in acciaio"))
-        return;
     ImpostaCarattereTesto();
     vantor::StampaCr3("Dati " + std::to_string(n) + ".I");
     const bool completa = ImpostazioniRelazione.VerificaCompletaAcciaio;

@@ -150,11 +150,11 @@ void StampaTitoloVerificheNodi() { StampaTitoloParagrafoNumerato(2, " Verifiche 
 void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Gerarchia delle resistenze");
-    const int n = ++NumeroTabella;
     if (!NodiUtilizzabiliNod(m, 1030,
                              "Gerarchia delle resistenze ai nodi non verificata: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return GerarchiaEseguitaNod(r.GerRes); }))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
@@ -210,10 +210,10 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
 void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Verifica Nodo.");
-    const int n = ++NumeroTabella;
     if (!NodiUtilizzabiliNod(m, 1001, "Verifica dei nodi non eseguita: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
@@ -326,10 +326,10 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Controllo Armatura Nodo.");
     vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
     if (!NodiUtilizzabiliNod(m, 1001, "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
@@ -362,7 +362,6 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLU - Confinamento Travi-Pilastro");
     vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
     // A confined joint needs no check of its own: it is listed as well.
     // A node the run left unchecked (no column below) is not a joint.
     auto elencato = [](const checkdata::TNodoStru& r) {
@@ -372,6 +371,7 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
                              "Verifica di confinamento dei nodi non eseguita: nessun nodo ne riporta i risultati.",
                              elencato))
         return;
+    const int n = ++NumeroTabella;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");

@@ -324,8 +324,9 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
                                     {"Nrd [daN]", 700}, {"Mrdxz [daNm]", 700}, {"Mrdxy [daNm]", 700}, {"S", 550},
                                     {"Esito", 500}}));
         tab.Gruppi({{"", 6}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
-        RigheColonnePil(tab, [](const checkdata::TColonna& c) { return !c.Esistente && SldEseguitaPil(c); },
-                        [&](int64_t i, const checkdata::TColonna& c) {
+        // An existing column (its materials from tests) is checked at SLD as
+        // a new one: every column whose record holds the check is listed.
+        RigheColonnePil(tab, SldEseguitaPil, [&](int64_t i, const checkdata::TColonna& c) {
             const auto pf = c.Mat_CA.PreFle(0);
             // The sections as the bending check stores them: 0 the foot, 1
             // the governing intermediate one, 2 the head; printed from the
@@ -389,7 +390,7 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
                                     {"Esito", 500}}));
         tab.Gruppi({{"", 8}, {"Tagli Sollecitanti", 2}, {"Tagli Resistenti", 2}, {"", 8}});
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (c.Esistente || !SldEseguitaPil(c))
+            if (!SldEseguitaPil(c))
                 return;
             if (!tab.Aperta()) {
                 vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");

@@ -311,32 +311,32 @@ void StampaVerificheFlessioneTraviPrefabbricateMiste(const nubrel::TInputMovra& 
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, CodiceNormaVer(m) == vantor::TNormativa::Eurocodici
                                                                   ? " Verifiche SLU - Flessione Composta"
                                                                   : " Verifiche SLV - Flessione Composta");
+    if (!RecordTraviUtilizzabiliTR(m, 1786, "a flessione delle travi PREM", [](const checkdata::TCampata& c) {
+            return SpanFlessioneElencataVer(c, false, true);
+        }))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
         vantor::StampaCr3("");
         return;
     }
-    if (!RecordTraviUtilizzabiliTR(m, 1786, "a flessione delle travi PREM", [](const checkdata::TCampata& c) {
-            return SpanFlessioneElencataVer(c, false, true);
-        }))
-        return;
     StampaTabellaFlessioneTraviCA(false, m, true);
 }
 
 void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
 {
     TitoloTR(fondazione ? 4 : 5, " Verifiche SLE - Deformabilità.");
+    if (!RecordTraviUtilizzabiliTR(m, 125, "della deformabilità delle travi", [&](const checkdata::TCampata& c) {
+            return DeformListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Defo_Eseguita, DeformAttivaTR);
+        }))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         RiepilogoSleTR(fondazione, DeformAttivaTR, n);
         RigaVuota(2);
         return;
     }
-    if (!RecordTraviUtilizzabiliTR(m, 125, "della deformabilità delle travi", [&](const checkdata::TCampata& c) {
-            return DeformListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Defo_Eseguita, DeformAttivaTR);
-        }))
-        return;
     LegendaTestaTR("Campata\t\t: campata alla quale appartengono le aste riportate;");
     RigaRTR("L" + Rtf_P1 + "C" + vantor::Rtf_N + "\t\t\t: Lunghezza della Campata");
     RigaPTR("f/l\t\t: rapporto freccia/lunghezza;");
@@ -389,16 +389,16 @@ void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovr
 void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
 {
     TitoloTR(fondazione ? 4 : 5, " Verifiche SLE - Stato Tensionale.");
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 140 : 126, fondazione ? "delle tensioni di esercizio delle travi di fondazione" : "delle tensioni di esercizio delle travi", [&](const checkdata::TCampata& c) {
+            return TensListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Tens_Eseguita, TensAttivaTR);
+        }))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         RiepilogoSleTR(fondazione, TensAttivaTR, n);
         RigaVuota(2);
         return;
     }
-    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 140 : 126, fondazione ? "delle tensioni di esercizio delle travi di fondazione" : "delle tensioni di esercizio delle travi", [&](const checkdata::TCampata& c) {
-            return TensListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Tens_Eseguita, TensAttivaTR);
-        }))
-        return;
     const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
     LegendaTestaTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta;");
@@ -483,16 +483,16 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
 void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
 {
     TitoloTR(fondazione ? 4 : 5, " Verifiche SLE - Fessurazione.");
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 141 : 127, fondazione ? "a fessurazione delle travi di fondazione" : "a fessurazione delle travi", [&](const checkdata::TCampata& c) {
+            return FiltroSleTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Fess_Eseguita, FessAttivaTR);
+        }))
+        return;
     const int n = ++NumeroTabella;
     if (!tabulati) {
         RiepilogoSleTR(fondazione, FessAttivaTR, n);
         RigaVuota(2);
         return;
     }
-    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 141 : 127, fondazione ? "a fessurazione delle travi di fondazione" : "a fessurazione delle travi", [&](const checkdata::TCampata& c) {
-            return FiltroSleTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Fess_Eseguita, FessAttivaTR);
-        }))
-        return;
     LegendaTestaTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta;");
     RigaVuota();
@@ -593,14 +593,6 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     // The foundation chapters sit one level above the elevation ones: at
     // level 5 this chapter would be numbered under the torsion chapter.
     TitoloTR(fondazione ? 4 : 5, " Verifiche SLD - Flessione Composta.");
-    const int n = ++NumeroTabella;
-    if (!tabulati) {
-        StampaCoefficienteSicurezzaMinimo(
-            StatiLimiteRel.Famiglie[fondazione ? FR_TraveCAfond : FR_TraveCAelev][SR_SLD].CoeffSMin);
-        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota(2);
-        return;
-    }
     const auto listata = [&](const checkdata::TCampata& c) {
         return c.Mater == checkdata::MatCA && !c.eSer() && FamigliaTR(c, fondazione) &&
                c.Mat_CA.PreFle(0).Bool(P::VerSLDEseguite);
@@ -610,6 +602,14 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
                                               : "SLD a flessione composta delle travi",
                                    listata))
         return;
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        StampaCoefficienteSicurezzaMinimo(
+            StatiLimiteRel.Famiglie[fondazione ? FR_TraveCAfond : FR_TraveCAelev][SR_SLD].CoeffSMin);
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     RigaPTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPTR("Asta\t\t: numerazione interna dell’asta;");
     RigaPTR("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
@@ -711,12 +711,6 @@ void StampaVerificheTaglioTraviAccoppiamento(const nubrel::TInputMovra& m, bool 
 {
     using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
     TitoloTR(5, " Verifiche SLV - Taglio per Travi di Accoppiamento.");
-    const int n = ++NumeroTabella;
-    if (!tabulati) {
-        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota();
-        return;
-    }
     const auto listata = [](const checkdata::TCampata& c) {
         return c.Mater == checkdata::MatCA && FormaTipologia(c.Forma) != TFormaTipologia::Fondazione &&
                !c.ePremoTbs() && c.eDiAccoppiamento();
@@ -727,6 +721,12 @@ void StampaVerificheTaglioTraviAccoppiamento(const nubrel::TInputMovra& m, bool 
     };
     if (!RecordTraviUtilizzabiliTR(m, 536, "a taglio delle travi di accoppiamento", verificata))
         return;
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota();
+        return;
+    }
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const std::string alfa = Rtf_Fs + "a" + Rtf_Ft, fi = Rtf_Fs + "f" + Rtf_Ft;
     vantor::StampaCr3("Camp\t\t: campata alla quale appartengono le aste riportate;");

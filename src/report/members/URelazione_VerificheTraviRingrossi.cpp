@@ -126,7 +126,6 @@ bool ApriCapitoloRg(int s, int fondazione, bool taglio, const nubrel::TInputMovr
     const std::string verifica = taglio ? "Taglio" : "Flessione Composta";
     StampaTitoloParagrafoNumerato(fondazione == 1 ? 5 : 6, " Verifica a " + verifica + " Travi con Ringrossi in CA" +
                                                                SuffissoVerifichePGA(m, s, false));
-    nt = ++NumeroTabella;
     ls = BloccoVerifichePGA(s);
     static constexpr int ids[2][2][3] = {{{1292, 1296, 2042}, {1293, 1297, 2048}},
                                          {{1401, 1403, 2056}, {1402, 1404, 2061}}};
@@ -136,8 +135,10 @@ bool ApriCapitoloRg(int s, int fondazione, bool taglio, const nubrel::TInputMovr
                                  " per questo stato limite: verifica non eseguita.";
     const int blocco = ls;
     if (RecordCapitoloUtilizzabili(m, id, ".Campate", "delle travi", mancante,
-                                   [&] { return CampateRingrossiPresentiRg(fondazione, blocco, taglio); }))
+                                   [&] { return CampateRingrossiPresentiRg(fondazione, blocco, taglio); })) {
+        nt = ++NumeroTabella;
         return true;
+    }
     RigaVuota(2);
     return false;
 }

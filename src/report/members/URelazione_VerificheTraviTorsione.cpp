@@ -372,10 +372,10 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m, int ti
 {
     const bool sld = tipo != 1;
     StampaTitoloParagrafoNumerato(5, TitoloTorsioneTT(m, sld));
-    ++NumeroTabella;
     if (!RecordTorsioneUtilizzabiliTT(m, sld ? 2070 : 124,
                                       sld ? "SLD a torsione delle travi" : "a torsione delle travi", false, sld, false))
         return;
+    ++NumeroTabella;
     if (sld)
         StampaTabellaTorsioneSLDTraviCA(false, m);
     else
@@ -386,11 +386,11 @@ void StampaVerificheTaglioTorsioneTraviElevazione(const nubrel::TInputMovra& m, 
 {
     const bool sld = tipo != 1;
     StampaTitoloParagrafoNumerato(5, TitoloTaglioTorsioneTT(sld));
-    ++NumeroTabella;
     if (!RecordTorsioneUtilizzabiliTT(m, sld ? 2071 : 258,
                                       sld ? "SLD a taglio-torsione delle travi" : "a taglio-torsione delle travi", false,
                                       sld, true))
         return;
+    ++NumeroTabella;
     if (sld)
         StampaTabellaTaglioTorsioneSLDTraviCA(false, m);
     else
@@ -400,18 +400,18 @@ void StampaVerificheTaglioTorsioneTraviElevazione(const nubrel::TInputMovra& m, 
 void StampaVerificheTorsioneTraviFondazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(4, TitoloTorsioneTT(m, false));
-    ++NumeroTabella;
     if (!RecordTorsioneUtilizzabiliTT(m, 139, "a torsione delle travi di fondazione", true, false, false))
         return;
+    ++NumeroTabella;
     StampaTabellaTorsioneTraviCA(true, m);
 }
 
 void StampaVerificheTaglioTorsioneTraviFondazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(4, TitoloTaglioTorsioneTT(false));
-    ++NumeroTabella;
     if (!RecordTorsioneUtilizzabiliTT(m, 259, "a taglio-torsione delle travi di fondazione", true, false, true))
         return;
+    ++NumeroTabella;
     StampaTabellaTaglioTorsioneTraviCA(true, m);
 }
 

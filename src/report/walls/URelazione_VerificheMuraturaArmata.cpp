@@ -433,7 +433,6 @@ void StampaVerificaParetiMuraturaArmata(const nubrel::TInputMovra& m, bool conTa
 {
     vantor::IncrementaParagrafo(4);
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + " Verifica Pareti in Muratura Armata.");
-    const int n = ++NumeroTabella;
     RigaVuota();
     // Records missing, damaged or older than the model: one line, no table.
     int64_t verificate = 0;
@@ -454,6 +453,7 @@ void StampaVerificaParetiMuraturaArmata(const nubrel::TInputMovra& m, bool conTa
                 return verificate > 0;
             }))
         return;
+    const int n = ++NumeroTabella;
 
     StampaRigaFormattata("Dati geometrici", true, 3);
     vantor::StampaBold = false;

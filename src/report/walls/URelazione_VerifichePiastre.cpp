@@ -317,12 +317,12 @@ void CapitoloPiastreRel(const nubrel::TInputMovra& m, int livello, const std::st
                         std::optional<TStatoLimiteRiepilogo> minimo, FCorpo corpo)
 {
     StampaTitoloParagrafoNumerato(livello, titolo);
-    const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, id, blocco, piastre, true))
         return;
     if (verifica && !PiastreConVerifica(id, verifica->flag, piastre, verifica->verifica))
         return;
+    const int n = ++NumeroTabella;
     if (!conTabelle) {
         if (minimo)
             MinimoPia(*minimo);

@@ -9,6 +9,14 @@
 # phi 16 / 12 cm in both layers, the outer (ArmBl_X, row X) at the cover,
 # the inner (ArmBl_YY, row Y) one outer bar further in (cover 5.6 cm).
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the printed resistances (its raft's main rows).
+TEST_CPP = ("tests/report/test_verifiche_piastre_relazione.cpp",)
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
@@ -19,4 +27,6 @@ for nome, phi, passo, cop in (("X", 16, 12.0, 4.0), ("Y", 16, 12.0, 5.6)):
     x = As * fyd / (0.8 * b * fcd)
     MRd = As * fyd * (d - 0.4 * x)
     print(f"{nome}: As={As:.2f} cm2/m d={d:.2f} cm x={x:.2f} cm MRd={MRd / 100:.0f} daNm/m")
-# The report prints for the test's raft: X 28118, Y 27069 daNm/m.
+    # As printed (daN·m/m, no decimals); the check's own single-precision
+    # figure may differ by a unit in the last place.
+    atteso("MRd " + nome + " [daNm/m]", MRd / 100, [28118, 27069], 0.6)
