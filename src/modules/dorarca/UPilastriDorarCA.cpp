@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <functional>
 #include <utility>
 
 #include "checkdata/records/UBloccoStaffe.h"
@@ -66,14 +67,16 @@ bool PrimoMomentoNelPiano(const corlin::TSefInput& sef, int elemento, double ang
 namespace {
 
 // The last stirrup zone's shear resistances (daN) in the element's x-z
-// and x-y planes.
+// and x-y planes. The column check takes its first shear from the
+// element's Txz, with the bending Mxz (the section's Mx), and keeps its
+// resistance in the record's "XY" field; the second (Txy) in the "XZ" one.
 std::pair<double, double> TagliResistenti(const checkdata::TColonna& c)
 {
     const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
     const int b = std::clamp<int>(st.NumBlocchi, 1, 3);
     const uint8_t* z = st.Sect[static_cast<std::size_t>(b - 1)].data();
-    return {checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXZ) / 10.0,
-            checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXY) / 10.0};
+    return {checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXY) / 10.0,
+            checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXZ) / 10.0};
 }
 
 } // namespace
@@ -178,6 +181,8 @@ double MomentoResistente(const checks::TSezioneVerificataCA& s, bool primo, doub
     return nelDominio ? std::abs(primo ? r.MRx : r.MRy) : 0.0;
 }
 
+} // namespace
+
 double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_t>& fili)
 {
     if (fili.size() < 2)
@@ -190,7 +195,64 @@ double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_
     return std::atan2(static_cast<double>(q.Y) - p.Y, static_cast<double>(q.X) - p.X) * 180.0 / std::numbers::pi;
 }
 
-} // namespace
+void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int filoCom,
+                            double theta, const std::string& tabella, std::vector<std::string>& omessi,
+                            const std::function<void(const TPilastroSulFiloDorarCA&)>& f)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    try {
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Filo != filoCom || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || c->Aste.Conta() < 1 ||
+                c->Aste.Id.size() <= static_cast<std::size_t>(c->Aste.Conta()))
+                continue;
+            TPilastroSulFiloDorarCA p;
+            p.Colonna = c.get();
+            p.Nome = tabella + ": pilastro sul filo " + std::to_string(filoCom) + " al piano " +
+                     std::to_string(c->Piano);
+            // The last solver element of the last member, and its last
+            // station.
+            const auto primoSef = [&](int k) {
+                try {
+                    return modello.GestioneAste.getAstaGlob(c->Aste.Id[static_cast<std::size_t>(k)].Glob).IndiceSef[0];
+                } catch (const std::exception&) {
+                    return 0;
+                }
+            };
+            int ultimo = primoSef(c->Aste.Conta());
+            if (ultimo < 1 || ultimo > sef.NumAste) {
+                omessi.push_back(p.Nome + " senza elementi nel calcolo");
+                continue;
+            }
+            const int32_t membro = sef.Aste[static_cast<std::size_t>(ultimo)].AstaModello;
+            while (ultimo < sef.NumAste && sef.Aste[static_cast<std::size_t>(ultimo + 1)].AstaModello == membro)
+                ++ultimo;
+            p.Elemento = ultimo;
+            p.Stazione = std::min<std::size_t>(sef.Aste[static_cast<std::size_t>(ultimo)].Suddivisioni, 19);
+            // The level of the column's foot: the lowest node of its first
+            // and last solver elements.
+            const corlin::TSefNodo* piede = nullptr;
+            for (const int e : {primoSef(1), ultimo}) {
+                if (e < 1 || e > sef.NumAste)
+                    continue;
+                const auto& a = sef.Aste[static_cast<std::size_t>(e)];
+                for (const int32_t q : {a.NodoI, a.NodoJ}) {
+                    const auto& nd = sef.Nodi[static_cast<std::size_t>(q)];
+                    if (!piede || nd.Z < piede->Z)
+                        piede = &nd;
+                }
+            }
+            p.Imp = std::max(0, piede->PianoReale);
+            p.PrimoNelPiano1 = PrimoMomentoNelPiano(sef, ultimo, theta);
+            f(p);
+        }
+    } catch (...) {
+        checkdata::TColonna::FileChiudi();
+        throw;
+    }
+    checkdata::TColonna::FileChiudi();
+}
 
 void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                                       int filoCom, const std::vector<int32_t>& filiTel1,
@@ -218,60 +280,18 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
         SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / "F4_CLS_PIL_VER", log);
         return;
     }
-    auto c = std::make_unique<checkdata::TColonna>();
-    checkdata::TColonna::FileApri(false);
-    try {
-        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
-            c->FileRead(i);
-            if (c->Filo != filoCom || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || c->Aste.Conta() < 1 ||
-                c->Aste.Id.size() <= static_cast<std::size_t>(c->Aste.Conta()))
-                continue;
-            const std::string nome = "F4_CLS_PIL_VER: pilastro sul filo " + std::to_string(filoCom) + " al piano " +
-                                     std::to_string(c->Piano);
-            // The last solver element of the last member, and its last
-            // station.
-            int ultimo = 0;
-            try {
-                ultimo = modello.GestioneAste.getAstaGlob(c->Aste.Id[static_cast<std::size_t>(c->Aste.Conta())].Glob)
-                             .IndiceSef[0];
-            } catch (const std::exception&) {
-                ultimo = 0;
-            }
-            if (ultimo < 1 || ultimo > sef->NumAste) {
-                omessi.push_back(nome + " senza elementi nel calcolo");
-                continue;
-            }
-            const int32_t membro = sef->Aste[static_cast<std::size_t>(ultimo)].AstaModello;
-            while (ultimo < sef->NumAste && sef->Aste[static_cast<std::size_t>(ultimo + 1)].AstaModello == membro)
-                ++ultimo;
-            const auto& el = sef->Aste[static_cast<std::size_t>(ultimo)];
-            const std::size_t d = std::min<std::size_t>(el.Suddivisioni, 19);
+    PerOgniPilastroSulFilo(modello, *sef, filoCom, theta, "F4_CLS_PIL_VER", omessi, [&](const TPilastroSulFiloDorarCA& p) {
+            const checkdata::TColonna* c = p.Colonna;
+            const std::string& nome = p.Nome;
+            const int ultimo = p.Elemento;
+            const std::size_t d = p.Stazione;
             TVerificaPilastroDorarCA v;
-            // The level of the column's foot: the lowest node of its first
-            // and last solver elements.
-            int primo = 0;
-            try {
-                primo = modello.GestioneAste.getAstaGlob(c->Aste.Id[1].Glob).IndiceSef[0];
-            } catch (const std::exception&) {
-                primo = 0;
-            }
-            const corlin::TSefNodo* piede = nullptr;
-            for (const int e : {primo, ultimo}) {
-                if (e < 1 || e > sef->NumAste)
-                    continue;
-                const auto& a = sef->Aste[static_cast<std::size_t>(e)];
-                for (const int32_t q : {a.NodoI, a.NodoJ}) {
-                    const auto& nd = sef->Nodi[static_cast<std::size_t>(q)];
-                    if (!piede || nd.Z < piede->Z)
-                        piede = &nd;
-                }
-            }
-            v.Imp = std::max(0, piede->PianoReale);
-            const bool pX = PrimoMomentoNelPiano(*sef, ultimo, theta);
+            v.Imp = p.Imp;
+            const bool pX = p.PrimoNelPiano1;
             if (esistente) {
                 VerificaPilastroEsistente(*c, pX, v);
                 righe.push_back(v);
-                continue;
+                return;
             }
             // The greatest and least axial force of the combinations with
             // the whole seismic action in each direction, each way.
@@ -309,14 +329,14 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
             }
             if (j[0] == 0 || j[1] == 0 || j[2] == 0 || j[3] == 0) {
                 omessi.push_back(nome + ": nessuna combinazione con l'azione sismica intera in ogni verso e direzione");
-                continue;
+                return;
             }
             checks::TSezioneVerificataCA s;
             try {
                 s = checks::SezioneColonnaCAVerificata(modello, *c, 1);
             } catch (const std::exception& e) {
                 omessi.push_back(nome + ": " + e.what());
-                continue;
+                return;
             }
             v.N1X = n[0], v.N2X = n[1], v.N1Y = n[2], v.N2Y = n[3];
             try {
@@ -326,7 +346,7 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
                 v.M2Y = MomentoResistente(s, !pX, n[3], m[3]);
             } catch (const vantor::EMovra& e) {
                 omessi.push_back(nome + ": " + e.what());
-                continue;
+                return;
             }
             // The shear resistance of the last stirrup zone in each
             // direction's plane: the x-z plane's goes with Mxz.
@@ -334,12 +354,7 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
             v.VX = pX ? vXZ : vXY;
             v.VY = pX ? vXY : vXZ;
             righe.push_back(v);
-        }
-    } catch (...) {
-        checkdata::TColonna::FileChiudi();
-        throw;
-    }
-    checkdata::TColonna::FileChiudi();
+        });
     std::stable_sort(righe.begin(), righe.end(),
                      [](const TVerificaPilastroDorarCA& a, const TVerificaPilastroDorarCA& b) {
                          return a.Imp < b.Imp;

@@ -11,7 +11,10 @@
 // that of frame 2: the solver element's own axes decide which of its two
 // bending moments, and which of the check's two shear resistances, belongs
 // to each.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,28 @@ namespace dorarca {
 // direction's plane (`pX`: Mxz, the section's x moment, bends it in frame
 // 1's plane), the last stirrup zone's shear resistances; `Imp` untouched.
 void VerificaPilastroEsistente(const checkdata::TColonna& c, bool pX, TVerificaPilastroDorarCA& v);
+
+// Frame 1's plan direction (degrees from X): its first grid line to its
+// last; 0 for a frame of fewer than two known grid lines.
+double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_t>& fili);
+
+// A concrete column of the check records on the frames' common grid line,
+// as the column tables take it.
+struct TPilastroSulFiloDorarCA {
+    const checkdata::TColonna* Colonna = nullptr;
+    int Imp = 0;                 // the level of its foot
+    bool PrimoNelPiano1 = false; // Mxz of its last element bends it in frame 1's plane
+    int Elemento = 0;            // the last solver element of its last member
+    std::size_t Stazione = 0;    // and that element's last station
+    std::string Nome;            // the table and the column, for the log
+};
+// Calls `f` for each concrete column of the column records on grid line
+// `filoCom` (steel, composite and member-less records skipped), frame 1 at
+// `theta` degrees; a column without solver elements is named in `omessi`
+// after `tabella`. The record file is closed whatever `f` throws.
+void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int filoCom,
+                            double theta, const std::string& tabella, std::vector<std::string>& omessi,
+                            const std::function<void(const TPilastroSulFiloDorarCA&)>& f);
 
 // The table into `cartella`: the columns of the check records on grid line
 // `filoCom` (0: none, the table is not written); `filiTel1` gives frame 1's

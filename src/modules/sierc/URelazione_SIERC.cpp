@@ -1095,28 +1095,9 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
         }
     }
 
-    // The head section's bars: the member's input rebar when it has one,
-    // else the check's third section on the section type's outline.
-    checkdata::TBarreSezioneConContorno b;
-    if (c.Aste.Conta() >= 1) {
-        const auto in = checkdata::SezioneArmataAstaGlob(modello, c.Aste.Id[1].Glob, c.Tipologia, 0);
-        if (!in.Barre.empty()) {
-            for (const auto& q : in.Contorno)
-                b.Contorno.push_back({q.X, q.Y});
-            for (std::size_t i = 0; i < in.Barre.size(); ++i)
-                b.Barre.push_back({in.Barre[i].X, in.Barre[i].Y,
-                                   static_cast<uint8_t>(std::lround(i < in.Diametri.size() ? in.Diametri[i] : 0.0f)),
-                                   0});
-        }
-    }
-    if (b.Barre.empty() && c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
-        std::vector<std::array<float, 2>> contorno;
-        for (const auto& q : checkdata::getPoligonoTipologia(modello.EditorTipologie, c.Tipologia))
-            contorno.push_back({q.X, q.Y});
-        b = checkdata::SezionePilastroInSezioneNew(c, 3, contorno, st.Dia);
-        if (b.Contorno.empty())
-            b.Contorno = contorno;
-    }
+    // The member's input rebar when it has one, else the check's head
+    // section.
+    const auto b = checkdata::SezioneBarrePilastro(modello, c, st.Dia);
     p.Barre = BarreDalVerticeInferiore(b);
     return p;
 }

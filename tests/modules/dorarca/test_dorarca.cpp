@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
@@ -552,8 +553,10 @@ TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
 {
     // The assessment's head section: N of -450 and -430 kN in the two
     // directions' entries (the solver's sign), resisting moments 250 and
-    // 180 kN m, the second stirrup zone's resistances 200 and 150 kN in the
-    // x-z and x-y planes (riferimenti/pilastri_dorarca.py).
+    // 180 kN m, the second stirrup zone's resistances as the column check
+    // keeps them: 150 kN in the record's "XY" field (its first shear, the
+    // element's Txz, that goes with Mxz) and 200 kN in its "XZ" field (Txy)
+    // (riferimenti/pilastri_dorarca.py).
     using P = checkdata::TColonnaPreFleSLU;
     using T = checkdata::TColonnaTaglioSLU;
     auto c = std::make_unique<checkdata::TColonna>();
@@ -574,14 +577,14 @@ TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
     dorarca::VerificaPilastroEsistente(*c, false, v);
     auto t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
     ASSERT_EQ(t.Righe.size(), 1u);
-    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "430.00", "180.00", "430.00", "180.00", "150.00",
-                                                    "150.00", "450.00", "250.00", "450.00", "250.00", "200.00",
-                                                    "200.00"}));
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "430.00", "180.00", "430.00", "180.00", "200.00",
+                                                    "200.00", "450.00", "250.00", "450.00", "250.00", "150.00",
+                                                    "150.00"}));
     dorarca::VerificaPilastroEsistente(*c, true, v);
     t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
-    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "200.00",
-                                                    "200.00", "430.00", "180.00", "430.00", "180.00", "150.00",
-                                                    "150.00"}));
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "150.00",
+                                                    "150.00", "430.00", "180.00", "430.00", "180.00", "200.00",
+                                                    "200.00"}));
 }
 
 TEST(DorarCATabelle, MaterialiClsEBarre)
@@ -657,4 +660,110 @@ TEST(DorarCATabelle, MaterialiUsatiConIlRinforzo)
     EXPECT_EQ(r.ClsRnf, uno({2}));
     EXPECT_EQ(r.TonRnf, uno({3}));
     EXPECT_EQ(r.ClsFon, uno({}));
+}
+
+namespace {
+
+// A 30 x 60 column (x across, y along the long side), cover 3 cm, 8 mm
+// stirrups: 20 mm corner bars, two 16 mm bars tied on each long face, one
+// free 16 mm bar on each short face (riferimenti/armature_pilastri_dorarca.py).
+checkdata::TBarreSezioneConContorno Sezione30x60()
+{
+    checkdata::TBarreSezioneConContorno s;
+    s.Contorno = {{-15, -30}, {15, -30}, {15, 30}, {-15, 30}};
+    for (const float x : {-10.2f, 10.2f})
+        for (const float y : {-25.2f, 25.2f})
+            s.Barre.push_back({x, y, 20, 1});
+    for (const float x : {-10.4f, 10.4f})
+        for (const float y : {-8.4f, 8.4f})
+            s.Barre.push_back({x, y, 16, 2});
+    for (const float y : {-25.4f, 25.4f})
+        s.Barre.push_back({0, y, 16, 0});
+    return s;
+}
+
+} // namespace
+
+TEST(DorarCATabelle, BarreDelleFacceEInteassi)
+{
+    const auto s = Sezione30x60();
+    // Across x: the corners and the tied bars; across y: the corners and
+    // the short faces' bars.
+    const auto x = dorarca::BarreFacce(s, 0);
+    EXPECT_NEAR(x.AFacce, 20.6088, 5e-4);
+    EXPECT_NEAR(x.AAltre, 4.0212, 5e-4);
+    EXPECT_EQ(x.FiMin, 16);
+    EXPECT_EQ(x.FiMax, 20);
+    const auto y = dorarca::BarreFacce(s, 90);
+    EXPECT_NEAR(y.AFacce, 16.5876, 5e-4);
+    EXPECT_NEAR(y.AAltre, 8.0425, 5e-4);
+    // The long faces' least spacing, then the free bars' only (the short
+    // faces').
+    double i = 0, il = 0;
+    ASSERT_TRUE(dorarca::InterasseBarreSezione(s, 3, 8, false, i));
+    EXPECT_NEAR(i, 16.80, 5e-3);
+    ASSERT_TRUE(dorarca::InterasseBarreSezione(s, 3, 8, true, il));
+    EXPECT_NEAR(il, 10.20, 5e-3);
+    // One bar per side: no spacing, the value left as it was.
+    checkdata::TBarreSezioneConContorno una;
+    una.Contorno = s.Contorno;
+    una.Barre = {{10.2f, 25.2f, 20, 1}};
+    double nessuno = -1;
+    EXPECT_FALSE(dorarca::InterasseBarreSezione(una, 3, 8, false, nessuno));
+    EXPECT_EQ(nessuno, -1);
+    EXPECT_EQ(dorarca::BarreFacce({}, 0).NumBarre, 0);
+    EXPECT_NEAR(dorarca::AreaStaffeAlMetro(4, 8, 150), 13.4041, 5e-4);
+    EXPECT_EQ(dorarca::AreaStaffeAlMetro(4, 8, 0), 0.0);
+}
+
+TEST(DorarCATabelle, ProgettoEPilastriEsistenti)
+{
+    // riferimenti/armature_pilastri_dorarca.py
+    dorarca::TProgettoPilastroDorarCA p;
+    p.Imp = 1, p.Tamp1 = 2, p.Tamp2 = 0, p.Ht = 320, p.Hc = 60, p.MatBar = 1;
+    p.AslD1 = 16.5876, p.AslD2 = 0, p.AstD1 = 13.4041, p.AstD2 = 10.0531;
+    p.FiL1 = 16, p.FiL2 = 20, p.FiW = 8, p.IL = 16.8, p.ILL = 10.2, p.IWC = 10, p.IWL = 15, p.Cf = 3;
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaProgettoPilastri({p}));
+    ASSERT_EQ(t.Intestazione.size(), 22u);
+    EXPECT_EQ(t.Intestazione[7], "ASL_D1");
+    EXPECT_EQ(t.Intestazione[21], "CF");
+    ASSERT_EQ(t.Righe.size(), 1u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "2", "0", "320.00", "320.00", "60.00", "1", "16.59", "0.01",
+                                                    "0.00", "0.00", "13.40", "10.05", "16", "20", "8", "8", "16.80",
+                                                    "10.20", "10.00", "15.00", "3.00"}));
+    EXPECT_EQ(dorarca::TabellaProgettoPilastri({}).size(), 1u);
+
+    // An existing column with the jacket of a strengthening type: 10 and 8
+    // cm each side, 20 mm corners, 3 and 2 bars of 16 mm per side along the
+    // base and the height, 12 mm inner bars, 8 mm stirrups at 10 cm, steel
+    // 2; and one without.
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoPilastro;
+    r.R[1] = 10, r.R[2] = 8;
+    r.B[1] = 20, r.B[2] = 16, r.B[3] = 3, r.B[4] = 2, r.B[5] = 12, r.B[6] = 10, r.B[7] = 8, r.B[9] = 2;
+    r.ArmaturaInterna = 1;
+    dorarca::TPilastroEsistenteDorarCA e;
+    e.Imp = 2, e.MatBar1 = 1, e.Asl1D1 = 6.1575, e.Asl1D2 = 3.0788, e.Ast1D1 = 5.0265, e.Ast1D2 = 5.0265;
+    e.I1W = 20, e.Cf1 = 2.5;
+    auto senza = e;
+    dorarca::CamiciaPilastro(r, 2.5f, true, e);
+    auto girata = e;
+    dorarca::CamiciaPilastro(r, 2.5f, false, girata);
+    const auto u = dorarca::TabellaDorarCA(dorarca::TabellaPilastriEsistenti({e, girata, senza}));
+    ASSERT_EQ(u.Intestazione.size(), 29u);
+    EXPECT_EQ(u.Intestazione[8], "SC");
+    EXPECT_EQ(u.Intestazione[28], "IT");
+    ASSERT_EQ(u.Righe.size(), 3u);
+    const std::vector<std::string> nessunRinforzo{"0", "0.10", "0.10", "0.10", "5.00", "10.00", "0",
+                                                  "0.10", "0.10", "0.10", "0.10", "0.50", "0.50"};
+    auto con = std::vector<std::string>{"2", "1", "6.16", "3.08", "5.03", "5.03", "20.00", "2.50", "9.00", "2",
+                                        "29.15", "10.30", "10.05", "10.05", "10.00", "2.50"};
+    con.insert(con.end(), nessunRinforzo.begin(), nessunRinforzo.end());
+    EXPECT_EQ(u.Righe[0], con);
+    EXPECT_EQ(u.Righe[1][10], "22.87");
+    EXPECT_EQ(u.Righe[1][11], "16.59");
+    auto no = std::vector<std::string>{"2", "1", "6.16", "3.08", "5.03", "5.03", "20.00", "2.50",
+                                       "0", "0", "0.01", "0.01", "0.01", "0.01", "2.00", "0.50"};
+    no.insert(no.end(), nessunRinforzo.begin(), nessunRinforzo.end());
+    EXPECT_EQ(u.Righe[2], no);
 }

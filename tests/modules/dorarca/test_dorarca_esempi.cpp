@@ -11,6 +11,7 @@
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/sections/UBaricentri.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
@@ -109,7 +110,7 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                     "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
-        attese.insert(attese.begin() + 5, "F4_CLS_PIL_VER.txt");
+        attese.insert(attese.end(), {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt"});
     // Concrete and bars in the elevation; in the foundation too where the
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
@@ -398,8 +399,43 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             for (const std::size_t k : {7, 12, 13})
                 EXPECT_EQ(g[k], g[6]);
         }
+        // The design table of the same new columns: their 20 bars of 14
+        // mm, twelve on the faces across frame 1, 8.2 cm apart; stirrups,
+        // critical length and cover as their check stored them (two 8 mm
+        // legs at 160 mm each way: 6.28 cm2/m; 50 cm)
+        // (riferimenti/armature_pilastri_dorarca.py).
+        const auto p = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PIL_DSN.txt"));
+        ASSERT_EQ(p.Intestazione.size(), 22u);
+        ASSERT_EQ(p.Righe.size(), 3u);
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            col->FileRead(i);
+            if (col->Filo != caso.filoCom)
+                continue;
+            const auto& g = p.Righe[static_cast<std::size_t>(col->Piano - 1)];
+            SCOPED_TRACE("piano " + std::to_string(col->Piano));
+            EXPECT_EQ(g[0], std::to_string(col->Piano - 1));
+            const auto st =
+                checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+            ASSERT_GE(st.NumBlocchi, 1);
+            const auto ast = [&](int bracci) {
+                return dorarca::Fmt2(bracci * st.Dia * st.Dia * 3.14159265358979 / 400 * 1000 / st.Passo(1));
+            };
+            const std::vector<std::string> attesa{
+                g[0], "0", "0", "320.00", "320.00", dorarca::Fmt2(checks::LunghezzaCriticaStaffeColonnaCA(*col)),
+                "1", "18.47", "12.32", "0.00", "0.00", ast(st.NumBracci), ast(st.NumBracciY), "14", "14",
+                std::to_string(st.Dia), std::to_string(st.Dia), "8.20", "8.20", dorarca::Fmt2(st.Passo(1) / 10),
+                dorarca::Fmt2(st.Passo(std::min<int>(2, st.NumBlocchi)) / 10), dorarca::Fmt2(col->Cop)};
+            EXPECT_EQ(g, attesa);
+            EXPECT_EQ(g[11], "6.28");
+            EXPECT_EQ(g[5], "50.00");
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSE.txt"));
     } else {
         EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_VER.txt"));
+        EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSN.txt"));
     }
 
     // The least safety factors: the summary's, family by family.
