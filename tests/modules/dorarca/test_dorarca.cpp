@@ -25,6 +25,7 @@
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -766,4 +767,59 @@ TEST(DorarCATabelle, ProgettoEPilastriEsistenti)
                                        "0", "0", "0.01", "0.01", "0.01", "0.01", "2.00", "0.50"};
     no.insert(no.end(), nessunRinforzo.begin(), nessunRinforzo.end());
     EXPECT_EQ(u.Righe[2], no);
+}
+
+TEST(DorarCATabelle, MaterialiMuraturaAcciaioELegno)
+{
+    // riferimenti/materiali_dorarca.py. The masonry example: its walls'
+    // masonry in the elevation, nothing of steel or timber.
+    {
+        nubrel::TInputMovra m;
+        nubrel::CreaEdificioMuratura(m);
+        const auto u = RilevaMaterialiUsati(m);
+        std::vector<bool> uno(vantor2::NumMaterialiPerTipo + 1, false), nessuno = uno;
+        uno[1] = true;
+        EXPECT_EQ(u.MurEle, uno);
+        EXPECT_EQ(u.MurFon, nessuno);
+        EXPECT_EQ(u.AccEle, nessuno);
+        EXPECT_EQ(u.Leg, nessuno);
+        const auto t = TabellaDorarCA(TabellaMaterialiMuratura(m.EditorMateriali, u.MurEle));
+        ASSERT_EQ(t.Intestazione.size(), 13u);
+        ASSERT_EQ(t.Righe.size(), 1u);
+        EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "1", "0", "1", "2", "2", "6.00", "0.30", "6000.00",
+                                                        "2400.00", "18.00", "3.00", "2.00"}));
+        // The same masonry as an existing one of split stone: the filing's
+        // code 3, from tests.
+        vantor2::TEditorMaterialiDialog ed = m.EditorMateriali;
+        ed.TaglioMuratura(1).TipoEsistente = 3;
+        const auto e = TabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurEle));
+        EXPECT_EQ(e.Righe[0][1], "2");
+        EXPECT_EQ(e.Righe[0][2], "3");
+    }
+    const int codici[] = {0, 1, 2, 3, 4, 4, 5, 6, 0, 0};
+    for (int tipo = 0; tipo <= 9; ++tipo)
+        EXPECT_EQ(CodiceMuraturaEsistenteDorarCA(tipo), codici[tipo]) << tipo;
+
+    // The frame example with its top storey's steel (S275) and timber
+    // (GL24h) members.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    const auto u = RilevaMaterialiUsati(m);
+    std::vector<bool> uno(vantor2::NumMaterialiPerTipo + 1, false);
+    uno[1] = true;
+    EXPECT_EQ(u.AccEle, uno);
+    EXPECT_EQ(u.Leg, uno);
+    const auto a = TabellaDorarCA(TabellaMaterialiAcciaio(m.EditorMateriali, u.AccEle));
+    ASSERT_EQ(a.Intestazione.size(), 8u);
+    ASSERT_EQ(a.Righe.size(), 1u);
+    EXPECT_EQ(a.Righe[0], (std::vector<std::string>{"1", "1", "0", "2", "275.00", "430.00", "210000.00", "1.05"}));
+    std::vector<std::string> omessi;
+    const auto l = TabellaDorarCA(TabellaMaterialiLegno(m.EditorMateriali, u.Leg, 2, omessi));
+    ASSERT_EQ(l.Intestazione.size(), 14u);
+    EXPECT_EQ(l.Intestazione[4], "FT,0");
+    ASSERT_EQ(l.Righe.size(), 1u);
+    EXPECT_EQ(l.Righe[0], (std::vector<std::string>{"1", "1", "2", "24.00", "19.20", "0.50", "24.00", "2.50", "3.50",
+                                                    "11500.00", "300.00", "650.00", "4.20", "1.45"}));
+    EXPECT_TRUE(omessi.empty());
 }
