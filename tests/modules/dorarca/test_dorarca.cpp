@@ -823,3 +823,51 @@ TEST(DorarCATabelle, MaterialiMuraturaAcciaioELegno)
                                                     "11500.00", "300.00", "650.00", "4.20", "1.45"}));
     EXPECT_TRUE(omessi.empty());
 }
+
+TEST(DorarCATabelle, PilastroEsistenteDallArmaturaDiInput)
+{
+    // An existing building's column takes its bars and stirrups from its
+    // rebar input: the frame example's 50 x 50 columns with a 16 mm bar at
+    // each corner and at each face's middle, 4 cm to their axes, two 8 mm
+    // legs each way at 15 cm (riferimenti/armature_pilastri_dorarca.py).
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    nubrel::TSchemaFerriRettangolo schema;
+    schema.passoStaffe = 15, schema.lungoH = schema.lungoB = true;
+    nubrel::ArmaMembratureRettangolari(m, [&](float B, float H) { return nubrel::FerriRettangolo(B, H, schema); });
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob() && c->Aste.Conta() == 0; ++g) {
+        int piano = 0, num = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(g, piano, num, a);
+        if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
+            continue;
+        c->Tipologia = a.Sezione;
+        c->Piano = piano;
+        c->Aste.Id.push_back({g, piano, num});
+    }
+    ASSERT_EQ(c->Aste.Conta(), 1);
+    c->Mater = checkdata::MatCA;
+    c->Esistente = true;
+    c->Cop = 4;
+    const auto st = dorarca::StaffePilastro(m, *c);
+    EXPECT_EQ(st.Dia, 8);
+    EXPECT_EQ(st.Bracci, 2);
+    EXPECT_EQ(st.BracciY, 2);
+    ASSERT_EQ(st.Passi.size(), 1u);
+    EXPECT_EQ(st.Passi[0], 150);
+    EXPECT_NEAR(dorarca::AreaStaffeAlMetro(st.Bracci, st.Dia, st.Passi[0]), 6.7021, 5e-4);
+    const auto s = checkdata::SezioneBarrePilastro(m, *c, 8);
+    ASSERT_EQ(s.Barre.size(), 8u);
+    for (const double beta : {0.0, 90.0}) {
+        const auto f = dorarca::BarreFacce(s, beta);
+        EXPECT_NEAR(f.AFacce, 12.0637, 5e-4) << beta;
+        EXPECT_NEAR(f.AAltre, 4.0212, 5e-4) << beta;
+    }
+    double i = 0;
+    ASSERT_TRUE(dorarca::InterasseBarreSezione(s, c->Cop, 8, false, i));
+    EXPECT_NEAR(i, 21.00, 5e-3);
+}

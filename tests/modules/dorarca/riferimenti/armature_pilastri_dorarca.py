@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Hand figures of the columns' reinforcement tables of the regional frame
 filing (tests/modules/dorarca/test_dorarca.cpp,
-DorarCATabelle.BarreDelleFacceEInteassi and
-DorarCATabelle.ProgettoEPilastriEsistenti; test_dorarca_esempi.cpp, the frame
+DorarCATabelle.BarreDelleFacceEInteassi,
+DorarCATabelle.ProgettoEPilastriEsistenti and
+DorarCATabelle.PilastroEsistenteDallArmaturaDiInput; test_dorarca_esempi.cpp, the frame
 example's interior column).
 
 Bar areas: n * pi * phi^2 / 4 (phi in mm, areas in cm2: / 100). Stirrups per
@@ -109,3 +110,12 @@ atteso("AST esempio, 2 bracci 8 mm / 160 mm", staffe_al_metro(2, 8, 160), 6.28, 
 # critical length, NTC 2018 7.4.6.1.2 (ductility class B): max(h, l/6,
 # 45 cm) with the clear length 320 - 50 = 270 cm
 atteso("HC esempio", max(50.0, (320.0 - 50.0) / 6, 45.0), 50.00, 5e-3)
+
+# An existing 50 x 50 column's rebar input: 16 mm bars at the corners and
+# mid-faces, axes 4 cm in; across either axis the faces hold 3 + 3 bars,
+# the other two sit on the middle line; 21 cm between neighbours on a face;
+# two 8 mm legs at 150 mm.
+atteso("ASL1_D1 input", area(6, 16), 12.0637, 5e-4)
+atteso("ASL1_D2 input", area(2, 16), 4.0212, 5e-4)
+atteso("I input", (50 - 2 * 4) / 2, 21.00, 5e-3)
+atteso("AST1 input", staffe_al_metro(2, 8, 150), 6.7021, 5e-4)
