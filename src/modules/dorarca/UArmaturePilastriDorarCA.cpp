@@ -189,20 +189,18 @@ int ContaTamponamentiTelaio(const nubrel::TInputMovra& modello, const checkdata:
                             const std::vector<int32_t>& filiTelaio)
 {
     const auto nel = [&](int f) { return std::find(filiTelaio.begin(), filiTelaio.end(), f) != filiTelaio.end(); };
+    // An infill stands on the level of its storey's load element: the
+    // column's own storey is the one of its foot.
     const int piano = c.PNp;
-    if (piano < 0 || piano > modello.GestioneAste.numPiani())
+    if (piano > modello.DatiGenModello.StrutturaDatiGenerali.NumPiani)
         return 0;
     const auto& tipi = modello.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
     int n = 0;
-    for (int k = 1; k <= modello.GestioneAste.numElementi(piano); ++k) {
-        const auto a = modello.GestioneAste.getAsta1(piano, k);
-        if (!nubrel::AstaOrizzontale(a.TipoAsta) || (a.Filo1 != filo && a.Filo2 != filo) || !nel(a.Filo1) ||
-            !nel(a.Filo2))
+    for (int k = 1; k <= modello.Carichi.numElementi(piano); ++k) {
+        const auto car = modello.Carichi.getCarico(k, piano);
+        if ((car.Filo1 != filo && car.Filo2 != filo) || !nel(car.Filo1) || !nel(car.Filo2))
             continue;
-        const int car = modello.Carichi.getNumCaricoFF(a.Filo1, a.Filo2, piano);
-        if (car < 1)
-            continue;
-        const auto t = modello.Carichi.getCarico(car, piano).TipoTamponamento;
+        const auto t = car.TipoTamponamento;
         if (t >= 1 && t <= static_cast<int>(tipi.size()) && tipi[static_cast<std::size_t>(t - 1)].Peso > 0)
             ++n;
     }

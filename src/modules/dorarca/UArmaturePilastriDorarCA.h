@@ -72,8 +72,9 @@ struct TStaffePilastroDorarCA {
 };
 TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c);
 
-// The beams of a frame (both ends on its grid lines) on the column's foot
-// storey with an end on `filo`, that carry an infill of some weight.
+// The infills of some weight in a frame's plane beside the column: the
+// load elements of the column's foot storey with both ends on the frame's
+// grid lines and one on `filo` (whether or not a beam runs under them).
 int ContaTamponamentiTelaio(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, int filo,
                             const std::vector<int32_t>& filiTelaio);
 

@@ -871,3 +871,39 @@ TEST(DorarCATabelle, PilastroEsistenteDallArmaturaDiInput)
     ASSERT_TRUE(dorarca::InterasseBarreSezione(s, c->Cop, 8, false, i));
     EXPECT_NEAR(i, 21.00, 5e-3);
 }
+
+TEST(DorarCATabelle, TamponamentiAccantoAlPilastro)
+{
+    // The frame example's frames 2 and 5 share grid line 5: infills of the
+    // first storey (kept on the base storey's loads) on both sides of line 5
+    // in frame 2, one beside it in frame 5, one elsewhere, and one of a
+    // weightless type.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento pieno, vuoto;
+        pieno.Nome = "Laterizio", pieno.Peso = 300, pieno.Spessore = 30;
+        vuoto.Nome = "Nessuno";
+        d.TipiTamponamento = {pieno, vuoto};
+    });
+    const auto telai = dorarca::CalcolaFiliTelai(m.Telai, 2, 5);
+    ASSERT_EQ(telai.FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    ASSERT_EQ(telai.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    const auto tamponamento = [&](int f1, int f2, int tipo) {
+        nubrel::TCarico c;
+        c.Filo1 = f1, c.Filo2 = f2, c.TipoTamponamento = tipo, c.RapportoPieni = 1;
+        m.InserisciCarico(c, 0);
+    };
+    tamponamento(4, 5, 1);
+    tamponamento(5, 6, 1);
+    tamponamento(2, 5, 1);
+    tamponamento(5, 8, 2);
+    tamponamento(1, 2, 1);
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->PNp = 0;
+    EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel1), 2);
+    EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel2), 1);
+    // The second storey's column has none.
+    c->PNp = 1;
+    EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel1), 0);
+}
