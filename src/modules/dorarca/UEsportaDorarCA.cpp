@@ -107,6 +107,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaProgettoPilastriCA(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaPilastriCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
     }
     ScriviTabelleCombinazioni(modello, w, log);
     if (!omessi.empty()) {

@@ -15,9 +15,14 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/esempi_risultati.h"
+#include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UPilastriDorarCA.h"
+#include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -474,3 +479,60 @@ INSTANTIATE_TEST_SUITE_P(
                                     "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"},
                                    "10.10", "9.10", "0.50", "0.45", {"0.00", "3.00", "6.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
+
+TEST(DorarCAAcciaioEsempio, PilastroDiAcciaioSulFiloComune)
+{
+    // The frame example with an HE 200 B (S275) column on grid line 1 of
+    // its top storey, the line frames 1 and 4 share: the steel table holds
+    // that column alone, the concrete table the two below it
+    // (riferimenti/acciaio_dorarca.py).
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-acciaio", esempi_risultati::CreaAcciaioLegno);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, 1, 4);
+    ASSERT_EQ(telai.FiloCom, 1);
+    const fs::path fuori = fs::path(e.Base).parent_path() / "tabelle";
+    fs::create_directories(fuori);
+    std::vector<std::string> log, omessi;
+    dorarca::ScriviTabellaVerifichePilastriAcciaio(e.Modello, &e.Calcolo, 1, telai.FiliTel1, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_ACC_COL_VER.txt"));
+    ASSERT_EQ(t.Intestazione.size(), 14u);
+    ASSERT_EQ(t.Righe.size(), 1u);
+    const auto& g = t.Righe[0];
+    EXPECT_EQ(g[0], "2");
+    // Frame 1 runs along X, across the profile's web: its bending is about
+    // the weak axis, its shear along the flanges; frame 2's the strong
+    // axis and the web. The axial forces stay below a quarter of Npl,Rd
+    // and half the web's: no reduction.
+    const auto v = [&](std::size_t k) { return std::stod(g[k]); };
+    for (const std::size_t k : {3, 5})
+        EXPECT_NEAR(v(k), 80.09, 0.006) << k;
+    for (const std::size_t k : {9, 11})
+        EXPECT_NEAR(v(k), 168.29, 0.006) << k;
+    for (const std::size_t k : {6, 7})
+        EXPECT_NEAR(v(k), 949.32, 0.006) << k;
+    for (const std::size_t k : {12, 13})
+        EXPECT_NEAR(v(k), 375.48, 0.006) << k;
+    EXPECT_EQ(g[1], dorarca::Fmt2(std::max({v(2), v(4), v(8), v(10)})));
+    EXPECT_LT(v(1), 100);
+
+    // Under 1000 kN of compression both moments fall (EN 1993-1-1 6.36 and
+    // 6.38), whichever the sign of N.
+    auto c = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize() && !trovata; ++i) {
+        c->FileRead(i);
+        trovata = c->Filo == 1 && c->Mater == checkdata::MatAcciaio;
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(trovata);
+    const auto r = dorarca::ResistenzeProfiloColonna(e.Modello, *c);
+    EXPECT_NEAR(r.MomentoRidotto('y', -100000) / 10000, 97.26, 0.006);
+    EXPECT_NEAR(r.MomentoRidotto('y', 100000) / 10000, 97.26, 0.006);
+    EXPECT_NEAR(r.MomentoRidotto('z', -100000) / 10000, 71.10, 0.006);
+}
