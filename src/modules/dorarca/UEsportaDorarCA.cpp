@@ -14,6 +14,7 @@
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -107,7 +108,9 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaProgettoPilastriCA(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaPilastriCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaVerificheTraviCA(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
+        ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
     }
     ScriviTabelleCombinazioni(modello, w, log);
     if (!omessi.empty()) {

@@ -366,7 +366,7 @@ bool RigaPilastroAcciaio(const nubrel::TInputMovra& modello, TCombinazioniPilast
     }
     TResistenzeProfiloDorarCA r;
     try {
-        r = ResistenzeProfiloColonna(modello, *p.Colonna);
+        r = ResistenzeProfiloAsta(modello, p.Colonna->Aste.Id[1].Glob);
     } catch (const vantor::EMovra& ex) {
         omessi.push_back(p.Nome + ": " + ex.what());
         return false;
@@ -430,9 +430,9 @@ void ScriviTabellaVerifichePilastri(const nubrel::TInputMovra& modello, corlin::
 
 } // namespace
 
-TResistenzeProfiloDorarCA ResistenzeProfiloColonna(const nubrel::TInputMovra& modello, const checkdata::TColonna& c)
+TResistenzeProfiloDorarCA ResistenzeProfiloAsta(const nubrel::TInputMovra& modello, int glob)
 {
-    const auto a = checkdata::DatiAstaModelloGlob(modello, c.Aste.Id[1].Glob);
+    const auto a = checkdata::DatiAstaModelloGlob(modello, glob);
     checkdata::TECSteel acc;
     checkdata::DefinisciAcciaioDaMateriale(
         modello.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, a.NumMateriale), a.NumMateriale,

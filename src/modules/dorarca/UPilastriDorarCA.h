@@ -103,8 +103,8 @@ void ScriviTabellaVerifichePilastriAcciaio(const nubrel::TInputMovra& modello, c
                                            const std::filesystem::path& cartella, std::vector<std::string>& log,
                                            std::vector<std::string>& omessi);
 
-// A steel column's profile (the catalogue's, of its first member's section
-// type) with its steel: shear resistances along the web (z) and across it
+// A steel member's profile (the catalogue's, of its section type) with
+// its steel: shear resistances along the web (z) and across it
 // (y), daN; the plastic moment about the strong (y) or weak (z) axis
 // reduced by the axial force N (daN, either sign), daN·cm.
 struct TResistenzeProfiloDorarCA {
@@ -115,6 +115,6 @@ struct TResistenzeProfiloDorarCA {
 };
 // Raises an Italian error when the section type names no catalogue
 // profile or its steel is not defined.
-TResistenzeProfiloDorarCA ResistenzeProfiloColonna(const nubrel::TInputMovra& modello, const checkdata::TColonna& c);
+TResistenzeProfiloDorarCA ResistenzeProfiloAsta(const nubrel::TInputMovra& modello, int glob);
 
 } // namespace dorarca

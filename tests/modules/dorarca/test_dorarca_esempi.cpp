@@ -23,6 +23,7 @@
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -115,7 +116,7 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                     "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
-        attese.insert(attese.end(), {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt"});
+        attese.insert(attese.end(), {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_VER.txt"});
     // Concrete and bars in the elevation; in the foundation too where the
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
@@ -438,6 +439,40 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         }
         checkdata::TColonna::FileChiudi();
         EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSE.txt"));
+
+        // The beams: the four spans of the two frames meeting line 5 (4-5,
+        // 5-6 and 2-5, 5-8) on each of the four levels, ground beams
+        // included; each row its span's check: the first and last stirrup
+        // zones' resistances (N / 1000) and the ends' moments (daN cm /
+        // 10000), top then bottom in tension.
+        const auto tv = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_TE_VER.txt"));
+        ASSERT_EQ(tv.Intestazione.size(), 8u);
+        ASSERT_EQ(tv.Righe.size(), 16u);
+        auto cam = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        for (std::size_t k = 0; k < tv.Righe.size(); ++k) {
+            const auto& g = tv.Righe[k];
+            cam->FileRead(std::stoll(g[0]) - 1);
+            SCOPED_TRACE("campata " + g[0]);
+            EXPECT_TRUE(cam->Ni == 5 || cam->Nf == 5);
+            EXPECT_EQ(g[1], std::to_string(k / 4));
+            EXPECT_EQ(cam->PNi, static_cast<int>(k / 4));
+            const auto st =
+                checkdata::TStaffature::Leggi(cam->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+            const auto vrd = [&](int b) {
+                return dorarca::Fmt2(checkdata::TBloccoStaffe::Leggi(st.Sect[static_cast<std::size_t>(b - 1)].data(),
+                                                                     checkdata::TBloccoStaffe::Taglio.VRdXY) /
+                                     1000);
+            };
+            const auto mr = [&](std::size_t o) {
+                return dorarca::Fmt2(std::abs(cam->Mat_CA.V().Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + o)) /
+                                     10000);
+            };
+            EXPECT_EQ(g, (std::vector<std::string>{g[0], g[1], vrd(1), mr(4), mr(0), vrd(st.NumBlocchi), mr(12), mr(8)}));
+        }
+        checkdata::TCampata::FileChiudi();
+        EXPECT_FALSE(fs::exists(fuori / "F4_ACC_COL_VER.txt"));
+        EXPECT_FALSE(fs::exists(fuori / "F4_ACC_TE_VER.txt"));
     } else {
         EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_VER.txt"));
         EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSN.txt"));
@@ -531,8 +566,23 @@ TEST(DorarCAAcciaioEsempio, PilastroDiAcciaioSulFiloComune)
     }
     checkdata::TColonna::FileChiudi();
     ASSERT_TRUE(trovata);
-    const auto r = dorarca::ResistenzeProfiloColonna(e.Modello, *c);
+    const auto r = dorarca::ResistenzeProfiloAsta(e.Modello, c->Aste.Id[1].Glob);
     EXPECT_NEAR(r.MomentoRidotto('y', -100000) / 10000, 97.26, 0.006);
     EXPECT_NEAR(r.MomentoRidotto('y', 100000) / 10000, 97.26, 0.006);
     EXPECT_NEAR(r.MomentoRidotto('z', -100000) / 10000, 71.10, 0.006);
+
+    // Its IPE 300 beam 1-2 reaches line 1 in frame 1: the profile's
+    // strong-axis plastic moment at both ends, both ways, and its web's
+    // plastic shear; the timber beam 1-4 is in no steel table.
+    dorarca::ScriviTabellaVerificheTraviAcciaio(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    const auto tv = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_ACC_TE_VER.txt"));
+    ASSERT_EQ(tv.Righe.size(), 1u);
+    const auto& b = tv.Righe[0];
+    EXPECT_EQ(b[1], "3");
+    for (const std::size_t k : {3, 4, 6, 7})
+        EXPECT_NEAR(std::stod(b[k]), 164.57, 0.006) << k;
+    for (const std::size_t k : {2, 5})
+        EXPECT_NEAR(std::stod(b[k]), 388.34, 0.006) << k;
 }

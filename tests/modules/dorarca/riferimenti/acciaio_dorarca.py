@@ -48,3 +48,12 @@ n = 1000e3 / Npl
 a = min((A - 2 * b * tf) / A, 0.5)
 atteso("MN,y 1000 kN", My * (1 - n) / (1 - 0.5 * a), 97.26, 6e-3)
 atteso("MN,z 1000 kN", Mz * (1 - ((n - a) / (1 - a)) ** 2), 71.10, 6e-3)
+
+# The IPE 300 beam (h 300, b 150, tw 7.1, tf 10.7, r 15 mm): strong axis.
+h, b, tw, tf, r = 300.0, 150.0, 7.1, 10.7, 15.0
+hw = h - 2 * tf
+A = 2 * b * tf + hw * tw + (4 - math.pi) * r ** 2
+Wy = tw * h ** 2 / 4 + (b - tw) * (h - tf) * tf + (4 - math.pi) / 2 * r ** 2 * (h - 2 * tf) + (3 * math.pi - 10) / 3 * r ** 3
+Avz = max(A - 2 * b * tf + (tw + 2 * r) * tf, hw * tw)
+atteso("IPE 300 MRD", Wy * fy / g0 / 1e6, 164.57, 6e-3)
+atteso("IPE 300 VRD", Avz * fy / (math.sqrt(3) * g0) / 1e3, 388.34, 6e-3)

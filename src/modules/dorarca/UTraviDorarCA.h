@@ -1,0 +1,57 @@
+#pragma once
+// The beam tables of the DORAR.CA filing: the spans of the two chosen
+// frames that reach the grid line the frames share, each once, with the
+// shear resistances at their two ends and the resisting moments of their
+// end sections with the top and with the bottom in tension:
+// "F4_CLS_TE_VER" the concrete spans as their check stored them,
+// "F4_ACC_TE_VER" the steel spans from their catalogue profile.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+struct TSefInput;
+} // namespace corlin
+namespace checkdata {
+struct TCampata;
+}
+
+namespace dorarca {
+
+struct TFiliTelai;
+
+// One row in the table's units: kN, kN·m.
+struct TVerificaTraveDorarCA {
+    int Id = 0, Imp = 0;                     // span record number from 1, level
+    double VRd1 = 0, MRd1S = 0, MRd1I = 0;   // start: shear, top and bottom in tension
+    double VRd2 = 0, MRd2S = 0, MRd2I = 0;   // end
+};
+std::vector<std::string> TabellaVerificheTravi(const std::vector<TVerificaTraveDorarCA>& righe);
+
+// A concrete span's row from its check: the first and last stirrup zones'
+// resistances, the four end moments its bars give.
+TVerificaTraveDorarCA VerificaTraveCA(const checkdata::TCampata& c);
+
+// Calls `f` for each beam span record of material `materiale` (0
+// concrete, 2 steel) of either frame (both ends on the frame's grid lines)
+// with an end on the common grid line, with its record number (from 1)
+// and its level (the higher of its first solver element's nodes').
+void PerOgniCampataSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, const TFiliTelai& telai,
+                           uint8_t materiale, const std::function<void(const checkdata::TCampata&, int, int)>& f);
+
+// The two tables into `cartella` (none without a common grid line, a
+// calculation or the span records; a table without rows is not written).
+void ScriviTabellaVerificheTraviCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                   const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                   std::vector<std::string>& log, std::vector<std::string>& omessi);
+void ScriviTabellaVerificheTraviAcciaio(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                        const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                        std::vector<std::string>& log, std::vector<std::string>& omessi);
+
+} // namespace dorarca
