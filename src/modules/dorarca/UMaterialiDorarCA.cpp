@@ -332,8 +332,8 @@ void ScriviTabelleMateriali(const nubrel::TInputMovra& modello, const std::files
     bool acc = false, mur = false;
     acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.AccEle), cartella / "F2_MAT_ACC_ELE", log);
     acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.AccRnf), cartella / "F2_MAT_ACC_RNF", log);
-    SalvaTabellaDorarCA(TabellaMaterialiLegno(ed, u.Leg, modello.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno, omessi),
-                        cartella / "F2_MAT_LEG_ELE", log);
+    const int classeServizio = modello.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno;
+    SalvaTabellaDorarCA(TabellaMaterialiLegno(ed, u.Leg, classeServizio, omessi), cartella / "F2_MAT_LEG_ELE", log);
     mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurEle), cartella / "F2_MAT_MUR_ELE", log);
     mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurFon), cartella / "F2_MAT_MUR_FON", log);
     if (acc)

@@ -465,10 +465,11 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                      1000);
             };
             const auto mr = [&](std::size_t o) {
-                return dorarca::Fmt2(std::abs(cam->Mat_CA.V().Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + o)) /
-                                     10000);
+                const auto m = cam->Mat_CA.V().Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + o);
+                return dorarca::Fmt2(std::abs(m) / 10000);
             };
-            EXPECT_EQ(g, (std::vector<std::string>{g[0], g[1], vrd(1), mr(4), mr(0), vrd(st.NumBlocchi), mr(12), mr(8)}));
+            EXPECT_EQ(g, (std::vector<std::string>{g[0], g[1], vrd(1), mr(4), mr(0), vrd(st.NumBlocchi), mr(12),
+                                                   mr(8)}));
         }
         checkdata::TCampata::FileChiudi();
         EXPECT_FALSE(fs::exists(fuori / "F4_ACC_COL_VER.txt"));
