@@ -153,10 +153,10 @@ bool InterasseBarreSezione(const checkdata::TBarreSezioneConContorno& s, double 
     return trovato;
 }
 
-TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c)
+TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, bool esistente)
 {
     TStaffePilastroDorarCA s;
-    if (c.Esistente && c.Aste.Conta() >= 1) {
+    if (esistente && c.Aste.Conta() >= 1) {
         checkdata::TFerriAsta f;
         const auto& id = c.Aste.Id[1];
         if (checkdata::LeggiArmatureAsta(modello, id.LocPia, id.LocNum, 0, f) && f.Get<uint8_t>(9) > 0) {
@@ -278,9 +278,9 @@ namespace {
 
 // The steel of a column's bars: an existing member's own, else the one its
 // check takes.
-int AcciaioBarrePilastro(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
+int AcciaioBarrePilastro(const nubrel::TInputMovra& m, const checkdata::TColonna& c, bool esistente)
 {
-    if (c.Esistente && c.Aste.Conta() >= 1) {
+    if (esistente && c.Aste.Conta() >= 1) {
         const int proprio = checks::AcciaioFerriAstaCA(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum);
         if (proprio > 0)
             return proprio;
@@ -297,11 +297,11 @@ struct TDatiArmaturaPilastro {
     double AstD1 = 0, AstD2 = 0;
 };
 
-TDatiArmaturaPilastro DatiArmatura(const nubrel::TInputMovra& m, const TPilastroSulFiloDorarCA& p)
+TDatiArmaturaPilastro DatiArmatura(const nubrel::TInputMovra& m, const TPilastroSulFiloDorarCA& p, bool esistente)
 {
     TDatiArmaturaPilastro d;
     const auto& c = *p.Colonna;
-    d.Staffe = StaffePilastro(m, c);
+    d.Staffe = StaffePilastro(m, c, esistente);
     d.Sezione = checkdata::SezioneBarrePilastro(m, c, static_cast<uint8_t>(d.Staffe.Dia));
     // Mxz bends the section about its x axis: where it bends the column in
     // frame 1's plane, the faces across frame 1 are those across y.
@@ -332,6 +332,15 @@ bool PilastriDelFilo(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF
     return true;
 }
 
+// An existing column: an assessment or upgrade of an existing building,
+// or a column of materials from tests.
+bool PilastroEsistente(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
+{
+    const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    return c.Esistente || intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
+           intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+}
+
 template <class T>
 void OrdinaPerLivello(std::vector<T>& righe)
 {
@@ -348,9 +357,9 @@ void ScriviTabellaProgettoPilastriCA(const nubrel::TInputMovra& modello, corlin:
     std::vector<TProgettoPilastroDorarCA> righe;
     PilastriDelFilo(modello, calcolo, telai, tabella, omessi, [&](const TPilastroSulFiloDorarCA& p) {
         const auto& c = *p.Colonna;
-        if (c.Esistente)
+        if (PilastroEsistente(modello, c))
             return;
-        const auto d = DatiArmatura(modello, p);
+        const auto d = DatiArmatura(modello, p, false);
         if (d.Facce.NumBarre == 0) {
             omessi.push_back(p.Nome + ": nessuna barra nella verifica");
             return;
@@ -363,7 +372,7 @@ void ScriviTabellaProgettoPilastriCA(const nubrel::TInputMovra& modello, corlin:
         v.Hc = checks::LunghezzaCriticaStaffeColonnaCA(c);
         if (v.Hc <= 0)
             omessi.push_back(p.Nome + ": lunghezza critica non calcolata (HC 0.00)");
-        v.MatBar = AcciaioBarrePilastro(modello, c);
+        v.MatBar = AcciaioBarrePilastro(modello, c, false);
         v.AslD1 = d.Facce.AFacce, v.AslD2 = d.Facce.AAltre;
         v.AstD1 = d.AstD1, v.AstD2 = d.AstD2;
         v.FiL1 = d.Facce.FiMin, v.FiL2 = d.Facce.FiMax, v.FiW = d.Staffe.Dia;
@@ -392,16 +401,16 @@ void ScriviTabellaPilastriCAEsistenti(const nubrel::TInputMovra& modello, corlin
     std::vector<TPilastroEsistenteDorarCA> righe;
     PilastriDelFilo(modello, calcolo, telai, tabella, omessi, [&](const TPilastroSulFiloDorarCA& p) {
         const auto& c = *p.Colonna;
-        if (!c.Esistente)
+        if (!PilastroEsistente(modello, c))
             return;
-        const auto d = DatiArmatura(modello, p);
+        const auto d = DatiArmatura(modello, p, true);
         if (d.Facce.NumBarre == 0) {
             omessi.push_back(p.Nome + ": nessuna barra nell'armatura di input né nella verifica");
             return;
         }
         TPilastroEsistenteDorarCA v;
         v.Imp = p.Imp;
-        v.MatBar1 = AcciaioBarrePilastro(modello, c);
+        v.MatBar1 = AcciaioBarrePilastro(modello, c, true);
         v.Asl1D1 = d.Facce.AFacce, v.Asl1D2 = d.Facce.AAltre;
         v.Ast1D1 = d.AstD1, v.Ast1D2 = d.AstD2;
         if (d.Staffe.Passi.empty())

@@ -63,14 +63,17 @@ bool InterasseBarreSezione(const checkdata::TBarreSezioneConContorno& s, double 
                            bool soloLiberi, double& interasse);
 
 // The stirrups of a column as the tables read them: an existing column's
-// rebar input where the run counts it, else its check's shear block.
+// rebar input where the run counts it, else its check's shear block. A
+// column is existing in an assessment or upgrade of an existing building,
+// or when its materials are from tests.
 struct TStaffePilastroDorarCA {
     int Dia = 0;                  // mm
     int Bracci = 0, BracciY = 0;  // legs carrying the shear with Mxz, with Mxy
     int NumBlocchi = 0;
     std::vector<double> Passi;    // mm, one per zone
 };
-TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c);
+TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c,
+                                      bool esistente);
 
 // The infills of some weight in a frame's plane beside the column: the
 // load elements of the column's foot storey with both ends on the frame's

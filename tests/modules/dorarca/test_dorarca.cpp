@@ -853,7 +853,7 @@ TEST(DorarCATabelle, PilastroEsistenteDallArmaturaDiInput)
     c->Mater = checkdata::MatCA;
     c->Esistente = true;
     c->Cop = 4;
-    const auto st = dorarca::StaffePilastro(m, *c);
+    const auto st = dorarca::StaffePilastro(m, *c, true);
     EXPECT_EQ(st.Dia, 8);
     EXPECT_EQ(st.Bracci, 2);
     EXPECT_EQ(st.BracciY, 2);

@@ -19,12 +19,15 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -586,4 +589,77 @@ TEST(DorarCAAcciaioEsempio, PilastroDiAcciaioSulFiloComune)
         EXPECT_NEAR(std::stod(b[k]), 164.57, 0.006) << k;
     for (const std::size_t k : {2, 5})
         EXPECT_NEAR(std::stod(b[k]), 388.34, 0.006) << k;
+}
+
+TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
+{
+    // The frame example assessed as an existing building: its columns'
+    // rebar input (16 mm bars at the corners and mid-faces, 4 cm to their
+    // axes, two 8 mm legs each way at 15 cm) and a concrete jacket on their
+    // section type (10 and 8 cm each side, 20 mm corners, 3 and 2 bars of
+    // 16 mm per side along the base and the height, 12 mm inner bars, 8 mm
+    // stirrups at 10 cm): the existing columns' table holds the three
+    // columns of line 5, the new columns' none
+    // (riferimenti/armature_pilastri_dorarca.py).
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-esistente", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Sito.qX = d.Sito.qY = 2.5f;
+            d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+        });
+        nubrel::TSchemaFerriRettangolo schema;
+        schema.passoStaffe = 15, schema.lungoH = schema.lungoB = true;
+        nubrel::ArmaMembratureRettangolari(m, [&](float B, float H) { return nubrel::FerriRettangolo(B, H, schema); });
+        vantor2::Consolidamento_Record r;
+        r.Nome = "Camicia";
+        r.Tipo = vantor2::ctAllargamentoPilastro;
+        r.NumMatCls = 1, r.NumMatAcc = 1;
+        r.R[1] = 10, r.R[2] = 8;
+        r.B[1] = 20, r.B[2] = 16, r.B[3] = 3, r.B[4] = 2, r.B[5] = 12, r.B[6] = 10, r.B[7] = 8, r.B[8] = 1,
+        r.B[9] = 1;
+        r.ArmaturaInterna = 1;
+        int indice = 0;
+        m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) { indice = ed.Aggiungi(r); });
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+                const auto a = m.GestioneAste.getAsta1(p, n);
+                if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
+                    continue;
+                vantor2::TSezione s = m.EditorTipologie.Tipologia(a.Sezione);
+                if (s.NumConsolidamenti == 0) {
+                    s.NumConsolidamenti = 1;
+                    s.Consolidamenti[1] = static_cast<uint8_t>(indice + 1);
+                    m.ModificaTipologia(a.Sezione, s);
+                }
+            }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, 2, 5);
+    ASSERT_EQ(telai.FiloCom, 5);
+    const fs::path fuori = fs::path(e.Base).parent_path() / "tabelle";
+    fs::create_directories(fuori);
+    std::vector<std::string> log, omessi;
+    dorarca::ScriviTabellaProgettoPilastriCA(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    dorarca::ScriviTabellaPilastriCAEsistenti(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSN.txt"));
+    const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PIL_DSE.txt"));
+    ASSERT_EQ(t.Intestazione.size(), 29u);
+    ASSERT_EQ(t.Righe.size(), 3u);
+    // Frame 1 runs along X, the section's x: the jacket's height bars (2
+    // per side) and its corners lie on the faces across it.
+    for (std::size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE("livello " + std::to_string(r));
+        const auto& g = t.Righe[r];
+        std::vector<std::string> attesa{std::to_string(r), "1", "12.06", "4.02", "6.70", "6.70", "15.00", g[7],
+                                        "9.00", "1", "22.87", "16.59", "10.05", "10.05", "10.00", g[7],
+                                        "0", "0.10", "0.10", "0.10", "5.00", "10.00", "0", "0.10", "0.10", "0.10",
+                                        "0.10", "0.50", "0.50"};
+        EXPECT_EQ(g, attesa);
+        EXPECT_GT(std::stod(g[7]), 0);
+    }
 }

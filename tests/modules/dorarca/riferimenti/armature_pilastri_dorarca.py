@@ -4,7 +4,9 @@ filing (tests/modules/dorarca/test_dorarca.cpp,
 DorarCATabelle.BarreDelleFacceEInteassi,
 DorarCATabelle.ProgettoEPilastriEsistenti and
 DorarCATabelle.PilastroEsistenteDallArmaturaDiInput; test_dorarca_esempi.cpp, the frame
-example's interior column).
+example's interior column, new and, in DorarCAEsistenteEsempio, assessed
+with its rebar input and a concrete jacket: frame 1 runs along the
+section's x, so the jacket's height bars and corners are its faces' bars).
 
 Bar areas: n * pi * phi^2 / 4 (phi in mm, areas in cm2: / 100). Stirrups per
 metre: legs * pi * phi^2 / 400 * 1000 / spacing(mm), cm2/m. A face bar is one
