@@ -7,6 +7,9 @@
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
+#include "checks/sections/UFerriFacceCampata.h"
+#include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -94,6 +97,46 @@ void PerOgniCampataSulFilo(const nubrel::TInputMovra& modello, const corlin::TSe
     checkdata::TCampata::FileChiudi();
 }
 
+std::vector<std::string> TabellaProgettoTravi(const std::vector<TProgettoTraveDorarCA>& righe)
+{
+    std::vector<std::string> t{"ID;IMP;TIPO;B;H;BL;HL;HS;LN;LC;MAT_BAR;ASC_S;ASC_I;ASL_S;ASL_I;AST_C;AST_L;FI_L1;FI_L2;"
+                               "FI_W;I_WC;I_WL;CF"};
+    for (const auto& v : righe) {
+        std::string r = FmtInt(v.Id) + ";" + FmtInt(v.Imp) + ";" + FmtInt(v.Piatta ? 1 : 0);
+        const auto d = [&r](double x) { r += ";" + Fmt2(x); };
+        d(v.B), d(v.H), d(v.B), d(0), d(v.Hs), d(v.Ln), d(v.Lc);
+        r += ";" + FmtInt(v.MatBar);
+        d(v.AscS), d(v.AscI), d(v.AslS), d(v.AslI), d(v.AstC), d(v.AstL);
+        r += ";" + FmtInt(v.FiL1) + ";" + FmtInt(v.FiL2) + ";" + FmtInt(v.FiW);
+        d(v.IWC), d(v.IWL), d(v.Cf);
+        t.push_back(r);
+    }
+    return t;
+}
+
+double SpessoreSolaioTrave(const nubrel::TInputMovra& modello, const checkdata::TCampata& c)
+{
+    const auto& tipi = modello.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    double s = 0;
+    for (int k = 1; k <= c.Aste.Conta() && static_cast<std::size_t>(k) < c.Aste.Id.size(); ++k) {
+        nubrel::TAstaMovra a;
+        try {
+            a = modello.GestioneAste.getAstaGlob(c.Aste.Id[static_cast<std::size_t>(k)].Glob);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const int piano = a.Piano1;
+        const int n = modello.Carichi.getNumCaricoFF(a.Filo1, a.Filo2, piano);
+        if (n < 1)
+            continue;
+        const auto car = modello.Carichi.getCarico(n, piano);
+        for (const int t : {static_cast<int>(car.TipoSolaio1), static_cast<int>(car.TipoSolaio2)})
+            if (t >= 1 && static_cast<std::size_t>(t) <= tipi.size())
+                s = std::max<double>(s, tipi[static_cast<std::size_t>(t - 1)].Solaio.Spessore);
+    }
+    return s;
+}
+
 namespace {
 
 template <class F>
@@ -143,6 +186,70 @@ void ScriviTabellaVerificheTraviCA(const nubrel::TInputMovra& modello, corlin::T
                       v = VerificaTraveCA(c);
                       return true;
                   });
+}
+
+void ScriviTabellaProgettoTraviCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                  const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                  std::vector<std::string>& log, std::vector<std::string>& omessi)
+{
+    const std::string tabella = "F4_CLS_TE_DSN";
+    std::vector<TProgettoTraveDorarCA> righe;
+    const corlin::TSefInput* sef = calcolo ? calcolo->GetPSefInput() : nullptr;
+    std::error_code ec;
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    const bool esistente = dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
+                           dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    if (telai.FiloCom > 0 && sef && std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        PerOgniCampataSulFilo(modello, *sef, telai, checkdata::MatCA, [&](const checkdata::TCampata& c, int id,
+                                                                          int livello) {
+            if (esistente || c.Esistente)
+                return;
+            const std::string nome = tabella + ": campata " + std::to_string(id);
+            const auto st =
+                checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+            const bool inizio = c.Ni == telai.FiloCom;
+            const auto estremo = checks::FerriFacceEntrataCampata(c, inizio ? 0 : 2);
+            const auto mezzo = checks::FerriFacceEntrataCampata(c, 1);
+            if (st.NumBlocchi < 1 || !estremo || !mezzo) {
+                omessi.push_back(nome + " non verificata");
+                return;
+            }
+            TProgettoTraveDorarCA v;
+            v.Id = id, v.Imp = livello;
+            if (c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
+                const auto& s = modello.EditorTipologie.Tipologia(c.Tipologia);
+                v.B = s.D[1], v.H = s.D[2];
+            }
+            v.Hs = SpessoreSolaioTrave(modello, c);
+            v.Piatta = v.H > 0 && v.Hs >= v.H;
+            v.Ln = c.Luce;
+            // The critical zone of a beam: 1.5 h in high ductility, h
+            // otherwise (NTC 2018 7.4.6.1.1).
+            v.Lc = dg.Codici.ClasseDuttilita == 1 ? 1.5 * v.H : v.H;
+            v.MatBar = checks::AcciaiSezioneCA(modello, c.Tipologia, c.Piano, false).Barre;
+            v.AscS = estremo->AreaSup, v.AscI = estremo->AreaInf;
+            v.AslS = mezzo->AreaSup, v.AslI = mezzo->AreaInf;
+            const int bE = inizio ? 1 : std::clamp<int>(st.NumBlocchi, 1, 3);
+            const int bL = std::min(2, std::clamp<int>(st.NumBlocchi, 1, 3));
+            v.AstC = AreaStaffeAlMetro(st.NumBracci, st.Dia, st.Passo(bE));
+            v.AstL = AreaStaffeAlMetro(st.NumBracci, st.Dia, st.Passo(bL));
+            int fiMin = 0, fiMax = 0;
+            for (const int d : {static_cast<int>(estremo->DiamSup), static_cast<int>(estremo->DiamInf)})
+                if (d > 0) {
+                    fiMin = fiMin == 0 ? d : std::min(fiMin, d);
+                    fiMax = std::max(fiMax, d);
+                }
+            v.FiL1 = fiMin, v.FiL2 = fiMax, v.FiW = st.Dia;
+            v.IWC = st.Passo(1) / 10.0;
+            v.IWL = st.Passo(bL) / 10.0;
+            v.Cf = c.Cop;
+            righe.push_back(v);
+        });
+    std::stable_sort(righe.begin(), righe.end(), [](const TProgettoTraveDorarCA& a, const TProgettoTraveDorarCA& b) {
+        return a.Imp != b.Imp ? a.Imp < b.Imp : a.Id < b.Id;
+    });
+    if (SalvaTabellaDorarCA(TabellaProgettoTravi(righe), cartella / tabella, log))
+        omessi.push_back(tabella + ": HS dai soli tipi di solaio dei carichi (piastre non considerate)");
 }
 
 void ScriviTabellaVerificheTraviAcciaio(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,

@@ -45,6 +45,30 @@ TVerificaTraveDorarCA VerificaTraveCA(const checkdata::TCampata& c);
 void PerOgniCampataSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, const TFiliTelai& telai,
                            uint8_t materiale, const std::function<void(const checkdata::TCampata&, int, int)>& f);
 
+// A new concrete span's design row: sizes and lengths cm, areas cm²,
+// stirrups cm²/m, diameters mm, spacings cm; E is its end on the common
+// grid line.
+struct TProgettoTraveDorarCA {
+    int Id = 0, Imp = 0;
+    bool Piatta = false;            // the floor at least as thick as the beam
+    double B = 0, H = 0, Hs = 0, Ln = 0, Lc = 0;
+    int MatBar = 0;
+    double AscS = 0, AscI = 0, AslS = 0, AslI = 0; // top, bottom at E and mid-span
+    double AstC = 0, AstL = 0;      // stirrups at E and in the middle zone
+    int FiL1 = 0, FiL2 = 0, FiW = 0;
+    double IWC = 0, IWL = 0, Cf = 0;
+};
+std::vector<std::string> TabellaProgettoTravi(const std::vector<TProgettoTraveDorarCA>& righe);
+
+// The largest thickness (cm) of the floor types of the floor loads on
+// either side of the span's members.
+double SpessoreSolaioTrave(const nubrel::TInputMovra& modello, const checkdata::TCampata& c);
+
+// "F4_CLS_TE_DSN", the new concrete spans of the same selection.
+void ScriviTabellaProgettoTraviCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                  const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                  std::vector<std::string>& log, std::vector<std::string>& omessi);
+
 // The two tables into `cartella` (none without a common grid line, a
 // calculation or the span records; a table without rows is not written).
 void ScriviTabellaVerificheTraviCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,

@@ -12,6 +12,7 @@
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/sections/UBaricentri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
@@ -119,7 +120,8 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                     "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
-        attese.insert(attese.end(), {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_VER.txt"});
+        attese.insert(attese.end(),
+                      {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt"});
     // Concrete and bars in the elevation; in the foundation too where the
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
@@ -473,6 +475,30 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             };
             EXPECT_EQ(g, (std::vector<std::string>{g[0], g[1], vrd(1), mr(4), mr(0), vrd(st.NumBlocchi), mr(12),
                                                    mr(8)}));
+        }
+        // Their design rows: 30 x 50 beams, the 24 cm floor on the spans
+        // along x (frame 2: the floor loads lie between its lines), none
+        // on those along y; 500 and 450 cm; the critical zone one depth
+        // (ductility class B); two 8 mm legs at 220 mm, 4.57 cm2/m; the
+        // bars of the end on line 5 and of mid-span as the check laid them
+        // (riferimenti/armature_pilastri_dorarca.py).
+        const auto td = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_TE_DSN.txt"));
+        ASSERT_EQ(td.Intestazione.size(), 23u);
+        ASSERT_EQ(td.Righe.size(), 16u);
+        for (const auto& g : td.Righe) {
+            cam->FileRead(std::stoll(g[0]) - 1);
+            SCOPED_TRACE("campata " + g[0]);
+            const bool lungoX = cam->PNi == cam->PNf && (cam->Nf - cam->Ni == 1);
+            const auto e = checks::FerriFacceEntrataCampata(*cam, cam->Ni == 5 ? 0 : 2);
+            const auto m = checks::FerriFacceEntrataCampata(*cam, 1);
+            ASSERT_TRUE(e && m);
+            const std::vector<std::string> attesa{
+                g[0], g[1], "0", "30.00", "50.00", "30.00", "0.00", lungoX && g[1] != "0" ? "24.00" : "0.00",
+                lungoX ? "500.00" : "450.00", "50.00", "1", dorarca::Fmt2(e->AreaSup), dorarca::Fmt2(e->AreaInf),
+                dorarca::Fmt2(m->AreaSup), dorarca::Fmt2(m->AreaInf), "4.57", "4.57",
+                std::to_string(std::min(e->DiamSup, e->DiamInf)), std::to_string(std::max(e->DiamSup, e->DiamInf)),
+                "8", "22.00", "22.00", "3.00"};
+            EXPECT_EQ(g, attesa);
         }
         checkdata::TCampata::FileChiudi();
         EXPECT_FALSE(fs::exists(fuori / "F4_ACC_COL_VER.txt"));

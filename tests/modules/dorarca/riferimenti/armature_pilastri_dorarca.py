@@ -121,3 +121,12 @@ atteso("ASL1_D1 input", area(6, 16), 12.0637, 5e-4)
 atteso("ASL1_D2 input", area(2, 16), 4.0212, 5e-4)
 atteso("I input", (50 - 2 * 4) / 2, 21.00, 5e-3)
 atteso("AST1 input", staffe_al_metro(2, 8, 150), 6.7021, 5e-4)
+
+# The frame example's beams (30 x 50): the floor type's 24 cm thickness on
+# the spans that carry floor loads, two 8 mm legs at 220 mm, the critical
+# zone one depth in ductility class B (NTC 2018 7.4.6.1.1: 1.5 h in class
+# A).
+atteso("AST travi esempio, 2 bracci 8 mm / 220 mm", staffe_al_metro(2, 8, 220), 4.57, 5e-3)
+atteso("LC trave esempio (CD B)", 1.0 * 50, 50.00, 5e-3)
+atteso("HS solaio esempio", 24.0, 24.00, 5e-3)
+atteso("I_WC trave esempio", 220 / 10, 22.00, 5e-3)
