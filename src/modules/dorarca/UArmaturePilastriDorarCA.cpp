@@ -155,10 +155,17 @@ bool InterasseBarreSezione(const checkdata::TBarreSezioneConContorno& s, double 
 
 TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c, bool esistente)
 {
+    return StaffeElemento(modello, c.Aste, c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe,
+                          esistente);
+}
+
+TStaffePilastroDorarCA StaffeElemento(const nubrel::TInputMovra& modello, const checkdata::TListaElem& aste,
+                                      const uint8_t* staffe, bool esistente)
+{
     TStaffePilastroDorarCA s;
-    if (esistente && c.Aste.Conta() >= 1) {
+    if (esistente && aste.Conta() >= 1 && aste.Id.size() >= 2) {
         checkdata::TFerriAsta f;
-        const auto& id = c.Aste.Id[1];
+        const auto& id = aste.Id[1];
         if (checkdata::LeggiArmatureAsta(modello, id.LocPia, id.LocNum, 0, f) && f.Get<uint8_t>(9) > 0) {
             // The input's legs: along z (the shear with Mxz), along y.
             s.Dia = f.Get<uint8_t>(9);
@@ -175,7 +182,7 @@ TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const 
             return s;
         }
     }
-    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    const auto st = checkdata::TStaffature::Leggi(staffe);
     s.Dia = st.Dia;
     s.Bracci = st.NumBracci;
     s.BracciY = st.NumBracciY;

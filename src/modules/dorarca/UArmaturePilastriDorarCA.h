@@ -28,6 +28,7 @@ struct Consolidamento_Record;
 }
 namespace checkdata {
 struct TColonna;
+struct TListaElem;
 }
 
 namespace dorarca {
@@ -74,6 +75,10 @@ struct TStaffePilastroDorarCA {
 };
 TStaffePilastroDorarCA StaffePilastro(const nubrel::TInputMovra& modello, const checkdata::TColonna& c,
                                       bool esistente);
+// The same of any member list (its first member's rebar input) with the
+// check's stirrup block at `staffe` as the fallback.
+TStaffePilastroDorarCA StaffeElemento(const nubrel::TInputMovra& modello, const checkdata::TListaElem& aste,
+                                      const uint8_t* staffe, bool esistente);
 
 // The infills of some weight in a frame's plane beside the column: the
 // load elements of the column's foot storey with both ends on the frame's

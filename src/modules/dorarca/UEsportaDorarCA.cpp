@@ -110,6 +110,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaPilastriCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaVerificheTraviCA(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaProgettoTraviCA(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaTraviCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
         ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
     }

@@ -16,6 +16,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Consolidamento.h"
 
 namespace dorarca {
 
@@ -250,6 +251,116 @@ void ScriviTabellaProgettoTraviCA(const nubrel::TInputMovra& modello, corlin::TD
     });
     if (SalvaTabellaDorarCA(TabellaProgettoTravi(righe), cartella / tabella, log))
         omessi.push_back(tabella + ": HS dai soli tipi di solaio dei carichi (piastre non considerate)");
+}
+
+std::vector<std::string> TabellaTraviEsistenti(const std::vector<TTraveEsistenteDorarCA>& righe)
+{
+    std::vector<std::string> t{"ID;IMP;B1;H1;BL;HL;HS;MAT_BAR1;ASL1_S;ASL1_I;AST1;I1_W;CF1;B2;H2;MAT_BAR2;ASL2_S;ASL2_I;"
+                               "AST2;I2_W;CF2;MAT_ACC;ASL3_S;ASL3_I;AST3;I3_W;RW;MAT_FRP;AFL_S;AFL_I;AFT_W;AFT_D;LT;IT"};
+    for (const auto& v : righe) {
+        std::string r = FmtInt(v.Id) + ";" + FmtInt(v.Imp);
+        const auto d = [&r](double x) { r += ";" + Fmt2(x); };
+        d(v.B1), d(v.H1), d(0), d(0), d(v.Hs);
+        r += ";" + FmtInt(v.MatBar1);
+        d(v.Asl1S), d(v.Asl1I), d(v.Ast1), d(v.I1W), d(v.Cf1);
+        if (v.Rinforzo) {
+            d(v.B2), d(v.H2);
+            r += ";" + FmtInt(v.MatBar2);
+            d(v.Asl2S), d(v.Asl2I), d(v.Ast2), d(v.I2W), d(v.Cf2);
+        } else {
+            r += ";0.00;0.00;0;0.01;0.01;0.01;2.00;0.50";
+        }
+        // Steel plates and fibre strips: the filing's values for none.
+        r += ";0;0.10;0.10;0.10;5.00;10.00;0;0.10;0.10;0.10;0.10;0.50;0.50";
+        t.push_back(r);
+    }
+    return t;
+}
+
+void RinforzoTrave(const vantor2::Consolidamento_Record& r, double B, double H, float cop, TTraveEsistenteDorarCA& v)
+{
+    // Enlargements (cm) R1..R4 in the kind's order; bars: 1 the corner
+    // bars' diameter, 2 the main bars', 3 and 4 the top and bottom counts,
+    // 7 the stirrups' spacing (cm), 8 their diameter, 10 the bars' steel.
+    const double t1 = r.R[1], t2 = r.R[2], t3 = r.R[3], t4 = r.R[4];
+    const double dx = r.B[1], db = r.B[2], s = r.B[7], ds = r.B[8];
+    const int nSup = r.B[3], nInf = r.B[4];
+    v.Rinforzo = true;
+    v.Cf2 = cop;
+    v.B2 = B, v.H2 = H;
+    const double sup = AreaBarre(nSup, db) + AreaBarre(2, dx), inf = AreaBarre(nInf, db) + AreaBarre(2, dx);
+    switch (r.Tipo) {
+    case vantor2::ctRinforzoInferioreTrave: v.B2 = B + t1 + t2, v.H2 = H + t3, v.Asl2S = 0.01, v.Asl2I = inf; break;
+    case vantor2::ctAllargamentoTrave: v.B2 = B + t1 + t2, v.H2 = H + t3 + t4, v.Asl2S = sup, v.Asl2I = inf; break;
+    case vantor2::ctRinforzoTrave: v.B2 = std::max(B, t1), v.H2 = H + t2 + t3, v.Asl2S = sup, v.Asl2I = inf; break;
+    case vantor2::ctNervaturaTraveASpessore:
+        v.B2 = std::max(B, t1), v.H2 = H + t2, v.Asl2S = 0.01, v.Asl2I = inf;
+        break;
+    default: return;
+    }
+    v.MatBar2 = r.B[10];
+    v.Ast2 = AreaStaffeAlMetro(2, ds, 10.0 * s);
+    v.I2W = s;
+}
+
+void ScriviTabellaTraviCAEsistenti(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                   const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                   std::vector<std::string>& log, std::vector<std::string>& omessi)
+{
+    const std::string tabella = "F4_CLS_TE_DSE";
+    std::vector<TTraveEsistenteDorarCA> righe;
+    const corlin::TSefInput* sef = calcolo ? calcolo->GetPSefInput() : nullptr;
+    std::error_code ec;
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    const bool esistente = dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
+                           dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    if (telai.FiloCom > 0 && sef && std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        PerOgniCampataSulFilo(modello, *sef, telai, checkdata::MatCA, [&](const checkdata::TCampata& c, int id,
+                                                                          int livello) {
+            if (!esistente && !c.Esistente)
+                return;
+            const bool inizio = c.Ni == telai.FiloCom;
+            const auto estremo = checks::FerriFacceEntrataCampata(c, inizio ? 0 : 2);
+            if (!estremo) {
+                omessi.push_back(tabella + ": campata " + std::to_string(id) + " non verificata");
+                return;
+            }
+            const auto staffe = StaffeElemento(
+                modello, c.Aste, c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe, true);
+            TTraveEsistenteDorarCA v;
+            v.Id = id, v.Imp = livello;
+            if (c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
+                const auto& s = modello.EditorTipologie.Tipologia(c.Tipologia);
+                v.B1 = s.D[1], v.H1 = s.D[2];
+            }
+            v.Hs = SpessoreSolaioTrave(modello, c);
+            // The member's own bars' steel, else the one its check takes.
+            int acciaio = 0;
+            if (c.Aste.Conta() >= 1 && c.Aste.Id.size() >= 2)
+                acciaio = checks::AcciaioFerriAstaCA(modello, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum);
+            v.MatBar1 = acciaio > 0 ? acciaio : checks::AcciaiSezioneCA(modello, c.Tipologia, c.Piano, false).Barre;
+            v.Asl1S = estremo->AreaSup, v.Asl1I = estremo->AreaInf;
+            if (staffe.Passi.empty()) {
+                omessi.push_back(tabella + ": campata " + std::to_string(id) + ": staffe non date (AST1, I1_W 0.00)");
+            } else {
+                const std::size_t b = inizio ? 0 : staffe.Passi.size() - 1;
+                v.Ast1 = AreaStaffeAlMetro(staffe.Bracci, staffe.Dia, staffe.Passi[b]);
+                double somma = 0;
+                for (const double p : staffe.Passi)
+                    somma += p;
+                v.I1W = somma / static_cast<double>(staffe.Passi.size()) / 10.0;
+            }
+            v.Cf1 = c.Cop;
+            const int idAll = c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All);
+            const auto& cons = modello.EditorConsolidamenti;
+            if (idAll >= 1 && idAll <= cons.Conta())
+                RinforzoTrave(cons.Tipo(idAll - 1), v.B1, v.H1, c.Cop, v);
+            righe.push_back(v);
+        });
+    std::stable_sort(righe.begin(), righe.end(), [](const TTraveEsistenteDorarCA& a, const TTraveEsistenteDorarCA& b) {
+        return a.Imp != b.Imp ? a.Imp < b.Imp : a.Id < b.Id;
+    });
+    SalvaTabellaDorarCA(TabellaTraviEsistenti(righe), cartella / tabella, log);
 }
 
 void ScriviTabellaVerificheTraviAcciaio(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,

@@ -21,6 +21,9 @@ struct TSefInput;
 namespace checkdata {
 struct TCampata;
 }
+namespace vantor2 {
+struct Consolidamento_Record;
+}
 
 namespace dorarca {
 
@@ -68,6 +71,30 @@ double SpessoreSolaioTrave(const nubrel::TInputMovra& modello, const checkdata::
 void ScriviTabellaProgettoTraviCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                                   const TFiliTelai& telai, const std::filesystem::path& cartella,
                                   std::vector<std::string>& log, std::vector<std::string>& omessi);
+
+// An existing concrete span's row; without a concrete jacket or
+// enlargement (`Rinforzo` false) its fields take the filing's values for
+// "none".
+struct TTraveEsistenteDorarCA {
+    int Id = 0, Imp = 0;
+    double B1 = 0, H1 = 0, Hs = 0;
+    int MatBar1 = 0;
+    double Asl1S = 0, Asl1I = 0, Ast1 = 0, I1W = 0, Cf1 = 0;
+    bool Rinforzo = false;
+    double B2 = 0, H2 = 0;
+    int MatBar2 = 0;
+    double Asl2S = 0, Asl2I = 0, Ast2 = 0, I2W = 0, Cf2 = 0;
+};
+std::vector<std::string> TabellaTraviEsistenti(const std::vector<TTraveEsistenteDorarCA>& righe);
+// The strengthening type `r` of a span of width B and depth H (cm), cover
+// `cop`: the enlarged section and its new bars and stirrups (kinds 16 to 19;
+// any other kind keeps the section and adds nothing).
+void RinforzoTrave(const vantor2::Consolidamento_Record& r, double B, double H, float cop, TTraveEsistenteDorarCA& v);
+
+// "F4_CLS_TE_DSE", the existing concrete spans of the same selection.
+void ScriviTabellaTraviCAEsistenti(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                   const TFiliTelai& telai, const std::filesystem::path& cartella,
+                                   std::vector<std::string>& log, std::vector<std::string>& omessi);
 
 // The two tables into `cartella` (none without a common grid line, a
 // calculation or the span records; a table without rows is not written).

@@ -22,6 +22,7 @@
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -906,4 +907,43 @@ TEST(DorarCATabelle, TamponamentiAccantoAlPilastro)
     // The second storey's column has none.
     c->PNp = 1;
     EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel1), 0);
+}
+
+TEST(DorarCATabelle, TraviEsistentiConRinforzo)
+{
+    // riferimenti/armature_pilastri_dorarca.py: a 30 x 50 span enlarged by
+    // 5 cm each side, 10 cm on top and 5 below (kind 17), 3 top and 2
+    // bottom bars of 16 mm with two 14 mm corners each, 8 mm stirrups at
+    // 10 cm, steel 1; a bottom strengthening (kind 16) has no top bars; a
+    // span without strengthening writes the filing's values for none.
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoTrave;
+    r.R[1] = 5, r.R[2] = 5, r.R[3] = 10, r.R[4] = 5;
+    r.B[1] = 14, r.B[2] = 16, r.B[3] = 3, r.B[4] = 2, r.B[7] = 10, r.B[8] = 8, r.B[10] = 1;
+    dorarca::TTraveEsistenteDorarCA v;
+    v.Id = 21, v.Imp = 1, v.B1 = 30, v.H1 = 50, v.Hs = 24, v.MatBar1 = 1, v.Asl1S = 6.0319, v.Asl1I = 4.0212;
+    v.Ast1 = 6.7021, v.I1W = 15, v.Cf1 = 3;
+    auto senza = v;
+    dorarca::RinforzoTrave(r, 30, 50, 3, v);
+    auto sotto = senza;
+    r.Tipo = vantor2::ctRinforzoInferioreTrave;
+    dorarca::RinforzoTrave(r, 30, 50, 3, sotto);
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaTraviEsistenti({v, sotto, senza}));
+    ASSERT_EQ(t.Intestazione.size(), 34u);
+    EXPECT_EQ(t.Intestazione[13], "B2");
+    ASSERT_EQ(t.Righe.size(), 3u);
+    const std::vector<std::string> nessuno{"0", "0.10", "0.10", "0.10", "5.00", "10.00", "0",
+                                           "0.10", "0.10", "0.10", "0.10", "0.50", "0.50"};
+    std::vector<std::string> a{"21", "1", "30.00", "50.00", "0.00", "0.00", "24.00", "1", "6.03", "4.02", "6.70",
+                               "15.00", "3.00", "40.00", "65.00", "1", "9.11", "7.10", "10.05", "10.00", "3.00"};
+    a.insert(a.end(), nessuno.begin(), nessuno.end());
+    EXPECT_EQ(t.Righe[0], a);
+    EXPECT_EQ(t.Righe[1][13], "40.00");
+    EXPECT_EQ(t.Righe[1][14], "60.00");
+    EXPECT_EQ(t.Righe[1][16], "0.01");
+    EXPECT_EQ(t.Righe[1][17], "7.10");
+    std::vector<std::string> n{"21", "1", "30.00", "50.00", "0.00", "0.00", "24.00", "1", "6.03", "4.02", "6.70",
+                               "15.00", "3.00", "0.00", "0.00", "0", "0.01", "0.01", "0.01", "2.00", "0.50"};
+    n.insert(n.end(), nessuno.begin(), nessuno.end());
+    EXPECT_EQ(t.Righe[2], n);
 }

@@ -20,6 +20,7 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -688,4 +689,33 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
         EXPECT_EQ(g, attesa);
         EXPECT_GT(std::stod(g[7]), 0);
     }
+
+    // The spans' table after the assessment's checks: each span's own bars
+    // at its end on line 5 (a 16 mm bar at each corner: 4.02 cm2 top and
+    // bottom), its input stirrups (6.70 cm2/m, 15 cm), the floor's 24 cm
+    // on the spans along x above the base, no strengthening.
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    omessi.clear();
+    dorarca::ScriviTabellaTraviCAEsistenti(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    const auto tt = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_TE_DSE.txt"));
+    ASSERT_EQ(tt.Intestazione.size(), 34u);
+    ASSERT_EQ(tt.Righe.size(), 16u);
+    auto cam = std::make_unique<checkdata::TCampata>();
+    checkdata::TCampata::FileApri(false);
+    for (const auto& g : tt.Righe) {
+        cam->FileRead(std::stoll(g[0]) - 1);
+        SCOPED_TRACE("campata " + g[0]);
+        const bool lungoX = cam->Nf - cam->Ni == 1;
+        std::vector<std::string> attesa{g[0], g[1], "30.00", "50.00", "0.00", "0.00",
+                                        lungoX && g[1] != "0" ? "24.00" : "0.00", "1", "4.02", "4.02", "6.70",
+                                        "15.00", dorarca::Fmt2(cam->Cop), "0.00", "0.00", "0", "0.01", "0.01",
+                                        "0.01", "2.00", "0.50", "0", "0.10", "0.10", "0.10", "5.00", "10.00", "0",
+                                        "0.10", "0.10", "0.10", "0.10", "0.50", "0.50"};
+        EXPECT_EQ(g, attesa);
+    }
+    checkdata::TCampata::FileChiudi();
 }

@@ -130,3 +130,18 @@ atteso("AST travi esempio, 2 bracci 8 mm / 220 mm", staffe_al_metro(2, 8, 220), 
 atteso("LC trave esempio (CD B)", 1.0 * 50, 50.00, 5e-3)
 atteso("HS solaio esempio", 24.0, 24.00, 5e-3)
 atteso("I_WC trave esempio", 220 / 10, 22.00, 5e-3)
+
+# A 30 x 50 beam enlarged (kind 17) by 5 + 5 cm in width and 10 + 5 cm in
+# depth; 3 top and 2 bottom 16 mm bars, each layer with two 14 mm corner
+# bars; two-leg 8 mm stirrups at 10 cm. The bottom strengthening (kind 16)
+# adds R3 = 10 cm of depth and no top bars (0.01, the filing's none).
+atteso("B2 trave", 30 + 5 + 5, 40.00, 5e-3)
+atteso("H2 trave (17)", 50 + 10 + 5, 65.00, 5e-3)
+atteso("H2 trave (16)", 50 + 10, 60.00, 5e-3)
+atteso("ASL2_S trave", area(3, 16) + area(2, 14), 9.11, 5e-3)
+atteso("ASL2_I trave", area(2, 16) + area(2, 14), 7.10, 5e-3)
+atteso("AST2 trave", staffe_al_metro(2, 8, 100), 10.05, 5e-3)
+atteso("ASL1_S trave", area(3, 16), 6.03, 5e-3)
+# The assessed example's 30 x 50 beams: a 16 mm bar at each corner of the
+# rebar input, two on each face.
+atteso("ASL1 travi esistenti", area(2, 16), 4.02, 5e-3)
