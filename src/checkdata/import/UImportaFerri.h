@@ -124,6 +124,11 @@ TBarreSezioneConContorno SezioneTraveInSezioneNew(const TCampata& c, int membro,
 TBarreSezioneConContorno SezionePilastroInSezioneNew(const TColonna& c, int sezione,
                                                      const std::vector<std::array<float, 2>>& contorno,
                                                      uint8_t diaStaffa);
+// The bars of a column as its data sheets show them: its first member's
+// input rebar where the run counts it (an assessment, a non-linear static
+// analysis), else the check's head section on the section type's outline;
+// no bars when it has neither.
+TBarreSezioneConContorno SezioneBarrePilastro(const nubrel::TInputMovra& m, const TColonna& c, uint8_t diaStaffa);
 
 // What the import needs of the model: its rebar manager, the links of
 // members and slabs to rebar sets, section outlines and the input rebar.

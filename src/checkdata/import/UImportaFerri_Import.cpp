@@ -346,6 +346,31 @@ TBarreSezioneConContorno SezionePilastroInSezioneNew(const TColonna& c, int sezi
     return SezionePilastroArmataDaProgetto(c.Forma, p, contorno, c.Cop, diaStaffa);
 }
 
+TBarreSezioneConContorno SezioneBarrePilastro(const nubrel::TInputMovra& m, const TColonna& c, uint8_t diaStaffa)
+{
+    TBarreSezioneConContorno b;
+    if (c.Aste.Conta() >= 1) {
+        const auto in = SezioneArmataAstaGlob(m, c.Aste.Id[1].Glob, c.Tipologia, 0);
+        if (!in.Barre.empty()) {
+            for (const auto& q : in.Contorno)
+                b.Contorno.push_back({q.X, q.Y});
+            for (std::size_t i = 0; i < in.Barre.size(); ++i)
+                b.Barre.push_back({in.Barre[i].X, in.Barre[i].Y,
+                                   static_cast<uint8_t>(std::lround(i < in.Diametri.size() ? in.Diametri[i] : 0.0f)),
+                                   0});
+        }
+    }
+    if (b.Barre.empty() && c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie()) {
+        std::vector<std::array<float, 2>> contorno;
+        for (const auto& q : getPoligonoTipologia(m.EditorTipologie, c.Tipologia))
+            contorno.push_back({q.X, q.Y});
+        b = SezionePilastroInSezioneNew(c, 3, contorno, diaStaffa);
+        if (b.Contorno.empty())
+            b.Contorno = contorno;
+    }
+    return b;
+}
+
 void TModelloImportaFerri::setIdFerri(int piano, int num, int32_t set)
 {
     auto e = m_.GestioneAste.Elem(piano, num);

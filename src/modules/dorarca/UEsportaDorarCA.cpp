@@ -6,6 +6,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
@@ -13,6 +14,7 @@
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -104,7 +106,13 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
                           : "Telai non scelti: le tabelle dei telai non sono scritte");
     if (telai.FiloCom > 0) {
         ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
-        omessi.push_back("F4_CLS_PIL_DSN, F4_CLS_PIL_DSE: i dati di progetto dei pilastri non sono esportati");
+        ScriviTabellaProgettoPilastriCA(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaPilastriCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaVerificheTraviCA(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaProgettoTraviCA(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaTraviCAEsistenti(modello, op.Calcolo, telai, w, log, omessi);
+        ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
+        ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
     }
     ScriviTabelleCombinazioni(modello, w, log);
     if (!omessi.empty()) {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
@@ -51,7 +55,8 @@ int TipoMateriale(const vantor2::TEditorMaterialiDialog& ed, TTipoMateriale t, i
 
 TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
 {
-    TMaterialiUsatiDorarCA u{Vettore(), Vettore(), Vettore(), Vettore(), Vettore(), Vettore()};
+    TMaterialiUsatiDorarCA u{Vettore(), Vettore(), Vettore(), Vettore(), Vettore(), Vettore(),
+                             Vettore(), Vettore(), Vettore(), Vettore(), Vettore(), Vettore()};
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const bool esistente = Esistente(m);
     auto segnaCls = [&](int n, bool fond) { Segna(fond ? u.ClsFon : u.ClsEle, n); };
@@ -71,6 +76,32 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
         segnaCls(c.NumMatCls, fond);
         segnaTon(c.NumMatAcc, fond);
     };
+    // A wall's strengthening by its kind: concrete jackets (1, and 5 with a
+    // concrete) their concrete and bars, steel items (2, 6, 11, and 5
+    // without a concrete) their steel; FRP wall types name no material.
+    auto segnaConsolidamentoMuro = [&](int tipo) {
+        const auto& ed = m.EditorConsolidamenti;
+        if (tipo < 1 || tipo > ed.Conta())
+            return;
+        const auto& c = ed.Tipo(tipo - 1);
+        if (c.Tipo == 1 || (c.Tipo == 5 && c.NumMatCls > 0)) {
+            Segna(u.ClsRnf, c.NumMatCls);
+            Segna(u.TonRnf, c.NumMatAcc);
+            segnaCls(c.NumMatCls, false);
+            segnaTon(c.NumMatAcc, false);
+        } else if (c.Tipo == 2 || c.Tipo == 5 || c.Tipo == 6 || c.Tipo == 11) {
+            Segna(u.AccRnf, c.NumMatAcc);
+        }
+    };
+    // A cross-laminated panel type: the timber of its first lamella.
+    auto segnaPannello = [&](int tipo) {
+        const auto& pannelli = m.TipiMuraturaArmata;
+        if (tipo < 1 || tipo > pannelli.numTipi())
+            return;
+        const auto& pt = pannelli.get_tipo(tipo);
+        if (pt.Tipo == 5 && pt.Get_Xlam_NumStrati() >= 1)
+            Segna(u.Leg, pt.Get_Xlam_Lam_NumMat(1));
+    };
 
     for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
         for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
@@ -82,6 +113,12 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
                 vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Vuota)
                 continue;
             const bool fond = s.Fondazione;
+            if (s.TipoMateriale == checkdata::MatAcciaio)
+                Segna(u.AccEle, s.NumMateriale);
+            else if (s.TipoMateriale == checkdata::MatLegno)
+                Segna(u.Leg, s.NumMateriale);
+            else if (s.TipoMateriale == checkdata::MatMuratura)
+                Segna(fond ? u.MurFon : u.MurEle, s.NumMateriale);
             if (s.TipoMateriale == 0) {
                 segnaCls(s.NumMateriale, fond);
                 // An existing building's members carry their own bars; a new
@@ -104,6 +141,12 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
     for (int p = 0; p <= d.NumPiani; ++p) {
         for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
             const nubrel::TMur w = m.Muri.getMuro(n, p);
+            for (int i = 1; i <= nubrel::TMur::MaxConsolidamenti; ++i)
+                segnaConsolidamentoMuro(w.Consolidamenti[i].Tipo);
+            if (w.TipoMateriale == checkdata::MatMuratura) {
+                Segna(u.MurEle, w.NumMateriale);
+                segnaPannello(w.TipoMuraturaArmata);
+            }
             if (w.TipoMateriale != 0)
                 continue;
             segnaCls(w.NumMateriale, false);
@@ -112,6 +155,7 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
         }
         for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n) {
             const nubrel::TSol s = m.SolaiPlatee.getMaglia(n, p);
+            segnaPannello(s.TipoMuraturaArmata);
             if (s.TipoMuraturaArmata > 0 || s.NumMateriale == 0 || s.TipoMateriale != 0)
                 continue;
             const bool fond = p == 0 || m.SolaiPlatee.getTipologiaPiastra(n, p) == 0;
@@ -138,6 +182,24 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
     // steel), as the report's materials paragraph lists them.
     report::PerMaterialiSolaiUsati(
         m, [&](int n) { segnaCls(n, false); }, [&](int n) { segnaTon(n, false); });
+
+    // Strengthening records of members and nodes, which an assessment or a
+    // pushover takes: steel jackets and straps are structural steel, sheets
+    // and strips an FRP.
+    if (esistente || d.Codici.TipoAnalisi == 2) {
+        auto segnaFrp = [&](int id) {
+            if (id < 1 || id > static_cast<int>(m.GestioneFrp.Dati().size()))
+                return;
+            const auto r = m.GestioneFrp.GetFrp(id);
+            Segna(r.Classe() != 0 ? u.AccRnf : u.Fib, r.Materiale());
+        };
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+                segnaFrp(m.GestioneAste.getAsta1(p, n).IdFrp);
+        for (int p = 0; p <= m.GestioneNodi.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneNodi.numElementi(p); ++n)
+                segnaFrp(m.GestioneNodi.getNodo(p, n).IdFrp);
+    }
     return u;
 }
 
@@ -176,6 +238,80 @@ std::vector<std::string> TabellaMaterialiBarre(const vantor2::TEditorMaterialiDi
     return r;
 }
 
+std::vector<std::string> TabellaMaterialiAcciaio(const vantor2::TEditorMaterialiDialog& ed,
+                                                 const std::vector<bool>& usati)
+{
+    std::vector<std::string> r{"ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0"};
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        if (static_cast<std::size_t>(n) >= usati.size() || !usati[static_cast<std::size_t>(n)])
+            continue;
+        const auto& s = ed.Generico(TTipoMateriale::AcciaioCarpenteria, n);
+        const double E = s.E > 0 ? s.E : 2100000.0;
+        const double g = s.Gamma > 0 ? s.Gamma : 1.05;
+        r.push_back(FmtInt(n) + ";" + FmtInt(TipoMateriale(ed, TTipoMateriale::AcciaioCarpenteria, n)) + ";0;2;" +
+                    Fmt2(DaNcm2ANmm2(s.fk)) + ";" + Fmt2(DaNcm2ANmm2(s.fk2)) + ";" + Fmt2(DaNcm2ANmm2(E)) + ";" +
+                    Fmt2(g));
+    }
+    return r;
+}
+
+std::vector<std::string> TabellaMaterialiLegno(const vantor2::TEditorMaterialiDialog& ed,
+                                               const std::vector<bool>& usati, int classeServizio,
+                                               std::vector<std::string>& omessi)
+{
+    std::vector<std::string> r{"ID;TIPO;CLASSE;FM;FT,0;FT,90;FC,0;FC,90;FV0;E0;E90;G;W;GAM_L"};
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        if (static_cast<std::size_t>(n) >= usati.size() || !usati[static_cast<std::size_t>(n)])
+            continue;
+        const auto& l = ed.Generico(TTipoMateriale::Legno, n);
+        checkdata::TMaterialeLegnoVerifica v;
+        try {
+            checkdata::DefinisciLegnoUnione(l, ed.ClassificazioneLegno(n), n, v);
+        } catch (const vantor::EMovra& e) {
+            omessi.push_back("F2_MAT_LEG_ELE: legno " + FmtInt(n) + ": " + e.what());
+            continue;
+        }
+        // The profile is in N/mm² already.
+        const auto& p = v.Profilo;
+        std::string riga = FmtInt(n) + ";" + FmtInt(TipoMateriale(ed, TTipoMateriale::Legno, n)) + ";" +
+                           FmtInt(classeServizio);
+        for (const double x : {p.fmk, p.ft0k, p.ft90k, p.fc0k, p.fc90k, p.fvk, p.E0mean, p.E90mean, p.Gmean})
+            riga += ";" + Fmt2(x);
+        riga += ";" + Fmt2(DaNAkN(l.PesoSpecifico)) + ";" + Fmt2(v.GammaM);
+        r.push_back(riga);
+    }
+    return r;
+}
+
+int CodiceMuraturaEsistenteDorarCA(int tipo)
+{
+    // The filing lists the masonries of the 2009 table: pietrame, conci
+    // sbozzati, pietre a spacco, pietra tenera, blocchi squadrati, mattoni
+    // pieni (1..6); the 2019 table split soft stone into irregular and
+    // regular work, both the filing's one soft-stone masonry; semi-solid
+    // bricks with cement mortar have no code.
+    static constexpr int codici[] = {0, 1, 2, 3, 4, 4, 5, 6, 0};
+    return tipo >= 0 && tipo < static_cast<int>(std::size(codici)) ? codici[tipo] : 0;
+}
+
+std::vector<std::string> TabellaMaterialiMuratura(const vantor2::TEditorMaterialiDialog& ed,
+                                                  const std::vector<bool>& usati)
+{
+    std::vector<std::string> r{"ID;TIPO;ID_MAT;CLASSE$1;CAT$1;PM$1;F;FV0;E;G;W;GAM_MS;GAM_ME"};
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        if (static_cast<std::size_t>(n) >= usati.size() || !usati[static_cast<std::size_t>(n)])
+            continue;
+        const auto& w = ed.Generico(TTipoMateriale::Muratura, n);
+        const int tipoEsistente = ed.TaglioMuratura(n).TipoEsistente;
+        const int tipo = tipoEsistente > 0 ? 2 : TipoMateriale(ed, TTipoMateriale::Muratura, n);
+        r.push_back(FmtInt(n) + ";" + FmtInt(tipo) + ";" + FmtInt(CodiceMuraturaEsistenteDorarCA(tipoEsistente)) +
+                    ";1;2;2;" + Fmt2(DaNcm2ANmm2(w.fk)) + ";" + Fmt2(DaNcm2ANmm2(w.fk2)) + ";" +
+                    Fmt2(DaNcm2ANmm2(w.E)) + ";" + Fmt2(DaNcm2ANmm2(w.G)) + ";" + Fmt2(DaNAkN(w.PesoSpecifico)) +
+                    ";3.00;" + Fmt2(w.Gamma));
+    }
+    return r;
+}
+
 void ScriviTabelleMateriali(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
                             std::vector<std::string>& log, std::vector<std::string>& omessi)
 {
@@ -193,8 +329,17 @@ void ScriviTabelleMateriali(const nubrel::TInputMovra& modello, const std::files
     if (barre)
         omessi.push_back("F2_MAT_BAR_*: CLASSE 0 e AGT$1 0.00 (tipo di barra e allungamento Agt non registrati "
                          "nel materiale)");
-    omessi.push_back("F2_MAT_ACC_*, F2_MAT_LEG_ELE, F2_MAT_MUR_*: le tabelle di acciaio da carpenteria, legno e "
-                     "muratura non sono esportate");
+    bool acc = false, mur = false;
+    acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.AccEle), cartella / "F2_MAT_ACC_ELE", log);
+    acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.AccRnf), cartella / "F2_MAT_ACC_RNF", log);
+    const int classeServizio = modello.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno;
+    SalvaTabellaDorarCA(TabellaMaterialiLegno(ed, u.Leg, classeServizio, omessi), cartella / "F2_MAT_LEG_ELE", log);
+    mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurEle), cartella / "F2_MAT_MUR_ELE", log);
+    mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurFon), cartella / "F2_MAT_MUR_FON", log);
+    if (acc)
+        omessi.push_back("F2_MAT_ACC_*: CLASSE 0 e GRUPPO 2 (grado dell'elenco e gruppo non registrati nel materiale)");
+    if (mur)
+        omessi.push_back("F2_MAT_MUR_*: ID_MAT 0 per le murature nuove (tipo non registrato nel materiale)");
 }
 
 } // namespace dorarca

@@ -1,8 +1,9 @@
 #pragma once
-// The material tables of the DORAR.CA filing: the concretes and the
-// reinforcing steels the structure really uses, split into elevation,
-// foundation and strengthening (jackets), one table per group, each row a
-// material of the model's material list with its strengths in N/mm².
+// The material tables of the DORAR.CA filing: the concretes, reinforcing
+// and structural steels, timbers and masonries the structure really uses,
+// split into elevation, foundation and strengthening (jackets, steel
+// straps), one table per group, each row a material of the model's
+// material list with its strengths in N/mm².
 //
 // The material records keep no class index of the filing's lists, no
 // "user Rck" flag apart from Rck itself and no bar type or elongation at
@@ -25,6 +26,11 @@ namespace dorarca {
 // (entry 0 is never a material).
 struct TMaterialiUsatiDorarCA {
     std::vector<bool> ClsEle, ClsFon, ClsRnf, TonEle, TonFon, TonRnf;
+    // Structural steel of the members and of strengthening (steel jackets
+    // and straps of members, nodes and walls), timber (members and
+    // cross-laminated panels), masonry of the elevation and of the
+    // foundation, FRP of the strengthening (no table of its own).
+    std::vector<bool> AccEle, AccRnf, Leg, MurEle, MurFon, Fib;
 };
 
 // One walk of the model: members (the section type's concrete; the bars the
@@ -43,7 +49,26 @@ std::vector<std::string> TabellaMaterialiCls(const vantor2::TEditorMaterialiDial
 std::vector<std::string> TabellaMaterialiBarre(const vantor2::TEditorMaterialiDialog& ed,
                                                const std::vector<bool>& usati);
 
-// The six tables into `cartella` (a table without a used material is not
+// Structural steel: CLASSE 0 (the record keeps no grade index of the
+// filing's list), GRUPPO 2 (no group flag in the record), fy, fu, E as the
+// checks take them (E 210 000 N/mm² and γM0 1.05 where the record leaves
+// them unset).
+std::vector<std::string> TabellaMaterialiAcciaio(const vantor2::TEditorMaterialiDialog& ed,
+                                                 const std::vector<bool>& usati);
+// Timber as the member check defines it (its grade's profile, the record's
+// own values for a user timber), the structure's service class.
+std::vector<std::string> TabellaMaterialiLegno(const vantor2::TEditorMaterialiDialog& ed,
+                                               const std::vector<bool>& usati, int classeServizio,
+                                               std::vector<std::string>& omessi);
+// Masonry: ID_MAT from an existing masonry's type (0 for a new one, whose
+// record keeps no type).
+std::vector<std::string> TabellaMaterialiMuratura(const vantor2::TEditorMaterialiDialog& ed,
+                                                  const std::vector<bool>& usati);
+// The filing's code of an existing masonry of our type `tipo` (1..8, the
+// Circolare 2019 Tab. C8.5.I order; 0 none): 0 where the filing has none.
+int CodiceMuraturaEsistenteDorarCA(int tipo);
+
+// The eleven tables into `cartella` (a table without a used material is not
 // written); what the records cannot give goes to `omessi`.
 void ScriviTabelleMateriali(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
                             std::vector<std::string>& log, std::vector<std::string>& omessi);

@@ -6,9 +6,12 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <functional>
 #include <utility>
 
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/results/URisultatiElementi.h"
@@ -18,7 +21,10 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Ombrik_variabili.h"
+#include "platform/quarnet/Tervo_class.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor/Errori.h"
 
 namespace dorarca {
@@ -66,14 +72,16 @@ bool PrimoMomentoNelPiano(const corlin::TSefInput& sef, int elemento, double ang
 namespace {
 
 // The last stirrup zone's shear resistances (daN) in the element's x-z
-// and x-y planes.
+// and x-y planes. The column check takes its first shear from the
+// element's Txz, with the bending Mxz (the section's Mx), and keeps its
+// resistance in the record's "XY" field; the second (Txy) in the "XZ" one.
 std::pair<double, double> TagliResistenti(const checkdata::TColonna& c)
 {
     const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
     const int b = std::clamp<int>(st.NumBlocchi, 1, 3);
     const uint8_t* z = st.Sect[static_cast<std::size_t>(b - 1)].data();
-    return {checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXZ) / 10.0,
-            checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXY) / 10.0};
+    return {checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXY) / 10.0,
+            checkdata::TBloccoStaffe::Leggi(z, checkdata::TBloccoStaffe::Taglio.VRdXZ) / 10.0};
 }
 
 } // namespace
@@ -178,6 +186,8 @@ double MomentoResistente(const checks::TSezioneVerificataCA& s, bool primo, doub
     return nelDominio ? std::abs(primo ? r.MRx : r.MRy) : 0.0;
 }
 
+} // namespace
+
 double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_t>& fili)
 {
     if (fili.size() < 2)
@@ -190,20 +200,202 @@ double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_
     return std::atan2(static_cast<double>(q.Y) - p.Y, static_cast<double>(q.X) - p.X) * 180.0 / std::numbers::pi;
 }
 
-} // namespace
+void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int filoCom,
+                            double theta, const std::string& tabella, std::vector<std::string>& omessi,
+                            const std::function<void(const TPilastroSulFiloDorarCA&)>& f, uint8_t materiale)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    try {
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Filo != filoCom || c->Mater != materiale || (materiale == checkdata::MatCA && c->Mat_CA.SezComp) ||
+                c->Aste.Conta() < 1 ||
+                c->Aste.Id.size() <= static_cast<std::size_t>(c->Aste.Conta()))
+                continue;
+            TPilastroSulFiloDorarCA p;
+            p.Colonna = c.get();
+            p.Nome = tabella + ": pilastro sul filo " + std::to_string(filoCom) + " al piano " +
+                     std::to_string(c->Piano);
+            // The last solver element of the last member, and its last
+            // station.
+            const auto primoSef = [&](int k) {
+                try {
+                    return modello.GestioneAste.getAstaGlob(c->Aste.Id[static_cast<std::size_t>(k)].Glob).IndiceSef[0];
+                } catch (const std::exception&) {
+                    return 0;
+                }
+            };
+            int ultimo = primoSef(c->Aste.Conta());
+            if (ultimo < 1 || ultimo > sef.NumAste) {
+                omessi.push_back(p.Nome + " senza elementi nel calcolo");
+                continue;
+            }
+            const int32_t membro = sef.Aste[static_cast<std::size_t>(ultimo)].AstaModello;
+            while (ultimo < sef.NumAste && sef.Aste[static_cast<std::size_t>(ultimo + 1)].AstaModello == membro)
+                ++ultimo;
+            p.Elemento = ultimo;
+            p.Stazione = std::min<std::size_t>(sef.Aste[static_cast<std::size_t>(ultimo)].Suddivisioni, 19);
+            // The level of the column's foot: the lowest node of its first
+            // and last solver elements.
+            const corlin::TSefNodo* piede = nullptr;
+            for (const int e : {primoSef(1), ultimo}) {
+                if (e < 1 || e > sef.NumAste)
+                    continue;
+                const auto& a = sef.Aste[static_cast<std::size_t>(e)];
+                for (const int32_t q : {a.NodoI, a.NodoJ}) {
+                    const auto& nd = sef.Nodi[static_cast<std::size_t>(q)];
+                    if (!piede || nd.Z < piede->Z)
+                        piede = &nd;
+                }
+            }
+            p.Imp = std::max(0, piede->PianoReale);
+            p.PrimoNelPiano1 = PrimoMomentoNelPiano(sef, ultimo, theta);
+            f(p);
+        }
+    } catch (...) {
+        checkdata::TColonna::FileChiudi();
+        throw;
+    }
+    checkdata::TColonna::FileChiudi();
+}
 
-void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
-                                      int filoCom, const std::vector<int32_t>& filiTel1,
-                                      const std::filesystem::path& cartella, std::vector<std::string>& log,
-                                      std::vector<std::string>& omessi)
+namespace {
+
+// The greatest and least axial force (tension positive) of the
+// combinations with the whole seismic action in each direction, each way
+// (X: 0 greatest, 1 least; Y: 2, 3), and with each the bending moment in
+// that direction's plane; false when a direction or a way has none.
+struct TEstremiSismici {
+    double N[4] = {0, 0, 0, 0}, M[4] = {0, 0, 0, 0};
+};
+bool EstremiSismici(TCombinazioniPilastri& comb, int ultimo, std::size_t d, bool pX, TEstremiSismici& e)
+{
+    const double inf = std::numeric_limits<double>::max();
+    double n[4] = {-inf, inf, -inf, inf};
+    int j[4] = {0, 0, 0, 0};
+    double m[4] = {0, 0, 0, 0};
+    for (int k = 1; k <= comb.Numero(); ++k) {
+        double cX = 0, cY = 0;
+        corlin::TSollAsta resto{}, sisma{};
+        comb.Forze(ultimo, d, k, resto, sisma, cX, cY);
+        const auto tieni = [&](int q, bool massimo, bool lungoX, double verso) {
+            const double N = resto[3] + verso * sisma[3];
+            if (massimo ? N > n[q] : N < n[q]) {
+                n[q] = N, j[q] = k;
+                const std::size_t im = (lungoX ? pX : !pX) ? 5 : 7;
+                m[q] = resto[im] + verso * sisma[im];
+            }
+        };
+        const int q = cX == 1 || cX == -1 ? 0 : (cY == 1 || cY == -1 ? 2 : -1);
+        if (q < 0)
+            continue;
+        const double coeff = q == 0 ? cX : cY;
+        if (comb.Spettrale()) {
+            // Both ways of the seismic terms.
+            for (const double verso : {1.0, -1.0}) {
+                tieni(q, true, q == 0, verso);
+                tieni(q + 1, false, q == 0, verso);
+            }
+        } else if (coeff == 1) {
+            tieni(q, true, q == 0, 1.0);
+        } else {
+            tieni(q + 1, false, q == 0, 1.0);
+        }
+    }
+    if (j[0] == 0 || j[1] == 0 || j[2] == 0 || j[3] == 0)
+        return false;
+    for (int q = 0; q < 4; ++q)
+        e.N[q] = n[q], e.M[q] = m[q];
+    return true;
+}
+
+// A concrete column's row: an assessment's from its check, a new design's
+// resisting moments of the checked section at the seismic extremes.
+bool RigaPilastroCA(const nubrel::TInputMovra& modello, TCombinazioniPilastri& comb, bool esistente,
+                    const TPilastroSulFiloDorarCA& p, TVerificaPilastroDorarCA& v, std::vector<std::string>& omessi)
+{
+    const checkdata::TColonna& c = *p.Colonna;
+    const bool pX = p.PrimoNelPiano1;
+    if (esistente) {
+        VerificaPilastroEsistente(c, pX, v);
+        return true;
+    }
+    TEstremiSismici e;
+    if (!EstremiSismici(comb, p.Elemento, p.Stazione, pX, e)) {
+        omessi.push_back(p.Nome + ": nessuna combinazione con l'azione sismica intera in ogni verso e direzione");
+        return false;
+    }
+    checks::TSezioneVerificataCA s;
+    try {
+        s = checks::SezioneColonnaCAVerificata(modello, c, 1);
+    } catch (const std::exception& ex) {
+        omessi.push_back(p.Nome + ": " + ex.what());
+        return false;
+    }
+    v.N1X = e.N[0], v.N2X = e.N[1], v.N1Y = e.N[2], v.N2Y = e.N[3];
+    try {
+        v.M1X = MomentoResistente(s, pX, e.N[0], e.M[0]);
+        v.M2X = MomentoResistente(s, pX, e.N[1], e.M[1]);
+        v.M1Y = MomentoResistente(s, !pX, e.N[2], e.M[2]);
+        v.M2Y = MomentoResistente(s, !pX, e.N[3], e.M[3]);
+    } catch (const vantor::EMovra& ex) {
+        omessi.push_back(p.Nome + ": " + ex.what());
+        return false;
+    }
+    // The shear resistance of the last stirrup zone in each direction's
+    // plane: the x-z plane's goes with Mxz.
+    const auto [vXZ, vXY] = TagliResistenti(c);
+    v.VX = pX ? vXZ : vXY;
+    v.VY = pX ? vXY : vXZ;
+    return true;
+}
+
+// A steel column's row: at the seismic extremes of the axial force, the
+// plastic moments of its profile reduced by that force about the axis each
+// frame bends, and the plastic shear resistances along each frame.
+bool RigaPilastroAcciaio(const nubrel::TInputMovra& modello, TCombinazioniPilastri& comb,
+                         const TPilastroSulFiloDorarCA& p, TVerificaPilastroDorarCA& v,
+                         std::vector<std::string>& omessi)
+{
+    const bool pX = p.PrimoNelPiano1;
+    TEstremiSismici e;
+    if (!EstremiSismici(comb, p.Elemento, p.Stazione, pX, e)) {
+        omessi.push_back(p.Nome + ": nessuna combinazione con l'azione sismica intera in ogni verso e direzione");
+        return false;
+    }
+    TResistenzeProfiloDorarCA r;
+    try {
+        r = ResistenzeProfiloAsta(modello, p.Colonna->Aste.Id[1].Glob);
+    } catch (const vantor::EMovra& ex) {
+        omessi.push_back(p.Nome + ": " + ex.what());
+        return false;
+    }
+    // Mxz bends the section about its x axis, the profile's strong axis
+    // (its web runs along y).
+    const char asse1 = pX ? 'y' : 'z', asse2 = pX ? 'z' : 'y';
+    v.N1X = e.N[0], v.N2X = e.N[1], v.N1Y = e.N[2], v.N2Y = e.N[3];
+    v.M1X = r.MomentoRidotto(asse1, e.N[0]);
+    v.M2X = r.MomentoRidotto(asse1, e.N[1]);
+    v.M1Y = r.MomentoRidotto(asse2, e.N[2]);
+    v.M2Y = r.MomentoRidotto(asse2, e.N[3]);
+    v.VX = pX ? r.VzRd : r.VyRd;
+    v.VY = pX ? r.VyRd : r.VzRd;
+    return true;
+}
+
+void ScriviTabellaVerifichePilastri(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                    int filoCom, const std::vector<int32_t>& filiTel1,
+                                    const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                    std::vector<std::string>& omessi, uint8_t materiale, const std::string& tabella)
 {
     std::vector<TVerificaPilastroDorarCA> righe;
     std::error_code ec;
     const corlin::TSefInput* sef = calcolo ? calcolo->GetPSefInput() : nullptr;
     if (filoCom <= 0 || !sef || !std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne"), ec)) {
-        if (filoCom > 0)
-            omessi.push_back("F4_CLS_PIL_VER: mancano il calcolo lineare o le verifiche dei pilastri");
-        SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / "F4_CLS_PIL_VER", log);
+        if (filoCom > 0 && materiale == checkdata::MatCA)
+            omessi.push_back(tabella + ": mancano il calcolo lineare o le verifiche dei pilastri");
+        SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / tabella, log);
         return;
     }
     const double theta = AngoloTelaio(modello, filiTel1);
@@ -214,137 +406,78 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
     try {
         comb.emplace(modello, *calcolo);
     } catch (const vantor::EMovra& e) {
-        omessi.push_back(std::string("F4_CLS_PIL_VER: combinazioni non leggibili: ") + e.what());
-        SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / "F4_CLS_PIL_VER", log);
+        omessi.push_back(tabella + ": combinazioni non leggibili: " + e.what());
+        SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / tabella, log);
         return;
     }
-    auto c = std::make_unique<checkdata::TColonna>();
-    checkdata::TColonna::FileApri(false);
-    try {
-        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
-            c->FileRead(i);
-            if (c->Filo != filoCom || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || c->Aste.Conta() < 1 ||
-                c->Aste.Id.size() <= static_cast<std::size_t>(c->Aste.Conta()))
-                continue;
-            const std::string nome = "F4_CLS_PIL_VER: pilastro sul filo " + std::to_string(filoCom) + " al piano " +
-                                     std::to_string(c->Piano);
-            // The last solver element of the last member, and its last
-            // station.
-            int ultimo = 0;
-            try {
-                ultimo = modello.GestioneAste.getAstaGlob(c->Aste.Id[static_cast<std::size_t>(c->Aste.Conta())].Glob)
-                             .IndiceSef[0];
-            } catch (const std::exception&) {
-                ultimo = 0;
-            }
-            if (ultimo < 1 || ultimo > sef->NumAste) {
-                omessi.push_back(nome + " senza elementi nel calcolo");
-                continue;
-            }
-            const int32_t membro = sef->Aste[static_cast<std::size_t>(ultimo)].AstaModello;
-            while (ultimo < sef->NumAste && sef->Aste[static_cast<std::size_t>(ultimo + 1)].AstaModello == membro)
-                ++ultimo;
-            const auto& el = sef->Aste[static_cast<std::size_t>(ultimo)];
-            const std::size_t d = std::min<std::size_t>(el.Suddivisioni, 19);
+    PerOgniPilastroSulFilo(
+        modello, *sef, filoCom, theta, tabella, omessi,
+        [&](const TPilastroSulFiloDorarCA& p) {
             TVerificaPilastroDorarCA v;
-            // The level of the column's foot: the lowest node of its first
-            // and last solver elements.
-            int primo = 0;
-            try {
-                primo = modello.GestioneAste.getAstaGlob(c->Aste.Id[1].Glob).IndiceSef[0];
-            } catch (const std::exception&) {
-                primo = 0;
-            }
-            const corlin::TSefNodo* piede = nullptr;
-            for (const int e : {primo, ultimo}) {
-                if (e < 1 || e > sef->NumAste)
-                    continue;
-                const auto& a = sef->Aste[static_cast<std::size_t>(e)];
-                for (const int32_t q : {a.NodoI, a.NodoJ}) {
-                    const auto& nd = sef->Nodi[static_cast<std::size_t>(q)];
-                    if (!piede || nd.Z < piede->Z)
-                        piede = &nd;
-                }
-            }
-            v.Imp = std::max(0, piede->PianoReale);
-            const bool pX = PrimoMomentoNelPiano(*sef, ultimo, theta);
-            if (esistente) {
-                VerificaPilastroEsistente(*c, pX, v);
+            v.Imp = p.Imp;
+            const bool fatta = materiale == checkdata::MatCA ? RigaPilastroCA(modello, *comb, esistente, p, v, omessi)
+                                                             : RigaPilastroAcciaio(modello, *comb, p, v, omessi);
+            if (fatta)
                 righe.push_back(v);
-                continue;
-            }
-            // The greatest and least axial force of the combinations with
-            // the whole seismic action in each direction, each way.
-            const double inf = std::numeric_limits<double>::max();
-            double n[4] = {-inf, inf, -inf, inf};
-            int j[4] = {0, 0, 0, 0};
-            double m[4] = {0, 0, 0, 0};
-            for (int k = 1; k <= comb->Numero(); ++k) {
-                double cX = 0, cY = 0;
-                corlin::TSollAsta resto{}, sisma{};
-                comb->Forze(ultimo, d, k, resto, sisma, cX, cY);
-                const auto tieni = [&](int q, bool massimo, bool lungoX, double verso) {
-                    const double N = resto[3] + verso * sisma[3];
-                    if (massimo ? N > n[q] : N < n[q]) {
-                        n[q] = N, j[q] = k;
-                        const std::size_t im = (lungoX ? pX : !pX) ? 5 : 7;
-                        m[q] = resto[im] + verso * sisma[im];
-                    }
-                };
-                const int q = cX == 1 || cX == -1 ? 0 : (cY == 1 || cY == -1 ? 2 : -1);
-                if (q < 0)
-                    continue;
-                const double coeff = q == 0 ? cX : cY;
-                if (comb->Spettrale()) {
-                    // Both ways of the seismic terms.
-                    for (const double verso : {1.0, -1.0}) {
-                        tieni(q, true, q == 0, verso);
-                        tieni(q + 1, false, q == 0, verso);
-                    }
-                } else if (coeff == 1) {
-                    tieni(q, true, q == 0, 1.0);
-                } else {
-                    tieni(q + 1, false, q == 0, 1.0);
-                }
-            }
-            if (j[0] == 0 || j[1] == 0 || j[2] == 0 || j[3] == 0) {
-                omessi.push_back(nome + ": nessuna combinazione con l'azione sismica intera in ogni verso e direzione");
-                continue;
-            }
-            checks::TSezioneVerificataCA s;
-            try {
-                s = checks::SezioneColonnaCAVerificata(modello, *c, 1);
-            } catch (const std::exception& e) {
-                omessi.push_back(nome + ": " + e.what());
-                continue;
-            }
-            v.N1X = n[0], v.N2X = n[1], v.N1Y = n[2], v.N2Y = n[3];
-            try {
-                v.M1X = MomentoResistente(s, pX, n[0], m[0]);
-                v.M2X = MomentoResistente(s, pX, n[1], m[1]);
-                v.M1Y = MomentoResistente(s, !pX, n[2], m[2]);
-                v.M2Y = MomentoResistente(s, !pX, n[3], m[3]);
-            } catch (const vantor::EMovra& e) {
-                omessi.push_back(nome + ": " + e.what());
-                continue;
-            }
-            // The shear resistance of the last stirrup zone in each
-            // direction's plane: the x-z plane's goes with Mxz.
-            const auto [vXZ, vXY] = TagliResistenti(*c);
-            v.VX = pX ? vXZ : vXY;
-            v.VY = pX ? vXY : vXZ;
-            righe.push_back(v);
-        }
-    } catch (...) {
-        checkdata::TColonna::FileChiudi();
-        throw;
-    }
-    checkdata::TColonna::FileChiudi();
+        },
+        materiale);
     std::stable_sort(righe.begin(), righe.end(),
                      [](const TVerificaPilastroDorarCA& a, const TVerificaPilastroDorarCA& b) {
                          return a.Imp < b.Imp;
                      });
-    SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / "F4_CLS_PIL_VER", log);
+    SalvaTabellaDorarCA(TabellaVerifichePilastri(righe), cartella / tabella, log);
+}
+
+} // namespace
+
+TResistenzeProfiloDorarCA ResistenzeProfiloAsta(const nubrel::TInputMovra& modello, int glob)
+{
+    const auto a = checkdata::DatiAstaModelloGlob(modello, glob);
+    checkdata::TECSteel acc;
+    checkdata::DefinisciAcciaioDaMateriale(
+        modello.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, a.NumMateriale), a.NumMateriale,
+        acc);
+    TResistenzeProfiloDorarCA r;
+    r.Sezione.Nome = a.NomeSezione.substr(0, 30);
+    r.Sezione.fy = acc.fy;
+    const auto p1 = quarnet::ConvertiProfInOmbrikIn(a.Profilo1);
+    if (!a.Profilo2.empty()) {
+        quarnet::PosProf_Composti(r.Sezione, p1, quarnet::ConvertiProfInOmbrikIn(a.Profilo2), a.Interasse);
+    } else {
+        r.Sezione.P1 = p1;
+        r.Sezione.TipoInput = 3;
+    }
+    quarnet::CalcolaOmbrik(r.Sezione);
+    r.fy = acc.fy;
+    r.GammaM0 = acc.GammaM0;
+    // Vpl,Rd = Av fy / (√3 γM0) (EN 1993-1-1 6.2.6(2)), N into daN.
+    r.VzRd = r.Sezione.Avz * acc.fy / (std::sqrt(3.0) * acc.GammaM0) / 10.0;
+    r.VyRd = r.Sezione.Avy * acc.fy / (std::sqrt(3.0) * acc.GammaM0) / 10.0;
+    return r;
+}
+
+double TResistenzeProfiloDorarCA::MomentoRidotto(char asse, double N) const
+{
+    // daN into N, N·mm into daN·cm.
+    return quarnet::MomentoPlasticoRidotto(Sezione, asse, fy, GammaM0, N * 10.0) / 100.0;
+}
+
+void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                      int filoCom, const std::vector<int32_t>& filiTel1,
+                                      const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                      std::vector<std::string>& omessi)
+{
+    ScriviTabellaVerifichePilastri(modello, calcolo, filoCom, filiTel1, cartella, log, omessi, checkdata::MatCA,
+                                   "F4_CLS_PIL_VER");
+}
+
+void ScriviTabellaVerifichePilastriAcciaio(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                           int filoCom, const std::vector<int32_t>& filiTel1,
+                                           const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                           std::vector<std::string>& omessi)
+{
+    ScriviTabellaVerifichePilastri(modello, calcolo, filoCom, filiTel1, cartella, log, omessi,
+                                   checkdata::MatAcciaio, "F4_ACC_COL_VER");
 }
 
 } // namespace dorarca

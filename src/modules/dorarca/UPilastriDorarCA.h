@@ -11,9 +11,14 @@
 // that of frame 2: the solver element's own axes decide which of its two
 // bending moments, and which of the check's two shear resistances, belongs
 // to each.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/quarnet/Ombrik_variabili.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -53,6 +58,30 @@ namespace dorarca {
 // 1's plane), the last stirrup zone's shear resistances; `Imp` untouched.
 void VerificaPilastroEsistente(const checkdata::TColonna& c, bool pX, TVerificaPilastroDorarCA& v);
 
+// Frame 1's plan direction (degrees from X): its first grid line to its
+// last; 0 for a frame of fewer than two known grid lines.
+double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_t>& fili);
+
+// A concrete column of the check records on the frames' common grid line,
+// as the column tables take it.
+struct TPilastroSulFiloDorarCA {
+    const checkdata::TColonna* Colonna = nullptr;
+    int Imp = 0;                 // the level of its foot
+    bool PrimoNelPiano1 = false; // Mxz of its last element bends it in frame 1's plane
+    int Elemento = 0;            // the last solver element of its last member
+    std::size_t Stazione = 0;    // and that element's last station
+    std::string Nome;            // the table and the column, for the log
+};
+// Calls `f` for each column of material `materiale` (the check records'
+// code: 0 concrete, 2 steel) of the column records on grid line `filoCom`
+// (composite and member-less records skipped), frame 1 at
+// `theta` degrees; a column without solver elements is named in `omessi`
+// after `tabella`. The record file is closed whatever `f` throws.
+void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int filoCom,
+                            double theta, const std::string& tabella, std::vector<std::string>& omessi,
+                            const std::function<void(const TPilastroSulFiloDorarCA&)>& f,
+                            uint8_t materiale = 0);
+
 // The table into `cartella`: the columns of the check records on grid line
 // `filoCom` (0: none, the table is not written); `filiTel1` gives frame 1's
 // direction. An assessment or upgrade of an existing building takes each
@@ -63,5 +92,29 @@ void ScriviTabellaVerifichePilastriCA(const nubrel::TInputMovra& modello, corlin
                                       int filoCom, const std::vector<int32_t>& filiTel1,
                                       const std::filesystem::path& cartella, std::vector<std::string>& log,
                                       std::vector<std::string>& omessi);
+
+// The steel columns' table of the same grid line ("F4_ACC_COL_VER", the
+// concrete table's columns): at the seismic extremes of the axial force
+// the plastic moments of the column's profile reduced by it (EN 1993-1-1
+// 6.2.9.1) about the axis each frame bends, the plastic shear resistances
+// along each frame (6.2.6), the steel as the member check takes it.
+void ScriviTabellaVerifichePilastriAcciaio(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
+                                           int filoCom, const std::vector<int32_t>& filiTel1,
+                                           const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                           std::vector<std::string>& omessi);
+
+// A steel member's profile (the catalogue's, of its section type) with
+// its steel: shear resistances along the web (z) and across it
+// (y), daN; the plastic moment about the strong (y) or weak (z) axis
+// reduced by the axial force N (daN, either sign), daN·cm.
+struct TResistenzeProfiloDorarCA {
+    quarnet::TSezOmbrik Sezione;
+    double fy = 0, GammaM0 = 1;
+    double VzRd = 0, VyRd = 0;
+    double MomentoRidotto(char asse, double N) const;
+};
+// Raises an Italian error when the section type names no catalogue
+// profile or its steel is not defined.
+TResistenzeProfiloDorarCA ResistenzeProfiloAsta(const nubrel::TInputMovra& modello, int glob);
 
 } // namespace dorarca

@@ -999,9 +999,9 @@ void ValoriPilastroSierc(const TPilastroSierc& p, int piano, int tipoPrimoPiano,
         l4.push_back(FmtF(passoZ));
     }
 
-    // The first block's shears (N to kN): the second kept, along x, first.
-    l5.push_back(FmtF(p.V2 / 1000));
-    l5.push_back(FmtF(p.V1 / 1000));
+    // The first block's shears (N to kN), the one along x first.
+    l5.push_back(FmtF((p.PrimoTaglioLungoX ? p.V2 : p.V1) / 1000));
+    l5.push_back(FmtF((p.PrimoTaglioLungoX ? p.V1 : p.V2) / 1000));
     // daN·cm to kN·m; the compression positive, daN to kN.
     l5.push_back(FmtF(p.My / 10000));
     l5.push_back(FmtF(p.Mz / 10000));
@@ -1081,7 +1081,8 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
     }
     p.NumBracci = st.NumBracci;
     p.NumBracciY = st.NumBracciY;
-    // The two design shears of the first block, as the check keeps them.
+    // The two design shears of the first block, as the check keeps them:
+    // its second (the element's Txy) and its first (Txz).
     p.V1 = checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8);
     p.V2 = checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12);
 
@@ -1095,28 +1096,9 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
         }
     }
 
-    // The head section's bars: the member's input rebar when it has one,
-    // else the check's third section on the section type's outline.
-    checkdata::TBarreSezioneConContorno b;
-    if (c.Aste.Conta() >= 1) {
-        const auto in = checkdata::SezioneArmataAstaGlob(modello, c.Aste.Id[1].Glob, c.Tipologia, 0);
-        if (!in.Barre.empty()) {
-            for (const auto& q : in.Contorno)
-                b.Contorno.push_back({q.X, q.Y});
-            for (std::size_t i = 0; i < in.Barre.size(); ++i)
-                b.Barre.push_back({in.Barre[i].X, in.Barre[i].Y,
-                                   static_cast<uint8_t>(std::lround(i < in.Diametri.size() ? in.Diametri[i] : 0.0f)),
-                                   0});
-        }
-    }
-    if (b.Barre.empty() && c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
-        std::vector<std::array<float, 2>> contorno;
-        for (const auto& q : checkdata::getPoligonoTipologia(modello.EditorTipologie, c.Tipologia))
-            contorno.push_back({q.X, q.Y});
-        b = checkdata::SezionePilastroInSezioneNew(c, 3, contorno, st.Dia);
-        if (b.Contorno.empty())
-            b.Contorno = contorno;
-    }
+    // The member's input rebar when it has one, else the check's head
+    // section.
+    const auto b = checkdata::SezioneBarrePilastro(modello, c, st.Dia);
     p.Barre = BarreDalVerticeInferiore(b);
     return p;
 }
@@ -1708,10 +1690,12 @@ void RisultatiPilastroSierc(TCombinazioniSierc& comb, const checkdata::TColonna&
         --jPrima;
     while (jSeconda <= aste.Conta() && !lunga(jSeconda))
         ++jSeconda;
-    if (!comb.Valida(d.NumCombSismX) || !comb.Valida(d.NumCombSismY) || !comb.Valida(d.NumCombNoSism))
-        return;
     int p1 = 0, u1 = 0, p2 = 0, u2 = 0;
     if (jPrima < 1 || !comb.Elementi(aste, jPrima, p1, u1) || !comb.Elementi(aste, jSeconda, p2, u2))
+        return;
+    // The check's first shear is the element's Txz, along its local z.
+    p.PrimoTaglioLungoX = comb.Componente(p1, 0) == 5;
+    if (!comb.Valida(d.NumCombSismX) || !comb.Valida(d.NumCombSismY) || !comb.Valida(d.NumCombNoSism))
         return;
     const int nodoPrima = comb.Nodo(p1, false), nodoSeconda = comb.Nodo(u2, true);
     // My bends the column in the plane of X, Mz in that of Y.

@@ -119,6 +119,10 @@ struct TPilastroSierc {
     int NumBracci = 0, NumBracciY = 0;
     double PassoNodo = 0;
     double V1 = 0, V2 = 0;
+    // V2, the check's first shear (the element's Txz, along its local z),
+    // runs along X: Mxz bends the column in the plane of X. False, as for
+    // a column of unrotated section, where the solver gives no element.
+    bool PrimoTaglioLungoX = false;
     // The analysis results (daN·cm, daN, cm as the solver gives them): My
     // at the first section (the start of the lowest member of non-zero
     // length in the record's list) in the x seismic combination and Mz there

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
@@ -21,9 +22,11 @@
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
+#include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -552,8 +555,10 @@ TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
 {
     // The assessment's head section: N of -450 and -430 kN in the two
     // directions' entries (the solver's sign), resisting moments 250 and
-    // 180 kN m, the second stirrup zone's resistances 200 and 150 kN in the
-    // x-z and x-y planes (riferimenti/pilastri_dorarca.py).
+    // 180 kN m, the second stirrup zone's resistances as the column check
+    // keeps them: 150 kN in the record's "XY" field (its first shear, the
+    // element's Txz, that goes with Mxz) and 200 kN in its "XZ" field (Txy)
+    // (riferimenti/pilastri_dorarca.py).
     using P = checkdata::TColonnaPreFleSLU;
     using T = checkdata::TColonnaTaglioSLU;
     auto c = std::make_unique<checkdata::TColonna>();
@@ -574,14 +579,14 @@ TEST(DorarCATabelle, PilastroEsistenteDallaVerifica)
     dorarca::VerificaPilastroEsistente(*c, false, v);
     auto t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
     ASSERT_EQ(t.Righe.size(), 1u);
-    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "430.00", "180.00", "430.00", "180.00", "150.00",
-                                                    "150.00", "450.00", "250.00", "450.00", "250.00", "200.00",
-                                                    "200.00"}));
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "430.00", "180.00", "430.00", "180.00", "200.00",
+                                                    "200.00", "450.00", "250.00", "450.00", "250.00", "150.00",
+                                                    "150.00"}));
     dorarca::VerificaPilastroEsistente(*c, true, v);
     t = dorarca::TabellaDorarCA(dorarca::TabellaVerifichePilastri({v}));
-    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "200.00",
-                                                    "200.00", "430.00", "180.00", "430.00", "180.00", "150.00",
-                                                    "150.00"}));
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"0", "450.00", "450.00", "250.00", "450.00", "250.00", "150.00",
+                                                    "150.00", "430.00", "180.00", "430.00", "180.00", "200.00",
+                                                    "200.00"}));
 }
 
 TEST(DorarCATabelle, MaterialiClsEBarre)
@@ -657,4 +662,288 @@ TEST(DorarCATabelle, MaterialiUsatiConIlRinforzo)
     EXPECT_EQ(r.ClsRnf, uno({2}));
     EXPECT_EQ(r.TonRnf, uno({3}));
     EXPECT_EQ(r.ClsFon, uno({}));
+}
+
+namespace {
+
+// A 30 x 60 column (x across, y along the long side), cover 3 cm, 8 mm
+// stirrups: 20 mm corner bars, two 16 mm bars tied on each long face, one
+// free 16 mm bar on each short face (riferimenti/armature_pilastri_dorarca.py).
+checkdata::TBarreSezioneConContorno Sezione30x60()
+{
+    checkdata::TBarreSezioneConContorno s;
+    s.Contorno = {{-15, -30}, {15, -30}, {15, 30}, {-15, 30}};
+    for (const float x : {-10.2f, 10.2f})
+        for (const float y : {-25.2f, 25.2f})
+            s.Barre.push_back({x, y, 20, 1});
+    for (const float x : {-10.4f, 10.4f})
+        for (const float y : {-8.4f, 8.4f})
+            s.Barre.push_back({x, y, 16, 2});
+    for (const float y : {-25.4f, 25.4f})
+        s.Barre.push_back({0, y, 16, 0});
+    return s;
+}
+
+} // namespace
+
+TEST(DorarCATabelle, BarreDelleFacceEInteassi)
+{
+    const auto s = Sezione30x60();
+    // Across x: the corners and the tied bars; across y: the corners and
+    // the short faces' bars.
+    const auto x = dorarca::BarreFacce(s, 0);
+    EXPECT_NEAR(x.AFacce, 20.6088, 5e-4);
+    EXPECT_NEAR(x.AAltre, 4.0212, 5e-4);
+    EXPECT_EQ(x.FiMin, 16);
+    EXPECT_EQ(x.FiMax, 20);
+    const auto y = dorarca::BarreFacce(s, 90);
+    EXPECT_NEAR(y.AFacce, 16.5876, 5e-4);
+    EXPECT_NEAR(y.AAltre, 8.0425, 5e-4);
+    // The long faces' least spacing, then the free bars' only (the short
+    // faces').
+    double i = 0, il = 0;
+    ASSERT_TRUE(dorarca::InterasseBarreSezione(s, 3, 8, false, i));
+    EXPECT_NEAR(i, 16.80, 5e-3);
+    ASSERT_TRUE(dorarca::InterasseBarreSezione(s, 3, 8, true, il));
+    EXPECT_NEAR(il, 10.20, 5e-3);
+    // One bar per side: no spacing, the value left as it was.
+    checkdata::TBarreSezioneConContorno una;
+    una.Contorno = s.Contorno;
+    una.Barre = {{10.2f, 25.2f, 20, 1}};
+    double nessuno = -1;
+    EXPECT_FALSE(dorarca::InterasseBarreSezione(una, 3, 8, false, nessuno));
+    EXPECT_EQ(nessuno, -1);
+    EXPECT_EQ(dorarca::BarreFacce({}, 0).NumBarre, 0);
+    EXPECT_NEAR(dorarca::AreaStaffeAlMetro(4, 8, 150), 13.4041, 5e-4);
+    EXPECT_EQ(dorarca::AreaStaffeAlMetro(4, 8, 0), 0.0);
+}
+
+TEST(DorarCATabelle, ProgettoEPilastriEsistenti)
+{
+    // riferimenti/armature_pilastri_dorarca.py
+    dorarca::TProgettoPilastroDorarCA p;
+    p.Imp = 1, p.Tamp1 = 2, p.Tamp2 = 0, p.Ht = 320, p.Hc = 60, p.MatBar = 1;
+    p.AslD1 = 16.5876, p.AslD2 = 0, p.AstD1 = 13.4041, p.AstD2 = 10.0531;
+    p.FiL1 = 16, p.FiL2 = 20, p.FiW = 8, p.IL = 16.8, p.ILL = 10.2, p.IWC = 10, p.IWL = 15, p.Cf = 3;
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaProgettoPilastri({p}));
+    ASSERT_EQ(t.Intestazione.size(), 22u);
+    EXPECT_EQ(t.Intestazione[7], "ASL_D1");
+    EXPECT_EQ(t.Intestazione[21], "CF");
+    ASSERT_EQ(t.Righe.size(), 1u);
+    EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "2", "0", "320.00", "320.00", "60.00", "1", "16.59", "0.01",
+                                                    "0.00", "0.00", "13.40", "10.05", "16", "20", "8", "8", "16.80",
+                                                    "10.20", "10.00", "15.00", "3.00"}));
+    EXPECT_EQ(dorarca::TabellaProgettoPilastri({}).size(), 1u);
+
+    // An existing column with the jacket of a strengthening type: 10 and 8
+    // cm each side, 20 mm corners, 3 and 2 bars of 16 mm per side along the
+    // base and the height, 12 mm inner bars, 8 mm stirrups at 10 cm, steel
+    // 2; and one without.
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoPilastro;
+    r.R[1] = 10, r.R[2] = 8;
+    r.B[1] = 20, r.B[2] = 16, r.B[3] = 3, r.B[4] = 2, r.B[5] = 12, r.B[6] = 10, r.B[7] = 8, r.B[9] = 2;
+    r.ArmaturaInterna = 1;
+    dorarca::TPilastroEsistenteDorarCA e;
+    e.Imp = 2, e.MatBar1 = 1, e.Asl1D1 = 6.1575, e.Asl1D2 = 3.0788, e.Ast1D1 = 5.0265, e.Ast1D2 = 5.0265;
+    e.I1W = 20, e.Cf1 = 2.5;
+    auto senza = e;
+    dorarca::CamiciaPilastro(r, 2.5f, true, e);
+    auto girata = e;
+    dorarca::CamiciaPilastro(r, 2.5f, false, girata);
+    const auto u = dorarca::TabellaDorarCA(dorarca::TabellaPilastriEsistenti({e, girata, senza}));
+    ASSERT_EQ(u.Intestazione.size(), 29u);
+    EXPECT_EQ(u.Intestazione[8], "SC");
+    EXPECT_EQ(u.Intestazione[28], "IT");
+    ASSERT_EQ(u.Righe.size(), 3u);
+    const std::vector<std::string> nessunRinforzo{"0", "0.10", "0.10", "0.10", "5.00", "10.00", "0",
+                                                  "0.10", "0.10", "0.10", "0.10", "0.50", "0.50"};
+    auto con = std::vector<std::string>{"2", "1", "6.16", "3.08", "5.03", "5.03", "20.00", "2.50", "9.00", "2",
+                                        "29.15", "10.30", "10.05", "10.05", "10.00", "2.50"};
+    con.insert(con.end(), nessunRinforzo.begin(), nessunRinforzo.end());
+    EXPECT_EQ(u.Righe[0], con);
+    EXPECT_EQ(u.Righe[1][10], "22.87");
+    EXPECT_EQ(u.Righe[1][11], "16.59");
+    auto no = std::vector<std::string>{"2", "1", "6.16", "3.08", "5.03", "5.03", "20.00", "2.50",
+                                       "0", "0", "0.01", "0.01", "0.01", "0.01", "2.00", "0.50"};
+    no.insert(no.end(), nessunRinforzo.begin(), nessunRinforzo.end());
+    EXPECT_EQ(u.Righe[2], no);
+}
+
+TEST(DorarCATabelle, MaterialiMuraturaAcciaioELegno)
+{
+    // riferimenti/materiali_dorarca.py. The masonry example: its walls'
+    // masonry in the elevation, nothing of steel or timber.
+    {
+        nubrel::TInputMovra m;
+        nubrel::CreaEdificioMuratura(m);
+        const auto u = RilevaMaterialiUsati(m);
+        std::vector<bool> uno(vantor2::NumMaterialiPerTipo + 1, false), nessuno = uno;
+        uno[1] = true;
+        EXPECT_EQ(u.MurEle, uno);
+        EXPECT_EQ(u.MurFon, nessuno);
+        EXPECT_EQ(u.AccEle, nessuno);
+        EXPECT_EQ(u.Leg, nessuno);
+        const auto t = TabellaDorarCA(TabellaMaterialiMuratura(m.EditorMateriali, u.MurEle));
+        ASSERT_EQ(t.Intestazione.size(), 13u);
+        ASSERT_EQ(t.Righe.size(), 1u);
+        EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "1", "0", "1", "2", "2", "6.00", "0.30", "6000.00",
+                                                        "2400.00", "18.00", "3.00", "2.00"}));
+        // The same masonry as an existing one of split stone: the filing's
+        // code 3, from tests.
+        vantor2::TEditorMaterialiDialog ed = m.EditorMateriali;
+        ed.TaglioMuratura(1).TipoEsistente = 3;
+        const auto e = TabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurEle));
+        EXPECT_EQ(e.Righe[0][1], "2");
+        EXPECT_EQ(e.Righe[0][2], "3");
+    }
+    const int codici[] = {0, 1, 2, 3, 4, 4, 5, 6, 0, 0};
+    for (int tipo = 0; tipo <= 9; ++tipo)
+        EXPECT_EQ(CodiceMuraturaEsistenteDorarCA(tipo), codici[tipo]) << tipo;
+
+    // The frame example with its top storey's steel (S275) and timber
+    // (GL24h) members.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    const auto u = RilevaMaterialiUsati(m);
+    std::vector<bool> uno(vantor2::NumMaterialiPerTipo + 1, false);
+    uno[1] = true;
+    EXPECT_EQ(u.AccEle, uno);
+    EXPECT_EQ(u.Leg, uno);
+    const auto a = TabellaDorarCA(TabellaMaterialiAcciaio(m.EditorMateriali, u.AccEle));
+    ASSERT_EQ(a.Intestazione.size(), 8u);
+    ASSERT_EQ(a.Righe.size(), 1u);
+    EXPECT_EQ(a.Righe[0], (std::vector<std::string>{"1", "1", "0", "2", "275.00", "430.00", "210000.00", "1.05"}));
+    std::vector<std::string> omessi;
+    const auto l = TabellaDorarCA(TabellaMaterialiLegno(m.EditorMateriali, u.Leg, 2, omessi));
+    ASSERT_EQ(l.Intestazione.size(), 14u);
+    EXPECT_EQ(l.Intestazione[4], "FT,0");
+    ASSERT_EQ(l.Righe.size(), 1u);
+    EXPECT_EQ(l.Righe[0], (std::vector<std::string>{"1", "1", "2", "24.00", "19.20", "0.50", "24.00", "2.50", "3.50",
+                                                    "11500.00", "300.00", "650.00", "4.20", "1.45"}));
+    EXPECT_TRUE(omessi.empty());
+}
+
+TEST(DorarCATabelle, PilastroEsistenteDallArmaturaDiInput)
+{
+    // An existing building's column takes its bars and stirrups from its
+    // rebar input: the frame example's 50 x 50 columns with a 16 mm bar at
+    // each corner and at each face's middle, 4 cm to their axes, two 8 mm
+    // legs each way at 15 cm (riferimenti/armature_pilastri_dorarca.py).
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    nubrel::TSchemaFerriRettangolo schema;
+    schema.passoStaffe = 15, schema.lungoH = schema.lungoB = true;
+    nubrel::ArmaMembratureRettangolari(m, [&](float B, float H) { return nubrel::FerriRettangolo(B, H, schema); });
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int g = 1; g <= m.GestioneAste.getNumElemsGlob() && c->Aste.Conta() == 0; ++g) {
+        int piano = 0, num = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(g, piano, num, a);
+        if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
+            continue;
+        c->Tipologia = a.Sezione;
+        c->Piano = piano;
+        c->Aste.Id.push_back({g, piano, num});
+    }
+    ASSERT_EQ(c->Aste.Conta(), 1);
+    c->Mater = checkdata::MatCA;
+    c->Esistente = true;
+    c->Cop = 4;
+    const auto st = dorarca::StaffePilastro(m, *c, true);
+    EXPECT_EQ(st.Dia, 8);
+    EXPECT_EQ(st.Bracci, 2);
+    EXPECT_EQ(st.BracciY, 2);
+    ASSERT_EQ(st.Passi.size(), 1u);
+    EXPECT_EQ(st.Passi[0], 150);
+    EXPECT_NEAR(dorarca::AreaStaffeAlMetro(st.Bracci, st.Dia, st.Passi[0]), 6.7021, 5e-4);
+    const auto s = checkdata::SezioneBarrePilastro(m, *c, 8);
+    ASSERT_EQ(s.Barre.size(), 8u);
+    for (const double beta : {0.0, 90.0}) {
+        const auto f = dorarca::BarreFacce(s, beta);
+        EXPECT_NEAR(f.AFacce, 12.0637, 5e-4) << beta;
+        EXPECT_NEAR(f.AAltre, 4.0212, 5e-4) << beta;
+    }
+    double i = 0;
+    ASSERT_TRUE(dorarca::InterasseBarreSezione(s, c->Cop, 8, false, i));
+    EXPECT_NEAR(i, 21.00, 5e-3);
+}
+
+TEST(DorarCATabelle, TamponamentiAccantoAlPilastro)
+{
+    // The frame example's frames 2 and 5 share grid line 5: infills of the
+    // first storey (kept on the base storey's loads) on both sides of line 5
+    // in frame 2, one beside it in frame 5, one elsewhere, and one of a
+    // weightless type.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        nubrel::TTipoTamponamento pieno, vuoto;
+        pieno.Nome = "Laterizio", pieno.Peso = 300, pieno.Spessore = 30;
+        vuoto.Nome = "Nessuno";
+        d.TipiTamponamento = {pieno, vuoto};
+    });
+    const auto telai = dorarca::CalcolaFiliTelai(m.Telai, 2, 5);
+    ASSERT_EQ(telai.FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    ASSERT_EQ(telai.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    const auto tamponamento = [&](int f1, int f2, int tipo) {
+        nubrel::TCarico c;
+        c.Filo1 = f1, c.Filo2 = f2, c.TipoTamponamento = tipo, c.RapportoPieni = 1;
+        m.InserisciCarico(c, 0);
+    };
+    tamponamento(4, 5, 1);
+    tamponamento(5, 6, 1);
+    tamponamento(2, 5, 1);
+    tamponamento(5, 8, 2);
+    tamponamento(1, 2, 1);
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->PNp = 0;
+    EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel1), 2);
+    EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel2), 1);
+    // The second storey's column has none.
+    c->PNp = 1;
+    EXPECT_EQ(dorarca::ContaTamponamentiTelaio(m, *c, 5, telai.FiliTel1), 0);
+}
+
+TEST(DorarCATabelle, TraviEsistentiConRinforzo)
+{
+    // riferimenti/armature_pilastri_dorarca.py: a 30 x 50 span enlarged by
+    // 5 cm each side, 10 cm on top and 5 below (kind 17), 3 top and 2
+    // bottom bars of 16 mm with two 14 mm corners each, 8 mm stirrups at
+    // 10 cm, steel 1; a bottom strengthening (kind 16) has no top bars; a
+    // span without strengthening writes the filing's values for none.
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoTrave;
+    r.R[1] = 5, r.R[2] = 5, r.R[3] = 10, r.R[4] = 5;
+    r.B[1] = 14, r.B[2] = 16, r.B[3] = 3, r.B[4] = 2, r.B[7] = 10, r.B[8] = 8, r.B[10] = 1;
+    dorarca::TTraveEsistenteDorarCA v;
+    v.Id = 21, v.Imp = 1, v.B1 = 30, v.H1 = 50, v.Hs = 24, v.MatBar1 = 1, v.Asl1S = 6.0319, v.Asl1I = 4.0212;
+    v.Ast1 = 6.7021, v.I1W = 15, v.Cf1 = 3;
+    auto senza = v;
+    dorarca::RinforzoTrave(r, 30, 50, 3, v);
+    auto sotto = senza;
+    r.Tipo = vantor2::ctRinforzoInferioreTrave;
+    dorarca::RinforzoTrave(r, 30, 50, 3, sotto);
+    const auto t = dorarca::TabellaDorarCA(dorarca::TabellaTraviEsistenti({v, sotto, senza}));
+    ASSERT_EQ(t.Intestazione.size(), 34u);
+    EXPECT_EQ(t.Intestazione[13], "B2");
+    ASSERT_EQ(t.Righe.size(), 3u);
+    const std::vector<std::string> nessuno{"0", "0.10", "0.10", "0.10", "5.00", "10.00", "0",
+                                           "0.10", "0.10", "0.10", "0.10", "0.50", "0.50"};
+    std::vector<std::string> a{"21", "1", "30.00", "50.00", "0.00", "0.00", "24.00", "1", "6.03", "4.02", "6.70",
+                               "15.00", "3.00", "40.00", "65.00", "1", "9.11", "7.10", "10.05", "10.00", "3.00"};
+    a.insert(a.end(), nessuno.begin(), nessuno.end());
+    EXPECT_EQ(t.Righe[0], a);
+    EXPECT_EQ(t.Righe[1][13], "40.00");
+    EXPECT_EQ(t.Righe[1][14], "60.00");
+    EXPECT_EQ(t.Righe[1][16], "0.01");
+    EXPECT_EQ(t.Righe[1][17], "7.10");
+    std::vector<std::string> n{"21", "1", "30.00", "50.00", "0.00", "0.00", "24.00", "1", "6.03", "4.02", "6.70",
+                               "15.00", "3.00", "0.00", "0.00", "0", "0.01", "0.01", "0.01", "2.00", "0.50"};
+    n.insert(n.end(), nessuno.begin(), nessuno.end());
+    EXPECT_EQ(t.Righe[2], n);
 }

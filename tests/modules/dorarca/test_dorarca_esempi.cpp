@@ -11,13 +11,25 @@
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/sections/UBaricentri.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/esempi_risultati.h"
+#include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UPilastriDorarCA.h"
+#include "modules/dorarca/UTelaiDorarCA.h"
+#include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -109,7 +121,8 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                     "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
-        attese.insert(attese.begin() + 5, "F4_CLS_PIL_VER.txt");
+        attese.insert(attese.end(),
+                      {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt"});
     // Concrete and bars in the elevation; in the foundation too where the
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
@@ -398,8 +411,102 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             for (const std::size_t k : {7, 12, 13})
                 EXPECT_EQ(g[k], g[6]);
         }
+        // The design table of the same new columns: their 20 bars of 14
+        // mm, twelve on the faces across frame 1, 8.2 cm apart; stirrups,
+        // critical length and cover as their check stored them (two 8 mm
+        // legs at 160 mm each way: 6.28 cm2/m; 50 cm)
+        // (riferimenti/armature_pilastri_dorarca.py).
+        const auto p = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PIL_DSN.txt"));
+        ASSERT_EQ(p.Intestazione.size(), 22u);
+        ASSERT_EQ(p.Righe.size(), 3u);
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            col->FileRead(i);
+            if (col->Filo != caso.filoCom)
+                continue;
+            const auto& g = p.Righe[static_cast<std::size_t>(col->Piano - 1)];
+            SCOPED_TRACE("piano " + std::to_string(col->Piano));
+            EXPECT_EQ(g[0], std::to_string(col->Piano - 1));
+            const auto st =
+                checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+            ASSERT_GE(st.NumBlocchi, 1);
+            const auto ast = [&](int bracci) {
+                return dorarca::Fmt2(bracci * st.Dia * st.Dia * 3.14159265358979 / 400 * 1000 / st.Passo(1));
+            };
+            const std::vector<std::string> attesa{
+                g[0], "0", "0", "320.00", "320.00", dorarca::Fmt2(checks::LunghezzaCriticaStaffeColonnaCA(*col)),
+                "1", "18.47", "12.32", "0.00", "0.00", ast(st.NumBracci), ast(st.NumBracciY), "14", "14",
+                std::to_string(st.Dia), std::to_string(st.Dia), "8.20", "8.20", dorarca::Fmt2(st.Passo(1) / 10),
+                dorarca::Fmt2(st.Passo(std::min<int>(2, st.NumBlocchi)) / 10), dorarca::Fmt2(col->Cop)};
+            EXPECT_EQ(g, attesa);
+            EXPECT_EQ(g[11], "6.28");
+            EXPECT_EQ(g[5], "50.00");
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSE.txt"));
+
+        // The beams: the four spans of the two frames meeting line 5 (4-5,
+        // 5-6 and 2-5, 5-8) on each of the four levels, ground beams
+        // included; each row its span's check: the first and last stirrup
+        // zones' resistances (N / 1000) and the ends' moments (daN cm /
+        // 10000), top then bottom in tension.
+        const auto tv = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_TE_VER.txt"));
+        ASSERT_EQ(tv.Intestazione.size(), 8u);
+        ASSERT_EQ(tv.Righe.size(), 16u);
+        auto cam = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        for (std::size_t k = 0; k < tv.Righe.size(); ++k) {
+            const auto& g = tv.Righe[k];
+            cam->FileRead(std::stoll(g[0]) - 1);
+            SCOPED_TRACE("campata " + g[0]);
+            EXPECT_TRUE(cam->Ni == 5 || cam->Nf == 5);
+            EXPECT_EQ(g[1], std::to_string(k / 4));
+            EXPECT_EQ(cam->PNi, static_cast<int>(k / 4));
+            const auto st =
+                checkdata::TStaffature::Leggi(cam->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+            const auto vrd = [&](int b) {
+                return dorarca::Fmt2(checkdata::TBloccoStaffe::Leggi(st.Sect[static_cast<std::size_t>(b - 1)].data(),
+                                                                     checkdata::TBloccoStaffe::Taglio.VRdXY) /
+                                     1000);
+            };
+            const auto mr = [&](std::size_t o) {
+                const auto m = cam->Mat_CA.V().Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + o);
+                return dorarca::Fmt2(std::abs(m) / 10000);
+            };
+            EXPECT_EQ(g, (std::vector<std::string>{g[0], g[1], vrd(1), mr(4), mr(0), vrd(st.NumBlocchi), mr(12),
+                                                   mr(8)}));
+        }
+        // Their design rows: 30 x 50 beams, the 24 cm floor on the spans
+        // along x (frame 2: the floor loads lie between its lines), none
+        // on those along y; 500 and 450 cm; the critical zone one depth
+        // (ductility class B); two 8 mm legs at 220 mm, 4.57 cm2/m; the
+        // bars of the end on line 5 and of mid-span as the check laid them
+        // (riferimenti/armature_pilastri_dorarca.py).
+        const auto td = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_TE_DSN.txt"));
+        ASSERT_EQ(td.Intestazione.size(), 23u);
+        ASSERT_EQ(td.Righe.size(), 16u);
+        for (const auto& g : td.Righe) {
+            cam->FileRead(std::stoll(g[0]) - 1);
+            SCOPED_TRACE("campata " + g[0]);
+            const bool lungoX = cam->PNi == cam->PNf && (cam->Nf - cam->Ni == 1);
+            const auto e = checks::FerriFacceEntrataCampata(*cam, cam->Ni == 5 ? 0 : 2);
+            const auto m = checks::FerriFacceEntrataCampata(*cam, 1);
+            ASSERT_TRUE(e && m);
+            const std::vector<std::string> attesa{
+                g[0], g[1], "0", "30.00", "50.00", "30.00", "0.00", lungoX && g[1] != "0" ? "24.00" : "0.00",
+                lungoX ? "500.00" : "450.00", "50.00", "1", dorarca::Fmt2(e->AreaSup), dorarca::Fmt2(e->AreaInf),
+                dorarca::Fmt2(m->AreaSup), dorarca::Fmt2(m->AreaInf), "4.57", "4.57",
+                std::to_string(std::min(e->DiamSup, e->DiamInf)), std::to_string(std::max(e->DiamSup, e->DiamInf)),
+                "8", "22.00", "22.00", "3.00"};
+            EXPECT_EQ(g, attesa);
+        }
+        checkdata::TCampata::FileChiudi();
+        EXPECT_FALSE(fs::exists(fuori / "F4_ACC_COL_VER.txt"));
+        EXPECT_FALSE(fs::exists(fuori / "F4_ACC_TE_VER.txt"));
     } else {
         EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_VER.txt"));
+        EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSN.txt"));
     }
 
     // The least safety factors: the summary's, family by family.
@@ -438,3 +545,177 @@ INSTANTIATE_TEST_SUITE_P(
                                     "8", "4", "30.00", "10.00", "24.00", "12.00", "2.00"},
                                    "10.10", "9.10", "0.50", "0.45", {"0.00", "3.00", "6.00"}}),
     [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
+
+TEST(DorarCAAcciaioEsempio, PilastroDiAcciaioSulFiloComune)
+{
+    // The frame example with an HE 200 B (S275) column on grid line 1 of
+    // its top storey, the line frames 1 and 4 share: the steel table holds
+    // that column alone, the concrete table the two below it
+    // (riferimenti/acciaio_dorarca.py).
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-acciaio", esempi_risultati::CreaAcciaioLegno);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, 1, 4);
+    ASSERT_EQ(telai.FiloCom, 1);
+    const fs::path fuori = fs::path(e.Base).parent_path() / "tabelle";
+    fs::create_directories(fuori);
+    std::vector<std::string> log, omessi;
+    dorarca::ScriviTabellaVerifichePilastriAcciaio(e.Modello, &e.Calcolo, 1, telai.FiliTel1, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_ACC_COL_VER.txt"));
+    ASSERT_EQ(t.Intestazione.size(), 14u);
+    ASSERT_EQ(t.Righe.size(), 1u);
+    const auto& g = t.Righe[0];
+    EXPECT_EQ(g[0], "2");
+    // Frame 1 runs along X, across the profile's web: its bending is about
+    // the weak axis, its shear along the flanges; frame 2's the strong
+    // axis and the web. The axial forces stay below a quarter of Npl,Rd
+    // and half the web's: no reduction.
+    const auto v = [&](std::size_t k) { return std::stod(g[k]); };
+    for (const std::size_t k : {3, 5})
+        EXPECT_NEAR(v(k), 80.09, 0.006) << k;
+    for (const std::size_t k : {9, 11})
+        EXPECT_NEAR(v(k), 168.29, 0.006) << k;
+    for (const std::size_t k : {6, 7})
+        EXPECT_NEAR(v(k), 949.32, 0.006) << k;
+    for (const std::size_t k : {12, 13})
+        EXPECT_NEAR(v(k), 375.48, 0.006) << k;
+    EXPECT_EQ(g[1], dorarca::Fmt2(std::max({v(2), v(4), v(8), v(10)})));
+    EXPECT_LT(v(1), 100);
+
+    // Under 1000 kN of compression both moments fall (EN 1993-1-1 6.36 and
+    // 6.38), whichever the sign of N.
+    auto c = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize() && !trovata; ++i) {
+        c->FileRead(i);
+        trovata = c->Filo == 1 && c->Mater == checkdata::MatAcciaio;
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(trovata);
+    const auto r = dorarca::ResistenzeProfiloAsta(e.Modello, c->Aste.Id[1].Glob);
+    EXPECT_NEAR(r.MomentoRidotto('y', -100000) / 10000, 97.26, 0.006);
+    EXPECT_NEAR(r.MomentoRidotto('y', 100000) / 10000, 97.26, 0.006);
+    EXPECT_NEAR(r.MomentoRidotto('z', -100000) / 10000, 71.10, 0.006);
+
+    // Its IPE 300 beam 1-2 reaches line 1 in frame 1: the profile's
+    // strong-axis plastic moment at both ends, both ways, and its web's
+    // plastic shear; the timber beam 1-4 is in no steel table.
+    dorarca::ScriviTabellaVerificheTraviAcciaio(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    const auto tv = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_ACC_TE_VER.txt"));
+    ASSERT_EQ(tv.Righe.size(), 1u);
+    const auto& b = tv.Righe[0];
+    EXPECT_EQ(b[1], "3");
+    for (const std::size_t k : {3, 4, 6, 7})
+        EXPECT_NEAR(std::stod(b[k]), 164.57, 0.006) << k;
+    for (const std::size_t k : {2, 5})
+        EXPECT_NEAR(std::stod(b[k]), 388.34, 0.006) << k;
+}
+
+TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
+{
+    // The frame example assessed as an existing building: its columns'
+    // rebar input (16 mm bars at the corners and mid-faces, 4 cm to their
+    // axes, two 8 mm legs each way at 15 cm) and a concrete jacket on their
+    // section type (10 and 8 cm each side, 20 mm corners, 3 and 2 bars of
+    // 16 mm per side along the base and the height, 12 mm inner bars, 8 mm
+    // stirrups at 10 cm): the existing columns' table holds the three
+    // columns of line 5, the new columns' none
+    // (riferimenti/armature_pilastri_dorarca.py).
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-esistente", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Sito.qX = d.Sito.qY = 2.5f;
+            d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+        });
+        nubrel::TSchemaFerriRettangolo schema;
+        schema.passoStaffe = 15, schema.lungoH = schema.lungoB = true;
+        nubrel::ArmaMembratureRettangolari(m, [&](float B, float H) { return nubrel::FerriRettangolo(B, H, schema); });
+        vantor2::Consolidamento_Record r;
+        r.Nome = "Camicia";
+        r.Tipo = vantor2::ctAllargamentoPilastro;
+        r.NumMatCls = 1, r.NumMatAcc = 1;
+        r.R[1] = 10, r.R[2] = 8;
+        r.B[1] = 20, r.B[2] = 16, r.B[3] = 3, r.B[4] = 2, r.B[5] = 12, r.B[6] = 10, r.B[7] = 8, r.B[8] = 1,
+        r.B[9] = 1;
+        r.ArmaturaInterna = 1;
+        int indice = 0;
+        m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) { indice = ed.Aggiungi(r); });
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+                const auto a = m.GestioneAste.getAsta1(p, n);
+                if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
+                    continue;
+                vantor2::TSezione s = m.EditorTipologie.Tipologia(a.Sezione);
+                if (s.NumConsolidamenti == 0) {
+                    s.NumConsolidamenti = 1;
+                    s.Consolidamenti[1] = static_cast<uint8_t>(indice + 1);
+                    m.ModificaTipologia(a.Sezione, s);
+                }
+            }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, 2, 5);
+    ASSERT_EQ(telai.FiloCom, 5);
+    const fs::path fuori = fs::path(e.Base).parent_path() / "tabelle";
+    fs::create_directories(fuori);
+    std::vector<std::string> log, omessi;
+    dorarca::ScriviTabellaProgettoPilastriCA(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    dorarca::ScriviTabellaPilastriCAEsistenti(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    EXPECT_FALSE(fs::exists(fuori / "F4_CLS_PIL_DSN.txt"));
+    const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PIL_DSE.txt"));
+    ASSERT_EQ(t.Intestazione.size(), 29u);
+    ASSERT_EQ(t.Righe.size(), 3u);
+    // Frame 1 runs along X, the section's x: the jacket's height bars (2
+    // per side) and its corners lie on the faces across it.
+    for (std::size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE("livello " + std::to_string(r));
+        const auto& g = t.Righe[r];
+        std::vector<std::string> attesa{std::to_string(r), "1", "12.06", "4.02", "6.70", "6.70", "15.00", g[7],
+                                        "9.00", "1", "22.87", "16.59", "10.05", "10.05", "10.00", g[7],
+                                        "0", "0.10", "0.10", "0.10", "5.00", "10.00", "0", "0.10", "0.10", "0.10",
+                                        "0.10", "0.50", "0.50"};
+        EXPECT_EQ(g, attesa);
+        EXPECT_GT(std::stod(g[7]), 0);
+    }
+
+    // The spans' table after the assessment's checks: each span's own bars
+    // at its end on line 5 (a 16 mm bar at each corner: 4.02 cm2 top and
+    // bottom), its input stirrups (6.70 cm2/m, 15 cm), the floor's 24 cm
+    // on the spans along x above the base, no strengthening.
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    omessi.clear();
+    dorarca::ScriviTabellaTraviCAEsistenti(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
+    for (const auto& o : omessi)
+        ADD_FAILURE() << o;
+    const auto tt = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_TE_DSE.txt"));
+    ASSERT_EQ(tt.Intestazione.size(), 34u);
+    ASSERT_EQ(tt.Righe.size(), 16u);
+    auto cam = std::make_unique<checkdata::TCampata>();
+    checkdata::TCampata::FileApri(false);
+    for (const auto& g : tt.Righe) {
+        cam->FileRead(std::stoll(g[0]) - 1);
+        SCOPED_TRACE("campata " + g[0]);
+        const bool lungoX = cam->Nf - cam->Ni == 1;
+        std::vector<std::string> attesa{g[0], g[1], "30.00", "50.00", "0.00", "0.00",
+                                        lungoX && g[1] != "0" ? "24.00" : "0.00", "1", "4.02", "4.02", "6.70",
+                                        "15.00", dorarca::Fmt2(cam->Cop), "0.00", "0.00", "0", "0.01", "0.01",
+                                        "0.01", "2.00", "0.50", "0", "0.10", "0.10", "0.10", "5.00", "10.00", "0",
+                                        "0.10", "0.10", "0.10", "0.10", "0.50", "0.50"};
+        EXPECT_EQ(g, attesa);
+    }
+    checkdata::TCampata::FileChiudi();
+}

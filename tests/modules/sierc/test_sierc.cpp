@@ -1029,6 +1029,9 @@ TEST(SiercFile, PilastriRettangolariECircolari)
     q.Passi = {100, 150, 0};
     q.Lunghezze = {500, 2500, 0};
     q.NumBracci = 2, q.NumBracciY = 2, q.V1 = 30500, q.V2 = 28000;
+    // Column 2 turned by 90 degrees: the check's first shear, Txz, runs
+    // along x.
+    q.PrimoTaglioLungoX = true;
     q.Barre = {{6, 6, 20}, {34, 6, 20}, {6, 34, 20}, {34, 34, 20}};
     // Column 2's combination results (daN·cm, daN, cm; the axial force
     // tension positive as the solver gives it).
@@ -1054,11 +1057,11 @@ TEST(SiercFile, PilastriRettangolariECircolari)
         "@16@16@16@16", "@6.00@6.00@34.00@6.00@6.00@34.00@34.00@34.00", "@20@20@20@20", "@8", "@14",
         "//CA-DATI PILASTRI (Armature Trasversali)", "16", "8", "2", "3", "15.00", "8.00", "10.00", "10", "2", "2",
         "15.00", "0.00", "0.00", "8", "0.00", "0.00", "12.00",
-        "//CA-DATI PILASTRI (Risultati Analisi)", "27", "61.87", "45.23"};
+        "//CA-DATI PILASTRI (Risultati Analisi)", "27", "45.23", "61.87"};
     attesi.insert(attesi.end(), z7.begin(), z7.end());
     for (const char* v : {"28.00", "30.50", "123.46", "-87.65", "456.78", "0.00", "0.38", "-0.01", "0.07"})
         attesi.push_back(v);
-    for (const char* v : {"15.00", "20.00"})
+    for (const char* v : {"20.00", "15.00"})
         attesi.push_back(v);
     attesi.insert(attesi.end(), z7.begin(), z7.end());
     EXPECT_EQ(r, attesi);

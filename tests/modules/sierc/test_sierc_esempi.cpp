@@ -588,8 +588,10 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         EXPECT_EQ(l4[3], sierc::FmtF(st.Passo(st.NumBlocchi <= 1 ? 1 : 2) / 10));
         const auto& l5 = sezioni[19].Valori;
         ASSERT_EQ(l5.size(), 9 * nc);
-        EXPECT_EQ(l5[0], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12) / 1000.0));
-        EXPECT_EQ(l5[1], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8) / 1000.0));
+        // The example's columns stand unrotated: the shear along x is the
+        // element's Txy (local y = X), the check's second.
+        EXPECT_EQ(l5[0], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 8) / 1000.0));
+        EXPECT_EQ(l5[1], sierc::FmtF(checkdata::TBloccoStaffe::Leggi(st.Sect[0].data(), 12) / 1000.0));
         // The combinations' results summed by hand: My (x seismic) and Mz
         // (y seismic) at the start of the lowest member of non-zero length in
         // the list, the compression (non-seismic) at the far end of the first

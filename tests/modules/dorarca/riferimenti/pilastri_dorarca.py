@@ -54,8 +54,11 @@ atteso("NED X (sezione)", 45000.0 / 100, 450.00, 5e-3)
 atteso("NED Y (sezione)", 43000.0 / 100, 430.00, 5e-3)
 atteso("MRd x (sezione)", 2500000.0 / 1e4, 250.00, 5e-3)
 atteso("MRd y (sezione)", 1800000.0 / 1e4, 180.00, 5e-3)
-atteso("VRd x-z", 200000.0 / 1000, 200.00, 5e-3)
-atteso("VRd x-y", 150000.0 / 1000, 150.00, 5e-3)
+# The column check keeps its first shear (the element's Txz, with Mxz and
+# the section's Mx) in the record's "XY" field, its second (Txy) in "XZ":
+# the frame whose plane Mxz bends takes the first.
+atteso("VRd x-z (campo XY)", 150000.0 / 1000, 150.00, 5e-3)
+atteso("VRd x-y (campo XZ)", 200000.0 / 1000, 200.00, 5e-3)
 
 
 def primo_momento(angolo_sezione, angolo_telaio):

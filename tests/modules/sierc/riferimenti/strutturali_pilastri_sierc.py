@@ -15,7 +15,7 @@ from the faces, measured from the outline's lower-left corner; a circular
 column's confined core inside the stirrups, 2 r - 2 cover - 2 stirrup
 diameters (mm / 10); stirrup spacings
 and the critical zone (the third block's length) from mm to cm; the check
-keeps the shears in N: / 1000 gives kN.
+keeps the shears in N: / 1000 gives kN; the one along x first.
 """
 import os
 import sys
@@ -66,8 +66,13 @@ atteso("barra sul lato opposto in y [cm]", round(50 - a, 2), 45.4)
 atteso("zona critica, blocco 3 di 600 mm [cm]", 600 / 10, 60.0)
 atteso("passo del blocco 2, 150 mm [cm]", 150 / 10, 15.0)
 atteso("passo del blocco 3, 80 mm [cm]", 80 / 10, 8.0)
-atteso("taglio lungo x, 61870 N [kN]", 61870 / 1000, 61.87)
-atteso("taglio lungo y, 45230 N [kN]", 45230 / 1000, 45.23)
+# The column check keeps its first shear, the element's Txz (along local
+# z), after its second, Txy (along local y). A column of unrotated section
+# is meshed with local y = X, z = -Y (riferimenti/assi_pilastri_sierc.py):
+# the shear along x is the second, V1 = 45 230 N; column 3 of the test is
+# turned by 90 degrees, its first one (V2) runs along x.
+atteso("taglio lungo x, 45230 N [kN]", 45230 / 1000, 45.23)
+atteso("taglio lungo y, 61870 N [kN]", 61870 / 1000, 61.87)
 
 # Column 2: circular, radius 20, cover 3, stirrups 8 mm.
 r_, cop2, st2 = 20.0, 3.0, 8.0
