@@ -95,7 +95,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
 {
     TPiastraAnima r;
     const auto& t = d.Trave;
-    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
+    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
         d.Gioco < 0) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -152,8 +152,9 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
         }
         if (d.tSupporto > 0) {
             // The supporting web sheared along the two weld lines, each
-            // section hp x t (EN 1993-1-1 6.2.6).
-            v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1),
+            // section hp x t (EN 1993-1-1 6.2.6), with the shear that a
+            // plate on the other face brings in along the same lines.
+            v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1) + std::abs(d.VOpposto),
                          2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
         }
         const double w =

@@ -57,9 +57,12 @@ struct TDatiPiastraAnima {
     double a = 5, BetaW = 0.85;
     // A plate welded to a web (a column's): its thickness and strength (0:
     // not checked), and whether a beam on the web's other side loads it too
-    // (it then takes twice V, the larger of the two beams' at most).
+    // (it then takes twice V, the larger of the two beams' at most), or the
+    // shear `VOpposto` of a beam on the web's other side on a plate of its
+    // own, which the web takes with V.
     double tSupporto = 0, fySupporto = 275;
     bool DueLati = false;
+    double VOpposto = 0;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;

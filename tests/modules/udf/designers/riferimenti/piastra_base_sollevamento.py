@@ -227,3 +227,9 @@ atteso("H sollevamento / resistenza", NtH / NtRdH, 0.7239, 5e-4)
 atteso("H interazione tirafondi", interH, 0.7633, 5e-4)
 # Before, the brace was left out: the column alone took 10 mm.
 atteso("H prima", piu_sottile(0, 0, 200e3), 10)
+# The batch run over the same base, the brace in the column's plane: the
+# same 12 mm. Only the plate is designed (the brace's bolts and gusset are
+# not), so the node counts among the refused ones, partly designed, with
+# one message, and its joint stays registered for the plate. The brace out
+# of that plane would never reach the plate: refused, nothing registered.
+atteso("H nel lotto: spessore", tH, 12)
