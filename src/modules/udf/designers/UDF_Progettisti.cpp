@@ -241,7 +241,12 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             const double Mpl1 = 0.25 * l1 * t * t * d.fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * d.fy / GammaM0;
             const double somma = perLato * FtRd;
             r.mTirafondi = m, r.LeffTirafondi = l1;
-            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma});
+            // The column's flange welded to the plate carries its anchors'
+            // pull into the column: its own section in tension (EN 1993-1-1
+            // 6.2.3), the web's help left out, on the safe side. The web in
+            // tension between the flanges has no anchors to carry here.
+            const double ala = c.b * c.tf * (d.fyColonna > 0 ? d.fyColonna : d.fy) / GammaM0;
+            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma, ala});
             r.NtRd = 2 * r.FTRd;
             if (Nt > 0)
                 r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});

@@ -82,13 +82,15 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
 // fixed base takes the column's moment in the plane of its web, `M` (its
 // size: the plate is the same either way), with each of the two axial
 // forces; a moment about the weak axis, `Mdebole`, it does not take and
-// refuses. The thinnest plate of the list that holds.
+// refuses. Each side's pull, from its anchors through the plate bent about
+// the flange, is bounded by that flange of the column (`fyColonna`, 0: the
+// plate's steel) in tension. The thinnest plate of the list that holds.
 struct TDatiPiastraBase {
     TProfiloI Colonna;
     double N = 0, V = 0;
     double Nmin = std::numeric_limits<double>::quiet_NaN();
     double M = 0, Mdebole = 0;
-    double B = 300, L = 400, fy = 275, fu = 430;
+    double B = 300, L = 400, fy = 275, fu = 430, fyColonna = 0;
     double fck = 25, Bs = 0, Ls = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
@@ -100,7 +102,8 @@ struct TDatiPiastraBase {
 struct TPiastraBase : TEsitoProgetto {
     double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
     // Under an uplift: the T-stub of the anchors beyond one flange (m, its
-    // effective length, resistance) and the uplift resistance of the plate.
+    // effective length, resistance, with the flange's bound) and the uplift
+    // resistance of the plate.
     double mTirafondi = 0, LeffTirafondi = 0, FTRd = 0, NtRd = 0;
     // Under a moment: the compression under one flange, the lever arms of
     // the anchors and of the flange from the column's axis, the greatest

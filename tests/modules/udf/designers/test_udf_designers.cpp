@@ -255,6 +255,30 @@ TEST(UdfDesigners, PiastraDiBaseSollevamento)
     }
 }
 
+// A welded I of thin flanges (100 x 4) on the same plate: each flange,
+// 104.76 kN in tension, bounds its side's pull; 200 kN of uplift holds on
+// 20 mm by the flanges (0.9545, the plate alone 0.6364), 250 kN on no
+// thickness (piastra_base_sollevamento.py).
+TEST(UdfDesigners, PiastraDiBaseAlaDellaColonnaTesa)
+{
+    for (const auto& [Nt, spessore, rapporto] : {std::tuple{200e3, 20.0, 0.9545}, std::tuple{250e3, 0.0, 1.1932}}) {
+        TDatiPiastraBase d;
+        d.Colonna = {"I 200x100x4x4", 200, 100, 4, 4, 0, 0};
+        d.N = 100e3, d.Nmin = -Nt;
+        d.Bs = d.Ls = 1200;
+        const auto p = ProgettaPiastraBase(d);
+        ASSERT_GE(p.Verifiche.size(), 3u);
+        EXPECT_EQ(p.Verifiche[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
+        EXPECT_NEAR(p.Verifiche[2].Rapporto(), rapporto, 5e-4) << Nt;
+        EXPECT_NEAR(p.FTRd, 104761.9, 0.05) << Nt;
+        EXPECT_EQ(p.Verificato(), spessore > 0) << Nt;
+        if (spessore > 0)
+            EXPECT_DOUBLE_EQ(p.Spessore, spessore);
+        else
+            EXPECT_EQ(p.Errore, ERR_NessunoSpessoreBase);
+    }
+}
+
 // A fixed base under the column's moment with each of its two axial forces
 // (piastra_base_sollevamento.py, Table 6.7): the lesser compression
 // governs; a weak-axis moment is refused.

@@ -233,3 +233,25 @@ atteso("H prima", piu_sottile(0, 0, 200e3), 10)
 # one message, and its joint stays registered for the plate. The brace out
 # of that plane would never reach the plate: refused, nothing registered.
 atteso("H nel lotto: spessore", tH, 12)
+
+# I: a welded I 200 x 100 with 4 mm flanges and web, on the same plate and
+# anchors, 100 kN of compression and an uplift. Each flange carries its
+# side's pull into the column: b tf fy / gamma_M0 (EN 1993-1-1 6.2.3, the
+# web's help left out), which bounds the side's T-stub: FT = min(T-stub,
+# flange), the uplift 2 FT. 200 kN: 20 mm, 200 / (2 x 104.76) = 0.9545
+# (the plate alone 0.6364); 250 kN: no thickness, 1.1932 at 50 mm.
+Fala = 100 * 4 * fy / GM0
+atteso("I ala tesa N", Fala, 104761.9, 0.05)
+
+
+def piu_sottile_ala(Nt):
+    for t in (10, 12, 15, 20, 25, 30, 35, 40, 50):
+        if Nt <= 2 * min(tstub(t)[0], Fala) and Nt / 4 / (1.4 * FtRd) <= 1:
+            return t
+    return None
+
+
+atteso("I 200 kN: spessore", piu_sottile_ala(200e3), 20)
+atteso("I 200 kN: rapporto", 200e3 / (2 * min(tstub(20)[0], Fala)), 0.9545, 5e-4)
+atteso("I 250 kN: nessuno", piu_sottile_ala(250e3) is None, 1)
+atteso("I 250 kN: rapporto a 50 mm", 250e3 / (2 * min(tstub(50)[0], Fala)), 1.1932, 5e-4)
