@@ -65,6 +65,18 @@ double Fu(double fy)
     return 1.2 * fy;
 }
 
+// The correlation factor of fillet welds on that steel (EN 1993-1-8 Table 4.1).
+double BetaW(double fy)
+{
+    if (fy <= 235)
+        return 0.8;
+    if (fy <= 275)
+        return 0.85;
+    if (fy <= 355)
+        return 0.9;
+    return 1.0;
+}
+
 pr::TProfiloI Profilo(const R& r, bool primo)
 {
     pr::TProfiloI p;
@@ -155,6 +167,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         }
         b.fy = r.Leggi<float>(R::Sigma1) / 10;
         b.fu = Fu(b.fy);
+        b.BetaW = BetaW(b.fy);
         b.fck = r.Leggi<float>(R::ClsValore2) / 10;
         b.B = b.Colonna.b + 100;
         b.L = b.Colonna.h + 200;

@@ -504,7 +504,7 @@ TEST(UdfElabora, SollecitazioniDiEntrambiISegni)
     EXPECT_DOUBLE_EQ(r.Estremo(1, 0).Minimo, -50000);
     EXPECT_EQ(r.Piastra().Esterno, 12);
     const auto& v = d.EsitoCaso.Verifiche;
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
     EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.8839, 5e-4);
     EXPECT_NEAR(v[3].Sollecitazione, 0.4480, 5e-4);
@@ -576,7 +576,7 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
         const auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[0].Ind).IndUnione).Dati;
         EXPECT_EQ(r.Piastra().Esterno, c.spessore) << static_cast<int>(c.kind);
         if (c.kind == UNI_UdfTM_02) {
-            ASSERT_EQ(d.EsitoCaso.Verifiche.size(), 4u);
+            ASSERT_EQ(d.EsitoCaso.Verifiche.size(), 6u);
             EXPECT_NEAR(d.EsitoCaso.Verifiche[2].Sollecitazione, 0.8266, 5e-4);
         }
     }
@@ -659,7 +659,7 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
     EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
     EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
     const auto& v = d.EsitoCaso.Verifiche;
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 6u);
     EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
     EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
     for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)

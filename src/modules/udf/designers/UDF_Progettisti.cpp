@@ -224,6 +224,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     const double FtRd = ResistenzaTrazione(b);
     for (double t : d.Spessori) {
         r.Spessore = t;
+        double Fala = 0;
         r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
         r.Aeff = AreaEfficaceI(c.h, c.b, c.tw, c.tf, r.c, d.B, d.L);
         r.NRd = r.Aeff * r.fjd;
@@ -253,6 +254,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             // The anchors' force: their share of the uplift, or of the
             // tension side under the moment.
             double Ft = Nt / d.NumTirafondi;
+            Fala = Nt / 2;
             if (d.M > 0) {
                 // The base as two parts beside the axis (6.2.8.3, Table 6.7):
                 // the anchors beyond a flange in tension at zT, the concrete
@@ -277,12 +279,39 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
                 }
                 r.Verifiche.push_back(Rapporto("Momento e sforzo normale alla base", r.RapportoMomento));
                 Ft = std::max(Ft, Fmax / perLato);
+                Fala = std::max(Fala, Fmax);
             }
             r.TrazioneTirafondo = Ft;
             // Each anchor in shear and tension (Table 3.4).
             const double q = d.NumTirafondi;
             if (Ft > 0)
                 r.Verifiche.push_back(Rapporto("Tirafondi a taglio e trazione", std::abs(d.V) / q / Fvb + Ft / (1.4 * FtRd)));
+        }
+        // The column's welds to the plate (4.5.3.3), its end in contact
+        // with the plate for the compression: each flange's fillets, on its
+        // outer face and on the inner one beside the web and its root
+        // radii, take that flange's pull; the web's two fillets the shear.
+        // The least throat from 3 mm (4.5.2) up to 0.7 of the thinner of
+        // the parts joined that holds, else that largest one.
+        const auto gola = [&](double perMm, double tmin) {
+            const double amax = std::floor(0.7 * tmin);
+            for (double a = 3; a <= amax; ++a)
+                if (perMm <= ResistenzaSaldatura(a, d.fu, d.BetaW))
+                    return a;
+            return std::max(amax, 3.0);
+        };
+        r.SaldaturaAla = r.SaldaturaAnima = 0;
+        if (Fala > 0) {
+            const double l = 2 * c.b - c.tw - 2 * c.r;
+            r.SaldaturaAla = gola(Fala / l, std::min(c.tf, t));
+            r.Verifiche.push_back({"Saldature delle ali della colonna (per mm)", Fala / l,
+                                   ResistenzaSaldatura(r.SaldaturaAla, d.fu, d.BetaW), true});
+        }
+        if (d.V != 0) {
+            const double l = 2 * (c.h - 2 * c.tf - 2 * c.r);
+            r.SaldaturaAnima = gola(std::abs(d.V) / l, std::min(c.tw, t));
+            r.Verifiche.push_back({"Saldature dell'anima della colonna (per mm)", std::abs(d.V) / l,
+                                   ResistenzaSaldatura(r.SaldaturaAnima, d.fu, d.BetaW), true});
         }
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;

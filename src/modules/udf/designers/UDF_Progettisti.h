@@ -84,13 +84,16 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
 // forces; a moment about the weak axis, `Mdebole`, it does not take and
 // refuses. Each side's pull, from its anchors through the plate bent about
 // the flange, is bounded by that flange of the column (`fyColonna`, 0: the
-// plate's steel) in tension. The thinnest plate of the list that holds.
+// plate's steel) in tension. The column's fillet welds to the plate take
+// each flange's pull and, along the web, the shear (the compression by
+// contact); their throats are the least that hold. The thinnest plate of
+// the list that holds.
 struct TDatiPiastraBase {
     TProfiloI Colonna;
     double N = 0, V = 0;
     double Nmin = std::numeric_limits<double>::quiet_NaN();
     double M = 0, Mdebole = 0;
-    double B = 300, L = 400, fy = 275, fu = 430, fyColonna = 0;
+    double B = 300, L = 400, fy = 275, fu = 430, fyColonna = 0, BetaW = 0.85;
     double fck = 25, Bs = 0, Ls = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
@@ -109,6 +112,9 @@ struct TPiastraBase : TEsitoProgetto {
     // the anchors and of the flange from the column's axis, the greatest
     // ratio of the two axial forces with M and the anchors' largest tension.
     double FCRd = 0, zT = 0, zC = 0, RapportoMomento = 0, TrazioneTirafondo = 0;
+    // The throats of the column's welds on its flanges and its web (0: no
+    // force for them).
+    double SaldaturaAla = 0, SaldaturaAnima = 0;
 };
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 

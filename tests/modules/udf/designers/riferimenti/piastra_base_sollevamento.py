@@ -255,3 +255,21 @@ atteso("I 200 kN: spessore", piu_sottile_ala(200e3), 20)
 atteso("I 200 kN: rapporto", 200e3 / (2 * min(tstub(20)[0], Fala)), 0.9545, 5e-4)
 atteso("I 250 kN: nessuno", piu_sottile_ala(250e3) is None, 1)
 atteso("I 250 kN: rapporto a 50 mm", 250e3 / (2 * min(tstub(50)[0], Fala)), 1.1932, 5e-4)
+
+# The column's fillet welds to the plate (EN 1993-1-8 4.5.3.3, fu 430,
+# beta_w 0.85), the end in contact for the compression: each flange's welds,
+# on its outer face b and on its inner face beside the web and the root
+# radii b - tw - 2 r, take that flange's pull, Nt / 2 under an uplift; the
+# web's two fillets, 2 (h - 2 tf - 2 r), the shear. The least throat from
+# 3 mm (4.5.2) that holds. Case B: 100 kN per flange, V 50 kN.
+tw_, tf_, r_ = 9.0, 15.0, 18.0
+fvwd = 430.0 / (math.sqrt(3) * 0.85 * GM2)
+l_ala = 2 * b - tw_ - 2 * r_
+l_anima = 2 * (h - 2 * tf_ - 2 * r_)
+print("welds: fvw,d %.3f, flange %.0f mm %.2f N/mm, web %.0f mm %.2f N/mm" %
+      (fvwd, l_ala, 100e3 / l_ala, l_anima, 50e3 / l_anima))
+atteso("B saldature ali per mm", 100e3 / l_ala, 281.69, 5e-3)
+atteso("B saldature 3 mm per mm", 3 * fvwd, 700.97, 5e-3)
+atteso("B saldature anima per mm", 50e3 / l_anima, 186.57, 5e-3)
+atteso("B gola ali", 3 if 100e3 / l_ala <= 3 * fvwd else 0, 3)
+atteso("B gola anima", 3 if 50e3 / l_anima <= 3 * fvwd else 0, 3)
