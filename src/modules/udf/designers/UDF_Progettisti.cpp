@@ -301,18 +301,17 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             return std::max(amax, 3.0);
         };
         r.SaldaturaAla = r.SaldaturaAnima = 0;
-        if (Fala > 0) {
-            const double l = 2 * c.b - c.tw - 2 * c.r;
-            r.SaldaturaAla = gola(Fala / l, std::min(c.tf, t));
-            r.Verifiche.push_back({"Saldature delle ali della colonna (per mm)", Fala / l,
-                                   ResistenzaSaldatura(r.SaldaturaAla, d.fu, d.BetaW), true});
-        }
-        if (d.V != 0) {
-            const double l = 2 * (c.h - 2 * c.tf - 2 * c.r);
-            r.SaldaturaAnima = gola(std::abs(d.V) / l, std::min(c.tw, t));
-            r.Verifiche.push_back({"Saldature dell'anima della colonna (per mm)", std::abs(d.V) / l,
-                                   ResistenzaSaldatura(r.SaldaturaAnima, d.fu, d.BetaW), true});
-        }
+        // A profile whose root radii leave no length to weld: not computed.
+        const auto saldatura = [&](const char* nome, double F, double l, double tmin, double& a) {
+            a = l > 0 ? gola(F / l, tmin) : 0;
+            r.Verifiche.push_back({nome, l > 0 ? F / l : F, l > 0 ? ResistenzaSaldatura(a, d.fu, d.BetaW) : 0, l > 0});
+        };
+        if (Fala > 0)
+            saldatura("Saldature delle ali della colonna (per mm)", Fala, 2 * c.b - c.tw - 2 * c.r,
+                      std::min(c.tf, t), r.SaldaturaAla);
+        if (d.V != 0)
+            saldatura("Saldature dell'anima della colonna (per mm)", std::abs(d.V), 2 * (c.h - 2 * c.tf - 2 * c.r),
+                      std::min(c.tw, t), r.SaldaturaAnima);
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
             return r;
