@@ -6,7 +6,9 @@
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
 // design, side by side at a column node, and the saved file; the forces of
-// either sign the record keeps, and a record stored before it kept them.
+// either sign the record keeps, and a record stored before it kept them; a
+// braced base designed as to its plate only, never "verificato"; fin plates
+// on the two faces of a column's web.
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
