@@ -1,5 +1,6 @@
 #include "modules/udf/UDF_Elaborazione.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -607,6 +608,8 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
         // never hides a refused one. A joint registered with a part left
         // undesigned is reported as such a side.
         std::vector<std::string> latiRifiutati;
+        // The members of the refused sides, reported with them.
+        std::vector<int32_t> riferite;
         TEnumUnioni k = UNI_none;
         d.IdentificaTipoUnionePossibile(n, false, false, false, k);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
@@ -643,6 +646,9 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                                 latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) + ": " +
                                                         d.EsitoCaso.Testo());
                         } else {
+                            for (int32_t p : {c.AstaPri1, c.AstaPri2})
+                                if (p > 0)
+                                    riferite.push_back(d.Selez.Trv.Elem[p].Num);
                             const std::string& m = d.EsitoCaso.Motivo;
                             latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) +
                                                     ": non verificato: " + (m.empty() ? "unione non progettata" : m));
@@ -672,6 +678,34 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                 motivo = d.EsitoCaso.Motivo;
             else if (!d.EsitoCaso.VerificaParziale.empty())
                 latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
+        }
+        // A steel beam or brace of a node done that no joint of the node
+        // takes and no refused side reports (a brace where the node's sides
+        // have no beam, say) would be left without a joint and unsaid.
+        if (fatto) {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            const auto congiunta = [&](int32_t asta) {
+                for (const auto& v : d.Nodo(n).VetUnioni) {
+                    if (v.Ind < 0)
+                        continue;
+                    const auto& u = d.Unione(v.Ind);
+                    for (int j = 1; j <= 4; ++j)
+                        if (u.Travi[j].Num == asta || u.Ctv[j].Num == asta)
+                            return true;
+                }
+                return std::find(riferite.begin(), riferite.end(), asta) != riferite.end();
+            };
+            std::string senza;
+            for (const auto* sel : {&d.Selez.Trv, &d.Selez.Ctv})
+                for (int i = 1; i <= sel->Num; ++i) {
+                    const auto& a = sel->Elem[i];
+                    if (d.Tipo(a.Tip).Mater != 2 || congiunta(a.Num))
+                        continue;
+                    senza += (senza.empty() ? "" : ", ") + std::string("asta ") + std::to_string(a.Num) +
+                             (sel == &d.Selez.Ctv ? " (controvento)" : "");
+                }
+            if (!senza.empty())
+                latiRifiutati.push_back("Nodo " + std::to_string(n) + ": aste senza unione: " + senza);
         }
         if (!latiRifiutati.empty()) {
             ++e.Rifiutati;

@@ -818,6 +818,32 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
         EXPECT_FLOAT_EQ(s.d.Asta(tesa).ConIn, 0);
     }
 
+    // A column node with a beam on a flange and a brace in the web's plane,
+    // where no beam is: the beam's fin plate is designed, the brace has no
+    // joint, and the node says so.
+    {
+        TTelaio s;
+        auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
+        l.Prof.Forma = 1;
+        s.d.Tipi.push_back(l);
+        const int32_t m = s.Nodo(0, 0, 300);
+        s.Asta(s.Nodo(0, 0, 0), m, 1, false);
+        const int32_t trave = s.Asta(m, s.Nodo(0, 500, 300), 2, true);
+        const int32_t ctv = s.Asta(s.Nodo(300, 0, 0), m, 3, true);
+        s.d.Asta(ctv).TipoElemMetallico = 2;
+        s.d.Nodo(m).NodoPoss = true;
+        const auto r = UDF_Elaborazione(s.d);
+        EXPECT_EQ(r.Progettati, 0);
+        EXPECT_EQ(r.Rifiutati, 1);
+        EXPECT_EQ(r.Parziali, 1);
+        ASSERT_EQ(r.Messaggi.size(), 1u);
+        EXPECT_EQ(r.Messaggi[0],
+                  "Nodo " + std::to_string(m) + ": aste senza unione: asta " + std::to_string(ctv) + " (controvento)");
+        ASSERT_EQ(s.d.Unioni.size(), 1u);
+        EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_28);
+        EXPECT_EQ(s.d.Unioni[0].Travi[1].Num, trave);
+    }
+
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
     fs::create_directories(dir);
     const fs::path f = dir / "prova.UnioniDiForza";
