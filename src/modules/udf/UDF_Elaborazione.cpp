@@ -1,5 +1,6 @@
 #include "modules/udf/UDF_Elaborazione.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
 
 namespace udf {
 
@@ -25,12 +27,29 @@ constexpr const char* kSezioniDiverse =
     "Travi di sezione diversa ai due lati: l'unione va scelta per ciascun lato";
 constexpr const char* kControventiDaRicalcolare =
     "Forze dei controventi non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
+constexpr const char* kControventiNonProgettati =
+    "verificata la piastra di base con le forze dei controventi; non progettato il collegamento dei controventi "
+    "(bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a parte";
+constexpr const char* kControventiEsclusi =
+    "Controventi alla base fuori dal piano della colonna in cui l'unione li prende: le loro forze non arrivano "
+    "alla piastra, l'unione non è progettata";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
+
+// What of a designed record our designers leave undesigned (empty: none):
+// a braced base gets its plate, never the braces' bolts and gusset.
+std::string ParteNonProgettata(const TDatiUdfTM& r)
+{
+    if (r.Caso() == 5)
+        for (int k = 1; k <= 4; ++k)
+            if (r.ControventoPresente(k))
+                return kControventiNonProgettati;
+    return {};
+}
 
 int32_t InteroMm(double v) { return static_cast<int32_t>(std::lround(v)); }
 
@@ -45,6 +64,18 @@ double Fu(double fy)
     if (fy <= 355)
         return 510;
     return 1.2 * fy;
+}
+
+// The correlation factor of fillet welds on that steel (EN 1993-1-8 Table 4.1).
+double BetaW(double fy)
+{
+    if (fy <= 235)
+        return 0.8;
+    if (fy <= 275)
+        return 0.85;
+    if (fy <= 355)
+        return 0.9;
+    return 1.0;
 }
 
 pr::TProfiloI Profilo(const R& r, bool primo)
@@ -137,6 +168,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         }
         b.fy = r.Leggi<float>(R::Sigma1) / 10;
         b.fu = Fu(b.fy);
+        b.BetaW = BetaW(b.fy);
         b.fck = r.Leggi<float>(R::ClsValore2) / 10;
         b.B = b.Colonna.b + 100;
         b.L = b.Colonna.h + 200;
@@ -155,11 +187,14 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         R::TPiastra q;
         q.Larghezza = InteroMm(b.B), q.Lunghezza = InteroMm(b.L), q.Diametro = b.Diametro;
         q.Esterno = InteroMm(p.Spessore);
-        const float e = static_cast<float>(b.DistBordo);
-        q.Bulloni = {{e, e}, {static_cast<float>(b.B) - e, e}, {e, static_cast<float>(b.L) - e},
-                     {static_cast<float>(b.B) - e, static_cast<float>(b.L) - e}};
+        const float eb = static_cast<float>(b.DistBordo);
+        q.Bulloni = {{eb, eb}, {static_cast<float>(b.B) - eb, eb}, {eb, static_cast<float>(b.L) - eb},
+                     {static_cast<float>(b.B) - eb, static_cast<float>(b.L) - eb}};
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        e.VerificaParziale = ParteNonProgettata(r);
+        if (!e.VerificaParziale.empty())
+            e.Verificato = false;
         return true;
     }
     if (c == 7) {
@@ -202,6 +237,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
             a.tSupporto = r.Leggi<float>(R::ProfiloTw1);
             a.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
             a.DueLati = r.Leggi<uint8_t>(R::EntrambiLati) != 0;
+            if (r.ConEstremi())
+                a.VOpposto = r.Leggi<float>(R::TaglioOpposto) * 10;
         }
         const auto p = pr::ProgettaPiastraAnima(a);
         Esito(e, p);
@@ -330,6 +367,14 @@ bool Unione_Base(TUdf_Dati& d, const TCasoUnione& c)
     const int32_t pil = d.Selez.Pil.Num;
     if (pil < 1)
         return false;
+    // A brace at the base that the case does not take would load the
+    // column's foot with forces the plate never sees.
+    for (int32_t i = 1; i <= d.Selez.Ctv.Num; ++i)
+        if (i != c.TraCtv2 && i != c.TraCtv3) {
+            d.EsitoCaso.Motivo = kControventiEsclusi;
+            vantor::dialoghi().Messaggio(kControventiEsclusi, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
     const int32_t tipPli = d.TipoPlintoNodo(nodo);
     float dx = 0, dy = 0, h = 0;
     int32_t cls = 0, acc = 0;
@@ -403,6 +448,24 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
         d.DatiOld_AssegnaSollecitazioniAsta(1, t2);
     }
     d.DatiTM.Scrivi<uint8_t>(R::EntrambiLati, c.AstaPri1 > 0 && c.AstaPri2 > 0 ? 1 : 0);
+    // A plate on one face of the column's web: a beam on the other face,
+    // whatever joint it gets, loads the same web.
+    const uint8_t caso = d.DatiTM.Caso();
+    if ((caso == 29 || caso == 31) && c.AstaPri2 == 0) {
+        const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1.Roll + 180));
+        float V = 0;
+        for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
+            const auto& t = d.Selez.Trv.Elem[i];
+            if (i == c.AstaPri1 || TUdf_Dati::DiffAngoli(t.Roll, opposto) >= 45)
+                continue;
+            auto misto1 = t.Soll.n, misto2 = t.Soll.p;
+            misto1.M12 = t.Soll.p.M12, misto1.T12 = t.Soll.p.T12;
+            misto2.M12 = t.Soll.n.M12, misto2.T12 = t.Soll.n.T12;
+            for (const auto& s : {t.Soll.n, t.Soll.p, misto1, misto2})
+                V = std::max(V, std::abs(d.ConverteSollecitazioniOLD(t, s).T1));
+        }
+        d.DatiTM.Scrivi<float>(R::TaglioOpposto, V);
+    }
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
     return Elabora_28_31(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
@@ -484,6 +547,8 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
         vantor::dialoghi().Messaggio(msg, vantor::TTipoMessaggio::Avviso);
     if (!e.Avviso.empty())
         vantor::dialoghi().Messaggio(e.Avviso, vantor::TTipoMessaggio::Avviso);
+    if (calcolato && !e.VerificaParziale.empty())
+        vantor::dialoghi().Messaggio("Unione verificata in parte: " + e.VerificaParziale, vantor::TTipoMessaggio::Avviso);
     if (calcolato)
         d.UTM_CalcoloVerificaEseguito = true;
     return calcolato;
@@ -520,7 +585,9 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
     if (ok)
         d.FlagModifiche = true;
     // Accepted as it was, the joint keeps the outcome it was stored with.
-    d.EsitoCaso.Verificato = ok;
+    if (ok)
+        d.EsitoCaso.VerificaParziale = ParteNonProgettata(d.DatiTM);
+    d.EsitoCaso.Verificato = ok && d.EsitoCaso.VerificaParziale.empty();
     if (!ok && d.EsitoCaso.Motivo.empty())
         d.EsitoCaso.Motivo = "unione non progettata";
     return ok;
@@ -538,8 +605,11 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
         bool fatto = false, provato = false;
         std::string motivo;
         // Column nodes: each side is reported on its own, so a designed side
-        // never hides a refused one.
+        // never hides a refused one. A joint registered with a part left
+        // undesigned is reported as such a side.
         std::vector<std::string> latiRifiutati;
+        // The members of the refused sides, reported with them.
+        std::vector<int32_t> riferite;
         TEnumUnioni k = UNI_none;
         d.IdentificaTipoUnionePossibile(n, false, false, false, k);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
@@ -564,10 +634,21 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                         TCasoUnione c;
                         c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
                         c.AstaPri1 = lato.Asta.Num;
+                        // A kind that joins both opposite sides takes the
+                        // beam of the other side too: that side's list is
+                        // then empty, and its beam would be left out.
+                        if (DefUnione(c.TipoUnione).EntrambiLati && (l == LU_Avanti || l == LU_Destra))
+                            c.AstaPri2 = l == LU_Avanti ? s.AstaAla2 : s.AstaAni2;
                         provato = true;
                         if (d.CalcolaCaso(c)) {
                             fatto = true;
+                            if (!d.EsitoCaso.VerificaParziale.empty())
+                                latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) + ": " +
+                                                        d.EsitoCaso.Testo());
                         } else {
+                            for (int32_t p : {c.AstaPri1, c.AstaPri2})
+                                if (p > 0)
+                                    riferite.push_back(d.Selez.Trv.Elem[p].Num);
                             const std::string& m = d.EsitoCaso.Motivo;
                             latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) +
                                                     ": non verificato: " + (m.empty() ? "unione non progettata" : m));
@@ -581,10 +662,50 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             c.NumElem = n, c.TipoUnione = k;
             if (k == UNI_UdfTM_07)
                 c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
+            // A braced base takes its braces in the places the recognition
+            // finds them, in the column's plane; without them their forces
+            // would never reach the plate.
+            if (k == UNI_UdfTM_05 && d.Selez.Pil.Num >= 1) {
+                auto trv = d.Selez.Trv;
+                trv.Elem[1].Roll = d.Selez.Pil.Elem[1].RotAsse;
+                std::array<uint8_t, 5> slot{};
+                TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
+                c.TraCtv2 = slot[2], c.TraCtv3 = slot[3];
+            }
             provato = true;
             fatto = d.CalcolaCaso(c);
             if (!fatto)
                 motivo = d.EsitoCaso.Motivo;
+            else if (!d.EsitoCaso.VerificaParziale.empty())
+                latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
+        }
+        // A steel beam or brace of a node done that no joint of the node
+        // takes and no refused side reports (a brace where the node's sides
+        // have no beam, say) would be left without a joint and unsaid.
+        if (fatto) {
+            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+            const auto congiunta = [&](int32_t asta) {
+                for (const auto& v : d.Nodo(n).VetUnioni) {
+                    if (v.Ind < 0)
+                        continue;
+                    const auto& u = d.Unione(v.Ind);
+                    for (int j = 1; j <= 4; ++j)
+                        if (u.Travi[j].Num == asta || u.Ctv[j].Num == asta)
+                            return true;
+                }
+                return std::find(riferite.begin(), riferite.end(), asta) != riferite.end();
+            };
+            std::string senza;
+            for (const auto* sel : {&d.Selez.Trv, &d.Selez.Ctv})
+                for (int i = 1; i <= sel->Num; ++i) {
+                    const auto& a = sel->Elem[i];
+                    if (d.Tipo(a.Tip).Mater != 2 || congiunta(a.Num))
+                        continue;
+                    senza += (senza.empty() ? "" : ", ") + std::string("asta ") + std::to_string(a.Num) +
+                             (sel == &d.Selez.Ctv ? " (controvento)" : "");
+                }
+            if (!senza.empty())
+                latiRifiutati.push_back("Nodo " + std::to_string(n) + ": aste senza unione: " + senza);
         }
         if (!latiRifiutati.empty()) {
             ++e.Rifiutati;

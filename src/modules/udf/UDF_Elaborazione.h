@@ -4,7 +4,9 @@
 // routines of the kinds they cover, the reopening of a stored joint, the
 // batch design of every node marked possible and the saving of the joints.
 //
-// Kinds covered: the column bases 01, 02 and 05 by the base-plate designer,
+// Kinds covered: the column bases 01, 02 and 05 by the base-plate designer
+// (a base with bracing only as to its plate, with the braces' forces: the
+// braces' bolts and gusset are not designed, and the outcome says so),
 // the beam-to-beam end plate 07 by the extended end-plate designer, a beam
 // on a column's flange or web (28 to 31) by the fin-plate designer. Any
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
@@ -43,9 +45,12 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
 // side by side with the first kind of each side our designers cover, any
 // other node by its recognised kind. Progettati counts the nodes whose every
 // tried joint came out designed; Rifiutati every other node tried, among them
-// the Parziali, column nodes where some sides are designed (and registered)
-// and others refused. The messages of the refusals, in node order, one for
-// each refused side of a column node.
+// the Parziali, nodes where something is designed (and registered) and
+// something not: column nodes where some sides are designed and others
+// refused, and joints registered with a part left undesigned (a braced base:
+// its plate, not the braces' connection). The messages of the refusals and of
+// the parts left undesigned, in node order, one for each such side of a
+// column node.
 struct TEsitoElaborazione {
     int Progettati = 0, Rifiutati = 0, Parziali = 0;
     std::vector<std::string> Messaggi;

@@ -237,6 +237,7 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"EstremiPresenti2", EstremiPresenti2, 1}, {"Massimi1", Massimi1, 20}, {"Minimi1", Minimi1, 20},
         {"Massimi2", Massimi2, 12}, {"Minimi2", Minimi2, 12}, {"ControventoAlzo", ControventoAlzo, 16},
         {"ControventoNmax", ControventoNmax, 16}, {"ControventoNmin", ControventoNmin, 16},
+        {"TaglioOpposto", TaglioOpposto, 4},
     };
     return c;
 }

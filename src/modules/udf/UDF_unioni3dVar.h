@@ -312,7 +312,10 @@ struct TDatiUdfTM {
                                  // Bracing places 1 to 4: elevation (degrees) and the largest and
                                  // least axial force (daN, tension positive) of the member there.
                                  ControventoAlzo = 2072, ControventoNmax = 2088, ControventoNmin = 2104,
-                                 FineEstremi = 2120;
+                                 // The largest shear (daN, its size) of a beam on the other side of
+                                 // a column's web that has a fin plate of its own there: the web
+                                 // behind this joint's plate takes it too.
+                                 TaglioOpposto = 2120, FineEstremi = 2124;
     // The tag of a record that keeps the signed extremes. Records written
     // before it hold one signed value per force (the largest in size) and
     // nothing here; any other value than this one reads as such a record.
@@ -430,7 +433,8 @@ struct TCasoUnione {
 // What the designer made of the last case: every check with its demand and
 // resistance in the designer's units (N, N·mm, N/mm), and, for a joint it
 // could not design, the reason in Italian. A joint is "verificato" only when
-// the designer says so; one it never reached has no checks and a reason.
+// the designer says so of all of it; one it never reached has no checks and
+// a reason.
 struct TVoceVerificaUnione {
     std::string Nome;
     double Sollecitazione = 0, Resistenza = 0;
@@ -444,7 +448,11 @@ struct TEsitoUnione {
     // again from the model's forces.
     std::string Avviso;
     std::vector<TVoceVerificaUnione> Verifiche;
-    // "verificato", or "non verificato: " and the reason.
+    // A joint designed and registered of which a part was left undesigned:
+    // what was checked and what was not. Such a joint is never "verificato".
+    std::string VerificaParziale;
+    // "verificato", "verificato in parte: " and what was and was not
+    // designed, or "non verificato: " and the reason.
     std::string Testo() const;
 };
 

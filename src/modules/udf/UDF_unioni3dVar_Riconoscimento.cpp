@@ -39,13 +39,17 @@ bool TUdf_Dati::CalcolaCaso(const TCasoUnione& c)
     const bool ok = RoutineUnione(*this, c);
     if (!ok && EsitoCaso.Motivo.empty())
         EsitoCaso.Motivo = "unione non progettata";
-    EsitoCaso.Verificato = ok;
+    EsitoCaso.Verificato = ok && EsitoCaso.VerificaParziale.empty();
     return ok;
 }
 
 std::string TEsitoUnione::Testo() const
 {
-    return Verificato ? std::string("verificato") : "non verificato: " + Motivo;
+    if (Verificato)
+        return "verificato";
+    if (!VerificaParziale.empty() && Motivo.empty())
+        return "verificato in parte: " + VerificaParziale;
+    return "non verificato: " + Motivo;
 }
 
 int32_t TUdf_Dati::CercaAstaBrigliaSuperiore(int32_t NumArc) const

@@ -6,7 +6,9 @@
 // refusals that register nothing; the reopened joint; the designer record's
 // fields each in a place of its own; the activation's rules; the batch
 // design, side by side at a column node, and the saved file; the forces of
-// either sign the record keeps, and a record stored before it kept them.
+// either sign the record keeps, and a record stored before it kept them; a
+// braced base designed as to its plate only, never "verificato"; fin plates
+// on the two faces of a column's web.
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
@@ -272,6 +274,86 @@ TEST(UdfElabora, PiastraDAnimaPerDueTravi)
     }
 }
 
+// Two beams on the two faces of the column's web, each on a fin plate of
+// its own (kind 29 for one beam): the web behind each plate takes the
+// other beam's shear too. 50 kN against 400 kN: the 50 kN plate needs 3
+// bolts, not the 2 its own shear takes (riferimenti/unione_trave_colonna.py).
+TEST(UdfElabora, PiastreDAnimaSuiDueLatiDellAnima)
+{
+    const struct {
+        float V1, V2;
+        int32_t lato;
+        int bulloni;
+        double taglio, resistenza;
+    } casi[] = {{5000, 40000, 1, 3, 450000, 598794.7},
+                {5000, 15000, 1, 2, 200000, 408269.1},
+                {5000, 15000, 2, 3, 200000, 598794.7}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, c.V1, 0);
+        t.Forze(d.Selez.Trv.Elem[2], 0, 0, c.V2, 0);
+        TDialoghi dl;
+        TCasoUnione k;
+        k.NumElem = n, k.TipoUnione = UNI_UdfTM_29, k.Direzione = 1, k.AstaPri1 = c.lato;
+        ASSERT_TRUE(d.CalcolaCaso(k)) << d.EsitoCaso.Testo();
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), c.bulloni);
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto w = std::find_if(v.begin(), v.end(),
+                                    [](const auto& x) { return x.Nome == "Taglio locale dell'anima di supporto"; });
+        ASSERT_NE(w, v.end());
+        EXPECT_NEAR(w->Sollecitazione, c.taglio, 1e-6) << c.V2;
+        EXPECT_NEAR(w->Resistenza, c.resistenza, 0.5) << c.V2;
+        // Reopened, the other beam's shear is still taken.
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[1].Ind, false));
+        const auto& v2 = d.EsitoCaso.Verifiche;
+        const auto w2 = std::find_if(v2.begin(), v2.end(),
+                                     [](const auto& x) { return x.Nome == "Taglio locale dell'anima di supporto"; });
+        ASSERT_NE(w2, v2.end());
+        EXPECT_NEAR(w2->Sollecitazione, c.taglio, 1e-6) << c.V2;
+    }
+    // The batch run takes the kind for the web's first face, which joins
+    // both faces: one plate for the two beams, never the other beam left
+    // without a joint and unreported; 400 kN on it fails.
+    for (const float V2 : {15000.0f, 40000.0f}) {
+        TTelaio t;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+        const int32_t b1 = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        const int32_t b2 = t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+        for (auto* q : {&t.d.Asta(b1).NiSoll.p, &t.d.Asta(b1).NiSoll.n})
+            q->T13 = 5000;
+        for (auto* q : {&t.d.Asta(b2).NfSoll.p, &t.d.Asta(b2).NfSoll.n})
+            q->T13 = V2;
+        t.d.Nodo(n).NodoPoss = true;
+        TDialoghi dl;
+        const auto e = UDF_Elaborazione(t.d);
+        if (V2 > 20000) {
+            EXPECT_EQ(e.Progettati, 0);
+            EXPECT_EQ(e.Rifiutati, 1);
+            ASSERT_EQ(e.Messaggi.size(), 1u);
+            EXPECT_NE(e.Messaggi[0].find(": non verificato: Nessun numero di bulloni verifica l'unione"),
+                      std::string::npos);
+            EXPECT_TRUE(t.d.Unioni.empty());
+            continue;
+        }
+        EXPECT_EQ(e.Progettati, 1);
+        EXPECT_TRUE(e.Messaggi.empty());
+        ASSERT_EQ(t.d.Unioni.size(), 1u);
+        const auto& u = t.d.Unioni[0];
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_29);
+        EXPECT_EQ(std::min(u.Travi[1].Num, u.Travi[2].Num), b1);
+        EXPECT_EQ(std::max(u.Travi[1].Num, u.Travi[2].Num), b2);
+        EXPECT_EQ(vantor::At(t.d.UnioniUdf, u.IndUnione).Dati.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+    }
+}
+
 // The beam-to-column joint of an IPE 300 on the HEB 200's flange with the
 // beam's end forces as the case hands them over: every check the designer
 // makes, demand and resistance, against riferimenti/unione_trave_colonna.py;
@@ -424,7 +506,7 @@ TEST(UdfElabora, SollecitazioniDiEntrambiISegni)
     EXPECT_DOUBLE_EQ(r.Estremo(1, 0).Minimo, -50000);
     EXPECT_EQ(r.Piastra().Esterno, 12);
     const auto& v = d.EsitoCaso.Verifiche;
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
     EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.8839, 5e-4);
     EXPECT_NEAR(v[3].Sollecitazione, 0.4480, 5e-4);
@@ -496,7 +578,7 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
         const auto& r = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[0].Ind).IndUnione).Dati;
         EXPECT_EQ(r.Piastra().Esterno, c.spessore) << static_cast<int>(c.kind);
         if (c.kind == UNI_UdfTM_02) {
-            ASSERT_EQ(d.EsitoCaso.Verifiche.size(), 4u);
+            ASSERT_EQ(d.EsitoCaso.Verifiche.size(), 6u);
             EXPECT_NEAR(d.EsitoCaso.Verifiche[2].Sollecitazione, 0.8266, 5e-4);
         }
     }
@@ -505,11 +587,17 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
 // A braced base (kind 05): the brace at 70 degrees between 50 kN of push
 // and 300 kN of pull, the column from 500 to 200 kN of compression
 // (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61 kN of shear
-// reach the plate, 12 mm (the brace left out, it took 10 mm). A record
-// stored before the brace's forces were kept is refused, to be calculated
-// again.
+// reach the plate, 12 mm (the brace left out, it took 10 mm). The brace's
+// bolts and gusset are not designed: the joint is registered for its plate
+// and never "verificato", directly, reopened or in the batch run, which
+// finds the brace's place itself. A record stored before the brace's forces
+// were kept is refused, to be calculated again.
 TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
 {
+    const std::string parziale =
+        "verificato in parte: verificata la piastra di base con le forze dei controventi; non progettato il "
+        "collegamento dei controventi (bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a "
+        "parte";
     TTelaio t;
     auto& d = t.d;
     const int32_t n = t.Base();
@@ -526,14 +614,54 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
     TCasoUnione c;
     c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+    EXPECT_FALSE(d.EsitoCaso.Verificato);
+    EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+    EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
     const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
     auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
     EXPECT_EQ(r.Piastra().Esterno, 12);
+    ASSERT_TRUE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+    for (const bool nelPiano : {true, false}) {
+        // The batch run: the same forces from the members' ends, the brace
+        // in the column's plane; out of it the recognition leaves it out of
+        // the base, whose plate would never see its forces: refused.
+        TTelaio s;
+        const int32_t m = s.Base();
+        // A bracing shape the recognition admits at a base (an angle).
+        auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
+        l.Prof.Forma = 1;
+        s.d.Tipi.push_back(l);
+        const float z = 100 * std::tan(70 * std::numbers::pi / 180);
+        const int32_t q = s.Asta(m, nelPiano ? s.Nodo(0, 100, z) : s.Nodo(100, 0, z), 3, true);
+        s.d.Asta(q).TipoElemMetallico = 2;
+        s.d.Asta(q).NiSoll.p.N = 30000, s.d.Asta(q).NiSoll.n.N = -5000;
+        s.d.Asta(1).NiSoll.p.N = -20000, s.d.Asta(1).NiSoll.n.N = -50000;
+        s.d.Nodo(m).NodoPoss = true;
+        dl.s->testi = {std::string("10")};
+        const auto e = UDF_Elaborazione(s.d);
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Rifiutati, 1);
+        EXPECT_EQ(e.Parziali, nelPiano ? 1 : 0);
+        ASSERT_EQ(e.Messaggi.size(), 1u);
+        if (!nelPiano) {
+            EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(m) + ": non verificato: Controventi alla base fuori "
+                                          "dal piano della colonna",
+                                          0),
+                      0u);
+            EXPECT_TRUE(s.d.Unioni.empty());
+            continue;
+        }
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(m) + ": " + parziale);
+        ASSERT_EQ(s.d.Unioni.size(), 1u);
+        EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_05);
+        EXPECT_EQ(vantor::At(s.d.UnioniUdf, s.d.Unioni[0].IndUnione).Dati.Piastra().Esterno, 12);
+    }
     EXPECT_TRUE(r.ControventoPresente(2));
     EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
     EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
     const auto& v = d.EsitoCaso.Verifiche;
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 6u);
     EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
     EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
     for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
@@ -688,6 +816,32 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
         EXPECT_EQ(u.Travi[1].Num, buona);
         EXPECT_EQ(vantor::At(s.d.UnioniUdf, u.IndUnione).Dati.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
         EXPECT_FLOAT_EQ(s.d.Asta(tesa).ConIn, 0);
+    }
+
+    // A column node with a beam on a flange and a brace in the web's plane,
+    // where no beam is: the beam's fin plate is designed, the brace has no
+    // joint, and the node says so.
+    {
+        TTelaio s;
+        auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
+        l.Prof.Forma = 1;
+        s.d.Tipi.push_back(l);
+        const int32_t m = s.Nodo(0, 0, 300);
+        s.Asta(s.Nodo(0, 0, 0), m, 1, false);
+        const int32_t trave = s.Asta(m, s.Nodo(0, 500, 300), 2, true);
+        const int32_t ctv = s.Asta(s.Nodo(300, 0, 0), m, 3, true);
+        s.d.Asta(ctv).TipoElemMetallico = 2;
+        s.d.Nodo(m).NodoPoss = true;
+        const auto r = UDF_Elaborazione(s.d);
+        EXPECT_EQ(r.Progettati, 0);
+        EXPECT_EQ(r.Rifiutati, 1);
+        EXPECT_EQ(r.Parziali, 1);
+        ASSERT_EQ(r.Messaggi.size(), 1u);
+        EXPECT_EQ(r.Messaggi[0],
+                  "Nodo " + std::to_string(m) + ": aste senza unione: asta " + std::to_string(ctv) + " (controvento)");
+        ASSERT_EQ(s.d.Unioni.size(), 1u);
+        EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_28);
+        EXPECT_EQ(s.d.Unioni[0].Travi[1].Num, trave);
     }
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";

@@ -95,7 +95,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
 {
     TPiastraAnima r;
     const auto& t = d.Trave;
-    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
+    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
         d.Gioco < 0) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -152,8 +152,9 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
         }
         if (d.tSupporto > 0) {
             // The supporting web sheared along the two weld lines, each
-            // section hp x t (EN 1993-1-1 6.2.6).
-            v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1),
+            // section hp x t (EN 1993-1-1 6.2.6), with the shear that a
+            // plate on the other face brings in along the same lines.
+            v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1) + std::abs(d.VOpposto),
                          2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
         }
         const double w =
@@ -223,6 +224,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     const double FtRd = ResistenzaTrazione(b);
     for (double t : d.Spessori) {
         r.Spessore = t;
+        double Fala = 0;
         r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
         r.Aeff = AreaEfficaceI(c.h, c.b, c.tw, c.tf, r.c, d.B, d.L);
         r.NRd = r.Aeff * r.fjd;
@@ -240,13 +242,19 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             const double Mpl1 = 0.25 * l1 * t * t * d.fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * d.fy / GammaM0;
             const double somma = perLato * FtRd;
             r.mTirafondi = m, r.LeffTirafondi = l1;
-            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma});
+            // The column's flange welded to the plate carries its anchors'
+            // pull into the column: its own section in tension (EN 1993-1-1
+            // 6.2.3), the web's help left out, on the safe side. The web in
+            // tension between the flanges has no anchors to carry here.
+            const double ala = c.b * c.tf * (d.fyColonna > 0 ? d.fyColonna : d.fy) / GammaM0;
+            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma, ala});
             r.NtRd = 2 * r.FTRd;
             if (Nt > 0)
                 r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});
             // The anchors' force: their share of the uplift, or of the
             // tension side under the moment.
             double Ft = Nt / d.NumTirafondi;
+            Fala = Nt / 2;
             if (d.M > 0) {
                 // The base as two parts beside the axis (6.2.8.3, Table 6.7):
                 // the anchors beyond a flange in tension at zT, the concrete
@@ -271,6 +279,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
                 }
                 r.Verifiche.push_back(Rapporto("Momento e sforzo normale alla base", r.RapportoMomento));
                 Ft = std::max(Ft, Fmax / perLato);
+                Fala = std::max(Fala, Fmax);
             }
             r.TrazioneTirafondo = Ft;
             // Each anchor in shear and tension (Table 3.4).
@@ -278,6 +287,31 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             if (Ft > 0)
                 r.Verifiche.push_back(Rapporto("Tirafondi a taglio e trazione", std::abs(d.V) / q / Fvb + Ft / (1.4 * FtRd)));
         }
+        // The column's welds to the plate (4.5.3.3), its end in contact
+        // with the plate for the compression: each flange's fillets, on its
+        // outer face and on the inner one beside the web and its root
+        // radii, take that flange's pull; the web's two fillets the shear.
+        // The least throat from 3 mm (4.5.2) up to 0.7 of the thinner of
+        // the parts joined that holds, else that largest one.
+        const auto gola = [&](double perMm, double tmin) {
+            const double amax = std::floor(0.7 * tmin);
+            for (double a = 3; a <= amax; ++a)
+                if (perMm <= ResistenzaSaldatura(a, d.fu, d.BetaW))
+                    return a;
+            return std::max(amax, 3.0);
+        };
+        r.SaldaturaAla = r.SaldaturaAnima = 0;
+        // A profile whose root radii leave no length to weld: not computed.
+        const auto saldatura = [&](const char* nome, double F, double l, double tmin, double& a) {
+            a = l > 0 ? gola(F / l, tmin) : 0;
+            r.Verifiche.push_back({nome, l > 0 ? F / l : F, l > 0 ? ResistenzaSaldatura(a, d.fu, d.BetaW) : 0, l > 0});
+        };
+        if (Fala > 0)
+            saldatura("Saldature delle ali della colonna (per mm)", Fala, 2 * c.b - c.tw - 2 * c.r,
+                      std::min(c.tf, t), r.SaldaturaAla);
+        if (d.V != 0)
+            saldatura("Saldature dell'anima della colonna (per mm)", std::abs(d.V), 2 * (c.h - 2 * c.tf - 2 * c.r),
+                      std::min(c.tw, t), r.SaldaturaAnima);
         if (Tutte(r.Verifiche)) {
             r.Progettato = true;
             return r;

@@ -57,9 +57,12 @@ struct TDatiPiastraAnima {
     double a = 5, BetaW = 0.85;
     // A plate welded to a web (a column's): its thickness and strength (0:
     // not checked), and whether a beam on the web's other side loads it too
-    // (it then takes twice V, the larger of the two beams' at most).
+    // (it then takes twice V, the larger of the two beams' at most), or the
+    // shear `VOpposto` of a beam on the web's other side on a plate of its
+    // own, which the web takes with V.
     double tSupporto = 0, fySupporto = 275;
     bool DueLati = false;
+    double VOpposto = 0;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;
@@ -79,13 +82,18 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d);
 // fixed base takes the column's moment in the plane of its web, `M` (its
 // size: the plate is the same either way), with each of the two axial
 // forces; a moment about the weak axis, `Mdebole`, it does not take and
-// refuses. The thinnest plate of the list that holds.
+// refuses. Each side's pull, from its anchors through the plate bent about
+// the flange, is bounded by that flange of the column (`fyColonna`, 0: the
+// plate's steel) in tension. The column's fillet welds to the plate take
+// each flange's pull and, along the web, the shear (the compression by
+// contact); their throats are the least that hold. The thinnest plate of
+// the list that holds.
 struct TDatiPiastraBase {
     TProfiloI Colonna;
     double N = 0, V = 0;
     double Nmin = std::numeric_limits<double>::quiet_NaN();
     double M = 0, Mdebole = 0;
-    double B = 300, L = 400, fy = 275, fu = 430;
+    double B = 300, L = 400, fy = 275, fu = 430, fyColonna = 0, BetaW = 0.85;
     double fck = 25, Bs = 0, Ls = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
@@ -97,12 +105,16 @@ struct TDatiPiastraBase {
 struct TPiastraBase : TEsitoProgetto {
     double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
     // Under an uplift: the T-stub of the anchors beyond one flange (m, its
-    // effective length, resistance) and the uplift resistance of the plate.
+    // effective length, resistance, with the flange's bound) and the uplift
+    // resistance of the plate.
     double mTirafondi = 0, LeffTirafondi = 0, FTRd = 0, NtRd = 0;
     // Under a moment: the compression under one flange, the lever arms of
     // the anchors and of the flange from the column's axis, the greatest
     // ratio of the two axial forces with M and the anchors' largest tension.
     double FCRd = 0, zT = 0, zC = 0, RapportoMomento = 0, TrazioneTirafondo = 0;
+    // The throats of the column's welds on its flanges and its web (0: no
+    // force for them).
+    double SaldaturaAla = 0, SaldaturaAnima = 0;
 };
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 

@@ -140,6 +140,11 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
         if (p.FCRd > 0)
             Riga("Sotto il momento: tirafondi a zT = " + F(p.zT, 1) + " mm, ala compressa a zC = " + F(p.zC, 1) +
                  " mm dall'asse della colonna, FC,Rd = " + F(p.FCRd / 1e3) + " kN");
+        if (p.SaldaturaAla > 0 || p.SaldaturaAnima > 0)
+            Riga("Saldature a cordone d'angolo della colonna alla piastra: gola " +
+                 (p.SaldaturaAla > 0 ? F(p.SaldaturaAla, 0) + " mm sulle ali" : std::string("minima sulle ali")) + ", " +
+                 (p.SaldaturaAnima > 0 ? F(p.SaldaturaAnima, 0) + " mm sull'anima" : std::string("minima sull'anima")) +
+                 "; la compressione passa per contatto");
     }
     Verifiche(p, "kN");
     return true;

@@ -220,10 +220,10 @@ TEST(UdfDesigners, PiastraDiBaseSollevamento)
         double spessore; // 0: refused
         std::size_t verifiche;
         double sollevamento, interazione, taglio;
-    } casi[] = {{-100e3, 50e3, 12, 4, 0.8839, 0.4480, 0.3215},
-                {-200e3, 50e3, 20, 4, 0.6364, 0.5745, 0.3215},
-                {100e3, 100e3, 10, 2, 0, 0, 0.5697},
-                {-600e3, 0, 0, 4, 1.0629, 0, 0}};
+    } casi[] = {{-100e3, 50e3, 12, 6, 0.8839, 0.4480, 0.3215},
+                {-200e3, 50e3, 20, 6, 0.6364, 0.5745, 0.3215},
+                {100e3, 100e3, 10, 3, 0, 0, 0.5697},
+                {-600e3, 0, 0, 5, 1.0629, 0, 0}};
     for (const auto& c : casi) {
         TDatiPiastraBase d;
         d.Colonna = Heb200();
@@ -240,7 +240,7 @@ TEST(UdfDesigners, PiastraDiBaseSollevamento)
         ASSERT_TRUE(p.Verificato()) << c.Nmin << " " << p.Messaggio;
         EXPECT_DOUBLE_EQ(p.Spessore, c.spessore) << c.Nmin;
         EXPECT_NEAR(p.Verifiche[1].Rapporto(), c.taglio, 5e-4) << c.Nmin;
-        if (c.verifiche == 4) {
+        if (c.verifiche == 6) {
             EXPECT_EQ(p.Verifiche[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
             EXPECT_NEAR(p.Verifiche[2].Rapporto(), c.sollevamento, 5e-4) << c.Nmin;
             EXPECT_NEAR(p.Verifiche[3].Rapporto(), c.interazione, 5e-4) << c.Nmin;
@@ -250,8 +250,42 @@ TEST(UdfDesigners, PiastraDiBaseSollevamento)
             EXPECT_NEAR(p.VRd / 1e3, 155.55, 5e-3);
             if (c.spessore == 12) {
                 EXPECT_NEAR(p.FTRd / 1e3, 56.57, 5e-3);
+            } else {
+                // The column's welds: 100 kN on each flange's 355 mm, the
+                // shear on the web's 2 x 134 mm, each on 3 mm throats.
+                EXPECT_EQ(p.Verifiche[4].Nome, "Saldature delle ali della colonna (per mm)");
+                EXPECT_NEAR(p.Verifiche[4].Sollecitazione, 281.69, 5e-3);
+                EXPECT_NEAR(p.Verifiche[4].Resistenza, 700.97, 5e-3);
+                EXPECT_EQ(p.Verifiche[5].Nome, "Saldature dell'anima della colonna (per mm)");
+                EXPECT_NEAR(p.Verifiche[5].Sollecitazione, 186.57, 5e-3);
+                EXPECT_DOUBLE_EQ(p.SaldaturaAla, 3);
+                EXPECT_DOUBLE_EQ(p.SaldaturaAnima, 3);
             }
         }
+    }
+}
+
+// A welded I of thin flanges (100 x 4) on the same plate: each flange,
+// 104.76 kN in tension, bounds its side's pull; 200 kN of uplift holds on
+// 20 mm by the flanges (0.9545, the plate alone 0.6364), 250 kN on no
+// thickness (piastra_base_sollevamento.py).
+TEST(UdfDesigners, PiastraDiBaseAlaDellaColonnaTesa)
+{
+    for (const auto& [Nt, spessore, rapporto] : {std::tuple{200e3, 20.0, 0.9545}, std::tuple{250e3, 0.0, 1.1932}}) {
+        TDatiPiastraBase d;
+        d.Colonna = {"I 200x100x4x4", 200, 100, 4, 4, 0, 0};
+        d.N = 100e3, d.Nmin = -Nt;
+        d.Bs = d.Ls = 1200;
+        const auto p = ProgettaPiastraBase(d);
+        ASSERT_GE(p.Verifiche.size(), 3u);
+        EXPECT_EQ(p.Verifiche[2].Nome, "Sollevamento: tirafondi e flessione della piastra");
+        EXPECT_NEAR(p.Verifiche[2].Rapporto(), rapporto, 5e-4) << Nt;
+        EXPECT_NEAR(p.FTRd, 104761.9, 0.05) << Nt;
+        EXPECT_EQ(p.Verificato(), spessore > 0) << Nt;
+        if (spessore > 0)
+            EXPECT_DOUBLE_EQ(p.Spessore, spessore);
+        else
+            EXPECT_EQ(p.Errore, ERR_NessunoSpessoreBase);
     }
 }
 
@@ -264,7 +298,7 @@ TEST(UdfDesigners, PiastraDiBaseIncastrata)
         double Nmin, M, Mdebole;
         std::size_t verifiche, momento;
         double rapporto, interazione;
-    } casi[] = {{200e3, 50e6, 0, 4, 2, 0.8266, 0.6502}, {-50e3, 30e6, 0, 5, 3, 0.9086, 0.6828}, {200e3, 50e6, 10e6, 0, 0, 0, 0}};
+    } casi[] = {{200e3, 50e6, 0, 6, 2, 0.8266, 0.6502}, {-50e3, 30e6, 0, 7, 3, 0.9086, 0.6828}, {200e3, 50e6, 10e6, 0, 0, 0, 0}};
     for (const auto& c : casi) {
         TDatiPiastraBase d;
         d.Colonna = Heb200();
@@ -282,7 +316,8 @@ TEST(UdfDesigners, PiastraDiBaseIncastrata)
         ASSERT_EQ(p.Verifiche.size(), c.verifiche);
         EXPECT_EQ(p.Verifiche[c.momento].Nome, "Momento e sforzo normale alla base");
         EXPECT_NEAR(p.Verifiche[c.momento].Sollecitazione, c.rapporto, 5e-4);
-        EXPECT_NEAR(p.Verifiche.back().Sollecitazione, c.interazione, 5e-4);
+        EXPECT_EQ(p.Verifiche[c.momento + 1].Nome, "Tirafondi a taglio e trazione");
+        EXPECT_NEAR(p.Verifiche[c.momento + 1].Sollecitazione, c.interazione, 5e-4);
         EXPECT_NEAR(p.FCRd / 1e3, 652.40, 5e-3);
         EXPECT_DOUBLE_EQ(p.zT, 150);
         EXPECT_DOUBLE_EQ(p.zC, 92.5);

@@ -161,3 +161,37 @@ VwRd = 2 * 220.0 * 9.0 * 275.0 / (math.sqrt(3) * GM0)
 print(f"web local shear {VwRd:.1f} N, ratio {300e3 / VwRd:.4f}")
 atteso("taglio locale anima: resistenza", VwRd, 598794.7, 0.5)
 atteso("taglio locale anima: sollecitazione", 2 * 150e3, 300000.0)
+# Two beams on the two faces of the web, each on a plate of its own: the web
+# behind one plate, sheared along its two weld lines, takes that plate's
+# shear and the other face's beam's, V + V' against 2 hp tw fy / (sqrt 3
+# gamma_M0) with this plate's hp; the fewest bolts whose every check holds.
+def progetto_su_anima(V, Valtro):
+    nmax = int((h - 2 * tf - 2 * r - 2 * e1) // p1) + 1
+    for n in range(2, nmax + 1):
+        v, hp = verifiche(n, V, 0.0)
+        web = 2 * hp * 9.0 * fy / (math.sqrt(3) * GM0)
+        if all(s <= R for _, s, R in v) and V + Valtro <= web:
+            return n, V + Valtro, web
+    return None
+
+
+n_, s_, R_ = progetto_su_anima(50e3, 400e3)
+print(f"50 kN contro 400 kN: {n_} bulloni, anima {s_:.1f} / {R_:.1f}")
+atteso("anima, 50 kN contro 400 kN: bulloni", n_, 3)
+atteso("anima, 50 kN contro 400 kN: taglio", s_, 450000.0)
+atteso("anima, 50 kN contro 400 kN: resistenza", R_, 598794.7, 0.5)
+n_, s_, R_ = progetto_su_anima(50e3, 150e3)
+print(f"50 kN contro 150 kN: {n_} bulloni, anima {s_:.1f} / {R_:.1f}")
+atteso("anima, 50 kN contro 150 kN: bulloni", n_, 2)
+atteso("anima, 50 kN contro 150 kN: taglio", s_, 200000.0)
+atteso("anima, 50 kN contro 150 kN: resistenza", R_, 408269.1, 0.5)
+n_, s_, R_ = progetto_su_anima(150e3, 50e3)
+print(f"150 kN contro 50 kN: {n_} bulloni, anima {s_:.1f} / {R_:.1f}")
+atteso("anima, 150 kN contro 50 kN: bulloni", n_, 3)
+atteso("anima, 150 kN contro 50 kN: resistenza", R_, 598794.7, 0.5)
+# Before the other face's shear was taken: 50 kN alone, 2 bolts.
+atteso("anima, 50 kN senza l'altra faccia: bulloni", progetto_su_anima(50e3, 0.0)[0], 2)
+# The batch run over that node takes one plate for both faces (the kind
+# joins them): 50 and 150 kN, 3 bolts as above ("due travi"); 50 and 400 kN,
+# the larger governs and no number of bolts holds.
+atteso("una piastra, 50 e 400 kN: verificata", int(progetto(400e3, 0.0)[0]), 0)

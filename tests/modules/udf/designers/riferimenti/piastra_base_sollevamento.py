@@ -227,3 +227,49 @@ atteso("H sollevamento / resistenza", NtH / NtRdH, 0.7239, 5e-4)
 atteso("H interazione tirafondi", interH, 0.7633, 5e-4)
 # Before, the brace was left out: the column alone took 10 mm.
 atteso("H prima", piu_sottile(0, 0, 200e3), 10)
+# The batch run over the same base, the brace in the column's plane: the
+# same 12 mm. Only the plate is designed (the brace's bolts and gusset are
+# not), so the node counts among the refused ones, partly designed, with
+# one message, and its joint stays registered for the plate. The brace out
+# of that plane would never reach the plate: refused, nothing registered.
+atteso("H nel lotto: spessore", tH, 12)
+
+# I: a welded I 200 x 100 with 4 mm flanges and web, on the same plate and
+# anchors, 100 kN of compression and an uplift. Each flange carries its
+# side's pull into the column: b tf fy / gamma_M0 (EN 1993-1-1 6.2.3, the
+# web's help left out), which bounds the side's T-stub: FT = min(T-stub,
+# flange), the uplift 2 FT. 200 kN: 20 mm, 200 / (2 x 104.76) = 0.9545
+# (the plate alone 0.6364); 250 kN: no thickness, 1.1932 at 50 mm.
+Fala = 100 * 4 * fy / GM0
+atteso("I ala tesa N", Fala, 104761.9, 0.05)
+
+
+def piu_sottile_ala(Nt):
+    for t in (10, 12, 15, 20, 25, 30, 35, 40, 50):
+        if Nt <= 2 * min(tstub(t)[0], Fala) and Nt / 4 / (1.4 * FtRd) <= 1:
+            return t
+    return None
+
+
+atteso("I 200 kN: spessore", piu_sottile_ala(200e3), 20)
+atteso("I 200 kN: rapporto", 200e3 / (2 * min(tstub(20)[0], Fala)), 0.9545, 5e-4)
+atteso("I 250 kN: nessuno", piu_sottile_ala(250e3) is None, 1)
+atteso("I 250 kN: rapporto a 50 mm", 250e3 / (2 * min(tstub(50)[0], Fala)), 1.1932, 5e-4)
+
+# The column's fillet welds to the plate (EN 1993-1-8 4.5.3.3, fu 430,
+# beta_w 0.85), the end in contact for the compression: each flange's welds,
+# on its outer face b and on its inner face beside the web and the root
+# radii b - tw - 2 r, take that flange's pull, Nt / 2 under an uplift; the
+# web's two fillets, 2 (h - 2 tf - 2 r), the shear. The least throat from
+# 3 mm (4.5.2) that holds. Case B: 100 kN per flange, V 50 kN.
+tw_, tf_, r_ = 9.0, 15.0, 18.0
+fvwd = 430.0 / (math.sqrt(3) * 0.85 * GM2)
+l_ala = 2 * b - tw_ - 2 * r_
+l_anima = 2 * (h - 2 * tf_ - 2 * r_)
+print("welds: fvw,d %.3f, flange %.0f mm %.2f N/mm, web %.0f mm %.2f N/mm" %
+      (fvwd, l_ala, 100e3 / l_ala, l_anima, 50e3 / l_anima))
+atteso("B saldature ali per mm", 100e3 / l_ala, 281.69, 5e-3)
+atteso("B saldature 3 mm per mm", 3 * fvwd, 700.97, 5e-3)
+atteso("B saldature anima per mm", 50e3 / l_anima, 186.57, 5e-3)
+atteso("B gola ali", 3 if 100e3 / l_ala <= 3 * fvwd else 0, 3)
+atteso("B gola anima", 3 if 50e3 / l_anima <= 3 * fvwd else 0, 3)
