@@ -956,7 +956,7 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     // last layout with its codes.
     const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
     const int fiMin = std::max(p.FiMin, 6), fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
-    const double passoMin = p.PassoMin, passoMax = std::max(p.PassoMax, p.PassoMin);
+    const double passoMin = p.PassoMin, passoMax = PassoMassimoPiastra(p);
     auto prossimo = [&](double passo) {
         if (passo <= passoMin + 1e-9)
             return std::round((passo - 0.2) * 10) / 10;
@@ -967,7 +967,10 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         const double a1 = AreaBarraPiastra(fi);
         const bool ultimo = fi + 2 > fiMax;
         const double sBarre = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
-        const double sMin = ultimo || fi >= fiUtente ? sBarre : std::max(passoMin, sBarre);
+        // The code's greatest spacing wins over a least spacing of the
+        // user's beyond it.
+        const double sMin =
+            std::min(ultimo || fi >= fiUtente ? sBarre : std::max(passoMin, sBarre), std::max(passoMax, sBarre));
         double provato = 0;
         for (double passo = passoMax; passo >= sMin - 1e-9; passo = prossimo(passo)) {
             provato = passo;
@@ -1316,7 +1319,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             }
         }
         const auto scelta =
-            ScegliArmaturaBlocchi(diametri, nec, p.PassoMin, std::max(p.PassoMax, p.PassoMin), p.h);
+            ScegliArmaturaBlocchi(diametri, nec, p.PassoMin, PassoMassimoPiastra(p), p.h);
         const int fi = scelta.Fi;
         auto posa = [&](const TSollVer& f, const std::array<double, 2>& passi, TStratoPiastra& x, TStratoPiastra& y,
                         std::vector<uint8_t>& cx, std::vector<uint8_t>& cy) {
@@ -1651,6 +1654,14 @@ TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& p, const TBarreDat
     if (!r.Taglio.Verificata)
         AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
     return r;
+}
+
+double PassoMassimoPiastra(const TDatiPiastra& p)
+{
+    // The limit does not depend on the diameter.
+    return LimitiInterasseBarre(p.Normativa, p.FiMin, p.FiMax, p.BTrascuraPrescrMinArm, std::max(p.PassoMax, p.PassoMin),
+                                p.PassoMin, p.h)
+        .InterasseMax;
 }
 
 bool NormeStorichePiastra(vantor::TNormativa normativa)

@@ -814,6 +814,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
     RegolaPunzonamentoPiastra(d, dg.Codici.Normativa, cls.fctk005, cls.fctm);
     d.NormeStoriche = NormeStorichePiastra(dg.Codici.Normativa);
+    d.Normativa = dg.Codici.Normativa;
     d.SpessoreMinimoStaffe =
         dg.Codici.Normativa == vantor::TNormativa::Norm0 || dg.Codici.Normativa == vantor::TNormativa::Eurocodici;
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
