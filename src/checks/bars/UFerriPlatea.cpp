@@ -42,10 +42,12 @@ vantor::TPointS fpAllunga(const vantor::TPointS& m, const vantor::TPointS& p, fl
 
 namespace {
 
+// The check stores the outer layer, the bars along y (which carry the
+// bending about x), as ArmBl_X and the inner one, along x, as ArmBl_YY.
 TArmBloccoPlatea LeggiBloccoPlatea(const uint8_t* b)
 {
-    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
-    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
     TArmBloccoPlatea a;
     a.FiX = x.FiTond;
     a.PassoX = x.Interax_AP;
