@@ -422,18 +422,18 @@ TMediaElementoPiastra MediaSollecitazioniElemento(const std::vector<std::vector<
 struct TDatiPiastra {
     double h = 0, Copriferro = 4;
     TMaterialiPiastra Mat;
-    int FiMin = 10, FiMax = 20;
-    // With `BEstendiFimax` a layer that no diameter up to `FiMax` carries
+    int FiTonMin = 10, FiTonMax = 20;
+    // With `BEstendiFimax` a layer that no diameter up to `FiTonMax` carries
     // goes on up to `FiTonSup` (26 mm), flagged with the outcome code of a
     // diameter beyond the user's; the user's least spacing binds only the
-    // diameters below `FiMax`.
+    // diameters below `FiTonMax`.
     bool BEstendiFimax = false;
     int FiTonSup = 26;
     // The user's least and greatest spacing of the bars; the code's limit
     // for slabs (2h and 35 cm, 25 cm under the Eurocode rules, of the code
     // `Normativa`) binds the greatest besides (PassoMassimoPiastra), unless
     // the materials are from tests.
-    double PassoMin = 10, PassoMax = 30;
+    double InteraxMinUtente = 10, InteraxMaxUtente = 30;
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     // Service checks: stress limits (daN/cm²; 0 = not checked) and crack
     // width limits (mm; 0 = not checked) of the rare, frequent and
