@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/frames/UVerificatoriCA.h"
@@ -24,6 +25,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -93,19 +95,29 @@ TEST(CampateMaterialiEsistenti, MinimoTesoSoloPerLeCampateNuove)
     }
 }
 
-// Which materials make a member existing: the section type's concrete, the
-// bar and the stirrup steel it is checked with (AcciaiSezioneCA); another
-// steel does not.
+// Which materials make a member existing: the section type's concrete and
+// its bars' steel, that of the bars put in for it, else the bar steel it is
+// checked with (AcciaiSezioneCA); a stirrup steel or another steel does not.
 TEST(CampateMaterialiEsistenti, EsistenteDaiMaterialiDellaSezione)
 {
     auto m = std::make_unique<nubrel::TInputMovra>();
     nubrel::CreaEdificioEsempio(*m);
     using vantor2::TTipoMateriale;
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
     for (const bool colonna : {false, true}) {
         const int tip = colonna ? 1 : 2;
+        // Stirrups of a steel of their own.
+        const int barre = AcciaiSezioneCA(*m, tip, 1, colonna).Barre;
+        checkdata::PreferenzeVerifiche().Piano[1].b[colonna ? prefs::piano::Pil_CA_Sta_Mat
+                                                            : prefs::piano::Tra_CA_Sta_Mat] =
+            static_cast<uint8_t>(barre % 9 + 1);
         const auto acc = AcciaiSezioneCA(*m, tip, 1, colonna);
         ASSERT_GE(acc.Barre, 1);
         ASSERT_GE(acc.Staffe, 1);
+        ASSERT_NE(acc.Staffe, acc.Barre);
         int altro = 1;
         while (altro == acc.Barre || altro == acc.Staffe)
             ++altro;
@@ -117,7 +129,7 @@ TEST(CampateMaterialiEsistenti, EsistenteDaiMaterialiDellaSezione)
         const Caso casi[] = {{TTipoMateriale::Cls, m->EditorTipologie.Tipologia(tip).NumMateriale, true},
                              {TTipoMateriale::Cls, 7, false},
                              {TTipoMateriale::AcciaioArmature, acc.Barre, true},
-                             {TTipoMateriale::AcciaioArmature, acc.Staffe, true},
+                             {TTipoMateriale::AcciaioArmature, acc.Staffe, false},
                              {TTipoMateriale::AcciaioArmature, altro, false}};
         for (const auto& c : casi) {
             SCOPED_TRACE(testing::Message() << colonna << " " << static_cast<int>(c.tipo) << " " << c.numero);
@@ -134,6 +146,16 @@ TEST(CampateMaterialiEsistenti, EsistenteDaiMaterialiDellaSezione)
         EXPECT_TRUE(EsistenteSezioneCA(*m, tip, 1, colonna, altro));
         m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
             e.setEsistente(TTipoMateriale::AcciaioArmature, altro, false);
+        });
+        // Bars put in of a new steel: the storey's bar steel from tests does
+        // not make the member existing.
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setEsistente(TTipoMateriale::AcciaioArmature, acc.Barre, true);
+        });
+        EXPECT_TRUE(EsistenteSezioneCA(*m, tip, 1, colonna));
+        EXPECT_FALSE(EsistenteSezioneCA(*m, tip, 1, colonna, altro));
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setEsistente(TTipoMateriale::AcciaioArmature, acc.Barre, false);
         });
     }
     EXPECT_FALSE(EsistenteSezioneCA(*m, 99, 1, false));
