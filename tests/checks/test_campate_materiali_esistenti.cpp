@@ -3,12 +3,14 @@
 // materials, and the span check then assesses given bars and stirrups as
 // built, without the code's least tension steel and stirrup spacing of new
 // beams (NTC 2018 4.1.6.1.1), the column check given bars without the least
-// steel of new columns (4.1.6.1.2).
+// steel of new columns (4.1.6.1.2). Under an assessment the bars found on
+// site of any member are assessed as built too, whatever its materials.
 // Reference values: riferimenti/campate_materiali_esistenti.py.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/frames/UVerificatoriCA.h"
@@ -23,6 +25,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -92,19 +95,29 @@ TEST(CampateMaterialiEsistenti, MinimoTesoSoloPerLeCampateNuove)
     }
 }
 
-// Which materials make a member existing: the section type's concrete, the
-// bar and the stirrup steel it is checked with (AcciaiSezioneCA); another
-// steel does not.
+// Which materials make a member existing: the section type's concrete and
+// its bars' steel, that of the bars put in for it, else the bar steel it is
+// checked with (AcciaiSezioneCA); a stirrup steel or another steel does not.
 TEST(CampateMaterialiEsistenti, EsistenteDaiMaterialiDellaSezione)
 {
     auto m = std::make_unique<nubrel::TInputMovra>();
     nubrel::CreaEdificioEsempio(*m);
     using vantor2::TTipoMateriale;
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
     for (const bool colonna : {false, true}) {
         const int tip = colonna ? 1 : 2;
+        // Stirrups of a steel of their own.
+        const int barre = AcciaiSezioneCA(*m, tip, 1, colonna).Barre;
+        checkdata::PreferenzeVerifiche().Piano[1].b[colonna ? prefs::piano::Pil_CA_Sta_Mat
+                                                            : prefs::piano::Tra_CA_Sta_Mat] =
+            static_cast<uint8_t>(barre % 9 + 1);
         const auto acc = AcciaiSezioneCA(*m, tip, 1, colonna);
         ASSERT_GE(acc.Barre, 1);
         ASSERT_GE(acc.Staffe, 1);
+        ASSERT_NE(acc.Staffe, acc.Barre);
         int altro = 1;
         while (altro == acc.Barre || altro == acc.Staffe)
             ++altro;
@@ -116,7 +129,7 @@ TEST(CampateMaterialiEsistenti, EsistenteDaiMaterialiDellaSezione)
         const Caso casi[] = {{TTipoMateriale::Cls, m->EditorTipologie.Tipologia(tip).NumMateriale, true},
                              {TTipoMateriale::Cls, 7, false},
                              {TTipoMateriale::AcciaioArmature, acc.Barre, true},
-                             {TTipoMateriale::AcciaioArmature, acc.Staffe, true},
+                             {TTipoMateriale::AcciaioArmature, acc.Staffe, false},
                              {TTipoMateriale::AcciaioArmature, altro, false}};
         for (const auto& c : casi) {
             SCOPED_TRACE(testing::Message() << colonna << " " << static_cast<int>(c.tipo) << " " << c.numero);
@@ -133,6 +146,16 @@ TEST(CampateMaterialiEsistenti, EsistenteDaiMaterialiDellaSezione)
         EXPECT_TRUE(EsistenteSezioneCA(*m, tip, 1, colonna, altro));
         m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
             e.setEsistente(TTipoMateriale::AcciaioArmature, altro, false);
+        });
+        // Bars put in of a new steel: the storey's bar steel from tests does
+        // not make the member existing.
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setEsistente(TTipoMateriale::AcciaioArmature, acc.Barre, true);
+        });
+        EXPECT_TRUE(EsistenteSezioneCA(*m, tip, 1, colonna));
+        EXPECT_FALSE(EsistenteSezioneCA(*m, tip, 1, colonna, altro));
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setEsistente(TTipoMateriale::AcciaioArmature, acc.Barre, false);
         });
     }
     EXPECT_FALSE(EsistenteSezioneCA(*m, 99, 1, false));
@@ -205,6 +228,7 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
     // (1.5708 cm², below the least 2.0451 cm² of a 30 x 50 beam in C25/30):
     // the new one keeps the short face in its record, the existing one not.
     ASSERT_TRUE(esistente && nuova);
+    const auto nuovaIntatta = std::make_unique<checkdata::TCampata>(*nuova);
     for (auto* c : {nuova.get(), esistente.get()}) {
         SCOPED_TRACE(c->Esistente ? "esistente" : "nuova");
         std::vector<TRisorseVerifica::TSezioneFlessione> sezioni;
@@ -269,6 +293,7 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
     // below the least 0.3 % of the section, 7.5 cm², NTC 2018 4.1.6.1.2):
     // the new one records the short steel, the existing one not.
     ASSERT_TRUE(colEsistente && colNuova);
+    const auto colNuovaIntatta = std::make_unique<checkdata::TColonna>(*colNuova);
     ASSERT_LT(4.5239, 7.5); // the given steel and the least, by the reference script
     for (auto* c : {colNuova.get(), colEsistente.get()}) {
         SCOPED_TRACE(c->Esistente ? "pilastro esistente" : "pilastro nuovo");
@@ -283,5 +308,65 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
         VerificaColonnaCAModello(*c, r);
         EXPECT_EQ(c->Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMinima),
                   c->Esistente ? 0 : CodiceVerifica::AreaInferioreMinimi);
+    }
+    // The same building under an assessment, the new beam and column given
+    // the bars found on site (the model's bars of their members): their
+    // given bars are assessed as built whatever their materials, the minima
+    // of new members waived. Without bars put in for a member, or outside an
+    // assessment, the minima stay.
+    using nubrel::TTipoCalcoloIndicatore;
+    struct CasoValutazione {
+        TTipoCalcoloIndicatore Intervento;
+        bool Ferri, ComeCostruiti;
+    };
+    const CasoValutazione valutazioni[] = {{TTipoCalcoloIndicatore::Progetto, true, false},
+                                           {TTipoCalcoloIndicatore::Vulnerabilita, false, false},
+                                           {TTipoCalcoloIndicatore::Vulnerabilita, true, true}};
+    for (const auto& v : valutazioni) {
+        SCOPED_TRACE(testing::Message() << "intervento " << static_cast<int>(v.Intervento) << " ferri " << v.Ferri);
+        e->Modello.ModificaDatiGenerali(
+            [&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = v.Intervento; });
+        for (const auto* aste : {&nuovaIntatta->Aste, &colNuovaIntatta->Aste}) {
+            std::vector<nubrel::TFerriAsta> ferri;
+            if (v.Ferri) {
+                ferri.emplace_back();
+                ferri.back().NumSezione = 1;
+            }
+            e->Modello.GestioneAste.setFerri(aste->Id[1].LocPia, aste->Id[1].LocNum, ferri);
+            EXPECT_EQ(FerriComeCostruitiCA(e->Modello, *aste), v.ComeCostruiti);
+        }
+        auto c = std::make_unique<checkdata::TCampata>(*nuovaIntatta);
+        ASSERT_FALSE(c->Esistente);
+        std::vector<TRisorseVerifica::TSezioneFlessione> sezioni;
+        {
+            TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+            r.SezioniCampata = &sezioni;
+            auto prova = std::make_unique<checkdata::TCampata>(*c);
+            VerificaCampataCAModello(*prova, r);
+        }
+        ASSERT_FALSE(sezioni.empty());
+        std::vector<TRisorseVerifica::TSezioneData> date;
+        for (const auto& z : sezioni)
+            date.push_back({z.x, 2, 2, 10, 10});
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        r.SezioniDateCampata = &date;
+        VerificaCampataCAModello(*c, r);
+        using P = checkdata::TCampataPreFleSLU;
+        const auto pf = c->Mat_CA.PreFle(0);
+        EXPECT_EQ(pf.B(P::CodErrArmMinIntr) != 0 || pf.B(P::CodErrArmMinEstr) != 0, !v.ComeCostruiti);
+
+        auto col = std::make_unique<checkdata::TColonna>(*colNuovaIntatta);
+        ASSERT_FALSE(col->Esistente);
+        auto pc = col->Mat_CA.PreFle(0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            TArmInSezTrasv a;
+            a.NumFerriA1 = 4;
+            a.DiamA1 = 12;
+            a.Scrivi(pc.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k);
+        }
+        TRisorseVerifica rc(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*col, rc);
+        EXPECT_EQ(col->Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMinima),
+                  v.ComeCostruiti ? 0 : CodiceVerifica::AreaInferioreMinimi);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "checks/bars/UFerriPlatea.h"
 #include "platform/vantor/Errori.h"
@@ -153,6 +154,63 @@ TEST(GeneraFerriPlatea, BloccoConLeSueBarreTotaliSenzaRaddoppiareLePrincipali)
     EXPECT_FLOAT_EQ(PassoLineeZonaPlatea(14, 20, 14, 10), 10);
     EXPECT_FLOAT_EQ(PassoLineeZonaPlatea(14, 20, 14, 20), 0);
     EXPECT_FLOAT_EQ(PassoLineeZonaPlatea(0, 0, 14, 12), 12);
+}
+
+// A raft whose bars run at an angle: the same raft and zone turned by it
+// get the same bars, the zone's laid in the bars' own directions over its
+// box there, between the main bars (the first added line 10 cm past the
+// main one at 105.8).
+TEST(GeneraFerriPlatea, BloccoNelleDirezioniDeiFerri)
+{
+    for (const float angolo : {0.0f, 30.0f, -65.0f}) {
+        SCOPED_TRACE(angolo);
+        const double a = angolo * std::numbers::pi / 180.0;
+        auto ruota = [&](vantor::TPointS p, double t) {
+            return vantor::TPointS{static_cast<float>(p.X * std::cos(t) - p.Y * std::sin(t)),
+                                   static_cast<float>(p.X * std::sin(t) + p.Y * std::cos(t))};
+        };
+        auto g = Platea();
+        auto b = Blocco();
+        b.FiX = b.FiY = 16;
+        b.PassoX = b.PassoY = 10;
+        g.Angolo = angolo;
+        for (auto& p : g.Contorno)
+            p = ruota(p, a);
+        for (auto& p : b.Poligono)
+            p = ruota(p, a);
+        b.Punto = ruota(b.Punto, a);
+        g.Secondari.push_back(b);
+        TGeneraFerriPlatea gen(g);
+        gen.PlateaGeneraFerri();
+        EXPECT_EQ(ContaPlatea(gen.FerriPrinc, TF3D_Oriz_Sup), 30);
+        EXPECT_EQ(ContaPlatea(gen.FerriPrinc, TF3D_Vert_Sup), 50);
+        EXPECT_EQ(ContaPlatea(gen.FerriSecon, TF3D_Oriz_Sup), 10);
+        EXPECT_EQ(ContaPlatea(gen.FerriSecon, TF3D_Vert_Sup), 10);
+        float vMin = 1e9f;
+        for (const auto& f : gen.FerriSecon) {
+            const bool x = f.Tipo == TF3D_Oriz_Sup;
+            EXPECT_NEAR(LunghezzaFerro3D(f), 366.05, 5e-3);
+            // Every point of the bar in the bars' axes: on its line, across
+            // the zone's box.
+            const auto q0 = ruota({f.Vert.front().X, f.Vert.front().Y}, -a);
+            for (const auto& v : f.Vert) {
+                const auto q = ruota({v.X, v.Y}, -a);
+                EXPECT_NEAR(x ? q.Y : q.X, x ? q0.Y : q0.X, 1e-2);
+            }
+            const float c = x ? q0.Y : q0.X;
+            EXPECT_GE(c, x ? 100 : 200);
+            EXPECT_LE(c, x ? 300 : 400);
+            if (x)
+                vMin = std::min(vMin, c);
+            for (const auto& p : gen.FerriPrinc) {
+                if (p.Tipo != f.Tipo)
+                    continue;
+                const auto qp = ruota({p.Vert.front().X, p.Vert.front().Y}, -a);
+                EXPECT_GE(std::fabs((x ? qp.Y : qp.X) - c), 1) << "sopra un principale";
+            }
+        }
+        EXPECT_NEAR(vMin, 115.8, 1e-2);
+    }
 }
 
 // A zone stored before the outlines were kept (no outline): nothing laid

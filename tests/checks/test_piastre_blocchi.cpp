@@ -41,10 +41,10 @@ TDatiPiastra PiastraDueColonne()
     d.h = 30;
     d.Copriferro = 3;
     d.Mat = BlocchiMateriali();
-    d.FiMin = 10;
-    d.FiMax = 20;
-    d.PassoMin = 10;
-    d.PassoMax = 25;
+    d.FiTonMin = 10;
+    d.FiTonMax = 20;
+    d.InteraxMinUtente = 10;
+    d.InteraxMaxUtente = 25;
     TPilastroSuPiastra c;
     c.cx = c.cy = 40;
     c.X = 500;
@@ -123,7 +123,7 @@ TEST(PiastreBlocchi, UnDiametroPerTuttaLaPiastra)
 TEST(PiastreBlocchi, NessunDiametroBasta)
 {
     auto d = PiastraDueColonne();
-    d.FiMax = 12;
+    d.FiTonMax = 12;
     d.Slu[2].mx = d.Slu[2].my = -5e6;
     const auto e = VerificaPiastra(d);
     ASSERT_EQ(e.Blocchi.size(), 2u);

@@ -74,9 +74,9 @@ TEST(PiastrePerimetri, VerificaPiastraUsaLaParteInterna)
     d.Mat.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
     d.Mat.fyk = 4500;
     d.Mat.fyd = 4500 / 1.15;
-    d.FiMin = d.FiMax = 10;
-    d.PassoMin = 10;
-    d.PassoMax = 25;
+    d.FiTonMin = d.FiTonMax = 10;
+    d.InteraxMinUtente = 10;
+    d.InteraxMaxUtente = 25;
     TPuntoPiastra q;
     q.X = q.Y = 100;
     q.mx = q.my = 1e5;
@@ -130,9 +130,9 @@ TEST(PiastrePerimetri, PilastroCircolare)
     d.Mat.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
     d.Mat.fyk = 4500;
     d.Mat.fyd = 4500 / 1.15;
-    d.FiMin = d.FiMax = 10;
-    d.PassoMin = 10;
-    d.PassoMax = 25;
+    d.FiTonMin = d.FiTonMax = 10;
+    d.InteraxMinUtente = 10;
+    d.InteraxMaxUtente = 25;
     TPuntoPiastra q;
     q.mx = q.my = 1e5;
     d.Slu = {q};

@@ -46,10 +46,10 @@ TDatiPiastra PiastraDueColonneStaffe()
     d.Mat = StaffeMateriali();
     d.Mat.Ecm = 314760;
     d.Mat.n = 15;
-    d.FiMin = 10;
-    d.FiMax = 20;
-    d.PassoMin = 10;
-    d.PassoMax = 25;
+    d.FiTonMin = 10;
+    d.FiTonMax = 20;
+    d.InteraxMinUtente = 10;
+    d.InteraxMaxUtente = 25;
     TPilastroSuPiastra c;
     c.cx = c.cy = 40;
     c.X = 500;

@@ -57,10 +57,10 @@ TEST(PiastreStriscia, ProgettoMinimoCheRegge)
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
-    p.FiMin = 10;
-    p.FiMax = 20;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = 10;
+    p.FiTonMax = 20;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{0, 8e5, 0, 0, 0}};
     p.Sle[2] = {{0, 7e5, 0, 0, 0}};
     p.WLim[2] = 0.3;
@@ -88,10 +88,10 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     p.h = 50;
     p.Copriferro = 4;
     p.Mat = StrisciaMateriali();
-    p.FiMin = 16;
-    p.FiMax = 20;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = 16;
+    p.FiTonMax = 20;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{0, 2.0e6, 0, 0, 0}};
     p.ArrayCarichi_LasPia_SLD = {{0, 2.2e6, 0, 0, 0}};
     auto e = VerificaPiastra(p);
@@ -138,8 +138,8 @@ TEST(PiastreStriscia, SpessoreMinimoConStaffe)
     p.h = 18;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
-    p.FiMin = 10;
-    p.FiMax = 20;
+    p.FiTonMin = 10;
+    p.FiTonMax = 20;
     p.Slu = {{0, 1e5, 0, 0, 15000}};
     p.SpessoreMinimoStaffe = true;
     auto e = VerificaPiastra(p);
@@ -171,7 +171,7 @@ TEST(PiastreStriscia, SpessoreMinimoPerLeBarre)
     p.h = 11;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
-    p.FiMin = p.FiMax = 10;
+    p.FiTonMin = p.FiTonMax = 10;
     p.Slu = {{1e4, 1e4, 0, 0, 0}};
     auto e = VerificaPiastra(p);
     ASSERT_EQ(e.X.Barre.Fi, 10);
@@ -211,10 +211,10 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = mat;
-    p.FiMin = 10;
-    p.FiMax = 20;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = 10;
+    p.FiTonMax = 20;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{0, 8.4e5, 0, 0, 0}};
     auto e = VerificaPiastra(p);
     EXPECT_EQ(e.Y.Barre.Fi, 12);
@@ -267,10 +267,10 @@ TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
     p.h = 50;
     p.Copriferro = 4;
     p.Mat = StrisciaMateriali();
-    p.FiMin = 10;
-    p.FiMax = 20;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = 10;
+    p.FiTonMax = 20;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{1e5, 1e5, 0, 0, 0}};
     p.FondazioneElastica = true;
     EXPECT_NEAR(AreaMinimaFlessionePiastra(45.5, p.Mat), 6.743, 5e-4);
@@ -299,9 +299,9 @@ TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
-    p.FiMin = p.FiMax = 14;
-    p.PassoMin = 5;
-    p.PassoMax = 30;
+    p.FiTonMin = p.FiTonMax = 14;
+    p.InteraxMinUtente = 5;
+    p.InteraxMaxUtente = 30;
     p.NormeStoriche = true;
     p.Slu = {{0, 9.0e5, 0, 0, 0}};
     p.Sle[2] = {{0, 8.0e5, 0, 0, 0}};
@@ -323,7 +323,7 @@ TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
     // With 13 cm the user's least and greatest spacing, 14 mm (the largest
     // diameter) goes on below it by 0.2 cm: 12.8 still cracks too wide,
     // 12.6 holds.
-    p.PassoMin = p.PassoMax = 13;
+    p.InteraxMinUtente = p.InteraxMaxUtente = 13;
     e = VerificaPiastra(p);
     EXPECT_NEAR(e.Y.Barre.Passo, 12.6, 1e-12);
     EXPECT_GE(e.Y.MRd, e.Y.MEd);

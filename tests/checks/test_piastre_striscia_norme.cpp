@@ -391,9 +391,9 @@ TEST(PiastreStrisciaNorme, PassoFinoSottoIlMinimoDellUtente)
     p.h = H;
     p.Copriferro = 3;
     p.Mat = MaterialiPiastra();
-    p.FiMin = p.FiMax = 14;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = p.FiTonMax = 14;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{0, 1.55e6, 0, 0, 0}};
     auto e = VerificaPiastra(p);
     EXPECT_TRUE(e.CodiciY.empty());
@@ -410,7 +410,7 @@ TEST(PiastreStrisciaNorme, PassoFinoSottoIlMinimoDellUtente)
     EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::Flessione});
 
     // With 16 mm above it, 14 mm stops at the user's 10 cm and 16 mm is laid.
-    p.FiMax = 16;
+    p.FiTonMax = 16;
     p.Slu = {{0, 1.55e6, 0, 0, 0}};
     e = VerificaPiastra(p);
     EXPECT_EQ(e.Y.Barre.Fi, 16);
@@ -431,10 +431,10 @@ TEST(PiastreStrisciaNorme, DiametroOltreIlMassimoDellUtente)
     p.h = H;
     p.Copriferro = 3;
     p.Mat = MaterialiPiastra();
-    p.FiMin = 10;
-    p.FiMax = 14;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = 10;
+    p.FiTonMax = 14;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{0, 3.65e6, 0, 0, 0}};
     auto e = VerificaPiastra(p);
     EXPECT_EQ(e.Y.Barre.Fi, 14);

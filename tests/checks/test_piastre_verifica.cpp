@@ -115,10 +115,10 @@ TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
     p.h = 50;
     p.Copriferro = 4;
     p.Mat = PiaMateriali();
-    p.FiMin = 16;
-    p.FiMax = 20;
-    p.PassoMin = 10;
-    p.PassoMax = 30;
+    p.FiTonMin = 16;
+    p.FiTonMax = 20;
+    p.InteraxMinUtente = 10;
+    p.InteraxMaxUtente = 30;
     p.Slu = {{0, 2.0e6, 0, 0, 0}};
     auto e = VerificaPiastra(p);
     EXPECT_TRUE(e.Verificata());
@@ -198,10 +198,10 @@ TEST(PiastreVerifica, MaterialiDaProveSenzaMinimi)
         p.h = 50;
         p.Copriferro = 4;
         p.Mat = PiaMateriali();
-        p.FiMin = 12;
-        p.FiMax = 20;
-        p.PassoMin = 10;
-        p.PassoMax = 30;
+        p.FiTonMin = 12;
+        p.FiTonMax = 20;
+        p.InteraxMinUtente = 10;
+        p.InteraxMaxUtente = 30;
         p.RapportoMinimoFaccia = c.RapportoMinimo;
         p.BTrascuraPrescrMinArm = c.DaProve;
         p.Slu = {{0, 5.0e5, 0, 0, 0}};
@@ -214,6 +214,67 @@ TEST(PiastreVerifica, MaterialiDaProveSenzaMinimi)
         EXPECT_DOUBLE_EQ(e.Y.Barre.Passo, c.PassoY);
         EXPECT_DOUBLE_EQ(e.X.Barre.Passo, c.PassoX);
         EXPECT_GE(e.Y.MRd, e.Y.MEd);
+    }
+}
+
+// The user allows bars up to 40 cm apart, the least steel of bending
+// would let them lie wider still: the code's greatest spacing of a slab's
+// bars binds them, 2h and 35 cm (25 cm under the Eurocode rules), in the
+// strip design and in the check by blocks alike; materials from tests keep
+// the user's (riferimenti/piastre_passo_massimo.py).
+TEST(PiastreVerifica, PassoMassimoDiNormativa)
+{
+    using vantor::TNormativa;
+    struct Caso {
+        TNormativa Norma;
+        double h;
+        int Fi;
+        bool DaProve;
+        double Passo;
+    };
+    const Caso casi[] = {
+        {TNormativa::DM2018, 15, 12, false, 30},
+        {TNormativa::DM2018, 50, 20, false, 35},
+        {TNormativa::Eurocodici, 50, 20, false, 25},
+        {TNormativa::DM2018, 15, 12, true, 40},
+    };
+    for (const auto& c : casi) {
+        for (const bool blocchi : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.Norma) << " h " << c.h << " " << c.DaProve << " "
+                                            << blocchi);
+            TDatiPiastra p;
+            p.h = c.h;
+            p.Copriferro = 4;
+            p.Mat = PiaMateriali();
+            p.FiTonMin = p.FiTonMax = c.Fi;
+            p.InteraxMinUtente = 10;
+            p.InteraxMaxUtente = 40;
+            p.Normativa = c.Norma;
+            p.BTrascuraPrescrMinArm = c.DaProve;
+            p.Slu = {{0, 1.0e4, 0, 0, 0}};
+            // By blocks, a column far from the results: its zone takes the
+            // plate's bars.
+            p.PerBlocchi = blocchi;
+            if (blocchi) {
+                TPilastroSuPiastra col;
+                col.X = col.Y = 1000;
+                col.cx = col.cy = 40;
+                col.BVerPunz_Necess = false;
+                p.Pilastri.push_back(col);
+            }
+            EXPECT_DOUBLE_EQ(PassoMassimoPiastra(p), c.Passo);
+            const auto e = VerificaPiastra(p);
+            EXPECT_TRUE(e.Verificata());
+            EXPECT_EQ(e.Y.Barre.Fi, c.Fi);
+            EXPECT_EQ(e.X.Barre.Fi, c.Fi);
+            EXPECT_DOUBLE_EQ(e.Y.Barre.Passo, c.Passo);
+            EXPECT_DOUBLE_EQ(e.X.Barre.Passo, c.Passo);
+            ASSERT_EQ(e.Blocchi.size(), blocchi ? 1u : 0u);
+            for (const auto& b : e.Blocchi) {
+                EXPECT_DOUBLE_EQ(b.Y.Barre.Passo, c.Passo);
+                EXPECT_DOUBLE_EQ(b.X.Barre.Passo, c.Passo);
+            }
+        }
     }
 }
 

@@ -6,13 +6,17 @@
 // (riferimenti/piastre_barre_date.py); here the run's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriPlatea.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
@@ -118,4 +122,22 @@ TEST(PlateaBarreDate, VerificaDelleBarreDellaPlateaEsistente)
                     pia[checkdata::TRecordCodiciErrorPia::ByteVerTaglio] == 0;
     if (!ok)
         EXPECT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_KO);
+
+    // The raft's sheet and bill lay them as the panel has them: 18 mm at
+    // 11 cm along x, 16 mm at 21 cm along y.
+    const auto barre = FerriPlateaDistinta(e->Modello, p);
+    ASSERT_FALSE(barre.Ferri.empty());
+    std::vector<float> righeX, righeY;
+    for (const auto& b : barre.Ferri) {
+        ASSERT_FALSE(b.Vert.empty());
+        const bool x = b.Tipo == TF3D_Oriz_Sup;
+        EXPECT_EQ(b.Dia, x ? 18 : 16);
+        (x ? righeX : righeY).push_back(x ? b.Vert.front().Y : b.Vert.front().X);
+    }
+    for (auto* r : {&righeX, &righeY}) {
+        std::sort(r->begin(), r->end());
+        r->erase(std::unique(r->begin(), r->end(), [](float a, float b) { return std::fabs(a - b) < 0.01f; }), r->end());
+        ASSERT_GE(r->size(), 3u);
+        EXPECT_NEAR((*r)[2] - (*r)[1], r == &righeX ? 11 : 21, 1e-3);
+    }
 }

@@ -121,9 +121,11 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     ASSERT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
     checkdata::TDatiOutput_Pia out;
     checkdata::LeggiRisultatiPlatea(0, out, p.NumPosRisultati(checkdata::TPLatea::Slu));
+    // The bars along x are the check's inner layer (ArmBl_YY), those along y
+    // its outer one (ArmBl_X).
     const auto* b = out.DatiArmPia.Arm_Prog_BloccoP.data();
-    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
-    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
     const fs::path modello = d / "platea.json";
     {
         std::ofstream o(modello);
@@ -181,8 +183,8 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
         const std::size_t k = out.DatiVerifiche.Ver_BlokSec.data()[0];
         if (out.BPres_Bl_Sec && k < out.DatiArmPia.Arm_Prog_BlocchiSec.size()) {
             const auto* r = out.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
-            const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
-            const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+            const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+            const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
             const auto& t = out.DatiArmPia.Arm_T_Punz_BlocciSec[k];
             o << "[" << int(rx.FiTond) << "," << rx.Interax_AP << "," << rx.Copr_Sup << "," << rx.Copr_Inf << ","
               << int(ry.FiTond) << "," << ry.Interax_AP << "," << ry.Copr_Sup << "," << ry.Copr_Inf << ","

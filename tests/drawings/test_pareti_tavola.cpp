@@ -774,22 +774,22 @@ TEST(DistintaFerriPlatee, PlateaDellEsempioComeIlGeneratore)
     for (const auto& [fi, l] : generati)
         EXPECT_NEAR(distinta[fi], l, 0.005 * l) << "diametro " << fi;
     // By hand: the raft 1000 x 900 x 50, one diameter over the whole raft,
-    // 20/20 along x and 20/10 along y (with the floors' far bays on the
-    // wall of line 7-9; 18/21 and 18/11 before), bent down at every edge:
-    // 45 x bars of 1076 cm and 100 y bars of 968 cm per layer, 2 x (45 x
-    // 1076 + 100 x 968) = 290 440 cm; at π 2.0²/4 cm² x 7.85e-3 kg/cm³
-    // 7162.6867 kg.
+    // 20/10 along x (the check's inner layer) and 20/20 along y (its outer
+    // one), bent down at every edge: 90 x bars of 1068 cm and 50 y bars of
+    // 976 cm per layer, 2 x (90 x 1068 + 50 x 976) = 289 840 cm; at
+    // π 2.0²/4 cm² x 7.85e-3 kg/cm³ 7147.8898 kg (laid the other way round
+    // before: 290 440 cm, 7162.6867 kg).
     EXPECT_EQ(distinta.size(), 1u);
-    EXPECT_NEAR(distinta[20], 290440.0, 1e-3);
+    EXPECT_NEAR(distinta[20], 289840.0, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
-                7162.6867, 1e-3);
+                7147.8898, 1e-3);
 }
 
 // The walls example's raft with one zone of denser bars over 2 x 2 m
-// (20/10 both ways, where the main bars are 20/20 along x and 20/10 along
+// (20/10 both ways, where the main bars are 20/10 along x and 20/20 along
 // y): the schedule and the bill hold the main bars once and the bars the
-// zone adds along x (none along y), as riferimenti/pareti_distinta_ferri.py
+// zone adds along y (none along x), as riferimenti/pareti_distinta_ferri.py
 // counts them by hand.
 TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
 {
@@ -860,13 +860,13 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
             distinta[x.Ferro.fi] += static_cast<double>(n) * x.Luce;
         }
     ASSERT_EQ(distinta.size(), 1u);
-    // 290 440 cm of the main bars and 2 x 10 zone bars of 408 cm.
-    EXPECT_NEAR(distinta[20], 298600.0, 1e-3);
+    // 289 840 cm of the main bars and 2 x 10 zone bars of 408 cm.
+    EXPECT_NEAR(distinta[20], 298000.0, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
-                7363.9246, 1e-3);
+                7349.1277, 1e-3);
 
-    // The bars the zone adds along x, each 200 + 2 x 103.78 (the anchorage)
+    // The bars the zone adds along y, each 200 + 2 x 103.78 (the anchorage)
     // = 407.56 cm (408 in the schedule), inside the raft.
     {
         std::ifstream in(base.string() + ".Platee", std::ios::binary);
@@ -876,7 +876,7 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
             for (const auto& f : checks::FerriPlateaDistinta(e.Modello, *p).Ferri)
                 if (f.Id == 1) {
                     ++aggiunti;
-                    EXPECT_EQ(f.Tipo, checks::TF3D_Oriz_Sup);
+                    EXPECT_EQ(f.Tipo, checks::TF3D_Vert_Sup);
                     EXPECT_NEAR(checks::LunghezzaFerro3D(f), 407.56, 0.01);
                     EXPECT_NEAR(std::lround(checks::LunghezzaFerro3D(f)), 408.0, 1e-9);
                 }
@@ -885,7 +885,7 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
     }
 
     // The plan: the zone's bars drawn, its row in the raft table (longest
-    // bar along x 407.56 -> 407, none along y) and the sheet through the DXF
+    // bar along y 407.56 -> 407, none along x) and the sheet through the DXF
     // check.
     auto& stati = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati;
     const auto prima = stati;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <limits>
 
 #include "checkdata/import/UImportaFerri.h"
@@ -41,10 +42,12 @@ vantor::TPointS fpAllunga(const vantor::TPointS& m, const vantor::TPointS& p, fl
 
 namespace {
 
+// The check stores the outer layer, the bars along y (which carry the
+// bending about x), as ArmBl_X and the inner one, along x, as ArmBl_YY.
 TArmBloccoPlatea LeggiBloccoPlatea(const uint8_t* b)
 {
-    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
-    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
     TArmBloccoPlatea a;
     a.FiX = x.FiTond;
     a.PassoX = x.Interax_AP;
@@ -79,6 +82,24 @@ std::vector<TArmBloccoPlatea> BlocchiSecondariPlatea(const checkdata::TDatiOutpu
     }
     return v;
 }
+
+namespace {
+
+// A plan point in the axes of a raft's bars (u along the x bars, laid at
+// `angolo` degrees), and back.
+vantor::TPointS InAssiFerriPlatea(vantor::TPointS p, float angolo)
+{
+    const double a = -angolo * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    return {static_cast<float>(p.X * c - p.Y * s), static_cast<float>(p.X * s + p.Y * c)};
+}
+
+vantor::TPointS DaAssiFerriPlatea(vantor::TPointS p, float angolo)
+{
+    const double a = angolo * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    return {static_cast<float>(p.X * c - p.Y * s), static_cast<float>(p.X * s + p.Y * c)};
+}
+
+} // namespace
 
 float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ)
 {
@@ -316,20 +337,25 @@ void TGeneraFerriPlatea::PlateaGeneraFerri()
             ris.empty())
             throw vantor::ERangeError(Nome() + ": il blocco di armatura aggiuntiva " + std::to_string(num) +
                                       " non incontra la platea");
+        // The zone's box in the bars' own directions (u along the x bars,
+        // v along the y bars, the raft's angle): its lines are laid over it
+        // as the main ones over the raft.
         float x0 = GrandeS, y0 = GrandeS, x1 = -GrandeS, y1 = -GrandeS;
         for (int i = 0; i < ris[0].N; ++i) {
-            x0 = std::min(x0, ris[0].P[i].X);
-            x1 = std::max(x1, ris[0].P[i].X);
-            y0 = std::min(y0, ris[0].P[i].Y);
-            y1 = std::max(y1, ris[0].P[i].Y);
+            const vantor::TPointS q = InAssiFerriPlatea(ris[0].P[i], AngoloElem);
+            x0 = std::min(x0, q.X);
+            x1 = std::max(x1, q.X);
+            y0 = std::min(y0, q.Y);
+            y1 = std::max(y1, q.Y);
         }
         Nv = 4;
-        VettBord[0] = {x0, y0};
-        VettBord[1] = {x1, y0};
-        VettBord[2] = {x1, y1};
-        VettBord[3] = {x0, y1};
+        VettBord[0] = DaAssiFerriPlatea({x0, y0}, AngoloElem);
+        VettBord[1] = DaAssiFerriPlatea({x1, y0}, AngoloElem);
+        VettBord[2] = DaAssiFerriPlatea({x1, y1}, AngoloElem);
+        VettBord[3] = DaAssiFerriPlatea({x0, y1}, AngoloElem);
         CalcolaIngombro();
         const vantor::TPointS pbBlocco = Pb;
+        const vantor::TPointS angolo = InAssiFerriPlatea(pbBlocco, AngoloElem);
         // The check gives a zone its whole bars, the main ones through it
         // included: its lines run through a main bar that crosses the
         // region, each main spacing split so that the main bar and the added
@@ -338,21 +364,25 @@ void TGeneraFerriPlatea::PlateaGeneraFerri()
         // zone's own spacing when no main bar crosses it.
         for (const bool lungoX : {true, false}) {
             const TTipoFerro3D tipo = lungoX ? TF3D_Oriz_Sup : TF3D_Vert_Sup;
-            vantor::TPointS base = blk.Punto;
+            vantor::TPointS base = InAssiFerriPlatea(blk.Punto, AngoloElem);
             float passo = lungoX ? blk.PassoX : blk.PassoY;
             for (const auto& f : FerriPrinc) {
                 if (f.Tipo != tipo || f.Vert.size() < 2)
                     continue;
-                const float c = lungoX ? f.Vert.front().Y : f.Vert.front().X;
+                const vantor::TPointS q = InAssiFerriPlatea({f.Vert.front().X, f.Vert.front().Y}, AngoloElem);
+                const float c = lungoX ? q.Y : q.X;
                 if (c < (lungoX ? y0 : x0) || c > (lungoX ? y1 : x1))
                     continue;
-                base = lungoX ? vantor::TPointS{pbBlocco.X, c} : vantor::TPointS{c, pbBlocco.Y};
+                base = lungoX ? vantor::TPointS{angolo.X, c} : vantor::TPointS{c, angolo.Y};
                 passo = lungoX ? PassoLineeZonaPlatea(G.Principale.FiX, G.Principale.PassoX, blk.FiX, blk.PassoX)
                                : PassoLineeZonaPlatea(G.Principale.FiY, G.Principale.PassoY, blk.FiY, blk.PassoY);
                 break;
             }
             (lungoX ? PassoZonaX : PassoZonaY) = passo;
-            CambiaPuntoBase(lungoX ? pbBlocco.X : base.X, lungoX ? base.Y : pbBlocco.Y);
+            const vantor::TPointS pbLinee =
+                DaAssiFerriPlatea(lungoX ? vantor::TPointS{angolo.X, base.Y} : vantor::TPointS{base.X, angolo.Y},
+                                  AngoloElem);
+            CambiaPuntoBase(pbLinee.X, pbLinee.Y);
             if (lungoX)
                 PlateaGeneraFerriOrizontali(num);
             else

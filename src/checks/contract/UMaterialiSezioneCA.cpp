@@ -47,8 +47,13 @@ bool EsistenteSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, 
     if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
         return false;
     const auto& sez = m.EditorTipologie.Tipologia(tipologia);
-    const TAcciaiSezioneCA a = AcciaiSezioneCA(m, tipologia, piano, colonna);
-    return m.EditorMateriali.CAEsistente(sez.NumMateriale, {a.Barre, a.Staffe, acciaioFerri});
+    // The bars' steel: the one of the bars put in for the member, else the
+    // one the member is checked with. A stirrup steel alone does not make
+    // the member existing: its bars' minima still bind.
+    int acciaio = AcciaiSezioneCA(m, tipologia, piano, colonna).Barre;
+    if (acciaioFerri >= 1 && acciaioFerri <= vantor2::NumMaterialiPerTipo)
+        acciaio = acciaioFerri;
+    return m.EditorMateriali.CAEsistente(sez.NumMateriale, {acciaio});
 }
 
 int AcciaioFerriAstaCA(const nubrel::TInputMovra& m, int piano, int num)

@@ -37,9 +37,9 @@ TAcciaiSezioneCA AcciaiSezioneCA(const nubrel::TInputMovra& m, int tipologia, in
 
 // Whether the concrete member of section type `tipologia` on storey `piano`
 // is an existing one, its properties from tests: the section type's
-// concrete, the bar or stirrup steel it is checked with, or the steel of the
-// bars put in for it (`acciaioFerri`, 0 for none), marked so in the
-// materials. Such a member keeps the code's bar minima and detailing rules
+// concrete, or its bars' steel (that of the bars put in for it,
+// `acciaioFerri`, else the bar steel it is checked with; 0 for none),
+// marked so in the materials. Such a member keeps the code's bar minima and detailing rules
 // waived; its strengths stay those its materials give. False for a section
 // type the model does not hold.
 bool EsistenteSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna, int acciaioFerri = 0);

@@ -1276,10 +1276,11 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     for (std::size_t s = 0; s < 3; ++s)
         dati[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
     const bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
-    // An existing column, its concrete or steel from tests: its given bars
-    // are assessed as built, without the code's minima of new columns;
-    // designed ones keep them (the safe side).
-    ip.SenzaMinimi = c.Esistente && date;
+    // An existing column, its concrete or steel from tests or its bars those
+    // the assessment puts in: its given bars are assessed as built, without
+    // the code's minima of new columns; designed ones keep them (the safe
+    // side).
+    ip.SenzaMinimi = (c.Esistente || FerriComeCostruitiCA(r.Modello, c.Aste)) && date;
     TRisultatoProgettoPilastro rp;
     quarnet::TSezioneNew sezione;
     TDatiColonnaCA in;

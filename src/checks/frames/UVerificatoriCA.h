@@ -49,6 +49,13 @@ struct TDettagliSismiciColonnaCA {
 };
 TDettagliSismiciColonnaCA DettagliSismiciColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
+// Whether the bars of the concrete span or column piece `aste` (its first
+// member) are those an assessment of an existing building puts in for it, as
+// built: given bars then are assessed as they are, without the code's minima
+// of new members (NTC 2018 §8.7.2: an existing member's capacity, not the
+// detailing rules of a new design), whether or not its materials are marked
+// from tests.
+bool FerriComeCostruitiCA(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste);
 // Whether the span's bending is checked within first yield: a foundation
 // beam when the preference asks it (NTC 2018 §7.2.5) and every beam of a
 // non-dissipative model under D.M. 2008 or NTC 2018 (ductility letter 'N');

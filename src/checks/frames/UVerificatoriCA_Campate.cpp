@@ -488,6 +488,12 @@ TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const 
 
 } // namespace
 
+bool FerriComeCostruitiCA(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste)
+{
+    return checkdata::ValutazionePGAModello(m) && aste.Conta() >= 1 &&
+           checkdata::EsistonoArmatureAsta(m, aste.Id[1].LocPia, aste.Id[1].LocNum);
+}
+
 bool CampataCAInCampoElastico(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
 {
     return ((FormaTipologia(c.Forma) == TFormaTipologia::Fondazione &&
@@ -529,7 +535,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Materiali = mat.Slu;
     in.fck = mat.fck;
     in.fyk = mat.fyk;
-    in.SenzaMinimi = c.Esistente;
+    in.SenzaMinimi = c.Esistente || FerriComeCostruitiCA(r.Modello, c.Aste);
     in.fywd = static_cast<float>(mat.fywd);
     in.Luce = car.Luce;
     in.Ascisse = car.Ascisse;

@@ -881,7 +881,7 @@ void VerificaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
 {
     const auto& mat = p.Mat;
     const double h = p.h;
-    const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
+    const int fiUtente = std::max(p.FiTonMax, std::max(p.FiTonMin, 6));
     s.MEs = mEs;
     s.d = ProfonditaStrato(p, esterno, fiEsterno, s.Barre.Fi);
     s.AsRichiesta = AreaRichiestaStrato(p, s, s.d);
@@ -954,9 +954,9 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     // in steps of 0.2 cm down to the bars' own least clear spacing
     // (max(φ + 2 cm, 2φ) between axes); what fails even there keeps that
     // last layout with its codes.
-    const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
-    const int fiMin = std::max(p.FiMin, 6), fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
-    const double passoMin = p.PassoMin, passoMax = std::max(p.PassoMax, p.PassoMin);
+    const int fiUtente = std::max(p.FiTonMax, std::max(p.FiTonMin, 6));
+    const int fiMin = std::max(p.FiTonMin, 6), fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
+    const double passoMin = p.InteraxMinUtente, passoMax = PassoMassimoPiastra(p);
     auto prossimo = [&](double passo) {
         if (passo <= passoMin + 1e-9)
             return std::round((passo - 0.2) * 10) / 10;
@@ -967,7 +967,10 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         const double a1 = AreaBarraPiastra(fi);
         const bool ultimo = fi + 2 > fiMax;
         const double sBarre = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
-        const double sMin = ultimo || fi >= fiUtente ? sBarre : std::max(passoMin, sBarre);
+        // The code's greatest spacing wins over a least spacing of the
+        // user's beyond it.
+        const double sMin =
+            std::min(ultimo || fi >= fiUtente ? sBarre : std::max(passoMin, sBarre), std::max(passoMax, sBarre));
         double provato = 0;
         for (double passo = passoMax; passo >= sMin - 1e-9; passo = prossimo(passo)) {
             provato = passo;
@@ -992,7 +995,7 @@ double DistanzaZonaPilastro(const TDatiPiastra& p)
 {
     if (p.PunzonamentoTensioni)
         return p.h / 2;
-    return 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    return 2 * (p.h - p.Copriferro - p.FiTonMin / 10.0);
 }
 
 bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double y)
@@ -1298,8 +1301,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         // bars along y form the outer layer, those along x lie inside them,
         // both of the one diameter of the plate. A zone never has fewer bars
         // than the plate's, which run through it.
-        const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
-        const int fiMin = std::max(p.FiMin, 6);
+        const int fiUtente = std::max(p.FiTonMax, std::max(p.FiTonMin, 6));
+        const int fiMin = std::max(p.FiTonMin, 6);
         const int fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
         std::vector<int> diametri;
         for (int fi = fiMin; fi <= fiMax; fi += 2)
@@ -1316,7 +1319,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             }
         }
         const auto scelta =
-            ScegliArmaturaBlocchi(diametri, nec, p.PassoMin, std::max(p.PassoMax, p.PassoMin), p.h);
+            ScegliArmaturaBlocchi(diametri, nec, p.InteraxMinUtente, PassoMassimoPiastra(p), p.h);
         const int fi = scelta.Fi;
         auto posa = [&](const TSollVer& f, const std::array<double, 2>& passi, TStratoPiastra& x, TStratoPiastra& y,
                         std::vector<uint8_t>& cx, std::vector<uint8_t>& cy) {
@@ -1651,6 +1654,14 @@ TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& p, const TBarreDat
     if (!r.Taglio.Verificata)
         AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
     return r;
+}
+
+double PassoMassimoPiastra(const TDatiPiastra& p)
+{
+    // The limit does not depend on the diameter.
+    return LimitiInterasseBarre(p.Normativa, p.FiTonMin, p.FiTonMax, p.BTrascuraPrescrMinArm,
+                                std::max(p.InteraxMaxUtente, p.InteraxMinUtente), p.InteraxMinUtente, p.h)
+        .InterasseMax;
 }
 
 bool NormeStorichePiastra(vantor::TNormativa normativa)

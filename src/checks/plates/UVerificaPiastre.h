@@ -422,14 +422,19 @@ TMediaElementoPiastra MediaSollecitazioniElemento(const std::vector<std::vector<
 struct TDatiPiastra {
     double h = 0, Copriferro = 4;
     TMaterialiPiastra Mat;
-    int FiMin = 10, FiMax = 20;
-    // With `BEstendiFimax` a layer that no diameter up to `FiMax` carries
+    int FiTonMin = 10, FiTonMax = 20;
+    // With `BEstendiFimax` a layer that no diameter up to `FiTonMax` carries
     // goes on up to `FiTonSup` (26 mm), flagged with the outcome code of a
     // diameter beyond the user's; the user's least spacing binds only the
-    // diameters below `FiMax`.
+    // diameters below `FiTonMax`.
     bool BEstendiFimax = false;
     int FiTonSup = 26;
-    double PassoMin = 10, PassoMax = 30;
+    // The user's least and greatest spacing of the bars; the code's limit
+    // for slabs (2h and 35 cm, 25 cm under the Eurocode rules, of the code
+    // `Normativa`) binds the greatest besides (PassoMassimoPiastra), unless
+    // the materials are from tests.
+    double InteraxMinUtente = 10, InteraxMaxUtente = 30;
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
     // Service checks: stress limits (daN/cm²; 0 = not checked) and crack
     // width limits (mm; 0 = not checked) of the rare, frequent and
     // quasi-permanent combinations.
@@ -739,6 +744,11 @@ void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerific
 // (fctk = 0.7·fctm when the material gives none; γc the plate's); under
 // the others EN 1992-1-1 6.4.
 void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, double fctk, double fctm);
+// The greatest spacing of a plate's bars (cm): the user's, never wider than
+// the code lets a slab's bars lie (LimitiInterasseBarre: 2h and 35 cm, 25 cm
+// under the Eurocode rules, EN 1992-1-1 9.3.1.1(3)); the user's alone for
+// materials from tests.
+double PassoMassimoPiastra(const TDatiPiastra& p);
 // Whether code `normativa` (the project's selector) is one of the older
 // rules of `TDatiPiastra::NormeStoriche`.
 bool NormeStorichePiastra(vantor::TNormativa normativa);

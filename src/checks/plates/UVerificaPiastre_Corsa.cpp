@@ -814,6 +814,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
     RegolaPunzonamentoPiastra(d, dg.Codici.Normativa, cls.fctk005, cls.fctm);
     d.NormeStoriche = NormeStorichePiastra(dg.Codici.Normativa);
+    d.Normativa = dg.Codici.Normativa;
     d.SpessoreMinimoStaffe =
         dg.Codici.Normativa == vantor::TNormativa::Norm0 || dg.Codici.Normativa == vantor::TNormativa::Eurocodici;
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
@@ -830,16 +831,16 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     d.BTrascuraPrescrMinArm = TrascuraPrescrMinArmPiastra(m.EditorMateriali, pref, piano, sol.NumMateriale);
     d.Copriferro = cop > 0 ? cop : 4.0;
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
-        d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
-    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiMin)
-        d.FiMax = pp.b[prefs::piano::Pla_CA_Lon_Fi_Max];
-    d.FiMax = std::max(d.FiMax, d.FiMin);
+        d.FiTonMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiTonMin)
+        d.FiTonMax = pp.b[prefs::piano::Pla_CA_Lon_Fi_Max];
+    d.FiTonMax = std::max(d.FiTonMax, d.FiTonMin);
     d.BEstendiFimax = pref.EstensMaxDiam;
     if (pp.b[prefs::piano::Pla_CA_Lon_Int_Min] > 0)
-        d.PassoMin = pp.b[prefs::piano::Pla_CA_Lon_Int_Min];
-    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)
-        d.PassoMax = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
-    d.PassoMax = std::max(d.PassoMax, d.PassoMin);
+        d.InteraxMinUtente = pp.b[prefs::piano::Pla_CA_Lon_Int_Min];
+    if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.InteraxMinUtente)
+        d.InteraxMaxUtente = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
+    d.InteraxMaxUtente = std::max(d.InteraxMaxUtente, d.InteraxMinUtente);
     // Links of shear and punching: the storey's least leg diameter (8 mm
     // when none is set), up to two steps more, of the link steel (the bars'
     // steel when none is set).

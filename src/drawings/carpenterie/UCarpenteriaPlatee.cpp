@@ -73,15 +73,18 @@ struct TPlateaPianta {
     float Spess() const { return Verifica->Get<float>(checkdata::TPLatea::Spess); }
     float Angolo() const { return Verifica->Get<float>(checkdata::TPLatea::Angolo); }
     uint8_t Mater() const { return Verifica->Get<uint8_t>(checkdata::TPLatea::Mater); }
+    // The bars along the raft's direction 1 (x) and 2 (y): the check stores
+    // the inner layer, along x, as ArmBl_YY and the outer one, along y
+    // (the bending about x), as ArmBl_X.
     checkdata::T_Arm_Prog X() const
     {
         return checkdata::T_Arm_Prog::Leggi(Risultati->DatiArmPia.Arm_Prog_BloccoP.data() +
-                                            checkdata::T_Arm_Prog::OffArmBl_X);
+                                            checkdata::T_Arm_Prog::OffArmBl_YY);
     }
     checkdata::T_Arm_Prog Y() const
     {
         return checkdata::T_Arm_Prog::Leggi(Risultati->DatiArmPia.Arm_Prog_BloccoP.data() +
-                                            checkdata::T_Arm_Prog::OffArmBl_YY);
+                                            checkdata::T_Arm_Prog::OffArmBl_X);
     }
 };
 
@@ -671,8 +674,8 @@ void TCarpenteria::DisegnaArmaturePlatee()
             if (o.BPres_Bl_Sec && k < o.DatiArmPia.Arm_Prog_BlocchiSec.size() &&
                 k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size()) {
                 const uint8_t* r = o.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
-                const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
-                const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+                const auto rx = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_YY);
+                const auto ry = checkdata::T_Arm_Prog::Leggi(r + checkdata::T_Arm_Prog::OffArmBl_X);
                 const auto rs = TStaffePlatea::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k]);
                 if (rx.Interax_AP != x.Interax_AP || ry.Interax_AP != y.Interax_AP || rs.Long != st.Long ||
                     rs.Trasv != st.Trasv) {
@@ -875,8 +878,8 @@ void TCarpenteria::DisegnaTabelleArmaturePlatee()
         if (o.BPres_Bl_Sec)
             for (std::size_t k = 0; k < o.DatiArmPia.Arm_Prog_BlocchiSec.size(); ++k) {
                 const uint8_t* reg = o.DatiArmPia.Arm_Prog_BlocchiSec[k].data();
-                regioni.push_back({checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_X),
-                                   checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_YY),
+                regioni.push_back({checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_YY),
+                                   checkdata::T_Arm_Prog::Leggi(reg + checkdata::T_Arm_Prog::OffArmBl_X),
                                    lunghezza(true, static_cast<int>(k + 1)), lunghezza(false, static_cast<int>(k + 1))});
             }
         const auto leggi = [](const checkdata::TDatiArmTaglio& t) {

@@ -4,8 +4,10 @@ given, by hand.
 
 NTC 2018 (4.1.45), EN 1992-1-1 9.2.1.1 (9.1N):
   As,min = max(0.26 fctm/fyk, 0.0013) b d,   fctm = 0.30 fck^(2/3) (MPa)
-A span whose concrete or steel is from tests is assessed as built: the
-rule binds new spans only. The bars given must still carry the moment:
+A span whose concrete or steel is from tests, or whose bars an assessment
+of the existing building puts in as found on site, is assessed as built: the
+rule binds new spans only (NTC 2018 8.7.2 checks an existing member's
+capacity; the minima are rules of a new design). The bars given must still carry the moment:
 MRd of 2 phi 10 with the parabola-rectangle block (NTC 2018 4.1.2.1.2.1:
 beta1 = 0.8095, beta2 = 0.416 for fck <= 50), the top bars left out (a lower
 bound of the engine's moment).

@@ -140,6 +140,16 @@ for fi_b, s_b in casi:
 atteso("prima riga aggiunta del blocco 16/10", righe_aggiunte(y_main, 100, 300, 1)[0], 115.8, 1e-9)
 atteso("prima colonna aggiunta del blocco 6", righe_aggiunte(x_main, 200, 400, 3)[0], 200.8, 1e-9)
 
+# The raft and its zone turned by the bars' angle (30 and -65 degrees in the
+# test): a rotation keeps every distance, so in the bars' own axes (u along
+# the x bars) the lines are those above: 10 + 10 added 16/10 bars, 366.05 cm
+# each, the first at v = 115.8. Turning a point there and back gives it.
+for gradi in (30.0, -65.0):
+    t = math.radians(gradi)
+    x, y = 300.0 * math.cos(t) - 115.8 * math.sin(t), 300.0 * math.sin(t) + 115.8 * math.cos(t)
+    v = -x * math.sin(t) + y * math.cos(t)
+    atteso("prima riga aggiunta, raft ruotata", v, [115.8, 115.8], 1e-2)
+
 # An opening 100 x 100 at x 450..550, y 250..350 (with the cover 445..555,
 # 245..355): the rows through it stop at its edge, bent down.
 righe_foro = [y for y in y_main if 245 < y < 355]

@@ -6,7 +6,9 @@ compared with what a reader finds in the plan's DXF file.
 PLATEA.json: the raft's outline (its grid points), its check-record number,
 raft or plate, thickness, angle of the local axis 1, the check's new-rule
 flag and bar-axis distance, the designed main mesh of each direction
-(diameter mm, spacing cm, top and bottom cover cm), the links (diameter,
+(diameter mm, spacing cm, top and bottom cover cm; "x" the bars along the
+local axis 1, which the check keeps as its inner layer ArmBl_YY, "y" those
+across it, its outer layer ArmBl_X), the links (diameter,
 spacing across, along) and the model's covers of plates and rafts.
 DUMP.json: the DXF check's dump (tests/support/controllo_dxf.py).
 RIQUADRO.json: the entities of the raft's detail box (raft as a scheme),

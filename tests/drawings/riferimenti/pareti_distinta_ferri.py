@@ -82,59 +82,61 @@ atteso("computo fi 12 metri", round(n_v * l_v_dist / 100, 1), 124.0, 1e-9)
 atteso("computo fi 12 peso", round(peso(FIV, n_v * l_v_dist / 100), 1), 110.1, 1e-9)
 
 # The raft of examples/esempio_pareti.mvq: a panel 1000 x 900 cm, 50 cm
-# thick, designed by blocks with one diameter over the whole raft: 20/20
-# along x and 20/10 along y (the y bars the shear without links asks; the
-# x bars take their diameter; 18/21 and 18/11 before the floors' far bays
-# rested on the wall of line 7-9), in two layers, the x layer's axes 4 cm
-# from the faces (the foundation cover), the y layer's 6 cm (one x bar
-# further in). The sweep's rows start half a bar inside the outline less the cover
+# thick, designed by blocks with one diameter over the whole raft: 20/10
+# along x (the bars the shear without links asks across the faces normal to
+# x) and 20/20 along y (taking their diameter), in two layers. The check
+# keeps the y bars as its outer layer (ArmBl_X, axes 4 cm from the faces:
+# the foundation cover) and the x bars inside them (ArmBl_YY, 6 cm: one y
+# bar further in); the sheet and the bill lay them so (before, the two
+# records were laid the other way round: 20/20 along x, 20/10 along y).
+# The sweep's rows start half a bar inside the outline less the cover
 # (c = 4): floor((B - 2c - phi)/s) + 1 per layer. A bar's anchorage beyond
 # its end (the anchorage of EN 1992-1-1 8.4, at least 40 phi) would leave
 # the raft at every edge, so each end is bent down to the other layer: legs
-# 50 - 4 - 4 = 42 (x) and 50 - 6 - 6 = 38 (y), the schedule rounding
-# each straight segment to the centimetre (38). Two layers per row.
+# 50 - 6 - 6 = 38 (x) and 50 - 4 - 4 = 42 (y), the schedule rounding each
+# straight segment to the centimetre. Two layers per row.
 B, A, HR, CR = 1000.0, 900.0, 50.0, 4.0
-FIRX, SRX = 20, 20.0
-FIRY, SRY = 20, 10.0
+FIRX, SRX = 20, 10.0
+FIRY, SRY = 20, 20.0
 nx = math.floor((A - 2 * CR - FIRX / 10.0) / SRX) + 1
 ny = math.floor((B - 2 * CR - FIRY / 10.0) / SRY) + 1
-assert nx == 45  # ferri x per strato
-assert ny == 100  # ferri y per strato
-cy = CR + FIRX / 10.0
-lx = round(B - 2 * CR) + 2 * round(HR - 4 - 4)
-ly = round(A - 2 * CR) + 2 * round(HR - 2 * cy)
-assert lx == 1076.0  # ferro x in distinta
-assert ly == 968.0  # ferro y in distinta
-atteso("somma n L fi 20", 2 * nx * lx + 2 * ny * ly, 290440.0, 1e-6)
-atteso("peso della platea", peso(FIRX, (2 * nx * lx + 2 * ny * ly) / 100), 7162.6867, 1e-4)
+assert nx == 90  # ferri x per strato
+assert ny == 50  # ferri y per strato
+cx = CR + FIRY / 10.0
+lx = round(B - 2 * CR) + 2 * round(HR - 2 * cx)
+ly = round(A - 2 * CR) + 2 * round(HR - 4 - 4)
+assert lx == 1068.0  # ferro x in distinta
+assert ly == 976.0  # ferro y in distinta
+atteso("somma n L fi 20", 2 * nx * lx + 2 * ny * ly, 289840.0, 1e-6)
+atteso("peso della platea", peso(FIRX, (2 * nx * lx + 2 * ny * ly) / 100), 7147.8898, 1e-4)
 
 # The same raft with one zone of denser bars over 2 x 2 m (x 400.5..600.5,
 # y 350.5..550.5 from the raft's lower-left corner), 20/10 both ways. The
 # zone holds its whole bars, the main ones through it included: along x
-# the main rows (every 20 cm from 4 + 1 = 5 cm) give 10 rows in the zone
-# (365 .. 545), the zone asks one more in each main spacing: halfway, at
-# 15 + 20 k, 355 .. 535 inside it (555 falls outside), 10 added rows; along
-# y the main bars are already 20/10: none added. Each added bar runs
+# the main bars are already 20/10: none added; along y the main bars
+# (every 20 cm from 4 + 1 = 5 cm) give 10 in the zone (405 .. 585), the
+# zone asks one more in each main spacing: halfway, at 15 + 20 k, 415 ..
+# 595 inside it (395 falls outside), 10 added bars. Each added bar runs
 # across the zone and on by the anchorage of EN 1992-1-1 8.4.4 (poor
 # bond, C25/30, B450C: 103.78 cm for 20 mm, at least 40 phi), inside the
 # raft at both ends (no leg); the schedule rounds it to the centimetre.
 FCK, FYK = 25.0, 450.0
 fctk = 0.7 * 0.30 * FCK ** (2.0 / 3.0)
 fbd = 2.25 * 0.7 * 1.0 * fctk / 1.5
-anc = max(FIRX / 4.0 * (FYK / 1.15) / fbd, 40 * FIRX) / 10.0
+anc = max(FIRY / 4.0 * (FYK / 1.15) / fbd, 40 * FIRY) / 10.0
 atteso("ancoraggio fi 20 della zona", anc, 103.78, 5e-3)
-righe_p = [CR + FIRX / 20.0 + SRX * k for k in range(nx)]
-nella_zona = [y for y in righe_p if 350.5 <= y <= 550.5]
-atteso("righe principali lungo x nella zona", len(nella_zona), 10)
-assert nella_zona[0] == 365.0  # prima riga principale nella zona
-aggiunte = [y + SRX / 2 for y in righe_p if 350.5 <= y + SRX / 2 <= 550.5]
-atteso("righe aggiunte lungo x", len(aggiunte), 10)
-assert aggiunte[0] == 355.0  # prima riga aggiunta
+file_p = [CR + FIRY / 20.0 + SRY * k for k in range(ny)]
+nella_zona = [x for x in file_p if 400.5 <= x <= 600.5]
+atteso("file principali lungo y nella zona", len(nella_zona), 10)
+assert nella_zona[0] == 405.0  # prima fila principale nella zona
+aggiunte = [x + SRY / 2 for x in file_p if 400.5 <= x + SRY / 2 <= 600.5]
+atteso("file aggiunte lungo y", len(aggiunte), 10)
+assert aggiunte[0] == 415.0  # prima fila aggiunta
 lz = round(200.0 + 2 * anc)
 atteso("ferro della zona in distinta", lz, 408.0, 1e-9)
 tot = 2 * nx * lx + 2 * ny * ly + 2 * len(aggiunte) * lz
-atteso("somma n L fi 20 con la zona", tot, 298600.0, 1e-6)
-atteso("peso della platea con la zona", peso(FIRX, tot / 100), 7363.9246, 1e-4)
-# The plan's raft table: the zone's longest bar along x, truncated to the
-# centimetre; along y none ("-" in the direction's six cells).
+atteso("somma n L fi 20 con la zona", tot, 298000.0, 1e-6)
+atteso("peso della platea con la zona", peso(FIRX, tot / 100), 7349.1277, 1e-4)
+# The plan's raft table: the zone's longest bar along y, truncated to the
+# centimetre; along x none ("-" in the direction's six cells).
 atteso("ferro piu lungo della zona in tabella", math.trunc(200.0 + 2 * anc), 407, 1e-9)
