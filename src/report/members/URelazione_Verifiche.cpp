@@ -1181,6 +1181,16 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_TaglioSis)}});
         RigaVuota();
+    } else {
+        StampaTabellaTaglioCiclicoTraviCA(m);
+    }
+    StampaVerificheSLDTaglioCiclicoTraviElevazione(m, StampaTabulati);
+}
+
+void StampaVerificheSLDTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    if (!StampaTabulati) {
         // The damage limit state's chapter follows in the listing: its
         // heading and reference here, under the number it takes there.
         bool sld = false;
@@ -1196,7 +1206,6 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
         }
         return;
     }
-    StampaTabellaTaglioCiclicoTraviCA(m);
     // The damage limit state's seismic combinations alone, when the spans'
     // records hold that check (its resistance checked too).
     if (EsisteVerificaEseguitaVer(7, false)) {
