@@ -259,7 +259,9 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(id(1293, 1297, 2048), tca, "Taglio Travi con Ringrossi in CA", P.PresRingrossiTravi && tg);
                 // The damage-limit checks the SLV run made of the spans
                 // (their records hold them beside the ultimate ones): the
-                // new design's chapters, which read those fields.
+                // new design's chapters, which read those fields. The plain
+                // SLD shear is left to the SLD Res step of an assessment, so
+                // its chapter only where the blocks hold it.
                 if (slvG && b.V(325, tca, "SLD", P.PresSldTraviCA)) {
                     b.V(451, 325, "Flessione Composta");
                     b.V(456, 325, "Taglio", P.PresSldTaglioTraviCA);
