@@ -341,6 +341,9 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
                 const auto z = checkdata::TBloccoStaffe::Leggi(st.Sect[k].data()).Verifica(true, true);
                 EXPECT_NEAR(std::atof(tg[k][17].c_str()), z.CoefSicXY, 0.005 + 1e-6 * z.CoefSicXY);
                 EXPECT_NEAR(std::atof(tg[k][9].c_str()), z.VSdXY / 10.0, 0.5 + 1e-6 * std::fabs(z.VSdXY));
+                // The cyclic resistance (C8.7.2.8) takes no strut: no
+                // cotangent of one, rather than a 0.00.
+                EXPECT_EQ(tg[k][7], "-");
             }
             if (i == 7) {
                 ASSERT_EQ(tg.size(), 3u);

@@ -1108,7 +1108,11 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                 std::vector<TCellaRel> riga = testa;
                 riga.insert(riga.end(),
                             {blocchi[k - 1],
-                             sld ? TCellaRel::Numero(b.CotTeta_sld, "%.2f") : TCellaRel::Numero(b.CotTeta, "%1.1f"),
+                             // The cyclic resistance takes no strut: the
+                             // block keeps no SLD cotangent then.
+                             sld ? (b.CotTeta_sld > 0.0f ? TCellaRel::Numero(b.CotTeta_sld, "%.2f")
+                                                         : TCellaRel::NonApplicabile())
+                                 : TCellaRel::Numero(b.CotTeta, "%1.1f"),
                              // The records keep no bent bars.
                              TCellaRel::NonApplicabile(), agente(v.VSdXY / 10.0f), agente(v.VSdXZ / 10.0f),
                              st.CalcoloX ? InteroVer(v.VRdXY / 10.0f) : "-",
