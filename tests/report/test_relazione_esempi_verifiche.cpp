@@ -37,7 +37,9 @@
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/global/UControlliGlobaliCalcolo.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
@@ -276,6 +278,83 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         EXPECT_EQ(testo.find("= 0.0000 g."), std::string::npos);
         EXPECT_NE(testo.find("Verifica Flessione Composta Deviata - PGA SLV non calcolata (nessun calcolo PGA)."),
                   std::string::npos);
+        // Its SLV run checks every span at the damage limit state too (the
+        // SLD bending and the SLD cyclic shear, kept in the records beside
+        // the ultimate checks; the summary's "Sld" groups): the SLV block
+        // prints them with the records' figures, the bending one row per
+        // section, the shear one per stirrup block. The report is the
+        // reduced one of failed elements: a span whose SLV bending failed
+        // gets its one line in the SLD bending table. Against the summary
+        // (golden esempio_esistente.txt): span 1 bending 9.95 / 16.05 /
+        // 9.95, span 8 cyclic shear Sxy 1.31 / 1.32 / 1.29.
+        using PC = checkdata::TCampataPreFleSLU;
+        using TC = checkdata::TCampataTaglioSLU;
+        const auto a = testo.find(" Verifiche SLD - Flessione Composta.");
+        ASSERT_NE(a, std::string::npos);
+        EXPECT_LT(testo.find(" Stati Limite SLV."), a);
+        EXPECT_LT(a, testo.find(" Stati Limite SLD Res."));
+        // The cyclic shear chapter of the SLV block ends with the damage
+        // limit state's, before the bending chapter; the spans hold no plain
+        // SLD shear, whose chapter is not offered.
+        const auto b = testo.find(" Verifiche SLD - Taglio", testo.find(" Stati Limite SLV."));
+        ASSERT_LT(b, a);
+        EXPECT_EQ(testo.find("Verifiche SLD a taglio delle travi non eseguite"), std::string::npos);
+        const std::string flessione = testo.substr(a), taglio = testo.substr(b);
+        const fs::path copia = fs::path(MOVRA_TEST_TMP) / ("campate-" + std::to_string(::getpid()));
+        fs::remove_all(copia);
+        fs::copy(fs::path(base).parent_path(), copia);
+        checkdata::ImpostaNomeFileTmp((copia / fs::path(base).filename()).string());
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        int confrontate = 0, ridotte = 0;
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            const auto pf = c->Mat_CA.PreFle(0);
+            if (c->Mater != checkdata::MatCA || !pf.Bool(PC::VerSLDEseguite))
+                continue;
+            SCOPED_TRACE("campata " + std::to_string(i + 1));
+            const auto fl = RigheColonnaEsempioVer(flessione, std::to_string(i + 1));
+            if (pf.B(PC::CodErrPressoFlessione) >= 2) {
+                ASSERT_EQ(fl.size(), 1u);
+                ASSERT_GE(fl[0].size(), 6u);
+                EXPECT_EQ(fl[0][5], "Verifica a PressoTensoFlessione fallita!");
+                ++ridotte;
+            } else {
+                ASSERT_EQ(fl.size(), 3u);
+                for (std::size_t k = 0; k < 3; ++k) {
+                    ASSERT_EQ(fl[k].size(), 14u);
+                    const std::size_t o = PC::ValResSezTrave_SLD + 140 * k;
+                    const double S = pf.Get<float>(o + 24), M = pf.Get<float>(o + 4) / 100.0;
+                    EXPECT_NEAR(std::atof(fl[k][12].c_str()), S, 0.005 + 1e-6 * S);
+                    EXPECT_NEAR(std::atof(fl[k][7].c_str()), M, 0.5 + 1e-6 * std::fabs(M));
+                    EXPECT_EQ(fl[k][13], std::atof(fl[k][12].c_str()) >= 1 ? "V" : "NV");
+                }
+                if (i == 0) {
+                    EXPECT_EQ(fl[0][12] + " " + fl[1][12] + " " + fl[2][12], "9.95 16.05 9.95");
+                }
+            }
+            const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + TC::Staffe);
+            const auto tg = RigheColonnaEsempioVer(taglio, std::to_string(i + 1));
+            ASSERT_EQ(tg.size(), static_cast<std::size_t>(std::min(st.NumBlocchi, 3)));
+            for (std::size_t k = 0; k < tg.size(); ++k) {
+                ASSERT_EQ(tg[k].size(), 20u);
+                const auto z = checkdata::TBloccoStaffe::Leggi(st.Sect[k].data()).Verifica(true, true);
+                EXPECT_NEAR(std::atof(tg[k][17].c_str()), z.CoefSicXY, 0.005 + 1e-6 * z.CoefSicXY);
+                EXPECT_NEAR(std::atof(tg[k][9].c_str()), z.VSdXY / 10.0, 0.5 + 1e-6 * std::fabs(z.VSdXY));
+                // The cyclic resistance (C8.7.2.8) takes no strut: no
+                // cotangent of one, rather than a 0.00.
+                EXPECT_EQ(tg[k][7], "-");
+            }
+            if (i == 7) {
+                ASSERT_EQ(tg.size(), 3u);
+                EXPECT_EQ(tg[0][17] + " " + tg[1][17] + " " + tg[2][17], "1.31 1.32 1.29");
+            }
+            ++confrontate;
+        }
+        checkdata::TCampata::FileChiudi();
+        fs::remove_all(copia);
+        EXPECT_EQ(confrontate, 21);
+        EXPECT_EQ(ridotte, 14);
     }
     // No RTF control word leaks into the text read back.
     EXPECT_EQ(testo.find("\\par"), std::string::npos);

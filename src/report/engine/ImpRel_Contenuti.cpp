@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -295,8 +297,18 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         // The damage-limit bending is checked beyond the preferences' switch
         // (use classes III and IV under the 2018 code, existing spans): the
         // records say where it was.
-        if (slu.Bool(checkdata::TCampataPreFleSLU::VerSLDEseguite))
+        if (slu.Bool(checkdata::TCampataPreFleSLU::VerSLDEseguite)) {
             (F ? p.PresSldTraviFond : p.PresSldTraviCA) = true;
+            // The SLD shear of the stirrup blocks, beside the bending: the
+            // run leaves the blocks' SLD strut at 0 where it did not check it
+            // (an assessment's spans hold the cyclic one alone).
+            if (tSlu.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
+                const auto st = checkdata::TStaffature::Leggi(tSlu.data() + checkdata::TCampataTaglioSLU::Staffe);
+                if (st.NumBlocchi > 0 &&
+                    checkdata::TBloccoStaffe::Leggi(st.Sect[0].data()).CotTeta_sld >= 1.0f)
+                    (F ? p.PresSldTaglioTraviFond : p.PresSldTaglioTraviCA) = true;
+            }
+        }
         // Our check run marks a performed bending check with the block's
         // own flag; the older mark is read too.
         const bool flessione = (V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) &&

@@ -257,6 +257,15 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(id(2079, 2080, 2081), tca, "Taglio CAM in condizioni cicliche",
                     slvG ? P.PresCamTaglioCiclicoTraviSlu : tg && P.PresCamTaglioCiclicoTraviSlc);
                 b.V(id(1293, 1297, 2048), tca, "Taglio Travi con Ringrossi in CA", P.PresRingrossiTravi && tg);
+                // The damage-limit checks the SLV run made of the spans
+                // (their records hold them beside the ultimate ones): the
+                // new design's chapters, which read those fields. The plain
+                // SLD shear is left to the SLD Res step of an assessment, so
+                // its chapter only where the blocks hold it.
+                if (slvG && b.V(325, tca, "SLD", P.PresSldTraviCA)) {
+                    b.V(451, 325, "Flessione Composta");
+                    b.V(456, 325, "Taglio", P.PresSldTaglioTraviCA);
+                }
             }
         }
         b.V(id(114, 1026, 2034), aste, "Aste in Legno", P.PresTraviLegno || P.PresColonneLegno);
@@ -282,6 +291,10 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     P.PresTaglioTraviFond && P.PresCamTaglioCiclicoTraviFondSlu);
             }
             b.V(id(1402, 1404, 2061), tf, "Taglio Travi con Ringrossi in CA", P.PresRingrossiTraviFond);
+            if (slvG && b.V(327, tf, "SLD", P.PresSldTraviFond)) {
+                b.V(452, 327, "Resistenza a Flessione SLD");
+                b.V(457, 327, "Taglio", P.PresSldTaglioTraviFond);
+            }
         }
         const int vp = id(278, 1056, 2062);
         if (b.V(vp, radice, "Verifica Pareti", walls)) {

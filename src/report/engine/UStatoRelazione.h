@@ -41,7 +41,8 @@ struct TPresenzeRelazione {
          PresCapDefDlTraviFond = false, PresCapDefDsTraviFond = false, PresTaglioTraviFond = false,
          PresFrpTaglioTraviFondSlu = false, PresTraviAccoppiamento = false,
          PresCapDefDsTraviRinforzate = false, PresCapDefDsTraviFondRinforzate = false,
-         PresSldTraviCA = false, PresSldTraviFond = false;
+         PresSldTraviCA = false, PresSldTraviFond = false, PresSldTaglioTraviCA = false,
+         PresSldTaglioTraviFond = false;
     // Members of the solver input.
     bool PresTraviFondazione = false, PresTorsioneTraviCA = false, PresTorsioneTraviFond = false,
          PresTorsionePilastri = false, PresPretensione = false;

@@ -1108,7 +1108,11 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                 std::vector<TCellaRel> riga = testa;
                 riga.insert(riga.end(),
                             {blocchi[k - 1],
-                             sld ? TCellaRel::Numero(b.CotTeta_sld, "%.2f") : TCellaRel::Numero(b.CotTeta, "%1.1f"),
+                             // The cyclic resistance takes no strut: the
+                             // block keeps no SLD cotangent then.
+                             sld ? (b.CotTeta_sld > 0.0f ? TCellaRel::Numero(b.CotTeta_sld, "%.2f")
+                                                         : TCellaRel::NonApplicabile())
+                                 : TCellaRel::Numero(b.CotTeta, "%1.1f"),
                              // The records keep no bent bars.
                              TCellaRel::NonApplicabile(), agente(v.VSdXY / 10.0f), agente(v.VSdXZ / 10.0f),
                              st.CalcoloX ? InteroVer(v.VRdXY / 10.0f) : "-",
@@ -1181,6 +1185,16 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_TaglioSis)}});
         RigaVuota();
+    } else {
+        StampaTabellaTaglioCiclicoTraviCA(m);
+    }
+    StampaVerificheSLDTaglioCiclicoTraviElevazione(m, StampaTabulati);
+}
+
+void StampaVerificheSLDTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    if (!StampaTabulati) {
         // The damage limit state's chapter follows in the listing: its
         // heading and reference here, under the number it takes there.
         bool sld = false;
@@ -1196,7 +1210,6 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
         }
         return;
     }
-    StampaTabellaTaglioCiclicoTraviCA(m);
     // The damage limit state's seismic combinations alone, when the spans'
     // records hold that check (its resistance checked too).
     if (EsisteVerificaEseguitaVer(7, false)) {

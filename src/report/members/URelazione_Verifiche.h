@@ -65,6 +65,11 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m, bool Sta
 // The same chapter of the RC elevation spans.
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m);
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati);
+// What follows it: the damage limit state's shear on its seismic
+// combinations alone, a chapter only where the spans' records hold it (the
+// run checks it beside the ultimate one). An assessment's cyclic chapter
+// ends with it too.
+void StampaVerificheSLDTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati);
 // Elevation-beam shear chapter at the damage limit state (its resistance
 // checked).
 void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m);

@@ -591,8 +591,10 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     using P = checkdata::TCampataPreFleSLU;
     const bool fondazione = famiglia == 1;
     // The foundation chapters sit one level above the elevation ones: at
-    // level 5 this chapter would be numbered under the torsion chapter.
-    TitoloTR(fondazione ? 4 : 5, " Verifiche SLD - Flessione Composta.");
+    // level 5 this chapter would be numbered under the torsion chapter. An
+    // assessment's beam chapters sit one level deeper, under the heading of
+    // their limit state.
+    TitoloTR((fondazione ? 4 : 5) + (ProgettoNuovoVer(m) ? 0 : 1), " Verifiche SLD - Flessione Composta.");
     const auto listata = [&](const checkdata::TCampata& c) {
         return c.Mater == checkdata::MatCA && !c.eSer() && FamigliaTR(c, fondazione) &&
                c.Mat_CA.PreFle(0).Bool(P::VerSLDEseguite);
