@@ -360,9 +360,11 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
         }
         EXPECT_EQ(barreSezione, 14);
         EXPECT_EQ(barreInf, 6);
-        // The top line, the head zone (31 hoops or 30 turns), 55 ordinary
-        // turns, the lower spiral's first line, 49 turns and the closing one.
-        EXPECT_EQ(staffe, norma == 6 ? 138 : 137);
+        // The top line, the head zone (30 turns, or 29 hoops under it and
+        // the ordinary spiral's flat turn; the head's hoop was drawn twice),
+        // 55 ordinary turns, the lower spiral's first line, 49 turns and the
+        // closing one.
+        EXPECT_EQ(staffe, 137);
         EXPECT_TRUE(f.Testo("Plinto n° 4"));
         ControllaDxf(f, norma == 6 ? "palo_tratto_inferiore" : "palo_tratto_inferiore_spirale");
     }
@@ -463,8 +465,7 @@ TEST(FoglioPali, StaffeSviluppateComeDisegnate)
                 for (float y : giunti)
                     if (std::fabs(e.punti[0].Y - y) < 1e-3) ++tacche;
         }
-        for (const auto& [y, n] : linee)
-            if (y != std::lround((d.Y0 + c.L) * 10.0)) EXPECT_EQ(n, 1) << y / 10.0;
+        for (const auto& [y, n] : linee) EXPECT_EQ(n, 1) << y / 10.0;
         EXPECT_EQ(tacche, static_cast<int>(giunti.size()));
         ControllaDxf(f, "palo_spire_" + std::to_string(c.norma) + "_" + std::to_string(c.L));
     }

@@ -238,7 +238,8 @@ TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
     float yz = Yt;
     if (d.CodiceNorma == 6) {
         // The line at the zone's foot is drawn by the spiral that starts there.
-        for (int k = 0; k < p.nc; ++k)
+        // The head's line above is the first hoop.
+        for (int k = 1; k < p.nc; ++k)
             Poly2(w, {{t.xR, Yt - static_cast<float>(k) * sc}, {t.xL, Yt - static_cast<float>(k) * sc}}, LivArmaturaSt);
         yz = Yt - static_cast<float>(p.nc) * sc;
     } else {

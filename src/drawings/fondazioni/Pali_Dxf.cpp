@@ -140,7 +140,8 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
         Poly2(w, {{xV + pmax, yT + E}, {xV + pmax - K, yT + E}}, LivArmatura);
         w.EspQuotaStr(xV + pmax - K, yT + E + 12, xV + pmax, yT + E + 12, Tronca(K), p.h1, LivQuote, 0, -1);
     }
-    Poly2(w, {{xR - c - fi / 2, yT}, {xL + c + fi / 2, yT}}, LivArmaturaSt);
+    // Under NTC 2018 the first hoop is the head's line.
+    if (d.CodiceNorma != 6) Poly2(w, {{xR - c - fi / 2, yT}, {xL + c + fi / 2, yT}}, LivArmaturaSt);
     const float sc = d.sc, s = d.s;
     p.nc = d.Lc <= L ? static_cast<int>(std::trunc(Lce / sc)) + 1 : static_cast<int>(std::trunc(Lce / sc));
     // The head zone never runs past the toe: where it reaches it (the
