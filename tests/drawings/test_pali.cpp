@@ -472,3 +472,30 @@ TEST(FoglioPali, StaffeSviluppateComeDisegnate)
 }
 
 } // namespace pali
+
+namespace pali {
+
+// A short ordinary zone at the toe (6 m bare pile, head zone 5 m): its
+// callout and the head zone's stay above the transverse section and its
+// title, each on a stirrup.
+TEST(FoglioPali, RichiamiSopraLaSezione)
+{
+    for (const int norma : {6, 5}) {
+        DatiPaloCA d = Palo15m();
+        d.CodiceNorma = norma;
+        d.L = 600;
+        d.R = 25;
+        d.c = 4;
+        d.n = 6;
+        d.fi = 1.6f;
+        d.H = 0;
+        d.Lc = 500;
+        const TFoglio f(d);
+        for (const auto& e : f.E())
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo.rfind("STAFFE", 0) == 0)
+                EXPECT_GT(e.punti[0].Y, d.Y0 + 2 * d.R + 12 + f.p.h2) << e.testo;
+        ControllaDxf(f, "palo_richiami_" + std::to_string(norma));
+    }
+}
+
+} // namespace pali

@@ -222,8 +222,14 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     if (yRichiamoTesta < sopraSezione)
         yRichiamoTesta = std::min(yRichiamoTesta + std::ceil((sopraSezione - yRichiamoTesta) / sc) * sc, yT - sc / 2);
     richiamo(yRichiamoTesta, sc);
-    if (d.Lc < L) richiamo(ye - 1.5f * s, s);
-    DisegnaGiuntiSpirale(w, p.GiuntiSpirale, xR, c, xL - 5, d.Lc < L ? ye - 1.5f * s : yRichiamoTesta, h2,
+    // Likewise an ordinary zone short of the section's top, no higher than
+    // its first turn.
+    float yRichiamoOrdinario = ye - 1.5f * s;
+    if (d.Lc < L && yRichiamoOrdinario < sopraSezione)
+        yRichiamoOrdinario =
+            std::min(yRichiamoOrdinario + std::ceil((sopraSezione - yRichiamoOrdinario) / s) * s, ye - s / 2);
+    if (d.Lc < L) richiamo(yRichiamoOrdinario, s);
+    DisegnaGiuntiSpirale(w, p.GiuntiSpirale, xR, c, xL - 5, d.Lc < L ? yRichiamoOrdinario : yRichiamoTesta, h2,
                          p.SovrapposizioneSpirale);
     // The zones are dimensioned as the check took them: the critical length
     // from the head, the rest below (the stirrups' own ends lie a pitch apart).
