@@ -68,9 +68,9 @@ struct TPezzi {
 std::vector<float> GiuntiSpirale(const std::vector<TPezzoBarra>& pezzi, float alto, float basso);
 
 // The coils of one spiral on the elevation: a tick across the pile's right
-// face `xFaccia` (cover `c`) at each joint, and under the spiral's callout
-// at `yRichiamo` the note of its coils and their overlap along the wire.
-// Nothing where the spiral is one coil.
+// face `xFaccia` (cover `c`) at each joint, and just above the spiral's
+// callout at `yRichiamo`, right-aligned at `xRichiamo`, the note of its
+// coils and their overlap along the wire. Nothing where the spiral is one coil.
 void DisegnaGiuntiSpirale(TModExpDxfReader& w, const std::vector<float>& giunti, float xFaccia, float c,
                           float xRichiamo, float yRichiamo, float h2, float sovrapposizione);
 
