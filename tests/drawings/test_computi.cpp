@@ -347,10 +347,12 @@ TEST(Computi, Pali)
 // Ø16: 426.72 m where the bill took the piles' length and 40 Ø alone
 // (8 x 2064 + 8 x 2464 = 362.24 m, no lap, no lower stretch). The stirrups
 // as the sheets draw them (pali.py, case 6), the lower stretch at its own
-// pitch of 30 from the flat turn it starts from at the joint: 18 641.74 +
-// 19 275.95 cm = 379.2 m of Ø8, 149.6 kg (377.6 m without that turn; the
-// bill took 250 hoops of 60 π + 10 on the pile's outline at the ordinary
-// pitch down to the toe, 496.2 m).
+// pitch of 30 from the flat turn it starts from at the joint, the head
+// zones' foot lines as the spirals' flat turns, each coil of a spiral (one
+// per cage: four joints on each pile) lapped 64 along the wire: 18 881.31 +
+// 19 515.51 cm = 384.0 m of Ø8, 151.5 kg (379.2 m, 149.6 kg without the
+// coils' overlaps; the bill took 250 hoops of 60 π + 10 on the pile's
+// outline at the ordinary pitch down to the toe, 496.2 m).
 TEST(Computi, PaliBarreComeIlFoglio)
 {
     TCartellaComputi c("pali_sovrapposizioni");
@@ -412,8 +414,8 @@ TEST(Computi, PaliBarreComeIlFoglio)
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_EQ(righe["16"].first, "426.7");
     EXPECT_EQ(righe["16"].second, "673.5");
-    EXPECT_EQ(righe["8"].first, "379.2");
-    EXPECT_EQ(righe["8"].second, "149.6");
+    EXPECT_EQ(righe["8"].first, "384.0");
+    EXPECT_EQ(righe["8"].second, "151.5");
 }
 
 // The casing of a single micropile is billed with its anchorage into the

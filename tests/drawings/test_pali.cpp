@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -87,6 +88,13 @@ void ControllaDxf(const TFoglio& f, const std::string& nome)
     auto copia = f.dxf;
     ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
     controllo_dxf::TControlliRinviati::Aggiungi(dxf);
+    // No outline, bar or stirrup runs across a label, a callout or a title
+    // ("PARTICOLARE  PALO" crossed the pile, callouts the section at the toe,
+    // a short piece's label the hatch of the lap above it).
+    int codice = -1;
+    const std::string log =
+        controllo_dxf::LineeSuiTesti({dxf}, "LivContorno,LivArmatura,LivArmaturaSt", codice, 0.25, "LivScritte");
+    EXPECT_EQ(codice, 0) << log;
 }
 
 const std::set<std::string> kLivelli{"LivContorno", "LivArmatura", "LivArmaturaSt", "LivQuote", "LivScritte"};
@@ -352,9 +360,11 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
         }
         EXPECT_EQ(barreSezione, 14);
         EXPECT_EQ(barreInf, 6);
-        // The top line, the head zone (31 hoops or 30 turns), 55 ordinary
-        // turns, the lower spiral's first line, 49 turns and the closing one.
-        EXPECT_EQ(staffe, norma == 6 ? 138 : 137);
+        // The top line, the head zone (30 turns, or 29 hoops under it and
+        // the ordinary spiral's flat turn; the head's hoop was drawn twice),
+        // 55 ordinary turns, the lower spiral's first line, 49 turns and the
+        // closing one.
+        EXPECT_EQ(staffe, 137);
         EXPECT_TRUE(f.Testo("Plinto n° 4"));
         ControllaDxf(f, norma == 6 ? "palo_tratto_inferiore" : "palo_tratto_inferiore_spirale");
     }
@@ -392,9 +402,13 @@ TEST(FoglioPali, TrattoInferioreArmatoAParte)
 // bare pile critical all along (r 20.6, hoops 145 cm) had its last hoop or
 // turn drawn 10 cm under it (62 hoops, 61 turns), now 61 hoops or 60 turns.
 // Each line drawn across the pile where a spiral starts is a flat turn, a
-// whole circle (2 pi 24.6 = 154.566): the spiral's at the head (under NTC
-// 2018 that line is the first hoop) and the lower stretch's at the joint;
-// without them 14 074.94, 19 121.38, 18 467.07 and 7 789.16.
+// whole circle (2 pi 24.6 = 154.566), billed once: the spiral's at the head
+// (under NTC 2018 that line is the first hoop), at the foot of the NTC 2018
+// head zone (it was a hoop) and the lower stretch's at the joint. A spiral
+// is one coil per cage, the cage cut where its bars are: each joint inside
+// a spiral is ticked, noted under its callout and billed with its overlap
+// of 64 along the wire (15 m: one joint at 529; 24 m: 1992, 1520, 656, 184;
+// before 14 745.37, 14 229.51, 19 275.95, 18 776.20).
 TEST(FoglioPali, StaffeSviluppateComeDisegnate)
 {
     EXPECT_NEAR(GiroChiusoSpiralePalo(24.6), 154.566, 5e-4);
@@ -404,8 +418,10 @@ TEST(FoglioPali, StaffeSviluppateComeDisegnate)
         float LInf, sInf;
         double sviluppo;
     };
-    for (const TCaso c : {TCaso{6, 1500, 0, 0, 14745.37}, TCaso{5, 1500, 0, 0, 14229.51},
-                          TCaso{6, 2400, 1000, 30, 19275.95}, TCaso{5, 2400, 1000, 30, 18776.20},
+    EXPECT_FLOAT_EQ(SovrapposizioneSpiralePalo(0.8f, 25, 450), 64.0f);
+    const std::vector<float> giunti15{529}, giunti24{1992, 1520, 656, 184};
+    for (const TCaso c : {TCaso{6, 1500, 0, 0, 14792.93}, TCaso{5, 1500, 0, 0, 14293.51},
+                          TCaso{6, 2400, 1000, 30, 19515.51}, TCaso{5, 2400, 1000, 30, 19032.20},
                           TCaso{6, 600, 0, 0, 8845.0}, TCaso{5, 600, 0, 0, 7918.59}}) {
         SCOPED_TRACE(std::to_string(c.norma) + " " + std::to_string(c.L));
         DatiPaloCA d = Palo15m();
@@ -430,11 +446,55 @@ TEST(FoglioPali, StaffeSviluppateComeDisegnate)
         }
         const TFoglio f(d);
         EXPECT_NEAR(f.p.SviluppoStaffe, c.sviluppo, 0.01);
-        // The stirrups stay out of the bars' lengths.
+        const auto& giunti = c.L == 1500 ? giunti15 : c.L == 2400 ? giunti24 : std::vector<float>{};
+        EXPECT_EQ(f.p.GiuntiSpirale, giunti);
+        EXPECT_EQ(f.Testo("SPIRALE IN 2 PEZZI, SOVRAPP. 64 AI GIUNTI") != nullptr, c.L == 1500);
+        EXPECT_EQ(f.Testo("SPIRALE IN 3 PEZZI, SOVRAPP. 64 AI GIUNTI") != nullptr, c.L == 2400);
+        // The stirrups stay out of the bars' lengths; each line across the
+        // pile is drawn once.
         EXPECT_EQ(f.lunghezze[8], 0.0f);
-        for (const auto& e : f.E())
-            if (e.layer == "LivArmaturaSt" && e.tipo != vantor::DxfTipo::Cerchio)
+        std::map<long, int> linee;
+        int tacche = 0;
+        for (const auto& e : f.E()) {
+            if (e.layer == "LivArmaturaSt" && e.tipo != vantor::DxfTipo::Cerchio) {
                 for (const auto& q : e.punti) EXPECT_GE(q.Y, d.Y0 - 1e-3);
+                if (e.punti.size() == 2 && std::fabs(e.punti[0].Y - e.punti[1].Y) < 1e-3)
+                    ++linee[std::lround(e.punti[0].Y * 10)];
+            }
+            if (e.layer == "LivScritte" && e.punti.size() == 2 && std::fabs(e.punti[0].Y - e.punti[1].Y) < 1e-3)
+                for (float y : giunti)
+                    if (std::fabs(e.punti[0].Y - y) < 1e-3) ++tacche;
+        }
+        for (const auto& [y, n] : linee) EXPECT_EQ(n, 1) << y / 10.0;
+        EXPECT_EQ(tacche, static_cast<int>(giunti.size()));
+        ControllaDxf(f, "palo_spire_" + std::to_string(c.norma) + "_" + std::to_string(c.L));
+    }
+}
+
+} // namespace pali
+
+namespace pali {
+
+// A short ordinary zone at the toe (6 m bare pile, head zone 5 m): its
+// callout and the head zone's stay above the transverse section and its
+// title, each on a stirrup.
+TEST(FoglioPali, RichiamiSopraLaSezione)
+{
+    for (const int norma : {6, 5}) {
+        DatiPaloCA d = Palo15m();
+        d.CodiceNorma = norma;
+        d.L = 600;
+        d.R = 25;
+        d.c = 4;
+        d.n = 6;
+        d.fi = 1.6f;
+        d.H = 0;
+        d.Lc = 500;
+        const TFoglio f(d);
+        for (const auto& e : f.E())
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo.rfind("STAFFE", 0) == 0)
+                EXPECT_GT(e.punti[0].Y, d.Y0 + 2 * d.R + 12 + f.p.h2) << e.testo;
+        ControllaDxf(f, "palo_richiami_" + std::to_string(norma));
     }
 }
 

@@ -60,6 +60,20 @@ struct TPezzi {
     std::vector<float> lunghezze;
     float xUltimo = 0;
 };
+// Where a pile's spiral running from `alto` down to `basso` passes from one
+// coil to the next. The cage is made in the lengths its bars are cut to, so
+// the spiral is bent one coil per cage: each next coil starts at the top of
+// the bars of the cage below (the tops of the pieces after the first), and a
+// joint is one only strictly inside the spiral. The levels from the top.
+std::vector<float> GiuntiSpirale(const std::vector<TPezzoBarra>& pezzi, float alto, float basso);
+
+// The coils of one spiral on the elevation: a tick across the pile's right
+// face `xFaccia` (cover `c`) at each joint, and just above the spiral's
+// callout at `yRichiamo`, right-aligned at `xRichiamo`, the note of its
+// coils and their overlap along the wire. Nothing where the spiral is one coil.
+void DisegnaGiuntiSpirale(TModExpDxfReader& w, const std::vector<float>& giunti, float xFaccia, float c,
+                          float xRichiamo, float yRichiamo, float h2, float sovrapposizione);
+
 TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float alto, float basso, float K, float Lo,
              float Lb, float r, float h2, bool lapSopra, const std::string& chi);
 

@@ -34,6 +34,25 @@ std::vector<TPezzoBarra> PezziBarra(float alto, float basso, float K, float Lo, 
     return p;
 }
 
+std::vector<float> GiuntiSpirale(const std::vector<TPezzoBarra>& pezzi, float alto, float basso)
+{
+    std::vector<float> g;
+    for (std::size_t j = 1; j < pezzi.size(); ++j)
+        if (pezzi[j].alto < alto && pezzi[j].alto > basso) g.push_back(pezzi[j].alto);
+    return g;
+}
+
+void DisegnaGiuntiSpirale(TModExpDxfReader& w, const std::vector<float>& giunti, float xFaccia, float c,
+                          float xRichiamo, float yRichiamo, float h2, float sovrapposizione)
+{
+    if (giunti.empty()) return;
+    for (float y : giunti) Poly2(w, {{xFaccia - c, y}, {xFaccia + 25, y}}, LivScritte);
+    // Above the callout's own text, clear of the section drawn near the toe.
+    const std::string nota = "SPIRALE IN " + std::to_string(giunti.size() + 1) + " PEZZI, SOVRAPP. " +
+                             Tronca(sovrapposizione) + " AI GIUNTI";
+    w.EspTesto(xRichiamo, yRichiamo + 2.8f * h2, nota, "RC", h2, h2, 0, LivScritte, -1);
+}
+
 TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float alto, float basso, float K, float Lo,
              float Lb, float r, float h2, bool lapSopra, const std::string& chi)
 {
@@ -50,7 +69,12 @@ TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float al
         const float lung = t - b;
         Poly2(w, {{x, t}, {x, b}}, LivArmatura, 6.0f);
         const float ym = std::trunc((t + b) / 2);
-        testoV(x + 12, ym, etBarra + " L= " + vantor::FloatToStr(std::trunc(lung + gancio)));
+        // A short piece's label stays under the hatch of the lap above it,
+        // which runs across this column at t - Lo.
+        const std::string et = etBarra + " L= " + vantor::FloatToStr(std::trunc(lung + gancio));
+        float yEt = ym;
+        if (!primo) yEt = std::min(yEt, std::trunc(t - Lo - 0.4f * h2 * static_cast<float>(et.size()) - h2 / 2));
+        testoV(x + 12, yEt, et);
         const bool sopra = !primo || lapSopra, sotto = !ultimo;
         if (sopra) testoV(x - 6, std::trunc(t - Lo / 2), Tronca(Lo));
         testoV(x - 6, ym, Tronca(lung - (sopra ? Lo : 0) - (sotto ? Lo : 0)));
@@ -213,7 +237,9 @@ TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
     p.nc = static_cast<int>(std::trunc(d.Lc / sc));
     float yz = Yt;
     if (d.CodiceNorma == 6) {
-        for (int k = 0; k <= p.nc; ++k)
+        // The line at the zone's foot is drawn by the spiral that starts there.
+        // The head's line above is the first hoop.
+        for (int k = 1; k < p.nc; ++k)
             Poly2(w, {{t.xR, Yt - static_cast<float>(k) * sc}, {t.xL, Yt - static_cast<float>(k) * sc}}, LivArmaturaSt);
         yz = Yt - static_cast<float>(p.nc) * sc;
     } else {
@@ -237,6 +263,9 @@ TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
     float yUltima = yz;
     // No ordinary turns where the critical zone reached the joint.
     p.no = yz > Yj ? static_cast<int>(std::trunc((yz - Yj) / s)) : 0;
+    // Under NTC 2018 the ordinary spiral starts from a flat turn at the head
+    // zone's foot; with no ordinary turns that line is the lower stretch's.
+    if (d.CodiceNorma == 6 && p.no > 0) Poly2(w, {{t.xR, yz}, {t.xL, yz}}, LivArmaturaSt);
     for (int k = 1; k <= p.no; ++k) {
         const float y0 = yz - static_cast<float>(k - 1) * s;
         Poly2(w, {{t.xR, y0}, {t.xL, y0 - s / 2}, {t.xR, y0 - s}}, LivArmaturaSt);
@@ -244,18 +273,29 @@ TPassaggioTratti DisegnaTrattoSuperiorePalo(TDettaglio& k)
     }
     p.yUltima = yUltima;
     // The upper stretch's stirrups as drawn: the head zone's hoops (one at
-    // the head, the head's line, and one a pitch apart down to its foot) or
-    // its spiral with the flat turn at the head, then the ordinary spiral to
-    // the last stirrup.
+    // the head, the head's line, and one a pitch apart down to its foot,
+    // the last not counted: it is the flat turn the spiral below starts
+    // from) or its spiral with the flat turn at the head, then the ordinary
+    // spiral to the last stirrup.
     const double rSt = r - c - t.fis / 2;
     if (d.CodiceNorma == 6)
-        p.SviluppoStaffe = (p.nc + 1) * checkdata::LunghezzaStaffaCircolare(rSt, t.fis * 10.0);
+        p.SviluppoStaffe = p.nc * checkdata::LunghezzaStaffaCircolare(rSt, t.fis * 10.0) +
+                           (p.no > 0 ? GiroChiusoSpiralePalo(rSt) : 0.0);
     else
         p.SviluppoStaffe = GiroChiusoSpiralePalo(rSt) + SviluppoSpiralePalo(rSt, sc, static_cast<double>(Yt) - yz);
     p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(p.no) * s);
+    // The upper spiral's coils, one per cage of the upper bars.
+    p.SovrapposizioneSpirale = SovrapposizioneSpiralePalo(t.fis, d.fck, d.fyk);
+    const float altoSpirale = d.CodiceNorma == 6 ? (p.no > 0 ? yz : yUltima) : Yt;
+    p.GiuntiSpirale = GiuntiSpirale(PezziBarra(Yt + V, Yj, K, Lo, Lb, chi + " (tratto superiore)"), altoSpirale, yUltima);
+    p.SviluppoStaffe += static_cast<double>(p.GiuntiSpirale.size()) * p.SovrapposizioneSpirale;
     w.EspTesto(t.xl - 15, Yt - 10, "SEZIONE VERTICALE PALO", "RC", h2, h2, 0, LivScritte, -1);
-    Richiamo(w, t, Yt - (static_cast<float>(p.nc) - 1.5f) * sc + (d.CodiceNorma == 6 ? sc / 2 : 0.0f), h2, sc);
-    if (p.no > 0) Richiamo(w, t, Yt - static_cast<float>(p.nc) * sc - 1.5f * s, h2, s);
+    const float yRichiamoTesta = Yt - (static_cast<float>(p.nc) - 1.5f) * sc + (d.CodiceNorma == 6 ? sc / 2 : 0.0f);
+    Richiamo(w, t, yRichiamoTesta, h2, sc);
+    const float yRichiamoOrdinario = Yt - static_cast<float>(p.nc) * sc - 1.5f * s;
+    if (p.no > 0) Richiamo(w, t, yRichiamoOrdinario, h2, s);
+    DisegnaGiuntiSpirale(w, p.GiuntiSpirale, t.xr, c, t.xl - 5, p.no > 0 ? yRichiamoOrdinario : yRichiamoTesta, h2,
+                         p.SovrapposizioneSpirale);
 
     const std::string chiSup = chi + " (tratto superiore)";
     const TPezzi ps = Pezzi(w, etSup, t.xa + ss.p2 + 240, Yt + V, Yj, K, Lo, Lb, r, h2, false, chiSup);
@@ -322,7 +362,17 @@ void DisegnaTrattoInferiorePalo(TDettaglio& k, const TPassaggioTratti& h)
     // then its own pitch to the toe.
     const double rSt = r - c - t.fis / 2;
     p.SviluppoStaffe += GiroChiusoSpiralePalo(rSt) + SviluppoSpiralePalo(rSt, sInf, static_cast<double>(yUltima) - Yb);
-    Richiamo(w, t, Tl - (static_cast<float>(p.m) - 1.5f) * sInf, h2i, sInf);
+    // Whole pitches higher where it would stand over the section at the toe.
+    float yRichiamo = Tl - (static_cast<float>(p.m) - 1.5f) * sInf;
+    const float sopraSezione = Yb + 2 * r + h2i;
+    if (yRichiamo < sopraSezione)
+        yRichiamo = std::min(yRichiamo + std::ceil((sopraSezione - yRichiamo) / sInf) * sInf, yUltima - sInf / 2);
+    Richiamo(w, t, yRichiamo, h2i, sInf);
+    // Its coils, one per cage of the lower bars.
+    const auto giunti = GiuntiSpirale(PezziBarra(Tl + 2 * Lo, Yb, 0, Lo, Lb, chi + " (tratto inferiore)"), yUltima, Yb);
+    DisegnaGiuntiSpirale(w, giunti, t.xr, c, t.xl - 5, yRichiamo, h2i, p.SovrapposizioneSpirale);
+    p.GiuntiSpirale.insert(p.GiuntiSpirale.end(), giunti.begin(), giunti.end());
+    p.SviluppoStaffe += static_cast<double>(giunti.size()) * p.SovrapposizioneSpirale;
     const TPezzi pi = Pezzi(w, etInf, h.xNext + 100, Tl + 2 * Lo, Yb, 0, Lo, Lb, r, h2i, true,
                             chi + " (tratto inferiore)");
     p.PezziInf = pi.lunghezze;

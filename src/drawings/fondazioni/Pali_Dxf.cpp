@@ -26,6 +26,13 @@ float LunghezzaAncoraggioPalo(float fi, float fck, float fyk)
     return static_cast<float>(fi * fyd / (4.0 * fbd));
 }
 
+float SovrapposizioneSpiralePalo(float fis, float fck, float fyk)
+{
+    float Lo = 40 * fis;
+    if (fck > 0 && fyk > 0) Lo = std::max(Lo, std::ceil(LunghezzaAncoraggioPalo(fis, fck, fyk) / 2));
+    return 2 * Lo;
+}
+
 double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza)
 {
     if (!(altezza > 0) || !(passo > 0) || !(raggioAsse > 0)) return 0;
@@ -133,7 +140,8 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
         Poly2(w, {{xV + pmax, yT + E}, {xV + pmax - K, yT + E}}, LivArmatura);
         w.EspQuotaStr(xV + pmax - K, yT + E + 12, xV + pmax, yT + E + 12, Tronca(K), p.h1, LivQuote, 0, -1);
     }
-    Poly2(w, {{xR - c - fi / 2, yT}, {xL + c + fi / 2, yT}}, LivArmaturaSt);
+    // Under NTC 2018 the first hoop is the head's line.
+    if (d.CodiceNorma != 6) Poly2(w, {{xR - c - fi / 2, yT}, {xL + c + fi / 2, yT}}, LivArmaturaSt);
     const float sc = d.sc, s = d.s;
     p.nc = d.Lc <= L ? static_cast<int>(std::trunc(Lce / sc)) + 1 : static_cast<int>(std::trunc(Lce / sc));
     // The head zone never runs past the toe: where it reaches it (the
@@ -163,16 +171,27 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     p.ye = yT - static_cast<float>(p.nc) * sc;
     const float ye = p.ye;
     // The stirrups' steel as drawn: under NTC 2018 the head zone's hoops
-    // (one more at its foot when it is not the toe; the line at the head is
-    // the first of them), else its spiral with the flat turn it starts
-    // from at the head; the ordinary spiral from the zone's foot to the toe.
+    // (the line at the head is the first of them) and the line at its foot,
+    // which is the flat turn the ordinary spiral starts from (a hoop only
+    // where no spiral follows), else the head zone's spiral with the flat
+    // turn it starts from at the head; the ordinary spiral from the zone's
+    // foot to the toe.
     const double rSt = R - c - fis / 2;
+    const bool spiraleOrdinaria = d.Lc < L && ye > Y0;
+    const double anello = checkdata::LunghezzaStaffaCircolare(rSt, fis * 10.0);
     if (d.CodiceNorma == 6)
-        p.SviluppoStaffe = (p.nc + (piedeStaffe ? 1 : 0)) * checkdata::LunghezzaStaffaCircolare(rSt, fis * 10.0);
+        p.SviluppoStaffe = p.nc * anello + (piedeStaffe ? (spiraleOrdinaria ? GiroChiusoSpiralePalo(rSt) : anello) : 0);
     else
         p.SviluppoStaffe =
             GiroChiusoSpiralePalo(rSt) + SviluppoSpiralePalo(rSt, sc, static_cast<double>(yT) - yFineTesta);
     if (d.Lc < L) p.SviluppoStaffe += SviluppoSpiralePalo(rSt, s, static_cast<double>(ye) - Y0);
+    // The spiral is bent one coil per cage, the cages cut where the bars
+    // are; two coils overlap by a lap of the wire.
+    const auto pezziBarra = PezziBarra(yT + E, Y0, K, Lo, Lb, chi);
+    const float altoSpirale = d.CodiceNorma == 6 ? (spiraleOrdinaria ? ye : Y0) : yT;
+    p.GiuntiSpirale = GiuntiSpirale(pezziBarra, altoSpirale, Y0);
+    p.SovrapposizioneSpirale = SovrapposizioneSpiralePalo(fis, d.fck, d.fyk);
+    p.SviluppoStaffe += static_cast<double>(p.GiuntiSpirale.size()) * p.SovrapposizioneSpirale;
     if (d.Lc < L && ye > Y0) {
         float y = ye;
         for (int i = 0; i < 1000; ++i) {
@@ -196,8 +215,22 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
         w.EspTesto(xL + c - 5, y + h2, "STAFFE ø " + Mm(fis) + "/" + FloatToStr(passo), "RC", h2, h2, 0, LivScritte,
                    -1);
     };
-    richiamo(yT - (static_cast<float>(p.nc) - 1.5f) * sc - (d.CodiceNorma == 6 ? sc / 2 : 0.0f), sc);
-    if (d.Lc < L) richiamo(ye - 1.5f * s, s);
+    // A head zone reaching the toe would put its callout over the transverse
+    // section and its title: whole pitches higher, on a stirrup as well.
+    float yRichiamoTesta = yT - (static_cast<float>(p.nc) - 1.5f) * sc - (d.CodiceNorma == 6 ? sc / 2 : 0.0f);
+    const float sopraSezione = Y0 + 2 * R + 12 + h2;
+    if (yRichiamoTesta < sopraSezione)
+        yRichiamoTesta = std::min(yRichiamoTesta + std::ceil((sopraSezione - yRichiamoTesta) / sc) * sc, yT - sc / 2);
+    richiamo(yRichiamoTesta, sc);
+    // Likewise an ordinary zone short of the section's top, no higher than
+    // its first turn.
+    float yRichiamoOrdinario = ye - 1.5f * s;
+    if (d.Lc < L && yRichiamoOrdinario < sopraSezione)
+        yRichiamoOrdinario =
+            std::min(yRichiamoOrdinario + std::ceil((sopraSezione - yRichiamoOrdinario) / s) * s, ye - s / 2);
+    if (d.Lc < L) richiamo(yRichiamoOrdinario, s);
+    DisegnaGiuntiSpirale(w, p.GiuntiSpirale, xR, c, xL - 5, d.Lc < L ? yRichiamoOrdinario : yRichiamoTesta, h2,
+                         p.SovrapposizioneSpirale);
     // The zones are dimensioned as the check took them: the critical length
     // from the head, the rest below (the stirrups' own ends lie a pitch apart).
     const float xq = xR + 52;
@@ -208,7 +241,8 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     // One bar split into commercial lengths; two pieces overlap by 2 Lo.
     p.Pezzi = Pezzi(w, etBarra, xV + p2 + 240, yT + E, Y0, K, Lo, Lb, R, h2, false, chi).lunghezze;
 
-    w.EspTesto(X0 - 10, Y0 + Hv / 2 + 24, "PARTICOLARE  PALO", "LC", h3, h3, 0, LivScritte, -1);
+    // Ends left of the sheet's origin: written from it, it ran across the pile.
+    w.EspTesto(X0 - 10, Y0 + Hv / 2 + 24, "PARTICOLARE  PALO", "RC", h3, h3, 0, LivScritte, -1);
     if (d.Numero > 0)
         w.EspTesto(X0 - 10, Y0 + 252, (d.H != 0 ? "Plinto n° " : "Palo n° ") + std::to_string(d.Numero), "LC", h3, h3,
                    0, LivScritte, -1);

@@ -5,6 +5,7 @@
 // pile sheet carries. Everything goes through the export writer the caller
 // opened; units cm, y upwards, origin at the lower left of the section.
 #include <string>
+#include <vector>
 
 #include "drawings/fondazioni/Modexp_dxfreader.h"
 #include "drawings/fondazioni/Plinti_Dxf.h"
@@ -51,8 +52,13 @@ struct TPaloDisegnato {
     // The developed length of one pile's stirrups as drawn (cm): the head
     // zone's hoops each by the ring rule, every stretch of spiral as a helix
     // over its drawn height at its pitch, each flat turn drawn across the
-    // pile as a whole circle, all on the stirrup's centre line.
+    // pile as a whole circle, all on the stirrup's centre line, and the
+    // overlap of each joint between two coils of a spiral.
     double SviluppoStaffe = 0;
+    // The joints between coils of the spirals (levels, from the top) and
+    // their overlap along the wire.
+    std::vector<float> GiuntiSpirale;
+    float SovrapposizioneSpirale = 0;
 };
 
 // The developed length (cm) of a spiral of centre-line radius `raggioAsse`
@@ -60,10 +66,17 @@ struct TPaloDisegnato {
 // sqrt((2 pi r)^2 + p^2). Nothing for no height or no pitch.
 double SviluppoSpiralePalo(double raggioAsse, double passo, double altezza);
 // The developed length (cm) of a spiral's flat closing turn, drawn as a
-// line across the pile where a spiral starts (at the head, and the lower
-// stretch's own spiral at the joint, where it laps the upper one): one
-// whole circle of centre-line radius `raggioAsse`, no pitch.
+// line across the pile where a spiral starts (at the head, at the foot of
+// hoops in the head zone, and the lower stretch's own spiral at the joint,
+// where it laps the upper one): one whole circle of centre-line radius
+// `raggioAsse`, no pitch. Each such line is one piece, never a hoop besides.
 double GiroChiusoSpiralePalo(double raggioAsse);
+
+// The overlap (cm, along the wire) of two coils of a pile's spiral of `fis`
+// cm, lapped as the sheet's bars are: 2 max(40 fis, lbd / 2), EN 1992-1-1
+// 8.7.3 with NTC 2018 4.1.2.1.1.4 and the bars' 40 diameters each side;
+// 80 fis without the materials (fck or fyk 0).
+float SovrapposizioneSpiralePalo(float fis, float fck, float fyk);
 
 // The anchorage length of a bar of `fi` cm in concrete fck, steel fyk (MPa),
 // good bond: lbd = fi fyd / (4 fbd), EN 1992-1-1 8.4.3 with NTC 2018 4.1.2.1.1.4.

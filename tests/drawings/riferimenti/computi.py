@@ -233,18 +233,41 @@ def barra_palo(L, Hb, fi_mm, Lb=LUNG_COMMERCIALE):
     return somma
 
 
-def staffe_palo(L, R, c, fis, sc, Lc, s):
+def cime_barra_palo(L, Hb, fi_mm, Lb=LUNG_COMMERCIALE):
+    """The tops of the pieces of barra_palo's bar, from the top (cm)."""
+    fi = fi_mm / 10
+    E, K = (40 * fi, 0.0) if 40 * fi <= Hb - 10 else (Hb - 10, max(60 * fi - 2 * Hb, 15))
+    Lo, Lb = 40 * fi, max(Lb, 400)
+    t = L + E
+    b = max(0, t - Lb + K)
+    cime = [t]
+    while b > 0:
+        t = b + 2 * Lo
+        b = max(0, t - Lb)
+        cime.append(t)
+    return cime
+
+
+def staffe_palo(L, R, c, fis, sc, Lc, s, fi_mm, Hb, Lb=LUNG_COMMERCIALE):
     """The stirrups of one pile of one stretch as its sheet draws them under
     NTC 2018 (the hand model's code), cm, on the stirrup's centre line
-    r = R - c - fis / 2: trunc(Lc / sc) + 1 head turns, so trunc(Lc / sc) + 2
-    closed hoops a pitch apart, each the circle and two hooks of 10 diameters
-    (2 pi r + 20 fis, whole cm); below them a spiral at the ordinary pitch to
-    the toe, h / s turns of sqrt((2 pi r)^2 + s^2) each (a helix)."""
+    r = R - c - fis / 2: trunc(Lc / sc) + 1 head turns, as many closed hoops
+    a pitch apart, each the circle and two hooks of 10 diameters (2 pi r +
+    20 fis, whole cm), and a pitch below the last one the flat turn, a whole
+    circle 2 pi r, that the spiral at the ordinary pitch starts from (a hoop
+    where no spiral follows); the spiral to the toe, h / s turns of
+    sqrt((2 pi r)^2 + s^2) each (a helix), one coil per cage of the bars
+    (the tops of barra_palo's pieces after the first), two coils lapped
+    2 x 40 fis along the wire (the hand materials have no strength)."""
     r = R - c - fis / 2
+    anello = round(2 * math.pi * r + 20 * fis)
     nc = math.trunc(Lc / sc) + 1
     h = L - nc * sc
-    spirale = h / s * math.hypot(2 * math.pi * r, s) if h > 0 and Lc < L else 0.0
-    return (nc + 1) * round(2 * math.pi * r + 20 * fis) + spirale
+    ordinaria = Lc < L and h > 0
+    piede = (2 * math.pi * r if ordinaria else anello) if nc * sc <= L else 0
+    spirale = h / s * math.hypot(2 * math.pi * r, s) if ordinaria else 0.0
+    giunti = [t for t in cime_barra_palo(L, Hb, fi_mm, Lb)[1:] if 0 < t < h] if ordinaria else []
+    return nc * anello + piede + spirale + len(giunti) * 80 * fis
 
 
 def pali(per_materiale, camicia_tenuta=False):
@@ -266,7 +289,7 @@ def pali(per_materiale, camicia_tenuta=False):
             barre[k] = barre.get(k, 0.0) + p["nb"] * lb * n / 100
             if p["fs"]:
                 k = (t["acc"], p["fs"])
-                ls = staffe_palo(t["L"], t["D"] / 2, 0.0, p["fs"] / 10, p["pzc"], p["lzc"], p["pn"])
+                ls = staffe_palo(t["L"], t["D"] / 2, 0.0, p["fs"] / 10, p["pzc"], p["lzc"], p["pn"], p["fi"], t["Hb"])
                 barre[k] = barre.get(k, 0.0) + ls * n / 100
         elif p["schema"] == 13 and t["kind"] == 1:
             k = (t["carp"], pari(p["spes"] * 10))

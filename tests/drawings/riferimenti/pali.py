@@ -209,13 +209,47 @@ atteso("dettaglio distinta 16", d["bill"], 22064)
 #    spiral from the last upper stirrup to the toe.
 # A line drawn across the pile where a spiral starts is a flat closing turn,
 # one whole circle 2 pi r with no pitch: at the head under another code than
-# NTC 2018 (under NTC 2018 that line is the first hoop), and at the joint,
-# where the lower stretch's spiral, a piece of its own, starts from it and
-# laps the upper one (the bill left both out before).
-def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0, giri=True):
+# NTC 2018 (under NTC 2018 that line is the first hoop), at the foot of the
+# NTC 2018 head zone where the ordinary spiral starts (that line was billed
+# as one more hoop, and under it the spiral had no turn of its own; with a
+# lower stretch and no ordinary turns it is the lower spiral's, which was
+# billed besides a hoop on the same line), and at the joint, where the lower
+# stretch's spiral, a piece of its own, starts from it and laps the upper one.
+# Coils: the cage is made in the lengths its bars are cut to (the pieces of
+# case 1), so a spiral is bent one coil per cage and each next coil starts at
+# the top of the bars of the cage below; two coils overlap along the wire by
+# the bars' lap rule on the spiral's diameter, 2 max(40 fis, lbd / 2)
+# (EN 1992-1-1 8.7.3; NTC 2018 4.1.2.1.1.4): Ø8 in C25/30, B450C lbd = 29.1,
+# 2 x 32 = 64 cm. Each joint strictly inside a spiral adds that overlap.
+def cime_pezzi(alto, basso, K, Lo, Lb):
+    """The tops of the pieces of one bar cut into commercial lengths."""
+    cime, t, b = [], alto, max(basso, alto - Lb + K)
+    while True:
+        cime.append(t)
+        if b <= basso:
+            return cime
+        t = b + 2 * Lo
+        b = max(basso, t - Lb)
+
+
+def giunti(cime, alto, basso):
+    return [t for t in cime[1:] if basso < t < alto]
+
+
+def sovrapposizione(fis, fck, fyk):
+    return 2 * (max(40 * fis, math.ceil(anc(fis, fck, fyk) / 2)) if fck > 0 else 40 * fis)
+
+
+def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0, giri=True, fi=1.8, H=80, Lb=1200, fck=25.0,
+                fyk=450.0, coils=True):
     r = R - c - fis / 2
     anello = round(2 * math.pi * r + 20 * fis)
     giro = 2 * math.pi * r if giri else 0.0
+    Ha = H if H else math.trunc(70 * fi)
+    E, K = (40 * fi, 0.0) if 40 * fi <= Ha - 10 else (Ha - 10, max(60 * fi - 2 * Ha, 15))
+    Lo = max(40 * fi, math.ceil(anc(fi, fck, fyk) / 2)) if fck > 0 else 40 * fi
+    Lb = max(Lb, 400)
+    l0 = sovrapposizione(fis, fck, fyk) if coils else 0.0
 
     def elica(p, h):
         return h / p * math.hypot(2 * math.pi * r, p) if h > 0 else 0.0
@@ -223,44 +257,71 @@ def staffe_palo(L, R, c, fis, sc, Lc, s, norma, Linf=0, sinf=0, giri=True):
     if not Linf:
         assert Lc <= L
         nc = math.trunc(Lc / sc) + 1
-        # never past the toe: the hoop at the zone's foot only above it, the
+        ye = L - nc * sc
+        # never past the toe: the line at the zone's foot only above it, the
         # spiral cut there
-        piede = 1 if nc * sc <= L else 0
-        testa = (nc + piede) * anello if norma == 6 else giro + elica(sc, min(nc * sc, L))
-        return testa + (elica(s, L - nc * sc) if Lc < L else 0.0)
+        piede = nc * sc <= L
+        ordinaria = Lc < L and ye > 0
+        if norma == 6:
+            testa = nc * anello + ((giro if ordinaria else anello) if piede else 0)
+            alto = ye if ordinaria else 0
+        else:
+            testa = giro + elica(sc, min(nc * sc, L))
+            alto = L
+        g = giunti(cime_pezzi(L + E, 0, K, Lo, Lb), alto, 0)
+        return testa + (elica(s, L - nc * sc) if Lc < L else 0.0) + len(g) * l0
     nc = math.trunc(Lc / sc)
     yz = L - nc * sc
     assert yz > Linf
-    testa = (nc + 1) * anello if norma == 6 else giro + elica(sc, nc * sc)
     no = math.trunc((yz - Linf) / s)
-    return testa + elica(s, no * s) + giro + elica(sinf, yz - no * s)
+    assert no > 0
+    testa = nc * anello + giro if norma == 6 else giro + elica(sc, nc * sc)
+    y_ultima = yz - no * s
+    Lr = math.trunc(L - math.trunc(L - y_ultima))
+    g = giunti(cime_pezzi(L + E, Linf, K, Lo, Lb), yz if norma == 6 else L, y_ultima)
+    g += giunti(cime_pezzi(Lr + 2 * Lo, 0, 0, Lo, Lb), y_ultima, 0)
+    return testa + elica(s, no * s) + giro + elica(sinf, y_ultima) + len(g) * l0
 
 
 # The 15 m pile of case 1: r = 24.6, a hoop round(154.57 + 16) = 171 cm;
-# 31 head turns (32 hoops), the ordinary spiral over 1500 - 310 = 1190 cm.
+# 31 head turns: 31 hoops and the ordinary spiral's flat turn at the zone's
+# foot (32 hoops before, 14 745.37), the ordinary spiral over 1500 - 310 =
+# 1190 cm; the bar cut at 385 and 529 (case 1): the spiral's second coil
+# starts at 529, one overlap of 64 (14 728.93 without it).
 assert round(2 * math.pi * 24.6 + 16) == 171
-atteso("staffe 15 m NTC", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 6), 14745.37, 0.01)
+atteso("staffe 15 m NTC", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 6), 14792.93, 0.01)
+assert abs(staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 6, coils=False) - 14728.93) < 0.01
+atteso("sovrapposizione spirale 8", sovrapposizione(0.8, 25.0, 450.0), 64)
+assert abs(anc(0.8, 25.0, 450.0) - 29.06) < 0.005
 # The spiral: a flat turn at the head, 2 pi 24.6 = 154.57 cm, then 31 turns
-# at 10 and the ordinary spiral (14 074.94 cm without the flat turn).
+# at 10 and the ordinary spiral (14 074.94 cm without the flat turn), two
+# coils (14 229.51 with the flat turn, one coil).
 atteso("giro chiuso r 24.6", 2 * math.pi * 24.6, 154.566, 5e-4)
-atteso("staffe 15 m spirale", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5), 14229.51, 0.01)
-assert abs(staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5, giri=False) - 14074.94) < 0.01
+atteso("staffe 15 m spirale", staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5), 14293.51, 0.01)
+assert abs(staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5, coils=False) - 14229.51) < 0.01
+assert abs(staffe_palo(1500, 30, 5, 0.8, 10, 300, 20, 5, giri=False, coils=False) - 14074.94) < 0.01
 # The bare pile of case 2 (6 m, critical all along, r = 25 - 4 - 0.4 = 20.6,
 # hoop round(129.43 + 16) = 145): 61 hoops from the head to the toe (62
 # drawn before, the last 10 cm below the toe), or the flat turn at the head
-# (2 pi 20.6 = 129.43) and 60 turns of the spiral (7 789.16 without it).
+# (2 pi 20.6 = 129.43) and 60 turns of the spiral (7 789.16 without it);
+# its bar of 664 is one piece: one coil.
 assert round(2 * math.pi * 20.6 + 16) == 145
-atteso("staffe nudo NTC", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 6), 8845.0, 1e-9)
-atteso("staffe nudo spirale", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 5), 7918.59, 0.01)
+atteso("staffe nudo NTC", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 6, fi=1.6, H=0, fck=0), 8845.0, 1e-9)
+atteso("staffe nudo spirale", staffe_palo(600, 25, 4, 0.8, 10, 600, 20, 5, fi=1.6, H=0, fck=0), 7918.59, 0.01)
 # The 24 m pile of case 3 with its lower spiral at 30 instead of 20:
-# 31 hoops, 55 ordinary turns, the lower spiral's flat turn at the joint
-# and 1000 / 30 lower turns (19 121.38 without the flat turn); the spiral
-# under another code adds its flat turn at the head too (18 467.07 without
-# either).
-atteso("staffe 24 m NTC", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30), 19275.95, 0.01)
-atteso("staffe 24 m spirale", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30), 18776.20, 0.01)
-assert abs(staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30, giri=False) - 19121.38) < 0.01
-assert abs(staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30, giri=False) - 18467.07) < 0.01
+# 30 hoops and the ordinary spiral's flat turn at 2100 (31 hoops before),
+# 55 ordinary turns, the lower spiral's flat turn at the joint and 1000 / 30
+# lower turns; the upper bars cut at 1992 and 1520, the lower ones at 656
+# and 184 (case 3): four coil joints, 4 x 64 (19 275.95 before, 19 259.51
+# without the overlaps); the spiral under another code adds its flat turn
+# at the head too (18 776.20 before, with the same four joints).
+atteso("staffe 24 m NTC", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30, fi=1.6, Lb=600), 19515.51,
+       0.01)
+atteso("staffe 24 m spirale", staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 5, Linf=1000, sinf=30, fi=1.6, Lb=600),
+       19032.20, 0.01)
+assert abs(staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30, fi=1.6, Lb=600, coils=False)
+           - 19259.51) < 0.01
+assert cime_pezzi(2464, 1000, 0, 64, 600) == [2464, 1992, 1520] and cime_pezzi(1128, 0, 0, 64, 600) == [1128, 656, 184]
 
 
 # Case 5: the pile bill (test_computi.cpp) bills the bars as the sheets lay
@@ -284,11 +345,16 @@ staffe = (round(300 / 10) + round(1700 / 20)) + (round(300 / 10) + round(2100 / 
 assert staffe == 250
 assert abs(staffe * (math.pi * 60 + 10) / 100 - 496.24) < 0.01
 # Now as the sheets draw them (case 6), the lower stretch of the 24 m pile
-# at its own pitch of 30 with its flat turn at the joint: 20 m 18 641.74 +
-# 24 m 19 275.95 = 379.18 m (377.63 m without the flat turn).
-st20 = staffe_palo(2000, 30, 5, 0.8, 10, 300, 20, 6)
-st24 = staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30)
-assert abs(st20 - 18641.74) < 0.01 and abs(st24 - 19275.95) < 0.01
-atteso("bolla Ø8 [m]", (st20 + st24) / 100, 379.2, 0.05)
+# at its own pitch of 30 with its flat turn at the joint, the NTC 2018 head
+# zones' foot lines as the spirals' flat turns, and the coils' overlaps: the
+# 20 m pile's bar cut at 1592, 1120, 648 and 176, all under the head zone's
+# foot at 1690 (four joints); 20 m 18 881.31 + 24 m 19 515.51 = 383.97 m
+# (379.18 m before: 18 641.74 + 19 275.95).
+st20 = staffe_palo(2000, 30, 5, 0.8, 10, 300, 20, 6, fi=1.6, Lb=600)
+st24 = staffe_palo(2400, 30, 5, 0.8, 10, 300, 20, 6, Linf=1000, sinf=30, fi=1.6, Lb=600)
+assert cime_pezzi(2064, 0, 0, 64, 600) == [2064, 1592, 1120, 648, 176]
+assert abs(st20 - 18881.31) < 0.01 and abs(st24 - 19515.51) < 0.01
+assert abs(staffe_palo(2000, 30, 5, 0.8, 10, 300, 20, 6, fi=1.6, Lb=600, coils=False) + 171 - 154.566 - 18641.74) < 0.01
+atteso("bolla Ø8 [m]", (st20 + st24) / 100, 384.0, 0.05)
 # A bar of d mm and l m weighs (d/2000)^2 pi l 7850 kg (0.00617 d^2 kg/m).
-atteso("bolla Ø8 [kg]", (8 / 2000) ** 2 * math.pi * (st20 + st24) / 100 * 7850, 149.6, 0.05)
+atteso("bolla Ø8 [kg]", (8 / 2000) ** 2 * math.pi * (st20 + st24) / 100 * 7850, 151.5, 0.05)
