@@ -246,15 +246,20 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                      " mm, " +
                      (p.Blocco.PienoSpessore ? std::string("intero spessore") : "tef = " + F(p.Blocco.tef) + " mm") +
                      "; Fbs,Rk = " + F(p.Blocco.FbsRk / 1e3) + " kN per parte, " + std::to_string(p.PartiBlocco) +
-                     (p.PartiBlocco == 1 ? " parte" : " parti") + ": Fbs,Rd = " + F(p.FbsRd / 1e3) + " kN");
+                     (p.PartiBlocco == 1 ? " parte" : " parti") + ": Fbs,Rd = " + F(p.FbsRd / 1e3) +
+                     " kN contro la componente lungo la fibratura " +
+                     F(d.F * std::cos(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) + " kN");
+            else if (d.Alfa1 >= 90)
+                Riga("Legno a blocco: non pertinente (nessuna componente della forza lungo la fibratura)");
             else
-                Riga("Legno a blocco: non pertinente (forza non parallela alla fibratura, estremità non caricata o "
-                     "una sola fila)");
+                Riga("Legno a blocco: non pertinente (nessuna estremità caricata, a3,t non data)");
         }
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
                  "fibratura " + F(d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) +
                  " kN: F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
+        else if (d.Alfa1 > 0)
+            Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
     }
     Verifiche(p, "kN");
     return true;

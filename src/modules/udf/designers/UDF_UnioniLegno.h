@@ -123,7 +123,8 @@ struct TDatiUnioneLegno {
     double ft0k1 = 19.2, fvk1 = 3.5;
     // Member 1's depth across its grain and the distance from its loaded
     // edge to the farthest fastener, for its splitting under a force at an
-    // angle to the grain (h1 0: not checked).
+    // angle to the grain (h1 0: the check is named as not made and the
+    // joint does not pass).
     double h1 = 0, he1 = 0;
     // The joint's kind (0 none) and where it sits in the building, kept
     // for the designer's window.
@@ -148,9 +149,10 @@ struct TUnioneLegno : TEsitoProgetto {
     // whole group (that least value times the fasteners).
     double FbRd = 0, FbRdGruppo = 0;
     int Piastre = 0;
-    // Member 1's block shear (when the joint has one: force along the
-    // grain, a loaded end, two rows or more), the members or halves that
-    // share it and its design value.
+    // Member 1's block shear under the force's component along its grain
+    // (when the joint has one: steel plates, a component along the grain
+    // and a loaded end), the members or halves that share it and its
+    // design value.
     bool BloccoLegnoCalcolato = false;
     TBloccoLegno Blocco;
     int PartiBlocco = 0;

@@ -216,6 +216,12 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             const auto* g = r.Esito.Governante();
             esito = std::string(r.Esito.Verificato() ? "verificata" : "non verificata") +
                     (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            // A check not made is what keeps the joint from passing: named.
+            for (const auto& v : r.Esito.Verifiche)
+                if (!v.Calcolata) {
+                    esito = "non verificata: " + v.Nome + " non calcolata";
+                    break;
+                }
             frd = Cifre(r.Esito.FRd / 1000, 2);
         }
     } else if (!r.Esito.Messaggio.empty())
@@ -313,8 +319,10 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
          e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
     for (const auto& v : e.Verifiche)
-        t += v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " + Cifre(v.Resistenza / 1000, 2) +
-             " kN = " + Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n";
+        t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
+                               Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
+                               (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
+                         : v.Nome + ": non calcolata\n";
     dettaglio_->setPlainText(Q(t));
 }
 

@@ -126,3 +126,58 @@ ee = fh * t * d
 print("outer thick plate (c)(d)(e): %.0f %.0f %.0f" % (c, dd, ee))
 atteso("outer (c)", c, 13669, 0.5)
 atteso("outer (e)", ee, 26670, 0.5)
+
+# Joint 3, the force at 10 degrees to the grain (Annex A takes the force's
+# component along the grain): joint 1's 2 x 5 bolts through the 8 mm
+# inserted plate, the rows 152 and 200 mm from the loaded edge of a 240 mm
+# deep member, F 105 kN. The fasteners at fh,10,k (8.31) and nef between
+# along and across (8.34 and 8.1.2(5) read linearly on the angle); the
+# plug's depth with fh,0,k (the larger strength, the shallower plug);
+# splitting (8.1.4) on both side members.
+alfa = math.radians(10)
+k90 = 1.35 + 0.015 * d
+fh10 = fh / (k90 * math.sin(alfa) ** 2 + math.cos(alfa) ** 2)
+g10 = [fh10 * t * d, fh10 * t * d * (math.sqrt(2 + 4 * My / (fh10 * d * t * t)) - 1),
+       2.3 * math.sqrt(My * fh10 * d)]
+assert min(g10) == g10[1]
+nef_lungo = min(5, 5 ** 0.9 * (84 / (13 * d)) ** 0.25)
+nef10 = nef_lungo + (5 - nef_lungo) * 10 / 90
+FRd10 = nef10 * 2 * 2 * kmod * g10[1] / gM
+F3 = 105e3
+tef = t * (math.sqrt(2 + My / (fh * d * t * t)) - 1)
+Lt, Lv, Fbs = blocco(5, 2, 84, 48, 84, t, tef, False)
+FbsRd3 = 2 * kmod * Fbs / gM
+F90Rd = kmod * 14 * (2 * t) * math.sqrt(200 / (1 - 200 / 240)) / gM
+print("joint 3 at 10 deg: fh %.3f, Fv,Rk (g) %.1f, nef %.4f, FRd %.1f; block %.1f against F cos10 %.1f;"
+      " splitting %.1f against F sin10 %.1f" % (fh10, g10[1], nef10, FRd10, FbsRd3, F3 * math.cos(alfa),
+                                               F90Rd, F3 * math.sin(alfa)))
+atteso("FRd at 10 deg kN", FRd10 / 1e3, 109.301, 5e-3)
+atteso("F cos 10 kN", F3 * math.cos(alfa) / 1e3, 103.405, 5e-3)
+atteso("Fbs,Rd at 10 deg kN", FbsRd3 / 1e3, 101.681, 5e-3)
+atteso("F90,Rd kN", F90Rd / 1e3, 41.385, 5e-3)
+atteso("F sin 10 kN", F3 * math.sin(alfa) / 1e3, 18.233, 5e-3)
+# The fasteners and the splitting hold; the block, skipped before at an
+# angle, fails.
+assert FRd10 > F3 and F90Rd > F3 * math.sin(alfa) and FbsRd3 < F3 * math.cos(alfa)
+
+# Joint 4, a single row: 5 bolts at a1 = 5d = 60 through an 8 mm plate
+# inserted between two 40 mm side members, along the grain, a3,t 84,
+# F 33 kN. Lnet,t = 0: the strip ahead of the row shears on both its sides
+# over tef of mode (g).
+t4 = 40.0
+g4 = [fh * t4 * d, fh * t4 * d * (math.sqrt(2 + 4 * My / (fh * d * t4 * t4)) - 1), 2.3 * math.sqrt(My * fh * d)]
+assert min(g4) == g4[1]
+nef4 = min(5, 5 ** 0.9 * (60 / (13 * d)) ** 0.25)
+FRd4 = nef4 * 1 * 2 * kmod * g4[1] / gM
+tef4 = t4 * (math.sqrt(2 + My / (fh * d * t4 * t4)) - 1)
+Lt, Lv, Fbs = blocco(5, 1, 60, 0, 84, t4, tef4, False)
+FbsRd4 = 2 * kmod * Fbs / gM
+print("joint 4 single row: nef %.4f FRd %.1f; tef %.3f Lt %.1f Lv %.1f Fbs,Rk %.1f Fbs,Rd %.1f"
+      % (nef4, FRd4, tef4, Lt, Lv, Fbs, FbsRd4))
+atteso("single row FRd kN", FRd4 / 1e3, 36.959, 5e-3)
+atteso("single row tef (g)", tef4, 20.501, 5e-3)
+atteso("single row Lnet,t", Lt, 0.0, 1e-9)
+atteso("single row Lnet,v", Lv, 540.0, 1e-9)
+atteso("single row Fbs,Rk kN", Fbs / 1e3, 27.123, 5e-3)
+atteso("single row Fbs,Rd kN", FbsRd4 / 1e3, 28.932, 5e-3)
+assert FRd4 > 33e3 > FbsRd4
