@@ -217,7 +217,7 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + F(d.t2, 0) + " mm, forza a " +
              F(d.Alfa2, 0) + "° dalla fibratura; " +
              (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
-    Riga("Taglio di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
+    Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
     if (p.Progettato) {
         Riga("fh,1,k = " + F(p.fh1) + (d.AcciaioLegno ? std::string() : ", fh,2,k = " + F(p.fh2)) +
              " N/mm², My,Rk = " + F(p.My / 1e3) + " Nm");
@@ -261,6 +261,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         else if (d.Alfa1 > 0)
             Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
     }
+    if (d.TipoUnione != 0)
+        Riga(TestoSupportoNonProgettato);
     Verifiche(p, "kN");
     return true;
 }

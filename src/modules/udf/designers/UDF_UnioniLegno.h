@@ -194,6 +194,12 @@ TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, 
 double FendimentoLegno(double b, double h, double he);
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
 
+// What a joint of a kind leaves to the engineer, said in its report and
+// window: its outcome covers the beam's side only.
+inline constexpr const char* TestoSupportoNonProgettato =
+    "Lato del supporto non progettato: il collegamento della piastra o delle squadrette all'elemento portante "
+    "(saldature, ancoraggi, connettori) e le verifiche locali di questo sono da eseguire a parte";
+
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);

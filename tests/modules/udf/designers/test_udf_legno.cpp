@@ -349,11 +349,12 @@ TEST(UdfLegno, Relazione)
         EXPECT_NE(pt.find(atteso), std::string::npos) << atteso << "\n" << pt;
     // Across the grain with no depth given: the splitting not made is
     // named and the joint does not pass.
-    a.Alfa1 = 90, a.Distanze.a4t = 48, a.F = 50e3;
+    a.Alfa1 = 90, a.Distanze.a4t = 48, a.F = 50e3, a.TipoUnione = 1;
     ASSERT_TRUE(RelazioneUnioneLegno(dir / "traverso.rtf", a, VerificaUnioneLegno(a)));
     const std::string tr = Testo(dir / "traverso.rtf");
     for (const char* atteso : {"Legno a blocco: non pertinente (nessuna componente della forza lungo la fibratura)",
                                "Fendimento: non calcolato", "Fendimento del legno|-|-|-|non calcolata|",
+                               "Lato del supporto non progettato",
                                "UNIONE NON VERIFICATA"})
         EXPECT_NE(tr.find(atteso), std::string::npos) << atteso << "\n" << tr;
     fs::remove_all(dir);
