@@ -274,7 +274,9 @@ TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, 
     b.tef = s.tef;
     b.PienoSpessore = s.PienoSpessore;
     b.At = b.Lt * t;
-    b.Av = s.PienoSpessore ? b.Lv * t : b.Lv / 2 * (b.Lt + 2 * s.tef);
+    // A plug never shears over more than the block through the whole
+    // thickness (a wide group in a thin member): the weaker one governs.
+    b.Av = s.PienoSpessore ? b.Lv * t : std::min(b.Lv / 2 * (b.Lt + 2 * s.tef), b.Lv * t);
     b.FbsRk = std::max(1.5 * b.At * ft0k, 0.7 * b.Av * fvk);
     return b;
 }

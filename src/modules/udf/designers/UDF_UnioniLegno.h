@@ -185,7 +185,7 @@ TSpessoreBlocco SpessoreEfficaceBlocco(const std::string& modo, double t, double
 // Fbs,Rk = max(1.5 Anet,t ft,0,k, 0.7 Anet,v fv,k) of one member t:
 // Lnet,t = (m − 1)(a2 − d), Lnet,v = 2 (a3,t + (n − 1) a1 − (n − ½) d),
 // Anet,t = Lnet,t t, Anet,v = Lnet,v t on the whole thickness, else
-// Lnet,v / 2 (Lnet,t + 2 tef).
+// Lnet,v / 2 (Lnet,t + 2 tef), never more than Lnet,v t.
 TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, double d, double t,
                                 const TSpessoreBlocco& s, double ft0k, double fvk);
 // F90,Rk = 14 b w sqrt(he / (1 − he / h)), w = 1 for dowel-type

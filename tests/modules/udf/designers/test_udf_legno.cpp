@@ -146,6 +146,12 @@ TEST(UdfLegno, RotturaABlocco)
     EXPECT_NEAR(p2.NtRd / 1e3, 397.526, 5e-3);
     EXPECT_NEAR(p2.Verifiche[3].Resistenza, 2 * p2.NtRd, 1e-6);
     EXPECT_NEAR(p2.FbRd / 1e3, 95.262, 5e-3);
+    // A wide group in a half of 60 mm: the plug's shear area is held to
+    // the whole thickness's.
+    const auto largo = RotturaBloccoLegno(6, 3, 84, 48, 84, d, 60, {p2.Blocco.tef, false}, 19.2, 3.5);
+    EXPECT_NEAR(largo.Lv, 876.0, 1e-9);
+    EXPECT_NEAR(largo.Av, 52560.0, 1e-6);
+    EXPECT_NEAR(largo.FbsRk / 1e3, 128.772, 5e-3);
     // The block under the force's component along the grain, and a
     // single row as a strip sheared on both its sides: each fails where
     // the fasteners (and at the angle the splitting) hold.

@@ -19,10 +19,14 @@ fu 430), holes d0 = d + 1 = 13. Lengths in mm, forces in N.
 - timber, Annex A: Fbs,Rk = max(1.5 Anet,t ft,0,k, 0.7 Anet,v fv,k),
   Lnet,t = (m - 1)(a2 - d), Lnet,v = 2 (a3,t + (n - 1) a1 - (n - 0.5) d),
   Anet,t = Lnet,t t; Anet,v = Lnet,v t for the modes bearing on the whole
-  thickness ((e), (f), (j/l)), else Lnet,v / 2 (Lnet,t + 2 tef) with
+  thickness ((e), (f), (j/l)), else Lnet,v / 2 (Lnet,t + 2 tef) (held
+  to Lnet,v t: the block through the thickness when weaker) with
   tef (A.6, A.7): 0.4 t (a), 1.4 sqrt(My / fh d) (b), t (sqrt(2 + My /
   (fh d t2)) - 1) (c, g), 2 sqrt(My / fh d) (d, h, m);
-- fastener modes of 8.2.3 (8.10, 8.11, 8.13) to name the governing one.
+- fastener modes of 8.2.3 (8.10, 8.11, 8.13) to name the governing one;
+- at an angle to the grain the block takes the force's component along
+  it (Annex A: "a force component parallel to grain"), a single row is a
+  strip sheared on both sides (Lnet,t = 0).
 """
 import math
 import os as _os
@@ -181,3 +185,17 @@ atteso("single row Lnet,v", Lv, 540.0, 1e-9)
 atteso("single row Fbs,Rk kN", Fbs / 1e3, 27.123, 5e-3)
 atteso("single row Fbs,Rd kN", FbsRd4 / 1e3, 28.932, 5e-3)
 assert FRd4 > 33e3 > FbsRd4
+
+# Joint 2 with 6 bolts a row: each half's plug (mode (m)) would shear over
+# Lnet,v / 2 (Lnet,t + 2 tef) = 438 x 157.83, more than the whole half's
+# thickness gives (Lnet,v t = 876 x 60): the block through the thickness is
+# the weaker, and its shear now exceeds the tension part.
+tef = 2 * math.sqrt(My / (fh * d))
+Lt, Lv, _ = blocco(6, 3, 84, 48, 84, tm / 2, tef, False)
+tappo, intero = Lv / 2 * (Lt + 2 * tef), Lv * tm / 2
+Fbs = max(1.5 * Lt * tm / 2 * ft0k, 0.7 * min(tappo, intero) * fvk)
+print("joint 2, 6 a row: Lv %.1f plug %.1f whole %.1f; Fbs,Rk %.1f (plug alone %.1f)"
+      % (Lv, tappo, intero, Fbs, max(1.5 * Lt * tm / 2 * ft0k, 0.7 * tappo * fvk)))
+atteso("6 a row Lnet,v", Lv, 876.0, 1e-9)
+atteso("6 a row Anet,v", min(tappo, intero), 52560.0, 1e-6)
+atteso("6 a row Fbs,Rk kN", Fbs / 1e3, 128.772, 5e-3)
