@@ -253,7 +253,9 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                 Riga("Legno a blocco: non pertinente (nessuna componente della forza lungo la fibratura)");
             else
                 Riga("Legno a blocco: non pertinente (nessuna estremità caricata, a3,t non data)");
-        }
+        } else if (d.Alfa1 < 90 && d.Distanze.a3t > 0)
+            Riga("Legno a blocco: non calcolata (la regola dell'appendice A della EN 1995-1-1 è data per le "
+                 "sole unioni acciaio-legno)");
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
                  "fibratura " + F(d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) +

@@ -331,6 +331,11 @@ TEST(UdfLegno, Relazione)
                                "My,Rk = 153,49 Nm", "1 fila di 1", "1 sezione resistente: FRd = 5,89 kN",
                                "UNIONE VERIFICATA"})
         EXPECT_NE(t.find(atteso), std::string::npos) << atteso << "\n" << t;
+    // Timber to timber the block is said not made.
+    TDatiUnioneLegno ll = u;
+    ll.Distanze.a3t = 84;
+    ASSERT_TRUE(RelazioneUnioneLegno(dir / "legno_estremo.rtf", ll, VerificaUnioneLegno(ll)));
+    EXPECT_NE(Testo(dir / "legno_estremo.rtf").find("Legno a blocco: non calcolata"), std::string::npos);
     // A refused joint says why and gives no resistance.
     u.PerRiga = 2;
     u.Distanze.a1 = 50;
