@@ -189,7 +189,7 @@ assert FRd4 > 33e3 > FbsRd4
 # Joint 2 with 6 bolts a row: each half's plug (mode (m)) would shear over
 # Lnet,v / 2 (Lnet,t + 2 tef) = 438 x 157.83, more than the whole half's
 # thickness gives (Lnet,v t = 876 x 60): the block through the thickness is
-# the weaker, and its shear now exceeds the tension part.
+# the weaker, and its shear now exceeds the tension term.
 tef = 2 * math.sqrt(My / (fh * d))
 Lt, Lv, _ = blocco(6, 3, 84, 48, 84, tm / 2, tef, False)
 tappo, intero = Lv / 2 * (Lt + 2 * tef), Lv * tm / 2
