@@ -206,13 +206,20 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     v.Specie1 = nome.size() >= 2 && nome[0] == 'D' && std::isdigit(static_cast<unsigned char>(nome[1]))
                     ? prg::TSpecieLegno::Latifoglia
                     : prg::TSpecieLegno::Conifera;
-    // The beam's end shear runs across its grain.
-    v.Alfa1 = 90;
+    // The beam's end shear runs across its grain, its axial force along
+    // it: the joint takes their resultant at its angle to the grain, the
+    // envelope's largest of each (either sign: a compressed end bears on
+    // the fasteners through the plate's clearance too), so that each
+    // component's own checks (splitting, the timber's block) see their
+    // largest value.
     v.h1 = 10.0 * t.H;
     v.kmod = kmod;
     v.GammaM = gammaM;
     const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
-    v.F = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    const double V = 10.0 * std::max(std::hypot(s.p.T12, s.p.T13), std::hypot(s.n.T12, s.n.T13));
+    const double N = 10.0 * std::max(std::abs(s.p.N), std::abs(s.n.N));
+    v.F = std::hypot(V, N);
+    v.Alfa1 = N > 0 ? std::atan2(V, N) * 180 / 3.14159265358979323846 : 90;
     v.SpessorePiastra = 8;
     if (Inserto(k)) {
         // Dowels of S235 through a plate in a slot 2 mm wider than it.

@@ -5,7 +5,8 @@
 // another beam, the designer's data of the kinds our designer covers at
 // such a place, and the fewest fasteners that carry the beam's end shear.
 //
-// Kinds covered, the beam's end shear across its grain:
+// Kinds covered, the beam's end shear across its grain with its axial
+// force along it:
 // - UNI_UdfLE_01 "Trave Colonna Inserto" and UNI_UdfLE_13 "Trave Trave
 //   Inserto": a steel plate in a slot in the middle of the beam, dowels
 //   through both (two shear planes);
@@ -70,9 +71,10 @@ struct TPosizioneUnioneLegno {
 std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 
 // The designer's data of kind k at place p: the beam's section and timber
-// (the model's material, as the member checks define it), its end shear
-// from the envelope at the node (the larger resultant of the two shears,
-// daN to N), kmod and γM as given; fasteners, plate and spacings at the
+// (the model's material, as the member checks define it), its end force
+// from the envelope at the node (the larger resultant of the two shears
+// with the larger axial force of either sign, at their angle to the
+// grain; daN to N), kmod and γM as given; fasteners, plate and spacings at the
 // kind's defaults, which ProgettaUnioneLegno then lays out. False with the
 // Italian reason when the kind is not ours, the beam is no timber or its
 // material cannot be defined.

@@ -170,6 +170,28 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         meno.Distanze.a2 = meno.Righe > 1 ? std::floor((240.0 - 48 - 36) / (meno.Righe - 1)) : 0;
         EXPECT_FALSE(prg::VerificaUnioneLegno(meno).Verificato()) << int(c.k);
     }
+    // 1500 daN of axial force at the end: the resultant at its angle to
+    // the grain, the block and the splitting each under its component.
+    s.n.N = -1500;
+    for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02}) {
+        p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(*e.d, p, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_NEAR(u.F, 25000, 1e-6);
+        EXPECT_NEAR(u.Alfa1, 53.1301, 5e-4);
+        const auto r = ProgettaUnioneLegno(u);
+        ASSERT_TRUE(r.Verificato()) << int(k) << " " << r.Messaggio;
+        ASSERT_TRUE(r.BloccoLegnoCalcolato && r.FendimentoCalcolato) << int(k);
+        for (const auto& v : r.Verifiche)
+            if (v.Nome == "Rottura a blocco del legno")
+                EXPECT_NEAR(v.Sollecitazione, 15000, 1e-6);
+            else if (v.Nome == "Fendimento del legno")
+                EXPECT_NEAR(v.Sollecitazione, 20000, 1e-6);
+            else
+                EXPECT_NEAR(v.Sollecitazione, 25000, 1e-6) << v.Nome;
+    }
+    s.n.N = 0;
     // A kind not admitted at the place, a member no timber beam.
     prg::TDatiUnioneLegno u;
     std::string err;

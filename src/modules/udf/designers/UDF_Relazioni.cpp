@@ -222,7 +222,7 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         Riga("Elemento 2: legno rho,k " + F(d.rhok2, 0) + " kg/m³, spessore " + F(d.t2, 0) + " mm, forza a " +
              F(d.Alfa2, 0) + "° dalla fibratura; " +
              (d.DoppioTaglio ? "doppia sezione resistente" : "una sezione resistente"));
-    Riga("Taglio di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
+    Riga("Forza di progetto F = " + F(d.F / 1e3) + " kN; kmod = " + F(d.kmod) + ", gamma,M = " + F(d.GammaM));
     if (p.Progettato) {
         Riga("fh,1,k = " + F(p.fh1) + (d.AcciaioLegno ? std::string() : ", fh,2,k = " + F(p.fh2)) +
              " N/mm², My,Rk = " + F(p.My / 1e3) + " Nm");
@@ -251,16 +251,25 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                      " mm, " +
                      (p.Blocco.PienoSpessore ? std::string("intero spessore") : "tef = " + F(p.Blocco.tef) + " mm") +
                      "; Fbs,Rk = " + F(p.Blocco.FbsRk / 1e3) + " kN per parte, " + std::to_string(p.PartiBlocco) +
-                     (p.PartiBlocco == 1 ? " parte" : " parti") + ": Fbs,Rd = " + F(p.FbsRd / 1e3) + " kN");
+                     (p.PartiBlocco == 1 ? " parte" : " parti") + ": Fbs,Rd = " + F(p.FbsRd / 1e3) +
+                     " kN contro la componente lungo la fibratura " +
+                     F(d.F * std::cos(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) + " kN");
+            else if (d.Alfa1 >= 90)
+                Riga("Legno a blocco: non pertinente (nessuna componente della forza lungo la fibratura)");
             else
-                Riga("Legno a blocco: non pertinente (forza non parallela alla fibratura, estremità non caricata o "
-                     "una sola fila)");
-        }
+                Riga("Legno a blocco: non pertinente (nessuna estremità caricata, a3,t non data)");
+        } else if (d.Alfa1 < 90 && d.Distanze.a3t > 0)
+            Riga("Legno a blocco: non calcolata (la regola dell'appendice A della EN 1995-1-1 è data per le "
+                 "sole unioni acciaio-legno)");
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
                  "fibratura " + F(d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) +
                  " kN: F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
+        else if (d.Alfa1 > 0)
+            Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
     }
+    if (d.TipoUnione != 0)
+        Riga(TestoSupportoNonProgettato);
     Verifiche(p, "kN");
     return true;
 }

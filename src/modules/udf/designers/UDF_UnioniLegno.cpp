@@ -274,7 +274,9 @@ TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, 
     b.tef = s.tef;
     b.PienoSpessore = s.PienoSpessore;
     b.At = b.Lt * t;
-    b.Av = s.PienoSpessore ? b.Lv * t : b.Lv / 2 * (b.Lt + 2 * s.tef);
+    // A plug never shears over more than the block through the whole
+    // thickness (a wide group in a thin member): the weaker one governs.
+    b.Av = s.PienoSpessore ? b.Lv * t : std::min(b.Lv / 2 * (b.Lt + 2 * s.tef), b.Lv * t);
     b.FbsRk = std::max(1.5 * b.At * ft0k, 0.7 * b.Av * fvk);
     return b;
 }
@@ -362,19 +364,24 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         r.Verifiche.push_back({"Rifollamento della piastra", d.F, r.Piastre * r.FbRdGruppo, true});
         r.Verifiche.push_back({"Rottura a blocco della piastra", d.F, r.Piastre * r.VeffRd, true});
         r.Verifiche.push_back({"Sezione netta della piastra", d.F, r.Piastre * r.NtRd, true});
-        // Member 1 tears out as a block at its loaded end when the force
-        // runs along its grain and the group has two rows or more; around
-        // an inserted plate both side members, between two outer plates
-        // each half of the middle member from its own face.
-        if (d.Alfa1 == 0 && d.Distanze.a3t > 0 && d.Righe >= 2) {
+        // Member 1 tears out as a block at its loaded end under the
+        // force's component along its grain, a single row as a strip
+        // sheared on both its sides; around an inserted plate both side
+        // members, between two outer plates each half of the middle member
+        // from its own face. The plug's depth is taken with the embedment
+        // along the grain: the larger strength gives the shallower plug,
+        // on the safe side of the one at the force's angle.
+        if (d.Alfa1 < 90 && d.Distanze.a3t > 0) {
             const double tm = d.Piastra == TPiastraLegno::DueEsterne ? d.t1 / 2 : d.t1;
             r.PartiBlocco = d.Piastra == TPiastraLegno::Esterna ? 1 : 2;
-            const auto s = SpessoreEfficaceBlocco(r.Connettore.ModoGovernante, tm, r.fh1, d.d, r.My);
+            const auto s = SpessoreEfficaceBlocco(r.Connettore.ModoGovernante, tm, RifollamentoLegno0(d.d, d.rhok1),
+                                                  d.d, r.My);
             r.Blocco = RotturaBloccoLegno(d.PerRiga, d.Righe, d.Distanze.a1, d.Distanze.a2, d.Distanze.a3t, d.d, tm, s,
                                           d.ft0k1, d.fvk1);
             r.FbsRd = r.PartiBlocco * ResistenzaProgettoLegno(r.Blocco.FbsRk, d.kmod, d.GammaM);
             r.BloccoLegnoCalcolato = true;
-            r.Verifiche.push_back({"Rottura a blocco del legno", d.F, r.FbsRd, true});
+            r.Verifiche.push_back(
+                {"Rottura a blocco del legno", d.F * std::cos(RadLegno(d.Alfa1)), r.FbsRd, true});
         }
     }
     if (d.Alfa1 > 0 && d.h1 > 0) {
@@ -384,6 +391,11 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         r.F90Rd = ResistenzaProgettoLegno(FendimentoLegno(b, d.h1, d.he1), d.kmod, d.GammaM);
         r.FendimentoCalcolato = true;
         r.Verifiche.push_back({"Fendimento del legno", d.F * std::sin(RadLegno(d.Alfa1)), r.F90Rd, true});
+    } else if (d.Alfa1 > 0) {
+        // Without member 1's depth its splitting cannot be checked (a
+        // joint kept before the depth was): named, and the joint does not
+        // pass on the other checks alone.
+        r.Verifiche.push_back({"Fendimento del legno", d.F * std::sin(RadLegno(d.Alfa1)), 0, false});
     }
     return r;
 }

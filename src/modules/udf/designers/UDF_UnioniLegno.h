@@ -123,7 +123,8 @@ struct TDatiUnioneLegno {
     double ft0k1 = 19.2, fvk1 = 3.5;
     // Member 1's depth across its grain and the distance from its loaded
     // edge to the farthest fastener, for its splitting under a force at an
-    // angle to the grain (h1 0: not checked).
+    // angle to the grain (h1 0: the check is named as not made and the
+    // joint does not pass).
     double h1 = 0, he1 = 0;
     // The joint's kind (0 none) and where it sits in the building, kept
     // for the designer's window.
@@ -148,9 +149,10 @@ struct TUnioneLegno : TEsitoProgetto {
     // whole group (that least value times the fasteners).
     double FbRd = 0, FbRdGruppo = 0;
     int Piastre = 0;
-    // Member 1's block shear (when the joint has one: force along the
-    // grain, a loaded end, two rows or more), the members or halves that
-    // share it and its design value.
+    // Member 1's block shear under the force's component along its grain
+    // (when the joint has one: steel plates, a component along the grain
+    // and a loaded end), the members or halves that share it and its
+    // design value.
     bool BloccoLegnoCalcolato = false;
     TBloccoLegno Blocco;
     int PartiBlocco = 0;
@@ -183,7 +185,7 @@ TSpessoreBlocco SpessoreEfficaceBlocco(const std::string& modo, double t, double
 // Fbs,Rk = max(1.5 Anet,t ft,0,k, 0.7 Anet,v fv,k) of one member t:
 // Lnet,t = (m − 1)(a2 − d), Lnet,v = 2 (a3,t + (n − 1) a1 − (n − ½) d),
 // Anet,t = Lnet,t t, Anet,v = Lnet,v t on the whole thickness, else
-// Lnet,v / 2 (Lnet,t + 2 tef).
+// Lnet,v / 2 (Lnet,t + 2 tef), never more than Lnet,v t.
 TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, double d, double t,
                                 const TSpessoreBlocco& s, double ft0k, double fvk);
 // F90,Rk = 14 b w sqrt(he / (1 − he / h)), w = 1 for dowel-type
@@ -191,6 +193,12 @@ TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, 
 // edge's distance to the farthest fastener (0 < he < h).
 double FendimentoLegno(double b, double h, double he);
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
+
+// What a joint of a kind leaves to the engineer, said in its report and
+// window: its outcome covers the beam's side only.
+inline constexpr const char* TestoSupportoNonProgettato =
+    "Lato del supporto non progettato: il collegamento della piastra o delle squadrette all'elemento portante "
+    "(saldature, ancoraggi, connettori) e le verifiche locali di questo sono da eseguire a parte";
 
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.

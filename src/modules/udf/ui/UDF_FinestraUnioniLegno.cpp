@@ -127,7 +127,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     a4c_ = Numero(0, 2000, 0, " mm");
     f->addRow(QStringLiteral("a4,c (dal bordo inferiore)"), a4c_);
     forza_ = Numero(0, 1e5, 2, " kN");
-    f->addRow(QStringLiteral("Taglio di progetto"), forza_);
+    f->addRow(QStringLiteral("Forza di progetto"), forza_);
     kmodCampo_ = Numero(0.1, 1.1, 2, "");
     kmodCampo_->setSingleStep(0.05);
     f->addRow(QStringLiteral("kmod"), kmodCampo_);
@@ -216,6 +216,12 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             const auto* g = r.Esito.Governante();
             esito = std::string(r.Esito.Verificato() ? "verificata" : "non verificata") +
                     (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            // A check not made is what keeps the joint from passing: named.
+            for (const auto& v : r.Esito.Verifiche)
+                if (!v.Calcolata) {
+                    esito = "non verificata: " + v.Nome + " non calcolata";
+                    break;
+                }
             frd = Cifre(r.Esito.FRd / 1000, 2);
         }
     } else if (!r.Esito.Messaggio.empty())
@@ -308,13 +314,22 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         return;
     }
     esito_->setText(Q(e.Verificato() ? "Unione verificata" : "Unione NON verificata"));
+    t += "Forza di progetto " + Cifre(r.Dati.F / 1000, 2) + " kN a " + Cifre(r.Dati.Alfa1, 1) +
+         "° dalla fibratura\n";
     t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " + Cifre(e.nef, 3) +
          "\n";
     t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
          e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
     for (const auto& v : e.Verifiche)
-        t += v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " + Cifre(v.Resistenza / 1000, 2) +
-             " kN = " + Cifre(v.Rapporto(), 3) + (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n";
+        t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
+                               Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
+                               (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
+                         : v.Nome + ": non calcolata\n";
+    if (r.Dati.TipoUnione != 0) {
+        t += "\n";
+        t += prg::TestoSupportoNonProgettato;
+        t += "\n";
+    }
     dettaglio_->setPlainText(Q(t));
 }
 

@@ -146,10 +146,52 @@ TEST(UdfLegno, RotturaABlocco)
     EXPECT_NEAR(p2.NtRd / 1e3, 397.526, 5e-3);
     EXPECT_NEAR(p2.Verifiche[3].Resistenza, 2 * p2.NtRd, 1e-6);
     EXPECT_NEAR(p2.FbRd / 1e3, 95.262, 5e-3);
-    // Across the grain, or with one row, the timber's block is not a
-    // check of this joint.
+    // A wide group in a half of 60 mm: the plug's shear area is held to
+    // the whole thickness's.
+    const auto largo = RotturaBloccoLegno(6, 3, 84, 48, 84, d, 60, {p2.Blocco.tef, false}, 19.2, 3.5);
+    EXPECT_NEAR(largo.Lv, 876.0, 1e-9);
+    EXPECT_NEAR(largo.Av, 52560.0, 1e-6);
+    EXPECT_NEAR(largo.FbsRk / 1e3, 128.772, 5e-3);
+    // The block under the force's component along the grain, and a
+    // single row as a strip sheared on both its sides: each fails where
+    // the fasteners (and at the angle the splitting) hold.
+    const struct {
+        double alfa, t1, a1, a2, a4t, a4c, h1, he1, F;
+        int righe;
+        double FRd, tef, Lt, Lv, FbsRk, FbsRd, componente, F90Rd, traverso;
+    } casi[] = {
+        {10, 80, 84, 48, 152, 40, 240, 200, 105e3, 2, 109.301, 35.154, 36, 732, 95.326, 101.681, 103.405, 41.385,
+         18.233},
+        {0, 40, 60, 0, 36, 36, 0, 0, 33e3, 1, 36.959, 20.501, 0, 540, 27.123, 28.932, 33.0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        TDatiUnioneLegno q = u;
+        q.Alfa1 = c.alfa, q.t1 = c.t1, q.Righe = c.righe, q.F = c.F;
+        q.Distanze = {c.a1, c.a2, 84, 0, c.a4t, c.a4c};
+        q.h1 = c.h1, q.he1 = c.he1;
+        const auto k = VerificaUnioneLegno(q);
+        ASSERT_TRUE(k.Progettato) << c.alfa << " " << k.Messaggio;
+        EXPECT_EQ(k.Connettore.ModoGovernante, "(g)");
+        EXPECT_NEAR(k.FRd / 1e3, c.FRd, 5e-3);
+        ASSERT_TRUE(k.BloccoLegnoCalcolato) << c.alfa;
+        EXPECT_NEAR(k.Blocco.tef, c.tef, 5e-3);
+        EXPECT_NEAR(k.Blocco.Lt, c.Lt, 1e-9);
+        EXPECT_NEAR(k.Blocco.Lv, c.Lv, 1e-9);
+        EXPECT_NEAR(k.Blocco.FbsRk / 1e3, c.FbsRk, 5e-3);
+        EXPECT_NEAR(k.FbsRd / 1e3, c.FbsRd, 5e-3);
+        EXPECT_EQ(k.FendimentoCalcolato, c.alfa > 0);
+        EXPECT_NEAR(k.F90Rd / 1e3, c.F90Rd, 5e-3);
+        if (k.FendimentoCalcolato)
+            EXPECT_NEAR(k.Verifiche.back().Sollecitazione / 1e3, c.traverso, 5e-3);
+        EXPECT_EQ(k.Governante()->Nome, "Rottura a blocco del legno");
+        EXPECT_NEAR(k.Governante()->Sollecitazione / 1e3, c.componente, 5e-3);
+        for (const auto& v : k.Verifiche)
+            EXPECT_EQ(v.Soddisfatta(), v.Nome != "Rottura a blocco del legno") << v.Nome;
+        EXPECT_FALSE(k.Verificato());
+    }
+    // Across the grain there is no component along it.
     TDatiUnioneLegno q = u;
-    q.Righe = 1;
+    q.Alfa1 = 90, q.Distanze.a4t = 48, q.h1 = 240, q.he1 = 84;
     EXPECT_FALSE(VerificaUnioneLegno(q).BloccoLegnoCalcolato);
     // The plate's own least distances (1.2 d0 = 15.6) and its missing
     // geometry are refused.
@@ -226,9 +268,14 @@ TEST(UdfLegno, Unione)
     const auto r90 = VerificaUnioneLegno(u);
     ASSERT_TRUE(r90.Progettato) << r90.Messaggio;
     EXPECT_NEAR(r90.FRd / 1e3, 104.522, 5e-3);
-    EXPECT_TRUE(r90.Verificato());
+    EXPECT_TRUE(r90.Verifiche[0].Soddisfatta());
+    // Without the member's depth its splitting is a check not made, and
+    // the joint does not pass.
+    EXPECT_EQ(r90.Verifiche.back().Nome, "Fendimento del legno");
+    EXPECT_FALSE(r90.Verifiche.back().Calcolata);
+    EXPECT_FALSE(r90.Verificato());
     u.F = 110e3;
-    EXPECT_FALSE(VerificaUnioneLegno(u).Verificato());
+    EXPECT_FALSE(VerificaUnioneLegno(u).Verifiche[0].Soddisfatta());
     // A spacing below its least value is refused, with no resistance.
     u.Alfa1 = 0;
     u.Distanze.a1 = 50;
@@ -284,6 +331,11 @@ TEST(UdfLegno, Relazione)
                                "My,Rk = 153,49 Nm", "1 fila di 1", "1 sezione resistente: FRd = 5,89 kN",
                                "UNIONE VERIFICATA"})
         EXPECT_NE(t.find(atteso), std::string::npos) << atteso << "\n" << t;
+    // Timber to timber the block is said not made.
+    TDatiUnioneLegno ll = u;
+    ll.Distanze.a3t = 84;
+    ASSERT_TRUE(RelazioneUnioneLegno(dir / "legno_estremo.rtf", ll, VerificaUnioneLegno(ll)));
+    EXPECT_NE(Testo(dir / "legno_estremo.rtf").find("Legno a blocco: non calcolata"), std::string::npos);
     // A refused joint says why and gives no resistance.
     u.PerRiga = 2;
     u.Distanze.a1 = 50;
@@ -306,6 +358,16 @@ TEST(UdfLegno, Relazione)
           "Fbs,Rd = 101,68 kN", "Rottura a blocco del legno|104,00 kN|101,68 kN|1,023|non verificata|",
           "Rottura a blocco della piastra|104,00 kN|864,47 kN|"})
         EXPECT_NE(pt.find(atteso), std::string::npos) << atteso << "\n" << pt;
+    // Across the grain with no depth given: the splitting not made is
+    // named and the joint does not pass.
+    a.Alfa1 = 90, a.Distanze.a4t = 48, a.F = 50e3, a.TipoUnione = 1;
+    ASSERT_TRUE(RelazioneUnioneLegno(dir / "traverso.rtf", a, VerificaUnioneLegno(a)));
+    const std::string tr = Testo(dir / "traverso.rtf");
+    for (const char* atteso : {"Legno a blocco: non pertinente (nessuna componente della forza lungo la fibratura)",
+                               "Fendimento: non calcolato", "Fendimento del legno|-|-|-|non calcolata|",
+                               "Lato del supporto non progettato",
+                               "UNIONE NON VERIFICATA"})
+        EXPECT_NE(tr.find(atteso), std::string::npos) << atteso << "\n" << tr;
     fs::remove_all(dir);
 }
 

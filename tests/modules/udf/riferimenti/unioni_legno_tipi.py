@@ -143,3 +143,12 @@ print("squadrette kmod 0.6", r6)
 atteso("squadrette kmod 0.6: file", r6["righe"], 3)
 atteso("squadrette kmod 0.6: F,Rd", r6["frd"], 25507.61, 0.01)
 atteso("squadrette kmod 0.6: F90,Rd", r6["f90"], 24782.14, 0.01)
+
+# The same end with 15 kN of axial force (either sign): the joint takes
+# the resultant at its angle to the grain; splitting sees the shear, the
+# timber's block the axial force.
+V, N = 20000.0, 15000.0
+atteso("resultant N", math.hypot(V, N), 25000, 1e-6)
+atteso("angle to the grain", math.degrees(math.atan2(V, N)), 53.1301, 5e-4)
+atteso("component across N", V, 20000, 1e-6)
+atteso("component along N", N, 15000, 1e-6)

@@ -19,10 +19,14 @@ fu 430), holes d0 = d + 1 = 13. Lengths in mm, forces in N.
 - timber, Annex A: Fbs,Rk = max(1.5 Anet,t ft,0,k, 0.7 Anet,v fv,k),
   Lnet,t = (m - 1)(a2 - d), Lnet,v = 2 (a3,t + (n - 1) a1 - (n - 0.5) d),
   Anet,t = Lnet,t t; Anet,v = Lnet,v t for the modes bearing on the whole
-  thickness ((e), (f), (j/l)), else Lnet,v / 2 (Lnet,t + 2 tef) with
+  thickness ((e), (f), (j/l)), else Lnet,v / 2 (Lnet,t + 2 tef) (held
+  to Lnet,v t: the block through the thickness when weaker) with
   tef (A.6, A.7): 0.4 t (a), 1.4 sqrt(My / fh d) (b), t (sqrt(2 + My /
   (fh d t2)) - 1) (c, g), 2 sqrt(My / fh d) (d, h, m);
-- fastener modes of 8.2.3 (8.10, 8.11, 8.13) to name the governing one.
+- fastener modes of 8.2.3 (8.10, 8.11, 8.13) to name the governing one;
+- at an angle to the grain the block takes the force's component along
+  it (Annex A: "a force component parallel to grain"), a single row is a
+  strip sheared on both sides (Lnet,t = 0).
 """
 import math
 import os as _os
@@ -126,3 +130,72 @@ ee = fh * t * d
 print("outer thick plate (c)(d)(e): %.0f %.0f %.0f" % (c, dd, ee))
 atteso("outer (c)", c, 13669, 0.5)
 atteso("outer (e)", ee, 26670, 0.5)
+
+# Joint 3, the force at 10 degrees to the grain (Annex A takes the force's
+# component along the grain): joint 1's 2 x 5 bolts through the 8 mm
+# inserted plate, the rows 152 and 200 mm from the loaded edge of a 240 mm
+# deep member, F 105 kN. The fasteners at fh,10,k (8.31) and nef between
+# along and across (8.34 and 8.1.2(5) read linearly on the angle); the
+# plug's depth with fh,0,k (the larger strength, the shallower plug);
+# splitting (8.1.4) on both side members.
+alfa = math.radians(10)
+k90 = 1.35 + 0.015 * d
+fh10 = fh / (k90 * math.sin(alfa) ** 2 + math.cos(alfa) ** 2)
+g10 = [fh10 * t * d, fh10 * t * d * (math.sqrt(2 + 4 * My / (fh10 * d * t * t)) - 1),
+       2.3 * math.sqrt(My * fh10 * d)]
+assert min(g10) == g10[1]
+nef_lungo = min(5, 5 ** 0.9 * (84 / (13 * d)) ** 0.25)
+nef10 = nef_lungo + (5 - nef_lungo) * 10 / 90
+FRd10 = nef10 * 2 * 2 * kmod * g10[1] / gM
+F3 = 105e3
+tef = t * (math.sqrt(2 + My / (fh * d * t * t)) - 1)
+Lt, Lv, Fbs = blocco(5, 2, 84, 48, 84, t, tef, False)
+FbsRd3 = 2 * kmod * Fbs / gM
+F90Rd = kmod * 14 * (2 * t) * math.sqrt(200 / (1 - 200 / 240)) / gM
+print("joint 3 at 10 deg: fh %.3f, Fv,Rk (g) %.1f, nef %.4f, FRd %.1f; block %.1f against F cos10 %.1f;"
+      " splitting %.1f against F sin10 %.1f" % (fh10, g10[1], nef10, FRd10, FbsRd3, F3 * math.cos(alfa),
+                                               F90Rd, F3 * math.sin(alfa)))
+atteso("FRd at 10 deg kN", FRd10 / 1e3, 109.301, 5e-3)
+atteso("F cos 10 kN", F3 * math.cos(alfa) / 1e3, 103.405, 5e-3)
+atteso("Fbs,Rd at 10 deg kN", FbsRd3 / 1e3, 101.681, 5e-3)
+atteso("F90,Rd kN", F90Rd / 1e3, 41.385, 5e-3)
+atteso("F sin 10 kN", F3 * math.sin(alfa) / 1e3, 18.233, 5e-3)
+# The fasteners and the splitting hold; the block, skipped before at an
+# angle, fails.
+assert FRd10 > F3 and F90Rd > F3 * math.sin(alfa) and FbsRd3 < F3 * math.cos(alfa)
+
+# Joint 4, a single row: 5 bolts at a1 = 5d = 60 through an 8 mm plate
+# inserted between two 40 mm side members, along the grain, a3,t 84,
+# F 33 kN. Lnet,t = 0: the strip ahead of the row shears on both its sides
+# over tef of mode (g).
+t4 = 40.0
+g4 = [fh * t4 * d, fh * t4 * d * (math.sqrt(2 + 4 * My / (fh * d * t4 * t4)) - 1), 2.3 * math.sqrt(My * fh * d)]
+assert min(g4) == g4[1]
+nef4 = min(5, 5 ** 0.9 * (60 / (13 * d)) ** 0.25)
+FRd4 = nef4 * 1 * 2 * kmod * g4[1] / gM
+tef4 = t4 * (math.sqrt(2 + My / (fh * d * t4 * t4)) - 1)
+Lt, Lv, Fbs = blocco(5, 1, 60, 0, 84, t4, tef4, False)
+FbsRd4 = 2 * kmod * Fbs / gM
+print("joint 4 single row: nef %.4f FRd %.1f; tef %.3f Lt %.1f Lv %.1f Fbs,Rk %.1f Fbs,Rd %.1f"
+      % (nef4, FRd4, tef4, Lt, Lv, Fbs, FbsRd4))
+atteso("single row FRd kN", FRd4 / 1e3, 36.959, 5e-3)
+atteso("single row tef (g)", tef4, 20.501, 5e-3)
+atteso("single row Lnet,t", Lt, 0.0, 1e-9)
+atteso("single row Lnet,v", Lv, 540.0, 1e-9)
+atteso("single row Fbs,Rk kN", Fbs / 1e3, 27.123, 5e-3)
+atteso("single row Fbs,Rd kN", FbsRd4 / 1e3, 28.932, 5e-3)
+assert FRd4 > 33e3 > FbsRd4
+
+# Joint 2 with 6 bolts a row: each half's plug (mode (m)) would shear over
+# Lnet,v / 2 (Lnet,t + 2 tef) = 438 x 157.83, more than the whole half's
+# thickness gives (Lnet,v t = 876 x 60): the block through the thickness is
+# the weaker, and its shear now exceeds the tension term.
+tef = 2 * math.sqrt(My / (fh * d))
+Lt, Lv, _ = blocco(6, 3, 84, 48, 84, tm / 2, tef, False)
+tappo, intero = Lv / 2 * (Lt + 2 * tef), Lv * tm / 2
+Fbs = max(1.5 * Lt * tm / 2 * ft0k, 0.7 * min(tappo, intero) * fvk)
+print("joint 2, 6 a row: Lv %.1f plug %.1f whole %.1f; Fbs,Rk %.1f (plug alone %.1f)"
+      % (Lv, tappo, intero, Fbs, max(1.5 * Lt * tm / 2 * ft0k, 0.7 * tappo * fvk)))
+atteso("6 a row Lnet,v", Lv, 876.0, 1e-9)
+atteso("6 a row Anet,v", min(tappo, intero), 52560.0, 1e-6)
+atteso("6 a row Fbs,Rk kN", Fbs / 1e3, 128.772, 5e-3)
