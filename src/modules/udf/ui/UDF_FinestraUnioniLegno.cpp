@@ -214,7 +214,9 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             esito = r.Esito.Messaggio;
         else {
             const auto* g = r.Esito.Governante();
-            esito = std::string(r.Esito.Verificato() ? "verificata" : "non verificata") +
+            esito = std::string(!r.Esito.Verificato()   ? "non verificata"
+                                : u.TipoUnione != 0 ? "verificata in parte (lato della trave)"
+                                                    : "verificata") +
                     (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
             // A check not made is what keeps the joint from passing: named.
             for (const auto& v : r.Esito.Verifiche)
@@ -313,7 +315,12 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         dettaglio_->setPlainText(Q(e.Messaggio));
         return;
     }
-    esito_->setText(Q(e.Verificato() ? "Unione verificata" : "Unione NON verificata"));
+    // A kind's outcome covers the beam's side only: the headline must not
+    // read as the whole joint verified while its support side is not designed.
+    esito_->setText(Q(!e.Verificato()             ? "Unione NON verificata"
+                      : r.Dati.TipoUnione != 0 ? "Unione verificata in parte: lato della trave verificato, lato "
+                                                 "del supporto da progettare a parte"
+                                               : "Unione verificata"));
     t += "Forza di progetto " + Cifre(r.Dati.F / 1000, 2) + " kN a " + Cifre(r.Dati.Alfa1, 1) +
          "° dalla fibratura\n";
     t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " + Cifre(e.nef, 3) +

@@ -64,6 +64,7 @@ public:
     QDoubleSpinBox* Forza() const { return forza_; }
     QDoubleSpinBox* Kmod() const { return kmodCampo_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
+    QLabel* Esito() const { return esito_; }
 
 protected:
     void done(int r) override;

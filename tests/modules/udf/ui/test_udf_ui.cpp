@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -107,6 +108,12 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(f.NumRighe()->value(), 3);
     EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
     EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "21.30");
+    // A kind's outcome covers the beam's side only: never said as the whole
+    // joint verified while its support side is left to the engineer.
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
+        << f.Tabella()->item(k0, 5)->text().toStdString();
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
     EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
               std::string::npos)
         << f.Dettaglio()->toPlainText().toStdString();
