@@ -147,4 +147,17 @@ void InstallaRasterizzatoreQt()
     InstallaRasterizzatore([] { return std::make_unique<RasterizzatoreQt>(); });
 }
 
+QImage ImmagineDaBitmap(const TBitmap& b)
+{
+    QImage img(b.Width(), b.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < b.Height(); ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < b.Width(); ++x) {
+            const TColor c = b.Pixel(x, y);
+            riga[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        }
+    }
+    return img;
+}
+
 } // namespace vantor

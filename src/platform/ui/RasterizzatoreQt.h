@@ -1,5 +1,6 @@
 #pragma once
 // The program's rasteriser: draws on a QImage with QPainter (works offscreen).
+#include <QImage>
 #include <memory>
 
 #include "platform/vantor/Grafica.h"
@@ -26,6 +27,9 @@ private:
     struct Dati;
     std::unique_ptr<Dati> d_;
 };
+
+// A bitmap the engine drew, as a picture a window can show or print.
+QImage ImmagineDaBitmap(const TBitmap& b);
 
 // Installs the Qt rasteriser as the one engine code creates.
 void InstallaRasterizzatoreQt();

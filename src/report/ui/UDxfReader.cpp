@@ -24,19 +24,6 @@ constexpr double kMargine = 4.0;
 // Largest picture drawn to cut an area from (pixels).
 constexpr double kPixelMax = 2.0e7;
 
-QImage DaBitmap(const vantor::TBitmap& b)
-{
-    QImage img(b.Width(), b.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < b.Height(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < b.Width(); ++x) {
-            const vantor::TColor c = b.Pixel(x, y);
-            riga[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        }
-    }
-    return img;
-}
-
 // How the rasteriser places the drawing in a picture of w x h pixels.
 struct TTrasformazione {
     double x0 = 0, y0 = 0, s = 1, ox = 0, oy = 0, altezza = 0;
@@ -81,7 +68,7 @@ protected:
             try {
                 vantor::RasterizzatoreQt r;
                 vantor::RasterizzaDisegno(d, r, std::max(1, width()), std::max(1, height()));
-                immagine_ = DaBitmap(r.Termina());
+                immagine_ = vantor::ImmagineDaBitmap(r.Termina());
             } catch (const vantor::EMovra&) {
             }
         }
@@ -235,7 +222,7 @@ QImage TFDxfReader::ImmagineArea(const vantor::DxfDisegno& d, const QRectF& rich
     const int altezza = std::max(1, static_cast<int>(std::ceil(h * s + 2 * kMargine)));
     vantor::RasterizzatoreQt r;
     vantor::RasterizzaDisegno(d, r, larghezza, altezza);
-    const QImage tutto = DaBitmap(r.Termina());
+    const QImage tutto = vantor::ImmagineDaBitmap(r.Termina());
     TTrasformazione t;
     Trasformazione(d, larghezza, altezza, t);
     const QRectF pixelArea = QRectF(t.Pixel(area.left(), area.bottom()), t.Pixel(area.right(), area.top())).normalized();

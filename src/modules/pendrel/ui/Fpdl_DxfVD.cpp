@@ -31,16 +31,7 @@ QImage Immagine(const vantor::DxfDisegno& d, int w, int h)
 {
     vantor::RasterizzatoreQt r;
     vantor::RasterizzaDisegno(d, r, std::max(1, w), std::max(1, h));
-    const vantor::TBitmap b = r.Termina();
-    QImage img(b.Width(), b.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < b.Height(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < b.Width(); ++x) {
-            const vantor::TColor c = b.Pixel(x, y);
-            riga[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        }
-    }
-    return img;
+    return vantor::ImmagineDaBitmap(r.Termina());
 }
 
 // The largest picture the view draws of a zoomed sheet (pixels).
