@@ -343,9 +343,7 @@ bool PilastriDelFilo(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF
 // or a column of materials from tests.
 bool PilastroEsistente(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
 {
-    const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
-    return c.Esistente || intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
-           intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    return c.Esistente || InterventoSuEsistente(m);
 }
 
 template <class T>

@@ -86,6 +86,13 @@ std::pair<double, double> TagliResistenti(const checkdata::TColonna& c)
 
 } // namespace
 
+bool InterventoSuEsistente(const nubrel::TInputMovra& m)
+{
+    const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    return intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
+           intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+}
+
 void VerificaPilastroEsistente(const checkdata::TColonna& c, bool pX, TVerificaPilastroDorarCA& v)
 {
     using P = checkdata::TColonnaPreFleSLU;
@@ -399,9 +406,7 @@ void ScriviTabellaVerifichePilastri(const nubrel::TInputMovra& modello, corlin::
         return;
     }
     const double theta = AngoloTelaio(modello, filiTel1);
-    const auto intervento = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
-    const bool esistente = intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
-                           intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    const bool esistente = InterventoSuEsistente(modello);
     std::optional<TCombinazioniPilastri> comb;
     try {
         comb.emplace(modello, *calcolo);

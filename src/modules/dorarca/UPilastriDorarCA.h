@@ -52,6 +52,10 @@ struct TColonna;
 }
 namespace dorarca {
 
+// An assessment or upgrade of an existing building: every member of it is
+// an existing one in the export's tables.
+bool InterventoSuEsistente(const nubrel::TInputMovra& m);
+
 // An existing building's column, as its assessment stored it: the axial
 // force and the resisting moments of the check's head section in each
 // direction's plane (`pX`: Mxz, the section's x moment, bends it in frame

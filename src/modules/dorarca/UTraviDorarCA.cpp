@@ -197,9 +197,7 @@ void ScriviTabellaProgettoTraviCA(const nubrel::TInputMovra& modello, corlin::TD
     std::vector<TProgettoTraveDorarCA> righe;
     const corlin::TSefInput* sef = calcolo ? calcolo->GetPSefInput() : nullptr;
     std::error_code ec;
-    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
-    const bool esistente = dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
-                           dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    const bool esistente = InterventoSuEsistente(modello);
     if (telai.FiloCom > 0 && sef && std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
         PerOgniCampataSulFilo(modello, *sef, telai, checkdata::MatCA, [&](const checkdata::TCampata& c, int id,
                                                                           int livello) {
@@ -226,7 +224,7 @@ void ScriviTabellaProgettoTraviCA(const nubrel::TInputMovra& modello, corlin::TD
             v.Ln = c.Luce;
             // The critical zone of a beam: 1.5 h in high ductility, h
             // otherwise (NTC 2018 7.4.6.1.1).
-            v.Lc = dg.Codici.ClasseDuttilita == 1 ? 1.5 * v.H : v.H;
+            v.Lc = modello.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita == 1 ? 1.5 * v.H : v.H;
             v.MatBar = checks::AcciaiSezioneCA(modello, c.Tipologia, c.Piano, false).Barre;
             v.AscS = estremo->AreaSup, v.AscI = estremo->AreaInf;
             v.AslS = mezzo->AreaSup, v.AslI = mezzo->AreaInf;
@@ -311,9 +309,7 @@ void ScriviTabellaTraviCAEsistenti(const nubrel::TInputMovra& modello, corlin::T
     std::vector<TTraveEsistenteDorarCA> righe;
     const corlin::TSefInput* sef = calcolo ? calcolo->GetPSefInput() : nullptr;
     std::error_code ec;
-    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
-    const bool esistente = dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
-                           dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    const bool esistente = InterventoSuEsistente(modello);
     if (telai.FiloCom > 0 && sef && std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
         PerOgniCampataSulFilo(modello, *sef, telai, checkdata::MatCA, [&](const checkdata::TCampata& c, int id,
                                                                           int livello) {
