@@ -186,20 +186,8 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
     // Strengthening records of members and nodes, which an assessment or a
     // pushover takes: steel jackets and straps are structural steel, sheets
     // and strips an FRP.
-    if (esistente || d.Codici.TipoAnalisi == 2) {
-        auto segnaFrp = [&](int id) {
-            if (id < 1 || id > static_cast<int>(m.GestioneFrp.Dati().size()))
-                return;
-            const auto r = m.GestioneFrp.GetFrp(id);
-            Segna(r.Classe() != 0 ? u.AccRnf : u.Fib, r.Materiale());
-        };
-        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
-            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
-                segnaFrp(m.GestioneAste.getAsta1(p, n).IdFrp);
-        for (int p = 0; p <= m.GestioneNodi.numPiani(); ++p)
-            for (int n = 1; n <= m.GestioneNodi.numElementi(p); ++n)
-                segnaFrp(m.GestioneNodi.getNodo(p, n).IdFrp);
-    }
+    if (esistente || d.Codici.TipoAnalisi == 2)
+        report::PerMaterialiRinforziUsati(m, [&](bool acciaio, int n) { Segna(acciaio ? u.AccRnf : u.Fib, n); });
     return u;
 }
 

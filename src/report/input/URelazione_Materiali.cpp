@@ -170,6 +170,22 @@ void PerMaterialiSolaiUsati(const TInputMovra& m, const std::function<void(int)>
     }
 }
 
+void PerMaterialiRinforziUsati(const TInputMovra& m, const std::function<void(bool acciaio, int)>& segna)
+{
+    auto segnaFrp = [&](int id) {
+        if (id < 1 || id > static_cast<int>(m.GestioneFrp.Dati().size()))
+            return;
+        const auto r = m.GestioneFrp.GetFrp(id);
+        segna(r.Classe() != 0, r.Materiale());
+    };
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+            segnaFrp(m.GestioneAste.getAsta1(p, n).IdFrp);
+    for (int p = 0; p <= m.GestioneNodi.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(p); ++n)
+            segnaFrp(m.GestioneNodi.getNodo(p, n).IdFrp);
+}
+
 void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEditorMaterialiDialog&)
 {
     CalcestruzziUsati = CalcestruzziUsatiFondazione = CalcestruzziUsatiElevazione = Vettore();
@@ -296,20 +312,9 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
     // 7. Strengthening of members and nodes, in an assessment or a pushover:
     // steel jackets and straps are structural steel, FRP sheets and strips
     // one of the FRP materials.
-    if (!nuovoProgetto || d.Codici.TipoAnalisi == 2) {
-        auto segnaFrp = [&](int id) {
-            if (id < 1 || id > static_cast<int>(m.GestioneFrp.Dati().size()))
-                return;
-            const auto r = m.GestioneFrp.GetFrp(id);
-            Segna(r.Classe() != 0 ? AcciaiCarpenteriaUsati : FibreUsate, r.Materiale());
-        };
-        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
-            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
-                segnaFrp(m.GestioneAste.getAsta1(p, n).IdFrp);
-        for (int p = 0; p <= m.GestioneNodi.numPiani(); ++p)
-            for (int n = 1; n <= m.GestioneNodi.numElementi(p); ++n)
-                segnaFrp(m.GestioneNodi.getNodo(p, n).IdFrp);
-    }
+    if (!nuovoProgetto || d.Codici.TipoAnalisi == 2)
+        PerMaterialiRinforziUsati(
+            m, [](bool acciaio, int n) { Segna(acciaio ? AcciaiCarpenteriaUsati : FibreUsate, n); });
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,11 @@ std::vector<bool> RilevaTipiSolaioUsati(const nubrel::TInputMovra& m);
 void PerMaterialiSolaiUsati(const nubrel::TInputMovra& m, const std::function<void(int)>& cls,
                             const std::function<void(int)>& acciaio);
 
+// The materials of the strengthening records of members and nodes: steel
+// jackets and straps (`acciaio` true) are structural steel, sheets and
+// strips an FRP.
+void PerMaterialiRinforziUsati(const nubrel::TInputMovra& m, const std::function<void(bool acciaio, int)>& segna);
+
 // The six tables, in the order the materials paragraph writes them.
 void StampaTabellaCalcestruzzo(const nubrel::TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed);
 void StampaTabellaAcciaioArmature(const nubrel::TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed);
