@@ -1172,7 +1172,8 @@ TEST(TabellaPilastri, StaffaRilevataAttornoAlleBarre)
 // The card of an existing tee column: the ties put in for its member are
 // those of its arms, inside the concrete (the web's 24 x 54, the flange's
 // 74 x 14 outside, 169 and 189 cm), never one hoop round the 80 x 60 box
-// (269 cm) beside the web; the DXF check reads the card back. The existing
+// (269 cm) beside the web, and no cross-tie added; the DXF check reads the
+// card back. The existing
 // building's first card, its columns turned into a tee in a copy of the
 // working folder of its own (riferimenti staffe_rilevate_forme.py of the
 // checks).
@@ -1241,6 +1242,9 @@ TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
         EXPECT_NEAR(t[2].X, attesi[k][2], 1e-2) << k;
         EXPECT_NEAR(t[2].Y, attesi[k][3], 1e-2) << k;
     }
+    // Nor cross-ties it does not have (4 phi 8 were drawn, none billed).
+    for (const auto& v : s.Sezioni)
+        EXPECT_TRUE(v.Legature.empty());
     const auto tipi = TipiStaffeTabPil(s);
     ASSERT_EQ(tipi.size(), 2u);
     EXPECT_EQ(tipi[0], "1 \xC3\xB8 8 (  24x 54  L= 169 )");
