@@ -1,7 +1,8 @@
 // Longitudinal bars of a column line: laps into the piece above, anchorage
 // into the foundation and the head beam, starter bars, existing pieces;
 // the bars of tee and cross sections round their own outline.
-// Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py.
+// Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py,
+// riferimenti/staffe_rilevate_forme.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,11 @@
 
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/bars/USezioniPilastrata.h"
+#include "checkdata/sections/UCopriferro.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
 
@@ -266,5 +271,121 @@ TEST(GeneraFerriPilastrata, TeeECroceSulPoligonoDegliAssi)
         EXPECT_EQ(g.Ferri[0].Num, c.spigoli) << c.nome;
         EXPECT_EQ(g.Ferri[1].Num, c.x) << c.nome;
         EXPECT_EQ(g.Ferri[2].Num, c.y) << c.nome;
+    }
+}
+
+// The ties put in for an existing tee, angle or cross column (8 mm at
+// 20 cm, cover 3 cm, 16 mm bars on the corners of its outline): each arm
+// its own closed tie on the bar axes, inside the concrete, never one hoop
+// round the box beside the arms (269, 229 and 269 cm, as the record had
+// it); the column line's, schedule's and card's reading keeps them, and
+// they are billed at the arms' lengths (riferimenti/staffe_rilevate_forme.py).
+// The cross has no bar at a corner of its box. Tee and angle take their
+// outline from their section type; the model draws no outline for a cross
+// type, so its outline is given.
+TEST(GeneraFerriPilastrata, StaffeRilevateSulleAnime)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    int asta = 0;
+    for (int n = 1; n <= m->GestioneAste.numElementi(1) && asta == 0; ++n)
+        if (!nubrel::AstaOrizzontale(m->GestioneAste.getAsta1(1, n).TipoAsta))
+            asta = n;
+    ASSERT_GT(asta, 0);
+    auto tipo = [&](char16_t forma, float d1, float d2, float d3, float d4) {
+        vantor2::TSezione t = m->EditorTipologie.Tipologia(1);
+        t.Forma = forma;
+        t.D[1] = d1, t.D[2] = d2, t.D[3] = d3, t.D[4] = d4;
+        return ContornoPoligonalePilastrata(*m, m->AggiungiTipologia(t));
+    };
+    struct TStaffa {
+        float x0, y0, x1, y1; // mm about the box's middle
+        int Lt;               // cm
+    };
+    struct TCaso {
+        const char* nome;
+        vantor::TVetPointS contorno;
+        float L, H;
+        std::vector<vantor::TPointS> barre; // cm, on the bar axes
+        std::vector<TStaffa> staffe;
+        int scatola; // the box hoop's length, cm
+    };
+    const std::vector<TCaso> casi = {
+        {"tee", tipo(u'T', 30, 60, 80, 20), 80, 60,
+         {{29.6f, 4.6f}, {50.4f, 4.6f}, {50.4f, 44.6f}, {75.4f, 44.6f}, {75.4f, 55.4f}, {4.6f, 55.4f},
+          {4.6f, 44.6f}, {29.6f, 44.6f}, {29.6f, 55.4f}, {50.4f, 55.4f}},
+         {{-104, -254, 104, 254, 169}, {-354, 146, 354, 254, 189}}, 269},
+        {"angolo", tipo(u'L', 60, 60, 25, 25), 60, 60,
+         {{4.6f, 4.6f}, {55.4f, 4.6f}, {55.4f, 20.4f}, {20.4f, 20.4f}, {20.4f, 55.4f}, {4.6f, 55.4f},
+          {4.6f, 20.4f}, {20.4f, 4.6f}},
+         {{-254, -254, 254, -96, 159}, {-254, -254, -96, 254, 159}}, 229},
+        {"croce",
+         {{20, 0}, {50, 0}, {50, 20}, {70, 20}, {70, 50}, {50, 50}, {50, 70}, {20, 70}, {20, 50}, {0, 50}, {0, 20},
+          {20, 20}},
+         70, 70,
+         {{24.6f, 4.6f}, {45.4f, 4.6f}, {45.4f, 24.6f}, {65.4f, 24.6f}, {65.4f, 45.4f}, {45.4f, 45.4f},
+          {45.4f, 65.4f}, {24.6f, 65.4f}, {24.6f, 45.4f}, {4.6f, 45.4f}, {4.6f, 24.6f}, {24.6f, 24.6f}},
+         {{-104, -304, 104, 304, 189}, {-304, -104, 304, 104, 189}}, 269},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(c.contorno.empty());
+        nubrel::TFerriAsta f;
+        f.NumSezione = 1;
+        f.Copriferro = 3;
+        f.DiametroStaffe = 8;
+        f.PassoStaffe = 20;
+        f.NumBracciY = f.NumBracciZ = 2;
+        f.Gruppi[1].NumBarre = static_cast<uint8_t>(c.barre.size());
+        for (std::size_t k = 0; k < c.barre.size(); ++k)
+            f.Gruppi[1].Barre[static_cast<int>(k) + 1] = {c.barre[k].X, c.barre[k].Y, 16};
+        m->GestioneAste.setFerri(1, asta, {f});
+        const auto lunghezza = [](const std::array<vantor::TPointS, 4>& t) {
+            checkdata::TStaffature s;
+            s.Dia = 8;
+            s.NumStafSez = 1;
+            s.StaffeSez[1] = t;
+            return checkdata::LunghezzaStaffaChiusa(checkdata::StaffeAttornoAlleBarre(s, 16).StaffeSez[1], 8);
+        };
+        std::array<TArmInSezTrasv, 3> sezioni{};
+        checkdata::TStaffature st;
+        // Read as a rectangle, one hoop round the box.
+        ASSERT_TRUE(ArmatureRilevateColonna(*m, 1, asta, c.L, c.H, 3, 300, sezioni, st));
+        ASSERT_EQ(st.NumStafSez, 1);
+        EXPECT_EQ(lunghezza(st.StaffeSez[1]), c.scatola);
+        ASSERT_TRUE(ArmatureRilevateColonna(*m, 1, asta, c.L, c.H, 3, 300, sezioni, st, c.contorno));
+        EXPECT_EQ(st.Dia, 8);
+        ASSERT_EQ(st.NumBlocchi, 1);
+        EXPECT_NEAR(st.Passo(1), 200, 1e-3);
+        ASSERT_EQ(st.NumStafSez, static_cast<int32_t>(c.staffe.size()));
+        TPezzoPilastrata p;
+        p.NumColonna = 1;
+        p.MatCls = true;
+        p.Cop = 3;
+        p.Larg = c.L;
+        p.Prof = c.H;
+        p.Contorno = c.contorno;
+        p.Sezioni = sezioni;
+        p.Staffe = st;
+        const auto letto = StaffeBracciPilastrata(p, st);
+        ASSERT_EQ(letto.NumStafSez, st.NumStafSez);
+        for (const auto& e : c.staffe) {
+            int trovate = 0;
+            for (int k = 1; k <= st.NumStafSez; ++k) {
+                const auto& t = st.StaffeSez[k];
+                if (std::fabs(t[0].X - e.x0) > 1e-2f || std::fabs(t[0].Y - e.y0) > 1e-2f ||
+                    std::fabs(t[2].X - e.x1) > 1e-2f || std::fabs(t[2].Y - e.y1) > 1e-2f)
+                    continue;
+                ++trovate;
+                EXPECT_EQ(lunghezza(t), e.Lt);
+                for (int j = 0; j < 4; ++j)
+                    EXPECT_NEAR(letto.StaffeSez[k][static_cast<std::size_t>(j)].X, t[static_cast<std::size_t>(j)].X,
+                                1e-3);
+            }
+            EXPECT_EQ(trovate, 1) << e.x0 << " " << e.y0 << " " << e.x1 << " " << e.y1;
+        }
     }
 }

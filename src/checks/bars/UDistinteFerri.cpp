@@ -544,7 +544,8 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                         larg = p.Larg, prof = p.Prof;
                 checkdata::TStaffature r;
                 rilevate = ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, larg, prof,
-                                                   c->Cop, c->Pt.Z - c->Pp.Z, sezioni, r) &&
+                                                   c->Cop, c->Pt.Z - c->Pp.Z, sezioni, r,
+                                                   pezzo ? pezzo->Contorno : vantor::TVetPointS{}) &&
                            r.NumBlocchi > 0;
                 if (rilevate) {
                     s = r;

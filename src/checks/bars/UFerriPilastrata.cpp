@@ -80,6 +80,29 @@ std::array<TGruppo, 3> fpGruppi(const TPezzoPilastrata& p)
     return g;
 }
 
+// The closed tie of each arm of a tee, double tee, angle or cross, its
+// corners on the bar axes z (cm) inside the outline `contorno` (cm from the
+// lower left of the L x H box): mm about the box's middle, as the shear
+// record holds its hoops. Empty when the arms cannot hold the bars.
+std::vector<std::array<vantor::TPointS, 4>> fpStaffeBracci(const vantor::TVetPointS& contorno, float z, float L,
+                                                           float H)
+{
+    quarnet::TSezioneNew sez;
+    quarnet::TPoligonoSezione poli;
+    poli.Vertici = contorno;
+    sez.Poligoni.push_back(std::move(poli));
+    vantor::TVetPointS assi;
+    if (contorno.size() < 4 || !quarnet::PoligonoAssiBarrePil(sez, z, assi))
+        return {};
+    auto bracci = quarnet::StaffeBracciAssiBarrePil(assi);
+    if (bracci.size() > static_cast<std::size_t>(checkdata::TStaffature::MaxStaffe))
+        return {};
+    for (auto& t : bracci)
+        for (auto& v : t)
+            v = {(v.X - L / 2) * 10, (v.Y - H / 2) * 10};
+    return bracci;
+}
+
 bool fpConBarre(const TPezzoPilastrata& p) { return p.Mat.fyk > 0; }
 
 void fpAggiungi(TPilastrataDis& dis, const TPezzoPilastrata& p, int32_t num, uint8_t fi, float anc,
@@ -485,21 +508,13 @@ checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const c
 {
     if (p.Contorno.empty() || s.NumStafSez < 0 || s.NumStafSez > checkdata::TStaffature::MaxStaffe || s.Dia == 0)
         return s;
-    TPezzoPilastrata q = p;
-    q.Staffe = s;
-    quarnet::TSezioneNew sez;
-    vantor::TVetPointS assi;
-    float z = 0;
-    if (!fpAssiPoligono(q, q.Sezioni[1], sez, assi, z))
+    if (p.Sezioni[1].DiamA1 == 0)
         return s;
-    // The arms' ties in the record's frame: mm about the box's middle.
     const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
-    auto bracci = quarnet::StaffeBracciAssiBarrePil(assi);
-    if (bracci.empty() || bracci.size() > static_cast<std::size_t>(checkdata::TStaffature::MaxStaffe))
+    const auto bracci =
+        fpStaffeBracci(p.Contorno, checkdata::AsseBarraDaFaccia(p.Cop, s.Dia, p.Sezioni[1].DiamA1), L, H);
+    if (bracci.empty())
         return s;
-    for (auto& t : bracci)
-        for (auto& v : t)
-            v = {(v.X - L / 2) * 10, (v.Y - H / 2) * 10};
     auto uguali = [](const std::array<vantor::TPointS, 4>& a, const std::array<vantor::TPointS, 4>& b) {
         for (std::size_t j = 0; j < 4; ++j)
             if (std::hypot(a[j].X - b[j].X, a[j].Y - b[j].Y) > 0.5f)
@@ -520,7 +535,8 @@ checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const c
 }
 
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
-                             float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe)
+                             float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe,
+                             const vantor::TVetPointS& contorno)
 {
     checkdata::TFerriAsta f;
     if (!checkdata::LeggiArmatureAsta(m, piano, num, 0, f))
@@ -569,11 +585,22 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
         // and the tie, as the shear check keeps its corners: the hoop is
         // then drawn, scheduled and billed round them like a designed one's.
         const float h = prof > 0 ? prof : larg;
-        const float r = checkdata::AsseBarraDaFaccia(cop, dia, DiametroFerriStaffeColonna(sezioni)) * 10;
-        const float cx = std::max(0.0f, larg * 5 - r), cy = std::max(0.0f, h * 5 - r);
-        s.NumStafSez = 1;
-        s.StaffeSez[1] = {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy},
-                          vantor::TPointS{-cx, cy}};
+        const float z = checkdata::AsseBarraDaFaccia(cop, dia, DiametroFerriStaffeColonna(sezioni));
+        if (contorno.empty()) {
+            const float cx = std::max(0.0f, larg * 5 - z * 10), cy = std::max(0.0f, h * 5 - z * 10);
+            s.NumStafSez = 1;
+            s.StaffeSez[1] = {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy},
+                              vantor::TPointS{-cx, cy}};
+        } else {
+            // A tee, double tee, angle or cross has no hoop round all its
+            // bars (it would run outside the concrete beside an arm): each
+            // arm its own closed tie, as the check ties a designed one's;
+            // none when its arms cannot hold the bars.
+            const auto bracci = fpStaffeBracci(contorno, z, larg, h);
+            s.NumStafSez = static_cast<int32_t>(bracci.size());
+            for (std::size_t k = 0; k < bracci.size(); ++k)
+                s.StaffeSez[static_cast<int>(k) + 1] = bracci[k];
+        }
         s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
         s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
     }
@@ -664,7 +691,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             // An existing column: the bars and ties its assessment checked.
             if (p.Esistente && c->Aste.Conta() >= 1)
                 ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
-                                        p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe);
+                                        p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe, p.Contorno);
             // A tee's, double tee's, angle's or cross's ties: those of its arms.
             p.Staffe = StaffeBracciPilastrata(p, p.Staffe);
         }

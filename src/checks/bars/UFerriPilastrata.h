@@ -99,8 +99,16 @@ bool SezionePoligonalePilastrata(const TPezzoPilastrata& p, const TArmInSezTrasv
 // returned as it is.
 checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const checkdata::TStaffature& s);
 
+// The bars and ties put in for an existing column's member `num` of storey
+// `piano` (its first section), as its assessment checked them: the bars
+// counted by their place in the larg x prof box, the ties one block of the
+// input's spacing over `altezza` (cm). Their hoop holds the corner bars'
+// axes about the section's middle; a tee, double tee, angle or cross
+// (`contorno`, its outline from the box's lower left) has instead the
+// closed tie of each arm. False when the member has no bars.
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
-                             float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe);
+                             float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe,
+                             const vantor::TVetPointS& contorno = {});
 
 // The bar on whose axes a column's shear record puts the corners of its
 // hoops (StaffeAttornoAlleBarre): the largest corner bar (mm) of its three

@@ -732,8 +732,11 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     if (c->Aste.Conta() >= 1 &&
         modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
         checks::ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
-                                        c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe))
+                                        c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe, p.Contorno)) {
         s.Staffe = p.Staffe;
+        // As its line draws it: with the ties it has, no cross-ties added.
+        p.Esistente = true;
+    }
     // A tee's, double tee's, angle's or cross's ties: those of its arms, as
     // its line draws them.
     p.Staffe = s.Staffe = checks::StaffeBracciPilastrata(p, s.Staffe);

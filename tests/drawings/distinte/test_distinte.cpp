@@ -21,6 +21,7 @@
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
 #include <array>
 #include <memory>
@@ -1167,3 +1168,90 @@ TEST(TabellaPilastri, StaffaRilevataAttornoAlleBarre)
     EXPECT_GT(lette, 0);
 }
 
+
+// The card of an existing tee column: the ties put in for its member are
+// those of its arms, inside the concrete (the web's 24 x 54, the flange's
+// 74 x 14 outside, 169 and 189 cm), never one hoop round the 80 x 60 box
+// (269 cm) beside the web, and no cross-tie added; the DXF check reads the
+// card back. The existing
+// building's first card, its columns turned into a tee in a copy of the
+// working folder of its own (riferimenti staffe_rilevate_forme.py of the
+// checks).
+TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte_tee_esistente";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(e.Base.parent_path(), dir / "lavoro", fs::copy_options::recursive);
+    const fs::path base = dir / "lavoro" / e.Base.filename();
+    struct TRitorno {
+        fs::path b;
+        ~TRitorno() { checkdata::ImpostaNomeFileTmp(b); }
+    } ritorno{e.Base};
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esito = -1;
+    m->ApriFile(base, false, conv, esito);
+    checkdata::ImpostaNomeFileTmp(base);
+    vantor2::TSezione tee = m->EditorTipologie.Tipologia(1);
+    tee.Forma = 'T';
+    tee.D[1] = 30, tee.D[2] = 60, tee.D[3] = 80, tee.D[4] = 20;
+    const int tipo = m->AggiungiTipologia(tee);
+    nubrel::TFerriAsta f;
+    f.NumSezione = 1;
+    f.Copriferro = 3;
+    f.DiametroStaffe = 8;
+    f.PassoStaffe = 20;
+    f.NumBracciY = f.NumBracciZ = 2;
+    const std::vector<std::pair<float, float>> barre = {{29.6f, 4.6f},  {50.4f, 4.6f},  {50.4f, 44.6f},
+                                                        {75.4f, 44.6f}, {75.4f, 55.4f}, {4.6f, 55.4f},
+                                                        {4.6f, 44.6f},  {29.6f, 44.6f}, {29.6f, 55.4f},
+                                                        {50.4f, 55.4f}};
+    f.Gruppi[1].NumBarre = static_cast<uint8_t>(barre.size());
+    for (std::size_t k = 0; k < barre.size(); ++k)
+        f.Gruppi[1].Barre[static_cast<int>(k) + 1] = {barre[k].first, barre[k].second, 16};
+    {
+        checkdata::TTabPil t;
+        checkdata::TTabPil::FileApri(false);
+        t.FileRead(0);
+        checkdata::TTabPil::FileChiudi();
+        ASSERT_FALSE(t.Lista.empty());
+        checkdata::TColonna::FileApri(false);
+        checkdata::TColonna c;
+        for (auto k : t.Lista) {
+            c.FileRead(k);
+            ASSERT_GE(c.Aste.Conta(), 1);
+            EXPECT_FLOAT_EQ(c.Cop, 3);
+            c.Tipologia = tipo;
+            c.Forma = u'T';
+            c.FileWrite(k);
+            m->GestioneAste.setFerri(c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, {f});
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    const auto s = CaricaSchedaTabPil(*m, 0);
+    ASSERT_FALSE(s.Contorno.empty());
+    ASSERT_EQ(s.Staffe.NumStafSez, 2);
+    EXPECT_EQ(s.Staffe.Dia, 8);
+    const float attesi[2][4] = {{-104, -254, 104, 254}, {-354, 146, 354, 254}};
+    for (int k = 0; k < 2; ++k) {
+        const auto& t = s.Staffe.StaffeSez[k + 1];
+        EXPECT_NEAR(t[0].X, attesi[k][0], 1e-2) << k;
+        EXPECT_NEAR(t[0].Y, attesi[k][1], 1e-2) << k;
+        EXPECT_NEAR(t[2].X, attesi[k][2], 1e-2) << k;
+        EXPECT_NEAR(t[2].Y, attesi[k][3], 1e-2) << k;
+    }
+    // Nor cross-ties it does not have (4 phi 8 were drawn, none billed).
+    for (const auto& v : s.Sezioni)
+        EXPECT_TRUE(v.Legature.empty());
+    const auto tipi = TipiStaffeTabPil(s);
+    ASSERT_EQ(tipi.size(), 2u);
+    EXPECT_EQ(tipi[0], "1 \xC3\xB8 8 (  24x 54  L= 169 )");
+    EXPECT_EQ(tipi[1], "1 \xC3\xB8 8 (  14x 74  L= 189 )");
+    TDisegno t;
+    DisegnaSchedaTabPil(t.dis, s);
+    const fs::path dxf = dir / "tabella_tee_esistente.dxf";
+    ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
+}
