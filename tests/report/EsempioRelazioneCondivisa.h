@@ -225,14 +225,15 @@ inline void CalcolaRelazioneEsempio(const std::string& nome, const fs::path& dir
     const fs::path rtf = dir / (fs::path(nome).stem().string() + ".rtf");
     app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / nome, dir, [&](app::TProgettoVerificato& p) {
         const auto esito = app::ScriviRelazioneProgetto(p, rtf);
-        // The columns' check records (and the run's stamps) kept: the
-        // working folder goes with the archive manager.
+        // The columns' and the rafts' check records (and the run's stamps)
+        // kept: the working folder goes with the archive manager.
         const fs::path record = dir / "record";
         fs::create_directories(record);
         const std::string radice = fs::path(p.Base).filename().string();
         for (const auto& f : fs::directory_iterator(fs::path(p.Base).parent_path())) {
             const std::string n = f.path().filename().string();
-            if (n == radice + ".Colonne" || n.rfind(radice + ".Timbro", 0) == 0)
+            if (n == radice + ".Colonne" || n == radice + ".Platee" || n == radice + ".PlateeRis" ||
+                n.rfind(radice + ".Timbro", 0) == 0)
                 fs::copy_file(f.path(), record / n);
         }
         ScriviRighe(dir / "esito.txt", {p.VerificheEseguite ? "1" : "0", std::to_string(p.Elementi),
