@@ -287,18 +287,21 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     EXPECT_EQ(conFili.Righe[static_cast<std::size_t>(fili)].Valore, "1,2,3,6,9,8,7,4");
     const auto r = RisultatiPlateaCA(pl, NormaRisultatiModello(e->Modello));
     const auto& o = *pl.Slu;
-    const auto x = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    // "Direzione X" the bars along x: the check's inner layer, ArmBl_YY.
+    const auto x = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
     const std::string barre = "Ø" + std::to_string(x.FiTond) + "/" + std::to_string(static_cast<int>(x.Interax_AP)) + " cm";
     EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Estr.").Valore, barre);
     EXPECT_EQ(RigaAltri(r, "Armatura/Direzione X/Intr.").Valore, barre);
     EXPECT_NEAR(ValoreAltri(r, "Armatura/Direzione X/Cop Sup [cm]"), x.Copr_Sup, 0.051);
     EXPECT_EQ(ValoreAltri(r, "Dati/Spessore [cm]"), std::nearbyint(pl.Record->Get<float>(checkdata::TPLatea::Spess)));
+    // Row X the bars along x, whose records the check keeps second.
     const uint8_t* f = o.DatiVerifiche.FlexSlu.data();
     for (std::size_t k = 0; k < 2; ++k) {
         const std::string g = std::string("Slv/Flessione/") + (k == 0 ? "X" : "Y");
-        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(f + 32 * k, 0) / 100.0, 0.006);
-        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Mrd [daNm/m]").Valore), SingleAltri(f + 32 * k, 4) / 100.0, 0.006);
-        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(f + 32 * k, 16), 0.006);
+        const uint8_t* fk = f + 32 * (1 - k);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(fk, 0) / 100.0, 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Mrd [daNm/m]").Valore), SingleAltri(fk, 4) / 100.0, 0.006);
+        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(fk, 16), 0.006);
     }
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vrd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 20),
                 0.6);
@@ -312,8 +315,9 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     EXPECT_EQ(RigaAltri(r, "Zona critica/Pilastro").Valore, std::to_string(z[0] + 1));
     for (std::size_t k = 0; k < 2; ++k) {
         const std::string g = std::string("Zona critica/Slv/Flessione/") + (k == 0 ? "X" : "Y");
-        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(z + 4 + 32 * k, 0) / 100.0, 0.006);
-        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(z + 4 + 32 * k, 16), 0.006);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, g, "Msd [daNm/m]").Valore), SingleAltri(z + 4 + 32 * (1 - k), 0) / 100.0,
+                    0.006);
+        EXPECT_NEAR(ValoreAltri(r, g + "/S"), SingleAltri(z + 4 + 32 * (1 - k), 16), 0.006);
     }
     EXPECT_NEAR(ValoreAltri(r, "Zona critica/Slv/Punzonamento/S"), SingleAltri(z, 604), 0.006);
     EXPECT_NEAR(ValoreAltri(r, "Zona critica/Slv/Taglio/S"), SingleAltri(z + 68, 44), 0.006);
@@ -399,16 +403,15 @@ TEST(RisultatiAltri, PlateaEsistenteConLeSuePga)
     EXPECT_EQ(valore(r, "Spessore [cm]"), "50");
 }
 
-// A raft's bending and service records go by the moment's direction (X:
-// the moment about x, carried by the bars along y, as "Armatura" shows
-// them), its codes by the bars' direction: the bars along x failing in
-// bending (their code at the x byte) fail the row "Y" with its own factor
-// 0.80 while "X" keeps its 1.50; the same at the damage limit, whose
+// A raft's rows go by the bars' direction, as "Armatura" and the sheets:
+// row "X" the bars along x, with their code (at the x byte) and their
+// records (kept second, after those of the bars along y): the bars along y
+// failing in bending fail the row "Y" with its own factor 0.80 while "X"
+// keeps its 1.50; the bars along x fail "X" at the damage limit, whose
 // resistance, the bearing capacity and the settlement of that state stand
 // in "Sld"; the crack widths in mm as kept, the service settlements in
-// "Sle"; the zone round the column
-// that governs the check by zones in "Zona critica". Figures from
-// riferimenti/platea_direzioni_sld.py.
+// "Sle"; the zone round the column that governs the check by zones in
+// "Zona critica". Figures from riferimenti/platea_direzioni_sld.py.
 TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
 {
     using P = checkdata::TPLatea;
@@ -423,15 +426,15 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     uint8_t* cod = o.RecordCodiciErrorPia.data();
     auto f = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
     cod[26] = 1; // bending checked
-    cod[C::ByteVerSLU_X] = CodPiastra::Flessione;
+    cod[C::ByteVerSLU_Y] = CodPiastra::Flessione;
     uint8_t* flex = o.DatiVerifiche.FlexSlu.data();
-    f(flex, 0, 1.0e5f), f(flex, 4, 1.5e5f), f(flex, 16, 1.5f);
-    f(flex, 32, 2.0e5f), f(flex, 36, 1.6e5f), f(flex, 48, 0.8f);
+    f(flex, 32, 1.0e5f), f(flex, 36, 1.5e5f), f(flex, 48, 1.5f);
+    f(flex, 0, 2.0e5f), f(flex, 4, 1.6e5f), f(flex, 16, 0.8f);
     cod[32] = cod[33] = 1; // the damage limit's bending and shear checked
-    cod[C::ByteVerSLD_YY] = CodPiastra::FlessioneSld;
+    cod[C::ByteVerSLD_X] = CodPiastra::FlessioneSld;
     uint8_t* sld = o.DatiVerifiche.RisVer_SLD.data();
-    f(sld, 0, 1.2e5f), f(sld, 4, 1.0e5f), f(sld, 16, 1.0f / 1.2f);
-    f(sld, 32, 0.5e5f), f(sld, 36, 1.6e5f), f(sld, 48, 3.2f);
+    f(sld, 32, 1.2e5f), f(sld, 36, 1.0e5f), f(sld, 48, 1.0f / 1.2f);
+    f(sld, 0, 0.5e5f), f(sld, 4, 1.6e5f), f(sld, 16, 3.2f);
     uint8_t* tsld = o.DatiVerifiche.Taglio_SLD.data();
     f(tsld, 0, 4000), f(tsld, 20, 6000), f(tsld, 44, 1.5f);
     // The damage limit's settlement, and the rare combination's.
@@ -444,10 +447,11 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     rara.Minore.Tot = -0.9f;
     rara.DistCM = 500, rara.LimiteCM = 1.0f, rara.DiffCM = 0.3f, rara.CoeffSic = 1.0f / 0.3f;
     std::memcpy(p.data() + P::Sle, &rara, sizeof rara);
-    // The frequent combination's crack of row X: widths in mm, as the
-    // check keeps them (limit 0.4 mm from the preferences).
+    // The frequent combination's crack of row X (the bars along x, the
+    // second layer's entries): widths in mm, as the check keeps them
+    // (limit 0.4 mm from the preferences).
     cod[28] = 1;
-    uint8_t* fess = o.DatiVerifiche.SLE.data() + 32;
+    uint8_t* fess = o.DatiVerifiche.SLE.data() + 32 * (3 + 1);
     const double wk = 0.11;
     f(fess, 0, 6.0e5f), f(fess, 8, 0.4f), f(fess, 24, 0.4f / 0.11f);
     std::memcpy(fess + 16, &wk, sizeof wk);
@@ -522,11 +526,11 @@ TEST(RisultatiAltri, PlateaDirezioniSldECedimenti)
     o.DatiArmPia.Arm_Prog_BlocchiSec.resize(2);
     checkdata::T_Arm_Prog a;
     a.FiTond = 20, a.Interax_AP = 10, a.Copr_Sup = a.Copr_Inf = 4;
-    a.Scrivi(o.DatiArmPia.Arm_Prog_BlocchiSec[1].data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    a.Scrivi(o.DatiArmPia.Arm_Prog_BlocchiSec[1].data() + checkdata::T_Arm_Prog::OffArmBl_YY);
     uint8_t* z = o.DatiVerifiche.Ver_BlokSec.data();
     z[0] = 1;
-    f(z, 4, 8.0e4f), f(z, 8, 1.2e5f), f(z, 20, 1.5f);
-    f(z, 36, 6.0e4f), f(z, 40, 1.2e5f), f(z, 52, 2.0f);
+    f(z, 36, 8.0e4f), f(z, 40, 1.2e5f), f(z, 52, 1.5f);
+    f(z, 4, 6.0e4f), f(z, 8, 1.2e5f), f(z, 20, 2.0f);
     f(z, 596, 9.5f), f(z, 600, 7.6f), f(z, 604, 0.8f);
     const auto zc = RisultatiPlateaCA(pl, n);
     const int g = zc.Percorso("Zona critica");

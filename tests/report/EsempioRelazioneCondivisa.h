@@ -225,7 +225,7 @@ inline void CalcolaRelazioneEsempio(const std::string& nome, const fs::path& dir
     const fs::path rtf = dir / (fs::path(nome).stem().string() + ".rtf");
     app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / nome, dir, [&](app::TProgettoVerificato& p) {
         const auto esito = app::ScriviRelazioneProgetto(p, rtf);
-        // The columns' and spans' check records (and the run's stamps)
+        // The columns', spans' and rafts' check records (and the run's stamps)
         // kept: the working folder goes with the archive manager.
         const fs::path record = dir / "record";
         fs::create_directories(record);
@@ -233,6 +233,7 @@ inline void CalcolaRelazioneEsempio(const std::string& nome, const fs::path& dir
         for (const auto& f : fs::directory_iterator(fs::path(p.Base).parent_path())) {
             const std::string n = f.path().filename().string();
             if (n == radice + ".Colonne" || n == radice + ".Campate" || n == radice + ".Campate2" ||
+                n == radice + ".Platee" || n == radice + ".PlateeRis" ||
                 n.rfind(radice + ".Timbro", 0) == 0)
                 fs::copy_file(f.path(), record / n);
         }

@@ -362,13 +362,14 @@ TEST(PiastreTaglioPunzonamento, EsercizioSenzaValoriNelRecord)
 {
     auto& e = PlateaTP();
     ASSERT_TRUE(e->Riuscito);
-    // X of the quasi-permanent stresses: no concrete limit; Y: the steel
-    // over its limit (σs 3700 against 3600, S 0.97).
+    // X of the quasi-permanent stresses (the bars along x, the second
+    // layer's entries): no concrete limit; Y: the steel over its limit
+    // (σs 3700 against 3600, S 0.97).
     const std::string base = CopiaConUscitaTP(*e, "piastre_tp_sle", [&](auto& o) {
-        uint8_t* x = o.DatiVerifiche.SLE.data() + 192 + 28 * 2;
+        uint8_t* x = o.DatiVerifiche.SLE.data() + 192 + 28 * 5;
         SingleTP(x, 4, 0.0f);
         SingleTP(x, 12, 1000.0f);
-        uint8_t* y = o.DatiVerifiche.SLE.data() + 192 + 28 * 5;
+        uint8_t* y = o.DatiVerifiche.SLE.data() + 192 + 28 * 2;
         SingleTP(y, 16, 3600.0f);
         SingleTP(y, 20, 3700.0f);
         SingleTP(y, 24, 3600.0f / 3700.0f);
@@ -392,7 +393,7 @@ TEST(PiastreTaglioPunzonamento, EsercizioSenzaValoriNelRecord)
         EXPECT_EQ(fe[i][7], "-") << i;
     }
     // The raft's first row: frequent, X, its width against 0.40 mm.
-    const uint8_t* f = o.DatiVerifiche.SLE.data() + 32 * 1;
+    const uint8_t* f = o.DatiVerifiche.SLE.data() + 32 * (3 + 1);
     EXPECT_EQ(LeggiSingleTP(f, 4), 0.0f);
     EXPECT_EQ(fe[1][3], "Freq.");
     EXPECT_EQ(fe[1][9], "0.40");

@@ -38,9 +38,11 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/global/UControlliGlobaliCalcolo.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -271,6 +273,65 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
                     << riga << " in " << nome;
             }
         EXPECT_GT(legende, 0) << nome;
+    }
+    // The walls example's raft, 50 cm, bars 20/10 along x and 20/20 along y
+    // as its sheet lays them ("X= ø20/10"): the report's rows and the
+    // results window name each direction by its bars' axis, with that
+    // layer's moments on its row; MRd per metre by hand
+    // (riferimenti/platea_esempio_pareti.py).
+    if (nome == "esempio_pareti.mvq") {
+        const auto d = testo.find("Disposizione Armature");
+        ASSERT_NE(d, std::string::npos);
+        const auto barre = esempio_test::RigheDiCelle(testo.substr(d, testo.find("Verifiche SLV", d) - d), 7);
+        ASSERT_EQ(barre.size(), 3u);
+        EXPECT_EQ(barre[1][3], "X");
+        EXPECT_EQ(barre[1][4], "20");
+        EXPECT_EQ(barre[1][5], "10.0");
+        EXPECT_EQ(barre[2][3], "Y");
+        EXPECT_EQ(barre[2][4], "20");
+        EXPECT_EQ(barre[2][5], "20.0");
+        const auto f = testo.find(" Verifiche SLV - Flessione.");
+        ASSERT_NE(f, std::string::npos);
+        const auto fl = esempio_test::RigheDiCelle(testo.substr(f, testo.find(" Verifiche SLV - Taglio", f) - f), 17);
+        ASSERT_GE(fl.size(), 3u);
+        const auto& rx = fl[1];
+        const auto& ry = fl[2];
+        EXPECT_EQ(rx[4], "X");
+        EXPECT_EQ(rx[8], "Ø 20 / 10.0");
+        EXPECT_EQ(rx[10], "Ø 20 / 10.0");
+        EXPECT_EQ(ry[4], "Y");
+        EXPECT_EQ(ry[8], "Ø 20 / 20.0");
+        EXPECT_NEAR(std::atof(rx[14].c_str()), 45807.0, 1.0);
+        EXPECT_NEAR(std::atof(ry[14].c_str()), 25054.0, 1.0);
+
+        // The window's rows from the raft's record and output as the run
+        // kept them (their calculation's stamp stays with the run).
+        checks::TPlateaRisultati pl;
+        pl.Record = std::make_shared<checkdata::TPLatea>();
+        std::ifstream(base + ".Platee", std::ios::binary)
+            .read(reinterpret_cast<char*>(pl.Record->data()), checkdata::TPLatea::Dimensione);
+        ASSERT_TRUE(pl.Record->Eseguita(checkdata::TPLatea::Slu));
+        checkdata::ImpostaNomeFileTmp(base);
+        pl.Slu = std::make_shared<checkdata::TDatiOutput_Pia>();
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *pl.Slu, pl.Record->NumPosRisultati(checkdata::TPLatea::Slu));
+        checks::TNormaRisultati n;
+        const auto ris = checks::RisultatiPlateaCA(pl, n);
+        auto voce = [&ris](const std::string& gruppo, const std::string& didascalia) {
+            const int g = ris.Percorso(gruppo);
+            const int i = g < 0 ? -1 : ris.Cerca(g, didascalia);
+            EXPECT_GE(i, 0) << gruppo << "/" << didascalia;
+            return i < 0 ? std::string() : ris.Righe[static_cast<std::size_t>(i)].Valore;
+        };
+        EXPECT_EQ(voce("Armatura/Direzione X", "Estr."), "Ø20/10 cm");
+        EXPECT_EQ(voce("Armatura/Direzione Y", "Estr."), "Ø20/20 cm");
+        // The same layer's moments as the report's row (daN·m/m there to
+        // two decimals, whole daN·m in the report).
+        const std::string slv = checks::DidascaliaStatoLimite(n) + "/Flessione/";
+        for (const auto* r : {&rx, &ry}) {
+            const std::string g = slv + (*r)[4];
+            EXPECT_NEAR(std::atof(voce(g, "Msd [daNm/m]").c_str()), std::atof((*r)[11].c_str()), 0.51) << g;
+            EXPECT_NEAR(std::atof(voce(g, "Mrd [daNm/m]").c_str()), std::atof((*r)[14].c_str()), 0.51) << g;
+        }
     }
     // The existing building checked by its linear assessment has no PGA
     // run: its assessment headings give no capacity rather than 0 g.

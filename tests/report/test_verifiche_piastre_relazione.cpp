@@ -203,8 +203,10 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     const auto r = LeggiRaftTest(e->Base);
     ASSERT_EQ(r.Rec->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
     const auto& o = r.Out;
-    const auto bx = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
-    const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+    // Row X the bars along x (the check's inner layer, ArmBl_YY), row Y
+    // those along y, each with its own bending record (kept second and first).
+    const auto bx = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+    const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
 
     // Plates: one raft, its thickness; bars X then Y, both faces alike.
     const auto dati = RighePiastreRel(t, "Tabella 1.I");
@@ -234,10 +236,10 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     for (std::size_t j = 0; j < nb; ++j)
         for (std::size_t k = 0; k < 2; ++k) {
             const auto& row = fl[3 + 2 * j + k];
-            const uint8_t* f = o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + 32 * k;
+            const uint8_t* f = o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + 32 * (1 - k);
             const auto b = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
-                                                        (k == 0 ? checkdata::T_Arm_Prog::OffArmBl_X
-                                                                : checkdata::T_Arm_Prog::OffArmBl_YY));
+                                                        (k == 0 ? checkdata::T_Arm_Prog::OffArmBl_YY
+                                                                : checkdata::T_Arm_Prog::OffArmBl_X));
             EXPECT_EQ(row[3], k == 0 ? std::to_string(j + 1) : "");
             EXPECT_EQ(row[8], "Ø " + std::to_string(b.FiTond) + " / " + Fmt("%1.1f", b.Interax_AP));
             EXPECT_EQ(row[11], Fmt("%1.0f", SinglePiaTest(f, 0) / 100));
@@ -247,7 +249,7 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         }
     for (std::size_t k = 0; k < 2; ++k) {
         const auto& row = fl[k + 1];
-        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
+        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * (1 - k);
         const float msd = SinglePiaTest(f, 0), mrd = SinglePiaTest(f, 4), s = SinglePiaTest(f, 16);
         const auto& b = k == 0 ? bx : by;
         EXPECT_EQ(row[0], k == 0 ? "1" : "");
@@ -275,7 +277,7 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         // hand (riferimenti/piastre_flessione.py): a design that lays other
         // bars moves these figures with it.
         EXPECT_EQ(row[8], "Ø 16 / 12.0") << k;
-        EXPECT_EQ(row[14], k == 0 ? "28118" : "27069");
+        EXPECT_EQ(row[14], k == 0 ? "27069" : "28118");
         // The printed factor is the printed resistance over the demand.
         EXPECT_NEAR(std::stod(row[15]), std::stod(row[14]) / std::stod(row[11]), 0.01 + 1.0 / std::stod(row[11]));
     }
@@ -362,14 +364,14 @@ TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
                 // A zone's row reads its own record.
                 const auto& zona = righe[1 + 2 * (1 + nb) * i + 2 + k];
                 const uint8_t* fz = r.Out.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 120 +
-                                    (fess ? 32 * (3 * k + attive[i]) : 192 + 28 * (3 * k + attive[i]));
+                                    (fess ? 32 * (3 * (1 - k) + attive[i]) : 192 + 28 * (3 * (1 - k) + attive[i]));
                 EXPECT_EQ(zona[6], Fmt("%.2f", SinglePiaTest(fz, 0) / 100));
                 const auto& row = righe[1 + 2 * (1 + nb) * i + k];
                 const std::size_t c = attive[i];
                 EXPECT_EQ(row[3], k == 0 ? nomi[c] : "");
                 EXPECT_EQ(row[5], k == 0 ? "X" : "Y");
                 if (fess) {
-                    const uint8_t* f = sle + 32 * (3 * k + c);
+                    const uint8_t* f = sle + 32 * (3 * (1 - k) + c);
                     double w;
                     std::memcpy(&w, f + 16, 8);
                     const float s = SinglePiaTest(f, 24);
@@ -379,7 +381,7 @@ TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
                     EXPECT_EQ(row[10], Fmt("%.2f", s));
                     EXPECT_EQ(row[11], s >= 1 ? "V" : "NV");
                 } else {
-                    const uint8_t* f = sle + 192 + 28 * (3 * k + c);
+                    const uint8_t* f = sle + 192 + 28 * (3 * (1 - k) + c);
                     EXPECT_EQ(row[7], Fmt("%.2f", SinglePiaTest(f, 8)));
                     // A limit of 0 is a stress not checked under that
                     // combination: no bound, no factor.
@@ -458,9 +460,9 @@ TEST(VerifichePiastreRelazione, LimitiDegliEsiti)
     a[1] = 8;
     ScriviSinglePiaTest(a, 28, 12.6f);
     ScriviSinglePiaTest(a, 24, 20.4f);
-    // Bending of the main block's Y direction just under 1; the secondary
-    // blocks' bending marked as run.
-    ScriviSinglePiaTest(o.DatiVerifiche.FlexSlu.data(), 32 + 16, 0.999f);
+    // Bending of the main block's Y direction (the bars along y, the first
+    // record) just under 1; the secondary blocks' bending marked as run.
+    ScriviSinglePiaTest(o.DatiVerifiche.FlexSlu.data(), 16, 0.999f);
     o.RecordCodiciError_BlSec.data()[26] = 1;
     checkdata::ImpostaNomeFileTmp(base);
     fs::remove(base + ".PlateeRis");
@@ -653,9 +655,9 @@ TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
     for (std::size_t j = 0; j + 1 < pz.size(); ++j) {
         SCOPED_TRACE(j);
         const auto bx = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
-                                                     checkdata::T_Arm_Prog::OffArmBl_X);
-        const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
                                                      checkdata::T_Arm_Prog::OffArmBl_YY);
+        const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                     checkdata::T_Arm_Prog::OffArmBl_X);
         auto strato = [h](const checkdata::T_Arm_Prog& b, double& d) {
             d = h - b.Copr_Inf - b.FiTond / 20.0;
             return M_PI * std::pow(b.FiTond / 20.0, 2) * 100.0 / b.Interax_AP / (100.0 * d);
@@ -751,17 +753,18 @@ TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
     auto& o = r.Out;
     const std::size_t nb = o.DatiVerifiche.Vett_Ver_BlokSec.size();
     ASSERT_EQ(nb, 6u);
-    // Bending: X holds (S 2), Y fails (S 0.9); the first zone's X row.
+    // Bending: X (the bars along x, the second record) holds (S 2), Y
+    // fails (S 0.9); the first zone's X row.
     uint8_t* f = o.DatiVerifiche.RisVer_SLD.data();
-    ScriviSinglePiaTest(f, 0, 1.5e6f);
-    ScriviSinglePiaTest(f, 4, 3.0e6f);
-    ScriviSinglePiaTest(f, 16, 2.0f);
-    ScriviSinglePiaTest(f, 24, 1.234f);
-    ScriviSinglePiaTest(f, 28, 10.0f);
-    ScriviSinglePiaTest(f, 32 + 0, 2.0e6f);
-    ScriviSinglePiaTest(f, 32 + 4, 1.8e6f);
-    ScriviSinglePiaTest(f, 32 + 16, 0.9f);
-    uint8_t* b0 = o.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 480;
+    ScriviSinglePiaTest(f, 32 + 0, 1.5e6f);
+    ScriviSinglePiaTest(f, 32 + 4, 3.0e6f);
+    ScriviSinglePiaTest(f, 32 + 16, 2.0f);
+    ScriviSinglePiaTest(f, 32 + 24, 1.234f);
+    ScriviSinglePiaTest(f, 32 + 28, 10.0f);
+    ScriviSinglePiaTest(f, 0, 2.0e6f);
+    ScriviSinglePiaTest(f, 4, 1.8e6f);
+    ScriviSinglePiaTest(f, 16, 0.9f);
+    uint8_t* b0 = o.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 480 + 32;
     ScriviSinglePiaTest(b0, 0, 123456.0f);
     ScriviSinglePiaTest(b0, 4, 654321.0f);
     ScriviSinglePiaTest(b0, 16, 5.3f);
@@ -871,7 +874,7 @@ TEST(VerifichePiastreRelazione, ValutazioneBloccoSlv)
     const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
     ASSERT_EQ(fl.size(), 3u + 2 * o.DatiVerifiche.Vett_Ver_BlokSec.size()) << t;
     for (std::size_t k = 0; k < 2; ++k) {
-        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
+        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * (1 - k);
         EXPECT_EQ(fl[k + 1][11], Fmt("%1.0f", SinglePiaTest(f, 0) / 100));
         EXPECT_EQ(fl[k + 1][14], Fmt("%1.0f", SinglePiaTest(f, 4) / 100));
         EXPECT_EQ(fl[k + 1][15], Fmt("%.2f", SinglePiaTest(f, 16)));

@@ -1058,9 +1058,9 @@ struct TCelleUscitePlateeRiep {
             r.AssegnaVerifica(FR_Platea, st, VR_Taglio, F32Riep(tag, 44));
             if (blocco != P::Slu)
                 continue;
-            // Direction x then y, combination k: the stress entries (28
-            // bytes from 192: concrete factor at 12, steel at 24) and the
-            // crack entries (32 bytes: factor at 24).
+            // Layer dir (the bars along y, then along x), combination k:
+            // the stress entries (28 bytes from 192: concrete factor at 12,
+            // steel at 24) and the crack entries (32 bytes: factor at 24).
             for (std::size_t dir = 0; dir < 2; ++dir)
                 for (std::size_t k = 0; k < 3; ++k) {
                     const auto sk = static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k));

@@ -74,6 +74,11 @@ using TVetSceltaPianoImportaFerri = vantor::TArrayChk<TSceltaPianoImportaFerri, 
 // X layer first, then the YY layer, 25 bytes each.
 struct T_Arm_Prog {
     static constexpr std::size_t Dimensione = 25, OffArmBl_X = 0, OffArmBl_YY = 25;
+    // The layer of the bars that run along x (`lungoX`) or along y: a block
+    // keeps the bars along y (its outer layer, which carries the bending
+    // about x) as ArmBl_X. Whatever names a direction to the user names it
+    // by the bars' own axis, as the sheets lay them.
+    static constexpr std::size_t OffBarreLungo(bool lungoX) { return lungoX ? OffArmBl_YY : OffArmBl_X; }
     float Ro_AP = 0;     // provided ratio
     uint8_t FiTond = 0;  // bar diameter, mm
     float Interax_AP = 0; // spacing, cm

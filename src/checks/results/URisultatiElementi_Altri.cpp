@@ -145,10 +145,9 @@ void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::T_APBl& b
 {
     const int g = r.Aggiungi(padre, "Armatura");
     RisAltriEspandi(r, g);
-    const std::size_t off[2] = {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY};
     const char* nomi[2] = {"Direzione X", "Direzione Y"};
     for (int k = 0; k < 2; ++k) {
-        const auto a = checkdata::T_Arm_Prog::Leggi(blocco.data() + off[k]);
+        const auto a = checkdata::T_Arm_Prog::Leggi(blocco.data() + checkdata::T_Arm_Prog::OffBarreLungo(k == 0));
         const int d = r.Aggiungi(g, nomi[k]);
         r.Aggiungi(d, "Cop Sup [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Sup));
         r.Aggiungi(d, "Cop Inf [cm]", FormatoNumeroRisultato("%2.1f", a.Copr_Inf));
@@ -161,19 +160,18 @@ void RisPiaArmatura(TRisultatiElemento& r, int padre, const checkdata::T_APBl& b
     }
 }
 
-// The value records of a plate go by the bending's direction (X: the
-// moment about x, carried by the bars along y, the bars "Direzione X" of
-// the reinforcement shows), its codes by the bars' direction (the _X codes
-// are those of the bars along x): the X records take the bars along y's
-// codes, the Y records the bars along x's.
+// A direction is that of its bars, as "Direzione X" of the reinforcement
+// and the sheets: X the bars along x, with their codes (the _X ones) and
+// their value records, which the check keeps second (the bars along y's,
+// beside ArmBl_X, first).
 void RisPiaFlessione(TRisultatiElemento& r, int padre, const uint8_t* cod, const uint8_t* flex, const char* nome,
                      checkdata::TRecordCodiciErrorPia::Codice cx, checkdata::TRecordCodiciErrorPia::Codice cy)
 {
     const int g = r.Aggiungi(padre, nome, {}, cod[cx] + cod[cy] ? 1 : 0);
     const char* dir[2] = {"X", "Y"};
-    const uint8_t c[2] = {cod[cy], cod[cx]};
+    const uint8_t c[2] = {cod[cx], cod[cy]};
     for (std::size_t k = 0; k < 2; ++k) {
-        const uint8_t* f = flex + 32 * k;
+        const uint8_t* f = flex + 32 * (1 - k);
         const int d = r.Aggiungi(g, dir[k], {}, c[k] ? 1 : 0);
         r.Aggiungi(d, "Msd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 0) / 100.0));
         r.Aggiungi(d, "Mrd [daNm/m]", FormatoNumeroRisultato("%11.2f", RisAltriF(f, 4) / 100.0));
@@ -206,14 +204,13 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
     const int g = r.Aggiungi(padre, norma == vantor::TNormativa::DM2018 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
     for (int k = 0; k < 3; ++k) {
         // A combination with no limit set was not checked.
-        const uint8_t* px = sle + 192 + 28 * static_cast<std::size_t>(k);
-        const uint8_t* py = sle + 192 + 28 * static_cast<std::size_t>(3 + k);
+        const uint8_t* px = sle + 192 + 28 * static_cast<std::size_t>(3 + k);
+        const uint8_t* py = sle + 192 + 28 * static_cast<std::size_t>(k);
         if (!(RisAltriF(px, 4) > 0) && !(RisAltriF(px, 16) > 0))
             continue;
         const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
         const uint8_t* p[2] = {px, py};
-        // The records by the bending's direction, the codes by the bars'.
-        const uint8_t c[2] = {cod[cy[k]], cod[cx[k]]};
+        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
@@ -240,13 +237,13 @@ void RisPiaFessure(TRisultatiElemento& r, int padre, const uint8_t* cod, const u
     const C::Codice cy[3] = {C::ByteVerSLE_Fess_RR_Y, C::ByteVerSLE_Fess_FF_Y, C::ByteVerSLE_Fess_QP_Y};
     const int g = r.Aggiungi(padre, "Fessurazione");
     for (int k = 0; k < 3; ++k) {
-        const uint8_t* px = sle + 32 * static_cast<std::size_t>(k);
-        const uint8_t* py = sle + 32 * static_cast<std::size_t>(3 + k);
+        const uint8_t* px = sle + 32 * static_cast<std::size_t>(3 + k);
+        const uint8_t* py = sle + 32 * static_cast<std::size_t>(k);
         if (!(RisAltriF(px, 8) > 0))
             continue;
         const int gc = r.Aggiungi(g, RisPiaCombinazione(k, norma));
         const uint8_t* p[2] = {px, py};
-        const uint8_t c[2] = {cod[cy[k]], cod[cx[k]]};
+        const uint8_t c[2] = {cod[cx[k]], cod[cy[k]]};
         for (int d = 0; d < 2; ++d) {
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];

@@ -1334,8 +1334,8 @@ void CaricaUscitePlateeVisVer(TFileRecordVisVer& file, const std::string& base, 
         TPiegaVisVer pg;
         auto maxf = [&](float x) { e = {pg.AssegnaMaxAbs(e.Val, x), true}; };
         auto minf = [&](float x) { e = {pg.AssegnaMinAbs(e.Val, x), true}; };
-        // Direction d (0 x, 1 y), combination k (rare, frequent,
-        // quasi-permanent) of the stress and crack entries.
+        // Layer d (0 the bars along y, 1 along x), combination k (rare,
+        // frequent, quasi-permanent) of the stress and crack entries.
         auto tensione = [&](int d, int k, std::size_t off) {
             return F32VisVer(sle, 192 + 28 * static_cast<std::size_t>(3 * d + k) + off);
         };

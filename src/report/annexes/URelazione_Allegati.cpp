@@ -1324,8 +1324,9 @@ void StampaAllegatoArmaturePlatee(const nubrel::TInputMovra& m)
             continue;
         }
         const uint8_t* b = p.Out.DatiArmPia.Arm_Prog_BloccoP.data();
-        const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
-        const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
+        // Direction 1 is x, as on the sheets: the bars along x.
+        const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffBarreLungo(true));
+        const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffBarreLungo(false));
         // The model's plates keep no rebar steel of their own.
         PulisciCelleRis();
         Celle({std::to_string(p.Numero), p.NomePiano, p.Fili, "-", Format("%d", {static_cast<int>(x.FiTond)}),

@@ -81,8 +81,9 @@ struct TDatiVerFlex {
         return f;
     }
 };
-// Bending records X then Y of a block (`TDatiVer_X`, `TDatiVer_Y`).
-TDatiVerFlex FlexPia(const uint8_t* flexSlu, bool x) { return TDatiVerFlex::Leggi(flexSlu + (x ? 0 : PiaFlexDir)); }
+// The bending record of the bars along x (`x`) or along y of a block: the
+// check keeps the layer along y's first, beside its bars in ArmBl_X.
+TDatiVerFlex FlexPia(const uint8_t* flexSlu, bool x) { return TDatiVerFlex::Leggi(flexSlu + (x ? PiaFlexDir : 0)); }
 
 // The shear record (52 bytes, daN): acting shear; resistances of the
 // concrete alone, of the struts, the total of the older rules, of the
@@ -132,15 +133,16 @@ TDatiVerPunz V_Punz(const checkdata::T_DATI_Ver_BlokSec& b)
 }
 
 // One combination's crack entry of the service record (`Fessuraz`) and
-// stress entry (`TensioniEserc`) of direction X (`x`) or Y, combination
-// `c` (0 characteristic, 1 frequent, 2 quasi-permanent).
+// stress entry (`TensioniEserc`) of the bars along x (`x`) or along y
+// (kept second and first), combination `c` (0 characteristic, 1 frequent,
+// 2 quasi-permanent).
 struct TFessurazPia {
     float Msd = 0, MCr = 0, WLim = 0;
     double W = 0;
     float CoeffSic = 0;
     static TFessurazPia Leggi(const uint8_t* sle, bool x, std::size_t c)
     {
-        const uint8_t* f = sle + PiaSleFess * (3 * (x ? 0 : 1) + c);
+        const uint8_t* f = sle + PiaSleFess * (3 * (x ? 1 : 0) + c);
         TFessurazPia e;
         e.Msd = SinglePia(f, 0);
         e.MCr = SinglePia(f, 4);
@@ -154,7 +156,7 @@ struct TTensioniEsercPia {
     float Msd = 0, SigmaCLim = 0, SigmaC = 0, SCls = 0, SigmaSLim = 0, SigmaS = 0, SAcc = 0;
     static TTensioniEsercPia Leggi(const uint8_t* sle, bool x, std::size_t c)
     {
-        const uint8_t* t = sle + PiaSleTens + PiaSleTensDim * (3 * (x ? 0 : 1) + c);
+        const uint8_t* t = sle + PiaSleTens + PiaSleTensDim * (3 * (x ? 1 : 0) + c);
         TTensioniEsercPia e;
         float* v[7] = {&e.Msd, &e.SigmaCLim, &e.SigmaC, &e.SCls, &e.SigmaSLim, &e.SigmaS, &e.SAcc};
         for (std::size_t k = 0; k < 7; ++k)
@@ -535,8 +537,7 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
         }
         const uint8_t* b = p.Out.DatiArmPia.Arm_Prog_BloccoP.data();
         for (bool x : {true, false}) {
-            const auto a = checkdata::T_Arm_Prog::Leggi(
-                b + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
+            const auto a = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffBarreLungo(x));
             tab->Riga({x ? FormatoRel("%d", p.Numero) : "", x ? p.NomePiano : "", x ? p.Fili : "", x ? "X" : "Y",
                        FormatoRel("%d", a.FiTond), FormatoRel("%1.1f", a.Interax_AP), FormatoRel("%1.1f", a.Interax_AP)});
         }
@@ -585,8 +586,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
             bool primaRiga = true;
             auto blocco = [&](const uint8_t* arm, const uint8_t* flex, int regione) {
                 for (bool x : {true, false}) {
-                    const auto a = checkdata::T_Arm_Prog::Leggi(
-                        arm + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
+                    const auto a = checkdata::T_Arm_Prog::Leggi(arm + checkdata::T_Arm_Prog::OffBarreLungo(x));
                     const TDatiVerFlex f = FlexPia(flex, x);
                     const float s = f.CoeffSic;
                     auto r = RigaPiaRel(*tab);

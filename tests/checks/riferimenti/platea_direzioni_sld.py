@@ -5,9 +5,9 @@
 The plate's records keep moments in daN*cm per metre (shown in daN*m/m) and
 the factors S = MRd / MEd, VRd / VEd, limit / demand; a factor passes when it
 is at least 1 as printed with two decimals and the checker left no code.
-The bending records go by the moment's direction (X: the moment about x,
-carried by the bars along y), the codes by the bars' direction: a code of
-the bars along x marks the row Y.
+A row is a direction of the bars, as the sheets lay them: row X the bars
+along x, their own records and their code (the bars along y's code marks
+row Y).
 
 Service settlement: difference of the total settlements of the most and
 least settled points against the limit the preferences give as a fraction
@@ -28,14 +28,14 @@ def passa(s, codice=0):
 
 
 # Ultimate bending: (MEd, MRd) daN*cm/m of rows X and Y; the code 51 of
-# the bars along x falls on row Y.
+# the bars along y falls on row Y.
 for nome, med, mrd, cod in (("X", 1.0e5, 1.5e5, 0), ("Y", 2.0e5, 1.6e5, 51)):
     s = mrd / med
     print(f"Slv {nome}: Msd {med / 100:.2f}  Mrd {mrd / 100:.2f} daNm/m  S {s:.2f}  "
           f"{'V' if passa(s, cod) else 'NV'}")
     atteso("Msd [daNm/m]", med / 100, [1000, 2000], 1e-9)
     atteso("S", round(s, 2), [1.5, 0.8], 1e-9)
-# Damage limit's bending: the code 180 of the bars along y falls on row X.
+# Damage limit's bending: the code 180 of the bars along x falls on row X.
 for nome, med, mrd, cod in (("X", 1.2e5, 1.0e5, 180), ("Y", 0.5e5, 1.6e5, 0)):
     s = mrd / med
     print(f"Sld {nome}: Msd {med / 100:.2f}  Mrd {mrd / 100:.2f} daNm/m  S {s:.2f}  "

@@ -6,8 +6,8 @@
 # fyd = 4500/1.15. Raft 50 cm thick, cover 4 cm. The bars are the ones the
 # raft's design lays, which the C++ test reads from the record (the figures
 # below follow them only as long as the design gives these): today
-# phi 16 / 12 cm in both layers, the outer (ArmBl_X, row X) at the cover,
-# the inner (ArmBl_YY, row Y) one outer bar further in (cover 5.6 cm).
+# phi 16 / 12 cm in both layers, the inner, along x (row X), one outer bar
+# further in (cover 5.6 cm), the outer, along y (row Y), at the cover.
 import math
 import os as _os
 import sys as _sys
@@ -21,7 +21,7 @@ TEST_CPP = ("tests/report/test_verifiche_piastre_relazione.cpp",)
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
 h, b = 50.0, 100.0
-for nome, phi, passo, cop in (("X", 16, 12.0, 4.0), ("Y", 16, 12.0, 5.6)):
+for nome, phi, passo, cop in (("X", 16, 12.0, 5.6), ("Y", 16, 12.0, 4.0)):
     As = math.pi * (phi / 20) ** 2 * 100 / passo
     d = h - cop - phi / 20
     x = As * fyd / (0.8 * b * fcd)
@@ -29,4 +29,4 @@ for nome, phi, passo, cop in (("X", 16, 12.0, 4.0), ("Y", 16, 12.0, 5.6)):
     print(f"{nome}: As={As:.2f} cm2/m d={d:.2f} cm x={x:.2f} cm MRd={MRd / 100:.0f} daNm/m")
     # As printed (daN·m/m, no decimals); the check's own single-precision
     # figure may differ by a unit in the last place.
-    atteso("MRd " + nome + " [daNm/m]", MRd / 100, [28118, 27069], 0.6)
+    atteso("MRd " + nome + " [daNm/m]", MRd / 100, [27069, 28118], 0.6)
