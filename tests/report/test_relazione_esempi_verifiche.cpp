@@ -292,6 +292,9 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         EXPECT_EQ(barre[2][5], "20.0");
         const auto f = testo.find(" Verifiche SLV - Flessione.");
         ASSERT_NE(f, std::string::npos);
+        // The legend says what the rows hold: the bars along the direction.
+        EXPECT_NE(testo.find("direzione lungo la quale corrono le armature", f), std::string::npos);
+        EXPECT_EQ(testo.find("attorno alla quale"), std::string::npos);
         const auto fl = esempio_test::RigheDiCelle(testo.substr(f, testo.find(" Verifiche SLV - Taglio", f) - f), 17);
         ASSERT_GE(fl.size(), 3u);
         const auto& rx = fl[1];

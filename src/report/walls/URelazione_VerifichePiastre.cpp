@@ -408,7 +408,11 @@ void LegendaFlessionePia()
 {
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
     LegendaIdentificazionePia(true);
-    RigaPia("Dir.\t\t: direzione attorno alla quale sono valutate le caratteristiche flettenti;");
+    // Each row holds the bars running along its direction and the bending
+    // they resist, as the raft's sheet labels them: "about which" would name
+    // the other axis.
+    RigaPia("Dir.\t\t: direzione lungo la quale corrono le armature, alle quali sono riferite le caratteristiche "
+            "flettenti;");
     StampaRigaRtfTabulata(eps + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della massima "
                                 "tensione;");
     StampaRigaRtfTabulata(eps + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
