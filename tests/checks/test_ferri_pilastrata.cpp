@@ -372,6 +372,35 @@ TEST(GeneraFerriPilastrata, StaffeRilevateSulleAnime)
         p.Staffe = st;
         const auto letto = StaffeBracciPilastrata(p, st);
         ASSERT_EQ(letto.NumStafSez, st.NumStafSez);
+        // Its bars drawn and billed as they were put in, where they are,
+        // never laid again round the outline (the tee drew 22 of them).
+        {
+            TPezzoPilastrata e = p;
+            ASSERT_TRUE(ArmatureRilevateColonna(*m, 1, asta, c.L, c.H, 3, 300, sezioni, st, c.contorno,
+                                                &e.BarreRilevate));
+            e.Esistente = true;
+            e.Mat = {450, 1.15f, 1.8f, 1.5f};
+            e.ZTesta = 300;
+            TPilastrataDis d;
+            GeneraFerriPilastrata({e}, d);
+            for (int k = 0; k < 3; ++k) {
+                const auto v = LeggiArmaturaSezionePilastro(d, 0, k);
+                ASSERT_EQ(v.size(), c.barre.size()) << k;
+                for (std::size_t j = 0; j < v.size(); ++j) {
+                    EXPECT_NEAR(v[j].x, c.barre[j].X, 1e-4) << k;
+                    EXPECT_NEAR(v[j].y, c.barre[j].Y, 1e-4) << k;
+                    EXPECT_EQ(v[j].Diametro, 16);
+                }
+            }
+            int n = 0;
+            for (const auto& f : d.Ferri) {
+                n += f.Num;
+                EXPECT_EQ(f.fi, 16);
+                ASSERT_EQ(f.Nv, 2);
+                EXPECT_NEAR(f.Vertici[2].y - f.Vertici[1].y, 300, 1e-3);
+            }
+            EXPECT_EQ(n, static_cast<int>(c.barre.size()));
+        }
         for (const auto& e : c.staffe) {
             int trovate = 0;
             for (int k = 1; k <= st.NumStafSez; ++k) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <utility>
 #include <memory>
@@ -56,6 +57,24 @@ bool fpAssiPoligono(const TPezzoPilastrata& p, const TArmInSezTrasv& s, quarnet:
 std::array<TGruppo, 3> fpGruppi(const TPezzoPilastrata& p)
 {
     std::array<TGruppo, 3> g{};
+    // The surveyed bars as they are: by diameter, the largest first; past
+    // three diameters the rest are counted with the third (its diameter the
+    // largest of them, on the safe side of the weight).
+    if (!p.BarreRilevate.empty()) {
+        std::vector<uint8_t> fi;
+        for (const auto& b : p.BarreRilevate)
+            fi.push_back(b.Diametro);
+        std::sort(fi.begin(), fi.end(), std::greater<>());
+        std::size_t k = 0;
+        for (std::size_t j = 0; j < fi.size(); ++j) {
+            if (j > 0 && fi[j] != fi[j - 1] && k + 1 < g.size())
+                ++k;
+            if (g[k].Num == 0)
+                g[k].Diam = fi[j];
+            ++g[k].Num;
+        }
+        return g;
+    }
     for (const auto& s : p.Sezioni) {
         int32_t x = s.NumFerriContInf + s.NumFerriContSup, y = s.NumFerriCD + s.NumFerriEF;
         int32_t spigoli = s.NumFerriA1;
@@ -536,7 +555,7 @@ checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const c
 
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe,
-                             const vantor::TVetPointS& contorno)
+                             const vantor::TVetPointS& contorno, std::vector<TBarraRilevataPilastrata>* barre)
 {
     checkdata::TFerriAsta f;
     if (!checkdata::LeggiArmatureAsta(m, piano, num, 0, f))
@@ -574,6 +593,11 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
     }
     a.NumFerriA1 = static_cast<uint8_t>(std::min(angoli, 255));
     sezioni.fill(a);
+    if (barre) {
+        barre->clear();
+        for (const auto& q : b)
+            barre->push_back({q.x, q.y, q.diametro});
+    }
     checkdata::TStaffature s;
     const uint8_t dia = f.Get<uint8_t>(9);
     const float passo = f.Get<float>(10); // cm
@@ -691,7 +715,8 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             // An existing column: the bars and ties its assessment checked.
             if (p.Esistente && c->Aste.Conta() >= 1)
                 ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
-                                        p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe, p.Contorno);
+                                        p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe, p.Contorno,
+                                        p.Contorno.empty() ? nullptr : &p.BarreRilevate);
             // A tee's, double tee's, angle's or cross's ties: those of its arms.
             p.Staffe = StaffeBracciPilastrata(p, p.Staffe);
         }

@@ -35,6 +35,13 @@ struct TAcciaioCompostoPilastrata {
 };
 
 // One piece of the line, from its foot up.
+// A bar put in for an existing column's member: cm from the lower-left
+// corner of the section's box, mm.
+struct TBarraRilevataPilastrata {
+    float x = 0, y = 0;
+    uint8_t Diametro = 0;
+};
+
 struct TPezzoPilastrata {
     float ZPiede = 0, ZTesta = 0;    // levels, cm
     uint8_t Piano = 0;
@@ -56,6 +63,11 @@ struct TPezzoPilastrata {
     // An existing piece under a PGA assessment: the bars are the ones the
     // assessment assumed in place, with no anchorage or lap length added.
     bool Esistente = false;
+    // Such a piece of a tee, double tee, angle or cross: the bars put in for
+    // it, drawn and billed as they are (the counts of Sezioni place them by
+    // the box only, and laying them again round the outline would draw bars
+    // the column has not). Empty for any other piece.
+    std::vector<TBarraRilevataPilastrata> BarreRilevate;
     // The storey below has neither a check record nor a model column: the
     // line starts again at this piece's foot.
     bool Interrotta = false;
@@ -105,10 +117,12 @@ checkdata::TStaffature StaffeBracciPilastrata(const TPezzoPilastrata& p, const c
 // input's spacing over `altezza` (cm). Their hoop holds the corner bars'
 // axes about the section's middle; a tee, double tee, angle or cross
 // (`contorno`, its outline from the box's lower left) has instead the
-// closed tie of each arm. False when the member has no bars.
+// closed tie of each arm, and `barre` (when given) the bars one by one as
+// the input places them. False when the member has no bars.
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe,
-                             const vantor::TVetPointS& contorno = {});
+                             const vantor::TVetPointS& contorno = {},
+                             std::vector<TBarraRilevataPilastrata>* barre = nullptr);
 
 // The bar on whose axes a column's shear record puts the corners of its
 // hoops (StaffeAttornoAlleBarre): the largest corner bar (mm) of its three

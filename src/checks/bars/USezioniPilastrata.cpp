@@ -103,6 +103,12 @@ std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const TPilastrat
         }
         return v;
     }
+    // An existing one: the bars put in for it, where they are.
+    if (!p.BarreRilevate.empty()) {
+        for (const auto& q : p.BarreRilevate)
+            v.push_back({q.x, q.y, q.Diametro, false});
+        return v;
+    }
     // A tee, double tee, angle or cross: round its polygon of the bar axes,
     // as the column check laid them.
     if (!p.Contorno.empty()) {

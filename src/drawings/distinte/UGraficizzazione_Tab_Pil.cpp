@@ -732,7 +732,8 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     if (c->Aste.Conta() >= 1 &&
         modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
         checks::ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
-                                        c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe, p.Contorno)) {
+                                        c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe, p.Contorno,
+                                        p.Contorno.empty() ? nullptr : &p.BarreRilevate)) {
         s.Staffe = p.Staffe;
         // As its line draws it: with the ties it has, no cross-ties added.
         p.Esistente = true;

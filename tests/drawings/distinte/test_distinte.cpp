@@ -1232,6 +1232,20 @@ TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
     }
     const auto s = CaricaSchedaTabPil(*m, 0);
     ASSERT_FALSE(s.Contorno.empty());
+    // Its bars as they were put in, where they are (22 were drawn, laid
+    // again round the outline).
+    for (const auto& v : s.Sezioni) {
+        ASSERT_EQ(v.Barre.size(), barre.size());
+        for (std::size_t k = 0; k < barre.size(); ++k) {
+            EXPECT_NEAR(v.Barre[k].x, barre[k].first, 1e-4) << k;
+            EXPECT_NEAR(v.Barre[k].y, barre[k].second, 1e-4) << k;
+            EXPECT_EQ(v.Barre[k].Diametro, 16);
+        }
+    }
+    // The bill weighs them so: the two tees 10 phi 16, the other ten
+    // columns of the example their 4 phi 14, all straight over 300 cm.
+    checks::CreaDistinteFerri(*m, nullptr);
+    EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_LongColonna), 239.71, 0.01);
     ASSERT_EQ(s.Staffe.NumStafSez, 2);
     EXPECT_EQ(s.Staffe.Dia, 8);
     const float attesi[2][4] = {{-104, -254, 104, 254}, {-354, 146, 354, 254}};
@@ -1251,6 +1265,8 @@ TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
     EXPECT_EQ(tipi[1], "1 \xC3\xB8 8 (  14x 74  L= 189 )");
     TDisegno t;
     DisegnaSchedaTabPil(t.dis, s);
+    EXPECT_GE(t.Testi(" 10\xC3\xB8" "16"), 1);
+    EXPECT_EQ(t.Testi(" 22\xC3\xB8" "16"), 0);
     const fs::path dxf = dir / "tabella_tee_esistente.dxf";
     ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
     controllo_dxf::TControlliRinviati::Aggiungi(dxf);
