@@ -78,10 +78,6 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
         imp.PolyS(r, 4, 1, layer, 0);
     };
-    const auto Linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const auto a = P(x0, y0), b = P(x1, y1);
-        imp.LineaS(a.X, a.Y, b.X, b.Y, layer);
-    };
     const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
         const auto a = P(x, y);
         imp.Testo2S(s, "CC", a.X, a.Y, static_cast<float>(h), rot, "TESTI");
