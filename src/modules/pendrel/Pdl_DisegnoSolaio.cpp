@@ -770,21 +770,7 @@ void DisegnaDxfSolaioCA(kestra::TDXFReaderD_vd& Doc, const Tpdl_class& Modello,
     if (DocTmp) {
         if (Scala > 0 && Scala != 1)
             for (int i = 1; i <= T.Base().Count(); ++i) T.Base().ModifyEntity(i, 0, 0, 0, Scala, Scala, 0, 0);
-        auto& dest = Doc.Disegno();
-        for (const auto& l : dis.layer)
-            if (!dest.TrovaLayer(l.nome)) dest.layer.push_back(l);
-        for (const auto& t : dis.tipiLinea) dest.AggiungiTipoLinea(t);
-        for (const auto& t : dis.stiliTesto) dest.AggiungiStileTesto(t);
-        for (const auto& q : dis.stiliQuota) dest.AggiungiStileQuota(q);
-        for (const auto& b : dis.blocchi)
-            if (!dest.TrovaBlocco(b.nome)) dest.blocchi.push_back(b);
-        if (NomeBlocco.empty()) {
-            dest.entita.insert(dest.entita.end(), dis.entita.begin(), dis.entita.end());
-        } else {
-            Doc.CreaBlocco(NomeBlocco, 0, 0, "0");
-            auto& b = Doc.Disegno().TrovaBlocco(NomeBlocco)->entita;
-            b.insert(b.end(), dis.entita.begin(), dis.entita.end());
-        }
+        T.CopiaInBlocco(Doc, NomeBlocco);
     } else if (!NomeBlocco.empty()) {
         Doc.CreaBlocco(NomeBlocco, 0, 0, "0");
         while (Doc.Base().Count() > 0) Doc.AddEntBlocco(NomeBlocco, 1);

@@ -383,17 +383,29 @@ void TDXFReaderD_vd::Purge()
     std::erase_if(d.layer, [&](const DxfLayer& l) { return !usato(layerUsati, l.nome); });
 }
 
-void TDXFReaderD_vd::CopiaDisegno(TDXFReaderD_vd& dest, const std::string& nomeBlocco, double x, double y, double,
-                                  double, double scala)
+void TDXFReaderD_vd::CopiaInBlocco(TDXFReaderD_vd& dest, const std::string& nomeBlocco)
 {
     auto& sorgente = base_.Disegno();
     auto& d = dest.Disegno();
     for (const auto& l : sorgente.layer)
         if (!d.TrovaLayer(l.nome)) d.layer.push_back(l);
+    for (const auto& t : sorgente.tipiLinea) d.AggiungiTipoLinea(t);
+    for (const auto& t : sorgente.stiliTesto) d.AggiungiStileTesto(t);
+    for (const auto& q : sorgente.stiliQuota) d.AggiungiStileQuota(q);
     for (const auto& b : sorgente.blocchi)
         if (!d.TrovaBlocco(b.nome)) d.blocchi.push_back(b);
+    if (nomeBlocco.empty()) {
+        d.entita.insert(d.entita.end(), sorgente.entita.begin(), sorgente.entita.end());
+        return;
+    }
     dest.CreaBlocco(nomeBlocco, 0, 0, "0");
     d.TrovaBlocco(nomeBlocco)->entita = sorgente.entita;
+}
+
+void TDXFReaderD_vd::CopiaDisegno(TDXFReaderD_vd& dest, const std::string& nomeBlocco, double x, double y, double,
+                                  double, double scala)
+{
+    CopiaInBlocco(dest, nomeBlocco);
     dest.AddBlocco(nomeBlocco, static_cast<float>(x), static_cast<float>(y), static_cast<float>(scala),
                    static_cast<float>(scala));
 }

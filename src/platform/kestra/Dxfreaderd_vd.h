@@ -132,8 +132,12 @@ public:
     // Removes layers and blocks that nothing refers to.
     void Purge();
     void ScalaDisegno(double fattore) { base_.ScalaDisegno(fattore); }
+    // Makes another drawing's block of that name hold this drawing's entities
+    // (added to its model space when the name is empty), without inserting it; the layers,
+    // line types, text and dimension styles and blocks missing there are added.
+    void CopiaInBlocco(TDXFReaderD_vd& destinazione, const std::string& nomeBlocco);
     // Copies this drawing into another as a block of that name inserted at
-    // (x, y) with a scale; layers missing there are added.
+    // (x, y) with a scale (CopiaInBlocco, then the insert).
     void CopiaDisegno(TDXFReaderD_vd& destinazione, const std::string& nomeBlocco, double x, double y, double r1,
                       double r2, double scala);
     // File version of a CAD version number of the drawing preferences.
