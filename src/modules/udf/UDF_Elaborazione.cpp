@@ -46,7 +46,7 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
 {
     if (r.Caso() == 5)
         for (int k = 1; k <= 4; ++k)
-            if (r.ControventoPresente(k))
+            if (r.ControventoPresente(k) && r.ControventoCollegamento(k).Bulloni == 0)
                 return kControventiNonProgettati;
     return {};
 }
@@ -119,6 +119,51 @@ void Esito(TEsitoUnione& e, const pr::TEsitoProgetto& p)
     }
 }
 
+// The braces' connection of a braced base on its plate `tPiastra` thick
+// (the gusset of the plate's steel), each brace an angle whose section the
+// record keeps. False when it cannot be designed; a brace of another shape,
+// or a record without the bracing's sections, is left undesigned (the base
+// then "verificato in parte").
+bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastra, TEsitoUnione& e)
+{
+    pr::TDatiCollegamentoControventi d;
+    d.fy = b.fy, d.fu = b.fu, d.BetaW = b.BetaW, d.tPiastra = tPiastra, d.tMin = r.Fazzoletto();
+    std::vector<int> posti;
+    for (int k = 1; k <= 4; ++k) {
+        if (!r.ControventoPresente(k))
+            continue;
+        const auto p = r.ControventoProfilo(k);
+        const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
+        if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0)
+            return true;
+        const auto cv = r.Controvento(k);
+        pr::TDatiControvento c;
+        c.Alzo = cv.Alzo, c.Nmax = cv.Nmax * 10, c.Nmin = cv.Nmin * 10;
+        c.b = std::max(p.B, p.H), c.h = std::min(p.B, p.H), c.t = t;
+        c.fy = p.Sigma / 10, c.fu = Fu(c.fy);
+        d.Controventi.push_back(c);
+        posti.push_back(k);
+    }
+    if (posti.empty())
+        return true;
+    const auto q = pr::ProgettaCollegamentoControventi(d);
+    for (const auto& v : q.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (!q.Verificato()) {
+        e.Verificato = false;
+        const auto* g = q.Governante();
+        e.Motivo = !q.Messaggio.empty() ? q.Messaggio : g != nullptr ? "verifica non soddisfatta: " + g->Nome : "";
+        return false;
+    }
+    r.SetFazzoletto(InteroMm(q.Spessore));
+    for (std::size_t i = 0; i < posti.size(); ++i) {
+        const auto& g = q.Controventi[i];
+        r.SetControventoCollegamento(posti[i], {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
+                                                static_cast<float>(g.a)});
+    }
+    return true;
+}
+
 // Our designers on the working record: the case's designer with the
 // record's members, materials and forces (daN -> N, daN·m -> N·mm,
 // daN/cm² -> N/mm²); its results back into the record, its checks and the
@@ -132,6 +177,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
     r.Scrivi<uint8_t>(R::Progettato, 0);
     const uint8_t c = r.Caso();
     if (Base(c)) {
+        for (int k = 1; k <= 4; ++k)
+            r.SetControventoCollegamento(k, {});
         pr::TDatiPiastraBase b;
         b.Colonna = Profilo(r, true);
         // The solver's axial force is positive in tension: the largest
@@ -190,6 +237,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         const float eb = static_cast<float>(b.DistBordo);
         q.Bulloni = {{eb, eb}, {static_cast<float>(b.B) - eb, eb}, {eb, static_cast<float>(b.L) - eb},
                      {static_cast<float>(b.B) - eb, static_cast<float>(b.L) - eb}};
+        if (c == 5 && !CollegamentoControventi(r, b, p.Spessore, e))
+            return false;
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         e.VerificaParziale = ParteNonProgettata(r);

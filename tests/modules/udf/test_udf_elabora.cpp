@@ -584,53 +584,98 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
     }
 }
 
-// A braced base (kind 05): the brace at 70 degrees between 50 kN of push
-// and 300 kN of pull, the column from 500 to 200 kN of compression
-// (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61 kN of shear
-// reach the plate, 12 mm (the brace left out, it took 10 mm). The brace's
-// bolts and gusset are not designed: the joint is registered for its plate
-// and never "verificato", directly, reopened or in the batch run, which
-// finds the brace's place itself. A record stored before the brace's forces
-// were kept is refused, to be calculated again.
+// A braced base (kind 05): the brace, an L 100x10 at 70 degrees between
+// 50 kN of push and 300 kN of pull, the column from 500 to 200 kN of
+// compression (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61
+// kN of shear reach the plate, 12 mm (the brace left out, it took 10 mm).
+// The brace's connection (collegamento_controventi.py): 4 M20 on the 10 mm
+// gusset asked, welds of 3 mm; the base "verificato", directly, reopened and
+// in the batch run, which finds the brace's place itself. A brace that is
+// no angle, or a record stored before the braces' sections were kept, has
+// its plate designed and its connection not: "verificato in parte". A
+// record stored before the brace's forces were kept is refused, to be
+// calculated again.
 TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
 {
     const std::string parziale =
         "verificato in parte: verificata la piastra di base con le forze dei controventi; non progettato il "
         "collegamento dei controventi (bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a "
         "parte";
-    TTelaio t;
-    auto& d = t.d;
-    const int32_t n = t.Base();
-    const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 2, true);
-    d.Asta(b).TipoElemMetallico = 2;
-    TDialoghi dl;
-    dl.s->testi = {std::string("10")};
-    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    ASSERT_EQ(d.Selez.Ctv.Num, 1);
-    EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, 70);
-    d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
-    auto& col = d.Selez.Pil.Elem[1];
-    col.Soll.p.N = -20000, col.Soll.n.N = -50000;
-    TCasoUnione c;
-    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
-    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
-    EXPECT_FALSE(d.EsitoCaso.Verificato);
-    EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
-    EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
-    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
-    auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
-    EXPECT_EQ(r.Piastra().Esterno, 12);
-    ASSERT_TRUE(CalcolaParticolare(d, i, false));
-    EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+    // A bracing shape the recognition admits at a base (an angle).
+    auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
+    l.Prof.Forma = 1;
+    for (const int tipo : {3, 2}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(l);
+        const int32_t n = t.Base();
+        const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), tipo, true);
+        d.Asta(b).TipoElemMetallico = 2;
+        TDialoghi dl;
+        dl.s->testi = {std::string("10")};
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Ctv.Num, 1);
+        EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, 70);
+        d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
+        auto& col = d.Selez.Pil.Elem[1];
+        col.Soll.p.N = -20000, col.Soll.n.N = -50000;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+        const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+        EXPECT_EQ(r.Piastra().Esterno, 12);
+        EXPECT_TRUE(r.ControventoPresente(2));
+        EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
+        EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_GE(v.size(), 6u);
+        EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
+        EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
+        if (tipo == 2) {
+            // An I as a brace: its connection is none of ours.
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+            EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
+            EXPECT_EQ(v.size(), 6u);
+            ASSERT_TRUE(CalcolaParticolare(d, i, false));
+            EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+            continue;
+        }
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
+        EXPECT_FALSE(dl.s->HaMostrato("Unione verificata in parte"));
+        ASSERT_EQ(v.size(), 15u);
+        EXPECT_EQ(v[6].Nome, "Controvento 1: taglio dei bulloni");
+        EXPECT_NEAR(v[9].Resistenza, 320482.91, 0.01);
+        EXPECT_EQ(r.Fazzoletto(), 10);
+        EXPECT_EQ(r.ControventoCollegamento(2).Bulloni, 4);
+        EXPECT_EQ(r.ControventoCollegamento(2).Diametro, 20);
+        EXPECT_EQ(r.ControventoCollegamento(2).Gola, 3);
+        EXPECT_FLOAT_EQ(r.ControventoProfilo(2).B, 100);
+        EXPECT_FLOAT_EQ(r.ControventoProfilo(2).Sigma, 2750);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
+        // Stored before the braces' sections were kept: the plate again,
+        // the connection not designed.
+        for (std::size_t o = TDatiUdfTM::FirmaControventi; o < TDatiUdfTM::FineControventi; ++o)
+            r.Scrivi<uint8_t>(o, 0);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+        EXPECT_EQ(r.Piastra().Esterno, 12);
+        EXPECT_EQ(r.ControventoCollegamento(2).Bulloni, 0);
+        for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
+            r.Scrivi<uint8_t>(o, 0);
+        EXPECT_FALSE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Forze dei controventi non salvate", 0), 0u);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 12);
+    }
     for (const bool nelPiano : {true, false}) {
         // The batch run: the same forces from the members' ends, the brace
         // in the column's plane; out of it the recognition leaves it out of
         // the base, whose plate would never see its forces: refused.
         TTelaio s;
         const int32_t m = s.Base();
-        // A bracing shape the recognition admits at a base (an angle).
-        auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
-        l.Prof.Forma = 1;
         s.d.Tipi.push_back(l);
         const float z = 100 * std::tan(70 * std::numbers::pi / 180);
         const int32_t q = s.Asta(m, nelPiano ? s.Nodo(0, 100, z) : s.Nodo(100, 0, z), 3, true);
@@ -638,13 +683,14 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         s.d.Asta(q).NiSoll.p.N = 30000, s.d.Asta(q).NiSoll.n.N = -5000;
         s.d.Asta(1).NiSoll.p.N = -20000, s.d.Asta(1).NiSoll.n.N = -50000;
         s.d.Nodo(m).NodoPoss = true;
+        TDialoghi dl;
         dl.s->testi = {std::string("10")};
         const auto e = UDF_Elaborazione(s.d);
-        EXPECT_EQ(e.Progettati, 0);
-        EXPECT_EQ(e.Rifiutati, 1);
-        EXPECT_EQ(e.Parziali, nelPiano ? 1 : 0);
-        ASSERT_EQ(e.Messaggi.size(), 1u);
+        EXPECT_EQ(e.Progettati, nelPiano ? 1 : 0);
+        EXPECT_EQ(e.Rifiutati, nelPiano ? 0 : 1);
+        EXPECT_EQ(e.Parziali, 0);
         if (!nelPiano) {
+            ASSERT_EQ(e.Messaggi.size(), 1u);
             EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(m) + ": non verificato: Controventi alla base fuori "
                                           "dal piano della colonna",
                                           0),
@@ -652,23 +698,13 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
             EXPECT_TRUE(s.d.Unioni.empty());
             continue;
         }
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(m) + ": " + parziale);
+        EXPECT_TRUE(e.Messaggi.empty());
         ASSERT_EQ(s.d.Unioni.size(), 1u);
         EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_05);
-        EXPECT_EQ(vantor::At(s.d.UnioniUdf, s.d.Unioni[0].IndUnione).Dati.Piastra().Esterno, 12);
+        const auto& r = vantor::At(s.d.UnioniUdf, s.d.Unioni[0].IndUnione).Dati;
+        EXPECT_EQ(r.Piastra().Esterno, 12);
+        EXPECT_EQ(std::max(r.ControventoCollegamento(2).Bulloni, r.ControventoCollegamento(3).Bulloni), 4);
     }
-    EXPECT_TRUE(r.ControventoPresente(2));
-    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
-    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
-    const auto& v = d.EsitoCaso.Verifiche;
-    ASSERT_EQ(v.size(), 6u);
-    EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
-    EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
-    for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
-        r.Scrivi<uint8_t>(o, 0);
-    EXPECT_FALSE(CalcolaParticolare(d, i, false));
-    EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Forze dei controventi non salvate", 0), 0u);
-    EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 12);
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

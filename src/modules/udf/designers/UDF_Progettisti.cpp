@@ -36,17 +36,6 @@ bool Tutte(const std::vector<TVerifica>& v)
     return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
 }
 
-// The reduction for flexural buckling of a strut of length Lcr and radius
-// of gyration i on curve c (α 0.49), EN 1993-1-1 6.3.1.2.
-double ChiCurvaC(double Lcr, double i, double fy)
-{
-    const double lam = Lcr / i / (93.9 * std::sqrt(235 / fy));
-    if (lam <= 0.2)
-        return 1;
-    const double phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam);
-    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam)));
-}
-
 // A base as two parts beside the column's axis, each in tension (the
 // anchors, lever zT, resistance FT) or in compression (the concrete under a
 // flange, lever zC, resistance FC), under N (tension positive) and M

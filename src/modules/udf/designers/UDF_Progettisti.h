@@ -1,7 +1,8 @@
 #pragma once
 // The module's own designers of steel joints, each designing without a
 // window: a fin plate of a beam on a column, a base plate of an I column on
-// concrete, an extended end-plate splice of two beams. Each returns whether
+// concrete with the connection of its braces, an extended end-plate splice
+// of two beams. Each returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
 // could not compute is listed as not computed and the joint is then never
@@ -118,6 +119,47 @@ struct TPiastraBase : TEsitoProgetto {
 };
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 
+// The braces of a column base, each an angle bolted by one leg (the
+// wider, `b`, its thickness `t`, the other leg `h`) to a gusset that stands
+// on the base plate in the brace's plane and is welded to it on both faces.
+// Each brace at its elevation `Alzo` (degrees from the plate) between the
+// tension `Nmax` and the compression `-Nmin` (tension positive, N). The
+// bolts in one line along the leg's middle, `Gioco` the brace's end clear
+// of the plate. The gusset, `tMin` thick at least, carries each brace on its
+// Whitmore width (30° each side of the bolts from the first one) to the
+// plate, and in compression buckles out of its plane as a strut held at
+// its weld alone over Thornton's mean length (Lcr twice it). For each
+// brace the fewest bolts (then the least diameter) whose every check holds,
+// with the thinnest gusset of the list that holds them all.
+struct TDatiControvento {
+    double Alzo = 0, Nmax = 0, Nmin = 0;
+    double b = 0, h = 0, t = 0, fy = 275, fu = 430;
+};
+struct TDatiCollegamentoControventi {
+    std::vector<TDatiControvento> Controventi;
+    double tMin = 0, fy = 275, fu = 430, BetaW = 0.85;
+    // The base plate's thickness: the welds' throat stays within 0.7 of it.
+    double tPiastra = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+    std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
+};
+struct TCollegamentoControvento {
+    int NumBulloni = 0, Diametro = 0;
+    // End distance and pitch along the brace, the bolts' distance from the
+    // leg's edges, the first bolt's distance from the plate along the axis,
+    // the Whitmore width, Thornton's mean length, the weld's length on the
+    // plate (each face) and its throat.
+    double e1 = 0, p1 = 0, e2 = 0, s = 0, bw = 0, Lm = 0, Lw = 0, a = 0;
+};
+struct TCollegamentoControventi : TEsitoProgetto {
+    double Spessore = 0;
+    std::vector<TCollegamentoControvento> Controventi;
+};
+TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamentoControventi& d);
+
 // Extended end-plate splice of two equal beams under M (the top flange in
 // tension) and V: two bolt rows in tension, one on the extension `Sopra`
 // above the tension flange and one `Sotto` below it, a third at the
@@ -150,6 +192,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d);
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
 bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p);
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
+bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
+                                      const TCollegamentoControventi& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the

@@ -1,6 +1,7 @@
 // The designers' reports: the joint's data, its checks with their ratios and
 // the outcome, which says "verificata" only when every check was computed
 // and holds.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -176,6 +177,34 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         if (v.Nome.rfind("Momento", 0) == 0)
             v.Sollecitazione /= 1e3, v.Resistenza /= 1e3;
     Verifiche(q, "kN (kNm il momento)");
+    return true;
+}
+
+bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
+                                      const TCollegamentoControventi& p)
+{
+    if (!Apri(file, "Collegamento dei controventi alla piastra di base"))
+        return false;
+    TChiudi chiudi;
+    Riga("Fazzoletto saldato sulla piastra di base nel piano del controvento, fy " + F(d.fy, 0) + ", fu " +
+         F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe + " in una fila sull'ala dell'angolare");
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+        const auto& c = d.Controventi[k];
+        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + F(c.b, 0) + "x" + F(c.h, 0) + "x" + F(c.t, 1) +
+             " mm, fy " + F(c.fy, 0) + " N/mm², inclinazione " + F(c.Alzo, 1) + "°, trazione " +
+             F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " + F(std::max(-c.Nmin, 0.0) / 1e3) + " kN");
+        if (k < p.Controventi.size() && p.Controventi[k].NumBulloni > 0) {
+            const auto& g = p.Controventi[k];
+            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + F(g.e1, 0) +
+                 ", p1 " + F(g.p1, 0) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+                 " mm dalla piastra; larghezza di Whitmore " + F(g.bw, 1) + " mm, lunghezza media (Thornton) " +
+                 F(g.Lm, 1) + " mm, lunghezza libera 2 volte essa; saldature " + F(g.Lw, 1) + " mm per lato, gola " +
+                 F(g.a, 0) + " mm");
+        }
+    }
+    if (p.Spessore > 0)
+        Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
+    Verifiche(p, "kN");
     return true;
 }
 

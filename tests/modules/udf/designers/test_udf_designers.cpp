@@ -4,11 +4,14 @@
 // (piastra_d_anima.py), an extended end-plate splice of two IPE 300 under
 // 80 kN·m and a moment of the other sign (flangia_estesa.py), a base plate
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
-// under the column's moment (piastra_base_sollevamento.py); the refusals
+// under the column's moment (piastra_base_sollevamento.py); the braces'
+// angles bolted to a gusset on the base plate (collegamento_controventi.py);
+// the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -352,6 +355,73 @@ TEST(UdfDesigners, FlangiaMomentoDiSegnoOpposto)
     }
 }
 
+// The braces' connection at a base (collegamento_controventi.py): an angle
+// in tension by its net section, one in compression by its gusset's
+// buckling, one whose push thickens the gusset, two on one gusset, one no
+// layout holds and one too flat for a gusset.
+TEST(UdfDesigners, CollegamentoControventi)
+{
+    const auto angolare = [](double b, double t, double alzo, double Nmax, double Nmin) {
+        TDatiControvento c;
+        c.b = c.h = b, c.t = t, c.Alzo = alzo, c.Nmax = Nmax, c.Nmin = Nmin;
+        return c;
+    };
+    const TDatiControvento A = angolare(100, 10, 70, 300e3, -50e3), B = angolare(80, 8, 45, 50e3, -200e3);
+    const struct {
+        std::vector<TDatiControvento> c;
+        double tMin, tPiastra;
+        double spessore;
+        std::vector<int> bulloni, diametri;
+        const char* governa;
+        double rapporto;
+    } casi[] = {
+        {{A}, 10, 12, 10, {4}, {20}, "Controvento 1: sezione netta dell'angolare", 0.9361},
+        {{B}, 8, 20, 8, {4}, {20}, "Controvento 1: instabilità del fazzoletto compresso", 0.8653},
+        {{angolare(100, 10, 45, 50e3, -350e3)}, 8, 20, 10, {4}, {24},
+         "Controvento 1: instabilità del fazzoletto compresso", 0.9719},
+        {{A, B}, 10, 12, 10, {4, 3}, {20, 20}, "Controvento 1: sezione netta dell'angolare", 0.9361},
+    };
+    for (const auto& k : casi) {
+        TDatiCollegamentoControventi d;
+        d.Controventi = k.c, d.tMin = k.tMin, d.tPiastra = k.tPiastra;
+        const auto p = ProgettaCollegamentoControventi(d);
+        ASSERT_TRUE(p.Verificato()) << k.governa;
+        EXPECT_EQ(p.Spessore, k.spessore);
+        ASSERT_EQ(p.Controventi.size(), k.bulloni.size());
+        for (std::size_t i = 0; i < k.bulloni.size(); ++i) {
+            EXPECT_EQ(p.Controventi[i].NumBulloni, k.bulloni[i]) << k.governa << i;
+            EXPECT_EQ(p.Controventi[i].Diametro, k.diametri[i]) << k.governa << i;
+        }
+        ASSERT_NE(p.Governante(), nullptr);
+        EXPECT_EQ(p.Governante()->Nome, k.governa);
+        EXPECT_NEAR(p.Governante()->Rapporto(), k.rapporto, 5e-5);
+    }
+    // The first case's layout and its gusset in figures.
+    TDatiCollegamentoControventi d;
+    d.Controventi = {A}, d.tMin = 10, d.tPiastra = 12;
+    const auto p = ProgettaCollegamentoControventi(d);
+    const auto& g = p.Controventi[0];
+    EXPECT_EQ(g.e1, 45);
+    EXPECT_EQ(g.p1, 70);
+    EXPECT_NEAR(g.s, 84.482, 1e-3);
+    EXPECT_NEAR(g.bw, 242.487, 1e-3);
+    EXPECT_NEAR(g.Lw, 258.049, 1e-3);
+    EXPECT_EQ(g.a, 3);
+    const auto whitmore = std::find_if(p.Verifiche.begin(), p.Verifiche.end(),
+                                       [](const TVerifica& v) { return v.Nome.find("Whitmore") != std::string::npos; });
+    ASSERT_NE(whitmore, p.Verifiche.end());
+    EXPECT_NEAR(whitmore->Resistenza, 635085.30, 0.01);
+    // An angle too small for any layout; a brace nearly flat on the plate.
+    d.Controventi = {angolare(50, 5, 45, 400e3, -10e3)};
+    const auto q = ProgettaCollegamentoControventi(d);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_NessunCollegamentoControvento);
+    EXPECT_EQ(q.Messaggio, "Nessun numero di bulloni e nessuno spessore del fazzoletto verificano il collegamento del "
+                           "controvento");
+    d.Controventi = {angolare(100, 10, 5, 100e3, -100e3)};
+    EXPECT_EQ(ProgettaCollegamentoControventi(d).Errore, ERR_DatiNonValidi);
+}
+
 TEST(UdfDesigners, RelazioniEPianta)
 {
     const fs::path dir = Cartella();
@@ -403,6 +473,16 @@ TEST(UdfDesigners, RelazioniEPianta)
     TDatiPiastraBase z = b;
     z.N = -1;
     EXPECT_TRUE(DisegnaPiastraBase(dir / "Nessuna", z, ProgettaPiastraBase(z)).empty());
+
+    TDatiCollegamentoControventi c;
+    TDatiControvento k;
+    k.b = k.h = 100, k.t = 10, k.Alzo = 70, k.Nmax = 300e3, k.Nmin = -50e3;
+    c.Controventi = {k}, c.tMin = 10, c.tPiastra = 12;
+    ASSERT_TRUE(RelazioneCollegamentoControventi(dir / "controventi.rtf", c, ProgettaCollegamentoControventi(c)));
+    const auto rc = Paragrafi(dir / "controventi.rtf");
+    EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA"));
+    EXPECT_TRUE(Contiene(rc, "4 bulloni M20, e1 45, p1 70"));
+    EXPECT_TRUE(Contiene(rc, "Spessore del fazzoletto 10 mm"));
 }
 
 } // namespace udf_designers
