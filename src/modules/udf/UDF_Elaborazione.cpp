@@ -33,6 +33,10 @@ constexpr const char* kControventiNonProgettati =
 constexpr const char* kControventiEsclusi =
     "Controventi alla base fuori dal piano della colonna in cui l'unione li prende: le loro forze non arrivano "
     "alla piastra, l'unione non è progettata";
+constexpr const char* kCalcestruzzoDaVerificare =
+    "non verificato il calcestruzzo attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): "
+    "profondità di ancoraggio non data, da verificare a parte";
+constexpr const char* kProfonditaNonValida = "profondità di ancoraggio dei tirafondi non valida";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
@@ -41,14 +45,21 @@ bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 
 // What of a designed record our designers leave undesigned (empty: none):
-// a braced base gets its plate, never the braces' bolts and gusset.
+// the connection of a brace that is no angle (or whose section the record
+// lacks), the concrete round anchors whose embedment is not given.
 std::string ParteNonProgettata(const TDatiUdfTM& r)
 {
+    const bool calcestruzzo = Base(r.Caso()) && r.CalcestruzzoDaVerificare();
+    std::string s;
     if (r.Caso() == 5)
         for (int k = 1; k <= 4; ++k)
-            if (r.ControventoPresente(k) && r.ControventoCollegamento(k).Bulloni == 0)
-                return kControventiNonProgettati;
-    return {};
+            if (r.ControventoPresente(k) && r.ControventoCollegamento(k).Bulloni == 0) {
+                s = kControventiNonProgettati;
+                break;
+            }
+    if (calcestruzzo)
+        s += (s.empty() ? "verificata la piastra di base; " : "; ") + std::string(kCalcestruzzoDaVerificare);
+    return s;
 }
 
 int32_t InteroMm(double v) { return static_cast<int32_t>(std::lround(v)); }
@@ -221,6 +232,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         b.L = b.Colonna.h + 200;
         b.Bs = r.Leggi<int32_t>(R::AppoggioB);
         b.Ls = r.Leggi<int32_t>(R::AppoggioL);
+        b.hef = r.ProfonditaTirafondi();
+        b.hSupporto = r.Leggi<int32_t>(R::AltezzaPlinto) * 10.0;
         if (b.B > r.Leggi<int32_t>(R::LarghezzaUtile) * 10.0 || b.L > r.Leggi<int32_t>(R::ProfonditaUtile) * 10.0) {
             msg = kSenzaSpazio;
             return false;
@@ -239,6 +252,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
                      {static_cast<float>(b.B) - eb, static_cast<float>(b.L) - eb}};
         if (c == 5 && !CollegamentoControventi(r, b, p.Spessore, e))
             return false;
+        r.SetCalcestruzzoDaVerificare(p.CalcestruzzoDaVerificare);
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         e.VerificaParziale = ParteNonProgettata(r);
@@ -573,6 +587,23 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
             return false;
         d.EsitoCaso.Motivo.clear();
         r.SetFazzoletto(v <= 0 ? 1 : v);
+    }
+    // A new base: the anchors' embedment, which the concrete round them
+    // needs; none given (0, or no answer) leaves that side to check apart.
+    if (FlagNuovo && Base(c) && !r.ConTirafondi()) {
+        const auto t = vantor::dialoghi().InputBox("Tirafondi a testa",
+                                                   "profondità di ancoraggio in mm (0: calcestruzzo da verificare a parte)", "0");
+        int v = 0;
+        if (t) {
+            const char* fine = t->data() + t->size();
+            const auto e = std::from_chars(t->data(), fine, v);
+            if (e.ec != std::errc() || e.ptr != fine || v < 0) {
+                d.EsitoCaso.Motivo = kProfonditaNonValida;
+                vantor::dialoghi().Messaggio(kProfonditaNonValida, vantor::TTipoMessaggio::Avviso);
+                return false;
+            }
+        }
+        r.SetProfonditaTirafondi(static_cast<float>(v));
     }
     auto& e = d.EsitoCaso;
     bool calcolato = false;

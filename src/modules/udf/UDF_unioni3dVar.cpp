@@ -243,6 +243,8 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"ControventoH", ControventoH, 16}, {"ControventoT1", ControventoT1, 16}, {"ControventoT2", ControventoT2, 16},
         {"ControventoSigma", ControventoSigma, 16}, {"ControventoBulloni", ControventoBulloni, 4},
         {"ControventoDiametro", ControventoDiametro, 4}, {"ControventoGola", ControventoGola, 16},
+        {"FirmaTirafondi", FirmaTirafondi, 4}, {"TirafondiHef", TirafondiHef, 4},
+        {"TirafondiDaVerificare", TirafondiDaVerificare, 1},
     };
     return c;
 }

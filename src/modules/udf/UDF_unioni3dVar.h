@@ -326,7 +326,12 @@ struct TDatiUdfTM {
                                  ControventoSingolo = 2136, ControventoB = 2140, ControventoH = 2156,
                                  ControventoT1 = 2172, ControventoT2 = 2188, ControventoSigma = 2204,
                                  ControventoBulloni = 2220, ControventoDiametro = 2224, ControventoGola = 2228,
-                                 FineControventi = 2244;
+                                 FineControventi = 2244,
+                                 // The base's anchors behind a tag of their own: their embedment
+                                 // (mm, 0: not given) and whether the concrete round them, which
+                                 // they load, is left to check apart.
+                                 FirmaTirafondi = 2244, TirafondiHef = 2248, TirafondiDaVerificare = 2252,
+                                 FineTirafondi = 2256;
     // The tag of a record that keeps the signed extremes. Records written
     // before it hold one signed value per force (the largest in size) and
     // nothing here; any other value than this one reads as such a record.
@@ -334,6 +339,9 @@ struct TDatiUdfTM {
     // The tag of a record that keeps the bracing's sections: one written
     // before holds none, and its braces' connection cannot be designed.
     static constexpr int32_t VersioneControventi = 0x31565443;
+    // The tag of a record that keeps its anchors' embedment: one written
+    // before has none given.
+    static constexpr int32_t VersioneTirafondi = 0x31524954;
     // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
     static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
     vantor::TImmagineByte<Dimensione> Byte;
@@ -420,6 +428,26 @@ struct TDatiUdfTM {
     };
     TCollegamentoCtv ControventoCollegamento(int k) const;
     void SetControventoCollegamento(int k, const TCollegamentoCtv& c);
+    // The anchors' embedment (mm): asked once, 0 when not given and in a
+    // record written before it was kept.
+    bool ConTirafondi() const { return Byte.Get<int32_t>(FirmaTirafondi) == VersioneTirafondi; }
+    double ProfonditaTirafondi() const { return ConTirafondi() ? Byte.Get<float>(TirafondiHef) : 0.0; }
+    void SetProfonditaTirafondi(float mm)
+    {
+        if (!ConTirafondi())
+            Byte.Set<uint8_t>(TirafondiDaVerificare, 0);
+        Byte.Set<int32_t>(FirmaTirafondi, VersioneTirafondi);
+        Byte.Set<float>(TirafondiHef, mm);
+    }
+    // A base whose anchors' concrete is left to check: so marked, or kept
+    // in a record written before the embedment was (never taken as checked).
+    bool CalcestruzzoDaVerificare() const { return !ConTirafondi() || Byte.Get<uint8_t>(TirafondiDaVerificare) != 0; }
+    void SetCalcestruzzoDaVerificare(bool v)
+    {
+        if (!ConTirafondi())
+            SetProfonditaTirafondi(0);
+        Byte.Set<uint8_t>(TirafondiDaVerificare, v ? 1 : 0);
+    }
     bool operator==(const TDatiUdfTM&) const = default;
 };
 

@@ -302,6 +302,25 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             saldatura("Saldature dell'anima della colonna (per mm)", std::abs(d.V), 2 * (c.h - 2 * c.tf - 2 * c.r),
                       std::min(c.tw, t), r.SaldaturaAnima);
         if (Tutte(r.Verifiche)) {
+            // The concrete round the anchors, when they pull or take the
+            // shear the friction leaves: it does not hang on the plate.
+            TDatiCalcestruzzoTirafondi k;
+            k.hef = d.hef, k.hSupporto = d.hSupporto, k.fck = d.fck, k.B = d.B, k.L = d.L;
+            k.Bs = d.Bs > 0 ? d.Bs : d.B, k.Ls = d.Ls > 0 ? d.Ls : d.L, k.DistBordo = d.DistBordo;
+            k.Diametro = d.Diametro, k.Nt = Nt, k.Nlato = Fala, k.Ft = r.TrazioneTirafondo;
+            k.V = std::abs(d.V) > d.Attrito * std::max(Nmin, 0.0) ? std::abs(d.V) : 0;
+            if (k.Ft > 0 || k.V > 0) {
+                if (d.hef <= 0) {
+                    r.CalcestruzzoDaVerificare = true;
+                } else {
+                    const auto cv = VerificheCalcestruzzoTirafondi(k);
+                    r.Verifiche.insert(r.Verifiche.end(), cv.begin(), cv.end());
+                    if (!Tutte(cv)) {
+                        Rifiuta(r, ERR_CalcestruzzoTirafondi);
+                        return r;
+                    }
+                }
+            }
             r.Progettato = true;
             return r;
         }

@@ -102,6 +102,11 @@ struct TDatiPiastraBase {
     double DistBordo = 50;
     double Attrito = 0.2;
     std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40, 50};
+    // The anchors cast in with a nut at their foot, `hef` deep (0: not
+    // given), in a support `hSupporto` deep (0: not known), the plate
+    // centred on it: the concrete round them (EN 1992-4, cracked
+    // concrete) when they take tension, or shear the friction leaves.
+    double hef = 0, hSupporto = 0;
 };
 struct TPiastraBase : TEsitoProgetto {
     double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
@@ -116,7 +121,29 @@ struct TPiastraBase : TEsitoProgetto {
     // The throats of the column's welds on its flanges and its web (0: no
     // force for them).
     double SaldaturaAla = 0, SaldaturaAnima = 0;
+    // The anchors load the concrete and no embedment was given: its side
+    // not checked.
+    bool CalcestruzzoDaVerificare = false;
 };
+
+// The concrete round the cast-in headed anchors of a base plate (EN 1992-4,
+// cracked concrete, γMc 1.5): four anchors at `DistBordo` from the corners
+// of the plate B x L centred on the support Bs x Ls, `hef` deep, a nut for
+// their head. `Nt` the uplift on the four, `Nlato` the pull of the two
+// beyond one flange, `Ft` the most loaded anchor's tension, `V` the shear
+// they take. The cone of each group in tension (7.2.1.4), the pull-out of
+// the head (7.2.1.5), the blow-out of an anchor nearer an edge than hef / 2
+// (not computed: refused), pry-out (7.2.2.4), the edge in shear (7.2.2.5)
+// towards the nearer edge, and tension and shear together (7.2.3).
+// Splitting is left to the support's reinforcement, as 7.2.1.7(2) b allows
+// of resistances taken for cracked concrete.
+struct TDatiCalcestruzzoTirafondi {
+    double hef = 0, hSupporto = 0, fck = 25;
+    double B = 0, L = 0, Bs = 0, Ls = 0, DistBordo = 50;
+    int Diametro = 20;
+    double Nt = 0, Nlato = 0, Ft = 0, V = 0;
+};
+std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTirafondi& d);
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 
 // The braces of a column base, each an angle bolted by one leg (the

@@ -56,7 +56,8 @@ bool Apri(const std::filesystem::path& file, const std::string& titolo)
 void Riga(const std::string& s) { vantor::StampaGenCr3(s); }
 
 // The checks, the unit of their demand and resistance, and the outcome.
-void Verifiche(const TEsitoProgetto& p, const std::string& unita)
+// `parziale`: what of a verified joint was left unchecked.
+void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::string& parziale = {})
 {
     using namespace vantor;
     StampaGenCr3("");
@@ -81,7 +82,9 @@ void Verifiche(const TEsitoProgetto& p, const std::string& unita)
         Rtf_ChiudiTabella();
     }
     StampaGenCr3("");
-    if (p.Verificato())
+    if (p.Verificato() && !parziale.empty())
+        StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA IN PARTE: ") + parziale + Rtf_B0);
+    else if (p.Verificato())
         StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA") + Rtf_B0);
     else
         StampaGenCr3(Rtf_B1 + std::string("UNIONE NON VERIFICATA") + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) +
@@ -130,7 +133,10 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
     Riga("Piastra " + F(d.B, 0) + " x " + F(d.L, 0) + " mm, fy " + F(d.fy, 0) + " N/mm²; calcestruzzo fck " +
          F(d.fck, 0) + " N/mm², appoggio " + F(d.Bs, 0) + " x " + F(d.Ls, 0) + " mm");
     Riga(std::to_string(d.NumTirafondi) + " tirafondi M" + std::to_string(d.Diametro) + " classe " + d.Classe + " a " +
-         F(d.DistBordo, 0) + " mm dai bordi");
+         F(d.DistBordo, 0) + " mm dai bordi" +
+         (d.hef > 0 ? ", a testa (dado), profondità di ancoraggio " + F(d.hef, 0) + " mm nel plinto alto " +
+                          F(d.hSupporto, 0) + " mm; calcestruzzo fessurato, fessurazione affidata all'armatura del plinto"
+                    : std::string()));
     if (p.Progettato || p.Spessore > 0) {
         Riga("Spessore della piastra " + F(p.Spessore, 0) + " mm");
         Riga("alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c) + " mm, area efficace " +
@@ -147,7 +153,10 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
                  (p.SaldaturaAnima > 0 ? F(p.SaldaturaAnima, 0) + " mm sull'anima" : std::string("minima sull'anima")) +
                  "; la compressione passa per contatto");
     }
-    Verifiche(p, "kN");
+    Verifiche(p, "kN",
+              p.CalcestruzzoDaVerificare
+                  ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
+                  : "");
     return true;
 }
 

@@ -88,6 +88,7 @@ enum TCodiceErrore : int {
     ERR_SpazioInsufficiente = 15,
     ERR_MomentoAsseDebole = 16,
     ERR_NessunCollegamentoControvento = 17,
+    ERR_CalcestruzzoTirafondi = 18,
     // Timber joints: spacings and distances below their least values, a
     // fastener the timber designer does not cover.
     ERR_A1 = 20,

@@ -6,6 +6,7 @@
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
 // under the column's moment (piastra_base_sollevamento.py); the braces'
 // angles bolted to a gusset on the base plate (collegamento_controventi.py);
+// the concrete round the anchors (calcestruzzo_tirafondi.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -422,6 +423,60 @@ TEST(UdfDesigners, CollegamentoControventi)
     EXPECT_EQ(ProgettaCollegamentoControventi(d).Errore, ERR_DatiNonValidi);
 }
 
+// The concrete round the anchors of a HEB 200 base under 100 kN of uplift
+// and 50 kN of shear on a plinth 1200 x 1200 x 1000 (calcestruzzo_tirafondi.py):
+// 400 mm deep every check holds (the edge in shear governs), 100 mm deep the
+// cone of the four fails and the base is refused; no depth given, the plate
+// alone is verified and the concrete is flagged as left to check. Under
+// compression alone with the shear within the friction nothing loads the
+// concrete.
+TEST(UdfDesigners, CalcestruzzoDeiTirafondi)
+{
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.Nmin = -100e3, b.V = 50e3, b.Bs = b.Ls = 1200, b.hSupporto = 1000, b.hef = 400;
+    auto p = ProgettaPiastraBase(b);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_FALSE(p.CalcestruzzoDaVerificare);
+    const auto voce = [&](const TPiastraBase& q, const std::string& nome) -> const TVerifica* {
+        for (const auto& v : q.Verifiche)
+            if (v.Nome == nome)
+                return &v;
+        return nullptr;
+    };
+    const struct {
+        const char* nome;
+        double resistenza;
+    } attesi[] = {{"Calcestruzzo: cono dei quattro tirafondi tesi", 252186.07},
+                  {"Calcestruzzo: cono dei tirafondi tesi di un lato", 199647.31},
+                  {"Calcestruzzo: sfilamento del tirafondo", 58157.95},
+                  {"Calcestruzzo: pry-out dei tirafondi", 504372.14},
+                  {"Calcestruzzo: rottura del bordo a taglio", 73202.71}};
+    for (const auto& a : attesi) {
+        const auto* v = voce(p, a.nome);
+        ASSERT_NE(v, nullptr) << a.nome;
+        EXPECT_NEAR(v->Resistenza, a.resistenza, 0.01) << a.nome;
+    }
+    ASSERT_NE(voce(p, "Calcestruzzo: trazione e taglio"), nullptr);
+    EXPECT_NEAR(voce(p, "Calcestruzzo: trazione e taglio")->Sollecitazione, 0.8463, 5e-5);
+    EXPECT_EQ(voce(p, "Calcestruzzo: rottura laterale (blow-out)"), nullptr);
+    b.hef = 100;
+    p = ProgettaPiastraBase(b);
+    EXPECT_FALSE(p.Verificato());
+    EXPECT_EQ(p.Errore, ERR_CalcestruzzoTirafondi);
+    EXPECT_NEAR(voce(p, "Calcestruzzo: cono dei quattro tirafondi tesi")->Resistenza, 98888.89, 0.01);
+    b.hef = 0;
+    p = ProgettaPiastraBase(b);
+    EXPECT_TRUE(p.Verificato());
+    EXPECT_TRUE(p.CalcestruzzoDaVerificare);
+    EXPECT_EQ(voce(p, "Calcestruzzo: cono dei quattro tirafondi tesi"), nullptr);
+    // Deeper than the plinth less 50 mm: not verified.
+    b.hef = 960;
+    EXPECT_FALSE(ProgettaPiastraBase(b).Verificato());
+    b.hef = 0, b.Nmin = 300e3, b.V = 50e3;
+    EXPECT_FALSE(ProgettaPiastraBase(b).CalcestruzzoDaVerificare);
+}
+
 TEST(UdfDesigners, RelazioniEPianta)
 {
     const fs::path dir = Cartella();
@@ -483,6 +538,18 @@ TEST(UdfDesigners, RelazioniEPianta)
     EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA"));
     EXPECT_TRUE(Contiene(rc, "4 bulloni M20, e1 45, p1 70"));
     EXPECT_TRUE(Contiene(rc, "Spessore del fazzoletto 10 mm"));
+
+    TDatiPiastraBase t;
+    t.Colonna = Heb200();
+    t.N = 500e3, t.Nmin = -100e3, t.V = 50e3, t.Bs = t.Ls = 1200, t.hSupporto = 1000;
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", t, ProgettaPiastraBase(t)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "base.rtf"), "UNIONE VERIFICATA IN PARTE: calcestruzzo attorno ai tirafondi"));
+    t.hef = 400;
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", t, ProgettaPiastraBase(t)));
+    const auto rt = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rt, "profondità di ancoraggio 400 mm"));
+    EXPECT_TRUE(Contiene(rt, "Calcestruzzo: rottura del bordo a taglio"));
+    EXPECT_FALSE(Contiene(rt, "IN PARTE"));
 }
 
 } // namespace udf_designers
