@@ -272,6 +272,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         f.M = std::max(piu, meno) * 1e4;
         f.Mopposto = std::min(piu, meno) * 1e4;
         f.V = Forza(r, F_T1).Grandezza() * 10;
+        f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
@@ -290,6 +291,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         a.fuTrave = Fu(a.fyTrave);
         a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
         a.V = Forza(r, F_T1).Grandezza() * 10;
+        // The beam's shear about its minor axis, across the plate.
+        a.VFuori = Forza(r, F_T2).Grandezza() * 10;
         // The beam's axial force goes through the same bolts; the designer
         // takes either sign at the larger size.
         a.N = Grande(Forza(r, F_SN)) * 10;

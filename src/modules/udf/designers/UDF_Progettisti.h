@@ -64,6 +64,10 @@ struct TDatiPiastraAnima {
     double tSupporto = 0, fySupporto = 275;
     bool DueLati = false;
     double VOpposto = 0;
+    // The beam's shear about its minor axis (its size), across the plate:
+    // the web pulls it through the bolts in tension, the plate bends about
+    // its weak axis from the welds to the bolts and the welds take it.
+    double VFuori = 0;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;
@@ -201,6 +205,9 @@ struct TDatiFlangia {
     TProfiloI Trave;
     double fy = 275, fu = 430;
     double M = 0, V = 0, N = 0, Mopposto = 0;
+    // The beam's shear about its minor axis (its size): in the plate's
+    // plane, across, on the shear row's bolts with V.
+    double VFuori = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
     double bp = 0, w = 90, ex = 40, Sopra = 40, Sotto = 40, e1Taglio = 40;

@@ -6,7 +6,8 @@
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
 // under the column's moment (piastra_base_sollevamento.py); the braces'
 // angles bolted to a gusset on the base plate (collegamento_controventi.py);
-// the concrete round the anchors (calcestruzzo_tirafondi.py);
+// the concrete round the anchors (calcestruzzo_tirafondi.py); the beam's
+// minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
 // the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
@@ -475,6 +476,52 @@ TEST(UdfDesigners, CalcestruzzoDeiTirafondi)
     EXPECT_FALSE(ProgettaPiastraBase(b).Verificato());
     b.hef = 0, b.Nmin = 300e3, b.V = 50e3;
     EXPECT_FALSE(ProgettaPiastraBase(b).CalcestruzzoDaVerificare);
+}
+
+// The beam's shear about its minor axis (taglio_fuori_piano.py): 10 kN
+// across the fin plate of an IPE 300 under 150 kN keeps its 3 bolts with
+// the bolts pulled, the plate bent about its weak axis and the welds; 40 kN
+// bends the plate beyond the most bolts the web takes: refused (it was
+// designed with 3, the shear across never seen). On an end plate it joins
+// V on the shear row's bolts.
+TEST(UdfDesigners, TaglioFuoriPiano)
+{
+    TDatiPiastraAnima a;
+    a.Trave = Ipe300();
+    a.V = 150e3, a.VFuori = 10e3;
+    const auto p = ProgettaPiastraAnima(a);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.NumBulloni, 3);
+    const auto voce = [&](const TEsitoProgetto& q, const std::string& nome) -> const TVerifica& {
+        for (const auto& v : q.Verifiche)
+            if (v.Nome == nome)
+                return v;
+        ADD_FAILURE() << nome;
+        static const TVerifica nulla;
+        return nulla;
+    };
+    EXPECT_NEAR(voce(p, "Trazione dei bulloni (taglio fuori piano)").Sollecitazione, 3333.33, 0.01);
+    EXPECT_NEAR(voce(p, "Bulloni a taglio e trazione").Sollecitazione, 0.7958, 5e-4);
+    EXPECT_NEAR(voce(p, "Punzonamento (taglio fuori piano)").Resistenza, 144905.09, 0.01);
+    EXPECT_NEAR(voce(p, "Flessione della piastra fuori piano").Resistenza, 1440476.19, 0.01);
+    EXPECT_NEAR(voce(p, "Flessione della piastra fuori piano").Rapporto(), 0.3471, 5e-4);
+    EXPECT_NEAR(voce(p, "Saldature a cordone d'angolo (per mm)").Rapporto(), 0.5378, 5e-4);
+    a.VFuori = 40e3;
+    const auto q = ProgettaPiastraAnima(a);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_NessunBullone);
+    EXPECT_NEAR(voce(q, "Flessione della piastra fuori piano").Rapporto(), 1.3884, 5e-4);
+    a.VFuori = 0;
+    EXPECT_TRUE(ProgettaPiastraAnima(a).Verificato());
+
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.M = 80e6, f.V = 100e3, f.VFuori = 50e3;
+    const auto g = ProgettaFlangia(f);
+    ASSERT_TRUE(g.Verificato()) << g.Messaggio;
+    EXPECT_EQ(g.Spessore, 15);
+    EXPECT_NEAR(voce(g, "Taglio dei bulloni della fila compressa").Rapporto(), 0.5942, 5e-4);
+    EXPECT_NEAR(voce(g, "Rifollamento della flangia").Sollecitazione, 0.4335, 5e-4);
 }
 
 TEST(UdfDesigners, RelazioniEPianta)
