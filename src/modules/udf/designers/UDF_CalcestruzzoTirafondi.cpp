@@ -70,6 +70,18 @@ double Bordo(double c1, double s, double c2, double c2b, const TDatiCalcestruzzo
     return V0 * A / (4.5 * c1 * c1) * psiS * psiH / kGammaMc;
 }
 
+// Blow-out of the row of two anchors c1 from an edge, s apart along it, c2
+// and c2b from the side edges, f from their heads to the support's bottom
+// (7.2.1.8), design value.
+double BlowOut(double c1, double s, double c2, double c2b, double f, double Ah, const TDatiCalcestruzzoTirafondi& d)
+{
+    const double N0 = 8.7 * c1 * std::sqrt(Ah) * std::sqrt(d.fck);
+    const double A = (std::min(c2, 2 * c1) + std::min(s, 4 * c1) + std::min(c2b, 2 * c1)) * (2 * c1 + std::min(f, 2 * c1));
+    const double psiS = std::min(1.0, 0.7 + 0.3 * std::min(c2, c2b) / (2 * c1));
+    const double psiG = s < 4 * c1 ? std::max(1.0, std::sqrt(2.0) + (1 - std::sqrt(2.0)) * s / (4 * c1)) : 1.0;
+    return N0 * A / (16 * c1 * c1) * psiS * psiG / kGammaMc;
+}
+
 } // namespace
 
 std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTirafondi& d)
@@ -80,7 +92,6 @@ std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTir
     const TBullone b = Bullone(d.Diametro, "8.8");
     // The head under the nut, its bearing face less the shank.
     const double Ah = std::sqrt(3.0) / 2 * b.s * b.s - 3.14159265358979323846 / 4 * b.d * b.d;
-    const double c = std::min(x1, y1);
     const bool valido = d.hef > 0 && d.fck > 0 && x1 > 0 && y1 > 0;
     // Within the support, a nut and 50 mm of cover under it.
     v.push_back({"Calcestruzzo: profondità di ancoraggio nel plinto", d.hef, d.hSupporto - 50,
@@ -100,10 +111,18 @@ std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTir
         }
         v.push_back({"Calcestruzzo: sfilamento del tirafondo", d.Ft, 7.5 * Ah * d.fck / kGammaMc, true});
         bN = std::max(bN, v.back().Rapporto());
-        // An anchor nearer an edge than hef / 2 may blow the side out:
-        // not computed here, so never verified.
-        if (c < 0.5 * d.hef)
-            v.push_back({"Calcestruzzo: rottura laterale (blow-out)", d.Ft, 0, false});
+        // An anchor nearer an edge than hef / 2 may blow the side out
+        // (7.2.1.8): the row of two along that edge, each as loaded as the
+        // most loaded anchor.
+        const double f = d.hSupporto - d.hef;
+        double NRdcb = -1;
+        for (const auto& r : {std::array<double, 4>{x1, y2 - y1, y1, d.Ls - y2}, std::array<double, 4>{y1, x2 - x1, x1, d.Bs - x2}})
+            if (r[0] < 0.5 * d.hef)
+                NRdcb = NRdcb < 0 ? BlowOut(r[0], r[1], r[2], r[3], f, Ah, d) : std::min(NRdcb, BlowOut(r[0], r[1], r[2], r[3], f, Ah, d));
+        if (NRdcb >= 0) {
+            v.push_back({"Calcestruzzo: rottura laterale (blow-out)", 2 * d.Ft, NRdcb, true});
+            bN = std::max(bN, v.back().Rapporto());
+        }
     }
     if (d.V > 0) {
         v.push_back({"Calcestruzzo: pry-out dei tirafondi", d.V, 2 * Cono(quattro, d), true});

@@ -136,8 +136,8 @@ struct TPiastraBase : TEsitoProgetto {
 // their head. `Nt` the uplift on the four, `Nlato` the pull of the two
 // beyond one flange, `Ft` the most loaded anchor's tension, `V` the shear
 // they take. The cone of each group in tension (7.2.1.4), the pull-out of
-// the head (7.2.1.5), the blow-out of an anchor nearer an edge than hef / 2
-// (not computed: refused), pry-out (7.2.2.4), the edge in shear (7.2.2.5)
+// the head (7.2.1.5), the blow-out of the anchors nearer an edge than hef / 2
+// (7.2.1.8), pry-out (7.2.2.4), the edge in shear (7.2.2.5)
 // towards the nearer edge, and tension and shear together (7.2.3).
 // Splitting is left to the support's reinforcement, as 7.2.1.7(2) b allows
 // of resistances taken for cracked concrete.

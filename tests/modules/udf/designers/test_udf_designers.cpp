@@ -427,7 +427,8 @@ TEST(UdfDesigners, CollegamentoControventi)
 // The concrete round the anchors of a HEB 200 base under 100 kN of uplift
 // and 50 kN of shear on a plinth 1200 x 1200 x 1000 (calcestruzzo_tirafondi.py):
 // 400 mm deep every check holds (the edge in shear governs), 100 mm deep the
-// cone of the four fails and the base is refused; no depth given, the plate
+// cone of the four fails and the base is refused; on a narrow plinth the side
+// blows out; no depth given, the plate
 // alone is verified and the concrete is flagged as left to check. Under
 // compression alone with the shear within the friction nothing loads the
 // concrete.
@@ -476,6 +477,12 @@ TEST(UdfDesigners, CalcestruzzoDeiTirafondi)
     EXPECT_FALSE(ProgettaPiastraBase(b).Verificato());
     b.hef = 0, b.Nmin = 300e3, b.V = 50e3;
     EXPECT_FALSE(ProgettaPiastraBase(b).CalcestruzzoDaVerificare);
+    // On a plinth 500 x 600 the anchors stand 150 from its edges, nearer
+    // than hef / 2: the side blows out.
+    b.Nmin = -100e3, b.hef = 400, b.Bs = 500, b.Ls = 600;
+    p = ProgettaPiastraBase(b);
+    ASSERT_NE(voce(p, "Calcestruzzo: rottura laterale (blow-out)"), nullptr);
+    EXPECT_NEAR(voce(p, "Calcestruzzo: rottura laterale (blow-out)")->Resistenza, 84815.57, 0.01);
 }
 
 // The beam's shear about its minor axis (taglio_fuori_piano.py): 10 kN

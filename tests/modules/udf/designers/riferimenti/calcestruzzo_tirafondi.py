@@ -105,3 +105,23 @@ atteso("interaction", bN ** 1.5 + bV ** 1.5, 0.8463, 5e-5)
 c4s, _ = cono(quattro, 100.0)
 print(f"hef 100: cone 4 {c4s:.1f}")
 atteso("cone of the four, hef 100", c4s, 98888.89, 0.01)
+
+# Blow-out (7.2.1.8): the same plate on a plinth 500 x 600, anchors 150 from its
+# edges, hef 400 (> 2 c1): N0 = k5 c1 sqrt(Ah) sqrt(fck), k5 8.7; A0 = (4 c1)^2,
+# Ac,Nb = (min(c2, 2c1) + min(s, 4c1) + min(c2', 2c1)) (2c1 + min(f, 2c1)), f =
+# h - hef; psi_s = 0.7 + 0.3 c2 / 2c1 <= 1; psi_g = sqrt2 + (1 - sqrt2) s / 4c1
+# >= 1 for the row of two s apart along the edge; the weaker of the two edges.
+def blow_out(c1, s, c2, c2b, f):
+    N0 = 8.7 * c1 * math.sqrt(Ah) * math.sqrt(fck)
+    A = (min(c2, 2 * c1) + min(s, 4 * c1) + min(c2b, 2 * c1)) * (2 * c1 + min(f, 2 * c1))
+    psis = min(1, 0.7 + 0.3 * min(c2, c2b) / (2 * c1))
+    psig = max(1, math.sqrt(2) + (1 - math.sqrt(2)) * s / (4 * c1)) if s < 4 * c1 else 1
+    return N0 * A / (16 * c1 * c1) * psis * psig / GMC
+
+
+Bs2, Ls2 = 500.0, 600.0
+bx1, bx2 = (Bs2 - B) / 2 + e, (Bs2 + B) / 2 - e
+by1, by2 = (Ls2 - L) / 2 + e, (Ls2 + L) / 2 - e
+Ncb = min(blow_out(bx1, by2 - by1, by1, Ls2 - by2, h - 400), blow_out(by1, bx2 - bx1, bx1, Bs2 - bx2, h - 400))
+print(f"blow-out: c1 {bx1}, {by1}; N_Rd,cb {Ncb:.2f}")
+atteso("blow-out", Ncb, 84815.57, 0.01)
