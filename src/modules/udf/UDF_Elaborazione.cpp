@@ -30,6 +30,10 @@ constexpr const char* kControventiDaRicalcolare =
 constexpr const char* kControventiNonProgettati =
     "verificata la piastra di base con le forze dei controventi; non progettato il collegamento dei controventi "
     "(bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a parte";
+constexpr const char* kFazzolettoDaInserire =
+    "verificati la piastra di base con le forze dei controventi e il loro collegamento al fazzoletto (bulloni, "
+    "fazzoletto e saldature del fazzoletto alla piastra); non verificati l'inserimento del fazzoletto accanto "
+    "alla colonna, la sua saldatura alla colonna e l'eccentricità del punto di lavoro, da verificare a parte";
 constexpr const char* kControventiEsclusi =
     "Controventi alla base fuori dal piano della colonna in cui l'unione li prende: le loro forze non arrivano "
     "alla piastra, l'unione non è progettata";
@@ -46,17 +50,25 @@ bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
-// lacks), the concrete round anchors whose embedment is not given.
+// lacks), the gusset's fit beside the column, the concrete round anchors
+// whose embedment is not given.
 std::string ParteNonProgettata(const TDatiUdfTM& r)
 {
     const bool calcestruzzo = Base(r.Caso()) && r.CalcestruzzoDaVerificare();
     std::string s;
     if (r.Caso() == 5)
-        for (int k = 1; k <= 4; ++k)
-            if (r.ControventoPresente(k) && r.ControventoCollegamento(k).Bulloni == 0) {
+        for (int k = 1; k <= 4; ++k) {
+            if (!r.ControventoPresente(k))
+                continue;
+            if (r.ControventoCollegamento(k).Bulloni == 0) {
                 s = kControventiNonProgettati;
                 break;
             }
+            // The gusset is designed as if it stood on the plate where the
+            // brace's axis meets it, which the column occupies: its place
+            // beside the column and its weld to it are not.
+            s = kFazzolettoDaInserire;
+        }
     if (calcestruzzo)
         s += (s.empty() ? "verificata la piastra di base; " : "; ") + std::string(kCalcestruzzoDaVerificare);
     return s;

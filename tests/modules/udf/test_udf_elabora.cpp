@@ -589,14 +589,20 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
 // compression (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61
 // kN of shear reach the plate, 12 mm (the brace left out, it took 10 mm).
 // The brace's connection (collegamento_controventi.py): 4 M20 on the 10 mm
-// gusset asked, welds of 3 mm; the anchors 400 mm deep in the plinth; the base "verificato", directly, reopened and
-// in the batch run, which finds the brace's place itself. A brace that is
-// no angle, or a record stored before the braces' sections were kept, has
-// its plate designed and its connection not: "verificato in parte". A
+// gusset asked, welds of 3 mm; the anchors 400 mm deep in a 2 m plinth. The
+// gusset's place beside the column is not designed: "verificato in parte",
+// directly, reopened and in the batch run, which finds the brace's place
+// itself. A brace that is no angle, or a record stored before the braces'
+// sections were kept, has its plate designed and not its connection. A
 // record stored before the brace's forces were kept is refused, to be
 // calculated again.
 TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
 {
+    const std::string inserimento =
+        "verificato in parte: verificati la piastra di base con le forze dei controventi e il loro collegamento al "
+        "fazzoletto (bulloni, fazzoletto e saldature del fazzoletto alla piastra); non verificati l'inserimento del "
+        "fazzoletto accanto alla colonna, la sua saldatura alla colonna e l'eccentricità del punto di lavoro, da "
+        "verificare a parte";
     const std::string parziale =
         "verificato in parte: verificata la piastra di base con le forze dei controventi; non progettato il "
         "collegamento dei controventi (bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a "
@@ -645,9 +651,9 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
             EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
             continue;
         }
-        EXPECT_TRUE(d.EsitoCaso.Verificato);
-        EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
-        EXPECT_FALSE(dl.s->HaMostrato("Unione verificata in parte"));
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.EsitoCaso.Testo(), inserimento);
+        EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
         // The plate's, the concrete's round the anchors, the brace's.
         ASSERT_EQ(v.size(), 22u);
         EXPECT_EQ(v[6].Nome, "Calcestruzzo: profondità di ancoraggio nel plinto");
@@ -660,7 +666,7 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).B, 100);
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).Sigma, 2750);
         ASSERT_TRUE(CalcolaParticolare(d, i, false));
-        EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
+        EXPECT_EQ(d.EsitoCaso.Testo(), inserimento);
         // Stored before the braces' sections were kept: the plate again,
         // the connection not designed.
         for (std::size_t o = TDatiUdfTM::FirmaControventi; o < TDatiUdfTM::FineControventi; ++o)
@@ -692,11 +698,11 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         TDialoghi dl;
         dl.s->testi = {std::string("10"), std::string("400")};
         const auto e = UDF_Elaborazione(s.d);
-        EXPECT_EQ(e.Progettati, nelPiano ? 1 : 0);
-        EXPECT_EQ(e.Rifiutati, nelPiano ? 0 : 1);
-        EXPECT_EQ(e.Parziali, 0);
+        EXPECT_EQ(e.Progettati, 0);
+        EXPECT_EQ(e.Rifiutati, 1);
+        EXPECT_EQ(e.Parziali, nelPiano ? 1 : 0);
+        ASSERT_EQ(e.Messaggi.size(), 1u);
         if (!nelPiano) {
-            ASSERT_EQ(e.Messaggi.size(), 1u);
             EXPECT_EQ(e.Messaggi[0].rfind("Nodo " + std::to_string(m) + ": non verificato: Controventi alla base fuori "
                                           "dal piano della colonna",
                                           0),
@@ -704,7 +710,7 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
             EXPECT_TRUE(s.d.Unioni.empty());
             continue;
         }
-        EXPECT_TRUE(e.Messaggi.empty());
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(m) + ": " + inserimento);
         ASSERT_EQ(s.d.Unioni.size(), 1u);
         EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_05);
         const auto& r = vantor::At(s.d.UnioniUdf, s.d.Unioni[0].IndUnione).Dati;

@@ -161,7 +161,10 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 // plate, and in compression buckles out of its plane as a strut held at
 // its weld alone over Thornton's mean length (Lcr twice it). For each
 // brace the fewest bolts (then the least diameter) whose every check holds,
-// with the thinnest gusset of the list that holds them all.
+// with the thinnest gusset of the list that holds them all. The gusset's
+// weld is centred where the brace's axis meets the plate: its place beside
+// the column, a weld to the column and the eccentricity of the working
+// point are not designed here.
 struct TDatiControvento {
     double Alzo = 0, Nmax = 0, Nmin = 0;
     double b = 0, h = 0, t = 0, fy = 275, fu = 430;

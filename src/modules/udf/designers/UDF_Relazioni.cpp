@@ -213,7 +213,10 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
     }
     if (p.Spessore > 0)
         Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
-    Verifiche(p, "kN");
+    Riga("Il fazzoletto è verificato come saldato alla sola piastra, con le saldature centrate dove l'asse del "
+         "controvento la incontra: il suo inserimento accanto alla colonna, la saldatura alla colonna e "
+         "l'eccentricità del punto di lavoro sono da verificare a parte");
+    Verifiche(p, "kN", "inserimento del fazzoletto accanto alla colonna da verificare a parte");
     return true;
 }
 

@@ -589,7 +589,7 @@ TEST(UdfDesigners, RelazioniEPianta)
     c.Controventi = {k}, c.tMin = 10, c.tPiastra = 12;
     ASSERT_TRUE(RelazioneCollegamentoControventi(dir / "controventi.rtf", c, ProgettaCollegamentoControventi(c)));
     const auto rc = Paragrafi(dir / "controventi.rtf");
-    EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA"));
+    EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA IN PARTE: inserimento del fazzoletto accanto alla colonna"));
     EXPECT_TRUE(Contiene(rc, "4 bulloni M20, e1 45, p1 70"));
     EXPECT_TRUE(Contiene(rc, "Spessore del fazzoletto 10 mm"));
 
