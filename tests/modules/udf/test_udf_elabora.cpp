@@ -807,6 +807,7 @@ TEST(UdfElabora, ProfonditaDeiTirafondiChiesta)
         });
         ASSERT_NE(bordo, d.EsitoCaso.Verifiche.end());
         EXPECT_NEAR(bordo->Resistenza, 73202.71, 0.01);
+        fs::create_directories(MOVRA_TEST_TMP);
         const fs::path f = fs::path(MOVRA_TEST_TMP) / "udf_tirafondi.UnioniDiForza";
         ScriviFileUnioni(d, f);
         TUdf_Dati letti;
