@@ -717,6 +717,28 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         EXPECT_EQ(r.Piastra().Esterno, 12);
         EXPECT_EQ(std::max(r.ControventoCollegamento(2).Bulloni, r.ControventoCollegamento(3).Bulloni), 4);
     }
+    // An L 50x5 under the same pull: no bolts and gusset hold it
+    // (collegamento_controventi.py, case C2), the base is refused.
+    TTelaio t;
+    auto& d = t.d;
+    auto p = Profilo("L 50x5", 50, 50, 5, 5, 7);
+    p.Prof.Forma = 1;
+    d.Tipi.push_back(p);
+    d.TipiPlinti[1].Bx = d.TipiPlinti[1].By = 200;
+    const int32_t n = t.Base();
+    const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 3, true);
+    d.Asta(b).TipoElemMetallico = 2;
+    TDialoghi dl;
+    dl.s->testi = {std::string("10"), std::string("400")};
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
+    d.Selez.Pil.Elem[1].Soll.p.N = -20000, d.Selez.Pil.Elem[1].Soll.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_EQ(d.EsitoCaso.Testo(), "non verificato: Nessun numero di bulloni e nessuno spessore del fazzoletto "
+                                   "verificano il collegamento del controvento");
+    EXPECT_TRUE(d.Unioni.empty());
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

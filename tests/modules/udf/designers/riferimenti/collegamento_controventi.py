@@ -236,3 +236,8 @@ atteso("AB diameter B", sc[1][1]["d"], 20)
 # = 0.7 * (95 * 5 - 5 * 18) * 430 / 1.25 = 92.7 kN with M16; refused.
 tg, sc = progetta([angolare(50, 5, 45, 400e3, -10e3)], dict(GUSSET, tmin=10, tp=20))
 atteso("C refused", int(tg is None), 1)
+
+# C2: the base test's brace as an L 50x5 (300 kN pull at 70 degrees): the net
+# section at most 0.7 * (95 * 5 - 5 * 18) * 430 / 1.25 = 92.7 kN; refused.
+tg, sc = progetta([angolare(50, 5, 70, 300e3, -50e3)], dict(GUSSET, tmin=10, tp=12))
+atteso("C2 refused", int(tg is None), 1)
