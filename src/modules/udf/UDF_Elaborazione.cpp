@@ -30,9 +30,17 @@ constexpr const char* kControventiDaRicalcolare =
 constexpr const char* kControventiNonProgettati =
     "verificata la piastra di base con le forze dei controventi; non progettato il collegamento dei controventi "
     "(bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a parte";
+constexpr const char* kFazzolettoDaInserire =
+    "verificati la piastra di base con le forze dei controventi e il loro collegamento al fazzoletto (bulloni, "
+    "fazzoletto e saldature del fazzoletto alla piastra); non verificati l'inserimento del fazzoletto accanto "
+    "alla colonna, la sua saldatura alla colonna e l'eccentricità del punto di lavoro, da verificare a parte";
 constexpr const char* kControventiEsclusi =
     "Controventi alla base fuori dal piano della colonna in cui l'unione li prende: le loro forze non arrivano "
     "alla piastra, l'unione non è progettata";
+constexpr const char* kCalcestruzzoDaVerificare =
+    "non verificato il calcestruzzo attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): "
+    "profondità di ancoraggio non data, da verificare a parte";
+constexpr const char* kProfonditaNonValida = "profondità di ancoraggio dei tirafondi non valida";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
@@ -41,14 +49,29 @@ bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 
 // What of a designed record our designers leave undesigned (empty: none):
-// a braced base gets its plate, never the braces' bolts and gusset.
+// the connection of a brace that is no angle (or whose section the record
+// lacks), the gusset's fit beside the column, the concrete round anchors
+// whose embedment is not given.
 std::string ParteNonProgettata(const TDatiUdfTM& r)
 {
+    const bool calcestruzzo = Base(r.Caso()) && r.CalcestruzzoDaVerificare();
+    std::string s;
     if (r.Caso() == 5)
-        for (int k = 1; k <= 4; ++k)
-            if (r.ControventoPresente(k))
-                return kControventiNonProgettati;
-    return {};
+        for (int k = 1; k <= 4; ++k) {
+            if (!r.ControventoPresente(k))
+                continue;
+            if (r.ControventoCollegamento(k).Bulloni == 0) {
+                s = kControventiNonProgettati;
+                break;
+            }
+            // The gusset is designed as if it stood on the plate where the
+            // brace's axis meets it, which the column occupies: its place
+            // beside the column and its weld to it are not.
+            s = kFazzolettoDaInserire;
+        }
+    if (calcestruzzo)
+        s += (s.empty() ? "verificata la piastra di base; " : "; ") + std::string(kCalcestruzzoDaVerificare);
+    return s;
 }
 
 int32_t InteroMm(double v) { return static_cast<int32_t>(std::lround(v)); }
@@ -119,6 +142,51 @@ void Esito(TEsitoUnione& e, const pr::TEsitoProgetto& p)
     }
 }
 
+// The braces' connection of a braced base on its plate `tPiastra` thick
+// (the gusset of the plate's steel), each brace an angle whose section the
+// record keeps. False when it cannot be designed; a brace of another shape,
+// or a record without the bracing's sections, is left undesigned (the base
+// then "verificato in parte").
+bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastra, TEsitoUnione& e)
+{
+    pr::TDatiCollegamentoControventi d;
+    d.fy = b.fy, d.fu = b.fu, d.BetaW = b.BetaW, d.tPiastra = tPiastra, d.tMin = r.Fazzoletto();
+    std::vector<int> posti;
+    for (int k = 1; k <= 4; ++k) {
+        if (!r.ControventoPresente(k))
+            continue;
+        const auto p = r.ControventoProfilo(k);
+        const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
+        if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0)
+            return true;
+        const auto cv = r.Controvento(k);
+        pr::TDatiControvento c;
+        c.Alzo = cv.Alzo, c.Nmax = cv.Nmax * 10, c.Nmin = cv.Nmin * 10;
+        c.b = std::max(p.B, p.H), c.h = std::min(p.B, p.H), c.t = t;
+        c.fy = p.Sigma / 10, c.fu = Fu(c.fy);
+        d.Controventi.push_back(c);
+        posti.push_back(k);
+    }
+    if (posti.empty())
+        return true;
+    const auto q = pr::ProgettaCollegamentoControventi(d);
+    for (const auto& v : q.Verifiche)
+        e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
+    if (!q.Verificato()) {
+        e.Verificato = false;
+        const auto* g = q.Governante();
+        e.Motivo = !q.Messaggio.empty() ? q.Messaggio : g != nullptr ? "verifica non soddisfatta: " + g->Nome : "";
+        return false;
+    }
+    r.SetFazzoletto(InteroMm(q.Spessore));
+    for (std::size_t i = 0; i < posti.size(); ++i) {
+        const auto& g = q.Controventi[i];
+        r.SetControventoCollegamento(posti[i], {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
+                                                static_cast<float>(g.a)});
+    }
+    return true;
+}
+
 // Our designers on the working record: the case's designer with the
 // record's members, materials and forces (daN -> N, daN·m -> N·mm,
 // daN/cm² -> N/mm²); its results back into the record, its checks and the
@@ -132,6 +200,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
     r.Scrivi<uint8_t>(R::Progettato, 0);
     const uint8_t c = r.Caso();
     if (Base(c)) {
+        for (int k = 1; k <= 4; ++k)
+            r.SetControventoCollegamento(k, {});
         pr::TDatiPiastraBase b;
         b.Colonna = Profilo(r, true);
         // The solver's axial force is positive in tension: the largest
@@ -174,6 +244,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         b.L = b.Colonna.h + 200;
         b.Bs = r.Leggi<int32_t>(R::AppoggioB);
         b.Ls = r.Leggi<int32_t>(R::AppoggioL);
+        b.hef = r.ProfonditaTirafondi();
+        b.hSupporto = r.Leggi<int32_t>(R::AltezzaPlinto) * 10.0;
         if (b.B > r.Leggi<int32_t>(R::LarghezzaUtile) * 10.0 || b.L > r.Leggi<int32_t>(R::ProfonditaUtile) * 10.0) {
             msg = kSenzaSpazio;
             return false;
@@ -190,6 +262,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         const float eb = static_cast<float>(b.DistBordo);
         q.Bulloni = {{eb, eb}, {static_cast<float>(b.B) - eb, eb}, {eb, static_cast<float>(b.L) - eb},
                      {static_cast<float>(b.B) - eb, static_cast<float>(b.L) - eb}};
+        if (c == 5 && !CollegamentoControventi(r, b, p.Spessore, e))
+            return false;
+        r.SetCalcestruzzoDaVerificare(p.CalcestruzzoDaVerificare);
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         e.VerificaParziale = ParteNonProgettata(r);
@@ -209,6 +284,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         f.M = std::max(piu, meno) * 1e4;
         f.Mopposto = std::min(piu, meno) * 1e4;
         f.V = Forza(r, F_T1).Grandezza() * 10;
+        f.VFuori = Forza(r, F_T2).Grandezza() * 10;
         f.N = Grande(Forza(r, F_SN)) * 10;
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
@@ -227,6 +303,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         a.fuTrave = Fu(a.fyTrave);
         a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
         a.V = Forza(r, F_T1).Grandezza() * 10;
+        // The beam's shear about its minor axis, across the plate.
+        a.VFuori = Forza(r, F_T2).Grandezza() * 10;
         // The beam's axial force goes through the same bolts; the designer
         // takes either sign at the larger size.
         a.N = Grande(Forza(r, F_SN)) * 10;
@@ -524,6 +602,23 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
             return false;
         d.EsitoCaso.Motivo.clear();
         r.SetFazzoletto(v <= 0 ? 1 : v);
+    }
+    // A new base: the anchors' embedment, which the concrete round them
+    // needs; none given (0, or no answer) leaves that side to check apart.
+    if (FlagNuovo && Base(c) && !r.ConTirafondi()) {
+        const auto t = vantor::dialoghi().InputBox("Tirafondi a testa",
+                                                   "profondità di ancoraggio in mm (0: calcestruzzo da verificare a parte)", "0");
+        int v = 0;
+        if (t) {
+            const char* fine = t->data() + t->size();
+            const auto e = std::from_chars(t->data(), fine, v);
+            if (e.ec != std::errc() || e.ptr != fine || v < 0) {
+                d.EsitoCaso.Motivo = kProfonditaNonValida;
+                vantor::dialoghi().Messaggio(kProfonditaNonValida, vantor::TTipoMessaggio::Avviso);
+                return false;
+            }
+        }
+        r.SetProfonditaTirafondi(static_cast<float>(v));
     }
     auto& e = d.EsitoCaso;
     bool calcolato = false;

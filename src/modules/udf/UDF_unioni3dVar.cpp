@@ -237,7 +237,14 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"EstremiPresenti2", EstremiPresenti2, 1}, {"Massimi1", Massimi1, 20}, {"Minimi1", Minimi1, 20},
         {"Massimi2", Massimi2, 12}, {"Minimi2", Minimi2, 12}, {"ControventoAlzo", ControventoAlzo, 16},
         {"ControventoNmax", ControventoNmax, 16}, {"ControventoNmin", ControventoNmin, 16},
-        {"TaglioOpposto", TaglioOpposto, 4},
+        {"TaglioOpposto", TaglioOpposto, 4}, {"FirmaControventi", FirmaControventi, 4},
+        {"ControventoForma", ControventoForma, 4}, {"ControventoFormaProf", ControventoFormaProf, 4},
+        {"ControventoSingolo", ControventoSingolo, 4}, {"ControventoB", ControventoB, 16},
+        {"ControventoH", ControventoH, 16}, {"ControventoT1", ControventoT1, 16}, {"ControventoT2", ControventoT2, 16},
+        {"ControventoSigma", ControventoSigma, 16}, {"ControventoBulloni", ControventoBulloni, 4},
+        {"ControventoDiametro", ControventoDiametro, 4}, {"ControventoGola", ControventoGola, 16},
+        {"FirmaTirafondi", FirmaTirafondi, 4}, {"TirafondiHef", TirafondiHef, 4},
+        {"TirafondiDaVerificare", TirafondiDaVerificare, 1},
     };
     return c;
 }
@@ -254,6 +261,65 @@ void TDatiUdfTM::SetControventoPresente(int k, bool v)
     if (k < 1 || k > 4)
         vantor::LanciaRangeError(k, 1, 4);
     Byte.SetBoolean(PresenzaControvento + static_cast<std::size_t>(k - 1), v);
+}
+
+namespace {
+std::size_t PostoControvento(int k)
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    return static_cast<std::size_t>(k - 1);
+}
+} // namespace
+
+TDatiUdfTM::TProfiloControvento TDatiUdfTM::ControventoProfilo(int k) const
+{
+    const std::size_t i = PostoControvento(k);
+    TProfiloControvento p;
+    if (!ConProfiliControventi())
+        return p;
+    p.Forma = Byte.Get<uint8_t>(ControventoForma + i);
+    p.FormaProf = Byte.Get<uint8_t>(ControventoFormaProf + i);
+    p.Singolo = Byte.Get<uint8_t>(ControventoSingolo + i) != 0;
+    p.B = Byte.Get<float>(ControventoB + 4 * i), p.H = Byte.Get<float>(ControventoH + 4 * i);
+    p.T1 = Byte.Get<float>(ControventoT1 + 4 * i), p.T2 = Byte.Get<float>(ControventoT2 + 4 * i);
+    p.Sigma = Byte.Get<float>(ControventoSigma + 4 * i);
+    return p;
+}
+
+void TDatiUdfTM::SetControventoProfilo(int k, const TProfiloControvento& p)
+{
+    const std::size_t i = PostoControvento(k);
+    if (!ConProfiliControventi()) {
+        for (std::size_t o = FirmaControventi; o < FineControventi; ++o)
+            Byte.Set<uint8_t>(o, 0);
+        Byte.Set<int32_t>(FirmaControventi, VersioneControventi);
+    }
+    Byte.Set<uint8_t>(ControventoForma + i, p.Forma);
+    Byte.Set<uint8_t>(ControventoFormaProf + i, p.FormaProf);
+    Byte.Set<uint8_t>(ControventoSingolo + i, p.Singolo ? 1 : 0);
+    Byte.Set<float>(ControventoB + 4 * i, p.B), Byte.Set<float>(ControventoH + 4 * i, p.H);
+    Byte.Set<float>(ControventoT1 + 4 * i, p.T1), Byte.Set<float>(ControventoT2 + 4 * i, p.T2);
+    Byte.Set<float>(ControventoSigma + 4 * i, p.Sigma);
+}
+
+TDatiUdfTM::TCollegamentoCtv TDatiUdfTM::ControventoCollegamento(int k) const
+{
+    const std::size_t i = PostoControvento(k);
+    if (!ConProfiliControventi())
+        return {};
+    return {Byte.Get<uint8_t>(ControventoBulloni + i), Byte.Get<uint8_t>(ControventoDiametro + i),
+            Byte.Get<float>(ControventoGola + 4 * i)};
+}
+
+void TDatiUdfTM::SetControventoCollegamento(int k, const TCollegamentoCtv& c)
+{
+    const std::size_t i = PostoControvento(k);
+    if (!ConProfiliControventi())
+        return;
+    Byte.Set<uint8_t>(ControventoBulloni + i, c.Bulloni);
+    Byte.Set<uint8_t>(ControventoDiametro + i, c.Diametro);
+    Byte.Set<float>(ControventoGola + 4 * i, c.Gola);
 }
 
 TDatiUdfTM::TPiastra TDatiUdfTM::Piastra() const

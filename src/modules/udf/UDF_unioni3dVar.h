@@ -315,11 +315,33 @@ struct TDatiUdfTM {
                                  // The largest shear (daN, its size) of a beam on the other side of
                                  // a column's web that has a fin plate of its own there: the web
                                  // behind this joint's plate takes it too.
-                                 TaglioOpposto = 2120, FineEstremi = 2124;
+                                 TaglioOpposto = 2120, FineEstremi = 2124,
+                                 // The bracing's sections (`ControventoProfilo`) behind a tag of their
+                                 // own: per place 1 to 4 the shape code by the profile's name, the
+                                 // catalogue's shape, the single-profile flag, width, height, first and
+                                 // second thickness (mm) and strength (daN/cm²); what the brace's
+                                 // connection came out with: bolts, their diameter, the gusset
+                                 // weld's throat (mm).
+                                 FirmaControventi = 2124, ControventoForma = 2128, ControventoFormaProf = 2132,
+                                 ControventoSingolo = 2136, ControventoB = 2140, ControventoH = 2156,
+                                 ControventoT1 = 2172, ControventoT2 = 2188, ControventoSigma = 2204,
+                                 ControventoBulloni = 2220, ControventoDiametro = 2224, ControventoGola = 2228,
+                                 FineControventi = 2244,
+                                 // The base's anchors behind a tag of their own: their embedment
+                                 // (mm, 0: not given) and whether the concrete round them, which
+                                 // they load, is left to check apart.
+                                 FirmaTirafondi = 2244, TirafondiHef = 2248, TirafondiDaVerificare = 2252,
+                                 FineTirafondi = 2256;
     // The tag of a record that keeps the signed extremes. Records written
     // before it hold one signed value per force (the largest in size) and
     // nothing here; any other value than this one reads as such a record.
     static constexpr int32_t VersioneEstremi = 0x31455846;
+    // The tag of a record that keeps the bracing's sections: one written
+    // before holds none, and its braces' connection cannot be designed.
+    static constexpr int32_t VersioneControventi = 0x31565443;
+    // The tag of a record that keeps its anchors' embedment: one written
+    // before has none given.
+    static constexpr int32_t VersioneTirafondi = 0x31524954;
     // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
     static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
     vantor::TImmagineByte<Dimensione> Byte;
@@ -387,6 +409,45 @@ struct TDatiUdfTM {
     // Tags the record as one that keeps the extremes, clearing their places
     // in a record begun without them.
     void AvviaEstremi();
+    // The section of the bracing member of place k (1 to 4), kept only in a
+    // record with the bracing's tag, and what its connection came out with
+    // (0 bolts: not designed).
+    bool ConProfiliControventi() const { return Byte.Get<int32_t>(FirmaControventi) == VersioneControventi; }
+    struct TProfiloControvento {
+        uint8_t Forma = 0, FormaProf = 0;
+        bool Singolo = true;
+        float B = 0, H = 0, T1 = 0, T2 = 0, Sigma = 0;
+    };
+    TProfiloControvento ControventoProfilo(int k) const;
+    // Tags the record (clearing the bracing's places of a record begun
+    // without them) and sets place k.
+    void SetControventoProfilo(int k, const TProfiloControvento& p);
+    struct TCollegamentoCtv {
+        uint8_t Bulloni = 0, Diametro = 0;
+        float Gola = 0;
+    };
+    TCollegamentoCtv ControventoCollegamento(int k) const;
+    void SetControventoCollegamento(int k, const TCollegamentoCtv& c);
+    // The anchors' embedment (mm): asked once, 0 when not given and in a
+    // record written before it was kept.
+    bool ConTirafondi() const { return Byte.Get<int32_t>(FirmaTirafondi) == VersioneTirafondi; }
+    double ProfonditaTirafondi() const { return ConTirafondi() ? Byte.Get<float>(TirafondiHef) : 0.0; }
+    void SetProfonditaTirafondi(float mm)
+    {
+        if (!ConTirafondi())
+            Byte.Set<uint8_t>(TirafondiDaVerificare, 0);
+        Byte.Set<int32_t>(FirmaTirafondi, VersioneTirafondi);
+        Byte.Set<float>(TirafondiHef, mm);
+    }
+    // A base whose anchors' concrete is left to check: so marked, or kept
+    // in a record written before the embedment was (never taken as checked).
+    bool CalcestruzzoDaVerificare() const { return !ConTirafondi() || Byte.Get<uint8_t>(TirafondiDaVerificare) != 0; }
+    void SetCalcestruzzoDaVerificare(bool v)
+    {
+        if (!ConTirafondi())
+            SetProfonditaTirafondi(0);
+        Byte.Set<uint8_t>(TirafondiDaVerificare, v ? 1 : 0);
+    }
     bool operator==(const TDatiUdfTM&) const = default;
 };
 
@@ -560,6 +621,9 @@ public:
     // Profile and strength of the member at a selection entry into member
     // k (1 or 2) of the designer record, then its forces (IndSoll 0: none).
     void LeggeDatiProfilato_Old(int32_t IndAstaUTM, int32_t IndAstaTrov, const TUdf_Dati_SelezElemento_Asta& Asta);
+    // The section of the bracing member of section type `Tipo` (its profile
+    // `Prof`) into bracing place `NumCtv` of the designer record.
+    void LeggeDatiProfilatoControvento_OLD(uint8_t NumCtv, int32_t Tipo, const TProfilato& Prof);
     void DatiOld_AssegnaDatiAsta(int32_t IndAsta, int32_t IndSoll, int32_t NumElemTrov,
                                  const TUdf_Dati_SelezElemento_Asta& Asta);
     void DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione, const TUdf_Dati_SelezElemento_Asta& Asta,

@@ -72,6 +72,24 @@ void TUdf_Dati::LeggeDatiProfilato_Old(int32_t k, int32_t IndAstaTrov, const TUd
                     t.NumMat >= 1 ? LeggeSigmaAcciaioCarp(t.NumMat) : 0.0f);
 }
 
+void TUdf_Dati::LeggeDatiProfilatoControvento_OLD(uint8_t NumCtv, int32_t Tipo, const TProfilato& Prof)
+{
+    const auto& t = this->Tipo(Tipo);
+    TDatiUdfTM::TProfiloControvento p;
+    p.Singolo = t.NumSezComp == 0;
+    const char c = Prof.Nome.empty() ? ' ' : Prof.Nome[0];
+    p.Forma = c == 'U' ? 2 : c == 'T' ? 3 : c == 'R' ? 4 : 1;
+    // The shape by the name alone would take an I for an angle: the
+    // catalogue's shape goes beside it.
+    p.FormaProf = Prof.Forma;
+    p.B = Prof.b, p.H = Prof.H, p.T1 = Prof.tw, p.T2 = Prof.tf;
+    p.Sigma = t.NumMat >= 1 ? LeggeSigmaAcciaioCarp(t.NumMat) : 0.0f;
+    DatiTM.SetControventoProfilo(NumCtv, p);
+    // Two profiles with a gap: the gusset goes between them.
+    if (t.Dist > 0 && t.NumSezComp != 0)
+        DatiTM.SetFazzoletto(Arrotondato(t.Dist));
+}
+
 void TUdf_Dati::DatiOld_AssegnaSollecitazioni(int32_t IndSoll, int32_t NumAzione, const TUdf_Dati_SelezElemento_Asta& a,
                                               const TUdf_Dati_SollUdf& soll)
 {
@@ -135,6 +153,7 @@ void TUdf_Dati::DatiOld_AssegnaDatiAstaCtv(int32_t NumNodo, uint8_t Direzione, u
     // Its pull and push reach the joint with its elevation: at a base, the
     // tension of a brace lifts the column's foot.
     DatiTM.SetControvento(NumCtv, {b.Alzo, std::max(b.Soll.p.N, b.Soll.n.N), std::min(b.Soll.p.N, b.Soll.n.N)});
+    LeggeDatiProfilatoControvento_OLD(NumCtv, b.Tip, Tipo(b.Tip).Prof);
     const auto& t = Tipo(b.Tip);
     // A single profile without gap: the gusset the line of bracing needs.
     if (t.Dist == 0 && t.NumSezComp == 0) {

@@ -584,61 +584,119 @@ TEST(UdfElabora, PiastraDiBaseIncastrataColMomento)
     }
 }
 
-// A braced base (kind 05): the brace at 70 degrees between 50 kN of push
-// and 300 kN of pull, the column from 500 to 200 kN of compression
-// (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61 kN of shear
-// reach the plate, 12 mm (the brace left out, it took 10 mm). The brace's
-// bolts and gusset are not designed: the joint is registered for its plate
-// and never "verificato", directly, reopened or in the batch run, which
-// finds the brace's place itself. A record stored before the brace's forces
-// were kept is refused, to be calculated again.
+// A braced base (kind 05): the brace, an L 100x10 at 70 degrees between
+// 50 kN of push and 300 kN of pull, the column from 500 to 200 kN of
+// compression (piastra_base_sollevamento.py): 81.91 kN of uplift and 102.61
+// kN of shear reach the plate, 12 mm (the brace left out, it took 10 mm).
+// The brace's connection (collegamento_controventi.py): 4 M20 on the 10 mm
+// gusset asked, welds of 3 mm; the anchors 400 mm deep in a 2 m plinth. The
+// gusset's place beside the column is not designed: "verificato in parte",
+// directly, reopened and in the batch run, which finds the brace's place
+// itself. A brace that is no angle, or a record stored before the braces'
+// sections were kept, has its plate designed and not its connection. A
+// record stored before the brace's forces were kept is refused, to be
+// calculated again.
 TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
 {
+    const std::string inserimento =
+        "verificato in parte: verificati la piastra di base con le forze dei controventi e il loro collegamento al "
+        "fazzoletto (bulloni, fazzoletto e saldature del fazzoletto alla piastra); non verificati l'inserimento del "
+        "fazzoletto accanto alla colonna, la sua saldatura alla colonna e l'eccentricità del punto di lavoro, da "
+        "verificare a parte";
     const std::string parziale =
         "verificato in parte: verificata la piastra di base con le forze dei controventi; non progettato il "
         "collegamento dei controventi (bulloni, fazzoletto e saldature del fazzoletto alla piastra), da progettare a "
         "parte";
-    TTelaio t;
-    auto& d = t.d;
-    const int32_t n = t.Base();
-    const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 2, true);
-    d.Asta(b).TipoElemMetallico = 2;
-    TDialoghi dl;
-    dl.s->testi = {std::string("10")};
-    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-    ASSERT_EQ(d.Selez.Ctv.Num, 1);
-    EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, 70);
-    d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
-    auto& col = d.Selez.Pil.Elem[1];
-    col.Soll.p.N = -20000, col.Soll.n.N = -50000;
-    TCasoUnione c;
-    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
-    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
-    EXPECT_FALSE(d.EsitoCaso.Verificato);
-    EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
-    EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
-    const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
-    auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
-    EXPECT_EQ(r.Piastra().Esterno, 12);
-    ASSERT_TRUE(CalcolaParticolare(d, i, false));
-    EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+    // A bracing shape the recognition admits at a base (an angle).
+    auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
+    l.Prof.Forma = 1;
+    for (const int tipo : {3, 2}) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(l);
+        // A plinth 2 m wide: 1.2 m leaves the anchors' edge short of the
+        // brace's shear.
+        d.TipiPlinti[1].Bx = d.TipiPlinti[1].By = 200;
+        const int32_t n = t.Base();
+        const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), tipo, true);
+        d.Asta(b).TipoElemMetallico = 2;
+        TDialoghi dl;
+        dl.s->testi = {std::string("10"), std::string("400")};
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Ctv.Num, 1);
+        EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, 70);
+        d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
+        auto& col = d.Selez.Pil.Elem[1];
+        col.Soll.p.N = -20000, col.Soll.n.N = -50000;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+        const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+        EXPECT_EQ(r.Piastra().Esterno, 12);
+        EXPECT_TRUE(r.ControventoPresente(2));
+        EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
+        EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
+        const auto& v = d.EsitoCaso.Verifiche;
+        ASSERT_GE(v.size(), 6u);
+        EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
+        EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
+        if (tipo == 2) {
+            // An I as a brace: its connection is none of ours.
+            EXPECT_FALSE(d.EsitoCaso.Verificato);
+            EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+            EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
+            EXPECT_EQ(v.size(), 13u);
+            ASSERT_TRUE(CalcolaParticolare(d, i, false));
+            EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+            continue;
+        }
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.EsitoCaso.Testo(), inserimento);
+        EXPECT_TRUE(dl.s->HaMostrato("Unione verificata in parte"));
+        // The plate's, the concrete's round the anchors, the brace's.
+        ASSERT_EQ(v.size(), 22u);
+        EXPECT_EQ(v[6].Nome, "Calcestruzzo: profondità di ancoraggio nel plinto");
+        EXPECT_EQ(v[13].Nome, "Controvento 1: taglio dei bulloni");
+        EXPECT_NEAR(v[16].Resistenza, 320482.91, 0.01);
+        EXPECT_EQ(r.Fazzoletto(), 10);
+        EXPECT_EQ(r.ControventoCollegamento(2).Bulloni, 4);
+        EXPECT_EQ(r.ControventoCollegamento(2).Diametro, 20);
+        EXPECT_EQ(r.ControventoCollegamento(2).Gola, 3);
+        EXPECT_FLOAT_EQ(r.ControventoProfilo(2).B, 100);
+        EXPECT_FLOAT_EQ(r.ControventoProfilo(2).Sigma, 2750);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Testo(), inserimento);
+        // Stored before the braces' sections were kept: the plate again,
+        // the connection not designed.
+        for (std::size_t o = TDatiUdfTM::FirmaControventi; o < TDatiUdfTM::FineControventi; ++o)
+            r.Scrivi<uint8_t>(o, 0);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Testo(), parziale);
+        EXPECT_EQ(r.Piastra().Esterno, 12);
+        EXPECT_EQ(r.ControventoCollegamento(2).Bulloni, 0);
+        for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
+            r.Scrivi<uint8_t>(o, 0);
+        EXPECT_FALSE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Forze dei controventi non salvate", 0), 0u);
+        EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 12);
+    }
     for (const bool nelPiano : {true, false}) {
         // The batch run: the same forces from the members' ends, the brace
         // in the column's plane; out of it the recognition leaves it out of
         // the base, whose plate would never see its forces: refused.
         TTelaio s;
         const int32_t m = s.Base();
-        // A bracing shape the recognition admits at a base (an angle).
-        auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
-        l.Prof.Forma = 1;
         s.d.Tipi.push_back(l);
+        s.d.TipiPlinti[1].Bx = s.d.TipiPlinti[1].By = 200;
         const float z = 100 * std::tan(70 * std::numbers::pi / 180);
         const int32_t q = s.Asta(m, nelPiano ? s.Nodo(0, 100, z) : s.Nodo(100, 0, z), 3, true);
         s.d.Asta(q).TipoElemMetallico = 2;
         s.d.Asta(q).NiSoll.p.N = 30000, s.d.Asta(q).NiSoll.n.N = -5000;
         s.d.Asta(1).NiSoll.p.N = -20000, s.d.Asta(1).NiSoll.n.N = -50000;
         s.d.Nodo(m).NodoPoss = true;
-        dl.s->testi = {std::string("10")};
+        TDialoghi dl;
+        dl.s->testi = {std::string("10"), std::string("400")};
         const auto e = UDF_Elaborazione(s.d);
         EXPECT_EQ(e.Progettati, 0);
         EXPECT_EQ(e.Rifiutati, 1);
@@ -652,23 +710,35 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
             EXPECT_TRUE(s.d.Unioni.empty());
             continue;
         }
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(m) + ": " + parziale);
+        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(m) + ": " + inserimento);
         ASSERT_EQ(s.d.Unioni.size(), 1u);
         EXPECT_EQ(s.d.Unioni[0].EnumUnione, UNI_UdfTM_05);
-        EXPECT_EQ(vantor::At(s.d.UnioniUdf, s.d.Unioni[0].IndUnione).Dati.Piastra().Esterno, 12);
+        const auto& r = vantor::At(s.d.UnioniUdf, s.d.Unioni[0].IndUnione).Dati;
+        EXPECT_EQ(r.Piastra().Esterno, 12);
+        EXPECT_EQ(std::max(r.ControventoCollegamento(2).Bulloni, r.ControventoCollegamento(3).Bulloni), 4);
     }
-    EXPECT_TRUE(r.ControventoPresente(2));
-    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmax, 30000);
-    EXPECT_DOUBLE_EQ(r.Controvento(2).Nmin, -5000);
-    const auto& v = d.EsitoCaso.Verifiche;
-    ASSERT_EQ(v.size(), 6u);
-    EXPECT_NEAR(v[2].Sollecitazione / v[2].Resistenza, 0.7239, 5e-4);
-    EXPECT_NEAR(v[3].Sollecitazione, 0.7633, 5e-4);
-    for (std::size_t o = TDatiUdfTM::FirmaEstremi; o < TDatiUdfTM::FineEstremi; ++o)
-        r.Scrivi<uint8_t>(o, 0);
-    EXPECT_FALSE(CalcolaParticolare(d, i, false));
-    EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Forze dei controventi non salvate", 0), 0u);
-    EXPECT_EQ(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati.Piastra().Esterno, 12);
+    // An L 50x5 under the same pull: no bolts and gusset hold it
+    // (collegamento_controventi.py, case C2), the base is refused.
+    TTelaio t;
+    auto& d = t.d;
+    auto p = Profilo("L 50x5", 50, 50, 5, 5, 7);
+    p.Prof.Forma = 1;
+    d.Tipi.push_back(p);
+    d.TipiPlinti[1].Bx = d.TipiPlinti[1].By = 200;
+    const int32_t n = t.Base();
+    const int32_t b = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 3, true);
+    d.Asta(b).TipoElemMetallico = 2;
+    TDialoghi dl;
+    dl.s->testi = {std::string("10"), std::string("400")};
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    d.Selez.Ctv.Elem[1].Soll.p.N = 30000, d.Selez.Ctv.Elem[1].Soll.n.N = -5000;
+    d.Selez.Pil.Elem[1].Soll.p.N = -20000, d.Selez.Pil.Elem[1].Soll.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_EQ(d.EsitoCaso.Testo(), "non verificato: Nessun numero di bulloni e nessuno spessore del fazzoletto "
+                                   "verificano il collegamento del controvento");
+    EXPECT_TRUE(d.Unioni.empty());
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)
@@ -694,13 +764,92 @@ TEST(UdfElabora, SpessoreDelFazzolettoChiesto)
             EXPECT_TRUE(d.Unioni.empty());
         }
     }
-    // A case that takes no gusset never asks.
+    // A case that takes no gusset never asks for one (the anchors' depth only).
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
     dl.s->testi = {std::nullopt};
     EXPECT_TRUE(t.CasoBase(n, UNI_UdfTM_02, -50000, 0));
-    EXPECT_EQ(dl.s->testi.size(), 1u);
+    EXPECT_TRUE(dl.s->testi.empty());
+    EXPECT_FALSE(dl.s->HaMostrato("valore in mm"));
+    EXPECT_TRUE(dl.s->HaMostrato("profondità di ancoraggio"));
+}
+
+// The anchors' depth asked of a new base (calcestruzzo_tirafondi.py): a HEB
+// 200 on a 1.2 m plinth, 500 kN of compression to 100 kN of uplift, 50 kN
+// of shear. Not given, the plate is designed and the concrete left to
+// check ("verificato in parte"); 400 mm deep every check holds; 100 mm the
+// cone fails; a text that is no depth refuses. Stored, written to the file
+// and read back; a record written before the depth was kept reads as not
+// given, never as checked. Under compression with the shear within the
+// friction nothing is left.
+TEST(UdfElabora, ProfonditaDeiTirafondiChiesta)
+{
+    const std::string parte = "verificato in parte: verificata la piastra di base; non verificato il calcestruzzo "
+                              "attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): "
+                              "profondità di ancoraggio non data, da verificare a parte";
+    const struct {
+        std::optional<std::string> risposta;
+        bool progettata;
+        const char* testo;
+    } casi[] = {{std::nullopt, true, nullptr},
+                {"0", true, nullptr},
+                {"400", true, "verificato"},
+                {"100", false, "non verificato: Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente"},
+                {"abc", false, "non verificato: profondità di ancoraggio dei tirafondi non valida"},
+                {"-5", false, "non verificato: profondità di ancoraggio dei tirafondi non valida"}};
+    for (const auto& c : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Base();
+        TDialoghi dl;
+        dl.s->testi = {c.risposta};
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        auto& col = d.Selez.Pil.Elem[1];
+        t.Forze(col, 0, 5000, 0, 0);
+        col.Soll.p.N = 10000, col.Soll.n.N = -50000;
+        TCasoUnione k;
+        k.NumElem = n, k.TipoUnione = UNI_UdfTM_01;
+        EXPECT_EQ(d.CalcolaCaso(k), c.progettata) << c.risposta.value_or("nessuna");
+        EXPECT_EQ(d.EsitoCaso.Testo(), c.testo ? std::string(c.testo) : parte) << c.risposta.value_or("nessuna");
+        if (!c.progettata) {
+            EXPECT_TRUE(d.Unioni.empty());
+            continue;
+        }
+        const int32_t i = d.Nodo(n).VetUnioni[0].Ind;
+        auto& r = vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati;
+        if (c.testo == nullptr) {
+            EXPECT_TRUE(r.CalcestruzzoDaVerificare());
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(r.ProfonditaTirafondi(), 400);
+        EXPECT_FALSE(r.CalcestruzzoDaVerificare());
+        const auto bordo = std::find_if(d.EsitoCaso.Verifiche.begin(), d.EsitoCaso.Verifiche.end(), [](const auto& v) {
+            return v.Nome == "Calcestruzzo: rottura del bordo a taglio";
+        });
+        ASSERT_NE(bordo, d.EsitoCaso.Verifiche.end());
+        EXPECT_NEAR(bordo->Resistenza, 73202.71, 0.01);
+        fs::create_directories(MOVRA_TEST_TMP);
+        const fs::path f = fs::path(MOVRA_TEST_TMP) / "udf_tirafondi.UnioniDiForza";
+        ScriviFileUnioni(d, f);
+        TUdf_Dati letti;
+        CaricaFileUnioni(letti, f);
+        fs::remove(f);
+        ASSERT_EQ(letti.UnioniUdf.size(), d.UnioniUdf.size());
+        EXPECT_DOUBLE_EQ(vantor::At(letti.UnioniUdf, d.Unione(i).IndUnione).Dati.ProfonditaTirafondi(), 400);
+        ASSERT_TRUE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Testo(), "verificato");
+        for (std::size_t o = TDatiUdfTM::FirmaTirafondi; o < TDatiUdfTM::FineTirafondi; ++o)
+            r.Scrivi<uint8_t>(o, 0);
+        EXPECT_TRUE(r.CalcestruzzoDaVerificare());
+        ASSERT_TRUE(CalcolaParticolare(d, i, false));
+        EXPECT_EQ(d.EsitoCaso.Testo(), parte);
+    }
+    TTelaio t;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    EXPECT_TRUE(t.CasoBase(n, UNI_UdfTM_01, -50000, 5000));
+    EXPECT_EQ(t.d.EsitoCaso.Testo(), "verificato");
 }
 
 TEST(UdfElabora, CampiDelRecordSenzaSovrapposizioni)

@@ -36,17 +36,6 @@ bool Tutte(const std::vector<TVerifica>& v)
     return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
 }
 
-// The reduction for flexural buckling of a strut of length Lcr and radius
-// of gyration i on curve c (α 0.49), EN 1993-1-1 6.3.1.2.
-double ChiCurvaC(double Lcr, double i, double fy)
-{
-    const double lam = Lcr / i / (93.9 * std::sqrt(235 / fy));
-    if (lam <= 0.2)
-        return 1;
-    const double phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam);
-    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam)));
-}
-
 // A base as two parts beside the column's axis, each in tension (the
 // anchors, lever zT, resistance FT) or in compression (the concrete under a
 // flange, lever zC, resistance FC), under N (tension positive) and M
@@ -95,8 +84,8 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
 {
     TPiastraAnima r;
     const auto& t = d.Trave;
-    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 ||
-        d.Gioco < 0) {
+    if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || !(d.VFuori >= 0) ||
+        d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 || d.Gioco < 0) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
     }
@@ -128,14 +117,33 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
         const double Fv = d.V / n, Fh = std::abs(d.N) / n + d.V * ecc * zmax / s2;
         std::vector<TVerifica> v;
         v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
+        // Across the plate the web pulls each bolt (Table 3.4): in tension,
+        // with its shear, and punching the thinner of plate and web.
+        const double Ft = d.VFuori / n;
+        if (Ft > 0) {
+            const double FtRd = ResistenzaTrazione(b);
+            v.push_back({"Trazione dei bulloni (taglio fuori piano)", Ft, FtRd, true});
+            v.push_back(Rapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
+            v.push_back({"Punzonamento (taglio fuori piano)", Ft,
+                         std::min(ResistenzaPunzonamento(b, d.tp, d.fuPiastra), ResistenzaPunzonamento(b, t.tw, d.fuTrave)),
+                         true});
+        }
         const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
         const auto ph = Rifollamento(b, d.tp, d.fuPiastra, d.e2, 0, d.e1, d.p1);
         v.push_back(Rapporto("Rifollamento della piastra", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
         const auto av = Rifollamento(b, t.tw, d.fuTrave, 0, d.p1, d.e2, 0);
         const auto ah = Rifollamento(b, t.tw, d.fuTrave, d.e2, 0, 0, d.p1);
         v.push_back(Rapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
-        v.push_back({"Taglio della piastra, sezione lorda", d.V, hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0),
-                     true});
+        const double Vpl = hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0);
+        v.push_back({"Taglio della piastra, sezione lorda", std::hypot(d.V, d.VFuori), Vpl, true});
+        if (d.VFuori > 0) {
+            // Bent about its weak axis at the welds, the bolts e away
+            // (EN 1993-1-1 6.2.5), the plastic modulus reduced for the
+            // shear in its plane (6.2.8).
+            const double rho = d.V > 0.5 * Vpl ? std::pow(2 * d.V / Vpl - 1, 2) : 0;
+            v.push_back({"Flessione della piastra fuori piano", d.VFuori * ecc,
+                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0, true});
+        }
         v.push_back({"Taglio della piastra, sezione netta", d.V,
                      (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2), true});
         if (d.N != 0) {
@@ -157,8 +165,11 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             v.push_back({"Taglio locale dell'anima di supporto", d.V * (d.DueLati ? 2 : 1) + std::abs(d.VOpposto),
                          2 * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
         }
-        const double w =
-            std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp));
+        // Across the plate the welds take the force and its moment about
+        // the plate's face, the two fillets a plate's thickness apart.
+        const double fuori = d.VFuori / (2 * hp) + d.VFuori * ecc / (d.tp * hp);
+        const double w = std::hypot(std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp)),
+                                    fuori);
         v.push_back({"Saldature a cordone d'angolo (per mm)", w, FwRd, true});
         r.NumBulloni = n;
         r.Altezza = hp;
@@ -313,6 +324,25 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             saldatura("Saldature dell'anima della colonna (per mm)", std::abs(d.V), 2 * (c.h - 2 * c.tf - 2 * c.r),
                       std::min(c.tw, t), r.SaldaturaAnima);
         if (Tutte(r.Verifiche)) {
+            // The concrete round the anchors, when they pull or take the
+            // shear the friction leaves: it does not hang on the plate.
+            TDatiCalcestruzzoTirafondi k;
+            k.hef = d.hef, k.hSupporto = d.hSupporto, k.fck = d.fck, k.B = d.B, k.L = d.L;
+            k.Bs = d.Bs > 0 ? d.Bs : d.B, k.Ls = d.Ls > 0 ? d.Ls : d.L, k.DistBordo = d.DistBordo;
+            k.Diametro = d.Diametro, k.Nt = Nt, k.Nlato = Fala, k.Ft = r.TrazioneTirafondo;
+            k.V = std::abs(d.V) > d.Attrito * std::max(Nmin, 0.0) ? std::abs(d.V) : 0;
+            if (k.Ft > 0 || k.V > 0) {
+                if (d.hef <= 0) {
+                    r.CalcestruzzoDaVerificare = true;
+                } else {
+                    const auto cv = VerificheCalcestruzzoTirafondi(k);
+                    r.Verifiche.insert(r.Verifiche.end(), cv.begin(), cv.end());
+                    if (!Tutte(cv)) {
+                        Rifiuta(r, ERR_CalcestruzzoTirafondi);
+                        return r;
+                    }
+                }
+            }
             r.Progettato = true;
             return r;
         }
@@ -327,7 +357,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const auto& t = d.Trave;
     const double bp = d.bp > 0 ? d.bp : t.b;
     const double e = (bp - d.w) / 2;
-    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.Mopposto < 0 || !std::isfinite(d.N) || d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
+    if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.Mopposto < 0 || !std::isfinite(d.N) || !(d.VFuori >= 0) ||
+        d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
         d.ex <= 0 || d.Spessori.empty()) {
         Rifiuta(r, ERR_DatiNonValidi);
         return r;
@@ -374,9 +405,16 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.Fr1 = fr1, r.Fr2 = fr2;
         r.MRd = fr1 * r.h1 + fr2 * r.h2;
         const auto rif = Rifollamento(b, tp, d.fu, d.e1Taglio, 0, e, d.w);
+        // The minor-axis shear across the row, towards the plate's side
+        // edge: each bolt end-on at e with its neighbour w away.
+        const auto rifH = Rifollamento(b, tp, d.fu, e, d.w, d.e1Taglio, 0);
         r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
-                       {"Taglio dei bulloni della fila compressa", std::abs(d.V), 2 * FvRd, true},
-                       {"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true}};
+                       {"Taglio dei bulloni della fila compressa", std::hypot(d.V, d.VFuori), 2 * FvRd, true}};
+        if (d.VFuori > 0)
+            r.Verifiche.push_back(Rapporto("Rifollamento della flangia",
+                                           std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
+        else
+            r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
         const double NRd = fr1 + fr2;
         if (d.N != 0)
             r.Verifiche.push_back(Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));

@@ -1,7 +1,8 @@
 #pragma once
 // The module's own designers of steel joints, each designing without a
 // window: a fin plate of a beam on a column, a base plate of an I column on
-// concrete, an extended end-plate splice of two beams. Each returns whether
+// concrete with the connection of its braces, an extended end-plate splice
+// of two beams. Each returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
 // could not compute is listed as not computed and the joint is then never
@@ -63,6 +64,10 @@ struct TDatiPiastraAnima {
     double tSupporto = 0, fySupporto = 275;
     bool DueLati = false;
     double VOpposto = 0;
+    // The beam's shear about its minor axis (its size), across the plate:
+    // the web pulls it through the bolts in tension, the plate bends about
+    // its weak axis from the welds to the bolts and the welds take it.
+    double VFuori = 0;
 };
 struct TPiastraAnima : TEsitoProgetto {
     int NumBulloni = 0;
@@ -101,6 +106,11 @@ struct TDatiPiastraBase {
     double DistBordo = 50;
     double Attrito = 0.2;
     std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40, 50};
+    // The anchors cast in with a nut at their foot, `hef` deep (0: not
+    // given), in a support `hSupporto` deep (0: not known), the plate
+    // centred on it: the concrete round them (EN 1992-4, cracked
+    // concrete) when they take tension, or shear the friction leaves.
+    double hef = 0, hSupporto = 0;
 };
 struct TPiastraBase : TEsitoProgetto {
     double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
@@ -115,8 +125,74 @@ struct TPiastraBase : TEsitoProgetto {
     // The throats of the column's welds on its flanges and its web (0: no
     // force for them).
     double SaldaturaAla = 0, SaldaturaAnima = 0;
+    // The anchors load the concrete and no embedment was given: its side
+    // not checked.
+    bool CalcestruzzoDaVerificare = false;
 };
+
+// The concrete round the cast-in headed anchors of a base plate (EN 1992-4,
+// cracked concrete, γMc 1.5): four anchors at `DistBordo` from the corners
+// of the plate B x L centred on the support Bs x Ls, `hef` deep, a nut for
+// their head. `Nt` the uplift on the four, `Nlato` the pull of the two
+// beyond one flange, `Ft` the most loaded anchor's tension, `V` the shear
+// they take. The cone of each group in tension (7.2.1.4), the pull-out of
+// the head (7.2.1.5), the blow-out of the anchors nearer an edge than hef / 2
+// (7.2.1.8), pry-out (7.2.2.4), the edge in shear (7.2.2.5)
+// towards the nearer edge, and tension and shear together (7.2.3).
+// Splitting is left to the support's reinforcement, as 7.2.1.7(2) b allows
+// of resistances taken for cracked concrete.
+struct TDatiCalcestruzzoTirafondi {
+    double hef = 0, hSupporto = 0, fck = 25;
+    double B = 0, L = 0, Bs = 0, Ls = 0, DistBordo = 50;
+    int Diametro = 20;
+    double Nt = 0, Nlato = 0, Ft = 0, V = 0;
+};
+std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTirafondi& d);
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
+
+// The braces of a column base, each an angle bolted by one leg (the
+// wider, `b`, its thickness `t`, the other leg `h`) to a gusset that stands
+// on the base plate in the brace's plane and is welded to it on both faces.
+// Each brace at its elevation `Alzo` (degrees from the plate) between the
+// tension `Nmax` and the compression `-Nmin` (tension positive, N). The
+// bolts in one line along the leg's middle, `Gioco` the brace's end clear
+// of the plate. The gusset, `tMin` thick at least, carries each brace on its
+// Whitmore width (30° each side of the bolts from the first one) to the
+// plate, and in compression buckles out of its plane as a strut held at
+// its weld alone over Thornton's mean length (Lcr twice it). For each
+// brace the fewest bolts (then the least diameter) whose every check holds,
+// with the thinnest gusset of the list that holds them all. The gusset's
+// weld is centred where the brace's axis meets the plate: its place beside
+// the column, a weld to the column and the eccentricity of the working
+// point are not designed here.
+struct TDatiControvento {
+    double Alzo = 0, Nmax = 0, Nmin = 0;
+    double b = 0, h = 0, t = 0, fy = 275, fu = 430;
+};
+struct TDatiCollegamentoControventi {
+    std::vector<TDatiControvento> Controventi;
+    double tMin = 0, fy = 275, fu = 430, BetaW = 0.85;
+    // The base plate's thickness: the welds' throat stays within 0.7 of it.
+    double tPiastra = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+    std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
+};
+struct TCollegamentoControvento {
+    int NumBulloni = 0, Diametro = 0;
+    // End distance and pitch along the brace, the bolts' distance from the
+    // leg's edges, the first bolt's distance from the plate along the axis,
+    // the Whitmore width, Thornton's mean length, the weld's length on the
+    // plate (each face) and its throat.
+    double e1 = 0, p1 = 0, e2 = 0, s = 0, bw = 0, Lm = 0, Lw = 0, a = 0;
+};
+struct TCollegamentoControventi : TEsitoProgetto {
+    double Spessore = 0;
+    std::vector<TCollegamentoControvento> Controventi;
+};
+TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamentoControventi& d);
 
 // Extended end-plate splice of two equal beams under M (the top flange in
 // tension) and V: two bolt rows in tension, one on the extension `Sopra`
@@ -132,6 +208,9 @@ struct TDatiFlangia {
     TProfiloI Trave;
     double fy = 275, fu = 430;
     double M = 0, V = 0, N = 0, Mopposto = 0;
+    // The beam's shear about its minor axis (its size): in the plate's
+    // plane, across, on the shear row's bolts with V.
+    double VFuori = 0;
     int Diametro = 20;
     std::string Classe = "8.8";
     double bp = 0, w = 90, ex = 40, Sopra = 40, Sotto = 40, e1Taglio = 40;
@@ -150,6 +229,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d);
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
 bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p);
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
+bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
+                                      const TCollegamentoControventi& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the

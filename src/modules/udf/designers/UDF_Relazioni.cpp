@@ -1,6 +1,7 @@
 // The designers' reports: the joint's data, its checks with their ratios and
 // the outcome, which says "verificata" only when every check was computed
 // and holds.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -55,7 +56,8 @@ bool Apri(const std::filesystem::path& file, const std::string& titolo)
 void Riga(const std::string& s) { vantor::StampaGenCr3(s); }
 
 // The checks, the unit of their demand and resistance, and the outcome.
-void Verifiche(const TEsitoProgetto& p, const std::string& unita)
+// `parziale`: what of a verified joint was left unchecked.
+void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::string& parziale = {})
 {
     using namespace vantor;
     StampaGenCr3("");
@@ -80,7 +82,9 @@ void Verifiche(const TEsitoProgetto& p, const std::string& unita)
         Rtf_ChiudiTabella();
     }
     StampaGenCr3("");
-    if (p.Verificato())
+    if (p.Verificato() && !parziale.empty())
+        StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA IN PARTE: ") + parziale + Rtf_B0);
+    else if (p.Verificato())
         StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA") + Rtf_B0);
     else
         StampaGenCr3(Rtf_B1 + std::string("UNIONE NON VERIFICATA") + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) +
@@ -129,7 +133,10 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
     Riga("Piastra " + F(d.B, 0) + " x " + F(d.L, 0) + " mm, fy " + F(d.fy, 0) + " N/mm²; calcestruzzo fck " +
          F(d.fck, 0) + " N/mm², appoggio " + F(d.Bs, 0) + " x " + F(d.Ls, 0) + " mm");
     Riga(std::to_string(d.NumTirafondi) + " tirafondi M" + std::to_string(d.Diametro) + " classe " + d.Classe + " a " +
-         F(d.DistBordo, 0) + " mm dai bordi");
+         F(d.DistBordo, 0) + " mm dai bordi" +
+         (d.hef > 0 ? ", a testa (dado), profondità di ancoraggio " + F(d.hef, 0) + " mm nel plinto alto " +
+                          F(d.hSupporto, 0) + " mm; calcestruzzo fessurato, fessurazione affidata all'armatura del plinto"
+                    : std::string()));
     if (p.Progettato || p.Spessore > 0) {
         Riga("Spessore della piastra " + F(p.Spessore, 0) + " mm");
         Riga("alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c) + " mm, area efficace " +
@@ -146,7 +153,10 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
                  (p.SaldaturaAnima > 0 ? F(p.SaldaturaAnima, 0) + " mm sull'anima" : std::string("minima sull'anima")) +
                  "; la compressione passa per contatto");
     }
-    Verifiche(p, "kN");
+    Verifiche(p, "kN",
+              p.CalcestruzzoDaVerificare
+                  ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
+                  : "");
     return true;
 }
 
@@ -176,6 +186,37 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
         if (v.Nome.rfind("Momento", 0) == 0)
             v.Sollecitazione /= 1e3, v.Resistenza /= 1e3;
     Verifiche(q, "kN (kNm il momento)");
+    return true;
+}
+
+bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
+                                      const TCollegamentoControventi& p)
+{
+    if (!Apri(file, "Collegamento dei controventi alla piastra di base"))
+        return false;
+    TChiudi chiudi;
+    Riga("Fazzoletto saldato sulla piastra di base nel piano del controvento, fy " + F(d.fy, 0) + ", fu " +
+         F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe + " in una fila sull'ala dell'angolare");
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+        const auto& c = d.Controventi[k];
+        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + F(c.b, 0) + "x" + F(c.h, 0) + "x" + F(c.t, 1) +
+             " mm, fy " + F(c.fy, 0) + " N/mm², inclinazione " + F(c.Alzo, 1) + "°, trazione " +
+             F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " + F(std::max(-c.Nmin, 0.0) / 1e3) + " kN");
+        if (k < p.Controventi.size() && p.Controventi[k].NumBulloni > 0) {
+            const auto& g = p.Controventi[k];
+            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + F(g.e1, 0) +
+                 ", p1 " + F(g.p1, 0) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+                 " mm dalla piastra; larghezza di Whitmore " + F(g.bw, 1) + " mm, lunghezza media (Thornton) " +
+                 F(g.Lm, 1) + " mm, lunghezza libera 2 volte essa; saldature " + F(g.Lw, 1) + " mm per lato, gola " +
+                 F(g.a, 0) + " mm");
+        }
+    }
+    if (p.Spessore > 0)
+        Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
+    Riga("Il fazzoletto è verificato come saldato alla sola piastra, con le saldature centrate dove l'asse del "
+         "controvento la incontra: il suo inserimento accanto alla colonna, la saldatura alla colonna e "
+         "l'eccentricità del punto di lavoro sono da verificare a parte");
+    Verifiche(p, "kN", "inserimento del fazzoletto accanto alla colonna da verificare a parte");
     return true;
 }
 

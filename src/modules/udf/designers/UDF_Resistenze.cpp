@@ -88,6 +88,15 @@ double ResistenzaSaldaturaUnitaria(double fu, double betaW) { return fu / (std::
 
 double ResistenzaSaldatura(double a, double fu, double betaW) { return ResistenzaSaldaturaUnitaria(fu, betaW) * a; }
 
+double ChiCurvaC(double Lcr, double i, double fy)
+{
+    const double lam = Lcr / i / (93.9 * std::sqrt(235 / fy));
+    if (lam <= 0.2)
+        return 1;
+    const double phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam)));
+}
+
 double Fcd(double fck) { return AlfaCC * fck / GammaC; }
 
 double AlfaAppoggio(double B, double L, double Bs, double Ls)
@@ -139,6 +148,10 @@ std::string TestoErrore(int codice)
     case ERR_SpazioInsufficiente: return "Spazio insufficiente per la piastra";
     case ERR_MomentoAsseDebole:
         return "Momento attorno all'asse debole della colonna: la piastra di base non è progettata per esso";
+    case ERR_NessunCollegamentoControvento:
+        return "Nessun numero di bulloni e nessuno spessore del fazzoletto verificano il collegamento del controvento";
+    case ERR_CalcestruzzoTirafondi:
+        return "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente";
     case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";
     case ERR_A2: return "Interasse dei connettori ortogonale alla fibratura (a2) minore del minimo di EN 1995-1-1";
     case ERR_A3t: return "Distanza dall'estremità sollecitata (a3,t) minore del minimo di EN 1995-1-1";

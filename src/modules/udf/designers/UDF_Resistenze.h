@@ -67,6 +67,10 @@ double Fjd(double fck, double alfa);
 double LarghezzaAggiuntiva(double t, double fy, double fjd);
 double AreaEfficaceI(double h, double b, double tw, double tf, double c, double B, double L);
 
+// The reduction for flexural buckling of a strut of length Lcr and radius
+// of gyration i on curve c (α 0.49), EN 1993-1-1 6.3.1.2.
+double ChiCurvaC(double Lcr, double i, double fy);
+
 // The least distances of holes (Table 3.3): e1 and e2 1.2 d0, p1 2.2 d0,
 // p2 2.4 d0. A distance at its least value passes. A distance of 0 is not
 // checked (no neighbour in that direction).
@@ -83,6 +87,8 @@ enum TCodiceErrore : int {
     ERR_DatiNonValidi = 14,
     ERR_SpazioInsufficiente = 15,
     ERR_MomentoAsseDebole = 16,
+    ERR_NessunCollegamentoControvento = 17,
+    ERR_CalcestruzzoTirafondi = 18,
     // Timber joints: spacings and distances below their least values, a
     // fastener the timber designer does not cover.
     ERR_A1 = 20,

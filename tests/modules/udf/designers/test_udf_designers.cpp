@@ -4,11 +4,16 @@
 // (piastra_d_anima.py), an extended end-plate splice of two IPE 300 under
 // 80 kN·m and a moment of the other sign (flangia_estesa.py), a base plate
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
-// under the column's moment (piastra_base_sollevamento.py); the refusals
+// under the column's moment (piastra_base_sollevamento.py); the braces'
+// angles bolted to a gusset on the base plate (collegamento_controventi.py);
+// the concrete round the anchors (calcestruzzo_tirafondi.py); the beam's
+// minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
+// the refusals
 // with their Italian texts, the reports
 // and the plan of a designed base plate through the DXF check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -352,6 +357,180 @@ TEST(UdfDesigners, FlangiaMomentoDiSegnoOpposto)
     }
 }
 
+// The braces' connection at a base (collegamento_controventi.py): an angle
+// in tension by its net section, one in compression by its gusset's
+// buckling, one whose push thickens the gusset, two on one gusset, one no
+// layout holds and one too flat for a gusset.
+TEST(UdfDesigners, CollegamentoControventi)
+{
+    const auto angolare = [](double b, double t, double alzo, double Nmax, double Nmin) {
+        TDatiControvento c;
+        c.b = c.h = b, c.t = t, c.Alzo = alzo, c.Nmax = Nmax, c.Nmin = Nmin;
+        return c;
+    };
+    const TDatiControvento A = angolare(100, 10, 70, 300e3, -50e3), B = angolare(80, 8, 45, 50e3, -200e3);
+    const struct {
+        std::vector<TDatiControvento> c;
+        double tMin, tPiastra;
+        double spessore;
+        std::vector<int> bulloni, diametri;
+        const char* governa;
+        double rapporto;
+    } casi[] = {
+        {{A}, 10, 12, 10, {4}, {20}, "Controvento 1: sezione netta dell'angolare", 0.9361},
+        {{B}, 8, 20, 8, {4}, {20}, "Controvento 1: instabilità del fazzoletto compresso", 0.8653},
+        {{angolare(100, 10, 45, 50e3, -350e3)}, 8, 20, 10, {4}, {24},
+         "Controvento 1: instabilità del fazzoletto compresso", 0.9719},
+        {{A, B}, 10, 12, 10, {4, 3}, {20, 20}, "Controvento 1: sezione netta dell'angolare", 0.9361},
+    };
+    for (const auto& k : casi) {
+        TDatiCollegamentoControventi d;
+        d.Controventi = k.c, d.tMin = k.tMin, d.tPiastra = k.tPiastra;
+        const auto p = ProgettaCollegamentoControventi(d);
+        ASSERT_TRUE(p.Verificato()) << k.governa;
+        EXPECT_EQ(p.Spessore, k.spessore);
+        ASSERT_EQ(p.Controventi.size(), k.bulloni.size());
+        for (std::size_t i = 0; i < k.bulloni.size(); ++i) {
+            EXPECT_EQ(p.Controventi[i].NumBulloni, k.bulloni[i]) << k.governa << i;
+            EXPECT_EQ(p.Controventi[i].Diametro, k.diametri[i]) << k.governa << i;
+        }
+        ASSERT_NE(p.Governante(), nullptr);
+        EXPECT_EQ(p.Governante()->Nome, k.governa);
+        EXPECT_NEAR(p.Governante()->Rapporto(), k.rapporto, 5e-5);
+    }
+    // The first case's layout and its gusset in figures.
+    TDatiCollegamentoControventi d;
+    d.Controventi = {A}, d.tMin = 10, d.tPiastra = 12;
+    const auto p = ProgettaCollegamentoControventi(d);
+    const auto& g = p.Controventi[0];
+    EXPECT_EQ(g.e1, 45);
+    EXPECT_EQ(g.p1, 70);
+    EXPECT_NEAR(g.s, 84.482, 1e-3);
+    EXPECT_NEAR(g.bw, 242.487, 1e-3);
+    EXPECT_NEAR(g.Lw, 258.049, 1e-3);
+    EXPECT_EQ(g.a, 3);
+    const auto whitmore = std::find_if(p.Verifiche.begin(), p.Verifiche.end(),
+                                       [](const TVerifica& v) { return v.Nome.find("Whitmore") != std::string::npos; });
+    ASSERT_NE(whitmore, p.Verifiche.end());
+    EXPECT_NEAR(whitmore->Resistenza, 635085.30, 0.01);
+    // An angle too small for any layout; a brace nearly flat on the plate.
+    d.Controventi = {angolare(50, 5, 45, 400e3, -10e3)};
+    const auto q = ProgettaCollegamentoControventi(d);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_NessunCollegamentoControvento);
+    EXPECT_EQ(q.Messaggio, "Nessun numero di bulloni e nessuno spessore del fazzoletto verificano il collegamento del "
+                           "controvento");
+    d.Controventi = {angolare(100, 10, 5, 100e3, -100e3)};
+    EXPECT_EQ(ProgettaCollegamentoControventi(d).Errore, ERR_DatiNonValidi);
+}
+
+// The concrete round the anchors of a HEB 200 base under 100 kN of uplift
+// and 50 kN of shear on a plinth 1200 x 1200 x 1000 (calcestruzzo_tirafondi.py):
+// 400 mm deep every check holds (the edge in shear governs), 100 mm deep the
+// cone of the four fails and the base is refused; on a narrow plinth the side
+// blows out; no depth given, the plate
+// alone is verified and the concrete is flagged as left to check. Under
+// compression alone with the shear within the friction nothing loads the
+// concrete.
+TEST(UdfDesigners, CalcestruzzoDeiTirafondi)
+{
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.Nmin = -100e3, b.V = 50e3, b.Bs = b.Ls = 1200, b.hSupporto = 1000, b.hef = 400;
+    auto p = ProgettaPiastraBase(b);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_FALSE(p.CalcestruzzoDaVerificare);
+    const auto voce = [&](const TPiastraBase& q, const std::string& nome) -> const TVerifica* {
+        for (const auto& v : q.Verifiche)
+            if (v.Nome == nome)
+                return &v;
+        return nullptr;
+    };
+    const struct {
+        const char* nome;
+        double resistenza;
+    } attesi[] = {{"Calcestruzzo: cono dei quattro tirafondi tesi", 252186.07},
+                  {"Calcestruzzo: cono dei tirafondi tesi di un lato", 199647.31},
+                  {"Calcestruzzo: sfilamento del tirafondo", 58157.95},
+                  {"Calcestruzzo: pry-out dei tirafondi", 504372.14},
+                  {"Calcestruzzo: rottura del bordo a taglio", 73202.71}};
+    for (const auto& a : attesi) {
+        const auto* v = voce(p, a.nome);
+        ASSERT_NE(v, nullptr) << a.nome;
+        EXPECT_NEAR(v->Resistenza, a.resistenza, 0.01) << a.nome;
+    }
+    ASSERT_NE(voce(p, "Calcestruzzo: trazione e taglio"), nullptr);
+    EXPECT_NEAR(voce(p, "Calcestruzzo: trazione e taglio")->Sollecitazione, 0.8463, 5e-5);
+    EXPECT_EQ(voce(p, "Calcestruzzo: rottura laterale (blow-out)"), nullptr);
+    b.hef = 100;
+    p = ProgettaPiastraBase(b);
+    EXPECT_FALSE(p.Verificato());
+    EXPECT_EQ(p.Errore, ERR_CalcestruzzoTirafondi);
+    EXPECT_NEAR(voce(p, "Calcestruzzo: cono dei quattro tirafondi tesi")->Resistenza, 98888.89, 0.01);
+    b.hef = 0;
+    p = ProgettaPiastraBase(b);
+    EXPECT_TRUE(p.Verificato());
+    EXPECT_TRUE(p.CalcestruzzoDaVerificare);
+    EXPECT_EQ(voce(p, "Calcestruzzo: cono dei quattro tirafondi tesi"), nullptr);
+    // Deeper than the plinth less 50 mm: not verified.
+    b.hef = 960;
+    EXPECT_FALSE(ProgettaPiastraBase(b).Verificato());
+    b.hef = 0, b.Nmin = 300e3, b.V = 50e3;
+    EXPECT_FALSE(ProgettaPiastraBase(b).CalcestruzzoDaVerificare);
+    // On a plinth 500 x 600 the anchors stand 150 from its edges, nearer
+    // than hef / 2: the side blows out.
+    b.Nmin = -100e3, b.hef = 400, b.Bs = 500, b.Ls = 600;
+    p = ProgettaPiastraBase(b);
+    ASSERT_NE(voce(p, "Calcestruzzo: rottura laterale (blow-out)"), nullptr);
+    EXPECT_NEAR(voce(p, "Calcestruzzo: rottura laterale (blow-out)")->Resistenza, 84815.57, 0.01);
+}
+
+// The beam's shear about its minor axis (taglio_fuori_piano.py): 10 kN
+// across the fin plate of an IPE 300 under 150 kN keeps its 3 bolts with
+// the bolts pulled, the plate bent about its weak axis and the welds; 40 kN
+// bends the plate beyond the most bolts the web takes: refused (it was
+// designed with 3, the shear across never seen). On an end plate it joins
+// V on the shear row's bolts.
+TEST(UdfDesigners, TaglioFuoriPiano)
+{
+    TDatiPiastraAnima a;
+    a.Trave = Ipe300();
+    a.V = 150e3, a.VFuori = 10e3;
+    const auto p = ProgettaPiastraAnima(a);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.NumBulloni, 3);
+    const auto voce = [&](const TEsitoProgetto& q, const std::string& nome) -> const TVerifica& {
+        for (const auto& v : q.Verifiche)
+            if (v.Nome == nome)
+                return v;
+        ADD_FAILURE() << nome;
+        static const TVerifica nulla;
+        return nulla;
+    };
+    EXPECT_NEAR(voce(p, "Trazione dei bulloni (taglio fuori piano)").Sollecitazione, 3333.33, 0.01);
+    EXPECT_NEAR(voce(p, "Bulloni a taglio e trazione").Sollecitazione, 0.7958, 5e-4);
+    EXPECT_NEAR(voce(p, "Punzonamento (taglio fuori piano)").Resistenza, 144905.09, 0.01);
+    EXPECT_NEAR(voce(p, "Flessione della piastra fuori piano").Resistenza, 1440476.19, 0.01);
+    EXPECT_NEAR(voce(p, "Flessione della piastra fuori piano").Rapporto(), 0.3471, 5e-4);
+    EXPECT_NEAR(voce(p, "Saldature a cordone d'angolo (per mm)").Rapporto(), 0.5378, 5e-4);
+    a.VFuori = 40e3;
+    const auto q = ProgettaPiastraAnima(a);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_NessunBullone);
+    EXPECT_NEAR(voce(q, "Flessione della piastra fuori piano").Rapporto(), 1.3884, 5e-4);
+    a.VFuori = 0;
+    EXPECT_TRUE(ProgettaPiastraAnima(a).Verificato());
+
+    TDatiFlangia f;
+    f.Trave = Ipe300();
+    f.M = 80e6, f.V = 100e3, f.VFuori = 50e3;
+    const auto g = ProgettaFlangia(f);
+    ASSERT_TRUE(g.Verificato()) << g.Messaggio;
+    EXPECT_EQ(g.Spessore, 15);
+    EXPECT_NEAR(voce(g, "Taglio dei bulloni della fila compressa").Rapporto(), 0.5942, 5e-4);
+    EXPECT_NEAR(voce(g, "Rifollamento della flangia").Sollecitazione, 0.4335, 5e-4);
+}
+
 TEST(UdfDesigners, RelazioniEPianta)
 {
     const fs::path dir = Cartella();
@@ -403,6 +582,28 @@ TEST(UdfDesigners, RelazioniEPianta)
     TDatiPiastraBase z = b;
     z.N = -1;
     EXPECT_TRUE(DisegnaPiastraBase(dir / "Nessuna", z, ProgettaPiastraBase(z)).empty());
+
+    TDatiCollegamentoControventi c;
+    TDatiControvento k;
+    k.b = k.h = 100, k.t = 10, k.Alzo = 70, k.Nmax = 300e3, k.Nmin = -50e3;
+    c.Controventi = {k}, c.tMin = 10, c.tPiastra = 12;
+    ASSERT_TRUE(RelazioneCollegamentoControventi(dir / "controventi.rtf", c, ProgettaCollegamentoControventi(c)));
+    const auto rc = Paragrafi(dir / "controventi.rtf");
+    EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA IN PARTE: inserimento del fazzoletto accanto alla colonna"));
+    EXPECT_TRUE(Contiene(rc, "4 bulloni M20, e1 45, p1 70"));
+    EXPECT_TRUE(Contiene(rc, "Spessore del fazzoletto 10 mm"));
+
+    TDatiPiastraBase t;
+    t.Colonna = Heb200();
+    t.N = 500e3, t.Nmin = -100e3, t.V = 50e3, t.Bs = t.Ls = 1200, t.hSupporto = 1000;
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", t, ProgettaPiastraBase(t)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "base.rtf"), "UNIONE VERIFICATA IN PARTE: calcestruzzo attorno ai tirafondi"));
+    t.hef = 400;
+    ASSERT_TRUE(RelazionePiastraBase(dir / "base.rtf", t, ProgettaPiastraBase(t)));
+    const auto rt = Paragrafi(dir / "base.rtf");
+    EXPECT_TRUE(Contiene(rt, "profondità di ancoraggio 400 mm"));
+    EXPECT_TRUE(Contiene(rt, "Calcestruzzo: rottura del bordo a taglio"));
+    EXPECT_FALSE(Contiene(rt, "IN PARTE"));
 }
 
 } // namespace udf_designers

@@ -1,0 +1,163 @@
+// The braces' connection at a column base: the angle's bolts on the gusset,
+// the gusset from the bolts down to its weld on the base plate.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+constexpr double kPiCtv = 3.14159265358979323846;
+
+// Distances rounded up to 5 mm, as the shop sets them out.
+double Su5Ctv(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
+
+bool TutteCtv(const std::vector<TVerifica>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
+// One brace with n bolts of one diameter on a gusset tg thick: its checks
+// (empty when the bolts do not fit the leg) and its layout.
+std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const TDatiCollegamentoControventi& d,
+                                                                   const TDatiControvento& c, int k, int n,
+                                                                   int diametro, double tg)
+{
+    std::vector<TVerifica> v;
+    TCollegamentoControvento g;
+    const TBullone b = Bullone(diametro, d.Classe);
+    g.NumBulloni = n, g.Diametro = diametro;
+    g.e1 = Su5Ctv(2 * b.d0), g.p1 = Su5Ctv(3 * b.d0), g.e2 = c.b / 2;
+    // The hole's edge distances (Table 3.3), and the nut clear of the
+    // other leg.
+    if (ControllaDistanze(b.d0, g.e1, g.e2, g.p1, 0) != ERR_Nessuno || g.e2 - c.t < b.e / 2)
+        return {};
+    const double Nt = std::max(c.Nmax, 0.0), Nc = std::max(-c.Nmin, 0.0), NEd = std::max(Nt, Nc);
+    const double a = std::abs(c.Alzo) * kPiCtv / 180;
+    const double sa = std::abs(std::sin(a)), ca = std::abs(std::cos(a));
+    const std::string p = "Controvento " + std::to_string(k) + ": ";
+    // A long joint shares its force unevenly (3.8).
+    const double Lj = (n - 1) * g.p1;
+    const double betaLf = Lj > 15 * b.d ? std::clamp(1 - (Lj - 15 * b.d) / (200 * b.d), 0.75, 1.0) : 1.0;
+    const double Fb = NEd / n;
+    v.push_back({p + "taglio dei bulloni", Fb, betaLf * ResistenzaTaglio(b), true});
+    v.push_back({p + "rifollamento dell'angolare", Fb, Rifollamento(b, c.t, c.fu, g.e1, g.p1, g.e2, 0).FbRd, true});
+    // The gusset reaches at least the Whitmore width, so its side edges are
+    // that far from the bolts.
+    g.bw = 2 * Lj * std::tan(kPiCtv / 6);
+    v.push_back({p + "rifollamento del fazzoletto", Fb, Rifollamento(b, tg, d.fu, g.e1, g.p1, g.bw / 2, 0).FbRd, true});
+    const double lungo = g.e1 + Lj - (n - 0.5) * b.d0;
+    if (Nt > 0) {
+        // An angle on one leg (3.10.3), its area without the root fillet.
+        const double A = (c.b + c.h - c.t) * c.t, Anet = A - c.t * b.d0;
+        const double r = std::clamp((g.p1 / b.d0 - 2.5) / 2.5, 0.0, 1.0);
+        const double beta = n == 2 ? 0.4 + 0.3 * r : 0.5 + 0.2 * r;
+        v.push_back({p + "sezione netta dell'angolare", Nt, beta * Anet * c.fu / GammaM2, true});
+        // Block tearing (3.10.2): the angle's leg along the bolts to its
+        // free edge, eccentric; the gusset torn along the two sides of
+        // the line of bolts.
+        v.push_back({p + "rottura a blocco dell'angolare", Nt,
+                     0.5 * c.fu * c.t * (g.e2 - 0.5 * b.d0) / GammaM2 + c.fy * c.t * lungo / (std::sqrt(3.0) * GammaM0),
+                     true});
+        v.push_back({p + "rottura a blocco del fazzoletto", Nt, d.fy * 2 * tg * lungo / (std::sqrt(3.0) * GammaM0), true});
+        // The gusset on its Whitmore width through the first bolt (6.2.3).
+        v.push_back({p + "trazione del fazzoletto (larghezza di Whitmore)", Nt,
+                     std::min(g.bw * tg * d.fy / GammaM0, 0.9 * (g.bw - b.d0) * tg * d.fu / GammaM2), true});
+    }
+    // The first bolt from the plate along the axis, the brace's end and
+    // its corner `Gioco` clear of the plate; Thornton's mean of the
+    // lengths from the Whitmore width's middle and ends to the plate.
+    g.s = g.e1 + (d.Gioco + c.b / 2 * ca) / sa;
+    const double sp = g.bw / 2 * ca / sa;
+    g.Lm = (g.s + std::max(g.s - sp, 0.0) + g.s + sp) / 3;
+    if (Nc > 0)
+        v.push_back({p + "instabilità del fazzoletto compresso", Nc,
+                     ChiCurvaC(2 * g.Lm, tg / std::sqrt(12.0), d.fy) * g.bw * tg * d.fy / GammaM1, true});
+    // The gusset's two fillets on the plate along the Whitmore width's
+    // trace (4.5.3.2), less a throat at each end: the force across the
+    // weld loads each throat's plane half normal, half across; the force
+    // along it, τ∥.
+    g.Lw = g.bw / sa;
+    const double fw = d.fu / (d.BetaW * GammaM2), fn = 0.9 * d.fu / GammaM2;
+    const auto rapporto = [&](double gola) {
+        const double l = g.Lw - 2 * gola;
+        if (l <= 0)
+            return std::numeric_limits<double>::infinity();
+        const double sig = NEd * sa / l / (2 * gola) / std::sqrt(2.0), tpar = NEd * ca / l / (2 * gola);
+        return std::max(std::sqrt(sig * sig + 3 * (sig * sig + tpar * tpar)) / fw, sig / fn);
+    };
+    const double amax = std::max(std::floor(0.7 * std::min(tg, d.tPiastra > 0 ? d.tPiastra : tg)), 3.0);
+    g.a = amax;
+    for (double gola = 3; gola <= amax; ++gola)
+        if (rapporto(gola) <= 1) {
+            g.a = gola;
+            break;
+        }
+    const double r = rapporto(g.a);
+    v.push_back({p + "saldature del fazzoletto alla piastra", r, 1.0, std::isfinite(r)});
+    return {v, g};
+}
+
+} // namespace
+
+TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamentoControventi& d)
+{
+    TCollegamentoControventi r;
+    bool valido = !d.Controventi.empty() && d.fy > 0 && d.fu > 0 && d.MaxBulloni >= 2 && !d.Diametri.empty() &&
+                  d.Gioco >= 0 && std::isfinite(d.tMin);
+    for (const auto& c : d.Controventi) {
+        // A brace nearly flat on the plate leaves the gusset no shape.
+        const double sa = std::abs(std::sin(c.Alzo * kPiCtv / 180));
+        valido = valido && c.b > 0 && c.h > 0 && c.t > 0 && c.t < c.b && c.fy > 0 && c.fu > 0 && sa >= 0.17 &&
+                 std::isfinite(c.Nmax) && std::isfinite(c.Nmin) && c.Nmax >= c.Nmin;
+    }
+    if (!valido) {
+        r.Progettato = false, r.Errore = ERR_DatiNonValidi, r.Messaggio = TestoErrore(ERR_DatiNonValidi);
+        return r;
+    }
+    std::vector<double> spessori{std::max(d.tMin, 0.0)};
+    for (double t : d.Spessori)
+        if (t > spessori[0])
+            spessori.push_back(t);
+    if (spessori[0] <= 0)
+        spessori.erase(spessori.begin());
+    for (double tg : spessori) {
+        r.Spessore = tg;
+        r.Verifiche.clear();
+        r.Controventi.clear();
+        bool tutti = true;
+        for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+            std::pair<std::vector<TVerifica>, TCollegamentoControvento> scelta, ultima;
+            bool trovato = false;
+            for (int n = 2; n <= d.MaxBulloni && !trovato; ++n)
+                for (int diametro : d.Diametri) {
+                    auto c = ControllaCtv(d, d.Controventi[k], static_cast<int>(k) + 1, n, diametro, tg);
+                    if (c.first.empty())
+                        continue;
+                    if (TutteCtv(c.first)) {
+                        scelta = std::move(c);
+                        trovato = true;
+                        break;
+                    }
+                    ultima = std::move(c);
+                }
+            const auto& c = trovato ? scelta : ultima;
+            tutti = tutti && trovato;
+            r.Verifiche.insert(r.Verifiche.end(), c.first.begin(), c.first.end());
+            r.Controventi.push_back(c.second);
+        }
+        if (tutti) {
+            r.Progettato = true;
+            return r;
+        }
+    }
+    r.Progettato = false, r.Errore = ERR_NessunCollegamentoControvento;
+    r.Messaggio = TestoErrore(r.Errore);
+    return r;
+}
+
+} // namespace udf::progettisti
