@@ -28,6 +28,9 @@
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
+#include "modules/pendrel/FoglioSolaioProva.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
@@ -238,6 +241,139 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
     for (const auto& q : dk.entita)
         travetti += q.layer == "Pignatte" && q.punti.size() == 2;
     EXPECT_EQ(travetti, 22); // the satisfied strip's two panels only
+}
+
+// The floor module's strips: both strips of the example's storey made
+// precast-panel strips of the floor module sharing the scheme number 7,
+// with the stored floor model and check output of the floor sheet's test.
+// Each gets the module's own sheet in a block "Sol_Pdl_7" (the second
+// "Sol_Pdl_7_1"), framed 200 round the sheet and 400 over it under the
+// title row, inserted at a tenth of its size where the strips' schemes are
+// laid out, with the bars of the check output at their lengths; a strip
+// whose check failed gets its note and no sheet. Bar lengths:
+// tests/modules/pendrel/riferimenti/foglio_solaio.py.
+TEST(CarpenterieSchemi, SchemiDelModuloSolai)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    prove::TPianteRipristinate piante(e.Base);
+    TVerificheEseguite stati(e.Modello);
+    TBaseLavoro base;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const fs::path fileStrisce = e.Base.string() + ".SolaiTC";
+    const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fileStrisce);
+    // Rewritten as a re-check rewrites them, stamped again; `prima` puts
+    // the stored entries back to that length first.
+    auto riscrivi = [&e, blob](const fs::path& f, std::vector<checkdata::TSolaiTraveContinua> r,
+                               const std::function<void(checkdata::TSolaiTraveContinua&)>& memorizza,
+                               std::uintmax_t prima) {
+        checkdata::TRiscritturaRecord ri(e.Base, {checkdata::TFamigliaRecord::Solai}, &e.Modello);
+        if (prima > 0)
+            fs::resize_file(blob, prima);
+        if (memorizza)
+            for (auto& s : r)
+                if (s.Piano == 1)
+                    memorizza(s);
+        checkdata::ScriviFileRecord(f, r);
+        ri.Conferma();
+        return r;
+    };
+    struct TRipristina {
+        std::function<void()> f;
+        ~TRipristina() { f(); }
+    } ripristina{[&, lunghezza = fs::file_size(blob)] { riscrivi(fileStrisce, strisce, nullptr, lunghezza); }};
+
+    const auto m = foglio_solaio_prova::ModelloFoglio();
+    checkdata::TSolaioMemorizzato dati;
+    dati.Output = foglio_solaio_prova::UscitaFoglio(m);
+    int nPiano1 = 0;
+    auto mod = riscrivi(
+        fileStrisce, strisce,
+        [&](checkdata::TSolaiTraveContinua& s) {
+            ++nPiano1;
+            s.TipoSolaio = 6; // precast panels, the module's floor 3
+            s.NumSchema = 7;
+            s.EsitoVerifica = checkdata::EV_OK;
+            s.Set_Risultati_Pendrel(m, dati);
+        },
+        0);
+    ASSERT_EQ(nPiano1, 2);
+    std::vector<std::size_t> piano1;
+    for (std::size_t k = 0; k < mod.size(); ++k)
+        if (mod[k].Piano == 1)
+            piano1.push_back(k);
+    // The sheet as the floor module draws it on its own.
+    kestra::TDXFReaderD_vd solo;
+    float L = 0, H = 0;
+    pendrel::DisegnaDxfSolaioCA(solo, m, dati.Output, {0, 0}, L, H, "", 0);
+    ASSERT_GT(L, 0);
+    const double W = L + 400.0, A = H + 600.0;
+    const TRiquadro pianta = PiantaSenzaSchemi(e.Modello, e.Base);
+
+    const double lunghezze[] = {3027.64, 2227.64, 2327.64, 2327.64, 9107.64};
+    const auto sviluppo = [](const DxfEntita& q) {
+        double l = 0;
+        for (std::size_t i = 1; i < q.punti.size(); ++i)
+            l += std::hypot(q.punti[i].X - q.punti[i - 1].X, q.punti[i].Y - q.punti[i - 1].Y);
+        return l;
+    };
+    const struct {
+        uint8_t esito2;
+        std::vector<std::string> blocchi;
+    } casi[] = {{checkdata::EV_OK, {"Sol_Pdl_7", "Sol_Pdl_7_1"}}, {checkdata::EV_KO, {"Sol_Pdl_7"}}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.blocchi.size());
+        mod[piano1[1]].EsitoVerifica = caso.esito2;
+        riscrivi(fileStrisce, mod, nullptr, 0);
+        TCarpenteria c(e.Modello);
+        c.NomeFileTmp = e.Base;
+        c.PianoCorrente = 1;
+        ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+        const auto& dis = c.DXFReader1.Disegno();
+        std::vector<const DxfEntita*> inserti;
+        for (const auto& q : dis.entita) {
+            EXPECT_FALSE(q.tipo == DxfTipo::Inserto && q.blocco.rfind("STC", 0) == 0) << q.blocco;
+            if (q.tipo == DxfTipo::Inserto && q.blocco.rfind("Sol_Pdl_", 0) == 0)
+                inserti.push_back(&q);
+        }
+        ASSERT_EQ(inserti.size(), caso.blocchi.size());
+        // Left to right from under the plan's left edge, a new row when a
+        // scheme's start passes the plan's right edge.
+        double x = pianta.x0, y = pianta.y0 - 100;
+        for (std::size_t k = 0; k < inserti.size(); ++k) {
+            const auto& q = *inserti[k];
+            EXPECT_EQ(q.blocco, caso.blocchi[k]);
+            EXPECT_NEAR(q.scalaX, 0.1, 1e-6);
+            EXPECT_NEAR(q.scalaY, 0.1, 1e-6);
+            EXPECT_NEAR(q.punti[0].X, x, 1e-2);
+            EXPECT_NEAR(q.punti[0].Y, y, 1e-2);
+            x += W / 10 + 100;
+            if (x > pianta.x1)
+                x = pianta.x0, y -= A / 10 + 100;
+            ASSERT_EQ(q.datiEstesi.size(), 4u);
+            EXPECT_EQ(q.datiEstesi[2].second, "NumeroSolaio");
+            EXPECT_EQ(q.datiEstesi[3].second, "7");
+            const auto* b = Blocco(dis, q.blocco);
+            ASSERT_NE(b, nullptr);
+            const TRiquadro r = Cornice(*b);
+            EXPECT_NEAR(r.x0, 0, 1e-2);
+            EXPECT_NEAR(r.y1, 0, 1e-2);
+            EXPECT_NEAR(r.x1 - r.x0, W, 1e-1);
+            EXPECT_NEAR(r.y1 - r.y0, A, 1e-1);
+            EXPECT_EQ(TestiLivello(b->entita, c.Livello(checkdata::GDL_liv_Trv)).count("Schema STC7"), 1u);
+            std::vector<double> barre;
+            for (const auto& t : b->entita)
+                if (t.layer == "Arm_Long" && t.tipo == DxfTipo::Polilinea)
+                    barre.push_back(sviluppo(t));
+            ASSERT_EQ(barre.size(), 10u);
+            for (std::size_t i = 0; i < barre.size(); ++i)
+                EXPECT_NEAR(barre[i], lunghezze[i % 5], 0.05) << i;
+        }
+        const auto note = TestiLivello(dis.entita, c.Livello(checkdata::GDL_LIV_TITOLI));
+        EXPECT_EQ(note.count("Schema STC7: verifica non soddisfatta, armature non disegnate"),
+                  caso.esito2 == checkdata::EV_KO ? 1u : 0u);
+        ControllaDxf(c, caso.esito2 == checkdata::EV_OK ? "_modulo" : "_modulo_ko");
+    }
 }
 
 // "Solo ferri nella maglia": the bars alone, laid along each strip on the

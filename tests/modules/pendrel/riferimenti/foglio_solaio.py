@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Hand figures of the sheet of a cast floor
-(tests/modules/pendrel/test_pdl_disegno.cpp). mm.
+(tests/modules/pendrel/test_pdl_disegno.cpp; the same sheet placed under
+the formwork plan, tests/drawings/test_carpenterie_schemi.cpp, keeps these
+bar lengths in its block). mm.
 
 The strip of the rib-bar tests: precast panels 50, blocks 160, topping 50
 (H = 260); two panels of 1200 (plan width 2400), three lattices each with
@@ -29,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_disegno.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_disegno.cpp", "tests/drawings/test_carpenterie_schemi.cpp")
 
 fck, fyd, phi = 25.0, 450 / 1.15, 12.0
 fctm = 0.30 * fck ** (2 / 3)
