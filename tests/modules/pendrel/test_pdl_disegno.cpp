@@ -280,6 +280,58 @@ TEST(PdlDisegno, FoglioLamieraGrecata)
     EXPECT_TRUE(k.ok) << k.log;
 }
 
+// The sheet on its own goes on the smallest ISO paper from A4 up that holds
+// it at 1:50 with 10 mm margins, upright when it is taller than wide: a
+// one-span steel deck without bars (wider than tall) on A4 lying, the
+// two-span panel floor with its bars (taller than wide, too wide for an
+// upright A3) on an upright A2. Papers by hand in
+// riferimenti/foglio_solaio.py.
+TEST(PdlDisegno, FoglioSullaCartaPiuPiccola)
+{
+    auto lamiera = ModelloFoglio();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(2);
+    s.NumModuli(6);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(60);
+    s.LarghezzaModulo(60);
+    s.SpessoreSoletta(60);
+    s.SpessoreLamiera(1);
+    s.LarghezzaStriscia(900);
+    lamiera.solaio(s);
+    lamiera.CancNodo(2);
+    lamiera.SetPt(1, 3000, 0);
+    auto outLamiera = UscitaFoglio(ModelloFoglio());
+    outLamiera.Barre.clear();
+    outLamiera.ListaL.clear();
+    const auto predalle = ModelloFoglio();
+    const struct {
+        const char* nome;
+        const Tpdl_class* m;
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        double carta[2];
+    } casi[] = {{"Lamiera", &lamiera, outLamiera, {297, 210}}, {"Predalle", &predalle, UscitaFoglio(predalle), {420, 594}}};
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno_carta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kestra::TDXFReaderD_vd doc;
+        float L = 0, H = 0;
+        DisegnaDxfSolaioCA(doc, *c.m, c.out, {0, 0}, L, H, "", 0);
+        const auto file = SalvaFoglioSolaioCA(*c.m, c.out, (dir / c.nome).string());
+        ASSERT_EQ(file.size(), 1u);
+        vantor::TDXFReaderD letto;
+        ASSERT_TRUE(letto.ReadDXF(file[0].string())) << letto.UltimoErrore();
+        EXPECT_NEAR(letto.Disegno().limiteMax.X, c.carta[0], 1e-6);
+        EXPECT_NEAR(letto.Disegno().limiteMax.Y, c.carta[1], 1e-6);
+        const auto k = controllo_dxf::Controlla(file[0]);
+        if (k.saltato) { GTEST_SKIP() << k.log; }
+        EXPECT_TRUE(k.ok) << k.log;
+    }
+}
+
 // Without bars the sheet ends after the plan and is still framed; a strip
 // of fewer than two nodes draws nothing and gives back no size; drawn
 // through a scratch document the sheet lands in the caller's block.
