@@ -27,6 +27,7 @@
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
 #include "modules/pendrel/FoglioSolaioProva.h"
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
@@ -250,7 +251,8 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 // "Sol_Pdl_7_1"), framed 200 round the sheet and 400 over it under the
 // title row, inserted at a tenth of its size where the strips' schemes are
 // laid out, with the bars of the check output at their lengths; a strip
-// whose check failed gets its note and no sheet. Bar lengths:
+// whose check failed gets its note and no sheet; the editor's "Ferri
+// Solaio" places the same sheet at the picked point. Bar lengths:
 // tests/modules/pendrel/riferimenti/foglio_solaio.py.
 TEST(CarpenterieSchemi, SchemiDelModuloSolai)
 {
@@ -374,6 +376,34 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
                   caso.esito2 == checkdata::EV_KO ? 1u : 0u);
         ControllaDxf(c, caso.esito2 == checkdata::EV_OK ? "_modulo" : "_modulo_ko");
     }
+
+    // "Ferri Solaio" on the first strip: the preview as large as the
+    // framed sheet, then the sheet's block inserted in the editor's block
+    // at the picked point.
+    TCarpenteria c(e.Modello);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 1;
+    c.CarpentOpz.Opz.Sol_Sch = false;
+    c.CarpentOpz.Opz.Bal_Sch = false;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    auto& d = c.DXFReader1.Disegno();
+    drawings::carpenterie::TEditorCarpenteria ed(d);
+    const auto anteprima = drawings::carpenterie::MisuraSchemaSolaio(c, 0);
+    EXPECT_NEAR(anteprima.Larghezza, W / 10, 1e-2);
+    EXPECT_NEAR(anteprima.Altezza, A / 10, 1e-2);
+    const int i = drawings::carpenterie::InserisciSchemaSolaio(ed, c, 0, {100, -1500});
+    const auto& esterno = d.entita.at(static_cast<std::size_t>(i));
+    EXPECT_EQ(esterno.blocco, "STC7P1");
+    const auto* b = Blocco(d, esterno.blocco);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->entita.size(), 1u);
+    const auto& interno = b->entita[0];
+    EXPECT_EQ(interno.tipo, DxfTipo::Inserto);
+    EXPECT_EQ(interno.blocco, "Sol_Pdl_7");
+    EXPECT_NEAR(interno.punti[0].X, 100, 1e-2);
+    EXPECT_NEAR(interno.punti[0].Y, -1500, 1e-2);
+    EXPECT_NE(Blocco(d, "Sol_Pdl_7"), nullptr);
+    ControllaDxf(c, "_modulo_editor");
 }
 
 // "Solo ferri nella maglia": the bars alone, laid along each strip on the
