@@ -1023,6 +1023,45 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     EXPECT_FALSE(avvisi[1].first);
     EXPECT_EQ(avvisi[0].second, 1); // before the window opened again
     EXPECT_EQ(finta.volte, 3);
+
+    // A balcony of the floor module's precast panels, a 1.5 m cantilever
+    // from its clamped support with its stored floor: the module's sheet,
+    // framed and titled in the block "Bal_Pdl_T<beam>P1" at a tenth of its
+    // millimetres; with no stored floor nothing, and no block left behind.
+    auto mb = foglio_solaio_prova::ModelloFoglio();
+    mb.CancNodo(2);
+    mb.SetVincE(0, pendrel::Tpdl_VincE::VE_Incastro, 300);
+    mb.SetVincE(1, pendrel::Tpdl_VincE::VE_Libero, 0);
+    mb.SetPt(1, 1500, 0);
+    checkdata::TSolaioMemorizzato db;
+    db.Output.ListaL.assign(1, {});
+    b[0].TipoSolaio = 6;
+    b[0].IndStream = -1;
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    const std::size_t blocchi = dis.blocchi.size();
+    EXPECT_FALSE(c.DisegnaSchemaBalcone(1, 0, -9000).Disegnato);
+    EXPECT_EQ(dis.blocchi.size(), blocchi);
+    b[0].Set_Risultati_Pendrel(mb, db);
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    const auto gm = c.DisegnaSchemaBalcone(1, 0, -9000);
+    ASSERT_TRUE(gm.Disegnato);
+    kestra::TDXFReaderD_vd solo;
+    float L = 0, H = 0;
+    pendrel::DisegnaDxfSolaioCA(solo, mb, db.Output, {0, 0}, L, H, "", 0);
+    EXPECT_NEAR(gm.Larghezza, (L + 400) / 10, 1e-2);
+    EXPECT_NEAR(gm.Altezza, (H + 600) / 10, 1e-2);
+    const auto& im = dis.entita.back();
+    EXPECT_EQ(im.blocco, "Bal_Pdl_T" + std::to_string(t1) + "P1");
+    EXPECT_NEAR(im.scalaX, 0.1, 1e-6);
+    const auto* bm = Blocco(dis, im.blocco);
+    ASSERT_NE(bm, nullptr);
+    const TRiquadro rm = Cornice(*bm);
+    EXPECT_NEAR(rm.x1 - rm.x0, L + 400, 1e-1);
+    EXPECT_NEAR(rm.y1 - rm.y0, H + 600, 1e-1);
+    const auto titoli = TestiLivello(bm->entita, "Quote");
+    EXPECT_EQ(titoli.count("SOLAIO IN PREDALLE"), 1u);
+    EXPECT_EQ(titoli.count("STRALCIO PIANTA SOLAIO"), 1u);
+    ControllaDxf(c, "_balcone_modulo");
 }
 
 // The floor rebar window's rules: enabling by the span's ends, the

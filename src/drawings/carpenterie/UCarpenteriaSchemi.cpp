@@ -2,7 +2,8 @@
 // (the floor drawings' strip scheme with the bars the strip check designed,
 // or, for the floor module's strips, the module's own sheet of the stored
 // floor) and the balconies' schemes (the balcony drawing of the check
-// data), laid out in rows under the plan. A strip or balcony whose check is not
+// data, which asks the module's sheet of its module balconies), laid out
+// in rows under the plan. A strip or balcony whose check is not
 // satisfied never gets bars: a strip keeps its outline and the note of its
 // outcome, a balcony its outcome on the plan (DisegnaSoletteBalconi).
 #include <algorithm>
@@ -42,6 +43,35 @@ void AllineaBaseVerifiche(const std::filesystem::path& base)
     if (!base.empty() && checkdata::NomeFileTmp() != base)
         checkdata::ImpostaNomeFileTmp(base);
 }
+
+// The floor module's sheet of a balcony of the module's cast kinds that
+// holds its stored floor, into the balcony drawing's model space at
+// (x0, y0) (the balcony drawing packs it into its block).
+class TSolaioModuloBalcone : public checkdata::IDisegnoSolaioBalcone {
+public:
+    bool DisegnaSolaio(const checkdata::TBalcone& b, vantor::TDXFReaderD& d, const std::string&, double x0,
+                       double y0, double& larghezza, double& altezza) override
+    {
+        larghezza = altezza = 0;
+        if (b.IndStream < 0 || b.SolaioASecco())
+            return false;
+        pendrel::Tpdl_class modello(false);
+        checkdata::TSolaioMemorizzato dati;
+        b.get_Risultati_Pendrel(modello, dati);
+        const int tipo = modello.solaio().TipoSolaioGrufo();
+        if (modello.NumNodi() < 2 || tipo < 1 || tipo > 4)
+            return false;
+        kestra::TDXFReaderD_vd foglio, appoggio;
+        float w = 0, h = 0;
+        pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output,
+                                    {static_cast<float>(x0), static_cast<float>(y0)}, w, h, "", 1, &appoggio);
+        if (!(w > 0))
+            return false;
+        foglio.CopiaInBlocco(d, "");
+        larghezza = w, altezza = h;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -286,8 +316,9 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaBalcone(int numero, flo
     }
     double x = X, y = Y, w = 0, h = 0;
     TIngombroSchema out;
+    TSolaioModuloBalcone modulo;
     out.Disegnato = checkdata::DisegnaBalconi(DXFReader1.Base(), InputMovra, o, numero, x, y, w, h,
-                                              FinestraFerriBalconi);
+                                              FinestraFerriBalconi, &modulo);
     if (out.Disegnato && !o.Bal_Soloferri)
         out.Larghezza = static_cast<float>(w), out.Altezza = static_cast<float>(h);
     return out;
