@@ -251,7 +251,8 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 // "Sol_Pdl_7_1"), framed 200 round the sheet and 400 over it under the
 // title row, inserted at a tenth of its size where the strips' schemes are
 // laid out, with the bars of the check output at their lengths; a strip
-// whose check failed gets its note and no sheet; the editor's "Ferri
+// whose check failed, or a dry floor of the module, gets its note and no
+// sheet; the editor's "Ferri
 // Solaio" places the same sheet at the picked point. Bar lengths:
 // tests/modules/pendrel/riferimenti/foglio_solaio.py.
 TEST(CarpenterieSchemi, SchemiDelModuloSolai)
@@ -267,15 +268,14 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
     // Rewritten as a re-check rewrites them, stamped again; `prima` puts
     // the stored entries back to that length first.
     auto riscrivi = [&e, blob](const fs::path& f, std::vector<checkdata::TSolaiTraveContinua> r,
-                               const std::function<void(checkdata::TSolaiTraveContinua&)>& memorizza,
+                               const std::function<void(std::size_t, checkdata::TSolaiTraveContinua&)>& memorizza,
                                std::uintmax_t prima) {
         checkdata::TRiscritturaRecord ri(e.Base, {checkdata::TFamigliaRecord::Solai}, &e.Modello);
         if (prima > 0)
             fs::resize_file(blob, prima);
         if (memorizza)
-            for (auto& s : r)
-                if (s.Piano == 1)
-                    memorizza(s);
+            for (std::size_t k = 0; k < r.size(); ++k)
+                memorizza(k, r[k]);
         checkdata::ScriviFileRecord(f, r);
         ri.Conferma();
         return r;
@@ -291,7 +291,9 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
     int nPiano1 = 0;
     auto mod = riscrivi(
         fileStrisce, strisce,
-        [&](checkdata::TSolaiTraveContinua& s) {
+        [&](std::size_t, checkdata::TSolaiTraveContinua& s) {
+            if (s.Piano != 1)
+                return;
             ++nPiano1;
             s.TipoSolaio = 6; // precast panels, the module's floor 3
             s.NumSchema = 7;
@@ -319,14 +321,29 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
             l += std::hypot(q.punti[i].X - q.punti[i - 1].X, q.punti[i].Y - q.punti[i - 1].Y);
         return l;
     };
+    // The second strip: satisfied, failed, or a dry floor of the module
+    // (its sheet is not drawn on the plan: a note says so).
     const struct {
-        uint8_t esito2;
+        uint8_t esito2, tipo2;
         std::vector<std::string> blocchi;
-    } casi[] = {{checkdata::EV_OK, {"Sol_Pdl_7", "Sol_Pdl_7_1"}}, {checkdata::EV_KO, {"Sol_Pdl_7"}}};
+        const char* nota;
+    } casi[] = {{checkdata::EV_OK, 6, {"Sol_Pdl_7", "Sol_Pdl_7_1"}, nullptr},
+                {checkdata::EV_KO, 6, {"Sol_Pdl_7"}, "Schema STC7: verifica non soddisfatta, armature non disegnate"},
+                {checkdata::EV_OK, 5, {"Sol_Pdl_7"}, "Schema STC7: schema del solaio a secco o composto non disegnato in pianta"}};
     for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.blocchi.size());
-        mod[piano1[1]].EsitoVerifica = caso.esito2;
-        riscrivi(fileStrisce, mod, nullptr, 0);
+        SCOPED_TRACE(static_cast<int>(caso.esito2) * 10 + caso.tipo2);
+        mod = riscrivi(
+            fileStrisce, mod,
+            [&](std::size_t k, checkdata::TSolaiTraveContinua& s) {
+                if (k != piano1[1])
+                    return;
+                s.EsitoVerifica = caso.esito2;
+                if (s.TipoSolaio != caso.tipo2) {
+                    s.TipoSolaio = caso.tipo2;
+                    s.Set_Risultati_Pendrel(m, dati);
+                }
+            },
+            0);
         TCarpenteria c(e.Modello);
         c.NomeFileTmp = e.Base;
         c.PianoCorrente = 1;
@@ -372,9 +389,11 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
                 EXPECT_NEAR(barre[i], lunghezze[i % 5], 0.05) << i;
         }
         const auto note = TestiLivello(dis.entita, c.Livello(checkdata::GDL_LIV_TITOLI));
-        EXPECT_EQ(note.count("Schema STC7: verifica non soddisfatta, armature non disegnate"),
-                  caso.esito2 == checkdata::EV_KO ? 1u : 0u);
-        ControllaDxf(c, caso.esito2 == checkdata::EV_OK ? "_modulo" : "_modulo_ko");
+        EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const std::string& t) { return t.rfind("Schema STC", 0) == 0; }),
+                  caso.nota ? 1 : 0);
+        if (caso.nota)
+            EXPECT_EQ(note.count(caso.nota), 1u);
+        ControllaDxf(c, "_modulo_" + std::to_string(caso.esito2) + std::to_string(caso.tipo2));
     }
 
     // "Ferri Solaio" on the first strip: the preview as large as the
