@@ -396,6 +396,29 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
         ControllaDxf(c, "_modulo_" + std::to_string(caso.esito2) + std::to_string(caso.tipo2));
     }
 
+    // Checks to be run again: the plan leaves its reinforcement out, and a
+    // scheme asked for (as the editor asks) is the strip's note, not its
+    // stored floor.
+    {
+        auto& statoVerifiche = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche;
+        statoVerifiche = 1;
+        TCarpenteria c(e.Modello);
+        c.NomeFileTmp = e.Base;
+        c.PianoCorrente = 1;
+        const auto esito = c.GeneraCarpenteria(true);
+        const auto g = c.NumTraCon == 1 ? c.DisegnaSchemaSolaioModulo(0, 0, -5000) : TCarpenteria::TIngombroSchema{};
+        statoVerifiche = 2;
+        ASSERT_EQ(esito, TCarpenteria::TEsito::Generata);
+        ASSERT_EQ(c.NumTraCon, 1);
+        EXPECT_TRUE(g.Disegnato);
+        const auto& dis = c.DXFReader1.Disegno();
+        for (const auto& q : dis.entita)
+            EXPECT_FALSE(q.tipo == DxfTipo::Inserto && q.blocco.rfind("Sol_Pdl_", 0) == 0);
+        EXPECT_EQ(TestiLivello(dis.entita, c.Livello(checkdata::GDL_LIV_TITOLI))
+                      .count("Schema STC7: verifiche da eseguire, armature non disegnate"),
+                  1u);
+    }
+
     // "Ferri Solaio" on the first strip: the preview as large as the
     // framed sheet, then the sheet's block inserted in the editor's block
     // at the picked point.

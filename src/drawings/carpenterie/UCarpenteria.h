@@ -394,7 +394,8 @@ public:
     // cast floor's sheet (steel deck or precast panels, with the bars the
     // module laid) framed and titled "Schema STC<n>" in a block
     // "Sol_Pdl_<n>" (the first free name), inserted at (X, Y) at a tenth of
-    // the sheet's millimetres. A failed or unchecked strip keeps its note,
+    // the sheet's millimetres. A failed or unchecked strip keeps its note
+    // (so does every strip while the calculation or checks are to be run),
     // and so does a dry or composite floor, whose sheet this plan does not
     // draw. Disegnato false when the strip holds no stored model: it takes
     // the scheme of any other strip (DisegnaSchemaSolaio).

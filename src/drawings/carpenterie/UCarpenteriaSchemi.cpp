@@ -206,6 +206,9 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaSolaioModulo(int strisc
                               (tr.EsitoVerifica == checkdata::EV_None ? "verifica non eseguita" : "verifica non soddisfatta") +
                               ", armature non disegnate",
                           X, Y);
+    // A stored floor of a calculation or check since changed is not drawn.
+    if (!VerificheDisponibili())
+        return NotaSchema(sigla + ": verifiche da eseguire, armature non disegnate", X, Y);
     AllineaBaseVerifiche(NomeFileTmp);
     pendrel::Tpdl_class modello(false);
     checkdata::TSolaioMemorizzato dati;
