@@ -321,15 +321,18 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
             l += std::hypot(q.punti[i].X - q.punti[i - 1].X, q.punti[i].Y - q.punti[i - 1].Y);
         return l;
     };
-    // The second strip: satisfied, failed, or a dry floor of the module
-    // (its sheet is not drawn on the plan: a note says so).
+    // The second strip: satisfied, failed, a dry floor of the module (its
+    // sheet is not drawn on the plan: a note says so), or a steel deck with
+    // its own check entries back (the slab calculator's kind: its scheme).
     const struct {
         uint8_t esito2, tipo2;
         std::vector<std::string> blocchi;
         const char* nota;
-    } casi[] = {{checkdata::EV_OK, 6, {"Sol_Pdl_7", "Sol_Pdl_7_1"}, nullptr},
-                {checkdata::EV_KO, 6, {"Sol_Pdl_7"}, "Schema STC7: verifica non soddisfatta, armature non disegnate"},
-                {checkdata::EV_OK, 5, {"Sol_Pdl_7"}, "Schema STC7: schema del solaio a secco o composto non disegnato in pianta"}};
+        int stc;
+    } casi[] = {{checkdata::EV_OK, 6, {"Sol_Pdl_7", "Sol_Pdl_7_1"}, nullptr, 0},
+                {checkdata::EV_KO, 6, {"Sol_Pdl_7"}, "Schema STC7: verifica non soddisfatta, armature non disegnate", 0},
+                {checkdata::EV_OK, 5, {"Sol_Pdl_7"}, "Schema STC7: schema del solaio a secco o composto non disegnato in pianta", 0},
+                {checkdata::EV_OK, 2, {"Sol_Pdl_7"}, nullptr, 1}};
     for (const auto& caso : casi) {
         SCOPED_TRACE(static_cast<int>(caso.esito2) * 10 + caso.tipo2);
         mod = riscrivi(
@@ -340,7 +343,10 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
                 s.EsitoVerifica = caso.esito2;
                 if (s.TipoSolaio != caso.tipo2) {
                     s.TipoSolaio = caso.tipo2;
-                    s.Set_Risultati_Pendrel(m, dati);
+                    if (caso.tipo2 == 2)
+                        s.IndStream = strisce[k].IndStream;
+                    else
+                        s.Set_Risultati_Pendrel(m, dati);
                 }
             },
             0);
@@ -350,11 +356,13 @@ TEST(CarpenterieSchemi, SchemiDelModuloSolai)
         ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
         const auto& dis = c.DXFReader1.Disegno();
         std::vector<const DxfEntita*> inserti;
+        int stc = 0;
         for (const auto& q : dis.entita) {
-            EXPECT_FALSE(q.tipo == DxfTipo::Inserto && q.blocco.rfind("STC", 0) == 0) << q.blocco;
+            stc += q.tipo == DxfTipo::Inserto && q.blocco.rfind("STC", 0) == 0;
             if (q.tipo == DxfTipo::Inserto && q.blocco.rfind("Sol_Pdl_", 0) == 0)
                 inserti.push_back(&q);
         }
+        EXPECT_EQ(stc, caso.stc);
         ASSERT_EQ(inserti.size(), caso.blocchi.size());
         // Left to right from under the plan's left edge, a new row when a
         // scheme's start passes the plan's right edge.

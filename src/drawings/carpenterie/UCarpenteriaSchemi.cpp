@@ -53,7 +53,7 @@ public:
                        double y0, double& larghezza, double& altezza) override
     {
         larghezza = altezza = 0;
-        if (b.IndStream < 0 || b.SolaioASecco())
+        if (!checks::TipoSolaioDelModulo(b.TipoSolaio) || b.IndStream < 0 || b.SolaioASecco())
             return false;
         pendrel::Tpdl_class modello(false);
         checkdata::TSolaioMemorizzato dati;
@@ -195,7 +195,10 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaSolaioModulo(int strisc
         throw vantor::ERangeError("striscia di solaio " + std::to_string(striscia + 1));
     const auto& tr = TrCont[static_cast<std::size_t>(striscia)];
     TIngombroSchema out;
-    if (!checkdata::TFEditSolai_Dati::ModuloSolai(tr.TipoSolaio) || tr.IndStream < 0)
+    // Only the kinds the checks hand to the floor module store its floor
+    // (a steel deck is the slab calculator's, its entries are check
+    // entries).
+    if (!checks::TipoSolaioDelModulo(tr.TipoSolaio) || tr.IndStream < 0)
         return out;
     const std::string sigla = "Schema STC" + std::to_string(tr.NumSchema);
     // The stored entry of a module strip is the module's floor, not the
