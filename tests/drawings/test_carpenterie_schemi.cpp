@@ -1077,7 +1077,8 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     // A balcony of the floor module's precast panels, a 1.5 m cantilever
     // from its clamped support with its stored floor: the module's sheet,
     // framed and titled in the block "Bal_Pdl_T<beam>P1" at a tenth of its
-    // millimetres; with no stored floor nothing, and no block left behind.
+    // millimetres; with no stored floor nothing, and no block left behind;
+    // a stored floor the sheet cannot draw leaves a note in its place.
     auto mb = foglio_solaio_prova::ModelloFoglio();
     mb.CancNodo(2);
     mb.SetVincE(0, pendrel::Tpdl_VincE::VE_Incastro, 300);
@@ -1091,6 +1092,15 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     const std::size_t blocchi = dis.blocchi.size();
     EXPECT_FALSE(c.DisegnaSchemaBalcone(1, 0, -9000).Disegnato);
     EXPECT_EQ(dis.blocchi.size(), blocchi);
+    // A stored floor whose check output lacks its span's enlarged ends:
+    // the balcony's note says why, the plan goes on.
+    b[0].Set_Risultati_Pendrel(mb, checkdata::TSolaioMemorizzato{});
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    EXPECT_TRUE(c.DisegnaSchemaBalcone(1, 0, -9000).Disegnato);
+    EXPECT_EQ(dis.blocchi.size(), blocchi);
+    EXPECT_EQ(TestiLivello(dis.entita, "TITOLI")
+                  .count("Schema Bal1: Dati di verifica del solaio incompleti: sezioni maggiorate per 0 campate su 1."),
+              1u);
     b[0].Set_Risultati_Pendrel(mb, db);
     checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
     const auto gm = c.DisegnaSchemaBalcone(1, 0, -9000);

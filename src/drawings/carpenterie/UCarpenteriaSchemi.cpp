@@ -63,14 +63,24 @@ public:
             return false;
         kestra::TDXFReaderD_vd foglio, appoggio;
         float w = 0, h = 0;
-        pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output,
-                                    {static_cast<float>(x0), static_cast<float>(y0)}, w, h, "", 1, &appoggio);
+        try {
+            pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output,
+                                        {static_cast<float>(x0), static_cast<float>(y0)}, w, h, "", 1, &appoggio);
+        } catch (const vantor::ERangeError&) {
+            throw;
+        } catch (const vantor::EMovra& e) {
+            // The stored floor cannot be drawn: the plan goes on and the
+            // balcony's place says why.
+            Motivo = e.what();
+            return false;
+        }
         if (!(w > 0))
             return false;
         foglio.CopiaInBlocco(d, "");
         larghezza = w, altezza = h;
         return true;
     }
+    std::string Motivo;
 };
 
 } // namespace
@@ -325,6 +335,12 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaBalcone(int numero, flo
     TSolaioModuloBalcone modulo;
     out.Disegnato = checkdata::DisegnaBalconi(DXFReader1.Base(), InputMovra, o, numero, x, y, w, h,
                                               FinestraFerriBalconi, &modulo);
+    if (!modulo.Motivo.empty()) {
+        const auto b = checkdata::LeggiRecordVerifiche<checkdata::TBalcone>(
+            checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Balconi, &InputMovra);
+        const int n = numero >= 1 && numero <= static_cast<int>(b.size()) ? b[static_cast<std::size_t>(numero - 1)].NumSchema : numero;
+        return NotaSchema("Schema Bal" + std::to_string(n) + ": " + modulo.Motivo, X, Y);
+    }
     if (out.Disegnato && !o.Bal_Soloferri)
         out.Larghezza = static_cast<float>(w), out.Altezza = static_cast<float>(h);
     return out;
