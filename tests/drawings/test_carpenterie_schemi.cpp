@@ -27,7 +27,11 @@
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/carpenterie/UCarpenteria.h"
+#include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
+#include "modules/pendrel/FoglioSolaioProva.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"
@@ -238,6 +242,218 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
     for (const auto& q : dk.entita)
         travetti += q.layer == "Pignatte" && q.punti.size() == 2;
     EXPECT_EQ(travetti, 22); // the satisfied strip's two panels only
+}
+
+// The floor module's strips: both strips of the example's storey made
+// precast-panel strips of the floor module sharing the scheme number 7,
+// with the stored floor model and check output of the floor sheet's test.
+// Each gets the module's own sheet in a block "Sol_Pdl_7" (the second
+// "Sol_Pdl_7_1"), framed 200 round the sheet and 400 over it under the
+// title row, inserted at a tenth of its size where the strips' schemes are
+// laid out, with the bars of the check output at their lengths; a strip
+// whose check failed, or a dry floor of the module, gets its note and no
+// sheet; the editor's "Ferri
+// Solaio" places the same sheet at the picked point. Bar lengths:
+// tests/modules/pendrel/riferimenti/foglio_solaio.py.
+TEST(CarpenterieSchemi, SchemiDelModuloSolai)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    prove::TPianteRipristinate piante(e.Base);
+    TVerificheEseguite stati(e.Modello);
+    TBaseLavoro base;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const fs::path fileStrisce = e.Base.string() + ".SolaiTC";
+    const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fileStrisce);
+    // Rewritten as a re-check rewrites them, stamped again; `prima` puts
+    // the stored entries back to that length first.
+    auto riscrivi = [&e, blob](const fs::path& f, std::vector<checkdata::TSolaiTraveContinua> r,
+                               const std::function<void(std::size_t, checkdata::TSolaiTraveContinua&)>& memorizza,
+                               std::uintmax_t prima) {
+        checkdata::TRiscritturaRecord ri(e.Base, {checkdata::TFamigliaRecord::Solai}, &e.Modello);
+        if (prima > 0)
+            fs::resize_file(blob, prima);
+        if (memorizza)
+            for (std::size_t k = 0; k < r.size(); ++k)
+                memorizza(k, r[k]);
+        checkdata::ScriviFileRecord(f, r);
+        ri.Conferma();
+        return r;
+    };
+    struct TRipristina {
+        std::function<void()> f;
+        ~TRipristina() { f(); }
+    } ripristina{[&, lunghezza = fs::file_size(blob)] { riscrivi(fileStrisce, strisce, nullptr, lunghezza); }};
+
+    const auto m = foglio_solaio_prova::ModelloFoglio();
+    checkdata::TSolaioMemorizzato dati;
+    dati.Output = foglio_solaio_prova::UscitaFoglio(m);
+    int nPiano1 = 0;
+    auto mod = riscrivi(
+        fileStrisce, strisce,
+        [&](std::size_t, checkdata::TSolaiTraveContinua& s) {
+            if (s.Piano != 1)
+                return;
+            ++nPiano1;
+            s.TipoSolaio = 6; // precast panels, the module's floor 3
+            s.NumSchema = 7;
+            s.EsitoVerifica = checkdata::EV_OK;
+            s.Set_Risultati_Pendrel(m, dati);
+        },
+        0);
+    ASSERT_EQ(nPiano1, 2);
+    std::vector<std::size_t> piano1;
+    for (std::size_t k = 0; k < mod.size(); ++k)
+        if (mod[k].Piano == 1)
+            piano1.push_back(k);
+    // The sheet as the floor module draws it on its own.
+    kestra::TDXFReaderD_vd solo;
+    float L = 0, H = 0;
+    pendrel::DisegnaDxfSolaioCA(solo, m, dati.Output, {0, 0}, L, H, "", 0);
+    ASSERT_GT(L, 0);
+    const double W = L + 400.0, A = H + 600.0;
+    const TRiquadro pianta = PiantaSenzaSchemi(e.Modello, e.Base);
+
+    const double lunghezze[] = {3027.64, 2227.64, 2327.64, 2327.64, 9107.64};
+    const auto sviluppo = [](const DxfEntita& q) {
+        double l = 0;
+        for (std::size_t i = 1; i < q.punti.size(); ++i)
+            l += std::hypot(q.punti[i].X - q.punti[i - 1].X, q.punti[i].Y - q.punti[i - 1].Y);
+        return l;
+    };
+    // The second strip: satisfied, failed, a dry floor of the module (its
+    // sheet is not drawn on the plan: a note says so), or a steel deck with
+    // its own check entries back (the slab calculator's kind: its scheme).
+    const struct {
+        uint8_t esito2, tipo2;
+        std::vector<std::string> blocchi;
+        const char* nota;
+        int stc;
+    } casi[] = {{checkdata::EV_OK, 6, {"Sol_Pdl_7", "Sol_Pdl_7_1"}, nullptr, 0},
+                {checkdata::EV_KO, 6, {"Sol_Pdl_7"}, "Schema STC7: verifica non soddisfatta, armature non disegnate", 0},
+                {checkdata::EV_OK, 5, {"Sol_Pdl_7"}, "Schema STC7: schema del solaio a secco o composto non disegnato in pianta", 0},
+                {checkdata::EV_OK, 2, {"Sol_Pdl_7"}, nullptr, 1}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(static_cast<int>(caso.esito2) * 10 + caso.tipo2);
+        mod = riscrivi(
+            fileStrisce, mod,
+            [&](std::size_t k, checkdata::TSolaiTraveContinua& s) {
+                if (k != piano1[1])
+                    return;
+                s.EsitoVerifica = caso.esito2;
+                if (s.TipoSolaio != caso.tipo2) {
+                    s.TipoSolaio = caso.tipo2;
+                    if (caso.tipo2 == 2)
+                        s.IndStream = strisce[k].IndStream;
+                    else
+                        s.Set_Risultati_Pendrel(m, dati);
+                }
+            },
+            0);
+        TCarpenteria c(e.Modello);
+        c.NomeFileTmp = e.Base;
+        c.PianoCorrente = 1;
+        ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+        const auto& dis = c.DXFReader1.Disegno();
+        std::vector<const DxfEntita*> inserti;
+        int stc = 0;
+        for (const auto& q : dis.entita) {
+            stc += q.tipo == DxfTipo::Inserto && q.blocco.rfind("STC", 0) == 0;
+            if (q.tipo == DxfTipo::Inserto && q.blocco.rfind("Sol_Pdl_", 0) == 0)
+                inserti.push_back(&q);
+        }
+        EXPECT_EQ(stc, caso.stc);
+        ASSERT_EQ(inserti.size(), caso.blocchi.size());
+        // Left to right from under the plan's left edge, a new row when a
+        // scheme's start passes the plan's right edge.
+        double x = pianta.x0, y = pianta.y0 - 100;
+        for (std::size_t k = 0; k < inserti.size(); ++k) {
+            const auto& q = *inserti[k];
+            EXPECT_EQ(q.blocco, caso.blocchi[k]);
+            EXPECT_NEAR(q.scalaX, 0.1, 1e-6);
+            EXPECT_NEAR(q.scalaY, 0.1, 1e-6);
+            EXPECT_NEAR(q.punti[0].X, x, 1e-2);
+            EXPECT_NEAR(q.punti[0].Y, y, 1e-2);
+            x += W / 10 + 100;
+            if (x > pianta.x1)
+                x = pianta.x0, y -= A / 10 + 100;
+            ASSERT_EQ(q.datiEstesi.size(), 4u);
+            EXPECT_EQ(q.datiEstesi[2].second, "NumeroSolaio");
+            EXPECT_EQ(q.datiEstesi[3].second, "7");
+            const auto* b = Blocco(dis, q.blocco);
+            ASSERT_NE(b, nullptr);
+            const TRiquadro r = Cornice(*b);
+            EXPECT_NEAR(r.x0, 0, 1e-2);
+            EXPECT_NEAR(r.y1, 0, 1e-2);
+            EXPECT_NEAR(r.x1 - r.x0, W, 1e-1);
+            EXPECT_NEAR(r.y1 - r.y0, A, 1e-1);
+            EXPECT_EQ(TestiLivello(b->entita, c.Livello(checkdata::GDL_liv_Trv)).count("Schema STC7"), 1u);
+            std::vector<double> barre;
+            for (const auto& t : b->entita)
+                if (t.layer == "Arm_Long" && t.tipo == DxfTipo::Polilinea)
+                    barre.push_back(sviluppo(t));
+            ASSERT_EQ(barre.size(), 10u);
+            for (std::size_t i = 0; i < barre.size(); ++i)
+                EXPECT_NEAR(barre[i], lunghezze[i % 5], 0.05) << i;
+        }
+        const auto note = TestiLivello(dis.entita, c.Livello(checkdata::GDL_LIV_TITOLI));
+        EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const std::string& t) { return t.rfind("Schema STC", 0) == 0; }),
+                  caso.nota ? 1 : 0);
+        if (caso.nota)
+            EXPECT_EQ(note.count(caso.nota), 1u);
+        ControllaDxf(c, "_modulo_" + std::to_string(caso.esito2) + std::to_string(caso.tipo2));
+    }
+
+    // Checks to be run again: the plan leaves its reinforcement out, and a
+    // scheme asked for (as the editor asks) is the strip's note, not its
+    // stored floor.
+    {
+        auto& statoVerifiche = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche;
+        statoVerifiche = 1;
+        TCarpenteria c(e.Modello);
+        c.NomeFileTmp = e.Base;
+        c.PianoCorrente = 1;
+        const auto esito = c.GeneraCarpenteria(true);
+        const auto g = c.NumTraCon == 1 ? c.DisegnaSchemaSolaioModulo(0, 0, -5000) : TCarpenteria::TIngombroSchema{};
+        statoVerifiche = 2;
+        ASSERT_EQ(esito, TCarpenteria::TEsito::Generata);
+        ASSERT_EQ(c.NumTraCon, 1);
+        EXPECT_TRUE(g.Disegnato);
+        const auto& dis = c.DXFReader1.Disegno();
+        for (const auto& q : dis.entita)
+            EXPECT_FALSE(q.tipo == DxfTipo::Inserto && q.blocco.rfind("Sol_Pdl_", 0) == 0);
+        EXPECT_EQ(TestiLivello(dis.entita, c.Livello(checkdata::GDL_LIV_TITOLI))
+                      .count("Schema STC7: verifiche da eseguire, armature non disegnate"),
+                  1u);
+    }
+
+    // "Ferri Solaio" on the first strip: the preview as large as the
+    // framed sheet, then the sheet's block inserted in the editor's block
+    // at the picked point.
+    TCarpenteria c(e.Modello);
+    c.NomeFileTmp = e.Base;
+    c.PianoCorrente = 1;
+    c.CarpentOpz.Opz.Sol_Sch = false;
+    c.CarpentOpz.Opz.Bal_Sch = false;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    auto& d = c.DXFReader1.Disegno();
+    drawings::carpenterie::TEditorCarpenteria ed(d);
+    const auto anteprima = drawings::carpenterie::MisuraSchemaSolaio(c, 0);
+    EXPECT_NEAR(anteprima.Larghezza, W / 10, 1e-2);
+    EXPECT_NEAR(anteprima.Altezza, A / 10, 1e-2);
+    const int i = drawings::carpenterie::InserisciSchemaSolaio(ed, c, 0, {100, -1500});
+    const auto& esterno = d.entita.at(static_cast<std::size_t>(i));
+    EXPECT_EQ(esterno.blocco, "STC7P1");
+    const auto* b = Blocco(d, esterno.blocco);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->entita.size(), 1u);
+    const auto& interno = b->entita[0];
+    EXPECT_EQ(interno.tipo, DxfTipo::Inserto);
+    EXPECT_EQ(interno.blocco, "Sol_Pdl_7");
+    EXPECT_NEAR(interno.punti[0].X, 100, 1e-2);
+    EXPECT_NEAR(interno.punti[0].Y, -1500, 1e-2);
+    EXPECT_NE(Blocco(d, "Sol_Pdl_7"), nullptr);
+    ControllaDxf(c, "_modulo_editor");
 }
 
 // "Solo ferri nella maglia": the bars alone, laid along each strip on the
@@ -857,6 +1073,55 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     EXPECT_FALSE(avvisi[1].first);
     EXPECT_EQ(avvisi[0].second, 1); // before the window opened again
     EXPECT_EQ(finta.volte, 3);
+
+    // A balcony of the floor module's precast panels, a 1.5 m cantilever
+    // from its clamped support with its stored floor: the module's sheet,
+    // framed and titled in the block "Bal_Pdl_T<beam>P1" at a tenth of its
+    // millimetres; with no stored floor nothing, and no block left behind;
+    // a stored floor the sheet cannot draw leaves a note in its place.
+    auto mb = foglio_solaio_prova::ModelloFoglio();
+    mb.CancNodo(2);
+    mb.SetVincE(0, pendrel::Tpdl_VincE::VE_Incastro, 300);
+    mb.SetVincE(1, pendrel::Tpdl_VincE::VE_Libero, 0);
+    mb.SetPt(1, 1500, 0);
+    checkdata::TSolaioMemorizzato db;
+    db.Output.ListaL.assign(1, {});
+    b[0].TipoSolaio = 6;
+    b[0].IndStream = -1;
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    const std::size_t blocchi = dis.blocchi.size();
+    EXPECT_FALSE(c.DisegnaSchemaBalcone(1, 0, -9000).Disegnato);
+    EXPECT_EQ(dis.blocchi.size(), blocchi);
+    // A stored floor whose check output lacks its span's enlarged ends:
+    // the balcony's note says why, the plan goes on.
+    b[0].Set_Risultati_Pendrel(mb, checkdata::TSolaioMemorizzato{});
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    EXPECT_TRUE(c.DisegnaSchemaBalcone(1, 0, -9000).Disegnato);
+    EXPECT_EQ(dis.blocchi.size(), blocchi);
+    EXPECT_EQ(TestiLivello(dis.entita, "TITOLI")
+                  .count("Schema Bal1: Dati di verifica del solaio incompleti: sezioni maggiorate per 0 campate su 1."),
+              1u);
+    b[0].Set_Risultati_Pendrel(mb, db);
+    checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
+    const auto gm = c.DisegnaSchemaBalcone(1, 0, -9000);
+    ASSERT_TRUE(gm.Disegnato);
+    kestra::TDXFReaderD_vd solo;
+    float L = 0, H = 0;
+    pendrel::DisegnaDxfSolaioCA(solo, mb, db.Output, {0, 0}, L, H, "", 0);
+    EXPECT_NEAR(gm.Larghezza, (L + 400) / 10, 1e-2);
+    EXPECT_NEAR(gm.Altezza, (H + 600) / 10, 1e-2);
+    const auto& im = dis.entita.back();
+    EXPECT_EQ(im.blocco, "Bal_Pdl_T" + std::to_string(t1) + "P1");
+    EXPECT_NEAR(im.scalaX, 0.1, 1e-6);
+    const auto* bm = Blocco(dis, im.blocco);
+    ASSERT_NE(bm, nullptr);
+    const TRiquadro rm = Cornice(*bm);
+    EXPECT_NEAR(rm.x1 - rm.x0, L + 400, 1e-1);
+    EXPECT_NEAR(rm.y1 - rm.y0, H + 600, 1e-1);
+    const auto titoli = TestiLivello(bm->entita, "Quote");
+    EXPECT_EQ(titoli.count("SOLAIO IN PREDALLE"), 1u);
+    EXPECT_EQ(titoli.count("STRALCIO PIANTA SOLAIO"), 1u);
+    ControllaDxf(c, "_balcone_modulo");
 }
 
 // The floor rebar window's rules: enabling by the span's ends, the

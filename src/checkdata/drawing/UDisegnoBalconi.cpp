@@ -474,8 +474,10 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
         d.CreaBlocco(nome, 0, 0, L::Trv);
         const int prima = d.Count();
         double W = 0, H = 0;
-        if (!moduloSolai->DisegnaSolaio(b, d, nome, 200, -400, W, H))
+        if (!moduloSolai->DisegnaSolaio(b, d, nome, 200, -400, W, H)) {
+            d.RemoveBlocco(nome);
             return false;
+        }
         W += 400;
         H = std::abs(H) + 600;
         d.AddBox(0, 0, F(W), F(-H), L::Trv);

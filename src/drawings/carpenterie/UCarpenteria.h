@@ -389,10 +389,22 @@ public:
     // floor behind the balcony is a lattice floor (slab kind 4): its lower
     // bars are then straight, with no shaped length to give.
     std::function<void(bool)> BalconeTralicciato;
+    // The floor module's own sheet of strip `striscia`, for a strip of the
+    // kinds the floor module checks that holds its stored floor model: a
+    // cast floor's sheet (steel deck or precast panels, with the bars the
+    // module laid) framed and titled "Schema STC<n>" in a block
+    // "Sol_Pdl_<n>" (the first free name), inserted at (X, Y) at a tenth of
+    // the sheet's millimetres. A failed or unchecked strip keeps its note
+    // (so does every strip while the calculation or checks are to be run),
+    // and so does a dry or composite floor, whose sheet this plan does not
+    // draw. Disegnato false when the strip holds no stored model: it takes
+    // the scheme of any other strip (DisegnaSchemaSolaio).
+    TIngombroSchema DisegnaSchemaSolaioModulo(int striscia, float X, float Y);
     // A framed note in a scheme's place (top-left corner at X, Y).
     TIngombroSchema NotaSchema(const std::string& nota, float X, float Y);
-    // "Solai armature": every strip's scheme in rows under the plan; a
-    // strip whose scheme cannot be drawn gets the reason in its place.
+    // "Solai armature": every strip's scheme in rows under the plan (the
+    // floor module's sheet for its strips that hold one); a strip whose
+    // scheme cannot be drawn gets the reason in its place.
     void DisegnaArmatureSolai();
     // The balcony check record (1-based in ".Balconi") of load side `lato`
     // (2, 3) of load `carico` of PianoCorrente: 0 when none.

@@ -1,11 +1,15 @@
 // The rebar schemes beside the formwork plan: the floor strips' schemes
-// (the floor drawings' strip scheme with the bars the strip check designed)
-// and the balconies' schemes (the balcony drawing of the check data), laid
-// out in rows under the plan. A strip or balcony whose check is not
+// (the floor drawings' strip scheme with the bars the strip check designed,
+// or, for the floor module's strips, the module's own sheet of the stored
+// floor) and the balconies' schemes (the balcony drawing of the check
+// data, which asks the module's sheet of its module balconies), laid out
+// in rows under the plan. A strip or balcony whose check is not
 // satisfied never gets bars: a strip keeps its outline and the note of its
 // outcome, a balcony its outcome on the plan (DisegnaSoletteBalconi).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +23,9 @@
 #include "drawings/solai/UPrimitiveSolai.h"
 #include "drawings/solai/USezioneSolaio.h"
 #include "drawings/solai/UStrisciaSolaio.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -36,6 +43,45 @@ void AllineaBaseVerifiche(const std::filesystem::path& base)
     if (!base.empty() && checkdata::NomeFileTmp() != base)
         checkdata::ImpostaNomeFileTmp(base);
 }
+
+// The floor module's sheet of a balcony of the module's cast kinds that
+// holds its stored floor, into the balcony drawing's model space at
+// (x0, y0) (the balcony drawing packs it into its block).
+class TSolaioModuloBalcone : public checkdata::IDisegnoSolaioBalcone {
+public:
+    bool DisegnaSolaio(const checkdata::TBalcone& b, vantor::TDXFReaderD& d, const std::string&, double x0,
+                       double y0, double& larghezza, double& altezza) override
+    {
+        larghezza = altezza = 0;
+        if (!checks::TipoSolaioDelModulo(b.TipoSolaio) || b.IndStream < 0 || b.SolaioASecco())
+            return false;
+        pendrel::Tpdl_class modello(false);
+        checkdata::TSolaioMemorizzato dati;
+        b.get_Risultati_Pendrel(modello, dati);
+        const int tipo = modello.solaio().TipoSolaioGrufo();
+        if (modello.NumNodi() < 2 || tipo < 1 || tipo > 4)
+            return false;
+        kestra::TDXFReaderD_vd foglio, appoggio;
+        float w = 0, h = 0;
+        try {
+            pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output,
+                                        {static_cast<float>(x0), static_cast<float>(y0)}, w, h, "", 1, &appoggio);
+        } catch (const vantor::ERangeError&) {
+            throw;
+        } catch (const vantor::EMovra& e) {
+            // The stored floor cannot be drawn: the plan goes on and the
+            // balcony's place says why.
+            Motivo = e.what();
+            return false;
+        }
+        if (!(w > 0))
+            return false;
+        foglio.CopiaInBlocco(d, "");
+        larghezza = w, altezza = h;
+        return true;
+    }
+    std::string Motivo;
+};
 
 } // namespace
 
@@ -153,6 +199,76 @@ TCarpenteria::TIngombroSchema TCarpenteria::NotaSchema(const std::string& nota, 
     return out;
 }
 
+TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaSolaioModulo(int striscia, float X, float Y)
+{
+    if (striscia < 0 || striscia > NumTraCon)
+        throw vantor::ERangeError("striscia di solaio " + std::to_string(striscia + 1));
+    const auto& tr = TrCont[static_cast<std::size_t>(striscia)];
+    TIngombroSchema out;
+    // Only the kinds the checks hand to the floor module store its floor
+    // (a steel deck is the slab calculator's, its entries are check
+    // entries).
+    if (!checks::TipoSolaioDelModulo(tr.TipoSolaio) || tr.IndStream < 0)
+        return out;
+    const std::string sigla = "Schema STC" + std::to_string(tr.NumSchema);
+    // The stored entry of a module strip is the module's floor, not the
+    // slab calculator's check entries: a strip whose check did not pass is
+    // never drawn from it with bars.
+    if (tr.EsitoVerifica != checkdata::EV_OK)
+        return NotaSchema(sigla + ": " +
+                              (tr.EsitoVerifica == checkdata::EV_None ? "verifica non eseguita" : "verifica non soddisfatta") +
+                              ", armature non disegnate",
+                          X, Y);
+    // A stored floor of a calculation or check since changed is not drawn.
+    if (!VerificheDisponibili())
+        return NotaSchema(sigla + ": verifiche da eseguire, armature non disegnate", X, Y);
+    AllineaBaseVerifiche(NomeFileTmp);
+    pendrel::Tpdl_class modello(false);
+    checkdata::TSolaioMemorizzato dati;
+    tr.get_Risultati_Pendrel(modello, dati);
+    if (modello.NumNodi() < 2)
+        return out;
+    const int tipo = modello.solaio().TipoSolaioGrufo();
+    if (tr.SolaioASecco() || tipo < 1 || tipo > 4)
+        return NotaSchema(sigla + ": schema del solaio a secco o composto non disegnato in pianta", X, Y);
+
+    // The sheet in millimetres of the floor, 200 in from the block's left
+    // edge and 400 under its top, where the block's title stands.
+    kestra::TDXFReaderD_vd foglio, appoggio;
+    float w = 0, h = 0;
+    pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output, {200, -400}, w, h, "", 1, &appoggio);
+    if (!(w > 0))
+        return NotaSchema(sigla + ": solaio con meno di due nodi, schema non disegnato", X, Y);
+    std::string nome = "Sol_Pdl_" + std::to_string(std::abs(tr.NumSchema));
+    if (DXFReader1.Base().GetItemS(nome)) {
+        int k = 1;
+        while (DXFReader1.Base().GetItemS(nome + "_" + std::to_string(k)))
+            ++k;
+        nome += "_" + std::to_string(k);
+    }
+    foglio.CopiaInBlocco(DXFReader1, nome);
+    const float W = w + 400, H = std::abs(h) + 600;
+    const std::string trv = Livello(checkdata::GDL_liv_Trv);
+    auto& base = DXFReader1.Base();
+    const int prima = base.Count();
+    DXFReader1.AddBox(0, 0, W, -H, trv);
+    DXFReader1.AddTesto(2, -100, sigla, "LC", 150, 0, trv);
+    DXFReader1.AddLinea(0, -200, W, -200, trv);
+    while (base.Count() > prima)
+        DXFReader1.AddEntBlocco(nome, prima + 1);
+    const int ins = DXFReader1.AddBlocco(nome, X, Y, 0.1f, 0.1f, 0.0f, trv);
+    // The same keys as every floor scheme's insert, for the editor that
+    // finds a strip's scheme by its number.
+    auto& e = base.Entity(ins);
+    e.appDatiEstesi = "MOVRA";
+    const bool corto = tr.NumSchema >= -32768 && tr.NumSchema <= 32767;
+    e.datiEstesi = {{1000, "AngoloSolaio"}, {1040, "0.000000"}, {1000, "NumeroSolaio"},
+                    {corto ? 1070 : 1071, std::to_string(tr.NumSchema)}};
+    out.Disegnato = true;
+    out.Larghezza = W / 10, out.Altezza = H / 10;
+    return out;
+}
+
 void TCarpenteria::DisegnaArmatureSolai()
 {
     if (!CarpentOpz.Opz.Sol_Sch || NumTraCon < 0)
@@ -165,7 +281,9 @@ void TCarpenteria::DisegnaArmatureSolai()
     for (int i = 0; i <= NumTraCon; ++i) {
         TIngombroSchema g;
         try {
-            g = DisegnaSchemaSolaio(i, X, Y);
+            g = DisegnaSchemaSolaioModulo(i, X, Y);
+            if (!g.Disegnato)
+                g = DisegnaSchemaSolaio(i, X, Y);
         } catch (const vantor::ERangeError&) {
             throw;
         } catch (const vantor::EMovra& e) {
@@ -214,8 +332,15 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaBalcone(int numero, flo
     }
     double x = X, y = Y, w = 0, h = 0;
     TIngombroSchema out;
+    TSolaioModuloBalcone modulo;
     out.Disegnato = checkdata::DisegnaBalconi(DXFReader1.Base(), InputMovra, o, numero, x, y, w, h,
-                                              FinestraFerriBalconi);
+                                              FinestraFerriBalconi, &modulo);
+    if (!modulo.Motivo.empty()) {
+        const auto b = checkdata::LeggiRecordVerifiche<checkdata::TBalcone>(
+            checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Balconi, &InputMovra);
+        const int n = numero >= 1 && numero <= static_cast<int>(b.size()) ? b[static_cast<std::size_t>(numero - 1)].NumSchema : numero;
+        return NotaSchema("Schema Bal" + std::to_string(n) + ": " + modulo.Motivo, X, Y);
+    }
     if (out.Disegnato && !o.Bal_Soloferri)
         out.Larghezza = static_cast<float>(w), out.Altezza = static_cast<float>(h);
     return out;

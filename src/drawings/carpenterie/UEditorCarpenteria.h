@@ -345,7 +345,8 @@ TEditorCarpenteria::TRiquadroSchema MisuraSchemaSolaio(TCarpenteria& c, int stri
 TEditorCarpenteria::TRiquadroSchema MisuraSchemaBalcone(TCarpenteria& c, int numero);
 // "Ferri Solaio": the scheme of strip `striscia` placed as one block with
 // its top-left corner at p (the plan's scheme routine, its floor rebar
-// window opened on the strip's bars first). Refused with the reason (EMovra,
+// window opened on the strip's bars first; the floor module's sheet for a
+// module strip that holds its stored floor). Refused with the reason (EMovra,
 // nothing changed): a strip whose check failed or was not run (the routine
 // would draw only its outline and note), a strip whose scheme is already
 // on the plan. Returns the insertion's index.

@@ -230,7 +230,9 @@ TEditorCarpenteria::TRiquadroSchema MisuraSchemaSolaio(TCarpenteria& c, int stri
     c.CarpentOpz.Opz.Sol_Soloferri = false;
     c.CarpentOpz.Opz.Genera_Solai_Blocco = false;
     try {
-        const auto g = c.DisegnaSchemaSolaio(striscia, 0, 0, false);
+        auto g = c.DisegnaSchemaSolaioModulo(striscia, 0, 0);
+        if (!g.Disegnato)
+            g = c.DisegnaSchemaSolaio(striscia, 0, 0, false);
         if (g.Disegnato)
             r.Larghezza = g.Larghezza, r.Altezza = g.Altezza;
     } catch (const std::exception&) {
@@ -269,7 +271,11 @@ int InserisciSchemaSolaio(TEditorCarpenteria& ed, TCarpenteria& c, int striscia,
     return ed.InserisciSchema(
         nome + "P" + std::to_string(c.PianoCorrente), c.Livello(checkdata::GDL_liv_Trv), "NumeroSolaio", tr.NumSchema,
         [&] {
-            const auto g = c.DisegnaSchemaSolaio(striscia, static_cast<float>(p.X), static_cast<float>(p.Y), true);
+            const float x = static_cast<float>(p.X), y = static_cast<float>(p.Y);
+            // A floor-module strip with its stored floor: the module's sheet.
+            auto g = c.DisegnaSchemaSolaioModulo(striscia, x, y);
+            if (!g.Disegnato)
+                g = c.DisegnaSchemaSolaio(striscia, x, y, true);
             return TEditorCarpenteria::TRiquadroSchema{p.X, p.Y, g.Larghezza, g.Altezza};
         },
         "Schema " + nome + " non inserito: nessuna armatura da disegnare");

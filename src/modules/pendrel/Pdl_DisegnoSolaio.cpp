@@ -788,7 +788,11 @@ std::vector<std::filesystem::path> SalvaFoglioSolaioCA(const Tpdl_class& Modello
         throw vantor::EMovra("Solaio con meno di due nodi: nessun foglio da disegnare.");
     vantor::TImpaginato imp;
     imp.Apri(nome, 1, 50, 0, 2000, true);
-    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    // The smallest of the house's papers (ISO A4 up) that holds the sheet
+    // at its scale, upright for a sheet taller than wide: the paged writer
+    // tries the defined paper, then it turned, then each larger ISO size.
+    const bool alto = H > L;
+    imp.DefinisciFoglio(alto ? 210 : 297, alto ? 297 : 210, 10, 10, 10, 10);
     imp.CopiaDisegno(doc.Disegno(), 1.0);
     imp.Chiudi();
     if (!imp.ErroreScrittura().empty()) throw vantor::EMovra(imp.ErroreScrittura());

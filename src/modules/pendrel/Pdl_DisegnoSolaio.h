@@ -150,8 +150,9 @@ void DisegnaArmatureAggiuntive(TPointS Riferimento, kestra::TDXFReaderD_vd& Doc,
                                std::vector<quarnet::TVS_BarraGraph> Barre, const std::string& NomeBlocco);
 
 // The cast floor's sheet on its own: the sheet above laid at 1:50 on a
-// paper sheet in millimetres (the smallest ISO paper from A3 up that holds
-// it, 10 mm margins), written as `nome` + "_01.dxf". Gives back the files
+// paper sheet in millimetres (the smallest ISO paper from A4 up that holds
+// it, 10 mm margins, upright when the sheet is taller than wide), written
+// as `nome` + "_01.dxf". Gives back the files
 // written; EMovra when a file cannot be written.
 std::vector<std::filesystem::path> SalvaFoglioSolaioCA(const Tpdl_class& Modello,
                                                        const quarnet::Tpdl_Dati_Output_ProgTCont& UscitaVerifiche,

@@ -385,6 +385,11 @@ void TDXFReaderD_vd::Purge()
 
 void TDXFReaderD_vd::CopiaInBlocco(TDXFReaderD_vd& dest, const std::string& nomeBlocco)
 {
+    CopiaInBlocco(dest.base_, nomeBlocco);
+}
+
+void TDXFReaderD_vd::CopiaInBlocco(vantor::TDXFReaderD& dest, const std::string& nomeBlocco)
+{
     auto& sorgente = base_.Disegno();
     auto& d = dest.Disegno();
     for (const auto& l : sorgente.layer)

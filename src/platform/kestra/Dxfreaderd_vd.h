@@ -136,6 +136,7 @@ public:
     // (added to its model space when the name is empty), without inserting it; the layers,
     // line types, text and dimension styles and blocks missing there are added.
     void CopiaInBlocco(TDXFReaderD_vd& destinazione, const std::string& nomeBlocco);
+    void CopiaInBlocco(vantor::TDXFReaderD& destinazione, const std::string& nomeBlocco);
     // Copies this drawing into another as a block of that name inserted at
     // (x, y) with a scale (CopiaInBlocco, then the insert).
     void CopiaDisegno(TDXFReaderD_vd& destinazione, const std::string& nomeBlocco, double x, double y, double r1,

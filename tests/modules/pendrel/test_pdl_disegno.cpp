@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <set>
 
-#include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
-#include "modules/pendrel/Pdl_FerriSolaio.h"
+#include "modules/pendrel/FoglioSolaioProva.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/DxfScrittura.h"
@@ -19,92 +18,11 @@
 #include "support/ControlloDxf.h"
 
 using namespace pendrel;
+using foglio_solaio_prova::ModelloFoglio;
+using foglio_solaio_prova::UscitaFoglio;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Precast panels 50, blocks 160, topping 50 (H 260): two panels 1200 wide
-// with three lattices each and blocks 380 wide; two 4 m spans on three
-// pinned 200 mm supports; covers 20; C25/30, B450C (the model's defaults).
-Tpdl_class ModelloFoglio()
-{
-    Tpdl_class m;
-    m.Clear();
-    TGRUFO_Solaio s;
-    s.TipoSolaioGrufo(3);
-    s.NumModuli(2);
-    s.SpessoreLamiera(50);
-    s.AltezzaNervatura(160);
-    s.SpessoreSoletta(50);
-    s.LarghezzaModulo(1200);
-    s.LarghezzaAlleggerimento(380);
-    s.LarghezzaStriscia(2400);
-    s.NumTralicci(3);
-    s.NumCorrSup(1);
-    s.NumCorrInf(2);
-    s.DiamCorrSup(8);
-    s.DiamCorrInf(6);
-    s.DiamParete(6);
-    s.NumBarreLastra(4);
-    s.DiamBarreLastra(6);
-    s.CopriferroBarreLastra(20);
-    m.solaio(s);
-    while (m.NumNodi() < 3) m.AddNodo();
-    for (int i = 0; i < 3; ++i) {
-        m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
-        m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 200);
-    }
-    auto g = m.DatiGen();
-    g.CopriferroSup(20);
-    g.CopriferroInf(20);
-    g.SagomatiAmmessi(0);
-    g.SiglaSolaio("S1");
-    m.DatiGen(g);
-    return m;
-}
-
-// The check output the sheet reads: the bars laid from the designed counts
-// of the rib-bar test of two spans (two U-bars over the centre, a stub at
-// each end, bottom bars through both spans), and the enlarged ends: span 1
-// cut 11 deep at its start with blocks narrowed to 200, 10 at its end (no
-// section); span 2 cut 150 at its end with no block left.
-quarnet::Tpdl_Dati_Output_ProgTCont UscitaFoglio(const Tpdl_class& m)
-{
-    Tpdl_DatiInput_ProgTCont in;
-    in.DatiGen = m.DatiGen();
-    in.Solaio = m.solaio();
-    in.Cls = m.MatCLS();
-    in.Barre = m.MatBarra();
-    in.NumAste = 2;
-    for (int i = 0; i < 3; ++i) {
-        in.Nodi.push_back(m.getNodo(i));
-        if (i < 2) {
-            TDatiAstaVerifica a;
-            a.L = 4000;
-            in.Aste.push_back(a);
-        }
-    }
-    const auto conteggi = [](const std::array<int, 9>& sup, const std::array<int, 9>& inf) {
-        quarnet::Tpdl_ArmProgCamp c(9);
-        for (std::size_t j = 0; j < 9; ++j) c[j] = ImpaccaArmProg(sup[j], 12, inf[j], 12);
-        return c;
-    };
-    quarnet::Tpdl_Dati_Output_ProgTCont out;
-    out.ArmProgCamp = {conteggi({2, 2, 0, 0, 0, 0, 0, 4, 6}, {2, 4, 4, 4, 4, 4, 2, 2, 2}),
-                       conteggi({6, 4, 0, 0, 0, 0, 0, 2, 2}, {2, 2, 2, 4, 4, 4, 4, 4, 2})};
-    T_Param_Pro_Graf g;
-    g.Fi_Prog = 12;
-    PreparaGeometriaFerri(in, g);
-    GeneraFerriSolaio(in, g, out, OpzioniFerriSolaio(in));
-    for (const auto& b : CostruisciGraficiBarre(g, OpzioniFerriSolaio(in))) out.Barre.push_back(ImmagineGraficoBarra(b));
-    out.ListaL.assign(2, {});
-    out.ListaL[0].Set<float>(4, 11);
-    out.ListaL[0].Set<float>(8, 200);
-    out.ListaL[0].Set<float>(12, 10);
-    out.ListaL[0].Set<float>(16, 300);
-    out.ListaL[1].Set<float>(12, 150);
-    return out;
-}
 
 double Sviluppo(const std::vector<vantor::TPointD>& p)
 {
@@ -360,6 +278,58 @@ TEST(PdlDisegno, FoglioLamieraGrecata)
     const auto k = controllo_dxf::Controlla(file[0]);
     if (k.saltato) { GTEST_SKIP() << k.log; }
     EXPECT_TRUE(k.ok) << k.log;
+}
+
+// The sheet on its own goes on the smallest ISO paper from A4 up that holds
+// it at 1:50 with 10 mm margins, upright when it is taller than wide: a
+// one-span steel deck without bars (wider than tall) on A4 lying, the
+// two-span panel floor with its bars (taller than wide, too wide for an
+// upright A3) on an upright A2. Papers by hand in
+// riferimenti/foglio_solaio.py.
+TEST(PdlDisegno, FoglioSullaCartaPiuPiccola)
+{
+    auto lamiera = ModelloFoglio();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(2);
+    s.NumModuli(6);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(60);
+    s.LarghezzaModulo(60);
+    s.SpessoreSoletta(60);
+    s.SpessoreLamiera(1);
+    s.LarghezzaStriscia(900);
+    lamiera.solaio(s);
+    lamiera.CancNodo(2);
+    lamiera.SetPt(1, 3000, 0);
+    auto outLamiera = UscitaFoglio(ModelloFoglio());
+    outLamiera.Barre.clear();
+    outLamiera.ListaL.clear();
+    const auto predalle = ModelloFoglio();
+    const struct {
+        const char* nome;
+        const Tpdl_class* m;
+        quarnet::Tpdl_Dati_Output_ProgTCont out;
+        double carta[2];
+    } casi[] = {{"Lamiera", &lamiera, outLamiera, {297, 210}}, {"Predalle", &predalle, UscitaFoglio(predalle), {420, 594}}};
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno_carta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        kestra::TDXFReaderD_vd doc;
+        float L = 0, H = 0;
+        DisegnaDxfSolaioCA(doc, *c.m, c.out, {0, 0}, L, H, "", 0);
+        const auto file = SalvaFoglioSolaioCA(*c.m, c.out, (dir / c.nome).string());
+        ASSERT_EQ(file.size(), 1u);
+        vantor::TDXFReaderD letto;
+        ASSERT_TRUE(letto.ReadDXF(file[0].string())) << letto.UltimoErrore();
+        EXPECT_NEAR(letto.Disegno().limiteMax.X, c.carta[0], 1e-6);
+        EXPECT_NEAR(letto.Disegno().limiteMax.Y, c.carta[1], 1e-6);
+        const auto k = controllo_dxf::Controlla(file[0]);
+        if (k.saltato) { GTEST_SKIP() << k.log; }
+        EXPECT_TRUE(k.ok) << k.log;
+    }
 }
 
 // Without bars the sheet ends after the plan and is still framed; a strip

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Hand figures of the sheet of a cast floor
-(tests/modules/pendrel/test_pdl_disegno.cpp). mm.
+(tests/modules/pendrel/test_pdl_disegno.cpp; the same sheet placed under
+the formwork plan, tests/drawings/test_carpenterie_schemi.cpp, keeps these
+bar lengths in its block). mm.
 
 The strip of the rib-bar tests: precast panels 50, blocks 160, topping 50
 (H = 260); two panels of 1200 (plan width 2400), three lattices each with
@@ -29,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_disegno.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_disegno.cpp", "tests/drawings/test_carpenterie_schemi.cpp")
 
 fck, fyd, phi = 25.0, 450 / 1.15, 12.0
 fctm = 0.30 * fck ** (2 / 3)
@@ -106,3 +108,30 @@ for larghezza, bordi in ((49, 8), (50, 12), (60, 12), (61, 12)):
     atteso("profondità stampata", 11 + (30 if larghezza > 60 else 0), [11, 11, 11, 41])
 for passo in (250, 1199, 1200):
     atteso("barre longitudinali", 1 + 2 * sum(1 for k in range(1, 100) if k * passo < Wp / 2), [9, 3, 1])
+
+# The sheet on its own at 1:50 on the smallest ISO 216 paper from A4 up
+# that holds it inside 10 mm margins, each size tried upright first when the
+# sheet is taller than wide, lying first otherwise. The sheets' sizes are
+# those drawn (mm of the floor): the one-span steel deck without bars
+# 6328 x 5636.667, the two-span panel floor with its bars 14430.9 x 16761.25.
+ISO = [(210, 297), (297, 420), (420, 594), (594, 841), (841, 1189)]
+
+
+def carta(L, H, scala=50, margine=10):
+    w, h = L / scala, H / scala
+    for corto, lungo in ISO:
+        ordine = [(corto, lungo), (lungo, corto)] if h > w else [(lungo, corto), (corto, lungo)]
+        for a, b in ordine:
+            if w <= a - 2 * margine and h <= b - 2 * margine:
+                return a, b
+    return None
+
+
+fw, fh = carta(6328.0, 5636.667)
+atteso("carta della lamiera senza barre, larghezza", fw, 297)
+atteso("carta della lamiera senza barre, altezza", fh, 210)
+fw, fh = carta(14430.9, 16761.25)
+atteso("carta del solaio in predalle, larghezza", fw, 420)
+atteso("carta del solaio in predalle, altezza", fh, 594)
+# The panel floor overflows an upright A3's 277 mm by 14430.9 / 50 - 277 =
+# 11.6 mm of paper: A2 is the smallest paper that holds it.
