@@ -9,6 +9,7 @@
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
@@ -115,6 +116,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
     }
     ScriviTabelleCombinazioni(modello, w, log);
+    ScriviTabellaDatiImpalcati(modello, w, log);
     if (!omessi.empty()) {
         log.push_back("");
         log.push_back("Dati non esportati:");

@@ -118,7 +118,8 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     auto voci = vantor::ZipElenco(esito.Archivio);
     std::sort(voci.begin(), voci.end());
     std::vector<std::string> attese{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
-                                    "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
+                                    "F2_CMB_STA_SLU.txt", "F2_IND_DET.txt", "F2_SCH_IMP2.txt", "SISMICA.txt",
+                                    "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
         attese.insert(attese.end(),
@@ -158,6 +159,24 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     vantor::ZipEstrai(esito.Archivio, fuori, {});
     const auto righe = dorarca::LeggiFileDorarCA(fuori / "SISMICA.txt");
     const auto k = dorarca::ChiaviDorarCA(righe);
+    // The level inventory (riferimenti/impalcati_dorarca.py): the framed
+    // building's four levels of beams on the 10.00 x 9.00 m grid; the
+    // walls' building has no foundation beams, its base the stair core's
+    // 2.50 x 2.50 m walls (the raft is no member), its floors the grid
+    // closed by the wall of line 7-9, the core inside counted once.
+    {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_IND_DET.txt"));
+        ASSERT_EQ(t.Intestazione.size(), 19u);
+        std::vector<std::string> aree;
+        for (const auto& r : t.Righe) {
+            ASSERT_EQ(r.size(), 19u);
+            EXPECT_EQ(r[2], "1");
+            aree.push_back(r[0] + ":" + r[1]);
+        }
+        const std::vector<std::string> telaio = {"0:90.00", "1:90.00", "2:90.00", "3:90.00"};
+        const std::vector<std::string> pareti = {"0:6.25", "1:90.00", "2:90.00"};
+        EXPECT_EQ(aree, std::string(caso.nome) == "telaio" ? telaio : pareti);
+    }
     for (const auto& r : righe)
         EXPECT_EQ(r.find("nan"), std::string::npos) << r;
 
