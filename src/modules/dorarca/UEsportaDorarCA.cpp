@@ -11,6 +11,7 @@
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
+#include "modules/dorarca/UPareteDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
@@ -115,6 +116,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
     }
+    // The walls whatever the frames: a frame's own walls name themselves.
+    ScriviTabellaVerifichePareti(telai, w, log);
     ScriviTabelleCombinazioni(modello, w, log);
     ScriviTabellaDatiImpalcati(modello, w, log);
     if (!omessi.empty()) {

@@ -17,6 +17,7 @@
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
+#include "modules/dorarca/UPareteDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -1001,4 +1002,34 @@ TEST(DorarCATabelle, InventarioDeiLivelli)
                   "PIANO;A$1;N_EDI$1;N_EC$1;N_EA$1;N_EM$1;N_PIL$1;N_PAR$1;N_TCA$1;N_COL$1;N_TAC$1;N_MUR$1;R_CA$1;"
                   "R_ACC$1;R_MUR$1;P_CA$1;P_BAR$1;P_ACC$1;P_MUR$1",
                   "0;45.00;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0", "2;0.12;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"}));
+}
+
+// The seismic walls' forces and resistances (riferimenti/pareti_verifiche_dorarca.py):
+// the direction by frame or by plan angle within 22.5 degrees (bounds
+// included), the filing's units and signs.
+TEST(DorarCATabelle, ParetiSismicheVerifiche)
+{
+    struct TCaso {
+        double gradi;
+        int telaio, dir;
+    };
+    const TCaso casi[] = {{0, 0, 1},  {22.5, 0, 1}, {30, 0, 0},  {45, 0, 0},  {67.5, 0, 2}, {90, 0, 2},
+                          {200, 0, 1}, {250, 0, 2}, {340, 0, 1}, {30, 1, 1}, {0, 2, 2}};
+    for (const auto& k : casi) {
+        const double a = k.gradi * 3.14159265358979323846 / 180;
+        EXPECT_EQ(DirezioneParete(100, 50, 100 + 300 * std::cos(a), 50 + 300 * std::sin(a), k.telaio), k.dir)
+            << k.gradi << " gradi, telaio " << k.telaio;
+    }
+    TParetePerVerifica p;
+    p.Id = 3, p.Telaio = 1;
+    p.Xf = 100;
+    p.NSdMax = 123456, p.MSdMax = 98765432, p.VSd = -23456, p.VRd = 45678, p.MRd = -1.5e8;
+    TParetePerVerifica q = p;
+    q.Id = 4, q.Telaio = 0;
+    q.Xf = 0, q.Yf = 100;
+    q.NSdMax = -5000;
+    EXPECT_EQ(TabellaVerifichePareti({p, q}),
+              (std::vector<std::string>{"ID;ID_REF;DIR;NED_MAX;NED;VED;MED;VRD;MRD",
+                                        "3;3;1;1234.56;864.19;234.56;9876.54;456.78;15000.00",
+                                        "4;0;2;0.00;35.00;234.56;9876.54;456.78;15000.00"}));
 }
