@@ -10,12 +10,16 @@
 #include <numbers>
 
 #include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/frames/UVerificatoriCA_Comune.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 
@@ -436,4 +440,100 @@ TEST(CampateEsercizio, BarreInStratiAlBaricentro)
         EXPECT_NEAR(r.Get<float>(e + 24), 99.394, 0.01);
         EXPECT_NEAR(r.Get<float>(e + 20), 1526.69, 0.1);
     }
+}
+
+// One rule for the damage-limit resistance of columns and spans (NTC 2018
+// 7.3.6.1, Tab. 7.3.III asks it of use classes III and IV whatever the
+// preferences say): the checkers of the calculated framed example, with the
+// preference off, write both members' SLD blocks under use class III and
+// neither under class II; the rule itself over its cases, never at a step
+// of the PGA search nor at another limit state's run.
+TEST(CampateEsercizio, ResistenzaSldUnaRegolaPerPilastriECampate)
+{
+    auto e = esempio_test::EsempioCondiviso("resistenza_sld_regola");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prefPrima = pref.Sld.EseguiResistenza;
+    pref.Sld.EseguiResistenza = false;
+    auto classeUso = [&](int k) {
+        e->Modello.ModificaDatiGenerali([k](nubrel::TStrutturaDatiGenerali& d) { d.Sito.ClasseUso = k; });
+    };
+    auto colonna = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize() && !trovata; ++i) {
+        colonna->FileRead(i);
+        trovata = colonna->Mater == checkdata::MatCA && !colonna->Mat_CA.SezComp;
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(trovata);
+    auto campata = std::make_unique<TCampata>();
+    checkdata::TCampata::FileApri(false);
+    trovata = false;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && !trovata; ++i) {
+        campata->FileRead(i);
+        trovata = campata->Mater == checkdata::MatCA && campata->Forma != u'F' && campata->Piano >= 1;
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    using PP = checkdata::TColonnaPreFleSLU;
+    for (const int k : {3, 2}) {
+        SCOPED_TRACE("classe d'uso " + std::to_string(k));
+        classeUso(k);
+        auto c = std::make_unique<checkdata::TColonna>(*colonna);
+        auto t = std::make_unique<TCampata>(*campata);
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+        VerificaCampataCAModello(*t, r);
+        EXPECT_EQ(c->Mat_CA.PreFle(0).Bool(PP::EsitoVerificaSlu + 65), k == 3);
+        EXPECT_EQ(t->Mat_CA.PreFle(0).Bool(TCampataPreFleSLU::VerSLDEseguite), k == 3);
+        // The SLD shear beside the bending: the blocks keep its strut.
+        const auto stc = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+        const auto stt = checkdata::TStaffature::Leggi(t->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        ASSERT_GT(stc.NumBlocchi, 0);
+        ASSERT_GT(stt.NumBlocchi, 0);
+        EXPECT_EQ(checkdata::TBloccoStaffe::Leggi(stc.Sect[0].data()).CotTeta_sld >= 1.0f, k == 3);
+        EXPECT_EQ(checkdata::TBloccoStaffe::Leggi(stt.Sect[0].data()).CotTeta_sld >= 1.0f, k == 3);
+    }
+
+    struct TCaso {
+        const char* nome;
+        vantor::TNormativa norma;
+        int classe;
+        bool preferenza, valutazione, esistente, passoPGA;
+        uint8_t inviluppo;
+        int zona;
+        bool atteso;
+    };
+    const auto N18 = vantor::TNormativa::DM2018, N08 = vantor::TNormativa::DM2008;
+    const TCaso casi[] = {
+        {"preferenza", N18, 2, true, false, false, false, 0, 1, true},
+        {"nessuna richiesta", N18, 2, false, false, false, false, 0, 1, false},
+        {"classe III 2018", N18, 3, false, false, false, false, 0, 1, true},
+        {"classe IV 2018", N18, 4, false, false, false, false, 0, 1, true},
+        {"classe III 2008", N08, 3, false, false, false, false, 0, 1, false},
+        {"valutazione", N18, 2, false, true, false, false, 0, 1, true},
+        {"materiali da prove", N18, 2, false, false, true, false, 0, 1, true},
+        {"passo PGA", N18, 3, true, true, false, true, 0, 1, false},
+        {"corsa SLC", N18, 3, true, false, false, false, 8, 1, false},
+        {"senza sisma", N18, 3, true, false, false, false, 0, 0, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        e->Modello.ModificaDatiGenerali([&k](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = k.norma;
+            d.Sito.ClasseUso = k.classe;
+            d.Sito.ZonaSismica = k.zona;
+            d.Codici.TipoIntervento =
+                k.valutazione ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita : nubrel::TTipoCalcoloIndicatore::Progetto;
+        });
+        pref.Sld.EseguiResistenza = k.preferenza;
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, k.inviluppo,
+                           TTipoFaseVerifica::FaseVerColonne);
+        r.PassoPGA = k.passoPGA;
+        EXPECT_EQ(ResistenzaSldCA(r, k.esistente), k.atteso);
+    }
+    pref.Sld.EseguiResistenza = prefPrima;
 }

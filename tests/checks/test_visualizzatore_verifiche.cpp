@@ -526,6 +526,24 @@ TEST(VisualizzatoreVerifiche, SceltaDelRisultato)
     EXPECT_EQ(testi(CreaElencoTipiVerifica(a, 0)),
               (std::vector<std::string>{"Varie", "SLD       ( PGA =  0.0600 )", "SLO       ( PGA =  0.0400 )",
                                         "SLV       ( PGA =  0.1500 )", "SLC       ( PGA =  0.2000 )"}));
+    // The SLD resistance of a use class III building under the 2018 code,
+    // the preference off: the run checks it, the list offers its results;
+    // class II with the preference off, not.
+    {
+        auto pref = checkdata::TPreferenzeVerifiche{};
+        pref.Sld.EseguiResistenza = false;
+        nubrel::TInputMovra modello;
+        for (const int classe : {3, 2}) {
+            modello.ModificaDatiGenerali([classe](nubrel::TStrutturaDatiGenerali& d) {
+                d.Codici.Normativa = vantor::TNormativa::DM2018;
+                d.Sito.ClasseUso = classe;
+                d.Sito.ZonaSismica = 1;
+            });
+            const auto l = CreaElencoVerifiche(TStatoVisVerifiche::DaModello(modello, pref), 1, 0);
+            EXPECT_EQ(std::find(l.begin(), l.end(), Vis_SLD_Pre_Fle_Coef_Sic) != l.end(), classe == 3) << classe;
+            EXPECT_EQ(std::find(l.begin(), l.end(), Vis_SLD_Taglio_Coef_Sic) != l.end(), classe == 3) << classe;
+        }
+    }
     // Pounding on X+ and Y- only.
     TStatoVisVerifiche m;
     m.Martellamento = true;

@@ -342,28 +342,35 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         EXPECT_EQ(testo.find("= 0.0000 g."), std::string::npos);
         EXPECT_NE(testo.find("Verifica Flessione Composta Deviata - PGA SLV non calcolata (nessun calcolo PGA)."),
                   std::string::npos);
-        // Its SLV run checks every span at the damage limit state too (the
-        // SLD bending and the SLD cyclic shear, kept in the records beside
-        // the ultimate checks; the summary's "Sld" groups): the SLV block
-        // prints them with the records' figures, the bending one row per
-        // section, the shear one per stirrup block. The report is the
-        // reduced one of failed elements: a span whose SLV bending failed
-        // gets its one line in the SLD bending table. Against the summary
-        // (golden esempio_esistente.txt): span 1 bending 9.95 / 16.05 /
-        // 9.95, span 8 cyclic shear Sxy 1.31 / 1.32 / 1.29.
+        // Its SLV run checks every member at the damage limit state too,
+        // columns and spans alike (the SLD bending, the plain SLD shear and
+        // the SLD cyclic shear, kept in the records beside the ultimate
+        // checks; the summary's "Sld" groups): the SLV block prints them with
+        // the records' figures, the bending one row per section, the shear
+        // one per stirrup block. The report is the reduced one of failed
+        // elements: a span whose SLV bending failed gets its one line in the
+        // SLD bending table. Against the summary (golden
+        // esempio_esistente.txt): span 1 bending 9.95 / 16.05 / 9.95, span 8
+        // cyclic shear Sxy 1.31 / 1.32 / 1.29; span 1's plain SLD shear by
+        // hand (riferimenti/taglio_sld_trave_esistente.py): VSd 787 / 394 /
+        // 788 daN, VRd 17 153 daN, Sxy 21.80 / 43.54 / 21.77.
         using PC = checkdata::TCampataPreFleSLU;
         using TC = checkdata::TCampataTaglioSLU;
-        const auto a = testo.find(" Verifiche SLD - Flessione Composta.");
+        const auto slv = testo.find(" Stati Limite SLV."), sldRes = testo.find(" Stati Limite SLD Res.");
+        ASSERT_NE(slv, std::string::npos);
+        const auto travi = testo.find(" Verifiche Travi di Elevazione in C.A.", slv);
+        const auto a = testo.find(" Verifiche SLD - Flessione Composta.", travi);
         ASSERT_NE(a, std::string::npos);
-        EXPECT_LT(testo.find(" Stati Limite SLV."), a);
-        EXPECT_LT(a, testo.find(" Stati Limite SLD Res."));
+        EXPECT_LT(a, sldRes);
         // The cyclic shear chapter of the SLV block ends with the damage
-        // limit state's, before the bending chapter; the spans hold no plain
-        // SLD shear, whose chapter is not offered.
-        const auto b = testo.find(" Verifiche SLD - Taglio", testo.find(" Stati Limite SLV."));
+        // limit state's, before the bending chapter; the plain SLD shear
+        // follows the bending, inside the SLV block.
+        const auto b = testo.find(" Verifiche SLD - Taglio", travi);
         ASSERT_LT(b, a);
+        const auto p = testo.find(" Verifiche SLD - Taglio", a);
+        ASSERT_LT(p, sldRes);
         EXPECT_EQ(testo.find("Verifiche SLD a taglio delle travi non eseguite"), std::string::npos);
-        const std::string flessione = testo.substr(a), taglio = testo.substr(b);
+        const std::string flessione = testo.substr(a), taglio = testo.substr(b), taglioSld = testo.substr(p);
         const fs::path copia = fs::path(MOVRA_TEST_TMP) / ("campate-" + std::to_string(::getpid()));
         fs::remove_all(copia);
         fs::copy(fs::path(base).parent_path(), copia);
@@ -402,23 +409,85 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
             ASSERT_EQ(tg.size(), static_cast<std::size_t>(std::min(st.NumBlocchi, 3)));
             for (std::size_t k = 0; k < tg.size(); ++k) {
                 ASSERT_EQ(tg[k].size(), 20u);
-                const auto z = checkdata::TBloccoStaffe::Leggi(st.Sect[k].data()).Verifica(true, true);
+                const auto blocco = checkdata::TBloccoStaffe::Leggi(st.Sect[k].data());
+                const auto z = blocco.Verifica(true, true);
                 EXPECT_NEAR(std::atof(tg[k][17].c_str()), z.CoefSicXY, 0.005 + 1e-6 * z.CoefSicXY);
                 EXPECT_NEAR(std::atof(tg[k][9].c_str()), z.VSdXY / 10.0, 0.5 + 1e-6 * std::fabs(z.VSdXY));
-                // The cyclic resistance (C8.7.2.8) takes no strut: no
-                // cotangent of one, rather than a 0.00.
-                EXPECT_EQ(tg[k][7], "-");
+                // The block's SLD strut, the plain check's (the cyclic
+                // resistance of C8.7.2.8 takes none): the stirrups govern
+                // at the upper bound of the strut in every span.
+                EXPECT_NEAR(blocco.CotTeta_sld, 2.5f, 1e-6f);
+                EXPECT_EQ(tg[k][7], "2.50");
             }
             if (i == 7) {
                 ASSERT_EQ(tg.size(), 3u);
                 EXPECT_EQ(tg[0][17] + " " + tg[1][17] + " " + tg[2][17], "1.31 1.32 1.29");
             }
+            // The plain SLD shear, with its strut.
+            const auto ts = RigheColonnaEsempioVer(taglioSld, std::to_string(i + 1));
+            ASSERT_EQ(ts.size(), static_cast<std::size_t>(std::min(st.NumBlocchi, 3)));
+            for (std::size_t k = 0; k < ts.size(); ++k) {
+                ASSERT_EQ(ts[k].size(), 20u);
+                const auto blocco = checkdata::TBloccoStaffe::Leggi(st.Sect[k].data());
+                const auto z = blocco.Verifica(true, false);
+                EXPECT_NEAR(std::atof(ts[k][17].c_str()), z.CoefSicXY, 0.005 + 1e-6 * z.CoefSicXY);
+                EXPECT_NEAR(std::atof(ts[k][9].c_str()), z.VSdXY / 10.0, 0.5 + 1e-6 * std::fabs(z.VSdXY));
+                EXPECT_NEAR(std::atof(ts[k][7].c_str()), blocco.CotTeta_sld, 0.005);
+                EXPECT_EQ(ts[k][19], std::atof(ts[k][17].c_str()) >= 1 ? "V" : "NV");
+            }
+            if (i == 0) {
+                ASSERT_EQ(ts.size(), 3u);
+                std::string r;
+                for (const auto& t : ts)
+                    r += t[9] + " " + t[11] + " " + t[17] + " " + t[7] + " / ";
+                EXPECT_EQ(r, "787 17153 21.80 2.50 / 394 17153 43.54 2.50 / 788 17153 21.77 2.50 / ");
+            }
             ++confrontate;
         }
         checkdata::TCampata::FileChiudi();
-        fs::remove_all(copia);
         EXPECT_EQ(confrontate, 21);
         EXPECT_EQ(ridotte, 14);
+        // The columns' SLD chapters, in the SLV block before the spans': each
+        // section's factor and each block's ones as their records hold them.
+        const auto pil = testo.find(" Verifiche Pilastri in C.A..", slv);
+        const auto fc = testo.find(" Verifiche SLD - Fless", pil), tc = testo.find(" Verifiche SLD - Taglio.", pil);
+        ASSERT_LT(fc, travi);
+        ASSERT_LT(tc, travi);
+        const std::string flessionePil = testo.substr(fc), taglioPil = testo.substr(tc);
+        checkdata::TColonna::FileApri(false);
+        auto col = std::make_unique<checkdata::TColonna>();
+        int colonne = 0;
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            col->FileRead(i);
+            if (col->Mater != checkdata::MatCA)
+                continue;
+            SCOPED_TRACE("pilastro " + std::to_string(i + 1));
+            const auto pf = col->Mat_CA.PreFle(0);
+            ASSERT_TRUE(pf.Bool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 65));
+            const auto fl = RigheColonnaEsempioVer(flessionePil, std::to_string(i + 1));
+            ASSERT_EQ(fl.size(), 3u);
+            for (std::size_t s = 0; s < 3; ++s) {
+                ASSERT_EQ(fl[s].size(), 14u);
+                const double S =
+                    pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave_SLD + 140 * (2 - s) + 24);
+                EXPECT_NEAR(std::atof(fl[s][12].c_str()), S, 0.005 + 1e-6 * S);
+                EXPECT_EQ(fl[s][13], std::atof(fl[s][12].c_str()) >= 1 ? "V" : "NV");
+            }
+            const auto st = checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() +
+                                                          checkdata::TColonnaTaglioSLU::Staffe);
+            const auto tg = RigheColonnaEsempioVer(taglioPil, std::to_string(i + 1));
+            ASSERT_EQ(tg.size(), static_cast<std::size_t>(std::min(st.NumBlocchi, 3)));
+            for (std::size_t k = 0; k < tg.size(); ++k) {
+                ASSERT_EQ(tg[k].size(), 20u);
+                const auto z = checkdata::TBloccoStaffe::Leggi(st.Sect[k].data()).Verifica(true, false);
+                EXPECT_NEAR(std::atof(tg[k][17].c_str()), z.CoefSicXY, 0.005 + 1e-6 * z.CoefSicXY);
+                EXPECT_NEAR(std::atof(tg[k][18].c_str()), z.CoefSicXZ, 0.005 + 1e-6 * z.CoefSicXZ);
+            }
+            ++colonne;
+        }
+        checkdata::TColonna::FileChiudi();
+        fs::remove_all(copia);
+        EXPECT_EQ(colonne, 12);
     }
     // No RTF control word leaks into the text read back.
     EXPECT_EQ(testo.find("\\par"), std::string::npos);

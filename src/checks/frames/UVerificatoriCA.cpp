@@ -353,15 +353,18 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     return out;
 }
 
-namespace {
-
-// The damage-limitation resistance of columns is checked when the
-// preferences ask for it and the model is seismic.
-bool SldColonnaCA(const TRisorseVerifica& r)
+bool ResistenzaSldCA(TRisorseVerifica& r, bool esistente)
 {
-    return checkdata::PreferenzeVerifiche().Sld.EseguiResistenza &&
-           r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica > 0;
+    if (r.PassoPGA || BloccoStatoLimiteCA(r) != 0)
+        return false;
+    const auto& dm = r.DatiModello();
+    if (r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica <= 0)
+        return false;
+    return checkdata::PreferenzeVerifiche().Sld.EseguiResistenza ||
+           (dm.Normativa == vantor::TNormativa::DM2018 && dm.ClasseUso >= 3) || dm.ValutazionePGA || esistente;
 }
+
+namespace {
 
 // Check sections of a column with their ultimate loads, from the foot up.
 TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
@@ -374,7 +377,7 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     checkdata::TOpzioniSezioniColonna o;
     o.Richieste.Tipo = r.InviluppoBase;
     o.Richieste.CalcestruzzoArmato = true;
-    const bool sld = SldColonnaCA(r);
+    const bool sld = ResistenzaSldCA(r, c.Esistente);
     const std::array<bool, 3> sle = {c.VerSle.Rt || c.VerSle.Rf, c.VerSle.Ft || c.VerSle.Ff,
                                      c.VerSle.Qt || c.VerSle.Qf};
     o.Richieste.Sld = sld;

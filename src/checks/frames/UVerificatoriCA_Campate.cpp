@@ -43,17 +43,14 @@ using vantor2::TFormaTipologia;
 namespace {
 
 // The span's checks beyond the ultimate state that the preferences and the
-// code ask for: damage-limit bending (NTC 2018 7.3.6.1: the preferences'
-// switch, use classes III and IV under the 2018 code, existing buildings),
-// the service checks each combination's switches turn on, and the coupling
+// code ask for: damage-limit bending and shear (the columns' rule), the
+// service checks each combination's switches turn on, and the coupling
 // beam of a span whose member is one.
 TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
-    const auto& dm = r.DatiModello();
     TRichiesteCampataCA rq;
-    rq.Sld = pref.Sld.EseguiResistenza || (dm.Normativa == vantor::TNormativa::DM2018 && dm.ClasseUso >= 3) || dm.ValutazionePGA ||
-             c.Esistente;
+    rq.Sld = ResistenzaSldCA(r, c.Esistente);
     const auto& t = pref.Sle.TraveCA;
     auto& v = c.VerSle;
     v.Rt = t.Rara.TensioniEse, v.Rd = t.Rara.Deformabilita, v.Rf = t.Rara.Fessurazione;
@@ -512,7 +509,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // state's envelope with the bars and stirrups of its ultimate blocks
     // (given, or those the SLV check found), into that limit state's blocks
     // alone; service and damage limitation from the ultimate bars belong to
-    // the SLV run.
+    // the SLV run (ResistenzaSldCA: never at a step of the PGA search).
     const int ls = BloccoStatoLimiteCA(r);
     const bool slv = ls == 0;
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
@@ -540,12 +537,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Luce = car.Luce;
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
-    // The damage limit state's shear of the zones, when its resistance is
-    // checked, in the ultimate blocks beside the ultimate values. An
-    // assessment checks that resistance in its own limit-state step (SLD
-    // Res), whose capacity search must not meet it in the life-safety one.
-    if (slv && rq.Sld && !r.PassoPGA && !checkdata::ValutazionePGAModello(r.Modello) &&
-        car.Sld.size() == car.Carichi.size())
+    // The damage limit state's shear of the zones, wherever its bending is
+    // checked (an assessment's SLV run too), in the ultimate blocks beside
+    // the ultimate values: the record and the report hold the two together.
+    if (slv && rq.Sld && car.Sld.size() == car.Carichi.size())
         in.CarichiSld = car.Sld;
     in.CarichiTaglio = car.Taglio;
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);

@@ -32,6 +32,16 @@ inline int DiametroPrefCA(uint8_t v, int fallback) { return v >= 6 && v <= 40 ? 
 // ones, 1 those of SLC, 2 those of SLD.
 inline int BloccoStatoLimiteCA(const TRisorseVerifica& r) { return r.InviluppoBase == 8 ? 1 : r.InviluppoBase == 1 ? 2 : 0; }
 
+// Whether the SLV run checks a concrete member's resistance at the damage
+// limit state too (bending and shear, into its ultimate blocks), one rule
+// for columns and spans: in a seismic model, when the preferences ask for
+// it, under the 2018 code for use classes III and IV whatever they say (NTC
+// 2018 7.3.6.1, Tab. 7.3.III), in an assessment and for a member of
+// materials from tests (`esistente`). Never at a step of the PGA search:
+// its own SLD step checks the damage limit, and the life-safety capacity
+// must not hang on it.
+bool ResistenzaSldCA(TRisorseVerifica& r, bool esistente);
+
 // These checkers work at the limit states of the partial factors: the
 // ultimate one (SLV, kind 0) and, in an assessment, collapse prevention
 // (SLC, kind 8) and damage limitation (SLD, kind 1), each on its own

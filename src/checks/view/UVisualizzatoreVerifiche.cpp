@@ -316,7 +316,11 @@ TStatoVisVerifiche TStatoVisVerifiche::DaModello(const nubrel::TInputMovra& m, c
     s.SpostamentiRichiesti = checkdata::VerificheSpostamentiRichieste(p, m.DatiGenModello.zonaSismicaPerCalcolo());
     s.SldTipoVerifica = p.Sld.TipoVerifica;
     s.SldEseguiVerifica = p.Sld.EseguiVerifica;
-    s.SldEseguiResistenza = p.Sld.EseguiResistenza;
+    // The damage-limit resistance the check run makes whatever the
+    // preferences say (use classes III and IV under the 2018 code): its
+    // results are in the records, so in the list.
+    s.SldEseguiResistenza = p.Sld.EseguiResistenza ||
+                            (dm.Normativa == vantor::TNormativa::DM2018 && dm.ClasseUso >= 3 && dm.ZonaSismica);
     s.SldEseguiVerificaR = p.Sld.EseguiVerificaR;
     s.SldEseguiVerificaF = p.Sld.EseguiVerificaF;
     s.SldEseguiVerificaQ = p.Sld.EseguiVerificaQ;

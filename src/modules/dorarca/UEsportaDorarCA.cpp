@@ -9,7 +9,9 @@
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
+#include "modules/dorarca/UPareteDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
@@ -114,7 +116,10 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         ScriviTabellaVerifichePilastriAcciaio(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaVerificheTraviAcciaio(modello, op.Calcolo, telai, w, log, omessi);
     }
+    // The walls whatever the frames: a frame's own walls name themselves.
+    ScriviTabellaVerifichePareti(telai, w, log);
     ScriviTabelleCombinazioni(modello, w, log);
+    ScriviTabellaDatiImpalcati(modello, w, log);
     if (!omessi.empty()) {
         log.push_back("");
         log.push_back("Dati non esportati:");

@@ -301,7 +301,8 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             (F ? p.PresSldTraviFond : p.PresSldTraviCA) = true;
             // The SLD shear of the stirrup blocks, beside the bending: the
             // run leaves the blocks' SLD strut at 0 where it did not check it
-            // (an assessment's spans hold the cyclic one alone).
+            // (an earlier run left an assessment's spans the cyclic one
+            // alone).
             if (tSlu.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
                 const auto st = checkdata::TStaffature::Leggi(tSlu.data() + checkdata::TCampataTaglioSLU::Staffe);
                 if (st.NumBlocchi > 0 &&

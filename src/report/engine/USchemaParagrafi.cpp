@@ -227,6 +227,12 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(id(1298, 1299, 2032), pca, "Taglio CAM", P.PresCamTaglioPilastri && tg);
                 b.V(id(2076, 2077, 2078), pca, "Taglio CAM in condizioni cicliche", P.PresCamTaglioCiclicoPilastri && tg);
                 b.V(id(1291, 1295, 2033), pca, "Taglio Pilastri con Ringrossi in CA", P.PresRingrossiPilastri && tg);
+                // The damage-limit checks the SLV run made of the columns,
+                // as of the spans below.
+                if (slvG && b.V(321, pca, "SLD", P.PresSldPilastriCA)) {
+                    b.V(450, 321, RD("Flessioni Composte Rette", "Flessione Composta Deviata"));
+                    b.V(455, 321, "Taglio");
+                }
             }
         }
         const int trel = id(120, 1036, 2037);
@@ -259,9 +265,10 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(id(1293, 1297, 2048), tca, "Taglio Travi con Ringrossi in CA", P.PresRingrossiTravi && tg);
                 // The damage-limit checks the SLV run made of the spans
                 // (their records hold them beside the ultimate ones): the
-                // new design's chapters, which read those fields. The plain
-                // SLD shear is left to the SLD Res step of an assessment, so
-                // its chapter only where the blocks hold it.
+                // new design's chapters, which read those fields. The run
+                // checks the SLD shear with the SLD bending; records of an
+                // earlier run may hold the bending alone, so the shear's
+                // chapter only where the blocks hold it.
                 if (slvG && b.V(325, tca, "SLD", P.PresSldTraviCA)) {
                     b.V(451, 325, "Flessione Composta");
                     b.V(456, 325, "Taglio", P.PresSldTaglioTraviCA);

@@ -25,6 +25,7 @@
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_VerificheAcciaioLegno.h"
+#include "report/members/URelazione_VerifichePilastri.h"
 #include "report/members/URelazione_VerificheTravi.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/walls/URelazione_VerifichePareti.h"
@@ -1767,6 +1768,11 @@ const std::vector<TRigaPGA>& RighePGA()
         {2076, 108, "Pilastri C.A. - Verifica a Taglio CAM in condizioni cicliche....",
          [](int s, const nubrel::TInputMovra& m) { StampaTaglioPilastriCAM(1, s, m); }},
         {1291, 108, "Pilastri C.A. - Verifica a Taglio Pilastri con Ringrossi in CA....", StampaTaglioPilastriRingrossiCA},
+        // The damage-limit checks the SLV run made of the columns, kept
+        // beside the ultimate ones in block 0 of their records, as the
+        // spans' below.
+        {450, 108, "", [](int, const nubrel::TInputMovra& m) { StampaVerificheSLDFlessionePilastri(m); }},
+        {455, 108, "Pilastri C.A. - Taglio...", [](int, const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioPilastri(m); }},
         {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
         {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
         {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
@@ -1861,7 +1867,7 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {1113, 1085, 2017}, {1405, 1406, 2018}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
                           {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {1290, 1294, 2025}, {1291, 1295, 2033}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1292, 1296, 2042}, {1293, 1297, 2048}, {1401, 1403, 2056}, {1402, 1404, 2061}, {1350, 1352, 2041}, {1117, 1089, 2055},
-                          {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {1355, 0, 0}, {1356, 0, 0}, {2082, 0, 0}, {2074, 0, 0}, {2075, 0, 0}, {451, 0, 0}, {456, 0, 0}, {452, 0, 0}, {457, 0, 0}, {114, 1026, 2034}, {135, 1027, 2035}, {1100, 1029, 2036}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {1355, 0, 0}, {1356, 0, 0}, {2082, 0, 0}, {2074, 0, 0}, {2075, 0, 0}, {450, 0, 0}, {455, 0, 0}, {451, 0, 0}, {456, 0, 0}, {452, 0, 0}, {457, 0, 0}, {114, 1026, 2034}, {135, 1027, 2035}, {1100, 1029, 2036}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063}, {199, 1058, 2064},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)
@@ -1880,7 +1886,7 @@ std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
         const char* ls = s == 8 ? "SLC" : "SLD Res";
         return std::string("Pilastri C.A. - Capacità Deformazione ") + ls + "....";
     }
-    if (r.id == 109)
+    if (r.id == 109 || r.id == 450)
         return FlessioneRettaPilastriVer() ? "Pilastri C.A. - Flessioni Composte Rette...."
                                            : "Pilastri C.A. - Flessione Composta Deviata....";
     return r.stato;

@@ -299,7 +299,8 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
 {
     // The heading says the bending the check did, as the records hold it.
     const bool rette = FlessioneRettaPilastriVer(SldEseguitaPil);
-    StampaTitoloParagrafoNumerato(5, rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6,
+                                  rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
     if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
         return;
     const int n = ++NumeroTabella;
@@ -367,7 +368,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
 
 void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche SLD - Taglio.");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche SLD - Taglio.");
     if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
         return;
     const int n = ++NumeroTabella;

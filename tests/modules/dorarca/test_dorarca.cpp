@@ -15,7 +15,9 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
+#include "modules/dorarca/UPareteDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -946,4 +948,88 @@ TEST(DorarCATabelle, TraviEsistentiConRinforzo)
                                "15.00", "3.00", "0.00", "0.00", "0", "0.01", "0.01", "0.01", "2.00", "0.50"};
     n.insert(n.end(), nessuno.begin(), nessuno.end());
     EXPECT_EQ(t.Righe[2], n);
+}
+
+// The level inventory's plan areas (riferimenti/impalcati_dorarca.py): the
+// outer outline of each connected part of a level's member and wall graph,
+// inner members and cantilevers adding nothing; the rows as the filing
+// takes them.
+TEST(DorarCATabelle, InventarioDeiLivelli)
+{
+    struct TCaso {
+        const char* nome;
+        vantor::TVetPointS punti;
+        std::vector<std::pair<int, int>> lati;
+        double area; // cm²
+        std::size_t zone;
+    };
+    // 0 1 2 / 3 4 5: two bays of 500 by one of 450.
+    const vantor::TVetPointS griglia = {{0, 0}, {500, 0}, {1000, 0}, {0, 450}, {500, 450}, {1000, 450}};
+    const std::vector<std::pair<int, int>> telaio = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {0, 3}, {1, 4}, {2, 5}};
+    auto con = [](std::vector<std::pair<int, int>> l, std::initializer_list<std::pair<int, int>> piu) {
+        l.insert(l.end(), piu);
+        return l;
+    };
+    vantor::TVetPointS mensola = griglia;
+    mensola.push_back({1200, 450}); // 6: a cantilever's tip
+    vantor::TVetPointS elle = {{0, 0}, {600, 0}, {600, 300}, {300, 300}, {300, 600}, {0, 600}};
+    vantor::TVetPointS due = griglia;
+    for (auto p : vantor::TVetPointS{{2000, 0}, {2400, 0}, {2400, 300}, {2000, 300}})
+        due.push_back(p); // 6 7 8 9: a separate block 400 by 300
+    vantor::TVetPointS nucleo = griglia;
+    for (auto p : vantor::TVetPointS{{600, 100}, {850, 100}, {850, 350}, {600, 350}})
+        nucleo.push_back(p); // 6 7 8 9: a core inside the second bay, not joined to it
+    const TCaso casi[] = {
+        {"due campate", griglia, telaio, 450000, 1},
+        {"solo il contorno", griglia, {{0, 1}, {1, 2}, {2, 5}, {5, 4}, {4, 3}, {3, 0}}, 450000, 1},
+        {"con una mensola", mensola, con(telaio, {{5, 6}}), 450000, 1},
+        {"a elle", elle, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 3}}, 270000, 1},
+        {"due corpi", due, con(telaio, {{6, 7}, {7, 8}, {8, 9}, {9, 6}}), 570000, 2},
+        {"una sola trave", griglia, {{0, 1}}, 0, 0},
+        {"nucleo dentro una campata", nucleo, con(telaio, {{6, 7}, {7, 8}, {8, 9}, {9, 6}}), 450000, 1},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TGrafoLivello g;
+        g.Punti = k.punti;
+        g.Lati = k.lati;
+        const auto z = ZoneLivello(g);
+        EXPECT_EQ(z.size(), k.zone);
+        EXPECT_NEAR(AreaZone(z), k.area, 1.0);
+    }
+    EXPECT_EQ(TabellaDatiImpalcati({{0, 450000}, {2, 1234.5}}),
+              (std::vector<std::string>{
+                  "PIANO;A$1;N_EDI$1;N_EC$1;N_EA$1;N_EM$1;N_PIL$1;N_PAR$1;N_TCA$1;N_COL$1;N_TAC$1;N_MUR$1;R_CA$1;"
+                  "R_ACC$1;R_MUR$1;P_CA$1;P_BAR$1;P_ACC$1;P_MUR$1",
+                  "0;45.00;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0", "2;0.12;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"}));
+}
+
+// The seismic walls' forces and resistances (riferimenti/pareti_verifiche_dorarca.py):
+// the direction by frame or by plan angle within 22.5 degrees (bounds
+// included), the filing's units and signs.
+TEST(DorarCATabelle, ParetiSismicheVerifiche)
+{
+    struct TCaso {
+        double gradi;
+        int telaio, dir;
+    };
+    const TCaso casi[] = {{0, 0, 1},  {22.5, 0, 1}, {30, 0, 0},  {45, 0, 0},  {67.5, 0, 2}, {90, 0, 2},
+                          {200, 0, 1}, {250, 0, 2}, {340, 0, 1}, {30, 1, 1}, {0, 2, 2}};
+    for (const auto& k : casi) {
+        const double a = k.gradi * 3.14159265358979323846 / 180;
+        EXPECT_EQ(DirezioneParete(100, 50, 100 + 300 * std::cos(a), 50 + 300 * std::sin(a), k.telaio), k.dir)
+            << k.gradi << " gradi, telaio " << k.telaio;
+    }
+    TParetePerVerifica p;
+    p.Id = 3, p.Telaio = 1;
+    p.Xf = 100;
+    p.NSdMax = 123456, p.MSdMax = 98765432, p.VSd = -23456, p.VRd = 45678, p.MRd = -1.5e8;
+    TParetePerVerifica q = p;
+    q.Id = 4, q.Telaio = 0;
+    q.Xf = 0, q.Yf = 100;
+    q.NSdMax = -5000;
+    EXPECT_EQ(TabellaVerifichePareti({p, q}),
+              (std::vector<std::string>{"ID;ID_REF;DIR;NED_MAX;NED;VED;MED;VRD;MRD",
+                                        "3;3;1;1234.56;864.19;234.56;9876.54;456.78;15000.00",
+                                        "4;0;2;0.00;35.00;234.56;9876.54;456.78;15000.00"}));
 }

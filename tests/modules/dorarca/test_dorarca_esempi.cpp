@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
@@ -21,6 +25,7 @@
 #include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -118,7 +123,8 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     auto voci = vantor::ZipElenco(esito.Archivio);
     std::sort(voci.begin(), voci.end());
     std::vector<std::string> attese{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
-                                    "F2_CMB_STA_SLU.txt", "F2_SCH_IMP2.txt", "SISMICA.txt", "Vista3D.bmp"};
+                                    "F2_CMB_STA_SLU.txt", "F2_IND_DET.txt", "F2_SCH_IMP2.txt", "SISMICA.txt",
+                                    "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
         attese.insert(attese.end(),
@@ -130,6 +136,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     if (caso.fondazioni)
         for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt"})
             attese.push_back(t);
+    // The seismic concrete walls where the model has them.
+    if (std::string(caso.nome) == "pareti")
+        attese.push_back("F4_CLS_PAR_VER.txt");
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(voci, attese);
     // The log names every file written, as the archive holds them.
@@ -158,6 +167,69 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     vantor::ZipEstrai(esito.Archivio, fuori, {});
     const auto righe = dorarca::LeggiFileDorarCA(fuori / "SISMICA.txt");
     const auto k = dorarca::ChiaviDorarCA(righe);
+    // The level inventory (riferimenti/impalcati_dorarca.py): the framed
+    // building's four levels of beams on the 10.00 x 9.00 m grid; the
+    // walls' building has no foundation beams, its base the stair core's
+    // 2.50 x 2.50 m walls (the raft is no member), its floors the grid
+    // closed by the wall of line 7-9, the core inside counted once.
+    {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_IND_DET.txt"));
+        ASSERT_EQ(t.Intestazione.size(), 19u);
+        std::vector<std::string> aree;
+        for (const auto& r : t.Righe) {
+            ASSERT_EQ(r.size(), 19u);
+            EXPECT_EQ(r[2], "1");
+            aree.push_back(r[0] + ":" + r[1]);
+        }
+        const std::vector<std::string> telaio = {"0:90.00", "1:90.00", "2:90.00", "3:90.00"};
+        const std::vector<std::string> pareti = {"0:6.25", "1:90.00", "2:90.00"};
+        EXPECT_EQ(aree, std::string(caso.nome) == "telaio" ? telaio : pareti);
+    }
+    // The walls' building: one row per seismic concrete wall of its
+    // records, the base element's figures in kN and kNm; no frame chosen,
+    // each wall its plan direction (the core's sides and the wall of line
+    // 7-9 run along X or Y).
+    if (std::string(caso.nome) == "pareti") {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PAR_VER.txt"));
+        checkdata::TParete::FileApri(false);
+        auto r = std::make_unique<checkdata::TParete>();
+        std::size_t riga = 0;
+        auto f2 = [](double v) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", v);
+            return std::string(b);
+        };
+        auto single = [](const checkdata::TDatiOut_Elem& e, std::size_t o) {
+            float x = 0;
+            std::memcpy(&x, e.data() + o, sizeof x);
+            return static_cast<double>(x);
+        };
+        for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+            r->FileRead(i);
+            if (r->Mater != checkdata::MatCA || !r->NewVer || !r->Sismica)
+                continue;
+            SCOPED_TRACE("parete " + std::to_string(i + 1));
+            ASSERT_LT(riga, t.Righe.size());
+            const auto& c = t.Righe[riga++];
+            ASSERT_EQ(c.size(), 9u);
+            const auto& e = r->New_Slu.DatiVer.DOP.at(0);
+            const auto s = e.SollBaseElem();
+            EXPECT_GT(s.NSd_Max, 0.0f);
+            EXPECT_EQ(c[0], std::to_string(i + 1));
+            EXPECT_EQ(c[1], "0");
+            const bool lungoX = std::fabs(r->Pf.X - r->Pi.X) > std::fabs(r->Pf.Y - r->Pi.Y);
+            EXPECT_EQ(c[2], lungoX ? "1" : "2");
+            EXPECT_EQ(c[3], f2(s.NSd_Max / 100.0));
+            EXPECT_EQ(c[4], f2(0.7 * s.NSd_Max / 100.0));
+            EXPECT_EQ(c[5], f2(std::fabs(single(e, checks::PezzoPareteCA::VEd)) / 100.0));
+            EXPECT_EQ(c[6], f2(std::fabs(s.MSd_Max) / 10000.0));
+            EXPECT_EQ(c[7], f2(std::fabs(single(e, checks::PezzoPareteCA::VRd)) / 100.0));
+            EXPECT_EQ(c[8], f2(std::fabs(single(e, checks::PezzoPareteCA::MRd)) / 10000.0));
+        }
+        checkdata::TParete::FileChiudi();
+        EXPECT_EQ(riga, t.Righe.size());
+        EXPECT_GT(riga, 0u);
+    }
     for (const auto& r : righe)
         EXPECT_EQ(r.find("nan"), std::string::npos) << r;
 

@@ -1,0 +1,173 @@
+#include "modules/dorarca/UImpalcatiDorarCA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+#include "modules/dorarca/UFileDorarCA.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/U_trovapoligonoesterno.h"
+
+namespace dorarca {
+
+namespace {
+
+int Radice(std::vector<int>& p, int i)
+{
+    while (p[static_cast<std::size_t>(i)] != i)
+        i = p[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(p[static_cast<std::size_t>(i)])];
+    return i;
+}
+
+// The index of `q` among `punti`, added when no point lies within 1 cm.
+int IndicePunto(vantor::TVetPointS& punti, vantor::TPointS q)
+{
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        if (std::hypot(double(punti[i].X) - q.X, double(punti[i].Y) - q.Y) < 1.0)
+            return static_cast<int>(i);
+    punti.push_back(q);
+    return static_cast<int>(punti.size()) - 1;
+}
+
+// Whether `q` lies strictly inside the closed outline `z` (even-odd rule).
+bool DentroZona(const vantor::TVetPointS& z, vantor::TPointS q)
+{
+    bool dentro = false;
+    for (std::size_t i = 0, j = z.size() - 1; i < z.size(); j = i++) {
+        const double xi = z[i].X, yi = z[i].Y, xj = z[j].X, yj = z[j].Y;
+        if ((yi > q.Y) != (yj > q.Y) && q.X < (xj - xi) * (q.Y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+} // namespace
+
+std::vector<vantor::TVetPointS> ZoneLivello(const TGrafoLivello& g)
+{
+    const int n = static_cast<int>(g.Punti.size());
+    std::vector<int> p(static_cast<std::size_t>(n));
+    std::iota(p.begin(), p.end(), 0);
+    for (const auto& [a, b] : g.Lati)
+        if (a >= 0 && a < n && b >= 0 && b < n)
+            p[static_cast<std::size_t>(Radice(p, a))] = Radice(p, b);
+    std::vector<vantor::TVetPointS> zone;
+    std::vector<bool> fatta(static_cast<std::size_t>(n), false);
+    for (const auto& l0 : g.Lati) {
+        if (l0.first < 0 || l0.first >= n || l0.second < 0 || l0.second >= n)
+            continue;
+        const int r = Radice(p, l0.first);
+        if (fatta[static_cast<std::size_t>(r)])
+            continue;
+        fatta[static_cast<std::size_t>(r)] = true;
+        // The outline routine walks the part that holds the lowest point:
+        // each part on its own.
+        vantor::U_trovapoligonoesterno::TVetLatiGrafo lati;
+        for (const auto& [a, b] : g.Lati)
+            if (a >= 0 && a < n && b >= 0 && b < n && Radice(p, a) == r)
+                lati.push_back({a, b});
+        const auto ind = vantor::U_trovapoligonoesterno::ElaboraPoligonoEsterno(g.Punti, lati, 0);
+        vantor::TVetPointS z;
+        for (int i : ind)
+            z.push_back(g.Punti.at(static_cast<std::size_t>(i)));
+        if (z.size() >= 2 && !(z.front() == z.back()))
+            z.push_back(z.front());
+        if (z.size() >= 4)
+            zone.push_back(std::move(z));
+    }
+    // A part standing inside another's outline (a stair core in a bay, not
+    // joined to its beams) is floor of that zone already: its area once.
+    std::vector<vantor::TVetPointS> esterne;
+    for (std::size_t i = 0; i < zone.size(); ++i) {
+        bool interna = false;
+        for (std::size_t j = 0; j < zone.size() && !interna; ++j)
+            interna = j != i && DentroZona(zone[j], zone[i].front());
+        if (!interna)
+            esterne.push_back(zone[i]);
+    }
+    return esterne;
+}
+
+double AreaZone(const std::vector<vantor::TVetPointS>& zone)
+{
+    double tot = 0;
+    for (const auto& z : zone) {
+        // The walk goes round a dangling edge both ways: it adds nothing.
+        double a = 0;
+        for (std::size_t i = 0; i + 1 < z.size(); ++i)
+            a += double(z[i].X) * z[i + 1].Y - double(z[i + 1].X) * z[i].Y;
+        tot += std::fabs(a) / 2;
+    }
+    return tot;
+}
+
+std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& m)
+{
+    const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    const int nf = m.FiliFissi.numFili();
+    // A node's plan point: its fixed line's, or its own for a free node.
+    auto punto = [&](int piano, int nodo) -> std::optional<vantor::TPointS> {
+        if (nodo >= 1 && nodo <= nf) {
+            const auto f = m.FiliFissi.getFilo(nodo);
+            return vantor::TPointS{f.X, f.Y};
+        }
+        if (piano < 0 || piano > m.GestioneNodi.numPiani() || nodo < 1 || nodo > m.GestioneNodi.numElementi(piano))
+            return std::nullopt;
+        const auto n = m.GestioneNodi.getNodo(piano, nodo);
+        return vantor::TPointS{n.X, n.Y};
+    };
+    std::vector<TLivelloImpalcato> out;
+    for (int L = 0; L <= np; ++L) {
+        if (L > m.GestioneNodi.numPiani() || m.GestioneNodi.numElementi(L) <= 0)
+            continue;
+        TGrafoLivello g;
+        bool verticali = false;
+        auto lato = [&](std::optional<vantor::TPointS> a, std::optional<vantor::TPointS> b) {
+            if (a && b)
+                g.Lati.emplace_back(IndicePunto(g.Punti, *a), IndicePunto(g.Punti, *b));
+        };
+        for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+            for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+                const auto a = m.GestioneAste.getAsta1(s, k);
+                if (a.Escludi != 0 || (a.Piano1 != L && a.Piano2 != L))
+                    continue;
+                if (a.TipoAsta == nubrel::TTipoAsta::Pilastro || a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale) {
+                    if (!m.GestioneAste.eIsolatore(s, k, m.EditorTipologie))
+                        verticali = true;
+                    continue;
+                }
+                if (a.Piano1 == L && a.Piano2 == L)
+                    lato(punto(L, a.Filo1), punto(L, a.Filo2));
+            }
+        // The walls of the storey below the level and of the one above.
+        for (int s : {L, L + 1})
+            if (s >= 1 && s <= m.Muri.numPiani())
+                for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
+                    const auto w = m.Muri.getMuro(k, s);
+                    verticali = true;
+                    lato(punto(L, w.Filo1), punto(L, w.Filo2));
+                }
+        if (!verticali || g.Punti.size() <= 1)
+            continue;
+        out.push_back({L, AreaZone(ZoneLivello(g))});
+    }
+    return out;
+}
+
+std::vector<std::string> TabellaDatiImpalcati(const std::vector<TLivelloImpalcato>& livelli)
+{
+    std::vector<std::string> t = {"PIANO;A$1;N_EDI$1;N_EC$1;N_EA$1;N_EM$1;N_PIL$1;N_PAR$1;N_TCA$1;N_COL$1;N_TAC$1;"
+                                  "N_MUR$1;R_CA$1;R_ACC$1;R_MUR$1;P_CA$1;P_BAR$1;P_ACC$1;P_MUR$1"};
+    for (const auto& l : livelli)
+        t.push_back(FmtInt(l.Livello) + ";" + Fmt2(Cm2Am2(l.Area)) + ";1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0");
+    return t;
+}
+
+void ScriviTabellaDatiImpalcati(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
+                                std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaDatiImpalcati(LivelliDatiImpalcati(modello)), cartella / "F2_IND_DET", log);
+}
+
+} // namespace dorarca
