@@ -142,10 +142,12 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(voci, attese);
     // The log names every file written, as the archive holds them.
-    for (const auto& v : voci)
-        if (v != "Vista3D.bmp")
+    for (const auto& v : voci) {
+        if (v != "Vista3D.bmp") {
             EXPECT_NE(std::find(esito.Log.begin(), esito.Log.end(), fs::path(v).stem().string()), esito.Log.end())
                 << v;
+        }
+    }
     ASSERT_GE(esito.Log.size(), 3u);
     EXPECT_EQ(esito.Log[0], "*** Genera tabelle ***");
     EXPECT_EQ(esito.Log[1], esito.Archivio.string());
@@ -451,8 +453,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                     n += v;
                 else if (tipo == 2)
                     n += 0.3 * v;
-                else if (tipo >= 4 && tipo <= 8)
+                else if (tipo >= 4 && tipo <= 8) {
                     EXPECT_LT(std::abs(v), 1.0) << "condizione sismica " << c;
+                }
             }
             EXPECT_LT(n, 0);
             const std::string ned = dorarca::Fmt2(-n / 100);
