@@ -242,12 +242,14 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     return true;
 }
 
-prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
+prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDisposizioneLegno& regole)
 {
     const auto m = prg::DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1);
     const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
     const double H = u.h1;
-    const double a1 = Su(m.a1), a3t = Su(m.a3t), a4t = Su(m.a4t), a4c = Su(m.a4c), a2min = Su(m.a2);
+    const double a1 = Su(m.a1), a3t = regole.EstremoCaricato ? Su(m.a3t) : 0,
+                 a3c = regole.EstremoCaricato ? 0 : Su(m.a3c), a4t = Su(m.a4t),
+                 a4c = regole.BordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
     prg::TUnioneLegno r;
     prg::TDatiUnioneLegno ultimo = u;
     bool provato = false;
@@ -262,6 +264,7 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
             v.Distanze = {};
             v.Distanze.a1 = v.PerRiga > 1 ? a1 : 0;
             v.Distanze.a3t = a3t;
+            v.Distanze.a3c = a3c;
             if (righe == 1) {
                 // One row at mid-depth.
                 v.Distanze.a4t = std::max(a4t, std::floor(H / 2));
@@ -292,13 +295,108 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
     if (!provato) {
         // Not even one row fits the beam's depth.
         u.PerRiga = 2, u.Righe = 1;
-        u.Distanze = {a1, 0, a3t, 0, a4t, std::max(0.0, H - a4t)};
+        u.Distanze = {a1, 0, a3t, a3c, a4t, std::max(0.0, H - a4t)};
         u.he1 = std::min(a4t, H / 2);
         r = prg::VerificaUnioneLegno(u);
         return r;
     }
     u = ultimo;
     return r;
+}
+
+bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
+                             prg::TDatiUnioneLegno& s, std::string& mancante)
+{
+    mancante = prg::TestoSupportoNonProgettato;
+    if (trave.TipoUnione != UNI_UdfLE_01 || !p.SuColonna || p.Supporto < 1 || p.Supporto > d.NumAste ||
+        p.Asta < 1 || p.Asta > d.NumAste)
+        return false;
+    const auto& c = d.Asta(p.Supporto);
+    const std::string nome = "la colonna " + std::to_string(p.Supporto);
+    if (c.ElemTrave || c.Tip <= 0 || c.Tip >= static_cast<int32_t>(d.Tipi.size()) || d.Tipo(c.Tip).Mater != 3) {
+        mancante = "Lato del supporto non progettato: " + nome + " non è in legno; la piastra, il suo collegamento "
+                   "e le verifiche locali della colonna sono da eseguire a parte";
+        return false;
+    }
+    const auto& t = d.Tipo(c.Tip);
+    checkdata::TMaterialeLegnoVerifica legno;
+    bool definito = t.B > 0 && t.H > 0 && d.InputMovra && t.NumMat >= 1 && t.NumMat <= vantor2::NumMaterialiPerTipo;
+    if (definito)
+        try {
+            const auto& em = d.InputMovra->EditorMateriali;
+            checkdata::DefinisciLegnoUnione(em.Generico(vantor2::TTipoMateriale::Legno, t.NumMat),
+                                            em.ClassificazioneLegno(t.NumMat), t.NumMat, legno);
+        } catch (const std::exception&) {
+            definito = false;
+        }
+    if (!definito) {
+        mancante = "Lato del supporto non progettato: sezione o materiale della colonna " +
+                   std::to_string(p.Supporto) + " non definiti";
+        return false;
+    }
+    // The column's section as the beam meets it: the face's width across
+    // the beam (where the plate's slot is cut) and the depth along it.
+    const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+    const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+    const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+    const double faccia = 10.0 * (dritta ? t.B : t.H), profondita = 10.0 * (dritta ? t.H : t.B);
+    prg::TDatiUnioneLegno v = trave;
+    v.LatoSupporto = true;
+    v.rhok1 = legno.Profilo.rhok;
+    v.ft0k1 = legno.Profilo.ft0k;
+    v.fvk1 = legno.Profilo.fvk;
+    const auto& n = legno.Nome;
+    v.Specie1 = n.size() >= 2 && n[0] == 'D' && std::isdigit(static_cast<unsigned char>(n[1]))
+                    ? prg::TSpecieLegno::Latifoglia
+                    : prg::TSpecieLegno::Conifera;
+    v.t1 = (faccia - v.SpessorePiastra - 2) / 2;
+    v.h1 = profondita;
+    // The force lies in the beam's vertical plane at Alfa1 to its grain,
+    // the beam at its rise to the horizontal, the column's grain upright;
+    // the force's sense across the beam may be either, so the larger of
+    // the two angles to the column's grain (the weaker embedment, the
+    // larger share across its grain).
+    const double alzo = std::abs(trv.Alzo);
+    const auto piega = [](double gradi) {
+        return std::acos(std::min(1.0, std::abs(std::cos(gradi * 3.14159265358979323846 / 180)))) * 180 /
+               3.14159265358979323846;
+    };
+    v.Alfa1 = std::max(piega(90 - alzo - trave.Alfa1), piega(90 - alzo + trave.Alfa1));
+    v.Distanze = {};
+    v.Distanze2 = {};
+    v.he1 = 0;
+    if (!(v.t1 > v.d)) {
+        mancante = "Lato del supporto non progettato: " + nome + " troppo stretta per la piastra inserita (faccia " +
+                   std::to_string(static_cast<int>(std::lround(faccia))) + " mm)";
+        return false;
+    }
+    s = v;
+    mancante.clear();
+    return true;
+}
+
+void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUnioneLegno& s)
+{
+    if (s.Piastra == prg::TPiastraLegno::Interna)
+        s.t1 += (s.SpessorePiastra - trave.SpessorePiastra) / 2;
+    s.Connettore = trave.Connettore;
+    s.d = trave.d;
+    s.fuk = trave.fuk;
+    s.Fax = trave.Fax;
+    s.SpessorePiastra = trave.SpessorePiastra;
+    s.fyPiastra = trave.fyPiastra;
+    s.fuPiastra = trave.fuPiastra;
+    s.ForoPiastra = trave.ForoPiastra;
+    s.kmod = trave.kmod;
+    s.GammaM = trave.GammaM;
+    s.F = trave.F;
+    s.TipoUnione = trave.TipoUnione;
+    s.Identificativo = trave.Identificativo;
+}
+
+prg::TUnioneLegno ProgettaSupportoUnioneLegno(prg::TDatiUnioneLegno& s)
+{
+    return ProgettaUnioneLegno(s, {false, true});
 }
 
 } // namespace udf

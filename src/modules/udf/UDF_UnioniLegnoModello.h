@@ -13,8 +13,11 @@
 // - UNI_UdfLE_02 "Trave Colonna Squadretta" and UNI_UdfLE_03 "Trave Trave
 //   Squadretta": two steel angles on the beam's faces, bolts through the
 //   beam (two shear planes).
-// The support side of the plate or angles (welds, anchors, screws into the
-// supporting member) is not designed here.
+// The support's side of UNI_UdfLE_01 (the plate slotted into the timber
+// column, dowels through it) is designed as the beam's; the support's side
+// of the others (the angles' fasteners into the supporting member, under
+// shear and tension, and the plate of UNI_UdfLE_13 in the other beam) is
+// left to the engineer and said so.
 #include <string>
 #include <vector>
 
@@ -88,6 +91,33 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
 // fasteners that fit) when none holds. u keeps the layout; the result is
 // its check (a beam too shallow for two rows and one too narrow for its
 // slot are refused by the designer's own error codes).
-progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u);
+// A support's group: no loaded end near it (the column runs on below the
+// force; a3,c is the least distance the detail keeps to the column's top)
+// and its edges across the grain at the loaded edge's least distance on
+// both sides (the force across the grain may act either way).
+struct TRegoleDisposizioneLegno {
+    bool EstremoCaricato = true;
+    bool BordiUguali = false;
+};
+progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
+                                              const TRegoleDisposizioneLegno& regole = {});
+
+// The support's side of the joint whose beam side is `trave` (of
+// DatiUnioneLegno at p): the same plate and fasteners into the
+// supporting member, member 1 then the support with its own timber,
+// thickness, depth across the force and angle of the force to its grain.
+// False with the Italian text of what is left to the engineer when our
+// designer does not design that side (the kind, a support not of timber,
+// one too narrow for the plate).
+bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                             const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
+                             std::string& mancante);
+// The support's side follows the beam's fasteners, plate, force and
+// factors as the engineer changes them (the plate's slot keeps the
+// support's width).
+void AllineaSupportoUnioneLegno(const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s);
+// Lays out the support's side at the fewest fasteners that hold, by the
+// support's rules.
+progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLegno& s);
 
 } // namespace udf

@@ -4,7 +4,10 @@
 // kinds laid out at the fewest fasteners for a 20 kN end shear across the
 // grain of a GL24h beam 120 x 240 (figures of
 // riferimenti/unioni_legno_tipi.py). A plate pulled across the rows is
-// read with its holes along the force.
+// read with its holes along the force. The inserted plate's support side,
+// the plate in the timber column, designed as the beam's (figures of
+// riferimenti/lato_supporto_legno.py); the angles' support side left to
+// the engineer and said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,6 +204,120 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
     q.Asta = q.Supporto;
     EXPECT_FALSE(DatiUnioneLegno(*e.d, q, UNI_UdfLE_01, 0.8, 1.5, u, err));
     EXPECT_EQ(err, "L'asta " + std::to_string(q.Supporto) + " non è una trave in legno");
+}
+
+// The plate of UNI_UdfLE_01 runs on into a slot in the column's face, the
+// dowels through the column: the column's face across the beam gives the
+// side members, its depth along the beam the depth that splits under the
+// beam's axial force, which acts across the column's grain while the
+// shear runs along it. The example's columns (their axis at 90 degrees)
+// meet a beam along y with their 120 mm side, one along x with 240.
+TEST(UdfLegnoTipi, LatoDelSupporto)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto lungoY = [&](const TPosizioneUnioneLegno& p) {
+        const auto& a = d.Asta(p.Asta);
+        return std::abs(d.Nodo(a.Noi).x - d.Nodo(a.Nof).x) < 1e-3;
+    };
+    const auto y = std::find_if(pos.begin(), pos.end(), [&](const auto& p) { return p.SuColonna && lungoY(p); });
+    const auto x = std::find_if(pos.begin(), pos.end(), [&](const auto& p) { return p.SuColonna && !lungoY(p); });
+    ASSERT_NE(y, pos.end());
+    ASSERT_NE(x, pos.end());
+    const auto Taglio = [&](const TPosizioneUnioneLegno& p, double N) {
+        auto& a = d.Asta(p.Asta);
+        auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+        s.p.T12 = 1200, s.p.T13 = 1600, s.n.N = N;
+    };
+    const struct {
+        const TPosizioneUnioneLegno* p;
+        double N;
+        double t1, h1, alfa, fh, FvRk, FRd, a2, a3c, a4, he, F90Rd;
+        int righe;
+        // The plate's group bearing, block tearing and net section.
+        double Fb, Veff, Nt;
+    } casi[] = {
+        {&*y, 0, 55, 240, 0, 27.7816, 9314.00, 29804.79, 84, 36, 36, 204, 0, 3, 127015.38, 106965.53, 418579.20},
+        {&*x, 0, 115, 120, 0, 27.7816, 11036.84, 23545.25, 48, 36, 36, 84, 0, 2, 84676.92, 106965.53, 153561.60},
+        {&*y, -1500, 55, 240, 36.8699, 23.3302, 8086.99, 25878.37, 81, 51, 39, 201, 28886.23, 3, 127015.38, 106965.53,
+         66873.60},
+    };
+    for (const auto& c : casi) {
+        Taglio(*c.p, c.N);
+        prg::TDatiUnioneLegno u, s;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *c.p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        ProgettaUnioneLegno(u);
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, s, err)) << err;
+        EXPECT_TRUE(err.empty());
+        EXPECT_TRUE(s.LatoSupporto && !u.LatoSupporto);
+        EXPECT_EQ(s.TipoUnione, UNI_UdfLE_01);
+        EXPECT_EQ(s.Connettore, prg::TConnettoreLegno::Spinotto);
+        EXPECT_DOUBLE_EQ(s.t1, c.t1);
+        EXPECT_DOUBLE_EQ(s.h1, c.h1);
+        EXPECT_NEAR(s.Alfa1, c.alfa, 5e-4);
+        EXPECT_NEAR(s.F, u.F, 1e-9);
+        const auto r = ProgettaSupportoUnioneLegno(s);
+        ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+        EXPECT_EQ(s.Righe, c.righe);
+        EXPECT_EQ(s.PerRiga, 1);
+        EXPECT_DOUBLE_EQ(s.Distanze.a2, c.a2);
+        // No loaded end: the column runs on below; a3,c kept to its top.
+        EXPECT_DOUBLE_EQ(s.Distanze.a3t, 0);
+        EXPECT_DOUBLE_EQ(s.Distanze.a3c, c.a3c);
+        EXPECT_DOUBLE_EQ(s.Distanze.a4t, c.a4);
+        EXPECT_DOUBLE_EQ(s.Distanze.a4c, c.a4);
+        EXPECT_NEAR(r.fh1, c.fh, 1e-4);
+        EXPECT_NEAR(r.Connettore.FvRk, c.FvRk, 0.01);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01);
+        EXPECT_NEAR(r.FbRdGruppo, c.Fb, 0.01);
+        EXPECT_NEAR(r.VeffRd, c.Veff, 0.01);
+        EXPECT_NEAR(r.NtRd, c.Nt, 0.01);
+        EXPECT_FALSE(r.BloccoLegnoCalcolato);
+        EXPECT_EQ(r.FendimentoCalcolato, c.F90Rd > 0);
+        if (c.F90Rd > 0) {
+            EXPECT_DOUBLE_EQ(s.he1, c.he);
+            EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01);
+            for (const auto& v : r.Verifiche)
+                if (v.Nome == "Fendimento del legno")
+                    EXPECT_NEAR(v.Sollecitazione, 15000, 1e-6);
+        }
+        Taglio(*c.p, 0);
+    }
+    // Two rows of one dowel fall short of the 20 kN on the 120 mm face:
+    // two along the grain count 1.4695 each.
+    Taglio(*y, 0);
+    prg::TDatiUnioneLegno u, s;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *y, u, s, err)) << err;
+    ProgettaSupportoUnioneLegno(s);
+    auto due = s;
+    due.Righe = 2, due.Distanze.a2 = 168, due.he1 = 204;
+    const auto r2 = prg::VerificaUnioneLegno(due);
+    ASSERT_TRUE(r2.Progettato);
+    EXPECT_NEAR(r2.FRd, 19869.86, 0.01);
+    EXPECT_FALSE(r2.Verificato());
+    EXPECT_NEAR(prg::NumeroEfficace(2, 60, 12, 0), 1.4695, 1e-4);
+    // The plate's thickness typed for the beam: the slot keeps the face.
+    auto t = u;
+    t.SpessorePiastra = 10;
+    AllineaSupportoUnioneLegno(t, s);
+    EXPECT_DOUBLE_EQ(s.t1, 54);
+    EXPECT_DOUBLE_EQ(s.SpessorePiastra, 10);
+    // The angles' support side, a support not of timber: said, not designed.
+    for (const auto k : {UNI_UdfLE_02}) {
+        ASSERT_TRUE(DatiUnioneLegno(d, *y, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err));
+        EXPECT_EQ(err, prg::TestoSupportoNonProgettato);
+    }
+    ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    d.Tipi[static_cast<size_t>(d.Asta(y->Supporto).Tip)].Mater = 0;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la colonna " + std::to_string(y->Supporto) +
+                       " non è in legno; la piastra, il suo collegamento e le verifiche locali della colonna sono "
+                       "da eseguire a parte");
 }
 
 // Hardwood (lower k90, so a higher embedment across the grain) only for

@@ -54,8 +54,10 @@ bool Apri(const std::filesystem::path& file, const std::string& titolo)
 
 void Riga(const std::string& s) { vantor::StampaGenCr3(s); }
 
-// The checks, the unit of their demand and resistance, and the outcome.
-void Verifiche(const TEsitoProgetto& p, const std::string& unita)
+// The checks, the unit of their demand and resistance, and the outcome
+// said of what they cover.
+void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::string& si = "UNIONE VERIFICATA",
+               const std::string& no = "UNIONE NON VERIFICATA")
 {
     using namespace vantor;
     StampaGenCr3("");
@@ -81,10 +83,9 @@ void Verifiche(const TEsitoProgetto& p, const std::string& unita)
     }
     StampaGenCr3("");
     if (p.Verificato())
-        StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA") + Rtf_B0);
+        StampaGenCr3(Rtf_B1 + si + Rtf_B0);
     else
-        StampaGenCr3(Rtf_B1 + std::string("UNIONE NON VERIFICATA") + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) +
-                     Rtf_B0);
+        StampaGenCr3(Rtf_B1 + no + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) + Rtf_B0);
 }
 
 std::string Profilo(const TProfiloI& p)
@@ -203,12 +204,13 @@ const char* NomePiastra(TPiastraLegno p)
 
 } // namespace
 
-bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p)
+namespace {
+
+// One side of a joint: its data, embedment and yield moment, every mode,
+// its design resistance and its checks with their outcome.
+void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std::string& si, const std::string& no)
 {
     using namespace vantor;
-    if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
-        return false;
-    TChiudi chiudi;
     Riga(std::string(NomeConnettore(d.Connettore)) + " d = " + F(d.d, 0) + " mm, fu,k " + F(d.fuk, 0) +
          " N/mm²; " + std::to_string(d.Righe) + (d.Righe == 1 ? " fila di " : " file di ") +
          std::to_string(d.PerRiga) + ", a1 = " +
@@ -268,9 +270,44 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         else if (d.Alfa1 > 0)
             Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
     }
-    if (d.TipoUnione != 0)
-        Riga(TestoSupportoNonProgettato);
-    Verifiche(p, "kN");
+    Verifiche(p, "kN", si, no);
+}
+
+} // namespace
+
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p)
+{
+    return RelazioneUnioneLegno(file, d, p, nullptr, nullptr, {});
+}
+
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
+                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante)
+{
+    if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
+        return false;
+    TChiudi chiudi;
+    using vantor::Rtf_B0;
+    using vantor::Rtf_B1;
+    if (d.TipoUnione == 0) {
+        LatoUnioneLegno(d, p, "UNIONE VERIFICATA", "UNIONE NON VERIFICATA");
+        return true;
+    }
+    // A kind's joint: the beam's side, then the support's; the joint is
+    // said verified only when both are.
+    Riga(Rtf_B1 + std::string("Lato della trave") + Rtf_B0);
+    LatoUnioneLegno(d, p, "LATO DELLA TRAVE VERIFICATO", "LATO DELLA TRAVE NON VERIFICATO");
+    vantor::StampaGenCr3("");
+    const bool supporto = s && ps;
+    if (supporto) {
+        Riga(Rtf_B1 + std::string("Lato del supporto (connettori nell'elemento portante)") + Rtf_B0);
+        LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
+    } else
+        Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);
+    vantor::StampaGenCr3("");
+    const char* esito = !p.Verificato() || (supporto && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
+                        : supporto ? "UNIONE VERIFICATA"
+                                   : "UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE";
+    vantor::StampaGenCr3(Rtf_B1 + std::string(esito) + Rtf_B0);
     return true;
 }
 

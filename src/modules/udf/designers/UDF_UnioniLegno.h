@@ -130,6 +130,9 @@ struct TDatiUnioneLegno {
     // for the designer's window.
     int TipoUnione = 0;
     std::string Identificativo;
+    // The support's side of the joint kept before it in a list (its
+    // fasteners in the supporting member), not a joint of its own.
+    bool LatoSupporto = false;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -203,6 +206,11 @@ inline constexpr const char* TestoSupportoNonProgettato =
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
+// The same with the support's side of a kind's joint after the beam's:
+// its own data and checks when designed (s and ps), else the text of what
+// is left to the engineer (mancante; the general one when empty).
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
+                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante);
 
 // The joint's outline on an A4 sheet (NAME.dxf): member 1, the plate or
 // member 2, the fasteners' holes and the chains of their spacings and

@@ -447,6 +447,8 @@ TEST(UdfLegno, DatiConservati)
     b.DoppioTaglio = true;
     b.Alfa2 = 90, b.Specie2 = TSpecieLegno::Latifoglia;
     b.t2 = 120, b.F = 5e3;
+    // b is a's support side.
+    b.LatoSupporto = true;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -467,6 +469,8 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(letti[1].Connettore, TConnettoreLegno::Spinotto);
     EXPECT_EQ(letti[1].Specie2, TSpecieLegno::Latifoglia);
     EXPECT_TRUE(letti[1].DoppioTaglio);
+    EXPECT_FALSE(letti[0].LatoSupporto);
+    EXPECT_TRUE(letti[1].LatoSupporto);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
@@ -489,8 +493,16 @@ TEST(UdfLegno, DatiConservati)
     const std::string buono{std::istreambuf_iterator<char>(in), {}};
     in.close();
     const auto Scrivi = [&](const std::string& t) { std::ofstream(FileDatiProgettistaLegno(lavoro)) << t; };
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 3\n0\n",
-                                buono.substr(0, buono.find('\n') + 1) + "3\n"};
+    // A support's side with no joint before it, or after another
+    // support's side, belongs to none.
+    const auto prima = buono.find('\n', buono.find('\n') + 1) + 1;
+    const auto righe = buono.substr(prima);
+    const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
+    const auto rigaB = righe.substr(rigaA.size());
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 4\n0\n",
+                                buono.substr(0, buono.find('\n') + 1) + "3\n",
+                                "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
+                                "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
     for (const auto& t : casi) {
         Scrivi(t);
         std::vector<TDatiUnioneLegno> v{b};
@@ -510,6 +522,13 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(v1[0].h1, 0);
     EXPECT_EQ(v1[0].TipoUnione, 0);
     EXPECT_EQ(v1[0].Identificativo, "");
+    // The second layout: no support's sides.
+    Scrivi("MOVRA UNIONI LEGNO 2\n1\n0 0 0 0 0 0 1 1 12 800 0 8 385 80 0 385 80 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+           "0.8 1.5 5000 275 430 0 0 0 19.2 3.5 240 204 80\nNodo P=1 F=2 A=7\n");
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, v1, errore)) << errore;
+    ASSERT_EQ(v1.size(), 1u);
+    EXPECT_EQ(v1[0].TipoUnione, 80);
+    EXPECT_FALSE(v1[0].LatoSupporto);
     fs::remove(FileDatiProgettistaLegno(lavoro));
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_EQ(letti.size(), 2u);

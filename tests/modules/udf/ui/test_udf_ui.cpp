@@ -108,12 +108,22 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(f.NumRighe()->value(), 3);
     EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
     EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "21.30");
-    // A kind's outcome covers the beam's side only: never said as the whole
-    // joint verified while its support side is left to the engineer.
-    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
-        << f.Tabella()->item(k0, 5)->text().toStdString();
-    EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
+    // The plate's support side, designed too (the beam along x meets the
+    // column's 240 mm face, 120 deep): two dowels, 23.55 kN; the joint is
+    // verified, the beam's side governing.
+    ASSERT_TRUE(r.ConSupporto && r.SupportoCalcolato) << r.SupportoMancante;
+    ASSERT_TRUE(r.EsitoSupporto.Verificato()) << r.EsitoSupporto.Messaggio;
+    EXPECT_EQ(r.Supporto.Righe * r.Supporto.PerRiga, 2);
+    EXPECT_NEAR(r.EsitoSupporto.FRd, 23545.25, 0.01);
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_EQ(f.Tabella()->item(k0, 2)->text().toStdString(), "3 Spinotti Ø12 + 2 nel supporto");
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata (0.939)");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+    for (const char* t : {"LATO DEL SUPPORTO: 2 Spinotti Ø12, 2 file di 1 lungo la fibratura",
+                          "Forza di progetto 20.00 kN a 0.0° dalla fibratura",
+                          "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata"})
+        EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
     EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
               std::string::npos)
         << f.Dettaglio()->toPlainText().toStdString();
@@ -126,6 +136,15 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
     EXPECT_EQ(f.Righe()[k0].Dati.Righe, 2);
     EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43, 0.01);
+    // The angles' outcome covers the beam's side only: never said as the
+    // whole joint verified while its support side is left to the engineer.
+    EXPECT_FALSE(f.Righe()[k0].ConSupporto);
+    EXPECT_FALSE(f.Righe()[k0].Verificata());
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
+        << f.Tabella()->item(k0, 5)->text().toStdString();
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(prg::TestoSupportoNonProgettato), std::string::npos);
 
     // One row as typed: 11.34 kN, not enough.
     f.NumRighe()->setValue(1);
@@ -160,6 +179,34 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_NE(t.find("F90,Rd = 24,78 kN"), std::string::npos);
     }
 
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
+    }
+
+    // The last beam end on a column with the inserted plate, 20 kN typed:
+    // both sides designed, reported and kept.
+    int k1 = static_cast<int>(pos.size()) - 1;
+    while (k1 > k0 + 1 && !pos[k1].SuColonna)
+        --k1;
+    ASSERT_GT(k1, k0 + 1);
+    f.Seleziona(k1);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    const auto& r1 = f.Righe()[k1];
+    ASSERT_TRUE(r1.Verificata()) << r1.EsitoSupporto.Messaggio;
+    const double frdSupporto = r1.EsitoSupporto.FRd;
+    const auto rtf1 = f.ScriviRelazione();
+    ASSERT_FALSE(rtf1.empty());
+    {
+        std::ifstream in(rtf1, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato del supporto (connettori nell'elemento portante)"), std::string::npos);
+        EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
+        EXPECT_EQ(t.find("IN PARTE"), std::string::npos);
+    }
+
     // A joint not designed draws nothing and says so.
     f.Seleziona(k0 + 1);
     EXPECT_TRUE(f.ScriviDisegno().empty());
@@ -179,6 +226,12 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_EQ(k.Dati.Identificativo, pos[k0].Identificativo);
         ASSERT_TRUE(k.Esito.Verificato());
         EXPECT_NEAR(k.Esito.FRd, 25507.61, 0.01);
+        const auto& k1g = g.Righe()[k1];
+        ASSERT_TRUE(k1g.ConSupporto && k1g.SupportoCalcolato);
+        EXPECT_TRUE(k1g.Supporto.LatoSupporto);
+        EXPECT_EQ(k1g.EsitoSupporto.FRd, frdSupporto);
+        EXPECT_TRUE(k1g.Verificata());
+        EXPECT_EQ(g.Tabella()->item(k1, 5)->text().toStdString().rfind("verificata (", 0), 0u);
         g.Seleziona(k0);
         EXPECT_FALSE(g.Tipo()->isEnabled());
         EXPECT_EQ(g.NumRighe()->value(), 3);
@@ -217,6 +270,20 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
         for (const auto& v : r.Esito.Verifiche)
             tutte = tutte && v.Soddisfatta();
         EXPECT_EQ(r.Esito.Verificato(), tutte) << r.Dati.Identificativo;
+        // The inserted plate's support side, on the timber columns, too;
+        // on a beam left to the engineer.
+        ASSERT_EQ(r.ConSupporto && r.SupportoCalcolato, r.Posizione.SuColonna) << r.Dati.Identificativo;
+        bool supporto = r.ConSupporto && r.EsitoSupporto.Progettato;
+        for (const auto& v : r.EsitoSupporto.Verifiche)
+            supporto = supporto && v.Soddisfatta();
+        if (r.ConSupporto)
+            EXPECT_EQ(r.EsitoSupporto.Verificato(), supporto) << r.Dati.Identificativo;
+        EXPECT_EQ(r.Verificata(), tutte && supporto) << r.Dati.Identificativo;
+        const auto testo = f.Tabella()->item(&r - f.Righe().data(), 5)->text().toStdString();
+        if (r.Esito.Verificato() && !supporto)
+            EXPECT_NE(testo.find(r.ConSupporto ? "lato del supporto" : "verificata in parte (lato della trave)"),
+                      std::string::npos)
+                << testo;
         if (r.Esito.Verificato())
             ++verificate;
         else
