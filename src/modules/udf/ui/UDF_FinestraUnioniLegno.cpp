@@ -515,13 +515,18 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     }
     std::error_code ec;
     std::filesystem::create_directories(prg::CartellaProgettistaLegno(lavoro_), ec);
-    const auto fogli = prg::DisegnaUnioneLegno(prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo),
-                                               r.Dati, r.Esito);
-    if (ec || fogli.empty()) {
+    const auto base = prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo);
+    const auto fogli = prg::DisegnaUnioneLegno(base, r.Dati, r.Esito);
+    // The support's side on a sheet of its own, beside the beam's.
+    std::vector<std::filesystem::path> supporto;
+    if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
+        supporto = prg::DisegnaUnioneLegno(base.string() + "_supporto", r.Supporto, r.EsitoSupporto);
+    if (ec || fogli.empty() || (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato && supporto.empty())) {
         vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }
-    vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
+    vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string() +
+                                 (supporto.empty() ? std::string() : "; lato del supporto: " + supporto.front().string()));
     return fogli.front();
 }
 

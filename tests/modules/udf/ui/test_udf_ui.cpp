@@ -207,6 +207,22 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_EQ(t.find("IN PARTE"), std::string::npos);
     }
 
+    // Its two sheets, the beam's and the support's, each passing the check.
+    const auto dxf1 = f.ScriviDisegno();
+    ASSERT_FALSE(dxf1.empty());
+    // NAME_01.dxf and NAME_supporto_01.dxf.
+    const auto radice = dxf1.stem().string();
+    ASSERT_EQ(radice.substr(radice.size() - 3), "_01");
+    const auto dxfSupporto = dxf1.parent_path() / (radice.substr(0, radice.size() - 3) + "_supporto_01.dxf");
+    ASSERT_TRUE(fs::exists(dxfSupporto));
+    EXPECT_TRUE(script_->HaMostrato("; lato del supporto: " + dxfSupporto.string()));
+    for (const auto& foglio : {dxf1, dxfSupporto}) {
+        const auto esito = controllo_dxf::Controlla(foglio);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << foglio << " " << esito.log;
+        }
+    }
+
     // A joint not designed draws nothing and says so.
     f.Seleziona(k0 + 1);
     EXPECT_TRUE(f.ScriviDisegno().empty());
