@@ -308,6 +308,23 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                              prg::TDatiUnioneLegno& s, std::string& mancante)
 {
     mancante = prg::TestoSupportoNonProgettato;
+    // What each kind leaves: the angles' fasteners into the support carry
+    // the beam's shear across them and its axial force along them; the
+    // plate between two beams needs the other beam's own connection.
+    switch (trave.TipoUnione) {
+    case UNI_UdfLE_02:
+    case UNI_UdfLE_03:
+        mancante = std::string("Lato del supporto non progettato: i connettori delle squadrette nella ") +
+                   (trave.TipoUnione == UNI_UdfLE_02 ? "colonna" : "trave portante") +
+                   " (taglio della trave e sua forza assiale lungo i connettori) e le verifiche locali di questa "
+                   "sono da eseguire a parte";
+        return false;
+    case UNI_UdfLE_13:
+        mancante = "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
+                   "verifiche locali di questa sono da eseguire a parte";
+        return false;
+    default: break;
+    }
     if (trave.TipoUnione != UNI_UdfLE_01 || !p.SuColonna || p.Supporto < 1 || p.Supporto > d.NumAste ||
         p.Asta < 1 || p.Asta > d.NumAste)
         return false;

@@ -307,10 +307,23 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
     EXPECT_DOUBLE_EQ(s.t1, 54);
     EXPECT_DOUBLE_EQ(s.SpessorePiastra, 10);
     // The angles' support side, a support not of timber: said, not designed.
-    for (const auto k : {UNI_UdfLE_02}) {
-        ASSERT_TRUE(DatiUnioneLegno(d, *y, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
-        EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err));
-        EXPECT_EQ(err, prg::TestoSupportoNonProgettato);
+    ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: i connettori delle squadrette nella colonna (taglio della "
+                   "trave e sua forza assiale lungo i connettori) e le verifiche locali di questa sono da eseguire "
+                   "a parte");
+    const auto t13 = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
+    ASSERT_NE(t13, pos.end());
+    const std::pair<TEnumUnioni, const char*> trave[] = {
+        {UNI_UdfLE_03, "Lato del supporto non progettato: i connettori delle squadrette nella trave portante "
+                       "(taglio della trave e sua forza assiale lungo i connettori) e le verifiche locali di questa "
+                       "sono da eseguire a parte"},
+        {UNI_UdfLE_13, "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
+                       "verifiche locali di questa sono da eseguire a parte"}};
+    for (const auto& [k, testo] : trave) {
+        ASSERT_TRUE(DatiUnioneLegno(d, *t13, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_FALSE(DatiSupportoUnioneLegno(d, *t13, u, s, err));
+        EXPECT_EQ(err, testo);
     }
     ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     d.Tipi[static_cast<size_t>(d.Asta(y->Supporto).Tip)].Mater = 0;

@@ -301,6 +301,8 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
         if (!it)
             tabella_->setItem(i, c, it = new QTableWidgetItem);
         it->setText(Q(testi[c]));
+        // A long outcome is cut in its column: whole on hovering.
+        it->setToolTip(Q(testi[c]));
     }
     if (!riempiendo_)
         tabella_->resizeColumnToContents(5);
@@ -411,12 +413,14 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         t += "\n";
         if (supporto && r.EsitoSupporto.Progettato) {
             const auto& s = r.Supporto;
-            t += "LATO DEL SUPPORTO: " + std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) +
-                 " Ø" + Cifre(s.d, 0) + ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
-                 std::to_string(s.PerRiga) + " lungo la fibratura, a1 = " + Cifre(s.Distanze.a1, 0) +
-                 " mm, a2 = " + Cifre(s.Distanze.a2, 0) + " mm, a3,c = " + Cifre(s.Distanze.a3c, 0) +
-                 " mm, a4 = " + Cifre(s.Distanze.a4t, 0) + " mm; legno " + Cifre(s.t1, 0) +
-                 " mm per parte, profondità " + Cifre(s.h1, 0) + " mm\n";
+            t += "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): " +
+                 std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + Cifre(s.d, 0) +
+                 ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
+                 std::to_string(s.PerRiga) + " lungo la fibratura" +
+                 (s.PerRiga > 1 ? ", a1 = " + Cifre(s.Distanze.a1, 0) + " mm" : std::string()) +
+                 (s.Righe > 1 ? ", a2 = " + Cifre(s.Distanze.a2, 0) + " mm" : std::string()) + ", a3,c = " +
+                 Cifre(s.Distanze.a3c, 0) + " mm dalla testa della colonna, a4 = " + Cifre(s.Distanze.a4t, 0) +
+                 " mm dai bordi; legno " + Cifre(s.t1, 0) + " mm per parte, profondità " + Cifre(s.h1, 0) + " mm\n";
             lato(s, r.EsitoSupporto);
         } else if (supporto)
             t += "LATO DEL SUPPORTO non progettato: " + r.EsitoSupporto.Messaggio + "\n";

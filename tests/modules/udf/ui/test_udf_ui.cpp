@@ -120,7 +120,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata (0.939)");
     EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
     const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
-    for (const char* t : {"LATO DEL SUPPORTO: 2 Spinotti Ø12, 2 file di 1 lungo la fibratura",
+    for (const char* t : {"LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): 2 Spinotti Ø12, 2 file di 1 "
+                          "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4 = 36 mm dai "
+                          "bordi; legno 115 mm per parte, profondità 120 mm",
                           "Forza di progetto 20.00 kN a 0.0° dalla fibratura",
                           "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata"})
         EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
@@ -144,7 +146,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         << f.Tabella()->item(k0, 5)->text().toStdString();
     EXPECT_EQ(f.Esito()->text().toStdString(),
               "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
-    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(prg::TestoSupportoNonProgettato), std::string::npos);
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(
+                  "Lato del supporto non progettato: i connettori delle squadrette nella colonna"),
+              std::string::npos);
 
     // One row as typed: 11.34 kN, not enough.
     f.NumRighe()->setValue(1);

@@ -1,8 +1,10 @@
 // The timber joint designer's window on the example building made of
 // GL24h 12 x 24 beams and columns, 20 kN of end shear on every beam: every
-// joint designed with its first kind, the first one picked. The designer's
-// folder is a temporary one, removed on leaving.
+// joint designed with its first kind, the first one picked (or the row
+// given as the first argument). The designer's folder is a temporary one,
+// removed on leaving.
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
     {
         udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
         f.ProgettaTutte();
-        f.Seleziona(0);
+        f.Seleziona(argc > 1 ? std::atoi(argv[1]) : 0);
         f.show();
         r = app.exec();
     }
