@@ -13,11 +13,12 @@
 // - UNI_UdfLE_02 "Trave Colonna Squadretta" and UNI_UdfLE_03 "Trave Trave
 //   Squadretta": two steel angles on the beam's faces, bolts through the
 //   beam (two shear planes).
-// The support's side of UNI_UdfLE_01 (the plate slotted into the timber
-// column, dowels through it) is designed as the beam's; the support's side
-// of the others (the angles' fasteners into the supporting member, under
-// shear and tension, and the plate of UNI_UdfLE_13 in the other beam) is
-// left to the engineer and said so.
+// The support's side is designed as the beam's where the support is
+// timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
+// it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
+// the main beam's face, bolts through it under the beam's force across
+// them and along them. The plate of UNI_UdfLE_13 has no fasteners into
+// the beam that carries it: that side is left to the engineer and said.
 #include <string>
 #include <vector>
 
@@ -91,12 +92,14 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
 // fasteners that fit) when none holds. u keeps the layout; the result is
 // its check (a beam too shallow for two rows and one too narrow for its
 // slot are refused by the designer's own error codes).
-// A support's group: no loaded end near it (the column runs on below the
-// force; a3,c is the least distance the detail keeps to the column's top)
-// and its edges across the grain at the loaded edge's least distance on
-// both sides (the force across the grain may act either way).
+// How a group sits in its member: its loaded end at a3,t, its unloaded
+// end at a3,c (a support's: the column's top, the least distance the
+// detail keeps; none for a member running on both ways) and its edges
+// across the grain both at the loaded edge's least distance (a force
+// across the grain that may act either way).
 struct TRegoleDisposizioneLegno {
     bool EstremoCaricato = true;
+    bool EstremoScarico = false;
     bool BordiUguali = false;
 };
 progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
@@ -112,9 +115,9 @@ progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
 bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                              const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
                              std::string& mancante);
-// The support's side follows the beam's fasteners, plate, force and
-// factors as the engineer changes them (the plate's slot keeps the
-// support's width).
+// The support's side follows the beam's fasteners, plate, force (by its
+// shares) and factors as the engineer changes them (the plate's slot
+// keeps the support's width; the angles' legs keep their bolts).
 void AllineaSupportoUnioneLegno(const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s);
 // Lays out the support's side at the fewest fasteners that hold, by the
 // support's rules.

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -307,23 +310,27 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
     EXPECT_DOUBLE_EQ(s.t1, 54);
     EXPECT_DOUBLE_EQ(s.SpessorePiastra, 10);
     // The angles' support side, a support not of timber: said, not designed.
-    ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
-    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err));
-    EXPECT_EQ(err, "Lato del supporto non progettato: i connettori delle squadrette nella colonna (taglio della "
-                   "trave e sua forza assiale lungo i connettori) e le verifiche locali di questa sono da eseguire "
-                   "a parte");
+    // The plate between two beams: said, not designed.
     const auto t13 = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
     ASSERT_NE(t13, pos.end());
-    const std::pair<TEnumUnioni, const char*> trave[] = {
-        {UNI_UdfLE_03, "Lato del supporto non progettato: i connettori delle squadrette nella trave portante "
-                       "(taglio della trave e sua forza assiale lungo i connettori) e le verifiche locali di questa "
-                       "sono da eseguire a parte"},
-        {UNI_UdfLE_13, "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
-                       "verifiche locali di questa sono da eseguire a parte"}};
-    for (const auto& [k, testo] : trave) {
-        ASSERT_TRUE(DatiUnioneLegno(d, *t13, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
-        EXPECT_FALSE(DatiSupportoUnioneLegno(d, *t13, u, s, err));
-        EXPECT_EQ(err, testo);
+    ASSERT_TRUE(DatiUnioneLegno(d, *t13, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *t13, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
+                   "verifiche locali di questa sono da eseguire a parte");
+    // Angles on the example's column: its 240 mm face leaves 60 mm each
+    // side of the 120 mm beam, too little for a bolt at 3 d from both
+    // sides; its 120 mm face none.
+    for (const auto* q : {&*x, &*y}) {
+        ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        const bool dati = DatiSupportoUnioneLegno(d, *q, u, s, err);
+        EXPECT_EQ(dati, q == &*x) << err;
+        if (dati) {
+            EXPECT_DOUBLE_EQ(s.h1, 60);
+            EXPECT_FALSE(ProgettaSupportoUnioneLegno(s).Progettato);
+        } else
+            EXPECT_EQ(err, "Lato del supporto non progettato: la faccia della colonna " +
+                               std::to_string(q->Supporto) +
+                               " (120 mm) non lascia posto alle ali delle squadrette accanto alla trave");
     }
     ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     d.Tipi[static_cast<size_t>(d.Asta(y->Supporto).Tip)].Mater = 0;
@@ -331,6 +338,124 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
     EXPECT_EQ(err, "Lato del supporto non progettato: la colonna " + std::to_string(y->Supporto) +
                        " non è in legno; la piastra, il suo collegamento e le verifiche locali della colonna sono "
                        "da eseguire a parte");
+}
+
+// Each of the two angles' legs on the support's face, its bolts through
+// the support: half the beam's shear across them (across a main beam's
+// grain, along a column's), half its axial force along them, borne by
+// washers on the timber (figures of riferimenti/squadrette_supporto_legno.py).
+TEST(UdfLegnoTipi, SquadretteSulSupporto)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto trave = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
+    const auto colonna = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return p.SuColonna; });
+    ASSERT_NE(trave, pos.end());
+    ASSERT_NE(colonna, pos.end());
+    // The column 360 x 360.
+    auto grande = d.Tipo(d.Asta(colonna->Supporto).Tip);
+    grande.B = grande.H = 36;
+    d.Tipi.push_back(grande);
+    d.Asta(colonna->Supporto).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
+    const struct {
+        const TPosizioneUnioneLegno* p;
+        TEnumUnioni k;
+        double N;
+        double t1, h1, alfa, F, Fax, FvRk, FRd, a2, F90Rd, FaxGruppo, interazione;
+        int righe, perRiga;
+    } casi[] = {
+        {&*trave, UNI_UdfLE_03, 0, 120, 240, 90, 10000, 0, 10469.37, 11167.33, 156, 33042.85, 0, 0, 2, 1},
+        {&*trave, UNI_UdfLE_03, -1500, 120, 240, 90, 10000, 7500, 10469.37, 22334.66, 52, 33042.85, 14162.30,
+         0.97731, 4, 1},
+        {&*colonna, UNI_UdfLE_02, 0, 360, 120, 0, 10000, 0, 13240.15, 14122.82, 48, 0, 0, 0, 2, 1},
+        {&*colonna, UNI_UdfLE_02, -1500, 360, 120, 0, 10000, 7500, 13240.15, 23671.25, 0, 0, 17702.87, 0.84611, 1,
+         5},
+    };
+    for (const auto& c : casi) {
+        auto& a = d.Asta(c.p->Asta);
+        auto& s = a.Noi == c.p->Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T12 = 1200, s.p.T13 = 1600, s.n.N = c.N;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *c.p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, v, err)) << err;
+        EXPECT_EQ(v.Gruppi, 2);
+        EXPECT_EQ(v.Piastra, prg::TPiastraLegno::Esterna);
+        EXPECT_EQ(v.Connettore, prg::TConnettoreLegno::Bullone);
+        EXPECT_DOUBLE_EQ(v.fc90k1, 2.5);
+        EXPECT_DOUBLE_EQ(v.t1, c.t1);
+        EXPECT_DOUBLE_EQ(v.h1, c.h1);
+        EXPECT_NEAR(v.Alfa1, c.alfa, 1e-9);
+        EXPECT_NEAR(v.F, c.F, 1e-6);
+        EXPECT_NEAR(v.Fassiale, c.Fax, 1e-6);
+        const auto r = ProgettaSupportoUnioneLegno(v);
+        ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
+        EXPECT_EQ(v.Righe, c.righe) << int(c.k) << " " << c.N;
+        EXPECT_EQ(v.PerRiga, c.perRiga) << int(c.k) << " " << c.N;
+        EXPECT_DOUBLE_EQ(v.Distanze.a2, c.a2);
+        EXPECT_NEAR(r.Connettore.FvRk, c.FvRk, 0.01);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01);
+        EXPECT_EQ(r.FendimentoCalcolato, c.F90Rd > 0);
+        if (c.F90Rd > 0) {
+            EXPECT_DOUBLE_EQ(v.he1, 204);
+            EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01);
+            // Both legs split the main beam together.
+            for (const auto& w : r.Verifiche)
+                if (w.Nome == "Fendimento del legno")
+                    EXPECT_NEAR(w.Sollecitazione, 20000, 1e-6);
+        }
+        if (c.Fax > 0 && c.k == UNI_UdfLE_03) {
+            // The report gives each leg's side with its pull.
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_squadrette";
+            std::filesystem::create_directories(dir);
+            const auto ru = ProgettaUnioneLegno(u);
+            ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, ru, &v, &r, {}));
+            std::ifstream in(dir / "r.rtf", std::ios::binary);
+            const std::string t{std::istreambuf_iterator<char>(in), {}};
+            for (const char* x : {"per ciascuna delle 2 squadrette", "Fax,Rd = 3,54 kN", "LATO DEL SUPPORTO VERIFICATO",
+                                  "UNIONE VERIFICATA"})
+                EXPECT_NE(t.find(x), std::string::npos) << x;
+            EXPECT_EQ(t.find("IN PARTE"), std::string::npos);
+            EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
+            in.close();
+            std::filesystem::remove_all(dir);
+        }
+        if (c.Fax > 0) {
+            EXPECT_NEAR(r.FaxRdRondella, 3540.57, 0.01);
+            EXPECT_NEAR(r.FtRd, 48556.80, 0.01);
+            EXPECT_NEAR(r.BpRd, 98171.50, 0.01);
+            EXPECT_NEAR(r.FaxRd * v.PerRiga * v.Righe, c.FaxGruppo, 0.01);
+            ASSERT_EQ(r.Verifiche.back().Nome, "Taglio e trazione dei bulloni");
+            EXPECT_NEAR(r.Verifiche.back().Sollecitazione, c.interazione, 1e-4);
+        } else
+            EXPECT_EQ(r.FaxRd, 0);
+        s = {};
+    }
+    // Dowels cannot be pulled: the angles keep their bolts; a force along
+    // screws or a bolt off the series is refused by its own code.
+    prg::TDatiUnioneLegno u, v;
+    std::string err;
+    auto& a = d.Asta(trave->Asta);
+    auto& st = a.Noi == trave->Nodo ? a.NiSoll : a.NfSoll;
+    st.p.T12 = 1200, st.p.T13 = 1600, st.n.N = -1500;
+    ASSERT_TRUE(DatiUnioneLegno(d, *trave, UNI_UdfLE_03, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *trave, u, v, err)) << err;
+    u.Connettore = prg::TConnettoreLegno::Spinotto;
+    AllineaSupportoUnioneLegno(u, v);
+    EXPECT_EQ(v.Connettore, prg::TConnettoreLegno::Bullone);
+    // The beam's force typed larger: the shares follow.
+    u.F *= 2;
+    AllineaSupportoUnioneLegno(u, v);
+    EXPECT_NEAR(v.F, 20000, 1e-6);
+    EXPECT_NEAR(v.Fassiale, 15000, 1e-6);
+    ProgettaSupportoUnioneLegno(v);
+    v.Connettore = prg::TConnettoreLegno::Vite;
+    EXPECT_EQ(prg::VerificaUnioneLegno(v).Errore, prg::ERR_TiroNonPrevisto);
+    v.Connettore = prg::TConnettoreLegno::Bullone;
+    v.d = 11;
+    EXPECT_EQ(prg::VerificaUnioneLegno(v).Errore, prg::ERR_TiroNonPrevisto);
 }
 
 // Hardwood (lower k90, so a higher embedment across the grain) only for

@@ -5,7 +5,10 @@
 // adds member 1's depth and loaded edge distance, the joint's kind and,
 // on a line of its own, where the joint sits; version 1 files read them
 // as not given. Version 3 adds whether a line is the support's side of
-// the joint on the line before it; older files hold none.
+// the joint on the line before it, the force along the fasteners, the
+// timber's strength across the grain under their washers and a support
+// side's shares of its beam's force; older files hold no support side and
+// no force along the fasteners.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -66,7 +69,10 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(u.PerRiga) + " " + std::to_string(u.Righe);
         Campi(u, [&](double v) { t += " " + Numero(v); });
         t += " " + Numero(u.h1) + " " + Numero(u.he1) + " " + std::to_string(u.TipoUnione) + " " +
-             std::to_string(u.LatoSupporto ? 1 : 0) + "\n";
+             std::to_string(u.LatoSupporto ? 1 : 0);
+        for (double v : {u.Fassiale, u.fc90k1, u.QuotaF, u.QuotaFassiale})
+            t += " " + Numero(v);
+        t += " " + std::to_string(u.Gruppi) + "\n";
         // One line: a line break inside the text would end it.
         std::string id = u.Identificativo;
         std::replace(id.begin(), id.end(), '\n', ' ');
@@ -144,6 +150,9 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
             // A support's side belongs to the joint before it.
             ok = ok && static_cast<bool>(s >> lato) && (lato == 0 || (lato == 1 && !letti.empty() && !letti.back().LatoSupporto));
             u.LatoSupporto = lato == 1;
+            for (double* v : {&u.Fassiale, &u.fc90k1, &u.QuotaF, &u.QuotaFassiale})
+                ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v);
+            ok = ok && static_cast<bool>(s >> u.Gruppi) && u.Gruppi >= 1 && u.Gruppi <= 2;
         }
         std::string resto;
         if (!ok || (s >> resto))

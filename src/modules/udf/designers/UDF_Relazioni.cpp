@@ -269,6 +269,12 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                  " kN: F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
         else if (d.Alfa1 > 0)
             Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
+        if (p.FaxRd > 0)
+            Riga("Forza lungo i bulloni Fax = " + F(d.Fassiale / 1e3) + " kN sul gruppo: per bullone rondella d " +
+                 F(3 * d.d, 0) + " mm sul legno (3 fc,90,k, fc,90,k " + F(d.fc90k1) + " N/mm²) " +
+                 F(p.FaxRdRondella / 1e3) + " kN, trazione del bullone " + F(p.FtRd / 1e3) +
+                 " kN, punzonamento della piastra " + F(p.BpRd / 1e3) + " kN: Fax,Rd = " + F(p.FaxRd / 1e3) +
+                 " kN; con il taglio, somma dei due rapporti");
     }
     Verifiche(p, "kN", si, no);
 }
@@ -299,7 +305,11 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
     vantor::StampaGenCr3("");
     const bool supporto = s && ps;
     if (supporto) {
-        Riga(Rtf_B1 + std::string("Lato del supporto (connettori nell'elemento portante)") + Rtf_B0);
+        Riga(Rtf_B1 +
+             std::string(s->Gruppi > 1 ? "Lato del supporto (connettori nell'elemento portante), per ciascuna delle " +
+                                             std::to_string(s->Gruppi) + " squadrette"
+                                       : "Lato del supporto (connettori nell'elemento portante)") +
+             Rtf_B0);
         LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
     } else
         Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);

@@ -133,6 +133,16 @@ struct TDatiUnioneLegno {
     // The support's side of the joint kept before it in a list (its
     // fasteners in the supporting member), not a joint of its own.
     bool LatoSupporto = false;
+    // The group's force along its fasteners: bolts pulled through member
+    // 1, each bearing on its far face through a washer of diameter 3 d,
+    // where member 1's compression strength across the grain applies.
+    double Fassiale = 0, fc90k1 = 2.5;
+    // A support side's shares of its beam side's force, per group: across
+    // the fasteners (F) and along them (Fassiale).
+    double QuotaF = 1, QuotaFassiale = 0;
+    // Groups of this layout side by side in member 1 (the two angles'
+    // legs), each under F: member 1 splits under all of them together.
+    int Gruppi = 1;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -164,6 +174,9 @@ struct TUnioneLegno : TEsitoProgetto {
     // F90,Rd and whether it was checked.
     bool FendimentoCalcolato = false;
     double F90Rd = 0;
+    // A bolt pulled along its axis: the washer on the timber, the bolt's
+    // tension and the plate's punching under its head, the least of them.
+    double FaxRdRondella = 0, FtRd = 0, BpRd = 0, FaxRd = 0;
 };
 
 // Block tearing of a steel plate t pulled along its rows: n fasteners a

@@ -287,14 +287,21 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             };
             if (!nonCalcolata(r.Esito, "") && supportoProgettato)
                 nonCalcolata(r.EsitoSupporto, " (lato del supporto)");
-            frd = Cifre((supportoProgettato ? std::min(r.Esito.FRd, r.EsitoSupporto.FRd) : r.Esito.FRd) / 1000, 2);
+            // The plate's support side takes the beam's whole force across
+            // its fasteners: the lesser resistance is the joint's. The
+            // angles' legs share it with a force along their bolts: the
+            // outcome's ratio speaks for them.
+            const bool intera = supportoProgettato && r.Supporto.Gruppi == 1 &&
+                                r.Supporto.QuotaF == 1 && r.Supporto.QuotaFassiale == 0;
+            frd = Cifre((intera ? std::min(r.Esito.FRd, r.EsitoSupporto.FRd) : r.Esito.FRd) / 1000, 2);
         }
     } else if (!r.Esito.Messaggio.empty())
         esito = r.Esito.Messaggio;
     std::string conn = std::to_string(u.PerRiga * u.Righe) + " " + NomeConnettore(u.Connettore) + " Ø" +
                        Cifre(u.d, 0);
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
-        conn += " + " + std::to_string(r.Supporto.PerRiga * r.Supporto.Righe) + " nel supporto";
+        conn += " + " + (r.Supporto.Gruppi == 2 ? std::string("2 x ") : std::string()) +
+                std::to_string(r.Supporto.PerRiga * r.Supporto.Righe) + " nel supporto";
     const std::string testi[] = {u.Identificativo, NomeTipo(u.TipoUnione), conn, Cifre(u.F / 1000, 2), frd, esito};
     for (int c = 0; c < 6; ++c) {
         auto* it = tabella_->item(i, c);
@@ -305,7 +312,8 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
         it->setToolTip(Q(testi[c]));
     }
     if (!riempiendo_)
-        tabella_->resizeColumnToContents(5);
+        for (int c : {1, 2, 5})
+            tabella_->resizeColumnToContents(c);
 }
 
 void TFinestraUnioniLegno::Seleziona(int riga)
@@ -413,14 +421,21 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         t += "\n";
         if (supporto && r.EsitoSupporto.Progettato) {
             const auto& s = r.Supporto;
-            t += "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): " +
+            const bool ali = s.Gruppi == 2;
+            t += std::string(ali ? "LATO DEL SUPPORTO, per ciascuna delle due squadrette: "
+                                 : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
                  std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + Cifre(s.d, 0) +
                  ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
                  std::to_string(s.PerRiga) + " lungo la fibratura" +
                  (s.PerRiga > 1 ? ", a1 = " + Cifre(s.Distanze.a1, 0) + " mm" : std::string()) +
-                 (s.Righe > 1 ? ", a2 = " + Cifre(s.Distanze.a2, 0) + " mm" : std::string()) + ", a3,c = " +
-                 Cifre(s.Distanze.a3c, 0) + " mm dalla testa della colonna, a4 = " + Cifre(s.Distanze.a4t, 0) +
-                 " mm dai bordi; legno " + Cifre(s.t1, 0) + " mm per parte, profondità " + Cifre(s.h1, 0) + " mm\n";
+                 (s.Righe > 1 ? ", a2 = " + Cifre(s.Distanze.a2, 0) + " mm" : std::string()) +
+                 (s.Distanze.a3c > 0 ? ", a3,c = " + Cifre(s.Distanze.a3c, 0) + " mm dalla testa della colonna"
+                                     : std::string()) +
+                 ", a4,t = " + Cifre(s.Distanze.a4t, 0) + " mm, a4,c = " + Cifre(s.Distanze.a4c, 0) + " mm; legno " +
+                 Cifre(s.t1, 0) + (s.Piastra == prg::TPiastraLegno::Interna ? " mm per parte" : " mm") +
+                 (ali && r.Posizione.SuColonna ? ", posto per l'ala " : ", profondità ") + Cifre(s.h1, 0) + " mm" +
+                 (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
+                 "\n";
             lato(s, r.EsitoSupporto);
         } else if (supporto)
             t += "LATO DEL SUPPORTO non progettato: " + r.EsitoSupporto.Messaggio + "\n";

@@ -447,8 +447,11 @@ TEST(UdfLegno, DatiConservati)
     b.DoppioTaglio = true;
     b.Alfa2 = 90, b.Specie2 = TSpecieLegno::Latifoglia;
     b.t2 = 120, b.F = 5e3;
-    // b is a's support side.
+    // a's bolts pulled along their axes; b is a's support side, in two
+    // groups.
+    a.Fassiale = 2500, a.fc90k1 = 2.7;
     b.LatoSupporto = true;
+    b.QuotaF = 0.25, b.QuotaFassiale = 0.125, b.Gruppi = 2;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -471,12 +474,20 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_TRUE(letti[1].DoppioTaglio);
     EXPECT_FALSE(letti[0].LatoSupporto);
     EXPECT_TRUE(letti[1].LatoSupporto);
+    EXPECT_EQ(letti[0].Gruppi, 1);
+    EXPECT_EQ(letti[0].Fassiale, 2500);
+    EXPECT_EQ(letti[0].fc90k1, 2.7);
+    EXPECT_EQ(letti[1].QuotaF, 0.25);
+    EXPECT_EQ(letti[1].QuotaFassiale, 0.125);
+    EXPECT_EQ(letti[1].Gruppi, 2);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
         EXPECT_EQ(x.FRd, y.FRd);
         EXPECT_EQ(x.FbsRd, y.FbsRd);
+        EXPECT_EQ(x.FaxRd, y.FaxRd);
     }
+    EXPECT_GT(VerificaUnioneLegno(letti[0]).FaxRd, 0);
     // A save that cannot be written keeps the last one.
     const fs::path bloccato = fs::path(MOVRA_TEST_TMP) / "udf_legno_bloccato";
     fs::create_directories(bloccato / "Kalder" / "kdq_udf.gen");

@@ -121,8 +121,8 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
     const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
     for (const char* t : {"LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): 2 Spinotti Ø12, 2 file di 1 "
-                          "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4 = 36 mm dai "
-                          "bordi; legno 115 mm per parte, profondità 120 mm",
+                          "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4,t = 36 mm, "
+                          "a4,c = 36 mm; legno 115 mm per parte, profondità 120 mm",
                           "Forza di progetto 20.00 kN a 0.0° dalla fibratura",
                           "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata"})
         EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
@@ -138,17 +138,16 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
     EXPECT_EQ(f.Righe()[k0].Dati.Righe, 2);
     EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43, 0.01);
-    // The angles' outcome covers the beam's side only: never said as the
-    // whole joint verified while its support side is left to the engineer.
-    EXPECT_FALSE(f.Righe()[k0].ConSupporto);
+    // The angles' legs on the column's 240 mm face beside the 120 mm beam:
+    // 60 mm each, no room for a bolt at 3 d from both sides. The beam's
+    // side holds, the joint does not.
+    EXPECT_TRUE(f.Righe()[k0].ConSupporto);
+    EXPECT_FALSE(f.Righe()[k0].EsitoSupporto.Progettato);
     EXPECT_FALSE(f.Righe()[k0].Verificata());
-    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
-        << f.Tabella()->item(k0, 5)->text().toStdString();
-    EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
-    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(
-                  "Lato del supporto non progettato: i connettori delle squadrette nella colonna"),
-              std::string::npos);
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(),
+              "lato del supporto: Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione NON verificata: lato del supporto non progettato (Distanza "
+                                               "dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1)");
 
     // One row as typed: 11.34 kN, not enough.
     f.NumRighe()->setValue(1);
@@ -186,6 +185,33 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     {
         std::ifstream in(rtf, std::ios::binary);
         const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("LATO DEL SUPPORTO NON VERIFICATO: Distanza dal bordo scarico (a4,c)"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE NON VERIFICATA"), std::string::npos);
+    }
+
+    // The plate between two beams: its support side left to the engineer,
+    // said in the table, the headline, the detail and the report.
+    int kt = 0;
+    while (kt < static_cast<int>(pos.size()) && pos[kt].SuColonna)
+        ++kt;
+    ASSERT_LT(kt, static_cast<int>(pos.size()));
+    f.Seleziona(kt);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[kt].Esito.Verificato());
+    EXPECT_FALSE(f.Righe()[kt].ConSupporto);
+    EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
+        << f.Tabella()->item(kt, 5)->text().toStdString();
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
+    const std::string piastra = "Lato del supporto non progettato: il collegamento della piastra alla trave portante";
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(piastra), std::string::npos);
+    const auto rtft = f.ScriviRelazione();
+    ASSERT_FALSE(rtft.empty());
+    {
+        std::ifstream in(rtft, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find(piastra), std::string::npos);
         EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
     }
 
