@@ -253,6 +253,33 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         }
     }
 
+    // Angles on the main beam at the next such place: both sides hold,
+    // the legs' sheet beside the beam's, each passing the check.
+    int ks = kt + 1;
+    while (ks < static_cast<int>(pos.size()) && pos[ks].SuColonna)
+        ++ks;
+    ASSERT_LT(ks, static_cast<int>(pos.size()));
+    f.Seleziona(ks);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_03)));
+    ASSERT_EQ(f.Righe()[ks].Dati.TipoUnione, UNI_UdfLE_03);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[ks].Verificata()) << f.Righe()[ks].EsitoSupporto.Messaggio;
+    EXPECT_EQ(f.Righe()[ks].Supporto.Gruppi, 2);
+    EXPECT_EQ(f.Tabella()->item(ks, 2)->text().toStdString(), "2 Bulloni Ø12 + 2 x 2 nel supporto");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    const auto dxf3 = f.ScriviDisegno();
+    ASSERT_FALSE(dxf3.empty());
+    const auto radice3 = dxf3.stem().string();
+    const auto dxf3s = dxf3.parent_path() / (radice3.substr(0, radice3.size() - 3) + "_supporto_01.dxf");
+    ASSERT_TRUE(fs::exists(dxf3s));
+    for (const auto& foglio : {dxf3, dxf3s}) {
+        const auto esito = controllo_dxf::Controlla(foglio);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << foglio << " " << esito.log;
+        }
+    }
+
     // A joint not designed draws nothing and says so.
     f.Seleziona(k0 + 1);
     EXPECT_TRUE(f.ScriviDisegno().empty());
