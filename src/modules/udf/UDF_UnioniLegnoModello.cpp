@@ -307,9 +307,17 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
 }
 
 bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
-                             prg::TDatiUnioneLegno& s, std::string& mancante)
+                             prg::TDatiUnioneLegno& s, std::string& mancante, bool* irrealizzabile)
 {
     mancante = prg::TestoSupportoNonProgettato;
+    if (irrealizzabile)
+        *irrealizzabile = false;
+    const auto impossibile = [&](const std::string& perche) {
+        mancante = perche;
+        if (irrealizzabile)
+            *irrealizzabile = true;
+        return false;
+    };
     const int k = trave.TipoUnione;
     const bool squadrette = k == UNI_UdfLE_02 || k == UNI_UdfLE_03;
     if (k == UNI_UdfLE_13) {
@@ -393,12 +401,9 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             const double z = std::abs(trv.Alzo);
             v.Alfa1 = std::max(piega(90 - z - trave.Alfa1), piega(90 - z + trave.Alfa1));
             v.QuotaF = 1, v.QuotaFassiale = 0;
-            if (!(v.t1 > v.d)) {
-                mancante = "Lato del supporto non progettato: " + nome +
-                           " troppo stretta per la piastra inserita (faccia " +
-                           std::to_string(static_cast<int>(std::lround(faccia))) + " mm)";
-                return false;
-            }
+            if (!(v.t1 > v.d))
+                return impossibile(nome + " è troppo stretta per la piastra inserita (faccia " +
+                                   std::to_string(static_cast<int>(std::lround(faccia))) + " mm)");
         } else {
             // Each angle's leg on the face beside the beam, its bolts
             // through the column's depth: the upright share across them,
@@ -408,12 +413,10 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             v.h1 = std::max(0.0, ala);
             v.Alfa1 = 0;
             v.QuotaF = verticale / 2, v.QuotaFassiale = orizzontale / 2;
-            if (!(ala > 0)) {
-                mancante = "Lato del supporto non progettato: la faccia della colonna " +
-                           std::to_string(p.Supporto) + " (" + std::to_string(static_cast<int>(std::lround(faccia))) +
-                           " mm) non lascia posto alle ali delle squadrette accanto alla trave";
-                return false;
-            }
+            if (!(ala > 0))
+                return impossibile("la faccia della colonna " + std::to_string(p.Supporto) + " (" +
+                                   std::to_string(static_cast<int>(std::lround(faccia))) +
+                                   " mm) non lascia posto alle ali delle squadrette accanto alla trave");
         }
     } else {
         // Each angle's leg on the main beam's face beside this one, its
@@ -471,7 +474,13 @@ prg::TUnioneLegno ProgettaSupportoUnioneLegno(prg::TDatiUnioneLegno& s)
     // beam runs on both ways. On the main beam the force bears down, its
     // lower edge the loaded one.
     const bool colonna = s.TipoUnione != UNI_UdfLE_03;
-    return ProgettaUnioneLegno(s, {false, colonna, colonna});
+    auto r = ProgettaUnioneLegno(s, {false, colonna, colonna});
+    // No layout in the legs' room beside the beam: the room said with the
+    // distance that does not fit.
+    if (!r.Progettato && colonna && s.Gruppi > 1)
+        r.Messaggio = "posto per ciascuna ala delle squadrette accanto alla trave " +
+                      std::to_string(static_cast<int>(std::lround(s.h1))) + " mm: " + r.Messaggio;
+    return r;
 }
 
 } // namespace udf

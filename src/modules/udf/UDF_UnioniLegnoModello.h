@@ -110,11 +110,14 @@ progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
 // supporting member, member 1 then the support with its own timber,
 // thickness, depth across the force and angle of the force to its grain.
 // False with the Italian text of what is left to the engineer when our
-// designer does not design that side (the kind, a support not of timber,
-// one too narrow for the plate).
+// designer does not design that side (the kind, a support not of timber
+// or not defined); false with `irrealizzabile` set (when given) and the
+// reason when the side cannot be made in this support as the kind asks
+// (a face too narrow for the plate or the angles' legs): the joint then
+// fails.
 bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                              const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
-                             std::string& mancante);
+                             std::string& mancante, bool* irrealizzabile = nullptr);
 // The support's side follows the beam's fasteners, plate, force (by its
 // shares) and factors as the engineer changes them (the plate's slot
 // keeps the support's width; the angles' legs keep their bolts).

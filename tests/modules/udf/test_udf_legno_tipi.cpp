@@ -322,19 +322,25 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
     // sides; its 120 mm face none.
     for (const auto* q : {&*x, &*y}) {
         ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
-        const bool dati = DatiSupportoUnioneLegno(d, *q, u, s, err);
+        bool impossibile = true;
+        const bool dati = DatiSupportoUnioneLegno(d, *q, u, s, err, &impossibile);
         EXPECT_EQ(dati, q == &*x) << err;
+        EXPECT_EQ(impossibile, !dati);
         if (dati) {
             EXPECT_DOUBLE_EQ(s.h1, 60);
-            EXPECT_FALSE(ProgettaSupportoUnioneLegno(s).Progettato);
+            const auto r = ProgettaSupportoUnioneLegno(s);
+            EXPECT_FALSE(r.Progettato);
+            EXPECT_EQ(r.Messaggio, "posto per ciascuna ala delle squadrette accanto alla trave 60 mm: Distanza dal "
+                                   "bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
         } else
-            EXPECT_EQ(err, "Lato del supporto non progettato: la faccia della colonna " +
-                               std::to_string(q->Supporto) +
+            EXPECT_EQ(err, "la faccia della colonna " + std::to_string(q->Supporto) +
                                " (120 mm) non lascia posto alle ali delle squadrette accanto alla trave");
     }
     ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     d.Tipi[static_cast<size_t>(d.Asta(y->Supporto).Tip)].Mater = 0;
-    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err));
+    bool impossibile = true;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err, &impossibile));
+    EXPECT_FALSE(impossibile);
     EXPECT_EQ(err, "Lato del supporto non progettato: la colonna " + std::to_string(y->Supporto) +
                        " non è in legno; la piastra, il suo collegamento e le verifiche locali della colonna sono "
                        "da eseguire a parte");

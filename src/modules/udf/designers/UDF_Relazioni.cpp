@@ -311,10 +311,12 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                                        : "Lato del supporto (connettori nell'elemento portante)") +
              Rtf_B0);
         LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
-    } else
+    } else if (ps)
+        Riga("Lato del supporto non realizzabile: " + ps->Messaggio);
+    else
         Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);
     vantor::StampaGenCr3("");
-    const char* esito = !p.Verificato() || (supporto && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
+    const char* esito = !p.Verificato() || (ps && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
                         : supporto ? "UNIONE VERIFICATA"
                                    : "UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE";
     vantor::StampaGenCr3(Rtf_B1 + std::string(esito) + Rtf_B0);

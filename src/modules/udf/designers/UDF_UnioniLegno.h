@@ -220,8 +220,9 @@ inline constexpr const char* TestoSupportoNonProgettato =
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
 // The same with the support's side of a kind's joint after the beam's:
-// its own data and checks when designed (s and ps), else the text of what
-// is left to the engineer (mancante; the general one when empty).
+// its own data and checks when designed (s and ps); its outcome alone (ps)
+// when it cannot be made, the joint then not verified; else the text of
+// what is left to the engineer (mancante; the general one when empty).
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
                           const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante);
 

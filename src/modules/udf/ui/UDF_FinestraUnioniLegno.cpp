@@ -77,7 +77,7 @@ bool TFinestraUnioniLegno::TRiga::Verificata() const
 
 void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
 {
-    r.ConSupporto = r.SupportoCalcolato = false;
+    r.ConSupporto = r.SupportoCalcolato = r.SupportoImpossibile = false;
     r.EsitoSupporto = {};
     r.SupportoMancante.clear();
     if (r.Dati.TipoUnione == 0)
@@ -86,12 +86,18 @@ void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
         r.SupportoMancante = prg::TestoSupportoNonProgettato;
         return;
     }
-    r.ConSupporto = DatiSupportoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Supporto, r.SupportoMancante);
+    bool impossibile = false;
+    r.ConSupporto = DatiSupportoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Supporto, r.SupportoMancante, &impossibile);
+    if (impossibile) {
+        r.ConSupporto = r.SupportoCalcolato = r.SupportoImpossibile = true;
+        r.EsitoSupporto.Progettato = false;
+        r.EsitoSupporto.Messaggio = r.SupportoMancante;
+    }
 }
 
 void TFinestraUnioniLegno::CalcolaSupporto(TRiga& r, bool progetta)
 {
-    if (!r.ConSupporto)
+    if (!r.ConSupporto || r.SupportoImpossibile)
         return;
     AllineaSupportoUnioneLegno(r.Dati, r.Supporto);
     r.EsitoSupporto = progetta ? ProgettaSupportoUnioneLegno(r.Supporto) : prg::VerificaUnioneLegno(r.Supporto);
@@ -396,8 +402,11 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     const bool supporto = r.ConSupporto && r.SupportoCalcolato;
     esito_->setText(Q(!e.Verificato() ? "Unione NON verificata"
                       : supporto && !r.EsitoSupporto.Progettato
-                          ? "Unione NON verificata: lato del supporto non progettato (" + r.EsitoSupporto.Messaggio +
-                                ")"
+                          ? std::string(r.SupportoImpossibile ? "Unione NON verificata: lato del supporto non "
+                                                                "realizzabile ("
+                                                              : "Unione NON verificata: lato del supporto non "
+                                                                "progettato (") +
+                                r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
                       : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
                                                               "lato del supporto da progettare a parte"
@@ -438,7 +447,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                  "\n";
             lato(s, r.EsitoSupporto);
         } else if (supporto)
-            t += "LATO DEL SUPPORTO non progettato: " + r.EsitoSupporto.Messaggio + "\n";
+            t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
+                                                   : "LATO DEL SUPPORTO non progettato: ") +
+                 r.EsitoSupporto.Messaggio + "\n";
         else if (r.ConSupporto)
             t += "LATO DEL SUPPORTO: da progettare (Progetta)\n";
         else
@@ -562,7 +573,7 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
     std::filesystem::create_directories(prg::CartellaProgettistaLegno(lavoro_), ec);
     auto file = prg::CartellaProgettistaLegno(lavoro_) / (NomeFile(r.Dati.Identificativo) + ".rtf");
     const bool supporto = r.ConSupporto && r.SupportoCalcolato;
-    if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito, supporto ? &r.Supporto : nullptr,
+    if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito, supporto && !r.SupportoImpossibile ? &r.Supporto : nullptr,
                                          supporto ? &r.EsitoSupporto : nullptr,
                                          r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
                                                        : r.SupportoMancante)) {
@@ -581,7 +592,7 @@ bool TFinestraUnioniLegno::Salva()
             v.push_back(r.Dati);
             // The support's side once laid out; an older file's joint
             // finds it again from the model, to be designed.
-            if (r.ConSupporto && r.SupportoCalcolato)
+            if (r.ConSupporto && r.SupportoCalcolato && !r.SupportoImpossibile)
                 v.push_back(r.Supporto);
         }
     errore_ = prg::SalvaUnioniLegno(lavoro_, v);

@@ -38,6 +38,9 @@ public:
         // The support's side: its data and check when our designer
         // designs it, else what is left to the engineer.
         bool ConSupporto = false, SupportoCalcolato = false;
+        // The support's side cannot be made as the kind asks: the joint
+        // fails, its reason in the support's outcome.
+        bool SupportoImpossibile = false;
         progettisti::TDatiUnioneLegno Supporto;
         progettisti::TUnioneLegno EsitoSupporto;
         std::string SupportoMancante;

@@ -145,9 +145,11 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_FALSE(f.Righe()[k0].EsitoSupporto.Progettato);
     EXPECT_FALSE(f.Righe()[k0].Verificata());
     EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(),
-              "lato del supporto: Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione NON verificata: lato del supporto non progettato (Distanza "
-                                               "dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1)");
+              "lato del supporto: posto per ciascuna ala delle squadrette accanto alla trave 60 mm: Distanza dal "
+              "bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione NON verificata: lato del supporto non progettato (posto per ciascuna ala delle squadrette "
+              "accanto alla trave 60 mm: Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1)");
 
     // One row as typed: 11.34 kN, not enough.
     f.NumRighe()->setValue(1);
@@ -185,7 +187,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     {
         std::ifstream in(rtf, std::ios::binary);
         const std::string t{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_NE(t.find("LATO DEL SUPPORTO NON VERIFICATO: Distanza dal bordo scarico (a4,c)"), std::string::npos);
+        EXPECT_NE(t.find("LATO DEL SUPPORTO NON VERIFICATO: posto per ciascuna ala delle squadrette accanto alla "
+                         "trave 60 mm"),
+                  std::string::npos);
         EXPECT_NE(t.find("UNIONE NON VERIFICATA"), std::string::npos);
     }
 
@@ -279,6 +283,28 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
             EXPECT_TRUE(esito.ok) << foglio << " " << esito.log;
         }
     }
+
+    // Angles on a column's 120 mm face, as wide as the beam: no room for
+    // the legs, the joint fails and says why.
+    int kq = k0 + 2;
+    const auto lungoY = [&](int k) {
+        const auto& b = d_->Asta(pos[k].Asta);
+        return std::abs(d_->Nodo(b.Noi).x - d_->Nodo(b.Nof).x) < 1e-3;
+    };
+    while (kq < k1 && !(pos[kq].SuColonna && lungoY(kq)))
+        ++kq;
+    ASSERT_LT(kq, k1);
+    f.Seleziona(kq);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_02)));
+    f.Forza()->setValue(20);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[kq].Esito.Verificato());
+    EXPECT_TRUE(f.Righe()[kq].SupportoImpossibile);
+    EXPECT_FALSE(f.Righe()[kq].Verificata());
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione NON verificata: lato del supporto non realizzabile (la faccia della colonna " +
+                  std::to_string(pos[kq].Supporto) +
+                  " (120 mm) non lascia posto alle ali delle squadrette accanto alla trave)");
 
     // A joint not designed draws nothing and says so.
     f.Seleziona(k0 + 1);
