@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -391,6 +392,70 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
     }
     EXPECT_GT(verificate, 0);
     f.reject();
+}
+
+// A joint kept by an older layout has no support's side: opened on the
+// model it finds that side again, to be designed, and says the joint
+// verified only in part until then.
+TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(p, pos.end());
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(*d_, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    u.F = 20000;
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
+    // The same joint as the second layout wrote it: its line without the
+    // third layout's fields.
+    std::string t;
+    {
+        std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+        t.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
+    const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
+    auto riga = t.substr(a, b - a);
+    for (int k = 0; k < 6; ++k)
+        riga.erase(riga.rfind(' '));
+    t.replace(a, b - a, riga);
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
+
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
+    ASSERT_EQ(f.Righe().size(), 1u);
+    const auto& r = f.Righe()[0];
+    ASSERT_TRUE(r.Esito.Verificato());
+    EXPECT_TRUE(r.ConSupporto);
+    EXPECT_FALSE(r.SupportoCalcolato);
+    EXPECT_FALSE(r.Verificata());
+    EXPECT_EQ(f.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    f.Seleziona(0);
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("LATO DEL SUPPORTO: da progettare (Progetta)"),
+              std::string::npos);
+    f.Progetta();
+    EXPECT_TRUE(f.Righe()[0].Verificata()) << f.Righe()[0].EsitoSupporto.Messaggio;
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    f.reject();
+    // Kept on leaving with its support's side, which the next opening
+    // finds without the model.
+    {
+        TFinestraUnioniLegno h(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+        ASSERT_EQ(h.Righe().size(), 1u);
+        EXPECT_TRUE(h.Righe()[0].Verificata());
+        h.reject();
+    }
+    // The older file without the model: the support's side is left to
+    // the engineer.
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
+    TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_EQ(g.Righe().size(), 1u);
+    EXPECT_FALSE(g.Righe()[0].ConSupporto);
+    EXPECT_FALSE(g.Righe()[0].Verificata());
+    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    g.reject();
 }
 
 // A damaged kept file is said and the joint model is listed instead; the
