@@ -421,9 +421,9 @@ TEST(UdfLegnoTipi, SquadretteSulSupporto)
             std::ifstream in(dir / "r.rtf", std::ios::binary);
             const std::string t{std::istreambuf_iterator<char>(in), {}};
             for (const char* x : {"per ciascuna delle 2 squadrette", "Fax,Rd = 3,54 kN", "LATO DEL SUPPORTO VERIFICATO",
-                                  "UNIONE VERIFICATA"})
+                                  "gruppo di connettori della trave e quello del supporto non considerato",
+                                  "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI"})
                 EXPECT_NE(t.find(x), std::string::npos) << x;
-            EXPECT_EQ(t.find("IN PARTE"), std::string::npos);
             EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
             in.close();
             std::filesystem::remove_all(dir);

@@ -299,7 +299,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         return true;
     }
     // A kind's joint: the beam's side, then the support's; the joint is
-    // said verified only when both are.
+    // said verified only in part even when both are, the moment between
+    // the two groups not being designed.
     Riga(Rtf_B1 + std::string("Lato della trave") + Rtf_B0);
     LatoUnioneLegno(d, p, "LATO DELLA TRAVE VERIFICATO", "LATO DELLA TRAVE NON VERIFICATO");
     vantor::StampaGenCr3("");
@@ -311,13 +312,16 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                                        : "Lato del supporto (connettori nell'elemento portante)") +
              Rtf_B0);
         LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
+        vantor::StampaGenCr3("");
+        Riga(TestoEccentricitaNonConsiderata);
     } else if (ps)
         Riga("Lato del supporto non realizzabile: " + ps->Messaggio);
     else
         Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);
     vantor::StampaGenCr3("");
     const char* esito = !p.Verificato() || (ps && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
-                        : supporto ? "UNIONE VERIFICATA"
+                        : supporto ? "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI, "
+                                     "MOMENTO DELL'ECCENTRICITÀ TRA I GRUPPI DA VERIFICARE A PARTE"
                                    : "UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE";
     vantor::StampaGenCr3(Rtf_B1 + std::string(esito) + Rtf_B0);
     return true;

@@ -216,6 +216,13 @@ inline constexpr const char* TestoSupportoNonProgettato =
     "Lato del supporto non progettato: il collegamento della piastra o delle squadrette all'elemento portante "
     "(saldature, ancoraggi, connettori) e le verifiche locali di questo sono da eseguire a parte";
 
+// A kind's two fastener groups, the beam's and the support's, lie apart:
+// the moment of the force about that distance, taken by one of them, is
+// not designed here, and a kind's joint with both sides holding says so.
+inline constexpr const char* TestoEccentricitaNonConsiderata =
+    "Momento dell'eccentricità tra il gruppo di connettori della trave e quello del supporto non considerato: "
+    "da verificare a parte";
+
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);

@@ -245,7 +245,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
         tabella_->setCurrentCell(0, 0);
     else
         esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
-    resize(1250, 660);
+    resize(1330, 660);
 }
 
 void TFinestraUnioniLegno::Riempi()
@@ -280,8 +280,12 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                                 : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
                                 : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
                                 : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della trave)"
-                                                                            : "verificata") +
+                                : u.TipoUnione != 0 ? "verificata in parte"
+                                                    : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            // The ratio kept in sight ahead of what is left.
+            if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0)
+                esito += ": eccentricità da verificare";
             // A check not made is what keeps the joint from passing: named.
             const auto nonCalcolata = [&](const prg::TUnioneLegno& e, const char* lato) {
                 for (const auto& v : e.Verifiche)
@@ -410,7 +414,12 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
                       : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
                                                               "lato del supporto da progettare a parte"
-                                                            : "Unione verificata"));
+                      // Both sides hold; the moment between the two groups
+                      // is not designed: never said as the whole joint.
+                      : r.Dati.TipoUnione != 0 ? "Unione verificata in parte: lato della trave e lato del supporto "
+                                                 "verificati, momento dell'eccentricità tra i gruppi da verificare "
+                                                 "a parte"
+                                               : "Unione verificata"));
     const auto lato = [&t](const prg::TDatiUnioneLegno& u, const prg::TUnioneLegno& e) {
         t += "Forza di progetto " + Cifre(u.F / 1000, 2) + " kN a " + Cifre(u.Alfa1, 1) + "° dalla fibratura\n";
         t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " +
@@ -446,6 +455,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                  (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
                  "\n";
             lato(s, r.EsitoSupporto);
+            t += "\n";
+            t += prg::TestoEccentricitaNonConsiderata;
+            t += "\n";
         } else if (supporto)
             t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
                                                    : "LATO DEL SUPPORTO non progettato: ") +

@@ -118,14 +118,18 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_NEAR(r.EsitoSupporto.FRd, 23545.25, 0.01);
     EXPECT_TRUE(r.Verificata());
     EXPECT_EQ(f.Tabella()->item(k0, 2)->text().toStdString(), "3 Spinotti Ø12 + 2 nel supporto");
-    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata (0.939)");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    // Both sides hold; the moment between the two groups is not designed,
+    // and the joint never reads as wholly verified.
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata in parte (0.939): eccentricità da verificare");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
+              "i gruppi da verificare a parte");
     const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
     for (const char* t : {"LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): 2 Spinotti Ø12, 2 file di 1 "
                           "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4,t = 36 mm, "
                           "a4,c = 36 mm; legno 115 mm per parte, profondità 120 mm",
                           "Forza di progetto 20.00 kN a 0.0° dalla fibratura",
-                          "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata"})
+                          "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata",
+                          prg::TestoEccentricitaNonConsiderata})
         EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
     EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
               std::string::npos)
@@ -239,7 +243,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         const std::string t{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(t.find("Lato del supporto (connettori nell'elemento portante)"), std::string::npos);
         EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
-        EXPECT_EQ(t.find("IN PARTE"), std::string::npos);
+        EXPECT_NE(t.find("gruppo di connettori della trave e quello del supporto non considerato"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI"), std::string::npos);
+        EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
     }
 
     // Its two sheets, the beam's and the support's, each passing the check.
@@ -272,7 +278,8 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     ASSERT_TRUE(f.Righe()[ks].Verificata()) << f.Righe()[ks].EsitoSupporto.Messaggio;
     EXPECT_EQ(f.Righe()[ks].Supporto.Gruppi, 2);
     EXPECT_EQ(f.Tabella()->item(ks, 2)->text().toStdString(), "2 Bulloni Ø12 + 2 x 2 nel supporto");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
+              "i gruppi da verificare a parte");
     const auto dxf3 = f.ScriviDisegno();
     ASSERT_FALSE(dxf3.empty());
     const auto radice3 = dxf3.stem().string();
@@ -331,7 +338,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_TRUE(k1g.Supporto.LatoSupporto);
         EXPECT_EQ(k1g.EsitoSupporto.FRd, frdSupporto);
         EXPECT_TRUE(k1g.Verificata());
-        EXPECT_EQ(g.Tabella()->item(k1, 5)->text().toStdString().rfind("verificata (", 0), 0u);
+        const auto esito1 = g.Tabella()->item(k1, 5)->text().toStdString();
+        EXPECT_EQ(esito1.rfind("verificata in parte (", 0), 0u) << esito1;
+        EXPECT_NE(esito1.find("): eccentricità da verificare"), std::string::npos) << esito1;
         g.Seleziona(k0);
         EXPECT_FALSE(g.Tipo()->isEnabled());
         EXPECT_EQ(g.NumRighe()->value(), 3);
@@ -437,7 +446,8 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
               std::string::npos);
     f.Progetta();
     EXPECT_TRUE(f.Righe()[0].Verificata()) << f.Righe()[0].EsitoSupporto.Messaggio;
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
+              "i gruppi da verificare a parte");
     f.reject();
     // Kept on leaving with its support's side, which the next opening
     // finds without the model.
