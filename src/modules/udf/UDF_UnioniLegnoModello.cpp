@@ -242,12 +242,14 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     return true;
 }
 
-prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
+prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDisposizioneLegno& regole)
 {
     const auto m = prg::DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1);
     const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
     const double H = u.h1;
-    const double a1 = Su(m.a1), a3t = Su(m.a3t), a4t = Su(m.a4t), a4c = Su(m.a4c), a2min = Su(m.a2);
+    const double a1 = Su(m.a1), a3t = regole.EstremoCaricato ? Su(m.a3t) : 0,
+                 a3c = regole.EstremoScarico ? Su(m.a3c) : 0, a4t = Su(m.a4t),
+                 a4c = regole.BordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
     prg::TUnioneLegno r;
     prg::TDatiUnioneLegno ultimo = u;
     bool provato = false;
@@ -262,6 +264,7 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
             v.Distanze = {};
             v.Distanze.a1 = v.PerRiga > 1 ? a1 : 0;
             v.Distanze.a3t = a3t;
+            v.Distanze.a3c = a3c;
             if (righe == 1) {
                 // One row at mid-depth.
                 v.Distanze.a4t = std::max(a4t, std::floor(H / 2));
@@ -290,14 +293,193 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u)
             }
         }
     if (!provato) {
-        // Not even one row fits the beam's depth.
+        // Not even one row fits the member's depth: refused by the edge
+        // distance that does not fit.
         u.PerRiga = 2, u.Righe = 1;
-        u.Distanze = {a1, 0, a3t, 0, a4t, std::max(0.0, H - a4t)};
+        u.E1Piastra = u.E2Piastra = Su(1.5 * d0);
+        u.Distanze = {a1, 0, a3t, a3c, a4t, std::max(0.0, H - a4t)};
         u.he1 = std::min(a4t, H / 2);
         r = prg::VerificaUnioneLegno(u);
         return r;
     }
     u = ultimo;
+    return r;
+}
+
+bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
+                             prg::TDatiUnioneLegno& s, std::string& mancante, bool* irrealizzabile)
+{
+    mancante = prg::TestoSupportoNonProgettato;
+    if (irrealizzabile)
+        *irrealizzabile = false;
+    const auto impossibile = [&](const std::string& perche) {
+        mancante = perche;
+        if (irrealizzabile)
+            *irrealizzabile = true;
+        return false;
+    };
+    const int k = trave.TipoUnione;
+    const bool squadrette = k == UNI_UdfLE_02 || k == UNI_UdfLE_03;
+    if (k == UNI_UdfLE_13) {
+        // The plate inserted in the beam has no fasteners of its own into
+        // the beam that carries it.
+        mancante = "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
+                   "verifiche locali di questa sono da eseguire a parte";
+        return false;
+    }
+    if ((k != UNI_UdfLE_01 && !squadrette) || p.SuColonna != (k != UNI_UdfLE_03) || p.Supporto < 1 ||
+        p.Supporto > d.NumAste || p.Asta < 1 || p.Asta > d.NumAste)
+        return false;
+    const auto& c = d.Asta(p.Supporto);
+    const std::string nome = (p.SuColonna ? "la colonna " : "la trave portante ") + std::to_string(p.Supporto);
+    if (c.Tip <= 0 || c.Tip >= static_cast<int32_t>(d.Tipi.size()) || d.Tipo(c.Tip).Mater != 3) {
+        mancante = "Lato del supporto non progettato: " + nome + " non è in legno; " +
+                   (squadrette ? "i connettori delle squadrette" : "la piastra, il suo collegamento") +
+                   " e le verifiche locali " + (p.SuColonna ? "della colonna" : "della trave") +
+                   " sono da eseguire a parte";
+        return false;
+    }
+    const auto& t = d.Tipo(c.Tip);
+    checkdata::TMaterialeLegnoVerifica legno;
+    bool definito = t.B > 0 && t.H > 0 && d.InputMovra && t.NumMat >= 1 && t.NumMat <= vantor2::NumMaterialiPerTipo;
+    if (definito)
+        try {
+            const auto& em = d.InputMovra->EditorMateriali;
+            checkdata::DefinisciLegnoUnione(em.Generico(vantor2::TTipoMateriale::Legno, t.NumMat),
+                                            em.ClassificazioneLegno(t.NumMat), t.NumMat, legno);
+        } catch (const std::exception&) {
+            definito = false;
+        }
+    if (!definito) {
+        mancante = "Lato del supporto non progettato: sezione o materiale " +
+                   std::string(p.SuColonna ? "della colonna " : "della trave portante ") +
+                   std::to_string(p.Supporto) + " non definiti";
+        return false;
+    }
+    prg::TDatiUnioneLegno v = trave;
+    v.LatoSupporto = true;
+    v.rhok1 = legno.Profilo.rhok;
+    v.ft0k1 = legno.Profilo.ft0k;
+    v.fvk1 = legno.Profilo.fvk;
+    v.fc90k1 = legno.Profilo.fc90k;
+    const auto& n = legno.Nome;
+    v.Specie1 = n.size() >= 2 && n[0] == 'D' && std::isdigit(static_cast<unsigned char>(n[1]))
+                    ? prg::TSpecieLegno::Latifoglia
+                    : prg::TSpecieLegno::Conifera;
+    v.Distanze = {};
+    v.Distanze2 = {};
+    v.he1 = 0;
+    const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+    const double rad = 3.14159265358979323846 / 180;
+    // The force lies in the beam's vertical plane at Alfa1 to its grain,
+    // the beam at its rise to the horizontal: its shares upright and
+    // level, each at the worse of the two senses of the other.
+    const double alzo = std::abs(trv.Alzo) * rad, a = trave.Alfa1 * rad;
+    // (A share that is a rounding's trace of an angle at 0 or 90 degrees
+    // is none: a force along the bolts of 1e-13 N would call for washers.)
+    const auto netta = [](double q) { return q < 1e-12 ? 0.0 : q; };
+    const double verticale =
+        netta(std::abs(std::sin(a) * std::cos(alzo)) + std::abs(std::cos(a) * std::sin(alzo)));
+    const double orizzontale =
+        netta(std::abs(std::cos(a) * std::cos(alzo)) + std::abs(std::sin(a) * std::sin(alzo)));
+    if (p.SuColonna) {
+        // The column's section as the beam meets it: the face's width across
+        // the beam and the depth along it.
+        const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+        const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+        const double faccia = 10.0 * (dritta ? t.B : t.H), profondita = 10.0 * (dritta ? t.H : t.B);
+        if (k == UNI_UdfLE_01) {
+            // The plate in a slot of the face, dowels through the column;
+            // the column's grain upright: the larger angle to it of the two
+            // senses (the weaker embedment, the larger share across it).
+            v.t1 = (faccia - v.SpessorePiastra - 2) / 2;
+            v.h1 = profondita;
+            const auto piega = [](double gradi) {
+                return std::acos(std::min(1.0, std::abs(std::cos(gradi * 3.14159265358979323846 / 180)))) * 180 /
+                       3.14159265358979323846;
+            };
+            const double z = std::abs(trv.Alzo);
+            v.Alfa1 = std::max(piega(90 - z - trave.Alfa1), piega(90 - z + trave.Alfa1));
+            v.QuotaF = 1, v.QuotaFassiale = 0;
+            if (!(v.t1 > v.d))
+                return impossibile(nome + " è troppo stretta per la piastra inserita (faccia " +
+                                   std::to_string(static_cast<int>(std::lround(faccia))) + " mm)");
+        } else {
+            // Each angle's leg on the face beside the beam, its bolts
+            // through the column's depth: the upright share across them,
+            // along the column's grain, the level one along them.
+            const double ala = (faccia - 10.0 * d.Tipo(d.Asta(p.Asta).Tip).B) / 2;
+            v.t1 = profondita;
+            v.h1 = std::max(0.0, ala);
+            v.Alfa1 = 0;
+            v.QuotaF = verticale / 2, v.QuotaFassiale = orizzontale / 2;
+            if (!(ala > 0))
+                return impossibile("la faccia della colonna " + std::to_string(p.Supporto) + " (" +
+                                   std::to_string(static_cast<int>(std::lround(faccia))) +
+                                   " mm) non lascia posto alle ali delle squadrette accanto alla trave");
+        }
+    } else {
+        // Each angle's leg on the main beam's face beside this one, its
+        // bolts through the main beam's width over its depth: across its
+        // grain the upright share with the level one's part along the main
+        // beam, along the bolts the level one's part square to its face.
+        const auto u = Direzione(d, d.Asta(p.Asta)), w = Direzione(d, c);
+        const double piano = std::hypot(u[0], u[1]) * std::hypot(w[0], w[1]);
+        const double coseno = piano > 0 ? std::abs(u[0] * w[0] + u[1] * w[1]) / piano : 0;
+        const double lungo = netta(orizzontale * coseno),
+                     normale = netta(orizzontale * std::sqrt(std::max(0.0, 1 - coseno * coseno)));
+        v.t1 = 10.0 * t.B;
+        v.h1 = 10.0 * t.H;
+        v.Alfa1 = std::atan2(verticale, lungo) / rad;
+        v.QuotaF = std::hypot(verticale, lungo) / 2, v.QuotaFassiale = normale / 2;
+    }
+    v.Gruppi = 1;
+    if (squadrette) {
+        v.Connettore = prg::TConnettoreLegno::Bullone;
+        v.Piastra = prg::TPiastraLegno::Esterna;
+        v.Gruppi = 2;
+    }
+    v.F = v.QuotaF * trave.F;
+    v.Fassiale = v.QuotaFassiale * trave.F;
+    s = v;
+    mancante.clear();
+    return true;
+}
+
+void AllineaSupportoUnioneLegno(const prg::TDatiUnioneLegno& trave, prg::TDatiUnioneLegno& s)
+{
+    if (s.Piastra == prg::TPiastraLegno::Interna)
+        s.t1 += (s.SpessorePiastra - trave.SpessorePiastra) / 2;
+    // The angles' legs are bolted whatever the beam's side takes.
+    if (s.Gruppi == 1)
+        s.Connettore = trave.Connettore;
+    s.d = trave.d;
+    s.fuk = trave.fuk;
+    s.Fax = trave.Fax;
+    s.SpessorePiastra = trave.SpessorePiastra;
+    s.fyPiastra = trave.fyPiastra;
+    s.fuPiastra = trave.fuPiastra;
+    s.ForoPiastra = trave.ForoPiastra;
+    s.kmod = trave.kmod;
+    s.GammaM = trave.GammaM;
+    s.F = s.QuotaF * trave.F;
+    s.Fassiale = s.QuotaFassiale * trave.F;
+    s.TipoUnione = trave.TipoUnione;
+    s.Identificativo = trave.Identificativo;
+}
+
+prg::TUnioneLegno ProgettaSupportoUnioneLegno(prg::TDatiUnioneLegno& s)
+{
+    // A column runs on below the force, its top the unloaded end; a main
+    // beam runs on both ways. On the main beam the force bears down, its
+    // lower edge the loaded one.
+    const bool colonna = s.TipoUnione != UNI_UdfLE_03;
+    auto r = ProgettaUnioneLegno(s, {false, colonna, colonna});
+    // No layout in the legs' room beside the beam: the room said with the
+    // distance that does not fit.
+    if (!r.Progettato && colonna && s.Gruppi > 1)
+        r.Messaggio = "posto per ciascuna ala delle squadrette accanto alla trave " +
+                      std::to_string(static_cast<int>(std::lround(s.h1))) + " mm: " + r.Messaggio;
     return r;
 }
 

@@ -13,8 +13,12 @@
 // - UNI_UdfLE_02 "Trave Colonna Squadretta" and UNI_UdfLE_03 "Trave Trave
 //   Squadretta": two steel angles on the beam's faces, bolts through the
 //   beam (two shear planes).
-// The support side of the plate or angles (welds, anchors, screws into the
-// supporting member) is not designed here.
+// The support's side is designed as the beam's where the support is
+// timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
+// it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
+// the main beam's face, bolts through it under the beam's force across
+// them and along them. The plate of UNI_UdfLE_13 has no fasteners into
+// the beam that carries it: that side is left to the engineer and said.
 #include <string>
 #include <vector>
 
@@ -88,6 +92,38 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
 // fasteners that fit) when none holds. u keeps the layout; the result is
 // its check (a beam too shallow for two rows and one too narrow for its
 // slot are refused by the designer's own error codes).
-progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u);
+// How a group sits in its member: its loaded end at a3,t, its unloaded
+// end at a3,c (a support's: the column's top, the least distance the
+// detail keeps; none for a member running on both ways) and its edges
+// across the grain both at the loaded edge's least distance (a force
+// across the grain that may act either way).
+struct TRegoleDisposizioneLegno {
+    bool EstremoCaricato = true;
+    bool EstremoScarico = false;
+    bool BordiUguali = false;
+};
+progettisti::TUnioneLegno ProgettaUnioneLegno(progettisti::TDatiUnioneLegno& u,
+                                              const TRegoleDisposizioneLegno& regole = {});
+
+// The support's side of the joint whose beam side is `trave` (of
+// DatiUnioneLegno at p): the same plate and fasteners into the
+// supporting member, member 1 then the support with its own timber,
+// thickness, depth across the force and angle of the force to its grain.
+// False with the Italian text of what is left to the engineer when our
+// designer does not design that side (the kind, a support not of timber
+// or not defined); false with `irrealizzabile` set (when given) and the
+// reason when the side cannot be made in this support as the kind asks
+// (a face too narrow for the plate or the angles' legs): the joint then
+// fails.
+bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
+                             const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s,
+                             std::string& mancante, bool* irrealizzabile = nullptr);
+// The support's side follows the beam's fasteners, plate, force (by its
+// shares) and factors as the engineer changes them (the plate's slot
+// keeps the support's width; the angles' legs keep their bolts).
+void AllineaSupportoUnioneLegno(const progettisti::TDatiUnioneLegno& trave, progettisti::TDatiUnioneLegno& s);
+// Lays out the support's side at the fewest fasteners that hold, by the
+// support's rules.
+progettisti::TUnioneLegno ProgettaSupportoUnioneLegno(progettisti::TDatiUnioneLegno& s);
 
 } // namespace udf

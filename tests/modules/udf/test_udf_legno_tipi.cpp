@@ -4,10 +4,16 @@
 // kinds laid out at the fewest fasteners for a 20 kN end shear across the
 // grain of a GL24h beam 120 x 240 (figures of
 // riferimenti/unioni_legno_tipi.py). A plate pulled across the rows is
-// read with its holes along the force.
+// read with its holes along the force. The inserted plate's support side,
+// the plate in the timber column, designed as the beam's (figures of
+// riferimenti/lato_supporto_legno.py); the angles' support side left to
+// the engineer and said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -201,6 +207,261 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
     q.Asta = q.Supporto;
     EXPECT_FALSE(DatiUnioneLegno(*e.d, q, UNI_UdfLE_01, 0.8, 1.5, u, err));
     EXPECT_EQ(err, "L'asta " + std::to_string(q.Supporto) + " non è una trave in legno");
+}
+
+// The plate of UNI_UdfLE_01 runs on into a slot in the column's face, the
+// dowels through the column: the column's face across the beam gives the
+// side members, its depth along the beam the depth that splits under the
+// beam's axial force, which acts across the column's grain while the
+// shear runs along it. The example's columns (their axis at 90 degrees)
+// meet a beam along y with their 120 mm side, one along x with 240.
+TEST(UdfLegnoTipi, LatoDelSupporto)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto lungoY = [&](const TPosizioneUnioneLegno& p) {
+        const auto& a = d.Asta(p.Asta);
+        return std::abs(d.Nodo(a.Noi).x - d.Nodo(a.Nof).x) < 1e-3;
+    };
+    const auto y = std::find_if(pos.begin(), pos.end(), [&](const auto& p) { return p.SuColonna && lungoY(p); });
+    const auto x = std::find_if(pos.begin(), pos.end(), [&](const auto& p) { return p.SuColonna && !lungoY(p); });
+    ASSERT_NE(y, pos.end());
+    ASSERT_NE(x, pos.end());
+    const auto Taglio = [&](const TPosizioneUnioneLegno& p, double N) {
+        auto& a = d.Asta(p.Asta);
+        auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+        s.p.T12 = 1200, s.p.T13 = 1600, s.n.N = N;
+    };
+    const struct {
+        const TPosizioneUnioneLegno* p;
+        double N;
+        double t1, h1, alfa, fh, FvRk, FRd, a2, a3c, a4, he, F90Rd;
+        int righe;
+        // The plate's group bearing, block tearing and net section.
+        double Fb, Veff, Nt;
+    } casi[] = {
+        {&*y, 0, 55, 240, 0, 27.7816, 9314.00, 29804.79, 84, 36, 36, 204, 0, 3, 127015.38, 106965.53, 418579.20},
+        {&*x, 0, 115, 120, 0, 27.7816, 11036.84, 23545.25, 48, 36, 36, 84, 0, 2, 84676.92, 106965.53, 153561.60},
+        {&*y, -1500, 55, 240, 36.8699, 23.3302, 8086.99, 25878.37, 81, 51, 39, 201, 28886.23, 3, 127015.38, 106965.53,
+         66873.60},
+    };
+    for (const auto& c : casi) {
+        Taglio(*c.p, c.N);
+        prg::TDatiUnioneLegno u, s;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *c.p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        ProgettaUnioneLegno(u);
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, s, err)) << err;
+        EXPECT_TRUE(err.empty());
+        EXPECT_TRUE(s.LatoSupporto && !u.LatoSupporto);
+        EXPECT_EQ(s.TipoUnione, UNI_UdfLE_01);
+        EXPECT_EQ(s.Connettore, prg::TConnettoreLegno::Spinotto);
+        EXPECT_DOUBLE_EQ(s.t1, c.t1);
+        EXPECT_DOUBLE_EQ(s.h1, c.h1);
+        EXPECT_NEAR(s.Alfa1, c.alfa, 5e-4);
+        EXPECT_NEAR(s.F, u.F, 1e-9);
+        const auto r = ProgettaSupportoUnioneLegno(s);
+        ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+        EXPECT_EQ(s.Righe, c.righe);
+        EXPECT_EQ(s.PerRiga, 1);
+        EXPECT_DOUBLE_EQ(s.Distanze.a2, c.a2);
+        // No loaded end: the column runs on below; a3,c kept to its top.
+        EXPECT_DOUBLE_EQ(s.Distanze.a3t, 0);
+        EXPECT_DOUBLE_EQ(s.Distanze.a3c, c.a3c);
+        EXPECT_DOUBLE_EQ(s.Distanze.a4t, c.a4);
+        EXPECT_DOUBLE_EQ(s.Distanze.a4c, c.a4);
+        EXPECT_NEAR(r.fh1, c.fh, 1e-4);
+        EXPECT_NEAR(r.Connettore.FvRk, c.FvRk, 0.01);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01);
+        EXPECT_NEAR(r.FbRdGruppo, c.Fb, 0.01);
+        EXPECT_NEAR(r.VeffRd, c.Veff, 0.01);
+        EXPECT_NEAR(r.NtRd, c.Nt, 0.01);
+        EXPECT_FALSE(r.BloccoLegnoCalcolato);
+        EXPECT_EQ(r.FendimentoCalcolato, c.F90Rd > 0);
+        if (c.F90Rd > 0) {
+            EXPECT_DOUBLE_EQ(s.he1, c.he);
+            EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01);
+            for (const auto& v : r.Verifiche)
+                if (v.Nome == "Fendimento del legno")
+                    EXPECT_NEAR(v.Sollecitazione, 15000, 1e-6);
+        }
+        Taglio(*c.p, 0);
+    }
+    // Two rows of one dowel fall short of the 20 kN on the 120 mm face:
+    // two along the grain count 1.4695 each.
+    Taglio(*y, 0);
+    prg::TDatiUnioneLegno u, s;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *y, u, s, err)) << err;
+    ProgettaSupportoUnioneLegno(s);
+    auto due = s;
+    due.Righe = 2, due.Distanze.a2 = 168, due.he1 = 204;
+    const auto r2 = prg::VerificaUnioneLegno(due);
+    ASSERT_TRUE(r2.Progettato);
+    EXPECT_NEAR(r2.FRd, 19869.86, 0.01);
+    EXPECT_FALSE(r2.Verificato());
+    EXPECT_NEAR(prg::NumeroEfficace(2, 60, 12, 0), 1.4695, 1e-4);
+    // The plate's thickness typed for the beam: the slot keeps the face.
+    auto t = u;
+    t.SpessorePiastra = 10;
+    AllineaSupportoUnioneLegno(t, s);
+    EXPECT_DOUBLE_EQ(s.t1, 54);
+    EXPECT_DOUBLE_EQ(s.SpessorePiastra, 10);
+    // The angles' support side, a support not of timber: said, not designed.
+    // The plate between two beams: said, not designed.
+    const auto t13 = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
+    ASSERT_NE(t13, pos.end());
+    ASSERT_TRUE(DatiUnioneLegno(d, *t13, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *t13, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
+                   "verifiche locali di questa sono da eseguire a parte");
+    // Angles on the example's column: its 240 mm face leaves 60 mm each
+    // side of the 120 mm beam, too little for a bolt at 3 d from both
+    // sides; its 120 mm face none.
+    for (const auto* q : {&*x, &*y}) {
+        ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        bool impossibile = true;
+        const bool dati = DatiSupportoUnioneLegno(d, *q, u, s, err, &impossibile);
+        EXPECT_EQ(dati, q == &*x) << err;
+        EXPECT_EQ(impossibile, !dati);
+        if (dati) {
+            EXPECT_DOUBLE_EQ(s.h1, 60);
+            const auto r = ProgettaSupportoUnioneLegno(s);
+            EXPECT_FALSE(r.Progettato);
+            EXPECT_EQ(r.Messaggio, "posto per ciascuna ala delle squadrette accanto alla trave 60 mm: Distanza dal "
+                                   "bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
+        } else
+            EXPECT_EQ(err, "la faccia della colonna " + std::to_string(q->Supporto) +
+                               " (120 mm) non lascia posto alle ali delle squadrette accanto alla trave");
+    }
+    ASSERT_TRUE(DatiUnioneLegno(d, *y, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    d.Tipi[static_cast<size_t>(d.Asta(y->Supporto).Tip)].Mater = 0;
+    bool impossibile = true;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *y, u, s, err, &impossibile));
+    EXPECT_FALSE(impossibile);
+    EXPECT_EQ(err, "Lato del supporto non progettato: la colonna " + std::to_string(y->Supporto) +
+                       " non è in legno; la piastra, il suo collegamento e le verifiche locali della colonna sono "
+                       "da eseguire a parte");
+}
+
+// Each of the two angles' legs on the support's face, its bolts through
+// the support: half the beam's shear across them (across a main beam's
+// grain, along a column's), half its axial force along them, borne by
+// washers on the timber (figures of riferimenti/squadrette_supporto_legno.py).
+TEST(UdfLegnoTipi, SquadretteSulSupporto)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto trave = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
+    const auto colonna = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return p.SuColonna; });
+    ASSERT_NE(trave, pos.end());
+    ASSERT_NE(colonna, pos.end());
+    // The column 360 x 360.
+    auto grande = d.Tipo(d.Asta(colonna->Supporto).Tip);
+    grande.B = grande.H = 36;
+    d.Tipi.push_back(grande);
+    d.Asta(colonna->Supporto).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
+    const struct {
+        const TPosizioneUnioneLegno* p;
+        TEnumUnioni k;
+        double N;
+        double t1, h1, alfa, F, Fax, FvRk, FRd, a2, F90Rd, FaxGruppo, interazione;
+        int righe, perRiga;
+    } casi[] = {
+        {&*trave, UNI_UdfLE_03, 0, 120, 240, 90, 10000, 0, 10469.37, 11167.33, 156, 33042.85, 0, 0, 2, 1},
+        {&*trave, UNI_UdfLE_03, -1500, 120, 240, 90, 10000, 7500, 10469.37, 22334.66, 52, 33042.85, 14162.30,
+         0.97731, 4, 1},
+        {&*colonna, UNI_UdfLE_02, 0, 360, 120, 0, 10000, 0, 13240.15, 14122.82, 48, 0, 0, 0, 2, 1},
+        {&*colonna, UNI_UdfLE_02, -1500, 360, 120, 0, 10000, 7500, 13240.15, 23671.25, 0, 0, 17702.87, 0.84611, 1,
+         5},
+    };
+    for (const auto& c : casi) {
+        auto& a = d.Asta(c.p->Asta);
+        auto& s = a.Noi == c.p->Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T12 = 1200, s.p.T13 = 1600, s.n.N = c.N;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, *c.p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, v, err)) << err;
+        EXPECT_EQ(v.Gruppi, 2);
+        EXPECT_EQ(v.Piastra, prg::TPiastraLegno::Esterna);
+        EXPECT_EQ(v.Connettore, prg::TConnettoreLegno::Bullone);
+        EXPECT_DOUBLE_EQ(v.fc90k1, 2.5);
+        EXPECT_DOUBLE_EQ(v.t1, c.t1);
+        EXPECT_DOUBLE_EQ(v.h1, c.h1);
+        EXPECT_NEAR(v.Alfa1, c.alfa, 1e-9);
+        EXPECT_NEAR(v.F, c.F, 1e-6);
+        EXPECT_NEAR(v.Fassiale, c.Fax, 1e-6);
+        const auto r = ProgettaSupportoUnioneLegno(v);
+        ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
+        EXPECT_EQ(v.Righe, c.righe) << int(c.k) << " " << c.N;
+        EXPECT_EQ(v.PerRiga, c.perRiga) << int(c.k) << " " << c.N;
+        EXPECT_DOUBLE_EQ(v.Distanze.a2, c.a2);
+        EXPECT_NEAR(r.Connettore.FvRk, c.FvRk, 0.01);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01);
+        EXPECT_EQ(r.FendimentoCalcolato, c.F90Rd > 0);
+        if (c.F90Rd > 0) {
+            EXPECT_DOUBLE_EQ(v.he1, 204);
+            EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01);
+            // Both legs split the main beam together.
+            for (const auto& w : r.Verifiche)
+                if (w.Nome == "Fendimento del legno")
+                    EXPECT_NEAR(w.Sollecitazione, 20000, 1e-6);
+        }
+        if (c.Fax > 0 && c.k == UNI_UdfLE_03) {
+            // The report gives each leg's side with its pull.
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_squadrette";
+            std::filesystem::create_directories(dir);
+            const auto ru = ProgettaUnioneLegno(u);
+            ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, ru, &v, &r, {}));
+            std::ifstream in(dir / "r.rtf", std::ios::binary);
+            const std::string t{std::istreambuf_iterator<char>(in), {}};
+            for (const char* x : {"per ciascuna delle 2 squadrette", "Fax,Rd = 3,54 kN", "LATO DEL SUPPORTO VERIFICATO",
+                                  "gruppo di connettori della trave e quello del supporto non considerato",
+                                  "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI"})
+                EXPECT_NE(t.find(x), std::string::npos) << x;
+            EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
+            in.close();
+            std::filesystem::remove_all(dir);
+        }
+        if (c.Fax > 0) {
+            EXPECT_NEAR(r.FaxRdRondella, 3540.57, 0.01);
+            EXPECT_NEAR(r.FtRd, 48556.80, 0.01);
+            EXPECT_NEAR(r.BpRd, 98171.50, 0.01);
+            EXPECT_NEAR(r.FaxRd * v.PerRiga * v.Righe, c.FaxGruppo, 0.01);
+            ASSERT_EQ(r.Verifiche.back().Nome, "Taglio e trazione dei bulloni");
+            EXPECT_NEAR(r.Verifiche.back().Sollecitazione, c.interazione, 1e-4);
+        } else
+            EXPECT_EQ(r.FaxRd, 0);
+        s = {};
+    }
+    // Dowels cannot be pulled: the angles keep their bolts; a force along
+    // screws or a bolt off the series is refused by its own code.
+    prg::TDatiUnioneLegno u, v;
+    std::string err;
+    auto& a = d.Asta(trave->Asta);
+    auto& st = a.Noi == trave->Nodo ? a.NiSoll : a.NfSoll;
+    st.p.T12 = 1200, st.p.T13 = 1600, st.n.N = -1500;
+    ASSERT_TRUE(DatiUnioneLegno(d, *trave, UNI_UdfLE_03, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *trave, u, v, err)) << err;
+    u.Connettore = prg::TConnettoreLegno::Spinotto;
+    AllineaSupportoUnioneLegno(u, v);
+    EXPECT_EQ(v.Connettore, prg::TConnettoreLegno::Bullone);
+    // The beam's force typed larger: the shares follow.
+    u.F *= 2;
+    AllineaSupportoUnioneLegno(u, v);
+    EXPECT_NEAR(v.F, 20000, 1e-6);
+    EXPECT_NEAR(v.Fassiale, 15000, 1e-6);
+    ProgettaSupportoUnioneLegno(v);
+    v.Connettore = prg::TConnettoreLegno::Vite;
+    EXPECT_EQ(prg::VerificaUnioneLegno(v).Errore, prg::ERR_TiroNonPrevisto);
+    v.Connettore = prg::TConnettoreLegno::Bullone;
+    v.d = 11;
+    EXPECT_EQ(prg::VerificaUnioneLegno(v).Errore, prg::ERR_TiroNonPrevisto);
 }
 
 // Hardwood (lower k90, so a higher embedment across the grain) only for

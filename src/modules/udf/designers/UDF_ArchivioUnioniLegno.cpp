@@ -4,7 +4,11 @@
 // one, and read back only when every line is whole and valid. Version 2
 // adds member 1's depth and loaded edge distance, the joint's kind and,
 // on a line of its own, where the joint sits; version 1 files read them
-// as not given.
+// as not given. Version 3 adds whether a line is the support's side of
+// the joint on the line before it, the force along the fasteners, the
+// timber's strength across the grain under their washers and a support
+// side's shares of its beam's force; older files hold no support side and
+// no force along the fasteners.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,7 +24,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 2;
+constexpr int kVersione = 3;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -64,7 +68,11 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(static_cast<int>(u.Specie1)) + " " + std::to_string(static_cast<int>(u.Specie2)) + " " +
              std::to_string(u.PerRiga) + " " + std::to_string(u.Righe);
         Campi(u, [&](double v) { t += " " + Numero(v); });
-        t += " " + Numero(u.h1) + " " + Numero(u.he1) + " " + std::to_string(u.TipoUnione) + "\n";
+        t += " " + Numero(u.h1) + " " + Numero(u.he1) + " " + std::to_string(u.TipoUnione) + " " +
+             std::to_string(u.LatoSupporto ? 1 : 0);
+        for (double v : {u.Fassiale, u.fc90k1, u.QuotaF, u.QuotaFassiale})
+            t += " " + Numero(v);
+        t += " " + std::to_string(u.Gruppi) + "\n";
         // One line: a line break inside the text would end it.
         std::string id = u.Identificativo;
         std::replace(id.begin(), id.end(), '\n', ' ');
@@ -136,6 +144,15 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
             for (double* v : {&u.h1, &u.he1})
                 ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v);
             ok = ok && static_cast<bool>(s >> u.TipoUnione) && u.TipoUnione >= 0 && u.TipoUnione <= 255;
+        }
+        if (versione >= 3) {
+            int lato = -1;
+            // A support's side belongs to the joint before it.
+            ok = ok && static_cast<bool>(s >> lato) && (lato == 0 || (lato == 1 && !letti.empty() && !letti.back().LatoSupporto));
+            u.LatoSupporto = lato == 1;
+            for (double* v : {&u.Fassiale, &u.fc90k1, &u.QuotaF, &u.QuotaFassiale})
+                ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v);
+            ok = ok && static_cast<bool>(s >> u.Gruppi) && u.Gruppi >= 1 && u.Gruppi <= 2;
         }
         std::string resto;
         if (!ok || (s >> resto))

@@ -3,6 +3,7 @@
 // each fastener's hole, and the chains of its spacings and distances along
 // the force and across it, on an A4 sheet at 1:5 with its title box.
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
@@ -41,7 +42,17 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
     const TDistanzeLegno m = DistanzeMinimeLegno(d.Connettore, d.d, d.Alfa1);
     const auto o = [](double v, double minimo) { return v > 0 ? v : minimo; };
     const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? o(d.Distanze.a2, m.a2) : 0;
-    const double a3 = o(d.Distanze.a3t, m.a3t), a4t = o(d.Distanze.a4t, m.a4t), a4c = o(d.Distanze.a4c, m.a4c);
+    // A group with no loaded end (a support's, the member running on
+    // beyond the force) is drawn from the unloaded end it keeps.
+    const bool scarico = !(d.Distanze.a3t > 0) && d.Distanze.a3c > 0;
+    // A support's group with no end at all lies in a main beam running on
+    // both ways, which the force bears down on: its loaded edge is the
+    // lower one, drawn so (elsewhere the loaded edge is the upper one).
+    const bool continuo = d.LatoSupporto && !(d.Distanze.a3t > 0) && !(d.Distanze.a3c > 0);
+    const double a3 = scarico ? d.Distanze.a3c : o(d.Distanze.a3t, m.a3t);
+    double a4t = o(d.Distanze.a4t, m.a4t), a4c = o(d.Distanze.a4c, m.a4c);
+    if (continuo)
+        std::swap(a4t, a4c);
     const double lungo = (d.PerRiga - 1) * a1, largo = (d.Righe - 1) * a2;
     const double H = a4c + largo + a4t;
     // Member 1 runs on past the group; the plate or member 2 comes in over
@@ -53,7 +64,8 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
     imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Unione in legno", "", "0"});
+    imp.ImpostaCartiglio(
+        {"Unioni di forza", d.LatoSupporto ? "Unione in legno: lato del supporto" : "Unione in legno", "", "0"});
     imp.AddLayer("LEGNO", 30, "", 0.5f);
     imp.AddLayer("LEGNO2", 40, "", 0.5f);
     imp.AddLayer("PIASTRA", 7, "", 0.5f);
@@ -124,9 +136,14 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
     if (d.AcciaioLegno)
         Catena({a4c - d.E2Piastra, a4c, a4c + largo, a4c + largo + d.E2Piastra}, false, L1 + 25);
     // Each chain's name beside it, the joint's legend above.
-    T("a3,t  a1", -fuori / 2, yMin - 45);
+    T(scarico ? "a3,c  a1" : continuo ? "a1" : "a3,t  a1", -fuori / 2, yMin - 45);
+    if (continuo) {
+        T("Elemento 1 continuo: nessuna estremità vicina", L1 / 2, yMin - 80);
+        T("bordo sollecitato (a4,t) in basso", L1 / 2, yMin - 100);
+    }
     T(std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) + " d " + N0L(d.d) + " mm: " +
-          std::to_string(d.Righe) + " x " + std::to_string(d.PerRiga),
+          std::to_string(d.Righe) + " x " + std::to_string(d.PerRiga) +
+          (d.Gruppi > 1 ? " per ala, " + std::to_string(d.Gruppi) + " ali" : std::string()),
       L1 / 2, yMax + 95);
     T(d.AcciaioLegno ? "Piastra sp. " + N0L(d.SpessorePiastra) + " mm, fori d0 " + N0L(p.d0) + " mm"
                      : "Elemento 2 sp. " + N0L(d.t2) + " mm",

@@ -55,9 +55,10 @@ bool Apri(const std::filesystem::path& file, const std::string& titolo)
 
 void Riga(const std::string& s) { vantor::StampaGenCr3(s); }
 
-// The checks, the unit of their demand and resistance, and the outcome.
-// `parziale`: what of a verified joint was left unchecked.
-void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::string& parziale = {})
+// The checks, the unit of their demand and resistance, and the outcome
+// said of what they cover.
+void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::string& si = "UNIONE VERIFICATA",
+               const std::string& no = "UNIONE NON VERIFICATA")
 {
     using namespace vantor;
     StampaGenCr3("");
@@ -82,13 +83,16 @@ void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::str
         Rtf_ChiudiTabella();
     }
     StampaGenCr3("");
-    if (p.Verificato() && !parziale.empty())
-        StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA IN PARTE: ") + parziale + Rtf_B0);
-    else if (p.Verificato())
-        StampaGenCr3(Rtf_B1 + std::string("UNIONE VERIFICATA") + Rtf_B0);
+    if (p.Verificato())
+        StampaGenCr3(Rtf_B1 + si + Rtf_B0);
     else
-        StampaGenCr3(Rtf_B1 + std::string("UNIONE NON VERIFICATA") + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) +
-                     Rtf_B0);
+        StampaGenCr3(Rtf_B1 + no + (p.Messaggio.empty() ? "" : ": " + p.Messaggio) + Rtf_B0);
+}
+
+// The outcome of a verified joint of which `parziale` was left unchecked.
+std::string VerificataInParte(const std::string& parziale)
+{
+    return parziale.empty() ? std::string("UNIONE VERIFICATA") : "UNIONE VERIFICATA IN PARTE: " + parziale;
 }
 
 std::string Profilo(const TProfiloI& p)
@@ -154,9 +158,9 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
                  "; la compressione passa per contatto");
     }
     Verifiche(p, "kN",
-              p.CalcestruzzoDaVerificare
-                  ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
-                  : "");
+              VerificataInParte(p.CalcestruzzoDaVerificare
+                                    ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
+                                    : ""));
     return true;
 }
 
@@ -216,7 +220,7 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
     Riga("Il fazzoletto è verificato come saldato alla sola piastra, con le saldature centrate dove l'asse del "
          "controvento la incontra: il suo inserimento accanto alla colonna, la saldatura alla colonna e "
          "l'eccentricità del punto di lavoro sono da verificare a parte");
-    Verifiche(p, "kN", "inserimento del fazzoletto accanto alla colonna da verificare a parte");
+    Verifiche(p, "kN", VerificataInParte("inserimento del fazzoletto accanto alla colonna da verificare a parte"));
     return true;
 }
 
@@ -244,12 +248,13 @@ const char* NomePiastra(TPiastraLegno p)
 
 } // namespace
 
-bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p)
+namespace {
+
+// One side of a joint: its data, embedment and yield moment, every mode,
+// its design resistance and its checks with their outcome.
+void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std::string& si, const std::string& no)
 {
     using namespace vantor;
-    if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
-        return false;
-    TChiudi chiudi;
     Riga(std::string(NomeConnettore(d.Connettore)) + " d = " + F(d.d, 0) + " mm, fu,k " + F(d.fuk, 0) +
          " N/mm²; " + std::to_string(d.Righe) + (d.Righe == 1 ? " fila di " : " file di ") +
          std::to_string(d.PerRiga) + ", a1 = " +
@@ -308,10 +313,61 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                  " kN: F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
         else if (d.Alfa1 > 0)
             Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
+        if (p.FaxRd > 0)
+            Riga("Forza lungo i bulloni Fax = " + F(d.Fassiale / 1e3) + " kN sul gruppo: per bullone rondella d " +
+                 F(3 * d.d, 0) + " mm sul legno (3 fc,90,k, fc,90,k " + F(d.fc90k1) + " N/mm²) " +
+                 F(p.FaxRdRondella / 1e3) + " kN, trazione del bullone " + F(p.FtRd / 1e3) +
+                 " kN, punzonamento della piastra " + F(p.BpRd / 1e3) + " kN: Fax,Rd = " + F(p.FaxRd / 1e3) +
+                 " kN; con il taglio, somma dei due rapporti");
     }
-    if (d.TipoUnione != 0)
-        Riga(TestoSupportoNonProgettato);
-    Verifiche(p, "kN");
+    Verifiche(p, "kN", si, no);
+}
+
+} // namespace
+
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p)
+{
+    return RelazioneUnioneLegno(file, d, p, nullptr, nullptr, {});
+}
+
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
+                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante)
+{
+    if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
+        return false;
+    TChiudi chiudi;
+    using vantor::Rtf_B0;
+    using vantor::Rtf_B1;
+    if (d.TipoUnione == 0) {
+        LatoUnioneLegno(d, p, "UNIONE VERIFICATA", "UNIONE NON VERIFICATA");
+        return true;
+    }
+    // A kind's joint: the beam's side, then the support's; the joint is
+    // said verified only in part even when both are, the moment between
+    // the two groups not being designed.
+    Riga(Rtf_B1 + std::string("Lato della trave") + Rtf_B0);
+    LatoUnioneLegno(d, p, "LATO DELLA TRAVE VERIFICATO", "LATO DELLA TRAVE NON VERIFICATO");
+    vantor::StampaGenCr3("");
+    const bool supporto = s && ps;
+    if (supporto) {
+        Riga(Rtf_B1 +
+             std::string(s->Gruppi > 1 ? "Lato del supporto (connettori nell'elemento portante), per ciascuna delle " +
+                                             std::to_string(s->Gruppi) + " squadrette"
+                                       : "Lato del supporto (connettori nell'elemento portante)") +
+             Rtf_B0);
+        LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
+        vantor::StampaGenCr3("");
+        Riga(TestoEccentricitaNonConsiderata);
+    } else if (ps)
+        Riga("Lato del supporto non realizzabile: " + ps->Messaggio);
+    else
+        Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);
+    vantor::StampaGenCr3("");
+    const char* esito = !p.Verificato() || (ps && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
+                        : supporto ? "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI, "
+                                     "MOMENTO DELL'ECCENTRICITÀ TRA I GRUPPI DA VERIFICARE A PARTE"
+                                   : "UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE";
+    vantor::StampaGenCr3(Rtf_B1 + std::string(esito) + Rtf_B0);
     return true;
 }
 

@@ -98,6 +98,9 @@ enum TCodiceErrore : int {
     ERR_A4t = 24,
     ERR_A4c = 25,
     ERR_ConnettoreNonPrevisto = 26,
+    // A force along the fasteners on other than bolts of the series
+    // through a steel plate.
+    ERR_TiroNonPrevisto = 27,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "modules/udf/designers/UDF_Resistenze.h"
 
@@ -300,6 +301,28 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         RifiutaUnione(r, ERR_ConnettoreNonPrevisto);
         return r;
     }
+    // A force along the fasteners: bolts of the steel series only, through
+    // a steel plate, with a washer on the timber.
+    TBullone bullone;
+    if (!(d.Fassiale >= 0 && std::isfinite(d.Fassiale)) || (d.Fassiale > 0 && !(d.fc90k1 > 0)) || d.Gruppi < 1) {
+        RifiutaUnione(r, ERR_DatiNonValidi);
+        return r;
+    }
+    if (d.Fassiale > 0) {
+        const char* classe = d.fuk == 400 ? "4.6" : d.fuk == 500 ? "5.6" : d.fuk == 600 ? "6.8"
+                             : d.fuk == 800 ? "8.8" : d.fuk == 1000 ? "10.9" : "";
+        bool ok = d.Connettore == TConnettoreLegno::Bullone && d.AcciaioLegno && d.d == std::round(d.d);
+        if (ok)
+            try {
+                bullone = Bullone(static_cast<int>(d.d), classe);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        if (!ok) {
+            RifiutaUnione(r, ERR_TiroNonPrevisto);
+            return r;
+        }
+    }
     if (int e = ControllaDistanzeLegno(d.Connettore, d.d, d.Alfa1, d.Distanze); e != ERR_Nessuno) {
         RifiutaUnione(r, e);
         return r;
@@ -390,12 +413,28 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         const double b = d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna ? 2 * d.t1 : d.t1;
         r.F90Rd = ResistenzaProgettoLegno(FendimentoLegno(b, d.h1, d.he1), d.kmod, d.GammaM);
         r.FendimentoCalcolato = true;
-        r.Verifiche.push_back({"Fendimento del legno", d.F * std::sin(RadLegno(d.Alfa1)), r.F90Rd, true});
+        r.Verifiche.push_back({"Fendimento del legno", d.Gruppi * d.F * std::sin(RadLegno(d.Alfa1)), r.F90Rd, true});
     } else if (d.Alfa1 > 0) {
         // Without member 1's depth its splitting cannot be checked (a
         // joint kept before the depth was): named, and the joint does not
         // pass on the other checks alone.
-        r.Verifiche.push_back({"Fendimento del legno", d.F * std::sin(RadLegno(d.Alfa1)), 0, false});
+        r.Verifiche.push_back({"Fendimento del legno", d.Gruppi * d.F * std::sin(RadLegno(d.Alfa1)), 0, false});
+    }
+    if (d.Fassiale > 0) {
+        // Each bolt pulls its washer (3 d across, the bolt's hole) into the
+        // timber at 3 fc,90,k, its own tension and the plate's punching
+        // under its head aside; with the shear across it the two shares
+        // add, on the safe side of the quadratic sum the code gives for
+        // screws.
+        const double n = d.PerRiga * d.Righe;
+        const double Aw = kPiLegno / 4 * (9 * d.d * d.d - bullone.d0 * bullone.d0);
+        r.FaxRdRondella = ResistenzaProgettoLegno(3 * d.fc90k1 * Aw, d.kmod, d.GammaM);
+        r.FtRd = ResistenzaTrazione(bullone);
+        r.BpRd = ResistenzaPunzonamento(bullone, d.SpessorePiastra, d.fuPiastra);
+        r.FaxRd = std::min({r.FaxRdRondella, r.FtRd, r.BpRd});
+        r.Verifiche.push_back({"Trazione dei bulloni", d.Fassiale, n * r.FaxRd, true});
+        r.Verifiche.push_back(
+            {"Taglio e trazione dei bulloni", d.F / r.FRd + d.Fassiale / (n * r.FaxRd), 1.0, r.FRd > 0});
     }
     return r;
 }

@@ -130,6 +130,19 @@ struct TDatiUnioneLegno {
     // for the designer's window.
     int TipoUnione = 0;
     std::string Identificativo;
+    // The support's side of the joint kept before it in a list (its
+    // fasteners in the supporting member), not a joint of its own.
+    bool LatoSupporto = false;
+    // The group's force along its fasteners: bolts pulled through member
+    // 1, each bearing on its far face through a washer of diameter 3 d,
+    // where member 1's compression strength across the grain applies.
+    double Fassiale = 0, fc90k1 = 2.5;
+    // A support side's shares of its beam side's force, per group: across
+    // the fasteners (F) and along them (Fassiale).
+    double QuotaF = 1, QuotaFassiale = 0;
+    // Groups of this layout side by side in member 1 (the two angles'
+    // legs), each under F: member 1 splits under all of them together.
+    int Gruppi = 1;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -161,6 +174,9 @@ struct TUnioneLegno : TEsitoProgetto {
     // F90,Rd and whether it was checked.
     bool FendimentoCalcolato = false;
     double F90Rd = 0;
+    // A bolt pulled along its axis: the washer on the timber, the bolt's
+    // tension and the plate's punching under its head, the least of them.
+    double FaxRdRondella = 0, FtRd = 0, BpRd = 0, FaxRd = 0;
 };
 
 // Block tearing of a steel plate t pulled along its rows: n fasteners a
@@ -200,9 +216,22 @@ inline constexpr const char* TestoSupportoNonProgettato =
     "Lato del supporto non progettato: il collegamento della piastra o delle squadrette all'elemento portante "
     "(saldature, ancoraggi, connettori) e le verifiche locali di questo sono da eseguire a parte";
 
+// A kind's two fastener groups, the beam's and the support's, lie apart:
+// the moment of the force about that distance, taken by one of them, is
+// not designed here, and a kind's joint with both sides holding says so.
+inline constexpr const char* TestoEccentricitaNonConsiderata =
+    "Momento dell'eccentricità tra il gruppo di connettori della trave e quello del supporto non considerato: "
+    "da verificare a parte";
+
 // The report (RTF): data, embedment and yield moment, every mode, the
 // design resistance and the outcome. False when the file cannot be written.
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p);
+// The same with the support's side of a kind's joint after the beam's:
+// its own data and checks when designed (s and ps); its outcome alone (ps)
+// when it cannot be made, the joint then not verified; else the text of
+// what is left to the engineer (mancante; the general one when empty).
+bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
+                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante);
 
 // The joint's outline on an A4 sheet (NAME.dxf): member 1, the plate or
 // member 2, the fasteners' holes and the chains of their spacings and

@@ -69,6 +69,41 @@ std::string NomeFile(const std::string& id)
 
 } // namespace
 
+bool TFinestraUnioniLegno::TRiga::Verificata() const
+{
+    return Calcolata && Esito.Verificato() &&
+           (Dati.TipoUnione == 0 || (ConSupporto && SupportoCalcolato && EsitoSupporto.Verificato()));
+}
+
+void TFinestraUnioniLegno::PreparaSupporto(TRiga& r) const
+{
+    r.ConSupporto = r.SupportoCalcolato = r.SupportoImpossibile = false;
+    r.EsitoSupporto = {};
+    r.SupportoMancante.clear();
+    if (r.Dati.TipoUnione == 0)
+        return;
+    if (!dati_ || r.Posizione.Asta == 0) {
+        r.SupportoMancante = prg::TestoSupportoNonProgettato;
+        return;
+    }
+    bool impossibile = false;
+    r.ConSupporto = DatiSupportoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Supporto, r.SupportoMancante, &impossibile);
+    if (impossibile) {
+        r.ConSupporto = r.SupportoCalcolato = r.SupportoImpossibile = true;
+        r.EsitoSupporto.Progettato = false;
+        r.EsitoSupporto.Messaggio = r.SupportoMancante;
+    }
+}
+
+void TFinestraUnioniLegno::CalcolaSupporto(TRiga& r, bool progetta)
+{
+    if (!r.ConSupporto || r.SupportoImpossibile)
+        return;
+    AllineaSupportoUnioneLegno(r.Dati, r.Supporto);
+    r.EsitoSupporto = progetta ? ProgettaSupportoUnioneLegno(r.Supporto) : prg::VerificaUnioneLegno(r.Supporto);
+    r.SupportoCalcolato = true;
+}
+
 TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro, const TUdf_Dati* d, double kmod,
                                            double gammaM, QWidget* parent)
     : QDialog(parent), lavoro_(std::move(cartellaLavoro)), dati_(d), kmod_(kmod), gammaM_(gammaM)
@@ -160,6 +195,15 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
         if (prg::LeggiUnioniLegno(lavoro_, conservate, errore_)) {
             conservati_ = true;
             for (const auto& u : conservate) {
+                if (u.LatoSupporto) {
+                    auto& r = righe_.back();
+                    r.ConSupporto = true;
+                    r.Supporto = u;
+                    r.EsitoSupporto = prg::VerificaUnioneLegno(u);
+                    r.SupportoCalcolato = true;
+                    r.SupportoMancante.clear();
+                    continue;
+                }
                 TRiga r;
                 r.Dati = u;
                 r.Posizione.Identificativo = u.Identificativo;
@@ -167,6 +211,16 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                     r.Posizione.Tipi = {static_cast<TEnumUnioni>(u.TipoUnione)};
                 r.Esito = prg::VerificaUnioneLegno(u);
                 r.Calcolata = true;
+                // A joint kept without its support's side (an older file):
+                // that side from the model when it is at hand, to be
+                // designed; otherwise left to the engineer.
+                if (u.TipoUnione > 0 && dati_)
+                    for (const auto& p : PosizioniUnioniLegno(*dati_))
+                        if (p.Identificativo == u.Identificativo) {
+                            r.Posizione = p;
+                            break;
+                        }
+                PreparaSupporto(r);
                 righe_.push_back(r);
             }
         } else {
@@ -181,7 +235,8 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
             if (!DatiUnioneLegno(*dati_, p, p.Tipi.front(), kmod_, gammaM_, r.Dati, e)) {
                 r.Esito.Messaggio = e;
                 r.Dati.Identificativo = p.Identificativo;
-            }
+            } else
+                PreparaSupporto(r);
             righe_.push_back(r);
         }
     }
@@ -190,7 +245,7 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
         tabella_->setCurrentCell(0, 0);
     else
         esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
-    resize(1250, 660);
+    resize(1330, 660);
 }
 
 void TFinestraUnioniLegno::Riempi()
@@ -213,32 +268,62 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
         if (!r.Esito.Progettato)
             esito = r.Esito.Messaggio;
         else {
+            // The governing ratio of both sides where the support's is
+            // checked; the fasteners' resistance the lesser of the two.
+            const bool supporto = r.ConSupporto && r.SupportoCalcolato;
+            const bool supportoProgettato = supporto && r.EsitoSupporto.Progettato;
             const auto* g = r.Esito.Governante();
-            esito = std::string(!r.Esito.Verificato()   ? "non verificata"
-                                : u.TipoUnione != 0 ? "verificata in parte (lato della trave)"
+            const auto* gs = supportoProgettato ? r.EsitoSupporto.Governante() : nullptr;
+            if (gs && (!g || gs->Rapporto() > g->Rapporto()))
+                g = gs;
+            esito = std::string(!r.Esito.Verificato()           ? "non verificata"
+                                : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
+                                : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
+                                : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della trave)"
+                                : u.TipoUnione != 0 ? "verificata in parte"
                                                     : "verificata") +
-                    (g ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+                    (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
+            // The ratio kept in sight ahead of what is left.
+            if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0)
+                esito += ": eccentricità da verificare";
             // A check not made is what keeps the joint from passing: named.
-            for (const auto& v : r.Esito.Verifiche)
-                if (!v.Calcolata) {
-                    esito = "non verificata: " + v.Nome + " non calcolata";
-                    break;
-                }
-            frd = Cifre(r.Esito.FRd / 1000, 2);
+            const auto nonCalcolata = [&](const prg::TUnioneLegno& e, const char* lato) {
+                for (const auto& v : e.Verifiche)
+                    if (!v.Calcolata) {
+                        esito = "non verificata: " + v.Nome + lato + " non calcolata";
+                        return true;
+                    }
+                return false;
+            };
+            if (!nonCalcolata(r.Esito, "") && supportoProgettato)
+                nonCalcolata(r.EsitoSupporto, " (lato del supporto)");
+            // The plate's support side takes the beam's whole force across
+            // its fasteners: the lesser resistance is the joint's. The
+            // angles' legs share it with a force along their bolts: the
+            // outcome's ratio speaks for them.
+            const bool intera = supportoProgettato && r.Supporto.Gruppi == 1 &&
+                                r.Supporto.QuotaF == 1 && r.Supporto.QuotaFassiale == 0;
+            frd = Cifre((intera ? std::min(r.Esito.FRd, r.EsitoSupporto.FRd) : r.Esito.FRd) / 1000, 2);
         }
     } else if (!r.Esito.Messaggio.empty())
         esito = r.Esito.Messaggio;
-    const std::string conn = std::to_string(u.PerRiga * u.Righe) + " " + NomeConnettore(u.Connettore) + " Ø" +
-                             Cifre(u.d, 0);
+    std::string conn = std::to_string(u.PerRiga * u.Righe) + " " + NomeConnettore(u.Connettore) + " Ø" +
+                       Cifre(u.d, 0);
+    if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
+        conn += " + " + (r.Supporto.Gruppi == 2 ? std::string("2 x ") : std::string()) +
+                std::to_string(r.Supporto.PerRiga * r.Supporto.Righe) + " nel supporto";
     const std::string testi[] = {u.Identificativo, NomeTipo(u.TipoUnione), conn, Cifre(u.F / 1000, 2), frd, esito};
     for (int c = 0; c < 6; ++c) {
         auto* it = tabella_->item(i, c);
         if (!it)
             tabella_->setItem(i, c, it = new QTableWidgetItem);
         it->setText(Q(testi[c]));
+        // A long outcome is cut in its column: whole on hovering.
+        it->setToolTip(Q(testi[c]));
     }
     if (!riempiendo_)
-        tabella_->resizeColumnToContents(5);
+        for (int c : {1, 2, 5})
+            tabella_->resizeColumnToContents(c);
 }
 
 void TFinestraUnioniLegno::Seleziona(int riga)
@@ -315,26 +400,72 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         dettaglio_->setPlainText(Q(e.Messaggio));
         return;
     }
-    // A kind's outcome covers the beam's side only: the headline must not
-    // read as the whole joint verified while its support side is not designed.
-    esito_->setText(Q(!e.Verificato()             ? "Unione NON verificata"
-                      : r.Dati.TipoUnione != 0 ? "Unione verificata in parte: lato della trave verificato, lato "
-                                                 "del supporto da progettare a parte"
+    // A kind's joint is verified only with its support's side: the
+    // headline never reads as the whole joint verified while that side is
+    // not designed or fails.
+    const bool supporto = r.ConSupporto && r.SupportoCalcolato;
+    esito_->setText(Q(!e.Verificato() ? "Unione NON verificata"
+                      : supporto && !r.EsitoSupporto.Progettato
+                          ? std::string(r.SupportoImpossibile ? "Unione NON verificata: lato del supporto non "
+                                                                "realizzabile ("
+                                                              : "Unione NON verificata: lato del supporto non "
+                                                                "progettato (") +
+                                r.EsitoSupporto.Messaggio + ")"
+                      : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
+                      : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
+                                                              "lato del supporto da progettare a parte"
+                      // Both sides hold; the moment between the two groups
+                      // is not designed: never said as the whole joint.
+                      : r.Dati.TipoUnione != 0 ? "Unione verificata in parte: lato della trave e lato del supporto "
+                                                 "verificati, momento dell'eccentricità tra i gruppi da verificare "
+                                                 "a parte"
                                                : "Unione verificata"));
-    t += "Forza di progetto " + Cifre(r.Dati.F / 1000, 2) + " kN a " + Cifre(r.Dati.Alfa1, 1) +
-         "° dalla fibratura\n";
-    t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " + Cifre(e.nef, 3) +
-         "\n";
-    t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
-         e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
-    for (const auto& v : e.Verifiche)
-        t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
-                               Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
-                               (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
-                         : v.Nome + ": non calcolata\n";
+    const auto lato = [&t](const prg::TDatiUnioneLegno& u, const prg::TUnioneLegno& e) {
+        t += "Forza di progetto " + Cifre(u.F / 1000, 2) + " kN a " + Cifre(u.Alfa1, 1) + "° dalla fibratura\n";
+        t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " +
+             Cifre(e.nef, 3) + "\n";
+        t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
+             e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
+        for (const auto& v : e.Verifiche)
+            t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
+                                   Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
+                                   (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
+                             : v.Nome + ": non calcolata\n";
+    };
+    if (r.Dati.TipoUnione != 0)
+        t += "LATO DELLA TRAVE\n";
+    lato(r.Dati, e);
     if (r.Dati.TipoUnione != 0) {
         t += "\n";
-        t += prg::TestoSupportoNonProgettato;
+        if (supporto && r.EsitoSupporto.Progettato) {
+            const auto& s = r.Supporto;
+            const bool ali = s.Gruppi == 2;
+            t += std::string(ali ? "LATO DEL SUPPORTO, per ciascuna delle due squadrette: "
+                                 : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
+                 std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + Cifre(s.d, 0) +
+                 ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
+                 std::to_string(s.PerRiga) + " lungo la fibratura" +
+                 (s.PerRiga > 1 ? ", a1 = " + Cifre(s.Distanze.a1, 0) + " mm" : std::string()) +
+                 (s.Righe > 1 ? ", a2 = " + Cifre(s.Distanze.a2, 0) + " mm" : std::string()) +
+                 (s.Distanze.a3c > 0 ? ", a3,c = " + Cifre(s.Distanze.a3c, 0) + " mm dalla testa della colonna"
+                                     : std::string()) +
+                 ", a4,t = " + Cifre(s.Distanze.a4t, 0) + " mm, a4,c = " + Cifre(s.Distanze.a4c, 0) + " mm; legno " +
+                 Cifre(s.t1, 0) + (s.Piastra == prg::TPiastraLegno::Interna ? " mm per parte" : " mm") +
+                 (ali && r.Posizione.SuColonna ? ", posto per l'ala " : ", profondità ") + Cifre(s.h1, 0) + " mm" +
+                 (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
+                 "\n";
+            lato(s, r.EsitoSupporto);
+            t += "\n";
+            t += prg::TestoEccentricitaNonConsiderata;
+            t += "\n";
+        } else if (supporto)
+            t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
+                                                   : "LATO DEL SUPPORTO non progettato: ") +
+                 r.EsitoSupporto.Messaggio + "\n";
+        else if (r.ConSupporto)
+            t += "LATO DEL SUPPORTO: da progettare (Progetta)\n";
+        else
+            t += r.SupportoMancante.empty() ? std::string(prg::TestoSupportoNonProgettato) : r.SupportoMancante;
         t += "\n";
     }
     dettaglio_->setPlainText(Q(t));
@@ -358,6 +489,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     r.Dati = u;
     r.Calcolata = false;
     r.Esito = {};
+    PreparaSupporto(r);
     modificato_ = true;
     MostraDati(u);
     MostraEsito(r);
@@ -374,6 +506,7 @@ void TFinestraUnioniLegno::Progetta()
     LeggiDati(r.Dati);
     r.Esito = ProgettaUnioneLegno(r.Dati);
     r.Calcolata = true;
+    CalcolaSupporto(r, true);
     modificato_ = true;
     MostraDati(r.Dati);
     MostraEsito(r);
@@ -387,6 +520,7 @@ void TFinestraUnioniLegno::ProgettaTutte()
             continue;
         r.Esito = ProgettaUnioneLegno(r.Dati);
         r.Calcolata = true;
+        CalcolaSupporto(r, true);
         modificato_ = true;
     }
     Riempi();
@@ -404,6 +538,9 @@ void TFinestraUnioniLegno::Verifica()
     LeggiDati(r.Dati);
     r.Esito = prg::VerificaUnioneLegno(r.Dati);
     r.Calcolata = true;
+    // The support's side as it was laid out, with what the engineer typed
+    // for the fasteners, plate and force; one never laid out is laid out.
+    CalcolaSupporto(r, !r.SupportoCalcolato);
     modificato_ = true;
     MostraEsito(r);
     AggiornaRiga(corrente_);
@@ -420,13 +557,18 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
     }
     std::error_code ec;
     std::filesystem::create_directories(prg::CartellaProgettistaLegno(lavoro_), ec);
-    const auto fogli = prg::DisegnaUnioneLegno(prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo),
-                                               r.Dati, r.Esito);
-    if (ec || fogli.empty()) {
+    const auto base = prg::CartellaProgettistaLegno(lavoro_) / NomeFile(r.Dati.Identificativo);
+    const auto fogli = prg::DisegnaUnioneLegno(base, r.Dati, r.Esito);
+    // The support's side on a sheet of its own, beside the beam's.
+    std::vector<std::filesystem::path> supporto;
+    if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
+        supporto = prg::DisegnaUnioneLegno(base.string() + "_supporto", r.Supporto, r.EsitoSupporto);
+    if (ec || fogli.empty() || (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato && supporto.empty())) {
         vantor::dialoghi().Messaggio("Impossibile scrivere il disegno dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }
-    vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
+    vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string() +
+                                 (supporto.empty() ? std::string() : "; lato del supporto: " + supporto.front().string()));
     return fogli.front();
 }
 
@@ -442,7 +584,11 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
     std::error_code ec;
     std::filesystem::create_directories(prg::CartellaProgettistaLegno(lavoro_), ec);
     auto file = prg::CartellaProgettistaLegno(lavoro_) / (NomeFile(r.Dati.Identificativo) + ".rtf");
-    if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito)) {
+    const bool supporto = r.ConSupporto && r.SupportoCalcolato;
+    if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito, supporto && !r.SupportoImpossibile ? &r.Supporto : nullptr,
+                                         supporto ? &r.EsitoSupporto : nullptr,
+                                         r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
+                                                       : r.SupportoMancante)) {
         vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }
@@ -454,8 +600,13 @@ bool TFinestraUnioniLegno::Salva()
 {
     std::vector<prg::TDatiUnioneLegno> v;
     for (const auto& r : righe_)
-        if (r.Dati.TipoUnione > 0)
+        if (r.Dati.TipoUnione > 0) {
             v.push_back(r.Dati);
+            // The support's side once laid out; an older file's joint
+            // finds it again from the model, to be designed.
+            if (r.ConSupporto && r.SupportoCalcolato && !r.SupportoImpossibile)
+                v.push_back(r.Supporto);
+        }
     errore_ = prg::SalvaUnioniLegno(lavoro_, v);
     if (!errore_.empty()) {
         vantor::dialoghi().Messaggio(errore_, vantor::TTipoMessaggio::Errore);

@@ -35,6 +35,17 @@ public:
         progettisti::TDatiUnioneLegno Dati;
         progettisti::TUnioneLegno Esito;
         bool Calcolata = false;
+        // The support's side: its data and check when our designer
+        // designs it, else what is left to the engineer.
+        bool ConSupporto = false, SupportoCalcolato = false;
+        // The support's side cannot be made as the kind asks: the joint
+        // fails, its reason in the support's outcome.
+        bool SupportoImpossibile = false;
+        progettisti::TDatiUnioneLegno Supporto;
+        progettisti::TUnioneLegno EsitoSupporto;
+        std::string SupportoMancante;
+        // Both sides hold (a joint of no kind: its one side).
+        bool Verificata() const;
     };
     const std::vector<TRiga>& Righe() const { return righe_; }
     // Whether the joints changed since the window opened (the project's
@@ -76,6 +87,8 @@ private:
     void LeggiDati(progettisti::TDatiUnioneLegno& u) const;
     void MostraEsito(const TRiga& r);
     void CambiaTipo(int indice);
+    void PreparaSupporto(TRiga& r) const;
+    static void CalcolaSupporto(TRiga& r, bool progetta);
 
     std::filesystem::path lavoro_;
     const TUdf_Dati* dati_ = nullptr;

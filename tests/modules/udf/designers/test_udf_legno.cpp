@@ -447,6 +447,11 @@ TEST(UdfLegno, DatiConservati)
     b.DoppioTaglio = true;
     b.Alfa2 = 90, b.Specie2 = TSpecieLegno::Latifoglia;
     b.t2 = 120, b.F = 5e3;
+    // a's bolts pulled along their axes; b is a's support side, in two
+    // groups.
+    a.Fassiale = 2500, a.fc90k1 = 2.7;
+    b.LatoSupporto = true;
+    b.QuotaF = 0.25, b.QuotaFassiale = 0.125, b.Gruppi = 2;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -467,12 +472,22 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(letti[1].Connettore, TConnettoreLegno::Spinotto);
     EXPECT_EQ(letti[1].Specie2, TSpecieLegno::Latifoglia);
     EXPECT_TRUE(letti[1].DoppioTaglio);
+    EXPECT_FALSE(letti[0].LatoSupporto);
+    EXPECT_TRUE(letti[1].LatoSupporto);
+    EXPECT_EQ(letti[0].Gruppi, 1);
+    EXPECT_EQ(letti[0].Fassiale, 2500);
+    EXPECT_EQ(letti[0].fc90k1, 2.7);
+    EXPECT_EQ(letti[1].QuotaF, 0.25);
+    EXPECT_EQ(letti[1].QuotaFassiale, 0.125);
+    EXPECT_EQ(letti[1].Gruppi, 2);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
         EXPECT_EQ(x.FRd, y.FRd);
         EXPECT_EQ(x.FbsRd, y.FbsRd);
+        EXPECT_EQ(x.FaxRd, y.FaxRd);
     }
+    EXPECT_GT(VerificaUnioneLegno(letti[0]).FaxRd, 0);
     // A save that cannot be written keeps the last one.
     const fs::path bloccato = fs::path(MOVRA_TEST_TMP) / "udf_legno_bloccato";
     fs::create_directories(bloccato / "Kalder" / "kdq_udf.gen");
@@ -489,8 +504,16 @@ TEST(UdfLegno, DatiConservati)
     const std::string buono{std::istreambuf_iterator<char>(in), {}};
     in.close();
     const auto Scrivi = [&](const std::string& t) { std::ofstream(FileDatiProgettistaLegno(lavoro)) << t; };
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 3\n0\n",
-                                buono.substr(0, buono.find('\n') + 1) + "3\n"};
+    // A support's side with no joint before it, or after another
+    // support's side, belongs to none.
+    const auto prima = buono.find('\n', buono.find('\n') + 1) + 1;
+    const auto righe = buono.substr(prima);
+    const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
+    const auto rigaB = righe.substr(rigaA.size());
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 4\n0\n",
+                                buono.substr(0, buono.find('\n') + 1) + "3\n",
+                                "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
+                                "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
     for (const auto& t : casi) {
         Scrivi(t);
         std::vector<TDatiUnioneLegno> v{b};
@@ -510,6 +533,13 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(v1[0].h1, 0);
     EXPECT_EQ(v1[0].TipoUnione, 0);
     EXPECT_EQ(v1[0].Identificativo, "");
+    // The second layout: no support's sides.
+    Scrivi("MOVRA UNIONI LEGNO 2\n1\n0 0 0 0 0 0 1 1 12 800 0 8 385 80 0 385 80 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+           "0.8 1.5 5000 275 430 0 0 0 19.2 3.5 240 204 80\nNodo P=1 F=2 A=7\n");
+    ASSERT_TRUE(LeggiUnioniLegno(lavoro, v1, errore)) << errore;
+    ASSERT_EQ(v1.size(), 1u);
+    EXPECT_EQ(v1[0].TipoUnione, 80);
+    EXPECT_FALSE(v1[0].LatoSupporto);
     fs::remove(FileDatiProgettistaLegno(lavoro));
     EXPECT_FALSE(LeggiUnioniLegno(lavoro, letti, errore));
     EXPECT_EQ(letti.size(), 2u);

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,12 +109,28 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(f.NumRighe()->value(), 3);
     EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
     EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "21.30");
-    // A kind's outcome covers the beam's side only: never said as the whole
-    // joint verified while its support side is left to the engineer.
-    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
-        << f.Tabella()->item(k0, 5)->text().toStdString();
-    EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
+    // The plate's support side, designed too (the beam along x meets the
+    // column's 240 mm face, 120 deep): two dowels, 23.55 kN; the joint is
+    // verified, the beam's side governing.
+    ASSERT_TRUE(r.ConSupporto && r.SupportoCalcolato) << r.SupportoMancante;
+    ASSERT_TRUE(r.EsitoSupporto.Verificato()) << r.EsitoSupporto.Messaggio;
+    EXPECT_EQ(r.Supporto.Righe * r.Supporto.PerRiga, 2);
+    EXPECT_NEAR(r.EsitoSupporto.FRd, 23545.25, 0.01);
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_EQ(f.Tabella()->item(k0, 2)->text().toStdString(), "3 Spinotti Ø12 + 2 nel supporto");
+    // Both sides hold; the moment between the two groups is not designed,
+    // and the joint never reads as wholly verified.
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata in parte (0.939): eccentricità da verificare");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
+              "i gruppi da verificare a parte");
+    const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+    for (const char* t : {"LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): 2 Spinotti Ø12, 2 file di 1 "
+                          "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4,t = 36 mm, "
+                          "a4,c = 36 mm; legno 115 mm per parte, profondità 120 mm",
+                          "Forza di progetto 20.00 kN a 0.0° dalla fibratura",
+                          "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata",
+                          prg::TestoEccentricitaNonConsiderata})
+        EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
     EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
               std::string::npos)
         << f.Dettaglio()->toPlainText().toStdString();
@@ -126,6 +143,18 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
     EXPECT_EQ(f.Righe()[k0].Dati.Righe, 2);
     EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43, 0.01);
+    // The angles' legs on the column's 240 mm face beside the 120 mm beam:
+    // 60 mm each, no room for a bolt at 3 d from both sides. The beam's
+    // side holds, the joint does not.
+    EXPECT_TRUE(f.Righe()[k0].ConSupporto);
+    EXPECT_FALSE(f.Righe()[k0].EsitoSupporto.Progettato);
+    EXPECT_FALSE(f.Righe()[k0].Verificata());
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(),
+              "lato del supporto: posto per ciascuna ala delle squadrette accanto alla trave 60 mm: Distanza dal "
+              "bordo scarico (a4,c) minore del minimo di EN 1995-1-1");
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione NON verificata: lato del supporto non progettato (posto per ciascuna ala delle squadrette "
+              "accanto alla trave 60 mm: Distanza dal bordo scarico (a4,c) minore del minimo di EN 1995-1-1)");
 
     // One row as typed: 11.34 kN, not enough.
     f.NumRighe()->setValue(1);
@@ -160,6 +189,131 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_NE(t.find("F90,Rd = 24,78 kN"), std::string::npos);
     }
 
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("LATO DEL SUPPORTO NON VERIFICATO: posto per ciascuna ala delle squadrette accanto alla "
+                         "trave 60 mm"),
+                  std::string::npos);
+        EXPECT_NE(t.find("UNIONE NON VERIFICATA"), std::string::npos);
+    }
+
+    // The plate between two beams: its support side left to the engineer,
+    // said in the table, the headline, the detail and the report.
+    int kt = 0;
+    while (kt < static_cast<int>(pos.size()) && pos[kt].SuColonna)
+        ++kt;
+    ASSERT_LT(kt, static_cast<int>(pos.size()));
+    f.Seleziona(kt);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[kt].Esito.Verificato());
+    EXPECT_FALSE(f.Righe()[kt].ConSupporto);
+    EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
+        << f.Tabella()->item(kt, 5)->text().toStdString();
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
+    const std::string piastra = "Lato del supporto non progettato: il collegamento della piastra alla trave portante";
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(piastra), std::string::npos);
+    const auto rtft = f.ScriviRelazione();
+    ASSERT_FALSE(rtft.empty());
+    {
+        std::ifstream in(rtft, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find(piastra), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
+    }
+
+    // The last beam end on a column with the inserted plate, 20 kN typed:
+    // both sides designed, reported and kept.
+    int k1 = static_cast<int>(pos.size()) - 1;
+    while (k1 > k0 + 1 && !pos[k1].SuColonna)
+        --k1;
+    ASSERT_GT(k1, k0 + 1);
+    f.Seleziona(k1);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    const auto& r1 = f.Righe()[k1];
+    ASSERT_TRUE(r1.Verificata()) << r1.EsitoSupporto.Messaggio;
+    const double frdSupporto = r1.EsitoSupporto.FRd;
+    const auto rtf1 = f.ScriviRelazione();
+    ASSERT_FALSE(rtf1.empty());
+    {
+        std::ifstream in(rtf1, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato del supporto (connettori nell'elemento portante)"), std::string::npos);
+        EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("gruppo di connettori della trave e quello del supporto non considerato"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI"), std::string::npos);
+        EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
+    }
+
+    // Its two sheets, the beam's and the support's, each passing the check.
+    const auto dxf1 = f.ScriviDisegno();
+    ASSERT_FALSE(dxf1.empty());
+    // NAME_01.dxf and NAME_supporto_01.dxf.
+    const auto radice = dxf1.stem().string();
+    ASSERT_EQ(radice.substr(radice.size() - 3), "_01");
+    const auto dxfSupporto = dxf1.parent_path() / (radice.substr(0, radice.size() - 3) + "_supporto_01.dxf");
+    ASSERT_TRUE(fs::exists(dxfSupporto));
+    EXPECT_TRUE(script_->HaMostrato("; lato del supporto: " + dxfSupporto.string()));
+    for (const auto& foglio : {dxf1, dxfSupporto}) {
+        const auto esito = controllo_dxf::Controlla(foglio);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << foglio << " " << esito.log;
+        }
+    }
+
+    // Angles on the main beam at the next such place: both sides hold,
+    // the legs' sheet beside the beam's, each passing the check.
+    int ks = kt + 1;
+    while (ks < static_cast<int>(pos.size()) && pos[ks].SuColonna)
+        ++ks;
+    ASSERT_LT(ks, static_cast<int>(pos.size()));
+    f.Seleziona(ks);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_03)));
+    ASSERT_EQ(f.Righe()[ks].Dati.TipoUnione, UNI_UdfLE_03);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[ks].Verificata()) << f.Righe()[ks].EsitoSupporto.Messaggio;
+    EXPECT_EQ(f.Righe()[ks].Supporto.Gruppi, 2);
+    EXPECT_EQ(f.Tabella()->item(ks, 2)->text().toStdString(), "2 Bulloni Ø12 + 2 x 2 nel supporto");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
+              "i gruppi da verificare a parte");
+    const auto dxf3 = f.ScriviDisegno();
+    ASSERT_FALSE(dxf3.empty());
+    const auto radice3 = dxf3.stem().string();
+    const auto dxf3s = dxf3.parent_path() / (radice3.substr(0, radice3.size() - 3) + "_supporto_01.dxf");
+    ASSERT_TRUE(fs::exists(dxf3s));
+    for (const auto& foglio : {dxf3, dxf3s}) {
+        const auto esito = controllo_dxf::Controlla(foglio);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << foglio << " " << esito.log;
+        }
+    }
+
+    // Angles on a column's 120 mm face, as wide as the beam: no room for
+    // the legs, the joint fails and says why.
+    int kq = k0 + 2;
+    const auto lungoY = [&](int k) {
+        const auto& b = d_->Asta(pos[k].Asta);
+        return std::abs(d_->Nodo(b.Noi).x - d_->Nodo(b.Nof).x) < 1e-3;
+    };
+    while (kq < k1 && !(pos[kq].SuColonna && lungoY(kq)))
+        ++kq;
+    ASSERT_LT(kq, k1);
+    f.Seleziona(kq);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_02)));
+    f.Forza()->setValue(20);
+    f.Progetta();
+    ASSERT_TRUE(f.Righe()[kq].Esito.Verificato());
+    EXPECT_TRUE(f.Righe()[kq].SupportoImpossibile);
+    EXPECT_FALSE(f.Righe()[kq].Verificata());
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione NON verificata: lato del supporto non realizzabile (la faccia della colonna " +
+                  std::to_string(pos[kq].Supporto) +
+                  " (120 mm) non lascia posto alle ali delle squadrette accanto alla trave)");
+
     // A joint not designed draws nothing and says so.
     f.Seleziona(k0 + 1);
     EXPECT_TRUE(f.ScriviDisegno().empty());
@@ -179,6 +333,14 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_EQ(k.Dati.Identificativo, pos[k0].Identificativo);
         ASSERT_TRUE(k.Esito.Verificato());
         EXPECT_NEAR(k.Esito.FRd, 25507.61, 0.01);
+        const auto& k1g = g.Righe()[k1];
+        ASSERT_TRUE(k1g.ConSupporto && k1g.SupportoCalcolato);
+        EXPECT_TRUE(k1g.Supporto.LatoSupporto);
+        EXPECT_EQ(k1g.EsitoSupporto.FRd, frdSupporto);
+        EXPECT_TRUE(k1g.Verificata());
+        const auto esito1 = g.Tabella()->item(k1, 5)->text().toStdString();
+        EXPECT_EQ(esito1.rfind("verificata in parte (", 0), 0u) << esito1;
+        EXPECT_NE(esito1.find("): eccentricità da verificare"), std::string::npos) << esito1;
         g.Seleziona(k0);
         EXPECT_FALSE(g.Tipo()->isEnabled());
         EXPECT_EQ(g.NumRighe()->value(), 3);
@@ -217,6 +379,20 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
         for (const auto& v : r.Esito.Verifiche)
             tutte = tutte && v.Soddisfatta();
         EXPECT_EQ(r.Esito.Verificato(), tutte) << r.Dati.Identificativo;
+        // The inserted plate's support side, on the timber columns, too;
+        // on a beam left to the engineer.
+        ASSERT_EQ(r.ConSupporto && r.SupportoCalcolato, r.Posizione.SuColonna) << r.Dati.Identificativo;
+        bool supporto = r.ConSupporto && r.EsitoSupporto.Progettato;
+        for (const auto& v : r.EsitoSupporto.Verifiche)
+            supporto = supporto && v.Soddisfatta();
+        if (r.ConSupporto)
+            EXPECT_EQ(r.EsitoSupporto.Verificato(), supporto) << r.Dati.Identificativo;
+        EXPECT_EQ(r.Verificata(), tutte && supporto) << r.Dati.Identificativo;
+        const auto testo = f.Tabella()->item(&r - f.Righe().data(), 5)->text().toStdString();
+        if (r.Esito.Verificato() && !supporto)
+            EXPECT_NE(testo.find(r.ConSupporto ? "lato del supporto" : "verificata in parte (lato della trave)"),
+                      std::string::npos)
+                << testo;
         if (r.Esito.Verificato())
             ++verificate;
         else
@@ -225,6 +401,71 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
     }
     EXPECT_GT(verificate, 0);
     f.reject();
+}
+
+// A joint kept by an older layout has no support's side: opened on the
+// model it finds that side again, to be designed, and says the joint
+// verified only in part until then.
+TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(p, pos.end());
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(*d_, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    u.F = 20000;
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
+    // The same joint as the second layout wrote it: its line without the
+    // third layout's fields.
+    std::string t;
+    {
+        std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
+        t.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
+    const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
+    auto riga = t.substr(a, b - a);
+    for (int k = 0; k < 6; ++k)
+        riga.erase(riga.rfind(' '));
+    t.replace(a, b - a, riga);
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
+
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
+    ASSERT_EQ(f.Righe().size(), 1u);
+    const auto& r = f.Righe()[0];
+    ASSERT_TRUE(r.Esito.Verificato());
+    EXPECT_TRUE(r.ConSupporto);
+    EXPECT_FALSE(r.SupportoCalcolato);
+    EXPECT_FALSE(r.Verificata());
+    EXPECT_EQ(f.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    f.Seleziona(0);
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("LATO DEL SUPPORTO: da progettare (Progetta)"),
+              std::string::npos);
+    f.Progetta();
+    EXPECT_TRUE(f.Righe()[0].Verificata()) << f.Righe()[0].EsitoSupporto.Messaggio;
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
+              "i gruppi da verificare a parte");
+    f.reject();
+    // Kept on leaving with its support's side, which the next opening
+    // finds without the model.
+    {
+        TFinestraUnioniLegno h(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+        ASSERT_EQ(h.Righe().size(), 1u);
+        EXPECT_TRUE(h.Righe()[0].Verificata());
+        h.reject();
+    }
+    // The older file without the model: the support's side is left to
+    // the engineer.
+    std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
+    TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
+    ASSERT_EQ(g.Righe().size(), 1u);
+    EXPECT_FALSE(g.Righe()[0].ConSupporto);
+    EXPECT_FALSE(g.Righe()[0].Verificata());
+    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    g.reject();
 }
 
 // A damaged kept file is said and the joint model is listed instead; the

@@ -1,8 +1,12 @@
 // The timber joint designer's window on the example building made of
 // GL24h 12 x 24 beams and columns, 20 kN of end shear on every beam: every
-// joint designed with its first kind, the first one picked. The designer's
-// folder is a temporary one, removed on leaving.
+// joint designed with its first kind, the first one picked (or the row
+// given as the first argument, designed again with the kind the second
+// argument picks among its own). The designer's folder is a temporary one,
+// removed on leaving.
 #include <QApplication>
+#include <QComboBox>
+#include <cstdlib>
 #include <filesystem>
 
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
@@ -43,7 +47,11 @@ int main(int argc, char** argv)
     {
         udf::TFinestraUnioniLegno f(dir, &d, 0.8, 1.5);
         f.ProgettaTutte();
-        f.Seleziona(0);
+        f.Seleziona(argc > 1 ? std::atoi(argv[1]) : 0);
+        if (argc > 2) {
+            f.Tipo()->setCurrentIndex(std::atoi(argv[2]));
+            f.Progetta();
+        }
         f.show();
         r = app.exec();
     }
