@@ -1604,8 +1604,9 @@ TEST(Computi, ClsCasiAMano)
         ASSERT_EQ(m.AggiungiTipologia(k), nome[3] == '2' ? 9 : 10);
     }
     // Columns of the other outlines: a circle 40, an angle 60 x 60 with
-    // legs 25, a cross 70 x 70 with arms 30 (billed with no form before,
-    // the cross with no concrete either).
+    // legs 25, a cross 70 x 70 with arms 30, and type 3's foundation tee
+    // standing as a column (billed with no form before, the cross with no
+    // concrete either).
     ASSERT_EQ(m.AggiungiTipologia(sezione('C', 1, {0, 40, 0, 0, 0})), 11);
     ASSERT_EQ(m.AggiungiTipologia(sezione('L', 1, {0, 60, 60, 25, 25})), 12);
     {
@@ -1662,7 +1663,7 @@ TEST(Computi, ClsCasiAMano)
     const Co colonne[] = {{2, 3, 4, 300, MatCA, EV_OK}, {1, 3, 1, 320, MatCA, EV_OK}, {1, 4, 4, 320, MatCA, EV_KO},
                           {1, 5, 4, 320, MatLegno, EV_OK}, {1, 6, 9, 320, MatCA, EV_OK},
                           {2, 7, 10, 300, MatCA, EV_OK},  {1, 7, 11, 320, MatCA, EV_OK}, {1, 8, 12, 320, MatCA, EV_OK},
-                          {1, 9, 13, 320, MatCA, EV_OK}};
+                          {1, 9, 13, 320, MatCA, EV_OK},  {1, 10, 3, 320, MatCA, EV_OK}};
     TColonna::FileApri(true);
     i = 0;
     for (const auto& x : colonne) {

@@ -73,7 +73,19 @@ double PerimetroCasseraPilastro(const vantor2::TSezione& t)
             return 0;
         return d[2] == 0 ? std::numbers::pi * d[1] : 2 * (d[1] + d[2]);
     }
-    default: return 0;
+    default: {
+        // Any other shape with an outline (a foundation tee standing as a
+        // column, a lattice section) is formed on that outline, never billed
+        // with no form.
+        double p = 0;
+        for (const auto& anello : vantor2::VerticiSezione(t))
+            for (std::size_t i = 0; i < anello.size(); ++i) {
+                const auto& a = anello[i];
+                const auto& b = anello[(i + 1) % anello.size()];
+                p += std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
+            }
+        return p;
+    }
     }
 }
 

@@ -551,13 +551,18 @@ def cassero_pilastro(f, d, h):
     its outer concrete D1 x D2. The outlines walked side by side: a circle
     pi D; an angle D1 + D4 + (D1 - D3) + (D2 - D4) + D3 + D2; a cross the
     upright's two ends 2 D1 and its sides beside the reaches 2 (H1 + H3),
-    the cross arm's two ends 2 H2 and its faces 2 (D2 + D3)."""
+    the cross arm's two ends 2 H2 and its faces 2 (D2 + D3); a foundation
+    tee standing as a column its footing's and its web's faces."""
     if f == "C":
         return math.pi * d[1]
     if f == "L":
         return d[1] + d[4] + (d[1] - d[3]) + (d[2] - d[4]) + d[3] + d[2]
     if f == "+":
         return 2 * d[1] + 2 * (h[1] + h[3]) + 2 * h[2] + 2 * (d[2] + d[3])
+    if f == "F":
+        # the footing's underside and ends, its overhangs' tops, the web's
+        # sides and top
+        return (d[3] + d[1] + d[2]) + 2 * h[1] + (d[3] + d[2]) + 2 * h[2] + d[1]
     return {"R": 2 * (d[1] + d[2]), "T": 2 * (d[3] + d[2]), "I": 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2],
             "K": 2 * (d[1] + d[2])}.get(f, 0.0)
 
