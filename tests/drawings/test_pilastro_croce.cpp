@@ -302,6 +302,11 @@ TEST(PilastroCroce, TavoleEComputiSullaCroce)
                 EXPECT_TRUE(NeiBracci(b.x, b.y, cop + 0.8f + b.Diametro / 20.0f)) << b.x << ", " << b.y;
         }
         ASSERT_EQ(s.Staffe.NumStafSez, 2);
+        // The two arm ties listed as one kind by their outer sides (centre
+        // line + one tie: 24 x 64) and their 189 cm.
+        const auto tipi = TipiStaffeTabPil(s);
+        ASSERT_EQ(tipi.size(), 1u);
+        EXPECT_EQ(tipi.front(), "2 \xC3\xB8 8 (  24x 64  L= 189 )");
         std::vector<float> quote;
         for (const auto& q : s.Quote)
             quote.push_back(q.Valore);
