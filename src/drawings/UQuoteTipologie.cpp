@@ -57,6 +57,24 @@ std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int t
         q.push_back({a, b + h1, a, b, h1});
         break;
     }
+    case vantor2::TFormaTipologia::aCroce: {
+        // The box below and on the right; above, the chain of the cross
+        // arm's reach D2, the upright D1 and the reach D3; on the left, the
+        // upright's reach H1 above the cross arm, its height H2, the reach
+        // H3 below: where each arm stands, not only how big the box is.
+        const float d2 = sez.D[2], h1 = sez.H[1], h2 = sez.H[2], h3 = sez.H[3];
+        q.push_back({a, b, e, b, W});
+        q.push_back({e, b, e, f, H});
+        const float x[] = {e, a + d2 + d1, a + d2, a}, y[] = {f, f - h1, f - h1 - h2, b};
+        const float lx[] = {sez.D[3], d1, d2}, ly[] = {h1, h2, h3};
+        for (int i = 0; i < 3; ++i)
+            if (lx[i] > 0)
+                q.push_back({x[i], f, x[i + 1], f, lx[i]});
+        for (int i = 0; i < 3; ++i)
+            if (ly[i] > 0)
+                q.push_back({a, y[i], a, y[i + 1], ly[i]});
+        break;
+    }
     default:
         q.push_back({a, b, e, b, W});
         q.push_back({e, b, e, f, H});

@@ -1247,7 +1247,7 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
         os << "\"forma\": \"" << char(t.Forma) << "\", \"nome\": \"" << t.Nome << "\", \"mat\": " << m.EditorTipologie.getNumMateriale(tipo)
            << ", \"d\": [0";
         for (int i = 1; i <= 8; ++i) os << ", " << t.D[i];
-        os << "], \"h\": [0, " << t.H[1] << ", " << t.H[2] << "]";
+        os << "], \"h\": [0, " << t.H[1] << ", " << t.H[2] << ", " << t.H[3] << "]";
         // A lattice-girder section: its girder type's kind, precast height
         // (mm) and concrete as the general data hold them.
         const auto* r = t.TipoAstaREP_BEAM == 3 ? m.DatiGenModello.getTipoREP_BEAM(t.NumTipologiaREP_BEAM) : nullptr;
@@ -1603,6 +1603,17 @@ TEST(Computi, ClsCasiAMano)
         k.Nome = nome;
         ASSERT_EQ(m.AggiungiTipologia(k), nome[3] == '2' ? 9 : 10);
     }
+    // Columns of the other outlines: a circle 40, an angle 60 x 60 with
+    // legs 25, a cross 70 x 70 with arms 30, and type 3's foundation tee
+    // standing as a column (billed with no form before, the cross with no
+    // concrete either).
+    ASSERT_EQ(m.AggiungiTipologia(sezione('C', 1, {0, 40, 0, 0, 0})), 11);
+    ASSERT_EQ(m.AggiungiTipologia(sezione('L', 1, {0, 60, 60, 25, 25})), 12);
+    {
+        auto x = sezione('+', 1, {0, 30, 20, 20, 0}, 20, 30);
+        x.H[3] = 20;
+        ASSERT_EQ(m.AggiungiTipologia(x), 13);
+    }
     struct Sp {
         uint8_t piano;
         int32_t ni, nf;
@@ -1651,7 +1662,8 @@ TEST(Computi, ClsCasiAMano)
     };
     const Co colonne[] = {{2, 3, 4, 300, MatCA, EV_OK}, {1, 3, 1, 320, MatCA, EV_OK}, {1, 4, 4, 320, MatCA, EV_KO},
                           {1, 5, 4, 320, MatLegno, EV_OK}, {1, 6, 9, 320, MatCA, EV_OK},
-                          {2, 7, 10, 300, MatCA, EV_OK}};
+                          {2, 7, 10, 300, MatCA, EV_OK},  {1, 7, 11, 320, MatCA, EV_OK}, {1, 8, 12, 320, MatCA, EV_OK},
+                          {1, 9, 13, 320, MatCA, EV_OK},  {1, 10, 3, 320, MatCA, EV_OK}};
     TColonna::FileApri(true);
     i = 0;
     for (const auto& x : colonne) {

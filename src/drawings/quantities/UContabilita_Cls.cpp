@@ -54,8 +54,14 @@ double PerimetroCasseraPilastro(const vantor2::TSezione& t)
     const auto& d = t.D;
     switch (FormaTipologia(t.Forma)) {
     case TFormaTipologia::Rettangolare: return 2 * (d[1] + d[2]);
+    case TFormaTipologia::Circolare: return std::numbers::pi * d[1];
     case TFormaTipologia::aT: return 2 * (d[3] + d[2]);
+    // An angle's sides add up to those of its D1 x D2 box, as a cross's do.
+    case TFormaTipologia::aL: return 2 * (d[1] + d[2]);
     case TFormaTipologia::DoppioT: return 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2];
+    // A cross's sides add up, across and along, to those of its box:
+    // D2 + D1 + D3 wide, H1 + H2 + H3 high.
+    case TFormaTipologia::aCroce: return 2 * (d[1] + d[2] + d[3]) + 2 * (t.H[1] + t.H[2] + t.H[3]);
     // A composite column is cast in a D1 x D2 form round its profile (a
     // round one when D2 is 0); a filled tube is its own form.
     case TFormaTipologia::Composta: {
@@ -67,7 +73,19 @@ double PerimetroCasseraPilastro(const vantor2::TSezione& t)
             return 0;
         return d[2] == 0 ? std::numbers::pi * d[1] : 2 * (d[1] + d[2]);
     }
-    default: return 0;
+    default: {
+        // Any other shape with an outline (a foundation tee standing as a
+        // column, a lattice section) is formed on that outline, never billed
+        // with no form.
+        double p = 0;
+        for (const auto& anello : vantor2::VerticiSezione(t))
+            for (std::size_t i = 0; i < anello.size(); ++i) {
+                const auto& a = anello[i];
+                const auto& b = anello[(i + 1) % anello.size()];
+                p += std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
+            }
+        return p;
+    }
     }
 }
 

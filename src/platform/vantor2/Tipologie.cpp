@@ -47,6 +47,19 @@ std::vector<TRett> Rettangoli(const TSezione& s)
     case TFormaTipologia::aT: return {{(d3 - d1) / 2, 0, d1, d2 - d4}, {0, d2 - d4, d3, d4}};
     case TFormaTipologia::aL: return {{0, 0, d3, d2}, {d3, 0, d1 - d3, d4}};
     case TFormaTipologia::DoppioT: return {{0, 0, d1, d4}, {(d1 - d3) / 2, d4, d3, d2 - 2 * d4}, {0, d2 - d4, d1, d4}};
+    case TFormaTipologia::aCroce: {
+        // Cross: the upright arm D1 wide over the whole height H3 + H2 + H1,
+        // the cross arm H2 high reaching D2 to its left and D3 to its right,
+        // H3 above the bottom. An arm of no length (a tee or an angle kept
+        // as a cross) is left out rather than refused.
+        const double h1 = s.H[1], h2 = s.H[2], h3 = s.H[3];
+        std::vector<TRett> r{{d2, 0, d1, h3 + h2 + h1}};
+        if (d2 != 0 && h2 != 0)
+            r.push_back({0, h3, d2, h2});
+        if (d3 != 0 && h2 != 0)
+            r.push_back({d2 + d1, h3, d3, h2});
+        return r;
+    }
     case TFormaTipologia::Fondazione: {
         // Foundation tee: a footing D3 + D1 + D2 wide and H1 thick under a
         // web D1 wide and H2 high (D3 the left overhang).
@@ -72,6 +85,31 @@ double JtRettangolo(double b, double h)
     if (c <= 0)
         return 0;
     return a * c * c * c * (1.0 / 3.0 - 0.21 * c / a * (1.0 - std::pow(c / a, 4) / 12.0));
+}
+
+// Drops the corners of a closed outline that repeat the one before or lie
+// on the line through their neighbours.
+void SenzaVerticiSuperflui(vantor::TVetPointS& v)
+{
+    const auto uguali = [](const vantor::TPointS& a, const vantor::TPointS& b) {
+        return std::abs(a.X - b.X) < 1e-4f && std::abs(a.Y - b.Y) < 1e-4f;
+    };
+    bool tolto = true;
+    while (tolto && v.size() >= 3) {
+        tolto = false;
+        for (std::size_t i = 0; i < v.size() && v.size() >= 3; ++i) {
+            const auto& a = v[(i + v.size() - 1) % v.size()];
+            const auto& b = v[i];
+            const auto& c = v[(i + 1) % v.size()];
+            const double x = (static_cast<double>(b.X) - a.X) * (static_cast<double>(c.Y) - b.Y) -
+                             (static_cast<double>(b.Y) - a.Y) * (static_cast<double>(c.X) - b.X);
+            if (uguali(a, b) || std::abs(x) < 1e-6) {
+                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+                tolto = true;
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -155,6 +193,15 @@ vantor::TMatPointS VerticiSezione(const TSezione& s)
         const float x0 = (d1 - d3) / 2;
         v = {{0, 0}, {d1, 0}, {d1, d4}, {x0 + d3, d4}, {x0 + d3, d2 - d4}, {d1, d2 - d4}, {d1, d2}, {0, d2},
              {0, d2 - d4}, {x0, d2 - d4}, {x0, d4}, {0, d4}};
+        break;
+    }
+    case TFormaTipologia::aCroce: {
+        const float h1 = s.H[1], h2 = s.H[2], h3 = s.H[3];
+        const float xa = d2, xb = d2 + d1, w = d2 + d1 + d3, ya = h3, yb = h3 + h2, h = h3 + h2 + h1;
+        v = {{xa, 0}, {xb, 0}, {xb, ya}, {w, ya}, {w, yb}, {xb, yb}, {xb, h}, {xa, h}, {xa, yb}, {0, yb}, {0, ya}, {xa, ya}};
+        // An arm of no length leaves repeated and aligned corners, which the
+        // bar layout round the outline would read as sides.
+        SenzaVerticiSuperflui(v);
         break;
     }
     case TFormaTipologia::Prem: {

@@ -55,7 +55,10 @@ constexpr bool FormaIsolatore(TLettera lettera)
 // D2 h), 'C' circle (D1 diameter), 'T' tee (D1 web width, D2 height, D3
 // flange width, D4 flange thickness, flange on top), 'L' angle (D1 b, D2 h,
 // D3 vertical-leg thickness, D4 horizontal-leg thickness), 'I' (D1 flange
-// width, D2 height, D3 web thickness, D4 flange thickness). Dimensions in cm.
+// width, D2 height, D3 web thickness, D4 flange thickness), '+' cross (D1
+// the upright arm's width, H2 the cross arm's height, D2 and D3 how far the
+// cross arm reaches left and right of the upright, H1 and H3 how far the
+// upright reaches above and below it). Dimensions in cm.
 // The fields of the 'Z', 'K' and 'M' shapes share space with other fields
 // (variant parts); only the ones this program fills are mapped.
 // The bars of a composite column's concrete ('K' shape): count, diameter

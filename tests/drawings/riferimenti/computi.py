@@ -526,6 +526,15 @@ def area_sezione(f, d, h):
         return 2 * d[1] * d[4] + d[3] * (d[2] - 2 * d[4])
     if f == "F":
         return (d[3] + d[1] + d[2]) * h[1] + d[1] * h[2]
+    if f == "C":
+        return math.pi * d[1] ** 2 / 4
+    if f == "L":
+        # the upright leg D3 x D2 and the rest of the lower leg (D1 - D3) x D4
+        return d[3] * d[2] + (d[1] - d[3]) * d[4]
+    if f == "+":
+        # the upright D1 x (H1 + H2 + H3) and the cross arm's two reaches
+        # (D2 + D3) x H2
+        return d[1] * (h[1] + h[2] + h[3]) + (d[2] + d[3]) * h[2]
     raise SystemExit("forma %s non trattata qui" % f)
 
 
@@ -537,9 +546,23 @@ def cassero_trave(f, d, h):
             "F": d[2] + d[3] + 2 * (h[1] + h[2])}.get(f, 0.0)
 
 
-def cassero_pilastro(f, d):
+def cassero_pilastro(f, d, h):
     """A column is formed on its whole outline; a composite column ('K') on
-    its outer concrete D1 x D2."""
+    its outer concrete D1 x D2. The outlines walked side by side: a circle
+    pi D; an angle D1 + D4 + (D1 - D3) + (D2 - D4) + D3 + D2; a cross the
+    upright's two ends 2 D1 and its sides beside the reaches 2 (H1 + H3),
+    the cross arm's two ends 2 H2 and its faces 2 (D2 + D3); a foundation
+    tee standing as a column its footing's and its web's faces."""
+    if f == "C":
+        return math.pi * d[1]
+    if f == "L":
+        return d[1] + d[4] + (d[1] - d[3]) + (d[2] - d[4]) + d[3] + d[2]
+    if f == "+":
+        return 2 * d[1] + 2 * (h[1] + h[3]) + 2 * h[2] + 2 * (d[2] + d[3])
+    if f == "F":
+        # the footing's underside and ends, its overhangs' tops, the web's
+        # sides and top
+        return (d[3] + d[1] + d[2]) + 2 * h[1] + (d[3] + d[2]) + 2 * h[2] + d[1]
     return {"R": 2 * (d[1] + d[2]), "T": 2 * (d[3] + d[2]), "I": 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2],
             "K": 2 * (d[1] + d[2])}.get(f, 0.0)
 
@@ -688,7 +711,7 @@ def cls(file):
             if c["piano"] != s or not in_opera(c):
                 continue
             vol = area_pilastro(c) * c["luce"] / 1e6
-            carp = cassero_pilastro(c["forma"], c["d"]) * c["luce"] / 1e4
+            carp = cassero_pilastro(c["forma"], c["d"], c["h"]) * c["luce"] / 1e4
             fam.append([(c["mat"], [str(c["filo"]), "%.2f" % (c["luce"] / 100), str(c["tipo"])], vol, carp, 0.0, False)])
         gruppi.append(("Pilastri", "Altezza [ml]", "TIPO", "", fam))
         # Walls: each piece's elevation (a trapezium l x (h + dz) at its two

@@ -159,6 +159,60 @@ TEST(RecordVantor2, ProprietaSezioni)
     EXPECT_THROW(ParametriSezione(rotta), vantor::EMovra);
 }
 
+// A cross ('+'): its outline of 12 corners from the lower-left of its box,
+// and the solver's area, centroid and second moments of that outline
+// (riferimenti/croce_proprieta.py, from the corners alone). It had no
+// outline and no area, so its member could not be calculated. An arm of no
+// length leaves an outline without repeated or aligned corners; an upright
+// of no width is refused.
+TEST(RecordVantor2, CroceContornoEProprieta)
+{
+    struct TCaso {
+        float d1, d2, d3, h1, h2, h3;
+        vantor::TVetPointS contorno;
+        double A, xg, yg, Jx, Jy;
+    };
+    const TCaso casi[] = {
+        {30, 20, 20, 20, 30, 20,
+         {{20, 0}, {50, 0}, {50, 20}, {70, 20}, {70, 50}, {50, 50}, {50, 70}, {20, 70}, {20, 50}, {0, 50}, {0, 20},
+          {20, 20}},
+         3300, 35, 35, 947500, 947500},
+        {30, 20, 0, 20, 30, 0,
+         {{50, 0}, {50, 50}, {20, 50}, {20, 30}, {0, 30}, {0, 0}},
+         2100, 27.857142857142858, 22.142857142857142, 400357.14285714284, 400357.14285714284},
+    };
+    for (const auto& c : casi) {
+        TSezione s;
+        s.Forma = '+';
+        s.D[1] = c.d1, s.D[2] = c.d2, s.D[3] = c.d3;
+        s.H[1] = c.h1, s.H[2] = c.h2, s.H[3] = c.h3;
+        const auto v = VerticiSezione(s);
+        ASSERT_EQ(v.size(), 1u);
+        ASSERT_EQ(v[0].size(), c.contorno.size()) << c.contorno.size();
+        // The same corners in the same turn, from whichever one it starts.
+        std::size_t k0 = 0;
+        while (k0 < v[0].size() && !(v[0][k0].X == c.contorno[0].X && v[0][k0].Y == c.contorno[0].Y))
+            ++k0;
+        ASSERT_LT(k0, v[0].size());
+        for (std::size_t k = 0; k < c.contorno.size(); ++k) {
+            EXPECT_FLOAT_EQ(v[0][(k0 + k) % v[0].size()].X, c.contorno[k].X) << k;
+            EXPECT_FLOAT_EQ(v[0][(k0 + k) % v[0].size()].Y, c.contorno[k].Y) << k;
+        }
+        const auto p = ParametriSezione(s);
+        EXPECT_NEAR(p[0], c.A, 1e-9 * c.A);
+        EXPECT_NEAR(p[1], c.xg, 1e-9 * c.xg);
+        EXPECT_NEAR(p[2], c.yg, 1e-9 * c.yg);
+        EXPECT_NEAR(p[3], c.Jx, 1e-9 * c.Jx);
+        EXPECT_NEAR(p[4], c.Jy, 1e-9 * c.Jy);
+        EXPECT_GT(p[6], 0);
+    }
+    TSezione rotta;
+    rotta.Forma = '+';
+    rotta.D[2] = rotta.D[3] = 20;
+    rotta.H[1] = rotta.H[2] = rotta.H[3] = 20;
+    EXPECT_THROW(ParametriSezione(rotta), vantor::EMovra);
+}
+
 TEST(RecordVantor2, EditorIndiciControllatiEFlussi)
 {
     TEditorTipologieDialog ed;
