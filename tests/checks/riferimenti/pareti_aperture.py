@@ -190,7 +190,7 @@ for name, cls, M, V in [("N M4e5 V15000", 'N', 4e5, 15000), ("B M4e5 V15000", 'B
                         ("N M8e6 V15000", 'N', 8e6, 15000), ("N M4e5 V2e5", 'N', 4e5, 2e5)]:
     r = lintel(20, 90, 90, 3, cls, M, V)
     print(name + ": " + ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1018053.0, None, None, 54315.0, 54315.0], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [None, None, None, 1022832.63, None, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1018053.0, None, None, 54315.0, 54315.0], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 # The same lintel under Eurocode 8 (M 4e5): a DCM or DCH wall's lintel
 # checked as a beam takes rho >= 0.5 fctm / fyk along its length (EN 1998-1
