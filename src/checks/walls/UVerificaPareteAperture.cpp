@@ -480,7 +480,7 @@ bool EsercizioMaschioSoddisfatto(const TRisultatoPareteAperture& R, std::size_t 
            R.Sld[k].CodDati == 0 && R.Sld[k].CodTaglio == 0;
 }
 
-// A piece entry of the regular-wall block (1,060 bytes) gets the damage
+// A piece entry of the regular-wall block (1,124 bytes) gets the damage
 // state and service of its two sections: per combination kind the
 // governing section's stress block and crack block, with their codes and
 // run flags where a regular wall keeps them (PezzoPareteCA); the damage
