@@ -486,7 +486,8 @@ TEST(RelazioneParetiRegolariTabelle, MinimoAccantoAlRimando)
     };
     const std::string riga = "Il coefficiente di sicurezza minimo della verifica effettuata presenta valore di ";
     for (const auto& [etichetta, prossima, atteso, colonne] :
-         {std::tuple{n + ".II", n + ".III", flex, std::size_t{15}}, std::tuple{n + ".III", n + ".IV", taglio, std::size_t{13}}}) {
+         {std::tuple{n + ".II", n + ".III", flex, std::size_t{15}},
+          std::tuple{n + ".III", n + ".IV", taglio, std::size_t{13}}}) {
         SCOPED_TRACE(etichetta);
         const std::string testo = FmtTab("%.2f", atteso);
         EXPECT_NE(capR.find(riga + testo + "\n\nVedi tabella " + etichetta + "\n"), std::string::npos) << capR;
