@@ -185,17 +185,19 @@ TEST_F(RecordPareti, RisultatiNelFileCompagno)
     EXPECT_EQ(p->PosRisVer, 0);
     EXPECT_EQ(Dim(".Pareti_RisVer"), 0);
 
-    // A checked regular wall: 31,967 bytes of results; a rewrite takes its
-    // own block's place, the file does not grow.
+    // A checked regular wall: 33,895 bytes of results (the 164-byte bar
+    // group, the 8-byte mark of the blocks that keep the strains, three
+    // blocks of 1 + 10 x 1,124 bytes); a rewrite takes its own block's
+    // place, the file does not grow.
     p->EsitoVerifica = EV_OK;
     p->Re_Slu.Set<uint8_t>(1, 1);
     p->Arm_Legature.Diametro = 8;
     p->FileWrite(0);
     EXPECT_EQ(p->PosRisVer, 0);
-    EXPECT_EQ(Dim(".Pareti_RisVer"), 31967);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), 33895);
     p->FileWrite(0);
     EXPECT_EQ(p->PosRisVer, 0);
-    EXPECT_EQ(Dim(".Pareti_RisVer"), 31967);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), 33895);
     auto l = std::make_unique<TParete>();
     l->FileRead(0);
     EXPECT_EQ(l->PosRisVer, 0);

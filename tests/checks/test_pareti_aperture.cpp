@@ -174,9 +174,10 @@ TEST(PareteAperture, TraveAMano)
         {'A', 4e5, 15000, 0, false, 14, 4, 1854083.3, 8, 8, 1, 37838.4},
         // Above fctd b d in a short lintel (20468.4 with a beam's 4 φ14):
         // a coupling beam, diagonal bars, six 12 mm per cage, sin α
-        // 0.592349; its longitudinal bars the least of §4.1.6.1.1 (3 φ12,
-        // fctd b d 20492.4).
-        {'B', 4e5, 30000, 0, true, 12, 3, 1.02283e6, 0, 0, 0, 31457.6},
+        // 0.592349; its longitudinal bars the least of §4.1.6.1.1 (3 φ12)
+        // inside its 10 mm stirrups at 10 cm (NTC 2018 §7.4.4.6): d 85.4,
+        // fctd b d 20444.5 (before: 85.6 of 8 mm stirrups, MRd 1.02283e6).
+        {'B', 4e5, 30000, 0, true, 12, 3, 1020442.84, 10, 10, 0, 31457.6},
         // Three 20 mm bars are all that fit: bending fails.
         {'N', 8e6, 15000, CodTraveFlessione, false, 20, 3, 2.82793e6, 8, 33, 2.5, 22851.9},
         // The struts crush at cot θ 1 whatever the stirrups; the bars lie
@@ -201,7 +202,10 @@ TEST(PareteAperture, TraveAMano)
             EXPECT_EQ(r.FiDiagonali, 12);
             EXPECT_EQ(r.BarreDiagonale, 6);
             EXPECT_NEAR(r.SenoDiagonali, 0.592349, 1e-5);
-            EXPECT_NEAR(r.VLimiteCls, 20492.4, 0.1);
+            EXPECT_NEAR(r.VLimiteCls, 20444.5, 0.1);
+            EXPECT_NEAR(r.d, 85.4, 1e-9);
+            EXPECT_EQ(r.FiStaffe, k.fiSt);
+            EXPECT_DOUBLE_EQ(r.PassoStaffe, k.passo);
         } else {
             EXPECT_EQ(r.FiStaffe, k.fiSt);
             EXPECT_DOUBLE_EQ(r.PassoStaffe, k.passo);
@@ -240,7 +244,8 @@ TEST(PareteAperture, TraveAMano)
 
 // A 30 cm lintel whose shear (80 000 daN) 8 mm stirrups cannot carry (79
 // 050.5 at 5 cm): 10 mm at 7 cm, and the bars laid inside them, at d 85.4
-// (the bars had kept the 8 mm stirrups' 85.6: MRd and VRd 0.23 % high)
+// (the bars had kept the 8 mm stirrups' 85.6: MRd and VRd 0.23 % high);
+// a coupling beam keeps its stirrups' depth too
 // (riferimenti/trave_aperture_staffe.py).
 TEST(PareteAperture, TraveConLeStaffePosate)
 {
@@ -263,6 +268,16 @@ TEST(PareteAperture, TraveConLeStaffePosate)
     EXPECT_NEAR(VerificaTraveApertureArmata(d, r, s).MRd, 1360590.5, 0.05);
     // Struts that crush whatever the stirrups: the 12 mm laid set the depth.
     EXPECT_NEAR(VerificaTraveAperture(TraveApT('N'), {4e5, 2e5, 0}).d, 85.2, 1e-9);
+    // A coupling beam under Eurocode 8: the diagonal design's first hoop set
+    // is 6 mm (0.4 φ12) at 2 cm; the beam keeps the 8 mm stirrups its bars
+    // lie inside (before: 6 mm recorded beside bars at the 8 mm's depth).
+    auto ec = TraveApT('M');
+    ec.Normativa = vantor::TNormativa::Eurocodici;
+    const auto acc = VerificaTraveAperture(ec, {4e5, 30000, 0});
+    EXPECT_TRUE(acc.Accoppiamento);
+    EXPECT_EQ(acc.FiStaffe, 8);
+    EXPECT_NEAR(acc.PassoStaffe, 2.0, 1e-5);
+    EXPECT_NEAR(acc.d, 85.6, 1e-9);
 }
 
 // A lintel bent with its axial force (riferimenti/trave_aperture_assiale.py):
@@ -607,8 +622,8 @@ TEST(PareteAperture, SpessoreConTraviDiagonali)
         ASSERT_EQ(ris.Travi.size(), 2u);
         EXPECT_EQ(ris.Travi[0].Accoppiamento, k.classe == 'B');
         if (k.classe == 'B' && k.t == 18) {
-            EXPECT_NEAR(ris.Travi[0].VLimiteCls, 18443.1, 0.1);
-            EXPECT_GT(ris.Travi[0].VEd, 18443.1);
+            EXPECT_NEAR(ris.Travi[0].VLimiteCls, 18400.0, 0.1);
+            EXPECT_GT(ris.Travi[0].VEd, 18400.0);
         }
         int messaggi = 0;
         for (const auto& m : msg)

@@ -464,17 +464,18 @@ TEST(PareteApertureProgetto, VerticaliELegature)
 // A dissipative wall's lintel by capacity design: one set of bars for the
 // larger end moment; as a dissipative beam 4Ø14 would bring its shear to
 // 45 322.0 over fctd b d, so it is a coupling beam with the least bars of
-// any beam (3Ø12, MRd 1 022 832.6), the shear at least γRd · 2 MRd
-// / l (25 002.6 in class B, 27 275.5 in class A), over fctd b d: a coupling
-// beam with six Ø12 a diagonal (VRd 31 457.6); without the capacity design
-// the analysis shear stays.
+// any beam (3Ø12 inside the coupling beam's 10 mm stirrups, d 85.4, MRd
+// 1 020 442.8; 1 022 832.6 at the 8 mm stirrups' 85.6 before), the shear at
+// least γRd · 2 MRd / l (24 944.2 in class B, 27 211.8 in class A), over
+// fctd b d: a coupling beam with six Ø12 a diagonal (VRd 31 457.6); without
+// the capacity design the analysis shear stays.
 TEST(PareteApertureProgetto, ArchitraveGerarchia)
 {
     struct Caso {
         char classe;
         double gamma, M, V, vcap;
     };
-    for (const Caso& c : {Caso{'B', 1.1, 4e5, 15000, 25002.5755}, Caso{'A', 1.2, 4e5, 5000, 27275.5369}}) {
+    for (const Caso& c : {Caso{'B', 1.1, 4e5, 15000, 24944.1583}, Caso{'A', 1.2, 4e5, 5000, 27211.8090}}) {
         TDatiTraveAperture d;
         d.b = 20;
         d.h = 90;
@@ -494,8 +495,10 @@ TEST(PareteApertureProgetto, ArchitraveGerarchia)
         const auto r = VerificaTraveAperture(d, s);
         EXPECT_TRUE(r.Verificata()) << c.classe;
         EXPECT_EQ(r.NumLongitudinali, 3);
-        EXPECT_NEAR(r.MRd, 1022832.63, 0.01);
-        EXPECT_NEAR(r.CoeffFlessione, 2.55708158, 1e-6);
+        EXPECT_NEAR(r.MRd, 1020442.84, 0.01);
+        EXPECT_NEAR(r.CoeffFlessione, 2.55110709, 1e-6);
+        EXPECT_NEAR(r.d, 85.4, 1e-9);
+        EXPECT_EQ(r.FiStaffe, 10);
         EXPECT_NEAR(r.VEdAnalisi, c.V, 1e-9);
         EXPECT_NEAR(r.VEdGerarchia, c.vcap, 1e-3);
         EXPECT_NEAR(r.VEd, c.vcap, 1e-3);

@@ -334,7 +334,7 @@ TEST(PareteRegolareEsercizio, AttraversoLaVerifica)
     for (auto r : soll.Richieste)
         EXPECT_TRUE(r != corlin::TV_SLE_Rara && r != corlin::TV_SLE_Frequente && r != corlin::TV_SLE_QuasiPermanente);
     const uint8_t* eo = o->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
-    for (std::size_t b = PezzoPareteCA::TensioniSle; b < checkdata::TPareteReg::DimSez; ++b)
+    for (std::size_t b = PezzoPareteCA::TensioniSle; b < PezzoPareteCA::Deformazioni; ++b)
         ASSERT_EQ(eo[b], 0) << b;
     for (std::size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(eo[PezzoPareteCA::CodTensioniSle + k], 0);

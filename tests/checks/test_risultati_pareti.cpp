@@ -8,6 +8,7 @@
 // hand value of riferimenti/dominio_sezione.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -1161,4 +1163,124 @@ TEST(RisultatiPareti, DominioDelMaschioRegolareDaiSuoiFerri)
         EXPECT_EQ(w.find("non ricostruibile"), std::string::npos) << w;
         EXPECT_NE(w.find("senza elementi"), std::string::npos) << w;
     }
+}
+
+// The strains of a section's ultimate planes in the plane and across the
+// wall, as the check finds them for a compressed and a stretched section
+// (riferimenti/deformazioni_sezione_parete.py), kept in the regular
+// block's piece entry, read back from a file and shown in the window; a
+// file written before they were kept reads its entries whole, strains 0.
+TEST(RisultatiPareti, DeformazioniDellaSezioneSalvate)
+{
+    TDatiPareteCA d;
+    d.L = 100;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Classe = 'B';
+    d.FiVerticali = 12;
+    d.PassoVerticali = 45.6;
+    d.PosizioniVerticali = {4.4, 50, 95.6};
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 20;
+    d.VerificaTaglio = false;
+    struct TCaso {
+        double N, M, MFuori, epsC, epsS, epsCFuori, epsSFuori;
+    };
+    const TCaso casi[] = {{50000, 3e6, 2e5, 3.5, 9.540633, 3.5, 7.001606},
+                          {-20000, 2e5, 5e4, 1.745265, 67.5, 2.749775, 67.5}};
+    std::vector<TRisultatoSezionePareteCA> ris;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.N);
+        TSollSezionePareteCA s;
+        s.N1 = s.N2 = k.N;
+        s.M = k.M;
+        s.MFuoriPiano = k.MFuori;
+        ris.push_back(VerificaSezionePezzoPareteCA(d, s));
+        const auto& r = ris.back();
+        EXPECT_EQ(r.CodDati, 0);
+        EXPECT_NEAR(r.EpsCls, k.epsC, 1e-3);
+        EXPECT_NEAR(r.EpsAcciaio, k.epsS, 1e-3);
+        EXPECT_NEAR(r.EpsClsFuoriPiano, k.epsCFuori, 1e-3);
+        EXPECT_NEAR(r.EpsAcciaioFuoriPiano, k.epsSFuori, 1e-3);
+    }
+    // No moment in the plane: no in-plane plane, no strains there.
+    TSollSezionePareteCA s0;
+    s0.N1 = s0.N2 = 50000;
+    const auto r0 = VerificaSezionePezzoPareteCA(d, s0);
+    EXPECT_EQ(r0.EpsCls, 0.0);
+    EXPECT_EQ(r0.EpsAcciaio, 0.0);
+
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NumPezzi = 1;
+    p->Luce = 100;
+    p->Spess = 20;
+    p->Re_Slu.Set<uint8_t>(0, 1);
+    uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    e[PezzoPareteCA::Esito] = 1;
+    ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::Sezione0, ris[0]);
+    ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::Sezione1, ris[1]);
+    ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::SezioneSld1, ris[0]);
+    // The last byte of the entries before (the quasi-permanent crack block).
+    e[PezzoPareteCA::FessQP + 27] = 0x5A;
+    vantor::TFlussoMemoria f;
+    p->ScriviRisultati(f);
+    auto leggi = [](std::vector<uint8_t> dati) {
+        vantor::TFlussoMemoria g(std::move(dati));
+        auto q = std::make_unique<checkdata::TParete>();
+        q->Mater = checkdata::MatCA;
+        q->NumPezzi = 1;
+        q->LeggiRisultati(g);
+        EXPECT_EQ(g.Posizione(), g.Dimensione());
+        q->EsitoVerifica = checkdata::EV_OK;
+        return q;
+    };
+    const auto q = leggi(f.Dati());
+    const uint8_t* l = q->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    EXPECT_EQ(l[PezzoPareteCA::FessQP + 27], 0x5A);
+    const auto a = DeformazioniPezzoPareteCA(l, PezzoPareteCA::Sezione0);
+    const auto b = DeformazioniPezzoPareteCA(l, PezzoPareteCA::Sezione1);
+    const auto c = DeformazioniPezzoPareteCA(l, PezzoPareteCA::SezioneSld1);
+    EXPECT_FLOAT_EQ(a.EpsAcciaio, static_cast<float>(ris[0].EpsAcciaio));
+    EXPECT_FLOAT_EQ(a.EpsClsFuoriPiano, static_cast<float>(ris[0].EpsClsFuoriPiano));
+    EXPECT_FLOAT_EQ(b.EpsCls, static_cast<float>(ris[1].EpsCls));
+    EXPECT_FLOAT_EQ(b.EpsAcciaioFuoriPiano, static_cast<float>(ris[1].EpsAcciaioFuoriPiano));
+    EXPECT_FLOAT_EQ(c.EpsAcciaio, static_cast<float>(ris[0].EpsAcciaio));
+    EXPECT_EQ(DeformazioniPezzoPareteCA(l, PezzoPareteCA::SezioneSld0).EpsCls, 0.0);
+    // The window: the strains of each direction.
+    const auto w = RisultatiPareteRegolareCA(*q, NormaRisPar(), 0);
+    EXPECT_NEAR(ValRisPar(w, "Slv/Sezione inferiore/Flessione Composta/Direzione piano medio/εacc [‰]"), 9.541, 1e-9);
+    EXPECT_NEAR(ValRisPar(w, "Slv/Sezione superiore/Flessione Composta/Direzione piano medio/εcls [‰]"), 1.745, 1e-9);
+    EXPECT_NEAR(
+        ValRisPar(w, "Slv/Sezione inferiore/Flessione Composta/Direzione ortogonale piano medio/εacc [‰]"), 7.002,
+        1e-9);
+
+    // The same wall as written before: no mark, 1,060-byte entries.
+    const auto& nuovo = f.Dati();
+    const char marca[] = {'M', 'V', 'R', 'P', 'R', 'E', 'G', '2'};
+    const auto it = std::search(nuovo.begin(), nuovo.end(), std::begin(marca), std::end(marca));
+    ASSERT_NE(it, nuovo.end());
+    std::vector<uint8_t> vecchio(nuovo.begin(), it);
+    const std::size_t inizio = static_cast<std::size_t>(it - nuovo.begin()) + sizeof marca;
+    ASSERT_EQ(nuovo.size(), inizio + 3 * checkdata::TPareteReg::Dimensione);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const uint8_t* blocco = nuovo.data() + inizio + k * checkdata::TPareteReg::Dimensione;
+        vecchio.push_back(blocco[0]);
+        for (int n = 1; n <= 10; ++n)
+            vecchio.insert(vecchio.end(), blocco + checkdata::TPareteReg::OffSez(n),
+                           blocco + checkdata::TPareteReg::OffSez(n) + checkdata::TPareteReg::DimSezPrimaDeformazioni);
+    }
+    ASSERT_EQ(vecchio.size(), nuovo.size() - sizeof marca - 3 * (10 * (1124 - 1060)));
+    const auto v = leggi(vecchio);
+    const uint8_t* lv = v->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    EXPECT_EQ(lv[PezzoPareteCA::Esito], 1);
+    EXPECT_EQ(lv[PezzoPareteCA::FessQP + 27], 0x5A);
+    EXPECT_EQ(DeformazioniPezzoPareteCA(lv, PezzoPareteCA::Sezione0).EpsAcciaio, 0.0);
+    EXPECT_EQ(v->Re_Slu.Get<uint8_t>(0), 1);
+    // No strains kept: none shown.
+    EXPECT_LT(RisultatiPareteRegolareCA(*v, NormaRisPar(), 0)
+                  .Percorso("Slv/Sezione inferiore/Flessione Composta/Direzione piano medio/εacc [‰]"),
+              0);
 }

@@ -47,22 +47,28 @@ TEST(TraveAccoppiamento, DiagonaliComeRiferimento)
         int c192, c193, c194;
         int staffe;
         float passo;
+        int staffeGabbie;
+        float passoGabbie;
     };
     const Caso casi[] = {
+        // The cages' hoops (second set) are those of the diameter laid: a
+        // case that keeps its first diameter has the first set's (before:
+        // 10 every 10 cm, wider than the s/3 = 4.73 cm Eurocode 8 asks).
         {"EC8 VEd 60000", TraveAcc(30, 80, 150, 60000, 3, 14, 24, false), 14, 5, 3, 0.339072f, 65358.6f, 1.08931f,
-         0, 0, 0, 6, 4.733333f},
+         0, 0, 0, 6, 4.733333f, 6, 4.733333f},
         {"EC8 VEd 150000", TraveAcc(30, 80, 150, 150000, 3, 14, 24, false), 24, 3, 2, 0.333472f, 118064, 0.787091f,
-         192, 0, 0, 6, 4.733333f},
+         192, 0, 0, 6, 4.733333f, 10, 4.4f},
         {"NTC last storey", TraveAcc(30, 80, 150, 60000, 6, 8, 20, true), 20, 4, 2, 0.147115f, 43404.4f, 0.723407f,
-         192, 0, 0, 10, 10},
+         192, 0, 0, 10, 10, 10, 10},
         {"VEd 0", TraveAcc(30, 80, 150, 0, 3, 14, 24, false), 14, 2, 0, 0.339072f, 16339.7f, 100, 0, 193, 0, 6,
-         4.733333f},
+         4.733333f, 6, 4.733333f},
         {"L >= 3H", TraveAcc(30, 80, 240, 60000, 3, 14, 24, false), 20, 4, 2, 0.22093f, 65182.4f, 1.08637f, 0, 193,
-         0, 6, 4.733333f},
+         0, 6, 4.733333f, 8, 4.533333f},
         // No cage fits: before, the required area divided by sin = 0 (or a
         // negative sine gave a negative resistance); now code 194, VRd 0.
-        {"D < 0", TraveAcc(200, 60, 40, 60000, 3, 14, 24, false), 14, 2, 0, 0, 0, 0, 192, 193, 194, 6, 8.4f},
-        {"sin <= 0", TraveAcc(200, 80, 150, 60000, 3, 14, 24, false), 14, 2, 0, 0, 0, 0, 192, 193, 194, 6, 8.4f},
+        {"D < 0", TraveAcc(200, 60, 40, 60000, 3, 14, 24, false), 14, 2, 0, 0, 0, 0, 192, 193, 194, 6, 8.4f, 6, 8.4f},
+        {"sin <= 0", TraveAcc(200, 80, 150, 60000, 3, 14, 24, false), 14, 2, 0, 0, 0, 0, 192, 193, 194, 6, 8.4f, 6,
+         8.4f},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -83,6 +89,8 @@ TEST(TraveAccoppiamento, DiagonaliComeRiferimento)
         EXPECT_EQ(o.Esito, 0);
         EXPECT_EQ(o.DiamStaffe1, c.staffe);
         EXPECT_NEAR(o.PassoStaffe1, c.passo, 1e-5);
+        EXPECT_EQ(o.DiamStaffe2, c.staffeGabbie);
+        EXPECT_NEAR(o.PassoStaffe2, c.passoGabbie, 1e-5);
         EXPECT_FLOAT_EQ(o.VEd, c.in.VEd);
         EXPECT_TRUE(std::isfinite(o.VRd) && std::isfinite(o.Rapporto));
     }

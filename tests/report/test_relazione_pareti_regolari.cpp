@@ -141,8 +141,9 @@ std::vector<uint8_t> CambiaVoce(int64_t i, int s, const std::function<void(uint8
 }
 
 // The rows the bending table must print for a wall: base X, base Y, top X,
-// top Y (13 cells).
-std::vector<std::vector<std::string>> AtteseFlessione(const TParReg& w, const nubrel::TInputMovra& m)
+// top Y (15 cells); `sld`: the strains of the damage-state sections.
+std::vector<std::vector<std::string>> AtteseFlessione(const TParReg& w, const nubrel::TInputMovra& m,
+                                                      bool sld = false)
 {
     const uint8_t* e = w.e.data();
     const bool rif = e[Z::CodDati] != 0;
@@ -159,21 +160,30 @@ std::vector<std::vector<std::string>> AtteseFlessione(const TParReg& w, const nu
     for (int k = 0; k < 2; ++k) {
         const std::size_t o = k == 0 ? Z::Sezione0 : Z::Sezione1;
         const uint8_t fi = e[o + Z::Fi];
+        const auto eps =
+            checks::DeformazioniPezzoPareteCA(e, sld ? (k == 0 ? Z::SezioneSld0 : Z::SezioneSld1) : o);
+        const bool senzaMx = Sg(e, o + Z::MEd) == 0.0f && Sg(e, o + Z::MRd) == 0.0f;
+        const bool epsX = eps.EpsCls != 0 || eps.EpsAcciaio != 0;
+        const bool epsY = eps.EpsClsFuoriPiano != 0 || eps.EpsAcciaioFuoriPiano != 0;
         std::vector<std::string> x = {k == 0 ? std::to_string(w.indice + 1) : "",
                                       k == 0 ? m.DatiGenModello.getNomePiano(w.Piano) : "",
                                       k == 0 ? std::to_string(w.Ni) + ", " + std::to_string(w.Nf) : "",
                                       k == 0 ? "Base" : "Sommità",
                                       "X"};
         if (rif)
-            for (int c = 0; c < 7; ++c)
+            for (int c = 0; c < 9; ++c)
                 x.push_back("-");
         else
             x.insert(x.end(), {fi > 0 ? std::to_string(fi) : "-", fi > 0 ? Num("%1.1f", Sg(e, o + Z::Passo)) : "-",
-                               Int(Sg(e, o + Z::NEd)), Int(Sg(e, o + Z::MEd) / 100.0), Int(Sg(e, o + Z::NRd)),
-                               Int(Sg(e, o + Z::MRd) / 100.0), Coef(Sg(e, o + Z::CoeffFless))});
+                               Int(Sg(e, o + Z::NEd)), Int(Sg(e, o + Z::MEd) / 100.0),
+                               senzaMx || !epsX ? "-" : Fmt("%f", eps.EpsCls),
+                               senzaMx || !epsX ? "-" : Fmt("%f", eps.EpsAcciaio),
+                               Int(Sg(e, o + Z::NRd)), Int(Sg(e, o + Z::MRd) / 100.0),
+                               Coef(Sg(e, o + Z::CoeffFless))});
         x.push_back(ok[k][0] ? "V" : "NV");
         r.push_back(x);
-        r.push_back({"", "", "", "", "Y", "", "", "-", "-", "-",
+        r.push_back({"", "", "", "", "Y", "", "", "-", "-", rif || !epsY ? "-" : Fmt("%f", eps.EpsClsFuoriPiano),
+                     rif || !epsY ? "-" : Fmt("%f", eps.EpsAcciaioFuoriPiano), "-",
                      rif ? "-" : Int(Sg(e, o + Z::MRdFuoriPiano) / 100.0),
                      rif ? "-" : Coef(Sg(e, o + Z::CoeffFuoriPiano)), ok[k][1] ? "V" : "NV"});
     }
@@ -329,7 +339,7 @@ void ConfrontaCapitolo(const std::string& cap, const std::vector<TParReg>& paret
         for (auto& r : AtteseTaglio(w, m))
             attT.push_back(r);
     }
-    auto righeF = Righe(fl, 13);
+    auto righeF = Righe(fl, 15);
     auto righeT = Righe(tg, 13);
     // The title row (the group row merges its cells).
     ASSERT_GE(righeF.size(), 1u);
@@ -424,17 +434,17 @@ TEST(RelazioneParetiRegolari, ValoriNonNumericiENonVerificati)
         ASSERT_TRUE(esito.scritto);
         const std::string cap = Tratto(t, " Verifiche Pareti SLV.", "");
         ConfrontaCapitolo(cap, letto, e.Modello);
-        const auto fl = Righe(Tratto(cap, " Verifica a Flessione Composta", " Verifica a Taglio"), 13);
+        const auto fl = Righe(Tratto(cap, " Verifica a Flessione Composta", " Verifica a Taglio"), 15);
         const auto tg = Righe(Tratto(cap, " Verifica a Taglio", " Capacità Deformazione"), 13);
         ASSERT_GE(fl.size(), 5u);
         ASSERT_GE(tg.size(), 3u);
         // The base rows of the first wall: every figure "-", failed.
-        EXPECT_EQ(fl[1][11], "-");
-        EXPECT_EQ(fl[1][12], "NV");
-        EXPECT_EQ(fl[2][12], "NV");
+        EXPECT_EQ(fl[1][13], "-");
+        EXPECT_EQ(fl[1][14], "NV");
+        EXPECT_EQ(fl[2][14], "NV");
         EXPECT_EQ(tg[1][11], "-");
         EXPECT_EQ(tg[1][12], "NV");
-        EXPECT_EQ(fl[1][10], "-");
+        EXPECT_EQ(fl[1][12], "-");
     }
 }
 
@@ -473,9 +483,11 @@ TEST(RelazioneParetiRegolari, CordaTraviNellaListaElaborati)
         EXPECT_NE(capT.find("Tabella " + etichetta + "\n"), std::string::npos) << capT;
         const auto righeU = Righe(capU, 13), righeT = Righe(capT, 13);
         const auto righeU14 = Righe(capU, 14), righeT14 = Righe(capT, 14);
-        EXPECT_GE(righeU.size() + righeU14.size(), 2u);
+        const auto righeU15 = Righe(capU, 15), righeT15 = Righe(capT, 15);
+        EXPECT_GE(righeU.size() + righeU14.size() + righeU15.size(), 2u);
         EXPECT_EQ(righeT, righeU);
         EXPECT_EQ(righeT14, righeU14);
+        EXPECT_EQ(righeT15, righeU15);
     }
 }
 
@@ -612,7 +624,7 @@ TEST(RelazioneParetiRegolari, ProgettoNuovoConVerificheDiEsercizio)
     // Bending and shear from the ultimate block as in the assessment.
     const std::string fl = Tratto(cap, "Verifica di Resistenza a Flessione Composta SLV.", "Verifica di Resistenza a Taglio");
     const std::string tg = Tratto(cap, "Verifica di Resistenza a Taglio SLV", "Verifiche SLE");
-    auto rf = Righe(fl, 13), rt = Righe(tg, 13);
+    auto rf = Righe(fl, 15), rt = Righe(tg, 13);
     ASSERT_GE(rf.size(), 1u);
     ASSERT_GE(rt.size(), 1u);
     rf.erase(rf.begin());
@@ -708,17 +720,17 @@ TEST(RelazioneParetiRegolari, ProgettoNuovoSezioniSld)
     w.e[Z::CodFlessione] = w.e[checks::PezzoMaschioAperture::CodSldRegolare];
     w.e[Z::CodTaglio] = w.e[checks::PezzoMaschioAperture::CodTaglioSldRegolare];
     w.e[Z::CodDati] = 0;
-    auto rf = Righe(fl, 13), rt = Righe(tg, 13);
+    auto rf = Righe(fl, 15), rt = Righe(tg, 13);
     ASSERT_GE(rf.size(), 1u);
     ASSERT_GE(rt.size(), 1u);
     rf.erase(rf.begin());
     rt.erase(rt.begin());
-    EXPECT_EQ(rf, AtteseFlessione(w, e.Modello));
+    EXPECT_EQ(rf, AtteseFlessione(w, e.Modello, true));
     EXPECT_EQ(rt, AtteseTaglio(w, e.Modello));
     ASSERT_EQ(rf.size(), 4u);
     EXPECT_EQ(rf[0][8], "1234");
-    EXPECT_EQ(rf[0][12], "NV");
-    EXPECT_EQ(rf[2][12], "V");
+    EXPECT_EQ(rf[0][14], "NV");
+    EXPECT_EQ(rf[2][14], "V");
     EXPECT_EQ(rt[0][7], "4321");
 }
 
@@ -879,7 +891,7 @@ TEST(RelazioneParetiRegolari, OgniMaschioNelleTabelleDiFlessioneETaglio)
         attT.push_back(r);
     for (auto& r : AtteseTaglio(slv[1], e.Modello))
         attT.push_back(r);
-    auto righeF = Righe(fl, 13);
+    auto righeF = Righe(fl, 15);
     auto righeT = Righe(tg, 13);
     ASSERT_GE(righeF.size(), 1u);
     ASSERT_GE(righeT.size(), 1u);
@@ -891,9 +903,9 @@ TEST(RelazioneParetiRegolari, OgniMaschioNelleTabelleDiFlessioneETaglio)
     ASSERT_EQ(righeF.size(), 12u);
     EXPECT_EQ(righeF[6][3], "M2 Sommità");
     EXPECT_EQ(righeF[6][8], "45123");
-    EXPECT_EQ(righeF[6][10], "38355");
-    EXPECT_EQ(righeF[6][11], "0.85");
-    EXPECT_EQ(righeF[6][12], "NV");
+    EXPECT_EQ(righeF[6][12], "38355");
+    EXPECT_EQ(righeF[6][13], "0.85");
+    EXPECT_EQ(righeF[6][14], "NV");
     EXPECT_EQ(righeF[4][0], "");
     ASSERT_EQ(righeT.size(), 6u);
     EXPECT_EQ(righeT[2][3], "M2 Base");

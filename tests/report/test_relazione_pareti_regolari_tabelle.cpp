@@ -474,21 +474,24 @@ TEST(RelazioneParetiRegolariTabelle, MinimoAccantoAlRimando)
     const auto l1 = capT.find("Tabella ");
     ASSERT_NE(l1, std::string::npos) << capT;
     const std::string n = capT.substr(l1 + 8, capT.find('.', l1) - l1 - 8);
-    // The least "S" (column 12 of 13) of a table of the listing.
-    const auto minimoTabella = [&](const std::string& da, const std::string& a) {
+    // The least "S" of a table of the listing (the next to last of its
+    // `colonne` columns: 15 in bending, beside the strains, 13 in shear).
+    const auto minimoTabella = [&](const std::string& da, const std::string& a, std::size_t colonne) {
         double m = 1e30;
-        for (const auto& r : RigheTab(TrattoTab(capT, "Tabella " + da + "\n", "Tabella " + a + "\n"), 13))
-            if (r[11] != "S" && r[11] != "-")
-                m = std::min(m, std::stod(r[11]));
+        const std::size_t s = colonne - 2;
+        for (const auto& r : RigheTab(TrattoTab(capT, "Tabella " + da + "\n", "Tabella " + a + "\n"), colonne))
+            if (r[s] != "S" && r[s] != "-")
+                m = std::min(m, std::stod(r[s]));
         return m;
     };
     const std::string riga = "Il coefficiente di sicurezza minimo della verifica effettuata presenta valore di ";
-    for (const auto& [etichetta, prossima, atteso] :
-         {std::tuple{n + ".II", n + ".III", flex}, std::tuple{n + ".III", n + ".IV", taglio}}) {
+    for (const auto& [etichetta, prossima, atteso, colonne] :
+         {std::tuple{n + ".II", n + ".III", flex, std::size_t{15}},
+          std::tuple{n + ".III", n + ".IV", taglio, std::size_t{13}}}) {
         SCOPED_TRACE(etichetta);
         const std::string testo = FmtTab("%.2f", atteso);
         EXPECT_NE(capR.find(riga + testo + "\n\nVedi tabella " + etichetta + "\n"), std::string::npos) << capR;
-        EXPECT_NEAR(minimoTabella(etichetta, prossima), atteso, 0.005);
+        EXPECT_NEAR(minimoTabella(etichetta, prossima, colonne), atteso, 0.005);
     }
     // No factor beside the axial force's reference.
     const auto ax = capR.find("Vedi tabella " + n + ".I\n");

@@ -1142,9 +1142,12 @@ struct TPareteGen : vantor::TImmagineByte<921> {
     int Avvisi() const;
 };
 
-// Regular wall results (10,601 bytes): run flag, ten 1,060-byte section entries.
-struct TPareteReg : vantor::TImmagineByte<10601> {
-    static constexpr std::size_t DimSez = 1060;
+// Regular wall results (11,241 bytes): run flag, ten 1,124-byte piece
+// entries. Files written before the section strains were kept hold
+// 1,060-byte entries (10,601 bytes): they read into the first 1,060 bytes
+// of each entry, the strains 0 (`DimSezPrimaDeformazioni`).
+struct TPareteReg : vantor::TImmagineByte<11241> {
+    static constexpr std::size_t DimSez = 1124, DimSezPrimaDeformazioni = 1060;
     static std::size_t OffSez(int numBlk); // 1..10
     bool EsitoVerifiche(int numBlk) const;
 };

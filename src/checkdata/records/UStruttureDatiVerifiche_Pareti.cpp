@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche_Punti.h"
@@ -34,6 +35,22 @@ constexpr char MarcaGruppoRegolareNewVer[8] = {'M', 'V', 'R', 'P', 'A', 'R', 'G'
 constexpr std::size_t DimGruppoRegolareNewVer = 164;
 static_assert(sizeof(TDatiArm) == 12 && sizeof(TDatiArmLegature) == 16 &&
               3 + 3 * 40 + 1 + 2 * sizeof(TDatiArm) + sizeof(TDatiArmLegature) == DimGruppoRegolareNewVer);
+// Mark before the three regular-wall blocks whose piece entries keep the
+// sections' strains (TPareteReg::DimSez). A block of the entries before
+// them starts with its run flag, 0 or 1.
+constexpr char MarcaBlocchiRegolariDeformazioni[8] = {'M', 'V', 'R', 'P', 'R', 'E', 'G', '2'};
+// A regular block as files before the strains hold it: the run flag and
+// ten 1,060-byte entries, each into the front of its longer entry.
+void LeggiBloccoRegolarePrimaDeformazioni(TFlusso& s, TPareteReg& b)
+{
+    constexpr std::size_t n = TPareteReg::DimSezPrimaDeformazioni;
+    std::vector<uint8_t> vecchio(1 + 10 * n);
+    s.LeggiBytes(vecchio.data(), vecchio.size());
+    b = TPareteReg{};
+    b.data()[0] = vecchio[0];
+    for (int k = 1; k <= 10; ++k)
+        std::memcpy(b.data() + TPareteReg::OffSez(k), vecchio.data() + 1 + n * (k - 1), n);
+}
 bool NormaDM05(vantor::TNormativa n) { return n == vantor::TNormativa::Norm2 || n == vantor::TNormativa::Eurocodici; }
 bool NormaDM08(vantor::TNormativa n) { return n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018; }
 void ControllaPezzo(int numBlk, int max)
@@ -475,9 +492,32 @@ void TParete::TrasferisciRisultati(TFlusso& s, bool scrivi)
             blocco(Ge_sld);
         } else {
             gruppoRegolare();
-            blocco(Re_Slu);
-            blocco(Re_Slc);
-            blocco(Re_Sld);
+            // The three blocks of the entries that keep the sections'
+            // strains follow a mark; blocks without it are of the 1,060-byte
+            // entries written before, spread into the longer entries.
+            if (scrivi) {
+                s.ScriviBytes(MarcaBlocchiRegolariDeformazioni, sizeof MarcaBlocchiRegolariDeformazioni);
+                blocco(Re_Slu);
+                blocco(Re_Slc);
+                blocco(Re_Sld);
+            } else {
+                const int64_t inizio = s.Posizione();
+                char marca[sizeof MarcaBlocchiRegolariDeformazioni] = {};
+                bool presente = false;
+                if (s.Rimanenti() >= static_cast<int64_t>(sizeof marca)) {
+                    s.LeggiBytes(marca, sizeof marca);
+                    presente = std::memcmp(marca, MarcaBlocchiRegolariDeformazioni, sizeof marca) == 0;
+                }
+                if (presente) {
+                    blocco(Re_Slu);
+                    blocco(Re_Slc);
+                    blocco(Re_Sld);
+                } else {
+                    s.Posiziona(inizio);
+                    for (auto* b : {&Re_Slu, &Re_Slc, &Re_Sld})
+                        LeggiBloccoRegolarePrimaDeformazioni(s, *b);
+                }
+            }
         }
         break;
     case MatMuratura:

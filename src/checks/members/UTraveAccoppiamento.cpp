@@ -119,6 +119,14 @@ int ProgettaArmaturaDiagonaleTraveAccoppiamento(const TInpTaglioTraveAcc& in, TD
         } else
             break;
     }
+    // The second set always holds the hoops of the bars the cages hold, as
+    // the sheet and the viewer read it: with the first diameter kept those
+    // are the first set's (left at 10 every 10 cm it drew the cages' hoops
+    // wider apart than s/3 or 6φ asks under Eurocode 8).
+    if (phi == std::max<int>(10, in.DiamMinDiag)) {
+        out.DiamStaffe2 = out.DiamStaffe1;
+        out.PassoStaffe2 = out.PassoStaffe1;
+    }
     out.CodiceGeometria = g.codice;
     out.LarghezzaGabbia = g.s;
     out.AltezzaGabbia = g.hc;

@@ -39,6 +39,9 @@ struct TDatiOutTraveAcc {
     float AltezzaGabbia = 0;        // hc
     float InclinazioneGradi = 0;
     float SenoInclinazione = 0;
+    // The first hoop set (those of the first diagonal diameter tried) the
+    // beam's own stirrups round its longitudinal bars; the second the
+    // hoops of the cages, those of the diameter laid.
     uint8_t DiamStaffe1 = 0;
     float PassoStaffe1 = 0;
     uint8_t DiamDiag = 0;

@@ -64,8 +64,10 @@ int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t c
 // The rows of one pier section.
 // `limiteNu` is the normalised axial force a dissipative wall may reach
 // (0 when none applies).
+// `eps`: the section's strains where the record keeps them (null
+// otherwise).
 void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione,
-                          double limiteNu)
+                          double limiteNu, const TDeformazioniSezionePareteCA* eps = nullptr)
 {
     namespace Z = PezzoPareteCA;
     r.Aggiungi(rs, "z [cm]", RisParFmt("%7.1f", RisParF(v, Z::Z)));
@@ -83,6 +85,12 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     r.Aggiungi(dp, "Nrd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NRd)));
     r.Aggiungi(dp, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MEd) / 100.0));
     r.Aggiungi(dp, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRd) / 100.0));
+    // Strains only where the check took them (a plane always reaches a
+    // pivot strain: both 0 is none, as in files written before).
+    if (eps && (eps->EpsCls != 0 || eps->EpsAcciaio != 0)) {
+        r.Aggiungi(dp, "εcls [‰]", RisParFmt("%8.3f", eps->EpsCls));
+        r.Aggiungi(dp, "εacc [‰]", RisParFmt("%8.3f", eps->EpsAcciaio));
+    }
     // The in-plane factor at the section's N (no demand: no factor).
     const double med = RisParF(v, Z::MEd), mrd = RisParF(v, Z::MRd);
     const double sp = med > 0 ? mrd / med : 100000.0;
@@ -90,6 +98,10 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     EsitoGruppoDaiFigli(r, dp);
     const int dq = r.Aggiungi(gf, "Direzione ortogonale piano medio");
     r.Aggiungi(dq, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRdFuoriPiano) / 100.0));
+    if (eps && (eps->EpsClsFuoriPiano != 0 || eps->EpsAcciaioFuoriPiano != 0)) {
+        r.Aggiungi(dq, "εcls [‰]", RisParFmt("%8.3f", eps->EpsClsFuoriPiano));
+        r.Aggiungi(dq, "εacc [‰]", RisParFmt("%8.3f", eps->EpsAcciaioFuoriPiano));
+    }
     // Across the wall the checker asks more than 1.001 of the factor.
     const float cq = RisParF(v, Z::CoeffFuoriPiano);
     RisParS(r, dq, "%11.2f", cq, cq > 1.001f ? 0 : cf);
@@ -205,7 +217,11 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
         if (pz.Trave)
             RisParEstremoTrave(r, rs, v, pz.Cod[b][s]);
         else {
-            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu);
+            TDeformazioniSezionePareteCA eps;
+            if (pz.Deformazioni)
+                eps = DeformazioniPezzoPareteCA(pz.Cod[b][s],
+                                                s == 0 ? PezzoPareteCA::Sezione0 : PezzoPareteCA::Sezione1);
+            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu, pz.Deformazioni ? &eps : nullptr);
             if (nuova && s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati])
                 RisParInclinateMaschio(r, rs, v);
         }
@@ -532,6 +548,7 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
                 std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
                 break;
             TPezzoPareteCA pz;
+            pz.Deformazioni = true;
             pz.Trave = RisParTrave(e + Z::Sezione0);
             pz.Numero = pz.Trave ? ++travi : ++maschi;
             pz.Nome = (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);

@@ -51,6 +51,9 @@ struct TPezzoPareteCA {
     // the operational limit's chord rotation whether or not that block's
     // strength check ran; null otherwise.
     const uint8_t* VoceSlc = nullptr;
+    // Its sections' strains, kept beside a regular block's piece entry
+    // (its codes pointer `Cod`); not in an element result of the newer kind.
+    bool Deformazioni = false;
     // Passed in the ultimate block (the tab's icon), a TEsitoPezzo.
     int Esito = EsitoPezzoNonVerificato;
 };

@@ -480,7 +480,7 @@ bool EsercizioMaschioSoddisfatto(const TRisultatoPareteAperture& R, std::size_t 
            R.Sld[k].CodDati == 0 && R.Sld[k].CodTaglio == 0;
 }
 
-// A piece entry of the regular-wall block (1,060 bytes) gets the damage
+// A piece entry of the regular-wall block (1,124 bytes) gets the damage
 // state and service of its two sections: per combination kind the
 // governing section's stress block and crack block, with their codes and
 // run flags where a regular wall keeps them (PezzoPareteCA); the damage
@@ -1902,6 +1902,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             e[PezzoPareteCA::CodDati] = peggiore(r0.CodDati, r1.CodDati);
             ScriviSezioneApert(e, PezzoPareteCA::Sezione0, r0);
             ScriviSezioneApert(e, PezzoPareteCA::Sezione1, r1);
+            ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::Sezione0, r0);
+            ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::Sezione1, r1);
             if (2 * i + 1 < R.Esercizio.size()) {
                 const bool f0 = 2 * i < R.SldFatta.size() && R.SldFatta[2 * i];
                 const bool f1 = 2 * i + 1 < R.SldFatta.size() && R.SldFatta[2 * i + 1];
@@ -1916,6 +1918,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                         st[k].CodTaglio = rs.CodTaglio;
                         st[k].TaglioFatto = rs.VEd > 0;
                         ScriviSezioneApert(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, rs);
+                        ScriviDeformazioniPezzoPareteCA(
+                            e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, rs);
                     }
                 }
                 EsercizioPezzoRegolareApert(R.Esercizio[2 * i], R.Esercizio[2 * i + 1], st[0], st[1], e);

@@ -207,29 +207,42 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     bool taglioOk = false;
     if (accoppiamento) {
         r.Accoppiamento = true;
-        TInpTaglioTraveAcc in;
-        in.UltimoPiano = d.UltimoPiano ? 1 : 0;
-        in.B = static_cast<float>(d.b);
-        in.H = static_cast<float>(d.h);
-        in.L = static_cast<float>(d.Luce);
-        in.Copriferro = static_cast<float>(d.Copriferro);
-        in.DiamLong1 = in.DiamLong2 = r.FiLongitudinali;
-        in.fykDiag = static_cast<float>(d.fyk);
-        in.fydDiag = in.fydStaffe = static_cast<float>(d.fyd);
-        in.fck = static_cast<float>(d.fck);
-        in.fctd = static_cast<float>(fctd);
-        in.VEd = static_cast<float>(r.VEd);
-        in.Norma = d.Normativa;
-        in.DiamMinDiag = 12;
-        in.DiamMaxDiag = 26;
         TDatiOutTraveAcc out;
-        ProgettaArmaturaDiagonaleTraveAccoppiamento(in, out);
+        for (;;) {
+            TInpTaglioTraveAcc in;
+            in.UltimoPiano = d.UltimoPiano ? 1 : 0;
+            in.B = static_cast<float>(d.b);
+            in.H = static_cast<float>(d.h);
+            in.L = static_cast<float>(d.Luce);
+            in.Copriferro = static_cast<float>(d.Copriferro);
+            in.DiamLong1 = in.DiamLong2 = r.FiLongitudinali;
+            in.fykDiag = static_cast<float>(d.fyk);
+            in.fydDiag = in.fydStaffe = static_cast<float>(d.fyd);
+            in.fck = static_cast<float>(d.fck);
+            in.fctd = static_cast<float>(fctd);
+            in.VEd = static_cast<float>(r.VEd);
+            in.Norma = d.Normativa;
+            in.DiamMinDiag = 12;
+            in.DiamMaxDiag = 26;
+            ProgettaArmaturaDiagonaleTraveAccoppiamento(in, out);
+            // The beam's own stirrups are the design's first set (10 mm
+            // under the Italian rules), never thinner than the caller's:
+            // the longitudinal bars lie inside them. Thicker than those
+            // the bars were laid inside, the bars go in by the difference,
+            // and the bending, the capacity shear and the cages (whose
+            // width follows the longitudinal bars) are taken again.
+            const int fiStaffe = std::max<int>(out.DiamStaffe1, d.FiStaffe);
+            r.FiStaffe = static_cast<uint8_t>(fiStaffe);
+            r.PassoStaffe = out.PassoStaffe1;
+            if (fiStaffe <= fiStaffeBarre)
+                break;
+            fiStaffeBarre = fiStaffe;
+            posaLongitudinali(false);
+        }
         r.FiDiagonali = out.DiamDiag;
         r.BarreDiagonale = out.BarreGabbia;
         r.SenoDiagonali = out.SenoInclinazione;
         r.VRd = out.VRd;
-        r.FiStaffe = out.DiamStaffe1;
-        r.PassoStaffe = out.PassoStaffe1;
         r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
         taglioOk = out.CodiceGeometria == 0 && out.CodiceVerifica == 0 && r.CoeffTaglio >= 1;
         if (!taglioOk) {

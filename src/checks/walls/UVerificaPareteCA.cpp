@@ -43,6 +43,10 @@ static_assert(checkdata::SezioneParete0 == checks::PezzoPareteCA::Sezione0 &&
               checkdata::DSec_CoeffSic_Ver == checks::PezzoPareteCA::CoeffFuoriPiano);
 namespace checks {
 
+static_assert(PezzoPareteCA::FessQP + 28 == PezzoPareteCA::Deformazioni &&
+              PezzoPareteCA::Deformazioni == checkdata::TPareteReg::DimSezPrimaDeformazioni &&
+              PezzoPareteCA::Deformazioni + 4 * PezzoPareteCA::DimDeformazioni == checkdata::TPareteReg::DimSez);
+
 namespace {
 
 constexpr double GravitaPareteCA = 980.6;
@@ -80,9 +84,9 @@ uint8_t CodiceTaglio(const TRisultatoTaglioParete& r)
 // thickness. The safety factor at the section's axial force (10000 without
 // moment, 0 when the section cannot carry the axial force).
 double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezioneParete& disp, double c, int fiOrizz,
-                          double N, double M, double& MRd)
+                          double N, double M, double& MRd, double& epsC, double& epsS)
 {
-    MRd = 0;
+    MRd = epsC = epsS = 0;
     if (M == 0)
         return 10000.0;
     quarnet::TSezioneNew sez;
@@ -106,6 +110,8 @@ double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezionePare
     if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza) || !std::isfinite(r.MRd))
         return 0.0;
     MRd = r.MRd;
+    epsC = std::isfinite(r.EpsC) ? r.EpsC : 0.0;
+    epsS = std::isfinite(r.EpsS) ? r.EpsS : 0.0;
     return r.CoeffSicurezza;
 }
 
@@ -216,9 +222,9 @@ uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteC
 }
 
 // Bending across the wall on the designed bars.
-double FuoriPianoBandePareteCA(const TDatiPareteCA& d, double N, double M, double& MRd)
+double FuoriPianoBandePareteCA(const TDatiPareteCA& d, double N, double M, double& MRd, double& epsC, double& epsS)
 {
-    MRd = 0;
+    MRd = epsC = epsS = 0;
     if (M == 0)
         return 10000.0;
     const auto sez = SezioneBandePareteCA(d, true);
@@ -228,7 +234,28 @@ double FuoriPianoBandePareteCA(const TDatiPareteCA& d, double N, double M, doubl
     if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza) || !std::isfinite(r.MRd))
         return 0.0;
     MRd = r.MRd;
+    epsC = std::isfinite(r.EpsC) ? r.EpsC : 0.0;
+    epsS = std::isfinite(r.EpsS) ? r.EpsS : 0.0;
     return r.CoeffSicurezza;
+}
+
+// The strains (‰) of the ultimate plane of the in-plane bending of the
+// laid bars `sez` at N, M, by the engine the check took (first yield for a
+// wall held elastic): 0 and 0 where it finds no plane.
+void DeformazioniPianoPareteCA(const TDatiPareteCA& d, const quarnet::TSezioneNew& sez, double N, double M,
+                               double& epsC, double& epsS)
+{
+    epsC = epsS = 0;
+    quarnet::TRisultatoFlessione r;
+    if (LimiteElasticoPareteCA(d))
+        Ver_FlexCompRetta_VEl(N, std::fabs(M), {d.fcd, d.EpsC2, d.EpsCu, d.fyd, d.Es, d.EpsUd, 1.0}, sez, 1.0, r);
+    else
+        quarnet::VerSez_FlexCompRetta_B(N, std::fabs(M), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez,
+                                        1.0, false, r);
+    if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.EpsC) || !std::isfinite(r.EpsS))
+        return;
+    epsC = r.EpsC;
+    epsS = r.EpsS;
 }
 
 } // namespace
@@ -493,18 +520,22 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.NRd = SingleBloccoPareteCA(blocco, og + SezParete::NRd);
     r.MRd = SingleBloccoPareteCA(blocco, og + SezParete::MRd);
     xGov = SingleBloccoPareteCA(blocco, og + SezParete::Asse);
+    DeformazioniPianoPareteCA(d, banda ? SezioneBandePareteCA(d, false) : SezioneParete(in, disp), r.NEd, r.MEd,
+                              r.EpsCls, r.EpsAcciaio);
     // Across the wall, the vertical bars inside the horizontal ones: those
     // given, else those the shear check lays below (8 mm, the least it
     // lays, when shear is not checked).
     auto fuoriPiano = [&](int fiOrizz) {
         r.CoeffFuoriPiano = 3.4e38;
         for (double N : {s.N1, s.N2}) {
-            double mrd = 0;
-            const double cf = banda ? FuoriPianoBandePareteCA(d, N, s.MFuoriPiano, mrd)
-                                    : FuoriPianoPareteCA(d, disp, in.c, fiOrizz, N, s.MFuoriPiano, mrd);
+            double mrd = 0, epsC = 0, epsS = 0;
+            const double cf = banda ? FuoriPianoBandePareteCA(d, N, s.MFuoriPiano, mrd, epsC, epsS)
+                                    : FuoriPianoPareteCA(d, disp, in.c, fiOrizz, N, s.MFuoriPiano, mrd, epsC, epsS);
             if (cf < r.CoeffFuoriPiano) {
                 r.CoeffFuoriPiano = cf;
                 r.MRdFuoriPiano = mrd;
+                r.EpsClsFuoriPiano = epsC;
+                r.EpsAcciaioFuoriPiano = epsS;
             }
         }
         r.CoeffFlessione = std::min(r.CoeffFlessione, r.CoeffFuoriPiano);
@@ -515,6 +546,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
         // No in-plane moment: the resisting moment at the section's axial
         // force is not computed; the shear amplification takes its cap.
         r.MRd = 0;
+        r.EpsCls = r.EpsAcciaio = 0;
     }
 
     // Shear.
@@ -668,6 +700,32 @@ void ScriviSezionePareteCA(uint8_t* e, std::size_t o, const TRisultatoSezionePar
     ScriviSinglePareteCA(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
     ScriviSinglePareteCA(e, o + AreaNu, r.AreaNu);
 }
+
+} // namespace
+
+void ScriviDeformazioniPezzoPareteCA(uint8_t* e, std::size_t sezione, const TRisultatoSezionePareteCA& r)
+{
+    using namespace PezzoPareteCA;
+    const std::size_t o = DeformazioniSezione(sezione);
+    ScriviSinglePareteCA(e, o + EpsClsPiano, r.EpsCls);
+    ScriviSinglePareteCA(e, o + EpsAcciaioPiano, r.EpsAcciaio);
+    ScriviSinglePareteCA(e, o + EpsClsFuori, r.EpsClsFuoriPiano);
+    ScriviSinglePareteCA(e, o + EpsAcciaioFuori, r.EpsAcciaioFuoriPiano);
+}
+
+TDeformazioniSezionePareteCA DeformazioniPezzoPareteCA(const uint8_t* e, std::size_t sezione)
+{
+    using namespace PezzoPareteCA;
+    const std::size_t o = DeformazioniSezione(sezione);
+    auto leggi = [&](std::size_t k) {
+        float f = 0;
+        std::memcpy(&f, e + o + k, 4);
+        return static_cast<double>(f);
+    };
+    return {leggi(EpsClsPiano), leggi(EpsAcciaioPiano), leggi(EpsClsFuori), leggi(EpsAcciaioFuori)};
+}
+
+namespace {
 
 // A model wall of the wall's elements excluded from the checks makes the
 // wall brittle under assessment.
@@ -1443,12 +1501,17 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         e[PezzoPareteCA::CodDati] = peggiore(ris[0].CodDati, ris[1].CodDati);
         ScriviSezionePareteCA(e, PezzoPareteCA::Sezione0, ris[0]);
         ScriviSezionePareteCA(e, PezzoPareteCA::Sezione1, ris[1]);
+        ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::Sezione0, ris[0]);
+        ScriviDeformazioniPezzoPareteCA(e, PezzoPareteCA::Sezione1, ris[1]);
         // The damage-limitation sections of the design (zeros when that
         // check is off), and their verdict in the piece's.
         if (regolare && !regolare->Ver_FlexComp_Out_SLD.empty()) {
             const auto& sld = regolare->Ver_FlexComp_Out_SLD[0];
-            for (std::size_t k = 0; k < 2 && k < sld.size(); ++k)
-                ScriviSezionePareteCA(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, sld[k]);
+            for (std::size_t k = 0; k < 2 && k < sld.size(); ++k) {
+                const std::size_t o = k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1;
+                ScriviSezionePareteCA(e, o, sld[k]);
+                ScriviDeformazioniPezzoPareteCA(e, o, sld[k]);
+            }
             if (messaggi)
                 for (const auto& r : sld)
                     if (!r.Verificata())

@@ -224,6 +224,11 @@ struct TRisultatoSezionePareteCA {
     // (NTC 2018 §7.4.4.5.2.2): dowels, inclined bars and friction (0 when
     // not checked).
     double Vdd = 0, Vid = 0, Vfd = 0;
+    // The strains (‰) of the ultimate plane of the governing bending check,
+    // in the plane and across the wall: the compressed concrete's edge and
+    // the most stretched bar (the section engine's EpsC, EpsS); 0 where
+    // that bending is not checked.
+    double EpsCls = 0, EpsAcciaio = 0, EpsClsFuoriPiano = 0, EpsAcciaioFuoriPiano = 0;
     bool Verificata() const
     {
         return CodSforzoNormale == 0 && CodFlessione == 0 && CodTaglio == 0 && CodSpessore == 0 && CodDati == 0;
@@ -276,7 +281,7 @@ void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in);
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
 
 // Offsets of the results in a piece entry of the regular-wall blocks
-// (1,060 bytes): the outcome, the codes (axial force, bending, shear,
+// (1,124 bytes): the outcome, the codes (axial force, bending, shear,
 // thickness, data), the horizontal bars (`TDatiArm`), then per end section
 // (bottom at 268, top at 356) singles: z, NEd, MEd, NRd, MRd, bending
 // factor, VEd, VRd, VRdMax, VRds, cot theta, shear factor, eps, nu, the
@@ -322,7 +327,26 @@ inline constexpr std::size_t CodTensioniSle = 6, CodFessureSle = 9, Effettuate =
 inline constexpr std::size_t FlexSldEseguita = Effettuate + 1, TensR = TensioniSle, TensF = TensioniSle + 40,
                              TensQP = TensioniSle + 80, FessR = FessureSle, FessF = FessureSle + 28,
                              FessQP = FessureSle + 56;
+// The strains of each section (TRisultatoSezionePareteCA), after the
+// service blocks: for the sections at 268, 356, 668 and 756 in turn, 16
+// bytes from `Deformazioni`: singles εc and εs in the plane, εc and εs
+// across the wall (‰). Files written before hold 0 there.
+inline constexpr std::size_t Deformazioni = 1060, DimDeformazioni = 16, EpsClsPiano = 0, EpsAcciaioPiano = 4,
+                             EpsClsFuori = 8, EpsAcciaioFuori = 12;
+// The strains' block of the section at `sezione` (one of the four above).
+constexpr std::size_t DeformazioniSezione(std::size_t sezione)
+{
+    return Deformazioni + DimDeformazioni * (sezione == Sezione0 ? 0 : sezione == Sezione1 ? 1
+                                             : sezione == SezioneSld0 ? 2 : 3);
+}
 } // namespace PezzoPareteCA
+// The strains of a section into, and out of, a piece entry `e` of the
+// regular block (`sezione` one of the four section offsets).
+struct TDeformazioniSezionePareteCA {
+    double EpsCls = 0, EpsAcciaio = 0, EpsClsFuoriPiano = 0, EpsAcciaioFuoriPiano = 0;
+};
+void ScriviDeformazioniPezzoPareteCA(uint8_t* e, std::size_t sezione, const TRisultatoSezionePareteCA& r);
+TDeformazioniSezionePareteCA DeformazioniPezzoPareteCA(const uint8_t* e, std::size_t sezione);
 // A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
 // section, base then top: the section's values at the offsets above from
 // byte 0, its codes at `ByteRisProgEtVer` + the code offsets above, its

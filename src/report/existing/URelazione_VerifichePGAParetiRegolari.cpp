@@ -294,22 +294,40 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
     RigaRVer("D" + Rtf_P1 + "barre" + Rtf_P0 + "\t\t: interasse tra le barre di armatura verticale;");
     RigaPVer("Nsd\t\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
     RigaPVer("Msd\t\t: momento sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
+    // The strains of the resisting plane: the damage-limitation table
+    // prints them without their lines.
+    if (s == 0 || s == 8) {
+        RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "Cls\t\t: deformazione massima del calcestruzzo compresso");
+        RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
+    }
     RigaPVer("NRd\t\t: Sforzo Normale resistente di calcolo;");
     RigaPVer("MRd\t\t: momento resistente di calcolo (riga Y: fuori dal piano della parete);");
     RigaPVer("S\t\t: Coefficiente di sicurezza (riga X: il minimo della sezione; riga Y: fuori piano);");
     LegendaEsitoRegRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + etichetta);
-    constexpr int nc = 13;
-    const int w[nc] = {600, 650, 600, 850, 450, 650, 650, 850, 900, 850, 900, 600, 500};
-    const int u[nc] = {1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    constexpr int nc = 15;
+    const int w[nc] = {550, 600, 550, 800, 400, 600, 600, 800, 800, 600, 600, 800, 800, 550, 500};
+    const int u[nc] = {1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0};
     std::string g[nc];
     g[5] = "Armatura verticale";
     g[7] = "Caratteristiche di sollecitazione";
-    g[9] = "Valori Resistenti";
-    const std::string t[nc] = {"Parete",      "Imp.",      "Fili",        "Sez.",       "Dir.",
-                               Rtf_Fs + "f" + Rtf_Ft + " [mm]", "Dbarre [cm]", "Nsd [daN]", "Msd [daNm]",
-                               "Nrd [daN]",   "Mrd [daNm]", "S",          "Esito"};
+    g[11] = "Valori Resistenti";
+    const std::string t[nc] = {"Parete",
+                               "Imp.",
+                               "Fili",
+                               "Sez.",
+                               "Dir.",
+                               Rtf_Fs + "f" + Rtf_Ft + " [mm]",
+                               "Dbarre [cm]",
+                               "Nsd [daN]",
+                               "Msd [daNm]",
+                               Rtf_Fs + "e" + Rtf_Ft + "cls [‰]",
+                               Rtf_Fs + "e" + Rtf_Ft + "acc [‰]",
+                               "Nrd [daN]",
+                               "Mrd [daNm]",
+                               "S",
+                               "Esito"};
     std::optional<TTabellaRigaRel> tab;
     ApriTabellaRegRel(tab, nc, w, u, g, t);
     TTabellaRigaRel& r = *tab;
@@ -327,10 +345,16 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
             const bool rifiutata = e[Z::CodDati] != 0;
             for (int k = 0; k < 2; ++k) {
                 const std::size_t o = SezioneRegRel(s, k);
+                // The strains of the resisting planes; none (both 0: a
+                // plane always reaches a pivot strain) in files written
+                // before they were kept and where the check takes none.
+                const checks::TDeformazioniSezionePareteCA eps = checks::DeformazioniPezzoPareteCA(e, o);
+                const bool epsX = eps.EpsCls != 0 || eps.EpsAcciaio != 0;
+                const bool epsY = eps.EpsClsFuoriPiano != 0 || eps.EpsAcciaioFuoriPiano != 0;
                 r[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
                 r[4] = "X";
                 if (rifiutata) {
-                    for (std::size_t c = 5; c <= 11; ++c)
+                    for (std::size_t c = 5; c <= 13; ++c)
                         r[c] = "-";
                 } else {
                     const uint8_t fi = e[o + Z::Fi];
@@ -338,26 +362,30 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
                     r[6] = fi > 0 ? NumeroRegRel("%1.1f", SingleRegRel(e, o + Z::Passo)) : "-";
                     r[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
                     r[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
-                    r[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
                     // No moment in the plane: no resisting moment computed.
                     const bool senzaMx = SingleRegRel(e, o + Z::MEd) == 0.0f && SingleRegRel(e, o + Z::MRd) == 0.0f;
-                    r[10] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
+                    r[9] = senzaMx || !epsX ? "-" : FormatoRel("%f", eps.EpsCls);
+                    r[10] = senzaMx || !epsX ? "-" : FormatoRel("%f", eps.EpsAcciaio);
+                    r[11] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
+                    r[12] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
                     const float sx = SingleRegRel(e, o + Z::CoeffFless);
-                    r[11] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
+                    r[13] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
                 }
-                r[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+                r[14] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
                 r.Scrivi();
                 r.Svuota();
                 // Across the wall the record keeps the resisting moment and
-                // the factor of the bars at the faces.
+                // the factor of the bars at the faces, and the strains.
                 r[4] = "Y";
-                for (std::size_t c = 5; c <= 9; ++c)
+                for (std::size_t c = 5; c <= 11; ++c)
                     r[c] = c <= 6 ? "" : "-";
                 const float sy = SingleRegRel(e, o + Z::CoeffFuoriPiano);
                 const bool senzaMy = rifiutata || SenzaMomentoPareteVer(sy);
-                r[10] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
-                r[11] = senzaMy ? "-" : CoeffRegRel(sy);
-                r[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
+                r[9] = senzaMy || !epsY ? "-" : FormatoRel("%f", eps.EpsClsFuoriPiano);
+                r[10] = senzaMy || !epsY ? "-" : FormatoRel("%f", eps.EpsAcciaioFuoriPiano);
+                r[12] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
+                r[13] = senzaMy ? "-" : CoeffRegRel(sy);
+                r[14] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
                 r.Scrivi();
                 r.Svuota();
             }

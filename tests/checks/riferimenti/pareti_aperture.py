@@ -125,8 +125,25 @@ def lintel(b, h, luce, c, cls, M, V, last=False, g=None):
     if g:
         r['Vcap'] = Vcap
     if coupling:
-        k = trave_accoppiamento.design(B=b, H=h, L=luce, c=c, phiL=r['fi'], fyk=fyk, fyd=fyd, fydw=fyd, fck=fck,
-                                       fctd=fctd, VEd=V, norma=6, dmin=12, dmax=26, last=last)
+        while True:
+            k = trave_accoppiamento.design(B=b, H=h, L=luce, c=c, phiL=r['fi'], fyk=fyk, fyd=fyd, fydw=fyd, fck=fck,
+                                           fctd=fctd, VEd=V, norma=6, dmin=12, dmax=26, last=last)
+            # The beam's stirrups are the design's first hoop set (10 mm
+            # every 10 cm under NTC 2018 §7.4.4.6), never under the 8 mm
+            # the bars were first laid inside: the bars lie inside them
+            # (d = h - c - phi_w - phi_l / 2), bending, capacity shear and
+            # the cages again.
+            fw = max(k['hoops'][0], 8)
+            if fw <= fiw:
+                break
+            fiw = fw
+            bars(False)
+            V = r.pop('VEd')
+            Vcap = r.pop('Vcap')
+            if g:
+                r['Vcap'] = Vcap
+            bend_ok = r['MRd'] >= M
+            d = r['d']
         r.update(diag=True, VRd=k['VRd'], phid=k['phi'], bars=2 * (k['t'] + k['u']), sin=k['sin'])
         shear_ok = not k['c192'] and not k['c194']
     else:
@@ -173,7 +190,7 @@ for name, cls, M, V in [("N M4e5 V15000", 'N', 4e5, 15000), ("B M4e5 V15000", 'B
                         ("N M8e6 V15000", 'N', 8e6, 15000), ("N M4e5 V2e5", 'N', 4e5, 2e5)]:
     r = lintel(20, 90, 90, 3, cls, M, V)
     print(name + ": " + ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1018053.0, None, None, 54315.0, 54315.0], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [None, None, None, 1022832.63, None, 2.5, 22959.2, None, 22959.2, None, None, None, 1854083.3, 20468.4, 1.72086, 47356.2, None, 47356.2, None, None, None, 1854083.3, 20468.4, None, 37838.4, None, 37838.4, None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349, None, None, None, 2827930, None, 2.5, 22851.9, None, 22851.9, None, None, None, 1018053.0, None, None, 54315.0, 54315.0], 5.05) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 # The same lintel under Eurocode 8 (M 4e5): a DCM or DCH wall's lintel
 # checked as a beam takes rho >= 0.5 fctm / fyk along its length (EN 1998-1
@@ -482,10 +499,10 @@ for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap
     Vcap = r.pop('Vcap')
     print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
           ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    atteso("MRd", r['MRd'], [1022832.63, 1022832.63], 0.00505)
-    atteso("Vcap", Vcap, [25002.5755, 27275.5369], 0.0273)
-    atteso("coeffM", r['MRd'] / M, [2.55708158, 2.55708158], 5.05e-09)
-    [(atteso("v", v, [None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349, None, None, None, 1022832.63, 20492.4, 31457.6, 0.592349], 0.0505) if isinstance(v, float) else None) for (k, v) in r.items()]
+    atteso("MRd", r['MRd'], [1020442.84, 1020442.84], 0.00505)
+    atteso("Vcap", Vcap, [24944.1583, 27211.8090], 0.0273)
+    atteso("coeffM", r['MRd'] / M, [2.55110709, 2.55110709], 5.05e-09)
+    [(atteso("v", v, [None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349, None, None, None, 1020442.84, 20444.5, 31457.6, 0.592349], 0.0505) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 
 # Ductility of a pier's confined edge zone by the detailing rule, NTC 2018
@@ -590,12 +607,13 @@ for cls, seismic in [('M', True), ('H', True), ('L', True), ('M', False)]:
 # The 18 cm wall 250 x 300 with a 90 x 210 door (test SpessoreConTraviDiagonali):
 # its 90 x 90 lintel, under V = 20000 daN over
 # fctd b d is a coupling beam (NTC 2018 §7.4.4.6: l = 90 < 3 h; its bars
-# then the least of §4.1.6.1.1, 3 phi 12, d = 90 - 3 - 0.8 - 0.6 = 85.6), so the wall
+# then the least of §4.1.6.1.1, 3 phi 12, inside its 10 mm stirrups,
+# d = 90 - 3 - 1.0 - 0.6 = 85.4), so the wall
 # takes the 20 cm least thickness of §7.4.6.1.4; 18 < 20 fails, 20 passes.
 r18 = lintel(18, 90, 90, 3, 'B', 20000, 20000)
 print(f"18 cm lintel: fctd b d {r18['Vc']:.6g}, diagonal {r18['diag']}, least thickness "
       f"{least_thickness(6, 'B', 300, r18['diag'])}")
-atteso("fctd b d (b 18)", r18['Vc'], 18443.1, 0.1)
+atteso("fctd b d (b 18)", r18['Vc'], 18400.0, 0.1)
 assert r18['diag'] and 18 < least_thickness(6, 'B', 300, True) <= 20
 
 

@@ -9,7 +9,9 @@ coupling beams, EN 1998-1 5.5.3.5 (NTC 2018 7.4.4.6).
   is found here by bisection on the geometry, not by the closed form.
 - Hoops (EN 1998-1 5.5.3.5(3) with 5.4.3.2.2(10)): diameter
   0.4 phi sqrt(fyd/fywd), rounded and made even; spacing
-  min(s/3, hc/3, 125 mm, 6 phi).
+  min(s/3, hc/3, 125 mm, 6 phi); NTC 2018 7.4.4.6: 10 mm every 10 cm. The
+  first set is taken for the first diameter tried, the second (the cages'
+  hoops, which the sheet draws) for the diameter laid.
 - Lap 1.5 lb,rqd, lb,rqd = phi/4 sigma/fbd, fbd = 2.25 fctk,0.05/1.5
   (EN 1992-1-1 8.4.2, 8.4.3, 8.7.3).
 - Below VEd = fctd b d, or for l >= 3 h, the beam is an ordinary one
@@ -93,12 +95,13 @@ def design(B, H, L, c, phiL, fyk, fyd, fydw, fck, fctd, VEd, norma, dmin, dmax, 
             s, hc, sa, As, tmax, umax = geo(phi)
         else:
             break
+    h2 = hoops(phi, s, hc)
     VRd = 2 * A() * fyd * sa
     ratio = 100 if VEd == 0 else VRd / VEd
     c194 = sa <= 0 or s / (t - 1) < smin(phi) or hc / (u + 1) < smin(phi)
     Vc = fctd * B * (H - (phiw / 10 + c + phiL / 20))
     return dict(phi=phi, t=t, u=u, s=s, hc=hc, sin=sa, deg=math.degrees(math.asin(sa)), A=A(), VRd=VRd,
-                ratio=ratio, c192=ratio < 1, c193=Vc >= VEd or L >= 3 * H, c194=c194, hoops=h1, Vc=Vc)
+                ratio=ratio, c192=ratio < 1, c193=Vc >= VEd or L >= 3 * H, c194=c194, hoops=h1, hoops2=h2, Vc=Vc)
 
 fyd = 4500 / 1.15
 cases = [
@@ -123,3 +126,15 @@ for name, k in cases:
     r = design(**k)
     print(name + ":", ", ".join(f"{a}={v:.6g}" if isinstance(v, float) else f"{a}={v}" for a, v in r.items()))
     [(atteso("v", v, [None, 15, 0.339072, None, None, 65358.6, 1.08931, None, None, 15, 0.333472, None, None, 118064, 0.787091, None, None, 15, 0.147115, None, None, 43404.4, 0.723407, None, None, 15, 0.339072, None, None, 16339.7, None, None, 15, 0.22093, None, None, 65182.4, 1.08637, None, None, 100, None, None, None, None, None, None, None, 100, None, None, None, None, None, None], 0.505) if isinstance(v, float) else None) for (a, v) in r.items()]
+
+# The two hoop sets of each case: the first (diameter, spacing), then the
+# cages' (before, a case that kept its first diameter left them at 10 / 10:
+# under Eurocode 8 10 cm where s/3 = 4.73 or 6 phi = 8.4 cm is the limit).
+for name, k in cases:
+    r = design(**k)
+    (f1, s1), (f2, s2) = r['hoops'], r['hoops2']
+    print(f"{name}: first set {f1}/{s1:.6g}, cages {f2}/{s2:.6g}")
+    atteso("first set diameter", f1, [6, 6, 10, 6, 6, 6, 6])
+    atteso("first set spacing", s1, [4.733333, 4.733333, 10, 4.733333, 4.733333, 8.4, 8.4], 1e-6)
+    atteso("cages diameter", f2, [6, 10, 10, 6, 8, 6, 6])
+    atteso("cages spacing", s2, [4.733333, 4.4, 10, 4.733333, 4.533333, 8.4, 8.4], 1e-6)

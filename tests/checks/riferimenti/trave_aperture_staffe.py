@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A lintel whose shear asks stirrups larger than the 8 mm its bars were
 first laid inside, for test_pareti_aperture.cpp
-(PareteAperture.TraveConLeStaffePosate, PareteAperture.TraveAMano).
+(PareteAperture.TraveConLeStaffePosate, PareteAperture.TraveAMano), and the
+coupling beam of PareteApertureProgetto.ArchitraveGerarchia.
 
 The longitudinal bars sit inside the stirrups: d = h - c - phi_w - phi_l / 2
 with the stirrups laid, and the bars' row fits within b - 2 (c + phi_w).
@@ -29,7 +30,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 _sys.path.insert(0, _os.path.dirname(_os.path.abspath(__file__)))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_pareti_aperture.cpp",)
+TEST_CPP = ("tests/checks/test_pareti_aperture.cpp", "tests/checks/test_pareti_aperture_progetto.cpp")
 
 with contextlib.redirect_stdout(io.StringIO()):
     from sezione_parete_ca import mrd  # noqa: E402
@@ -113,3 +114,39 @@ print(f"20 cm, V 2e5: {n} phi {fi}, d {d:.2f}, MRd {MRd:.1f}, stirrups {st[0]}/{
 atteso("d", d, 85.2, 1e-9)
 atteso("MRd crushing", MRd, 1018053.0, 0.05)
 atteso("VRd crushing", st[5], 54315.0, 0.05)
+
+# 3. A coupling beam (the 20 cm lintel of a CD"B" wall, M 4e5, V 30 000 over
+# fctd b d: diagonal bars, NTC 2018 §7.4.4.6, EN 1998-1 5.5.3.5). Its own
+# stirrups are the diagonal design's first hoop set, 10 mm every 10 cm under
+# NTC: the least bars of §4.1.6.1.1 lie inside them; the cages (their width
+# from the longitudinal bars' diameter, 12 mm either way) keep VRd = 2 As fyd
+# sin(alpha). The 8 mm pass is the one before, printed for the record.
+with contextlib.redirect_stdout(io.StringIO()):
+    import trave_accoppiamento  # noqa: E402
+fctd = 0.7 * fctm / 1.5
+for fiw, label in ((8, "before (8 mm)"), (10, "after (10 mm)")):
+    fi, n, d, MRd, leva = bars(20.0, 4.0e5, fiw)
+    k = trave_accoppiamento.design(B=20, H=h, L=90, c=c, phiL=fi, fyk=fyk, fyd=fyd, fydw=fyd, fck=fck, fctd=fctd,
+                                   VEd=30000.0, norma=6, dmin=12, dmax=26, last=False)
+    print(f"coupling beam {label}: {n} phi {fi}, d {d:.2f}, MRd {MRd:.1f}, fctd b d {fctd * 20 * d:.1f}, "
+          f"diagonals {2 * (k['t'] + k['u'])} phi {k['phi']}, sin {k['sin']:.6f}, VRd {k['VRd']:.1f}, "
+          f"hoops {k['hoops']}")
+    atteso("coupling d", d, [None, 85.4], 1e-9)
+    atteso("coupling MRd", MRd, [None, 1020442.8], 0.05)
+    atteso("coupling fctd b d", fctd * 20 * d, [None, 20444.5], 0.05)
+    atteso("coupling VRd", k['VRd'], [None, 31457.6], 0.05)
+    atteso("coupling sin", k['sin'], [None, 0.592349], 1e-6)
+    atteso("coupling stirrups", k['hoops'][0], [None, 10])
+
+# 4. The same coupling beam under Eurocode 8 (DCM): the first hoop set is
+# 0.4 x 12 = 4.8 -> 6 mm at min(s/3, hc/3, 12.5, 6 phi) (EN 1998-1 5.5.3.5(3)
+# with 5.5.3.2.2(12)); the beam keeps the 8 mm stirrups its bars were laid
+# inside (never thinner than the least diameter it is given), d 85.6.
+k = trave_accoppiamento.design(B=20, H=h, L=90, c=c, phiL=12, fyk=fyk, fyd=fyd, fydw=fyd, fck=fck, fctd=fctd,
+                               VEd=30000.0, norma=3, dmin=12, dmax=26, last=False)
+fi, n, d, MRd, leva = bars(20.0, 4.0e5, max(k['hoops'][0], 8))
+print(f"EC8 coupling beam: hoops {k['hoops'][0]}/{k['hoops'][1]:.6g}, stirrups laid {max(k['hoops'][0], 8)}, "
+      f"{n} phi {fi}, d {d:.2f}, VRd {k['VRd']:.1f}")
+atteso("EC8 coupling first hoop set", k['hoops'][0], 6)
+atteso("EC8 coupling spacing", k['hoops'][1], 2.0, 1e-9)
+atteso("EC8 coupling d", d, 85.6, 1e-9)
