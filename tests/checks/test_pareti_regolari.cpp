@@ -657,9 +657,9 @@ TEST(PareteRegolareGruppo, SmistamentoPerTipo)
 
 // The steels of a regular wall are its storey's wall steels: vertical
 // bars material 2 (FeB38K), horizontal bars material 3, material 1 B450C.
-// The wall of script part 2 with the bars of its B450C design resists at
-// its base (N 120000) MRd 72334062 with the storey's steel, not the
-// 81.3e6 of material 1. A whole check with the storey's steels is the
+// The wall of the regular-wall design above, with the bars of its B450C
+// design, resists at its base (N 120000) MRd 72334062 with the storey's
+// steel, not the 81.3e6 of material 1. A whole check with the storey's steels is the
 // check of a model whose material 1 is that steel. Reference:
 // riferimenti/pareti_acciaio_piano.py.
 TEST(PareteRegolareProgetto, AcciaioDelPiano)

@@ -8,8 +8,8 @@ steel (material 3, fyk 4000, gamma_s 1.15); material 1 is B450C.
 NTC 2018 §4.1.2.1.1.3: fyd = fyk / gamma_s; EN 1992-1-1 3.2.7(2):
 eps_ud = 0.9 eps_uk.
 
-The wall 400 x 30 cm, C25/30 (fcd = 0.85 fck / 1.5), of
-pareti_regolari.py part 2 with the bars its B450C design laid: 14 mm on
+The wall 400 x 30 cm, C25/30 (fcd = 0.85 fck / 1.5), of the regular-wall
+design of pareti_regolari.py, with the bars its B450C design laid: 14 mm on
 both faces, nine rows in each 80 cm end band, fourteen web rows (17 cm);
 the base section's resisting moment at N 120 000 daN with the vertical
 steel above (sezione_parete_ca.mrd: plane sections, parabola-rectangle
