@@ -1,5 +1,9 @@
 #include "drawings/UFaseSolai.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -8,7 +12,11 @@
 #include "drawings/solai/UDettaglioSolaio.h"
 #include "drawings/solai/UDxfStc.h"
 #include "drawings/solai/UStrisciaSolaio.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 
 namespace drawings {
@@ -99,6 +107,47 @@ void DisegnaSolai(TRichiestaDisegno& r)
 
 const bool gRegistrataSolai = (RegistraFaseSolai(), true);
 
+// The floor module's own sheet of a strip of its cast kinds whose check
+// passed, from the floor it stored: framed with the strip's name over it,
+// one block at a tenth of its millimetres with its top left at (0, 0);
+// its width (cm) in `larghezza`. False, nothing drawn, for any other strip
+// and for a dry or composite floor: the strip's scheme with its note then.
+bool FoglioModuloStriscia(const TControlloDxf& c, const checkdata::TSolaiTraveContinua& tr, float& larghezza)
+{
+    larghezza = 0;
+    if (!checks::TipoSolaioDelModulo(tr.TipoSolaio) || tr.IndStream < 0 || tr.EsitoVerifica != checkdata::EV_OK ||
+        tr.SolaioASecco())
+        return false;
+    pendrel::Tpdl_class modello(false);
+    checkdata::TSolaioMemorizzato dati;
+    tr.get_Risultati_Pendrel(modello, dati);
+    const int tipo = modello.solaio().TipoSolaioGrufo();
+    if (modello.NumNodi() < 2 || tipo < 1 || tipo > 4)
+        return false;
+    // The sheet 200 in from the frame's left edge and 400 under its top,
+    // where the title row stands.
+    kestra::TDXFReaderD_vd foglio, appoggio;
+    float w = 0, h = 0;
+    pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output, {200, -400}, w, h, "", 1, &appoggio);
+    if (!(w > 0))
+        return false;
+    const float W = w + 400, H = std::abs(h) + 600;
+    const std::string liv = NomeLivelloDisegno(checkdata::GDL_liv_Trv);
+    foglio.AddBox(0, 0, W, -H, liv);
+    foglio.AddTesto(2, -100, "Schema STC" + std::to_string(tr.NumSchema), "LC", 150, 0, liv);
+    foglio.AddLinea(0, -200, W, -200, liv);
+    const std::string nome = "Sol_Pdl_" + std::to_string(std::abs(tr.NumSchema));
+    if (c.Gr()) {
+        foglio.CopiaInBlocco(*c.Gr(), nome);
+        c.Gr()->AddBlocco(nome, 0, 0, 0.1f, 0.1f, 0.0f, liv);
+    } else {
+        foglio.CopiaInBlocco(*c.Vd(), nome);
+        c.Vd()->AddBlocco(nome, 0, 0, 0.1f, 0.1f, 0.0f, liv);
+    }
+    larghezza = W / 10;
+    return true;
+}
+
 // A strip record made ready for its scheme: its supports and bars, its
 // floor type, strengthening and thickness values, as sheet and schedule
 // both take them.
@@ -144,6 +193,10 @@ std::vector<checks::TFerroSolaioDistinta> FerriSolaiDistinta(const nubrel::TInpu
     const auto base = checkdata::NomeFileTmp();
     const auto rec = checkdata::LeggiRecordVerifiche<checkdata::TSolaiTraveContinua>(base, checkdata::TFamigliaRecord::Solai, &m);
     for (const auto& tr : rec) {
+        // A strip of the floor module draws the floor it stored, whose bars
+        // are not laid here (as the module's balconies): it is left out.
+        if (checks::TipoSolaioDelModulo(tr.TipoSolaio))
+            continue;
         const TStrisciaPronta p(m, tr);
         const auto ferri = solai::FerriSchemaSolaio(p.Striscia, p.Tipo, p.Rinforzo, p.Dimensioni);
         if (ferri.empty())
@@ -203,6 +256,22 @@ TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::T
     out.NumSchema = tr.NumSchema;
     out.Piano = tr.Piano;
     out.TipoSolaio = tr.NumMaterSolaio;
+    const auto dettaglio = [&](float xd) {
+        solai::TPrimitiveSolai d(c.Gr(), c.Vd());
+        float w = 0;
+        return DettaglioTipoSolaio(d, m, static_cast<std::size_t>(tr.NumMaterSolaio - 1), xd, w) ? 1 : 0;
+    };
+    // A strip of the floor module: the module's own sheet of it, never the
+    // slab calculator's scheme read from the module's floor.
+    if (c.Presente()) {
+        float wm = 0;
+        if (FoglioModuloStriscia(c, tr, wm)) {
+            out.Schema = true;
+            out.LarghezzaSchema = wm;
+            out.Dettagli = dettaglio(wm + 20);
+            return out;
+        }
+    }
     const TStrisciaPronta p(m, tr);
     solai::TInputSchemaSolaio in;
     in.Piano = tr.Piano;
@@ -214,9 +283,7 @@ TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::T
     const auto e = solai::DisegnaSolaiDxf(d, p.Striscia, in, p.Tipo, p.Rinforzo, p.Voci, LivelliSchemaFase());
     out.Schema = e.Disegnato;
     out.LarghezzaSchema = e.Disegnato ? e.LarghezzaSchema : 0.0f;
-    float w = 0;
-    const float xd = out.Schema ? out.LarghezzaSchema + 20 : 0.0f;
-    out.Dettagli = DettaglioTipoSolaio(d, m, static_cast<std::size_t>(tr.NumMaterSolaio - 1), xd, w) ? 1 : 0;
+    out.Dettagli = dettaglio(out.Schema ? out.LarghezzaSchema + 20 : 0.0f);
     return out;
 }
 

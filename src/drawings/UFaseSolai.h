@@ -30,7 +30,9 @@ struct TEsitoStrisciaSolai {
 // The scheme of strip `chiave` (1-based record of base + ".SolaiTC") from
 // (0, 0), its bars as its check designed them (none when the check failed
 // or was not run: the outline and the note of the outcome), and the detail
-// box of its floor type to its right. A key outside the file is an error.
+// box of its floor type to its right; a passed strip of the floor module's
+// cast kinds gets the module's own sheet of the floor it stored in place
+// of the scheme. A key outside the file is an error.
 TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::TInputMovra& m,
                                          const std::filesystem::path& base, int chiave);
 // The caption of strip record `k` in the element list.
@@ -38,7 +40,8 @@ std::string DidascaliaStrisciaSolai(int k, int piano, int numSchema);
 // The bars of every strip of the working files' ".SolaiTC" as its scheme
 // draws them (FerriSchemaSolaio), each counted on every rib of its span
 // (NervatureCampateSolaio), with its storey and its floor type's steel, in
-// mm: the floor source of the rebar schedules. None without strips; an
+// mm: the floor source of the rebar schedules (the floor module's strips
+// left out: their bars are the module's sheet's). None without strips; an
 // invalid family throws with the viewer's message.
 std::vector<checks::TFerroSolaioDistinta> FerriSolaiDistinta(const nubrel::TInputMovra& m);
 // Registers the floor phase and the schedules' floor source (also done at

@@ -20,6 +20,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -652,4 +653,119 @@ TEST(PareteRegolareGruppo, SmistamentoPerTipo)
                         PezzoPareteCA::MEd,
                 4);
     EXPECT_FLOAT_EQ(M, 1e6f);
+}
+
+// The steels of a regular wall are its storey's wall steels: vertical
+// bars material 2 (FeB38K), horizontal bars material 3, material 1 B450C.
+// The wall of the regular-wall design above, with the bars of its B450C
+// design, resists at its base (N 120000) MRd 72334062 with the storey's
+// steel, not the 81.3e6 of material 1. A whole check with the storey's steels is the
+// check of a model whose material 1 is that steel. Reference:
+// riferimenti/pareti_acciaio_piano.py.
+TEST(PareteRegolareProgetto, AcciaioDelPiano)
+{
+    namespace pp = prefs::piano;
+    vantor2::TMaterAcciaioArmature feb38 = vantor2::AcciaioB450C();
+    feb38.Nome = "FeB38K";
+    feb38.fyk = 3750;
+    feb38.Es = 2.0e6f;
+    feb38.epsUk = 50;
+    vantor2::TMaterAcciaioArmature orizz = vantor2::AcciaioB450C();
+    orizz.fyk = 4000;
+    auto modello = [](const vantor2::TMaterAcciaioArmature& a1, const vantor2::TMaterAcciaioArmature& a2,
+                      const vantor2::TMaterAcciaioArmature& a3) {
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        m->AggiungiFiloFisso(0, 0);
+        m->AggiungiFiloFisso(200, 0);
+        m->ImpostaPiano(1, "Piano 1", 300);
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.AcciaioArm(1) = a1;
+            e.AcciaioArm(2) = a2;
+            e.AcciaioArm(3) = a3;
+            e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        });
+        const int n = m->InserisciMuro(1, 2, 1, 20, 0, 1);
+        m->Muri.setIndiceSef(n, 1, 3);
+        return m;
+    };
+    auto preferenze = [&](int vert, int oriz) {
+        auto p = std::make_unique<checkdata::TPreferenzeVerifiche>();
+        p->Piano[1].b[pp::Par_CA_Vert_Mat] = static_cast<uint8_t>(vert);
+        p->Piano[1].b[pp::Par_CA_Oriz_Mat] = static_cast<uint8_t>(oriz);
+        return p;
+    };
+    const auto b450 = vantor2::AcciaioB450C();
+    const auto m = modello(b450, feb38, orizz);
+    const auto pref = preferenze(2, 3);
+
+    auto in = LastraRegolareAMano();
+    AcciaiPareteCA(*m, pref.get(), 1, in.Parete);
+    EXPECT_NEAR(in.Parete.fyd, 3260.8696, 1e-3);
+    EXPECT_NEAR(in.Parete.fyk, 3750, 1e-9);
+    EXPECT_NEAR(in.Parete.Es, 2.0e6, 1e-3);
+    EXPECT_NEAR(in.Parete.EpsUd, 0.045, 1e-7);
+    EXPECT_NEAR(in.Parete.FydOrizzontali(), 3478.2609, 1e-3);
+    // Without preferences: material 1 for both.
+    TDatiPareteCA senza;
+    AcciaiPareteCA(*m, nullptr, 1, senza);
+    EXPECT_NEAR(senza.fyd, 4500 / 1.15, 1e-3);
+    EXPECT_NEAR(senza.FydOrizzontali(), 4500 / 1.15, 1e-3);
+    // A steel left blank: material 1 for it.
+    AcciaiPareteCA(*m, preferenze(0, 3).get(), 1, senza);
+    EXPECT_NEAR(senza.fyd, 4500 / 1.15, 1e-3);
+    EXPECT_NEAR(senza.FydOrizzontali(), 3478.2609, 1e-3);
+
+    // The bars of the B450C design, the section with the storey's steel.
+    TDatiOut_ProgettoEVerificaParete_M2_New out;
+    ProgettaVerificaSezioniPareteCA(LastraRegolareAMano(), out);
+    ASSERT_EQ(out.Progetti.size(), 1u);
+    const auto& a = out.Progetti[0].Vert;
+    ASSERT_EQ(a.Fi, 14);
+    ASSERT_EQ(a.Posizioni.size(), 32u);
+    TDatiPareteCA x = in.Parete;
+    x.FiVerticali = 14;
+    x.PassoVerticali = a.PassoEffBordo;
+    x.PosizioniVerticali = a.Posizioni;
+    x.FiOrizzontali = static_cast<uint8_t>(out.Progetti[0].FiOrizz);
+    x.PassoOrizzontali = out.Progetti[0].PassoOrizz;
+    TSollSezionePareteCA s;
+    ASSERT_TRUE(SezioneDaListaLastra(in.CarSoll[0].ArrayCarSoll_Lastra_3274, 0, s));
+    EXPECT_NEAR(VerificaSezionePezzoPareteCA(x, s).MRd, 72334062.4, 0.005 * 72334062.4);
+
+    // The whole check: the storey's steels (2 and 3) as a model's material
+    // 1 and 3 named by its storey; unlike the check of material 1.
+    TSollecitazioniFisseRegolari soll;
+    auto verifica = [&](const nubrel::TInputMovra& mod, const checkdata::TPreferenzeVerifiche& p) {
+        TContestoPareti c;
+        c.Modello = &mod;
+        c.Preferenze = &p;
+        c.Sollecitazioni = &soll;
+        checkdata::TParete w;
+        w.Mater = checkdata::MatCA;
+        w.Piano = 1;
+        w.Luce = 200;
+        w.Spess = 20;
+        w.H = 300;
+        w.Pf = {200, 0, 0};
+        w.Elem.SettaLen(1);
+        w.Elem.Id[1] = {mod.Muri.getIdGlobale(1, 1), 1, 1};
+        std::vector<TRisultatoSezionePareteCA> sez;
+        VerificaPareteCA(c, w, corlin::TV_SLV, nullptr, &sez);
+        std::vector<double> v;
+        for (const auto& r : sez)
+            v.insert(v.end(), {r.MRd, r.CoeffFlessione, r.CoeffTaglio});
+        v.push_back(w.Arm_Vert.DiametroProgetto);
+        v.push_back(w.Arm_Vert.Interax);
+        v.push_back(w.Arm_Orizz.DiametroProgetto);
+        v.push_back(w.Arm_Orizz.Interax);
+        return v;
+    };
+    const auto delPiano = verifica(*m, *pref);
+    const auto comeMateriale1 = verifica(*modello(feb38, feb38, orizz), *preferenze(1, 3));
+    const auto b450c = verifica(*m, *preferenze(1, 1));
+    ASSERT_EQ(delPiano.size(), comeMateriale1.size());
+    ASSERT_GE(delPiano.size(), 6u);
+    for (std::size_t k = 0; k < delPiano.size(); ++k)
+        EXPECT_DOUBLE_EQ(delPiano[k], comeMateriale1[k]) << k;
+    EXPECT_NE(delPiano, b450c);
 }

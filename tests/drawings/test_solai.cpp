@@ -10,10 +10,13 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <set>
 
 #include "EsempioDisegni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "modules/pendrel/FoglioSolaioProva.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseSolai.h"
@@ -881,6 +884,98 @@ TEST(FaseSolai, StrisciaNonVerificata)
         if (x.testo == "Tipo 1") xTipo = x.punti.at(0).X;
     EXPECT_NEAR(xTipo, 1060, 1e-3);
     const fs::path dxf = dir / "striscia_ko.dxf";
+    ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
+}
+
+// A strip of the floor module (precast panels, kind 6) whose stored entry
+// is the module's floor of the floor sheet's test, appended to the results
+// before the other strip's entries: the phase draws the module's
+// own sheet of it (a tenth of its millimetres, framed, with the bars of the
+// stored check output at their lengths), never reads that floor as the slab
+// calculator's check entries; the floors' bar bill leaves the strip out (as
+// it leaves out the module's balconies), the other strip's bars as they
+// were. Bar lengths: tests/modules/pendrel/riferimenti/foglio_solaio.py.
+TEST(FaseSolai, StrisciaDelModulo)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "solai_fase_modulo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / e.Base.filename();
+    auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(e.Base.string() + ".SolaiTC");
+    ASSERT_GE(rec.size(), 2u);
+    fs::copy_file(e.Base.string() + ".StcRis", base.string() + ".StcRis");
+    struct TRipristina {
+        fs::path base;
+        ~TRipristina() { checkdata::ImpostaNomeFileTmp(base); }
+    } ripristina{e.Base};
+    // The bill of the example's strips with the first one failed: the
+    // second strip's bars alone.
+    checkdata::ImpostaNomeFileTmp(base);
+    auto ko = rec;
+    ko[0].EsitoVerifica = checkdata::EV_KO;
+    checkdata::ScriviFileRecord(base.string() + ".SolaiTC", ko);
+    const auto soloSeconda = FerriSolaiDistinta(e.Modello);
+    ASSERT_FALSE(soloSeconda.empty());
+
+    const auto m = foglio_solaio_prova::ModelloFoglio();
+    checkdata::TSolaioMemorizzato dati;
+    dati.Output = foglio_solaio_prova::UscitaFoglio(m);
+    rec[0].TipoSolaio = 6;
+    rec[0].EsitoVerifica = checkdata::EV_OK;
+    rec[0].Set_Risultati_Pendrel(m, dati);
+    // The second strip's entries after it, in record order as a run
+    // appends them.
+    {
+        auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+        rec[1].get_Risultati_Stc(*blocco);
+        rec[1].Set_Risultati_Stc(*blocco);
+    }
+    checkdata::ScriviFileRecord(base.string() + ".SolaiTC", rec);
+
+    const auto bolla = FerriSolaiDistinta(e.Modello);
+    ASSERT_EQ(bolla.size(), soloSeconda.size());
+    for (std::size_t k = 0; k < bolla.size(); ++k) {
+        EXPECT_EQ(bolla[k].Ferro.Num, soloSeconda[k].Ferro.Num) << k;
+        EXPECT_EQ(bolla[k].Ferro.fi, soloSeconda[k].Ferro.fi) << k;
+        EXPECT_EQ(bolla[k].Ferro.Nv, soloSeconda[k].Ferro.Nv) << k;
+    }
+
+    TFaseSolaiProva p;
+    std::string msg;
+    ASSERT_EQ(DisegnaFaseSolai(p, base, msg), TEsitoDisegno::Disegnato) << msg;
+    const auto& d = p.dxf.Disegno();
+    const vantor::DxfEntita* ins = nullptr;
+    for (const auto& x : d.entita)
+        if (x.tipo == vantor::DxfTipo::Inserto && x.blocco.rfind("Sol_Pdl_", 0) == 0)
+            ins = &x;
+    ASSERT_NE(ins, nullptr);
+    EXPECT_NEAR(ins->scalaX, 0.1, 1e-6);
+    const vantor::DxfBlocco* b = nullptr;
+    for (const auto& x : d.blocchi)
+        if (x.nome == ins->blocco)
+            b = &x;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Testi(b->entita).count("Schema STC" + std::to_string(rec[0].NumSchema)), 1u);
+    const double lunghezze[] = {3027.64, 2227.64, 2327.64, 2327.64, 9107.64};
+    std::vector<double> barre;
+    for (const auto& x : b->entita)
+        if (x.layer == "Arm_Long" && x.tipo == vantor::DxfTipo::Polilinea) {
+            double l = 0;
+            for (std::size_t i = 1; i < x.punti.size(); ++i)
+                l += std::hypot(x.punti[i].X - x.punti[i - 1].X, x.punti[i].Y - x.punti[i - 1].Y);
+            barre.push_back(l);
+        }
+    ASSERT_EQ(barre.size(), 10u);
+    for (std::size_t i = 0; i < barre.size(); ++i)
+        EXPECT_NEAR(barre[i], lunghezze[i % 5], 0.05) << i;
+    // No scheme of the slab calculator's bars beside it.
+    for (const auto& x : d.entita) {
+        EXPECT_NE(x.layer, "SOLAI_FERRI_IMP");
+        EXPECT_NE(x.layer, "SOLAI_FERRI_ESP");
+    }
+    const fs::path dxf = dir / "striscia_modulo.dxf";
     ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
     controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }

@@ -268,7 +268,8 @@ void TMotoreVerifiche::VerificaGruppiPareteCAVer(uint8_t inviluppoBase)
                                            return k >= 0 && k < static_cast<int64_t>(pareti.size())
                                                       ? pareti[static_cast<std::size_t>(k)].get()
                                                       : nullptr;
-                                       });
+                                       },
+                                       &checkdata::PreferenzeVerifiche());
     } catch (const vantor::EErroreSistema&) {
         throw;
     } catch (const std::exception& ex) {

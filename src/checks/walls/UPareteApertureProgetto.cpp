@@ -411,7 +411,8 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
             td.d = std::max(p.L - p.Copriferro - r.FiOrizzontali / 10.0 - fiV / 10.0, 0.5 * p.L);
             td.fck = p.fck;
             td.fcd = p.fcd;
-            td.fydV = td.fydH = p.fyd;
+            td.fydV = p.fyd;
+            td.fydH = p.FydOrizzontali();
             td.Ash = 2 * AreaBarraProgAp(r.FiOrizzontali);
             td.sh = r.PassoOrizzontali;
             td.AsV = sez[k].AreaVerticali;

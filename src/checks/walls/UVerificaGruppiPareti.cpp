@@ -61,7 +61,8 @@ std::string NumeroGruppoPareti(double v) { return vantor::FormatFloat("0.00", v)
 
 std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
     const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
-    uint8_t inviluppoBase, const std::function<const checkdata::TParete*(int64_t)>& record)
+    uint8_t inviluppoBase, const std::function<const checkdata::TParete*(int64_t)>& record,
+    const checkdata::TPreferenzeVerifiche* pref)
 {
     std::vector<TEsitoGruppoPareteCA> out;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
@@ -130,12 +131,15 @@ std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
                     e.Dati.EpsCu = cls.epsCu / 1000.0;
                 }
             }
-            // The reinforcing steel the walls' own checks take (material 1).
-            const auto& acc = m.EditorMateriali.AcciaioArm(1);
-            e.Dati.fyd = acc.fyd();
-            e.Dati.Es = acc.Es;
-            if (acc.epsUk > 0)
-                e.Dati.EpsUd = 0.9 * acc.epsUk / 1000.0;
+            // The vertical bars' steel the walls' own checks take: the
+            // storey's wall steel.
+            {
+                TDatiPareteCA acc;
+                AcciaiPareteCA(m, pref, s, acc);
+                e.Dati.fyd = acc.fyd;
+                e.Dati.Es = acc.Es;
+                e.Dati.EpsUd = acc.EpsUd;
+            }
             e.Dati.Copriferro = 3;
             TDatiPareteCA classe;
             classe.Normativa = dg.Codici.Normativa;

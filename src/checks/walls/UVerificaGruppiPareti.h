@@ -25,6 +25,7 @@ class TInputMovra;
 }
 namespace checkdata {
 struct TParete;
+struct TPreferenzeVerifiche;
 }
 
 namespace checks {
@@ -40,9 +41,11 @@ struct TEsitoGruppoPareteCA {
 };
 
 // Every core of the model: `record(k)` gives the checked record k (null
-// when there is none). Envelope `inviluppoBase` (TTipoVerifica).
+// when there is none). Envelope `inviluppoBase` (TTipoVerifica). The bars'
+// steel is the storey's wall steel of `pref` (material 1 without them).
 std::vector<TEsitoGruppoPareteCA> VerificaGruppiPareteCA(
     const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
-    uint8_t inviluppoBase, const std::function<const checkdata::TParete*(int64_t)>& record);
+    uint8_t inviluppoBase, const std::function<const checkdata::TParete*(int64_t)>& record,
+    const checkdata::TPreferenzeVerifiche* pref = nullptr);
 
 } // namespace checks

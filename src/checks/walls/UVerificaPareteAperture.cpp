@@ -596,7 +596,7 @@ TDatiTraveAperture SezioneTraveApert(const TDatiPareteCA& d, const TTraveApertur
     dt.fck = d.fck;
     dt.fcd = d.fcd;
     dt.fyd = d.fyd;
-    dt.fyk = d.fyd * 1.15;
+    dt.fyk = d.fyk > 0 ? d.fyk : d.fyd * 1.15;
     dt.Classe = d.Classe;
     dt.Normativa = d.Normativa;
     dt.LimiteElastico = LimiteElasticoPareteCA(d);
@@ -622,8 +622,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
         Ecm = cls.Ec;
         fctm = cls.fctm;
     }
-    const auto& acc = m.EditorMateriali.AcciaioArm(1);
-    const double fyk = acc.fyk > 0 ? acc.fyk : d.fyd * 1.15;
+    const double fyk = d.fyk > 0 ? d.fyk : d.fyd * 1.15;
     R.LimitiEsercizio = LimitiEsercizioAperture(c.Preferenze, d.fck, fyk, Ecm, fctm);
     const auto& lim = R.LimitiEsercizio;
     if (!lim.Sld && !lim.AlcunaEsercizio())
@@ -1561,13 +1560,15 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             // end bands' where the pier has them).
             prog.Legature = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
                                                     dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
-                                                    rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+                                                    rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd,
+                                                    d.FydOrizzontali());
             if (prog.Bande.Presenti()) {
                 // The bars between two tied ones outside the confined ends
                 // are the web's.
                 const auto lw = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
                                                         dp.Copriferro, prog.Bande.FiCentro, prog.Bande.PassoCentro,
-                                                        rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+                                                        rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd,
+                                                    d.FydOrizzontali());
                 prog.Legature.BarreNonLegate = lw.BarreNonLegate;
             }
             // Ductility of the confined edge zones at the pier's base.
@@ -1594,7 +1595,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dd.TC = periodoTC;
                 dd.T1 = d.T1;
                 dd.fcd = d.fcd;
-                dd.fydV = dd.fydW = d.fyd;
+                dd.fydV = d.fyd;
+                dd.fydW = d.FydOrizzontali();
                 dd.Es = d.Es;
                 dd.FiStaffeIniziale = prog.Legature.Diametro;
                 dd.PassoIniziale = prog.Legature.PassoZonaConfinata;

@@ -33,7 +33,7 @@
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Errori.h"
-
+#include "prefs/UCampiPiano.h"
 
 // The assessment's test of the linear method reads the walls' bending
 // factors where this check writes them.
@@ -126,6 +126,28 @@ double AffondamentoVerticaliPareteCA(const TDatiPareteCA& d, int fiVert)
 {
     return AffondamentoVerticaliPareteCA(
         d.Copriferro, d.FiOrizzontali > 0 ? d.FiOrizzontali : FiOrizzontaliProvvisoriePareteCA, fiVert);
+}
+
+void AcciaiPareteCA(const nubrel::TInputMovra& m, const checkdata::TPreferenzeVerifiche* p, int piano,
+                    TDatiPareteCA& d)
+{
+    int accO = 1, accV = 1;
+    if (p) {
+        const uint8_t* b = p->Piano[static_cast<std::size_t>(std::clamp(piano, 0, 51))].b;
+        const int o = b[prefs::piano::Par_CA_Oriz_Mat], v = b[prefs::piano::Par_CA_Vert_Mat];
+        if (o >= 1 && o <= vantor2::NumMaterialiPerTipo)
+            accO = o;
+        if (v >= 1 && v <= vantor2::NumMaterialiPerTipo)
+            accV = v;
+    }
+    const auto& v = m.EditorMateriali.AcciaioArm(accV);
+    d.fyd = v.fyd();
+    d.fyk = v.fyk;
+    d.Es = v.Es;
+    // εud = 0.9 εuk (EN 1992-1-1 3.2.7(2)).
+    if (v.epsUk > 0)
+        d.EpsUd = 0.9 * v.epsUk / 1000.0;
+    d.fydO = m.EditorMateriali.AcciaioArm(accO).fyd();
 }
 
 void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in)
@@ -577,7 +599,8 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     td.d = std::max(d.L - in.c, 0.5 * d.L);
     td.fck = d.fck;
     td.fcd = d.fcd;
-    td.fydV = td.fydH = d.fyd;
+    td.fydV = d.fyd;
+    td.fydH = d.FydOrizzontali();
     td.AsV = r.AreaVerticali;
     td.AslTesa = 0.5 * r.AreaVerticali;
     td.Xi = std::clamp(std::fabs(xGov) / d.L, 0.0, 1.0);
@@ -1075,13 +1098,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             d.EpsCu = cls.epsCu / 1000.0;
         }
     }
-    // The reinforcing steel of the model (material 1): εud = 0.9 εuk
-    // (EN 1992-1-1 3.2.7(2)).
-    const auto& acc = m.EditorMateriali.AcciaioArm(1);
-    d.fyd = acc.fyd();
-    d.Es = acc.Es;
-    if (acc.epsUk > 0)
-        d.EpsUd = 0.9 * acc.epsUk / 1000.0;
+    AcciaiPareteCA(m, c.Preferenze, parete.Piano, d);
     d.Normativa = dg.Codici.Normativa;
     // A wall of the structural-wall check is dissipative as the generation
     // marked it from the building's data: a non-dissipative one takes no
@@ -1242,7 +1259,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)
             pp.fck = m.EditorMateriali.Cls(muro.NumMateriale).fck;
-        pp.fyk = acc.fyk;
+        pp.fyk = d.fyk;
         auto leggi = [&](corlin::TTipoVerifica tipo) {
             TMatriceSollMaschio mm;
             c.Sollecitazioni->Sollecitazioni(maschio, tipo, false, false, mm);
@@ -1310,7 +1327,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         // an assessment). An envelope without both rows at either end is
         // left out: the piece is then not checked, never passed on zeros.
         {
-            const auto lim = LimitiEsercizioPareteCA(c.Preferenze, valutazione, d.fck, acc.fyk);
+            const auto lim = LimitiEsercizioPareteCA(c.Preferenze, valutazione, d.fck, d.fyk);
             bool* tens[3] = {&in.BEffettuaVer_TensEser_SLE_RR, &in.BEffettuaVer_TensEser_SLE_FF,
                              &in.BEffettuaVer_TensEser_SLE_QP};
             bool* fess[3] = {&in.BEffettuaVer_Fess_SLE_RR, &in.BEffettuaVer_Fess_SLE_FF, &in.BEffettuaVer_Fess_SLE_QP};
@@ -1344,7 +1361,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 if (complete)
                     AggiungiInviluppoLastra(in.CarSoll[0], mm, parete.H, false, aggiungi[k]);
             }
-            in.fyk = acc.fyk;
+            in.fyk = d.fyk;
             ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, in.Ecm, in.fctm);
             if (dg.Materiali.CoeffOmogeneizzazione > 0)
                 in.Coeff_Omog = dg.Materiali.CoeffOmogeneizzazione;
@@ -1628,7 +1645,8 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
     dd.TC = TC;
     dd.T1 = T1;
     dd.fcd = d.fcd;
-    dd.fydV = dd.fydW = d.fyd;
+    dd.fydV = d.fyd;
+    dd.fydW = d.FydOrizzontali();
     dd.Es = d.Es;
     dd.FiStaffeIniziale = static_cast<uint8_t>(std::clamp(p.FiLegature, 6, 12));
     dd.PassoIniziale = p.PassoOrizz > 0 ? p.PassoOrizz : 10.0;

@@ -48,7 +48,10 @@ struct TDatiPareteCA {
     double Copriferro = 3;        // concrete cover to the bars' surface
     double fck = 0, fcd = 0;      // concrete
     double EpsC2 = 0.002, EpsCu = 0.0035;
-    double fyd = 0, Es = 2.0e6, EpsUd = 0.0675; // vertical and horizontal steel
+    double fyd = 0, Es = 2.0e6, EpsUd = 0.0675; // vertical bars' steel
+    double fyk = 0;                             // vertical bars' steel, characteristic
+    double fydO = 0;                            // horizontal bars' steel (0: the vertical's)
+    double FydOrizzontali() const { return fydO > 0 ? fydO : fyd; }
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;        // 3 Eurocodes, 5 and 6 NTC 2008 and 2018
     char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1;                 // behaviour factor along the wall
@@ -276,6 +279,13 @@ quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPian
 // The materials, the outline and the code of the wall's data into the
 // section engine's input (the bars are the caller's).
 void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in);
+// The steels of a wall's bars on storey `piano`: the storey's wall
+// preferences name one for the vertical bars (fyd, fyk, Es, εud = 0.9 εuk)
+// and one for the horizontal bars (fyd); without preferences, or for a
+// steel left blank (outside 1 to 10), material 1, as the walls of generic
+// shape take it.
+void AcciaiPareteCA(const nubrel::TInputMovra& m, const checkdata::TPreferenzeVerifiche* p, int piano,
+                    TDatiPareteCA& d);
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);

@@ -302,7 +302,10 @@ void AssegnaFerriTravettiSolaio(TStrisciaSolaio& s, uint8_t tipoSolaio,
 std::vector<checkdata::TVerificaCampataSolaio> VociVerificaStriscia(const checkdata::TSolaiTraveContinua& tr)
 {
     std::vector<checkdata::TVerificaCampataSolaio> out;
-    if (tr.IndStream < 0 || tr.NAste < 1 || tr.NAste > checkdata::NumDatiVerSolaio)
+    // A strip of the floor module stores the module's floor there, not
+    // check entries: it has none to read.
+    if (tr.IndStream < 0 || tr.NAste < 1 || tr.NAste > checkdata::NumDatiVerSolaio ||
+        checks::TipoSolaioDelModulo(tr.TipoSolaio))
         return out;
     auto b = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
     tr.get_Risultati_Stc(*b);

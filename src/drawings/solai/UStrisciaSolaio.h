@@ -106,7 +106,8 @@ void AssegnaFerriTravettiSolaio(TStrisciaSolaio& s, uint8_t tipoSolaio,
 std::vector<int> NervatureCampateSolaio(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr);
 
 // The check entries 1..n of a strip from the result block of its record
-// (entry 0 empty): empty when the block cannot be read.
+// (entry 0 empty): empty when the block cannot be read, and for a strip of
+// the floor module, whose stored entry is the module's floor.
 std::vector<checkdata::TVerificaCampataSolaio> VociVerificaStriscia(const checkdata::TSolaiTraveContinua& tr);
 
 } // namespace drawings::solai

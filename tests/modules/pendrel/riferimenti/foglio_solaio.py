@@ -31,7 +31,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_disegno.cpp", "tests/drawings/test_carpenterie_schemi.cpp")
+TEST_CPP = ("tests/modules/pendrel/test_pdl_disegno.cpp", "tests/drawings/test_carpenterie_schemi.cpp",
+            "tests/drawings/test_solai.cpp")
 
 fck, fyd, phi = 25.0, 450 / 1.15, 12.0
 fctm = 0.30 * fck ** (2 / 3)
