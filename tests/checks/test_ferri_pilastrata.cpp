@@ -505,4 +505,27 @@ TEST(GeneraFerriPilastrata, CambioDiSezioneTraIPiani)
                 }
         }
     }
+    // A change of diameter alone (26 mm corner bars under 14 mm ones, a
+    // thinner bar above allowed): both on the same cover, straight on.
+    TPilastrataDis d;
+    d.Pil = TrePiani();
+    d.Pil.pop_back();
+    for (auto& p : d.Pil) {
+        p.Larg = p.Prof = 50;
+        p.Staffe.Dia = 8;
+        for (auto& s : p.Sezioni)
+            s.DiamA1 = p.Piano == 1 ? 26 : 14;
+    }
+    TOpzioniFerriPilastrata o;
+    o.DiamDiversi = true;
+    GeneraFerriPilastrata(d, o);
+    ASSERT_EQ(d.Ferri[0].fi, 26);
+    const auto& f = d.Ferri[0];
+    EXPECT_NEAR(f.Vertici[f.Nv].x, 0, 1e-6);
+    EXPECT_NEAR(f.Vertici[f.Nv - 1].x, 0, 1e-6);
+    EXPECT_NEAR(Alto(f), 456, 1e-3);
+    // The 14 mm bars stand on them at the floor, never anchored in the node.
+    for (std::size_t b = 0; b < d.Ferri.size(); ++b)
+        if (d.Ferri[b].fi == 14 && d.Ferri[b].Num == 4)
+            EXPECT_NEAR(Basso(d.Ferri[b]), 300, 1e-3);
 }

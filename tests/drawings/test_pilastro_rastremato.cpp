@@ -218,6 +218,19 @@ TEST(PilastroRastremato, FerriDentroOgniSezione)
     EXPECT_EQ(cinque, 12);
     EXPECT_GE(l382, 8 + 20);
     EXPECT_GE(l404, 12);
+    // The line's steel as the schedule lengths it (each segment to the
+    // whole cm) and the bill weighs it.
+    double cm = 0;
+    for (const auto& f : linea.Ferri) {
+        double l = 0;
+        for (int k = 2; k <= f.Nv; ++k) {
+            const auto &a = f.Vertici[static_cast<std::size_t>(k - 1)], &b = f.Vertici[static_cast<std::size_t>(k)];
+            l += std::floor(std::hypot(b.x - a.x, b.y - a.y) + 0.0049 + 0.5);
+        }
+        cm += f.Num * l;
+    }
+    EXPECT_DOUBLE_EQ(cm, 21076);
+    EXPECT_NEAR(checkdata::PesoFerri(14, cm / 100), 254.69, 5e-3);
 
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i)

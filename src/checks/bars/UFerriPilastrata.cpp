@@ -205,7 +205,11 @@ TPassaggio fpPassaggio(const TPezzoPilastrata& sotto, uint8_t fiSotto, const TPe
     const float dy = sotto.Forma == 'C' ? 0.0f : (pL / 2 - aL) - (pU / 2 - aU);
     constexpr float tol = 0.5f;
     r.Scarto = std::hypot(dx, dy);
-    if (std::fabs(dx) <= tol && std::fabs(dy) <= tol)
+    // The same outline of the bars' outer faces: a change of diameter alone
+    // keeps them on the cover, side by side.
+    const float fx = dx + (fiSotto - fiSopra) / 20.0f;
+    const float fy = sotto.Forma == 'C' ? 0.0f : dy + (fiSotto - fiSopra) / 20.0f;
+    if (std::fabs(fx) <= tol && std::fabs(fy) <= tol)
         return r;
     r.DentroSotto = dx >= -tol && dy >= -tol;
     // A crank of at most 1 in 6 inside the node's depth (the code's laps

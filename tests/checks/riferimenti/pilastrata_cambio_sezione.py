@@ -115,3 +115,11 @@ d = math.hypot(5, 5)
 L_piegato = 77 + (H - 6 * d) + math.hypot(5, 6 * d) + lap(16)
 print(f"corner bar straight {L_dritto:.3f} cm, cranked {L_piegato:.4f} cm")
 atteso("cranked length", L_piegato, 473.2936, 5e-4)
+
+# The same 50 x 50 section with 26 mm corner bars under 14 mm ones (the
+# preferences allow a thinner bar above): the outer faces of both bars on
+# the same cover, so the 26 mm bars lap straight up 60 phi (lb 26 at
+# C25/30 = 94.7 cm, 1.5 lb = 142.1 under 156).
+lb26 = 26 / 4 * (450 / 1.15) / (2.25 * 1.79 / 1.5) / 10
+print(f"lb 26 = {lb26:.2f}, 1.5 lb = {1.5 * lb26:.2f}")
+atteso("26 under 14 lap top", H + max(lap(26), 1.5 * lb26), 456, 1e-6)

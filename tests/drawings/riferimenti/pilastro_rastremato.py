@@ -68,3 +68,20 @@ atteso("storey 2 bar, schedule", seg(H + lap + extra), 404, 1e-9)
 # and four of the eight on those across Y go on into the four, two + two
 # and four above.
 atteso("cranked bars", 4 + 4 + 4, 12, 1e-9)
+
+# The line's 14 mm bars as the schedule and the bill take them (cm): 12
+# cranked and 8 stopped on the first storey, 12 lapped up from the second,
+# 20 anchored in the node on the third (382 cm: leg, 364, leg).
+L_terzo = seg(gamba, H - COP + NODO - COP, gamba)
+totale = 12 * L_piegato + 8 * 382 + 12 * 404 + 20 * L_terzo
+atteso("line, 14 mm, cm", totale, 21076, 1e-9)
+peso = math.pi * 0.014 ** 2 / 4 * 7850 * totale / 100  # EN 10080 nominal mass
+atteso("line, 14 mm, kg", peso, 254.69, 5e-3)
+# Before, by count alone: the first storey's 12 bars straight up 84 cm at
+# the 50 x 50 column's places (axes 0.4 cm outside the 40 x 40 column's
+# faces), 460 cm; the third storey's 12 bars on the second's, 326 cm, and 8
+# starters lapped 84 cm down at its own places (outside the 40 x 40 column
+# too), 410 cm.
+prima = 12 * 460 + 8 * 382 + 12 * 404 + 12 * 326 + 8 * 410
+print(f"before {prima} cm, {math.pi * 0.014 ** 2 / 4 * 7850 * prima / 100:.2f} kg; "
+      f"now {totale} cm, {peso:.2f} kg (+{totale - prima} cm)")
