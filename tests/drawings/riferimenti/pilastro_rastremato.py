@@ -78,7 +78,7 @@ atteso("line, 14 mm, cm", totale, 21076, 1e-9)
 peso = math.pi * 0.014 ** 2 / 4 * 7850 * totale / 100  # EN 10080 nominal mass
 atteso("line, 14 mm, kg", peso, 254.69, 5e-3)
 # Before, by count alone: the first storey's 12 bars straight up 84 cm at
-# the 50 x 50 column's places (axes 0.4 cm outside the 40 x 40 column's
+# the 50 x 50 column's places (axes 0.5 cm outside the 40 x 40 column's
 # faces), 460 cm; the third storey's 12 bars on the second's, 326 cm, and 8
 # starters lapped 84 cm down at its own places (outside the 40 x 40 column
 # too), 410 cm.
