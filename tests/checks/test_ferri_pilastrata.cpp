@@ -1,8 +1,9 @@
 // Longitudinal bars of a column line: laps into the piece above, anchorage
 // into the foundation and the head beam, starter bars, existing pieces;
-// the bars of tee and cross sections round their own outline.
+// the bars of tee and cross sections round their own outline; the bars
+// where the section changes between storeys.
 // Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py,
-// riferimenti/staffe_rilevate_forme.py.
+// riferimenti/staffe_rilevate_forme.py, riferimenti/pilastrata_cambio_sezione.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -417,4 +418,114 @@ TEST(GeneraFerriPilastrata, StaffeRilevateSulleAnime)
             EXPECT_EQ(trovate, 1) << e.x0 << " " << e.y0 << " " << e.x1 << " " << e.y1;
         }
     }
+}
+
+// A square section under another (both centred on the line, cover 3 cm,
+// ties of 8 mm, a node `nodo` deep between them): the lower bars cranked at
+// 1 in 6 within the node onto the upper ones, or stopped in the node while
+// the upper bars start on their own, lapped down into the lower piece; under
+// a larger section the upper bars anchor into the node and the lower ones
+// lap up beside them; every bar inside the concrete of the piece it is in. Figures:
+// riferimenti/pilastrata_cambio_sezione.py.
+TEST(GeneraFerriPilastrata, CambioDiSezioneTraIPiani)
+{
+    struct Caso {
+        float sotto, sopra, nodo;
+        // Lower 16 mm corner bar: crank offset (0 none), crank start, top,
+        // leg at the top; upper one: foot, leg at the foot.
+        float piega, inizioPiega, alto, gambaAlto, piedeSopra, gambaPiede;
+    };
+    const Caso casi[] = {
+        {50, 50, 50, 0, 0, 396, 0, 300, 0},               // the same section: straight on
+        {50, 40, 50, 5, 257.5736f, 396, 0, 300, 0},       // cranked 5 cm
+        {50, 40, 40, 0, 0, 297, 27, 204, 0},              // too steep for a 40 cm node
+        {60, 40, 50, 0, 0, 297, 17, 197.8579f, 0},        // lap grown by the clear space
+        {40, 50, 50, 0, 0, 396, 0, 253, 17},              // upper bars outside the lower piece
+    };
+    auto asse = [](const TPezzoPilastrata& p, uint8_t fi) { return checkdata::AsseBarraDaFaccia(p.Cop, 8, fi); };
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        d.Pil = TrePiani();
+        d.Pil.pop_back();
+        for (auto& p : d.Pil) {
+            p.Larg = p.Prof = p.Piano == 1 ? c.sotto : c.sopra;
+            p.Staffe.Dia = 8;
+        }
+        d.Pil[0].HTraveTesta = d.Pil[1].HTravePiede = c.nodo;
+        GeneraFerriPilastrata(d, {});
+        const checkdata::TFerroTravata *giu = nullptr, *su = nullptr, *giu14 = nullptr;
+        for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
+            const auto& f = d.Ferri[b];
+            if (f.fi == 16 && f.Num == 4)
+                (d.FerriPiano[b] == 1 ? giu : su) = &f;
+            if (f.fi == 14 && d.FerriPiano[b] == 1)
+                giu14 = &f;
+        }
+        ASSERT_TRUE(giu && su && giu14) << c.sotto << "/" << c.sopra;
+        const std::string n = std::to_string(c.sotto) + "/" + std::to_string(c.sopra) + " " + std::to_string(c.nodo);
+        EXPECT_NEAR(giu->Vertici[1].y, -77, 1e-3) << n;
+        EXPECT_NEAR(Alto(*giu), c.alto, 1e-3) << n;
+        const auto& ultimo = giu->Vertici[giu->Nv];
+        if (c.piega > 0) {
+            ASSERT_EQ(giu->Nv, 4) << n;
+            EXPECT_NEAR(giu->Vertici[2].y, c.inizioPiega, 1e-3) << n;
+            EXPECT_NEAR(giu->Vertici[2].x, 0, 1e-6) << n;
+            EXPECT_NEAR(giu->Vertici[3].x, c.piega, 1e-3) << n;
+            EXPECT_NEAR(giu->Vertici[3].y, 300, 1e-3) << n;
+            EXPECT_NEAR(ultimo.x, c.piega, 1e-3) << n;
+            float l = 0;
+            for (int k = 2; k <= giu->Nv; ++k)
+                l += std::hypot(giu->Vertici[k].x - giu->Vertici[k - 1].x, giu->Vertici[k].y - giu->Vertici[k - 1].y);
+            EXPECT_NEAR(l, 473.2936f, 2e-3) << n;
+            // The 14 mm face bars cranked alike, lapping 60 diameters.
+            EXPECT_NEAR(giu14->Vertici[giu14->Nv].x, 5, 1e-3) << n;
+            EXPECT_NEAR(Alto(*giu14), 384, 1e-3) << n;
+        } else
+            EXPECT_NEAR(ultimo.x, c.gambaAlto, 1e-3) << n;
+        EXPECT_NEAR(Basso(*su), c.piedeSopra, 1e-3) << n;
+        EXPECT_NEAR(su->Vertici[1].x, c.gambaPiede, 1e-3) << n;
+        // Every bar inside the concrete of the piece it passes through, just
+        // above each floor, at mid-height and just under the node: its axis (from its own piece's
+        // bar line, inwards) at least cover, tie and half its diameter from
+        // the faces.
+        for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
+            const auto& f = d.Ferri[b];
+            const auto& proprio = d.Pil[d.FerriPiano[b] - 1u];
+            for (const auto& p : d.Pil)
+                for (const float y : {p.ZPiede + 1, (p.ZPiede + p.ZTesta) / 2, p.ZTesta - p.HTraveTesta - 1}) {
+                    for (int k = 2; k <= f.Nv; ++k) {
+                        const auto &a = f.Vertici[k - 1], &e = f.Vertici[k];
+                        if (std::fabs(e.y - a.y) < 1e-6f || y < std::min(a.y, e.y) || y > std::max(a.y, e.y))
+                            continue;
+                        const float x = a.x + (e.x - a.x) * (y - a.y) / (e.y - a.y);
+                        const float lato = proprio.Larg / 2 - asse(proprio, f.fi) - x;
+                        EXPECT_LE(std::fabs(lato), p.Larg / 2 - asse(p, f.fi) + 1e-3f)
+                            << n << " bar " << b << " at " << y;
+                    }
+                }
+        }
+    }
+    // A change of diameter alone (26 mm corner bars under 14 mm ones, a
+    // thinner bar above allowed): both on the same cover, straight on.
+    TPilastrataDis d;
+    d.Pil = TrePiani();
+    d.Pil.pop_back();
+    for (auto& p : d.Pil) {
+        p.Larg = p.Prof = 50;
+        p.Staffe.Dia = 8;
+        for (auto& s : p.Sezioni)
+            s.DiamA1 = p.Piano == 1 ? 26 : 14;
+    }
+    TOpzioniFerriPilastrata o;
+    o.DiamDiversi = true;
+    GeneraFerriPilastrata(d, o);
+    ASSERT_EQ(d.Ferri[0].fi, 26);
+    const auto& f = d.Ferri[0];
+    EXPECT_NEAR(f.Vertici[f.Nv].x, 0, 1e-6);
+    EXPECT_NEAR(f.Vertici[f.Nv - 1].x, 0, 1e-6);
+    EXPECT_NEAR(Alto(f), 456, 1e-3);
+    // The 14 mm bars stand on them at the floor, never anchored in the node.
+    for (std::size_t b = 0; b < d.Ferri.size(); ++b)
+        if (d.Ferri[b].fi == 14 && d.Ferri[b].Num == 4)
+            EXPECT_NEAR(Basso(d.Ferri[b]), 300, 1e-3);
 }

@@ -164,6 +164,65 @@ float fpGamba(float resto, uint8_t fi)
     return std::max(resto, 5.0f * fi / 10.0f);
 }
 
+// How one group of bars passes from a piece to the piece above where the
+// section changes. Both sections are taken centred on each other, as the
+// column line's elevation draws them.
+struct TPassaggio {
+    // Straight: the bars go on where they are (the same section, or axes
+    // within half a centimetre). Cranked: the lower bars bend inwards over
+    // the node onto the upper ones. Otherwise the two sets of bars are
+    // apart: the upper bars start on their own in the node, and the lower
+    // ones stop in it (or, under a larger section, go on up beside them).
+    bool Continua = true;
+    float Piega = 0;      // inward offset in the drawing plane of a cranked bar, cm
+    float Scarto = 0;     // distance between the two bars' axes, cm
+    // The upper bars lie inside the lower bar polygon: their starters can
+    // lap down into the lower piece. Else they anchor into the node, and
+    // the lower bars, inside the upper section, lap up into it.
+    bool DentroSotto = true;
+};
+
+// A plain rectangle or circle, with its size known: the pieces whose bar
+// places follow from the counts alone.
+bool fpSezioneSemplice(const TPezzoPilastrata& p)
+{
+    return p.Larg > 0 && p.Contorno.empty() && p.BarreRilevate.empty() && !p.Composta;
+}
+
+TPassaggio fpPassaggio(const TPezzoPilastrata& sotto, uint8_t fiSotto, const TPezzoPilastrata& sopra, uint8_t fiSopra)
+{
+    TPassaggio r;
+    if (!fpSezioneSemplice(sotto) || !fpSezioneSemplice(sopra) || (sotto.Forma == 'C') != (sopra.Forma == 'C'))
+        return r;
+    // The half sizes of the polygon of the bar axes (a circle: its radius
+    // on both axes); positive differences put the lower bar outside the
+    // upper one.
+    const float aL = checkdata::AsseBarraDaFaccia(sotto.Cop, sotto.Staffe.Dia, fiSotto);
+    const float aU = checkdata::AsseBarraDaFaccia(sopra.Cop, sopra.Staffe.Dia, fiSopra);
+    const float pL = sotto.Forma == 'C' || sotto.Prof <= 0 ? sotto.Larg : sotto.Prof;
+    const float pU = sopra.Forma == 'C' || sopra.Prof <= 0 ? sopra.Larg : sopra.Prof;
+    const float dx = (sotto.Larg / 2 - aL) - (sopra.Larg / 2 - aU);
+    const float dy = sotto.Forma == 'C' ? 0.0f : (pL / 2 - aL) - (pU / 2 - aU);
+    constexpr float tol = 0.5f;
+    r.Scarto = std::hypot(dx, dy);
+    // The same outline of the bars' outer faces: a change of diameter alone
+    // keeps them on the cover, side by side.
+    const float fx = dx + (fiSotto - fiSopra) / 20.0f;
+    const float fy = sotto.Forma == 'C' ? 0.0f : dy + (fiSotto - fiSopra) / 20.0f;
+    if (std::fabs(fx) <= tol && std::fabs(fy) <= tol)
+        return r;
+    r.DentroSotto = dx >= -tol && dy >= -tol;
+    // A crank of at most 1 in 6 inside the node's depth (the code's laps
+    // between bars side by side, EN 1992-1-1 8.7.2, NTC 2018 4.1.6.1.4):
+    // only inwards, where the bent bar stays in the lower piece's concrete.
+    if (r.DentroSotto && 6.0f * r.Scarto <= std::max(0.0f, sotto.HTraveTesta)) {
+        r.Piega = std::max(0.0f, dx);
+        return r;
+    }
+    r.Continua = false;
+    return r;
+}
+
 // The first piece of a line whose foot node stands on a plinth: its bars
 // stand on the plinth's starters.
 bool fpSuPlinto(const TPilastrataDis& dis, std::size_t i)
@@ -241,8 +300,32 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                 lapSopra = std::max(lapSopra, SovrapposizionePilastrata(pezzi[i + 1], g.Diam, o));
             if (sotto)
                 lapSotto = std::max(lapSotto, SovrapposizionePilastrata(pezzi[i - 1], g.Diam, o));
-            const int32_t suSopra = sopra ? fpContinuano(g, fpGruppi(pezzi[i + 1])[k], o) : 0;
-            const int32_t daSotto = sotto ? fpContinuano(fpGruppi(pezzi[i - 1])[k], g, o) : 0;
+            // The bars' places across a change of section: cranked onto the
+            // bars above, or apart from them.
+            TPassaggio suP, giuP;
+            if (sopra)
+                suP = fpPassaggio(p, g.Diam, pezzi[i + 1], fpGruppi(pezzi[i + 1])[k].Diam);
+            if (sotto)
+                giuP = fpPassaggio(pezzi[i - 1], fpGruppi(pezzi[i - 1])[k].Diam, p, g.Diam);
+            // Bars that lie inside the larger section above go on up into it
+            // beside its own bars, which start in the node.
+            const bool suDentro = sopra && !suP.Continua && !suP.DentroSotto;
+            const int32_t suSopra =
+                sopra && (suP.Continua || suDentro) ? fpContinuano(g, fpGruppi(pezzi[i + 1])[k], o) : 0;
+            if (suDentro) {
+                const auto su = fpGruppi(pezzi[i + 1])[k];
+                const float libero = suP.Scarto - (su.Diam + g.Diam) / 20.0f;
+                lapSopra += std::max(0.0f, libero - std::max(4.0f * g.Diam / 10.0f, 5.0f));
+            }
+            const int32_t daSotto = sotto && giuP.Continua ? fpContinuano(fpGruppi(pezzi[i - 1])[k], g, o) : 0;
+            const auto giu = sotto ? fpGruppi(pezzi[i - 1])[k] : TGruppo{};
+            if (!giuP.Continua && giuP.DentroSotto && giu.Num > 0) {
+                // Starters lapped onto bars that are not beside them: the lap
+                // grows by the clear space past 4 diameters or 5 cm (EN
+                // 1992-1-1 8.7.2(3)).
+                const float libero = giuP.Scarto - (giu.Diam + g.Diam) / 20.0f;
+                lapSotto += std::max(0.0f, libero - std::max(4.0f * g.Diam / 10.0f, 5.0f));
+            }
             // The foot: on the bars of the piece below (they lap up into this
             // one), a starter lapped into it, or down into the foundation.
             float z0 = p.ZPiede, leg0 = 0;
@@ -254,9 +337,11 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             auto barra = [&](int32_t num, float zIni, float gIni, bool lapSu) {
                 std::vector<checkdata::TPuntoFerro> v;
                 float z1 = p.ZTesta, leg1 = 0;
-                if (lapSu)
+                float piega = 0;
+                if (lapSu) {
                     z1 = p.ZTesta + lapSopra;
-                else if (!p.Esistente) {
+                    piega = suP.Piega;
+                } else if (!p.Esistente) {
                     // Up through the head node to below its cover.
                     z1 = p.ZTesta - p.Cop;
                     leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop), g.Diam);
@@ -264,7 +349,15 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                 if (gIni > 0)
                     v.push_back({gIni, zIni});
                 v.push_back({0, zIni});
-                v.push_back({0, z1});
+                if (piega > 0) {
+                    // Bent inwards at 1 in 6 up to the floor, then straight
+                    // beside the bars above.
+                    const float h = 6.0f * suP.Scarto;
+                    v.push_back({0, std::max(zIni, p.ZTesta - h)});
+                    v.push_back({piega, p.ZTesta});
+                    v.push_back({piega, z1});
+                } else
+                    v.push_back({0, z1});
                 if (leg1 > 0)
                     v.push_back({leg1, z1});
                 fpAggiungi(dis, p, num, g.Diam, anc, v);
@@ -282,7 +375,13 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             };
             if (!sotto)
                 parte(g.Num, z0, leg0);
-            else {
+            else if (!giuP.Continua && !giuP.DentroSotto) {
+                // Bars outside the piece below: down into the node under
+                // this piece, with a leg for the anchorage its depth does
+                // not give.
+                const float dentro = std::max(0.0f, p.HTravePiede - p.Cop);
+                parte(g.Num, p.ZPiede - dentro, fpGamba(anc - dentro, g.Diam));
+            } else {
                 parte(daSotto, p.ZPiede, 0);
                 if (nuove > 0) {
                     if (o.SeparaFerriRichiamo) {

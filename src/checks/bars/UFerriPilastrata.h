@@ -230,6 +230,14 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
 // piece (a separate bar with SeparaFerriRichiamo); at the foot of the line
 // the bars go down into the foundation with their leg, or, on a plinth
 // (the foot node's mark), start at the foot on the plinth's starters.
+// Where a plain rectangle or circle changes size from one piece to the
+// next (the two taken centred, as the elevation draws them), the bars go
+// by where they lie: lower bars inside the smaller section above are
+// cranked onto its bars at 1 in 6 within the node when its depth allows,
+// else they stop in the node and the bars above start as starters lapped
+// down (the lap grown by the clear space between the two bars past 4
+// diameters or 5 cm); under a larger section its bars start anchored in
+// the node and the lower bars lap up beside them.
 void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o);
 // The same for bare pieces, with the default options.
 void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis);

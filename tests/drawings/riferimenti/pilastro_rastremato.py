@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Hand reference of PilastroRastremato.FerriDentroOgniSezione
+(tests/drawings/test_pilastro_rastremato.cpp).
+
+The framed example (storeys of 320 cm, foundation and floor beams 30 x 50,
+C25/30, B450C, cover 3 cm, ties of 8 mm) with one column line 50 x 50,
+40 x 40, 50 x 50 cm up its three storeys; the checks give it 14 mm bars.
+
+Rules (what the engineer draws; the code's clauses):
+  anchorage lbd, good bond (EN 1992-1-1 8.4.3, NTC 2018 4.1.2.1.1.4):
+      lb = phi/4 fyd/fbd, fbd = 2.25 fctk/gamma_c; the program's floor of
+      40 phi governs; lap l0 = 1.5 lb (EN 8.7.3, all bars at one place),
+      the preferences' 60 phi governs;
+  bar axis from the face: cover + tie + phi/2;
+  a lower bar inside the upper bar polygon is cranked onto the upper bar
+  when 6 d <= node depth (slope 1 in 6), bending from floor - 6 d to the
+  floor, then lapping 60 phi straight (EN 8.7.2, NTC 2018 4.1.6.1.4);
+  bars apart from the ones above stop below the node's cover, a leg for
+  what the node's depth leaves of lbd (at least 5 phi, EN 8.4.1 Fig. 8.1);
+  bars outside the section below start in the node under them the same way,
+  and the lower bars, inside that larger section, lap up beside them by
+  60 phi plus the clear space between the two past max(4 phi, 50 mm).
+The schedule lists each segment rounded to the whole cm.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_pilastro_rastremato.cpp",)
+
+H, NODO, COP, STAFFA, PHI = 320.0, 50.0, 3.0, 0.8, 14
+fctk, fyd = 1.79, 450 / 1.15
+lb = PHI / 4 * fyd / (2.25 * fctk / 1.5) / 10
+anc = max(40 * PHI / 10, lb)
+lap = max(60 * PHI / 10, 1.5 * lb)
+print(f"lb {lb:.2f} cm, anchorage {anc:.1f}, lap {lap:.1f}")
+asse = COP + STAFFA + PHI / 20
+gamba = max(anc - (NODO - COP), 5 * PHI / 10)
+atteso("leg in a 50 cm node", gamba, 9, 1e-9)
+
+# First floor, 50 under 40: each axis 5 cm apart, d = 7.07, 42.4 <= 50.
+dx = (50 / 2 - asse) - (40 / 2 - asse)
+d = math.hypot(dx, dx)
+atteso("crank offset", dx, 5, 1e-9)
+inizio = H - 6 * d
+atteso("crank start", inizio, 277.5736, 5e-4)
+atteso("foot in the foundation beam", -(NODO - COP), -47, 1e-9)
+atteso("lap top", H + lap, 404, 1e-9)
+atteso("stopped bar top", H - COP, 317, 1e-9)
+# Second floor, 40 under 50: the upper bars lie 5 cm outside the lower
+# section's bar polygon on each axis.
+# The 40 x 40 column's bars lap up beside them: clear space 7.07 - 1.4 =
+# 5.67 cm, 0.07 past 4 phi = 5.6 cm, added to the lap (EN 8.7.2(3)).
+extra = max(0.0, d - PHI / 10 - max(4 * PHI / 10, 5.0))
+atteso("storey 2 top", 2 * H + lap + extra, 724.0711, 5e-4)
+atteso("storey 3 foot", 2 * H - (NODO - COP), 593, 1e-9)
+
+# Schedule lengths (each segment to the whole cm).
+seg = lambda *s: sum(round(x + 0.0049) for x in s)  # noqa: E731
+L_piegato = seg(gamba, inizio + (NODO - COP), math.hypot(dx, 6 * d), lap)
+atteso("cranked bar, schedule", L_piegato, 461, 1e-9)
+atteso("stopped bar, schedule", seg(gamba, H - COP + NODO - COP, gamba), 382, 1e-9)
+atteso("storey 2 bar, schedule", seg(H + lap + extra), 404, 1e-9)
+# Cranked bars: the four corners, four of the eight on the faces across X
+# and four of the eight on those across Y go on into the four, two + two
+# and four above.
+atteso("cranked bars", 4 + 4 + 4, 12, 1e-9)
+
+# The line's 14 mm bars as the schedule and the bill take them (cm): 12
+# cranked and 8 stopped on the first storey, 12 lapped up from the second,
+# 20 anchored in the node on the third (382 cm: leg, 364, leg).
+L_terzo = seg(gamba, H - COP + NODO - COP, gamba)
+totale = 12 * L_piegato + 8 * 382 + 12 * 404 + 20 * L_terzo
+atteso("line, 14 mm, cm", totale, 21076, 1e-9)
+peso = math.pi * 0.014 ** 2 / 4 * 7850 * totale / 100  # EN 10080 nominal mass
+atteso("line, 14 mm, kg", peso, 254.69, 5e-3)
+# Before, by count alone: the first storey's 12 bars straight up 84 cm at
+# the 50 x 50 column's places (axes 0.5 cm outside the 40 x 40 column's
+# faces), 460 cm; the third storey's 12 bars on the second's, 326 cm, and 8
+# starters lapped 84 cm down at its own places (outside the 40 x 40 column
+# too), 410 cm.
+prima = 12 * 460 + 8 * 382 + 12 * 404 + 12 * 326 + 8 * 410
+print(f"before {prima} cm, {math.pi * 0.014 ** 2 / 4 * 7850 * prima / 100:.2f} kg; "
+      f"now {totale} cm, {peso:.2f} kg (+{totale - prima} cm)")

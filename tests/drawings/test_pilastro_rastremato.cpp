@@ -1,0 +1,242 @@
+// A column whose section changes from storey to storey, from the model to
+// the site: the framed example with one column line made 50 x 50, 40 x 40,
+// 50 x 50 cm up its three storeys (the member and the storey's column table
+// alike), calculated and checked. Over the first floor the lower bars are
+// cranked onto the smaller column's; over the second the larger column's
+// bars lie outside the smaller one below: they start anchored in the node,
+// and the smaller column's bars lap up beside them. Every bar lies inside the concrete of
+// the piece it passes through; the schedule lists the bars as the line
+// lays them. Figures: riferimenti/pilastro_rastremato.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "../checks/esempio_calcolato.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
+#include "checks/bars/UDistinteFerri.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "checks/run/UVerifiche.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor2/Tipologie.h"
+#include "support/ControlloDxf.h"
+
+namespace fs = std::filesystem;
+using namespace drawings;
+
+namespace {
+
+struct TFoglioRastremato {
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TGraficizzazioneEntita dis{ctx, TControlloDxf(dxf)};
+};
+
+// The bar's abscissa at level y (cm, inwards from its own piece's bar
+// line), on each of its runs that crosses y.
+std::vector<float> AscisseA(const checkdata::TFerroTravata& f, float y)
+{
+    std::vector<float> r;
+    for (int k = 2; k <= f.Nv; ++k) {
+        const auto &a = f.Vertici[static_cast<std::size_t>(k - 1)], &e = f.Vertici[static_cast<std::size_t>(k)];
+        if (std::fabs(e.y - a.y) < 1e-6f || y < std::min(a.y, e.y) || y > std::max(a.y, e.y))
+            continue;
+        r.push_back(a.x + (e.x - a.x) * (y - a.y) / (e.y - a.y));
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(PilastroRastremato, FerriDentroOgniSezione)
+{
+    esempio_test::TEsempioCalcolato e;
+    int tipo = 0, filo = 0;
+    esempio_test::CalcolaModello(e, "pilastro_rastremato", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
+        ASSERT_EQ(c.Forma, 'R');
+        ASSERT_EQ(c.D[1], 50);
+        c.Nome = "Pilastro 40x40";
+        c.D[1] = c.D[2] = 40;
+        tipo = m.AggiungiTipologia(c);
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+                const auto a = m.GestioneAste.getAsta1(p, n);
+                if (a.Sezione != 1 || a.Piano2 != 2)
+                    continue;
+                // The member and the storey's column table alike.
+                ASSERT_EQ(m.Pilastri.getPilastro(a.Filo2, a.Piano2).NumAsta, n);
+                m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipo);
+                m.Pilastri.Mut(a.Filo2, a.Piano2).Sezione = static_cast<int16_t>(tipo);
+                filo = a.Filo2;
+                return;
+            }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    ASSERT_GT(filo, 0);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.Esegui(false);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::PreparaDatiGraficizzazione(e.Modello, &e.Calcolo, 0);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+
+    const fs::path dir = fs::path(e.Base).parent_path() / "tavole";
+    fs::create_directories(dir);
+    std::vector<fs::path> fogli;
+    const int linee = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
+    checks::TPilastrataDis linea;
+    for (int r = 0; r < linee; ++r) {
+        TFoglioRastremato t;
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+        if (dis.Filo != filo)
+            continue;
+        linea = dis;
+        const fs::path f = dir / ("pilastrata_" + std::to_string(r + 1) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(f.string(), false, 4, 12));
+        fogli.push_back(f);
+    }
+    ASSERT_EQ(fogli.size(), 1u);
+    ASSERT_EQ(linea.NumPil(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto& p = linea.Pil[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(p.Larg, i == 1 ? 40 : 50) << i;
+        EXPECT_FLOAT_EQ(p.Prof, i == 1 ? 40 : 50) << i;
+        EXPECT_GT(p.Sezioni[1].DiamA1, 0) << i;
+    }
+    // The bars the checks chose, 14 mm: corners, faces across X, across Y.
+    const int attesi[3][3] = {{4, 8, 8}, {4, 4, 4}, {4, 8, 8}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& s = linea.Pil[static_cast<std::size_t>(i)].Sezioni[1];
+        EXPECT_EQ(s.NumFerriA1, attesi[i][0]) << i;
+        EXPECT_EQ(s.NumFerriContInf + s.NumFerriContSup, attesi[i][1]) << i;
+        EXPECT_EQ(s.NumFerriCD + s.NumFerriEF, attesi[i][2]) << i;
+        EXPECT_EQ(s.DiamA1, 14) << i;
+        EXPECT_FLOAT_EQ(linea.Pil[static_cast<std::size_t>(i)].HTraveTesta, 50) << i;
+    }
+    using V = std::vector<std::array<float, 2>>;
+    auto vertici = [](const checkdata::TFerroTravata& f) {
+        V v;
+        for (int k = 1; k <= f.Nv; ++k)
+            v.push_back({f.Vertici[static_cast<std::size_t>(k)].x, f.Vertici[static_cast<std::size_t>(k)].y});
+        return v;
+    };
+    auto uguali = [](const V& a, const V& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (std::fabs(a[k][0] - b[k][0]) > 1e-3f || std::fabs(a[k][1] - b[k][1]) > 1e-3f)
+                return false;
+        return true;
+    };
+    // First storey: cranked 5 cm over the node onto the 40 x 40 column's
+    // bars, or stopped in the node; second: lapped up beside the bars of
+    // the 50 x 50 column, which start anchored in the node.
+    const V piegato = {{9, -47}, {0, -47}, {0, 277.5736f}, {5, 320}, {5, 404}};
+    const V fermo = {{9, -47}, {0, -47}, {0, 317}, {9, 317}};
+    const V secondo = {{0, 320}, {0, 724.0711f}};
+    int nPiegati = 0, nFermi = 0, nSecondo = 0, nTerzo = 0;
+    for (std::size_t b = 0; b < linea.Ferri.size(); ++b) {
+        const auto& f = linea.Ferri[b];
+        EXPECT_EQ(f.fi, 14) << b;
+        const auto v = vertici(f);
+        if (linea.FerriPiano[b] == 1 && uguali(v, piegato))
+            nPiegati += f.Num;
+        else if (linea.FerriPiano[b] == 1 && uguali(v, fermo))
+            nFermi += f.Num;
+        else if (linea.FerriPiano[b] == 2 && uguali(v, secondo))
+            nSecondo += f.Num;
+        else if (linea.FerriPiano[b] == 3 && f.Nv == 4 && std::fabs(v[0][0] - 9) < 1e-3f &&
+                 std::fabs(v[0][1] - 593) < 1e-3f && std::fabs(v[1][1] - 593) < 1e-3f)
+            nTerzo += f.Num;
+        else
+            ADD_FAILURE() << "bar " << b << " of storey " << int(linea.FerriPiano[b]) << " not as drawn by hand";
+    }
+    EXPECT_EQ(nPiegati, 12);
+    EXPECT_EQ(nFermi, 8);
+    EXPECT_EQ(nSecondo, 12);
+    EXPECT_EQ(nTerzo, 20);
+
+    // Every bar inside the concrete of each piece it passes through, just
+    // above its floor, at mid-height and just under its head node: its axis
+    // at least cover, tie and half the bar from the faces.
+    auto asse = [](const checks::TPezzoPilastrata& p, uint8_t fi) {
+        return checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, fi);
+    };
+    for (std::size_t b = 0; b < linea.Ferri.size(); ++b) {
+        const auto& f = linea.Ferri[b];
+        int proprio = 0;
+        for (int i = 0; i < 3; ++i)
+            if (linea.Pil[static_cast<std::size_t>(i)].Piano == linea.FerriPiano[b])
+                proprio = i;
+        const auto& q = linea.Pil[static_cast<std::size_t>(proprio)];
+        for (const auto& p : linea.Pil)
+            for (const float y : {p.ZPiede + 1, (p.ZPiede + p.ZTesta) / 2, p.ZTesta - p.HTraveTesta - 1})
+                for (const float x : AscisseA(f, y))
+                    EXPECT_LE(std::fabs(q.Larg / 2 - asse(q, f.fi) - x), p.Larg / 2 - asse(p, f.fi) + 1e-3f)
+                        << "bar " << b << " of storey " << int(linea.FerriPiano[b]) << " at " << y;
+    }
+
+    // The schedule (merged over the building's columns): the cranked bars
+    // the only column bars of five vertices, 461 cm by its whole-cm
+    // segments; the stopped ones among the 382 cm bars, the second
+    // storey's among the straight 404 cm ones.
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    int32_t cinque = 0, l382 = 0, l404 = 0;
+    for (const auto& v : checkdata::LeggiDistintaFerri()) {
+        if (v.TipoFerro != checkdata::TDF_LongColonna)
+            continue;
+        int32_t n = 0;
+        for (auto q : v.NumPerPiano) n += q;
+        if (v.Ferro.Nv == 5) {
+            cinque += n;
+            EXPECT_EQ(v.Ferro.fi, 14);
+            EXPECT_FLOAT_EQ(v.Luce, 461);
+        }
+        if (std::fabs(v.Luce - 382) < 1e-3f)
+            l382 += n;
+        if (std::fabs(v.Luce - 404) < 1e-3f && v.Ferro.Nv == 2)
+            l404 += n;
+    }
+    EXPECT_EQ(cinque, 12);
+    EXPECT_GE(l382, 8 + 20);
+    EXPECT_GE(l404, 12);
+    // The line's steel as the schedule lengths it (each segment to the
+    // whole cm) and the bill weighs it.
+    double cm = 0;
+    for (const auto& f : linea.Ferri) {
+        double l = 0;
+        for (int k = 2; k <= f.Nv; ++k) {
+            const auto &a = f.Vertici[static_cast<std::size_t>(k - 1)], &b = f.Vertici[static_cast<std::size_t>(k)];
+            l += std::floor(std::hypot(b.x - a.x, b.y - a.y) + 0.0049 + 0.5);
+        }
+        cm += f.Num * l;
+    }
+    EXPECT_DOUBLE_EQ(cm, 21076);
+    EXPECT_NEAR(checkdata::PesoFerri(14, cm / 100), 254.69, 5e-3);
+
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato) {
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
+    if (!std::getenv("MOVRA_TIENI_TAVOLE"))
+        fs::remove_all(fs::path(e.Base).parent_path());
+}
