@@ -280,11 +280,12 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                                 : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
                                 : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
                                 : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della trave)"
-                                : u.TipoUnione != 0 ? "verificata in parte"
-                                                    : "verificata") +
+                                : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
+                                                                                 : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
             // The ratio kept in sight ahead of what is left.
-            if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0)
+            if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0 &&
+                !r.Esito.MomentoCalcolato)
                 esito += ": eccentricità da verificare";
             // A check not made is what keeps the joint from passing: named.
             const auto nonCalcolata = [&](const prg::TUnioneLegno& e, const char* lato) {
@@ -415,8 +416,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                       : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
                                                               "lato del supporto da progettare a parte"
                       // Both sides hold; the moment between the two groups
-                      // is not designed: never said as the whole joint.
-                      : r.Dati.TipoUnione != 0 ? "Unione verificata in parte: lato della trave e lato del supporto "
+                      // not checked (a kept joint not designed again):
+                      // never said as the whole joint.
+                      : r.Dati.TipoUnione != 0 && !e.MomentoCalcolato ? "Unione verificata in parte: lato della trave e lato del supporto "
                                                  "verificati, momento dell'eccentricità tra i gruppi da verificare "
                                                  "a parte"
                                                : "Unione verificata"));
@@ -425,7 +427,11 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " +
              Cifre(e.nef, 3) + "\n";
         t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
-             e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
+             e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n";
+        if (e.MomentoCalcolato)
+            t += "Eccentricità e = " + Cifre(e.Leva, 0) + " mm, M = " + Cifre(e.Momento / 1e6, 3) +
+                 " kNm; connettore più sollecitato a " + Cifre(e.BetaI, 1) + "° dalla fibratura\n";
+        t += "\n";
         for (const auto& v : e.Verifiche)
             t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
                                    Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
@@ -455,9 +461,11 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                  (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
                  "\n";
             lato(s, r.EsitoSupporto);
-            t += "\n";
-            t += prg::TestoEccentricitaNonConsiderata;
-            t += "\n";
+            if (!e.MomentoCalcolato) {
+                t += "\n";
+                t += prg::TestoEccentricitaNonConsiderata;
+                t += "\n";
+            }
         } else if (supporto)
             t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
                                                    : "LATO DEL SUPPORTO non progettato: ") +

@@ -452,6 +452,7 @@ TEST(UdfLegno, DatiConservati)
     a.Fassiale = 2500, a.fc90k1 = 2.7;
     b.LatoSupporto = true;
     b.QuotaF = 0.25, b.QuotaFassiale = 0.125, b.Gruppi = 2;
+    a.DistanzaForza = 70;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -480,6 +481,8 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(letti[1].QuotaF, 0.25);
     EXPECT_EQ(letti[1].QuotaFassiale, 0.125);
     EXPECT_EQ(letti[1].Gruppi, 2);
+    EXPECT_EQ(letti[0].DistanzaForza, 70);
+    EXPECT_EQ(letti[1].DistanzaForza, -1);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
@@ -510,7 +513,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 4\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 5\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
