@@ -325,7 +325,7 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
     u = ultimo;
     // Every layout fails: said, with the most fasteners tried.
     if (r.Progettato)
-        r.Messaggio = "Nessuna disposizione dei connettori verifica l'unione (provate fino a " +
+        r.Messaggio = "nessuna disposizione dei connettori verifica l'unione (provate fino a " +
                       std::to_string(u.Righe) + (u.Righe == 1 ? " fila di " : " file di ") +
                       std::to_string(u.PerRiga) + ")";
     return r;

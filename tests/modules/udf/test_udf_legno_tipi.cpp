@@ -166,19 +166,21 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         EXPECT_DOUBLE_EQ(u.rhok1, 385);
         EXPECT_EQ(u.TipoUnione, c.k);
         EXPECT_EQ(u.Identificativo, p.Identificativo);
-        if (c.k == UNI_UdfLE_01) {
-            // Before, three rows of one dowel held: their worst dowel
-            // takes 20.84 kN against 9.52 at its angle.
+        if (c.k == UNI_UdfLE_01 || c.k == UNI_UdfLE_02) {
+            // Before, the shear alone: three rows of one dowel, two of one
+            // bolt held; their worst fastener now takes more than it can.
+            const bool inserto = c.k == UNI_UdfLE_01;
             auto prima = u;
-            prima.PerRiga = 1, prima.Righe = 3;
-            prima.Distanze = {0, 78, 84, 0, 48, 36};
+            prima.PerRiga = 1, prima.Righe = inserto ? 3 : 2;
+            prima.Distanze = {0, inserto ? 78.0 : 156.0, 84, 0, 48, 36};
             prima.E1Piastra = prima.E2Piastra = 20;
             prima.he1 = 204;
             const auto rp = prg::VerificaUnioneLegno(prima);
             ASSERT_TRUE(rp.MomentoCalcolato);
-            EXPECT_NEAR(rp.Leva, 154, 1e-9);
-            EXPECT_NEAR(rp.FiEd, 20838.76, 0.01);
-            EXPECT_NEAR(rp.FiRd, 9515.02, 0.01);
+            EXPECT_NEAR(rp.FRd, inserto ? 21298.00 : 22673.43, 0.01);
+            EXPECT_NEAR(rp.Leva, inserto ? 154 : 94, 1e-9);
+            EXPECT_NEAR(rp.FiEd, inserto ? 20838.76 : 15659.93, 0.01);
+            EXPECT_NEAR(rp.FiRd, inserto ? 9515.02 : 12806.58, 0.01);
             EXPECT_FALSE(rp.Verificato());
         }
         const auto r = ProgettaUnioneLegno(u);
@@ -294,7 +296,7 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
             // moment (riferimenti/eccentricita_unioni_legno.py).
             EXPECT_DOUBLE_EQ(u.DistanzaForza, 130);
             EXPECT_FALSE(rt.Verificato());
-            EXPECT_EQ(rt.Messaggio.rfind("Nessuna disposizione dei connettori verifica l'unione", 0), 0u)
+            EXPECT_EQ(rt.Messaggio, "nessuna disposizione dei connettori verifica l'unione (provate fino a 5 file di 6)")
                 << rt.Messaggio;
         }
         ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, s, err)) << err;

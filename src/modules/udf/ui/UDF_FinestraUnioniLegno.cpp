@@ -218,6 +218,16 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                     for (const auto& p : PosizioniUnioniLegno(*dati_))
                         if (p.Identificativo == u.Identificativo) {
                             r.Posizione = p;
+                            // Kept before the lever was: the lever from
+                            // the model, the kept layout checked with it.
+                            prg::TDatiUnioneLegno m;
+                            std::string e;
+                            if (r.Dati.DistanzaForza < 0 &&
+                                DatiUnioneLegno(*dati_, p, static_cast<TEnumUnioni>(u.TipoUnione), r.Dati.kmod,
+                                                r.Dati.GammaM, m, e)) {
+                                r.Dati.DistanzaForza = m.DistanzaForza;
+                                r.Esito = prg::VerificaUnioneLegno(r.Dati);
+                            }
                             break;
                         }
                 PreparaSupporto(r);
@@ -405,7 +415,8 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     // headline never reads as the whole joint verified while that side is
     // not designed or fails.
     const bool supporto = r.ConSupporto && r.SupportoCalcolato;
-    esito_->setText(Q(!e.Verificato() ? "Unione NON verificata"
+    esito_->setText(Q(!e.Verificato() ? (e.Messaggio.empty() ? std::string("Unione NON verificata")
+                                                             : "Unione NON verificata: " + e.Messaggio)
                       : supporto && !r.EsitoSupporto.Progettato
                           ? std::string(r.SupportoImpossibile ? "Unione NON verificata: lato del supporto non "
                                                                 "realizzabile ("

@@ -38,7 +38,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/test_udf_legno_tipi.cpp",)
+TEST_CPP = ("tests/modules/udf/test_udf_legno_tipi.cpp", "tests/modules/udf/ui/test_udf_ui.cpp")
 
 rho, kmod, gM, d = 385.0, 0.8, 1.5, 12.0
 H_trave, V = 240.0, 20000.0
@@ -125,41 +125,59 @@ def progetta(kind, e0):
 prima = gruppo("spinotti", 10 + 60, 1, 3, 0, 78, 84)
 print("prima", prima)
 atteso("01 prima: braccio", prima["e"], 154)
-atteso("01 prima: M kNm", prima["M"] / 1e6, 3.08, 1e-9)
+atteso("01 prima: F,Rd", 3 * 2 * kmod * fvrk("spinotti", 90) / gM, 21298.00, 0.01)
 atteso("01 prima: connettore piu sollecitato", prima["fi"], 20838.76, 0.01)
 atteso("01 prima: sua resistenza", prima["rd"], 9515.02, 0.01)
+# Before: the angles held with 2 rows of one bolt, a2 156 (e0 10).
+prima02 = gruppo("bulloni", 10, 1, 2, 0, 156, 84)
+print("prima 02", prima02)
+atteso("02 prima: braccio", prima02["e"], 94)
+atteso("02 prima: F,Rd", 2 * 2 * kmod * fvrk("bulloni", 90) / gM, 22673.43, 0.01)
+atteso("02 prima: connettore piu sollecitato", prima02["fi"], 15659.93, 0.01)
+atteso("02 prima: sua resistenza", prima02["rd"], 12806.58, 0.01)
 # The column 240 deep along the beam: e0 130, no layout up to 6 a row
 # holds.
-nessuna = False
+nessuna = 0
 try:
     progetta("spinotti", 130)
 except RuntimeError:
-    nessuna = True
-atteso("01 colonna 240: nessuna disposizione", nessuna, True)
+    nessuna = 1
+atteso("01 colonna 240: nessuna disposizione", nessuna, 1)
 
 
 # After: the layouts that hold (the example's first column meets its beam
 # with depth 120 along it: e0 70), and the first one short of them.
-tab = {"01": ("spinotti", 70, 6, 2, 156), "13": ("spinotti", 10, 4, 2, 156), "02": ("bulloni", 10, 1, 4, 52)}
-for k, (kind, e0, n, m, a2) in tab.items():
-    g = progetta(kind, e0)
-    atteso(k + ": per fila", g["per_riga"], n)
-    atteso(k + ": file", g["righe"], m)
-    atteso(k + ": a2", g["a2"], a2)
-    frd = n * m * 2 * kmod * fvrk(kind, 90) / gM
-    print(k, "FRd", frd)
-fiss = {"01": (244, 4.88, 6265.34, 6536.20, 25206.81, 85192.00),
-        "13": (148, 2.96, 6322.71, 6586.69, 20186.92, 56794.67),
-        "02": (94, 1.88, 11943.16, 13509.30, 20000.0, 45346.86)}
-for k, (e, M, fi, rd, f90, frd) in fiss.items():
-    kind, e0 = tab[k][0], tab[k][1]
-    g = progetta(kind, e0)
-    atteso(k + ": braccio", g["e"], e)
-    atteso(k + ": M kNm", g["M"] / 1e6, M, 1e-9)
-    atteso(k + ": connettore piu sollecitato", g["fi"], fi, 0.01)
-    atteso(k + ": sua resistenza", g["rd"], rd, 0.01)
-    atteso(k + ": F90,Ed", g["f90"], f90, 0.01)
-    atteso(k + ": F,Rd", g["per_riga"] * g["righe"] * 2 * kmod * fvrk(kind, 90) / gM, frd, 0.01)
+g01, g13, g02 = progetta("spinotti", 70), progetta("spinotti", 10), progetta("bulloni", 10)
+for k, g in (("01", g01), ("13", g13), ("02", g02)):
+    print(k, g)
+atteso("01: per fila", g01["per_riga"], 6)
+atteso("01: file", g01["righe"], 2)
+atteso("01: a2", g01["a2"], 156)
+atteso("01: braccio", g01["e"], 244)
+atteso("01: M kNm", g01["M"] / 1e6, 4.88, 1e-9)
+atteso("01: connettore piu sollecitato", g01["fi"], 6265.34, 0.01)
+atteso("01: sua resistenza", g01["rd"], 6536.20, 0.01)
+atteso("01: F90,Ed", g01["f90"], 25206.81, 0.01)
+atteso("01: F,Rd", 12 * 2 * kmod * fvrk("spinotti", 90) / gM, 85192.00, 0.01)
+atteso("13: per fila", g13["per_riga"], 4)
+atteso("13: file", g13["righe"], 2)
+atteso("13: a2", g13["a2"], 156)
+atteso("13: braccio", g13["e"], 148)
+atteso("13: M", g13["M"], 2.96e6, 1e-3)
+atteso("13: connettore piu sollecitato", g13["fi"], 6322.71, 0.01)
+atteso("13: sua resistenza", g13["rd"], 6586.69, 0.01)
+atteso("13: F90,Ed", g13["f90"], 20186.92, 0.01)
+atteso("13: F,Rd", 8 * 2 * kmod * fvrk("spinotti", 90) / gM, 56794.67, 0.01)
+atteso("02: per fila", g02["per_riga"], 1)
+atteso("02: file", g02["righe"], 4)
+atteso("02: a2", g02["a2"], 52)
+atteso("02: braccio", g02["e"], 94)
+atteso("02: M", g02["M"], 1.88e6, 1e-3)
+atteso("02: connettore piu sollecitato", g02["fi"], 11943.16, 0.01)
+atteso("02: sua resistenza", g02["rd"], 13509.30, 0.01)
+atteso("02: F90,Ed", g02["f90"], 20000.0, 0.01)
+atteso("02: F,Rd", 4 * 2 * kmod * fvrk("bulloni", 90) / gM, 45346.86, 0.01)
+atteso("01: rapporto", g01["fi"] / g01["rd"], 0.959, 5e-4)
 
 # The plate's net section (EN 1993-1-8 6.2.3), e2 = ceil(1.5 d0) = 20, d0
 # 13, 8 mm S275, read along the rows and (at 90 degrees to the beam's
@@ -169,6 +187,24 @@ def netta(m, p2):
     return min(8 * B * 275 / 1.05, 0.9 * 8 * (B - m * 13) * 430 / 1.25)
 
 
-for k, (n, m, a1, a2, nt) in {"01": (6, 2, 36, 156, 351705.60), "13": (4, 2, 36, 156, 237772.80),
-                              "02": (1, 4, 0, 52, 66873.60)}.items():
-    atteso(k + ": Nt,Rd", min(netta(m, a2), netta(n, a1)), nt, 0.01)
+atteso("01: Nt,Rd", min(netta(2, 156), netta(6, 36)), 351705.60, 0.01)
+atteso("13: Nt,Rd", min(netta(2, 156), netta(4, 36)), 237772.80, 0.01)
+atteso("02: Nt,Rd", min(netta(4, 52), netta(1, 0)), 66873.60, 0.01)
+
+# The window's angles on that column: one bolt as typed, then kmod 0.6.
+atteso("02 un bullone: F,Rd", 2 * kmod * fvrk("bulloni", 90) / gM, 11336.71, 0.01)
+kmod = 0.6
+g = progetta("bulloni", 10)
+print("02 kmod 0.6", g)
+atteso("02 kmod 0.6: per fila", g["per_riga"], 2)
+atteso("02 kmod 0.6: file", g["righe"], 4)
+atteso("02 kmod 0.6: F,Rd", 8 * 2 * kmod * fvrk("bulloni", 90) / gM, 68020.29, 0.01)
+atteso("02 kmod 0.6: F90,Rd", g["f90rd"], 24782.14, 0.01)
+kmod = 0.8
+
+# The column 240 deep: the most fasteners the beam's 240 mm allow (rows
+# at least a2 = 3 d = 36 apart between a4,t 48 and a4,c 36, six a row),
+# the layout the designer tries last and names.
+righe_max = max(m for m in range(2, 21) if math.floor((H_trave - 48 - 36) / (m - 1)) >= 36)
+atteso("01 colonna 240: file dell'ultima provata", righe_max, 5)
+atteso("01 colonna 240: per fila dell'ultima provata", 6, 6)
