@@ -462,9 +462,8 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         r.MomentoCalcolato = !impossibile;
         r.Verifiche.push_back({"Connettore più sollecitato (forza e momento)", r.FiEd, impossibile ? 0 : r.FiRd,
                                !impossibile});
-        if (d.AcciaioLegno)
-            r.Verifiche.push_back({"Rifollamento della piastra (connettore più sollecitato)", massima,
-                                   r.Piastre * r.FbRd, true});
+        r.Verifiche.push_back(
+            {"Rifollamento della piastra (connettore più sollecitato)", massima, r.Piastre * r.FbRd, true});
     }
     // The force's share across member 1's grain, or with the group's
     // moment the fasteners' shares in its sense, which the moment raises.

@@ -38,7 +38,11 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/test_udf_legno_tipi.cpp", "tests/modules/udf/ui/test_udf_ui.cpp")
+TEST_CPP = (
+    "tests/modules/udf/test_udf_legno_tipi.cpp",
+    "tests/modules/udf/ui/test_udf_ui.cpp",
+    "tests/modules/udf/designers/test_udf_legno.cpp",
+)
 
 rho, kmod, gM, d = 385.0, 0.8, 1.5, 12.0
 H_trave, V = 240.0, 20000.0
@@ -208,3 +212,17 @@ kmod = 0.8
 righe_max = max(m for m in range(2, 21) if math.floor((H_trave - 48 - 36) / (m - 1)) >= 36)
 atteso("01 colonna 240: file dell'ultima provata", righe_max, 5)
 atteso("01 colonna 240: per fila dell'ultima provata", 6, 6)
+
+# The designer's own case: two bolts in one row along the grain at a1 60,
+# a3,t 84, F 10 kN across the grain taken at the member's end (e0 0).
+F, a1, a3 = 10000.0, 60.0, 84.0
+e = a3 + a1 / 2
+Ip = 2 * (a1 / 2) ** 2
+atteso("due bulloni: braccio", e, 114)
+atteso("due bulloni: M", F * e, 1.14e6, 1e-6)
+atteso("due bulloni: Ip", Ip, 1800)
+atteso("due bulloni: il piu sollecitato", F / 2 + F * e * (a1 / 2) / Ip, 24000, 1e-6)
+print("due bulloni: l'altro, respinto (fuori dal fendimento)", F / 2 - F * e * (a1 / 2) / Ip)
+atteso("due bulloni: F90,Ed", max(0.0, F / 2 + F * e * (a1 / 2) / Ip) + max(0.0, F / 2 - F * e * (a1 / 2) / Ip),
+       24000, 1e-6)
+atteso("due bulloni: senza braccio, fendimento", F, 10000, 1e-6)
