@@ -238,6 +238,26 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         errore = "Trave " + std::to_string(p.Asta) + " troppo stretta per l'unione";
         return false;
     }
+    // The beam's group carries the moment of the force's lever, the beam
+    // pinned where the model has it: at the column's axis (its plate's
+    // dowels there, the column taking no moment from the beam, as the
+    // frame was solved), at the face of the angles' legs or of the main
+    // beam the plate is fixed to; the beam's end GiocoUnioneLegno clear
+    // of the face.
+    v.DistanzaForza = GiocoUnioneLegno;
+    if (k == UNI_UdfLE_01) {
+        const auto& c = p.Supporto >= 1 && p.Supporto <= d.NumAste ? d.Asta(p.Supporto) : a;
+        const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && c.Tip > 0 &&
+                             c.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(c.Tip).B > 0 &&
+                             d.Tipo(c.Tip).H > 0;
+        if (colonna) {
+            const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
+            const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
+            const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
+            v.DistanzaForza += 10.0 * (dritta ? d.Tipo(c.Tip).H : d.Tipo(c.Tip).B) / 2;
+        } else
+            v.DistanzaForza = -1;
+    }
     u = v;
     return true;
 }
@@ -303,6 +323,11 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
         return r;
     }
     u = ultimo;
+    // Every layout fails: said, with the most fasteners tried.
+    if (r.Progettato)
+        r.Messaggio = "nessuna disposizione dei connettori verifica l'unione (provate fino a " +
+                      std::to_string(u.Righe) + (u.Righe == 1 ? " fila di " : " file di ") +
+                      std::to_string(u.PerRiga) + ")";
     return r;
 }
 
@@ -369,6 +394,8 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     v.Distanze = {};
     v.Distanze2 = {};
     v.he1 = 0;
+    // The moment of the lever is the beam's group's.
+    v.DistanzaForza = -1;
     const auto trv = d.CopiaDatiAsta(p.Nodo, p.Asta, true);
     const double rad = 3.14159265358979323846 / 180;
     // The force lies in the beam's vertical plane at Alfa1 to its grain,

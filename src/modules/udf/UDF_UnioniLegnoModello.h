@@ -81,7 +81,12 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // grain; daN to N), kmod and γM as given; fasteners, plate and spacings at the
 // kind's defaults, which ProgettaUnioneLegno then lays out. False with the
 // Italian reason when the kind is not ours, the beam is no timber or its
-// material cannot be defined.
+// material cannot be defined. The distance beyond the beam's end where
+// its force is taken (DistanzaForza, the beam's group carrying the moment
+// of that lever): the column's axis for the plate of UNI_UdfLE_01 (not
+// given when the column's section is not known), else the face the beam
+// meets, GiocoUnioneLegno clear of its end.
+constexpr double GiocoUnioneLegno = 10;
 bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                      double gammaM, progettisti::TDatiUnioneLegno& u, std::string& errore);
 

@@ -138,16 +138,23 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
     auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
     s.p.T12 = 1200, s.p.T13 = 1600;
     s.n.T12 = -900;
+    // The beam's group carries the moment of the lever to where the other
+    // side takes the force (riferimenti/eccentricita_unioni_legno.py):
+    // this column is 120 deep along the beam, its axis 70 beyond the
+    // beam's end; the angles' and the main beam's face 10 beyond it.
     const struct {
         TEnumUnioni k;
         bool trave;
-        int righe;
+        int perRiga, righe;
         double a2, FvRk, FRd, F90Rd;
+        double leva, M, FiEd, FiRd, F90Ed, NtRd;
     } casi[] = {
-        {UNI_UdfLE_01, false, 3, 78, 6655.63, 21298.00, 30289.28},
-        {UNI_UdfLE_13, true, 3, 78, 6655.63, 21298.00, 30289.28},
-        {UNI_UdfLE_02, false, 2, 156, 10628.17, 22673.43, 33042.85},
-        {UNI_UdfLE_03, true, 2, 156, 10628.17, 22673.43, 33042.85},
+        {UNI_UdfLE_01, false, 6, 2, 156, 6655.63, 85192.00, 30289.28, 244, 4.88e6, 6265.34, 6536.20, 25206.81,
+         351705.60},
+        {UNI_UdfLE_13, true, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
+         237772.80},
+        {UNI_UdfLE_02, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_03, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
         p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}
@@ -159,9 +166,26 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         EXPECT_DOUBLE_EQ(u.rhok1, 385);
         EXPECT_EQ(u.TipoUnione, c.k);
         EXPECT_EQ(u.Identificativo, p.Identificativo);
+        if (c.k == UNI_UdfLE_01 || c.k == UNI_UdfLE_02) {
+            // Before, the shear alone: three rows of one dowel, two of one
+            // bolt held; their worst fastener now takes more than it can.
+            const bool inserto = c.k == UNI_UdfLE_01;
+            auto prima = u;
+            prima.PerRiga = 1, prima.Righe = inserto ? 3 : 2;
+            prima.Distanze = {0, inserto ? 78.0 : 156.0, 84, 0, 48, 36};
+            prima.E1Piastra = prima.E2Piastra = 20;
+            prima.he1 = 204;
+            const auto rp = prg::VerificaUnioneLegno(prima);
+            ASSERT_TRUE(rp.MomentoCalcolato);
+            EXPECT_NEAR(rp.FRd, inserto ? 21298.00 : 22673.43, 0.01);
+            EXPECT_NEAR(rp.Leva, inserto ? 154 : 94, 1e-9);
+            EXPECT_NEAR(rp.FiEd, inserto ? 20838.76 : 15659.93, 0.01);
+            EXPECT_NEAR(rp.FiRd, inserto ? 9515.02 : 12806.58, 0.01);
+            EXPECT_FALSE(rp.Verificato());
+        }
         const auto r = ProgettaUnioneLegno(u);
         ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
-        EXPECT_EQ(u.PerRiga, 1) << int(c.k);
+        EXPECT_EQ(u.PerRiga, c.perRiga) << int(c.k);
         EXPECT_EQ(u.Righe, c.righe) << int(c.k);
         EXPECT_DOUBLE_EQ(u.Distanze.a2, c.a2);
         EXPECT_DOUBLE_EQ(u.he1, 204);
@@ -169,7 +193,16 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         EXPECT_NEAR(r.FRd, c.FRd, 0.01) << int(c.k);
         ASSERT_TRUE(r.FendimentoCalcolato);
         EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01) << int(c.k);
-        EXPECT_NEAR(r.NtRd, 66873.60, 0.01) << int(c.k);
+        EXPECT_NEAR(r.NtRd, c.NtRd, 0.01) << int(c.k);
+        ASSERT_TRUE(r.MomentoCalcolato) << int(c.k);
+        EXPECT_NEAR(r.Leva, c.leva, 1e-9) << int(c.k);
+        EXPECT_NEAR(r.Momento, c.M, 1e-3) << int(c.k);
+        EXPECT_NEAR(r.FiEd, c.FiEd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.FiRd, c.FiRd, 0.01) << int(c.k);
+        for (const auto& v : r.Verifiche)
+            if (v.Nome == "Fendimento del legno") {
+                EXPECT_NEAR(v.Sollecitazione, c.F90Ed, 0.01) << int(c.k);
+            }
         // One fastener fewer does not hold.
         auto meno = u;
         meno.Righe -= 1;
@@ -189,13 +222,18 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         const auto r = ProgettaUnioneLegno(u);
         ASSERT_TRUE(r.Verificato()) << int(k) << " " << r.Messaggio;
         ASSERT_TRUE(r.BloccoLegnoCalcolato && r.FendimentoCalcolato) << int(k);
+        // The splitting under the fasteners' shares across the grain,
+        // which the group's moment only raises above the 20 kN.
+        ASSERT_TRUE(r.MomentoCalcolato);
         for (const auto& v : r.Verifiche)
-            if (v.Nome == "Rottura a blocco del legno")
+            if (v.Nome == "Rottura a blocco del legno") {
                 EXPECT_NEAR(v.Sollecitazione, 15000, 1e-6);
-            else if (v.Nome == "Fendimento del legno")
-                EXPECT_NEAR(v.Sollecitazione, 20000, 1e-6);
-            else
+            } else if (v.Nome == "Fendimento del legno") {
+                EXPECT_DOUBLE_EQ(v.Sollecitazione, r.F90Ed);
+                EXPECT_GE(v.Sollecitazione, 20000 - 1e-6);
+            } else if (v.Nome.find("più sollecitato") == std::string::npos) {
                 EXPECT_NEAR(v.Sollecitazione, 25000, 1e-6) << v.Nome;
+            }
     }
     s.n.N = 0;
     // A kind not admitted at the place, a member no timber beam.
@@ -251,8 +289,18 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
         prg::TDatiUnioneLegno u, s;
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(d, *c.p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
-        ProgettaUnioneLegno(u);
+        const auto rt = ProgettaUnioneLegno(u);
+        if (c.p == &*y && c.N == 0) {
+            // The column 240 deep along the beam puts its axis 130 beyond
+            // the beam's end: no layout of the beam's group carries that
+            // moment (riferimenti/eccentricita_unioni_legno.py).
+            EXPECT_DOUBLE_EQ(u.DistanzaForza, 130);
+            EXPECT_FALSE(rt.Verificato());
+            EXPECT_EQ(rt.Messaggio, "nessuna disposizione dei connettori verifica l'unione (provate fino a 5 file di 6)")
+                << rt.Messaggio;
+        }
         ASSERT_TRUE(DatiSupportoUnioneLegno(d, *c.p, u, s, err)) << err;
+        EXPECT_DOUBLE_EQ(s.DistanzaForza, -1);
         EXPECT_TRUE(err.empty());
         EXPECT_TRUE(s.LatoSupporto && !u.LatoSupporto);
         EXPECT_EQ(s.TipoUnione, UNI_UdfLE_01);
@@ -420,11 +468,14 @@ TEST(UdfLegnoTipi, SquadretteSulSupporto)
             ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, ru, &v, &r, {}));
             std::ifstream in(dir / "r.rtf", std::ios::binary);
             const std::string t{std::istreambuf_iterator<char>(in), {}};
+            // The beam's group carries the lever's moment: the joint
+            // verified whole.
             for (const char* x : {"per ciascuna delle 2 squadrette", "Fax,Rd = 3,54 kN", "LATO DEL SUPPORTO VERIFICATO",
-                                  "gruppo di connettori della trave e quello del supporto non considerato",
-                                  "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI"})
+                                  "forza ripresa a 10 mm oltre l", "UNIONE VERIFICATA"})
                 EXPECT_NE(t.find(x), std::string::npos) << x;
             EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
+            EXPECT_EQ(t.find("VERIFICATA IN PARTE"), std::string::npos);
+            EXPECT_EQ(t.find("non considerato"), std::string::npos);
             in.close();
             std::filesystem::remove_all(dir);
         }

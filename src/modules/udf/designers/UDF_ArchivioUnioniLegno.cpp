@@ -8,7 +8,9 @@
 // the joint on the line before it, the force along the fasteners, the
 // timber's strength across the grain under their washers and a support
 // side's shares of its beam's force; older files hold no support side and
-// no force along the fasteners.
+// no force along the fasteners. Version 4 adds where the joint's other
+// side takes the force (the group's lever); older files hold none, their
+// kinds' joints then not checked for the moment of it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +26,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 3;
+constexpr int kVersione = 4;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -72,7 +74,7 @@ std::string SalvaUnioniLegno(const std::filesystem::path& cartellaLavoro, const 
              std::to_string(u.LatoSupporto ? 1 : 0);
         for (double v : {u.Fassiale, u.fc90k1, u.QuotaF, u.QuotaFassiale})
             t += " " + Numero(v);
-        t += " " + std::to_string(u.Gruppi) + "\n";
+        t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + "\n";
         // One line: a line break inside the text would end it.
         std::string id = u.Identificativo;
         std::replace(id.begin(), id.end(), '\n', ' ');
@@ -154,6 +156,8 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
                 ok = ok && static_cast<bool>(s >> *v) && std::isfinite(*v);
             ok = ok && static_cast<bool>(s >> u.Gruppi) && u.Gruppi >= 1 && u.Gruppi <= 2;
         }
+        if (versione >= 4)
+            ok = ok && static_cast<bool>(s >> u.DistanzaForza) && std::isfinite(u.DistanzaForza);
         std::string resto;
         if (!ok || (s >> resto))
             return danneggiato();

@@ -307,10 +307,20 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
         } else if (d.Alfa1 < 90 && d.Distanze.a3t > 0)
             Riga("Legno a blocco: non calcolata (la regola dell'appendice A della EN 1995-1-1 è data per le "
                  "sole unioni acciaio-legno)");
+        if (p.MomentoCalcolato)
+            Riga("Eccentricità: forza ripresa a " + F(d.DistanzaForza, 0) + " mm oltre l'estremità, braccio dal "
+                 "baricentro del gruppo e = " + F(p.Leva, 0) + " mm, M = " + F(p.Momento / 1e6, 3) +
+                 " kNm, Ip = Σ r² = " + F(p.Ip, 0) + " mm²; connettore più sollecitato (forza ripartita in parti "
+                 "uguali, momento in proporzione alla distanza dal baricentro) " + F(p.FiEd / 1e3) + " kN a " +
+                 F(p.BetaI, 1) + "° dalla fibratura contro " + F(p.FiRd / 1e3) + " kN (nef e piani di taglio "
+                 "compresi)");
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
-                 "fibratura " + F(d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180) / 1e3) +
-                 " kN: F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
+                 "fibratura " +
+                 F((p.MomentoCalcolato ? p.F90Ed / d.Gruppi
+                                       : d.F * std::sin(d.Alfa1 * 3.14159265358979323846 / 180)) /
+                   1e3) +
+                 (p.MomentoCalcolato ? " kN (con il momento)" : " kN") + ": F90,Rd = " + F(p.F90Rd / 1e3) + " kN");
         else if (d.Alfa1 > 0)
             Riga("Fendimento: non calcolato (altezza dell'elemento 1 non data)");
         if (p.FaxRd > 0)
@@ -343,8 +353,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
         return true;
     }
     // A kind's joint: the beam's side, then the support's; the joint is
-    // said verified only in part even when both are, the moment between
-    // the two groups not being designed.
+    // said verified only in part when the moment between the two groups
+    // was not checked.
     Riga(Rtf_B1 + std::string("Lato della trave") + Rtf_B0);
     LatoUnioneLegno(d, p, "LATO DELLA TRAVE VERIFICATO", "LATO DELLA TRAVE NON VERIFICATO");
     vantor::StampaGenCr3("");
@@ -356,14 +366,17 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
                                        : "Lato del supporto (connettori nell'elemento portante)") +
              Rtf_B0);
         LatoUnioneLegno(*s, *ps, "LATO DEL SUPPORTO VERIFICATO", "LATO DEL SUPPORTO NON VERIFICATO");
-        vantor::StampaGenCr3("");
-        Riga(TestoEccentricitaNonConsiderata);
+        if (!p.MomentoCalcolato) {
+            vantor::StampaGenCr3("");
+            Riga(TestoEccentricitaNonConsiderata);
+        }
     } else if (ps)
         Riga("Lato del supporto non realizzabile: " + ps->Messaggio);
     else
         Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);
     vantor::StampaGenCr3("");
     const char* esito = !p.Verificato() || (ps && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
+                        : supporto && p.MomentoCalcolato ? "UNIONE VERIFICATA"
                         : supporto ? "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI, "
                                      "MOMENTO DELL'ECCENTRICITÀ TRA I GRUPPI DA VERIFICARE A PARTE"
                                    : "UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE";

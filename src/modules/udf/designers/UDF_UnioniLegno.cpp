@@ -293,7 +293,8 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         (d.PerRiga > 1 && !(d.Distanze.a1 > 0)) ||
         (d.AcciaioLegno && !(d.fyPiastra > 0 && d.fuPiastra >= d.fyPiastra && d.ForoPiastra >= 0 &&
                              d.E1Piastra > 0 && d.E2Piastra > 0 && (d.Righe == 1 || d.Distanze.a2 > 0))) ||
-        !(d.ft0k1 > 0 && d.fvk1 > 0) || !(d.h1 >= 0) || (d.h1 > 0 && !(d.he1 > 0 && d.he1 < d.h1))) {
+        !(d.ft0k1 > 0 && d.fvk1 > 0) || !(d.h1 >= 0) || (d.h1 > 0 && !(d.he1 > 0 && d.he1 < d.h1)) ||
+        !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza))) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -407,18 +408,78 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
                 {"Rottura a blocco del legno", d.F * std::cos(RadLegno(d.Alfa1)), r.FbsRd, true});
         }
     }
+    if (d.DistanzaForza >= 0 && !d.AcciaioLegno) {
+        // Between two timber members each fastener's angle to member 2's
+        // grain moves too: not covered, named, and the joint does not pass.
+        r.Verifiche.push_back({"Connettore più sollecitato (forza e momento)", d.F, 0, false});
+    } else if (d.DistanzaForza >= 0) {
+        // The fasteners at x along the grain from the first (away from
+        // member 1's end) and y across it; the force taken at the other
+        // side, DistanzaForza beyond the end, moves to the centroid with
+        // the moment of its share across the grain. The share along the
+        // grain may act either way: both are tried.
+        const int n = d.PerRiga * d.Righe;
+        const double a1 = d.PerRiga > 1 ? d.Distanze.a1 : 0, a2 = d.Righe > 1 ? d.Distanze.a2 : 0;
+        const double xc = (d.PerRiga - 1) * a1 / 2, yc = (d.Righe - 1) * a2 / 2;
+        const double a3 = d.Distanze.a3t > 0 ? d.Distanze.a3t : std::max(0.0, d.Distanze.a3c);
+        const double V = d.F * std::sin(RadLegno(d.Alfa1)), H = d.F * std::cos(RadLegno(d.Alfa1));
+        r.Leva = d.DistanzaForza + a3 + xc;
+        r.Momento = V * r.Leva;
+        r.Ip = 0;
+        for (int j = 0; j < d.Righe; ++j)
+            for (int i = 0; i < d.PerRiga; ++i)
+                r.Ip += std::pow(i * a1 - xc, 2) + std::pow(j * a2 - yc, 2);
+        // A single fastener carries no moment.
+        const double m = r.Ip > 0 ? r.Momento / r.Ip : 0;
+        const bool impossibile = r.Momento > 0 && !(r.Ip > 0);
+        const auto resistenza = [&](double beta) {
+            const double fh = RifollamentoLegno(d.d, d.rhok1, beta, d.Specie1);
+            const double frk = ModiAcciaioLegno(d.Piastra, d.SpessorePiastra, fh, d.t1, d.d, r.My, d.Fax, quota).FvRk;
+            return NumeroEfficace(d.PerRiga, d.Distanze.a1, d.d, beta) / d.PerRiga * r.Connettore.PianiTaglio *
+                   ResistenzaProgettoLegno(frk, d.kmod, d.GammaM);
+        };
+        double peggiore = -1, massima = 0;
+        r.F90Ed = 0;
+        for (int j = 0; j < d.Righe; ++j)
+            for (int i = 0; i < d.PerRiga; ++i) {
+                const double dx = i * a1 - xc, dy = j * a2 - yc;
+                const double fy = V / n - m * dx;
+                r.F90Ed += std::max(0.0, fy);
+                for (double verso : {1.0, -1.0}) {
+                    const double fx = verso * H / n + m * dy;
+                    const double fi = std::hypot(fx, fy);
+                    const double beta = fi > 0 ? std::atan2(std::abs(fy), std::abs(fx)) * 180 / kPiLegno : d.Alfa1;
+                    const double rd = resistenza(beta);
+                    const double q = rd > 0 ? fi / rd : (fi > 0 ? 1e30 : 0);
+                    massima = std::max(massima, fi);
+                    if (q > peggiore) {
+                        peggiore = q;
+                        r.FiEd = fi, r.BetaI = beta, r.FiRd = rd;
+                    }
+                }
+            }
+        r.F90Ed *= d.Gruppi;
+        r.MomentoCalcolato = !impossibile;
+        r.Verifiche.push_back({"Connettore più sollecitato (forza e momento)", r.FiEd, impossibile ? 0 : r.FiRd,
+                               !impossibile});
+        r.Verifiche.push_back(
+            {"Rifollamento della piastra (connettore più sollecitato)", massima, r.Piastre * r.FbRd, true});
+    }
+    // The force's share across member 1's grain, or with the group's
+    // moment the fasteners' shares in its sense, which the moment raises.
+    const double f90 = r.MomentoCalcolato ? r.F90Ed : d.Gruppi * d.F * std::sin(RadLegno(d.Alfa1));
     if (d.Alfa1 > 0 && d.h1 > 0) {
         // The timber thickness of member 1 that splits: both side members
         // around an inserted plate.
         const double b = d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna ? 2 * d.t1 : d.t1;
         r.F90Rd = ResistenzaProgettoLegno(FendimentoLegno(b, d.h1, d.he1), d.kmod, d.GammaM);
         r.FendimentoCalcolato = true;
-        r.Verifiche.push_back({"Fendimento del legno", d.Gruppi * d.F * std::sin(RadLegno(d.Alfa1)), r.F90Rd, true});
+        r.Verifiche.push_back({"Fendimento del legno", f90, r.F90Rd, true});
     } else if (d.Alfa1 > 0) {
         // Without member 1's depth its splitting cannot be checked (a
         // joint kept before the depth was): named, and the joint does not
         // pass on the other checks alone.
-        r.Verifiche.push_back({"Fendimento del legno", d.Gruppi * d.F * std::sin(RadLegno(d.Alfa1)), 0, false});
+        r.Verifiche.push_back({"Fendimento del legno", f90, 0, false});
     }
     if (d.Fassiale > 0) {
         // Each bolt pulls its washer (3 d across, the bolt's hole) into the

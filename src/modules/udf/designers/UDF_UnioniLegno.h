@@ -143,6 +143,14 @@ struct TDatiUnioneLegno {
     // Groups of this layout side by side in member 1 (the two angles'
     // legs), each under F: member 1 splits under all of them together.
     int Gruppi = 1;
+    // Where the joint's other side takes the force: its distance along
+    // member 1's grain beyond member 1's end (the end a3 is measured
+    // from). The force's share across the grain then has the lever of
+    // this distance plus the group's centroid from the end, a moment the
+    // group carries; the share along the grain is taken through the
+    // centroid. Below 0: not given (no moment checked, the joint a kind's
+    // only in part verified).
+    double DistanzaForza = -1;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -177,6 +185,14 @@ struct TUnioneLegno : TEsitoProgetto {
     // A bolt pulled along its axis: the washer on the timber, the bolt's
     // tension and the plate's punching under its head, the least of them.
     double FaxRdRondella = 0, FtRd = 0, BpRd = 0, FaxRd = 0;
+    // The group under the force and the moment of its lever: the lever,
+    // the moment, the polar moment of the fasteners about the centroid,
+    // the fastener whose ratio governs (its force, the angle of it to the
+    // grain and its design resistance at that angle, with its share of
+    // nef and the shear planes), and member 1's splitting force, the
+    // fasteners' shares across the grain in the force's sense.
+    bool MomentoCalcolato = false;
+    double Leva = 0, Momento = 0, Ip = 0, FiEd = 0, BetaI = 0, FiRd = 0, F90Ed = 0;
 };
 
 // Block tearing of a steel plate t pulled along its rows: n fasteners a
@@ -208,6 +224,12 @@ TBloccoLegno RotturaBloccoLegno(int n, int m, double a1, double a2, double a3t, 
 // fasteners: b the member's timber thickness, h its depth, he the loaded
 // edge's distance to the farthest fastener (0 < he < h).
 double FendimentoLegno(double b, double h, double he);
+// Every check of the joint. With DistanzaForza given the group carries the
+// moment of its lever too: each fastener takes an equal share of the
+// force and of the moment one in proportion to its distance from the
+// centroid, its resultant checked at its own angle to the grain; member
+// 1 then splits under the fasteners' shares across the grain in the
+// force's sense.
 TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d);
 
 // What a joint of a kind leaves to the engineer, said in its report and
@@ -217,8 +239,9 @@ inline constexpr const char* TestoSupportoNonProgettato =
     "(saldature, ancoraggi, connettori) e le verifiche locali di questo sono da eseguire a parte";
 
 // A kind's two fastener groups, the beam's and the support's, lie apart:
-// the moment of the force about that distance, taken by one of them, is
-// not designed here, and a kind's joint with both sides holding says so.
+// where the moment of the force about that distance is not known (a kept
+// joint not designed again, a support whose depth is not known), a kind's
+// joint with both sides holding says so.
 inline constexpr const char* TestoEccentricitaNonConsiderata =
     "Momento dell'eccentricità tra il gruppo di connettori della trave e quello del supporto non considerato: "
     "da verificare a parte";

@@ -218,6 +218,16 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                     for (const auto& p : PosizioniUnioniLegno(*dati_))
                         if (p.Identificativo == u.Identificativo) {
                             r.Posizione = p;
+                            // Kept before the lever was: the lever from
+                            // the model, the kept layout checked with it.
+                            prg::TDatiUnioneLegno m;
+                            std::string e;
+                            if (r.Dati.DistanzaForza < 0 &&
+                                DatiUnioneLegno(*dati_, p, static_cast<TEnumUnioni>(u.TipoUnione), r.Dati.kmod,
+                                                r.Dati.GammaM, m, e)) {
+                                r.Dati.DistanzaForza = m.DistanzaForza;
+                                r.Esito = prg::VerificaUnioneLegno(r.Dati);
+                            }
                             break;
                         }
                 PreparaSupporto(r);
@@ -280,11 +290,12 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
                                 : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
                                 : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
                                 : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della trave)"
-                                : u.TipoUnione != 0 ? "verificata in parte"
-                                                    : "verificata") +
+                                : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
+                                                                                 : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
             // The ratio kept in sight ahead of what is left.
-            if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0)
+            if (r.Esito.Verificato() && supportoProgettato && r.EsitoSupporto.Verificato() && u.TipoUnione != 0 &&
+                !r.Esito.MomentoCalcolato)
                 esito += ": eccentricità da verificare";
             // A check not made is what keeps the joint from passing: named.
             const auto nonCalcolata = [&](const prg::TUnioneLegno& e, const char* lato) {
@@ -404,7 +415,8 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
     // headline never reads as the whole joint verified while that side is
     // not designed or fails.
     const bool supporto = r.ConSupporto && r.SupportoCalcolato;
-    esito_->setText(Q(!e.Verificato() ? "Unione NON verificata"
+    esito_->setText(Q(!e.Verificato() ? (e.Messaggio.empty() ? std::string("Unione NON verificata")
+                                                             : "Unione NON verificata: " + e.Messaggio)
                       : supporto && !r.EsitoSupporto.Progettato
                           ? std::string(r.SupportoImpossibile ? "Unione NON verificata: lato del supporto non "
                                                                 "realizzabile ("
@@ -415,8 +427,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                       : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
                                                               "lato del supporto da progettare a parte"
                       // Both sides hold; the moment between the two groups
-                      // is not designed: never said as the whole joint.
-                      : r.Dati.TipoUnione != 0 ? "Unione verificata in parte: lato della trave e lato del supporto "
+                      // not checked (a kept joint not designed again):
+                      // never said as the whole joint.
+                      : r.Dati.TipoUnione != 0 && !e.MomentoCalcolato ? "Unione verificata in parte: lato della trave e lato del supporto "
                                                  "verificati, momento dell'eccentricità tra i gruppi da verificare "
                                                  "a parte"
                                                : "Unione verificata"));
@@ -425,7 +438,11 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         t += "fh,k = " + Cifre(e.fh1, 2) + " N/mm²   My,Rk = " + Cifre(e.My, 0) + " N·mm   nef = " +
              Cifre(e.nef, 3) + "\n";
         t += "Fv,Rk = " + Cifre(e.Connettore.FvRk / 1000, 3) + " kN per piano di taglio (modo " +
-             e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n\n";
+             e.Connettore.ModoGovernante + "), Fv,Rd = " + Cifre(e.FvRd / 1000, 3) + " kN\n";
+        if (e.MomentoCalcolato)
+            t += "Eccentricità e = " + Cifre(e.Leva, 0) + " mm, M = " + Cifre(e.Momento / 1e6, 3) +
+                 " kNm; connettore più sollecitato a " + Cifre(e.BetaI, 1) + "° dalla fibratura\n";
+        t += "\n";
         for (const auto& v : e.Verifiche)
             t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
                                    Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
@@ -455,9 +472,11 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                  (s.Fassiale > 0 ? "; forza lungo i bulloni " + Cifre(s.Fassiale / 1000, 2) + " kN" : std::string()) +
                  "\n";
             lato(s, r.EsitoSupporto);
-            t += "\n";
-            t += prg::TestoEccentricitaNonConsiderata;
-            t += "\n";
+            if (!e.MomentoCalcolato) {
+                t += "\n";
+                t += prg::TestoEccentricitaNonConsiderata;
+                t += "\n";
+            }
         } else if (supporto)
             t += std::string(r.SupportoImpossibile ? "LATO DEL SUPPORTO non realizzabile: "
                                                    : "LATO DEL SUPPORTO non progettato: ") +

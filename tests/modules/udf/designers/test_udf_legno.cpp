@@ -7,6 +7,7 @@
 // them, the block failures of plate and timber, and the report.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -298,6 +299,70 @@ TEST(UdfLegno, Unione)
     EXPECT_EQ(VerificaUnioneLegno(x).Errore, ERR_DatiNonValidi);
 }
 
+// The group's moment: two bolts in one row along the grain, the force
+// across it taken at the member's end (riferimenti in
+// tests/modules/udf/riferimenti/eccentricita_unioni_legno.py): the lever
+// a3,t + a1 / 2 = 114, Ip = 2 (a1 / 2)^2 = 1800, the bolt nearest the end
+// F / 2 + F e / a1 = 24 kN across the grain, the other pushed back.
+TEST(UdfLegno, MomentoDelGruppo)
+{
+    TDatiUnioneLegno u;
+    u.AcciaioLegno = true;
+    u.Piastra = TPiastraLegno::Interna;
+    u.PerRiga = 2, u.Righe = 1;
+    u.Alfa1 = 90;
+    u.Distanze = {60, 0, 84, 0, 100, 100};
+    u.E1Piastra = 30, u.E2Piastra = 30;
+    u.h1 = 200, u.he1 = 100;
+    u.F = 10e3;
+    u.DistanzaForza = 0;
+    const auto r = VerificaUnioneLegno(u);
+    ASSERT_TRUE(r.Progettato) << r.Messaggio;
+    ASSERT_TRUE(r.MomentoCalcolato);
+    EXPECT_NEAR(r.Leva, 114, 1e-9);
+    EXPECT_NEAR(r.Momento, 1.14e6, 1e-6);
+    EXPECT_NEAR(r.Ip, 1800, 1e-9);
+    EXPECT_NEAR(r.FiEd, 24000, 1e-6);
+    EXPECT_NEAR(r.BetaI, 90, 1e-9);
+    // At the force's own angle, both planes, nef = n across the grain.
+    EXPECT_NEAR(r.FiRd, 2 * r.FvRd, 1e-9);
+    EXPECT_NEAR(r.F90Ed, 24000, 1e-6);
+    for (const auto& v : r.Verifiche)
+        if (v.Nome == "Fendimento del legno") {
+            EXPECT_NEAR(v.Sollecitazione, 24000, 1e-6);
+        }
+    // Not given: no moment, the splitting under the force's share.
+    u.DistanzaForza = -1;
+    const auto senza = VerificaUnioneLegno(u);
+    EXPECT_FALSE(senza.MomentoCalcolato);
+    for (const auto& v : senza.Verifiche) {
+        EXPECT_EQ(v.Nome.find("più sollecitato"), std::string::npos);
+        if (v.Nome == "Fendimento del legno") {
+            EXPECT_NEAR(v.Sollecitazione, 10000, 1e-6);
+        }
+    }
+    // One bolt carries no moment; between two timber members the check is
+    // not covered: named, the joint not passing; a lever not a number is
+    // refused.
+    auto uno = u;
+    uno.DistanzaForza = 0, uno.PerRiga = 1, uno.Distanze.a1 = 0;
+    auto legno = u;
+    legno.DistanzaForza = 0, legno.AcciaioLegno = false, legno.Alfa2 = 90, legno.Distanze2 = {60, 0, 84, 0, 48, 36};
+    for (const auto& x : {uno, legno}) {
+        const auto e = VerificaUnioneLegno(x);
+        ASSERT_TRUE(e.Progettato) << e.Messaggio;
+        EXPECT_FALSE(e.Verificato());
+        EXPECT_FALSE(e.MomentoCalcolato);
+        bool nominata = false;
+        for (const auto& v : e.Verifiche)
+            nominata = nominata || (v.Nome == "Connettore più sollecitato (forza e momento)" && !v.Calcolata);
+        EXPECT_TRUE(nominata);
+    }
+    auto nan = u;
+    nan.DistanzaForza = std::nan("");
+    EXPECT_EQ(VerificaUnioneLegno(nan).Errore, ERR_DatiNonValidi);
+}
+
 std::string Testo(const fs::path& f)
 {
     std::ifstream in(f, std::ios::binary);
@@ -452,6 +517,7 @@ TEST(UdfLegno, DatiConservati)
     a.Fassiale = 2500, a.fc90k1 = 2.7;
     b.LatoSupporto = true;
     b.QuotaF = 0.25, b.QuotaFassiale = 0.125, b.Gruppi = 2;
+    a.DistanzaForza = 70;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -480,6 +546,8 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(letti[1].QuotaF, 0.25);
     EXPECT_EQ(letti[1].QuotaFassiale, 0.125);
     EXPECT_EQ(letti[1].Gruppi, 2);
+    EXPECT_EQ(letti[0].DistanzaForza, 70);
+    EXPECT_EQ(letti[1].DistanzaForza, -1);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
@@ -510,7 +578,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 4\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 5\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};

@@ -111,6 +111,8 @@ r3 = progetta(*squadrette())
 for nome, r in (("inserto", r1), ("squadrette", r3)):
     print(nome, r)
 
+# The shear alone (the layouts before the group's moment was checked,
+# which the tests still check as failing it: eccentricita_unioni_legno.py).
 # Inserted plate: 3 rows of 1 dowel, a2 78, he 204.
 atteso("inserto: file", r1["righe"], 3)
 atteso("inserto: per fila", r1["per_riga"], 1)
@@ -136,12 +138,12 @@ atteso("squadrette: F,Rd", r3["frd"], 22673.43, 0.01)
 atteso("squadrette: F90,Rd", r3["f90"], 33042.85, 0.01)
 
 # The same angles with kmod 0.6 typed in the window: two bolts give
-# 22673.43 x 0.6 / 0.8 = 17005.07 < 20000, three rows (a2 78) hold.
+# 22673.43 x 0.6 / 0.8 = 17005.07 < 20000, three rows (a2 78) would hold
+# the shear alone; with the group's moment four rows of two
+# (eccentricita_unioni_legno.py), the splitting the same at he 204.
 kmod = 0.6
 r6 = progetta(*squadrette())
 print("squadrette kmod 0.6", r6)
-atteso("squadrette kmod 0.6: file", r6["righe"], 3)
-atteso("squadrette kmod 0.6: F,Rd", r6["frd"], 25507.61, 0.01)
 atteso("squadrette kmod 0.6: F90,Rd", r6["f90"], 24782.14, 0.01)
 
 # The same end with 15 kN of axial force (either sign): the joint takes

@@ -95,7 +95,10 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(f.Tabella()->item(k0, 0)->text().toStdString(), pos[k0].Identificativo);
     EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "da progettare");
 
-    // Inserted plate: three dowels, one a row.
+    // Inserted plate: the beam's group carries the moment of its lever to
+    // the column's axis, 70 mm beyond the beam's end (the column 120 deep
+    // along the beam): two rows of six dowels
+    // (riferimenti/eccentricita_unioni_legno.py).
     f.Seleziona(k0);
     EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
     EXPECT_DOUBLE_EQ(f.Kmod()->value(), 0.8);
@@ -105,10 +108,12 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     const auto& r = f.Righe()[k0];
     ASSERT_TRUE(r.Calcolata);
     ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
-    EXPECT_EQ(r.Dati.Righe, 3);
-    EXPECT_EQ(f.NumRighe()->value(), 3);
-    EXPECT_NEAR(r.Esito.FRd, 21298.00, 0.01);
-    EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "21.30");
+    EXPECT_EQ(r.Dati.Righe, 2);
+    EXPECT_EQ(r.Dati.PerRiga, 6);
+    EXPECT_EQ(f.NumRighe()->value(), 2);
+    EXPECT_NEAR(r.Esito.FRd, 85192.00, 0.01);
+    // The table's resistance the lesser of the two sides': the support's.
+    EXPECT_EQ(f.Tabella()->item(k0, 4)->text().toStdString(), "23.55");
     // The plate's support side, designed too (the beam along x meets the
     // column's 240 mm face, 120 deep): two dowels, 23.55 kN; the joint is
     // verified, the beam's side governing.
@@ -117,32 +122,32 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     EXPECT_EQ(r.Supporto.Righe * r.Supporto.PerRiga, 2);
     EXPECT_NEAR(r.EsitoSupporto.FRd, 23545.25, 0.01);
     EXPECT_TRUE(r.Verificata());
-    EXPECT_EQ(f.Tabella()->item(k0, 2)->text().toStdString(), "3 Spinotti Ø12 + 2 nel supporto");
-    // Both sides hold; the moment between the two groups is not designed,
-    // and the joint never reads as wholly verified.
-    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata in parte (0.939): eccentricità da verificare");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
-              "i gruppi da verificare a parte");
+    EXPECT_EQ(f.Tabella()->item(k0, 2)->text().toStdString(), "12 Spinotti Ø12 + 2 nel supporto");
+    // Both sides and the moment between the two groups hold: the joint is
+    // verified, its worst dowel governing.
+    EXPECT_EQ(f.Tabella()->item(k0, 5)->text().toStdString(), "verificata (0.959)");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
     const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
     for (const char* t : {"LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): 2 Spinotti Ø12, 2 file di 1 "
                           "lungo la fibratura, a2 = 48 mm, a3,c = 36 mm dalla testa della colonna, a4,t = 36 mm, "
                           "a4,c = 36 mm; legno 115 mm per parte, profondità 120 mm",
                           "Forza di progetto 20.00 kN a 0.0° dalla fibratura",
                           "Taglio dei connettori: 20.00 kN / 23.55 kN = 0.849  verificata",
-                          prg::TestoEccentricitaNonConsiderata})
+                          "Eccentricità e = 244 mm, M = 4.880 kNm",
+                          "Connettore più sollecitato (forza e momento): 6.27 kN / 6.54 kN = 0.959  verificata",
+                          "Fendimento del legno: 25.21 kN / 30.29 kN"})
         EXPECT_NE(dettaglio.find(t), std::string::npos) << t << "\n" << dettaglio;
-    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("Fendimento del legno: 20.00 kN / 30.29 kN"),
-              std::string::npos)
-        << f.Dettaglio()->toPlainText().toStdString();
+    EXPECT_EQ(dettaglio.find(prg::TestoEccentricitaNonConsiderata), std::string::npos);
 
-    // Angles: two bolts.
+    // Angles: four rows of one bolt, their lever to the face 10 mm beyond
+    // the beam's end.
     f.Tipo()->setCurrentIndex(1);
     EXPECT_EQ(f.Righe()[k0].Dati.TipoUnione, UNI_UdfLE_02);
     EXPECT_FALSE(f.Righe()[k0].Calcolata);
     f.Progetta();
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
-    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 2);
-    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43, 0.01);
+    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 4);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 45346.86, 0.01);
     // The angles' legs on the column's 240 mm face beside the 120 mm beam:
     // 60 mm each, no room for a bolt at 3 d from both sides. The beam's
     // side holds, the joint does not.
@@ -160,16 +165,17 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     f.NumRighe()->setValue(1);
     f.Verifica();
     EXPECT_FALSE(f.Righe()[k0].Esito.Verificato());
-    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 22673.43 / 2, 0.01);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 11336.71, 0.01);
     EXPECT_NE(f.Tabella()->item(k0, 5)->text().toStdString().find("non verificata"), std::string::npos);
     f.Progetta();
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
-    // kmod 0.6 typed: 22673.43 x 0.6 / 0.8 = 17005.07 for two bolts, so three.
+    // kmod 0.6 typed: four rows of two bolts.
     f.Kmod()->setValue(0.6);
     f.Progetta();
     ASSERT_TRUE(f.Righe()[k0].Esito.Verificato());
-    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 3);
-    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 25507.61, 0.01);
+    EXPECT_EQ(f.Righe()[k0].Dati.Righe, 4);
+    EXPECT_EQ(f.Righe()[k0].Dati.PerRiga, 2);
+    EXPECT_NEAR(f.Righe()[k0].Esito.FRd, 68020.29, 0.01);
     EXPECT_NEAR(f.Righe()[k0].Esito.F90Rd, 24782.14, 0.01);
 
     const auto dxf = f.ScriviDisegno();
@@ -224,10 +230,15 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
     }
 
-    // The last beam end on a column with the inserted plate, 20 kN typed:
-    // both sides designed, reported and kept.
+    // The last beam end along x on a column (the column 120 deep along
+    // it) with the inserted plate, 20 kN typed: both sides designed,
+    // reported and kept.
+    const auto lungoX = [&](int k) {
+        const auto& b = d_->Asta(pos[k].Asta);
+        return std::abs(d_->Nodo(b.Noi).Y - d_->Nodo(b.Nof).Y) < 1e-3;
+    };
     int k1 = static_cast<int>(pos.size()) - 1;
-    while (k1 > k0 + 1 && !pos[k1].SuColonna)
+    while (k1 > k0 + 1 && !(pos[k1].SuColonna && lungoX(k1)))
         --k1;
     ASSERT_GT(k1, k0 + 1);
     f.Seleziona(k1);
@@ -243,8 +254,10 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         const std::string t{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(t.find("Lato del supporto (connettori nell'elemento portante)"), std::string::npos);
         EXPECT_NE(t.find("LATO DEL SUPPORTO VERIFICATO"), std::string::npos);
-        EXPECT_NE(t.find("gruppo di connettori della trave e quello del supporto non considerato"), std::string::npos);
-        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI"), std::string::npos);
+        EXPECT_NE(t.find("forza ripresa a 70 mm oltre l"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA"), std::string::npos);
+        EXPECT_EQ(t.find("non considerato"), std::string::npos);
+        EXPECT_EQ(t.find("VERIFICATA IN PARTE"), std::string::npos);
         EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);
     }
 
@@ -277,9 +290,8 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     f.Progetta();
     ASSERT_TRUE(f.Righe()[ks].Verificata()) << f.Righe()[ks].EsitoSupporto.Messaggio;
     EXPECT_EQ(f.Righe()[ks].Supporto.Gruppi, 2);
-    EXPECT_EQ(f.Tabella()->item(ks, 2)->text().toStdString(), "2 Bulloni Ø12 + 2 x 2 nel supporto");
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
-              "i gruppi da verificare a parte");
+    EXPECT_EQ(f.Tabella()->item(ks, 2)->text().toStdString(), "4 Bulloni Ø12 + 2 x 2 nel supporto");
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
     const auto dxf3 = f.ScriviDisegno();
     ASSERT_FALSE(dxf3.empty());
     const auto radice3 = dxf3.stem().string();
@@ -303,6 +315,15 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         ++kq;
     ASSERT_LT(kq, k1);
     f.Seleziona(kq);
+    // The inserted plate first: the column 240 deep along the beam puts
+    // the lever past what the beam's 240 mm can carry, said.
+    ASSERT_EQ(f.Righe()[kq].Dati.TipoUnione, UNI_UdfLE_01);
+    f.Forza()->setValue(20);
+    f.Progetta();
+    EXPECT_FALSE(f.Righe()[kq].Esito.Verificato());
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione NON verificata: nessuna disposizione dei connettori verifica l'unione (provate fino a 5 file "
+              "di 6)");
     f.Tipo()->setCurrentIndex(f.Tipo()->findData(static_cast<int>(UNI_UdfLE_02)));
     f.Forza()->setValue(20);
     f.Progetta();
@@ -332,18 +353,18 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_EQ(k.Dati.TipoUnione, UNI_UdfLE_02);
         EXPECT_EQ(k.Dati.Identificativo, pos[k0].Identificativo);
         ASSERT_TRUE(k.Esito.Verificato());
-        EXPECT_NEAR(k.Esito.FRd, 25507.61, 0.01);
+        EXPECT_NEAR(k.Esito.FRd, 68020.29, 0.01);
         const auto& k1g = g.Righe()[k1];
         ASSERT_TRUE(k1g.ConSupporto && k1g.SupportoCalcolato);
         EXPECT_TRUE(k1g.Supporto.LatoSupporto);
         EXPECT_EQ(k1g.EsitoSupporto.FRd, frdSupporto);
         EXPECT_TRUE(k1g.Verificata());
         const auto esito1 = g.Tabella()->item(k1, 5)->text().toStdString();
-        EXPECT_EQ(esito1.rfind("verificata in parte (", 0), 0u) << esito1;
-        EXPECT_NE(esito1.find("): eccentricità da verificare"), std::string::npos) << esito1;
+        EXPECT_EQ(esito1.rfind("verificata (", 0), 0u) << esito1;
+        EXPECT_EQ(esito1.find("eccentricità"), std::string::npos) << esito1;
         g.Seleziona(k0);
         EXPECT_FALSE(g.Tipo()->isEnabled());
-        EXPECT_EQ(g.NumRighe()->value(), 3);
+        EXPECT_EQ(g.NumRighe()->value(), 4);
         EXPECT_FALSE(g.Modificato());
         g.reject();
     }
@@ -427,7 +448,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 7; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -446,8 +467,9 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
               std::string::npos);
     f.Progetta();
     EXPECT_TRUE(f.Righe()[0].Verificata()) << f.Righe()[0].EsitoSupporto.Messaggio;
-    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata in parte: lato della trave e lato del supporto verificati, momento dell'eccentricità tra "
-              "i gruppi da verificare a parte");
+    // The lever from the model (the older file holds none): the kept
+    // layout checked with its moment, the joint verified whole.
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
     f.reject();
     // Kept on leaving with its support's side, which the next opening
     // finds without the model.
