@@ -118,24 +118,12 @@ bool FoglioModuloStriscia(const TControlloDxf& c, const checkdata::TSolaiTraveCo
     if (!checks::TipoSolaioDelModulo(tr.TipoSolaio) || tr.IndStream < 0 || tr.EsitoVerifica != checkdata::EV_OK ||
         tr.SolaioASecco())
         return false;
-    pendrel::Tpdl_class modello(false);
-    checkdata::TSolaioMemorizzato dati;
-    tr.get_Risultati_Pendrel(modello, dati);
-    const int tipo = modello.solaio().TipoSolaioGrufo();
-    if (modello.NumNodi() < 2 || tipo < 1 || tipo > 4)
-        return false;
-    // The sheet 200 in from the frame's left edge and 400 under its top,
-    // where the title row stands.
-    kestra::TDXFReaderD_vd foglio, appoggio;
-    float w = 0, h = 0;
-    pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output, {200, -400}, w, h, "", 1, &appoggio);
-    if (!(w > 0))
-        return false;
-    const float W = w + 400, H = std::abs(h) + 600;
     const std::string liv = NomeLivelloDisegno(checkdata::GDL_liv_Trv);
-    foglio.AddBox(0, 0, W, -H, liv);
-    foglio.AddTesto(2, -100, "Schema STC" + std::to_string(tr.NumSchema), "LC", 150, 0, liv);
-    foglio.AddLinea(0, -200, W, -200, liv);
+    kestra::TDXFReaderD_vd foglio;
+    float W = 0, H = 0;
+    if (FoglioSolaioModulo(tr, "Schema STC" + std::to_string(tr.NumSchema), liv, foglio, W, H) !=
+        TFoglioSolaioModulo::Disegnato)
+        return false;
     const std::string nome = "Sol_Pdl_" + std::to_string(std::abs(tr.NumSchema));
     if (c.Gr()) {
         foglio.CopiaInBlocco(*c.Gr(), nome);
@@ -239,6 +227,30 @@ int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, i
         ++n;
     }
     return n;
+}
+
+TFoglioSolaioModulo FoglioSolaioModulo(const checkdata::TSolaiTraveContinua& tr, const std::string& sigla,
+                                       const std::string& livello, kestra::TDXFReaderD_vd& foglio, float& W, float& H)
+{
+    W = H = 0;
+    pendrel::Tpdl_class modello(false);
+    checkdata::TSolaioMemorizzato dati;
+    tr.get_Risultati_Pendrel(modello, dati);
+    if (modello.NumNodi() < 2)
+        return TFoglioSolaioModulo::SenzaNodi;
+    const int tipo = modello.solaio().TipoSolaioGrufo();
+    if (tr.SolaioASecco() || tipo < 1 || tipo > 4)
+        return TFoglioSolaioModulo::ASeccoOComposto;
+    kestra::TDXFReaderD_vd appoggio;
+    float w = 0, h = 0;
+    pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output, {200, -400}, w, h, "", 1, &appoggio);
+    if (!(w > 0))
+        return TFoglioSolaioModulo::Vuoto;
+    W = w + 400, H = std::abs(h) + 600;
+    foglio.AddBox(0, 0, W, -H, livello);
+    foglio.AddTesto(2, -100, sigla, "LC", 150, 0, livello);
+    foglio.AddLinea(0, -200, W, -200, livello);
+    return TFoglioSolaioModulo::Disegnato;
 }
 
 TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::TInputMovra& m,

@@ -12,8 +12,25 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TSolaiTraveContinua;
+}
+namespace kestra {
+class TDXFReaderD_vd;
+}
 
 namespace drawings {
+
+// The floor module's own sheet of strip `tr` from the floor it stored, in
+// millimetres, framed on layer `livello` with `sigla` over it: the sheet
+// 200 in from the frame's left edge and 400 under its top, the frame
+// (w + 400) x (h + 600) from (0, 0) down, its sides in `W` and `H`. The
+// caller packs it into its block; the strip's kind and outcome are its to
+// judge. What stopped a sheet otherwise: a stored floor of fewer than two
+// nodes, a dry or composite floor (no sheet of theirs), a sheet of no width.
+enum class TFoglioSolaioModulo { Disegnato, SenzaNodi, ASeccoOComposto, Vuoto };
+TFoglioSolaioModulo FoglioSolaioModulo(const checkdata::TSolaiTraveContinua& tr, const std::string& sigla,
+                                       const std::string& livello, kestra::TDXFReaderD_vd& foglio, float& W, float& H);
 
 // The detail boxes of the model's floor types in use with ribs (key 0), or
 // of floor type `chiave` (1-based) alone, from (x0, 0) rightwards, 10 apart;

@@ -17,6 +17,7 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
+#include "drawings/UFaseSolai.h"
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
 #include "drawings/solai/UDxfStc.h"
@@ -223,22 +224,17 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaSolaioModulo(int strisc
     if (!VerificheDisponibili())
         return NotaSchema(sigla + ": verifiche da eseguire, armature non disegnate", X, Y);
     AllineaBaseVerifiche(NomeFileTmp);
-    pendrel::Tpdl_class modello(false);
-    checkdata::TSolaioMemorizzato dati;
-    tr.get_Risultati_Pendrel(modello, dati);
-    if (modello.NumNodi() < 2)
-        return out;
-    const int tipo = modello.solaio().TipoSolaioGrufo();
-    if (tr.SolaioASecco() || tipo < 1 || tipo > 4)
+    const std::string trv = Livello(checkdata::GDL_liv_Trv);
+    kestra::TDXFReaderD_vd foglio;
+    float W = 0, H = 0;
+    switch (drawings::FoglioSolaioModulo(tr, sigla, trv, foglio, W, H)) {
+    case drawings::TFoglioSolaioModulo::Disegnato: break;
+    case drawings::TFoglioSolaioModulo::SenzaNodi: return out;
+    case drawings::TFoglioSolaioModulo::ASeccoOComposto:
         return NotaSchema(sigla + ": schema del solaio a secco o composto non disegnato in pianta", X, Y);
-
-    // The sheet in millimetres of the floor, 200 in from the block's left
-    // edge and 400 under its top, where the block's title stands.
-    kestra::TDXFReaderD_vd foglio, appoggio;
-    float w = 0, h = 0;
-    pendrel::DisegnaDxfSolaioCA(foglio, modello, dati.Output, {200, -400}, w, h, "", 1, &appoggio);
-    if (!(w > 0))
+    case drawings::TFoglioSolaioModulo::Vuoto:
         return NotaSchema(sigla + ": solaio con meno di due nodi, schema non disegnato", X, Y);
+    }
     std::string nome = "Sol_Pdl_" + std::to_string(std::abs(tr.NumSchema));
     if (DXFReader1.Base().GetItemS(nome)) {
         int k = 1;
@@ -247,15 +243,7 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaSolaioModulo(int strisc
         nome += "_" + std::to_string(k);
     }
     foglio.CopiaInBlocco(DXFReader1, nome);
-    const float W = w + 400, H = std::abs(h) + 600;
-    const std::string trv = Livello(checkdata::GDL_liv_Trv);
     auto& base = DXFReader1.Base();
-    const int prima = base.Count();
-    DXFReader1.AddBox(0, 0, W, -H, trv);
-    DXFReader1.AddTesto(2, -100, sigla, "LC", 150, 0, trv);
-    DXFReader1.AddLinea(0, -200, W, -200, trv);
-    while (base.Count() > prima)
-        DXFReader1.AddEntBlocco(nome, prima + 1);
     const int ins = DXFReader1.AddBlocco(nome, X, Y, 0.1f, 0.1f, 0.0f, trv);
     // The same keys as every floor scheme's insert, for the editor that
     // finds a strip's scheme by its number.

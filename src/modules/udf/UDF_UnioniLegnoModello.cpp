@@ -47,6 +47,20 @@ bool Inserto(TEnumUnioni k) { return k == UNI_UdfLE_01 || k == UNI_UdfLE_13; }
 
 double Su(double v) { return std::ceil(v - 1e-9); }
 
+// Member 1's timber in the joint's data: its characteristic strengths and
+// its kind, hardwood only for the hardwood classes (D18 ... D70): k90 is
+// lower for hardwood, so a timber not known as one is taken as softwood.
+void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVerifica& legno)
+{
+    v.rhok1 = legno.Profilo.rhok;
+    v.ft0k1 = legno.Profilo.ft0k;
+    v.fvk1 = legno.Profilo.fvk;
+    const auto& n = legno.Nome;
+    v.Specie1 = n.size() >= 2 && n[0] == 'D' && std::isdigit(static_cast<unsigned char>(n[1]))
+                    ? prg::TSpecieLegno::Latifoglia
+                    : prg::TSpecieLegno::Conifera;
+}
+
 } // namespace
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
@@ -197,15 +211,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     v.TipoUnione = k;
     v.Identificativo = p.Identificativo;
     v.AcciaioLegno = true;
-    v.rhok1 = legno.Profilo.rhok;
-    v.ft0k1 = legno.Profilo.ft0k;
-    v.fvk1 = legno.Profilo.fvk;
-    // Hardwood only for the hardwood classes (D18 ... D70): k90 is lower
-    // for hardwood, so a timber not known as one is taken as softwood.
-    const auto& nome = legno.Nome;
-    v.Specie1 = nome.size() >= 2 && nome[0] == 'D' && std::isdigit(static_cast<unsigned char>(nome[1]))
-                    ? prg::TSpecieLegno::Latifoglia
-                    : prg::TSpecieLegno::Conifera;
+    LegnoMembro1(v, legno);
     // The beam's end shear runs across its grain, its axial force along
     // it: the joint takes their resultant at its angle to the grain, the
     // envelope's largest of each (either sign: a compressed end bears on
@@ -383,14 +389,8 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     }
     prg::TDatiUnioneLegno v = trave;
     v.LatoSupporto = true;
-    v.rhok1 = legno.Profilo.rhok;
-    v.ft0k1 = legno.Profilo.ft0k;
-    v.fvk1 = legno.Profilo.fvk;
+    LegnoMembro1(v, legno);
     v.fc90k1 = legno.Profilo.fc90k;
-    const auto& n = legno.Nome;
-    v.Specie1 = n.size() >= 2 && n[0] == 'D' && std::isdigit(static_cast<unsigned char>(n[1]))
-                    ? prg::TSpecieLegno::Latifoglia
-                    : prg::TSpecieLegno::Conifera;
     v.Distanze = {};
     v.Distanze2 = {};
     v.he1 = 0;
