@@ -1,0 +1,174 @@
+// A column of an existing building assessed with the bars and ties found on
+// site (its member's rebar input): the check takes them, in their steel, at
+// every limit state of the run, never designing others; a rebar input that
+// cannot be a section stops the check with the member named.
+// Reference values: riferimenti/colonne_armature_rilevate.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UFerriRilevati.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+
+namespace {
+
+checkdata::TFerriAsta::TBarra B(float x, float y, uint8_t d) { return {x, y, d}; }
+
+} // namespace
+
+// The bars of a rectangle grouped as the column check lays a given layout:
+// four corners, the same count on opposite faces, the weaker face and the
+// thinnest bar of a group where they differ; a circle all its bars.
+TEST(ColonneArmatureRilevate, SezioneDaiFerriRilevati)
+{
+    struct TCaso {
+        const char* nome;
+        std::vector<checkdata::TFerriAsta::TBarra> barre;
+        bool circolare;
+        int angoli, diamAngoli, faccia1, diamFaccia1, lati2, diamLati2;
+    };
+    const std::vector<TCaso> casi = {
+        {"4 angoli", {B(4, 4, 14), B(26, 4, 14), B(26, 46, 14), B(4, 46, 14)}, false, 4, 14, 0, 0, 0, 0},
+        {"intermedie simmetriche",
+         {B(4, 4, 16), B(26, 4, 16), B(26, 46, 16), B(4, 46, 16), B(15, 4, 12), B(15, 46, 12), B(4, 25, 14),
+          B(26, 25, 14)},
+         false, 4, 16, 1, 12, 2, 14},
+        {"faccia debole",
+         {B(4, 4, 16), B(26, 4, 14), B(26, 46, 16), B(4, 46, 16), B(11, 4, 12), B(19, 4, 12), B(15, 46, 10)},
+         false, 4, 14, 1, 10, 0, 0},
+        {"cerchio", {B(25, 5, 16), B(45, 25, 16), B(25, 45, 14), B(5, 25, 16)}, true, 4, 14, 0, 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFerriRilevati f;
+        f.Barre = c.barre;
+        const auto a = ColonnaDaFerriRilevati(f, c.circolare, c.circolare ? 50 : 30, 50, "di prova");
+        EXPECT_EQ(a.NumFerriA1, c.angoli);
+        EXPECT_EQ(a.DiamA1, c.diamAngoli);
+        EXPECT_EQ(a.NumFerriContInf, c.faccia1);
+        EXPECT_EQ(a.NumFerriContSup, c.faccia1);
+        EXPECT_EQ(a.DiamCont, c.diamFaccia1);
+        EXPECT_EQ(a.NumFerriCD, c.lati2);
+        EXPECT_EQ(a.DiamLaterali, c.diamLati2);
+    }
+    // Records that are no section: refused, never designed.
+    const std::vector<std::pair<const char*, std::vector<checkdata::TFerriAsta::TBarra>>> rifiutati = {
+        {"nessuna barra longitudinale", {}},
+        {"esce dalla sezione", {B(4, 4, 14), B(29.5f, 4, 14), B(26, 46, 14), B(4, 46, 14)}},
+        {"quattro spigoli", {B(4, 4, 14), B(26, 4, 14), B(15, 46, 14)}},
+    };
+    for (const auto& [testo, barre] : rifiutati) {
+        TFerriRilevati f;
+        f.Barre = barre;
+        try {
+            ColonnaDaFerriRilevati(f, false, 30, 50, "del pilastro di prova");
+            ADD_FAILURE() << testo;
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(testo), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("del pilastro di prova"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The example building under an assessment, one ground-storey column given
+// 4 phi 14 and phi 6 ties at 20 cm: its check records those bars and ties,
+// its resisting moments and shear those of the hand reference.
+TEST(ColonneArmatureRilevate, ColonnaVerificataConLeArmatureRilevate)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "colonne_armature_rilevate", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    std::unique_ptr<checkdata::TColonna> col;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize() && !col; ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Piano == 1 && c->Mater == checkdata::MatCA && c->Aste.Conta() >= 1)
+            col = std::move(c);
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(col);
+    e->Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    const auto& sez = e->Modello.EditorTipologie.Tipologia(col->Tipologia);
+    const float b = sez.D[1], h = sez.D[2];
+    nubrel::TSchemaFerriRettangolo s;
+    s.copriferro = 4, s.diametro = 14, s.diametroStaffe = 6, s.passoStaffe = 20;
+    const auto& id = col->Aste.Id[1];
+    e->Modello.GestioneAste.setFerri(id.LocPia, id.LocNum, {nubrel::FerriRettangolo(b, h, s)});
+
+    auto c = std::make_unique<checkdata::TColonna>(*col);
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+    VerificaColonnaCAModello(*c, r);
+    const auto pf = c->Mat_CA.PreFle(0);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k);
+        EXPECT_EQ(a.NumFerriA1, 4) << k;
+        EXPECT_EQ(a.DiamA1, 14) << k;
+        EXPECT_EQ(a.NumFerriContInf + a.NumFerriContSup + a.NumFerriCD + a.NumFerriEF, 0) << k;
+    }
+    const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    EXPECT_EQ(st.Dia, 6);
+    ASSERT_GE(st.NumBlocchi, 1);
+    for (int z = 1; z <= st.NumBlocchi; ++z)
+        EXPECT_FLOAT_EQ(st.Passo(z), 200) << z;
+    ASSERT_EQ(b, 50);
+    ASSERT_EQ(h, 50);
+    // The foot, middle and head: the design forces (daN, daN·cm) and the
+    // resisting moments on their ray.
+    struct TSezione {
+        float N, Mx, My, MRx, MRy;
+    };
+    const TSezione attese[] = {{-6041, 2.19925e6f, -687809, 678949, -212340},
+                               {-6496, 202610, -753270, 185577, -689944},
+                               {-5652, 231222, -1.05145e6f, 148035, -673169}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k;
+        const auto& z = attese[k];
+        EXPECT_NEAR(pf.Get<float>(o), z.N, 2) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 4), z.Mx, 1e-4 * std::fabs(z.Mx)) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 8), z.My, 1e-4 * std::fabs(z.My)) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 16), z.MRx, 1e-3 * std::fabs(z.MRx)) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 20), z.MRy, 1e-3 * std::fabs(z.MRy)) << k;
+    }
+    // Shear: every block with the ties found, 11 451.1 daN (N in the record).
+    for (int z = 0; z < st.NumBlocchi; ++z) {
+        const auto& q = st.Sect[static_cast<std::size_t>(z)];
+        float vrd2 = 0, vrd1 = 0, cot = 0;
+        std::memcpy(&vrd2, q.data() + 24, 4), std::memcpy(&vrd1, q.data() + 28, 4), std::memcpy(&cot, q.data() + 178, 4);
+        EXPECT_NEAR(vrd1, 114511, 10) << z;
+        EXPECT_NEAR(vrd2, 114511, 10) << z;
+        EXPECT_FLOAT_EQ(cot, 2.5f) << z;
+    }
+
+    // The rebar input without bars, or with a bar outside the column: the
+    // check stops with the column named.
+    auto vuoto = nubrel::FerriRettangolo(b, h, s);
+    vuoto.Gruppi[1].NumBarre = 0;
+    auto fuori = nubrel::FerriRettangolo(b, h, s);
+    fuori.Gruppi[1].Barre[2].X = b + 1;
+    for (const auto& f : {vuoto, fuori}) {
+        e->Modello.GestioneAste.setFerri(id.LocPia, id.LocNum, {f});
+        auto d = std::make_unique<checkdata::TColonna>(*col);
+        TRisorseVerifica r2(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_THROW(VerificaColonnaCAModello(*d, r2), vantor::EMovra);
+    }
+}
