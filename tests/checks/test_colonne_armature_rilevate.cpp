@@ -82,10 +82,29 @@ TEST(ColonneArmatureRilevate, SezioneDaiFerriRilevati)
     }
 }
 
+// A beam's faces: the outermost layer of each, the side bars between them
+// left out, the axes at the innermost bar of each face; a face without bars
+// or a bar outside the section refused.
+TEST(ColonneArmatureRilevate, FacceDellaTraveDaiFerriRilevati)
+{
+    const auto f = FacceTraveDaFerriRilevati(
+        {B(3, 3, 14), B(27, 3, 14), B(27, 47, 14), B(3, 47, 14), B(3, 25, 14), B(27, 25, 14), B(15, 4, 12)}, 30, 50,
+        "di prova");
+    EXPECT_EQ(f.NInf, 3);
+    EXPECT_EQ(f.NSup, 2);
+    EXPECT_FLOAT_EQ(f.DiamInf, 12);
+    EXPECT_FLOAT_EQ(f.DiamSup, 14);
+    EXPECT_FLOAT_EQ(f.AsseInf, 4);
+    EXPECT_FLOAT_EQ(f.AsseSup, 3);
+    EXPECT_THROW(FacceTraveDaFerriRilevati({B(3, 3, 14), B(27, 3, 14)}, 30, 50, "di prova"), vantor::EMovra);
+    EXPECT_THROW(FacceTraveDaFerriRilevati({B(3, 3, 14), B(27, 49.5f, 14)}, 30, 50, "di prova"), vantor::EMovra);
+}
+
 // The example building under an assessment, one ground-storey column given
-// 4 phi 14 and phi 6 ties at 20 cm: its check records those bars and ties,
-// its resisting moments and shear those of the hand reference.
-TEST(ColonneArmatureRilevate, ColonnaVerificataConLeArmatureRilevate)
+// 4 phi 14 and phi 6 ties at 20 cm, one beam span 3 phi 14 / 2 phi 12 and
+// phi 6 stirrups at 20 cm: their checks record those bars and ties, their
+// resisting moments and shears those of the hand reference.
+TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
 {
     auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
     esempio_test::CalcolaModello(*e, "colonne_armature_rilevate", [](nubrel::TInputMovra& m) {
@@ -157,6 +176,69 @@ TEST(ColonneArmatureRilevate, ColonnaVerificataConLeArmatureRilevate)
         EXPECT_NEAR(vrd1, 114511, 10) << z;
         EXPECT_NEAR(vrd2, 114511, 10) << z;
         EXPECT_FLOAT_EQ(cot, 2.5f) << z;
+    }
+
+    // A ground-storey beam span given 3 phi 14 at the bottom and 2 phi 12 at
+    // the top, axes 4 cm from the faces, phi 6 stirrups at 20 cm.
+    std::unique_ptr<checkdata::TCampata> cam;
+    checkdata::TCampata::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize() && !cam; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(k);
+        if (c->Piano == 1 && c->Mater == checkdata::MatCA && c->Forma != u'F' && c->Aste.Conta() >= 1)
+            cam = std::move(c);
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(cam);
+    {
+        const auto& t = e->Modello.EditorTipologie.Tipologia(cam->Tipologia);
+        ASSERT_EQ(t.D[1], 30);
+        ASSERT_EQ(t.D[2], 50);
+        nubrel::TFerriAsta f = nubrel::FerriRettangolo(30, 50, s);
+        auto& g = f.Gruppi[1];
+        g = {};
+        for (const auto& q : {nubrel::TBarra{4, 4, 14}, nubrel::TBarra{15, 4, 14}, nubrel::TBarra{26, 4, 14},
+                              nubrel::TBarra{4, 46, 12}, nubrel::TBarra{26, 46, 12}})
+            g.Barre[++g.NumBarre] = q;
+        const auto& ic = cam->Aste.Id[1];
+        e->Modello.GestioneAste.setFerri(ic.LocPia, ic.LocNum, {f});
+        auto c = std::make_unique<checkdata::TCampata>(*cam);
+        TRisorseVerifica rc(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, rc);
+        const auto pc = c->Mat_CA.PreFle(0);
+        using P = checkdata::TCampataPreFleSLU;
+        const int ne = pc.B(P::NumElemVer), ns = pc.B(P::NumSezPerElemVer);
+        ASSERT_GE(ne * ns, 3);
+        for (int z = 0; z < ne * ns; ++z) {
+            const auto a = TArmInSezTrasv::Leggi(pc.data() + P::SezioniEx + 96 * static_cast<std::size_t>(z));
+            EXPECT_EQ(a.NumFerriA1, 3) << z;
+            EXPECT_EQ(a.DiamA1, 14) << z;
+            EXPECT_EQ(a.NumFerriA2, 2) << z;
+            EXPECT_EQ(a.DiamA2, 12) << z;
+        }
+        // The resisting moments of the sections the record keeps: sagging
+        // 792 010, hogging 402 800 daN·cm, as the moment's sign asks.
+        int lette = 0;
+        for (std::size_t z = 0; z < 6; ++z) {
+            const std::size_t o = P::ValResSezTrave + 140 * z;
+            const float med = pc.Get<float>(o + 4), mrd = pc.Get<float>(o + 16);
+            if (med == 0)
+                continue;
+            ++lette;
+            EXPECT_NEAR(std::fabs(mrd), med > 0 ? 792010 : 402800, 400) << z;
+        }
+        EXPECT_GE(lette, 3);
+        const auto sc = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        EXPECT_EQ(sc.Dia, 6);
+        ASSERT_GE(sc.NumBlocchi, 1);
+        for (int z = 0; z < sc.NumBlocchi; ++z) {
+            EXPECT_FLOAT_EQ(sc.Passo(z + 1), 200) << z;
+            const auto& q = sc.Sect[static_cast<std::size_t>(z)];
+            float vrd = 0, cot = 0;
+            std::memcpy(&vrd, q.data() + 28, 4), std::memcpy(&cot, q.data() + 178, 4);
+            EXPECT_NEAR(vrd, 114511, 10) << z;
+            EXPECT_FLOAT_EQ(cot, 2.5f) << z;
+        }
     }
 
     // The rebar input without bars, or with a bar outside the column: the

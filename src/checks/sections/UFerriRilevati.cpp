@@ -145,33 +145,34 @@ TFacceTraveRilevate FacceTraveDaFerriRilevati(const std::vector<checkdata::TFerr
         throw vantor::EMovra(cosa + "altezza della sezione non valida");
     constexpr float tol = 0.05f; // cm
     TFacceTraveRilevate r;
-    float dInf = 1e9f, dSup = 1e9f;
+    float yMin = 1e30f, yMax = -1e30f;
     for (const auto& q : barre) {
         const float rr = q.diametro / 20.0f;
         if (q.y - rr < -tol || q.y + rr > h + tol || (b > 0 && (q.x - rr < -tol || q.x + rr > b + tol))) {
             char t[96];
             std::snprintf(t, sizeof t, "la barra %.0f mm in (%.1f; %.1f) cm esce dalla sezione",
-                          static_cast<double>(q.diametro), static_cast<double>(q.x), static_cast<double>(q.y));
+                          static_cast<double>(q.diametro), static_cast<double>(q.x),
+                          static_cast<double>(q.y));
             throw vantor::EMovra(cosa + t);
         }
-        if (q.y < h / 2) {
-            ++r.NInf, dInf = std::min<float>(dInf, q.diametro);
-        } else {
-            ++r.NSup, dSup = std::min<float>(dSup, q.diametro);
+        yMin = std::min(yMin, q.y), yMax = std::max(yMax, q.y);
+    }
+    // A face's bars: those within a bar's diameter (at least 1 cm) of its
+    // outermost layer; the bars between the faces (side bars) are left out
+    // of the bending, on the safe side. Each face's axis is taken at its
+    // innermost bar of them, the shorter lever arm.
+    float dInf = 1e9f, dSup = 1e9f, yInf = 0, ySup = h;
+    for (const auto& q : barre) {
+        const float banda = std::max(1.0f, q.diametro / 10.0f);
+        if (q.y <= yMin + banda && q.y < h / 2) {
+            ++r.NInf, dInf = std::min<float>(dInf, q.diametro), yInf = std::max(yInf, q.y);
+        } else if (q.y >= yMax - banda && q.y > h / 2) {
+            ++r.NSup, dSup = std::min<float>(dSup, q.diametro), ySup = std::min(ySup, q.y);
         }
     }
     if (r.NInf == 0 || r.NSup == 0)
         throw vantor::EMovra(cosa + "nessuna barra sulla faccia " + (r.NInf == 0 ? "inferiore" : "superiore"));
     r.DiamInf = dInf, r.DiamSup = dSup;
-    // The farthest axis of each face from it: the face's bars taken on one
-    // layer there.
-    float yInf = 0, ySup = h;
-    for (const auto& q : barre) {
-        if (q.y < h / 2)
-            yInf = std::max(yInf, q.y);
-        else
-            ySup = std::min(ySup, q.y);
-    }
     r.AsseInf = yInf;
     r.AsseSup = h - ySup;
     return r;

@@ -65,10 +65,11 @@ TArmInSezTrasv FacceFerriRilevati(const TGruppiFerriRilevati& g);
 TArmInSezTrasv ColonnaDaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
                                       const std::string& chi);
 
-// The two faces of a beam's section with these bars (`b` x `h` box, bars
-// in the lower half the bottom face): per face the count, the thinnest bar
-// and the distance of its bars' axes from its face, the farthest one (the
-// shorter lever arm). An Italian error naming `chi` for a face without
+// The two faces of a beam's section with these bars (`b` x `h` box): per
+// face the bars of its outermost layer (within a diameter, at least 1 cm),
+// their count, the thinnest and the distance of their axes from the face,
+// the farthest one (the shorter lever arm); side bars between the faces
+// are left out (the safe side). An Italian error naming `chi` for a face without
 // bars or a bar outside the box (`b` <= 0: its width not checked, a
 // flange's bars lying beyond the web).
 struct TFacceTraveRilevate {

@@ -42,13 +42,23 @@ As1 = math.pi * phi ** 2 / 4
 barre = [(a, a), (B - a, a), (B - a, H - a), (a, H - a)]
 
 n = 160
-xs = (np.arange(n) + 0.5) * B / n - B / 2
-ys = (np.arange(n) + 0.5) * H / n - H / 2
-X, Y = np.meshgrid(xs, ys)
-X, Y = X.ravel(), Y.ravel()
-dA = (B / n) * (H / n)
-bx = np.array([p[0] - B / 2 for p in barre])
-by = np.array([p[1] - H / 2 for p in barre])
+
+
+def imposta(b_, h_, barre_):
+    """The section the functions below integrate: b_ x h_, bars (x, y, phi)."""
+    global B, H, X, Y, dA, bx, by, Asb
+    B, H = b_, h_
+    xs = (np.arange(n) + 0.5) * B / n - B / 2
+    ys = (np.arange(n) + 0.5) * H / n - H / 2
+    X, Y = np.meshgrid(xs, ys)
+    X, Y = X.ravel(), Y.ravel()
+    dA = (B / n) * (H / n)
+    bx = np.array([p[0] - B / 2 for p in barre_])
+    by = np.array([p[1] - H / 2 for p in barre_])
+    Asb = np.array([math.pi * p[2] ** 2 / 4 for p in barre_])
+
+
+imposta(B, H, [(x, y, phi) for x, y in barre])
 
 
 def sigma_c(e):
@@ -82,11 +92,11 @@ def risultanti(alfa, x):
         eps = lambda s: k * (s - (tmax - x))  # noqa: E731
     sc = sigma_c(eps(t))
     ss = sigma_s(eps(tb))
-    N = (sc * dA).sum() + (ss * As1).sum()
+    N = (sc * dA).sum() + (ss * Asb).sum()
     # Mx about the x axis (from y), My about the y axis (from x), both
     # positive when the compressed side is at +y / +x.
-    Mx = (sc * dA * Y).sum() + (ss * As1 * by).sum()
-    My = (sc * dA * X).sum() + (ss * As1 * bx).sum()
+    Mx = (sc * dA * Y).sum() + (ss * Asb * by).sum()
+    My = (sc * dA * X).sum() + (ss * Asb * bx).sum()
     return N, Mx, My
 
 
@@ -143,3 +153,16 @@ if __name__ == "__main__":
     VRcd = 0.9 * d * B * alfa_c * 0.5 * fcd * cot / (1 + cot ** 2)
     assert VRcd > VRsd
     atteso("VRd (daN)", min(VRsd, VRcd), 11451.1, tol=1.0)
+
+    # The 30 x 50 beam span: 3 phi 14 at the bottom, 2 phi 12 at the top,
+    # axes 4 cm from the faces, no axial force. Sagging: the bottom face in
+    # tension (the compressed side up, alfa 90 degrees); hogging: down.
+    imposta(30.0, 50.0, [(4, 4, 1.4), (15, 4, 1.4), (26, 4, 1.4), (4, 46, 1.2), (26, 46, 1.2)])
+    for nome, alfa, cpp in (("MRd+", math.pi / 2, 792010.0), ("MRd-", -math.pi / 2, 402800.0)):
+        _, mx, _ = risultanti(alfa, profondita(alfa, 0.0))
+        atteso(nome, abs(mx), cpp, tol=0.002 * abs(mx) + 1)
+    # Its stirrups: the same ties and d = 46 cm; the 30 cm web's strut at cot
+    # 2.5 (no axial force, alpha_c = 1) still stronger than the ties.
+    VRcd_t = 0.9 * d * 30.0 * 1.0 * 0.5 * fcd * cot / (1 + cot ** 2)
+    assert VRcd_t > VRsd
+    atteso("VRd trave (daN)", min(VRsd, VRcd_t), 11451.1, tol=1.0)
