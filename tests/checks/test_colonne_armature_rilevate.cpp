@@ -5,10 +5,14 @@
 // Reference values: riferimenti/colonne_armature_rilevate.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/frames/UVerificatoriCA.h"
@@ -19,6 +23,7 @@
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Zip.h"
 
 using namespace checks;
 
@@ -253,4 +258,100 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
         TRisorseVerifica r2(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
         EXPECT_THROW(VerificaColonnaCAModello(*d, r2), vantor::EMovra);
     }
+}
+
+// The existing example (examples/esempio_esistente.mvq): every column and
+// span whose member holds the bars found on site is checked with them, its
+// records holding those bars and ties, not designed ones.
+TEST(ColonneArmatureRilevate, EsempioEsistenteConLeArmatureRilevate)
+{
+    namespace fs = std::filesystem;
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    const fs::path estratto = fs::path(MOVRA_TEST_TMP) / "armature_rilevate_archivio";
+    fs::remove_all(estratto);
+    fs::create_directories(estratto);
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq", estratto, {});
+    esempio_test::CalcolaModello(*e, "armature_rilevate_esempio", [&](nubrel::TInputMovra& m) {
+        bool convertita = false;
+        int esito = 0;
+        ASSERT_TRUE(m.ApriFile(estratto / "Archivio.mvq", false, convertita, esito)) << esito;
+        // Its linear assessment: the pushover is not this test's.
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::LeggiPreferenzeVerifiche(e->Modello, estratto / "Archivio.mvq", true);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    auto rilevati = [&](const checkdata::TListaElem& aste, TFerriRilevati& f) {
+        return aste.Conta() >= 1 && LeggiFerriRilevati(e->Modello, aste.Id[1].LocPia, aste.Id[1].LocNum, f);
+    };
+
+    std::vector<std::unique_ptr<checkdata::TColonna>> colonne;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        colonne.push_back(std::make_unique<checkdata::TColonna>());
+        colonne.back()->FileRead(k);
+    }
+    checkdata::TColonna::FileChiudi();
+    int verificate = 0;
+    for (auto& c : colonne) {
+        TFerriRilevati f;
+        if (c->Mater != checkdata::MatCA || !rilevati(c->Aste, f))
+            continue;
+        SCOPED_TRACE(testing::Message() << "pilastro filo " << c->Filo << " piano " << c->Piano);
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+        ++verificate;
+        uint8_t dMin = 255;
+        for (const auto& q : f.Barre)
+            dMin = std::min(dMin, q.diametro);
+        const auto a = TArmInSezTrasv::Leggi(c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        // The example's layouts are symmetric: every bar found is checked.
+        EXPECT_EQ(a.NumFerriA1 + a.NumFerriContInf + a.NumFerriContSup + a.NumFerriCD, static_cast<int>(f.Barre.size()));
+        EXPECT_EQ(a.DiamA1, dMin);
+        const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+        EXPECT_EQ(st.Dia, f.DiamStaffe);
+        for (int z = 1; z <= st.NumBlocchi; ++z)
+            EXPECT_FLOAT_EQ(st.Passo(z), 10 * f.PassoStaffe) << z;
+    }
+    EXPECT_GT(verificate, 0);
+
+    std::vector<std::unique_ptr<checkdata::TCampata>> campate;
+    checkdata::TCampata::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+        campate.push_back(std::make_unique<checkdata::TCampata>());
+        campate.back()->FileRead(k);
+    }
+    checkdata::TCampata::FileChiudi();
+    verificate = 0;
+    for (auto& c : campate) {
+        TFerriRilevati f;
+        if (c->Mater != checkdata::MatCA || !rilevati(c->Aste, f))
+            continue;
+        SCOPED_TRACE(testing::Message() << "campata travata " << c->Travata << " piano " << c->Piano);
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+        ++verificate;
+        // The bars on the lowest and on the highest row of the input.
+        float y0 = 1e30f, y1 = -1e30f;
+        for (const auto& q : f.Barre)
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        int nInf = 0, nSup = 0;
+        for (const auto& q : f.Barre)
+            nInf += q.y == y0, nSup += q.y == y1;
+        const auto pc = c->Mat_CA.PreFle(0);
+        const int n = pc.B(checkdata::TCampataPreFleSLU::NumElemVer) * pc.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer);
+        ASSERT_GT(n, 0);
+        for (int z = 0; z < n; ++z) {
+            const auto a = TArmInSezTrasv::Leggi(pc.data() + checkdata::TCampataPreFleSLU::SezioniEx + 96 * static_cast<std::size_t>(z));
+            EXPECT_EQ(a.NumFerriA1, nInf) << z;
+            EXPECT_EQ(a.NumFerriA2, nSup) << z;
+        }
+        const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        EXPECT_EQ(st.Dia, f.DiamStaffe);
+        for (int z = 1; z <= st.NumBlocchi; ++z)
+            EXPECT_FLOAT_EQ(st.Passo(z), 10 * f.PassoStaffe) << z;
+    }
+    EXPECT_GT(verificate, 0);
+    fs::remove_all(estratto);
 }
