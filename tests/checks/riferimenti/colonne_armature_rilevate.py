@@ -28,7 +28,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_colonne_armature_rilevate.cpp",)
+TEST_CPP = ("tests/checks/test_colonne_armature_rilevate.cpp", "tests/app/test_riepiloghi_esempi.cpp")
 
 B = H = 50.0
 a = 4.0
@@ -166,3 +166,17 @@ if __name__ == "__main__":
     VRcd_t = 0.9 * d * 30.0 * 1.0 * 0.5 * fcd * cot / (1 + cot ** 2)
     assert VRcd_t > VRsd
     atteso("VRd trave (daN)", min(VRsd, VRcd_t), 11451.1, tol=1.0)
+
+    # The existing example (examples/esempio_esistente.mvq), column 1 of
+    # storey 1: 30 x 40, 4 phi 14 with axes 3 cm from the faces, its
+    # materials' fcd 166.667 and fyd 3666.67 daN/cm2 (the strengths to
+    # assess with, gamma 1). The design forces of its head and foot as its
+    # check records them (N in tension): the ratios MRd/MEd on their rays
+    # are the summary's "Testa" and "Piede" (tests/app/golden).
+    fcd, fyd = 166.667, 3666.67
+    imposta(30.0, 40.0, [(3, 3, 1.4), (27, 3, 1.4), (27, 37, 1.4), (3, 37, 1.4)])
+    for nome, NEd, MEx, MEy, cpp in (("Testa", -968.0, 255299.0, 1.0322e6, 0.28),
+                                     ("Piede", -218.0, 339161.0, 887654.0, 0.33)):
+        mx, my = resistenza(NEd, MEx, MEy)
+        atteso("pilastro 1 " + nome, math.hypot(mx, my) / math.hypot(MEx, MEy), cpp, tol=0.005)
+
