@@ -28,7 +28,11 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_colonne_armature_rilevate.cpp", "tests/app/test_riepiloghi_esempi.cpp")
+TEST_CPP = (
+    "tests/checks/test_colonne_armature_rilevate.cpp",
+    "tests/app/test_riepiloghi_esempi.cpp",
+    "tests/report/test_relazione_esempi_verifiche.cpp",
+)
 
 B = H = 50.0
 a = 4.0
@@ -179,4 +183,10 @@ if __name__ == "__main__":
                                      ("Piede", -218.0, 339161.0, 887654.0, 0.33)):
         mx, my = resistenza(NEd, MEx, MEy)
         atteso("pilastro 1 " + nome, math.hypot(mx, my) / math.hypot(MEx, MEy), cpp, tol=0.005)
+
+    # Its first beam span (30 x 50, axes 3 cm from the faces, d = 47 cm):
+    # the damage-limit shear resistance with the stirrups found on site,
+    # phi 6 at 20 cm with two legs, the strut at cot 2.5 (the report's
+    # table), fyd 3666.67.
+    atteso("VRd SLD campata 1 (daN)", 0.9 * 47.0 * (2 * math.pi * 0.6 ** 2 / 4) / 20.0 * fyd * 2.5, 10963, tol=0.5)
 
