@@ -514,7 +514,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
         }
         for (int i = 1; i <= num; ++i) {
             colonna(i);
-            if (c->Mater != checkdata::MatCA || c->EsitoVerifica != checkdata::EV_OK)
+            if (c->Mater != checkdata::MatCA)
                 continue;
             const auto t = c->Mat_CA.Taglio(0);
             auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
@@ -549,7 +549,10 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                     fiAngoli = DiametroFerriStaffeColonna(sezioni);
                 }
             }
-            if (!rilevate && (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
+            // The ties found on site are there whatever the assessment
+            // finds; designed ones are listed once their column passed.
+            if (!rilevate && (c->EsitoVerifica != checkdata::EV_OK ||
+                              t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
                               t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
                               c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0))
                 continue;

@@ -1303,6 +1303,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     for (std::size_t s = 0; s < 3; ++s)
         dati[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
     bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
+    float asseRilevate = 0; // cm, the surveyed bars' axes from the faces
     if (conRilevati) {
         const bool circ = FormaTipologia(forma) == TFormaTipologia::Circolare;
         if (!circ && FormaTipologia(forma) != TFormaTipologia::Rettangolare)
@@ -1323,6 +1324,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         } else {
             asse = std::max({g.x0, g.y0, b - g.x1, h - g.y1});
         }
+        asseRilevate = asse;
         ip.Copriferro = std::max(0.0f, asse - rilevati.DiamStaffe / 10.0f - dati[1].DiamA1 / 20.0f);
         ip.CopriferroDaDurabilita = false;
     }
@@ -1331,6 +1333,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // the code's minima of new columns; designed ones keep them (the safe
     // side).
     ip.SenzaMinimi = (c.Esistente || FerriComeCostruitiCA(r.Modello, c.Aste)) && date;
+    // The strengthening's effective depth is the section's less this
+    // distance: with the bars found on site, their axes' from the faces.
+    const float copRinforzo = conRilevati ? asseRilevate : ip.Copriferro;
     TRisultatoProgettoPilastro rp;
     quarnet::TSezioneNew sezione;
     TDatiColonnaCA in;
@@ -1428,7 +1433,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         // A strengthened column is checked on its strengthened section, whether
         // its bars are given or were just designed (the design sizes them on the
         // existing section alone, on the safe side).
-        rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+        rinforzo = RinforzoColonnaCA(c, r, sez, mat, copRinforzo, in);
         AnimeTaglioColonnaCA(ip.Forma, in);
         DatiConfinamentoColonnaModello(c, r, rinforzo, in);
         // "Incrementa confinamento" and "Ottimizza progettazione": designed
@@ -1517,10 +1522,10 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     SegnaRinforzoColonnaCA(segno, (segno & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
                            c.Mat_CA.Taglio(ls).data());
     if ((segno & 2) != 0)
-        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
+        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, copRinforzo, in, out, c.Mat_CA.Taglio(ls).data());
     // A steel jacket or steel straps work in shear whether or not they
     // confine the concrete of a check section.
-    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
+    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, copRinforzo, in, out, c.Mat_CA.Taglio(ls).data());
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.
