@@ -619,10 +619,12 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 // And with the damage-limit check of the members' chord rotation beside
 // the drift.
 // The step (from 0) at which the first joint of the existing example fails
-// at SLV: λ 0.3 (PGA 0.1040 g), 4 joints; all 12 by λ 0.5. With the joints
-// checked the SLV capacity of the example is 0.20 (0.60 while they were
-// left unchecked at the steps).
-constexpr int PassoPrimoNodoFallitoEsistente = 2;
+// at SLV: λ 0.5 (PGA 0.1387 g), 6 joints; all 12 by λ 1.0. Its columns are
+// checked with the bars found on site (4 phi 14), whose lower resisting
+// moments bound the joints' shear. With the joints checked the SLV
+// capacity of the example is 0.20 (0.60 while they were left unchecked at
+// the steps).
+constexpr int PassoPrimoNodoFallitoEsistente = 4;
 
 enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto, RotazioniSLD, SLCElementi };
 // The SLV capacity of the example (its joints bound it): the same whatever

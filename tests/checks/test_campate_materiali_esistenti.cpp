@@ -327,10 +327,16 @@ TEST(CampateMaterialiEsistenti, CampataEColonnaEsistentiNelModello)
         e->Modello.ModificaDatiGenerali(
             [&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = v.Intervento; });
         for (const auto* aste : {&nuovaIntatta->Aste, &colNuovaIntatta->Aste}) {
+            // The bars found on site those the checks below are given: 2 phi
+            // 10 on each face of the beam, 4 phi 12 at the column's corners,
+            // phi 8 ties at 20 cm.
             std::vector<nubrel::TFerriAsta> ferri;
             if (v.Ferri) {
-                ferri.emplace_back();
-                ferri.back().NumSezione = 1;
+                nubrel::TSchemaFerriRettangolo s;
+                s.copriferro = 4, s.diametroStaffe = 8, s.passoStaffe = 20;
+                s.diametro = aste == &nuovaIntatta->Aste ? 10 : 12;
+                ferri.push_back(aste == &nuovaIntatta->Aste ? nubrel::FerriRettangolo(30, 50, s)
+                                                            : nubrel::FerriRettangolo(50, 50, s));
             }
             e->Modello.GestioneAste.setFerri(aste->Id[1].LocPia, aste->Id[1].LocNum, ferri);
             EXPECT_EQ(FerriComeCostruitiCA(e->Modello, *aste), v.ComeCostruiti);

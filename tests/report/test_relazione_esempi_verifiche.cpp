@@ -400,8 +400,9 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
                     EXPECT_NEAR(std::atof(fl[k][7].c_str()), M, 0.5 + 1e-6 * std::fabs(M));
                     EXPECT_EQ(fl[k][13], std::atof(fl[k][12].c_str()) >= 1 ? "V" : "NV");
                 }
+                // Its bars those found on site, their axes 3 cm from the faces.
                 if (i == 0) {
-                    EXPECT_EQ(fl[0][12] + " " + fl[1][12] + " " + fl[2][12], "9.95 16.05 9.95");
+                    EXPECT_EQ(fl[0][12] + " " + fl[1][12] + " " + fl[2][12], "10.14 16.37 10.14");
                 }
             }
             const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + TC::Staffe);
@@ -421,7 +422,7 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
             }
             if (i == 7) {
                 ASSERT_EQ(tg.size(), 3u);
-                EXPECT_EQ(tg[0][17] + " " + tg[1][17] + " " + tg[2][17], "1.31 1.32 1.29");
+                EXPECT_EQ(tg[0][17] + " " + tg[1][17] + " " + tg[2][17], "0.67 0.83 0.62");
             }
             // The plain SLD shear, with its strut.
             const auto ts = RigheColonnaEsempioVer(taglioSld, std::to_string(i + 1));
@@ -440,7 +441,10 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
                 std::string r;
                 for (const auto& t : ts)
                     r += t[9] + " " + t[11] + " " + t[17] + " " + t[7] + " / ";
-                EXPECT_EQ(r, "787 17153 21.80 2.50 / 394 17153 43.54 2.50 / 788 17153 21.77 2.50 / ");
+                // The stirrups found on site, phi 6 at 20 cm with two legs:
+                // 0.9 d Asw/s fyd cot 2.5 = 0.9 x 47 x 0.5655/20 x 3666.67 x
+                // 2.5 = 10 963 daN.
+                EXPECT_EQ(r, "787 10963 13.93 2.50 / 394 10963 27.83 2.50 / 788 10963 13.91 2.50 / ");
             }
             ++confrontate;
         }

@@ -1,3 +1,4 @@
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/bars/UDistinteFerri.h"
 
 #include "checks/bars/UFerriPlatea.h"
@@ -38,9 +39,6 @@ using quarnet::FormaSezione;
 using quarnet::TFormaSezione;
 
 namespace {
-
-// Steel byte of a member's rebar input.
-constexpr std::size_t OffMaterialeFerri = 16;
 
 constexpr double dfPiGreco = 3.14159265358979323846;
 
@@ -251,10 +249,10 @@ std::optional<int32_t> dfAcciaioArmatureCampata(const nubrel::TInputMovra& m, co
 {
     if (c.Aste.Conta() < 1)
         return std::nullopt;
-    checkdata::TFerriAsta f;
-    if (!checkdata::LeggiArmatureAsta(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, 0, f))
+    TFerriRilevati f;
+    if (!LeggiFerriRilevati(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, f))
         return std::nullopt;
-    return f.Get<uint8_t>(OffMaterialeFerri);
+    return f.Acciaio;
 }
 
 // The ties of a span: under assessment those its check took from the
@@ -490,9 +488,8 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
         const int tipologiaPrima = c->Tipologia;
         std::optional<int32_t> proprio;
         if (c->Aste.Conta() >= 1) {
-            checkdata::TFerriAsta f;
-            if (checkdata::LeggiArmatureAsta(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, 0, f))
-                proprio = f.Get<uint8_t>(OffMaterialeFerri);
+            if (TFerriRilevati f; LeggiFerriRilevati(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, f))
+                proprio = f.Acciaio;
         }
         // Longitudinal bars laid horizontally, in mm.
         for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
@@ -517,7 +514,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
         }
         for (int i = 1; i <= num; ++i) {
             colonna(i);
-            if (c->Mater != checkdata::MatCA || c->EsitoVerifica != checkdata::EV_OK)
+            if (c->Mater != checkdata::MatCA)
                 continue;
             const auto t = c->Mat_CA.Taglio(0);
             auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
@@ -552,7 +549,10 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                     fiAngoli = DiametroFerriStaffeColonna(sezioni);
                 }
             }
-            if (!rilevate && (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
+            // The ties found on site are there whatever the assessment
+            // finds; designed ones are listed once their column passed.
+            if (!rilevate && (c->EsitoVerifica != checkdata::EV_OK ||
+                              t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
                               t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
                               c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0))
                 continue;

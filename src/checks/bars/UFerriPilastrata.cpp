@@ -19,6 +19,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Controlli.h"
@@ -656,50 +657,18 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe,
                              const vantor::TVetPointS& contorno, std::vector<TBarraRilevataPilastrata>* barre)
 {
-    checkdata::TFerriAsta f;
-    if (!checkdata::LeggiArmatureAsta(m, piano, num, 0, f))
+    TFerriRilevati f;
+    if (!LeggiFerriRilevati(m, piano, num, f) || f.Barre.empty())
         return false;
-    const int nb = std::min<int>(f.NumBarre(1), 100);
-    if (nb <= 0)
-        return false;
-    std::vector<checkdata::TFerriAsta::TBarra> b;
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
-    for (int i = 1; i <= nb; ++i) {
-        const auto q = f.Barra(1, i);
-        if (q.diametro == 0)
-            continue;
-        b.push_back(q);
-        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    }
-    if (b.empty())
-        return false;
-    TArmInSezTrasv a;
-    int angoli = 0;
-    for (const auto& q : b) {
-        const float dx = std::min(q.x - x0, x1 - q.x), dy = std::min(q.y - y0, y1 - q.y);
-        const bool lx = dx < 0.5f, ly = dy < 0.5f;
-        if (lx && ly) {
-            ++angoli;
-            a.DiamA1 = std::max(a.DiamA1, q.diametro);
-        } else if (dy <= dx) {
-            // Nearer a face along the width: bottom or top.
-            (q.y - y0 < y1 - q.y ? a.NumFerriContInf : a.NumFerriContSup) += 1;
-            a.DiamCont = std::max(a.DiamCont, q.diametro);
-        } else {
-            (q.x - x0 < x1 - q.x ? a.NumFerriCD : a.NumFerriEF) += 1;
-            a.DiamLaterali = std::max(a.DiamLaterali, q.diametro);
-        }
-    }
-    a.NumFerriA1 = static_cast<uint8_t>(std::min(angoli, 255));
-    sezioni.fill(a);
+    sezioni.fill(FacceFerriRilevati(GruppiFerriRilevati(f.Barre)));
     if (barre) {
         barre->clear();
-        for (const auto& q : b)
+        for (const auto& q : f.Barre)
             barre->push_back({q.x, q.y, q.diametro});
     }
     checkdata::TStaffature s;
-    const uint8_t dia = f.Get<uint8_t>(9);
-    const float passo = f.Get<float>(10); // cm
+    const uint8_t dia = f.DiamStaffe;
+    const float passo = f.PassoStaffe; // cm
     if (dia > 0 && passo > 0 && larg > 0) {
         s.Dia = dia;
         s.NumBlocchi = 1;
@@ -724,8 +693,8 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
             for (std::size_t k = 0; k < bracci.size(); ++k)
                 s.StaffeSez[static_cast<int>(k) + 1] = bracci[k];
         }
-        s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
-        s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
+        s.NumBracci = static_cast<uint8_t>(std::max(2, f.BracciZ));
+        s.NumBracciY = static_cast<uint8_t>(std::max(2, f.BracciY));
     }
     staffe = s;
     return true;

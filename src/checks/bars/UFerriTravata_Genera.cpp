@@ -13,6 +13,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/sections/UArmInSezTrasv.h"
@@ -1770,19 +1771,18 @@ bool StaffeRilevateCampata(const nubrel::TInputMovra& m, const checkdata::TCampa
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||
         c.Mater != checkdata::MatCA || c.Aste.Conta() < 1)
         return false;
-    checkdata::TFerriAsta f;
-    if (!checkdata::LeggiArmatureAsta(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, 0, f))
+    TFerriRilevati f;
+    if (!LeggiFerriRilevati(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, f))
         return false;
     // The ties' diameter (mm), spacing (cm) and legs of the input record.
-    const uint8_t dia = f.Get<uint8_t>(9);
-    const float passo = f.Get<float>(10);
+    const uint8_t dia = f.DiamStaffe;
+    const float passo = f.PassoStaffe;
     if (dia == 0 || !(passo > 0))
         return false;
     // The largest bar of the input: the hoop holds it at its corners.
     uint8_t fiBarra = 0;
-    const int nb = std::min<int>(f.NumBarre(1), 100);
-    for (int i = 1; i <= nb; ++i)
-        fiBarra = std::max(fiBarra, f.Barra(1, i).diametro);
+    for (const auto& q : f.Barre)
+        fiBarra = std::max(fiBarra, q.diametro);
     if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())
         return false;
     const auto anelli = vantor2::VerticiSezione(m.EditorTipologie.Tipologia(c.Tipologia));
@@ -1806,8 +1806,8 @@ bool StaffeRilevateCampata(const nubrel::TInputMovra& m, const checkdata::TCampa
     s.NumStafSez = 1;
     s.StaffeSez[1] = {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy},
                       vantor::TPointS{-cx, cy}};
-    s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
-    s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
+    s.NumBracci = static_cast<uint8_t>(std::max(2, f.BracciZ));
+    s.NumBracciY = static_cast<uint8_t>(std::max(2, f.BracciY));
     s.AreaStaffa = static_cast<float>(s.NumBracci * 3.14159265358979323846 * dia * dia / 4.0);
     s.CalcoloX = true;
     s.VerificaNecessaria = true;

@@ -69,12 +69,15 @@ checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifich
     return p.Piano[piano];
 }
 
-TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna)
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna,
+                                       int acciaioFerri)
 {
     const auto& sez = m.EditorTipologie.Tipologia(tipologia);
     PrefPianoCA(checkdata::PreferenzeVerifiche(), piano); // a storey the preferences do not hold is a range error
     const int nCls = NumeroMaterialeCA(sez.NumMateriale, "calcestruzzo");
-    const TAcciaiSezioneCA acciai = AcciaiSezioneCA(m, tipologia, piano, colonna);
+    TAcciaiSezioneCA acciai = AcciaiSezioneCA(m, tipologia, piano, colonna);
+    if (acciaioFerri >= 1 && acciaioFerri <= vantor2::NumMaterialiPerTipo)
+        acciai.Barre = acciai.Staffe = acciaioFerri;
     const int nAcc = NumeroMaterialeCA(acciai.Barre ? acciai.Barre : sez.NumMateriale2, "acciaio per armature");
     const int nSta = acciai.Staffe ? acciai.Staffe : nAcc;
     const auto& cls = m.EditorMateriali.Cls(nCls);

@@ -16,6 +16,8 @@ namespace checks {
 // type, the bar and stirrup steels of the storey's preferences (the
 // section's bar steel when the storey names none). Strengths daN/cm².
 // Throws an Italian error for a material that is missing or has no strength.
+// `acciaioFerri` (from 1) is the steel of bars found on site: bars and
+// stirrups are then checked in it.
 struct TMaterialiSezioneCA {
     quarnet::TMaterialiSLU Slu;  // fcd = αcc fck / γc, fyd = fyk / γs
     float fck = 0, fyk = 0;
@@ -23,7 +25,8 @@ struct TMaterialiSezioneCA {
     double Ec = 0;
     vantor2::TMaterCls Cls;
 };
-TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
+TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna,
+                                       int acciaioFerri = 0);
 
 // The steel numbers a concrete member's bars and stirrups are checked with:
 // the storey's preference, else the section type's own bar steel; stirrups

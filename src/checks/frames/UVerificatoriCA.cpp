@@ -39,6 +39,7 @@
 #include "checks/existing/UContributoConsolidamento.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
@@ -1169,7 +1170,13 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     const TFormaCLS formaCls = FormaColonnaDaTipologia(sez);
     const char forma = formaCls.Forma;
-    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, true);
+    // Bars and ties found on site (the rebar input of the first member, where
+    // it counts): the column is assessed with them at every limit state, in
+    // their steel, never designed.
+    TFerriRilevati rilevati;
+    const bool conRilevati = c.Aste.Conta() >= 1 &&
+                             LeggiFerriRilevati(r.Modello, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, rilevati);
+    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, true, conRilevati ? rilevati.Acciaio : 0);
     const auto car = CarichiColonnaCA(c, r);
     auto& pref = checkdata::PreferenzeVerifiche();
     const auto& pp = PrefPianoCA(pref, c.Piano);
@@ -1227,7 +1234,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         // and the crack widths allowed.
         const auto& pc = pref.Sle.PilasCA;
         const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&pc.Rara, &pc.Freq, &pc.Perm};
-        const int nAcc = pp.b[prefs::piano::Pil_CA_Lon_Mat] >= 1 && pp.b[prefs::piano::Pil_CA_Lon_Mat] <= vantor2::NumMaterialiPerTipo
+        const int nAcc = conRilevati && rilevati.Acciaio >= 1 && rilevati.Acciaio <= vantor2::NumMaterialiPerTipo
+                             ? rilevati.Acciaio
+                         : pp.b[prefs::piano::Pil_CA_Lon_Mat] >= 1 && pp.b[prefs::piano::Pil_CA_Lon_Mat] <= vantor2::NumMaterialiPerTipo
                              ? pp.b[prefs::piano::Pil_CA_Lon_Mat]
                              : sez.NumMateriale2;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -1264,7 +1273,22 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // Ties the user gave (edited in the result window) are checked block by
     // block as they are, not designed; the shapes whose arms carry the shear
     // keep a closed tie of two legs per arm.
-    const auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
+    auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
+    const std::string chiColonna =
+        "del pilastro del filo " + std::to_string(c.Filo) + ", piano " + std::to_string(c.Piano);
+    if (conRilevati) {
+        if (rilevati.DiamStaffe == 0 || !(rilevati.PassoStaffe > 0))
+            throw vantor::EMovra("Armature rilevate " + chiColonna +
+                                 ": staffe senza diametro o passo, verifica non eseguita");
+        TStaffeElementoCA st;
+        st.Diametro = rilevati.DiamStaffe;
+        st.Bracci = std::max(2, rilevati.BracciZ);
+        st.BracciY = std::max(2, rilevati.BracciY);
+        st.NumZone = 3;
+        st.Passi.fill(rilevati.PassoStaffe * 10);
+        st.Date = true;
+        staffeDate = st;
+    }
     // The bars lie inside the column's own ties: the user's (or, at SLC and
     // SLD, those of the ultimate run), else first the storey's least tie and,
     // when the shear design below needs a thicker one, the bending laid and
@@ -1278,12 +1302,40 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     std::array<TArmInSezTrasv, 3> dati;
     for (std::size_t s = 0; s < 3; ++s)
         dati[s] = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
-    const bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
+    bool date = dati[1].NumFerriA1 > 0 && dati[1].DiamA1 > 0;
+    float asseRilevate = 0; // cm, the surveyed bars' axes from the faces
+    if (conRilevati) {
+        const bool circ = FormaTipologia(forma) == TFormaTipologia::Circolare;
+        if (!circ && FormaTipologia(forma) != TFormaTipologia::Rettangolare)
+            throw vantor::EMovra("Armature rilevate " + chiColonna + ": la verifica con le barre rilevate è "
+                                 "disponibile per le sezioni rettangolari e circolari, verifica non eseguita");
+        dati.fill(ColonnaDaFerriRilevati(rilevati, circ, circ ? 2 * formaCls.Raggio : formaCls.B, formaCls.H,
+                                         chiColonna));
+        date = true;
+        // The bars' axes where the survey puts them: the cover that lays the
+        // corner bars there, the farthest from the faces of the four (the
+        // shorter lever arm).
+        const auto g = GruppiFerriRilevati(rilevati.Barre);
+        const float b = circ ? 2 * formaCls.Raggio : formaCls.B, h = circ ? b : formaCls.H;
+        float asse = 0;
+        if (circ) {
+            for (const auto& q : rilevati.Barre)
+                asse = std::max(asse, b / 2 - std::hypot(q.x - b / 2, q.y - b / 2));
+        } else {
+            asse = std::max({g.x0, g.y0, b - g.x1, h - g.y1});
+        }
+        asseRilevate = asse;
+        ip.Copriferro = std::max(0.0f, asse - rilevati.DiamStaffe / 10.0f - dati[1].DiamA1 / 20.0f);
+        ip.CopriferroDaDurabilita = false;
+    }
     // An existing column, its concrete or steel from tests or its bars those
     // the assessment puts in: its given bars are assessed as built, without
     // the code's minima of new columns; designed ones keep them (the safe
     // side).
     ip.SenzaMinimi = (c.Esistente || FerriComeCostruitiCA(r.Modello, c.Aste)) && date;
+    // The strengthening's effective depth is the section's less this
+    // distance: with the bars found on site, their axes' from the faces.
+    const float copRinforzo = conRilevati ? asseRilevate : ip.Copriferro;
     TRisultatoProgettoPilastro rp;
     quarnet::TSezioneNew sezione;
     TDatiColonnaCA in;
@@ -1381,7 +1433,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         // A strengthened column is checked on its strengthened section, whether
         // its bars are given or were just designed (the design sizes them on the
         // existing section alone, on the safe side).
-        rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+        rinforzo = RinforzoColonnaCA(c, r, sez, mat, copRinforzo, in);
         AnimeTaglioColonnaCA(ip.Forma, in);
         DatiConfinamentoColonnaModello(c, r, rinforzo, in);
         // "Incrementa confinamento" and "Ottimizza progettazione": designed
@@ -1402,10 +1454,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
                     x0 = std::min(x0, v.X), x1 = std::max(x1, v.X), y0 = std::min(y0, v.Y), y1 = std::max(y1, v.Y);
             const float lcr = LunghezzaCriticaColonnaCA(std::max(x1 - x0, y1 - y0), in.Luce, in.ClasseDuttilita);
             if (in.Luce > 2.0f * lcr)
-                ControllaZoneCriticheCA(*staffeDate, lcr, in.Luce,
-                                        "del pilastro del filo " + std::to_string(c.Filo) + ", piano " +
-                                            std::to_string(c.Piano),
-                                        "NTC 2018 §7.4.6.1.2", true);
+                ControllaZoneCriticheCA(*staffeDate, lcr, in.Luce, chiColonna, "NTC 2018 §7.4.6.1.2", true);
         }
         ok = VerificaColonnaCA(in, c, out);
         if (out.EsitoSezione != quarnet::EsitoSezioneOk)
@@ -1439,9 +1488,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
             // The core to the ties' axes: they wrap the outer bars.
             dt.NucleoMin = 10.0 * std::min(fxMax - fxMin, fyMax - fyMin) + dMax + in.DiamStaffe;
         }
-        // An existing column's ties are assessed as built: their strength
-        // only.
-        if (const auto dopo = StaffeColonnaCA(c); dopo && !c.Esistente)
+        // An existing column's ties, or those found on site, are assessed
+        // as built: their strength only.
+        if (const auto dopo = StaffeColonnaCA(c); dopo && !c.Esistente && !conRilevati)
             codiceDettagli = CodiceDettagliStaffeColonnaCA(dt, *dopo);
         if (codiceDettagli != 0) {
             const auto t = c.Mat_CA.Taglio(0);
@@ -1473,10 +1522,10 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     SegnaRinforzoColonnaCA(segno, (segno & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
                            c.Mat_CA.Taglio(ls).data());
     if ((segno & 2) != 0)
-        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
+        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, copRinforzo, in, out, c.Mat_CA.Taglio(ls).data());
     // A steel jacket or steel straps work in shear whether or not they
     // confine the concrete of a check section.
-    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
+    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, copRinforzo, in, out, c.Mat_CA.Taglio(ls).data());
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.

@@ -20,6 +20,7 @@
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -512,7 +513,16 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // the SLV run (ResistenzaSldCA: never at a step of the PGA search).
     const int ls = BloccoStatoLimiteCA(r);
     const bool slv = ls == 0;
-    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
+    // Bars and stirrups found on site (the rebar input of the first member,
+    // where it counts): the span is assessed with them at every limit
+    // state, in their steel, never designed.
+    TFerriRilevati rilevati;
+    const bool conRilevati = c.Aste.Conta() >= 1 &&
+                             LeggiFerriRilevati(r.Modello, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, rilevati);
+    const std::string chiCampata = "della campata della travata " + std::to_string(c.Travata) + " (nodi " +
+                                   std::to_string(c.Ni) + "-" + std::to_string(c.Nf) + "), piano " +
+                                   std::to_string(c.Piano);
+    const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false, conRilevati ? rilevati.Acciaio : 0);
     auto rq = RichiesteCampataCA(c, r);
     if (!slv)
         rq.Sld = false, rq.Sle = {};
@@ -565,7 +575,20 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
     // Ties the user gave (edited in the result window) are checked zone by
     // zone for shear and torsion as they are, not designed.
-    const auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
+    auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
+    if (conRilevati) {
+        if (rilevati.DiamStaffe == 0 || !(rilevati.PassoStaffe > 0))
+            throw vantor::EMovra("Armature rilevate " + chiCampata +
+                                 ": staffe senza diametro o passo, verifica non eseguita");
+        TStaffeElementoCA st;
+        st.Diametro = rilevati.DiamStaffe;
+        st.Bracci = std::max(2, rilevati.BracciZ);
+        st.BracciY = std::max(2, rilevati.BracciY);
+        st.NumZone = 3;
+        st.Passi.fill(rilevati.PassoStaffe * 10);
+        st.Date = true;
+        staffeDate = st;
+    }
     if (staffeDate) {
         in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
         in.Bracci = std::max(staffeDate->Bracci, 2);
@@ -637,13 +660,41 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     }
     // The bars given with sections of the caller's choosing, checked where
     // they lie, each face with its thinnest bar.
-    if (r.SezioniDateCampata && slv && !r.PassoPGA && r.SezioniDateCampata->size() == car.Carichi.size()) {
+    // The bars found on site, each check section those of the rebar section
+    // the generation named for it; their axes where the survey puts them.
+    std::vector<TRisorseVerifica::TSezioneData> sezRilevate;
+    float asseRilevate = 0;
+    if (conRilevati) {
+        // The record's check sections: nine slots per element.
+        std::vector<std::size_t> slot;
+        for (std::size_t e = 0; e < car.SezioniPerElemento.size(); ++e)
+            for (int d = 0; d < car.SezioniPerElemento[e]; ++d)
+                slot.push_back(9 * e + static_cast<std::size_t>(d));
+        for (std::size_t i = 0; i < car.Carichi.size(); ++i) {
+            const std::size_t k = i < slot.size() ? slot[i] : 81;
+            const int g = k < 81 ? std::max<int>(1, pf.B(checkdata::TCampataPreFleSLU::SezioniExIdInput + k)) : 1;
+            if (g > static_cast<int>(rilevati.Sezioni.size()))
+                throw vantor::EMovra("Armature rilevate " + chiCampata + ": manca la sezione " + std::to_string(g) +
+                                     " delle armature inserite");
+            const auto f = FacceTraveDaFerriRilevati(rilevati.Sezioni[static_cast<std::size_t>(g - 1)],
+                                                     in.BAla > 0 ? 0.0f : B, H, chiCampata);
+            sezRilevate.push_back({i < car.Ascisse.size() ? car.Ascisse[i] : 0.0f, f.NInf, f.NSup, f.DiamInf,
+                                   f.DiamSup});
+            asseRilevate = std::max({asseRilevate, f.AsseInf, f.AsseSup});
+        }
+    }
+    const std::vector<TRisorseVerifica::TSezioneData>* sezioniDate =
+        conRilevati ? &sezRilevate
+        : r.SezioniDateCampata && slv && !r.PassoPGA && r.SezioniDateCampata->size() == car.Carichi.size()
+            ? r.SezioniDateCampata
+            : nullptr;
+    if (sezioniDate) {
         std::vector<std::array<int, 2>> fs;
         diamSezioni.clear();
         TFerriDatiSezioniCA d;
         d.MinInf = d.MinSup = 1 << 20;
         d.DiamInf = d.DiamSup = 1e9f;
-        for (const auto& z : *r.SezioniDateCampata) {
+        for (const auto& z : *sezioniDate) {
             if (z.NInf <= 0 || z.NSup <= 0 || !(z.DiamInf > 0) || !(z.DiamSup > 0))
                 throw vantor::EMovra("Sezione di verifica senza barre su una faccia");
             fs.push_back({z.NInf, z.NSup});
@@ -657,7 +708,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         diamBarre = std::max(d.DiamInf, d.DiamSup);
     }
     const float copStaffe = c.Cop > 0 ? c.Cop : 3.0f;
-    in.Copriferro = static_cast<float>(checkdata::AsseBarraDaFaccia(copStaffe, in.Staffe.DiamMin, diamBarre));
+    in.Copriferro = conRilevati ? asseRilevate
+                                : static_cast<float>(checkdata::AsseBarraDaFaccia(copStaffe, in.Staffe.DiamMin, diamBarre));
     if (slv)
         if (auto avviso = checkdata::AvvisoCopriferroModello(r.Modello.DatiGenModello.StrutturaDatiGenerali,
                                                              copStaffe, false, mat.fck);
@@ -733,9 +785,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         const float dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
         const float dSup = in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup;
         dt.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
-        // An existing span's stirrups are assessed as built: their
-        // strength only.
-        if (const auto dopo = StaffeCampataCA(c); dopo && !c.Esistente)
+        // An existing span's stirrups, or those found on site, are assessed
+        // as built: their strength only.
+        if (const auto dopo = StaffeCampataCA(c); dopo && !c.Esistente && !conRilevati)
             if (const uint8_t cod = CodiceDettagliStaffeCampataCA(dt, *dopo); cod != 0) {
                 const auto t = c.Mat_CA.Taglio(0);
                 if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0)
@@ -752,7 +804,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         // The bars as checked, on each face in as many layers as the beam
         // line lays them: their clear spacing against the code's least. An existing member's bars are
         // assessed as they were built, a lattice beam's are the lattice's.
-        if (in.SezioniTraliccio.empty() && !c.Esistente && !r.PassoPGA) {
+        if (in.SezioniTraliccio.empty() && !c.Esistente && !conRilevati && !r.PassoPGA) {
             std::vector<TBarreFacceSezioneCA> facce;
             const bool propri = diamSezioni.size() == out.Sezioni.size();
             for (std::size_t k = 0; k < out.Sezioni.size(); ++k) {

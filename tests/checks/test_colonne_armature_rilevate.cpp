@@ -1,0 +1,357 @@
+// A column of an existing building assessed with the bars and ties found on
+// site (its member's rebar input): the check takes them, in their steel, at
+// every limit state of the run, never designing others; a rebar input that
+// cannot be a section stops the check with the member named.
+// Reference values: riferimenti/colonne_armature_rilevate.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UFerriRilevati.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Zip.h"
+
+using namespace checks;
+
+namespace {
+
+checkdata::TFerriAsta::TBarra B(float x, float y, uint8_t d) { return {x, y, d}; }
+
+} // namespace
+
+// The bars of a rectangle grouped as the column check lays a given layout:
+// four corners, the same count on opposite faces, the weaker face and the
+// thinnest bar of a group where they differ; a circle all its bars.
+TEST(ColonneArmatureRilevate, SezioneDaiFerriRilevati)
+{
+    struct TCaso {
+        const char* nome;
+        std::vector<checkdata::TFerriAsta::TBarra> barre;
+        bool circolare;
+        int angoli, diamAngoli, faccia1, diamFaccia1, lati2, diamLati2;
+    };
+    const std::vector<TCaso> casi = {
+        {"4 angoli", {B(4, 4, 14), B(26, 4, 14), B(26, 46, 14), B(4, 46, 14)}, false, 4, 14, 0, 0, 0, 0},
+        {"intermedie simmetriche",
+         {B(4, 4, 16), B(26, 4, 16), B(26, 46, 16), B(4, 46, 16), B(15, 4, 12), B(15, 46, 12), B(4, 25, 14),
+          B(26, 25, 14)},
+         false, 4, 16, 1, 12, 2, 14},
+        {"faccia debole",
+         {B(4, 4, 16), B(26, 4, 14), B(26, 46, 16), B(4, 46, 16), B(11, 4, 12), B(19, 4, 12), B(15, 46, 10)},
+         false, 4, 14, 1, 10, 0, 0},
+        {"cerchio", {B(25, 5, 16), B(45, 25, 16), B(25, 45, 14), B(5, 25, 16)}, true, 4, 14, 0, 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFerriRilevati f;
+        f.Barre = c.barre;
+        const auto a = ColonnaDaFerriRilevati(f, c.circolare, c.circolare ? 50 : 30, 50, "di prova");
+        EXPECT_EQ(a.NumFerriA1, c.angoli);
+        EXPECT_EQ(a.DiamA1, c.diamAngoli);
+        EXPECT_EQ(a.NumFerriContInf, c.faccia1);
+        EXPECT_EQ(a.NumFerriContSup, c.faccia1);
+        EXPECT_EQ(a.DiamCont, c.diamFaccia1);
+        EXPECT_EQ(a.NumFerriCD, c.lati2);
+        EXPECT_EQ(a.DiamLaterali, c.diamLati2);
+    }
+    // Records that are no section: refused, never designed.
+    const std::vector<std::pair<const char*, std::vector<checkdata::TFerriAsta::TBarra>>> rifiutati = {
+        {"nessuna barra longitudinale", {}},
+        {"esce dalla sezione", {B(4, 4, 14), B(29.5f, 4, 14), B(26, 46, 14), B(4, 46, 14)}},
+        {"quattro spigoli", {B(4, 4, 14), B(26, 4, 14), B(15, 46, 14)}},
+    };
+    for (const auto& [testo, barre] : rifiutati) {
+        TFerriRilevati f;
+        f.Barre = barre;
+        try {
+            ColonnaDaFerriRilevati(f, false, 30, 50, "del pilastro di prova");
+            ADD_FAILURE() << testo;
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(testo), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("del pilastro di prova"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A beam's faces: the outermost layer of each, the side bars between them
+// left out, the axes at the innermost bar of each face; a face without bars
+// or a bar outside the section refused.
+TEST(ColonneArmatureRilevate, FacceDellaTraveDaiFerriRilevati)
+{
+    const auto f = FacceTraveDaFerriRilevati(
+        {B(3, 3, 14), B(27, 3, 14), B(27, 47, 14), B(3, 47, 14), B(3, 25, 14), B(27, 25, 14), B(15, 4, 12)}, 30, 50,
+        "di prova");
+    EXPECT_EQ(f.NInf, 3);
+    EXPECT_EQ(f.NSup, 2);
+    EXPECT_FLOAT_EQ(f.DiamInf, 12);
+    EXPECT_FLOAT_EQ(f.DiamSup, 14);
+    EXPECT_FLOAT_EQ(f.AsseInf, 4);
+    EXPECT_FLOAT_EQ(f.AsseSup, 3);
+    EXPECT_THROW(FacceTraveDaFerriRilevati({B(3, 3, 14), B(27, 3, 14)}, 30, 50, "di prova"), vantor::EMovra);
+    EXPECT_THROW(FacceTraveDaFerriRilevati({B(3, 3, 14), B(27, 49.5f, 14)}, 30, 50, "di prova"), vantor::EMovra);
+}
+
+// The example building under an assessment, one ground-storey column given
+// 4 phi 14 and phi 6 ties at 20 cm, one beam span 3 phi 14 / 2 phi 12 and
+// phi 6 stirrups at 20 cm: their checks record those bars and ties, their
+// resisting moments and shears those of the hand reference.
+TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "colonne_armature_rilevate", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    std::unique_ptr<checkdata::TColonna> col;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize() && !col; ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Piano == 1 && c->Mater == checkdata::MatCA && c->Aste.Conta() >= 1)
+            col = std::move(c);
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_TRUE(col);
+    e->Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    const auto& sez = e->Modello.EditorTipologie.Tipologia(col->Tipologia);
+    const float b = sez.D[1], h = sez.D[2];
+    nubrel::TSchemaFerriRettangolo s;
+    s.copriferro = 4, s.diametro = 14, s.diametroStaffe = 6, s.passoStaffe = 20;
+    const auto& id = col->Aste.Id[1];
+    e->Modello.GestioneAste.setFerri(id.LocPia, id.LocNum, {nubrel::FerriRettangolo(b, h, s)});
+
+    auto c = std::make_unique<checkdata::TColonna>(*col);
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+    VerificaColonnaCAModello(*c, r);
+    const auto pf = c->Mat_CA.PreFle(0);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k);
+        EXPECT_EQ(a.NumFerriA1, 4) << k;
+        EXPECT_EQ(a.DiamA1, 14) << k;
+        EXPECT_EQ(a.NumFerriContInf + a.NumFerriContSup + a.NumFerriCD + a.NumFerriEF, 0) << k;
+    }
+    const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    EXPECT_EQ(st.Dia, 6);
+    ASSERT_GE(st.NumBlocchi, 1);
+    for (int z = 1; z <= st.NumBlocchi; ++z)
+        EXPECT_FLOAT_EQ(st.Passo(z), 200) << z;
+    ASSERT_EQ(b, 50);
+    ASSERT_EQ(h, 50);
+    // The foot, middle and head: the design forces (daN, daN·cm) and the
+    // resisting moments on their ray.
+    struct TSezione {
+        float N, Mx, My, MRx, MRy;
+    };
+    const TSezione attese[] = {{-6041, 2.19925e6f, -687809, 678949, -212340},
+                               {-6496, 202610, -753270, 185577, -689944},
+                               {-5652, 231222, -1.05145e6f, 148035, -673169}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k;
+        const auto& z = attese[k];
+        EXPECT_NEAR(pf.Get<float>(o), z.N, 2) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 4), z.Mx, 1e-4 * std::fabs(z.Mx)) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 8), z.My, 1e-4 * std::fabs(z.My)) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 16), z.MRx, 1e-3 * std::fabs(z.MRx)) << k;
+        EXPECT_NEAR(pf.Get<float>(o + 20), z.MRy, 1e-3 * std::fabs(z.MRy)) << k;
+    }
+    // Shear: every block with the ties found, 11 451.1 daN (N in the record).
+    for (int z = 0; z < st.NumBlocchi; ++z) {
+        const auto& q = st.Sect[static_cast<std::size_t>(z)];
+        float vrd2 = 0, vrd1 = 0, cot = 0;
+        std::memcpy(&vrd2, q.data() + 24, 4), std::memcpy(&vrd1, q.data() + 28, 4), std::memcpy(&cot, q.data() + 178, 4);
+        EXPECT_NEAR(vrd1, 114511, 10) << z;
+        EXPECT_NEAR(vrd2, 114511, 10) << z;
+        EXPECT_FLOAT_EQ(cot, 2.5f) << z;
+    }
+
+    // A ground-storey beam span given 3 phi 14 at the bottom and 2 phi 12 at
+    // the top, axes 4 cm from the faces, phi 6 stirrups at 20 cm.
+    std::unique_ptr<checkdata::TCampata> cam;
+    checkdata::TCampata::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize() && !cam; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(k);
+        if (c->Piano == 1 && c->Mater == checkdata::MatCA && c->Forma != u'F' && c->Aste.Conta() >= 1)
+            cam = std::move(c);
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(cam);
+    {
+        const auto& t = e->Modello.EditorTipologie.Tipologia(cam->Tipologia);
+        ASSERT_EQ(t.D[1], 30);
+        ASSERT_EQ(t.D[2], 50);
+        nubrel::TFerriAsta f = nubrel::FerriRettangolo(30, 50, s);
+        auto& g = f.Gruppi[1];
+        g = {};
+        for (const auto& q : {nubrel::TBarra{4, 4, 14}, nubrel::TBarra{15, 4, 14}, nubrel::TBarra{26, 4, 14},
+                              nubrel::TBarra{4, 46, 12}, nubrel::TBarra{26, 46, 12}})
+            g.Barre[++g.NumBarre] = q;
+        const auto& ic = cam->Aste.Id[1];
+        e->Modello.GestioneAste.setFerri(ic.LocPia, ic.LocNum, {f});
+        auto c = std::make_unique<checkdata::TCampata>(*cam);
+        TRisorseVerifica rc(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, rc);
+        const auto pc = c->Mat_CA.PreFle(0);
+        using P = checkdata::TCampataPreFleSLU;
+        const int ne = pc.B(P::NumElemVer), ns = pc.B(P::NumSezPerElemVer);
+        ASSERT_GE(ne * ns, 3);
+        for (int z = 0; z < ne * ns; ++z) {
+            const auto a = TArmInSezTrasv::Leggi(pc.data() + P::SezioniEx + 96 * static_cast<std::size_t>(z));
+            EXPECT_EQ(a.NumFerriA1, 3) << z;
+            EXPECT_EQ(a.DiamA1, 14) << z;
+            EXPECT_EQ(a.NumFerriA2, 2) << z;
+            EXPECT_EQ(a.DiamA2, 12) << z;
+        }
+        // The resisting moments of the sections the record keeps: sagging
+        // 792 010, hogging 402 800 daN·cm, as the moment's sign asks.
+        int lette = 0;
+        for (std::size_t z = 0; z < 6; ++z) {
+            const std::size_t o = P::ValResSezTrave + 140 * z;
+            const float med = pc.Get<float>(o + 4), mrd = pc.Get<float>(o + 16);
+            if (med == 0)
+                continue;
+            ++lette;
+            EXPECT_NEAR(std::fabs(mrd), med > 0 ? 792010 : 402800, 400) << z;
+        }
+        EXPECT_GE(lette, 3);
+        const auto sc = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        EXPECT_EQ(sc.Dia, 6);
+        ASSERT_GE(sc.NumBlocchi, 1);
+        for (int z = 0; z < sc.NumBlocchi; ++z) {
+            EXPECT_FLOAT_EQ(sc.Passo(z + 1), 200) << z;
+            const auto& q = sc.Sect[static_cast<std::size_t>(z)];
+            float vrd = 0, cot = 0;
+            std::memcpy(&vrd, q.data() + 28, 4), std::memcpy(&cot, q.data() + 178, 4);
+            EXPECT_NEAR(vrd, 114511, 10) << z;
+            EXPECT_FLOAT_EQ(cot, 2.5f) << z;
+        }
+    }
+
+    // The rebar input without bars, or with a bar outside the column: the
+    // check stops with the column named.
+    auto vuoto = nubrel::FerriRettangolo(b, h, s);
+    vuoto.Gruppi[1].NumBarre = 0;
+    auto fuori = nubrel::FerriRettangolo(b, h, s);
+    fuori.Gruppi[1].Barre[2].X = b + 1;
+    for (const auto& f : {vuoto, fuori}) {
+        e->Modello.GestioneAste.setFerri(id.LocPia, id.LocNum, {f});
+        auto d = std::make_unique<checkdata::TColonna>(*col);
+        TRisorseVerifica r2(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_THROW(VerificaColonnaCAModello(*d, r2), vantor::EMovra);
+    }
+}
+
+// The existing example (examples/esempio_esistente.mvq): every column and
+// span whose member holds the bars found on site is checked with them, its
+// records holding those bars and ties, not designed ones.
+TEST(ColonneArmatureRilevate, EsempioEsistenteConLeArmatureRilevate)
+{
+    namespace fs = std::filesystem;
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    const fs::path estratto = fs::path(MOVRA_TEST_TMP) / "armature_rilevate_archivio";
+    fs::remove_all(estratto);
+    fs::create_directories(estratto);
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq", estratto, {});
+    esempio_test::CalcolaModello(*e, "armature_rilevate_esempio", [&](nubrel::TInputMovra& m) {
+        bool convertita = false;
+        int esito = 0;
+        ASSERT_TRUE(m.ApriFile(estratto / "Archivio.mvq", false, convertita, esito)) << esito;
+        // Its linear assessment: the pushover is not this test's.
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+    });
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::LeggiPreferenzeVerifiche(e->Modello, estratto / "Archivio.mvq", true);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    auto rilevati = [&](const checkdata::TListaElem& aste, TFerriRilevati& f) {
+        return aste.Conta() >= 1 && LeggiFerriRilevati(e->Modello, aste.Id[1].LocPia, aste.Id[1].LocNum, f);
+    };
+
+    std::vector<std::unique_ptr<checkdata::TColonna>> colonne;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        colonne.push_back(std::make_unique<checkdata::TColonna>());
+        colonne.back()->FileRead(k);
+    }
+    checkdata::TColonna::FileChiudi();
+    int verificate = 0;
+    for (auto& c : colonne) {
+        TFerriRilevati f;
+        if (c->Mater != checkdata::MatCA || !rilevati(c->Aste, f))
+            continue;
+        SCOPED_TRACE(testing::Message() << "pilastro filo " << c->Filo << " piano " << c->Piano);
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+        ++verificate;
+        uint8_t dMin = 255;
+        for (const auto& q : f.Barre)
+            dMin = std::min(dMin, q.diametro);
+        const auto a = TArmInSezTrasv::Leggi(c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        // The example's layouts are symmetric: every bar found is checked.
+        EXPECT_EQ(a.NumFerriA1 + a.NumFerriContInf + a.NumFerriContSup + a.NumFerriCD, static_cast<int>(f.Barre.size()));
+        EXPECT_EQ(a.DiamA1, dMin);
+        const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+        EXPECT_EQ(st.Dia, f.DiamStaffe);
+        for (int z = 1; z <= st.NumBlocchi; ++z)
+            EXPECT_FLOAT_EQ(st.Passo(z), 10 * f.PassoStaffe) << z;
+    }
+    EXPECT_GT(verificate, 0);
+
+    std::vector<std::unique_ptr<checkdata::TCampata>> campate;
+    checkdata::TCampata::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+        campate.push_back(std::make_unique<checkdata::TCampata>());
+        campate.back()->FileRead(k);
+    }
+    checkdata::TCampata::FileChiudi();
+    verificate = 0;
+    for (auto& c : campate) {
+        TFerriRilevati f;
+        if (c->Mater != checkdata::MatCA || !rilevati(c->Aste, f))
+            continue;
+        SCOPED_TRACE(testing::Message() << "campata travata " << c->Travata << " piano " << c->Piano);
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+        ++verificate;
+        // The bars on the lowest and on the highest row of the input.
+        float y0 = 1e30f, y1 = -1e30f;
+        for (const auto& q : f.Barre)
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        int nInf = 0, nSup = 0;
+        for (const auto& q : f.Barre)
+            nInf += q.y == y0, nSup += q.y == y1;
+        const auto pc = c->Mat_CA.PreFle(0);
+        const int n = pc.B(checkdata::TCampataPreFleSLU::NumElemVer) * pc.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer);
+        ASSERT_GT(n, 0);
+        for (int z = 0; z < n; ++z) {
+            const auto a = TArmInSezTrasv::Leggi(pc.data() + checkdata::TCampataPreFleSLU::SezioniEx + 96 * static_cast<std::size_t>(z));
+            EXPECT_EQ(a.NumFerriA1, nInf) << z;
+            EXPECT_EQ(a.NumFerriA2, nSup) << z;
+        }
+        const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+        EXPECT_EQ(st.Dia, f.DiamStaffe);
+        for (int z = 1; z <= st.NumBlocchi; ++z)
+            EXPECT_FLOAT_EQ(st.Passo(z), 10 * f.PassoStaffe) << z;
+    }
+    EXPECT_GT(verificate, 0);
+    fs::remove_all(estratto);
+}
