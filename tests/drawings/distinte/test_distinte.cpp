@@ -1211,12 +1211,14 @@ TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
     f.Gruppi[1].NumBarre = static_cast<uint8_t>(barre.size());
     for (std::size_t k = 0; k < barre.size(); ++k)
         f.Gruppi[1].Barre[static_cast<int>(k) + 1] = {barre[k].first, barre[k].second, 16};
+    std::size_t tees = 0;
     {
         checkdata::TTabPil t;
         checkdata::TTabPil::FileApri(false);
         t.FileRead(0);
         checkdata::TTabPil::FileChiudi();
         ASSERT_FALSE(t.Lista.empty());
+        tees = t.Lista.size();
         checkdata::TColonna::FileApri(false);
         checkdata::TColonna c;
         for (auto k : t.Lista) {
@@ -1242,10 +1244,14 @@ TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
             EXPECT_EQ(v.Barre[k].Diametro, 16);
         }
     }
-    // The bill weighs them so: the two tees 10 phi 16, the other ten
-    // columns of the example their 4 phi 14, all straight over 300 cm.
+    // The bill weighs them so: the tees of the table's first group (the
+    // example's columns all checked with their surveyed 4 phi 14 fall in
+    // groups of four: 4 tees) 10 phi 16 each, the other columns of the
+    // example their 4 phi 14, all straight over 300 cm: 40 x 3 m x 1.5783
+    // kg/m + 32 x 3 m x 1.2084 kg/m = 305.41 kg.
+    ASSERT_EQ(tees, 4u);
     checks::CreaDistinteFerri(*m, nullptr);
-    EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_LongColonna), 239.71, 0.01);
+    EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_LongColonna), 305.41, 0.01);
     ASSERT_EQ(s.Staffe.NumStafSez, 2);
     EXPECT_EQ(s.Staffe.Dia, 8);
     const float attesi[2][4] = {{-104, -254, 104, 254}, {-354, 146, 354, 254}};
