@@ -6,8 +6,10 @@ the longitudinal bars of an existing column of a tee, angle or cross shape
 are the bars put in for its member, one by one; they are never laid again
 round the outline.
 
-The existing example turned into a tee at its two ground-storey columns of
-the first card (web 30 x 60, flange 80 x 20 on top): 10 bars of 16 mm put
+The existing example turned into a tee at the columns of its first card
+(web 30 x 60, flange 80 x 20 on top; the card groups the columns checked
+with the same bars, and since the example's columns are checked with their
+surveyed 4 phi 14 the first card holds four of them): 10 bars of 16 mm put
 in, one at each of the eight corners of the polygon of the bar axes and two
 more on the flange's top face over the web. Read by the box alone and laid
 again round the outline they were 22 (every corner and every edge of the
@@ -15,7 +17,7 @@ polygon at the box counts), which is what the card drew.
 
 Bill of the example's column bars: an existing piece's bars are straight
 from its foot to its head (no anchorage, no lap, no bend: they are in place),
-every piece 300 cm. The two tees 10 phi 16, the other ten pieces of the
+every piece 300 cm. The four tees 10 phi 16, the other eight pieces of the
 example their 4 phi 14 (corner bars, as put in). Steel 7850 kg/m^3.
 """
 import math
@@ -39,8 +41,10 @@ tee = [(29.6, 4.6), (50.4, 4.6), (50.4, 44.6), (75.4, 44.6), (75.4, 55.4), (4.6,
        (4.6, 44.6), (29.6, 44.6), (29.6, 55.4), (50.4, 55.4)]
 atteso("barre del tee disegnate e in distinta", len(tee), 10)
 print(f"peso al metro: fi16 {peso_metro(16):.4f} kg/m, fi14 {peso_metro(14):.4f} kg/m")
-peso = 2 * len(tee) * L * peso_metro(16) + 10 * 4 * L * peso_metro(14)
-atteso("peso dei ferri longitudinali dei pilastri (kg)", peso, 239.71, 0.01)
-# Before: the two tees billed 22 phi 16 each.
-prima = 2 * 22 * L * peso_metro(16) + 10 * 4 * L * peso_metro(14)
+TEE = 4
+atteso("tee della prima scheda", TEE, 4)
+peso = TEE * len(tee) * L * peso_metro(16) + (12 - TEE) * 4 * L * peso_metro(14)
+atteso("peso dei ferri longitudinali dei pilastri (kg)", peso, 305.41, 0.01)
+# Before: the tees billed 22 phi 16 each.
+prima = TEE * 22 * L * peso_metro(16) + (12 - TEE) * 4 * L * peso_metro(14)
 print(f"prima: {prima:.2f} kg")
