@@ -1276,19 +1276,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
     const std::string chiColonna =
         "del pilastro del filo " + std::to_string(c.Filo) + ", piano " + std::to_string(c.Piano);
-    if (conRilevati) {
-        if (rilevati.DiamStaffe == 0 || !(rilevati.PassoStaffe > 0))
-            throw vantor::EMovra("Armature rilevate " + chiColonna +
-                                 ": staffe senza diametro o passo, verifica non eseguita");
-        TStaffeElementoCA st;
-        st.Diametro = rilevati.DiamStaffe;
-        st.Bracci = std::max(2, rilevati.BracciZ);
-        st.BracciY = std::max(2, rilevati.BracciY);
-        st.NumZone = 3;
-        st.Passi.fill(rilevati.PassoStaffe * 10);
-        st.Date = true;
-        staffeDate = st;
-    }
+    if (conRilevati)
+        staffeDate = StaffeFerriRilevatiCA(rilevati, chiColonna);
     // The bars lie inside the column's own ties: the user's (or, at SLC and
     // SLD, those of the ultimate run), else first the storey's least tie and,
     // when the shear design below needs a thicker one, the bending laid and

@@ -576,19 +576,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // Ties the user gave (edited in the result window) are checked zone by
     // zone for shear and torsion as they are, not designed.
     auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
-    if (conRilevati) {
-        if (rilevati.DiamStaffe == 0 || !(rilevati.PassoStaffe > 0))
-            throw vantor::EMovra("Armature rilevate " + chiCampata +
-                                 ": staffe senza diametro o passo, verifica non eseguita");
-        TStaffeElementoCA st;
-        st.Diametro = rilevati.DiamStaffe;
-        st.Bracci = std::max(2, rilevati.BracciZ);
-        st.BracciY = std::max(2, rilevati.BracciY);
-        st.NumZone = 3;
-        st.Passi.fill(rilevati.PassoStaffe * 10);
-        st.Date = true;
-        staffeDate = st;
-    }
+    if (conRilevati)
+        staffeDate = StaffeFerriRilevatiCA(rilevati, chiCampata);
     if (staffeDate) {
         in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
         in.Bracci = std::max(staffeDate->Bracci, 2);

@@ -3,15 +3,20 @@
 // record's block, a preference diameter, the limit states they work at and
 // the record blocks of each, the check sections of a member with their
 // loads, and the span's loads read from the envelopes.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
+#include "checks/sections/UFerriRilevati.h"
+#include "platform/vantor/Errori.h"
 
 namespace checks {
 
@@ -97,5 +102,22 @@ struct TRichiesteCampataCA {
 // The span's check sections with their ultimate loads, and those `rq` asks
 // for beyond them.
 TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TRichiesteCampataCA& rq = {});
+
+// The ties found on site of a member with rebar input, as given ties of
+// its three zones (the rebar record keeps one spacing); `chi` names the
+// member in the refusal of ties without diameter or spacing.
+inline TStaffeElementoCA StaffeFerriRilevatiCA(const TFerriRilevati& f, const std::string& chi)
+{
+    if (f.DiamStaffe == 0 || !(f.PassoStaffe > 0))
+        throw vantor::EMovra("Armature rilevate " + chi + ": staffe senza diametro o passo, verifica non eseguita");
+    TStaffeElementoCA st;
+    st.Diametro = f.DiamStaffe;
+    st.Bracci = std::max(2, f.BracciZ);
+    st.BracciY = std::max(2, f.BracciY);
+    st.NumZone = 3;
+    st.Passi.fill(f.PassoStaffe * 10);
+    st.Date = true;
+    return st;
+}
 
 } // namespace checks
