@@ -15,6 +15,8 @@
 #include "EsempioDisegni.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/members/UProgettoPilastri.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -140,6 +142,27 @@ TEST(FrpPilastroBande, LeBandeNonConfinantiPortanoIlTaglio)
         EXPECT_GT(z.Get<float>(F::VrdfY), 0.0f);
     }
     checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// A designed column's bars lie inside the ties: the strengthening's lever
+// arm is taken from their axes, not from the clear cover. 30 x 40, cover 3,
+// ties Ø8, four corner bars Ø20: the axes 4.8 from every face, d 25.2
+// across the width (not 27).
+TEST(FrpPilastroBande, AltezzaUtileDagliAssiDelleBarreProgettate)
+{
+    checks::TInputProgettoPilastro in;
+    in.Forma.Forma = 'R';
+    in.Forma.B = 30, in.Forma.H = 40;
+    in.Copriferro = 3;
+    in.DiamStaffe = 8;
+    checks::TArmaturaPilastro a;
+    a.DiamSpigoli = 20;
+    const auto s = checks::SezionePilastroDaArmatura(in, a, 3);
+    ASSERT_EQ(s.Ferri.size(), 4u);
+    EXPECT_NEAR(checks::AsseFerriColonnaCA(s), 4.8, 1e-5);
+    EXPECT_NEAR(30 - checks::AsseFerriColonnaCA(s), 25.2, 1e-5);
+    // No bars: nothing to measure, the caller keeps its cover.
+    EXPECT_EQ(checks::AsseFerriColonnaCA(quarnet::TSezioneNew{}), 0.0f);
 }
 
 } // namespace frp_pilastro_bande_test

@@ -1136,6 +1136,22 @@ void AnimeTaglioColonnaCA(const TFormaCLS& f, TDatiColonnaCA& in)
 
 } // namespace
 
+float AsseFerriColonnaCA(const quarnet::TSezioneNew& s)
+{
+    if (s.Ferri.empty())
+        return 0;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const auto& p : s.Poligoni)
+        for (const auto& v : p.Vertici)
+            x0 = std::min(x0, v.X), x1 = std::max(x1, v.X), y0 = std::min(y0, v.Y), y1 = std::max(y1, v.Y);
+    if (!(x1 > x0) || !(y1 > y0))
+        return 0;
+    float fx0 = 1e30f, fx1 = -1e30f, fy0 = 1e30f, fy1 = -1e30f;
+    for (const auto& f : s.Ferri)
+        fx0 = std::min(fx0, f.X), fx1 = std::max(fx1, f.X), fy0 = std::min(fy0, f.Y), fy1 = std::max(fy1, f.Y);
+    return std::max({fx0 - x0, x1 - fx1, fy0 - y0, y1 - fy1, 0.0f});
+}
+
 TDettagliSismiciColonnaCA DettagliSismiciColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
 {
     const auto& dg = m.DatiGenModello;
@@ -1510,11 +1526,15 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const int segno = rinforzo | (recFrp && FrpColonnaCA(r.Modello, *recFrp) ? 2 : 0);
     SegnaRinforzoColonnaCA(segno, (segno & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
                            c.Mat_CA.Taglio(ls).data());
+    // Their lever arm 0.9 d is the bars' own: d from the axes of the bars
+    // checked (designed or surveyed), never from the clear cover.
+    const float asseTaglio = conRilevati ? asseRilevate : AsseFerriColonnaCA(in.Sezione);
+    const float copTaglio = asseTaglio > 0 ? asseTaglio : copRinforzo;
     if ((segno & 2) != 0)
-        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, copRinforzo, in, out, c.Mat_CA.Taglio(ls).data());
+        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, copTaglio, in, out, c.Mat_CA.Taglio(ls).data());
     // A steel jacket or steel straps work in shear whether or not they
     // confine the concrete of a check section.
-    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, copRinforzo, in, out, c.Mat_CA.Taglio(ls).data());
+    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, copTaglio, in, out, c.Mat_CA.Taglio(ls).data());
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.

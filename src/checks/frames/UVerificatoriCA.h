@@ -36,6 +36,12 @@ TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s);
 // the worker's envelopes, bars from the record when given (otherwise designed;
 // a column's designed bars are stored in its record).
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
+
+// The distance (cm) from the faces of a column section's box to the axes of
+// its bars, the farthest of the four (the shorter lever arm): the effective
+// depth of a strengthening's shear (FRP, steel jacket or straps) is the
+// section's less this. 0 without bars or outline.
+float AsseFerriColonnaCA(const quarnet::TSezioneNew& s);
 // The ductility letter a concrete column is designed and checked in, and
 // whether the detailing of dissipative columns binds it (NTC 2018
 // §7.4.6.1.2, §7.4.6.2.2: side at least 25 cm, ρ from 1 % to 4 %; EN 1998-1

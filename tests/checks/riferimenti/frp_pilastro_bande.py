@@ -16,6 +16,13 @@ a figure of the geometry alone; along h the strut inclination is where
 ties plus bands meet the strut, never beyond cot θ = 2.5: VRd,f / ffed is
 at most the figure at 2.5.
 
+d is the effective depth of the section (CNR-DT 200 R1/2013 §4.3.3.2,
+(4.23)): the depth less the distance of the bars' axes from the face. The
+example's column is assessed with its surveyed bars, whose axes lie 3 cm
+from every face: d = b - 3, h - 3. A designed column's bars lie inside the
+ties: axis = cover + tie + half the bar (4.8 for cover 3, ties Ø8, bars
+Ø20), d = 30 - 4.8 = 25.2, not the 27 of the clear cover.
+
 The effective pressure of the bands (§4.5.2.1, (4.41)-(4.45)) stays below
 0.05 fcd: no confinement (§4.5.3), so no bending section changes; the
 shear stays.
@@ -48,6 +55,15 @@ def vrdf_su_ffed(d_cm, cot):
 
 atteso("VRdf/ffed lungo b", vrdf_su_ffed(b - c, cot_max), 40.095, 1e-9)
 atteso("VRdf/ffed lungo h, cot 2.5", vrdf_su_ffed(h - c, cot_max), 54.945, 1e-9)
+
+# A designed column 30 x 40, cover 3 to the ties Ø8, corner bars Ø20: the
+# bars' axes from the faces and the effective depth across the width.
+asse = 3.0 + 8 / 10 + 20 / 20
+atteso("asse barre progettate", asse, 4.8, 1e-9)
+atteso("d lungo b, barre progettate", b - asse, 25.2, 1e-9)
+# What the lever arm 0.9 d gives there (the figure the clear cover overstated
+# by 27 / 25.2 = 1.071): VRd,f / ffed 37.422 against 40.095.
+print(f"VRdf/ffed lungo b, barre progettate {vrdf_su_ffed(b - asse, cot_max):.3f} (copriferro netto: {vrdf_su_ffed(b - c, cot_max):.3f})")
 
 # Confinement (§4.5.2.1): ρf = 2 tf (b + h) bf / (b h pf), kH = 1 - (b'² +
 # d'²)/(3 Ag), b' = b - 2 rc, kV = (1 - pf'/(2 dmin))² with the clear gap
