@@ -776,6 +776,9 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         const uint8_t ct = e[PezzoMaschioAperture::CodTaglioSldRegolare];
         if (e[Z::Effettuate + ElemPareteCA::EffSld] != 0 || cf != 0 || ct != 0) {
             TPezzoPareteCA q = pz;
+            // Its codes are the few bytes below, not a piece entry: no
+            // strains to read beside them.
+            q.Deformazioni = false;
             uint8_t cod[2][8] = {};
             for (int k = 0; k < 2; ++k) {
                 cod[k][Z::CodFlessione] = cf;
