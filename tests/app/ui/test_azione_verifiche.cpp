@@ -198,6 +198,11 @@ TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
     EXPECT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
     EXPECT_FALSE(fs::exists(Base() + ".Campate"));
     EXPECT_EQ(segnati(), 0);
+    // Nor does the state still say the checks and the sheets are done.
+    const auto& stati = programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati;
+    EXPECT_EQ(StatoVerifiche(), 0);
+    EXPECT_EQ(stati.StatoGraficizzazione, 0);
+    EXPECT_EQ(stati.StatoUnioniForza, 0);
     for (const auto& m : dialoghi->mostrati)
         ADD_FAILURE() << m.testo;
 }

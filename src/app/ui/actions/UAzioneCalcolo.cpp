@@ -208,8 +208,15 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         eseguito = true;
         // The assessment's check files are its results; those of a failed
         // assessment would not match the results given back.
-        if (valutazionePGA ? !riuscito : riuscito)
+        if (valutazionePGA ? !riuscito : riuscito) {
             archivi->EliminaFileVerifiche();
+            // The files went with the checks, the sheets' data and the
+            // joints: a state left at "done" would have the report and the
+            // sheets take the missing checks for completed ones.
+            d.Stati.StatoVerifiche = 0;
+            d.Stati.StatoGraficizzazione = 0;
+            d.Stati.StatoUnioniForza = 0;
+        }
         // The assessment's checks are a check set of its results.
         if (valutazionePGA && riuscito) {
             try {
