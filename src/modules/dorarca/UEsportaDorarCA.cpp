@@ -6,12 +6,15 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UAnalisiDorarCA.h"
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
+#include "modules/dorarca/UCarichiSolaiDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
@@ -146,8 +149,17 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     }
     // The walls whatever the frames: a frame's own walls name themselves.
     ScriviTabellaVerifichePareti(telai, w, log);
-    ScriviTabelleCombinazioni(modello, w, log);
-    ScriviTabellaDatiImpalcati(modello, w, log);
+    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
+    ScriviTabelleCarichiSolai(modello, piani, w, log, omessi);
+    ScriviTabelleCombinazioni(modello, piani, w, log);
+    ScriviTabellaDatiImpalcati(modello, piani, w, log);
+    ScriviTabelleMurature(w, log);
+    const auto& dg = modello.DatiGenModello;
+    ScriviTabellaModi(op.Calcolo, dg.eTipoAnalisiDinamica(1), w, log);
+    for (const char d : {'x', 'y'}) {
+        ScriviTabellaCurvaCapacita(w, d, log);
+        ScriviTabellaBilineare(w, d, log);
+    }
     if (!omessi.empty()) {
         log.push_back("");
         log.push_back("Dati non esportati:");
