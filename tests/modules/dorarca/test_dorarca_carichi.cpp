@@ -4,6 +4,7 @@
 // (riferimenti/carichi_solai_dorarca.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "modules/dorarca/UCarichiSolaiDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
+#include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -274,4 +276,46 @@ TEST(DorarCACarichi, TabelleDiAnalisiEMurature)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Percorso()));
     EXPECT_EQ(TabellaBilineare().at(0), "ID;GRP;DIR,VER;ECC;GAMMA;FY*;DY*;DU*;DMAX*;T*;Q*;AU/A1");
     EXPECT_EQ(TabellaMuratureMaschi().at(0), "ID;PAR;LIV;MAT;RM;XG;L;B;H;NED;VED;VRD");
+}
+
+TEST(DorarCACarichi, MaterialeSegnatoNelSuoGruppo)
+{
+    struct TCaso {
+        int tipo, numero;
+        bool fond, rinforzo;
+        // the lists marked, by name: each holds `numero` alone
+        std::vector<std::string> liste;
+    };
+    const TCaso casi[] = {
+        {0, 3, false, true, {"ClsEle", "ClsRnf"}}, // a jacket's concrete: both
+        {0, 2, true, false, {"ClsFon"}},
+        {1, 4, true, true, {"TonFon", "TonRnf"}},
+        {2, 5, true, false, {"AccEle"}}, // a foundation beam's steel
+        {2, 6, false, true, {"AccEle", "AccRnf"}},
+        {3, 7, true, true, {"Leg"}},
+        {4, 8, true, false, {"MurFon"}},
+        {4, 8, false, true, {"MurEle"}},
+        {5, 9, false, false, {"Fib"}},
+        {0, 0, false, false, {}}, // no material set
+        {0, 11, false, false, {}},
+        {6, 1, false, false, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + "/" + std::to_string(c.numero));
+        TMaterialiUsatiDorarCA u;
+        const std::pair<const char*, std::vector<bool>*> liste[] = {
+            {"ClsEle", &u.MatClsEleUsato}, {"ClsFon", &u.MatClsFonUsato}, {"ClsRnf", &u.MatClsRnfUsato},
+            {"TonEle", &u.MatTonEleUsato}, {"TonFon", &u.MatTonFonUsato}, {"TonRnf", &u.MatTonRnfUsato},
+            {"AccEle", &u.MatAccEleUsato}, {"AccRnf", &u.MatAccRnfUsato}, {"Leg", &u.MatLegUsato},
+            {"MurEle", &u.MatMurEleUsato}, {"MurFon", &u.MatMurFonUsato}, {"Fib", &u.MatFibUsato}};
+        for (const auto& [nome, v] : liste)
+            DimensionaVettoreBooleano(*v, 10);
+        SegnaMaterialeUsato(u, c.tipo, c.numero, c.fond, c.rinforzo);
+        for (const auto& [nome, v] : liste) {
+            std::vector<bool> atteso(11, false);
+            if (std::find(c.liste.begin(), c.liste.end(), nome) != c.liste.end())
+                atteso[static_cast<std::size_t>(c.numero)] = true;
+            EXPECT_EQ(*v, atteso) << nome;
+        }
+    }
 }
