@@ -14,6 +14,7 @@
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/UPilastriDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -317,5 +318,32 @@ TEST(DorarCACarichi, MaterialeSegnatoNelSuoGruppo)
                 atteso[static_cast<std::size_t>(c.numero)] = true;
             EXPECT_EQ(*v, atteso) << nome;
         }
+    }
+}
+
+// riferimenti/piani_pilastri_dorarca.py
+TEST(DorarCAPiani, PianiDeiPilastriDiradati)
+{
+    struct TCaso {
+        int n;
+        std::vector<int> tenuti; // indices kept
+    };
+    const TCaso casi[] = {
+        {3, {0, 1, 2}},
+        {5, {0, 1, 2, 3, 4}},
+        {6, {0, 1, 2, 4, 5}},
+        {8, {0, 1, 2, 6, 7}},
+        {9, {0, 1, 2, 6, 7, 8}},
+        {10, {0, 1, 2, 6, 7, 8, 9}},
+        {14, {0, 1, 2, 6, 7, 11, 12, 13}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.n);
+        std::vector<int> piani, attesi;
+        for (int i = 0; i < c.n; ++i)
+            piani.push_back(10 + 2 * i); // the storeys' own numbers
+        for (int i : c.tenuti)
+            attesi.push_back(10 + 2 * i);
+        EXPECT_EQ(ScegliPianiPilastri(piani), attesi);
     }
 }
