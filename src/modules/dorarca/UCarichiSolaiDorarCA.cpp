@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
@@ -293,6 +294,71 @@ std::vector<std::string> TabellaCarichiSuperficiali(const std::vector<TZonaCaric
     return t;
 }
 
+std::vector<TCaricoLineareDorarCA> CarichiLineariDorarCA(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani,
+                                                         std::vector<std::string>& omessi)
+{
+    std::vector<TCaricoLineareDorarCA> out;
+    const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    const int nu = std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente);
+    const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    const auto media = [](const nubrel::TCarDist& a, const nubrel::TCarDist& b) {
+        return -(static_cast<double>(a.QzGlob) + b.QzGlob) / 2;
+    };
+    const auto locale = [](const nubrel::TCarDist& c) { return c.QxLoc != 0 || c.QyLoc != 0 || c.QzLoc != 0; };
+    for (int L = 0; L <= np; ++L) {
+        if (!piani.Valido(L))
+            continue;
+        for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+            for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+                const auto a = m.GestioneAste.getAsta1(s, k);
+                if (a.Piano1 != L && a.Piano2 != L)
+                    continue;
+                TCaricoLineareDorarCA c;
+                c.Piano = L;
+                c.G1 = media(a.GIni, a.GFin);
+                c.G2 = media(a.G2Ini, a.G2Fin);
+                bool locali = locale(a.GIni) || locale(a.GFin) || locale(a.G2Ini) || locale(a.G2Fin);
+                for (int u = 1; u <= nu; ++u) {
+                    if (az.Tipi[u] != 1 && az.Tipi[u] != 3)
+                        continue;
+                    (az.Tipi[u] == 1 ? c.G1 : c.G2) += media(a.CarUtenteIni[u], a.CarUtenteFin[u]);
+                    locali = locali || locale(a.CarUtenteIni[u]) || locale(a.CarUtenteFin[u]);
+                }
+                if (nubrel::AstaOrizzontale(a.TipoAsta))
+                    if (const int t = m.Travi.getNumTraveFF(a.Filo1, a.Filo2, s); t > 0)
+                        c.G2 += femprep::getPesoMuroTamp(m, t, s);
+                const auto i = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+                const auto j = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+                c.Lunghezza = std::hypot(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y,
+                                         static_cast<double>(j.Z) - i.Z);
+                if (locali) {
+                    const std::string nome = "F2_CAR_LIN: l'asta " + std::to_string(k) + " del piano " +
+                                             std::to_string(s) + " ha carichi negli assi locali, non esportati";
+                    if (std::find(omessi.begin(), omessi.end(), nome) == omessi.end())
+                        omessi.push_back(nome);
+                }
+                if (!std::isfinite(c.G1) || !std::isfinite(c.G2))
+                    throw vantor::EMovra("L'asta " + std::to_string(k) + " del piano " + std::to_string(s) +
+                                         " ha un carico ripartito che non è un numero: correggerlo prima di "
+                                         "esportare.");
+                if (c.G1 != 0 || c.G2 != 0)
+                    out.push_back(c);
+            }
+    }
+    return out;
+}
+
+std::vector<std::string> TabellaCarichiLineari(const std::vector<TCaricoLineareDorarCA>& carichi)
+{
+    std::vector<std::string> t{"ID;IMP;LI;G1K;G2K"};
+    for (std::size_t i = 0; i < carichi.size(); ++i) {
+        const auto& c = carichi[i];
+        t.push_back(FmtInt(static_cast<long long>(i) + 1) + ";" + FmtInt(c.Piano) + ";" + Fmt2(CmAm(c.Lunghezza)) +
+                    ";" + Fmt2(DaNAkN(c.G1)) + ";" + Fmt2(DaNAkN(c.G2)));
+    }
+    return t;
+}
+
 void ScriviTabelleCarichiSolai(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
                                const std::filesystem::path& cartella, std::vector<std::string>& log,
                                std::vector<std::string>& omessi)
@@ -302,6 +368,8 @@ void ScriviTabelleCarichiSolai(const nubrel::TInputMovra& modello, const TPianiR
     if (SalvaTabellaDorarCA(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(modello, piani, azioni)),
                             cartella / "F2_CAR_SUP", log))
         omessi.push_back("F2_CAR_SUP: G2TK scritto 0 (il modello non distingue i tramezzi: sono compresi in G2SK)");
+    SalvaTabellaDorarCA(TabellaCarichiLineari(CarichiLineariDorarCA(modello, piani, omessi)), cartella / "F2_CAR_LIN",
+                        log);
 }
 
 } // namespace dorarca

@@ -88,7 +88,25 @@ std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& mod
                                                   const std::vector<TF2AznQ>& azioni);
 std::vector<std::string> TabellaCarichiSuperficiali(const std::vector<TZonaCaricoDorarCA>& zone);
 
-// "F2_AZN_Q" and "F2_CAR_SUP" into `cartella`.
+// One line load of "F2_CAR_LIN": a member with an end on level `Piano`,
+// its length (cm) and its permanent loads (daN/m): the mean of its two
+// ends' distributed loads of the structural and of the non-structural
+// permanent conditions (the user conditions by their kind), the infill wall
+// standing on it with the non-structural ones.
+struct TCaricoLineareDorarCA {
+    int Piano = 0;
+    double Lunghezza = 0, G1 = 0, G2 = 0;
+};
+// The loaded members of every valid level (foundation levels too); a
+// member with an end on each of two levels is listed at each. Loads given
+// along the member's own axes are not taken: such a member is named in
+// `omessi`.
+std::vector<TCaricoLineareDorarCA> CarichiLineariDorarCA(const nubrel::TInputMovra& modello,
+                                                         const TPianiRealiDorarCA& piani,
+                                                         std::vector<std::string>& omessi);
+std::vector<std::string> TabellaCarichiLineari(const std::vector<TCaricoLineareDorarCA>& carichi);
+
+// "F2_AZN_Q", "F2_CAR_SUP" and "F2_CAR_LIN" into `cartella`.
 void ScriviTabelleCarichiSolai(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
                                const std::filesystem::path& cartella, std::vector<std::string>& log,
                                std::vector<std::string>& omessi);

@@ -26,6 +26,15 @@ using namespace dorarca;
 
 namespace {
 
+// The number of the beam from line a to line b of storey 1.
+int Trave(const nubrel::TInputMovra& m, int a, int b)
+{
+    for (int k = 1; k <= m.GestioneAste.numElementi(1); ++k)
+        if (m.GestioneAste.getAsta1(1, k).Filo1 == a && m.GestioneAste.getAsta1(1, k).Filo2 == b)
+            return k;
+    return 0;
+}
+
 // Fixed lines 1 (0,0), 2 (600,0), 3 (600,400), 4 (0,400), 5 (900,0),
 // 6 (900,400); columns on 1..4 up to storey 1 and its four beams; a raft
 // under 1-2-3-4 at the base. Storey 1: slab A (1 2 3 4) of floor type 1,
@@ -94,6 +103,16 @@ void CreaModelloCarichi(nubrel::TInputMovra& m)
     p.NumMateriale = 1;
     p.G1 = 60, p.G2 = 100, p.Q = 400, p.DestUso = 3;
     m.SolaiPlatee.Sostituisci(1, b, p, 0, true);
+
+    // Beam 2-3: permanent 300 to 500 daN/m, user
+    // permanent 100 along, non-structural 800; beam 3-4 the variable
+    // condition only (no line load of the table).
+    nubrel::TCarDist q1, q2, u, g2, v;
+    q1.QzGlob = -300, q2.QzGlob = -500, u.QzGlob = -100, g2.QzGlob = -800, v.QzGlob = -250;
+    m.GestioneAste.setCaricoRipAsta(1, Trave(m, 2, 3), 1, 0, q1, q2);
+    m.GestioneAste.setCaricoRipAsta(1, Trave(m, 2, 3), 9, 1, u, u);
+    m.GestioneAste.setCaricoRipAsta(1, Trave(m, 2, 3), 14, 0, g2, g2);
+    m.GestioneAste.setCaricoRipAsta(1, Trave(m, 3, 4), 9, 3, v, v);
 
     nubrel::TCarico c;
     c.Filo1 = 1;
@@ -223,7 +242,7 @@ TEST(DorarCACarichi, ZoneDiCarico)
     const cartella_prova::TCartellaProva dir("dorarca-carichi");
     std::vector<std::string> log, omessi;
     ScriviTabelleCarichiSolai(m, piani, dir.Percorso(), log, omessi);
-    EXPECT_EQ(log, (std::vector<std::string>{"F2_AZN_Q", "F2_CAR_SUP"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"F2_AZN_Q", "F2_CAR_SUP", "F2_CAR_LIN"}));
     EXPECT_EQ(LeggiFileDorarCA(dir.Percorso() / "F2_AZN_Q.txt").size(), 3u);
     ASSERT_EQ(omessi.size(), 1u);
     EXPECT_NE(omessi[0].find("G2TK"), std::string::npos);
@@ -250,6 +269,27 @@ TEST(DorarCACarichi, ZoneDiCarico)
             EXPECT_NE(t.find(g.testo), std::string::npos) << t;
         }
     }
+}
+
+TEST(DorarCACarichi, CarichiLineari)
+{
+    nubrel::TInputMovra m;
+    CreaModelloCarichi(m);
+    ASSERT_GT(Trave(m, 2, 3), 0);
+    std::vector<std::string> omessi;
+    const auto piani = ClassificaPianiReali(m);
+    EXPECT_EQ(TabellaCarichiLineari(CarichiLineariDorarCA(m, piani, omessi)),
+              (std::vector<std::string>{"ID;IMP;LI;G1K;G2K", "1;1;4.00;5.00;8.00"}));
+    EXPECT_TRUE(omessi.empty());
+    // A load along the member's own axes is named, not taken.
+    nubrel::TCarDist l;
+    l.QzLoc = -200;
+    const int k = Trave(m, 4, 1);
+    m.GestioneAste.setCaricoRipAsta(1, k, 1, 0, l, l);
+    EXPECT_EQ(CarichiLineariDorarCA(m, piani, omessi).size(), 1u);
+    ASSERT_EQ(omessi.size(), 1u);
+    EXPECT_EQ(omessi[0], "F2_CAR_LIN: l'asta " + std::to_string(k) + " del piano 1 ha carichi negli assi locali, "
+                         "non esportati");
 }
 
 TEST(DorarCACarichi, TabelleDiAnalisiEMurature)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "app/results/URiepilogoVerifiche.h"
@@ -130,6 +131,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     if (caso.filoCom > 0)
         attese.insert(attese.end(),
                       {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt"});
+    // The framed example's perimeter beams carry their infill as a line load.
+    if (std::string(caso.nome) == "telaio")
+        attese.push_back("F2_CAR_LIN.txt");
     // Concrete and bars in the elevation; in the foundation too where the
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
@@ -346,6 +350,21 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             EXPECT_EQ(t.Righe[i], (std::vector<std::string>{std::to_string(i % 4 + 1), std::to_string(piano), "22.50",
                                                             "3.00", "2.00", "0.00", neve, "1"}));
         }
+    }
+    // The line loads: the 800 daN/m of the framed example's perimeter
+    // beams below the roof, four of 5.00 m and four of 4.50 m per storey.
+    if (std::string(caso.nome) == "telaio") {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CAR_LIN.txt"));
+        ASSERT_EQ(t.Righe.size(), 16u);
+        std::map<std::string, int> conta;
+        for (std::size_t i = 0; i < t.Righe.size(); ++i) {
+            const auto& r = t.Righe[i];
+            EXPECT_EQ(r[0], std::to_string(i + 1));
+            EXPECT_EQ(r[3], "0.00");
+            EXPECT_EQ(r[4], "8.00");
+            ++conta[r[1] + ":" + r[2]];
+        }
+        EXPECT_EQ(conta, (std::map<std::string, int>{{"1:4.50", 4}, {"1:5.00", 4}, {"2:4.50", 4}, {"2:5.00", 4}}));
     }
     // The modes: one row per mode of the life-safety analysis, as the
     // solver gives them; their masses in X add up to the mass reached.

@@ -144,3 +144,19 @@ atteso("MX modo 1", r2(78.126), 78.13)
 atteso("MY modo 2", r2(80.256), 80.26)
 atteso("T modo 1", r2(0.4567), 0.46)
 atteso("T modo 2", r2(0.41), 0.41)
+
+# --- line loads ("F2_CAR_LIN", kN/m = daN/m / 100): the mean of the two
+# ends' values of the permanent conditions, the structural ones in G1K and
+# the non-structural in G2K. Fixture: beam 2-3 (600,0)-(600,400), permanent
+# 300 to 500 daN/m and a user permanent condition of 100 along it,
+# non-structural 800; the beam 3-4 carries a variable load only (no row).
+atteso("LI trave 2-3 (m)", r2(400 / 100), 4.00)
+atteso("G1K trave 2-3", r2(((300 + 500) / 2 + 100) / 100), 5.00)
+atteso("G2K trave 2-3", r2(800 / 100), 8.00)
+# The framed example: the perimeter beams of storeys 1 and 2 carry their
+# infill as a non-structural line load of 800 daN/m; 4 of 5.00 m and 4 of
+# 4.50 m per storey, 16 rows.
+atteso("righe F2_CAR_LIN esempio", 2 * (4 + 4), 16)
+atteso("G2K esempio", r2(800 / 100), 8.00)
+atteso("LI lungo X", r2(500 / 100), 5.00)
+atteso("LI lungo Y", r2(450 / 100), 4.50)
