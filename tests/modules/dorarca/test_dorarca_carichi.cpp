@@ -15,11 +15,13 @@
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
+#include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 #include "support/cartella_prova.h"
 
 using namespace dorarca;
@@ -134,6 +136,16 @@ TEST(DorarCACarichi, PianiDelModello)
     EXPECT_EQ(p.PianiRealiValidi, (std::vector<bool>{true, true}));
     EXPECT_EQ(p.PianiRealiFondaz, (std::vector<bool>{true, false})); // the raft
     EXPECT_EQ(p.PianiRealiEleVer, (std::vector<bool>{true, true}));   // the columns' feet and heads
+    EXPECT_EQ(LivelliCombinazioni(m, p).size(), 1u);
+    // Storey 1's members made foundation members: it is a foundation
+    // storey, so it gets no combinations and no load zones.
+    vantor2::TSezione s = m.EditorTipologie.Tipologia(1);
+    s.Fondazione = true;
+    m.ModificaTipologia(1, s);
+    const auto f = ClassificaPianiReali(m);
+    EXPECT_EQ(f.PianiRealiFondaz, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(LivelliCombinazioni(m, f).empty());
+    EXPECT_TRUE(ZoneCaricoDorarCA(m, f, RaccogliAzioniVariabili(m)).empty());
     // The framed example: its base beams are no foundation, its four
     // levels carry columns.
     nubrel::TInputMovra e;
