@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <exception>
 
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "modules/dorarca/UFileDorarCA.h"
@@ -247,7 +248,7 @@ double AreaNelleZone(const std::vector<vantor::TVetPointS>& zone, const vantor::
 }
 
 std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani,
-                                                  const std::vector<TF2AznQ>& azioni)
+                                                  const std::vector<TF2AznQ>& azioni, std::vector<std::string>& omessi)
 {
     std::vector<TZonaCaricoDorarCA> out;
     const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
@@ -272,7 +273,15 @@ std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& m, 
                 TZonaCaricoDorarCA z;
                 z.Zona = zona;
                 z.Piano = L;
-                z.Area = AreaNelleZone(zone, pannelli->getPoligono2D(n, L));
+                try {
+                    z.Area = AreaNelleZone(zone, pannelli->getPoligono2D(n, L));
+                } catch (const std::exception& e) {
+                    // An outline the polygon routine cannot clip: the zone
+                    // is left out and named, never filed with a guessed area.
+                    omessi.push_back("F2_CAR_SUP: " + NomePannello(*pannelli, n, L) +
+                                     ": area nel contorno del piano non calcolata (" + e.what() + ")");
+                    continue;
+                }
                 z.Carichi = CarichiMaglia(m, *pannelli, n, L);
                 z.Azione = k;
                 out.push_back(z);
@@ -365,7 +374,7 @@ void ScriviTabelleCarichiSolai(const nubrel::TInputMovra& modello, const TPianiR
 {
     const auto azioni = RaccogliAzioniVariabili(modello);
     SalvaTabellaDorarCA(TabellaCategorieCarichi(azioni), cartella / "F2_AZN_Q", log);
-    if (SalvaTabellaDorarCA(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(modello, piani, azioni)),
+    if (SalvaTabellaDorarCA(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(modello, piani, azioni, omessi)),
                             cartella / "F2_CAR_SUP", log))
         omessi.push_back("F2_CAR_SUP: G2TK scritto 0 (il modello non distingue i tramezzi: sono compresi in G2SK)");
     SalvaTabellaDorarCA(TabellaCarichiLineari(CarichiLineariDorarCA(modello, piani, omessi)), cartella / "F2_CAR_LIN",

@@ -83,9 +83,10 @@ struct TZonaCaricoDorarCA {
 };
 // The zones of every valid storey that is not a foundation storey and
 // whose plan graph has two points or more: its slabs, then its plates,
-// numbered from 1 on each storey.
+// numbered from 1 on each storey. A panel whose area inside the outline
+// cannot be found is left out and named in `omessi`.
 std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
-                                                  const std::vector<TF2AznQ>& azioni);
+                                                  const std::vector<TF2AznQ>& azioni, std::vector<std::string>& omessi);
 std::vector<std::string> TabellaCarichiSuperficiali(const std::vector<TZonaCaricoDorarCA>& zone);
 
 // One line load of "F2_CAR_LIN": a member with an end on level `Piano`,

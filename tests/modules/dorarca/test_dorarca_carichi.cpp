@@ -145,7 +145,8 @@ TEST(DorarCACarichi, PianiDelModello)
     const auto f = ClassificaPianiReali(m);
     EXPECT_EQ(f.PianiRealiFondaz, (std::vector<bool>{true, true}));
     EXPECT_TRUE(LivelliCombinazioni(m, f).empty());
-    EXPECT_TRUE(ZoneCaricoDorarCA(m, f, RaccogliAzioniVariabili(m)).empty());
+    std::vector<std::string> omessi;
+    EXPECT_TRUE(ZoneCaricoDorarCA(m, f, RaccogliAzioniVariabili(m), omessi).empty());
     // The framed example: its base beams are no foundation, its four
     // levels carry columns.
     nubrel::TInputMovra e;
@@ -244,7 +245,9 @@ TEST(DorarCACarichi, ZoneDiCarico)
     nubrel::TInputMovra m;
     CreaModelloCarichi(m);
     const auto piani = ClassificaPianiReali(m);
-    const auto z = ZoneCaricoDorarCA(m, piani, RaccogliAzioniVariabili(m));
+    std::vector<std::string> senzaArea;
+    const auto z = ZoneCaricoDorarCA(m, piani, RaccogliAzioniVariabili(m), senzaArea);
+    EXPECT_TRUE(senzaArea.empty());
     EXPECT_EQ(TabellaCarichiSuperficiali(z),
               (std::vector<std::string>{"ZONA;ID_IMP;AI;G1K;G2SK;G2TK;QS;ID_QK", "1;1;24.00;3.70;1.80;0.00;1.50;1",
                                         "2;1;0.00;4.80;1.60;0.00;0.00;2"}));
