@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/dorarca/UAnalisiDorarCA.h"
 #include "modules/dorarca/UCarichiSolaiDorarCA.h"
+#include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
@@ -22,6 +24,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
+#include "report/results/URelazione_Calcolo.h"
 #include "support/cartella_prova.h"
 
 using namespace dorarca;
@@ -275,14 +278,24 @@ TEST(DorarCACarichi, ZoneDiCarico)
         s.TipoSolaio = static_cast<int16_t>(g.tipoSolaio);
         s.DestUso = static_cast<uint8_t>(g.destUso);
         k.SolaiMaglie.Sostituisci(1, 1, s, 0, true);
+        // The export stops with the reason and leaves no archive.
+        const cartella_prova::TCartellaProva d(std::string("dorarca-guasto-") + std::to_string(g.tipoSolaio));
+        checkdata::ImpostaNomeFileTmp((d.Percorso() / "Archivio").string());
+        TOpzioniEsportaDorarCA o;
+        o.CartellaTemp = d.Percorso() / "temp";
+        std::filesystem::create_directories(o.CartellaTemp);
+        o.Destinazione = d.Percorso();
+        o.NomeFileArchivio = "Prova.mvq";
         try {
-            RaccogliAzioniVariabili(k);
+            EsportaDorarCA(k, checkdata::TDatiDorarCA{}, report::TStatiLimite{}, o);
             ADD_FAILURE() << "dati del solaio accettati";
         } catch (const vantor::EMovra& e) {
             const std::string t = e.what();
             EXPECT_NE(t.find("Il solaio 1 del piano 1 (fili 1-2-3-4)"), std::string::npos) << t;
             EXPECT_NE(t.find(g.testo), std::string::npos) << t;
         }
+        EXPECT_FALSE(std::filesystem::exists(d.Percorso() / "DorarCA_Prova_mvq.import"));
+        EXPECT_FALSE(std::filesystem::exists(o.CartellaTemp / "DorarCA_Prova_mvq"));
     }
 }
 
