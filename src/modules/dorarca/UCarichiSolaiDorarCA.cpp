@@ -368,17 +368,37 @@ std::vector<std::string> TabellaCarichiLineari(const std::vector<TCaricoLineareD
     return t;
 }
 
+void ScriviTabellaCategorieCarichi(const std::vector<TF2AznQ>& azioni, const std::filesystem::path& cartella,
+                                   std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaCategorieCarichi(azioni), cartella / "F2_AZN_Q", log);
+}
+
+void ScriviTabellaCarichiSuperficiali(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                      const std::vector<TF2AznQ>& azioni, const std::filesystem::path& cartella,
+                                      std::vector<std::string>& log, std::vector<std::string>& omessi)
+{
+    if (SalvaTabellaDorarCA(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(modello, piani, azioni, omessi)),
+                            cartella / "F2_CAR_SUP", log))
+        omessi.push_back("F2_CAR_SUP: G2TK scritto 0 (il modello non distingue i tramezzi: sono compresi in G2SK)");
+}
+
+void ScriviTabellaCarichiLineari(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                 const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                 std::vector<std::string>& omessi)
+{
+    SalvaTabellaDorarCA(TabellaCarichiLineari(CarichiLineariDorarCA(modello, piani, omessi)), cartella / "F2_CAR_LIN",
+                        log);
+}
+
 void ScriviTabelleCarichiSolai(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
                                const std::filesystem::path& cartella, std::vector<std::string>& log,
                                std::vector<std::string>& omessi)
 {
     const auto azioni = RaccogliAzioniVariabili(modello);
-    SalvaTabellaDorarCA(TabellaCategorieCarichi(azioni), cartella / "F2_AZN_Q", log);
-    if (SalvaTabellaDorarCA(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(modello, piani, azioni, omessi)),
-                            cartella / "F2_CAR_SUP", log))
-        omessi.push_back("F2_CAR_SUP: G2TK scritto 0 (il modello non distingue i tramezzi: sono compresi in G2SK)");
-    SalvaTabellaDorarCA(TabellaCarichiLineari(CarichiLineariDorarCA(modello, piani, omessi)), cartella / "F2_CAR_LIN",
-                        log);
+    ScriviTabellaCategorieCarichi(azioni, cartella, log);
+    ScriviTabellaCarichiSuperficiali(modello, piani, azioni, cartella, log, omessi);
+    ScriviTabellaCarichiLineari(modello, piani, cartella, log, omessi);
 }
 
 } // namespace dorarca

@@ -107,7 +107,16 @@ std::vector<TCaricoLineareDorarCA> CarichiLineariDorarCA(const nubrel::TInputMov
                                                          std::vector<std::string>& omessi);
 std::vector<std::string> TabellaCarichiLineari(const std::vector<TCaricoLineareDorarCA>& carichi);
 
-// "F2_AZN_Q", "F2_CAR_SUP" and "F2_CAR_LIN" into `cartella`.
+// Each table into `cartella` (a table without rows is not written).
+void ScriviTabellaCategorieCarichi(const std::vector<TF2AznQ>& azioni, const std::filesystem::path& cartella,
+                                   std::vector<std::string>& log);
+void ScriviTabellaCarichiSuperficiali(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                      const std::vector<TF2AznQ>& azioni, const std::filesystem::path& cartella,
+                                      std::vector<std::string>& log, std::vector<std::string>& omessi);
+void ScriviTabellaCarichiLineari(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                 const std::filesystem::path& cartella, std::vector<std::string>& log,
+                                 std::vector<std::string>& omessi);
+// "F2_AZN_Q", "F2_CAR_SUP" and "F2_CAR_LIN" into `cartella`, in that order.
 void ScriviTabelleCarichiSolai(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
                                const std::filesystem::path& cartella, std::vector<std::string>& log,
                                std::vector<std::string>& omessi);

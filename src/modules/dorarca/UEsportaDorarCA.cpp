@@ -143,7 +143,9 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     ScriviTabelleCarichiSolai(modello, piani, w, log, omessi);
     ScriviTabelleCombinazioni(modello, piani, w, log);
     ScriviTabellaDatiImpalcati(modello, piani, w, log);
-    ScriviTabelleMurature(w, log);
+    ScriviTabellaMuratureDeformabilita(w, log);
+    ScriviTabellaMuratureFasce(w, log);
+    ScriviTabellaMuratureMaschi(w, log);
     ScriviTabellaModi(op.Calcolo, modello.DatiGenModello.eTipoAnalisiDinamica(1), w, log);
     for (const char d : {'x', 'y'}) {
         ScriviTabellaCurvaCapacita(w, d, log);

@@ -184,10 +184,18 @@ std::vector<std::string> TabellaMuratureDeformabilita() { return {"PARETE;ALFA;P
 std::vector<std::string> TabellaMuratureFasce() { return {"ID;MAS1;MAS2;MAT;RM;B;H"}; }
 std::vector<std::string> TabellaMuratureMaschi() { return {"ID;PAR;LIV;MAT;RM;XG;L;B;H;NED;VED;VRD"}; }
 
-void ScriviTabelleMurature(const std::filesystem::path& cartella, std::vector<std::string>& log)
+void ScriviTabellaMuratureDeformabilita(const std::filesystem::path& cartella, std::vector<std::string>& log)
 {
     SalvaTabellaDorarCA(TabellaMuratureDeformabilita(), cartella / "F2_MUR_DEF", log);
+}
+
+void ScriviTabellaMuratureFasce(const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
     SalvaTabellaDorarCA(TabellaMuratureFasce(), cartella / "F2_MUR_FAS", log);
+}
+
+void ScriviTabellaMuratureMaschi(const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
     SalvaTabellaDorarCA(TabellaMuratureMaschi(), cartella / "F2_MUR_MAS", log);
 }
 

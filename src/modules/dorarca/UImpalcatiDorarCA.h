@@ -69,6 +69,8 @@ namespace dorarca {
 std::vector<std::string> TabellaMuratureDeformabilita();
 std::vector<std::string> TabellaMuratureFasce();
 std::vector<std::string> TabellaMuratureMaschi();
-void ScriviTabelleMurature(const std::filesystem::path& cartella, std::vector<std::string>& log);
+void ScriviTabellaMuratureDeformabilita(const std::filesystem::path& cartella, std::vector<std::string>& log);
+void ScriviTabellaMuratureFasce(const std::filesystem::path& cartella, std::vector<std::string>& log);
+void ScriviTabellaMuratureMaschi(const std::filesystem::path& cartella, std::vector<std::string>& log);
 
 } // namespace dorarca

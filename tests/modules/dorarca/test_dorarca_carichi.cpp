@@ -339,7 +339,9 @@ TEST(DorarCACarichi, TabelleDiAnalisiEMurature)
         ScriviTabellaCurvaCapacita(dir.Percorso(), d, log);
         ScriviTabellaBilineare(dir.Percorso(), d, log);
     }
-    ScriviTabelleMurature(dir.Percorso(), log);
+    ScriviTabellaMuratureDeformabilita(dir.Percorso(), log);
+    ScriviTabellaMuratureFasce(dir.Percorso(), log);
+    ScriviTabellaMuratureMaschi(dir.Percorso(), log);
     ScriviTabellaModi(nullptr, true, dir.Percorso(), log);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir.Percorso()));
