@@ -6,12 +6,15 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UAnalisiDorarCA.h"
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
+#include "modules/dorarca/UCarichiSolaiDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
@@ -134,6 +137,20 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"
                           : "Telai non scelti: le tabelle dei telai non sono scritte");
+    // The floors, the combinations, the inventory and the analysis, then
+    // the members: the filing's order, which the log follows.
+    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
+    ScriviTabelleCarichiSolai(modello, piani, w, log, omessi);
+    ScriviTabelleCombinazioni(modello, piani, w, log);
+    ScriviTabellaDatiImpalcati(modello, piani, w, log);
+    ScriviTabellaMuratureDeformabilita(w, log);
+    ScriviTabellaMuratureFasce(w, log);
+    ScriviTabellaMuratureMaschi(w, log);
+    ScriviTabellaModi(op.Calcolo, modello.DatiGenModello.eTipoAnalisiDinamica(1), w, log);
+    for (const char d : {'x', 'y'}) {
+        ScriviTabellaCurvaCapacita(w, d, log);
+        ScriviTabellaBilineare(w, d, log);
+    }
     if (telai.FiloCom > 0) {
         ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
         ScriviTabellaProgettoPilastriCA(modello, op.Calcolo, telai, w, log, omessi);
@@ -146,8 +163,6 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     }
     // The walls whatever the frames: a frame's own walls name themselves.
     ScriviTabellaVerifichePareti(telai, w, log);
-    ScriviTabelleCombinazioni(modello, w, log);
-    ScriviTabellaDatiImpalcati(modello, w, log);
     if (!omessi.empty()) {
         log.push_back("");
         log.push_back("Dati non esportati:");

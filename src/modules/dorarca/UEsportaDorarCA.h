@@ -44,10 +44,11 @@ struct TEsitoEsportaDorarCA {
 // working folder (a file holding only its header is not written), the
 // picture, the archive, and the working folder removed. A pair of frames
 // without a common grid line writes the rest and says in the log why the
-// frame tables are missing. A file that cannot be written, or a pounding
+// frame tables are missing. A file that cannot be written, a pounding
 // check asked for by the preferences without the damage-state file that
-// holds its outcomes, throws (vantor::EMovra); a failed archive is said in
-// the log.
+// holds its outcomes, or a floor panel whose floor type, use category or
+// loads the model does not define, throws (vantor::EMovra, naming what to
+// correct); a failed archive is said in the log.
 TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const checkdata::TDatiDorarCA& scelte,
                                     const report::TStatiLimite& riepilogo, const TOpzioniEsportaDorarCA& opzioni);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/U_trovapoligonoesterno.h"
 
@@ -102,57 +103,62 @@ double AreaZone(const std::vector<vantor::TVetPointS>& zone)
     return tot;
 }
 
-std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& m)
+std::optional<vantor::TPointS> PuntoNodoLivello(const nubrel::TInputMovra& m, int piano, int nodo)
+{
+    // A node's plan point: its fixed line's, or its own for a free node.
+    if (nodo >= 1 && nodo <= m.FiliFissi.numFili()) {
+        const auto f = m.FiliFissi.getFilo(nodo);
+        return vantor::TPointS{f.X, f.Y};
+    }
+    if (piano < 0 || piano > m.GestioneNodi.numPiani() || nodo < 1 || nodo > m.GestioneNodi.numElementi(piano))
+        return std::nullopt;
+    const auto n = m.GestioneNodi.getNodo(piano, nodo);
+    return vantor::TPointS{n.X, n.Y};
+}
+
+TGrafoLivello GrafoLivello(const nubrel::TInputMovra& m, int L)
+{
+    TGrafoLivello g;
+    auto lato = [&](std::optional<vantor::TPointS> a, std::optional<vantor::TPointS> b) {
+        if (a && b)
+            g.Lati.emplace_back(IndicePunto(g.Punti, *a), IndicePunto(g.Punti, *b));
+    };
+    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+            const auto a = m.GestioneAste.getAsta1(s, k);
+            if (a.Escludi != 0 || a.Piano1 != L || a.Piano2 != L || a.TipoAsta == nubrel::TTipoAsta::Pilastro ||
+                a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale)
+                continue;
+            lato(PuntoNodoLivello(m, L, a.Filo1), PuntoNodoLivello(m, L, a.Filo2));
+        }
+    // The walls of the storey below the level and of the one above.
+    for (int s : {L, L + 1})
+        if (s >= 1 && s <= m.Muri.numPiani())
+            for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
+                const auto w = m.Muri.getMuro(k, s);
+                lato(PuntoNodoLivello(m, L, w.Filo1), PuntoNodoLivello(m, L, w.Filo2));
+            }
+    return g;
+}
+
+std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani)
 {
     const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
-    const int nf = m.FiliFissi.numFili();
-    // A node's plan point: its fixed line's, or its own for a free node.
-    auto punto = [&](int piano, int nodo) -> std::optional<vantor::TPointS> {
-        if (nodo >= 1 && nodo <= nf) {
-            const auto f = m.FiliFissi.getFilo(nodo);
-            return vantor::TPointS{f.X, f.Y};
-        }
-        if (piano < 0 || piano > m.GestioneNodi.numPiani() || nodo < 1 || nodo > m.GestioneNodi.numElementi(piano))
-            return std::nullopt;
-        const auto n = m.GestioneNodi.getNodo(piano, nodo);
-        return vantor::TPointS{n.X, n.Y};
-    };
     std::vector<TLivelloImpalcato> out;
     for (int L = 0; L <= np; ++L) {
-        if (L > m.GestioneNodi.numPiani() || m.GestioneNodi.numElementi(L) <= 0)
+        if (!piani.Valido(L) || !piani.ElementiVerticali(L))
             continue;
-        TGrafoLivello g;
-        bool verticali = false;
-        auto lato = [&](std::optional<vantor::TPointS> a, std::optional<vantor::TPointS> b) {
-            if (a && b)
-                g.Lati.emplace_back(IndicePunto(g.Punti, *a), IndicePunto(g.Punti, *b));
-        };
-        for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
-            for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
-                const auto a = m.GestioneAste.getAsta1(s, k);
-                if (a.Escludi != 0 || (a.Piano1 != L && a.Piano2 != L))
-                    continue;
-                if (a.TipoAsta == nubrel::TTipoAsta::Pilastro || a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale) {
-                    if (!m.GestioneAste.eIsolatore(s, k, m.EditorTipologie))
-                        verticali = true;
-                    continue;
-                }
-                if (a.Piano1 == L && a.Piano2 == L)
-                    lato(punto(L, a.Filo1), punto(L, a.Filo2));
-            }
-        // The walls of the storey below the level and of the one above.
-        for (int s : {L, L + 1})
-            if (s >= 1 && s <= m.Muri.numPiani())
-                for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
-                    const auto w = m.Muri.getMuro(k, s);
-                    verticali = true;
-                    lato(punto(L, w.Filo1), punto(L, w.Filo2));
-                }
-        if (!verticali || g.Punti.size() <= 1)
+        const TGrafoLivello g = GrafoLivello(m, L);
+        if (g.Punti.size() <= 1)
             continue;
         out.push_back({L, AreaZone(ZoneLivello(g))});
     }
     return out;
+}
+
+std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& m)
+{
+    return LivelliDatiImpalcati(m, ClassificaPianiReali(m));
 }
 
 std::vector<std::string> TabellaDatiImpalcati(const std::vector<TLivelloImpalcato>& livelli)
@@ -164,10 +170,33 @@ std::vector<std::string> TabellaDatiImpalcati(const std::vector<TLivelloImpalcat
     return t;
 }
 
-void ScriviTabellaDatiImpalcati(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
-                                std::vector<std::string>& log)
+void ScriviTabellaDatiImpalcati(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                const std::filesystem::path& cartella, std::vector<std::string>& log)
 {
-    SalvaTabellaDorarCA(TabellaDatiImpalcati(LivelliDatiImpalcati(modello)), cartella / "F2_IND_DET", log);
+    SalvaTabellaDorarCA(TabellaDatiImpalcati(LivelliDatiImpalcati(modello, piani)), cartella / "F2_IND_DET", log);
+}
+
+} // namespace dorarca
+
+namespace dorarca {
+
+std::vector<std::string> TabellaMuratureDeformabilita() { return {"PARETE;ALFA;PS;MASCHI;N|Y"}; }
+std::vector<std::string> TabellaMuratureFasce() { return {"ID;MAS1;MAS2;MAT;RM;B;H"}; }
+std::vector<std::string> TabellaMuratureMaschi() { return {"ID;PAR;LIV;MAT;RM;XG;L;B;H;NED;VED;VRD"}; }
+
+void ScriviTabellaMuratureDeformabilita(const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaMuratureDeformabilita(), cartella / "F2_MUR_DEF", log);
+}
+
+void ScriviTabellaMuratureFasce(const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaMuratureFasce(), cartella / "F2_MUR_FAS", log);
+}
+
+void ScriviTabellaMuratureMaschi(const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaMuratureMaschi(), cartella / "F2_MUR_MAS", log);
 }
 
 } // namespace dorarca

@@ -10,6 +10,7 @@
 // connected parts, the area their sum (a cantilever or a single member
 // encloses nothing, a part inside another's outline counts once).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,12 +40,37 @@ struct TLivelloImpalcato {
     int Livello = 0;
     double Area = 0; // cm²
 };
-// The written levels of the model, from 0 (the base).
+struct TPianiRealiDorarCA;
+// A node's plan point (cm): its fixed line's, or its own for a free node;
+// none for a node the storey does not hold.
+std::optional<vantor::TPointS> PuntoNodoLivello(const nubrel::TInputMovra& modello, int piano, int nodo);
+// The plan graph of level `livello`: its members with both ends on it
+// (columns and vertical members apart) and the walls standing on it or
+// rising from it.
+TGrafoLivello GrafoLivello(const nubrel::TInputMovra& modello, int livello);
+// The written levels of the model, from 0 (the base): those with nodes and
+// vertical elements whose graph has two points or more.
+std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& modello,
+                                                    const TPianiRealiDorarCA& piani);
 std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& modello);
 // The table's lines: the header and a row per level.
 std::vector<std::string> TabellaDatiImpalcati(const std::vector<TLivelloImpalcato>& livelli);
 // The table into `cartella`, its name added to `log`.
-void ScriviTabellaDatiImpalcati(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
-                                std::vector<std::string>& log);
+void ScriviTabellaDatiImpalcati(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                const std::filesystem::path& cartella, std::vector<std::string>& log);
+
+} // namespace dorarca
+
+namespace dorarca {
+
+// The masonry tables ("F2_MUR_DEF", "F2_MUR_FAS", "F2_MUR_MAS"): this
+// filing describes no masonry piers or spandrels, so their headers alone
+// are built and no file results.
+std::vector<std::string> TabellaMuratureDeformabilita();
+std::vector<std::string> TabellaMuratureFasce();
+std::vector<std::string> TabellaMuratureMaschi();
+void ScriviTabellaMuratureDeformabilita(const std::filesystem::path& cartella, std::vector<std::string>& log);
+void ScriviTabellaMuratureFasce(const std::filesystem::path& cartella, std::vector<std::string>& log);
+void ScriviTabellaMuratureMaschi(const std::filesystem::path& cartella, std::vector<std::string>& log);
 
 } // namespace dorarca

@@ -22,8 +22,6 @@ namespace {
 
 using vantor2::TTipoMateriale;
 
-std::vector<bool> Vettore() { return std::vector<bool>(vantor2::NumMaterialiPerTipo + 1, false); }
-
 // A number outside the material list (no material set, a damaged record)
 // marks nothing.
 void Segna(std::vector<bool>& v, int n)
@@ -53,14 +51,46 @@ int TipoMateriale(const vantor2::TEditorMaterialiDialog& ed, TTipoMateriale t, i
 
 } // namespace
 
+void DimensionaVettoreBooleano(std::vector<bool>& v, int n) { v.assign(static_cast<std::size_t>(std::max(0, n) + 1), false); }
+
+void SegnaMaterialeUsato(TMaterialiUsatiDorarCA& u, int tipo, int n, bool fond, bool rinforzo)
+{
+    if (n < 1)
+        return;
+    switch (tipo) {
+    case 0:
+        if (rinforzo)
+            Segna(u.MatClsRnfUsato, n);
+        Segna(fond ? u.MatClsFonUsato : u.MatClsEleUsato, n);
+        break;
+    case 1:
+        if (rinforzo)
+            Segna(u.MatTonRnfUsato, n);
+        Segna(fond ? u.MatTonFonUsato : u.MatTonEleUsato, n);
+        break;
+    case 2:
+        if (rinforzo)
+            Segna(u.MatAccRnfUsato, n);
+        Segna(u.MatAccEleUsato, n);
+        break;
+    case 3: Segna(u.MatLegUsato, n); break;
+    case 4: Segna(fond ? u.MatMurFonUsato : u.MatMurEleUsato, n); break;
+    case 5: Segna(u.MatFibUsato, n); break;
+    default: break;
+    }
+}
+
 TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
 {
-    TMaterialiUsatiDorarCA u{Vettore(), Vettore(), Vettore(), Vettore(), Vettore(), Vettore(),
-                             Vettore(), Vettore(), Vettore(), Vettore(), Vettore(), Vettore()};
+    TMaterialiUsatiDorarCA u;
+    for (auto* v : {&u.MatClsEleUsato, &u.MatClsFonUsato, &u.MatClsRnfUsato, &u.MatTonEleUsato, &u.MatTonFonUsato,
+                    &u.MatTonRnfUsato, &u.MatAccEleUsato, &u.MatAccRnfUsato, &u.MatLegUsato, &u.MatMurEleUsato,
+                    &u.MatMurFonUsato, &u.MatFibUsato})
+        DimensionaVettoreBooleano(*v, vantor2::NumMaterialiPerTipo);
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const bool esistente = Esistente(m);
-    auto segnaCls = [&](int n, bool fond) { Segna(fond ? u.ClsFon : u.ClsEle, n); };
-    auto segnaTon = [&](int n, bool fond) { Segna(fond ? u.TonFon : u.TonEle, n); };
+    auto segnaCls = [&](int n, bool fond) { SegnaMaterialeUsato(u, 0, n, fond, false); };
+    auto segnaTon = [&](int n, bool fond) { SegnaMaterialeUsato(u, 1, n, fond, false); };
     // A jacket's materials are the strengthening's and, as the member they
     // wrap, of its own group; a strengthening without materials of its own
     // (kind 12) marks nothing.
@@ -71,10 +101,8 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
         const auto& c = ed.Tipo(tipo - 1);
         if (c.Tipo == 12)
             return;
-        Segna(u.ClsRnf, c.NumMatCls);
-        Segna(u.TonRnf, c.NumMatAcc);
-        segnaCls(c.NumMatCls, fond);
-        segnaTon(c.NumMatAcc, fond);
+        SegnaMaterialeUsato(u, 0, c.NumMatCls, fond, true);
+        SegnaMaterialeUsato(u, 1, c.NumMatAcc, fond, true);
     };
     // A wall's strengthening by its kind: concrete jackets (1, and 5 with a
     // concrete) their concrete and bars, steel items (2, 6, 11, and 5
@@ -85,12 +113,10 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
             return;
         const auto& c = ed.Tipo(tipo - 1);
         if (c.Tipo == 1 || (c.Tipo == 5 && c.NumMatCls > 0)) {
-            Segna(u.ClsRnf, c.NumMatCls);
-            Segna(u.TonRnf, c.NumMatAcc);
-            segnaCls(c.NumMatCls, false);
-            segnaTon(c.NumMatAcc, false);
+            SegnaMaterialeUsato(u, 0, c.NumMatCls, false, true);
+            SegnaMaterialeUsato(u, 1, c.NumMatAcc, false, true);
         } else if (c.Tipo == 2 || c.Tipo == 5 || c.Tipo == 6 || c.Tipo == 11) {
-            Segna(u.AccRnf, c.NumMatAcc);
+            Segna(u.MatAccRnfUsato, c.NumMatAcc);
         }
     };
     // A cross-laminated panel type: the timber of its first lamella.
@@ -100,7 +126,7 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
             return;
         const auto& pt = pannelli.get_tipo(tipo);
         if (pt.Tipo == 5 && pt.Get_Xlam_NumStrati() >= 1)
-            Segna(u.Leg, pt.Get_Xlam_Lam_NumMat(1));
+            Segna(u.MatLegUsato, pt.Get_Xlam_Lam_NumMat(1));
     };
 
     for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
@@ -114,11 +140,11 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
                 continue;
             const bool fond = s.Fondazione;
             if (s.TipoMateriale == checkdata::MatAcciaio)
-                Segna(u.AccEle, s.NumMateriale);
+                Segna(u.MatAccEleUsato, s.NumMateriale);
             else if (s.TipoMateriale == checkdata::MatLegno)
-                Segna(u.Leg, s.NumMateriale);
+                Segna(u.MatLegUsato, s.NumMateriale);
             else if (s.TipoMateriale == checkdata::MatMuratura)
-                Segna(fond ? u.MurFon : u.MurEle, s.NumMateriale);
+                Segna(fond ? u.MatMurFonUsato : u.MatMurEleUsato, s.NumMateriale);
             if (s.TipoMateriale == 0) {
                 segnaCls(s.NumMateriale, fond);
                 // An existing building's members carry their own bars; a new
@@ -144,7 +170,7 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
             for (int i = 1; i <= nubrel::TMur::MaxConsolidamenti; ++i)
                 segnaConsolidamentoMuro(w.Consolidamenti[i].Tipo);
             if (w.TipoMateriale == checkdata::MatMuratura) {
-                Segna(u.MurEle, w.NumMateriale);
+                Segna(u.MatMurEleUsato, w.NumMateriale);
                 segnaPannello(w.TipoMuraturaArmata);
             }
             if (w.TipoMateriale != 0)
@@ -187,7 +213,7 @@ TMaterialiUsatiDorarCA RilevaMaterialiUsati(const nubrel::TInputMovra& m)
     // pushover takes: steel jackets and straps are structural steel, sheets
     // and strips an FRP.
     if (esistente || d.Codici.TipoAnalisi == 2)
-        report::PerMaterialiRinforziUsati(m, [&](bool acciaio, int n) { Segna(acciaio ? u.AccRnf : u.Fib, n); });
+        report::PerMaterialiRinforziUsati(m, [&](bool acciaio, int n) { Segna(acciaio ? u.MatAccRnfUsato : u.MatFibUsato, n); });
     return u;
 }
 
@@ -306,24 +332,24 @@ void ScriviTabelleMateriali(const nubrel::TInputMovra& modello, const std::files
     const TMaterialiUsatiDorarCA u = RilevaMaterialiUsati(modello);
     const auto& ed = modello.EditorMateriali;
     bool cls = false, barre = false;
-    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.ClsEle), cartella / "F2_MAT_CLS_ELE", log);
-    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.ClsFon), cartella / "F2_MAT_CLS_FON", log);
-    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.ClsRnf), cartella / "F2_MAT_CLS_RNF", log);
-    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.TonEle), cartella / "F2_MAT_BAR_ELE", log);
-    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.TonFon), cartella / "F2_MAT_BAR_FON", log);
-    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.TonRnf), cartella / "F2_MAT_BAR_RNF", log);
+    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.MatClsEleUsato), cartella / "F2_MAT_CLS_ELE", log);
+    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.MatClsFonUsato), cartella / "F2_MAT_CLS_FON", log);
+    cls |= SalvaTabellaDorarCA(TabellaMaterialiCls(ed, u.MatClsRnfUsato), cartella / "F2_MAT_CLS_RNF", log);
+    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.MatTonEleUsato), cartella / "F2_MAT_BAR_ELE", log);
+    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.MatTonFonUsato), cartella / "F2_MAT_BAR_FON", log);
+    barre |= SalvaTabellaDorarCA(TabellaMaterialiBarre(ed, u.MatTonRnfUsato), cartella / "F2_MAT_BAR_RNF", log);
     if (cls)
         omessi.push_back("F2_MAT_CLS_*: CLASSE scritta 0 (classe del calcestruzzo non registrata nel materiale)");
     if (barre)
         omessi.push_back("F2_MAT_BAR_*: CLASSE 0 e AGT$1 0.00 (tipo di barra e allungamento Agt non registrati "
                          "nel materiale)");
     bool acc = false, mur = false;
-    acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.AccEle), cartella / "F2_MAT_ACC_ELE", log);
-    acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.AccRnf), cartella / "F2_MAT_ACC_RNF", log);
+    acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.MatAccEleUsato), cartella / "F2_MAT_ACC_ELE", log);
+    acc |= SalvaTabellaDorarCA(TabellaMaterialiAcciaio(ed, u.MatAccRnfUsato), cartella / "F2_MAT_ACC_RNF", log);
     const int classeServizio = modello.DatiGenModello.StrutturaDatiGenerali.Materiali.ClasseServizioLegno;
-    SalvaTabellaDorarCA(TabellaMaterialiLegno(ed, u.Leg, classeServizio, omessi), cartella / "F2_MAT_LEG_ELE", log);
-    mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurEle), cartella / "F2_MAT_MUR_ELE", log);
-    mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurFon), cartella / "F2_MAT_MUR_FON", log);
+    SalvaTabellaDorarCA(TabellaMaterialiLegno(ed, u.MatLegUsato, classeServizio, omessi), cartella / "F2_MAT_LEG_ELE", log);
+    mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MatMurEleUsato), cartella / "F2_MAT_MUR_ELE", log);
+    mur |= SalvaTabellaDorarCA(TabellaMaterialiMuratura(ed, u.MatMurFonUsato), cartella / "F2_MAT_MUR_FON", log);
     if (acc)
         omessi.push_back("F2_MAT_ACC_*: CLASSE 0 e GRUPPO 2 (grado dell'elenco e gruppo non registrati nel materiale)");
     if (mur)

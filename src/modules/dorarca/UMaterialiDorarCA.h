@@ -25,13 +25,24 @@ namespace dorarca {
 // Entry n is set when material n (1..10) of its family is used by the group
 // (entry 0 is never a material).
 struct TMaterialiUsatiDorarCA {
-    std::vector<bool> ClsEle, ClsFon, ClsRnf, TonEle, TonFon, TonRnf;
+    std::vector<bool> MatClsEleUsato, MatClsFonUsato, MatClsRnfUsato, MatTonEleUsato, MatTonFonUsato, MatTonRnfUsato;
     // Structural steel of the members and of strengthening (steel jackets
     // and straps of members, nodes and walls), timber (members and
     // cross-laminated panels), masonry of the elevation and of the
     // foundation, FRP of the strengthening (no table of its own).
-    std::vector<bool> AccEle, AccRnf, Leg, MurEle, MurFon, Fib;
+    std::vector<bool> MatAccEleUsato, MatAccRnfUsato, MatLegUsato, MatMurEleUsato, MatMurFonUsato, MatFibUsato;
 };
+
+// `v` sized to n + 1 entries, all clear.
+void DimensionaVettoreBooleano(std::vector<bool>& v, int n);
+// Marks material `numero` of kind `tipo` (0 concrete, 1 bar steel, 2
+// structural steel, 3 timber, 4 masonry, 5 FRP) in its group: concrete,
+// bars and masonry by `fondazione` in the foundation's or the elevation's,
+// concrete and bars of a strengthening (`rinforzo`) in the strengthening's
+// too; structural steel always in the elements' (a foundation member's
+// too), with `rinforzo` in the strengthening's as well. A number outside
+// 1..10 or another kind marks nothing.
+void SegnaMaterialeUsato(TMaterialiUsatiDorarCA& u, int tipo, int numero, bool fondazione, bool rinforzo);
 
 // One walk of the model: members (the section type's concrete; the bars the
 // member checks take in a new design, the member's own bars in an existing

@@ -207,6 +207,28 @@ double AngoloTelaio(const nubrel::TInputMovra& modello, const std::vector<int32_
     return std::atan2(static_cast<double>(q.Y) - p.Y, static_cast<double>(q.X) - p.X) * 180.0 / std::numbers::pi;
 }
 
+std::vector<int> ScegliPianiPilastri(const std::vector<int>& piani)
+{
+    const int n = static_cast<int>(piani.size());
+    if (n <= 5)
+        return piani;
+    std::vector<bool> tieni(piani.size(), true);
+    int contatore = 0;
+    for (int i = 3; i <= n - 1 - 2; ++i) {
+        if (++contatore == 4) {
+            contatore = 0;
+            ++i; // this one and the next are kept
+        } else {
+            tieni[static_cast<std::size_t>(i)] = false;
+        }
+    }
+    std::vector<int> r;
+    for (std::size_t i = 0; i < piani.size(); ++i)
+        if (tieni[i])
+            r.push_back(piani[i]);
+    return r;
+}
+
 void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int filoCom,
                             double theta, const std::string& tabella, std::vector<std::string>& omessi,
                             const std::function<void(const TPilastroSulFiloDorarCA&)>& f, uint8_t materiale)
@@ -214,11 +236,25 @@ void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TS
     auto c = std::make_unique<checkdata::TColonna>();
     checkdata::TColonna::FileApri(false);
     try {
+        const auto sulFilo = [&] {
+            return c->Filo == filoCom && c->Mater == materiale &&
+                   !(materiale == checkdata::MatCA && c->Mat_CA.SezComp) && c->Aste.Conta() >= 1 &&
+                   c->Aste.Id.size() > static_cast<std::size_t>(c->Aste.Conta());
+        };
+        // A tall building files a sample of its storeys: the lowest, the
+        // top ones and runs between them.
+        std::vector<int> piani;
         for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
             c->FileRead(i);
-            if (c->Filo != filoCom || c->Mater != materiale || (materiale == checkdata::MatCA && c->Mat_CA.SezComp) ||
-                c->Aste.Conta() < 1 ||
-                c->Aste.Id.size() <= static_cast<std::size_t>(c->Aste.Conta()))
+            if (sulFilo())
+                piani.push_back(c->Piano);
+        }
+        std::sort(piani.begin(), piani.end());
+        piani.erase(std::unique(piani.begin(), piani.end()), piani.end());
+        const std::vector<int> scelti = ScegliPianiPilastri(piani);
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            if (!sulFilo() || std::find(scelti.begin(), scelti.end(), c->Piano) == scelti.end())
                 continue;
             TPilastroSulFiloDorarCA p;
             p.Colonna = c.get();

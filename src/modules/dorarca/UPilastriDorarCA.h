@@ -76,9 +76,15 @@ struct TPilastroSulFiloDorarCA {
     std::size_t Stazione = 0;    // and that element's last station
     std::string Nome;            // the table and the column, for the log
 };
+// The storeys the column tables keep of the ascending `piani`: all of
+// five or fewer; of more, the first three and the last two, and between
+// them, from the fourth on, runs of three left out alternating with two
+// kept.
+std::vector<int> ScegliPianiPilastri(const std::vector<int>& piani);
 // Calls `f` for each column of material `materiale` (the check records'
 // code: 0 concrete, 2 steel) of the column records on grid line `filoCom`
-// (composite and member-less records skipped), frame 1 at
+// (composite and member-less records skipped) at the storeys
+// ScegliPianiPilastri keeps of theirs, frame 1 at
 // `theta` degrees; a column without solver elements is named in `omessi`
 // after `tabella`. The record file is closed whatever `f` throws.
 void PerOgniPilastroSulFilo(const nubrel::TInputMovra& modello, const corlin::TSefInput& sef, int filoCom,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace dorarca {
@@ -18,7 +19,8 @@ double Modulo(const nubrel::TCarDist& c)
 
 } // namespace
 
-std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello)
+std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello,
+                                                      const TPianiRealiDorarCA& piani)
 {
     const auto& az = modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
     std::vector<int> neve;
@@ -27,7 +29,7 @@ std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra&
             neve.push_back(a);
     std::vector<TLivelloCombinazioni> v;
     for (int s = 1; s <= modello.GestioneNodi.numPiani(); ++s) {
-        if (modello.GestioneNodi.numElementi(s) == 0)
+        if (!piani.Valido(s) || piani.Fondazione(s))
             continue;
         TLivelloCombinazioni l;
         l.Livello = s;
@@ -75,11 +77,12 @@ std::vector<std::string> TabellaCombinazioni(int numCombinazioni, const std::vec
     return righe;
 }
 
-void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
+void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                               const std::filesystem::path& cartella,
                                std::vector<std::string>& log)
 {
     const auto& dg = modello.DatiGenModello;
-    const auto livelli = LivelliCombinazioni(modello);
+    const auto livelli = LivelliCombinazioni(modello, piani);
     struct TFamiglia {
         const char* Nome;
         int Tipo;

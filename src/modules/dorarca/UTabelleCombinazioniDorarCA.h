@@ -18,8 +18,11 @@ struct TLivelloCombinazioni {
     int Livello = 0;
     bool Neve = false; // some floor load of the storey carries snow
 };
-// The storeys above the foundation that hold nodes, with their snow.
-std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello);
+struct TPianiRealiDorarCA;
+// The storeys above the base that hold nodes and are not foundation
+// storeys, with their snow.
+std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello,
+                                                      const TPianiRealiDorarCA& piani);
 
 // The table's lines: "COMBO" with ";IMP" per storey, the storey numbers,
 // then the distinct patterns numbered from 1 (none when the family has no
@@ -29,7 +32,8 @@ std::vector<std::string> TabellaCombinazioni(int numCombinazioni, const std::vec
                                              bool senzaNeveAccompagnante);
 
 // The four tables into `cartella`, their names added to `log`.
-void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
+void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                               const std::filesystem::path& cartella,
                                std::vector<std::string>& log);
 
 } // namespace dorarca

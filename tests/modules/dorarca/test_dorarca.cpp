@@ -883,9 +883,9 @@ TEST(DorarCATabelle, MaterialiUsatiConIlRinforzo)
         return v;
     };
     const auto u = RilevaMaterialiUsati(m);
-    EXPECT_EQ(u.ClsEle, uno({1}));
-    EXPECT_EQ(u.TonEle, uno({1}));
-    for (const auto* v : {&u.ClsFon, &u.ClsRnf, &u.TonFon, &u.TonRnf})
+    EXPECT_EQ(u.MatClsEleUsato, uno({1}));
+    EXPECT_EQ(u.MatTonEleUsato, uno({1}));
+    for (const auto* v : {&u.MatClsFonUsato, &u.MatClsRnfUsato, &u.MatTonFonUsato, &u.MatTonRnfUsato})
         EXPECT_EQ(*v, uno({}));
 
     int pilastro = 0;
@@ -907,11 +907,11 @@ TEST(DorarCATabelle, MaterialiUsatiConIlRinforzo)
     s.Consolidamenti[1] = static_cast<uint8_t>(indice + 1);
     m.ModificaTipologia(pilastro, s);
     const auto r = RilevaMaterialiUsati(m);
-    EXPECT_EQ(r.ClsEle, uno({1, 2}));
-    EXPECT_EQ(r.TonEle, uno({1, 3}));
-    EXPECT_EQ(r.ClsRnf, uno({2}));
-    EXPECT_EQ(r.TonRnf, uno({3}));
-    EXPECT_EQ(r.ClsFon, uno({}));
+    EXPECT_EQ(r.MatClsEleUsato, uno({1, 2}));
+    EXPECT_EQ(r.MatTonEleUsato, uno({1, 3}));
+    EXPECT_EQ(r.MatClsRnfUsato, uno({2}));
+    EXPECT_EQ(r.MatTonRnfUsato, uno({3}));
+    EXPECT_EQ(r.MatClsFonUsato, uno({}));
 }
 
 namespace {
@@ -1030,11 +1030,11 @@ TEST(DorarCATabelle, MaterialiMuraturaAcciaioELegno)
         const auto u = RilevaMaterialiUsati(m);
         std::vector<bool> uno(vantor2::NumMaterialiPerTipo + 1, false), nessuno = uno;
         uno[1] = true;
-        EXPECT_EQ(u.MurEle, uno);
-        EXPECT_EQ(u.MurFon, nessuno);
-        EXPECT_EQ(u.AccEle, nessuno);
-        EXPECT_EQ(u.Leg, nessuno);
-        const auto t = TabellaDorarCA(TabellaMaterialiMuratura(m.EditorMateriali, u.MurEle));
+        EXPECT_EQ(u.MatMurEleUsato, uno);
+        EXPECT_EQ(u.MatMurFonUsato, nessuno);
+        EXPECT_EQ(u.MatAccEleUsato, nessuno);
+        EXPECT_EQ(u.MatLegUsato, nessuno);
+        const auto t = TabellaDorarCA(TabellaMaterialiMuratura(m.EditorMateriali, u.MatMurEleUsato));
         ASSERT_EQ(t.Intestazione.size(), 13u);
         ASSERT_EQ(t.Righe.size(), 1u);
         EXPECT_EQ(t.Righe[0], (std::vector<std::string>{"1", "1", "0", "1", "2", "2", "6.00", "0.30", "6000.00",
@@ -1043,7 +1043,7 @@ TEST(DorarCATabelle, MaterialiMuraturaAcciaioELegno)
         // code 3, from tests.
         vantor2::TEditorMaterialiDialog ed = m.EditorMateriali;
         ed.TaglioMuratura(1).TipoEsistente = 3;
-        const auto e = TabellaDorarCA(TabellaMaterialiMuratura(ed, u.MurEle));
+        const auto e = TabellaDorarCA(TabellaMaterialiMuratura(ed, u.MatMurEleUsato));
         EXPECT_EQ(e.Righe[0][1], "2");
         EXPECT_EQ(e.Righe[0][2], "3");
     }
@@ -1059,14 +1059,14 @@ TEST(DorarCATabelle, MaterialiMuraturaAcciaioELegno)
     const auto u = RilevaMaterialiUsati(m);
     std::vector<bool> uno(vantor2::NumMaterialiPerTipo + 1, false);
     uno[1] = true;
-    EXPECT_EQ(u.AccEle, uno);
-    EXPECT_EQ(u.Leg, uno);
-    const auto a = TabellaDorarCA(TabellaMaterialiAcciaio(m.EditorMateriali, u.AccEle));
+    EXPECT_EQ(u.MatAccEleUsato, uno);
+    EXPECT_EQ(u.MatLegUsato, uno);
+    const auto a = TabellaDorarCA(TabellaMaterialiAcciaio(m.EditorMateriali, u.MatAccEleUsato));
     ASSERT_EQ(a.Intestazione.size(), 8u);
     ASSERT_EQ(a.Righe.size(), 1u);
     EXPECT_EQ(a.Righe[0], (std::vector<std::string>{"1", "1", "0", "2", "275.00", "430.00", "210000.00", "1.05"}));
     std::vector<std::string> omessi;
-    const auto l = TabellaDorarCA(TabellaMaterialiLegno(m.EditorMateriali, u.Leg, 2, omessi));
+    const auto l = TabellaDorarCA(TabellaMaterialiLegno(m.EditorMateriali, u.MatLegUsato, 2, omessi));
     ASSERT_EQ(l.Intestazione.size(), 14u);
     EXPECT_EQ(l.Intestazione[4], "FT,0");
     ASSERT_EQ(l.Righe.size(), 1u);

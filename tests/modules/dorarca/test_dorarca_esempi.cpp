@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "app/results/URiepilogoVerifiche.h"
@@ -122,13 +123,17 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_FALSE(fs::exists(o.CartellaTemp / "DorarCA_Esempio_Telaio_mvq"));
     auto voci = vantor::ZipElenco(esito.Archivio);
     std::sort(voci.begin(), voci.end());
-    std::vector<std::string> attese{"F2_CMB_STA_SLEf.txt", "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt",
-                                    "F2_CMB_STA_SLU.txt", "F2_IND_DET.txt", "F2_SCH_IMP2.txt", "SISMICA.txt",
-                                    "Vista3D.bmp"};
+    std::vector<std::string> attese{"F2_AZN_Q.txt",        "F2_CAR_SUP.txt",      "F2_CMB_STA_SLEf.txt",
+                                    "F2_CMB_STA_SLEp.txt", "F2_CMB_STA_SLEr.txt", "F2_CMB_STA_SLU.txt",
+                                    "F2_IND_DET.txt",      "F2_SCH_IMP2.txt",     "F3_ANL_MOD.txt",
+                                    "SISMICA.txt",         "Vista3D.bmp"};
     // The column table where the frames share a grid line.
     if (caso.filoCom > 0)
         attese.insert(attese.end(),
                       {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt"});
+    // The framed example's perimeter beams carry their infill as a line load.
+    if (std::string(caso.nome) == "telaio")
+        attese.push_back("F2_CAR_LIN.txt");
     // Concrete and bars in the elevation; in the foundation too where the
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
@@ -328,6 +333,58 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             EXPECT_EQ(qp.Righe[2], (std::vector<std::string>{"2", "1", "1", "3"}));
         }
     }
+
+    // The floors (riferimenti/carichi_solai_dorarca.py): every bay of
+    // 5.00 x 4.50 m of every storey above the base has the examples' floor
+    // type, residential, carried by the beams along X; the framed roof
+    // carries the snow of L'Aquila.
+    {
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_AZN_Q.txt"),
+                  (std::vector<std::string>{"ID;CAT$1;Qk;PSI0;PSI1;PSI2", "1;A;2.00;0.70;0.50;0.30"}));
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CAR_SUP.txt"));
+        const int piani = std::stoi(a.impalcati);
+        ASSERT_EQ(t.Righe.size(), static_cast<std::size_t>(4 * piani));
+        for (std::size_t i = 0; i < t.Righe.size(); ++i) {
+            const int piano = static_cast<int>(i) / 4 + 1;
+            const std::string neve = caso.neve && piano == piani ? "2.18" : "0.00";
+            EXPECT_EQ(t.Righe[i], (std::vector<std::string>{std::to_string(i % 4 + 1), std::to_string(piano), "22.50",
+                                                            "3.00", "2.00", "0.00", neve, "1"}));
+        }
+    }
+    // The line loads: the 800 daN/m of the framed example's perimeter
+    // beams below the roof, four of 5.00 m and four of 4.50 m per storey.
+    if (std::string(caso.nome) == "telaio") {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_CAR_LIN.txt"));
+        ASSERT_EQ(t.Righe.size(), 16u);
+        std::map<std::string, int> conta;
+        for (std::size_t i = 0; i < t.Righe.size(); ++i) {
+            const auto& r = t.Righe[i];
+            EXPECT_EQ(r[0], std::to_string(i + 1));
+            EXPECT_EQ(r[3], "0.00");
+            EXPECT_EQ(r[4], "8.00");
+            ++conta[r[1] + ":" + r[2]];
+        }
+        EXPECT_EQ(conta, (std::map<std::string, int>{{"1:4.50", 4}, {"1:5.00", 4}, {"2:4.50", 4}, {"2:5.00", 4}}));
+    }
+    // The modes: one row per mode of the life-safety analysis, as the
+    // solver gives them; their masses in X add up to the mass reached.
+    {
+        const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F3_ANL_MOD.txt"));
+        EXPECT_EQ(t.Intestazione, (std::vector<std::string>{"MODO", "MX", "MY", "MZ", "T"}));
+        ASSERT_EQ(t.Righe.size(), static_cast<std::size_t>(e->Calcolo.GetNumModi(0)));
+        double mx = 0;
+        for (std::size_t i = 0; i < t.Righe.size(); ++i) {
+            const auto& m = modi.Modi[i + 1];
+            EXPECT_EQ(t.Righe[i], (std::vector<std::string>{std::to_string(i + 1), dorarca::Fmt2(m.MassaPerc[0]),
+                                                            dorarca::Fmt2(m.MassaPerc[1]), dorarca::Fmt2(m.MassaPerc[2]),
+                                                            dorarca::Fmt2(m.Periodo)}));
+            mx += std::stod(t.Righe[i][1]);
+        }
+        EXPECT_NEAR(mx, std::stod(k.at("AS_ANL_LIN_DN_MASSA_ECCX")), 0.005 * (t.Righe.size() + 1));
+    }
+    for (const char* t : {"F2_MUR_DEF.txt", "F2_MUR_FAS.txt", "F2_MUR_MAS.txt", "F3_ANL_CCP_DIRX.txt",
+                          "F3_ANL_SNL_DIRY.txt"})
+        EXPECT_FALSE(fs::exists(fuori / t)) << t;
 
     // The materials: both examples build their members of one C25/30 with
     // B450C bars (riferimenti/materiali_dorarca.py).
