@@ -1,6 +1,7 @@
 // The SI-ERC pages printed through the report writer: a page's fields in
 // the order the page lays them, each with the caption of its field, so that
 // the paper reads as the page; a table for each grid.
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -337,10 +338,43 @@ private:
     {
         const std::size_t n = std::min<std::size_t>(std::max(g.Intestazioni.size(), std::size_t{1}), 51);
         auto& a = array_.emplace_back();
-        // The text width of an A4 portrait page, shared by the columns.
-        const int32_t larghezza = static_cast<int32_t>(9600 / n);
-        a.Larghezze.assign(n, larghezza);
+        // The text width of an A4 portrait page shared by the columns as
+        // their texts ask: a number is never broken, a heading only
+        // between its words. Wide tables print smaller.
+        std::vector<double> peso(n, 3);
+        const auto caratteri = [](const std::string& t) {
+            std::size_t c = 0;
+            for (unsigned char b : t)
+                c += (b & 0xC0) != 0x80 ? 1 : 0;
+            return static_cast<double>(c);
+        };
+        for (std::size_t c = 0; c < n && c < g.Intestazioni.size(); ++c) {
+            std::size_t inizio = 0;
+            const std::string& t = g.Intestazioni[c];
+            while (inizio <= t.size()) {
+                const std::size_t fine = std::min(t.find(' ', inizio), t.size());
+                // Headings print bold: a little wider per letter.
+                peso[c] = std::max(peso[c], 1.25 * caratteri(t.substr(inizio, fine - inizio)));
+                inizio = fine + 1;
+            }
+        }
+        for (const auto& r : g.Righe)
+            for (std::size_t c = 0; c < n && c < r.size(); ++c)
+                peso[c] = std::max(peso[c], caratteri(r[c]) + 1);
+        // Each cell keeps its margins whatever it holds.
+        for (double& w : peso)
+            w += 2;
+        double somma = 0;
+        for (double w : peso)
+            somma += w;
+        for (double w : peso)
+            a.Larghezze.push_back(static_cast<int32_t>(10000 * w / somma));
         a.Allineamenti.assign(n, 1);
+        struct TCorpo {
+            int prima = StampaCharSize;
+            ~TCorpo() { StampaCharSize = prima; }
+        } corpo;
+        StampaCharSize = n > 8 ? 7 : n > 5 ? 8 : StampaCharSize;
         Rtf_ApriTabella(true, 1, static_cast<int>(n), a.Larghezze, a.Allineamenti, std::span<const bool>(a.Grassetto, n),
                         "Arial");
         std::vector<std::string> riga(g.Intestazioni.begin(), g.Intestazioni.begin() + static_cast<long>(std::min(n, g.Intestazioni.size())));
