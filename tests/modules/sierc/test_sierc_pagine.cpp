@@ -467,3 +467,68 @@ TEST(SiercPagine, PagineRiassegnateSenzaDoppioni)
     EXPECT_EQ(p.C("ComboBox42").Voce, 0);
     EXPECT_TRUE(p.C("ComboBox42").Visibile);
 }
+
+TEST(SiercPagine, IdentificazioneSecondoAnalisiEStatiLimite)
+{
+    // A basement storey with isolators (SLC used, SLO not): one storey row
+    // of 1 + 2·3 values, the eccentricity read right after it.
+    {
+        auto s = SorgentiPagine(0);
+        s.Dati.NumPianiInt = 1;
+        s.Isolatori = true;
+        s.EccentricitaAccidentale = 10;
+        std::vector<std::string> righe;
+        ASSERT_FALSE(GeneraDatiSierc(s, righe).Bloccata);
+        TModuloSierc m;
+        Carica(m, righe);
+        TPagineSierc p;
+        const auto esito = CompilaPagineSierc(m, p);
+        ASSERT_TRUE(esito.Completata) << esito.Messaggio;
+        const auto& g = p.G("StringGridEx11");
+        EXPECT_EQ(g.Intestazioni, (std::vector<std::string>{"Piano", "Sx (SLD) [m]", "Sy (SLD) [m]", "Sx (SLV) [m]",
+                                                            "Sy (SLV) [m]", "Sx (SLC) [m]", "Sy (SLC) [m]"}));
+        ASSERT_EQ(g.Righe.size(), 1u);
+        EXPECT_EQ(g.Righe[0].size(), 7u);
+        EXPECT_EQ(p.C("ComboBox10").Voce, 2);
+        EXPECT_EQ(m.Valore(SezIdentificazione, 10 + 7), "2");
+        // The storey above the basement: its mass alone.
+        EXPECT_EQ(p.C("Edit54").Testo, "20.00");
+        EXPECT_EQ(p.C("Edit38").Testo, "1");
+    }
+    // A non-linear static analysis: the pushover list from the results'
+    // analyses, the combination rule on its second item, the block at w.
+    for (const bool conAnalisi : {true, false}) {
+        auto s = SorgentiPagine(0);
+        s.TipoAnalisi = 2;
+        std::vector<std::string> righe;
+        ASSERT_FALSE(GeneraDatiSierc(s, righe).Bloccata);
+        TModuloSierc m;
+        Carica(m, righe);
+        TPagineSierc p;
+        if (conAnalisi)
+            p.VetCalcoliNL = {{"Distribuzione proporzionale alle masse +X", true, 1, false},
+                              {"Distribuzione modale -Y", false, -1, true}};
+        p.IndCombo1 = 1;
+        p.IndCombo2 = 0;
+        ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
+        // Ten leading values, then two storey rows of 1 + 2·2 values.
+        const int w = 20;
+        EXPECT_EQ(p.InizioModi, w);
+        EXPECT_EQ(p.C("ComboBox11").Voce, 1);
+        EXPECT_TRUE(p.C("Panel1").Visibile);
+        EXPECT_EQ(p.C("ComboBox12").Voce, 1);
+        EXPECT_EQ(p.C("Edit62").Testo, m.Valore(SezIdentificazione, w + 2));
+        const auto& g = p.G("StringGridEx15");
+        if (conAnalisi) {
+            EXPECT_EQ(g.Righe, (std::vector<std::vector<std::string>>{
+                                   {"Distribuzione proporzionale alle masse +X", "Distribuzione Primaria", "x", "+", "", ""},
+                                   {"Distribuzione modale -Y", "Distribuzione Secondaria", "y", "-", "", ""}}));
+        } else {
+            EXPECT_TRUE(g.Righe.empty());
+        }
+        // The page lays the pushover panel and no behaviour factors.
+        const auto& pag9 = p.VetPagineRV[9];
+        EXPECT_EQ(std::count(pag9.begin(), pag9.end(), "Panel1"), 1);
+        EXPECT_EQ(std::count(pag9.begin(), pag9.end(), "Edit50"), 0);
+    }
+}

@@ -80,3 +80,14 @@ atteso("voci aperte della tipologia", 2 + 7, 9)
 atteso("ag dopo l'intervento [m/s²]", round(0.25 * 9.81, 4), 2.4525)
 # The message of beam data without beam types: 25 + 1 + 40 characters.
 atteso("caratteri del messaggio", len("Errore nei dati di input:\rNon sono state selezionate Travi in C.A."), 66)
+
+# Identification page with one basement storey and isolators (NTC 2018
+# §7.3.6: SLC checked with isolation): SLD, SLV, SLC give 1 + 2·3 columns,
+# one storey above the basement with its 20 t.
+atteso("colonne degli spostamenti", 1 + 2 * 3, 7)
+atteso("massa sismica sopra l'interrato [t]", 20, 20.00)
+# Accidental eccentricity 10 % (§7.2.6): the third item ("2").
+e = 10
+atteso("voce dell'eccentricità", 0 if e < 5 else 1 if e < 10 else 2, 2)
+# Non-linear static with two storeys of 5 values: the pushover block at w.
+atteso("w della statica non lineare", 10 + 5 * 2, 20)
