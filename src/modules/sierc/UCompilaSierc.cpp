@@ -13,16 +13,16 @@
 
 namespace sierc {
 
-const std::array<int, NumCategorieSierc> PaginaCategoriaSierc = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16};
+const std::array<int, NumCategorieModuloSierc> PaginaCategoriaModuloSierc = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16};
 
-const std::array<const char*, NumCategorieSierc> TitoliCategorieSierc = {
+const std::array<const char*, NumCategorieModuloSierc> TitoliCategorieModuloSierc = {
     "Dati generali", "Input sismico", "Condizioni stratigrafiche e topografiche", "Geomorfologia",
     "Tipologia/Destinazione d'uso", "Carichi di progetto e combinazioni", "Fondazioni", "Geometria",
     "Regolarità", "Identificazione strutturale", "CA - Dati strutturali", "CA - Travi", "CA - Pilastri",
     "CA - Pareti",
 };
 
-const std::array<const char*, NumPagineSierc> TitoliPagineSierc = {
+const std::array<const char*, NumPagineModuloSierc> TitoliPagineModuloSierc = {
     "Dati generali", "Input sismico", "Condizioni stratigrafiche e topografiche", "Geomorfologia",
     "Tipologia/Destinazione d'uso", "Carichi di progetto e combinazioni", "Fondazioni", "Geometria",
     "Regolarità", "Identificazione strutturale", "CA-Dati strutturali", "CA-Dati travi", "CA-Travi",
@@ -33,7 +33,7 @@ namespace {
 
 const TControlloSierc ControlloVuoto{};
 const TSegnoSierc SegnoVuoto{};
-const TGrigliaSierc GrigliaVuota{};
+const TGrigliaPaginaSierc GrigliaVuota{};
 
 std::string N(const char* radice, int i) { return radice + std::to_string(i); }
 
@@ -113,7 +113,7 @@ std::string FormatoSingolo(double v, const char* formato)
     return b;
 }
 
-void Matrice(TGrigliaSierc& g, const TLettura& l, long long m)
+void Matrice(TGrigliaPaginaSierc& g, const TLettura& l, long long m)
 {
     g.Intestazioni = {"", "G1", "G2", "Qk1", "Qk2"};
     g.IntestazioniRighe = {"Qk1", "Qk2"};
@@ -129,7 +129,7 @@ void Matrice(TGrigliaSierc& g, const TLettura& l, long long m)
 
 void PaginaDatiGenerali(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezDatiGenerali);
+    const TLettura l(m, sezione::DatiGenerali);
     int aperti = 0;
     auto testoObbligatorio = [&](const char* edit, const char* segno, long long i) {
         p.C(edit).Testo = l.T(i);
@@ -160,7 +160,7 @@ void PaginaDatiGenerali(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaInputSismico(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezInputSismico);
+    const TLettura l(m, sezione::InputSismico);
     p.C("Edit10").Testo = l.T(0);
     p.C("ComboBox27").Voce = l.I(1);
     p.C("ComboBox28").Voce = l.I(2);
@@ -199,7 +199,7 @@ void PaginaInputSismico(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezCondStratTop);
+    const TLettura l(m, sezione::CondStratTop);
     int aperti = 0;
     p.C("ComboBox29").Voce = l.I(0);
     Rosso(p, "Shape23", !m.Salvato);
@@ -225,7 +225,7 @@ void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
         for (int c = 0; c <= 5; ++c) {
             const long long i = 8 + 6LL * (r - 1) + c;
             if (l.T(i).empty())
-                m.ValoreCompilato(SezCondStratTop, static_cast<std::size_t>(i), "0");
+                m.ValoreCompilato(sezione::CondStratTop, static_cast<std::size_t>(i), "0");
             g.Righe[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)] = l.T(i);
         }
     if (!m.Salvato)
@@ -237,7 +237,7 @@ void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaGeomorfologia(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezGeomorfologia);
+    const TLettura l(m, sezione::Geomorfologia);
     p.erroreGeoMorf = m.Salvato ? 0 : 5;
     if (m.Salvato)
         for (int k = 25; k <= 31; ++k)
@@ -267,7 +267,7 @@ void PaginaGeomorfologia(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaTipDestDuso(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezTipDestDuso);
+    const TLettura l(m, sezione::TipDestDuso);
     if (m.Salvato)
         for (int k : {32, 33, 34, 35, 36, 38, 39, 40})
             Rosso(p, N("Shape", k), false);
@@ -321,7 +321,7 @@ void PaginaTipDestDuso(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaCarEComb(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezCarEComb);
+    const TLettura l(m, sezione::CarEComb);
     p.C("CheckBox26").Spuntato = true;
     const int piani = l.I(0), interrati = l.I(1);
     const int fuoriTerra = piani - interrati;
@@ -366,7 +366,7 @@ void PaginaCarEComb(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaFondazioni(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezFondazioni);
+    const TLettura l(m, sezione::Fondazioni);
     if (l.T(0) == "si") {
         p.C("RadioButton1").Spuntato = true;
         p.C("RadioButton2").Spuntato = false;
@@ -382,7 +382,7 @@ void PaginaFondazioni(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
 {
-    const TLettura l(m, SezGeometria);
+    const TLettura l(m, sezione::Geometria);
     const std::string codice = CodiceInterventoSierc(m);
     if (codice == "0")
         p.erroreGeom = 0;
@@ -453,7 +453,7 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
 
 void PaginaRegolarita(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezRegolarita);
+    const TLettura l(m, sezione::Regolarita);
     for (int k = 0; k <= 12; ++k)
         if (l.T(k) == "si") {
             p.C(N("RadioButton", 3 + 2 * k)).Spuntato = true;
@@ -461,7 +461,7 @@ void PaginaRegolarita(TModuloSierc& m, TPagineSierc& p)
         }
     for (int k = 0; k < 4; ++k)
         p.C(N("ComboBox", 3 + k)).Voce = l.I(13 + k);
-    const TLettura t(m, SezTamponature);
+    const TLettura t(m, sezione::Tamponature);
     auto& g = p.G("StringGridEx18");
     const std::size_t righe = t.Conteggio() / 5;
     g.Righe.assign(righe, std::vector<std::string>(5));
@@ -472,7 +472,7 @@ void PaginaRegolarita(TModuloSierc& m, TPagineSierc& p)
 
 void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
 {
-    const TLettura l(m, SezIdentificazione);
+    const TLettura l(m, sezione::Identificazione);
     p.C("ComboBox7").Voce = l.I(0);
     p.C("ComboBox8").Voce = l.I(1);
     p.C("Edit50").Testo = l.T(2);
@@ -484,7 +484,7 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
     p.C("Edit56").Testo = FormatoSingolo(std::fabs(l.F(9)), "%.2f");
     // The displacement columns follow the limit states the seismic input
     // marks as used: SLD and SLV always, SLO and SLC where checked.
-    const TLettura sis(m, SezInputSismico);
+    const TLettura sis(m, sezione::InputSismico);
     std::vector<std::string> stati;
     const struct {
         long long i;
@@ -555,7 +555,7 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
 // False when the compile stops: beam data without any beam type.
 bool PagineCA(TModuloSierc& m, TPagineSierc& p)
 {
-    const TLettura l(m, SezCADatiStrutturali);
+    const TLettura l(m, sezione::CADatiStrutturali);
     p.C("ComboBox14").Voce = ClasseCalcestruzzoSierc(l.F(0));
     p.C("ComboBox15").Voce = ClasseCalcestruzzoSierc(l.F(1));
     if (l.Vero(2))
@@ -567,7 +567,7 @@ bool PagineCA(TModuloSierc& m, TPagineSierc& p)
 
     const long long ultimo = static_cast<long long>(l.Conteggio()) - 1;
     p.NumTraviCA = static_cast<int>((ultimo - 4) / 2);
-    if (!m.Sezione(SezCADatiTravi).empty()) {
+    if (!m.Sezione(sezione::CADatiTravi).empty()) {
         auto& g = p.G("StringGridEx13");
         g.Intestazioni = {"Tipologia Solaio", "Tipologia Trave"};
         if (l.Conteggio() > 5) {
@@ -584,7 +584,7 @@ bool PagineCA(TModuloSierc& m, TPagineSierc& p)
         }
     }
 
-    const TLettura pil(m, SezCAPilastri);
+    const TLettura pil(m, sezione::CAPilastri);
     if (pil.Conteggio() > 0) {
         auto& g = p.G("StringGridEx16");
         g.Intestazioni = {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"};
@@ -599,7 +599,7 @@ bool PagineCA(TModuloSierc& m, TPagineSierc& p)
     for (int i = 0; i < p.NumPilastriCA; ++i)
         vociPil.push_back("Piano " + pil.T(3LL * i) + " - " + pil.T(3LL * i + 1));
 
-    const TLettura par(m, SezCAPareti);
+    const TLettura par(m, sezione::CAPareti);
     if (par.Conteggio() == 0)
         p.Categorie[13].Presente = false;
     if (m.PresenzaPareti) {
@@ -656,7 +656,7 @@ const TSegnoSierc& TPagineSierc::S(const std::string& nome) const
     const auto it = Segni.find(nome);
     return it == Segni.end() ? SegnoVuoto : it->second;
 }
-const TGrigliaSierc& TPagineSierc::G(const std::string& nome) const
+const TGrigliaPaginaSierc& TPagineSierc::G(const std::string& nome) const
 {
     const auto it = Griglie.find(nome);
     return it == Griglie.end() ? GrigliaVuota : it->second;
@@ -665,7 +665,7 @@ const TGrigliaSierc& TPagineSierc::G(const std::string& nome) const
 TPagineSierc::TPagineSierc()
 {
     for (std::size_t k = 0; k < Categorie.size(); ++k)
-        Categorie[k].Titolo = TitoliCategorieSierc[k];
+        Categorie[k].Titolo = TitoliCategorieModuloSierc[k];
     // Every yes/no question starts on "No".
     C("RadioButton2").Spuntato = true;
     for (int k = 4; k <= 28; k += 2)
@@ -677,12 +677,12 @@ TPagineSierc::TPagineSierc()
     for (const char* g : {"StringGridEx3", "StringGridEx6", "StringGridEx7", "StringGridEx8", "StringGridEx12",
                           "StringGridEx14"})
         G(g).Visibile = false;
-    IntestaTabellaTamponature(*this);
+    IntestaGrigliaTamponature(*this);
 }
 
 std::string CodiceInterventoSierc(const TModuloSierc& m)
 {
-    const auto& dg = m.Sezione(SezDatiGenerali);
+    const auto& dg = m.Sezione(sezione::DatiGenerali);
     return dg.size() > 4 ? dg[4] : std::string();
 }
 
@@ -759,7 +759,7 @@ void ElencoSottotipologie(TPagineSierc& p, const TModuloSierc& m, int sistema, c
     AssegnaPaginaSierc(4, p, m);
 }
 
-void IntestaTabellaTamponature(TPagineSierc& p)
+void IntestaGrigliaTamponature(TPagineSierc& p)
 {
     auto& g = p.G("StringGridEx18");
     g.Intestazioni = {"Piano", "Rigidezza in direzione x delle pareti non strutturali del piano [kN/m]",
@@ -789,7 +789,7 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p)
         ElencoSottotipologie(p, m, p.C("ComboBox39").Voce, "ComboBox40", "Shape33");
         ElencoSottotipologie(p, m, p.C("ComboBox41").Voce, "ComboBox42", "Shape35");
     };
-    if (m.Sezione(SezDatiGenerali).empty()) {
+    if (m.Sezione(sezione::DatiGenerali).empty()) {
         p.Messaggio = "Caricare prima i dati e poi lanciare il calcolo";
         esito.Messaggio = p.Messaggio;
         sottotipi();
@@ -803,7 +803,7 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p)
         PaginaGeomorfologia(m, p);
         PaginaTipDestDuso(m, p);
         PaginaCarEComb(m, p);
-        const TLettura carichi(m, SezCarEComb);
+        const TLettura carichi(m, sezione::CarEComb);
         const int fuoriTerra = std::max(carichi.I(0) - carichi.I(1), 0);
         PaginaFondazioni(m, p);
         PaginaGeometria(m, p, fuoriTerra);
@@ -819,7 +819,7 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p)
         return esito;
     }
     if (m.CaricamentoDati) {
-        for (int k = 0; k < NumPagineSierc; ++k)
+        for (int k = 0; k < NumPagineModuloSierc; ++k)
             AssegnaPaginaSierc(k, p, m);
         m.CaricamentoDati = false;
         p.CategorieAbilitate = true;
@@ -875,7 +875,7 @@ std::vector<std::string> ControlliPaginaSierc(int pagina, const TPagineSierc& p,
                    "Shape30", "StaticText275", "ComboBox38", "Shape31"});
         break;
     case 4: {
-        const auto& td = m.Sezione(SezTipDestDuso);
+        const auto& td = m.Sezione(sezione::TipDestDuso);
         const bool sostegno = td.size() > 5 && td[5] == "true";
         const bool isolamento = td.size() > 6 && td[6] == "true";
         Accoda(e, {"StaticText21", "StaticText41", "ComboBox39", "Shape32", "StaticText276"});
@@ -910,7 +910,7 @@ std::vector<std::string> ControlliPaginaSierc(int pagina, const TPagineSierc& p,
     case 6:
         Accoda(e, {"StaticText59", "StaticText36", "RadioButton1", "StaticText279", "RadioButton2", "StaticText37",
                    "ComboBox47"});
-        if (m.Sezione(SezFondazioni).size() > 1)
+        if (m.Sezione(sezione::Fondazioni).size() > 1)
             Accoda(e, {"CheckBox31"});
         break;
     case 7:

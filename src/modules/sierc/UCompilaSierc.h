@@ -22,20 +22,22 @@ namespace sierc {
 
 class TModuloSierc;
 
-// The sections as the window names them (their place in the file).
-enum TSezioneSierc_Indice : int {
-    SezDatiGenerali = 0, SezInputSismico, SezCondStratTop, SezGeomorfologia, SezTipDestDuso, SezCarEComb,
-    SezFondazioni, SezGeometria, SezRegolarita, SezIdentificazione, SezCADatiStrutturali, SezCADatiTravi,
-    SezArmLongTravi, SezArmTrasvTravi, SezTraviRisult, SezCAPilastri, SezCADatiPilastri, SezArmLongPilastri,
-    SezArmTrasvPilastri, SezPilastriRisult, SezCAPareti, SezCADatiPareti, SezTamponature
-};
+// The sections by name (their place in the file).
+namespace sezione {
+inline constexpr int DatiGenerali = 0, InputSismico = 1, CondStratTop = 2, Geomorfologia = 3, TipDestDuso = 4,
+                     CarEComb = 5, Fondazioni = 6, Geometria = 7, Regolarita = 8, Identificazione = 9,
+                     CADatiStrutturali = 10, CADatiTravi = 11, ArmLongTravi = 12, ArmTrasvTravi = 13,
+                     TraviRisult = 14, CAPilastri = 15, CADatiPilastri = 16, ArmLongPilastri = 17,
+                     ArmTrasvPilastri = 18, PilastriRisult = 19, CAPareti = 20, CADatiPareti = 21,
+                     Tamponature = 22;
+} // namespace sezione
 
-inline constexpr int NumPagineSierc = 18;
-inline constexpr int NumCategorieSierc = 14;
+inline constexpr int NumPagineModuloSierc = 18;
+inline constexpr int NumCategorieModuloSierc = 14;
 // The page each category shows, and the captions of categories and pages.
-extern const std::array<int, NumCategorieSierc> PaginaCategoriaSierc;
-extern const std::array<const char*, NumCategorieSierc> TitoliCategorieSierc;
-extern const std::array<const char*, NumPagineSierc> TitoliPagineSierc;
+extern const std::array<int, NumCategorieModuloSierc> PaginaCategoriaModuloSierc;
+extern const std::array<const char*, NumCategorieModuloSierc> TitoliCategorieModuloSierc;
+extern const std::array<const char*, NumPagineModuloSierc> TitoliPagineModuloSierc;
 
 // A category complete is light blue, one with open items red.
 inline constexpr uint8_t ColoreCompletoR = 194, ColoreCompletoG = 217, ColoreCompletoB = 240;
@@ -57,7 +59,7 @@ struct TSegnoSierc {
     bool Visibile = true;
 };
 
-struct TGrigliaSierc {
+struct TGrigliaPaginaSierc {
     std::vector<std::string> Intestazioni;           // the heading row
     std::vector<std::string> IntestazioniRighe;      // column 0 of a matrix, per data row
     std::vector<int> Larghezze;                      // per column, 0 the grid's own
@@ -91,15 +93,15 @@ public:
 
     TControlloSierc& C(const std::string& nome) { return Controlli[nome]; }
     TSegnoSierc& S(const std::string& nome) { return Segni[nome]; }
-    TGrigliaSierc& G(const std::string& nome) { return Griglie[nome]; }
+    TGrigliaPaginaSierc& G(const std::string& nome) { return Griglie[nome]; }
     const TControlloSierc& C(const std::string& nome) const;
     const TSegnoSierc& S(const std::string& nome) const;
-    const TGrigliaSierc& G(const std::string& nome) const;
+    const TGrigliaPaginaSierc& G(const std::string& nome) const;
 
     std::map<std::string, TControlloSierc> Controlli;
     std::map<std::string, TSegnoSierc> Segni;
-    std::map<std::string, TGrigliaSierc> Griglie;
-    std::array<TCategoriaPagineSierc, NumCategorieSierc> Categorie;
+    std::map<std::string, TGrigliaPaginaSierc> Griglie;
+    std::array<TCategoriaPagineSierc, NumCategorieModuloSierc> Categorie;
     int PaginaAttiva = 0, CategoriaSelezionata = 0;
     bool CategorieAbilitate = false, NavigazioneAbilitata = false;
 
@@ -120,7 +122,7 @@ public:
     bool primavolta = true;
     // The laid pages: per page the controls in the order it shows and
     // prints them; empty until the page was laid once.
-    std::array<std::vector<std::string>, NumPagineSierc> VetPagineRV;
+    std::array<std::vector<std::string>, NumPagineModuloSierc> VetPagineRV;
     // The last message the compile gave the engineer (empty: none).
     std::string Messaggio;
 };
@@ -137,7 +139,7 @@ std::vector<std::string> SottotipologieSierc(int sistema);
 void ElencoSottotipologie(TPagineSierc& p, const TModuloSierc& m, int sistema, const std::string& combo,
                           const std::string& segno);
 // The headings and widths of the non-structural walls grid of page 8.
-void IntestaTabellaTamponature(TPagineSierc& p);
+void IntestaGrigliaTamponature(TPagineSierc& p);
 
 // The design concrete value (daN/cm²) to the class item of page 10:
 // 0 "C 8/10" ... 10 "C 50/60".

@@ -265,7 +265,7 @@ public:
             return;
         StampaSaltoPaginaSeNecessario();
         StampaAlign = 2;
-        StampaGenCr(Rtf_B1 + "SIERC - " + TitoliPagineSierc[static_cast<std::size_t>(k)] + Rtf_B0);
+        StampaGenCr(Rtf_B1 + "SIERC - " + TitoliPagineModuloSierc[static_cast<std::size_t>(k)] + Rtf_B0);
         StampaAlign = 0;
         StampaCr();
         for (std::size_t i = 0; i < elenco.size(); ++i) {
@@ -327,14 +327,14 @@ private:
     void Regolarita()
     {
         StampaCr();
-        TGrigliaSierc g;
+        TGrigliaPaginaSierc g;
         g.Intestazioni = {"Requisito di regolarità", "Risposta"};
         for (int k = 0; k < 13; ++k)
             g.Righe.push_back({DomandeRegolarita[k], p_.C("RadioButton" + std::to_string(3 + 2 * k)).Spuntato ? "Si" : "No"});
         Tabella(g);
     }
 
-    void Tabella(const TGrigliaSierc& g)
+    void Tabella(const TGrigliaPaginaSierc& g)
     {
         const std::size_t n = std::min<std::size_t>(std::max(g.Intestazioni.size(), std::size_t{1}), 51);
         auto& a = array_.emplace_back();
@@ -413,7 +413,7 @@ bool StampaPagineSierc(const TPagineSierc& p, const TModuloSierc& m, const std::
     StampaCharSize = 10;
     // The pages of one beam, column or wall show the element last chosen:
     // the window prints them element by element.
-    for (int k = 0; k < NumPagineSierc; ++k)
+    for (int k = 0; k < NumPagineModuloSierc; ++k)
         if (k != 12 && k != 14 && k != 15 && k != 17)
             stampa.Pagina(k);
     return true;

@@ -1,6 +1,6 @@
 // The pages of the SI-ERC module compiled from a data file the generator
 // wrote for a small frame: the figures the pages show against hand figures
-// (riferimenti/pagine_sierc.py), the required marks and category colours
+// (riferimenti/compila_sierc.py), the required marks and category colours
 // of a fresh and of a saved file, the element lists, the order of the laid
 // pages and their print read back by an independent RTF reader.
 #include <gtest/gtest.h>
@@ -20,17 +20,17 @@ namespace fs = std::filesystem;
 using namespace sierc;
 
 // Named, not anonymous: the test files build as one unit.
-namespace prova_pagine {
+namespace prova_compila {
 
-fs::path CartellaPagine(const std::string& nome)
+fs::path CartellaCompila(const std::string& nome)
 {
-    fs::path p = fs::path(MOVRA_TEST_TMP) / "sierc-pagine" / nome;
+    fs::path p = fs::path(MOVRA_TEST_TMP) / "sierc-compila" / nome;
     fs::remove_all(p);
     fs::create_directories(p);
     return p;
 }
 
-std::string EseguiLettore(const std::string& comando, int& esito)
+std::string EseguiLettoreRtf(const std::string& comando, int& esito)
 {
     std::string out;
     std::unique_ptr<FILE, int (*)(FILE*)> p(popen(comando.c_str(), "r"), pclose);
@@ -115,7 +115,7 @@ std::vector<std::string> RigheGenerate(uint8_t intervento)
 
 // The data lines with one section's values changed, the trailer of a
 // saved file kept where there was one.
-std::vector<std::string> Modifica(const std::vector<std::string>& righe, int sezione,
+std::vector<std::string> ModificaSezione(const std::vector<std::string>& righe, int sezione,
                                   const std::function<void(std::vector<std::string>&)>& cambia)
 {
     auto sezioni = LeggiSezioniSierc(righe, true);
@@ -132,20 +132,20 @@ std::vector<std::string> Modifica(const std::vector<std::string>& righe, int sez
     return nuove;
 }
 
-std::vector<std::string> Salvate(std::vector<std::string> righe)
+std::vector<std::string> RigheSalvate(std::vector<std::string> righe)
 {
     righe.emplace_back(RigaFineSezioniSierc);
     righe.emplace_back(RigaSalvatoSierc);
     return righe;
 }
 
-void Carica(TModuloSierc& m, const std::vector<std::string>& righe)
+void CaricaModulo(TModuloSierc& m, const std::vector<std::string>& righe)
 {
     m.RigheSierc = righe;
     m.PosizioniSezioni();
 }
 
-std::vector<std::string> Colonna(const TGrigliaSierc& g, std::size_t c)
+std::vector<std::string> ColonnaGriglia(const TGrigliaPaginaSierc& g, std::size_t c)
 {
     std::vector<std::string> v;
     for (const auto& r : g.Righe)
@@ -153,14 +153,14 @@ std::vector<std::string> Colonna(const TGrigliaSierc& g, std::size_t c)
     return v;
 }
 
-} // namespace prova_pagine
+} // namespace prova_compila
 
-using namespace prova_pagine;
+using namespace prova_compila;
 
-TEST(SiercPagine, IlTelaioGeneratoSullePagineEInStampa)
+TEST(SiercCompila, IlTelaioGeneratoSullePagineEInStampa)
 {
     TModuloSierc m;
-    Carica(m, RigheGenerate(1));
+    CaricaModulo(m, RigheGenerate(1));
     TPagineSierc p;
     const auto esito = CompilaPagineSierc(m, p);
     ASSERT_TRUE(esito.Completata) << esito.Messaggio;
@@ -171,10 +171,10 @@ TEST(SiercPagine, IlTelaioGeneratoSullePagineEInStampa)
     EXPECT_EQ(p.C("Edit39").Testo, "0");
     const auto& carichi = p.G("StringGridEx4");
     ASSERT_EQ(carichi.Righe.size(), 2u);
-    EXPECT_EQ(Colonna(carichi, 0), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(Colonna(carichi, 1), (std::vector<std::string>{"3.00", "0.00"}));
-    EXPECT_EQ(Colonna(carichi, 6), (std::vector<std::string>{"2.00", "0.00"}));
-    EXPECT_EQ(Colonna(carichi, 11), (std::vector<std::string>{"2.00", "1.50"}));
+    EXPECT_EQ(ColonnaGriglia(carichi, 0), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(ColonnaGriglia(carichi, 1), (std::vector<std::string>{"3.00", "0.00"}));
+    EXPECT_EQ(ColonnaGriglia(carichi, 6), (std::vector<std::string>{"2.00", "0.00"}));
+    EXPECT_EQ(ColonnaGriglia(carichi, 11), (std::vector<std::string>{"2.00", "1.50"}));
     EXPECT_EQ(p.G("StringGridEx5").Righe[0], (std::vector<std::string>{"Qk1", "1.30", "1.50", "1.50", "0.75"}));
     // No snow on the last storey: the loads page is still to complete.
     EXPECT_TRUE(p.Categorie[5].Rossa);
@@ -183,9 +183,9 @@ TEST(SiercPagine, IlTelaioGeneratoSullePagineEInStampa)
     const auto& geometria = p.G("StringGridEx10");
     ASSERT_EQ(geometria.Righe.size(), 2u);
     EXPECT_EQ(geometria.Intestazioni[4], "Massa sismica (ton)");
-    EXPECT_EQ(Colonna(geometria, 1), (std::vector<std::string>{"3.00", "6.00"}));
-    EXPECT_EQ(Colonna(geometria, 4), (std::vector<std::string>{"25.00", "20.00"}));
-    EXPECT_EQ(Colonna(geometria, 7), (std::vector<std::string>{"500000.00", "400000.00"}));
+    EXPECT_EQ(ColonnaGriglia(geometria, 1), (std::vector<std::string>{"3.00", "6.00"}));
+    EXPECT_EQ(ColonnaGriglia(geometria, 4), (std::vector<std::string>{"25.00", "20.00"}));
+    EXPECT_EQ(ColonnaGriglia(geometria, 7), (std::vector<std::string>{"500000.00", "400000.00"}));
     EXPECT_EQ(p.C("Edit41").Testo, "6.00");
     EXPECT_EQ(p.NumPareti, 1);
     EXPECT_EQ(p.G("StringGridEx14").Righe, (std::vector<std::vector<std::string>>{{"3.50", "6.00"}}));
@@ -198,11 +198,11 @@ TEST(SiercPagine, IlTelaioGeneratoSullePagineEInStampa)
     EXPECT_EQ(p.C("Edit57").Testo, "0");
     EXPECT_EQ(p.NumModi, 0);
     EXPECT_TRUE(p.G("StringGridEx12").Righe.empty());
-    EXPECT_EQ(m.Valore(SezIdentificazione, static_cast<std::size_t>(p.InizioModi)), "0.00");
+    EXPECT_EQ(m.Valore(sezione::Identificazione, static_cast<std::size_t>(p.InizioModi)), "0.00");
 
     // Structural data: the class items of the least strengths, B450C.
-    EXPECT_EQ(m.Valore(SezCADatiStrutturali, 0), "158.67");
-    EXPECT_EQ(m.Valore(SezCADatiStrutturali, 1), "141.67");
+    EXPECT_EQ(m.Valore(sezione::CADatiStrutturali, 0), "158.67");
+    EXPECT_EQ(m.Valore(sezione::CADatiStrutturali, 1), "141.67");
     EXPECT_EQ(p.C("ComboBox14").Voce, 5);
     EXPECT_EQ(p.C("ComboBox15").Voce, 4);
     EXPECT_EQ(p.C("ComboBox16").Voce, 2);
@@ -230,15 +230,15 @@ TEST(SiercPagine, IlTelaioGeneratoSullePagineEInStampa)
     EXPECT_TRUE(p.CategorieAbilitate && p.NavigazioneAbilitata);
     for (const auto& pagina : p.VetPagineRV)
         EXPECT_FALSE(pagina.empty());
-    EXPECT_EQ(m.Valore(SezGeometria, static_cast<std::size_t>(p.indGeom[4])), "0.04");
+    EXPECT_EQ(m.Valore(sezione::Geometria, static_cast<std::size_t>(p.indGeom[4])), "0.04");
     EXPECT_EQ(p.indGeom[1], p.indGeom[0] + 1);
 
     // The print, read by unrtf: titles, captions with their values, tables.
-    const fs::path f = CartellaPagine("stampa") / "pagine.rtf";
+    const fs::path f = CartellaCompila("stampa") / "pagine.rtf";
     ASSERT_TRUE(StampaPagineSierc(p, m, f));
     int rc = 0;
     const std::string testo =
-        EseguiLettore("/usr/bin/python3 " MOVRA_SOURCE_DIR "/tests/modules/sitas/leggi_rtf.py '" + f.string() + "'", rc);
+        EseguiLettoreRtf("/usr/bin/python3 " MOVRA_SOURCE_DIR "/tests/modules/sitas/leggi_rtf.py '" + f.string() + "'", rc);
     ASSERT_EQ(rc, 0) << testo;
     for (const char* atteso :
          {"SIERC - Dati generali", "Nome del progetto: Telaio di prova", "Tipologia dell'intervento: Intervento di adeguamento",
@@ -251,16 +251,16 @@ TEST(SiercPagine, IlTelaioGeneratoSullePagineEInStampa)
     fs::remove_all(f.parent_path().parent_path());
 }
 
-TEST(SiercPagine, MarcheECategorieDiUnFileSalvato)
+TEST(SiercCompila, MarcheECategorieDiUnFileSalvato)
 {
     TModuloSierc m;
     // Saved, with an empty project name and a stratum without its SPT.
-    auto righe = Modifica(RigheGenerate(1), SezDatiGenerali, [](auto& v) { v[0].clear(); });
-    righe = Modifica(righe, SezCondStratTop, [](auto& v) {
+    auto righe = ModificaSezione(RigheGenerate(1), sezione::DatiGenerali, [](auto& v) { v[0].clear(); });
+    righe = ModificaSezione(righe, sezione::CondStratTop, [](auto& v) {
         v[7] = "1";
         v.insert(v.end(), {"Argilla", "limosa", "5.00", "0", "", "20.00"});
     });
-    Carica(m, Salvate(righe));
+    CaricaModulo(m, RigheSalvate(righe));
     ASSERT_TRUE(m.Salvato);
     TPagineSierc p;
     ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
@@ -279,13 +279,13 @@ TEST(SiercPagine, MarcheECategorieDiUnFileSalvato)
     // shows "0" and the array holds it, without counting as an edit.
     EXPECT_EQ(p.G("StringGridEx2").Righe,
               (std::vector<std::vector<std::string>>{{"Argilla", "limosa", "5.00", "0", "0", "20.00"}}));
-    EXPECT_EQ(m.Valore(SezCondStratTop, 12), "0");
+    EXPECT_EQ(m.Valore(sezione::CondStratTop, 12), "0");
     EXPECT_FALSE(m.DatiModificati);
     // The method of the wave speeds is shown as MASW whatever the data says.
     EXPECT_EQ(p.C("ComboBox30").Voce, 2);
 }
 
-TEST(SiercPagine, CodiceDellInterventoSullePagine)
+TEST(SiercCompila, CodiceDellInterventoSullePagine)
 {
     struct Caso {
         const char* codice;
@@ -300,7 +300,7 @@ TEST(SiercPagine, CodiceDellInterventoSullePagine)
     };
     for (const auto& c : casi) {
         TModuloSierc m;
-        Carica(m, Modifica(RigheGenerate(1), SezDatiGenerali, [&](auto& v) { v[4] = c.codice; }));
+        CaricaModulo(m, ModificaSezione(RigheGenerate(1), sezione::DatiGenerali, [&](auto& v) { v[4] = c.codice; }));
         TPagineSierc p;
         ASSERT_TRUE(CompilaPagineSierc(m, p).Completata) << c.codice;
         std::vector<int> caselle;
@@ -327,9 +327,9 @@ TEST(SiercPagine, CodiceDellInterventoSullePagine)
     }
 }
 
-TEST(SiercPagine, ValoriLimiteDeiDatiStrutturaliEDellaGeometria)
+TEST(SiercCompila, ValoriLimiteDeiDatiStrutturaliEDellaGeometria)
 {
-    // Concrete bands (riferimenti/pagine_sierc.py) and the B450C steel.
+    // Concrete bands (riferimenti/compila_sierc.py) and the B450C steel.
     struct CasoCls {
         double fcd;
         int voce;
@@ -338,13 +338,13 @@ TEST(SiercPagine, ValoriLimiteDeiDatiStrutturaliEDellaGeometria)
                           CasoCls{255.01, 10}, CasoCls{300, 10}})
         EXPECT_EQ(ClasseCalcestruzzoSierc(c.fcd), c.voce) << c.fcd;
     TModuloSierc m;
-    auto righe = Modifica(RigheGenerate(0), SezCADatiStrutturali, [](auto& v) { v[3] = "4499.99"; });
+    auto righe = ModificaSezione(RigheGenerate(0), sezione::CADatiStrutturali, [](auto& v) { v[3] = "4499.99"; });
     // The four geometry switches "false", "true", "false", "true".
     const int w = 5 + 12 * 2;
-    righe = Modifica(righe, SezGeometria, [&](auto& v) {
+    righe = ModificaSezione(righe, sezione::Geometria, [&](auto& v) {
         v[w + 2] = "false", v[w + 3] = "true", v[w + 4] = "false", v[w + 5] = "true";
     });
-    Carica(m, righe);
+    CaricaModulo(m, righe);
     TPagineSierc p;
     p.C("ComboBox16").Voce = 1;
     ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
@@ -358,20 +358,20 @@ TEST(SiercPagine, ValoriLimiteDeiDatiStrutturaliEDellaGeometria)
     EXPECT_EQ(p.C("Edit47").Testo, "1.50");
 }
 
-TEST(SiercPagine, ElenchiDiTraviEPareti)
+TEST(SiercCompila, ElenchiDiTraviEPareti)
 {
     // Two beam types: a button each, floor type " - " beam type.
     const auto conTravi = [](std::vector<std::string> righe, bool tipi) {
-        righe = Modifica(righe, SezCADatiTravi, [](auto& v) { v.assign(16, "0"); });
+        righe = ModificaSezione(righe, sezione::CADatiTravi, [](auto& v) { v.assign(16, "0"); });
         if (tipi)
-            righe = Modifica(righe, SezCADatiStrutturali, [](auto& v) {
+            righe = ModificaSezione(righe, sezione::CADatiStrutturali, [](auto& v) {
                 v.insert(v.end(), {"Solaio tipo", "Interna X", "Ultimo solaio", "Esterna Y"});
             });
         return righe;
     };
     {
         TModuloSierc m;
-        Carica(m, conTravi(RigheGenerate(0), true));
+        CaricaModulo(m, conTravi(RigheGenerate(0), true));
         TPagineSierc p;
         ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
         EXPECT_EQ(p.NumTraviCA, 2);
@@ -387,7 +387,7 @@ TEST(SiercPagine, ElenchiDiTraviEPareti)
     {
         // Beam data without a beam type: the message, the pages not laid.
         TModuloSierc m;
-        Carica(m, conTravi(RigheGenerate(0), false));
+        CaricaModulo(m, conTravi(RigheGenerate(0), false));
         TPagineSierc p;
         const auto esito = CompilaPagineSierc(m, p);
         EXPECT_FALSE(esito.Completata);
@@ -400,7 +400,7 @@ TEST(SiercPagine, ElenchiDiTraviEPareti)
     {
         // No wall picked: no "CA - Pareti" in the page list.
         TModuloSierc m;
-        Carica(m, Modifica(Modifica(RigheGenerate(0), SezCAPareti, [](auto& v) { v.clear(); }), SezCADatiPareti,
+        CaricaModulo(m, ModificaSezione(ModificaSezione(RigheGenerate(0), sezione::CAPareti, [](auto& v) { v.clear(); }), sezione::CADatiPareti,
                            [](auto& v) { v.clear(); }));
         TPagineSierc p;
         ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
@@ -409,7 +409,7 @@ TEST(SiercPagine, ElenchiDiTraviEPareti)
     }
 }
 
-TEST(SiercPagine, DatiMancantiONonNumericiFermanoLaCompilazione)
+TEST(SiercCompila, DatiMancantiONonNumericiFermanoLaCompilazione)
 {
     {
         TModuloSierc m;
@@ -419,7 +419,7 @@ TEST(SiercPagine, DatiMancantiONonNumericiFermanoLaCompilazione)
         EXPECT_EQ(esito.Messaggio, "Caricare prima i dati e poi lanciare il calcolo");
     }
     TModuloSierc m;
-    Carica(m, Modifica(RigheGenerate(0), SezCarEComb, [](auto& v) { v[0] = "due"; }));
+    CaricaModulo(m, ModificaSezione(RigheGenerate(0), sezione::CarEComb, [](auto& v) { v[0] = "due"; }));
     TPagineSierc p;
     const auto esito = CompilaPagineSierc(m, p);
     EXPECT_FALSE(esito.Completata);
@@ -432,10 +432,10 @@ TEST(SiercPagine, DatiMancantiONonNumericiFermanoLaCompilazione)
     EXPECT_TRUE(m.CaricamentoDati);
 }
 
-TEST(SiercPagine, PagineRiassegnateSenzaDoppioni)
+TEST(SiercCompila, PagineRiassegnateSenzaDoppioni)
 {
     TModuloSierc m;
-    Carica(m, RigheGenerate(0));
+    CaricaModulo(m, RigheGenerate(0));
     TPagineSierc p;
     ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
     // Page 3 laid twice gives the same list.
@@ -468,7 +468,7 @@ TEST(SiercPagine, PagineRiassegnateSenzaDoppioni)
     EXPECT_TRUE(p.C("ComboBox42").Visibile);
 }
 
-TEST(SiercPagine, IdentificazioneSecondoAnalisiEStatiLimite)
+TEST(SiercCompila, IdentificazioneSecondoAnalisiEStatiLimite)
 {
     // A basement storey with isolators (SLC used, SLO not): one storey row
     // of 1 + 2·3 values, the eccentricity read right after it.
@@ -480,7 +480,7 @@ TEST(SiercPagine, IdentificazioneSecondoAnalisiEStatiLimite)
         std::vector<std::string> righe;
         ASSERT_FALSE(GeneraDatiSierc(s, righe).Bloccata);
         TModuloSierc m;
-        Carica(m, righe);
+        CaricaModulo(m, righe);
         TPagineSierc p;
         const auto esito = CompilaPagineSierc(m, p);
         ASSERT_TRUE(esito.Completata) << esito.Messaggio;
@@ -490,7 +490,7 @@ TEST(SiercPagine, IdentificazioneSecondoAnalisiEStatiLimite)
         ASSERT_EQ(g.Righe.size(), 1u);
         EXPECT_EQ(g.Righe[0].size(), 7u);
         EXPECT_EQ(p.C("ComboBox10").Voce, 2);
-        EXPECT_EQ(m.Valore(SezIdentificazione, 10 + 7), "2");
+        EXPECT_EQ(m.Valore(sezione::Identificazione, 10 + 7), "2");
         // The storey above the basement: its mass alone.
         EXPECT_EQ(p.C("Edit54").Testo, "20.00");
         EXPECT_EQ(p.C("Edit38").Testo, "1");
@@ -503,7 +503,7 @@ TEST(SiercPagine, IdentificazioneSecondoAnalisiEStatiLimite)
         std::vector<std::string> righe;
         ASSERT_FALSE(GeneraDatiSierc(s, righe).Bloccata);
         TModuloSierc m;
-        Carica(m, righe);
+        CaricaModulo(m, righe);
         TPagineSierc p;
         if (conAnalisi)
             p.VetCalcoliNL = {{"Distribuzione proporzionale alle masse +X", true, 1, false},
@@ -517,7 +517,7 @@ TEST(SiercPagine, IdentificazioneSecondoAnalisiEStatiLimite)
         EXPECT_EQ(p.C("ComboBox11").Voce, 1);
         EXPECT_TRUE(p.C("Panel1").Visibile);
         EXPECT_EQ(p.C("ComboBox12").Voce, 1);
-        EXPECT_EQ(p.C("Edit62").Testo, m.Valore(SezIdentificazione, w + 2));
+        EXPECT_EQ(p.C("Edit62").Testo, m.Valore(sezione::Identificazione, w + 2));
         const auto& g = p.G("StringGridEx15");
         if (conAnalisi) {
             EXPECT_EQ(g.Righe, (std::vector<std::vector<std::string>>{

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Hand figures of the SI-ERC pages compiled from the frame fixture of
-tests/modules/sierc/test_sierc_pagine.cpp (the sources of SorgentiTelaio in
+tests/modules/sierc/test_sierc_compila.cpp (the sources of SorgentiTelaio in
 test_sierc.cpp with floor loads, materials, two picked columns and one
 wall on two storeys), and of the page rules the compile applies.
 
@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/sierc/test_sierc_pagine.cpp",)
+TEST_CPP = ("tests/modules/sierc/test_sierc_compila.cpp",)
 
 # Storeys: three solver levels (the base and two storeys), no basement.
 livelli = 3
