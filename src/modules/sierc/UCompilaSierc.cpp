@@ -191,7 +191,8 @@ void PaginaInputSismico(TModuloSierc& m, TPagineSierc& p)
     }
     const int np = l.I(14 + 4LL * f);
     p.NumPuntiSpettro = np;
-    p.Spettri.assign(static_cast<std::size_t>(std::max(2 * f, 0)), std::vector<std::string>(static_cast<std::size_t>(std::max(np, 0))));
+    p.Spettri.assign(static_cast<std::size_t>(std::max(2 * f, 0)),
+                     std::vector<std::string>(static_cast<std::size_t>(std::max(np, 0))));
     for (int s = 0; s < 2 * f; ++s)
         for (int j = 0; j < np; ++j)
             p.Spettri[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)] = l.T(15 + 4LL * f + 1LL * s * np + j);

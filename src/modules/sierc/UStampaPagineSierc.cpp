@@ -119,11 +119,15 @@ const std::map<std::string, TDidascalia>& Didascalie()
         {"CheckBox23", {"Edificio è regolare in altezza", {}}},
         {"ComboBox44",
          {"Tipo di isolatore utilizzato:",
-          {"Dispositivi elastomerici", "", "", "", "Dispositivi con comportamento ad attrito e con proprietà ricentrante"}}},
-        {"ComboBox45", {"Destinazione d'uso dell'edificio:", {"Opere provvisorie, opere provvisionali, strutture in fase costruttiva"}}},
+          {"Dispositivi elastomerici", "", "", "",
+           "Dispositivi con comportamento ad attrito e con proprietà ricentrante"}}},
+        {"ComboBox45",
+         {"Destinazione d'uso dell'edificio:",
+          {"Opere provvisorie, opere provvisionali, strutture in fase costruttiva"}}},
         {"ComboBox46",
          {"Destinazione d'uso dell'edificio:",
-          {"Edificio residenziale regolare ai sensi del paragrafo 7.2.2 delle NTC08 con numero di piano non superiore a 2"}}},
+          {"Edificio residenziale regolare ai sensi del paragrafo 7.2.2 delle NTC08 con numero di piano non "
+           "superiore a 2"}}},
         // Carichi di progetto e combinazioni
         {"Edit38", {"Numero di piani dell'edificio", {}}},
         {"Edit39", {"Numero di piani interrati", {}}},
@@ -330,7 +334,8 @@ private:
         TGrigliaPaginaSierc g;
         g.Intestazioni = {"Requisito di regolarità", "Risposta"};
         for (int k = 0; k < 13; ++k)
-            g.Righe.push_back({DomandeRegolarita[k], p_.C("RadioButton" + std::to_string(3 + 2 * k)).Spuntato ? "Si" : "No"});
+            g.Righe.push_back(
+                {DomandeRegolarita[k], p_.C("RadioButton" + std::to_string(3 + 2 * k)).Spuntato ? "Si" : "No"});
         Tabella(g);
     }
 
@@ -377,7 +382,8 @@ private:
         StampaCharSize = n > 8 ? 7 : n > 5 ? 8 : StampaCharSize;
         Rtf_ApriTabella(true, 1, static_cast<int>(n), a.Larghezze, a.Allineamenti, std::span<const bool>(a.Grassetto, n),
                         "Arial");
-        std::vector<std::string> riga(g.Intestazioni.begin(), g.Intestazioni.begin() + static_cast<long>(std::min(n, g.Intestazioni.size())));
+        std::vector<std::string> riga(g.Intestazioni.begin(),
+                                      g.Intestazioni.begin() + static_cast<long>(std::min(n, g.Intestazioni.size())));
         riga.resize(n);
         Rtf_RigaTabellaGen(riga, true);
         for (const auto& r : g.Righe) {

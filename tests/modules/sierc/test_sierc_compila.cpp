@@ -241,7 +241,8 @@ TEST(SiercCompila, IlTelaioGeneratoSullePagineEInStampa)
         EseguiLettoreRtf("/usr/bin/python3 " MOVRA_SOURCE_DIR "/tests/modules/sitas/leggi_rtf.py '" + f.string() + "'", rc);
     ASSERT_EQ(rc, 0) << testo;
     for (const char* atteso :
-         {"SIERC - Dati generali", "Nome del progetto: Telaio di prova", "Tipologia dell'intervento: Intervento di adeguamento",
+         {"SIERC - Dati generali", "Nome del progetto: Telaio di prova",
+          "Tipologia dell'intervento: Intervento di adeguamento",
           "SIERC - Geometria", "Massa sismica (ton)", "1 3.00 10.00 6.00 25.00", "2 6.00 12.00 6.50 20.00",
           "Massa sismica totale [ton]: 45.00", "Numero di piani dell'edificio: 2",
           "Classe del calcestruzzo delle travi: C 28/35", "Classe del calcestruzzo di pilastri e pareti: C 25/30",
@@ -400,8 +401,9 @@ TEST(SiercCompila, ElenchiDiTraviEPareti)
     {
         // No wall picked: no "CA - Pareti" in the page list.
         TModuloSierc m;
-        CaricaModulo(m, ModificaSezione(ModificaSezione(RigheGenerate(0), sezione::CAPareti, [](auto& v) { v.clear(); }), sezione::CADatiPareti,
-                           [](auto& v) { v.clear(); }));
+        const auto svuota = [](auto& v) { v.clear(); };
+        CaricaModulo(m, ModificaSezione(ModificaSezione(RigheGenerate(0), sezione::CAPareti, svuota),
+                                        sezione::CADatiPareti, svuota));
         TPagineSierc p;
         ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
         EXPECT_FALSE(p.Categorie[13].Presente);
