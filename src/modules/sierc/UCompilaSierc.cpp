@@ -594,6 +594,10 @@ bool PagineCA(TModuloSierc& m, TPagineSierc& p)
             g.Righe.push_back({pil.T(static_cast<long long>(r)), pil.T(static_cast<long long>(r + 1)),
                                pil.T(static_cast<long long>(r + 2))});
         p.NumPilastriCA = static_cast<int>(g.Righe.size());
+    } else {
+        // A file without columns after one with them: no column buttons,
+        // never buttons read past the end of the section.
+        p.NumPilastriCA = 0;
     }
     auto& vociPil = p.Categorie[12].Voci;
     vociPil.clear();

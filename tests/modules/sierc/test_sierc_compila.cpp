@@ -384,6 +384,13 @@ TEST(SiercCompila, ElenchiDiTraviEPareti)
         EXPECT_EQ(p.Categorie[11].Voci.size(), 2u);
         EXPECT_EQ(p.Categorie[12].Voci.size(), 2u);
         EXPECT_EQ(p.Categorie[13].Voci[0], "rinominata");
+        // Another file, without columns, compiled on the same pages: no
+        // column button is left over from the first.
+        CaricaModulo(m, ModificaSezione(conTravi(RigheGenerate(0), true), sezione::CAPilastri,
+                                        [](auto& v) { v.clear(); }));
+        ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
+        EXPECT_EQ(p.NumPilastriCA, 0);
+        EXPECT_TRUE(p.Categorie[12].Voci.empty());
     }
     {
         // Beam data without a beam type: the message, the pages not laid.
