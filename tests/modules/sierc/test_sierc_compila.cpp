@@ -447,6 +447,14 @@ TEST(SiercCompila, PagineRiassegnateSenzaDoppioni)
     CaricaModulo(m, RigheGenerate(0));
     TPagineSierc p;
     ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
+    // A second compile without new data: the pages keep their layout and
+    // show the values edited since, which stay to be written back.
+    const auto pagine = p.VetPagineRV;
+    ASSERT_TRUE(m.ImpostaNumero(sezione::Geometria, static_cast<std::size_t>(p.indGeom[4]), "0,10"));
+    ASSERT_TRUE(CompilaPagineSierc(m, p).Completata);
+    EXPECT_EQ(p.C("Edit48").Testo, "0.10");
+    EXPECT_TRUE(m.DatiModificati);
+    EXPECT_EQ(p.VetPagineRV, pagine);
     // Page 3 laid twice gives the same list.
     const auto prima = p.VetPagineRV[3];
     AssegnaPaginaSierc(3, p, m);
