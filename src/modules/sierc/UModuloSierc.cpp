@@ -142,6 +142,12 @@ const std::string& TModuloSierc::Valore(int sezione, std::size_t indice) const
     return sezioni_[static_cast<std::size_t>(sezione)][indice];
 }
 
+void TModuloSierc::ValoreCompilato(int sezione, std::size_t indice, const std::string& testo)
+{
+    if (Posizione(sezione, indice))
+        sezioni_[static_cast<std::size_t>(sezione)][indice] = testo;
+}
+
 const std::vector<std::string>& TModuloSierc::Sezione(int sezione) const
 {
     if (sezione < 0 || sezione >= NumSezioniSierc)

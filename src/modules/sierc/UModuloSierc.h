@@ -69,6 +69,10 @@ public:
     const std::set<std::pair<int, std::size_t>>& CampiSegnati() const { return segnati_; }
 
     const std::string& Valore(int sezione, std::size_t indice) const;
+    // The pages' compile puts a value in the form the page shows (an empty
+    // stratum value as "0"), whatever the loading flag: not an edit of the
+    // engineer's, so the data does not count as modified.
+    void ValoreCompilato(int sezione, std::size_t indice, const std::string& testo);
     const std::vector<std::string>& Sezione(int sezione) const;
 
     std::filesystem::path NomeFile;

@@ -670,7 +670,13 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
     const double e = std::round(s.EccentricitaAccidentale * 100) / 100;
     v.push_back(e < 5 ? "0" : e < 10 ? "1" : "2");
     v.push_back("4");
-    if (modale && s.HaModi) {
+    if (modale && !s.HaModi) {
+        // The page reads a mode count after the combination rule whenever
+        // the analysis is modal: without the modes it is 0, never absent,
+        // or the page would take Smax for the count.
+        avvisi.push_back("Identificazione strutturale: modi di vibrare non calcolati, numero di modi 0.");
+        v.push_back("0");
+    } else if (modale) {
         v.push_back(FmtI(static_cast<int64_t>(s.Modi.size())));
         for (std::size_t i = 0; i < s.Modi.size(); ++i) {
             const auto& m = s.Modi[i];

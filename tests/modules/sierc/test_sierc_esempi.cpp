@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -21,6 +22,8 @@
 #include "checks/sections/UBaricentri.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
+#include "modules/sierc/UCompilaSierc.h"
+#include "modules/sierc/UModuloSierc.h"
 #include "modules/sierc/USceltaSierc.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
 
@@ -68,6 +71,103 @@ std::pair<int, int> ElementiSef(const nubrel::TInputMovra& m, const corlin::TSef
                                        sef.Aste[static_cast<std::size_t>(primo)].AstaModello)
         ++ultimo;
     return {primo, ultimo};
+}
+
+// The module's pages compiled from the example's file: every field the
+// compile fills holds the file's value at the place the page reads it from
+// (item indices as numbers, storey numbers as integers), the element lists
+// count the blocks of their sections, and the print of the pages, turned
+// into PDF by LibreOffice, has a page for each category's page.
+void ControllaPagineCompilate(const fs::path& file, const std::vector<sierc::TSezioneSierc>& sezioni,
+                              const std::string& nome)
+{
+    sierc::TModuloSierc modulo;
+    modulo.Apri(file);
+    sierc::TPagineSierc pagine;
+    const auto esito = sierc::CompilaPagineSierc(modulo, pagine);
+    ASSERT_TRUE(esito.Completata) << esito.Messaggio;
+    const auto V = [&](int s, std::size_t i) -> const std::string& {
+        return sezioni.at(static_cast<std::size_t>(s)).Valori.at(i);
+    };
+    struct TCampo {
+        const char* controllo;
+        int sezione;
+        std::size_t indice;
+    };
+    const TCampo testi[] = {{"Edit1", 0, 0},  {"Edit6", 0, 15}, {"Edit7", 0, 16}, {"Edit8", 0, 17}, {"Edit9", 0, 18},
+                            {"Edit10", 1, 0}, {"Edit16", 2, 1}, {"Edit17", 2, 2}, {"Edit18", 2, 3}, {"Edit19", 2, 4},
+                            {"Edit27", 3, 8}, {"Edit39", 5, 1}, {"Edit41", 7, 0}, {"Edit42", 7, 1}, {"Edit43", 7, 2},
+                            {"Edit44", 7, 3}, {"Edit45", 7, 4}, {"Edit50", 9, 2}, {"Edit51", 9, 3}, {"Edit52", 9, 5},
+                            {"Edit53", 9, 6}, {"Edit54", 9, 7}};
+    for (const auto& c : testi)
+        EXPECT_EQ(pagine.C(c.controllo).Testo, V(c.sezione, c.indice)) << nome << " " << c.controllo;
+    const TCampo voci[] = {{"ComboBox22", 0, 1}, {"ComboBox24", 0, 2}, {"ComboBox25", 0, 4}, {"ComboBox26", 0, 14},
+                           {"ComboBox27", 1, 1}, {"ComboBox28", 1, 2}, {"ComboBox29", 2, 0}, {"ComboBox31", 2, 6},
+                           {"ComboBox32", 3, 0}, {"ComboBox33", 3, 1}, {"ComboBox34", 3, 2}, {"ComboBox37", 3, 9},
+                           {"ComboBox38", 3, 10}, {"ComboBox39", 4, 0}, {"ComboBox41", 4, 2}, {"ComboBox43", 4, 4},
+                           {"ComboBox44", 4, 9}, {"ComboBox45", 4, 10}, {"ComboBox46", 4, 11}, {"ComboBox3", 8, 13},
+                           {"ComboBox4", 8, 14}, {"ComboBox5", 8, 15}, {"ComboBox6", 8, 16}, {"ComboBox7", 9, 0},
+                           {"ComboBox8", 9, 1}, {"ComboBox9", 9, 4}};
+    for (const auto& c : voci)
+        EXPECT_EQ(pagine.C(c.controllo).Voce, std::stoi(V(c.sezione, c.indice))) << nome << " " << c.controllo;
+    // The storey grids: loads, geometry and displacements, row by row.
+    const int fuoriTerra = std::stoi(V(5, 0)) - std::stoi(V(5, 1));
+    ASSERT_GT(fuoriTerra, 0) << nome;
+    EXPECT_EQ(pagine.C("Edit38").Testo, std::to_string(fuoriTerra));
+    int statiSpostamenti = 0;
+    for (std::size_t i : {3u, 5u, 7u, 9u})
+        statiSpostamenti += V(1, i) == "true" ? 1 : 0;
+    const struct {
+        const char* griglia;
+        int sezione, inizio, colonne;
+    } griglie[] = {{"StringGridEx4", 5, 2, 14}, {"StringGridEx10", 7, 5, 12},
+                   {"StringGridEx11", 9, 10, 1 + 2 * statiSpostamenti}};
+    for (const auto& g : griglie) {
+        const auto& righe = pagine.G(g.griglia).Righe;
+        ASSERT_EQ(righe.size(), static_cast<std::size_t>(fuoriTerra)) << nome << " " << g.griglia;
+        for (int r = 0; r < fuoriTerra; ++r)
+            for (int c = 0; c < g.colonne; ++c) {
+                const std::string& v = V(g.sezione, static_cast<std::size_t>(g.inizio + g.colonne * r + c));
+                EXPECT_EQ(righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
+                          c == 0 ? std::to_string(std::stoi(v)) : v)
+                    << nome << " " << g.griglia << " " << r << "," << c;
+            }
+    }
+    // The element lists: one beam type per pair after the five strengths,
+    // one column per triple, one wall row per pair.
+    EXPECT_EQ(pagine.NumTraviCA, (static_cast<int>(sezioni[10].Valori.size()) - 5) / 2) << nome;
+    EXPECT_EQ(pagine.Categorie[11].Voci.size(), static_cast<std::size_t>(pagine.NumTraviCA)) << nome;
+    EXPECT_EQ(pagine.NumPilastriCA, static_cast<int>(sezioni[15].Valori.size() / 3)) << nome;
+    EXPECT_EQ(pagine.Categorie[12].Voci.size(), sezioni[15].Valori.size() / 3) << nome;
+    EXPECT_EQ(pagine.G("StringGridEx17").Righe.size(), sezioni[20].Valori.size() / 2) << nome;
+    EXPECT_EQ(pagine.Categorie[13].Presente, !sezioni[20].Valori.empty()) << nome;
+    for (const auto& pagina : pagine.VetPagineRV)
+        EXPECT_FALSE(pagina.empty()) << nome;
+
+    const fs::path rtf = file.parent_path() / "pagine_sierc.rtf";
+    ASSERT_TRUE(sierc::StampaPagineSierc(pagine, modulo, rtf));
+    const fs::path cartella = file.parent_path() / "pdf";
+    const std::string conversione = "soffice -env:UserInstallation=file://" + (cartella / "profilo").string() +
+                                    " --headless --convert-to pdf --outdir '" + cartella.string() + "' '" +
+                                    rtf.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(conversione.c_str()), 0) << conversione;
+    const fs::path pdf = cartella / "pagine_sierc.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    std::unique_ptr<FILE, int (*)(FILE*)> info(popen(("pdfinfo '" + pdf.string() + "'").c_str(), "r"), pclose);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, info.get()))
+        out += buf;
+    pclose(info.release());
+    const auto pos = out.find("Pages:");
+    ASSERT_NE(pos, std::string::npos) << out;
+    // Fourteen pages of the categories, each starting on its own sheet.
+    EXPECT_GE(std::stoi(out.substr(pos + 6)), 14) << nome;
+    // Kept, with the test area, when the tests are asked to keep them.
+    if (std::getenv("MOVRA_TIENI_PROVE") == nullptr) {
+        fs::remove_all(cartella);
+        fs::remove(rtf);
+    }
 }
 
 } // namespace
@@ -226,6 +326,7 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     ASSERT_EQ(pclose(p.release()), 0) << out;
     const auto sezioni = sierc::LeggiSezioniSierc(sierc::LeggiRigheFile(file));
     ASSERT_EQ(sezioni.size(), 23u);
+    ControllaPagineCompilate(file, sezioni, GetParam().nome);
 
     // Geometry: one row of twelve per storey, stiffnesses and centres as the
     // centres viewer gives them.
