@@ -519,6 +519,7 @@ TEST(UdfLegnoTipi, SquadretteSulSupporto)
             // verified whole.
             for (const char* x : {"per ciascuna delle 2 squadrette", "Fax,Rd = 3,54 kN", "LATO DEL SUPPORTO VERIFICATO",
                                   "T-stub equivalente, leff = 0,5 ba", "(effetto leva)",
+                                  "Punta dell'ala sul supporto: forza di leva Q =",
                                   "forza ripresa a 10 mm oltre l", "UNIONE VERIFICATA"})
                 EXPECT_NE(t.find(x), std::string::npos) << x;
             EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);

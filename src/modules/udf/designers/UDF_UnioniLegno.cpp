@@ -317,6 +317,16 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
         r.baSquadretta = (d.PerRiga - 1) * a1 + 2 * d.E1Piastra;
     }
     r.LbSquadretta = d.t1 + ta;
+    // The toe's bearing: the support's design strength across its grain
+    // with kc,90 1.0 (the raised values belong to members on supports, not
+    // to a face pressed locally), and the width the leg spreads the toe's
+    // force over, as a plate on a softer bed (c = t sqrt(fy / (3 fd γM0))
+    // of EN 1993-1-8 6.2.5(4)), inward from the toe only and not past the
+    // hole's edge.
+    const double fd90 = ResistenzaProgettoLegno(d.fc90k1, d.kmod, d.GammaM);
+    const double c = ta * std::sqrt(d.fyPiastra / (3 * fd90 * GammaM0));
+    const double inf = std::numeric_limits<double>::infinity();
+    double peggiorePunta = -1;
     bool calcolata = true, primo = true;
     for (const auto& [lm, e] : casi) {
         const auto t = TStubAngolare(lm - ta / 2, e, r.baSquadretta, n, bullone.As, r.FaxRd, ta, d.fyPiastra,
@@ -327,12 +337,39 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
             r.mSquadretta = t.m, r.nSquadretta = t.n, r.LbStella = t.LbStella, r.EffettoLeva = t.Leva;
             primo = false;
         }
+        if (!t.Calcolato || !t.Leva)
+            continue;
+        // The prying force at the pull: the leg's moment at the bolts' line
+        // (Q n) never exceeds its moment at the heel (F m − Q n), the heel
+        // yielding first, and the bolts carry F + Q at most Σ Ft: both
+        // bound Q, placed at n as the T-stub places it (the toe lies at e
+        // >= n, a shorter lever giving the larger force).
+        const double Q = std::max(0.0, std::min(d.Fassiale * t.m / (2 * t.n), t.FT3 - d.Fassiale));
+        const double l = std::max(0.0, std::min(c, e - bullone.d0 / 2));
+        // Along a column's grain the toe runs the leg's length, lengthened
+        // below only (the column may end at the joint's top); across a
+        // main beam's grain the strip's own width is along the grain, the
+        // beam running on both sides of it.
+        const double lef =
+            traverso ? LunghezzaEfficace90(l, inf, inf, inf) : LunghezzaEfficace90(r.baSquadretta, 0, inf, inf);
+        const double Aef = lef * (traverso ? r.baSquadretta : l);
+        const double Rd = 1.0 * fd90 * Aef;
+        const double q = Rd > 0 ? Q / Rd : (Q > 0 ? 1e30 : 0);
+        if (q > peggiorePunta) {
+            peggiorePunta = q;
+            r.PuntaCalcolata = true;
+            r.QLeva = Q, r.lPunta = l, r.lefPunta = lef, r.AefPunta = Aef, r.Fc90RdPunta = Rd;
+        }
     }
     r.SquadrettaCalcolata = calcolata;
     if (!calcolata)
         r.FTRdSquadretta = 0;
     r.Verifiche.push_back({"Flessione dell'ala della squadretta sul supporto (T-stub, effetto leva)", d.Fassiale,
                            r.FTRdSquadretta, r.SquadrettaCalcolata});
+    if (r.PuntaCalcolata)
+        r.Verifiche.push_back({"Compressione ortogonale alla fibratura del supporto sotto la punta della squadretta "
+                               "(forza di leva)",
+                               r.QLeva, r.Fc90RdPunta, true});
 }
 
 } // namespace

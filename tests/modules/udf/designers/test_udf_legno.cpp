@@ -443,15 +443,24 @@ std::string Testo(const fs::path& f)
 
 // Each angle's leg on the support pulled off its face: an angle cleat's
 // T-stub with prying (riferimenti/squadretta_tstub.py). On the column the
-// bolts' pull alone passed; the leg's bending with prying fails it.
+// bolts' pull alone passed; the leg's bending with prying fails it. Its
+// toe then presses the support across the grain under the prying force
+// (riferimenti/squadretta_punta.py): with a short end distance on the main
+// beam the leg and the bolts hold while the toe crushes the timber, a
+// joint passed before.
 TEST(UdfLegno, SquadrettaTStubSulSupporto)
 {
     const struct {
         bool colonna;
-        double Fax, ba, m, n, LbStella, FT1, FT2, FT3, FT, rapporto;
+        double e1, Fax, ba, m, n, LbStella, FT1, FT2, FT3, FT, rapporto;
+        double Q, l, lef, Aef, Fc90Rd, rapportoPunta;
     } casi[] = {
-        {true, 16000, 280, 96, 100, 45782.1, 24444.44, 15018.47, 17702.87, 15018.47, 1.06535},
-        {false, 7500, 196, 80, 20, 30279.2, 20533.33, 11045.79, 14162.30, 11045.79, 0.67899},
+        {true, 20, 16000, 280, 96, 100, 45782.1, 24444.44, 15018.47, 17702.87, 15018.47, 1.06535, 1702.87, 64.7339,
+         310, 20067.51, 26756.67, 0.06364},
+        {false, 20, 7500, 196, 80, 20, 30279.2, 20533.33, 11045.79, 14162.30, 11045.79, 0.67899, 6662.30, 13.5, 40.5,
+         7938, 10584.0, 0.62947},
+        {false, 16, 4000, 196, 80, 16, 30279.2, 20533.33, 10915.93, 14162.30, 10915.93, 0.36644, 10000.0, 9.5, 28.5,
+         5586, 7448.0, 1.34264},
     };
     for (const auto& c : casi) {
         TDatiUnioneLegno u;
@@ -460,7 +469,7 @@ TEST(UdfLegno, SquadrettaTStubSulSupporto)
         u.AcciaioLegno = true, u.Piastra = TPiastraLegno::Esterna, u.SpessorePiastra = 8;
         u.kmod = 0.8, u.GammaM = 1.5, u.fc90k1 = 2.5;
         u.LatoSupporto = true, u.Gruppi = 2;
-        u.E1Piastra = u.E2Piastra = 20;
+        u.E1Piastra = c.e1, u.E2Piastra = 20;
         u.F = 1000, u.Fassiale = c.Fax;
         if (c.colonna) {
             u.t1 = 360, u.h1 = 200, u.he1 = 100, u.Alfa1 = 0;
@@ -484,16 +493,32 @@ TEST(UdfLegno, SquadrettaTStubSulSupporto)
         EXPECT_NEAR(r.FT2Rd, c.FT2, 0.01);
         EXPECT_NEAR(r.FT3Rd, c.FT3, 0.01);
         EXPECT_NEAR(r.FTRdSquadretta, c.FT, 0.01);
-        const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
-                                    [](const TVerifica& x) { return x.Nome.find("T-stub") != std::string::npos; });
+        const auto trova = [&](const char* parola) {
+            return std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
+                                [&](const TVerifica& x) { return x.Nome.find(parola) != std::string::npos; });
+        };
+        const auto v = trova("T-stub");
         ASSERT_NE(v, r.Verifiche.end());
         EXPECT_NEAR(v->Rapporto(), c.rapporto, 1e-5);
-        // The pull the bolts alone take passes in both.
+        ASSERT_TRUE(r.PuntaCalcolata);
+        EXPECT_NEAR(r.QLeva, c.Q, 0.01);
+        EXPECT_NEAR(r.lPunta, c.l, 1e-4);
+        EXPECT_NEAR(r.lefPunta, c.lef, 1e-4);
+        EXPECT_NEAR(r.AefPunta, c.Aef, 0.01);
+        EXPECT_NEAR(r.Fc90RdPunta, c.Fc90Rd, 0.01);
+        const auto p = trova("punta della squadretta");
+        ASSERT_NE(p, r.Verifiche.end());
+        EXPECT_NEAR(p->Rapporto(), c.rapportoPunta, 1e-5);
+        // The pull the bolts alone take passes in all; the toe alone fails
+        // the third.
         const auto t = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
                                     [](const TVerifica& x) { return x.Nome == "Trazione dei bulloni"; });
         ASSERT_NE(t, r.Verifiche.end());
         EXPECT_TRUE(t->Soddisfatta());
-        EXPECT_EQ(r.Verificato(), c.rapporto <= 1) << c.colonna;
+        for (const auto& x : r.Verifiche)
+            if (&x != &*v && &x != &*p)
+                EXPECT_TRUE(x.Soddisfatta()) << x.Nome;
+        EXPECT_EQ(r.Verificato(), c.rapporto <= 1 && c.rapportoPunta <= 1) << c.colonna;
     }
 }
 
