@@ -515,9 +515,11 @@ TEST(UdfLegno, SquadrettaTStubSulSupporto)
                                     [](const TVerifica& x) { return x.Nome == "Trazione dei bulloni"; });
         ASSERT_NE(t, r.Verifiche.end());
         EXPECT_TRUE(t->Soddisfatta());
-        for (const auto& x : r.Verifiche)
-            if (&x != &*v && &x != &*p)
+        for (const auto& x : r.Verifiche) {
+            if (&x != &*v && &x != &*p) {
                 EXPECT_TRUE(x.Soddisfatta()) << x.Nome;
+            }
+        }
         EXPECT_EQ(r.Verificato(), c.rapporto <= 1 && c.rapportoPunta <= 1) << c.colonna;
     }
 }
