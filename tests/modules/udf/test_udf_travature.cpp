@@ -1,10 +1,15 @@
 // A lattice girder's points: turned into the plane of its frame and back
 // (a frame at 30 degrees in plan, figures of
-// riferimenti/travature_coordinate.py), a member's ends with its offsets.
+// riferimenti/travature_coordinate.py), a member's ends with its offsets;
+// a plane frame's girder handed to the lattice-girder designer and its
+// bars checked under the building solution's forces
+// (riferimenti/travature_consegna.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "modules/udf/UDF_TravatureReticolariModello.h"
 #include "modules/udf/UDF_unioni3dVar.h"
 
 using namespace udf;
@@ -46,4 +51,124 @@ TEST(UdfTravature, CoordinateNelPianoDelTelaio)
     d.CoordinateNodo(2, xf, yf, zf);
     EXPECT_FLOAT_EQ(xf, 610);
     EXPECT_FLOAT_EQ(zf, 300);
+}
+
+namespace {
+
+// A frame at 30 degrees in plan on fixed lines 1 (start) and 2 (end): a
+// triangle girder at 300 cm (nodes 1, 2, 3 and the top node 4 at 450 cm),
+// a column from node 5 (its foot, on line 1) up to node 1; a column on
+// another frame's line, a beam of another frame, a replaced member and a
+// bar repeating a taken one reversed, all left out.
+void Telaio(TUdf_Dati& d)
+{
+    const double c = std::cos(30 * 3.14159265358979323846 / 180), s = 0.5;
+    const struct {
+        double t, z;
+        int filo;
+    } nodi[] = {{0, 300, 1}, {200, 300, 0}, {400, 300, 2}, {200, 450, 0}, {0, 0, 1}, {600, 0, 9}, {600, 300, 9}};
+    d.NumNodi = 7;
+    d.Nodi.resize(8);
+    for (int k = 0; k < 7; ++k) {
+        auto& n = d.Nodi[static_cast<size_t>(k) + 1];
+        n.x = static_cast<float>(nodi[k].t * c), n.Y = static_cast<float>(nodi[k].t * s), n.z = static_cast<float>(nodi[k].z);
+        n.Num_Filo = static_cast<int16_t>(nodi[k].filo);
+    }
+    const struct {
+        int i, f, telaio;
+        bool trave, sost;
+        float Nmax, Nmin;
+    } aste[] = {{1, 2, 1, true, false, 2000, -1500}, {2, 3, 1, true, false, 100, -100}, {1, 4, 1, true, false, -3000, -3000},
+                {4, 3, 1, true, false, 0, -10},        {2, 4, 1, true, false, 50, 0},       {5, 1, 0, false, false, 0, -800},
+                {6, 7, 0, false, false, 0, -8000},     {3, 7, 2, true, false, 0, 0},        {1, 3, 1, true, true, 0, 0},
+                {2, 1, 1, true, false, 0, 0}};
+    d.NumAste = 10;
+    d.Aste.resize(11);
+    for (int k = 0; k < 10; ++k) {
+        auto& a = d.Aste[static_cast<size_t>(k) + 1];
+        a.Noi = aste[k].i, a.Nof = aste[k].f, a.Telaio = aste[k].telaio, a.ElemTrave = aste[k].trave;
+        a.AstaSost = aste[k].sost, a.Tip = 1;
+        a.NiSoll.p.N = aste[k].Nmax, a.NiSoll.n.N = aste[k].Nmin;
+        a.NfSoll.p.N = aste[k].Nmax / 2, a.NfSoll.n.N = aste[k].Nmin / 2;
+    }
+}
+
+bool Sezioni(int32_t tipo, TSezioneReticolare& s)
+{
+    if (tipo != 1)
+        return false;
+    s.A = 1000, s.i = 20, s.fy = 275;
+    return true;
+}
+
+} // namespace
+
+TEST(UdfTravature, TelaioConsegnatoAlProgettista)
+{
+    TUdf_Dati d;
+    Telaio(d);
+    std::vector<int32_t> nodi, aste;
+    AsteNodiTelaio(d, 1, {1, 5, 2}, nodi, aste);
+    EXPECT_EQ(aste, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(nodi, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    d.MatRot = MatRotTelaio(d, {1, 5, 2});
+    udf::progettisti::TModelloReticolare m;
+    std::string err;
+    ASSERT_TRUE(GeneraDatiTravature_New(d, nodi, aste, Sezioni, m, err)) << err;
+    ASSERT_EQ(m.Nodi.size(), 5u);
+    const double x[] = {0, 2000, 4000, 2000, 0}, y[] = {3000, 3000, 3000, 4500, 0};
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_NEAR(m.Nodi[k].x, x[k], 0.05) << k;
+        EXPECT_NEAR(m.Nodi[k].y, y[k], 1e-9) << k;
+        EXPECT_EQ(m.Nodi[k].NodoUdf, nodi[k]);
+        EXPECT_EQ(d.VetIndNo[static_cast<size_t>(nodi[k])], static_cast<int32_t>(k));
+    }
+    EXPECT_EQ(d.VetIndNo[6], -1);
+    EXPECT_EQ(d.VetIndTr, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(m.Aste.size(), 6u);
+    EXPECT_EQ(m.Aste[5].Ni, 4);
+    EXPECT_EQ(m.Aste[5].Nf, 0);
+    // The bars under the solution's envelope at both ends (daN).
+    std::vector<double> Nmax, Nmin;
+    ForzeAsteTravatura(d, aste, Nmax, Nmin);
+    EXPECT_DOUBLE_EQ(Nmax[0], 20000);
+    EXPECT_DOUBLE_EQ(Nmin[0], -15000);
+    EXPECT_DOUBLE_EQ(Nmax[2], -15000);
+    EXPECT_DOUBLE_EQ(Nmin[2], -30000);
+    const auto r = udf::progettisti::VerificaAsteReticolare(m, Nmax, Nmin);
+    ASSERT_TRUE(r.Progettato) << r.Messaggio;
+    ASSERT_GE(r.Verifiche.size(), 3u);
+    EXPECT_EQ(r.Verifiche[0].Nome, "Asta 1: trazione");
+    EXPECT_NEAR(r.Verifiche[0].Rapporto(), 0.07636, 1e-5);
+    EXPECT_EQ(r.Verifiche[1].Nome, "Asta 1: compressione con instabilità");
+    EXPECT_NEAR(r.Aste[0].Chi, 0.45738, 1e-5);
+    EXPECT_NEAR(r.Verifiche[1].Rapporto(), 0.12522, 1e-5);
+    EXPECT_NEAR(r.Aste[2].Chi, 0.33484, 1e-5);
+    EXPECT_NEAR(r.Aste[2].N, -30000, 1e-9);
+    const auto diag = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& v) {
+        return v.Nome == "Asta 3: compressione con instabilità";
+    });
+    ASSERT_NE(diag, r.Verifiche.end());
+    EXPECT_NEAR(diag->Rapporto(), 0.34209, 1e-5);
+    EXPECT_TRUE(std::none_of(r.Verifiche.begin(), r.Verifiche.end(),
+                             [](const auto& v) { return v.Nome == "Asta 3: trazione"; }));
+    EXPECT_TRUE(r.Verificato());
+    // A section the list does not hold, a node not in the joint model and
+    // the girder editor's limits refuse the hand-over.
+    d.Aste[4].Tip = 2;
+    EXPECT_FALSE(GeneraDatiTravature_New(d, nodi, aste, Sezioni, m, err));
+    EXPECT_EQ(err, "Sezione dell'asta 4 (tipologia 2) non disponibile per la travatura reticolare");
+    EXPECT_TRUE(m.Nodi.empty());
+    d.Aste[4].Tip = 1;
+    EXPECT_FALSE(GeneraDatiTravature_New(d, {1, 2, 8}, aste, Sezioni, m, err));
+    EXPECT_EQ(err, "Nodo 8 della travatura reticolare non presente nel modello delle unioni");
+    EXPECT_FALSE(GeneraDatiTravature_New(d, nodi, std::vector<int32_t>(251, 1), Sezioni, m, err));
+    EXPECT_EQ(err, "La travatura reticolare ha più di 250 aste");
+    EXPECT_FALSE(GeneraDatiTravature_New(d, std::vector<int32_t>(151, 1), aste, Sezioni, m, err));
+    EXPECT_EQ(err, "La travatura reticolare ha più di 150 nodi");
+    // The records: the frame's first one found.
+    std::vector<TUdf_Dati_DatiTravature> tr(3);
+    tr[0].Dati.NumTelaio = 4, tr[1].Dati.NumTelaio = 1, tr[2].Dati.NumTelaio = 1;
+    EXPECT_EQ(CercaDatiTravature_New(tr, 1), 1);
+    EXPECT_EQ(CercaDatiTravature_New(tr, 7), -1);
 }

@@ -139,30 +139,89 @@ int TModelloReticolare::AggiungiAsta(int ni, int nf)
     return static_cast<int>(Aste.size()) - 1;
 }
 
-TReticolare VerificaReticolare(const TModelloReticolare& m)
+namespace {
+
+// The bars' lengths and directions: false for a bar off the nodes, of no
+// length or with a section or steel not positive.
+bool Geometria(const TModelloReticolare& m, std::vector<double>& L, std::vector<double>& cx, std::vector<double>& cy)
 {
-    TReticolare r;
-    const auto rifiuta = [&](int codice, std::string testo) {
-        r.Progettato = false;
-        r.Errore = codice;
-        r.Messaggio = std::move(testo);
-        return r;
-    };
     const size_t nn = m.Nodi.size();
     if (nn < 2 || m.Aste.empty())
-        return rifiuta(ERR_DatiNonValidi, TestoErrore(ERR_DatiNonValidi));
-    std::vector<double> L(m.Aste.size()), cx(m.Aste.size()), cy(m.Aste.size());
+        return false;
+    L.resize(m.Aste.size()), cx.resize(m.Aste.size()), cy.resize(m.Aste.size());
     for (size_t k = 0; k < m.Aste.size(); ++k) {
         const auto& a = m.Aste[k];
         if (a.Ni < 0 || a.Nf < 0 || static_cast<size_t>(a.Ni) >= nn || static_cast<size_t>(a.Nf) >= nn ||
             !(a.A > 0 && a.i > 0 && a.fy > 0 && a.E > 0 && a.Alfa >= 0))
-            return rifiuta(ERR_DatiNonValidi, TestoErrore(ERR_DatiNonValidi));
+            return false;
         const double dx = m.Nodi[a.Nf].x - m.Nodi[a.Ni].x, dy = m.Nodi[a.Nf].y - m.Nodi[a.Ni].y;
         L[k] = std::hypot(dx, dy);
         if (!(L[k] > kTolleranzaNodo))
-            return rifiuta(ERR_DatiNonValidi, TestoErrore(ERR_DatiNonValidi));
+            return false;
         cx[k] = dx / L[k], cy[k] = dy / L[k];
     }
+    return true;
+}
+
+// A bar's resistances on its length, and its checks under the pull Nt
+// (none when not positive) and the push Nc (none when not negative).
+TAstaRisolta Resistenze(const TAstaReticolare& a, double L)
+{
+    TAstaRisolta b;
+    b.L = L;
+    b.NtRd = a.A * a.fy / GammaM0;
+    b.Chi = Chi(L, a.i, a.fy, a.E, a.Alfa);
+    b.NbRd = b.Chi * a.A * a.fy / GammaM1;
+    return b;
+}
+void Verifiche(size_t k, const TAstaRisolta& b, double Nt, double Nc, TReticolare& r)
+{
+    const std::string nome = "Asta " + std::to_string(k + 1);
+    if (Nt > 0 || (Nt == 0 && Nc == 0))
+        r.Verifiche.push_back({nome + ": trazione", Nt, b.NtRd, true});
+    if (Nc < 0)
+        r.Verifiche.push_back({nome + ": compressione con instabilità", -Nc, b.NbRd, true});
+}
+
+TReticolare Rifiutata(int codice, std::string testo)
+{
+    TReticolare r;
+    r.Progettato = false;
+    r.Errore = codice;
+    r.Messaggio = std::move(testo);
+    return r;
+}
+
+} // namespace
+
+TReticolare VerificaAsteReticolare(const TModelloReticolare& m, const std::vector<double>& Nmax,
+                                   const std::vector<double>& Nmin)
+{
+    std::vector<double> L, cx, cy;
+    if (!Geometria(m, L, cx, cy) || Nmax.size() != m.Aste.size() || Nmin.size() != m.Aste.size())
+        return Rifiutata(ERR_DatiNonValidi, TestoErrore(ERR_DatiNonValidi));
+    TReticolare r;
+    r.Progettato = true;
+    for (size_t k = 0; k < m.Aste.size(); ++k) {
+        if (!(std::isfinite(Nmax[k]) && std::isfinite(Nmin[k])))
+            return Rifiutata(ERR_DatiNonValidi, TestoErrore(ERR_DatiNonValidi));
+        auto b = Resistenze(m.Aste[k], L[k]);
+        const double hi = std::max(Nmax[k], Nmin[k]), lo = std::min(Nmax[k], Nmin[k]);
+        b.N = std::abs(lo) > std::abs(hi) ? lo : hi;
+        Verifiche(k, b, std::max(0.0, hi), std::min(0.0, lo), r);
+        r.Aste.push_back(b);
+    }
+    return r;
+}
+
+TReticolare VerificaReticolare(const TModelloReticolare& m)
+{
+    TReticolare r;
+    const auto rifiuta = [&](int codice, std::string testo) { return Rifiutata(codice, std::move(testo)); };
+    const size_t nn = m.Nodi.size();
+    std::vector<double> L, cx, cy;
+    if (!Geometria(m, L, cx, cy))
+        return rifiuta(ERR_DatiNonValidi, TestoErrore(ERR_DatiNonValidi));
     const size_t n = 2 * nn;
     std::vector<double> K(n * n, 0.0), F(n, 0.0);
     for (size_t k = 0; k < m.Aste.size(); ++k) {
@@ -235,17 +294,9 @@ TReticolare VerificaReticolare(const TModelloReticolare& m)
     r.Progettato = true;
     for (size_t k = 0; k < m.Aste.size(); ++k) {
         const auto& a = m.Aste[k];
-        TAstaRisolta b;
-        b.L = L[k];
+        auto b = Resistenze(a, L[k]);
         b.N = a.E * a.A / L[k] * (cx[k] * (u[2 * a.Nf] - u[2 * a.Ni]) + cy[k] * (u[2 * a.Nf + 1] - u[2 * a.Ni + 1]));
-        b.NtRd = a.A * a.fy / GammaM0;
-        b.Chi = Chi(b.L, a.i, a.fy, a.E, a.Alfa);
-        b.NbRd = b.Chi * a.A * a.fy / GammaM1;
-        const std::string nome = "Asta " + std::to_string(k + 1);
-        if (b.N >= 0)
-            r.Verifiche.push_back({nome + ": trazione", b.N, b.NtRd, true});
-        else
-            r.Verifiche.push_back({nome + ": compressione con instabilità", -b.N, b.NbRd, true});
+        Verifiche(k, b, b.N >= 0 ? b.N : 0, b.N < 0 ? b.N : 0, r);
         r.Aste.push_back(b);
     }
     return r;

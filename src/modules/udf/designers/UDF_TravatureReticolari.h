@@ -70,6 +70,15 @@ struct TReticolare : TEsitoProgetto {
 // as a mechanism.
 TReticolare VerificaReticolare(const TModelloReticolare& m);
 
+// The bars checked under the building model's own forces (its solution's
+// envelope at the bars, tension positive): each bar its largest pull in
+// tension and its largest push in compression with buckling, as given
+// per bar (Nmax, Nmin); the truss is not solved (Ux... empty, N the
+// larger in size). Refused as VerificaReticolare refuses bad data, or
+// for lists not one value per bar.
+TReticolare VerificaAsteReticolare(const TModelloReticolare& m, const std::vector<double>& Nmax,
+                                   const std::vector<double>& Nmin);
+
 // The side file of the working file NAME: NAME.TravatureReticolari beside
 // it.
 std::filesystem::path FileTravatureReticolari(const std::filesystem::path& nomeFileTmp);
