@@ -13,6 +13,7 @@
 
 #include "modules/udf/UDF_unioni3dVar.h"
 #include "modules/udf/designers/UDF_TravatureReticolari.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 
 namespace udf {
 
@@ -72,6 +73,15 @@ using TSezioniReticolare = std::function<bool(int32_t tipo, TSezioneReticolare&)
 bool GeneraDatiTravature_New(TUdf_Dati& d, const std::vector<int32_t>& nodi, const std::vector<int32_t>& aste,
                              const TSezioniReticolare& sezioni, progettisti::TModelloReticolare& m,
                              std::string& errore);
+// The model's own girder record (its editor's nodes in cm in the girder's
+// plane, its supports: the first pinned, the second on a roller along the
+// girder) as the designer's model, its bars with their sections; its
+// loads are the caller's. False with the Italian reason for a record its
+// editor would refuse (the record's own message) or a section the list
+// does not hold; the model then empty.
+bool ModelloDaTravatura(const nubrel::TTRV_Dati& t, const TSezioniReticolare& sezioni,
+                        progettisti::TModelloReticolare& m, std::string& errore);
+
 // Each handed member's largest and least axial force (N, tension
 // positive) from its envelopes at both ends (daN).
 void ForzeAsteTravatura(const TUdf_Dati& d, const std::vector<int32_t>& aste, std::vector<double>& Nmax,

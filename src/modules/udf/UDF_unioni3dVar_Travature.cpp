@@ -149,6 +149,37 @@ bool GeneraDatiTravature_New(TUdf_Dati& d, const std::vector<int32_t>& nodi, con
     return true;
 }
 
+bool ModelloDaTravatura(const nubrel::TTRV_Dati& t, const TSezioniReticolare& sezioni,
+                        progettisti::TModelloReticolare& m, std::string& errore)
+{
+    m = {};
+    if (errore = t.Controlla(); !errore.empty())
+        return false;
+    progettisti::TModelloReticolare r;
+    for (const auto& n : t.Nodi) {
+        r.Nodi.push_back({});
+        r.Nodi.back().x = 10.0 * n.X, r.Nodi.back().y = 10.0 * n.Y;
+    }
+    if (t.Appoggio1 >= 0)
+        r.Nodi[static_cast<size_t>(t.Appoggio1)].VincoloX = r.Nodi[static_cast<size_t>(t.Appoggio1)].VincoloY = true;
+    if (t.Appoggio2 >= 0)
+        r.Nodi[static_cast<size_t>(t.Appoggio2)].VincoloY = true;
+    for (size_t i = 0; i < t.Aste.size(); ++i) {
+        const auto& a = t.Aste[i];
+        TSezioneReticolare s;
+        if (!sezioni || !sezioni(a.Sezione, s) || !(s.A > 0 && s.i > 0 && s.fy > 0)) {
+            errore = "Sezione dell'asta " + std::to_string(i + 1) + " (tipologia " + std::to_string(a.Sezione) +
+                     ") non disponibile per la travatura reticolare";
+            return false;
+        }
+        progettisti::TAstaReticolare b;
+        b.Ni = a.Ni, b.Nf = a.Nf, b.A = s.A, b.i = s.i, b.Alfa = s.Alfa, b.fy = s.fy, b.Tipo = a.Sezione;
+        r.Aste.push_back(b);
+    }
+    m = std::move(r);
+    return true;
+}
+
 void ForzeAsteTravatura(const TUdf_Dati& d, const std::vector<int32_t>& aste, std::vector<double>& Nmax,
                         std::vector<double>& Nmin)
 {

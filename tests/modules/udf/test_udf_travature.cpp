@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "modules/udf/UDF_TravatureReticolariModello.h"
 #include "modules/udf/UDF_unioni3dVar.h"
@@ -171,4 +172,81 @@ TEST(UdfTravature, TelaioConsegnatoAlProgettista)
     tr[0].Dati.NumTelaio = 4, tr[1].Dati.NumTelaio = 1, tr[2].Dati.NumTelaio = 1;
     EXPECT_EQ(CercaDatiTravature_New(tr, 1), 1);
     EXPECT_EQ(CercaDatiTravature_New(tr, 7), -1);
+}
+
+// The model's own girder record (cm) to the designer and the side file:
+// the 12 m Pratt girder of riferimenti/travatura_reticolare.py.
+TEST(UdfTravature, RecordDelModelloAlProgettistaEAlFile)
+{
+    nubrel::TTRV_Dati t;
+    for (int i = 0; i < 7; ++i)
+        t.Nodi.push_back({200.0f * i, 0, 0});
+    for (int i = 0; i < 7; ++i)
+        t.Nodi.push_back({200.0f * i, 150, 0});
+    const auto asta = [&](int a, int b, int16_t tipo) {
+        nubrel::TTRV_Asta x;
+        x.Ni = static_cast<int16_t>(a), x.Nf = static_cast<int16_t>(b), x.Sezione = tipo;
+        t.Aste.push_back(x);
+    };
+    for (int i = 0; i < 6; ++i)
+        asta(i, i + 1, 1);
+    for (int i = 0; i < 6; ++i)
+        asta(7 + i, 8 + i, 1);
+    for (int i = 0; i < 7; ++i)
+        asta(i, 7 + i, 3);
+    for (auto [a, b] : {std::pair{7, 1}, {8, 2}, {9, 3}, {3, 11}, {4, 12}, {5, 13}})
+        asta(a, b, 3);
+    t.Appoggio1 = 0, t.Appoggio2 = 6;
+    const TSezioniReticolare sezioni = [](int32_t tipo, TSezioneReticolare& s) {
+        if (tipo == 1)
+            s = {2000, 30, 0.49, 275};
+        else if (tipo == 3)
+            s = {1000, 20, 0.49, 275};
+        return tipo == 1 || tipo == 3;
+    };
+    udf::progettisti::TModelloReticolare m;
+    std::string err;
+    ASSERT_TRUE(ModelloDaTravatura(t, sezioni, m, err)) << err;
+    ASSERT_EQ(m.Nodi.size(), 14u);
+    EXPECT_DOUBLE_EQ(m.Nodi[13].x, 12000);
+    EXPECT_DOUBLE_EQ(m.Nodi[13].y, 1500);
+    EXPECT_TRUE(m.Nodi[0].VincoloX && m.Nodi[0].VincoloY);
+    EXPECT_TRUE(!m.Nodi[6].VincoloX && m.Nodi[6].VincoloY);
+    EXPECT_EQ(m.Aste[19].Tipo, 3);
+    for (int i = 7; i < 14; ++i)
+        m.Nodi[static_cast<size_t>(i)].Fy = -5000;
+    const auto r = udf::progettisti::VerificaReticolare(m);
+    ASSERT_TRUE(r.Progettato) << r.Messaggio;
+    EXPECT_NEAR(r.Ry[0], 17500.0, 1e-6);
+    EXPECT_NEAR(r.Aste[8].N, -30000.0, 1e-3);
+    EXPECT_NEAR(r.Aste[2].N, 26666.667, 1e-3);
+    EXPECT_NEAR(r.Aste[19].N, 20833.333, 1e-3);
+    EXPECT_NEAR(r.Aste[15].N, -5000.0, 1e-3);
+    // Kept in the side file and read back whole.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_travature_record";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = udf::progettisti::FileTravatureReticolari(dir / "Progetto");
+    int64_t pos = -1;
+    ASSERT_EQ(udf::progettisti::SalvaTravaturaReticolare(file, m, pos), "");
+    udf::progettisti::TModelloReticolare l;
+    ASSERT_TRUE(udf::progettisti::LeggiTravaturaReticolare(file, pos, l, err)) << err;
+    EXPECT_EQ(l, m);
+    EXPECT_NEAR(udf::progettisti::VerificaReticolare(l).Aste[8].N, -30000.0, 1e-3);
+    std::filesystem::remove_all(dir);
+    // One support only: a mechanism; a section the list lacks; a record
+    // over the editor's limits.
+    auto u = t;
+    u.Appoggio2 = -1;
+    ASSERT_TRUE(ModelloDaTravatura(u, sezioni, m, err)) << err;
+    EXPECT_EQ(udf::progettisti::VerificaReticolare(m).Errore, udf::progettisti::ERR_TravaturaLabile);
+    u = t;
+    u.Aste[4].Sezione = 2;
+    EXPECT_FALSE(ModelloDaTravatura(u, sezioni, m, err));
+    EXPECT_EQ(err, "Sezione dell'asta 5 (tipologia 2) non disponibile per la travatura reticolare");
+    EXPECT_TRUE(m.Nodi.empty());
+    u = t;
+    u.Aste.resize(251, t.Aste[0]);
+    EXPECT_FALSE(ModelloDaTravatura(u, sezioni, m, err));
+    EXPECT_EQ(err, "La travatura reticolare ha più di 250 aste");
 }

@@ -21,7 +21,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/designers/test_udf_travature.cpp",)
+TEST_CPP = ("tests/modules/udf/designers/test_udf_travature.cpp", "tests/modules/udf/test_udf_travature.cpp")
 
 L, h, P = 2000.0, 1500.0, 5000.0
 nodi = [(i * L, 0.0) for i in range(7)] + [(i * L, h) for i in range(7)]
