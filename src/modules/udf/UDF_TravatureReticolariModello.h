@@ -7,6 +7,7 @@
 // keeps of each girder handed over with where its block lies in the side
 // file.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,27 @@ bool GeneraDatiTravature_New(TUdf_Dati& d, const std::vector<int32_t>& nodi, con
 // does not hold; the model then empty.
 bool ModelloDaTravatura(const nubrel::TTRV_Dati& t, const TSezioniReticolare& sezioni,
                         progettisti::TModelloReticolare& m, std::string& errore);
+
+// The stored girder of record numTrav read back into m (the caller then
+// checks it): false when numTrav is below 0 or beyond the records, its
+// block's position is below 0, the side file is missing or the block
+// cannot be read (its reason in errore).
+bool CaricaDatiTravature_New(const std::vector<TUdf_Dati_DatiTravature>& travature, int numTrav,
+                             const std::filesystem::path& fileLaterale, progettisti::TModelloReticolare& m,
+                             std::string& errore);
+// The whole frame of member numAsta (its fixed lines `fili`, in order)
+// handed to the designer and its bars checked under the building
+// solution's forces: the frame's stored girder when its record and block
+// are found and still fit the frame's bars (the engineer's sections kept),
+// else generated anew; then kept: its block written (in place, or moved
+// to the end when it grew), a new record appended for a new frame, the
+// joint model marked changed. False with the Italian reason when the
+// frame cannot be handed over or its block not written (the records and
+// the file then as they were).
+bool GestioneReticolare_New(TUdf_Dati& d, std::vector<TUdf_Dati_DatiTravature>& travature, int32_t numAsta,
+                            const std::vector<int>& fili, const TSezioniReticolare& sezioni,
+                            const std::filesystem::path& fileLaterale, progettisti::TReticolare& esito,
+                            std::string& errore);
 
 // Each handed member's largest and least axial force (N, tension
 // positive) from its envelopes at both ends (daN).

@@ -5,6 +5,8 @@
 // frame's plane and given as the designer's nodes and bars.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "modules/udf/UDF_TravatureReticolariModello.h"
 #include "modules/udf/UDF_unioni3dVar.h"
@@ -177,6 +179,69 @@ bool ModelloDaTravatura(const nubrel::TTRV_Dati& t, const TSezioniReticolare& se
         r.Aste.push_back(b);
     }
     m = std::move(r);
+    return true;
+}
+
+bool CaricaDatiTravature_New(const std::vector<TUdf_Dati_DatiTravature>& travature, int numTrav,
+                             const std::filesystem::path& fileLaterale, progettisti::TModelloReticolare& m,
+                             std::string& errore)
+{
+    std::error_code ec;
+    if (numTrav < 0 || static_cast<size_t>(numTrav) >= travature.size() ||
+        travature[static_cast<size_t>(numTrav)].Dati.IndUdf < 0 || !std::filesystem::exists(fileLaterale, ec))
+        return false;
+    return progettisti::LeggiTravaturaReticolare(fileLaterale, travature[static_cast<size_t>(numTrav)].Dati.IndUdf,
+                                                 m, errore);
+}
+
+bool GestioneReticolare_New(TUdf_Dati& d, std::vector<TUdf_Dati_DatiTravature>& travature, int32_t numAsta,
+                            const std::vector<int>& fili, const TSezioniReticolare& sezioni,
+                            const std::filesystem::path& fileLaterale, progettisti::TReticolare& esito,
+                            std::string& errore)
+{
+    if (numAsta < 1 || numAsta > d.NumAste) {
+        errore = "Asta " + std::to_string(numAsta) + " non presente nel modello delle unioni";
+        return false;
+    }
+    const int telaio = d.Asta(numAsta).Telaio;
+    std::vector<int32_t> nodi, aste;
+    AsteNodiTelaio(d, telaio, fili, nodi, aste);
+    d.MatRot = MatRotTelaio(d, fili);
+    progettisti::TModelloReticolare nuovo, m;
+    if (!GeneraDatiTravature_New(d, nodi, aste, sezioni, nuovo, errore))
+        return false;
+    // The stored girder when it still is this frame's: its bars between
+    // the same joint-model nodes in the same order.
+    const int numTrav = CercaDatiTravature_New(travature, telaio);
+    std::string letto;
+    bool conservata = CaricaDatiTravature_New(travature, numTrav, fileLaterale, m, letto) &&
+                      m.Aste.size() == nuovo.Aste.size() && m.Nodi.size() == nuovo.Nodi.size();
+    for (size_t k = 0; conservata && k < m.Aste.size(); ++k)
+        conservata = m.Nodi[static_cast<size_t>(m.Aste[k].Ni)].NodoUdf ==
+                         nuovo.Nodi[static_cast<size_t>(nuovo.Aste[k].Ni)].NodoUdf &&
+                     m.Nodi[static_cast<size_t>(m.Aste[k].Nf)].NodoUdf ==
+                         nuovo.Nodi[static_cast<size_t>(nuovo.Aste[k].Nf)].NodoUdf;
+    if (!conservata)
+        m = std::move(nuovo);
+    // Only the bars the designer took: a refused one has no force here.
+    std::vector<int32_t> prese;
+    for (size_t i = 0; i < aste.size(); ++i)
+        if (d.VetIndTr[i] >= 0)
+            prese.push_back(aste[i]);
+    std::vector<double> Nmax, Nmin;
+    ForzeAsteTravatura(d, prese, Nmax, Nmin);
+    esito = progettisti::VerificaAsteReticolare(m, Nmax, Nmin);
+    int64_t pos = numTrav >= 0 ? travature[static_cast<size_t>(numTrav)].Dati.IndUdf : -1;
+    if (errore = progettisti::SalvaTravaturaReticolare(fileLaterale, m, pos); !errore.empty())
+        return false;
+    d.FlagModifiche = true;
+    if (numTrav < 0) {
+        TUdf_Dati_DatiTravature t;
+        t.Dati.NewQuillet = true;
+        t.Dati.NumTelaio = static_cast<int16_t>(telaio);
+        travature.push_back(t);
+    }
+    travature[static_cast<size_t>(numTrav >= 0 ? numTrav : static_cast<int>(travature.size()) - 1)].Dati.IndUdf = pos;
     return true;
 }
 

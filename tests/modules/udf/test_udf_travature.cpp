@@ -3,7 +3,8 @@
 // riferimenti/travature_coordinate.py), a member's ends with its offsets;
 // a plane frame's girder handed to the lattice-girder designer and its
 // bars checked under the building solution's forces
-// (riferimenti/travature_consegna.py).
+// (riferimenti/travature_consegna.py); the model's own girder record to
+// the designer and the side file; the frame handed over twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -249,4 +250,60 @@ TEST(UdfTravature, RecordDelModelloAlProgettistaEAlFile)
     u.Aste.resize(251, t.Aste[0]);
     EXPECT_FALSE(ModelloDaTravatura(u, sezioni, m, err));
     EXPECT_EQ(err, "La travatura reticolare ha più di 250 aste");
+}
+
+// The frame handed over twice: the first time generated and kept (a new
+// record, its block at the start of the side file); the engineer's change
+// to the stored girder found the second time and its block written again
+// in place; a frame whose bars changed generated anew.
+TEST(UdfTravature, GestioneDelTelaio)
+{
+    TUdf_Dati d;
+    Telaio(d);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_travature_gestione";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = udf::progettisti::FileTravatureReticolari(dir / "Progetto");
+    std::vector<TUdf_Dati_DatiTravature> tr;
+    udf::progettisti::TReticolare r;
+    std::string err;
+    const std::vector<int> fili{1, 5, 2};
+    ASSERT_TRUE(GestioneReticolare_New(d, tr, 3, fili, Sezioni, file, r, err)) << err;
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_EQ(tr[0].Dati.NumTelaio, 1);
+    EXPECT_TRUE(tr[0].Dati.NewQuillet);
+    EXPECT_EQ(tr[0].Dati.IndUdf, 0);
+    EXPECT_TRUE(d.FlagModifiche);
+    EXPECT_TRUE(r.Verificato());
+    ASSERT_EQ(r.Aste.size(), 6u);
+    EXPECT_NEAR(r.Aste[2].N, -30000, 1e-9);
+    // The stored girder changed: its block moved to the end, as the side
+    // file keeps it when it grows or shrinks.
+    udf::progettisti::TModelloReticolare m;
+    ASSERT_TRUE(CaricaDatiTravature_New(tr, 0, file, m, err)) << err;
+    m.Aste[2].A = 500;
+    int64_t pos = tr[0].Dati.IndUdf;
+    ASSERT_EQ(udf::progettisti::SalvaTravaturaReticolare(file, m, pos), "");
+    ASSERT_GT(pos, 0);
+    tr[0].Dati.IndUdf = pos;
+    const auto dim = std::filesystem::file_size(file);
+    ASSERT_TRUE(GestioneReticolare_New(d, tr, 1, fili, Sezioni, file, r, err)) << err;
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_EQ(tr[0].Dati.IndUdf, pos);
+    EXPECT_EQ(std::filesystem::file_size(file), dim);
+    const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& x) {
+        return x.Nome == "Asta 3: compressione con instabilità";
+    });
+    ASSERT_NE(v, r.Verifiche.end());
+    EXPECT_NEAR(v->Rapporto(), 0.68418, 1e-5);
+    // A further bar in the frame: the stored girder no longer fits it.
+    d.Asta(8).Telaio = 1;
+    ASSERT_TRUE(GestioneReticolare_New(d, tr, 1, fili, Sezioni, file, r, err)) << err;
+    EXPECT_EQ(r.Aste.size(), 7u);
+    EXPECT_NEAR(r.Verifiche[4].Rapporto(), 0.34209, 1e-5);
+    EXPECT_EQ(r.Verifiche[4].Nome, "Asta 3: compressione con instabilità");
+    EXPECT_EQ(tr.size(), 1u);
+    EXPECT_FALSE(GestioneReticolare_New(d, tr, 11, fili, Sezioni, file, r, err));
+    EXPECT_EQ(err, "Asta 11 non presente nel modello delle unioni");
+    std::filesystem::remove_all(dir);
 }

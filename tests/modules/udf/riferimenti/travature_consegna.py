@@ -48,3 +48,6 @@ atteso("chi corrente", chi(2000), 0.45738, 1e-5)
 atteso("rapporto compressione corrente", 15000 / (chi(2000) * NtRd), 0.12522, 1e-5)
 atteso("chi diagonale", chi(2500), 0.33484, 1e-5)
 atteso("rapporto compressione diagonale", 30000 / (chi(2500) * NtRd), 0.34209, 1e-5)
+# The engineer halves the top bar's area in the stored girder (500 mm², i
+# kept): chi stays, the ratio doubles.
+atteso("rapporto compressione diagonale, area dimezzata", 30000 / (chi(2500) * 500 * fy / g), 0.68418, 1e-5)
