@@ -8,12 +8,15 @@
 #include "modules/udf/designers/UDF_TravatureReticolari.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+
+#include "platform/vantor/Rtfdoc.h"
 
 namespace udf::progettisti {
 
@@ -300,6 +303,83 @@ TReticolare VerificaReticolare(const TModelloReticolare& m)
         r.Aste.push_back(b);
     }
     return r;
+}
+
+namespace {
+
+std::string Cifra(double v, int dec = 2)
+{
+    // No "-0,00" of a round-off below the last digit.
+    if (std::abs(v) < 0.5 * std::pow(10.0, -dec))
+        v = 0;
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", dec, v);
+    std::string s = b;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+// The writer reads the tables' arrays at each row: they live as long as
+// the program.
+constexpr std::array<int32_t, 8> LarghezzeAste{700, 1100, 1100, 1300, 1300, 900, 1300, 1100};
+constexpr std::array<int32_t, 8> AllineamentiAste{1, 1, 2, 2, 2, 2, 2, 2};
+constexpr std::array<bool, 8> GrassettoAste{};
+
+struct TChiudiRelazione {
+    ~TChiudiRelazione() { vantor::Rtf_CloseDoc(false, false, nullptr, true); }
+};
+
+} // namespace
+
+bool RelazioneTravaturaReticolare(const std::filesystem::path& file, const TModelloReticolare& m,
+                                  const TReticolare& r)
+{
+    using namespace vantor;
+    if (!Rtf_OpenDoc(file.string(), "", "", 1.5f, 1.0f, 2.5f, 2.0f, true, false, 0, 0, 0, 1, std::string(13, ' '),
+                     false, false))
+        return false;
+    TChiudiRelazione chiudi;
+    StampaAlign = 2;
+    StampaCharSize = 14;
+    StampaGenCr3(Rtf_B1 + std::string("Travatura reticolare") + Rtf_B0);
+    StampaCharSize = 11;
+    StampaAlign = 0;
+    StampaGenCr3("");
+    StampaGenCr3(std::to_string(m.Nodi.size()) + " nodi, " + std::to_string(m.Aste.size()) +
+                 " aste incernierate ai nodi; acciaio: resistenza a trazione A fy / γM0, a compressione "
+                 "χ A fy / γM1 sulla lunghezza tra i nodi (γM0 = " + Cifra(GammaM0) + ", γM1 = " + Cifra(GammaM1) + ")");
+    if (r.Progettato && r.Aste.size() == m.Aste.size()) {
+        StampaGenCr3("");
+        Rtf_ApriTabella(true, 1, 8, LarghezzeAste, AllineamentiAste, GrassettoAste);
+        const std::array<std::string, 8> testa{"Asta", "Nodi", "L [mm]", "N [kN]", "Nt,Rd [kN]", "χ",
+                                               "Nb,Rd [kN]", "Rapporto"};
+        Rtf_RigaTabella(testa, true);
+        for (size_t k = 0; k < m.Aste.size(); ++k) {
+            const auto& a = m.Aste[k];
+            const auto& b = r.Aste[k];
+            const std::array<std::string, 8> c{std::to_string(k + 1),
+                                               std::to_string(a.Ni + 1) + "-" + std::to_string(a.Nf + 1),
+                                               Cifra(b.L, 0),
+                                               Cifra(b.N / 1e3),
+                                               Cifra(b.NtRd / 1e3),
+                                               Cifra(b.Chi, 3),
+                                               Cifra(b.NbRd / 1e3),
+                                               Cifra(b.Rapporto(), 3)};
+            Rtf_RigaTabella(c, false);
+        }
+        Rtf_ChiudiTabella();
+    }
+    StampaGenCr3("");
+    if (r.Verificato()) {
+        StampaGenCr3(Rtf_B1 + std::string("TRAVATURA VERIFICATA") + Rtf_B0);
+    } else {
+        std::string perche = r.Messaggio;
+        for (const auto& v : r.Verifiche)
+            if (!v.Soddisfatta())
+                perche += (perche.empty() ? "" : "; ") + v.Nome;
+        StampaGenCr3(Rtf_B1 + "TRAVATURA NON VERIFICATA" + (perche.empty() ? "" : ": " + perche) + Rtf_B0);
+    }
+    return true;
 }
 
 std::filesystem::path FileTravatureReticolari(const std::filesystem::path& nomeFileTmp)

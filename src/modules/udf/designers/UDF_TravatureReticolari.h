@@ -79,6 +79,13 @@ TReticolare VerificaReticolare(const TModelloReticolare& m);
 TReticolare VerificaAsteReticolare(const TModelloReticolare& m, const std::vector<double>& Nmax,
                                    const std::vector<double>& Nmin);
 
+// The report (RTF): the girder's nodes and bars, each bar's length,
+// force, resistances and ratio, and the outcome ("TRAVATURA VERIFICATA"
+// only when every bar holds; a refused girder with its reason). False
+// when the file cannot be written.
+bool RelazioneTravaturaReticolare(const std::filesystem::path& file, const TModelloReticolare& m,
+                                  const TReticolare& r);
+
 // The side file of the working file NAME: NAME.TravatureReticolari beside
 // it.
 std::filesystem::path FileTravatureReticolari(const std::filesystem::path& nomeFileTmp);

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "modules/udf/designers/UDF_TravatureReticolari.h"
+#include "platform/vantor/RtfLettura.h"
 
 using namespace udf::progettisti;
 namespace fs = std::filesystem;
@@ -73,6 +74,10 @@ TEST(UdfTravature, PrattColMetodoDeiNodi)
     EXPECT_NEAR(r.Verifiche[8].Rapporto(), 0.08394, 1e-5);
     EXPECT_NEAR(r.Aste[12].Chi, 0.62216, 1e-5);
     EXPECT_NEAR(r.Verifiche[12].Rapporto(), 0.10740, 1e-5);
+    EXPECT_NEAR(r.Aste[8].NtRd, 523809.52, 0.01);
+    EXPECT_NEAR(r.Aste[19].NtRd, 261904.76, 0.01);
+    EXPECT_NEAR(r.Aste[19].Chi, 0.33484, 1e-5);
+    EXPECT_NEAR(r.Aste[19].NbRd, 87695.8, 0.1);
     EXPECT_EQ(r.Verifiche[19].Nome, "Asta 20: trazione");
     EXPECT_NEAR(r.Verifiche[19].Rapporto(), 0.07955, 1e-5);
     EXPECT_TRUE(r.Verificato());
@@ -162,5 +167,42 @@ TEST(UdfTravature, FileDelleTravature)
     EXPECT_EQ(err, "Dati della travatura reticolare scritti da una versione più recente del programma");
     EXPECT_FALSE(LeggiTravaturaReticolare(dir / "manca.TravatureReticolari", 0, l, err));
     EXPECT_EQ(l, b);
+    fs::remove_all(dir);
+}
+
+// The report prints the figures PrattColMetodoDeiNodi asserts.
+TEST(UdfTravature, Relazione)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_travature_relazione";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto testo = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+        std::string t;
+        for (const auto& b : vantor::LeggiRtf(rtf).blocchi) {
+            if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
+                t += p->testo + "\n";
+            else if (const auto* tab = std::get_if<vantor::RtfLettoTabella>(&b))
+                for (const auto& riga : tab->righe) {
+                    for (const auto& c : riga)
+                        t += c + "|";
+                    t += "\n";
+                }
+        }
+        return t;
+    };
+    const auto m = Pratt();
+    const auto r = VerificaReticolare(m);
+    ASSERT_TRUE(RelazioneTravaturaReticolare(dir / "t.rtf", m, r));
+    const auto t = testo(dir / "t.rtf");
+    for (const char* x : {"14 nodi, 25 aste", "1|1-2|2000|0,00|", "9|10-11|2000|-30,00|523,81|0,682|357,40|0,084|",
+                          "20|8-2|2500|20,83|261,90|0,335|87,70|0,080|", "TRAVATURA VERIFICATA"})
+        EXPECT_NE(t.find(x), std::string::npos) << x << "\n" << t;
+    auto labile = m;
+    labile.Nodi[0].VincoloX = false;
+    ASSERT_TRUE(RelazioneTravaturaReticolare(dir / "l.rtf", labile, VerificaReticolare(labile)));
+    EXPECT_NE(testo(dir / "l.rtf").find(std::string("TRAVATURA NON VERIFICATA: ") + TestoTravaturaLabile),
+              std::string::npos);
     fs::remove_all(dir);
 }

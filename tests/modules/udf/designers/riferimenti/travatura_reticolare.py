@@ -105,3 +105,10 @@ c13 = chi(h, 20.0)
 atteso("chi montante", c13, 0.62216, 1e-5)
 atteso("rapporto asta 13", -N[12] / (c13 * 1000 * fy / gM1), 0.10740, 1e-5)
 atteso("rapporto asta 20", N[19] / (1000 * fy / gM0), 0.07955, 1e-5)
+# the resistances the report prints: the chords' and the web's Nt,Rd, the
+# diagonals' chi and Nb,Rd on 2500 mm
+atteso("Nt,Rd corrente", 2000 * fy / gM0, 523809.52, 0.01)
+atteso("Nt,Rd anima", 1000 * fy / gM0, 261904.76, 0.01)
+c20 = chi(math.hypot(L, h), 20.0)
+atteso("chi diagonale", c20, 0.33484, 1e-5)
+atteso("Nb,Rd diagonale", c20 * 1000 * fy / gM1, 87695.8, 0.1)
