@@ -68,8 +68,9 @@ using TSezioniReticolare = std::function<bool(int32_t tipo, TSezioneReticolare&)
 // height, cm to mm), the members between them with their section types,
 // d.VetIndNo (per joint-model node, -1 for one not handed over) and
 // d.VetIndTr (per member handed over, the designer's member or -1 when it
-// refuses it). False with the Italian reason over the girder editor's
-// limits (its own message), for a node or member outside the joint model
+// refuses it). False with the Italian reason over the girder record's
+// limits (the message the model refuses an edited girder with), for a
+// node or member outside the joint model
 // or a section the list does not hold; the model then empty.
 bool GeneraDatiTravature_New(TUdf_Dati& d, const std::vector<int32_t>& nodi, const std::vector<int32_t>& aste,
                              const TSezioniReticolare& sezioni, progettisti::TModelloReticolare& m,

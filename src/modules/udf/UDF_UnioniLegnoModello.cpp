@@ -59,7 +59,9 @@ TEnumUnioni InsertoAcciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& colonna)
     const auto& t = d.Tipo(colonna.Tip);
     if (t.Mater != 2)
         return UNI_none;
-    const auto in = [&](std::initializer_list<int> l) { return std::find(l.begin(), l.end(), t.Prof.Forma) != l.end(); };
+    const auto in = [&](std::initializer_list<int> l) {
+        return std::find(l.begin(), l.end(), t.Prof.Forma) != l.end();
+    };
     if (in({2, 3, 4, 5, 23, 24, 25}))
         return UNI_UdfLE_25;
     if (in({7, 8, 9, 10, 13}))

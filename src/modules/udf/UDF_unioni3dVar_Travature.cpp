@@ -95,7 +95,8 @@ bool GeneraDatiTravature_New(TUdf_Dati& d, const std::vector<int32_t>& nodi, con
                              std::string& errore)
 {
     m = {};
-    // The girder editor's own limits and words.
+    // The girder record's own limits and words, those the model refuses
+    // an edited girder with.
     nubrel::TTRV_Dati limiti;
     limiti.Aste.resize(aste.size());
     limiti.Nodi.resize(nodi.size());
@@ -122,7 +123,8 @@ bool GeneraDatiTravature_New(TUdf_Dati& d, const std::vector<int32_t>& nodi, con
     }
     for (size_t i = 0; i < aste.size(); ++i) {
         if (aste[i] < 1 || aste[i] > d.NumAste) {
-            errore = "Asta " + std::to_string(aste[i]) + " della travatura reticolare non presente nel modello delle unioni";
+            errore = "Asta " + std::to_string(aste[i]) +
+                     " della travatura reticolare non presente nel modello delle unioni";
             return false;
         }
         const auto& a = d.Asta(aste[i]);

@@ -347,7 +347,8 @@ bool RelazioneTravaturaReticolare(const std::filesystem::path& file, const TMode
     StampaGenCr3("");
     StampaGenCr3(std::to_string(m.Nodi.size()) + " nodi, " + std::to_string(m.Aste.size()) +
                  " aste incernierate ai nodi; acciaio: resistenza a trazione A fy / γM0, a compressione "
-                 "χ A fy / γM1 sulla lunghezza tra i nodi (γM0 = " + Cifra(GammaM0) + ", γM1 = " + Cifra(GammaM1) + ")");
+                 "χ A fy / γM1 sulla lunghezza tra i nodi (γM0 = " + Cifra(GammaM0) + ", γM1 = " + Cifra(GammaM1) +
+                 ")");
     if (r.Progettato && r.Aste.size() == m.Aste.size()) {
         StampaGenCr3("");
         Rtf_ApriTabella(true, 1, 8, LarghezzeAste, AllineamentiAste, GrassettoAste);
