@@ -371,7 +371,7 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                  F(p.FT3Rd / 1e3) + " kN: FT,Rd = " + F(p.FTRdSquadretta / 1e3) + " kN");
         if (p.PuntaCalcolata)
             Riga("Punta dell'ala sul supporto: forza di leva Q = " + F(p.QLeva / 1e3) +
-                 " kN (min(F m / 2n, ΣFt,Rd − F)), striscia di contatto " + F(p.lPunta, 1) +
+                 " kN ((F m − 2 Mpl) / n), striscia di contatto " + F(p.lPunta, 1) +
                  " mm (c = t √(fy / (3 fd γM0)), fino al foro), lef = " + F(p.lefPunta, 1) + " mm, Aef = " +
                  F(p.AefPunta, 0) + " mm², kc,90 = 1,00: Fc,90,Rd = " + F(p.Fc90RdPunta / 1e3) + " kN");
     }

@@ -339,12 +339,14 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
         }
         if (!t.Calcolato || !t.Leva)
             continue;
-        // The prying force at the pull: the leg's moment at the bolts' line
-        // (Q n) never exceeds its moment at the heel (F m − Q n), the heel
-        // yielding first, and the bolts carry F + Q at most Σ Ft: both
-        // bound Q, placed at n as the T-stub places it (the toe lies at e
-        // >= n, a shorter lever giving the larger force).
-        const double Q = std::max(0.0, std::min(d.Fassiale * t.m / (2 * t.n), t.FT3 - d.Fassiale));
+        // The prying force of the T-stub's own model at the pull: the leg
+        // (ba long, plastic moment 2 Mpl of the equivalent T-stub's leff)
+        // carries F m at its heel up to 2 Mpl; beyond it the toe must hold
+        // the rest, Q = (F m − 2 Mpl) / n at n as the T-stub places it (the
+        // toe lies at e >= n). At F = FT,2 this is Σ Ft − FT,2, mode 2's
+        // prying; below 2 Mpl / m the leg needs none.
+        const double Mpl = 0.25 * t.leff * ta * ta * d.fyPiastra / GammaM0;
+        const double Q = std::max(0.0, (d.Fassiale * t.m - 2 * Mpl) / t.n);
         const double l = std::max(0.0, std::min(c, e - bullone.d0 / 2));
         // Along a column's grain the toe runs the leg's length, lengthened
         // below only (the column may end at the joint's top); across a

@@ -196,10 +196,11 @@ struct TUnioneLegno : TEsitoProgetto {
     double baSquadretta = 0, mSquadretta = 0, nSquadretta = 0, LbSquadretta = 0, LbStella = 0;
     double FT1Rd = 0, FT2Rd = 0, FT3Rd = 0, FTRdSquadretta = 0;
     // With prying the leg's toe presses the support's face across its
-    // grain (EN 1995-1-1 6.1.5, kc,90 1.0): the prying force Q under the
-    // pull, the strip the toe bears on (as wide as the leg is thick, never
-    // past the hole's edge) and its effective length along the grain, the
-    // effective area and Fc,90,Rd; of the heel's places tried the worst.
+    // grain (EN 1995-1-1 6.1.5, kc,90 1.0): the prying force Q the T-stub
+    // needs at the pull, the strip the toe bears on (as wide as the leg
+    // spreads it on the softer timber, never past the hole's edge) and its
+    // effective length along the grain, the effective area and Fc,90,Rd;
+    // of the heel's places tried the worst.
     bool PuntaCalcolata = false;
     double QLeva = 0, lPunta = 0, lefPunta = 0, AefPunta = 0, Fc90RdPunta = 0;
     // The group under the force and the moment of its lever: the lever,

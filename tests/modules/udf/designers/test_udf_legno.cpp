@@ -445,29 +445,30 @@ std::string Testo(const fs::path& f)
 // T-stub with prying (riferimenti/squadretta_tstub.py). On the column the
 // bolts' pull alone passed; the leg's bending with prying fails it. Its
 // toe then presses the support across the grain under the prying force
-// (riferimenti/squadretta_punta.py): with a short end distance on the main
-// beam the leg and the bolts hold while the toe crushes the timber, a
-// joint passed before.
+// the T-stub needs (riferimenti/squadretta_punta.py): none while the heel
+// alone carries the pull; on the main beam a thin leg with a short end
+// distance near its T-stub's resistance holds and so do its bolts while
+// the toe crushes the timber, a joint passed before.
 TEST(UdfLegno, SquadrettaTStubSulSupporto)
 {
     const struct {
         bool colonna;
-        double e1, Fax, ba, m, n, LbStella, FT1, FT2, FT3, FT, rapporto;
+        double ta, kmod, e1, Fax, FaxRd, ba, m, n, LbStella, FT1, FT2, FT3, FT, rapporto;
         double Q, l, lef, Aef, Fc90Rd, rapportoPunta;
     } casi[] = {
-        {true, 20, 16000, 280, 96, 100, 45782.1, 24444.44, 15018.47, 17702.87, 15018.47, 1.06535, 1702.87, 64.7339,
-         310, 20067.51, 26756.67, 0.06364},
-        {false, 20, 7500, 196, 80, 20, 30279.2, 20533.33, 11045.79, 14162.30, 11045.79, 0.67899, 6662.30, 13.5, 40.5,
-         7938, 10584.0, 0.62947},
-        {false, 16, 4000, 196, 80, 16, 30279.2, 20533.33, 10915.93, 14162.30, 10915.93, 0.36644, 10000.0, 9.5, 28.5,
-         5586, 7448.0, 1.34264},
+        {true, 8, 0.8, 20, 16000, 3540.57, 280, 96, 100, 45782.1, 24444.44, 15018.47, 17702.87, 15018.47, 1.06535,
+         3626.67, 64.7339, 310, 20067.51, 26756.67, 0.13554},
+        {false, 8, 0.8, 20, 7500, 3540.57, 196, 80, 20, 30279.2, 20533.33, 11045.79, 14162.30, 11045.79, 0.67899, 0.0,
+         13.5, 40.5, 7938, 10584.0, 0.0},
+        {false, 6, 1.1, 16, 7900, 4868.29, 196, 81, 16, 74498.1, 11407.41, 7974.95, 19473.16, 7974.95, 0.99060,
+         11118.75, 9.5, 28.5, 5586, 10241.0, 1.08570},
     };
     for (const auto& c : casi) {
         TDatiUnioneLegno u;
         u.Connettore = TConnettoreLegno::Bullone;
         u.d = 12, u.fuk = 800;
-        u.AcciaioLegno = true, u.Piastra = TPiastraLegno::Esterna, u.SpessorePiastra = 8;
-        u.kmod = 0.8, u.GammaM = 1.5, u.fc90k1 = 2.5;
+        u.AcciaioLegno = true, u.Piastra = TPiastraLegno::Esterna, u.SpessorePiastra = c.ta;
+        u.kmod = c.kmod, u.GammaM = 1.5, u.fc90k1 = 2.5;
         u.LatoSupporto = true, u.Gruppi = 2;
         u.E1Piastra = c.e1, u.E2Piastra = 20;
         u.F = 1000, u.Fassiale = c.Fax;
@@ -482,7 +483,7 @@ TEST(UdfLegno, SquadrettaTStubSulSupporto)
         }
         const auto r = VerificaUnioneLegno(u);
         ASSERT_TRUE(r.Progettato) << r.Messaggio;
-        EXPECT_NEAR(r.FaxRd, 3540.57, 0.01);
+        EXPECT_NEAR(r.FaxRd, c.FaxRd, 0.01);
         EXPECT_TRUE(r.SquadrettaCalcolata);
         EXPECT_TRUE(r.EffettoLeva);
         EXPECT_NEAR(r.baSquadretta, c.ba, 1e-9);
