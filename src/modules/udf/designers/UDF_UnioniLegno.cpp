@@ -577,8 +577,11 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         const double nN = Npl > 0 ? NEd / Npl : (NEd > 0 ? 1 : 0);
         r.MPiastraRd = An > 0 ? std::max(0.0, r.WplPiastra) * fyr / GammaM0 * std::max(0.0, 1 - nN * nN) : 0;
         r.Verifiche.push_back({"Taglio della piastra tra i gruppi", VEd, r.VplPiastra, true});
-        r.Verifiche.push_back({"Flessione della piastra tra i gruppi (con taglio e sforzo normale)", MEd,
-                               r.MPiastraRd, true});
+        // A moment among forces: checked as its ratio, as the plates'
+        // bending is everywhere in this designer (its figures in the
+        // report's own line).
+        r.Verifiche.push_back({"Flessione della piastra tra i gruppi (con taglio e sforzo normale)",
+                               r.MPiastraRd > 0 ? MEd / r.MPiastraRd : (MEd > 0 ? 1e30 : 0), 1.0, true});
     }
     // The force's share across member 1's grain, or with the group's
     // moment the fasteners' shares in its sense, which the moment raises.

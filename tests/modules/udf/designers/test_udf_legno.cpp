@@ -408,7 +408,9 @@ TEST(UdfLegno, PiastraTraIGruppi)
             return v.Nome == "Flessione della piastra tra i gruppi (con taglio e sforzo normale)";
         });
         ASSERT_NE(f, r.Verifiche.end()) << caso;
-        EXPECT_NEAR(f->Sollecitazione, c.MEd, 0.01) << caso;
+        // Checked as its ratio, MEd / MRd.
+        EXPECT_DOUBLE_EQ(f->Resistenza, 1.0);
+        EXPECT_NEAR(f->Sollecitazione * c.MRd, c.MEd, 0.01) << caso;
         EXPECT_EQ(f->Soddisfatta(), c.regge) << caso;
         if (!c.regge)
             EXPECT_FALSE(r.Verificato()) << caso;

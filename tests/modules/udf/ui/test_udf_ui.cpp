@@ -491,6 +491,47 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     g.reject();
 }
 
+// A kept joint whose place no longer offers its kind (the column made of
+// steel since: the plate welded to it offered, not the timber column's
+// slotted plate) shows its own kind, not the first one offered there; its
+// checks as the designer makes them, the plate's bending as a ratio.
+TEST_F(FinestraUnioniLegno, TipoConservatoNonPiuOfferto)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(p, pos.end());
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(*d_, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    u.F = 20000;
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
+    TUdf_Dati_DimenTipo t = d_->Tipo(d_->Asta(p->Supporto).Tip);
+    t.Mater = 2;
+    t.Prof.Forma = 2;
+    d_->Tipi.push_back(t);
+    d_->Asta(p->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
+    ASSERT_EQ(f.Righe().size(), 1u);
+    EXPECT_EQ(f.Righe()[0].Posizione.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_25, UNI_UdfLE_02}));
+    f.Seleziona(0);
+    EXPECT_EQ(f.Tipo()->currentText().toStdString(), "LE 1 - Trave Colonna Inserto");
+    EXPECT_EQ(f.Tipo()->currentData().toInt(), static_cast<int>(UNI_UdfLE_01));
+    EXPECT_EQ(f.Tipo()->count(), 3);
+    EXPECT_EQ(f.Tabella()->item(0, 1)->text().toStdString(), "LE 1 - Trave Colonna Inserto");
+    // The plate's bending between the groups shown as its ratio, not as
+    // a moment in N·m labelled kN.
+    const auto testo = f.Dettaglio()->toPlainText().toStdString();
+    const std::string voce = "Flessione della piastra tra i gruppi (con taglio e sforzo normale): ";
+    const auto a = testo.find(voce);
+    ASSERT_NE(a, std::string::npos) << testo;
+    const auto riga = testo.substr(a + voce.size(), testo.find('\n', a) - a - voce.size());
+    EXPECT_NE(riga.find(" / 1.00 = "), std::string::npos) << riga;
+    EXPECT_EQ(riga.find("kN"), std::string::npos) << riga;
+    f.reject();
+}
+
 // A shoe picked on a timber column: its seat 110 mm (the column 120 deep
 // along the beam, less 10), designed, said verified only in part, its
 // fixing left to the engineer, reported, and kept for the next opening;
