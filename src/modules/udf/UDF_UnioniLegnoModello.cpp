@@ -307,6 +307,10 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // beam the plate is fixed to or of the steel column it is welded to;
     // the beam's end GiocoUnioneLegno clear of the face.
     v.DistanzaForza = GiocoUnioneLegno;
+    // The plate welded to a steel column's face by a 5 mm fillet each
+    // side, checked with the beam's side.
+    if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
+        v.GolaSaldatura = GolaSaldaturaInserto;
     if (k == UNI_UdfLE_01) {
         const auto& c = p.Supporto >= 1 && p.Supporto <= d.NumAste ? d.Asta(p.Supporto) : a;
         const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && c.Tip > 0 &&
@@ -408,8 +412,8 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     const int k = trave.TipoUnione;
     const bool squadrette = k == UNI_UdfLE_02 || k == UNI_UdfLE_03;
     if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26) {
-        mancante = "Lato del supporto non progettato: la saldatura della piastra alla colonna in acciaio " +
-                   std::to_string(p.Supporto) + " e le verifiche locali di questa sono da eseguire a parte";
+        mancante = "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                   std::to_string(p.Supporto) + " sotto la piastra saldata sono da eseguire a parte";
         return false;
     }
     if (k == UNI_UdfLE_13) {

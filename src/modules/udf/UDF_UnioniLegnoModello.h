@@ -15,8 +15,9 @@
 //   beam (two shear planes);
 // - UNI_UdfLE_25 and UNI_UdfLE_26 "Trave Colonna Inserto" on a steel
 //   column (an open profile, a hollow one): the beam's slotted plate as
-//   UNI_UdfLE_01's, welded to the column's face; the weld and the
-//   column's local checks are left to the engineer and said.
+//   UNI_UdfLE_01's, welded to the column's face (GolaSaldaturaInserto),
+//   the weld checked with the beam's side; the column's local checks are
+//   left to the engineer and said.
 // The support's side is designed as the beam's where the support is
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
@@ -97,6 +98,8 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // given when the column's section is not known), else the face the beam
 // meets, GiocoUnioneLegno clear of its end.
 constexpr double GiocoUnioneLegno = 10;
+// The fillets' throat of a plate welded to a steel column (mm).
+constexpr double GolaSaldaturaInserto = 5;
 bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                      double gammaM, progettisti::TDatiUnioneLegno& u, std::string& errore);
 

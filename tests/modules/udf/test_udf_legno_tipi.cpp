@@ -207,8 +207,8 @@ TEST(UdfLegnoTipi, InsertoSuColonnaInAcciaio)
         EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
         EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
         EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, v, err));
-        EXPECT_EQ(err, "Lato del supporto non progettato: la saldatura della piastra alla colonna in acciaio " +
-                           std::to_string(q->Supporto) + " e le verifiche locali di questa sono da eseguire a parte");
+        EXPECT_EQ(err, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                           std::to_string(q->Supporto) + " sotto la piastra saldata sono da eseguire a parte");
     }
 }
 
@@ -285,6 +285,34 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01) << int(c.k);
         EXPECT_NEAR(r.NtRd, c.NtRd, 0.01) << int(c.k);
         ASSERT_TRUE(r.MomentoCalcolato) << int(c.k);
+        // The plate welded to the steel column's face: its fillets under
+        // the shear and the whole moment (riferimenti/saldatura_inserto_acciaio.py).
+        EXPECT_EQ(r.SaldaturaCalcolata, c.k == UNI_UdfLE_25) << int(c.k);
+        if (c.k == UNI_UdfLE_25) {
+            EXPECT_DOUBLE_EQ(u.GolaSaldatura, 5);
+            EXPECT_NEAR(r.LSaldatura, 186, 1e-9);
+            EXPECT_NEAR(r.fwEd, 262.25, 0.01);
+            EXPECT_NEAR(r.fwRd, 1168.29, 0.01);
+            const auto w = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const prg::TVerifica& v) {
+                return v.Nome == "Saldatura della piastra al supporto in acciaio";
+            });
+            ASSERT_NE(w, r.Verifiche.end());
+            EXPECT_NEAR(w->Rapporto(), 0.22448, 1e-5);
+            // The report says the weld.
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_saldatura";
+            std::filesystem::create_directories(dir);
+            ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, r));
+            {
+                std::ifstream in(dir / "r.rtf", std::ios::binary);
+                const std::string t{std::istreambuf_iterator<char>(in), {}};
+                EXPECT_NE(t.find("due cordoni d'angolo di gola a = 5,0 mm lunghi 186 mm"), std::string::npos);
+            }
+            std::filesystem::remove_all(dir);
+            // Without the lever the weld's moment is unknown: not passed.
+            auto senza = u;
+            senza.DistanzaForza = -1;
+            EXPECT_FALSE(prg::VerificaUnioneLegno(senza).Verificato());
+        }
         EXPECT_NEAR(r.Leva, c.leva, 1e-9) << int(c.k);
         EXPECT_NEAR(r.Momento, c.M, 1e-3) << int(c.k);
         EXPECT_NEAR(r.FiEd, c.FiEd, 0.01) << int(c.k);

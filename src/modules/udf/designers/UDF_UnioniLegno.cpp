@@ -388,7 +388,8 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         (d.AcciaioLegno && !(d.fyPiastra > 0 && d.fuPiastra >= d.fyPiastra && d.ForoPiastra >= 0 &&
                              d.E1Piastra > 0 && d.E2Piastra > 0 && (d.Righe == 1 || d.Distanze.a2 > 0))) ||
         !(d.ft0k1 > 0 && d.fvk1 > 0) || !(d.h1 >= 0) || (d.h1 > 0 && !(d.he1 > 0 && d.he1 < d.h1)) ||
-        !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza))) {
+        !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza)) ||
+        !(d.GolaSaldatura >= 0 && std::isfinite(d.GolaSaldatura)) || (d.GolaSaldatura > 0 && !d.AcciaioLegno)) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -582,6 +583,27 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         // report's own line).
         r.Verifiche.push_back({"Flessione della piastra tra i gruppi (con taglio e sforzo normale)",
                                r.MPiastraRd > 0 ? MEd / r.MPiastraRd : (MEd > 0 ? 1e30 : 0), 1.0, true});
+        if (d.GolaSaldatura > 0) {
+            // Two fillets along the plate's depth, elastic under the
+            // moment: the pull and the moment's share across them add at
+            // the fillets' end, the shear runs along them.
+            const double a = d.GolaSaldatura;
+            r.LSaldatura = hp - 2 * a;
+            r.SaldaturaCalcolata = r.LSaldatura > 0;
+            if (r.SaldaturaCalcolata) {
+                const double L = r.LSaldatura;
+                const double fn = NEd / (2 * L) + MEd / (2 * L * L / 6), fv = VEd / (2 * L);
+                r.fwEd = std::hypot(fn, fv);
+                r.fwRd = ResistenzaSaldatura(a, d.fuPiastra, 0.85);
+            }
+            // Forces per unit length among forces: checked as its ratio.
+            r.Verifiche.push_back({"Saldatura della piastra al supporto in acciaio",
+                                   r.fwRd > 0 ? r.fwEd / r.fwRd : 0, 1.0, r.SaldaturaCalcolata});
+        }
+    } else if (d.GolaSaldatura > 0) {
+        // Without the lever the weld's moment is not known: named, and the
+        // joint does not pass on the other checks alone.
+        r.Verifiche.push_back({"Saldatura della piastra al supporto in acciaio", 0, 0, false});
     }
     // The force's share across member 1's grain, or with the group's
     // moment the fasteners' shares in its sense, which the moment raises.

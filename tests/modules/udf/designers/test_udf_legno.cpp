@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/RtfLettura.h"
@@ -740,6 +741,7 @@ TEST(UdfLegno, DatiConservati)
     b.LatoSupporto = true;
     b.QuotaF = 0.25, b.QuotaFassiale = 0.125, b.Gruppi = 2;
     a.DistanzaForza = 70;
+    a.GolaSaldatura = 5;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -770,6 +772,8 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(letti[1].Gruppi, 2);
     EXPECT_EQ(letti[0].DistanzaForza, 70);
     EXPECT_EQ(letti[1].DistanzaForza, -1);
+    EXPECT_EQ(letti[0].GolaSaldatura, 5);
+    EXPECT_EQ(letti[1].GolaSaldatura, 0);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
@@ -800,7 +804,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 7\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 8\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -916,6 +920,13 @@ TEST(UdfLegno, AppoggiConservati)
         std::string v5{std::istreambuf_iterator<char>(q), {}};
         q.close();
         v5.replace(0, v5.find('\n'), "MOVRA UNIONI LEGNO 5");
+        // Nor the seventh's weld at the end of a joint's first line (the
+        // only lines of more than forty numbers).
+        std::string senzaGola;
+        std::istringstream righe(v5);
+        for (std::string r; std::getline(righe, r);)
+            senzaGola += (std::count(r.begin(), r.end(), ' ') > 40 ? r.substr(0, r.rfind(' ')) : r) + "\n";
+        v5 = senzaGola;
         for (auto k = v5.find("\n0\n"); k != std::string::npos; k = v5.find("\n0\n", k))
             v5.erase(k + 1, 2);
         std::ofstream(FileDatiProgettistaLegno(lavoro)) << v5;

@@ -440,7 +440,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
     ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
     // The same joint as the second layout wrote it: its line without the
-    // third layout's fields.
+    // third layout's fields and the later ones.
     std::string t;
     {
         std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
@@ -449,7 +449,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 8; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
