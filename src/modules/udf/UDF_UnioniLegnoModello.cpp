@@ -43,7 +43,36 @@ bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
            a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 3;
 }
 
-bool Inserto(TEnumUnioni k) { return k == UNI_UdfLE_01 || k == UNI_UdfLE_13; }
+bool Inserto(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_13 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+}
+
+// The inserted plate a steel column takes welded to it: kind 25 on the
+// open profiles (I, H, channels), 26 on the closed ones (tubes, hollow
+// sections); none on a steel section of another shape. A timber column's
+// slotted plate (01) is no kind for steel.
+TEnumUnioni InsertoAcciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& colonna)
+{
+    if (colonna.Tip <= 0 || colonna.Tip >= static_cast<int32_t>(d.Tipi.size()))
+        return UNI_none;
+    const auto& t = d.Tipo(colonna.Tip);
+    if (t.Mater != 2)
+        return UNI_none;
+    const auto in = [&](std::initializer_list<int> l) {
+        return std::find(l.begin(), l.end(), t.Prof.Forma) != l.end();
+    };
+    if (in({2, 3, 4, 5, 23, 24, 25}))
+        return UNI_UdfLE_25;
+    if (in({7, 8, 9, 10, 13}))
+        return UNI_UdfLE_26;
+    return UNI_none;
+}
+
+bool Acciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
+{
+    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 2;
+}
 
 // The shoe and the bearing that fit the support's material (timber or
 // concrete; none on another or an unknown one): a shoe only for a level
@@ -82,7 +111,8 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
 {
-    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03};
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_25,
+                                            UNI_UdfLE_26};
     return t;
 }
 
@@ -166,6 +196,11 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 p.SuColonna = true;
                 p.Supporto = colonna;
                 p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+                if (Acciaio(d, d.Asta(colonna))) {
+                    p.Tipi = {UNI_UdfLE_02};
+                    if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
+                        p.Tipi.insert(p.Tipi.begin(), k);
+                }
                 AggiungiAppoggi(d, a, d.Asta(colonna), UNI_UdfLE_04, UNI_UdfLE_06, UNI_UdfLE_09, UNI_UdfLE_11,
                                 p.Tipi);
             } else {
@@ -268,10 +303,14 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // The beam's group carries the moment of the force's lever, the beam
     // pinned where the model has it: at the column's axis (its plate's
     // dowels there, the column taking no moment from the beam, as the
-    // frame was solved), at the face of the angles' legs or of the main
-    // beam the plate is fixed to; the beam's end GiocoUnioneLegno clear
-    // of the face.
+    // frame was solved), at the face of the angles' legs, of the main
+    // beam the plate is fixed to or of the steel column it is welded to;
+    // the beam's end GiocoUnioneLegno clear of the face.
     v.DistanzaForza = GiocoUnioneLegno;
+    // The plate welded to a steel column's face by a 5 mm fillet each
+    // side, checked with the beam's side.
+    if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
+        v.GolaSaldatura = GolaSaldaturaInserto;
     if (k == UNI_UdfLE_01) {
         const auto& c = p.Supporto >= 1 && p.Supporto <= d.NumAste ? d.Asta(p.Supporto) : a;
         const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && c.Tip > 0 &&
@@ -372,6 +411,11 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     };
     const int k = trave.TipoUnione;
     const bool squadrette = k == UNI_UdfLE_02 || k == UNI_UdfLE_03;
+    if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26) {
+        mancante = "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                   std::to_string(p.Supporto) + " sotto la piastra saldata sono da eseguire a parte";
+        return false;
+    }
     if (k == UNI_UdfLE_13) {
         // The plate inserted in the beam has no fasteners of its own into
         // the beam that carries it.

@@ -12,7 +12,12 @@
 //   through both (two shear planes);
 // - UNI_UdfLE_02 "Trave Colonna Squadretta" and UNI_UdfLE_03 "Trave Trave
 //   Squadretta": two steel angles on the beam's faces, bolts through the
-//   beam (two shear planes).
+//   beam (two shear planes);
+// - UNI_UdfLE_25 and UNI_UdfLE_26 "Trave Colonna Inserto" on a steel
+//   column (an open profile, a hollow one): the beam's slotted plate as
+//   UNI_UdfLE_01's, welded to the column's face (GolaSaldaturaInserto),
+//   the weld checked with the beam's side; the column's local checks are
+//   left to the engineer and said.
 // The support's side is designed as the beam's where the support is
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
@@ -68,7 +73,9 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // it while this one ends there. A beam at a column's foot has no joint of
 // these kinds. The kinds offered: on a column the inserted plate and the
 // angles, then the shoe (a level member) and the bearing of the column's
-// material (timber or concrete); on a beam the same of the main beam.
+// material (timber or concrete); on a steel column the plate welded to it
+// of the column's shape (none for another shape) and the angles; on a
+// beam the same of the main beam.
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;
@@ -91,6 +98,8 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // given when the column's section is not known), else the face the beam
 // meets, GiocoUnioneLegno clear of its end.
 constexpr double GiocoUnioneLegno = 10;
+// The fillets' throat of a plate welded to a steel column (mm).
+constexpr double GolaSaldaturaInserto = 5;
 bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,
                      double gammaM, progettisti::TDatiUnioneLegno& u, std::string& errore);
 

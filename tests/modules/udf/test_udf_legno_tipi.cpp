@@ -127,7 +127,8 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
 }
 
 // The shoe and the bearing offered by the support's material, the shoe
-// only for a level member; on steel neither.
+// only for a level member; on steel neither, nor the timber column's
+// slotted plate (the plate welded to a steel column: below).
 TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
 {
     const struct {
@@ -138,7 +139,7 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
     } casi[] = {
         {true, 3, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}},
         {true, 0, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_09, UNI_UdfLE_11}},
-        {true, 2, false, {UNI_UdfLE_01, UNI_UdfLE_02}},
+        {true, 2, false, {UNI_UdfLE_02}},
         {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_06}},
         {true, 0, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_11}},
         {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}},
@@ -165,6 +166,49 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
                                     [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
         ASSERT_NE(q, dopo.end());
         EXPECT_EQ(q->Tipi, c.tipi) << c.suColonna << " " << int(c.mater) << " " << c.inclinata;
+    }
+}
+
+// On a steel column the beam's slotted plate is welded to the column: kind
+// 25 on an open profile, 26 on a hollow one, none on another shape; the
+// angles as on any column. The weld is left to the engineer and said.
+TEST(UdfLegnoTipi, InsertoSuColonnaInAcciaio)
+{
+    const struct {
+        uint8_t forma;
+        std::vector<TEnumUnioni> tipi;
+    } casi[] = {{2, {UNI_UdfLE_25, UNI_UdfLE_02}},
+                {25, {UNI_UdfLE_25, UNI_UdfLE_02}},
+                {7, {UNI_UdfLE_26, UNI_UdfLE_02}},
+                {13, {UNI_UdfLE_26, UNI_UdfLE_02}},
+                {12, {UNI_UdfLE_02}}};
+    for (const auto& c : casi) {
+        TEdificio e;
+        auto& d = *e.d;
+        const auto pos = PosizioniUnioniLegno(d);
+        const auto p = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+        TUdf_Dati_DimenTipo t = d.Tipo(d.Asta(p.Supporto).Tip);
+        t.Mater = 2;
+        t.Prof.Forma = c.forma;
+        d.Tipi.push_back(t);
+        d.Asta(p.Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+        const auto dopo = PosizioniUnioniLegno(d);
+        const auto q = std::find_if(dopo.begin(), dopo.end(),
+                                    [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+        ASSERT_NE(q, dopo.end());
+        EXPECT_EQ(q->Tipi, c.tipi) << int(c.forma);
+        if (c.tipi.size() < 2)
+            continue;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err));
+        ASSERT_TRUE(DatiUnioneLegno(d, *q, c.tipi.front(), 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+        EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+        EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+        EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, v, err));
+        EXPECT_EQ(err, "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
+                           std::to_string(q->Supporto) + " sotto la piastra saldata sono da eseguire a parte");
     }
 }
 
@@ -195,12 +239,16 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
          351705.60},
         {UNI_UdfLE_13, true, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
          237772.80},
+        // The plate welded to a steel column's face: the beam's side as on
+        // the main beam's face.
+        {UNI_UdfLE_25, false, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
+         237772.80},
         {UNI_UdfLE_02, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
         {UNI_UdfLE_03, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
         p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}
-                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02};
+                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25};
         prg::TDatiUnioneLegno u;
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(*e.d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
@@ -237,6 +285,34 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01) << int(c.k);
         EXPECT_NEAR(r.NtRd, c.NtRd, 0.01) << int(c.k);
         ASSERT_TRUE(r.MomentoCalcolato) << int(c.k);
+        // The plate welded to the steel column's face: its fillets under
+        // the shear and the whole moment (riferimenti/saldatura_inserto_acciaio.py).
+        EXPECT_EQ(r.SaldaturaCalcolata, c.k == UNI_UdfLE_25) << int(c.k);
+        if (c.k == UNI_UdfLE_25) {
+            EXPECT_DOUBLE_EQ(u.GolaSaldatura, 5);
+            EXPECT_NEAR(r.LSaldatura, 186, 1e-9);
+            EXPECT_NEAR(r.fwEd, 262.25, 0.01);
+            EXPECT_NEAR(r.fwRd, 1168.29, 0.01);
+            const auto w = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const prg::TVerifica& v) {
+                return v.Nome == "Saldatura della piastra al supporto in acciaio";
+            });
+            ASSERT_NE(w, r.Verifiche.end());
+            EXPECT_NEAR(w->Rapporto(), 0.22448, 1e-5);
+            // The report says the weld.
+            const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_saldatura";
+            std::filesystem::create_directories(dir);
+            ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, r));
+            {
+                std::ifstream in(dir / "r.rtf", std::ios::binary);
+                const std::string t{std::istreambuf_iterator<char>(in), {}};
+                EXPECT_NE(t.find("due cordoni d'angolo di gola a = 5,0 mm lunghi 186 mm"), std::string::npos);
+            }
+            std::filesystem::remove_all(dir);
+            // Without the lever the weld's moment is unknown: not passed.
+            auto senza = u;
+            senza.DistanzaForza = -1;
+            EXPECT_FALSE(prg::VerificaUnioneLegno(senza).Verificato());
+        }
         EXPECT_NEAR(r.Leva, c.leva, 1e-9) << int(c.k);
         EXPECT_NEAR(r.Momento, c.M, 1e-3) << int(c.k);
         EXPECT_NEAR(r.FiEd, c.FiEd, 0.01) << int(c.k);
@@ -519,6 +595,7 @@ TEST(UdfLegnoTipi, SquadretteSulSupporto)
             // verified whole.
             for (const char* x : {"per ciascuna delle 2 squadrette", "Fax,Rd = 3,54 kN", "LATO DEL SUPPORTO VERIFICATO",
                                   "T-stub equivalente, leff = 0,5 ba", "(effetto leva)",
+                                  "Punta dell'ala sul supporto: forza di leva Q =",
                                   "forza ripresa a 10 mm oltre l", "UNIONE VERIFICATA"})
                 EXPECT_NE(t.find(x), std::string::npos) << x;
             EXPECT_EQ(t.find("NON VERIFICAT"), std::string::npos);

@@ -13,7 +13,10 @@
 // kinds' joints then not checked for the moment of it. Version 5 adds,
 // after the joints, the shoes and bearings: their count, then each on a
 // line with its place on the next and, when its flaps are bolted, the
-// bolts as a joint's two lines; older files hold none.
+// bolts as a joint's two lines; older files hold none. Version 6 adds a
+// shoe's fixing to its support. Version 7 adds, at the end of a joint's
+// first line, the throat of its plates' weld to a steel face; older files
+// hold none (no weld of the joint's).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +32,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 6;
+constexpr int kVersione = 7;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -94,7 +97,7 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
          std::to_string(u.LatoSupporto ? 1 : 0);
     for (double v : {u.Fassiale, u.fc90k1, u.QuotaF, u.QuotaFassiale})
         t += " " + Numero(v);
-    t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + "\n";
+    t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + " " + Numero(u.GolaSaldatura) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -207,6 +210,9 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
         }
         if (versione >= 4)
             ok = ok && static_cast<bool>(s >> u.DistanzaForza) && std::isfinite(u.DistanzaForza);
+        if (versione >= 7)
+            ok = ok && static_cast<bool>(s >> u.GolaSaldatura) && std::isfinite(u.GolaSaldatura) &&
+                 u.GolaSaldatura >= 0;
         std::string resto;
         if (!ok || (s >> resto))
             return false;

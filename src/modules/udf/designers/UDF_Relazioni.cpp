@@ -346,6 +346,11 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                  "con l'intero momento, Wpl,net = " + F(p.WplPiastra, 0) + " mm³, Vpl,Rd = " + F(p.VplPiastra / 1e3) +
                  " kN, MRd con taglio e sforzo normale = " + F(p.MPiastraRd / 1e6, 3) + " kNm" +
                  (p.Piastre > 1 ? " per piastra" : ""));
+        if (p.SaldaturaCalcolata)
+            Riga("Saldatura della piastra al supporto in acciaio: due cordoni d'angolo di gola a = " +
+                 F(d.GolaSaldatura, 1) + " mm lunghi " + F(p.LSaldatura, 0) + " mm (l'altezza della piastra meno 2a), "
+                 "con il taglio, lo sforzo normale e l'intero momento: fw,Ed = " + F(p.fwEd, 1) + " N/mm, fw,Rd = fu / "
+                 "(√3 βw γM2) a = " + F(p.fwRd, 1) + " N/mm (βw = 0,85)");
         if (p.FendimentoCalcolato)
             Riga("Fendimento: h = " + F(d.h1, 0) + " mm, he = " + F(d.he1, 0) + " mm, forza ortogonale alla "
                  "fibratura " +
@@ -369,6 +374,11 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                                       F(p.FT2Rd / 1e3) + " kN, modo 3 "
                                 : " (senza effetto leva): modi 1-2 " + F(p.FT1Rd / 1e3) + " kN, modo 3 ") +
                  F(p.FT3Rd / 1e3) + " kN: FT,Rd = " + F(p.FTRdSquadretta / 1e3) + " kN");
+        if (p.PuntaCalcolata)
+            Riga("Punta dell'ala sul supporto: forza di leva Q = " + F(p.QLeva / 1e3) +
+                 " kN ((F m − 2 Mpl) / n), striscia di contatto " + F(p.lPunta, 1) +
+                 " mm (c = t √(fy / (3 fd γM0)), fino al foro), lef = " + F(p.lefPunta, 1) + " mm, Aef = " +
+                 F(p.AefPunta, 0) + " mm², kc,90 = 1,00: Fc,90,Rd = " + F(p.Fc90RdPunta / 1e3) + " kN");
     }
     Verifiche(p, "kN", si, no);
 }

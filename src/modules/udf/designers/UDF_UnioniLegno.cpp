@@ -317,6 +317,16 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
         r.baSquadretta = (d.PerRiga - 1) * a1 + 2 * d.E1Piastra;
     }
     r.LbSquadretta = d.t1 + ta;
+    // The toe's bearing: the support's design strength across its grain
+    // with kc,90 1.0 (the raised values belong to members on supports, not
+    // to a face pressed locally), and the width the leg spreads the toe's
+    // force over, as a plate on a softer bed (c = t sqrt(fy / (3 fd γM0))
+    // of EN 1993-1-8 6.2.5(4)), inward from the toe only and not past the
+    // hole's edge.
+    const double fd90 = ResistenzaProgettoLegno(d.fc90k1, d.kmod, d.GammaM);
+    const double c = ta * std::sqrt(d.fyPiastra / (3 * fd90 * GammaM0));
+    const double inf = std::numeric_limits<double>::infinity();
+    double peggiorePunta = -1;
     bool calcolata = true, primo = true;
     for (const auto& [lm, e] : casi) {
         const auto t = TStubAngolare(lm - ta / 2, e, r.baSquadretta, n, bullone.As, r.FaxRd, ta, d.fyPiastra,
@@ -327,12 +337,41 @@ void SquadrettaTStub(const TDatiUnioneLegno& d, const TBullone& bullone, TUnione
             r.mSquadretta = t.m, r.nSquadretta = t.n, r.LbStella = t.LbStella, r.EffettoLeva = t.Leva;
             primo = false;
         }
+        if (!t.Calcolato || !t.Leva)
+            continue;
+        // The prying force of the T-stub's own model at the pull: the leg
+        // (ba long, plastic moment 2 Mpl of the equivalent T-stub's leff)
+        // carries F m at its heel up to 2 Mpl; beyond it the toe must hold
+        // the rest, Q = (F m − 2 Mpl) / n at n as the T-stub places it (the
+        // toe lies at e >= n). At F = FT,2 this is Σ Ft − FT,2, mode 2's
+        // prying; below 2 Mpl / m the leg needs none.
+        const double Mpl = 0.25 * t.leff * ta * ta * d.fyPiastra / GammaM0;
+        const double Q = std::max(0.0, (d.Fassiale * t.m - 2 * Mpl) / t.n);
+        const double l = std::max(0.0, std::min(c, e - bullone.d0 / 2));
+        // Along a column's grain the toe runs the leg's length, lengthened
+        // below only (the column may end at the joint's top); across a
+        // main beam's grain the strip's own width is along the grain, the
+        // beam running on both sides of it.
+        const double lef =
+            traverso ? LunghezzaEfficace90(l, inf, inf, inf) : LunghezzaEfficace90(r.baSquadretta, 0, inf, inf);
+        const double Aef = lef * (traverso ? r.baSquadretta : l);
+        const double Rd = 1.0 * fd90 * Aef;
+        const double q = Rd > 0 ? Q / Rd : (Q > 0 ? 1e30 : 0);
+        if (q > peggiorePunta) {
+            peggiorePunta = q;
+            r.PuntaCalcolata = true;
+            r.QLeva = Q, r.lPunta = l, r.lefPunta = lef, r.AefPunta = Aef, r.Fc90RdPunta = Rd;
+        }
     }
     r.SquadrettaCalcolata = calcolata;
     if (!calcolata)
         r.FTRdSquadretta = 0;
     r.Verifiche.push_back({"Flessione dell'ala della squadretta sul supporto (T-stub, effetto leva)", d.Fassiale,
                            r.FTRdSquadretta, r.SquadrettaCalcolata});
+    if (r.PuntaCalcolata)
+        r.Verifiche.push_back({"Compressione ortogonale alla fibratura del supporto sotto la punta della squadretta "
+                               "(forza di leva)",
+                               r.QLeva, r.Fc90RdPunta, true});
 }
 
 } // namespace
@@ -349,7 +388,8 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         (d.AcciaioLegno && !(d.fyPiastra > 0 && d.fuPiastra >= d.fyPiastra && d.ForoPiastra >= 0 &&
                              d.E1Piastra > 0 && d.E2Piastra > 0 && (d.Righe == 1 || d.Distanze.a2 > 0))) ||
         !(d.ft0k1 > 0 && d.fvk1 > 0) || !(d.h1 >= 0) || (d.h1 > 0 && !(d.he1 > 0 && d.he1 < d.h1)) ||
-        !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza))) {
+        !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza)) ||
+        !(d.GolaSaldatura >= 0 && std::isfinite(d.GolaSaldatura)) || (d.GolaSaldatura > 0 && !d.AcciaioLegno)) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -538,8 +578,32 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         const double nN = Npl > 0 ? NEd / Npl : (NEd > 0 ? 1 : 0);
         r.MPiastraRd = An > 0 ? std::max(0.0, r.WplPiastra) * fyr / GammaM0 * std::max(0.0, 1 - nN * nN) : 0;
         r.Verifiche.push_back({"Taglio della piastra tra i gruppi", VEd, r.VplPiastra, true});
-        r.Verifiche.push_back({"Flessione della piastra tra i gruppi (con taglio e sforzo normale)", MEd,
-                               r.MPiastraRd, true});
+        // A moment among forces: checked as its ratio, as the plates'
+        // bending is everywhere in this designer (its figures in the
+        // report's own line).
+        r.Verifiche.push_back({"Flessione della piastra tra i gruppi (con taglio e sforzo normale)",
+                               r.MPiastraRd > 0 ? MEd / r.MPiastraRd : (MEd > 0 ? 1e30 : 0), 1.0, true});
+        if (d.GolaSaldatura > 0) {
+            // Two fillets along the plate's depth, elastic under the
+            // moment: the pull and the moment's share across them add at
+            // the fillets' end, the shear runs along them.
+            const double a = d.GolaSaldatura;
+            r.LSaldatura = hp - 2 * a;
+            r.SaldaturaCalcolata = r.LSaldatura > 0;
+            if (r.SaldaturaCalcolata) {
+                const double L = r.LSaldatura;
+                const double fn = NEd / (2 * L) + MEd / (2 * L * L / 6), fv = VEd / (2 * L);
+                r.fwEd = std::hypot(fn, fv);
+                r.fwRd = ResistenzaSaldatura(a, d.fuPiastra, 0.85);
+            }
+            // Forces per unit length among forces: checked as its ratio.
+            r.Verifiche.push_back({"Saldatura della piastra al supporto in acciaio",
+                                   r.fwRd > 0 ? r.fwEd / r.fwRd : 0, 1.0, r.SaldaturaCalcolata});
+        }
+    } else if (d.GolaSaldatura > 0) {
+        // Without the lever the weld's moment is not known: named, and the
+        // joint does not pass on the other checks alone.
+        r.Verifiche.push_back({"Saldatura della piastra al supporto in acciaio", 0, 0, false});
     }
     // The force's share across member 1's grain, or with the group's
     // moment the fasteners' shares in its sense, which the moment raises.

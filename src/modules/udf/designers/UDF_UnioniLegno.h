@@ -151,6 +151,12 @@ struct TDatiUnioneLegno {
     // centroid. Below 0: not given (no moment checked, the joint a kind's
     // only in part verified).
     double DistanzaForza = -1;
+    // The steel plates welded at that place to a steel face by a fillet
+    // on each side along their depth across member 1's grain: the
+    // throat (0: no weld of this joint's). Each plate's fillets carry its
+    // shares of the force and the whole moment of the lever to the group's
+    // centroid (EN 1993-1-8 4.5.3.3, βw 0.85 of S275, the plate's fu).
+    double GolaSaldatura = 0;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -195,6 +201,14 @@ struct TUnioneLegno : TEsitoProgetto {
     bool SquadrettaCalcolata = false, EffettoLeva = false;
     double baSquadretta = 0, mSquadretta = 0, nSquadretta = 0, LbSquadretta = 0, LbStella = 0;
     double FT1Rd = 0, FT2Rd = 0, FT3Rd = 0, FTRdSquadretta = 0;
+    // With prying the leg's toe presses the support's face across its
+    // grain (EN 1995-1-1 6.1.5, kc,90 1.0): the prying force Q the T-stub
+    // needs at the pull, the strip the toe bears on (as wide as the leg
+    // spreads it on the softer timber, never past the hole's edge) and its
+    // effective length along the grain, the effective area and Fc,90,Rd;
+    // of the heel's places tried the worst.
+    bool PuntaCalcolata = false;
+    double QLeva = 0, lPunta = 0, lefPunta = 0, AefPunta = 0, Fc90RdPunta = 0;
     // The group under the force and the moment of its lever: the lever,
     // the moment, the polar moment of the fasteners about the centroid,
     // the fastener whose ratio governs (its force, the angle of it to the
@@ -209,6 +223,11 @@ struct TUnioneLegno : TEsitoProgetto {
     // resistance there and its bending resistance with the shear and the
     // axial force (EN 1993-1-1 6.2.5, 6.2.6, 6.2.8, 6.2.9).
     double AltezzaPiastra = 0, WplPiastra = 0, VplPiastra = 0, MPiastraRd = 0;
+    // The plates' weld to the steel face: each fillet's effective length
+    // (the plate's depth less twice the throat), the force per unit length
+    // on the most loaded end of the fillets and its design value.
+    bool SaldaturaCalcolata = false;
+    double LSaldatura = 0, fwEd = 0, fwRd = 0;
 };
 
 // Block tearing of a steel plate t pulled along its rows: n fasteners a

@@ -405,6 +405,11 @@ void TFinestraUnioniLegno::Seleziona(int riga)
     const auto& r = righe_[riga];
     mostrando_ = true;
     tipo_->clear();
+    // A kept joint of a kind its place no longer offers (its support
+    // changed since) shows its own kind, never the first offered one.
+    if (r.Dati.TipoUnione > 0 && std::find(r.Posizione.Tipi.begin(), r.Posizione.Tipi.end(),
+                                           static_cast<TEnumUnioni>(r.Dati.TipoUnione)) == r.Posizione.Tipi.end())
+        tipo_->addItem(Q(NomeTipo(r.Dati.TipoUnione)), r.Dati.TipoUnione);
     for (auto k : r.Posizione.Tipi)
         tipo_->addItem(Q(NomeTipo(k)), static_cast<int>(k));
     tipo_->setCurrentIndex(std::max(0, tipo_->findData(r.Dati.TipoUnione)));
@@ -584,11 +589,18 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             t += "Eccentricità e = " + Cifre(e.Leva, 0) + " mm, M = " + Cifre(e.Momento / 1e6, 3) +
                  " kNm; connettore più sollecitato a " + Cifre(e.BetaI, 1) + "° dalla fibratura\n";
         t += "\n";
-        for (const auto& v : e.Verifiche)
-            t += v.Calcolata ? v.Nome + ": " + Cifre(v.Sollecitazione / 1000, 2) + " kN / " +
-                                   Cifre(v.Resistenza / 1000, 2) + " kN = " + Cifre(v.Rapporto(), 3) +
+        for (const auto& v : e.Verifiche) {
+            // The interactions and the plates' bending are checked as
+            // ratios, the rest as forces.
+            const bool rapporto = v.Resistenza == 1.0;
+            const auto valore = [&](double x, int cifre) {
+                return rapporto ? Cifre(x, cifre) : Cifre(x / 1000, 2) + " kN";
+            };
+            t += v.Calcolata ? v.Nome + ": " + valore(v.Sollecitazione, 3) + " / " + valore(v.Resistenza, 2) +
+                                   " = " + Cifre(v.Rapporto(), 3) +
                                    (v.Soddisfatta() ? "  verificata" : "  NON verificata") + "\n"
                              : v.Nome + ": non calcolata\n";
+        }
     };
     if (r.Dati.TipoUnione != 0)
         t += "LATO DELLA TRAVE\n";

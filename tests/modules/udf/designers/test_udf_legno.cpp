@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/RtfLettura.h"
@@ -408,7 +409,9 @@ TEST(UdfLegno, PiastraTraIGruppi)
             return v.Nome == "Flessione della piastra tra i gruppi (con taglio e sforzo normale)";
         });
         ASSERT_NE(f, r.Verifiche.end()) << caso;
-        EXPECT_NEAR(f->Sollecitazione, c.MEd, 0.01) << caso;
+        // Checked as its ratio, MEd / MRd.
+        EXPECT_DOUBLE_EQ(f->Resistenza, 1.0);
+        EXPECT_NEAR(f->Sollecitazione * c.MRd, c.MEd, 0.01) << caso;
         EXPECT_EQ(f->Soddisfatta(), c.regge) << caso;
         if (!c.regge)
             EXPECT_FALSE(r.Verificato()) << caso;
@@ -443,24 +446,34 @@ std::string Testo(const fs::path& f)
 
 // Each angle's leg on the support pulled off its face: an angle cleat's
 // T-stub with prying (riferimenti/squadretta_tstub.py). On the column the
-// bolts' pull alone passed; the leg's bending with prying fails it.
+// bolts' pull alone passed; the leg's bending with prying fails it. Its
+// toe then presses the support across the grain under the prying force
+// the T-stub needs (riferimenti/squadretta_punta.py): none while the heel
+// alone carries the pull; on the main beam a thin leg with a short end
+// distance near its T-stub's resistance holds and so do its bolts while
+// the toe crushes the timber, a joint passed before.
 TEST(UdfLegno, SquadrettaTStubSulSupporto)
 {
     const struct {
         bool colonna;
-        double Fax, ba, m, n, LbStella, FT1, FT2, FT3, FT, rapporto;
+        double ta, kmod, e1, Fax, FaxRd, ba, m, n, LbStella, FT1, FT2, FT3, FT, rapporto;
+        double Q, l, lef, Aef, Fc90Rd, rapportoPunta;
     } casi[] = {
-        {true, 16000, 280, 96, 100, 45782.1, 24444.44, 15018.47, 17702.87, 15018.47, 1.06535},
-        {false, 7500, 196, 80, 20, 30279.2, 20533.33, 11045.79, 14162.30, 11045.79, 0.67899},
+        {true, 8, 0.8, 20, 16000, 3540.57, 280, 96, 100, 45782.1, 24444.44, 15018.47, 17702.87, 15018.47, 1.06535,
+         3626.67, 64.7339, 310, 20067.51, 26756.67, 0.13554},
+        {false, 8, 0.8, 20, 7500, 3540.57, 196, 80, 20, 30279.2, 20533.33, 11045.79, 14162.30, 11045.79, 0.67899, 0.0,
+         13.5, 40.5, 7938, 10584.0, 0.0},
+        {false, 6, 1.1, 16, 7900, 4868.29, 196, 81, 16, 74498.1, 11407.41, 7974.95, 19473.16, 7974.95, 0.99060,
+         11118.75, 9.5, 28.5, 5586, 10241.0, 1.08570},
     };
     for (const auto& c : casi) {
         TDatiUnioneLegno u;
         u.Connettore = TConnettoreLegno::Bullone;
         u.d = 12, u.fuk = 800;
-        u.AcciaioLegno = true, u.Piastra = TPiastraLegno::Esterna, u.SpessorePiastra = 8;
-        u.kmod = 0.8, u.GammaM = 1.5, u.fc90k1 = 2.5;
+        u.AcciaioLegno = true, u.Piastra = TPiastraLegno::Esterna, u.SpessorePiastra = c.ta;
+        u.kmod = c.kmod, u.GammaM = 1.5, u.fc90k1 = 2.5;
         u.LatoSupporto = true, u.Gruppi = 2;
-        u.E1Piastra = u.E2Piastra = 20;
+        u.E1Piastra = c.e1, u.E2Piastra = 20;
         u.F = 1000, u.Fassiale = c.Fax;
         if (c.colonna) {
             u.t1 = 360, u.h1 = 200, u.he1 = 100, u.Alfa1 = 0;
@@ -473,7 +486,7 @@ TEST(UdfLegno, SquadrettaTStubSulSupporto)
         }
         const auto r = VerificaUnioneLegno(u);
         ASSERT_TRUE(r.Progettato) << r.Messaggio;
-        EXPECT_NEAR(r.FaxRd, 3540.57, 0.01);
+        EXPECT_NEAR(r.FaxRd, c.FaxRd, 0.01);
         EXPECT_TRUE(r.SquadrettaCalcolata);
         EXPECT_TRUE(r.EffettoLeva);
         EXPECT_NEAR(r.baSquadretta, c.ba, 1e-9);
@@ -484,16 +497,34 @@ TEST(UdfLegno, SquadrettaTStubSulSupporto)
         EXPECT_NEAR(r.FT2Rd, c.FT2, 0.01);
         EXPECT_NEAR(r.FT3Rd, c.FT3, 0.01);
         EXPECT_NEAR(r.FTRdSquadretta, c.FT, 0.01);
-        const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
-                                    [](const TVerifica& x) { return x.Nome.find("T-stub") != std::string::npos; });
+        const auto trova = [&](const char* parola) {
+            return std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
+                                [&](const TVerifica& x) { return x.Nome.find(parola) != std::string::npos; });
+        };
+        const auto v = trova("T-stub");
         ASSERT_NE(v, r.Verifiche.end());
         EXPECT_NEAR(v->Rapporto(), c.rapporto, 1e-5);
-        // The pull the bolts alone take passes in both.
+        ASSERT_TRUE(r.PuntaCalcolata);
+        EXPECT_NEAR(r.QLeva, c.Q, 0.01);
+        EXPECT_NEAR(r.lPunta, c.l, 1e-4);
+        EXPECT_NEAR(r.lefPunta, c.lef, 1e-4);
+        EXPECT_NEAR(r.AefPunta, c.Aef, 0.01);
+        EXPECT_NEAR(r.Fc90RdPunta, c.Fc90Rd, 0.01);
+        const auto p = trova("punta della squadretta");
+        ASSERT_NE(p, r.Verifiche.end());
+        EXPECT_NEAR(p->Rapporto(), c.rapportoPunta, 1e-5);
+        // The pull the bolts alone take passes in all; the toe alone fails
+        // the third.
         const auto t = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
                                     [](const TVerifica& x) { return x.Nome == "Trazione dei bulloni"; });
         ASSERT_NE(t, r.Verifiche.end());
         EXPECT_TRUE(t->Soddisfatta());
-        EXPECT_EQ(r.Verificato(), c.rapporto <= 1) << c.colonna;
+        for (const auto& x : r.Verifiche) {
+            if (&x != &*v && &x != &*p) {
+                EXPECT_TRUE(x.Soddisfatta()) << x.Nome;
+            }
+        }
+        EXPECT_EQ(r.Verificato(), c.rapporto <= 1 && c.rapportoPunta <= 1) << c.colonna;
     }
 }
 
@@ -710,6 +741,7 @@ TEST(UdfLegno, DatiConservati)
     b.LatoSupporto = true;
     b.QuotaF = 0.25, b.QuotaFassiale = 0.125, b.Gruppi = 2;
     a.DistanzaForza = 70;
+    a.GolaSaldatura = 5;
     EXPECT_FALSE(fs::exists(FileDatiProgettistaLegno(lavoro)));
     ASSERT_EQ(SalvaUnioniLegno(lavoro, {a, b}), "");
     EXPECT_EQ(FileDatiProgettistaLegno(lavoro), lavoro / "Kalder" / "kdq_udf.gen");
@@ -740,6 +772,8 @@ TEST(UdfLegno, DatiConservati)
     EXPECT_EQ(letti[1].Gruppi, 2);
     EXPECT_EQ(letti[0].DistanzaForza, 70);
     EXPECT_EQ(letti[1].DistanzaForza, -1);
+    EXPECT_EQ(letti[0].GolaSaldatura, 5);
+    EXPECT_EQ(letti[1].GolaSaldatura, 0);
     for (size_t k = 0; k < 2; ++k) {
         const auto x = VerificaUnioneLegno(k ? b : a), y = VerificaUnioneLegno(letti[k]);
         ASSERT_TRUE(x.Progettato && y.Progettato);
@@ -770,7 +804,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 7\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 8\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -886,6 +920,13 @@ TEST(UdfLegno, AppoggiConservati)
         std::string v5{std::istreambuf_iterator<char>(q), {}};
         q.close();
         v5.replace(0, v5.find('\n'), "MOVRA UNIONI LEGNO 5");
+        // Nor the seventh's weld at the end of a joint's first line (the
+        // only lines of more than forty numbers).
+        std::string senzaGola;
+        std::istringstream righe(v5);
+        for (std::string r; std::getline(righe, r);)
+            senzaGola += (std::count(r.begin(), r.end(), ' ') > 40 ? r.substr(0, r.rfind(' ')) : r) + "\n";
+        v5 = senzaGola;
         for (auto k = v5.find("\n0\n"); k != std::string::npos; k = v5.find("\n0\n", k))
             v5.erase(k + 1, 2);
         std::ofstream(FileDatiProgettistaLegno(lavoro)) << v5;

@@ -440,7 +440,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
     ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
     // The same joint as the second layout wrote it: its line without the
-    // third layout's fields.
+    // third layout's fields and the later ones.
     std::string t;
     {
         std::ifstream in(prg::FileDatiProgettistaLegno(dir_), std::ios::binary);
@@ -449,7 +449,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 8; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -489,6 +489,47 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     EXPECT_FALSE(g.Righe()[0].Verificata());
     EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
     g.reject();
+}
+
+// A kept joint whose place no longer offers its kind (the column made of
+// steel since: the plate welded to it offered, not the timber column's
+// slotted plate) shows its own kind, not the first one offered there; its
+// checks as the designer makes them, the plate's bending as a ratio.
+TEST_F(FinestraUnioniLegno, TipoConservatoNonPiuOfferto)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(p, pos.end());
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(*d_, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    u.F = 20000;
+    ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir_, {u}), "");
+    TUdf_Dati_DimenTipo t = d_->Tipo(d_->Asta(p->Supporto).Tip);
+    t.Mater = 2;
+    t.Prof.Forma = 2;
+    d_->Tipi.push_back(t);
+    d_->Asta(p->Supporto).Tip = static_cast<int16_t>(d_->Tipi.size() - 1);
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
+    ASSERT_EQ(f.Righe().size(), 1u);
+    EXPECT_EQ(f.Righe()[0].Posizione.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_25, UNI_UdfLE_02}));
+    f.Seleziona(0);
+    EXPECT_EQ(f.Tipo()->currentText().toStdString(), "LE 1 - Trave Colonna Inserto");
+    EXPECT_EQ(f.Tipo()->currentData().toInt(), static_cast<int>(UNI_UdfLE_01));
+    EXPECT_EQ(f.Tipo()->count(), 3);
+    EXPECT_EQ(f.Tabella()->item(0, 1)->text().toStdString(), "LE 1 - Trave Colonna Inserto");
+    // The plate's bending between the groups shown as its ratio, not as
+    // a moment in N·m labelled kN.
+    const auto testo = f.Dettaglio()->toPlainText().toStdString();
+    const std::string voce = "Flessione della piastra tra i gruppi (con taglio e sforzo normale): ";
+    const auto a = testo.find(voce);
+    ASSERT_NE(a, std::string::npos) << testo;
+    const auto riga = testo.substr(a + voce.size(), testo.find('\n', a) - a - voce.size());
+    EXPECT_NE(riga.find(" / 1.00 = "), std::string::npos) << riga;
+    EXPECT_EQ(riga.find("kN"), std::string::npos) << riga;
+    f.reject();
 }
 
 // A shoe picked on a timber column: its seat 110 mm (the column 120 deep
