@@ -129,19 +129,6 @@ bool SistemaConSottotipologie(int sistema) { return !ElencoSottotipologie(sistem
 
 int LarghezzaSpaziatoreSistema(int sistema) { return SistemaConSottotipologie(sistema) ? 220 : 685; }
 
-void TSegniObbligatori::CambioSistema(int precedente, int nuovo)
-{
-    if (Rossi == 0)
-        return;
-    --Rossi;
-    if (nuovo == precedente)
-        return;
-    if (!SistemaConSottotipologie(nuovo))
-        Togli();
-    else if (Rossi < 255)
-        ++Rossi;
-}
-
 const std::vector<TComboSierc> CombiGeomorfologia = {
     {"Profondità del Bedrock", {"> 30 metri", "< 30 metri", "Sconosciuta"}, 1},
     {"Stratificazione dei depositi", {"Suborizzontale piano parallela", "Irregolare"}, 2},

@@ -40,8 +40,10 @@ bool SistemaConSottotipologie(int sistema);
 // of the sub-type box when the system has none.
 int LarghezzaSpaziatoreSistema(int sistema);
 
-// A page's count of required marks still red. It never goes below zero;
-// the page's category is complete at zero.
+// A page's count of required marks still red, as the window counts them
+// on the page after each change (a mark turned white once counts once, a
+// sub-type's mark shown or hidden with its box counts or not). It never
+// goes below zero; the page's category is complete at zero.
 struct TSegniObbligatori {
     uint8_t Rossi = 0;
     bool Completa() const { return Rossi == 0; }
@@ -51,11 +53,6 @@ struct TSegniObbligatori {
         if (Rossi > 0)
             --Rossi;
     }
-    // A construction system chosen, the previous index given: the system's
-    // own mark goes; a newly chosen system without sub-types takes away the
-    // sub-type's mark too, one with sub-types asks for its sub-type. The
-    // counter only moves while marks are left.
-    void CambioSistema(int precedente, int nuovo);
 };
 
 // ---- page "Geomorfologia": the boxes, their items and the value of the

@@ -1,4 +1,5 @@
 #include "modules/sierc/ui/UFormInputElemSierc.h"
+#include "modules/sierc/ui/UFSiercMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -277,6 +278,15 @@ void TFormInputElemSierc::Esporta()
     for (const auto& a : esito.Avvisi)
         testo += a + "\n";
     vantor::dialoghi().Messaggio("File dei dati SI-ERC scritto: " + f.string() + "\n" + testo);
+    // The data are reviewed and completed in the module window; the file it
+    // rewrites is a change of the archive.
+    try {
+        TFSiercMain modulo(this);
+        if (modulo.Showmodal(f) == RisultatoModificheImportate)
+            modificato_ = true;
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
 }
 
 } // namespace sierc
