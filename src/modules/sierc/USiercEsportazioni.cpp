@@ -377,18 +377,23 @@ void EsportaTabellaXLS(const fs::path& file, const std::vector<const char*>& int
     xls.Write();
 }
 
-void EsportaSpostamentiXLS(const fs::path& file, const TGrigliaSierc& righe, const std::array<bool, 4>& stati)
+std::vector<int> ColonneSpostamentiXLS(const std::array<bool, 4>& stati)
 {
     const auto [slo, sld, slv, slc] = stati;
-    std::vector<int> colonne;
     if (slo && sld && slv && slc)
-        colonne = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    else if (slo && sld && slv)
-        colonne = {0, 1, 2, 3, 4, 5, 6};
-    else if (sld && slv && slc)
-        colonne = {0, 3, 4, 5, 6, 7, 8};
-    else if (sld && slv)
-        colonne = {0, 3, 4, 5, 6};
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    if (slo && sld && slv)
+        return {0, 1, 2, 3, 4, 5, 6};
+    if (sld && slv && slc)
+        return {0, 3, 4, 5, 6, 7, 8};
+    if (sld && slv)
+        return {0, 3, 4, 5, 6};
+    return {};
+}
+
+void EsportaSpostamentiXLS(const fs::path& file, const TGrigliaSierc& righe, const std::array<bool, 4>& stati)
+{
+    const std::vector<int> colonne = ColonneSpostamentiXLS(stati);
     checkdata::TXLSReadWriteII5 xls;
     auto& s = Foglio(xls, file, IntestazioniSpostamentiXLS);
     for (std::size_t r = 0; r < righe.size(); ++r)

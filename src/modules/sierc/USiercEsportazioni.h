@@ -61,8 +61,10 @@ TSpettriSierc SpettriSierc(const TModuloSierc& m);
 // ---- workbooks (the file is written whole or not at all)
 void EsportaTabellaXLS(const std::filesystem::path& file, const std::vector<const char*>& intestazioni,
                        const TGrigliaSierc& righe);
-// With the limit states used: SLO, SLD, SLV; SLD, SLV; SLD, SLV, SLC; all
-// four. Any other set leaves the rows empty.
+// The sheet column of each column of the displacement table, by the limit
+// states used: SLO, SLD, SLV; SLD, SLV; SLD, SLV, SLC; all four. Any other
+// set has none, and its rows stay empty.
+std::vector<int> ColonneSpostamentiXLS(const std::array<bool, 4>& stati);
 void EsportaSpostamentiXLS(const std::filesystem::path& file, const TGrigliaSierc& righe,
                            const std::array<bool, 4>& stati);
 void EsportaTraviXLS(const std::filesystem::path& file, const TModuloSierc& m);

@@ -228,6 +228,25 @@ TEST(SiercPagine, GriglieCompleteONo)
     EXPECT_EQ(m.Valore(SezCarEComb, static_cast<std::size_t>(ValoreCellaCarichi(2, 12))), "1.20");
 }
 
+TEST(SiercPagine, ValoriInseritiETolti)
+{
+    TModuloSierc m = ModuloFixture("inseriti");
+    const S prima = m.Sezione(SezCondStratTop);
+    // While the pages load, and beyond the section: refused, nothing changed.
+    EXPECT_FALSE(m.InserisciValori(SezCondStratTop, 20, {"x"}));
+    m.CaricamentoDati = false;
+    EXPECT_FALSE(m.InserisciValori(SezCondStratTop, prima.size() + 1, {"x"}));
+    EXPECT_FALSE(m.TogliValori(SezCondStratTop, prima.size() - 2, 3));
+    EXPECT_FALSE(m.InserisciValori(NumSezioniSierc, 0, {"x"}));
+    EXPECT_EQ(m.Sezione(SezCondStratTop), prima);
+    EXPECT_FALSE(m.DatiModificati);
+    ASSERT_TRUE(m.InserisciValori(SezCondStratTop, prima.size(), {"C", "", "0", "0", "0", "0"}));
+    EXPECT_EQ(m.Sezione(SezCondStratTop).size(), prima.size() + 6);
+    EXPECT_TRUE(m.DatiModificati);
+    ASSERT_TRUE(m.TogliValori(SezCondStratTop, prima.size(), 6));
+    EXPECT_EQ(m.Sezione(SezCondStratTop), prima);
+}
+
 // The tables of the pages and the text files from the fixture's values.
 TEST(SiercEsportazioni, TabelleETesti)
 {
@@ -250,6 +269,25 @@ TEST(SiercEsportazioni, TabelleETesti)
     // cm and daN to m and kN; the repeated displacement left out.
     EXPECT_EQ(TestoCurvaPushover({{0, 0}, {0, 1500}, {1.25, 32000}, {2.5, 41000}}),
               (S{"0.0000000000\t0.000000", "0.0125000000\t320.000000", "0.0250000000\t410.000000"}));
+}
+
+TEST(SiercEsportazioni, ColonneDegliSpostamentiPerStatiLimite)
+{
+    struct Caso {
+        std::array<bool, 4> stati; // SLO, SLD, SLV, SLC
+        std::vector<int> colonne;
+    };
+    const Caso casi[] = {
+        {{true, true, true, false}, {0, 1, 2, 3, 4, 5, 6}},
+        {{false, true, true, false}, {0, 3, 4, 5, 6}},
+        {{false, true, true, true}, {0, 3, 4, 5, 6, 7, 8}},
+        {{true, true, true, true}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {{true, false, true, false}, {}},
+        {{false, false, false, false}, {}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ColonneSpostamentiXLS(c.stati), c.colonne)
+            << c.stati[0] << c.stati[1] << c.stati[2] << c.stati[3];
 }
 
 namespace {
@@ -308,6 +346,14 @@ TEST(SiercEsportazioni, FogliLettiDaLibreOffice)
     EsportaParetiXLS(dir / "CAPareti.xlsx", m);
     EsportaSpostamentiXLS(dir / "Spostamenti.xlsx", TabellaSpostamenti(m), StatiLimiteUsati(m));
     EsportaTabellaXLS(dir / "Carichi.xlsx", IntestazioniCarichiXLS, TabellaCarichi(m));
+
+    // The heading row turned by 45°, the values as number cells.
+    const std::string stili = EseguiComando("unzip -p '" + (dir / "CATravi.xlsx").string() + "' xl/styles.xml");
+    EXPECT_NE(stili.find("textRotation=\"45\""), std::string::npos) << stili;
+    const std::string foglio = EseguiComando("unzip -p '" + (dir / "CATravi.xlsx").string() + "' xl/worksheets/sheet1.xml");
+    EXPECT_NE(foglio.find("<c r=\"N2\""), std::string::npos);
+    EXPECT_NE(foglio.find("<v>20</v>"), std::string::npos); // the flange, a number
+    EXPECT_NE(foglio.find("<sheetData>"), std::string::npos);
 
     const auto travi = LettoDaLibreOffice(dir / "CATravi.xlsx");
     ASSERT_EQ(travi.size(), 2u);

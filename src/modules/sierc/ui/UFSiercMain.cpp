@@ -236,6 +236,7 @@ void TFSiercMain::ColoraCategoria(int categoria, bool completa)
 
 QWidget* TFSiercMain::NuovaPagina(int pagina, QVBoxLayout*& corpo)
 {
+    SvuotaPagina(pagina);
     auto* sc = static_cast<QScrollArea*>(pagine_->widget(pagina));
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("Pagina%1").arg(pagina));
@@ -606,6 +607,42 @@ void TFSiercMain::CompilaStratigrafia()
         modulo_.DatiModificati = modulo_.DatiModificati || true;
         regola();
     });
+    // A stratum added after the last one or the last taken away: the count
+    // and the grid follow.
+    if (v.size() >= 8) {
+        auto* riga = new QHBoxLayout;
+        auto* aggiungi = new QPushButton(QStringLiteral("Aggiungi strato"), w);
+        auto* elimina = new QPushButton(QStringLiteral("Elimina strato"), w);
+        aggiungi->setObjectName(QStringLiteral("Aggiungi strato"));
+        elimina->setObjectName(QStringLiteral("Elimina strato"));
+        riga->addWidget(aggiungi);
+        riga->addWidget(elimina);
+        riga->addStretch();
+        corpo->addLayout(riga);
+        const auto cambia = [this, g, regola](int d) {
+            const auto& sez = modulo_.Sezione(SezCondStratTop);
+            const int n = QString::fromStdString(sez[7]).toInt();
+            if (d < 0 && n <= 1)
+                return;
+            const auto fine = static_cast<std::size_t>(ValoreCellaStratigrafia(n + 1, 0));
+            const bool ok = d > 0 ? modulo_.InserisciValori(SezCondStratTop, fine, {"", "", "0", "0", "0", "0"})
+                                  : modulo_.TogliValori(SezCondStratTop, fine - ColonneStratigrafia, ColonneStratigrafia);
+            if (!ok)
+                return;
+            modulo_.ImpostaTesto(SezCondStratTop, 7, std::to_string(n + d));
+            const QSignalBlocker b(g);
+            if (d > 0) {
+                g->insertRow(n);
+                for (int c = 0; c < ColonneStratigrafia; ++c)
+                    g->setItem(n, c, new QTableWidgetItem(Q(modulo_.Valore(
+                                         SezCondStratTop, static_cast<std::size_t>(ValoreCellaStratigrafia(n + 1, c))))));
+            } else
+                g->removeRow(n - 1);
+            regola();
+        };
+        connect(aggiungi, &QPushButton::clicked, this, [cambia] { cambia(1); });
+        connect(elimina, &QPushButton::clicked, this, [cambia] { cambia(-1); });
+    }
     corpo->addWidget(TabellaValori(w, SezCondStratTop, propri));
     corpo->addStretch();
     if (rosso && v.size() >= 8)

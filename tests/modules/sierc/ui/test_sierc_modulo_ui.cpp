@@ -180,6 +180,25 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 17), "310");
     strati->item(0, 3)->setText(QStringLiteral("0"));
     EXPECT_FALSE(f.CategoriaCompleta(2));
+    strati->item(0, 3)->setText(QStringLiteral("250"));
+    EXPECT_TRUE(f.CategoriaCompleta(2));
+    // A stratum added: six values after the last, the count 3, the page
+    // incomplete until its speed is given; taken away again, and never
+    // below one stratum.
+    const std::size_t valori = f.Modulo().Sezione(SezCondStratTop).size();
+    Figlio<QPushButton>(f.Pagina(2), QStringLiteral("Aggiungi strato"))->click();
+    EXPECT_EQ(strati->rowCount(), 3);
+    EXPECT_EQ(f.Modulo().Sezione(SezCondStratTop).size(), valori + 6);
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 7), "3");
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    strati->item(2, 0)->setText(QStringLiteral("C"));
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 20), "C");
+    for (int k = 0; k < 3; ++k)
+        Figlio<QPushButton>(f.Pagina(2), QStringLiteral("Elimina strato"))->click();
+    EXPECT_EQ(strati->rowCount(), 1);
+    EXPECT_EQ(f.Modulo().Sezione(SezCondStratTop).size(), valori - 6);
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 7), "1");
+    EXPECT_TRUE(f.CategoriaCompleta(2));
     // The top storey's snow set to 0 asks for it.
     auto* carichi = Figlio<QTableWidget>(f.Pagina(5), QStringLiteral("Carichi"));
     carichi->item(1, 12)->setText(QStringLiteral("0"));
