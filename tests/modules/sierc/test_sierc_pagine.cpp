@@ -103,10 +103,12 @@ TEST(SiercMembri, StratiDelleTravi)
         EXPECT_NEAR(a[0], 2.010619, 5e-7) << hf;
         EXPECT_EQ(a[1] + a[2], 0.0) << hf;
     }
-    // T, the bar at q1 = 11.5 belongs to layer 3, the one at J = 40 to 2.
-    const auto t = StratiTrave({0, 4, 0, 11.5, 0, 40, 0, 46}, {10, 10, 10, 10}, 30, 30, 50, 20);
+    // T, the bounds: the bar at q1 = 11.5 belongs to layer 3, those at
+    // q3 = 26.5 and J = 40 to layer 2.
+    const auto t = StratiTrave({0, 4, 0, 11.5, 0, 26.5, 0, 40, 0, 46}, {10, 10, 10, 10, 10}, 30, 30, 50, 20);
+    const double attese[4] = {0.785398, 1.570796, 0.785398, 0.785398};
     for (std::size_t g = 0; g < 4; ++g)
-        EXPECT_NEAR(t[g], 0.785398, 5e-7) << g;
+        EXPECT_NEAR(t[g], attese[g], 5e-7) << g;
 }
 
 TEST(SiercMembri, PaginaTrave)

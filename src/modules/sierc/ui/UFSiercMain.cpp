@@ -136,13 +136,13 @@ TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
             const int cat = categorie_->indexOfTopLevelItem(padre);
             const int i = padre->indexOfChild(it);
             if (cat == 11)
-                ApriTrave(i);
+                pulsanteClicktravi(i);
             else if (cat == 12)
-                ApriPilastro(i);
+                pulsanteClick(i);
             else if (cat == 13)
-                ApriParete(i);
+                pulsanteClickPareti(i);
         } else
-            SelezionaCategoria(categorie_->indexOfTopLevelItem(it));
+            CategoryButtons1Click(categorie_->indexOfTopLevelItem(it));
     });
     corpo->addWidget(categorie_);
     pagine_ = new QStackedWidget(this);
@@ -201,7 +201,7 @@ int TFSiercMain::PaginaCorrente() const { return pagine_->currentIndex(); }
 
 QWidget* TFSiercMain::Pagina(int pagina) const
 {
-    return pagina >= 0 && pagina < NumPagineSierc ? contenuti_[static_cast<std::size_t>(pagina)] : nullptr;
+    return pagina >= 0 && pagina < NumPagineSierc ? VetPagineRV[static_cast<std::size_t>(pagina)] : nullptr;
 }
 
 void TFSiercMain::VaiAPagina(int pagina)
@@ -210,7 +210,7 @@ void TFSiercMain::VaiAPagina(int pagina)
         pagine_->setCurrentIndex(pagina);
 }
 
-void TFSiercMain::SelezionaCategoria(int categoria)
+void TFSiercMain::CategoryButtons1Click(int categoria)
 {
     const int p = PaginaDellaCategoria(categoria);
     if (p >= 0)
@@ -249,14 +249,14 @@ QWidget* TFSiercMain::NuovaPagina(int pagina, QVBoxLayout*& corpo)
     titolo->setFont(f);
     corpo->addWidget(titolo);
     sc->setWidget(w); // the previous content goes with it
-    contenuti_[static_cast<std::size_t>(pagina)] = w;
+    VetPagineRV[static_cast<std::size_t>(pagina)] = w;
     return w;
 }
 
 void TFSiercMain::SvuotaPagina(int pagina)
 {
     for (auto it = segniNascosti_.begin(); it != segniNascosti_.end();) {
-        QWidget* w = contenuti_[static_cast<std::size_t>(pagina)];
+        QWidget* w = VetPagineRV[static_cast<std::size_t>(pagina)];
         if (w && w->isAncestorOf(it->first))
             it = segniNascosti_.erase(it);
         else
@@ -288,7 +288,7 @@ void TFSiercMain::TogliSegnoObbligatorio(QLabel* segno, int categoria)
     // The stratigraphy's own rule also holds its category back.
     bool griglia = true;
     if (pagina == 2)
-        if (auto* t = contenuti_[2]->findChild<QTableWidget*>(QStringLiteral("Stratigrafia"))) {
+        if (auto* t = VetPagineRV[2]->findChild<QTableWidget*>(QStringLiteral("Stratigrafia"))) {
             std::vector<std::string> col3;
             for (int r = 0; r < t->rowCount(); ++r)
                 col3.push_back(t->item(r, 3) ? S(t->item(r, 3)->text()) : std::string());
@@ -304,10 +304,10 @@ void TFSiercMain::SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int c
     // Counted on the page: a mark confirmed twice counts once, a hidden one
     // (its box hidden) not at all.
     int rossi = 0;
-    for (QLabel* s : contenuti_[static_cast<std::size_t>(PaginaDellaCategoria(categoria))]->findChildren<QLabel*>(
+    for (QLabel* s : VetPagineRV[static_cast<std::size_t>(PaginaDellaCategoria(categoria))]->findChildren<QLabel*>(
              QStringLiteral("SegnoObbligatorio")))
         rossi += s->property(ProprietaRosso).toBool() &&
-                         s->isVisibleTo(contenuti_[static_cast<std::size_t>(PaginaDellaCategoria(categoria))])
+                         s->isVisibleTo(VetPagineRV[static_cast<std::size_t>(PaginaDellaCategoria(categoria))])
                      ? 1
                      : 0;
     contatore.Rossi = static_cast<uint8_t>(std::min(rossi, 255));
@@ -447,7 +447,7 @@ void TFSiercMain::Compila()
     categorie_->setEnabled(true);
     categorie_->setCurrentItem(categorie_->topLevelItem(0));
     VaiAPagina(0);
-    SelezionaCategoria(0);
+    CategoryButtons1Click(0);
     AggiornaNavigazione();
     modulo_.CaricamentoDati = false;
     primavolta = false;
@@ -673,7 +673,7 @@ void TFSiercMain::CompilaGeomorfologia()
             if (modulo_.CaricamentoDati)
                 return;
             modulo_.ImpostaTesto(SezGeomorfologia, static_cast<std::size_t>(valore), on ? "true" : "false");
-            QWidget* pagina = contenuti_[3];
+            QWidget* pagina = VetPagineRV[3];
             if (auto* r = pagina->findChild<QWidget*>(QStringLiteral("Riga%1").arg(attivita)))
                 r->setVisible(on);
             if (on)
@@ -1099,7 +1099,7 @@ void TFSiercMain::CompilaListe()
     for (const int p : {12, 14, 15, 17}) {
         QVBoxLayout* corpo = nullptr;
         NuovaPagina(p, corpo);
-        corpo->addWidget(new QLabel(QStringLiteral("Scegliere un elemento dall'elenco a sinistra."), contenuti_[static_cast<std::size_t>(p)]));
+        corpo->addWidget(new QLabel(QStringLiteral("Scegliere un elemento dall'elenco a sinistra."), VetPagineRV[static_cast<std::size_t>(p)]));
         corpo->addStretch();
     }
 }
@@ -1144,7 +1144,7 @@ void TFSiercMain::MostraMembro(const TPaginaMembroSierc& p)
     VaiAPagina(p.Pagina);
 }
 
-void TFSiercMain::ApriTrave(int i)
+void TFSiercMain::pulsanteClicktravi(int i)
 {
     try {
         if (i >= 0 && static_cast<std::size_t>(i) < NumTraviCA)
@@ -1154,7 +1154,7 @@ void TFSiercMain::ApriTrave(int i)
     }
 }
 
-void TFSiercMain::ApriPilastro(int i)
+void TFSiercMain::pulsanteClick(int i)
 {
     try {
         if (i >= 0 && static_cast<std::size_t>(i) < NumPilastriCA)
@@ -1164,7 +1164,7 @@ void TFSiercMain::ApriPilastro(int i)
     }
 }
 
-void TFSiercMain::ApriParete(int i)
+void TFSiercMain::pulsanteClickPareti(int i)
 {
     try {
         if (i >= 0 && static_cast<std::size_t>(i) < VociPareti.size())
@@ -1277,11 +1277,11 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
         QTreeWidgetItem* cat = categorie_->topLevelItem(c);
         for (int i = 0; i < cat->childCount(); ++i) {
             if (c == 11)
-                ApriTrave(i);
+                pulsanteClicktravi(i);
             else if (c == 12)
-                ApriPilastro(i);
+                pulsanteClick(i);
             else
-                ApriParete(i);
+                pulsanteClickPareti(i);
             aggiungi(PaginaCorrente(), QStringLiteral("SIERC - ") + cat->child(i)->text(0));
         }
     }

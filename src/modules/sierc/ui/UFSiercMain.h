@@ -53,10 +53,10 @@ public:
     // a member chosen, a page shown.
     void Apri(const std::filesystem::path& nomeFile);
     void Compila();
-    void SelezionaCategoria(int categoria);
-    void ApriTrave(int indice);
-    void ApriPilastro(int indice);
-    void ApriParete(int indice);
+    void CategoryButtons1Click(int categoria);
+    void pulsanteClicktravi(int indice);
+    void pulsanteClick(int indice);
+    void pulsanteClickPareti(int indice);
     void VaiAPagina(int pagina);
     int PaginaCorrente() const;
     // The leaving question answered: the result of Showmodal.
@@ -119,9 +119,11 @@ private:
     QStackedWidget* pagine_ = nullptr;
     QPushButton *indietro_ = nullptr, *avanti_ = nullptr;
     QLabel* stato_ = nullptr;
-    std::array<QWidget*, NumPagineSierc> contenuti_{};
+    std::array<QWidget*, NumPagineSierc> VetPagineRV{}; // each page's content, as it shows and prints
     std::array<bool, NumCategorieSierc> completa_{};
-    std::vector<QTreeWidgetItem*> VociTravi, VociPilastri, VociPareti;
+    // One item per member under its category, opening its page.
+    using TButtonItem = QTreeWidgetItem;
+    std::vector<TButtonItem*> VociTravi, VociPilastri, VociPareti;
     std::map<QLabel*, int> segniNascosti_; // mark → its category
     std::string sovrapposizioneRett_, sovrapposizioneCirc_;
 };

@@ -22,9 +22,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("SiercMembri.StratiLungoUnAsse", "SiercMembri.StratiDelleTravi",
-            "SiercMembri.PaginaPilastroRettangolareDopoDueCircolari", "SiercMembri.PaginaTrave",
-            "SiercEsportazioni.FogliLettiDaLibreOffice")
+TEST_CPP = ("tests/modules/sierc/test_sierc_pagine.cpp", "tests/modules/sierc/ui/test_sierc_modulo_ui.cpp")
 
 
 def area(d):
@@ -106,10 +104,12 @@ atteso("trave a T, e", e, 34.0)
 atteso("trave a T, q1", 4 + (e - 4) / 4, 11.5)
 atteso("trave a T, q3", 4 + 3 * (e - 4) / 4, 26.5)
 atteso("trave a T, J", 50 - 20 / 2, 40.0)
-# Bars at 4, q1 = 11.5, J = 40 and 46 (10 mm): one in each layer.
+# Bars at 4, q1 = 11.5, q3 = 26.5, J = 40 and 46 (10 mm): the bounds belong
+# to the layer above them, J still to layer 2.
 atteso("barra da 10 mm", area(10), 0.785398, 5e-7)
-g = trave([4, 11.5, 40, 46], [10] * 4, 50, 20)
-atteso("trave a T, uno per strato", min(g), 0.785398, 5e-7)
+g = trave([4, 11.5, 26.5, 40, 46], [10] * 5, 50, 20)
+for x in g:
+    atteso("trave a T, strati ai limiti", x, [0.785398, 1.570796, 0.785398, 0.785398], 5e-7)
 
 # The fixture's beam: 1st section rectangle 30 x 50, five bars; 2nd a T
 # (hf 20), five bars. Areas printed with two decimals by the page.

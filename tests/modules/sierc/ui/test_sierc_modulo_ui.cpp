@@ -103,23 +103,23 @@ TEST_F(ModuloSierc, CategoriePagineEMembri)
     EXPECT_EQ(f.Categorie()->topLevelItem(12)->child(2)->text(0), QStringLiteral("Piano 2 - Pilastro esterno lungo x"));
     const std::pair<int, int> categorie[] = {{0, 0}, {5, 5}, {10, 10}, {11, 11}, {12, 13}, {13, 16}};
     for (const auto& [c, p] : categorie) {
-        f.SelezionaCategoria(c);
+        f.CategoryButtons1Click(c);
         EXPECT_EQ(f.PaginaCorrente(), p) << c;
     }
-    f.ApriTrave(0);
+    f.pulsanteClicktravi(0);
     EXPECT_EQ(f.PaginaCorrente(), 12);
     EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(12), QStringLiteral("Area del 4° strato della 1° sezione [cm²]:"))->text(),
               QStringLiteral("4.02"));
-    f.ApriPilastro(2);
+    f.pulsanteClick(2);
     EXPECT_EQ(f.PaginaCorrente(), 14);
     EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(14), QStringLiteral("posizione del 3° strato di armatura // a x [cm]:"))->text(),
               QStringLiteral("25.33"));
     EXPECT_TRUE(Figlio<QLineEdit>(f.Pagina(14), QStringLiteral("Numero dei ferri:"))->isReadOnly());
     EXPECT_FALSE(
         Figlio<QLineEdit>(f.Pagina(14), QStringLiteral("Lunghezza di sovrapposizione armature longitudinali [m]:"))->isReadOnly());
-    f.ApriPilastro(0);
+    f.pulsanteClick(0);
     EXPECT_EQ(f.PaginaCorrente(), 15);
-    f.ApriParete(0);
+    f.pulsanteClickPareti(0);
     EXPECT_EQ(f.PaginaCorrente(), 17);
     EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(17), QStringLiteral("Tipologia parete"))->text(), QStringLiteral("debolmente armata"));
     // A freshly generated file: the pages with required fields wait for
@@ -243,7 +243,7 @@ TEST_F(ModuloSierc, ValoreScrittoAllUscitaERiletto)
         TFSiercMain f;
         f.Apri(file);
         f.Compila();
-        f.SelezionaCategoria(6);
+        f.CategoryButtons1Click(6);
         EXPECT_EQ(f.Esci(true), RisultatoNessunaModifica);
         EXPECT_EQ(Byte(file), prima);
     }
@@ -316,7 +316,7 @@ TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
     EXPECT_TRUE(fs::exists(xls));
     EXPECT_TRUE(dialoghi_->HaMostrato("Vuoi visualizzare il file?"));
     // The lap length typed on a column page reaches its workbook.
-    f.ApriPilastro(0);
+    f.pulsanteClick(0);
     auto* lap = Figlio<QLineEdit>(f.Pagina(15), QStringLiteral("Lunghezza di sovrapposizione armature longitudinali [m]:"));
     lap->setText(QStringLiteral("0,9"));
     emit lap->editingFinished();

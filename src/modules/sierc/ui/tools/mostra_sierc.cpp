@@ -32,17 +32,17 @@ int main(int argc, char** argv)
     f.setWindowTitle(QStringLiteral("SIERC - vers 1.0.0"));
     if (argc > 2) {
         const int c = std::atoi(argv[2]);
-        f.SelezionaCategoria(c);
+        f.CategoryButtons1Click(c);
         if (c >= 0 && c < sierc::NumCategorieSierc)
             f.Categorie()->setCurrentItem(f.Categorie()->topLevelItem(c));
         if (argc > 3) {
             const int i = std::atoi(argv[3]);
             if (c == 11)
-                f.ApriTrave(i);
+                f.pulsanteClicktravi(i);
             else if (c == 12)
-                f.ApriPilastro(i);
+                f.pulsanteClick(i);
             else if (c == 13)
-                f.ApriParete(i);
+                f.pulsanteClickPareti(i);
         }
     }
     f.exec();
