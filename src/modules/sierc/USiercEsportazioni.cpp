@@ -9,6 +9,7 @@
 #include "checkdata/strengthening/UConsolidamentiCAM_XLS.h"
 #include "modules/sierc/USiercMembri.h"
 #include "modules/sierc/USiercPagine.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;
@@ -577,6 +578,32 @@ std::vector<std::string> TestoCurvaPushover(const std::vector<std::pair<double, 
         r.push_back(fmt::format("{:.10f}\t{:.6f}", curva[i].first / 100, curva[i].second / 100));
     }
     return r;
+}
+
+std::vector<std::string> AnalisiPushoverSierc(const fs::path& nomeCalcolo)
+{
+    std::vector<std::string> r;
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    if (nomeCalcolo.empty() || !corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nomeCalcolo, elenco))
+        return r;
+    for (const auto d : elenco) {
+        const int k = static_cast<int>(d);
+        r.push_back(corlin::DirAnalisiNLValida(k) ? corlin::FeCalcolo_Nl_DirAnalisiNL_Info[static_cast<std::size_t>(k)].Descr
+                                                  : fmt::format("Analisi {}", k));
+    }
+    return r;
+}
+
+std::vector<std::string> TestoPushoverSierc(const fs::path& nomeCalcolo, int analisi)
+{
+    corlin::TFeCalcolo_Nl_Dati d;
+    corlin::TDirAnalisiNL dir{};
+    if (nomeCalcolo.empty() || !d.LeggeDaFile(nomeCalcolo, analisi, dir))
+        throw vantor::EMovra(fmt::format("Analisi pushover {} non presente tra i risultati del calcolo.", analisi));
+    std::vector<std::pair<double, double>> curva;
+    for (const auto& p : d.CurvaCapacita)
+        curva.emplace_back(p.X, p.Y);
+    return TestoCurvaPushover(curva);
 }
 
 void ScriviTestoSierc(const fs::path& file, const std::vector<std::string>& righe)

@@ -82,6 +82,11 @@ std::vector<std::string> TestoModi(const TModuloSierc& m);
 // A capacity curve in cm and daN written in m and kN; a point at the same
 // displacement as the one before is left out.
 std::vector<std::string> TestoCurvaPushover(const std::vector<std::pair<double, double>>& curva);
+// The pushover analyses stored beside a calculation's result file (empty
+// without any), and the capacity curve of analysis `analisi` (from 1) as
+// its text file holds it; an analysis not stored is refused (vantor::EMovra).
+std::vector<std::string> AnalisiPushoverSierc(const std::filesystem::path& nomeCalcolo);
+std::vector<std::string> TestoPushoverSierc(const std::filesystem::path& nomeCalcolo, int analisi);
 void ScriviTestoSierc(const std::filesystem::path& file, const std::vector<std::string>& righe);
 
 } // namespace sierc

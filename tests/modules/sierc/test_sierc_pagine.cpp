@@ -18,6 +18,7 @@
 #include "modules/sierc/USiercEsportazioni.h"
 #include "modules/sierc/USiercMembri.h"
 #include "modules/sierc/USiercPagine.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Errori.h"
 #include "support/esegui_comando.h"
 #include "modules/sierc/fixture_sierc.h"
@@ -290,6 +291,24 @@ TEST(SiercEsportazioni, ColonneDegliSpostamentiPerStatiLimite)
     for (const auto& c : casi)
         EXPECT_EQ(ColonneSpostamentiXLS(c.stati), c.colonne)
             << c.stati[0] << c.stati[1] << c.stati[2] << c.stati[3];
+}
+
+// The capacity curves of the pushover analyses stored beside a result
+// file: one line per point in m and kN, a repeated displacement left out.
+TEST(SiercEsportazioni, CurvaPushoverDaiRisultati)
+{
+    const fs::path base = CartellaPagine("pushover") / "calcolo";
+    EXPECT_TRUE(AnalisiPushoverSierc(base).empty());
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(base);
+    corlin::TFeCalcolo_Nl_Dati a;
+    a.CurvaCapacita = {{0, 0}, {0, 1500}, {-1.25, -32000}, {-2.5, -41000}};
+    a.SalvaSuFile(base, corlin::DirAnalisiNL(1, true, -1, 1));
+    const auto elenco = AnalisiPushoverSierc(base);
+    ASSERT_EQ(elenco.size(), 1u);
+    EXPECT_NE(elenco[0].find("X"), std::string::npos) << elenco[0];
+    EXPECT_EQ(TestoPushoverSierc(base, 1),
+              (S{"0.0000000000\t0.000000", "-0.0125000000\t-320.000000", "-0.0250000000\t-410.000000"}));
+    EXPECT_THROW(TestoPushoverSierc(base, 2), vantor::EMovra);
 }
 
 namespace {

@@ -163,8 +163,9 @@ TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
 
 TFSiercMain::~TFSiercMain() = default;
 
-int TFSiercMain::Showmodal(const fs::path& nomeFile)
+int TFSiercMain::Showmodal(const fs::path& nomeFile, const fs::path& nomeCalcolo)
 {
+    nomeCalcolo_ = nomeCalcolo;
     Apri(nomeFile);
     ChiamanteEsterno = true;
     setWindowTitle(QStringLiteral("SIERC - vers 1.0.0"));
@@ -1026,6 +1027,25 @@ void TFSiercMain::CompilaIdentificazione()
     BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {
         ScriviTestoSierc(f, TestoModi(modulo_));
     }, "Modi.txt", true);
+    // A non-linear static analysis: its pushover analyses, each curve saved
+    // on its own.
+    const auto& id = modulo_.Sezione(SezIdentificazione);
+    if (id.size() > 1 && id[1] == "2") {
+        const auto analisi = AnalisiPushoverSierc(nomeCalcolo_);
+        TGrigliaSierc ra;
+        for (std::size_t k = 0; k < analisi.size(); ++k)
+            ra.push_back({std::to_string(k + 1), analisi[k]});
+        auto* gp = Griglia(w, {"N.", "Analisi pushover"}, ra, false);
+        gp->setObjectName(QStringLiteral("Pushover"));
+        gp->setSelectionBehavior(QAbstractItemView::SelectRows);
+        if (!ra.empty())
+            gp->selectRow(0);
+        corpo->addWidget(new QLabel(QStringLiteral("Curve di capacità"), w));
+        corpo->addWidget(gp);
+        BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this, gp](const fs::path& f) {
+            ScriviTestoSierc(f, TestoPushoverSierc(nomeCalcolo_, std::max(0, gp->currentRow()) + 1));
+        }, "Pushover.txt", true);
+    }
     corpo->addWidget(TabellaValori(w, SezIdentificazione, propri));
     corpo->addStretch();
 }

@@ -46,12 +46,15 @@ public:
     // Opens the data file, lays its pages and shows the window modally:
     // RisultatoModificheImportate when the engineer imported the changes
     // (the file was rewritten), RisultatoNessunaModifica otherwise.
-    int Showmodal(const std::filesystem::path& nomeFile);
+    // `nomeCalcolo`: the calculation's result file, whose pushover analyses
+    // the identification page lists for a non-linear static analysis.
+    int Showmodal(const std::filesystem::path& nomeFile, const std::filesystem::path& nomeCalcolo = {});
 
     // The steps of the window, also for tests: the file read into the
     // module ("Apri"), the pages filled from it ("Compila"), a category or
     // a member chosen, a page shown.
     void Apri(const std::filesystem::path& nomeFile);
+    void ImpostaCalcolo(const std::filesystem::path& nomeCalcolo) { nomeCalcolo_ = nomeCalcolo; }
     void Compila();
     void CategoryButtons1Click(int categoria);
     void pulsanteClicktravi(int indice);
@@ -126,6 +129,7 @@ private:
     std::vector<TButtonItem*> VociTravi, VociPilastri, VociPareti;
     std::map<QLabel*, int> segniNascosti_; // mark → its category
     std::string sovrapposizioneRett_, sovrapposizioneCirc_;
+    std::filesystem::path nomeCalcolo_;
 };
 
 } // namespace sierc

@@ -48,6 +48,8 @@ TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMov
                                          corlin::TDatiCalcoloSEF* calcolo)
     : QDialog(owner), scelta_(std::make_unique<TSceltaSierc>(modello, calcolo))
 {
+    if (calcolo != nullptr)
+        nomeCalcolo_ = calcolo->getNomeFileCalcolo();
     setWindowTitle(QStringLiteral("Elementi Sierc"));
     resize(900, 600);
     auto* radice = new QHBoxLayout(this);
@@ -282,7 +284,7 @@ void TFormInputElemSierc::Esporta()
     // rewrites is a change of the archive.
     try {
         TFSiercMain modulo(this);
-        if (modulo.Showmodal(f) == RisultatoModificheImportate)
+        if (modulo.Showmodal(f, nomeCalcolo_) == RisultatoModificheImportate)
             modificato_ = true;
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);

@@ -24,6 +24,7 @@
 
 #include "modules/sierc/fixture_sierc.h"
 #include "modules/sierc/ui/UFSiercMain.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Dialoghi.h"
 #include "support/esegui_comando.h"
 
@@ -345,4 +346,31 @@ TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
                               "Solaio tipo - Interna X", "Diametro barre d'angolo"})
             EXPECT_NE(testo.find(t), std::string::npos) << t;
     }
+}
+
+// A non-linear static analysis: the identification page lists the pushover
+// analyses stored beside the result file and saves the chosen curve.
+TEST_F(ModuloSierc, CurvePushoverDellAnalisiNonLineare)
+{
+    auto sez = SezioniFixture();
+    sez[SezIdentificazione][1] = "2";
+    const fs::path file = ScriviFixture(dir_, sez);
+    const fs::path calcolo = dir_ / "calcolo";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(calcolo);
+    for (const double k : {1.0, 2.0}) {
+        corlin::TFeCalcolo_Nl_Dati a;
+        a.CurvaCapacita = {{0, 0}, {1.0 * k, 10000 * k}};
+        a.SalvaSuFile(calcolo, corlin::DirAnalisiNL(0, k == 1.0, 1, 1));
+    }
+    TFSiercMain f;
+    f.ImpostaCalcolo(calcolo);
+    f.Apri(file);
+    f.Compila();
+    auto* g = Figlio<QTableWidget>(f.Pagina(9), QStringLiteral("Pushover"));
+    ASSERT_EQ(g->rowCount(), 2);
+    g->selectRow(1);
+    dialoghi_->file = {dir_ / "Pushover.txt"};
+    Figlio<QPushButton>(f.Pagina(9), QStringLiteral("Salva txt Pushover.txt"))->click();
+    EXPECT_EQ(LeggiRigheFile(dir_ / "Pushover.txt"),
+              (std::vector<std::string>{"0.0000000000\t0.000000", "0.0200000000\t200.000000"}));
 }
