@@ -34,8 +34,14 @@ inline std::array<std::vector<std::string>, sierc::NumSezioniSierc> SezioniFixtu
         for (const char* x : {car.size() == 2 ? "1" : "2", "4.00", "180.50", "8.20", "40.00", "0", "2.00", "180.50",
                               "0.00", "0.00", "0", "2.00", neve, "180.50"})
             car.push_back(x);
-    for (const char* x : {"0.70", "0.50", "0.30", "true"})
-        car.push_back(x);
+    // The five combinations (flag, two rows of G1, G2, Qk1, Qk2), the
+    // frequent one left out; the user conditions' flag.
+    for (const char* flag : {"true", "true", "false", "true", "true"}) {
+        car.push_back(flag);
+        for (const char* x : {"1.30", "1.50", "1.50", "0.75", "1.30", "1.50", "1.05", "1.50"})
+            car.push_back(x);
+    }
+    car.push_back("false");
     s[SezCarEComb] = car;
     s[SezFondazioni] = {"si", "2", "true", "numero plinti", "da inserire", "da inserire"};
     s[SezGeometria] = {"6.00", "12.00", "0.00", "8.00", "0.00",

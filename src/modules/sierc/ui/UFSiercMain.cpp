@@ -902,6 +902,45 @@ void TFSiercMain::CompilaCarichi()
     BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
         EsportaTabellaXLS(f, IntestazioniCarichiXLS, TabellaCarichi(modulo_));
     }, "Carichi di progetto e combinazioni.xlsx");
+    // The combinations after the loads: for each its flag and its factors,
+    // two rows of four (G1, G2, Qk1, Qk2); the service ones shown while
+    // ticked.
+    const auto& v = modulo_.Sezione(SezCarEComb);
+    const std::size_t inizio = 2 + static_cast<std::size_t>(ColonneCarichi) * righe.size();
+    static const char* const nomi[5] = {"Combinazione fondamentale (SLU)", "Combinazione rara (SLE)",
+                                        "Combinazione frequente (SLE)", "Combinazione quasi permanente (SLE)",
+                                        "Combinazione sismica"};
+    if (v.size() >= inizio + 45) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            const std::size_t f = inizio + 9 * k;
+            auto* cb = new QCheckBox(QString::fromUtf8(nomi[k]), w);
+            cb->setObjectName(QString::fromUtf8(nomi[k]));
+            cb->setChecked(v[f] == "true");
+            cb->setEnabled(k >= 1 && k <= 3);
+            TGrigliaSierc rc(2);
+            for (std::size_t r = 0; r < 2; ++r)
+                for (std::size_t c = 0; c < 4; ++c)
+                    rc[r].push_back(v[f + 1 + 4 * r + c]);
+            auto* gc = Griglia(w, {"G1", "G2", "Qk1", "Qk2"}, rc, true);
+            gc->setObjectName(QStringLiteral("Coefficienti %1").arg(k));
+            gc->setMinimumHeight(120);
+            gc->setMaximumHeight(120);
+            gc->setVisible(cb->isChecked());
+            for (std::size_t i = f; i < f + 9; ++i)
+                propri.push_back(i);
+            connect(gc, &QTableWidget::itemChanged, this, [this, gc, f](QTableWidgetItem* it) {
+                ScriviCella(SezCarEComb, f + 1 + 4 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
+                            gc, it->row(), it->column(), true);
+            });
+            connect(cb, &QCheckBox::toggled, this, [this, gc, f](bool on) {
+                gc->setVisible(on);
+                if (!modulo_.CaricamentoDati)
+                    modulo_.ImpostaTesto(SezCarEComb, f, on ? "true" : "false");
+            });
+            corpo->addWidget(cb);
+            corpo->addWidget(gc);
+        }
+    }
     corpo->addWidget(TabellaValori(w, SezCarEComb, propri));
     corpo->addStretch();
     neve();

@@ -206,6 +206,15 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_FALSE(f.CategoriaCompleta(5));
     carichi->item(1, 12)->setText(QStringLiteral("0.8"));
     EXPECT_TRUE(f.CategoriaCompleta(5));
+    // A service combination shown while ticked, its flag in the file.
+    auto* frequente = Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione frequente (SLE)"));
+    auto* coeff = Figlio<QTableWidget>(f.Pagina(5), QStringLiteral("Coefficienti 2"));
+    EXPECT_FALSE(frequente->isChecked());
+    EXPECT_FALSE(coeff->isVisibleTo(f.Pagina(5)));
+    frequente->setChecked(true);
+    EXPECT_TRUE(coeff->isVisibleTo(f.Pagina(5)));
+    EXPECT_EQ(f.Modulo().Valore(SezCarEComb, 2 + 28 + 18), "true");
+    EXPECT_FALSE(Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione sismica"))->isEnabled());
 }
 
 TEST_F(ModuloSierc, SistemaCostruttivoESottotipologie)
