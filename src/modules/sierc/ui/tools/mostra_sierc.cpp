@@ -27,8 +27,14 @@ int main(int argc, char** argv)
     const std::filesystem::path copia = std::filesystem::path(dir.path().toStdString()) / "Archivio.mvq.SIERC";
     std::filesystem::copy_file(argv[1], copia);
     sierc::TFSiercMain f;
-    f.Apri(copia);
-    f.Compila();
+    try {
+        f.Apri(copia);
+        f.Compila();
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return 1;
+    }
     f.setWindowTitle(QStringLiteral("SIERC - vers 1.0.0"));
     if (argc > 2) {
         const int c = std::atoi(argv[2]);
