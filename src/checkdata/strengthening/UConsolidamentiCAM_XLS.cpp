@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <tuple>
 
@@ -84,6 +85,13 @@ void TXLSRange::SetFontStyle(bool grassetto)
     Ogni([&](int, int, TXLSCella& x) { x.Grassetto = grassetto; });
 }
 
+void TXLSRange::SetRotation(int gradi)
+{
+    if (gradi < -90 || gradi > 90)
+        throw vantor::EErroreIO("Rotazione del testo non valida: " + std::to_string(gradi));
+    Ogni([&](int, int, TXLSCella& x) { x.Rotazione = static_cast<int16_t>(gradi); });
+}
+
 void TCellArea::SetSize(int c1, int r1, int c2, int r2)
 {
     ControllaCella(c1, r1);
@@ -121,6 +129,33 @@ void TXLSWorksheet::SetAsString(int c, int r, const std::string& t)
     TXLSCella& x = Cella(c, r);
     x.Testo = t;
     x.ConTesto = true;
+    x.ConNumero = false;
+}
+
+void TXLSWorksheet::SetAsFloat(int c, int r, double v)
+{
+    if (!std::isfinite(v))
+        throw vantor::EErroreIO("Valore non numerico nella cella (colonna " + std::to_string(c) + ", riga " +
+                                std::to_string(r) + ")");
+    TXLSCella& x = Cella(c, r);
+    x.Testo.clear();
+    x.ConTesto = false;
+    x.ConNumero = true;
+    x.Numero = v;
+}
+
+double TXLSWorksheet::AsFloat(int c, int r) const
+{
+    auto it = celle_.find({r, c});
+    return it == celle_.end() || !it->second.ConNumero ? 0.0 : it->second.Numero;
+}
+
+void TXLSWorksheet::ClearData()
+{
+    celle_.clear();
+    unioni_.clear();
+    colonne_ = TXLSColumns();
+    area_ = TCellArea();
 }
 
 std::string TXLSWorksheet::AsString(int c, int r) const
@@ -134,6 +169,7 @@ void TXLSWorksheet::ClearCell(int c, int r)
     TXLSCella& x = Cella(c, r);
     x.Testo.clear();
     x.ConTesto = false;
+    x.ConNumero = false;
 }
 
 void TXLSWorksheet::MergeCells(int c1, int r1, int c2, int r2)
@@ -173,7 +209,7 @@ public:
     explicit TFormati(lxw_workbook* wb) : wb_(wb) {}
     lxw_format* Get(const TXLSCella& x)
     {
-        const auto k = std::make_tuple(x.Allinea, x.BordoSx, x.BordoDx, x.BordoSu, x.BordoGiu, x.Grassetto);
+        const auto k = std::make_tuple(x.Allinea, x.BordoSx, x.BordoDx, x.BordoSu, x.BordoGiu, x.Grassetto, x.Rotazione);
         auto it = cache_.find(k);
         if (it != cache_.end())
             return it->second;
@@ -195,13 +231,15 @@ public:
         format_set_bottom(f, b(x.BordoGiu));
         if (x.Grassetto)
             format_set_bold(f);
+        if (x.Rotazione != 0)
+            format_set_rotation(f, x.Rotazione);
         cache_[k] = f;
         return f;
     }
 
 private:
     lxw_workbook* wb_;
-    std::map<std::tuple<uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool>, lxw_format*> cache_;
+    std::map<std::tuple<uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool, int16_t>, lxw_format*> cache_;
 };
 
 void ScriviFoglio(lxw_workbook* wb, TFormati& fm, const TXLSWorksheet& s)
@@ -240,7 +278,9 @@ void ScriviFoglio(lxw_workbook* wb, TFormati& fm, const TXLSWorksheet& s)
             if (c == u->Col1 && r == u->Row1)
                 continue; // written with its area
             Verifica(worksheet_write_blank(ws, rr, cc, fm.Get(x)));
-        } else if (x.ConTesto && !x.Testo.empty())
+        } else if (x.ConNumero)
+            Verifica(worksheet_write_number(ws, rr, cc, x.Numero, fm.Get(x)));
+        else if (x.ConTesto && !x.Testo.empty())
             Verifica(worksheet_write_string(ws, rr, cc, x.Testo.c_str(), fm.Get(x)));
         else
             Verifica(worksheet_write_blank(ws, rr, cc, fm.Get(x)));

@@ -23,6 +23,11 @@ struct TXLSCella {
     uint8_t Allinea = chaGeneral;
     uint8_t BordoSx = xbsNone, BordoDx = xbsNone, BordoSu = xbsNone, BordoGiu = xbsNone;
     bool Grassetto = false;
+    // A number cell (written as a number, not as its text).
+    bool ConNumero = false;
+    double Numero = 0;
+    // Text rotation in degrees, −90..90 (0 horizontal).
+    int16_t Rotazione = 0;
 };
 
 class TXLSWorksheet;
@@ -39,6 +44,8 @@ public:
     void SetBorderBottomStyle(uint8_t stile);
     void SetHorizAlignment(uint8_t allinea);
     void SetFontStyle(bool grassetto);
+    // Text rotated by the given degrees (−90..90).
+    void SetRotation(int gradi);
 
 private:
     template <class F>
@@ -85,6 +92,12 @@ public:
     TXLSColumns& GetColumns() { return colonne_; }
     const TXLSColumns& GetColumns() const { return colonne_; }
     void SetAsString(int c, int r, const std::string& t);
+    // A number cell; a value that is not finite is refused (EErroreIO).
+    void SetAsFloat(int c, int r, double v);
+    // The number of a number cell, 0 for any other.
+    double AsFloat(int c, int r) const;
+    // Empties the sheet: cells, merged areas and widths (its name stays).
+    void ClearData();
     std::string AsString(int c, int r) const;
     // Clears the text of a cell and keeps its format.
     void ClearCell(int c, int r);

@@ -130,6 +130,32 @@ bool TModuloSierc::ImpostaNumero(int sezione, std::size_t indice, const std::str
     return ImpostaTesto(sezione, indice, valore);
 }
 
+bool TModuloSierc::InserisciValori(int sezione, std::size_t indice, const std::vector<std::string>& valori)
+{
+    if (CaricamentoDati || sezione < 0 || sezione >= NumSezioniSierc)
+        return false;
+    auto& v = sezioni_[static_cast<std::size_t>(sezione)];
+    if (indice > v.size())
+        return false;
+    v.insert(v.begin() + static_cast<std::ptrdiff_t>(indice), valori.begin(), valori.end());
+    std::erase_if(segnati_, [&](const auto& s) { return s.first == sezione; });
+    DatiModificati = DatiModificati || !valori.empty();
+    return true;
+}
+
+bool TModuloSierc::TogliValori(int sezione, std::size_t indice, std::size_t quanti)
+{
+    if (CaricamentoDati || sezione < 0 || sezione >= NumSezioniSierc)
+        return false;
+    auto& v = sezioni_[static_cast<std::size_t>(sezione)];
+    if (indice > v.size() || quanti > v.size() - indice)
+        return false;
+    v.erase(v.begin() + static_cast<std::ptrdiff_t>(indice), v.begin() + static_cast<std::ptrdiff_t>(indice + quanti));
+    std::erase_if(segnati_, [&](const auto& s) { return s.first == sezione; });
+    DatiModificati = DatiModificati || quanti > 0;
+    return true;
+}
+
 bool TModuloSierc::CampoSegnato(int sezione, std::size_t indice) const
 {
     return segnati_.count({sezione, indice}) != 0;

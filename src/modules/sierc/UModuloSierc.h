@@ -66,6 +66,12 @@ public:
     // false; a number clears the mark.
     bool ImpostaNumero(int sezione, std::size_t indice, const std::string& digitato);
     bool CampoSegnato(int sezione, std::size_t indice) const;
+    // A page's grid that grows or shrinks (the strata): values put in at a
+    // position (up to the section's end) or taken out from it. False, and
+    // nothing changed, while the pages are loading or beyond the section.
+    // The marks of the section's fields are dropped, their positions moved.
+    bool InserisciValori(int sezione, std::size_t indice, const std::vector<std::string>& valori);
+    bool TogliValori(int sezione, std::size_t indice, std::size_t quanti);
     const std::set<std::pair<int, std::size_t>>& CampiSegnati() const { return segnati_; }
 
     const std::string& Valore(int sezione, std::size_t indice) const;

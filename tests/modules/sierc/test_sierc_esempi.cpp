@@ -25,6 +25,8 @@
 #include "modules/sierc/UCompilaSierc.h"
 #include "modules/sierc/UModuloSierc.h"
 #include "modules/sierc/USceltaSierc.h"
+#include "modules/sierc/USiercEsportazioni.h"
+#include "modules/sierc/USiercMembri.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
 
 namespace fs = std::filesystem;
@@ -822,6 +824,87 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
         }
         for (const auto& a : esito.Avvisi)
             EXPECT_EQ(a.find("ripetere le verifiche delle pareti"), std::string::npos) << a;
+    }
+
+    // The module window's member pages over the generator's own lists:
+    // every member opens its page, the four layers of each beam section and
+    // of each rectangular column's two groupings hold all its bars' area
+    // (the sum of π d²/400 over the diameters listed), and every workbook
+    // of the members writes.
+    {
+        sierc::TModuloSierc m;
+        m.Apri(file);
+        m.CaricamentoDati = false;
+        const auto areaLista = [&](const std::string& lista) {
+            double a = 0;
+            for (const double d : pezzi(lista))
+                a += M_PI * d * d / 400;
+            return a;
+        };
+        const auto numero = [](const sierc::TPaginaMembroSierc& p, const std::string& campo) {
+            const auto* c = p.Campo(campo);
+            EXPECT_NE(c, nullptr) << campo;
+            return c ? std::stod(c->Valore) : 0.0;
+        };
+        const auto& lt = sezioni[12].Valori;
+        EXPECT_EQ(sierc::NumeroTraviSierc(m), lt.size() / 4);
+        for (std::size_t i = 0; i < sierc::NumeroTraviSierc(m); ++i) {
+            const auto p = sierc::PaginaTrave(m, i);
+            EXPECT_EQ(p.Pagina, 12);
+            for (std::size_t sz = 0; sz < 2; ++sz) {
+                double somma = 0;
+                for (int g = 1; g <= 4; ++g)
+                    somma += numero(p, "Area del " + std::to_string(g) + "° strato della " + std::to_string(sz + 1) +
+                                           "° sezione [cm²]:");
+                EXPECT_NEAR(somma, areaLista(lt[4 * i + 2 * sz + 1]), 0.021) << i << " " << sz;
+                EXPECT_EQ(numero(p, "Numero barre d'armatura (" + std::to_string(sz + 1) + "° Sezione)"),
+                          static_cast<double>(pezzi(lt[4 * i + 2 * sz + 1]).size()));
+            }
+        }
+        const auto& lp = sezioni[17].Valori;
+        ASSERT_EQ(sierc::NumeroPilastriSierc(m), lp.size() / 2);
+        for (std::size_t i = 0; i < sierc::NumeroPilastriSierc(m); ++i) {
+            const auto p = sierc::PaginaPilastro(m, i);
+            ASSERT_NE(p.Pagina, -1) << i;
+            if (p.Pagina != 14)
+                continue;
+            for (const char* asse : {"x", "y"}) {
+                double somma = 0;
+                for (int g = 1; g <= 4; ++g)
+                    somma += numero(p, "Area del " + std::to_string(g) + "° strato di armatura // a " + asse + " [cm²]:");
+                EXPECT_NEAR(somma, areaLista(lp[2 * i + 1]), 0.021) << i << " " << asse;
+            }
+            EXPECT_EQ(numero(p, "Numero dei ferri:"), static_cast<double>(pezzi(lp[2 * i + 1]).size()));
+            EXPECT_EQ(p.Campo("Dimensione lungo x [cm]:")->Valore, sezioni[16].Valori[5 * i + 2]);
+        }
+        for (std::size_t i = 0; i < sierc::NumeroParetiSierc(m); ++i) {
+            const auto p = sierc::PaginaParete(m, i);
+            EXPECT_EQ(p.Titolo, sezioni[20].Valori[2 * i + 1]);
+            EXPECT_EQ(p.Campo("Lunghezza [m]")->Valore, sezioni[21].Valori[37 * i + 4]);
+        }
+        const fs::path fogli = file.parent_path() / "fogli";
+        fs::create_directories(fogli);
+        sierc::EsportaTraviXLS(fogli / "CATravi.xlsx", m);
+        sierc::EsportaPilastriRettangolariXLS(fogli / "R.xlsx", m, "");
+        sierc::EsportaPilastriCircolariXLS(fogli / "C.xlsx", m, "");
+        sierc::EsportaParetiXLS(fogli / "CAPareti.xlsx", m);
+        sierc::EsportaTabellaXLS(fogli / "Geometria.xlsx", sierc::IntestazioniGeometriaXLS, sierc::TabellaPiani(m));
+        sierc::EsportaTabellaXLS(fogli / "Carichi.xlsx", sierc::IntestazioniCarichiXLS, sierc::TabellaCarichi(m));
+        for (const char* x : {"CATravi.xlsx", "R.xlsx", "C.xlsx", "CAPareti.xlsx", "Geometria.xlsx", "Carichi.xlsx"})
+            EXPECT_GT(fs::file_size(fogli / x), 0u) << x;
+        EXPECT_EQ(sierc::TabellaPiani(m).size(), static_cast<std::size_t>(R));
+        EXPECT_EQ(sierc::TestoSpettro(m, 1).size(), 100u);
+        // The modes where the section writes them: the block after the
+        // storeys' displacements, ending four values before the section.
+        const auto mo = sierc::ModiSierc(m);
+        EXPECT_GT(mo.NumModi, 0u);
+        EXPECT_EQ(mo.InizioModi + 5 * mo.NumModi + 4, sezioni[9].Valori.size());
+        ASSERT_EQ(sierc::TestoModi(m).size(), mo.NumModi);
+        EXPECT_EQ(sierc::TestoModi(m)[0], sezioni[9].Valori[mo.InizioModi + 1] + "\t" +
+                                              sezioni[9].Valori[mo.InizioModi + 2] + "\t" +
+                                              sezioni[9].Valori[mo.InizioModi + 3] + "\t" +
+                                              sezioni[9].Valori[mo.InizioModi + 4]);
+        fs::remove_all(fogli);
     }
 
     // The picks kept, read back equal; a second "Esporta" without changes

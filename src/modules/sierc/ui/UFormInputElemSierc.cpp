@@ -1,4 +1,5 @@
 #include "modules/sierc/ui/UFormInputElemSierc.h"
+#include "modules/sierc/ui/UFSiercMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +48,8 @@ TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMov
                                          corlin::TDatiCalcoloSEF* calcolo)
     : QDialog(owner), scelta_(std::make_unique<TSceltaSierc>(modello, calcolo))
 {
+    if (calcolo != nullptr)
+        nomeCalcolo_ = calcolo->getNomeFileCalcolo();
     setWindowTitle(QStringLiteral("Elementi Sierc"));
     resize(900, 600);
     auto* radice = new QHBoxLayout(this);
@@ -277,6 +280,15 @@ void TFormInputElemSierc::Esporta()
     for (const auto& a : esito.Avvisi)
         testo += a + "\n";
     vantor::dialoghi().Messaggio("File dei dati SI-ERC scritto: " + f.string() + "\n" + testo);
+    // The data are reviewed and completed in the module window; the file it
+    // rewrites is a change of the archive.
+    try {
+        TFSiercMain modulo(this);
+        if (modulo.Showmodal(f, nomeCalcolo_) == RisultatoModificheImportate)
+            modificato_ = true;
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
 }
 
 } // namespace sierc

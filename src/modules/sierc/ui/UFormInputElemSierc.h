@@ -54,6 +54,7 @@ private:
     QPushButton *esporta_ = nullptr, *chiudi_ = nullptr;
     bool faseScrittura_ = false;
     bool modificato_ = false;
+    std::filesystem::path nomeCalcolo_; // the calculation's result file, for the module window
 };
 
 } // namespace sierc

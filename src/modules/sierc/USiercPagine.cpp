@@ -1,0 +1,169 @@
+#include "modules/sierc/USiercPagine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace sierc {
+
+const std::array<const char*, NumCategorieSierc> CategorieSierc = {
+    "Dati generali",
+    "Input sismico",
+    "Condizioni stratigrafiche e topografiche",
+    "Geomorfologia",
+    "Tipologia/Destinazione d'uso",
+    "Carichi di progetto e combinazioni",
+    "Fondazioni",
+    "Geometria",
+    "Regolarità",
+    "Identificazione strutturale",
+    "CA - Dati strutturali",
+    "CA - Travi",
+    "CA - Pilastri",
+    "CA - Pareti",
+};
+
+const std::array<const char*, NumPagineSierc> TitoliPagineSierc = {
+    "Dati generali",
+    "Input sismico",
+    "Condizioni stratigrafiche e topografiche",
+    "Geomorfologia",
+    "Tipologia/Destinazione d'uso",
+    "Carichi di progetto e combinazioni",
+    "Fondazioni",
+    "Geometria",
+    "Regolarità",
+    "Identificazione strutturale",
+    "CA-Dati strutturali",
+    "CA-Dati travi",
+    "CA-Travi",
+    "CA-Dati pilastri",
+    "CA-Pilastro rettangolare",
+    "CA-Pilastro circolare",
+    "CA-Dati Pareti",
+    "CA-Parete",
+};
+
+int PaginaDellaCategoria(int categoria)
+{
+    if (categoria >= 0 && categoria <= 11)
+        return categoria;
+    if (categoria == 12)
+        return 13;
+    if (categoria == 13)
+        return 16;
+    return -1;
+}
+
+const std::array<const char*, NumSistemiCostruttiviSierc> SistemiCostruttiviSierc = {
+    "Struttura intelaiata in cemento armato normale",
+    "Struttura in calcestruzzo a bassa percentuale di armatura ",
+    "Struttura con setti/nuclei in cemento armato",
+    "Struttura mista telai e pareti in cemento armato",
+    "Struttura prefabbricata in cemento armato o cemento armato precompresso",
+    "Struttura intelaiata in acciaio",
+    "Struttura con controventi in acciaio",
+    "Struttura a mensola in acciaio",
+    "Struttura intelaiata con sistema combinato di acciaio e cemento armato normale e precompresso",
+    "Struttura in muratura ordinaria",
+    "Struttura in muratura armata",
+    "Struttura mista in cemento armato e muratura",
+    "Struttura mista in acciaio e muratura",
+    "Struttura in legno",
+    "Altro",
+};
+
+std::vector<std::string> ElencoSottotipologie(int sistema)
+{
+    switch (sistema) {
+    case 0: return {"a una sola campata", "a più campate"};
+    case 2: return {"solo due pareti non accoppiate", "a pareti non accoppiate", "a pareti accoppiate"};
+    case 3: return {"equivalente telai ad una sola campata", "equivalente telai a più campate", "equivalente pareti"};
+    case 4:
+        return {"strutture monolitiche ad una sola campata", "strutture monolitiche a più campate",
+                "strutture a pannelli", "strutture monolitiche a cella", "strutture a pilastri isostatici"};
+    case 5:
+        return {"strutture ad una sola campata senza controventi",
+                "strutture ad una sola campata con controventi concentrici",
+                "ad una sola campata con tamponature in muratura",
+                "a più campate senza controventi e tamponature",
+                "a più campate con controventi concentrici",
+                "a più campate con tamponature in muratura"};
+    case 6: return {"eccentrici", "concentrici a sola diagonale tesa", "concentrici a V"};
+    case 8:
+        return {"struttura intelaiata in acciaio ad una sola campata, senza controventi e tamponature",
+                "struttura intelaiata in acciaio ad una sola campata, con controventi concentrici",
+                "struttura intelaiata in acciaio ad una sola campata, con tamponature in muratura",
+                "struttura intelaiata in acciaio a più campate, senza controventi e tamponature",
+                "struttura intelaiata in acciaio a più campate, con controventi concentrici",
+                "struttura intelaiata in acciaio a più campate, con tamponature in muratura",
+                "struttura con controventi in acciaio eccentrici",
+                "struttura con controventi in acciaio concentrici, a diagonale tesa",
+                "struttura con controventi in acciaio concentrici a V",
+                "struttura con pareti in cemento armato con solo due pareti non accoppiate",
+                "struttura con pareti in cemento armato a pareti accoppiate"};
+    case 10: return {"che rispetta la GR", "che non rispetta la GR"};
+    case 13: {
+        const std::string ultimo = "strutture con intelaiatura sismoresistente in legno e tamponature non portanti; "
+                                   "portali isostatici con mezzi di unione a gambo cilindrico e bulloni";
+        // The filing's list repeats its last entry: kept, so that the
+        // stored index 9 still names an item.
+        return {"pannelli di parete chiodati con diaframmi incollati, collegati mediante chiodi e bulloni",
+                "strutture reticolari con giunti chiodati",
+                "portali iperstatici con mezzi di unione a gambo cilindrico, spinotti e bulloni che rispettano §7.7.3",
+                "portali iperstatici con mezzi di unione a gambo cilindrico, spinotti e bulloni che rispettano "
+                "spessori minimi ed elementi collegati",
+                "pannelli di parete chiodati con diaframmi chiodati, collegati mediante chiodi e bulloni che "
+                "rispettano §7.7.3",
+                "pannelli di parete chiodati con diaframmi chiodati, collegati mediante chiodi e bulloni che "
+                "rispettano spessori minimi ed elementi collegati",
+                "pannelli di parete incollati, collegati mediante chiodi e bulloni",
+                "strutture reticolari con collegamenti a mezzo di bulloni o spinotti",
+                ultimo,
+                ultimo};
+    }
+    default: return {};
+    }
+}
+
+bool SistemaConSottotipologie(int sistema) { return !ElencoSottotipologie(sistema).empty(); }
+
+int LarghezzaSpaziatoreSistema(int sistema) { return SistemaConSottotipologie(sistema) ? 220 : 685; }
+
+const std::vector<TComboSierc> CombiGeomorfologia = {
+    {"Profondità del Bedrock", {"> 30 metri", "< 30 metri", "Sconosciuta"}, 1},
+    {"Stratificazione dei depositi", {"Suborizzontale piano parallela", "Irregolare"}, 2},
+    {"Attività della faglia", {"Attiva", "Non attiva", "Attività sconosciuta"}, 5},
+    {"Attività della frana", {"Attiva", "Quiescente", "Inattiva"}, 7},
+    {"Ubicazione dell'opera", {"Pianura", "Rilievo Isolato", "Cresta Stretta", "Cresta Larga"}, 9},
+    {"Posizione sul pendio", {"Alla base del pendio", "a metà del pendio", "sulla sommità o in cresta"}, 10},
+};
+
+const std::array<const char*, 2> TipologiePareteNonStrutturale = {
+    "rigidamente collegate", "progettate per non subire danni a seguito di spostamenti interpiano"};
+
+bool StratigrafiaCompleta(const std::vector<std::string>& colonna3)
+{
+    for (const auto& c : colonna3)
+        if (c == "0.00" || c == "0.0" || c == "0")
+            return false;
+    return true;
+}
+
+bool NeveCompilata(const std::string& cella)
+{
+    double v = 0;
+    const auto [p, ec] = std::from_chars(cella.data(), cella.data() + cella.size(), v);
+    // Only a number that reads 0 asks for it; any other text is the
+    // engineer's own entry, the numeric check of the field tells it.
+    return !(ec == std::errc() && p == cella.data() + cella.size() && v == 0);
+}
+
+const std::array<TColonnaGriglia, 5> IntestaTabellaTamponature = {{
+    {"Piano", 40},
+    {"Rigidezza in direzione x delle pareti non strutturali del piano [kN/m]", 350},
+    {"Rigidezza in direzione y delle pareti non strutturali del piano [kN/m]", 350},
+    {"Ascissa del centro di rigidezza delle pareti del piano [m]", 300},
+    {"Ordinata del centro di rigidezza delle pareti del piano [m]", 300},
+}};
+
+} // namespace sierc

@@ -1,0 +1,94 @@
+#pragma once
+// The page rules of the SI-ERC module window without the window: its
+// categories and pages, the catalogue of construction systems and their
+// sub-types, the red-mark counters of the pages that count them, and the
+// rules by which a grid tells its category complete. The window's
+// handlers call these and only show the result.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sierc {
+
+inline constexpr int NumCategorieSierc = 14;
+inline constexpr int NumPagineSierc = 18;
+extern const std::array<const char*, NumCategorieSierc> CategorieSierc;
+extern const std::array<const char*, NumPagineSierc> TitoliPagineSierc;
+// The page a category opens (categories 0..10 their own page, the three
+// member lists pages 11, 13 and 16); −1 for another index.
+int PaginaDellaCategoria(int categoria);
+
+// Category colours: complete, needing attention; the hot and the selected
+// button.
+struct TColoreSierc {
+    uint8_t R, G, B;
+};
+inline constexpr TColoreSierc ColoreCategoriaCompleta{194, 217, 240};
+inline constexpr TColoreSierc ColoreCategoriaDaCompletare{255, 0, 0};
+inline constexpr TColoreSierc ColoreBottoneCaldo{255, 206, 56};
+inline constexpr TColoreSierc ColoreBottoneSelezionato{255, 231, 162};
+
+// ---- construction systems (page "Tipologia/Destinazione d'uso")
+inline constexpr int NumSistemiCostruttiviSierc = 15;
+extern const std::array<const char*, NumSistemiCostruttiviSierc> SistemiCostruttiviSierc;
+// The sub-types of a system, empty for the systems that have none (and
+// for an index out of the list).
+std::vector<std::string> ElencoSottotipologie(int sistema);
+bool SistemaConSottotipologie(int sistema);
+// The width of the empty spacer beside a system box: it takes the place
+// of the sub-type box when the system has none.
+int LarghezzaSpaziatoreSistema(int sistema);
+
+// A page's count of required marks still red, as the window counts them
+// on the page after each change (a mark turned white once counts once, a
+// sub-type's mark shown or hidden with its box counts or not). It never
+// goes below zero; the page's category is complete at zero.
+struct TSegniObbligatori {
+    uint8_t Rossi = 0;
+    bool Completa() const { return Rossi == 0; }
+    // A mark painted white.
+    void Togli()
+    {
+        if (Rossi > 0)
+            --Rossi;
+    }
+};
+
+// ---- page "Geomorfologia": the boxes, their items and the value of the
+// section each one writes (the depth of the water table is an edit).
+struct TComboSierc {
+    const char* Etichetta;
+    std::vector<const char*> Voci;
+    int Valore; // value of the page's section
+};
+extern const std::vector<TComboSierc> CombiGeomorfologia;
+inline constexpr int ValoreProfonditaFalda = 8;
+inline constexpr int ValorePresenzaFaglia = 4, ValorePresenzaFrana = 6;
+
+// ---- page "Tipologia/Destinazione d'uso": the value each box writes.
+inline constexpr int ValoreSistemaX = 0, ValoreSottotipoX = 1, ValoreSistemaY = 2, ValoreSottotipoY = 3,
+                     ValorePareteNonStrutturale = 4, ValoreIsolatore = 9, ValoreClasseUso = 10,
+                     ValoreDestinazioneUso = 11;
+extern const std::array<const char*, 2> TipologiePareteNonStrutturale;
+
+// ---- grids
+// The stratigraphy (six columns, rows from 1) and the load table (fourteen
+// columns) kept in their sections: the value of cell (row, column).
+inline constexpr int ColonneStratigrafia = 6, ColonneCarichi = 14;
+inline int ValoreCellaStratigrafia(int riga, int colonna) { return 8 + ColonneStratigrafia * (riga - 1) + colonna; }
+inline int ValoreCellaCarichi(int riga, int colonna) { return 2 + ColonneCarichi * (riga - 1) + colonna; }
+// A stratum whose depth (column 3) is zero leaves the page incomplete.
+bool StratigrafiaCompleta(const std::vector<std::string>& colonna3);
+// The snow load of the top storey is asked for: 0 leaves the page
+// incomplete.
+bool NeveCompilata(const std::string& cella);
+
+// The heading row of the non-structural walls grid and its widths.
+struct TColonnaGriglia {
+    const char* Titolo;
+    int Larghezza;
+};
+extern const std::array<TColonnaGriglia, 5> IntestaTabellaTamponature;
+
+} // namespace sierc

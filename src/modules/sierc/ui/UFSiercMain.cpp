@@ -1,0 +1,1372 @@
+#include "modules/sierc/ui/UFSiercMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Sistemaoperativo.h"
+
+namespace fs = std::filesystem;
+
+namespace sierc {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+QColor Colore(const TColoreSierc& c) { return QColor(c.R, c.G, c.B); }
+
+constexpr const char* ProprietaRosso = "sierc_rosso";
+
+// A box of long items sized to the page, not to its longest item (which
+// shows in its list whole).
+void Stretto(QComboBox* c)
+{
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(24);
+    c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+bool Numerico(const std::string& v)
+{
+    std::string x;
+    return NumeroCampoSierc(v, x);
+}
+
+} // namespace
+
+TFSiercMain::TFSiercMain(QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("SI-ERC"));
+    resize(1180, 760);
+    auto* radice = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    radice->setMenuBar(menu);
+    auto* file = menu->addMenu(QStringLiteral("File"));
+    connect(file->addAction(QStringLiteral("Apri")), &QAction::triggered, this, [this] {
+        const auto f = vantor::dialoghi().ScegliFileDaAprire("Apri", {{"File SIERC", {"*.sierc", "*.SIERC"}}},
+                                                             modulo_.NomeFile);
+        if (!f)
+            return;
+        try {
+            Apri(*f);
+            Compila();
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    file->addAction(QStringLiteral("Salva"))->setEnabled(false);
+    file->addAction(QStringLiteral("Salva con nome"))->setEnabled(false);
+    connect(file->addAction(QStringLiteral("Esci")), &QAction::triggered, this, &QDialog::accept);
+    auto* comp = menu->addMenu(QStringLiteral("Compilazione"));
+    connect(comp->addAction(QStringLiteral("Compila")), &QAction::triggered, this, [this] { Compila(); });
+    auto* nav = menu->addMenu(QStringLiteral("Navigazione"));
+    auto* aIndietro = nav->addAction(QStringLiteral("Pagina indietro"));
+    auto* aAvanti = nav->addAction(QStringLiteral("Pagina avanti"));
+    auto* aStampa = nav->addAction(QStringLiteral("Stampa pagina"));
+
+    auto* barra = new QHBoxLayout;
+    indietro_ = new QPushButton(QStringLiteral("Pagina indietro"), this);
+    avanti_ = new QPushButton(QStringLiteral("Pagina avanti"), this);
+    auto* stampa = new QPushButton(QStringLiteral("Stampa pagina corrente"), this);
+    auto* stampaTutte = new QPushButton(QStringLiteral("Stampa tutte le pagine"), this);
+    auto* esci = new QPushButton(QStringLiteral("Esci"), this);
+    for (auto* b : {indietro_, avanti_, stampa, stampaTutte})
+        barra->addWidget(b);
+    barra->addStretch();
+    barra->addWidget(esci);
+    radice->addLayout(barra);
+    const auto passo = [this](int d) {
+        const int p = pagine_->currentIndex() + d;
+        if (p >= 0 && p < NumPagineSierc)
+            VaiAPagina(p);
+    };
+    connect(indietro_, &QPushButton::clicked, this, [=] { passo(-1); });
+    connect(avanti_, &QPushButton::clicked, this, [=] { passo(1); });
+    connect(aIndietro, &QAction::triggered, this, [=] { passo(-1); });
+    connect(aAvanti, &QAction::triggered, this, [=] { passo(1); });
+    const auto stampaCorrente = [this] {
+        QPrinter pr(QPrinter::PrinterResolution);
+        QPrintDialog d(&pr, this);
+        if (d.exec() != QDialog::Accepted)
+            return;
+        const int p = PaginaCorrente();
+        StampaPagina(pr, p, QString::fromUtf8(TitoliPagineSierc[static_cast<std::size_t>(p)]));
+    };
+    connect(stampa, &QPushButton::clicked, this, stampaCorrente);
+    connect(aStampa, &QAction::triggered, this, stampaCorrente);
+    connect(stampaTutte, &QPushButton::clicked, this, [this] {
+        const auto f = vantor::dialoghi().ScegliFileDaSalvare("Stampa tutte le pagine", {{"PDF", {"*.pdf"}}},
+                                                              modulo_.NomeFile.parent_path() / "SIERC.pdf");
+        if (f)
+            StampaTutteLePagine(*f);
+    });
+    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* corpo = new QHBoxLayout;
+    categorie_ = new QTreeWidget(this);
+    categorie_->setObjectName(QStringLiteral("CategoryButtons1"));
+    categorie_->setHeaderHidden(true);
+    categorie_->setFixedWidth(300);
+    for (const char* c : CategorieSierc)
+        new QTreeWidgetItem(categorie_, QStringList{QString::fromUtf8(c)});
+    connect(categorie_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it, int) {
+        if (QTreeWidgetItem* padre = it->parent()) {
+            const int cat = categorie_->indexOfTopLevelItem(padre);
+            const int i = padre->indexOfChild(it);
+            if (cat == 11)
+                pulsanteClicktravi(i);
+            else if (cat == 12)
+                pulsanteClick(i);
+            else if (cat == 13)
+                pulsanteClickPareti(i);
+        } else
+            CategoryButtons1Click(categorie_->indexOfTopLevelItem(it));
+    });
+    corpo->addWidget(categorie_);
+    pagine_ = new QStackedWidget(this);
+    pagine_->setObjectName(QStringLiteral("NxPageControl1"));
+    for (int p = 0; p < NumPagineSierc; ++p) {
+        auto* sc = new QScrollArea(pagine_);
+        sc->setWidgetResizable(true);
+        pagine_->addWidget(sc);
+    }
+    corpo->addWidget(pagine_, 1);
+    radice->addLayout(corpo, 1);
+    stato_ = new QLabel(this);
+    radice->addWidget(stato_);
+    connect(pagine_, &QStackedWidget::currentChanged, this, [this] { AggiornaNavigazione(); });
+    categorie_->setEnabled(false);
+    AggiornaNavigazione();
+}
+
+TFSiercMain::~TFSiercMain() = default;
+
+int TFSiercMain::Showmodal(const fs::path& nomeFile, const fs::path& nomeCalcolo)
+{
+    nomeCalcolo_ = nomeCalcolo;
+    Apri(nomeFile);
+    ChiamanteEsterno = true;
+    setWindowTitle(QStringLiteral("SIERC - vers 1.0.0"));
+    Compila();
+    exec();
+    bool importa = false;
+    if (modulo_.DatiModificati)
+        importa = vantor::dialoghi().Domanda("Vuoi importare le modifiche?") == vantor::TRisposta::Si;
+    try {
+        return Esci(importa);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return RisultatoNessunaModifica;
+    }
+}
+
+int TFSiercMain::Esci(bool importa) { return modulo_.Chiudi(importa); }
+
+void TFSiercMain::Apri(const fs::path& nomeFile)
+{
+    modulo_.Apri(nomeFile);
+    stato_->setText(Q(nomeFile.string()));
+}
+
+void TFSiercMain::AggiornaNavigazione()
+{
+    const int p = pagine_->currentIndex();
+    const bool attivo = categorie_->isEnabled();
+    indietro_->setEnabled(attivo && p > 0);
+    avanti_->setEnabled(attivo && p < NumPagineSierc - 1);
+}
+
+int TFSiercMain::PaginaCorrente() const { return pagine_->currentIndex(); }
+
+QWidget* TFSiercMain::Pagina(int pagina) const
+{
+    return pagina >= 0 && pagina < NumPagineSierc ? VetPagineRV[static_cast<std::size_t>(pagina)] : nullptr;
+}
+
+void TFSiercMain::VaiAPagina(int pagina)
+{
+    if (pagina >= 0 && pagina < NumPagineSierc)
+        pagine_->setCurrentIndex(pagina);
+}
+
+void TFSiercMain::CategoryButtons1Click(int categoria)
+{
+    const int p = PaginaDellaCategoria(categoria);
+    if (p >= 0)
+        VaiAPagina(p);
+    for (const int c : {11, 12, 13})
+        categorie_->topLevelItem(c)->setExpanded(c != 13 || !VociPareti.empty());
+}
+
+bool TFSiercMain::CategoriaCompleta(int categoria) const
+{
+    return categoria >= 0 && categoria < NumCategorieSierc && completa_[static_cast<std::size_t>(categoria)];
+}
+
+void TFSiercMain::ColoraCategoria(int categoria, bool completa)
+{
+    completa_[static_cast<std::size_t>(categoria)] = completa;
+    categorie_->topLevelItem(categoria)->setBackground(
+        0, Colore(completa ? ColoreCategoriaCompleta : ColoreCategoriaDaCompletare));
+}
+
+// ---------------------------------------------------------------------------
+// Page building blocks
+
+QWidget* TFSiercMain::NuovaPagina(int pagina, QVBoxLayout*& corpo)
+{
+    SvuotaPagina(pagina);
+    auto* sc = static_cast<QScrollArea*>(pagine_->widget(pagina));
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("Pagina%1").arg(pagina));
+    corpo = new QVBoxLayout(w);
+    auto* titolo = new QLabel(QString::fromUtf8(TitoliPagineSierc[static_cast<std::size_t>(pagina)]), w);
+    titolo->setObjectName(QStringLiteral("TitoloPagina"));
+    QFont f = titolo->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    titolo->setFont(f);
+    corpo->addWidget(titolo);
+    sc->setWidget(w); // the previous content goes with it
+    VetPagineRV[static_cast<std::size_t>(pagina)] = w;
+    return w;
+}
+
+void TFSiercMain::SvuotaPagina(int pagina)
+{
+    for (auto it = segniNascosti_.begin(); it != segniNascosti_.end();) {
+        QWidget* w = VetPagineRV[static_cast<std::size_t>(pagina)];
+        if (w && w->isAncestorOf(it->first))
+            it = segniNascosti_.erase(it);
+        else
+            ++it;
+    }
+}
+
+QLabel* TFSiercMain::Segno(QWidget* padre, bool rosso)
+{
+    auto* s = new QLabel(padre);
+    s->setObjectName(QStringLiteral("SegnoObbligatorio"));
+    s->setFixedSize(12, 12);
+    s->setProperty(ProprietaRosso, rosso);
+    s->setStyleSheet(rosso ? QStringLiteral("background:red;border:1px solid #800;")
+                           : QStringLiteral("background:white;border:1px solid white;"));
+    s->setToolTip(QStringLiteral("Dato da confermare"));
+    return s;
+}
+
+void TFSiercMain::TogliSegnoObbligatorio(QLabel* segno, int categoria)
+{
+    segno->hide();
+    segno->setProperty(ProprietaRosso, false);
+    modulo_.DatiModificati = true;
+    const int pagina = PaginaDellaCategoria(categoria);
+    bool visibili = false;
+    for (const auto& [s, c] : segniNascosti_)
+        visibili = visibili || (c == categoria && !s->isHidden());
+    // The stratigraphy's own rule also holds its category back.
+    bool griglia = true;
+    if (pagina == 2)
+        if (auto* t = VetPagineRV[2]->findChild<QTableWidget*>(QStringLiteral("Stratigrafia"))) {
+            std::vector<std::string> col3;
+            for (int r = 0; r < t->rowCount(); ++r)
+                col3.push_back(t->item(r, 3) ? S(t->item(r, 3)->text()) : std::string());
+            griglia = StratigrafiaCompleta(col3);
+        }
+    ColoraCategoria(categoria, !visibili && griglia);
+}
+
+void TFSiercMain::SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria)
+{
+    segno->setProperty(ProprietaRosso, false);
+    segno->setStyleSheet(QStringLiteral("background:white;border:1px solid white;"));
+    // Counted on the page: a mark confirmed twice counts once, a hidden one
+    // (its box hidden) not at all.
+    int rossi = 0;
+    for (QLabel* s : VetPagineRV[static_cast<std::size_t>(PaginaDellaCategoria(categoria))]->findChildren<QLabel*>(
+             QStringLiteral("SegnoObbligatorio")))
+        rossi += s->property(ProprietaRosso).toBool() &&
+                         s->isVisibleTo(VetPagineRV[static_cast<std::size_t>(PaginaDellaCategoria(categoria))])
+                     ? 1
+                     : 0;
+    contatore.Rossi = static_cast<uint8_t>(std::min(rossi, 255));
+    ColoraCategoria(categoria, contatore.Completa());
+}
+
+QTableWidget* TFSiercMain::Griglia(QWidget* padre, const std::vector<const char*>& intestazioni,
+                                   const TGrigliaSierc& righe, bool modificabile)
+{
+    auto* t = new QTableWidget(static_cast<int>(righe.size()), static_cast<int>(intestazioni.size()), padre);
+    QStringList h;
+    for (const char* x : intestazioni)
+        h << QString::fromUtf8(x);
+    t->setHorizontalHeaderLabels(h);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (std::size_t r = 0; r < righe.size(); ++r)
+        for (std::size_t c = 0; c < righe[r].size() && c < intestazioni.size(); ++c) {
+            auto* it = new QTableWidgetItem(Q(righe[r][c]));
+            if (!modificabile)
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            t->setItem(static_cast<int>(r), static_cast<int>(c), it);
+        }
+    // Every row in sight up to a dozen, with room for the header and the
+    // horizontal scroll bar.
+    t->setMinimumHeight(std::min(420, 60 + 30 * std::max<int>(1, static_cast<int>(righe.size()))));
+    return t;
+}
+
+void TFSiercMain::ScriviCella(int sezione, std::size_t indice, QTableWidget* t, int riga, int colonna, bool numero)
+{
+    if (modulo_.CaricamentoDati)
+        return;
+    QTableWidgetItem* it = t->item(riga, colonna);
+    if (!it)
+        return;
+    const std::string vecchio = modulo_.Valore(sezione, indice);
+    const bool ok = numero ? modulo_.ImpostaNumero(sezione, indice, S(it->text()))
+                           : modulo_.ImpostaTesto(sezione, indice, S(it->text()));
+    const QSignalBlocker b(t);
+    if (!ok) {
+        // The old value stays; the cell says why.
+        it->setText(Q(vecchio));
+        it->setBackground(QColor(255, 160, 160));
+        it->setToolTip(QStringLiteral("Valore non numerico: resta il precedente"));
+    } else {
+        it->setText(Q(modulo_.Valore(sezione, indice)));
+        it->setBackground(QBrush());
+        it->setToolTip(QString());
+    }
+}
+
+QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi)
+{
+    const std::set<std::size_t> via(esclusi.begin(), esclusi.end());
+    const auto& v = modulo_.Sezione(sezione);
+    std::vector<std::size_t> indici;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!via.count(i))
+            indici.push_back(i);
+    auto* t = new QTableWidget(static_cast<int>(indici.size()), 2, padre);
+    t->setObjectName(QStringLiteral("ValoriSezione"));
+    t->setHorizontalHeaderLabels({QStringLiteral("Valore n."), QStringLiteral("Dato")});
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->hide();
+    for (std::size_t r = 0; r < indici.size(); ++r) {
+        auto* n = new QTableWidgetItem(QString::number(indici[r]));
+        n->setFlags(n->flags() & ~Qt::ItemIsEditable);
+        t->setItem(static_cast<int>(r), 0, n);
+        t->setItem(static_cast<int>(r), 1, new QTableWidgetItem(Q(v[indici[r]])));
+    }
+    t->setMinimumHeight(std::min(360, 32 + 30 * std::max<int>(1, static_cast<int>(indici.size()))));
+    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici](QTableWidgetItem* it) {
+        if (it->column() != 1)
+            return;
+        const std::size_t i = indici[static_cast<std::size_t>(it->row())];
+        ScriviCella(sezione, i, t, it->row(), 1, Numerico(modulo_.Valore(sezione, i)));
+    });
+    return t;
+}
+
+QPushButton* TFSiercMain::BottoneEsporta(QWidget* padre, QVBoxLayout* corpo, const QString& testo,
+                                         std::function<void(const fs::path&)> scrivi, const std::string& nome,
+                                         bool testo_)
+{
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(testo + QStringLiteral(" ") + Q(nome));
+    b->setToolTip(testo_ ? QStringLiteral("Salvare il file di testo")
+                         : QStringLiteral("Salvare il foglio di calcolo (si apre con Excel e LibreOffice)"));
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(b);
+    riga->addStretch();
+    corpo->addLayout(riga);
+    connect(b, &QPushButton::clicked, this, [this, scrivi, nome, testo_] {
+        const vantor::TFiltroFile filtro = testo_ ? vantor::TFiltroFile{"File di testo", {"*.txt"}}
+                                                  : vantor::TFiltroFile{"Foglio di lavoro Excel", {"*.xlsx"}};
+        const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva", {filtro}, modulo_.NomeFile.parent_path() / nome);
+        if (!f)
+            return;
+        try {
+            scrivi(*f);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+            return;
+        }
+        ChiediApriFile(*f);
+    });
+    return b;
+}
+
+void TFSiercMain::ChiediApriFile(const fs::path& file)
+{
+    if (vantor::dialoghi().Domanda("Vuoi visualizzare il file?") == vantor::TRisposta::Si)
+        vantor::EsegueEditor(file);
+}
+
+// ---------------------------------------------------------------------------
+// The compile: every page filled from the module's sections
+
+void TFSiercMain::Compila()
+{
+    modulo_.CaricamentoDati = true;
+    segniNascosti_.clear();
+    for (int c = 0; c < NumCategorieSierc; ++c)
+        ColoraCategoria(c, true);
+    CompilaDatiGenerali();
+    CompilaInputSismico();
+    CompilaStratigrafia();
+    CompilaGeomorfologia();
+    CompilaTipologia();
+    CompilaCarichi();
+    CompilaGenerica(6, SezFondazioni);
+    CompilaGeometria();
+    CompilaRegolarita();
+    CompilaIdentificazione();
+    CompilaGenerica(10, SezCADatiStrutturali);
+    CompilaListe();
+    categorie_->setEnabled(true);
+    categorie_->setCurrentItem(categorie_->topLevelItem(0));
+    VaiAPagina(0);
+    CategoryButtons1Click(0);
+    AggiornaNavigazione();
+    modulo_.CaricamentoDati = false;
+    primavolta = false;
+}
+
+void TFSiercMain::CompilaGenerica(int pagina, int sezione)
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(pagina, corpo);
+    corpo->addWidget(TabellaValori(w, sezione, {}));
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaDatiGenerali()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(0, corpo);
+    auto* form = new QFormLayout;
+    const bool rosso = !modulo_.Salvato;
+    const auto& v = modulo_.Sezione(SezDatiGenerali);
+    for (const auto& [etichetta, indice] : {std::pair{"Nome del progetto", std::size_t{0}}, std::pair{"Provincia", std::size_t{15}},
+                                            std::pair{"Comune", std::size_t{16}}}) {
+        if (indice >= v.size())
+            continue;
+        auto* e = new QLineEdit(Q(v[indice]), w);
+        e->setObjectName(QString::fromUtf8(etichetta));
+        QLabel* s = Segno(w, true);
+        s->setVisible(rosso);
+        segniNascosti_[s] = 0;
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(e);
+        riga->addWidget(s);
+        form->addRow(QString::fromUtf8(etichetta), riga);
+        const std::size_t i = indice;
+        connect(e, &QLineEdit::textEdited, this, [this, e, s, i](const QString& t) {
+            if (modulo_.CaricamentoDati)
+                return;
+            modulo_.ImpostaTesto(SezDatiGenerali, i, S(t));
+            (void)e;
+            TogliSegnoObbligatorio(s, 0);
+        });
+    }
+    if (rosso && v.size() > 16)
+        ColoraCategoria(0, false);
+    corpo->addLayout(form);
+    corpo->addWidget(TabellaValori(w, SezDatiGenerali, {0, 15, 16}));
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaInputSismico()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(1, corpo);
+    const TSpettriSierc sp = SpettriSierc(modulo_);
+    auto* lista = new QTableWidget(static_cast<int>(sp.Nomi.size()), 2, w);
+    lista->setObjectName(QStringLiteral("Spettri"));
+    lista->setHorizontalHeaderLabels({QStringLiteral("Spettro"), QStringLiteral("Punti")});
+    for (std::size_t r = 0; r < sp.Nomi.size(); ++r) {
+        lista->setItem(static_cast<int>(r), 0, new QTableWidgetItem(Q(sp.Nomi[r])));
+        lista->setItem(static_cast<int>(r), 1, new QTableWidgetItem(QString::number(sp.NumPuntiSpettro)));
+    }
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setMaximumHeight(40 + 30 * std::max<int>(1, static_cast<int>(sp.Nomi.size())));
+    if (!sp.Nomi.empty())
+        lista->selectRow(0);
+    corpo->addWidget(lista);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this, lista](const fs::path& f) {
+        const int r = std::max(0, lista->currentRow());
+        ScriviTestoSierc(f, TestoSpettro(modulo_, static_cast<std::size_t>(r + 1)));
+    }, "Spettro.txt", true);
+    corpo->addWidget(TabellaValori(w, SezInputSismico, {}));
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaStratigrafia()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(2, corpo);
+    const auto& v = modulo_.Sezione(SezCondStratTop);
+    const bool rosso = !modulo_.Salvato;
+    std::vector<std::size_t> propri;
+    auto* form = new QFormLayout;
+    if (v.size() >= 8) {
+        auto* approccio = new QComboBox(w);
+        approccio->setObjectName(QStringLiteral("Approccio"));
+        approccio->addItems({QStringLiteral("Semplificato"), QStringLiteral("numerico monodimensionale"),
+                             QStringLiteral("numerico bidimensionale")});
+        approccio->setCurrentIndex(std::clamp(QString::fromStdString(v[0]).toInt(), 0, 2));
+        QLabel* s1 = Segno(w, true);
+        s1->setVisible(rosso);
+        segniNascosti_[s1] = 2;
+        auto* r1 = new QHBoxLayout;
+        r1->addWidget(approccio);
+        r1->addWidget(s1);
+        form->addRow(QStringLiteral("Approccio utilizzato per la valutazione dell'amplificazione"), r1);
+        connect(approccio, &QComboBox::currentIndexChanged, this, [this, s1](int i) {
+            if (modulo_.CaricamentoDati)
+                return;
+            if (!modulo_.Sezione(SezCondStratTop).empty())
+                modulo_.ImpostaTesto(SezCondStratTop, 0, std::to_string(i));
+            TogliSegnoObbligatorio(s1, 2);
+        });
+        auto* quota = new QLineEdit(Q(v[3]), w);
+        quota->setObjectName(QStringLiteral("Quota del piano campagna"));
+        QLabel* s2 = Segno(w, true);
+        s2->setVisible(rosso);
+        segniNascosti_[s2] = 2;
+        auto* r2 = new QHBoxLayout;
+        r2->addWidget(quota);
+        r2->addWidget(s2);
+        form->addRow(QStringLiteral("Quota del piano campagna [m s.l.m.]"), r2);
+        connect(quota, &QLineEdit::editingFinished, this, [this, quota, s2] {
+            if (modulo_.CaricamentoDati)
+                return;
+            if (!modulo_.ImpostaNumero(SezCondStratTop, 3, S(quota->text()))) {
+                quota->setText(Q(modulo_.Valore(SezCondStratTop, 3)));
+                quota->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                return;
+            }
+            quota->setStyleSheet(QString());
+            TogliSegnoObbligatorio(s2, 2);
+        });
+        propri = {0, 3, 7};
+    }
+    corpo->addLayout(form);
+    // The strata: name, description, depth of the base, shear-wave speed,
+    // SPT blows, undrained cohesion.
+    const std::size_t n = v.size() >= 8 ? static_cast<std::size_t>(std::max(0, QString::fromStdString(v[7]).toInt())) : 0;
+    TGrigliaSierc righe;
+    for (std::size_t r = 1; r <= n; ++r) {
+        auto& riga = righe.emplace_back();
+        for (int c = 0; c < ColonneStratigrafia; ++c) {
+            const auto i = static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c));
+            riga.push_back(i < v.size() ? v[i] : std::string());
+            propri.push_back(i);
+        }
+    }
+    auto* g = Griglia(w, {"Nome", "Descrizione", "Profondità della base [m]", "Vs [m/s]", "Nspt", "cu [kPa]"}, righe,
+                      true);
+    g->setObjectName(QStringLiteral("Stratigrafia"));
+    corpo->addWidget(g);
+    const auto regola = [this, g] {
+        std::vector<std::string> col3;
+        for (int r = 0; r < g->rowCount(); ++r)
+            col3.push_back(g->item(r, 3) ? S(g->item(r, 3)->text()) : std::string());
+        bool visibili = false;
+        for (const auto& [s, c] : segniNascosti_)
+            visibili = visibili || (c == 2 && !s->isHidden());
+        ColoraCategoria(2, StratigrafiaCompleta(col3) && !visibili);
+    };
+    connect(g, &QTableWidget::itemChanged, this, [this, g, regola](QTableWidgetItem* it) {
+        if (modulo_.CaricamentoDati)
+            return;
+        const auto i = static_cast<std::size_t>(ValoreCellaStratigrafia(it->row() + 1, it->column()));
+        ScriviCella(SezCondStratTop, i, g, it->row(), it->column(), it->column() >= 2);
+        modulo_.DatiModificati = modulo_.DatiModificati || true;
+        regola();
+    });
+    // A stratum added after the last one or the last taken away: the count
+    // and the grid follow.
+    if (v.size() >= 8) {
+        auto* riga = new QHBoxLayout;
+        auto* aggiungi = new QPushButton(QStringLiteral("Aggiungi strato"), w);
+        auto* elimina = new QPushButton(QStringLiteral("Elimina strato"), w);
+        aggiungi->setObjectName(QStringLiteral("Aggiungi strato"));
+        elimina->setObjectName(QStringLiteral("Elimina strato"));
+        riga->addWidget(aggiungi);
+        riga->addWidget(elimina);
+        riga->addStretch();
+        corpo->addLayout(riga);
+        const auto cambia = [this, g, regola](int d) {
+            const auto& sez = modulo_.Sezione(SezCondStratTop);
+            const int n = QString::fromStdString(sez[7]).toInt();
+            if (d < 0 && n <= 1)
+                return;
+            const auto fine = static_cast<std::size_t>(ValoreCellaStratigrafia(n + 1, 0));
+            const bool ok = d > 0 ? modulo_.InserisciValori(SezCondStratTop, fine, {"", "", "0", "0", "0", "0"})
+                                  : modulo_.TogliValori(SezCondStratTop, fine - ColonneStratigrafia, ColonneStratigrafia);
+            if (!ok)
+                return;
+            modulo_.ImpostaTesto(SezCondStratTop, 7, std::to_string(n + d));
+            const QSignalBlocker b(g);
+            if (d > 0) {
+                g->insertRow(n);
+                for (int c = 0; c < ColonneStratigrafia; ++c)
+                    g->setItem(n, c, new QTableWidgetItem(Q(modulo_.Valore(
+                                         SezCondStratTop, static_cast<std::size_t>(ValoreCellaStratigrafia(n + 1, c))))));
+            } else
+                g->removeRow(n - 1);
+            regola();
+        };
+        connect(aggiungi, &QPushButton::clicked, this, [cambia] { cambia(1); });
+        connect(elimina, &QPushButton::clicked, this, [cambia] { cambia(-1); });
+    }
+    corpo->addWidget(TabellaValori(w, SezCondStratTop, propri));
+    corpo->addStretch();
+    if (rosso && v.size() >= 8)
+        ColoraCategoria(2, false);
+    else
+        regola();
+}
+
+void TFSiercMain::CompilaGeomorfologia()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(3, corpo);
+    const auto& v = modulo_.Sezione(SezGeomorfologia);
+    const bool rosso = !modulo_.Salvato;
+    auto* form = new QFormLayout;
+    corpo->addLayout(form);
+    if (v.size() < 11) {
+        corpo->addWidget(TabellaValori(w, SezGeomorfologia, {}));
+        corpo->addStretch();
+        return;
+    }
+    const auto aggiungiCheck = [&](const char* testo, int valore, int attivita) {
+        auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
+        cb->setObjectName(QString::fromUtf8(testo));
+        cb->setChecked(v[static_cast<std::size_t>(valore)] == "true");
+        form->addRow(cb);
+        connect(cb, &QCheckBox::toggled, this, [this, valore, attivita](bool on) {
+            if (modulo_.CaricamentoDati)
+                return;
+            modulo_.ImpostaTesto(SezGeomorfologia, static_cast<std::size_t>(valore), on ? "true" : "false");
+            QWidget* pagina = VetPagineRV[3];
+            if (auto* r = pagina->findChild<QWidget*>(QStringLiteral("Riga%1").arg(attivita)))
+                r->setVisible(on);
+            if (on)
+                ColoraCategoria(3, false);
+        });
+    };
+    for (const TComboSierc& c : CombiGeomorfologia) {
+        if (c.Valore == 5)
+            aggiungiCheck("Presenza di faglia", ValorePresenzaFaglia, 5);
+        if (c.Valore == 7)
+            aggiungiCheck("Presenza di frana", ValorePresenzaFrana, 7);
+        auto* riga = new QWidget(w);
+        riga->setObjectName(QStringLiteral("Riga%1").arg(c.Valore));
+        auto* l = new QHBoxLayout(riga);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* box = new QComboBox(riga);
+        box->setObjectName(QString::fromUtf8(c.Etichetta));
+        for (const char* x : c.Voci)
+            box->addItem(QString::fromUtf8(x));
+        box->setCurrentIndex(std::clamp(QString::fromStdString(v[static_cast<std::size_t>(c.Valore)]).toInt(), 0,
+                                        box->count() - 1));
+        QLabel* s = Segno(riga, rosso);
+        l->addWidget(new QLabel(QString::fromUtf8(c.Etichetta), riga));
+        l->addWidget(box, 1);
+        l->addWidget(s);
+        form->addRow(riga);
+        const bool attivita = c.Valore == 5 || c.Valore == 7;
+        if (attivita)
+            riga->setVisible(v[static_cast<std::size_t>(c.Valore == 5 ? ValorePresenzaFaglia : ValorePresenzaFrana)] == "true");
+        const int valore = c.Valore;
+        connect(box, &QComboBox::currentIndexChanged, this, [this, s, valore](int i) {
+            if (modulo_.CaricamentoDati)
+                return;
+            modulo_.ImpostaTesto(SezGeomorfologia, static_cast<std::size_t>(valore), std::to_string(i));
+            SegnoBianco(s, erroreGeoMorf, 3);
+        });
+    }
+    auto* falda = new QLineEdit(Q(v[ValoreProfonditaFalda]), w);
+    falda->setObjectName(QStringLiteral("Profondità della falda"));
+    QLabel* sf = Segno(w, rosso);
+    auto* rf = new QHBoxLayout;
+    rf->addWidget(falda);
+    rf->addWidget(sf);
+    form->addRow(QStringLiteral("Profondità della falda [m]"), rf);
+    connect(falda, &QLineEdit::editingFinished, this, [this, falda, sf] {
+        if (modulo_.CaricamentoDati)
+            return;
+        if (!modulo_.ImpostaNumero(SezGeomorfologia, ValoreProfonditaFalda, S(falda->text()))) {
+            falda->setText(Q(modulo_.Valore(SezGeomorfologia, ValoreProfonditaFalda)));
+            falda->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+            return;
+        }
+        falda->setStyleSheet(QString());
+        SegnoBianco(sf, erroreGeoMorf, 3);
+    });
+    corpo->addWidget(TabellaValori(w, SezGeomorfologia, {1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    corpo->addStretch();
+    // The count of the marks shown red.
+    int n = 0;
+    for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+        n += s->property(ProprietaRosso).toBool() && s->isVisibleTo(w) ? 1 : 0;
+    erroreGeoMorf.Rossi = static_cast<uint8_t>(n);
+    ColoraCategoria(3, erroreGeoMorf.Completa());
+}
+
+void TFSiercMain::CompilaTipologia()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(4, corpo);
+    const auto& v = modulo_.Sezione(SezTipDestDuso);
+    const bool rosso = !modulo_.Salvato;
+    auto* form = new QFormLayout;
+    corpo->addLayout(form);
+    if (v.size() < 12) {
+        corpo->addWidget(TabellaValori(w, SezTipDestDuso, {}));
+        corpo->addStretch();
+        return;
+    }
+    const auto indice = [&](std::size_t i) { return QString::fromStdString(v[i]).toInt(); };
+    for (const auto& [direzione, valSis, valSub] :
+         {std::tuple{"x", ValoreSistemaX, ValoreSottotipoX}, std::tuple{"y", ValoreSistemaY, ValoreSottotipoY}}) {
+        auto* sistema = new QComboBox(w);
+        Stretto(sistema);
+        sistema->setObjectName(QStringLiteral("Sistema costruttivo %1").arg(direzione));
+        for (const char* x : SistemiCostruttiviSierc)
+            sistema->addItem(QString::fromUtf8(x));
+        const int sis = std::clamp(indice(static_cast<std::size_t>(valSis)), 0, NumSistemiCostruttiviSierc - 1);
+        sistema->setCurrentIndex(sis);
+        QLabel* sSis = Segno(w, rosso);
+        auto* r1 = new QHBoxLayout;
+        r1->addWidget(sistema, 1);
+        r1->addWidget(sSis);
+        form->addRow(QStringLiteral("Sistema costruttivo dell'edificio in direzione %1").arg(direzione), r1);
+        auto* riga = new QWidget(w);
+        auto* l = new QHBoxLayout(riga);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* spazio = new QLabel(riga);
+        spazio->setObjectName(QStringLiteral("Spaziatore %1").arg(direzione));
+        auto* sub = new QComboBox(riga);
+        Stretto(sub);
+        sub->setObjectName(QStringLiteral("Sottotipologia %1").arg(direzione));
+        QLabel* sSub = Segno(riga, rosso);
+        l->addWidget(spazio);
+        l->addWidget(sub, 1);
+        l->addWidget(sSub);
+        form->addRow(QStringLiteral("Sottotipologia"), riga);
+        // The sub-types of the system shown, the box and its mark hidden for
+        // a system that has none.
+        const auto elenco = [sub, sSub, spazio](int sistemaScelto) {
+            const QSignalBlocker b(sub);
+            sub->clear();
+            for (const auto& x : ElencoSottotipologie(sistemaScelto))
+                sub->addItem(Q(x));
+            const bool con = sub->count() > 0;
+            sub->setVisible(con);
+            sSub->setVisible(con);
+            spazio->setFixedWidth(LarghezzaSpaziatoreSistema(sistemaScelto) / 5);
+            sub->setCurrentIndex(con ? 0 : -1);
+        };
+        elenco(sis);
+        {
+            const QSignalBlocker b(sub);
+            sub->setCurrentIndex(std::clamp(indice(static_cast<std::size_t>(valSub)), 0, std::max(0, sub->count() - 1)));
+        }
+        const int vs = valSis, vsub = valSub;
+        connect(sistema, &QComboBox::currentIndexChanged, this, [this, vs, vsub, sSis, sSub, elenco](int i) {
+            if (modulo_.CaricamentoDati)
+                return;
+            const std::string prima = modulo_.Valore(SezTipDestDuso, static_cast<std::size_t>(vs));
+            modulo_.ImpostaTesto(SezTipDestDuso, static_cast<std::size_t>(vs), std::to_string(i));
+            elenco(i);
+            if (prima != std::to_string(i)) {
+                // The box now shows the first sub-type: the file says so, and
+                // the choice waits for the engineer.
+                modulo_.ImpostaTesto(SezTipDestDuso, static_cast<std::size_t>(vsub), "0");
+                sSub->setProperty(ProprietaRosso, true);
+                sSub->setStyleSheet(QStringLiteral("background:red;border:1px solid #800;"));
+            }
+            SegnoBianco(sSis, erroreTipologia, 4);
+        });
+        connect(sub, &QComboBox::currentIndexChanged, this, [this, vsub, sSub](int i) {
+            if (modulo_.CaricamentoDati || i < 0)
+                return;
+            modulo_.ImpostaTesto(SezTipDestDuso, static_cast<std::size_t>(vsub), std::to_string(i));
+            SegnoBianco(sSub, erroreTipologia, 4);
+        });
+    }
+    auto* pareti = new QComboBox(w);
+    Stretto(pareti);
+    pareti->setObjectName(QStringLiteral("Tipologia delle pareti non strutturali"));
+    for (const char* x : TipologiePareteNonStrutturale)
+        pareti->addItem(QString::fromUtf8(x));
+    pareti->setCurrentIndex(std::clamp(indice(ValorePareteNonStrutturale), 0, 1));
+    QLabel* sPar = Segno(w, rosso);
+    auto* rp = new QHBoxLayout;
+    rp->addWidget(pareti, 1);
+    rp->addWidget(sPar);
+    form->addRow(QStringLiteral("Tipologia delle pareti non strutturali"), rp);
+    connect(pareti, &QComboBox::currentIndexChanged, this, [this, sPar](int i) {
+        if (modulo_.CaricamentoDati)
+            return;
+        modulo_.ImpostaTesto(SezTipDestDuso, ValorePareteNonStrutturale, std::to_string(i));
+        SegnoBianco(sPar, erroreTipologia, 4);
+    });
+    // The regularity comes from the checks: confirmed here, not changed.
+    for (const auto& [testo, valore] : {std::pair{"Edificio è regolare in altezza", std::size_t{8}},
+                                        std::pair{"Edificio è regolare in pianta", std::size_t{7}}}) {
+        auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
+        cb->setObjectName(QString::fromUtf8(testo));
+        cb->setChecked(v[valore] == "true");
+        cb->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cb->setFocusPolicy(Qt::NoFocus);
+        QLabel* s = Segno(w, rosso);
+        auto* conferma = new QPushButton(QStringLiteral("Conferma"), w);
+        conferma->setObjectName(QStringLiteral("Conferma ") + QString::fromUtf8(testo));
+        auto* r = new QHBoxLayout;
+        r->addWidget(cb, 1);
+        r->addWidget(conferma);
+        r->addWidget(s);
+        form->addRow(r);
+        connect(conferma, &QPushButton::clicked, this, [this, s] {
+            if (modulo_.CaricamentoDati || modulo_.Salvato)
+                return;
+            modulo_.DatiModificati = true;
+            SegnoBianco(s, erroreTipologia, 4);
+        });
+    }
+    corpo->addWidget(TabellaValori(w, SezTipDestDuso, {0, 1, 2, 3, 4, 7, 8}));
+    corpo->addStretch();
+    int n = 0;
+    for (QLabel* s : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+        n += s->property(ProprietaRosso).toBool() && s->isVisibleTo(w) ? 1 : 0;
+    erroreTipologia.Rossi = static_cast<uint8_t>(n);
+    ColoraCategoria(4, erroreTipologia.Completa());
+}
+
+void TFSiercMain::CompilaCarichi()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(5, corpo);
+    const TGrigliaSierc righe = TabellaCarichi(modulo_);
+    auto* g = Griglia(w, IntestazioniCarichiXLS, righe, true);
+    g->setObjectName(QStringLiteral("Carichi"));
+    std::vector<std::size_t> propri = {0, 1};
+    for (std::size_t r = 1; r <= righe.size(); ++r)
+        for (int c = 0; c < ColonneCarichi; ++c)
+            propri.push_back(static_cast<std::size_t>(ValoreCellaCarichi(static_cast<int>(r), c)));
+    const auto neve = [this, g] {
+        const int r = g->rowCount() - 1;
+        if (r < 0 || !g->item(r, 12))
+            return;
+        const bool ok = NeveCompilata(S(g->item(r, 12)->text()));
+        const QSignalBlocker b(g);
+        g->item(r, 12)->setBackground(ok ? QColor(Qt::white) : QColor(Qt::red));
+        ColoraCategoria(5, ok);
+    };
+    connect(g, &QTableWidget::itemChanged, this, [this, g, neve](QTableWidgetItem* it) {
+        if (modulo_.CaricamentoDati)
+            return;
+        ScriviCella(SezCarEComb, static_cast<std::size_t>(ValoreCellaCarichi(it->row() + 1, it->column())), g, it->row(),
+                    it->column(), true);
+        neve();
+    });
+    corpo->addWidget(g);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
+        EsportaTabellaXLS(f, IntestazioniCarichiXLS, TabellaCarichi(modulo_));
+    }, "Carichi di progetto e combinazioni.xlsx");
+    // The combinations after the loads: for each its flag and its factors,
+    // two rows of four (G1, G2, Qk1, Qk2); the service ones shown while
+    // ticked.
+    const auto& v = modulo_.Sezione(SezCarEComb);
+    const std::size_t inizio = 2 + static_cast<std::size_t>(ColonneCarichi) * righe.size();
+    static const char* const nomi[5] = {"Combinazione fondamentale (SLU)", "Combinazione rara (SLE)",
+                                        "Combinazione frequente (SLE)", "Combinazione quasi permanente (SLE)",
+                                        "Combinazione sismica"};
+    if (v.size() >= inizio + 45) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            const std::size_t f = inizio + 9 * k;
+            auto* cb = new QCheckBox(QString::fromUtf8(nomi[k]), w);
+            cb->setObjectName(QString::fromUtf8(nomi[k]));
+            cb->setChecked(v[f] == "true");
+            cb->setEnabled(k >= 1 && k <= 3);
+            TGrigliaSierc rc(2);
+            for (std::size_t r = 0; r < 2; ++r)
+                for (std::size_t c = 0; c < 4; ++c)
+                    rc[r].push_back(v[f + 1 + 4 * r + c]);
+            auto* gc = Griglia(w, {"G1", "G2", "Qk1", "Qk2"}, rc, true);
+            gc->setObjectName(QStringLiteral("Coefficienti %1").arg(k));
+            gc->setMinimumHeight(120);
+            gc->setMaximumHeight(120);
+            gc->setVisible(cb->isChecked());
+            for (std::size_t i = f; i < f + 9; ++i)
+                propri.push_back(i);
+            connect(gc, &QTableWidget::itemChanged, this, [this, gc, f](QTableWidgetItem* it) {
+                ScriviCella(SezCarEComb, f + 1 + 4 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
+                            gc, it->row(), it->column(), true);
+            });
+            connect(cb, &QCheckBox::toggled, this, [this, gc, f](bool on) {
+                gc->setVisible(on);
+                if (!modulo_.CaricamentoDati)
+                    modulo_.ImpostaTesto(SezCarEComb, f, on ? "true" : "false");
+            });
+            corpo->addWidget(cb);
+            corpo->addWidget(gc);
+        }
+    }
+    corpo->addWidget(TabellaValori(w, SezCarEComb, propri));
+    corpo->addStretch();
+    neve();
+}
+
+void TFSiercMain::CompilaGeometria()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(7, corpo);
+    const TGrigliaSierc piani = TabellaPiani(modulo_);
+    const TGrigliaSierc pareti = TabellaPareteGeometria(modulo_);
+    std::vector<std::size_t> propri;
+    auto* gp = Griglia(w, IntestazioniGeometriaXLS, piani, true);
+    gp->setObjectName(QStringLiteral("Piani"));
+    for (std::size_t r = 0; r < piani.size(); ++r)
+        for (std::size_t c = 0; c < 12; ++c)
+            propri.push_back(5 + 12 * r + c);
+    connect(gp, &QTableWidget::itemChanged, this, [this, gp](QTableWidgetItem* it) {
+        ScriviCella(SezGeometria, 5 + 12 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
+                    gp, it->row(), it->column(), true);
+    });
+    corpo->addWidget(new QLabel(QStringLiteral("Piani"), w));
+    corpo->addWidget(gp);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
+        EsportaTabellaXLS(f, IntestazioniGeometriaXLS, TabellaPiani(modulo_));
+    }, "Geometria.xlsx");
+    const std::size_t p0 = 5 + 12 * piani.size() + 8;
+    auto* gw = Griglia(w, IntestazioniGeometriaParetiXLS, pareti, true);
+    gw->setObjectName(QStringLiteral("Pareti"));
+    for (std::size_t r = 0; r < pareti.size(); ++r)
+        for (std::size_t c = 0; c < 2; ++c)
+            propri.push_back(p0 + 1 + 2 * r + c);
+    connect(gw, &QTableWidget::itemChanged, this, [this, gw, p0](QTableWidgetItem* it) {
+        ScriviCella(SezGeometria, p0 + 1 + 2 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
+                    gw, it->row(), it->column(), true);
+    });
+    corpo->addWidget(new QLabel(QStringLiteral("Pareti"), w));
+    corpo->addWidget(gw);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
+        EsportaTabellaXLS(f, IntestazioniGeometriaParetiXLS, TabellaPareteGeometria(modulo_));
+    }, "Geometria - Pareti.xlsx");
+    corpo->addWidget(TabellaValori(w, SezGeometria, propri));
+    corpo->addStretch();
+    erroreGeom.Rossi = 0;
+}
+
+void TFSiercMain::CompilaRegolarita()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(8, corpo);
+    corpo->addWidget(TabellaValori(w, SezRegolarita, {}));
+    // The non-structural walls of each storey: 5 values a storey.
+    const auto& t = modulo_.Sezione(SezTamponature);
+    TGrigliaSierc righe;
+    for (std::size_t r = 0; 5 * r + 4 < t.size(); ++r)
+        righe.push_back({t[5 * r], t[5 * r + 1], t[5 * r + 2], t[5 * r + 3], t[5 * r + 4]});
+    std::vector<const char*> intestazioni;
+    for (const auto& c : IntestaTabellaTamponature)
+        intestazioni.push_back(c.Titolo);
+    auto* g = Griglia(w, intestazioni, righe, true);
+    g->setObjectName(QStringLiteral("Tamponature"));
+    for (std::size_t c = 0; c < IntestaTabellaTamponature.size(); ++c)
+        g->setColumnWidth(static_cast<int>(c), IntestaTabellaTamponature[c].Larghezza / 2);
+    connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* it) {
+        ScriviCella(SezTamponature, 5 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()), g,
+                    it->row(), it->column(), true);
+    });
+    corpo->addWidget(new QLabel(QStringLiteral("Pareti non strutturali"), w));
+    corpo->addWidget(g);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this, intestazioni](const fs::path& f) {
+        const auto& v = modulo_.Sezione(SezTamponature);
+        TGrigliaSierc r;
+        for (std::size_t k = 0; 5 * k + 4 < v.size(); ++k)
+            r.push_back({v[5 * k], v[5 * k + 1], v[5 * k + 2], v[5 * k + 3], v[5 * k + 4]});
+        EsportaTabellaXLS(f, intestazioni, r);
+    }, "ParetiNonStrutturali.xlsx");
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaIdentificazione()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(9, corpo);
+    const TGrigliaSierc sp = TabellaSpostamenti(modulo_);
+    const auto stati = StatiLimiteUsati(modulo_);
+    std::vector<const char*> intest = {IntestazioniSpostamentiXLS[0]};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (stati[k]) {
+            intest.push_back(IntestazioniSpostamentiXLS[1 + 2 * k]);
+            intest.push_back(IntestazioniSpostamentiXLS[2 + 2 * k]);
+        }
+    std::vector<std::size_t> propri;
+    const std::size_t blocco = intest.size();
+    for (std::size_t r = 0; r < sp.size(); ++r)
+        for (std::size_t c = 0; c < blocco; ++c)
+            propri.push_back(10 + blocco * r + c);
+    auto* g = Griglia(w, intest, sp, true);
+    g->setObjectName(QStringLiteral("Spostamenti"));
+    connect(g, &QTableWidget::itemChanged, this, [this, g, blocco](QTableWidgetItem* it) {
+        ScriviCella(SezIdentificazione, 10 + blocco * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
+                    g, it->row(), it->column(), true);
+    });
+    corpo->addWidget(new QLabel(QStringLiteral("Spostamenti ai piani"), w));
+    corpo->addWidget(g);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) {
+        EsportaSpostamentiXLS(f, TabellaSpostamenti(modulo_), StatiLimiteUsati(modulo_));
+    }, "Identificazione strutturale - spostamenti ai piani x e y.xlsx");
+    const TModiSierc modi = ModiSierc(modulo_);
+    TGrigliaSierc rm;
+    for (std::size_t a = 0; a < modi.NumModi; ++a) {
+        auto& r = rm.emplace_back();
+        for (std::size_t k = 0; k < 5; ++k) {
+            r.push_back(modulo_.Valore(SezIdentificazione, modi.InizioModi + 5 * a + k));
+            propri.push_back(modi.InizioModi + 5 * a + k);
+        }
+    }
+    auto* gm = Griglia(w, {"Modo", "Periodo [s]", "Massa partecipante x [%]", "Massa partecipante y [%]",
+                           "Massa partecipante rz [%]"},
+                       rm, false);
+    gm->setObjectName(QStringLiteral("Modi"));
+    corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
+    corpo->addWidget(gm);
+    BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {
+        ScriviTestoSierc(f, TestoModi(modulo_));
+    }, "Modi.txt", true);
+    // A non-linear static analysis: its pushover analyses, each curve saved
+    // on its own.
+    const auto& id = modulo_.Sezione(SezIdentificazione);
+    if (id.size() > 1 && id[1] == "2") {
+        const auto analisi = AnalisiPushoverSierc(nomeCalcolo_);
+        TGrigliaSierc ra;
+        for (std::size_t k = 0; k < analisi.size(); ++k)
+            ra.push_back({std::to_string(k + 1), analisi[k]});
+        auto* gp = Griglia(w, {"N.", "Analisi pushover"}, ra, false);
+        gp->setObjectName(QStringLiteral("Pushover"));
+        gp->setSelectionBehavior(QAbstractItemView::SelectRows);
+        if (!ra.empty())
+            gp->selectRow(0);
+        corpo->addWidget(new QLabel(QStringLiteral("Curve di capacità"), w));
+        corpo->addWidget(gp);
+        BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this, gp](const fs::path& f) {
+            ScriviTestoSierc(f, TestoPushoverSierc(nomeCalcolo_, std::max(0, gp->currentRow()) + 1));
+        }, "Pushover.txt", true);
+    }
+    corpo->addWidget(TabellaValori(w, SezIdentificazione, propri));
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaListe()
+{
+    // Beams: the floor and beam kinds after the five strengths.
+    NumTraviCA = modulo_.PresenzaCA ? NumeroTraviSierc(modulo_) : 0;
+    NumPilastriCA = modulo_.PresenzaCA ? NumeroPilastriSierc(modulo_) : 0;
+    const std::size_t numPareti = modulo_.PresenzaPareti ? NumeroParetiSierc(modulo_) : 0;
+    for (auto* voci : {&VociTravi, &VociPilastri, &VociPareti}) {
+        for (QTreeWidgetItem* it : *voci)
+            delete it;
+        voci->clear();
+    }
+    {
+        QVBoxLayout* corpo = nullptr;
+        QWidget* w = NuovaPagina(11, corpo);
+        const auto& ds = modulo_.Sezione(SezCADatiStrutturali);
+        TGrigliaSierc r;
+        for (std::size_t k = 0; k < NumTraviCA; ++k) {
+            r.push_back({ds[ValoriIniziDatiStrutturali + 2 * k], ds[ValoriIniziDatiStrutturali + 2 * k + 1]});
+            VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(r.back()[0] + " - " + r.back()[1])}));
+        }
+        auto* g = Griglia(w, {"Tipologia Solaio", "Tipologia Trave"}, r, false);
+        g->setObjectName(QStringLiteral("ListaTravi"));
+        corpo->addWidget(g);
+        BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
+                       "CATravi.xlsx");
+        corpo->addStretch();
+    }
+    {
+        QVBoxLayout* corpo = nullptr;
+        QWidget* w = NuovaPagina(13, corpo);
+        const auto& p = modulo_.Sezione(SezCAPilastri);
+        TGrigliaSierc r;
+        for (std::size_t k = 0; k < NumPilastriCA; ++k) {
+            r.push_back({p[3 * k], p[3 * k + 1], p[3 * k + 2]});
+            VociPilastri.push_back(
+                new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q("Piano " + p[3 * k] + " - " + p[3 * k + 1])}));
+        }
+        auto* g = Griglia(w, {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r, false);
+        g->setObjectName(QStringLiteral("ListaPilastri"));
+        corpo->addWidget(g);
+        corpo->addWidget(new QLabel(QStringLiteral("File excel per pilastri rettangolari"), w));
+        BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
+            EsportaPilastriRettangolariXLS(f, modulo_, sovrapposizioneRett_);
+        }, "CAPilastri Rettangolari.xlsx");
+        corpo->addWidget(new QLabel(QStringLiteral("File excel per pilastri circolari"), w));
+        BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
+            EsportaPilastriCircolariXLS(f, modulo_, sovrapposizioneCirc_);
+        }, "CAPilastri Circolari.xlsx");
+        corpo->addStretch();
+    }
+    {
+        QVBoxLayout* corpo = nullptr;
+        QWidget* w = NuovaPagina(16, corpo);
+        const auto& p = modulo_.Sezione(SezCAPareti);
+        TGrigliaSierc r;
+        for (std::size_t k = 0; k < numPareti; ++k) {
+            r.push_back({p[2 * k], p[2 * k + 1]});
+            VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(p[2 * k + 1])}));
+        }
+        auto* g = Griglia(w, {"Numero piano", "Nome parete"}, r, false);
+        g->setObjectName(QStringLiteral("ListaPareti"));
+        corpo->addWidget(g);
+        BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) { EsportaParetiXLS(f, modulo_); },
+                       "CAPareti.xlsx");
+        corpo->addStretch();
+    }
+    for (const int p : {12, 14, 15, 17}) {
+        QVBoxLayout* corpo = nullptr;
+        NuovaPagina(p, corpo);
+        corpo->addWidget(new QLabel(QStringLiteral("Scegliere un elemento dall'elenco a sinistra."), VetPagineRV[static_cast<std::size_t>(p)]));
+        corpo->addStretch();
+    }
+}
+
+void TFSiercMain::MostraMembro(const TPaginaMembroSierc& p)
+{
+    if (p.Pagina < 0)
+        return;
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(p.Pagina, corpo);
+    auto* titolo = new QLabel(Q(p.Titolo), w);
+    titolo->setObjectName(QStringLiteral("TitoloMembro"));
+    corpo->addWidget(titolo);
+    auto* form = new QFormLayout;
+    for (const auto& c : p.Campi) {
+        auto* e = new QLineEdit(Q(c.Valore), w);
+        e->setObjectName(Q(c.Etichetta));
+        e->setReadOnly(!c.Modificabile);
+        if (!c.Modificabile)
+            e->setStyleSheet(QStringLiteral("background:#f0f0f0;"));
+        form->addRow(Q(c.Etichetta), e);
+        if (c.Modificabile && (p.Pagina == 14 || p.Pagina == 15)) {
+            std::string& dest = p.Pagina == 14 ? sovrapposizioneRett_ : sovrapposizioneCirc_;
+            if (!dest.empty())
+                e->setText(Q(dest));
+            connect(e, &QLineEdit::editingFinished, this, [e, &dest] {
+                std::string v;
+                if (e->text().trimmed().isEmpty())
+                    dest.clear();
+                else if (NumeroCampoSierc(S(e->text()), v)) {
+                    dest = v;
+                    e->setStyleSheet(QString());
+                } else {
+                    e->setText(Q(dest));
+                    e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                }
+            });
+        }
+    }
+    corpo->addLayout(form);
+    corpo->addStretch();
+    VaiAPagina(p.Pagina);
+}
+
+void TFSiercMain::pulsanteClicktravi(int i)
+{
+    try {
+        if (i >= 0 && static_cast<std::size_t>(i) < NumTraviCA)
+            MostraMembro(PaginaTrave(modulo_, static_cast<std::size_t>(i)));
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+}
+
+void TFSiercMain::pulsanteClick(int i)
+{
+    try {
+        if (i >= 0 && static_cast<std::size_t>(i) < NumPilastriCA)
+            MostraMembro(PaginaPilastro(modulo_, static_cast<std::size_t>(i)));
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+}
+
+void TFSiercMain::pulsanteClickPareti(int i)
+{
+    try {
+        if (i >= 0 && static_cast<std::size_t>(i) < VociPareti.size())
+            MostraMembro(PaginaParete(modulo_, static_cast<std::size_t>(i)));
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+namespace {
+
+QString Esc(const QString& t) { return t.toHtmlEscaped(); }
+
+QString HtmlWidget(QWidget* w);
+
+QString HtmlLayout(QLayout* l)
+{
+    QString h;
+    if (auto* f = qobject_cast<QFormLayout*>(l)) {
+        h += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'>");
+        for (int r = 0; r < f->rowCount(); ++r) {
+            QLayoutItem* et = f->itemAt(r, QFormLayout::LabelRole);
+            QLayoutItem* ca = f->itemAt(r, QFormLayout::FieldRole);
+            QLayoutItem* tutto = f->itemAt(r, QFormLayout::SpanningRole);
+            const auto testo = [](QLayoutItem* it) {
+                if (!it)
+                    return QString();
+                if (it->widget())
+                    return HtmlWidget(it->widget());
+                return it->layout() ? HtmlLayout(it->layout()) : QString();
+            };
+            if (tutto) {
+                const QString t = testo(tutto);
+                if (!t.isEmpty())
+                    h += QStringLiteral("<tr><td colspan='2'>") + t + QStringLiteral("</td></tr>");
+            } else
+                h += QStringLiteral("<tr><td width='55%'>") + testo(et) + QStringLiteral("</td><td>") + testo(ca) +
+                     QStringLiteral("</td></tr>");
+        }
+        return h + QStringLiteral("</table>");
+    }
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget())
+            h += HtmlWidget(it->widget()) + (qobject_cast<QBoxLayout*>(l) && qobject_cast<QHBoxLayout*>(l) ? QStringLiteral(" ") : QString());
+        else if (it->layout())
+            h += HtmlLayout(it->layout());
+    }
+    return h;
+}
+
+QString HtmlWidget(QWidget* w)
+{
+    if (w->isHidden())
+        return {};
+    if (w->objectName() == QStringLiteral("SegnoObbligatorio"))
+        return w->property(ProprietaRosso).toBool() ? QStringLiteral("<font color='red'>&#9632;</font>") : QString();
+    if (auto* x = qobject_cast<QLabel*>(w)) {
+        if (x->objectName() == QStringLiteral("TitoloPagina"))
+            return QStringLiteral("<h2>") + Esc(x->text()) + QStringLiteral("</h2>");
+        return x->text().isEmpty() ? QString() : QStringLiteral("<p>") + Esc(x->text()) + QStringLiteral("</p>");
+    }
+    if (auto* x = qobject_cast<QLineEdit*>(w))
+        return Esc(x->text());
+    if (auto* x = qobject_cast<QComboBox*>(w))
+        return Esc(x->currentText());
+    if (auto* x = qobject_cast<QCheckBox*>(w))
+        return (x->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + Esc(x->text());
+    if (qobject_cast<QPushButton*>(w))
+        return {};
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        QString h = QStringLiteral("<table border='1' cellspacing='0' cellpadding='2' width='100%'><tr>");
+        for (int c = 0; c < t->columnCount(); ++c)
+            h += QStringLiteral("<th>") + Esc(t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString()) +
+                 QStringLiteral("</th>");
+        h += QStringLiteral("</tr>");
+        for (int r = 0; r < t->rowCount(); ++r) {
+            h += QStringLiteral("<tr>");
+            for (int c = 0; c < t->columnCount(); ++c)
+                h += QStringLiteral("<td>") + Esc(t->item(r, c) ? t->item(r, c)->text() : QString()) + QStringLiteral("</td>");
+            h += QStringLiteral("</tr>");
+        }
+        return h + QStringLiteral("</table>");
+    }
+    return w->layout() ? HtmlLayout(w->layout()) : QString();
+}
+
+} // namespace
+
+QString TFSiercMain::TestoPagina(int pagina) const
+{
+    QWidget* w = Pagina(pagina);
+    return w && w->layout() ? HtmlLayout(w->layout()) : QString();
+}
+
+int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
+{
+    // The printed pages read as the window's: every field with its label and
+    // value, each page from a new sheet, the tables as tables.
+    QString html;
+    const auto aggiungi = [&](int pagina, const QString& titolo) {
+        html += (html.isEmpty() ? QStringLiteral("<div><p><b>") : QStringLiteral("<div style='page-break-before:always'><p><b>")) +
+                Esc(titolo) + QStringLiteral("</b></p>") + TestoPagina(pagina) + QStringLiteral("</div>");
+    };
+    for (int c = 0; c < NumCategorieSierc; ++c) {
+        aggiungi(PaginaDellaCategoria(c), QStringLiteral("SIERC - ") + QString::fromUtf8(CategorieSierc[static_cast<std::size_t>(c)]));
+        QTreeWidgetItem* cat = categorie_->topLevelItem(c);
+        for (int i = 0; i < cat->childCount(); ++i) {
+            if (c == 11)
+                pulsanteClicktravi(i);
+            else if (c == 12)
+                pulsanteClick(i);
+            else
+                pulsanteClickPareti(i);
+            aggiungi(PaginaCorrente(), QStringLiteral("SIERC - ") + cat->child(i)->text(0));
+        }
+    }
+    QTextDocument doc;
+    QFont f = doc.defaultFont();
+    f.setPointSize(9);
+    doc.setDefaultFont(f);
+    doc.setHtml(html);
+    QPrinter pr(QPrinter::PrinterResolution);
+    pr.setOutputFormat(QPrinter::PdfFormat);
+    pr.setOutputFileName(Q(pdf.string()));
+    pr.setPageSize(QPageSize(QPageSize::A4));
+    pr.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    doc.print(&pr);
+    VaiAPagina(0);
+    if (!fs::exists(pdf))
+        throw vantor::EMovra("Impossibile scrivere il file \"" + pdf.string() + "\".");
+    doc.setPageSize(pr.pageLayout().paintRectPoints().size());
+    return doc.pageCount();
+}
+
+void TFSiercMain::StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p><b>") + Esc(titolo) + QStringLiteral("</b></p>") + TestoPagina(pagina));
+    doc.print(&pr);
+}
+
+} // namespace sierc

@@ -1,0 +1,135 @@
+#pragma once
+// The SI-ERC module window ("SIERC - vers 1.0.0"): the regional data file
+// of Calabria reviewed and completed page by page before filing. A column
+// of categories leads to eighteen pages; the categories of the beams,
+// columns and walls list one item per member, which opens its page. A
+// category shows red while a required field of its page waits for the
+// engineer and light blue once complete. On leaving, with changes, the
+// engineer is asked whether to import them; only then is the file
+// rewritten. The rules live in TModuloSierc and the Sierc* units; the
+// window shows them.
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "modules/sierc/UModuloSierc.h"
+#include "modules/sierc/USiercEsportazioni.h"
+#include "modules/sierc/USiercMembri.h"
+#include "modules/sierc/USiercPagine.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+namespace sierc {
+
+class TFSiercMain : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSiercMain(QWidget* owner = nullptr);
+    ~TFSiercMain() override;
+
+    // Opens the data file, lays its pages and shows the window modally:
+    // RisultatoModificheImportate when the engineer imported the changes
+    // (the file was rewritten), RisultatoNessunaModifica otherwise.
+    // `nomeCalcolo`: the calculation's result file, whose pushover analyses
+    // the identification page lists for a non-linear static analysis.
+    int Showmodal(const std::filesystem::path& nomeFile, const std::filesystem::path& nomeCalcolo = {});
+
+    // The steps of the window, also for tests: the file read into the
+    // module ("Apri"), the pages filled from it ("Compila"), a category or
+    // a member chosen, a page shown.
+    void Apri(const std::filesystem::path& nomeFile);
+    void ImpostaCalcolo(const std::filesystem::path& nomeCalcolo) { nomeCalcolo_ = nomeCalcolo; }
+    void Compila();
+    void CategoryButtons1Click(int categoria);
+    void pulsanteClicktravi(int indice);
+    void pulsanteClick(int indice);
+    void pulsanteClickPareti(int indice);
+    void VaiAPagina(int pagina);
+    int PaginaCorrente() const;
+    // The leaving question answered: the result of Showmodal.
+    int Esci(bool importa);
+
+    bool CategoriaCompleta(int categoria) const;
+    TModuloSierc& Modulo() { return modulo_; }
+    const TModuloSierc& Modulo() const { return modulo_; }
+    QTreeWidget* Categorie() const { return categorie_; }
+    QStackedWidget* Pagine() const { return pagine_; }
+    QWidget* Pagina(int pagina) const;
+    // Every page, each member's page after its list, into a PDF file:
+    // the number of pages printed.
+    int StampaTutteLePagine(const std::filesystem::path& pdf);
+    // A page as it prints: its labels, values and tables (HTML).
+    QString TestoPagina(int pagina) const;
+
+    // Page counters of the required marks still red.
+    TSegniObbligatori erroreGeoMorf, erroreTipologia, erroreGeom;
+
+private:
+    struct TVoceGenerica {
+        int Sezione;
+        std::size_t Indice;
+    };
+    QWidget* NuovaPagina(int pagina, QVBoxLayout*& corpo);
+    void SvuotaPagina(int pagina);
+    QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi);
+    QTableWidget* Griglia(QWidget* padre, const std::vector<const char*>& intestazioni, const TGrigliaSierc& righe,
+                          bool modificabile);
+    QPushButton* BottoneEsporta(QWidget* padre, QVBoxLayout* corpo, const QString& testo,
+                                std::function<void(const std::filesystem::path&)> scrivi, const std::string& nome,
+                                bool testo_ = false);
+    QLabel* Segno(QWidget* padre, bool rosso);
+    void TogliSegnoObbligatorio(QLabel* segno, int categoria);
+    void SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria);
+    void ColoraCategoria(int categoria, bool completa);
+    void CompilaDatiGenerali();
+    void CompilaInputSismico();
+    void CompilaStratigrafia();
+    void CompilaGeomorfologia();
+    void CompilaTipologia();
+    void CompilaCarichi();
+    void CompilaGenerica(int pagina, int sezione);
+    void CompilaGeometria();
+    void CompilaRegolarita();
+    void CompilaIdentificazione();
+    void CompilaListe();
+    void MostraMembro(const TPaginaMembroSierc& p);
+    void ScriviCella(int sezione, std::size_t indice, QTableWidget* t, int riga, int colonna, bool numero);
+    void ChiediApriFile(const std::filesystem::path& file);
+    void AggiornaNavigazione();
+    void StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const;
+
+    TModuloSierc modulo_;
+    bool ChiamanteEsterno = false;
+    bool primavolta = true;
+    std::size_t NumTraviCA = 0, NumPilastriCA = 0;
+    QTreeWidget* categorie_ = nullptr;
+    QStackedWidget* pagine_ = nullptr;
+    QPushButton *indietro_ = nullptr, *avanti_ = nullptr;
+    QLabel* stato_ = nullptr;
+    std::array<QWidget*, NumPagineSierc> VetPagineRV{}; // each page's content, as it shows and prints
+    std::array<bool, NumCategorieSierc> completa_{};
+    // One item per member under its category, opening its page.
+    using TButtonItem = QTreeWidgetItem;
+    std::vector<TButtonItem*> VociTravi, VociPilastri, VociPareti;
+    std::map<QLabel*, int> segniNascosti_; // mark → its category
+    std::string sovrapposizioneRett_, sovrapposizioneCirc_;
+    std::filesystem::path nomeCalcolo_;
+};
+
+} // namespace sierc

@@ -1,0 +1,385 @@
+// The SI-ERC module window as the engineer meets it, on the hand-written
+// data file of the module's tests: the categories and their pages, the
+// member items opening their pages, the review marks and the category
+// colours they lead to, a value typed on a page and written back on
+// leaving (and nothing written without changes), the exports behind the
+// page buttons and the print of every page.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "modules/sierc/fixture_sierc.h"
+#include "modules/sierc/ui/UFSiercMain.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/vantor/Dialoghi.h"
+#include "support/esegui_comando.h"
+
+namespace fs = std::filesystem;
+using namespace sierc;
+
+class ModuloSierc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::path(MOVRA_TEST_TMP) / "sierc_modulo_ui" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi_ = d.get();
+        vecchi_ = vantor::InstallaDialoghi(std::move(d));
+    }
+    void TearDown() override
+    {
+        vantor::InstallaDialoghi(std::move(vecchi_));
+        if (!std::getenv("SIERC_TIENI"))
+            fs::remove_all(dir_);
+    }
+    fs::path File(bool salvato = false)
+    {
+        const fs::path f = ScriviFixture(dir_, SezioniFixture());
+        if (salvato) {
+            auto r = LeggiRigheFile(f);
+            r.push_back(RigaFineSezioniSierc);
+            r.push_back(RigaSalvatoSierc);
+            ScriviRigheFile(f, r);
+        }
+        return f;
+    }
+    fs::path dir_;
+    vantor::TDialoghiScriptati* dialoghi_ = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi_;
+};
+
+namespace {
+
+std::string Byte(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+template <class T>
+T* Figlio(QWidget* w, const QString& nome)
+{
+    T* x = w ? w->findChild<T*>(nome) : nullptr;
+    EXPECT_NE(x, nullptr) << nome.toStdString();
+    return x;
+}
+
+int RigaValore(QTableWidget* t, std::size_t indice)
+{
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, 0)->text().toULongLong() == indice)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ModuloSierc, CategoriePagineEMembri)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    ASSERT_EQ(f.Categorie()->topLevelItemCount(), NumCategorieSierc);
+    EXPECT_EQ(f.Pagine()->count(), NumPagineSierc);
+    EXPECT_EQ(f.Categorie()->topLevelItem(11)->childCount(), 1);
+    EXPECT_EQ(f.Categorie()->topLevelItem(12)->childCount(), 3);
+    EXPECT_EQ(f.Categorie()->topLevelItem(13)->childCount(), 1);
+    EXPECT_EQ(f.Categorie()->topLevelItem(12)->child(2)->text(0), QStringLiteral("Piano 2 - Pilastro esterno lungo x"));
+    const std::pair<int, int> categorie[] = {{0, 0}, {5, 5}, {10, 10}, {11, 11}, {12, 13}, {13, 16}};
+    for (const auto& [c, p] : categorie) {
+        f.CategoryButtons1Click(c);
+        EXPECT_EQ(f.PaginaCorrente(), p) << c;
+    }
+    f.pulsanteClicktravi(0);
+    EXPECT_EQ(f.PaginaCorrente(), 12);
+    EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(12), QStringLiteral("Area del 4° strato della 1° sezione [cm²]:"))->text(),
+              QStringLiteral("4.02"));
+    f.pulsanteClick(2);
+    EXPECT_EQ(f.PaginaCorrente(), 14);
+    EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(14), QStringLiteral("posizione del 3° strato di armatura // a x [cm]:"))->text(),
+              QStringLiteral("25.33"));
+    EXPECT_TRUE(Figlio<QLineEdit>(f.Pagina(14), QStringLiteral("Numero dei ferri:"))->isReadOnly());
+    EXPECT_FALSE(
+        Figlio<QLineEdit>(f.Pagina(14), QStringLiteral("Lunghezza di sovrapposizione armature longitudinali [m]:"))->isReadOnly());
+    f.pulsanteClick(0);
+    EXPECT_EQ(f.PaginaCorrente(), 15);
+    f.pulsanteClickPareti(0);
+    EXPECT_EQ(f.PaginaCorrente(), 17);
+    EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(17), QStringLiteral("Tipologia parete"))->text(), QStringLiteral("debolmente armata"));
+    // A freshly generated file: the pages with required fields wait for
+    // the engineer; the loads have the top storey's snow.
+    for (const int c : {0, 2, 3, 4})
+        EXPECT_FALSE(f.CategoriaCompleta(c)) << c;
+    for (const int c : {1, 5, 6, 7, 8, 9, 10})
+        EXPECT_TRUE(f.CategoriaCompleta(c)) << c;
+    EXPECT_FALSE(f.Modulo().DatiModificati);
+}
+
+// Field states and the mark of their category.
+TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    // "Dati generali": complete once all three fields are confirmed.
+    QWidget* p0 = f.Pagina(0);
+    for (const char* n : {"Nome del progetto", "Provincia", "Comune"}) {
+        EXPECT_FALSE(f.CategoriaCompleta(0)) << n;
+        auto* e = Figlio<QLineEdit>(p0, QString::fromUtf8(n));
+        e->setText(e->text() + QStringLiteral(" "));
+        emit e->textEdited(e->text());
+    }
+    EXPECT_TRUE(f.CategoriaCompleta(0));
+    EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 16), "Rende ");
+    // "Geomorfologia": five marks; one box changed twice counts once.
+    EXPECT_EQ(f.erroreGeoMorf.Rossi, 5);
+    auto* bedrock = Figlio<QComboBox>(f.Pagina(3), QStringLiteral("Profondità del Bedrock"));
+    bedrock->setCurrentIndex(1);
+    bedrock->setCurrentIndex(2);
+    EXPECT_EQ(f.erroreGeoMorf.Rossi, 4);
+    EXPECT_EQ(f.Modulo().Valore(SezGeomorfologia, 1), "2");
+    for (const char* n : {"Stratificazione dei depositi", "Ubicazione dell'opera", "Posizione sul pendio"})
+        Figlio<QComboBox>(f.Pagina(3), QString::fromUtf8(n))->setCurrentIndex(1);
+    EXPECT_FALSE(f.CategoriaCompleta(3));
+    auto* falda = Figlio<QLineEdit>(f.Pagina(3), QStringLiteral("Profondità della falda"));
+    falda->setText(QStringLiteral("5,5"));
+    emit falda->editingFinished();
+    EXPECT_EQ(f.Modulo().Valore(SezGeomorfologia, 8), "5.5");
+    EXPECT_TRUE(f.CategoriaCompleta(3));
+    // A landslide ticked asks for its activity.
+    Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di frana"))->setChecked(true);
+    EXPECT_FALSE(f.CategoriaCompleta(3));
+    EXPECT_EQ(f.Modulo().Valore(SezGeomorfologia, 6), "true");
+    // The stratigraphy: a stratum without its shear-wave speed holds the
+    // page back after its marks are gone.
+    auto* approccio = Figlio<QComboBox>(f.Pagina(2), QStringLiteral("Approccio"));
+    approccio->setCurrentIndex(1);
+    auto* quota = Figlio<QLineEdit>(f.Pagina(2), QStringLiteral("Quota del piano campagna"));
+    quota->setText(QStringLiteral("120"));
+    emit quota->editingFinished();
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    auto* strati = Figlio<QTableWidget>(f.Pagina(2), QStringLiteral("Stratigrafia"));
+    strati->item(1, 3)->setText(QStringLiteral("310"));
+    EXPECT_TRUE(f.CategoriaCompleta(2));
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 17), "310");
+    strati->item(0, 3)->setText(QStringLiteral("0"));
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    strati->item(0, 3)->setText(QStringLiteral("250"));
+    EXPECT_TRUE(f.CategoriaCompleta(2));
+    // A stratum added: six values after the last, the count 3, the page
+    // incomplete until its speed is given; taken away again, and never
+    // below one stratum.
+    const std::size_t valori = f.Modulo().Sezione(SezCondStratTop).size();
+    Figlio<QPushButton>(f.Pagina(2), QStringLiteral("Aggiungi strato"))->click();
+    EXPECT_EQ(strati->rowCount(), 3);
+    EXPECT_EQ(f.Modulo().Sezione(SezCondStratTop).size(), valori + 6);
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 7), "3");
+    EXPECT_FALSE(f.CategoriaCompleta(2));
+    strati->item(2, 0)->setText(QStringLiteral("C"));
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 20), "C");
+    for (int k = 0; k < 3; ++k)
+        Figlio<QPushButton>(f.Pagina(2), QStringLiteral("Elimina strato"))->click();
+    EXPECT_EQ(strati->rowCount(), 1);
+    EXPECT_EQ(f.Modulo().Sezione(SezCondStratTop).size(), valori - 6);
+    EXPECT_EQ(f.Modulo().Valore(SezCondStratTop, 7), "1");
+    EXPECT_TRUE(f.CategoriaCompleta(2));
+    // The top storey's snow set to 0 asks for it.
+    auto* carichi = Figlio<QTableWidget>(f.Pagina(5), QStringLiteral("Carichi"));
+    carichi->item(1, 12)->setText(QStringLiteral("0"));
+    EXPECT_FALSE(f.CategoriaCompleta(5));
+    carichi->item(1, 12)->setText(QStringLiteral("0.8"));
+    EXPECT_TRUE(f.CategoriaCompleta(5));
+    // A service combination shown while ticked, its flag in the file.
+    auto* frequente = Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione frequente (SLE)"));
+    auto* coeff = Figlio<QTableWidget>(f.Pagina(5), QStringLiteral("Coefficienti 2"));
+    EXPECT_FALSE(frequente->isChecked());
+    EXPECT_FALSE(coeff->isVisibleTo(f.Pagina(5)));
+    frequente->setChecked(true);
+    EXPECT_TRUE(coeff->isVisibleTo(f.Pagina(5)));
+    EXPECT_EQ(f.Modulo().Valore(SezCarEComb, 2 + 28 + 18), "true");
+    EXPECT_FALSE(Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione sismica"))->isEnabled());
+}
+
+TEST_F(ModuloSierc, SistemaCostruttivoESottotipologie)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    QWidget* p = f.Pagina(4);
+    auto* sistema = Figlio<QComboBox>(p, QStringLiteral("Sistema costruttivo x"));
+    auto* sub = Figlio<QComboBox>(p, QStringLiteral("Sottotipologia x"));
+    const int prima = f.erroreTipologia.Rossi;
+    EXPECT_EQ(prima, 7); // two systems and their sub-types, the walls, the two regularities
+    EXPECT_TRUE(sub->isVisibleTo(p));
+    sistema->setCurrentIndex(14); // "Altro": no sub-types
+    EXPECT_FALSE(sub->isVisibleTo(p));
+    EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2); // its mark and the sub-type's
+    EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 0), "14");
+    sistema->setCurrentIndex(13); // timber: the list, its first item, a red mark
+    EXPECT_TRUE(sub->isVisibleTo(p));
+    EXPECT_EQ(sub->count(), 10);
+    EXPECT_EQ(sub->currentIndex(), 0);
+    EXPECT_EQ(sub->itemText(0).toStdString(), ElencoSottotipologie(13)[0]);
+    EXPECT_EQ(f.erroreTipologia.Rossi, prima - 1);
+    EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 1), "0");
+    sub->setCurrentIndex(3);
+    EXPECT_EQ(f.erroreTipologia.Rossi, prima - 2);
+    EXPECT_EQ(f.Modulo().Valore(SezTipDestDuso, 1), "3");
+}
+
+TEST_F(ModuloSierc, ValoreScrittoAllUscitaERiletto)
+{
+    const fs::path file = File();
+    const std::string prima = Byte(file);
+    {
+        // Leaving without changes: nothing written, result 2.
+        TFSiercMain f;
+        f.Apri(file);
+        f.Compila();
+        f.CategoryButtons1Click(6);
+        EXPECT_EQ(f.Esci(true), RisultatoNessunaModifica);
+        EXPECT_EQ(Byte(file), prima);
+    }
+    const auto originali = LeggiRigheFile(file);
+    {
+        TFSiercMain f;
+        f.Apri(file);
+        f.Compila();
+        auto* t = Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"));
+        const int r = RigaValore(t, 4);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("da inserire"));
+        t->item(r, 1)->setText(QStringLiteral("12"));
+        // A number that does not parse where a number stands: kept, marked.
+        const int r1 = RigaValore(t, 1);
+        t->item(r1, 1)->setText(QStringLiteral("due"));
+        EXPECT_EQ(t->item(r1, 1)->text(), QStringLiteral("2"));
+        EXPECT_EQ(t->item(r1, 1)->background().color(), QColor(255, 160, 160));
+        EXPECT_EQ(f.Esci(true), RisultatoModificheImportate);
+    }
+    const auto scritte = LeggiRigheFile(file);
+    ASSERT_EQ(scritte.size(), originali.size() + 2);
+    std::vector<std::size_t> cambiate;
+    for (std::size_t i = 0; i < originali.size(); ++i)
+        if (scritte[i] != originali[i])
+            cambiate.push_back(i);
+    ASSERT_EQ(cambiate.size(), 1u);
+    EXPECT_EQ(scritte[cambiate[0]], "12");
+    EXPECT_EQ(scritte.back(), "Salvato");
+    // Reopened: saved, so its required marks start cleared.
+    TFSiercMain f;
+    f.Apri(file);
+    f.Compila();
+    EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"))->item(4, 1)->text(), QStringLiteral("12"));
+    for (const int c : {0, 3, 4})
+        EXPECT_TRUE(f.CategoriaCompleta(c)) << c;
+    EXPECT_FALSE(f.CategoriaCompleta(2)); // the stratum without its speed
+}
+
+TEST_F(ModuloSierc, ShowmodalChiedeDiImportare)
+{
+    const fs::path file = File();
+    for (const auto risposta : {vantor::TRisposta::No, vantor::TRisposta::Si}) {
+        dialoghi_->risposte = {risposta};
+        dialoghi_->mostrati.clear();
+        TFSiercMain f;
+        QTimer::singleShot(0, &f, [&f] {
+            auto* e = f.Pagina(0)->findChild<QLineEdit*>(QStringLiteral("Comune"));
+            e->setText(QStringLiteral("Cosenza"));
+            emit e->textEdited(e->text());
+            f.accept();
+        });
+        const int r = f.Showmodal(file);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("SIERC - vers 1.0.0"));
+        EXPECT_TRUE(dialoghi_->HaMostrato("Vuoi importare le modifiche?"));
+        EXPECT_EQ(r, risposta == vantor::TRisposta::Si ? RisultatoModificheImportate : RisultatoNessunaModifica);
+        EXPECT_EQ(LeggiRigheFile(file).back() == "Salvato", risposta == vantor::TRisposta::Si);
+    }
+}
+
+TEST_F(ModuloSierc, EsportazioniDaiBottoniEStampa)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    // "Salva Excel" of the beams: the file chosen, asked whether to open it.
+    const fs::path xls = dir_ / "CATravi.xlsx";
+    dialoghi_->file = {xls};
+    Figlio<QPushButton>(f.Pagina(11), QStringLiteral("Salva Excel CATravi.xlsx"))->click();
+    EXPECT_TRUE(fs::exists(xls));
+    EXPECT_TRUE(dialoghi_->HaMostrato("Vuoi visualizzare il file?"));
+    // The lap length typed on a column page reaches its workbook.
+    f.pulsanteClick(0);
+    auto* lap = Figlio<QLineEdit>(f.Pagina(15), QStringLiteral("Lunghezza di sovrapposizione armature longitudinali [m]:"));
+    lap->setText(QStringLiteral("0,9"));
+    emit lap->editingFinished();
+    dialoghi_->file = {dir_ / "circ.xlsx"};
+    Figlio<QPushButton>(f.Pagina(13), QStringLiteral("Salva excel CAPilastri Circolari.xlsx"))->click();
+    EXPECT_TRUE(fs::exists(dir_ / "circ.xlsx"));
+    // Cancelled: nothing written.
+    dialoghi_->file = {std::nullopt};
+    Figlio<QPushButton>(f.Pagina(9), QStringLiteral("Salva txt Modi.txt"))->click();
+    EXPECT_FALSE(fs::exists(dir_ / "Modi.txt"));
+    dialoghi_->file = {dir_ / "Modi.txt"};
+    Figlio<QPushButton>(f.Pagina(9), QStringLiteral("Salva txt Modi.txt"))->click();
+    EXPECT_EQ(LeggiRigheFile(dir_ / "Modi.txt"), (std::vector<std::string>{"0.41\t78.20\t0.10\t1.20", "0.40\t0.20\t77.90\t0.30"}));
+
+    // Every page printed: 14 categories and 5 members, at least 19 sheets.
+    const fs::path pdf = dir_ / "SIERC.pdf";
+    const int n = f.StampaTutteLePagine(pdf);
+    EXPECT_GE(n, 19);
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+        const std::string info = EseguiComando("pdfinfo '" + pdf.string() + "'");
+        const auto p = info.find("Pages:");
+        ASSERT_NE(p, std::string::npos) << info;
+        EXPECT_EQ(std::atoi(info.c_str() + p + 6), n);
+        const std::string testo = EseguiComando("pdftotext '" + pdf.string() + "' -");
+        for (const char* t : {"SIERC - Dati generali", "SIERC - CA - Pareti", "SIERC - Parete 3-7 imp. 1",
+                              "Solaio tipo - Interna X", "Diametro barre d'angolo"})
+            EXPECT_NE(testo.find(t), std::string::npos) << t;
+    }
+}
+
+// A non-linear static analysis: the identification page lists the pushover
+// analyses stored beside the result file and saves the chosen curve.
+TEST_F(ModuloSierc, CurvePushoverDellAnalisiNonLineare)
+{
+    auto sez = SezioniFixture();
+    sez[SezIdentificazione][1] = "2";
+    const fs::path file = ScriviFixture(dir_, sez);
+    const fs::path calcolo = dir_ / "calcolo";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(calcolo);
+    for (const double k : {1.0, 2.0}) {
+        corlin::TFeCalcolo_Nl_Dati a;
+        a.CurvaCapacita = {{0, 0}, {1.0 * k, 10000 * k}};
+        a.SalvaSuFile(calcolo, corlin::DirAnalisiNL(0, k == 1.0, 1, 1));
+    }
+    TFSiercMain f;
+    f.ImpostaCalcolo(calcolo);
+    f.Apri(file);
+    f.Compila();
+    auto* g = Figlio<QTableWidget>(f.Pagina(9), QStringLiteral("Pushover"));
+    ASSERT_EQ(g->rowCount(), 2);
+    g->selectRow(1);
+    dialoghi_->file = {dir_ / "Pushover.txt"};
+    Figlio<QPushButton>(f.Pagina(9), QStringLiteral("Salva txt Pushover.txt"))->click();
+    EXPECT_EQ(LeggiRigheFile(dir_ / "Pushover.txt"),
+              (std::vector<std::string>{"0.0000000000\t0.000000", "0.0200000000\t200.000000"}));
+}
