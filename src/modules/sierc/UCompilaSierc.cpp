@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "modules/sierc/UModuloSierc.h"
+#include "modules/sierc/USiercPagine.h"
 #include "modules/sierc/USiercTipi.h"
 #include "platform/vantor/Errori.h"
 
@@ -696,62 +697,11 @@ bool SistemaSenzaSottotipi(int sistema)
     return sistema == 1 || sistema == 7 || sistema == 9 || sistema == 11 || sistema == 12 || sistema == 14;
 }
 
-std::vector<std::string> SottotipologieSierc(int sistema)
-{
-    switch (sistema) {
-    case 0: return {"a una sola campata", "a più campate"};
-    case 2: return {"solo due pareti non accoppiate", "a pareti non accoppiate", "a pareti accoppiate"};
-    case 3: return {"equivalente telai ad una sola campata", "equivalente telai a più campate", "equivalente pareti"};
-    case 4:
-        return {"strutture monolitiche ad una sola campata", "strutture monolitiche a più campate",
-                "strutture a pannelli", "strutture monolitiche a cella", "strutture a pilastri isostatici"};
-    case 5:
-        return {"strutture ad una sola campata senza controventi",
-                "strutture ad una sola campata con controventi concentrici",
-                "ad una sola campata con tamponature in muratura", "a più campate senza controventi e tamponature",
-                "a più campate con controventi concentrici", "a più campate con tamponature in muratura"};
-    case 6: return {"eccentrici", "concentrici a sola diagonale tesa", "concentrici a V"};
-    case 8:
-        return {"struttura intelaiata in acciaio ad una sola campata, senza controventi e tamponature",
-                "struttura intelaiata in acciaio ad una sola campata, con controventi concentrici",
-                "struttura intelaiata in acciaio ad una sola campata, con tamponature in muratura",
-                "struttura intelaiata in acciaio a più campate, senza controventi e tamponature",
-                "struttura intelaiata in acciaio a più campate, con controventi concentrici",
-                "struttura intelaiata in acciaio a più campate, con tamponature in muratura",
-                "struttura con controventi in acciaio eccentrici",
-                "struttura con controventi in acciaio concentrici, a diagonale tesa",
-                "struttura con controventi in acciaio concentrici a V",
-                "struttura con pareti in cemento armato con solo due pareti non accoppiate",
-                "struttura con pareti in cemento armato a pareti accoppiate"};
-    case 10: return {"che rispetta la GR", "che non rispetta la GR"};
-    case 13: {
-        std::vector<std::string> v = {
-            "pannelli di parete chiodati con diaframmi incollati, collegati mediante chiodi e bulloni",
-            "strutture reticolari con giunti chiodati",
-            "portali iperstatici con mezzi di unione a gambo cilindrico, spinotti e bulloni che rispettano §7.7.3",
-            "portali iperstatici con mezzi di unione a gambo cilindrico, spinotti e bulloni che rispettano spessori "
-            "minimi ed elementi collegati",
-            "pannelli di parete chiodati con diaframmi chiodati, collegati mediante chiodi e bulloni che rispettano "
-            "§7.7.3",
-            "pannelli di parete chiodati con diaframmi chiodati, collegati mediante chiodi e bulloni che rispettano "
-            "spessori minimi ed elementi collegati",
-            "pannelli di parete incollati, collegati mediante chiodi e bulloni",
-            "strutture reticolari con collegamenti a mezzo di bulloni o spinotti",
-            "strutture con intelaiatura sismoresistente in legno e tamponature non portanti; portali isostatici con "
-            "mezzi di unione a gambo cilindrico e bulloni"};
-        // The regional list repeats its last entry as item 9.
-        v.push_back(v.back());
-        return v;
-    }
-    default: return {};
-    }
-}
-
 void ElencoSottotipologie(TPagineSierc& p, const TModuloSierc& m, int sistema, const std::string& combo,
                           const std::string& segno)
 {
     auto& c = p.C(combo);
-    c.Voci = SottotipologieSierc(sistema);
+    c.Voci = ElencoSottotipologie(sistema);
     if (SistemaSenzaSottotipi(sistema) || c.Voci.empty()) {
         c.Visibile = false;
         p.S(segno).Visibile = false;

@@ -131,8 +131,6 @@ public:
 std::string CodiceInterventoSierc(const TModuloSierc& m);
 // A structural system without sub-types (items 1, 7, 9, 11, 12, 14).
 bool SistemaSenzaSottotipi(int sistema);
-// The sub-types of a structural system (empty for one without).
-std::vector<std::string> SottotipologieSierc(int sistema);
 // Fills the sub-type combo of a system: shown with its mark, its first item
 // selected, or hidden with its mark for a system without sub-types; page 4
 // is laid again.
