@@ -132,6 +132,60 @@ TEST(ResistenzeFragiliEsistenti, DaMediaEFattoreDiConfidenza)
     }
 }
 
+// The tensile strengths of an existing concrete with its tests' mean
+// stored follow fc = fcm/FC as its compressive strength does (fctm =
+// 0.30 fc^(2/3), fctk,0.05 = 0.7 fctm), not the class entered with it:
+// fctk/γc with γc 1 is the ductile fctd, over the code's 1.5 the brittle
+// one. With no mean the entered record stands (brittle over 1.5 still); a
+// design keeps its class and its γc. The report prints the same record.
+// Reference values: riferimenti/trazione_cls_esistente_verifiche.py.
+TEST(ResistenzeFragiliEsistenti, TrazioneDallaMediaDelleProve)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    struct Caso {
+        const char* nome;
+        float FC;
+        bool media, valutazione;
+        double fctm, fctk, fctd, gammaFragile, fctdFragile;
+    };
+    const Caso casi[] = {
+        {"LC1", 1.35f, true, true, 18.096, 12.667, 12.667, 1.5, 8.445},
+        {"LC2", 1.20f, true, true, 19.574, 13.702, 13.702, 1.5, 9.135},
+        {"LC3", 1.00f, true, true, 22.104, 15.473, 15.473, 1.5, 10.315},
+        {"senza media", 1.20f, false, true, 22.104, 15.473, 15.473, 1.5, 10.315},
+        {"progetto", 1.20f, true, false, 25.650, 17.955, 11.970, 1.5, 11.970},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            if (c.media) {
+                e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+            } else {
+                // Entered as fm/FC with factors 1, the tensile strengths
+                // those of the class picked (C20/25).
+                e.Cls(1) = vantor2::MaterClsDaClasse(20, 25);
+                e.Cls(1).fck = e.Cls(1).fcd = 200.0f / 1.2f, e.Cls(1).GammaMc = 1, e.Cls(1).AlfaCC = 1;
+            }
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, c.FC, c.media ? 200.0f : 0.0f});
+        });
+        m->ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoIntervento = c.valutazione ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita
+                                                    : nubrel::TTipoCalcoloIndicatore::Progetto;
+        });
+        const auto mat = MaterialiSezioneCA(*m, 1, 1, true);
+        EXPECT_NEAR(mat.Cls.fctm, c.fctm, 1e-3);
+        EXPECT_NEAR(mat.Cls.fctk005, c.fctk, 1e-3);
+        EXPECT_NEAR(mat.Cls.fctk005 / mat.Cls.GammaMc, c.fctd, 1e-3);
+        EXPECT_DOUBLE_EQ(mat.gammaCFragile, c.gammaFragile);
+        EXPECT_NEAR(mat.Cls.fctk005 / mat.gammaCFragile, c.fctdFragile, 1e-3);
+        // One record for every reader: the section's is the assessment's.
+        const auto cls = ClsValutazione(*m, 1);
+        EXPECT_EQ(cls.fctm, mat.Cls.fctm);
+        EXPECT_EQ(cls.fctk005, mat.Cls.fctk005);
+    }
+}
+
 // The existing example (examples/esempio_esistente.mvq), its materials
 // flagged existing with their means and FC stored: column 1's ties (phi 6 at 20 cm, d 37 cm) resist
 // VRsd = 7505 daN with fywd = 3188.4 daN/cm² (8631 daN with the ductile
@@ -169,6 +223,11 @@ TEST(ResistenzeFragiliEsistenti, TaglioDellEsempioEsistente)
     EXPECT_NEAR(mat.Slu.fcd, 166.667, 1e-3);
     EXPECT_NEAR(mat.fcdFragile, 111.111, 1e-3);
     EXPECT_NEAR(mat.fywdFragile, 3188.41, 1e-2);
+    // Its tensile strengths from fc = 166.67 too, not C20/25's 22.10 and
+    // 15.47 (riferimenti/trazione_cls_esistente_verifiche.py, LC2).
+    EXPECT_NEAR(mat.Cls.fctm, 19.574, 1e-3);
+    EXPECT_NEAR(mat.Cls.fctk005, 13.702, 1e-3);
+    EXPECT_DOUBLE_EQ(mat.gammaCFragile, 1.5);
 
     checkdata::TColonna col;
     checkdata::TColonna::FileApri(false);

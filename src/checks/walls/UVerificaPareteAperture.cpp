@@ -23,6 +23,7 @@
 #include "checks/walls/UPileParetiCA.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UVerificaSezioneParete.h"
@@ -625,7 +626,9 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
     const auto& m = *c.Modello;
     double Ecm = 0, fctm = 0;
     if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+        // The wall's own tensile strength (an existing concrete's from
+        // fcm/FC under an assessment), as its other checks read it.
+        const auto cls = ClsValutazione(m, muro.NumMateriale);
         Ecm = cls.Ec;
         fctm = cls.fctm;
     }

@@ -1110,7 +1110,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     double EcCls = 0, fctmCls = 0;
     CalcestruzzoPareteCA(m, muro.NumMateriale, d);
     if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+        // The crack widths read the tensile strength the assessment reads
+        // (an existing concrete's from fcm/FC), as the beams' do.
+        const auto cls = ClsValutazione(m, muro.NumMateriale);
         EcCls = cls.Ec;
         fctmCls = cls.fctm;
     }
