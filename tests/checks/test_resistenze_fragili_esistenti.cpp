@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -18,6 +19,7 @@
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/frames/UVerificatoriCA.h"
+#include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -183,6 +185,46 @@ TEST(ResistenzeFragiliEsistenti, TrazioneDallaMediaDelleProve)
         const auto cls = ClsValutazione(*m, 1);
         EXPECT_EQ(cls.fctm, mat.Cls.fctm);
         EXPECT_EQ(cls.fctk005, mat.Cls.fctk005);
+    }
+}
+
+// The existing example's beam ends (30 x 50, 2 phi 14 a face at 3 cm, Es
+// 2 100 000, measured Ecm 270 850) crack in service with the tensile
+// strength the assessment reads, 19.574 from fc = 166.67, below the moment
+// that left them whole with the entered C20/25's 22.104: Mcr 2967 -> 2628
+// daN m. The first floor's frequent and quasi-permanent end moments then
+// give 0.33 and 0.36 mm; the second floor's frequent moment cracked before
+// too and keeps its width, the least strain 0.6 sigma_s/Es governing.
+// Reference values: riferimenti/fessure_trazione_esistente.py.
+TEST(ResistenzeFragiliEsistenti, FessureDellEsempioConLaTrazioneDelleProve)
+{
+    TSezioneEsercizioCA s;
+    s.B = 30, s.H = 50;
+    s.AsInf = s.AsSup = static_cast<float>(2 * std::numbers::pi * 1.4 * 1.4 / 4);
+    s.AsseInf = s.AsseSup = 3;
+    s.DiamInf = s.DiamSup = 14;
+    s.NInf = s.NSup = 2;
+    const double Es = 2100000, Ecm = 270850, prima = 22.104, ora = 19.574;
+    EXPECT_NEAR(MomentoFessurazioneCA(s, Es / Ecm, prima, false), 296730, 5);
+    EXPECT_NEAR(MomentoFessurazioneCA(s, Es / Ecm, ora, false), 262767, 5);
+    struct Caso {
+        const char* nome;
+        double M, kt, wkPrima, wkOra;
+    };
+    const Caso casi[] = {
+        {"trave 8 frequente", -286562, 0.6, 0.0, 0.3308},
+        {"trave 8 quasi permanente", -271279, 0.4, 0.0, 0.3552},
+        {"trave 15 frequente", -297451, 0.6, 0.3433, 0.3433},
+        {"trave 15 quasi permanente", -281587, 0.4, 0.0, 0.3751},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto p = AperturaFessureCampataCA(s, c.M, 3.0 - 1.4 / 2, c.kt, prima, Es, Ecm);
+        const auto o = AperturaFessureCampataCA(s, c.M, 3.0 - 1.4 / 2, c.kt, ora, Es, Ecm);
+        EXPECT_EQ(p.Fessurata, c.wkPrima > 0);
+        EXPECT_TRUE(o.Fessurata);
+        EXPECT_NEAR(p.Wk, c.wkPrima, 5e-4);
+        EXPECT_NEAR(o.Wk, c.wkOra, 5e-4);
     }
 }
 
