@@ -23,7 +23,6 @@
 #include "checks/walls/UPileParetiCA.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
-#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UVerificaSezioneParete.h"
@@ -625,13 +624,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
 {
     const auto& m = *c.Modello;
     double Ecm = 0, fctm = 0;
-    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-        // The wall's own tensile strength (an existing concrete's from
-        // fcm/FC under an assessment), as its other checks read it.
-        const auto cls = ClsValutazione(m, muro.NumMateriale);
-        Ecm = cls.Ec;
-        fctm = cls.fctm;
-    }
+    ClsEsercizioPareteCA(m, muro.NumMateriale, Ecm, fctm);
     const double fyk = d.fyk > 0 ? d.fyk : d.fyd * 1.15;
     R.LimitiEsercizio = LimitiEsercizioAperture(c.Preferenze, d.fck, fyk, Ecm, fctm);
     const auto& lim = R.LimitiEsercizio;

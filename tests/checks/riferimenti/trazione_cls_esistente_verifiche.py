@@ -29,7 +29,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_resistenze_fragili_esistenti.cpp",)
+TEST_CPP = ("tests/checks/test_resistenze_fragili_esistenti.cpp", "tests/checks/test_pareti_ca.cpp")
 
 
 def fctm_da_fck(fck):
