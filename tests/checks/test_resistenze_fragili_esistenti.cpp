@@ -188,6 +188,27 @@ TEST(ResistenzeFragiliEsistenti, TrazioneDallaMediaDelleProve)
     }
 }
 
+// A coupling beam's threshold fctd b d is a shear limit: the existing
+// example's beam concrete under the assessment gives fctd = 13.702/1.5 =
+// 9.135 (was the entered C20/25's 15.473 over the record's γc 1); designed
+// as new, the record as entered (its γc 1: 15.473; a C25/30 17.955/1.5 =
+// 11.970). Reference values: riferimenti/trazione_cls_esistente_verifiche.py.
+TEST(ResistenzeFragiliEsistenti, SogliaDellaTraveDiAccoppiamento)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    checkdata::TCampata c;
+    c.Cop = 3;
+    auto fctd = [&](nubrel::TTipoCalcoloIndicatore t) {
+        m->ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = t; });
+        return DatiAccoppiamentoCampataCA(c, MaterialiSezioneCA(*m, 2, 1, false)).fctd;
+    };
+    EXPECT_NEAR(fctd(nubrel::TTipoCalcoloIndicatore::Vulnerabilita), 9.135, 1e-3);
+    EXPECT_NEAR(fctd(nubrel::TTipoCalcoloIndicatore::Progetto), 15.473, 1e-3);
+    m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    EXPECT_NEAR(fctd(nubrel::TTipoCalcoloIndicatore::Progetto), 11.970, 1e-3);
+}
+
 // The existing example's beam ends (30 x 50, 2 phi 14 a face at 3 cm, Es
 // 2 100 000, measured Ecm 270 850) crack in service with the tensile
 // strength the assessment reads, 19.574 from fc = 166.67, below the moment

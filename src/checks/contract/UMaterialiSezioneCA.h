@@ -29,9 +29,9 @@ struct TMaterialiSezioneCA {
     // taken over the code's partial factor (ResistenzaMeccanismoFragile).
     double fcdFragile = 0, fydFragile = 0, fywdFragile = 0;
     // The concrete's partial factor in a brittle mechanism that reads its
-    // tensile strength (fctd = fctk,0.05 / γc: coupling thresholds, bond):
-    // its own γc, for an existing concrete of an assessment the larger of
-    // it and the code's (GammaCMeccanismoFragile).
+    // tensile strength (fctd = fctk,0.05 / γc: a coupling beam's shear
+    // threshold): its own γc, for an existing concrete of an assessment the
+    // larger of it and the code's (GammaCMeccanismoFragile).
     double gammaCFragile = 1.5;
 };
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna,

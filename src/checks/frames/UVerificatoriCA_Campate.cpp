@@ -74,11 +74,9 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     return rq;
 }
 
-// The coupling beam's data: the clear cover and the concrete's design
-// tensile strength fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
-// The threshold fctd b d parts a beam whose shear the concrete may carry
-// from one that needs diagonals, a shear (brittle) limit: an existing
-// concrete takes it over the code's γc.
+} // namespace
+
+// fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
 TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, const TMaterialiSezioneCA& mat)
 {
     TDatiAccoppiamentoCA a;
@@ -88,6 +86,8 @@ TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, co
     a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
     return a;
 }
+
+namespace {
 
 bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
                              const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
