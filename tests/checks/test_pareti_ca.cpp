@@ -118,6 +118,17 @@ TEST(PareteCA, ResistenzeFragiliDalModello)
     TDatiPareteCA d;
     CalcestruzzoPareteCA(m, 1, d);
     AcciaiPareteCA(m, nullptr, 1, d);
+    // The crack widths' tensile strength follows the same fc = fcm/FC
+    // (LC2: 19.574, not the entered C20/25's 22.104; designed as new, the
+    // entered one; LC1 below 18.096), the measured Ec kept
+    // (riferimenti/trazione_cls_esistente_verifiche.py).
+    const auto esercizio = [&] {
+        double Ec = 0, fctm = 0;
+        ClsEsercizioPareteCA(m, 1, Ec, fctm);
+        EXPECT_NEAR(Ec, 270850, 0.5);
+        return fctm;
+    };
+    EXPECT_NEAR(esercizio(), 19.574, 1e-3);
     EXPECT_NEAR(d.fcd, 166.666667, 1e-3);
     EXPECT_NEAR(d.FcdFragile(), 111.111111, 1e-3);
     EXPECT_NEAR(d.fyd, 3666.666667, 1e-2);
@@ -126,6 +137,7 @@ TEST(PareteCA, ResistenzeFragiliDalModello)
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
         g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
     }, {1});
+    EXPECT_NEAR(esercizio(), 22.104, 1e-3);
     TDatiPareteCA n;
     CalcestruzzoPareteCA(m, 1, n);
     AcciaiPareteCA(m, nullptr, 1, n);
@@ -150,6 +162,7 @@ TEST(PareteCA, ResistenzeFragiliDalModello)
     EXPECT_NEAR(p.fyd, 3259.26, 1e-2);
     EXPECT_NEAR(p.FydFragile(), 2834.14, 1e-2);
     EXPECT_NEAR(p.FydOrizzontaliFragile(), 2834.14, 1e-2);
+    EXPECT_NEAR(esercizio(), 18.096, 1e-3);
 }
 
 // The cantilever's base section: N = P, V = F, M = F h (F = 10000 daN at

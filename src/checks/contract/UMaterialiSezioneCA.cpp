@@ -76,6 +76,11 @@ double ResistenzaMeccanismoFragile(double f, double gamma, double gammaNorma)
     return f / std::max(gamma > 0 ? gamma : 1.0, gammaNorma);
 }
 
+double GammaCMeccanismoFragile(const vantor2::TMaterCls& c)
+{
+    return std::max(c.GammaMc > 0 ? c.GammaMc : 1.5, GammaCFragile);
+}
+
 double FcdMeccanismoFragile(const vantor2::TMaterCls& c)
 {
     const double gc = c.GammaMc > 0 ? c.GammaMc : 1.5;
@@ -98,6 +103,12 @@ vantor2::TMaterCls ClsValutazione(const nubrel::TInputMovra& m, int n)
         c.GammaMc = 1;
         c.AlfaCC = 1;
         c.fcd = c.fck;
+        // The tensile strengths follow the same fc in place of fck, not the
+        // class entered with the concrete: the tests measured compression
+        // only, and a class's fctm would claim a tension they never showed.
+        const double fctm = vantor2::FctmDaFck(c.fck / 10.0) * 10.0;
+        c.fctm = static_cast<float>(fctm);
+        c.fctk005 = static_cast<float>(0.7 * fctm);
     }
     return c;
 }
@@ -146,8 +157,11 @@ TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipolog
     r.fywd = sta.fyk / sta.GammaS;
     r.Ec = cls.Ec;
     r.fcdFragile = r.Slu.fcd, r.fydFragile = r.Slu.fyd, r.fywdFragile = r.fywd;
-    if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
+    r.gammaCFragile = gc;
+    if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls)) {
         r.fcdFragile = FcdMeccanismoFragile(cls);
+        r.gammaCFragile = GammaCMeccanismoFragile(cls);
+    }
     if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::AcciaioArmature, nAcc))
         r.fydFragile = ResistenzaMeccanismoFragile(acc.fyk, acc.GammaS, GammaSFragile);
     if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::AcciaioArmature, nSta))

@@ -28,6 +28,11 @@ struct TMaterialiSezioneCA {
     // joints): those above, but for an existing material of an assessment
     // taken over the code's partial factor (ResistenzaMeccanismoFragile).
     double fcdFragile = 0, fydFragile = 0, fywdFragile = 0;
+    // The concrete's partial factor in a brittle mechanism that reads its
+    // tensile strength (fctd = fctk,0.05 / γc: a coupling beam's shear
+    // threshold): its own γc, for an existing concrete of an assessment the
+    // larger of it and the code's (GammaCMeccanismoFragile).
+    double gammaCFragile = 1.5;
 };
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna,
                                        int acciaioFerri = 0);
@@ -52,8 +57,11 @@ bool MaterialeFragileEsistente(const nubrel::TInputMovra& m, vantor2::TTipoMater
 // fcd of a concrete, αcc 1 as for the means entered over FC; fyk of a
 // steel), so that the brittle mechanisms take fm/(FC·γ) from it through
 // FcdMeccanismoFragile and ResistenzaMeccanismoFragile; otherwise the
-// record as entered. The section checks and the pushover
-// both read these.
+// record as entered. The concrete's tensile strengths then follow fc =
+// fm/FC in place of fck: fctm = FctmDaFck(fc), fctk,0.05 = 0.7 fctm, so
+// that fctk,0.05/γc is the ductile fctd and fctk,0.05/GammaCMeccanismoFragile
+// the brittle one. The section checks, the pushover and the report's
+// materials table all read these.
 vantor2::TMaterCls ClsValutazione(const nubrel::TInputMovra& m, int n);
 vantor2::TMaterAcciaioArmature AcciaioValutazione(const nubrel::TInputMovra& m, int n);
 // The design strength of concrete `c` in a brittle mechanism when it is an
@@ -61,6 +69,9 @@ vantor2::TMaterAcciaioArmature AcciaioValutazione(const nubrel::TInputMovra& m, 
 // and γc 1.5 where the record holds none). The checks and the pushover
 // both read it.
 double FcdMeccanismoFragile(const vantor2::TMaterCls& c);
+// The partial factor of existing concrete `c` in a brittle mechanism: the
+// larger of its γc (1.5 where the record holds none) and the code's.
+double GammaCMeccanismoFragile(const vantor2::TMaterCls& c);
 
 // The steel numbers a concrete member's bars and stirrups are checked with:
 // the storey's preference, else the section type's own bar steel; stirrups

@@ -8,6 +8,7 @@
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
@@ -81,6 +82,12 @@ bool FerriComeCostruitiCA(const nubrel::TInputMovra& m, const checkdata::TListaE
 // never under an assessment, which checks the capacities at the ultimate
 // state. What the span's domain window draws follows the same rule.
 bool CampataCAInCampoElastico(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
+// A coupling beam span's data: the clear cover and the concrete's fctd =
+// fctk,0.05 / γc that parts a beam whose shear the concrete carries from
+// one that needs diagonals (EN 1998-1 5.5.3.5(2)), a brittle limit: γc is
+// `mat`'s gammaCFragile, the code's 1.5 for an existing concrete under an
+// assessment.
+TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, const TMaterialiSezioneCA& mat);
 // The same on a B x H rectangle (cm) given by the caller: a foundation beam
 // is checked on the rectangle of its web over the whole height.
 // A flange of the span's section: its overhang beyond the web on each of

@@ -74,18 +74,20 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     return rq;
 }
 
-// The coupling beam's data: the clear cover and the concrete's design
-// tensile strength fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
+} // namespace
+
+// fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
 TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, const TMaterialiSezioneCA& mat)
 {
     TDatiAccoppiamentoCA a;
     a.CopriferroNetto = CopriferroNettoTraveAcc(c.Cop);
     const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
-    const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
-    a.fctd = static_cast<float>(fctk / gc);
+    a.fctd = static_cast<float>(fctk / mat.gammaCFragile);
     a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
     return a;
 }
+
+namespace {
 
 bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
                              const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
@@ -466,8 +468,14 @@ TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const 
     p.Prefabbricata = c.ePremoTbs();
     p.fck = mat.fck;
     p.fyk = mat.fyk;
-    p.fctk = mat.Cls.fctk005 > 0 ? static_cast<float>(mat.Cls.fctk005) : 0.0f;
-    p.GammaC = mat.Cls.GammaMc > 0 ? static_cast<float>(mat.Cls.GammaMc) : 1.5f;
+    // The bond of the anchorages as the beam line takes it for the drawings,
+    // from the concrete as entered: the bars checked are those drawn.
+    const auto& sez = m.EditorTipologie.Tipologia(c.Tipologia);
+    const auto& cls = sez.NumMateriale >= 1 && sez.NumMateriale <= vantor2::NumMaterialiPerTipo
+                          ? m.EditorMateriali.Cls(sez.NumMateriale)
+                          : mat.Cls;
+    p.fctk = cls.fctk005 > 0 ? static_cast<float>(cls.fctk005) : 0.0f;
+    p.GammaC = cls.GammaMc > 0 ? static_cast<float>(cls.GammaMc) : 1.5f;
     const int acciaio = AcciaiSezioneCA(m, c.Tipologia, c.Piano, false).Barre;
     if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && m.EditorMateriali.AcciaioArm(acciaio).GammaS > 0)
         p.GammaS = static_cast<float>(m.EditorMateriali.AcciaioArm(acciaio).GammaS);

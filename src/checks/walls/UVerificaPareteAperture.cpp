@@ -624,11 +624,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
 {
     const auto& m = *c.Modello;
     double Ecm = 0, fctm = 0;
-    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
-        Ecm = cls.Ec;
-        fctm = cls.fctm;
-    }
+    ClsEsercizioPareteCA(m, muro.NumMateriale, Ecm, fctm);
     const double fyk = d.fyk > 0 ? d.fyk : d.fyd * 1.15;
     R.LimitiEsercizio = LimitiEsercizioAperture(c.Preferenze, d.fck, fyk, Ecm, fctm);
     const auto& lim = R.LimitiEsercizio;

@@ -325,6 +325,18 @@ TLimitiEsercizioPareteCA LimitiEsercizioPareteCA(const checkdata::TPreferenzeVer
     return r;
 }
 
+void ClsEsercizioPareteCA(const nubrel::TInputMovra& m, int numero, double& Ec, double& fctm)
+{
+    Ec = fctm = 0;
+    if (numero < 1 || numero > vantor2::NumMaterialiPerTipo)
+        return;
+    // The crack widths read the tensile strength the strength checks read,
+    // as the beams' do.
+    const auto cls = ClsValutazione(m, numero);
+    Ec = cls.Ec;
+    fctm = cls.fctm;
+}
+
 void ValoriEsercizioClsPareteCA(double fck, double EcMateriale, double fctmMateriale, double& Ecm, double& fctm)
 {
     Ecm = EcMateriale > 0 ? EcMateriale : 0.0;
@@ -1109,11 +1121,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     d.RapportoMomentiBase = c.RapportoMomentiBase;
     double EcCls = 0, fctmCls = 0;
     CalcestruzzoPareteCA(m, muro.NumMateriale, d);
-    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
-        EcCls = cls.Ec;
-        fctmCls = cls.fctm;
-    }
+    ClsEsercizioPareteCA(m, muro.NumMateriale, EcCls, fctmCls);
     // An existing wall whose bars were found on site is checked, under an
     // assessment, in their steel; a new design takes the storey's.
     const int acciaioFerri = valutazione ? AcciaioFerriMuroCA(m, id.LocPia, id.LocNum) : 0;

@@ -208,6 +208,11 @@ TLimitiEsercizioPareteCA LimitiEsercizioPareteCA(const checkdata::TPreferenzeVer
 // The concrete's service values (daN/cm²): the material's, else EN 1992-1-1
 // table 3.1 from fck.
 void ValoriEsercizioClsPareteCA(double fck, double EcMateriale, double fctmMateriale, double& Ecm, double& fctm);
+// Ec and fctm (daN/cm²) of wall concrete `numero` as the wall's checks read
+// it (ClsValutazione: under an assessment an existing concrete's fctm from
+// fcm/FC, as its fck); 0 both for a number outside the table, which
+// ValoriEsercizioClsPareteCA then fills from fck.
+void ClsEsercizioPareteCA(const nubrel::TInputMovra& m, int numero, double& Ec, double& fctm);
 
 // Italian text of a wall code ("" for 0).
 std::string TestoCodicePareteCA(uint8_t codice);

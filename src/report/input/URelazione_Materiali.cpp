@@ -335,16 +335,9 @@ void StampaTabellaCalcestruzzo(const TInputMovra& m, const vantor2::TEditorMater
         const bool daProve = AnalisiEsistente(m) && ed.Esistente(vantor2::TTipoMateriale::Cls, n);
         const auto prove = ed.MaterialeEsistente(vantor2::TTipoMateriale::Cls, n);
         const bool conMedia = daProve && prove.fm > 0;
-        auto c = conMedia ? checks::ClsValutazione(m, n) : ed.Cls(n);
-        // The tensile strengths of a concrete known from tests follow the
-        // strength the assessment reads, fc = fcm/FC in place of fck, not
-        // the class entered with it: fctm = 0.30·fc^(2/3), fctk,0.05 =
-        // 0.7·fctm (NTC 2018 §11.2.10.2), γc = 1 (Circolare C8.7.2).
-        if (conMedia) {
-            const double fctm = vantor2::FctmDaFck(c.fck / 10.0) * 10.0;
-            c.fctm = static_cast<float>(fctm);
-            c.fctk005 = static_cast<float>(0.7 * fctm);
-        }
+        // Its tensile strengths too, fctm and fctk,0.05 from fc = fcm/FC,
+        // as the checks read them (ClsValutazione).
+        const auto c = conMedia ? checks::ClsValutazione(m, n) : ed.Cls(n);
         const std::string fc = conMedia ? Format("%f", {prove.FC}) : kNuovo;
         const std::string fcm = conMedia ? Format("%1.1f", {prove.fm}) : std::string("-");
         const double gc = c.GammaMc > 0 ? c.GammaMc : 1.5;
