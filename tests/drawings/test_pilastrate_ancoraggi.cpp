@@ -4,7 +4,8 @@
 // column's foot, and a leg is a bend only with 5 fi of straight past it
 // (EN 1992-1-1 8.4.1 Fig. 8.1, 8.4.4, 8.7.3; columns cast upright are in
 // good bond, Fig. 8.2 a); a column on a plinth stands on the plinth's
-// starters, anchored and lapped by the same rule. Figures:
+// starters, anchored and lapped by the same rule, as a bar the storey below
+// does not continue stands on a starter anchored into it (8.4.4). Figures:
 // riferimenti/pilastrate_ancoraggi.py.
 #include <gtest/gtest.h>
 
@@ -64,8 +65,8 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     ASSERT_GT(n, 0);
     std::ifstream in(nome, std::ios::binary);
     checkdata::TColonna::FileApri(false);
-    int giunti = 0, piedi = 0, gambe = 0, riprese = 0;
-    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9;
+    int giunti = 0, piedi = 0, gambe = 0, riprese = 0, richiami = 0;
+    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9, richiamoMin = 1e9;
     // The plinths' starters by fixed line, as their sheets lay them.
     std::map<int, std::vector<drawings::fondazioni::TRipresaPlinto>> ripreseFilo;
     {
@@ -149,8 +150,30 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
             };
             if (sopra && zmax > p.ZTesta + 0.01f)
                 lap(zmax - p.ZTesta, dis.Pil[i + 1]);
-            if (sotto && zmin < p.ZPiede - 0.01f)
-                lap(p.ZPiede - zmin, dis.Pil[i - 1]);
+            // A bar of this piece reaching down into the one below is a
+            // starter: anchored there from the floor by the longer
+            // anchorage of the two pieces, lapped here with the bars of its
+            // diameter that stand on the floor or above it.
+            if (sotto && zmin < p.ZPiede - 0.01f) {
+                const auto& q = dis.Pil[i - 1];
+                const double a = std::max(Ancoraggio(f.fi, fyk, fctk), Ancoraggio(f.fi, q.Mat.fyk / 10, q.Mat.fctk / 10));
+                ++richiami;
+                richiamoMin = std::min(richiamoMin, (p.ZPiede - zmin) / a);
+                EXPECT_LT(zmax, p.ZTesta) << "pilastrata " << r + 1 << " ferro " << b + 1;
+                EXPECT_GE(p.ZPiede - zmin, a - 0.01) << "pilastrata " << r + 1 << " ferro " << b + 1;
+                float piede = p.ZPiede;
+                for (std::size_t c = 0; c < dis.Ferri.size(); ++c) {
+                    const auto& g = dis.Ferri[c];
+                    if (c == b || dis.FerriPiano[c] != dis.FerriPiano[b] || g.fi != f.fi)
+                        continue;
+                    float z = 1e30f;
+                    for (int k = 1; k <= g.Nv; ++k)
+                        z = std::min(z, g.Vertici[static_cast<std::size_t>(k)].y);
+                    if (z >= p.ZPiede - 0.01f)
+                        piede = std::max(piede, z);
+                }
+                lap(zmax - piede, p);
+            }
             // The foot in the foundation: straight below the column's foot
             // and its leg together.
             if (suPlinto && i == 0)
@@ -168,8 +191,9 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     // Every column foot of both examples stands on a plinth of its own.
     EXPECT_GT(riprese, 0);
     std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri), "
-                "%d riprese (min %.3f)\n",
-                GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin);
+                "%d riprese (min %.3f), %d richiami (min %.3f)\n",
+                GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin, richiami,
+                richiamoMin);
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, AncoraggiPilastrate, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
 

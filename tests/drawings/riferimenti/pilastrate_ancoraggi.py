@@ -46,9 +46,15 @@ def lap(phi):
     return max(60 * phi, 1.5 * lb, 0.45 * lb, 15 * phi, 200) / 10
 
 
-for phi in (14, 20):
+for phi in (12, 14, 20):
     print(f"phi {phi}: lb,rqd {lbrqd(phi):.1f} mm, anchorage {anc(phi):.1f} cm, lap {lap(phi):.1f} cm, "
           f"least leg {5 * phi / 10:.1f} cm")
+# A bar the storey below does not continue (the plinths example: 4 phi16
+# corner bars under 4 phi12) stands on a starter anchored into that storey
+# from the floor, 8.4.4: 40 phi12 = 48 cm (before, the 12 mm bars lapped
+# down 60 phi = 72 cm into its head), and lapped 72 cm with it above the
+# upper storey's 50 cm critical zone: starter 320 - 48 = 272 to 370 + 72 =
+# 442 cm, the test's least ratio 1.000 of both.
 atteso("lb,rqd phi 20", lbrqd(20), 726.5, 0.05)
 atteso("anchorage phi 14", anc(14), 56.0, 1e-9)
 atteso("lap phi 14", lap(14), 84.0, 1e-9)
