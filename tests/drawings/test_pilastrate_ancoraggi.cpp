@@ -17,11 +17,16 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
@@ -266,5 +271,62 @@ INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
                                            TRipreseEsempio{"esempio_plinti.mvq",
                                                            {{12, 172.80}, {14, 67.20}, {16, 38.40}},
                                                            {{12, 76.32}, {14, 26.88}, {16, 15.36}}}));
+
+} // namespace pilastrate_ancoraggi
+
+namespace pilastrate_ancoraggi {
+
+// The ties the bill lists for the columns of the lines: each column's
+// count of its shear record over its clear length with the closer ties its
+// sheet draws along the laps added, each row every hoop and tie of the
+// section, and the code's cross-ties of the critical zones; in the plinths
+// example the laps of its 16 mm bars add some.
+TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
+{
+    auto& e = esempio_disegni::EsempioCalcolato(GetParam());
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
+    int64_t attese = 0, aggiunte = 0;
+    {
+        std::ifstream in(nome, std::ios::binary);
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int r = 0; r < n; ++r) {
+            std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+            in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+            checks::TPilastrataDis dis;
+            checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+            for (int j = 0; j < dis.NumPil(); ++j) {
+                const auto& p = dis.Pil[static_cast<std::size_t>(j)];
+                if (p.NumColonna <= 0)
+                    continue;
+                c->FileRead(p.NumColonna - 1);
+                const auto t = c->Mat_CA.Taglio(0);
+                const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+                double lc = 0;
+                for (int k = 1; k <= c->Aste.Conta(); ++k)
+                    lc += c->Aste.Luci[static_cast<std::size_t>(k)] * 10.0;
+                const int piu = checks::StaffeSovrapposizioniPilastro(dis, j);
+                attese += static_cast<int64_t>(checks::NumeroStaffe(s, static_cast<float>(lc)) + piu) * p.Staffe.NumStafSez;
+                aggiunte += static_cast<int64_t>(piu) * p.Staffe.NumStafSez;
+                for (const auto& l : checks::LegatureZoneCritichePilastro(dis, j, e.Modello))
+                    attese += l.Numero;
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
+    int64_t distinta = 0;
+    for (const auto& d : checkdata::LeggiDistintaFerri())
+        if (d.TipoFerro == checkdata::TDF_StafColonna)
+            distinta += d.Ferro.Num;
+    std::printf("%s: column ties listed %lld, along the laps %lld\n", GetParam(), static_cast<long long>(distinta),
+                static_cast<long long>(aggiunte));
+    EXPECT_EQ(distinta, attese);
+    // riferimenti/pilastrate_ancoraggi.py: none where every lap is of
+    // 12 or 14 mm bars; 52 in the plinths example.
+    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 52 : 0);
+}
 
 } // namespace pilastrate_ancoraggi
