@@ -809,7 +809,8 @@ TEST(GeneraFerriPilastrata, RichiamiAncoratiNelPezzoSotto)
 }
 
 // The ties along a lap of bars thicker than 14 mm at 0.6 of the column's
-// largest spacing (12 times its thinnest bar, 250 mm), whole cm; never
+// largest spacing (12 times its thinnest bar, 250 mm), whole cm, of 20 mm
+// and more also enough in each outer third to carry half a bar; never
 // looser than the blocks of the shear check (8 cm in the 50 cm critical
 // zones, 20 cm between them).
 TEST(GeneraFerriPilastrata, StaffeFitteLungoLeSovrapposizioni)
@@ -824,7 +825,9 @@ TEST(GeneraFerriPilastrata, StaffeFitteLungoLeSovrapposizioni)
     };
     const Caso casi[] = {
         {"16 past the critical zone", 16, 50, 11, 350, 446, 4},
-        {"20 past the critical zone", 20, 50, 14, 350, 470, 3},
+        // 0.6 x 240 = 144 mm, but 4 ties of 8 mm in each 40 cm third of
+        // the 120 cm lap for half a 20 mm bar: 100 mm.
+        {"20 past the critical zone", 20, 50, 10, 350, 470, 7},
         {"14", 14, 50, 0, 0, 0, 0},
         {"16 at the floor", 16, 0, 11, 350, 396, 3},
     };
@@ -849,7 +852,7 @@ TEST(GeneraFerriPilastrata, StaffeFitteLungoLeSovrapposizioni)
             d.AggiungiPilastro(p, testa);
         }
         GeneraFerriPilastrata(d, {});
-        EXPECT_NEAR(PassoSovrapposizionePilastro(d.Pil[1], c.fi), c.passo, 1e-6) << c.nome;
+        EXPECT_NEAR(PassoSovrapposizionePilastro(d.Pil[1], c.fi, c.fi == 20 ? 120 : 96), c.passo, 1e-6) << c.nome;
         const auto zone = CalcolaZoneStaffePilastro(d, 1);
         float min = 1e9f;
         int fitte = 0;

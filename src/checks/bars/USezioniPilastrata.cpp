@@ -37,7 +37,7 @@ std::string TZonaStaffePilastro::Testo() const
     return std::string(kFiSezPil) + std::to_string(Diametro) + "/" + InteroSezPil(Passo + 0.001);
 }
 
-float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi)
+float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi, float lap)
 {
     if (fi <= 14)
         return 0;
@@ -54,7 +54,12 @@ float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi)
     }
     TDettagliStaffeCA d;
     d.DiamLongMin = fiMin > 0 ? fiMin : fi;
-    const double passo = 0.6 * PassoMassimoStaffeColonnaCA(d, {}, false); // mm
+    double passo = 0.6 * PassoMassimoStaffeColonnaCA(d, {}, false); // mm
+    if (fi >= 20 && p.Staffe.Dia > 0 && lap > 0) {
+        // Ties in a third of the lap: a leg each, half the bar's area.
+        const double n = std::ceil(0.5 * fi * fi / (static_cast<double>(p.Staffe.Dia) * p.Staffe.Dia) - 1e-9);
+        passo = std::min({passo, 150.0, 10.0 * lap / 3 / std::max(1.0, n)});
+    }
     return static_cast<float>(std::floor(passo / 10 + 1e-6));
 }
 
@@ -71,7 +76,7 @@ static void SovrapposizioniSezPil(const TPilastrataDis& dis, int i, float base, 
     for (const auto& l : dis.Sovrapposizioni) {
         if (l.Pezzo != i)
             continue;
-        const float passo = PassoSovrapposizionePilastro(p, l.fi);
+        const float passo = PassoSovrapposizionePilastro(p, l.fi, l.A - l.Da);
         const float a = std::max(base, base + l.Da - p.ZPiede), b = std::min(base + netta, base + l.A - p.ZPiede);
         if (passo > 0 && b > a + 1e-3f)
             tratti.push_back({a, b, passo});

@@ -42,12 +42,15 @@ struct TZonaStaffePilastro {
 // goes with the lap.
 std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i,
                                                            bool sovrapposizioni = true);
-// The largest tie spacing along a lap of bars `fi` mm thick in piece p, cm
-// (whole, rounded down): 0.6 of the column's largest spacing (12 times its
-// thinnest bar, 250 mm) where the lapped bars are thicker than 14 mm
-// (EN 1992-1-1 9.5.3(4); NTC 2018 §4.1.6.1.4 sets the laps and no tie rule
-// along them, so the same under every code); 0, no rule, else.
-float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi);
+// The largest tie spacing along a lap `lap` cm long of bars `fi` mm thick
+// in piece p, cm (whole, rounded down): 0.6 of the column's largest
+// spacing (12 times its thinnest bar, 250 mm) where the lapped bars are
+// thicker than 14 mm (EN 1992-1-1 9.5.3(4)); from 20 mm also as many ties
+// in each outer third of the lap as carry half a lapped bar's area, one
+// leg each, and 150 mm at most (8.7.4.1(3), Fig. 8.9). NTC 2018 §4.1.6.1.4
+// sets the laps and no tie rule along them: the same under every code. 0,
+// no rule, else.
+float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi, float lap);
 // The ties the laps add to piece i's blocks: the rows of its zones with
 // the laps less those without.
 int StaffeSovrapposizioniPilastro(const TPilastrataDis& dis, int i);

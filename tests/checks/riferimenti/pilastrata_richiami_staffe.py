@@ -25,7 +25,9 @@ Rules (the code's clauses):
     5.6.3; see pilastrata_zona_critica.py), else at the floor;
   - ties along a lap of bars thicker than 14 mm: the column's largest tie
     spacing (NTC 2018 4.1.6.1.2 as the column check keeps it: 12 times the
-    thinnest bar and 250 mm) times 0.6 (EN 1992-1-1 9.5.3(4)(ii)). NTC 2018
+    thinnest bar and 250 mm) times 0.6 (EN 1992-1-1 9.5.3(4)(ii)); bars of
+    20 mm and more also ask for ties of half a bar's area in each outer
+    third of the lap, at most 150 mm apart (8.7.4.1(3), Fig. 8.9). NTC 2018
     4.1.6.1.4 sets the laps (length, deviation, 4 phi apart) but gives no
     tie rule along them, so the Eurocode's rule is the one taken under
     every code; EN 1992-1-1 8.7.4.1(2) agrees that bars under 20 mm ask for
@@ -102,10 +104,18 @@ atteso("lap 14", lap(14), 84, 1e-6)
 
 
 # --- Ties along the laps --------------------------------------------------
-def passo_lap(phi, phi_min):
+def passo_lap(phi, phi_min, l0=None, staffa=8):
     if phi <= 14:
         return 0
-    return math.floor(0.6 * min(12 * phi_min, 250) / 10)
+    s = 0.6 * min(12 * phi_min, 250)  # mm
+    if phi >= 20:
+        # EN 1992-1-1 8.7.4.1(3), Fig. 8.9: in each outer third of the lap,
+        # ties (one leg each across the splitting plane) of half the area of
+        # one lapped bar, at most 150 mm apart.
+        n = math.ceil(0.5 * phi ** 2 / staffa ** 2)
+        s = min(s, 150, 10 * l0 / 3 / n)
+        print(f"phi {phi}: {n} ties of {staffa} mm in each {l0 / 3:.1f} cm third")
+    return math.floor(s / 10)
 
 
 def righe(lung, passo):
@@ -115,7 +125,7 @@ def righe(lung, passo):
 # Corner bars only (the thinnest bar the lapped one); blocks of the check
 # 50 cm at 8 cm at the foot and the head, 20 cm in the 150 cm between.
 atteso("spacing 16", passo_lap(16, 16), 11, 1e-9)   # 0.6 x 192 = 115.2 mm
-atteso("spacing 20", passo_lap(20, 20), 14, 1e-9)   # 0.6 x 240 = 144 mm
+atteso("spacing 20", passo_lap(20, 20, lap(20)), 10, 1e-9)   # 0.6 x 240 = 144 mm; 4 ties in 40 cm
 atteso("spacing 14", passo_lap(14, 14), 0, 1e-9)
 print(f"lap 20: {lap(20):.1f} cm (1.5 lb = {1.5 * lb(20):.1f})")  # 120 = 470 - 350
 MEZZO = righe(150, 20)                              # 8 rows between the critical zones
@@ -126,7 +136,7 @@ def aggiunte(lcr, phi):
     storey; the closer zone."""
     da = H + alza(lcr, lap(phi))
     a = da + lap(phi)
-    p = passo_lap(phi, phi)
+    p = passo_lap(phi, phi, lap(phi))
     if p == 0:
         return 0, None
     inizio = max(350.0, da)  # the foot block (8 cm) is closer already
@@ -138,6 +148,6 @@ for nome, lcr, phi in (("16 past the critical zone", 50, 16), ("20 past the crit
                        ("16 at the floor", 0, 16)):
     k, z = aggiunte(lcr, phi)
     print(f"{nome}: closer zone {z}, {k} ties more")
-    atteso("ties added", k, [4, 3, 3], 1e-9)
+    atteso("ties added", k, [4, 7, 3], 1e-9)
     atteso("closer zone from", z[0], [350, 350, 350], 1e-9)
     atteso("closer zone to", z[1], [446, 470, 396], 1e-9)
