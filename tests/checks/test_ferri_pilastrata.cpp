@@ -3,10 +3,12 @@
 // the bars of tee and cross sections round their own outline; the bars
 // where the section changes between storeys, and those of a larger column
 // over a smaller one by the concrete under each; laps out of the critical
-// zone in the high ductility class.
+// zone in the high ductility class; starters anchored into the storey
+// below for the bars it does not continue; closer ties along the laps.
 // Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py,
 // riferimenti/staffe_rilevate_forme.py, riferimenti/pilastrata_cambio_sezione.py,
-// riferimenti/pilastrata_nodo_travi.py, riferimenti/pilastrata_zona_critica.py.
+// riferimenti/pilastrata_nodo_travi.py, riferimenti/pilastrata_zona_critica.py,
+// riferimenti/pilastrata_richiami_staffe.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,11 +162,15 @@ TEST(GeneraFerriPilastrata, DiametriDiversiERichiami)
         float lcr = 0;         // the upper piece's critical zone
     };
     const Caso casi[] = {
-        {false, false, 2, 297, 216, 0}, // 16 anchored in the node, 14 lapped down 60 phi14
+        // 16 anchored in the node, 14 from the floor on a starter anchored
+        // 40 phi14 down (was: the 14 mm bars lapped down 60 phi14, to 216,
+        // in the head of the storey below), with or without the option.
+        {false, false, 3, 297, 300, 384},
         {true, false, 2, 396, 300, 0},  // 16 laps 60 phi16 into the 14 mm bars
         {false, true, 3, 297, 300, 384},
-        // The separate starter's lap past the critical zone (was 300-384).
+        // The separate starter's lap past the critical zone.
         {false, true, 3, 297, 350, 434, 50},
+        {false, false, 3, 297, 350, 434, 50},
     };
     for (const auto& c : casi) {
         TPilastrataDis d;
@@ -183,7 +189,7 @@ TEST(GeneraFerriPilastrata, DiametriDiversiERichiami)
         if (c.richiamo > 0) {
             EXPECT_EQ(d.Ferri[2].fi, 14);
             EXPECT_EQ(d.Ferri[2].Num, 4);
-            EXPECT_NEAR(Basso(d.Ferri[2]), 216, 1e-3);
+            EXPECT_NEAR(Basso(d.Ferri[2]), 244, 1e-3);
             EXPECT_NEAR(Alto(d.Ferri[2]), c.richiamo, 1e-3);
         }
         // The node anchorage of the 16 mm bars: 64 - 47 cm of leg.
@@ -439,14 +445,18 @@ TEST(GeneraFerriPilastrata, CambioDiSezioneTraIPiani)
     struct Caso {
         float sotto, sopra, nodo;
         // Lower 16 mm corner bar: crank offset (0 none), crank start, top,
-        // leg at the top; upper one: foot, leg at the foot.
-        float piega, inizioPiega, alto, gambaAlto, piedeSopra, gambaPiede;
+        // leg at the top; upper one: foot, leg at the foot; its separate
+        // starter's foot (0: none), up to 396.
+        float piega, inizioPiega, alto, gambaAlto, piedeSopra, gambaPiede, richiamo = 0;
     };
     const Caso casi[] = {
         {50, 50, 50, 0, 0, 396, 0, 300, 0},               // the same section: straight on
         {50, 40, 50, 5, 257.5736f, 396, 0, 300, 0},       // cranked 5 cm
-        {50, 40, 40, 0, 0, 297, 27, 204, 0},              // too steep for a 40 cm node
-        {60, 40, 50, 0, 0, 297, 17, 197.8579f, 0},        // lap grown by the clear space
+        // Too steep for a 40 cm node, and 10 cm apart in a 50 cm one: the
+        // upper bars on starters anchored 40 phi into the storey below (were
+        // lapped down to 204 and 197.86, into its head).
+        {50, 40, 40, 0, 0, 297, 27, 300, 0, 236},
+        {60, 40, 50, 0, 0, 297, 17, 300, 0, 236},
         {40, 50, 50, 0, 0, 396, 0, 253, 17},              // upper bars outside the lower piece
     };
     auto asse = [](const TPezzoPilastrata& p, uint8_t fi) { return checkdata::AsseBarraDaFaccia(p.Cop, 8, fi); };
@@ -460,13 +470,26 @@ TEST(GeneraFerriPilastrata, CambioDiSezioneTraIPiani)
         }
         d.Pil[0].HTraveTesta = d.Pil[1].HTravePiede = c.nodo;
         GeneraFerriPilastrata(d, {});
-        const checkdata::TFerroTravata *giu = nullptr, *su = nullptr, *giu14 = nullptr;
+        const checkdata::TFerroTravata *giu = nullptr, *su = nullptr, *giu14 = nullptr, *richiamo = nullptr,
+                                       *richiamo14 = nullptr;
         for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
             const auto& f = d.Ferri[b];
+            const bool corto = d.FerriPiano[b] == 2 && Alto(f) < 450;
             if (f.fi == 16 && f.Num == 4)
-                (d.FerriPiano[b] == 1 ? giu : su) = &f;
+                (d.FerriPiano[b] == 1 ? giu : corto ? richiamo : su) = &f;
             if (f.fi == 14 && d.FerriPiano[b] == 1)
                 giu14 = &f;
+            if (f.fi == 14 && corto)
+                richiamo14 = &f;
+        }
+        ASSERT_EQ(richiamo != nullptr, c.richiamo > 0) << c.sotto << "/" << c.sopra;
+        if (richiamo) {
+            EXPECT_NEAR(Basso(*richiamo), c.richiamo, 1e-3);
+            EXPECT_NEAR(Alto(*richiamo), 396, 1e-3);
+            EXPECT_NEAR(richiamo->Vertici[1].x, 0, 1e-6);
+            ASSERT_TRUE(richiamo14);
+            EXPECT_NEAR(Basso(*richiamo14), 244, 1e-3);
+            EXPECT_NEAR(Alto(*richiamo14), 384, 1e-3);
         }
         ASSERT_TRUE(giu && su && giu14) << c.sotto << "/" << c.sopra;
         const std::string n = std::to_string(c.sotto) + "/" + std::to_string(c.sopra) + " " + std::to_string(c.nodo);
@@ -716,4 +739,142 @@ TEST(GeneraFerriPilastrata, RettangoloGiratoTraIPiani)
     }
     for (std::size_t j = 0; j < std::size(forme); ++j)
         EXPECT_EQ(trovati[j], forme[j].num) << j;
+}
+
+// Bars a storey below does not continue: a smaller section whose bars the
+// lower ones cannot be cranked onto, more bars above. They stand past the
+// upper piece's critical zone on separate starters anchored 40 phi into
+// the storey below, never lapped down into its head; the lower bars stop
+// in the node with their leg. Every lap is listed where it lies.
+TEST(GeneraFerriPilastrata, RichiamiAncoratiNelPezzoSotto)
+{
+    struct Caso {
+        const char* nome;
+        float sopra, nodo, lcr; // upper side (the lower 50), node depth, critical zone
+        bool facce;             // 2 faces of 14 mm above only (the count grows)
+        float cima16;           // lower 16 mm bars' top
+        float piede16, richiamo16, cimaRichiamo16; // upper 16: foot; its starter (0 none)
+        float piede14, richiamo14, cimaRichiamo14;
+    };
+    const Caso casi[] = {
+        {"cranked", 40, 50, 50, false, 446, 350, 0, 0, 350, 0, 0},
+        {"not crankable", 40, 40, 50, false, 297, 350, 236, 446, 350, 244, 434},
+        {"not crankable, low class", 40, 40, 0, false, 297, 300, 236, 396, 300, 244, 384},
+        {"count grows", 50, 50, 50, true, 446, 350, 0, 0, 350, 244, 434},
+    };
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        d.Pil = TrePiani();
+        d.Pil.pop_back();
+        for (auto& p : d.Pil) {
+            p.Larg = p.Prof = p.Piano == 1 ? 50 : c.sopra;
+            p.Staffe.Dia = 8;
+            p.ZonaCritica = c.lcr;
+            if (c.facce && p.Piano == 1)
+                for (auto& s : p.Sezioni)
+                    s.NumFerriContInf = s.NumFerriContSup = 0;
+        }
+        d.Pil[0].HTraveTesta = d.Pil[1].HTravePiede = c.nodo;
+        GeneraFerriPilastrata(d, {});
+        float cima16 = 0, piede[2] = {0, 0}, richiamo[2] = {0, 0}, cima[2] = {0, 0};
+        for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
+            const auto& f = d.Ferri[b];
+            const int j = f.fi == 16 ? 0 : 1;
+            if (d.FerriPiano[b] == 1) {
+                if (j == 0)
+                    cima16 = Alto(f);
+            } else if (Alto(f) < 500) {
+                richiamo[j] = Basso(f);
+                cima[j] = Alto(f);
+                EXPECT_EQ(f.Num, j == 0 ? 4 : 2) << c.nome;
+            } else
+                piede[j] = Basso(f);
+        }
+        EXPECT_NEAR(cima16, c.cima16, 1e-3) << c.nome;
+        EXPECT_NEAR(piede[0], c.piede16, 1e-3) << c.nome;
+        EXPECT_NEAR(richiamo[0], c.richiamo16, 1e-3) << c.nome;
+        EXPECT_NEAR(cima[0], c.cimaRichiamo16, 1e-3) << c.nome;
+        EXPECT_NEAR(piede[1], c.piede14, 1e-3) << c.nome;
+        EXPECT_NEAR(richiamo[1], c.richiamo14, 1e-3) << c.nome;
+        EXPECT_NEAR(cima[1], c.cimaRichiamo14, 1e-3) << c.nome;
+        // The laps, all in the upper piece: the 16 mm ones from its foot
+        // (or past its critical zone) for 96 cm, the 14 mm ones for 84.
+        ASSERT_FALSE(d.Sovrapposizioni.empty()) << c.nome;
+        for (const auto& l : d.Sovrapposizioni) {
+            EXPECT_EQ(l.Pezzo, 1) << c.nome;
+            EXPECT_NEAR(l.Da, 300 + c.lcr, 1e-3) << c.nome;
+            EXPECT_NEAR(l.A - l.Da, l.fi == 16 ? 96 : 84, 1e-3) << c.nome;
+        }
+    }
+}
+
+// The ties along a lap of bars thicker than 14 mm at 0.6 of the column's
+// largest spacing (12 times its thinnest bar, 250 mm), whole cm, of 20 mm
+// and more also enough in each outer third to carry half a bar; never
+// looser than the blocks of the shear check (8 cm in the 50 cm critical
+// zones, 20 cm between them).
+TEST(GeneraFerriPilastrata, StaffeFitteLungoLeSovrapposizioni)
+{
+    struct Caso {
+        const char* nome;
+        uint8_t fi;
+        float lcr;
+        float passo;          // along the lap, cm (0: none)
+        float da, a;          // the closer zone
+        int aggiunte;         // ties the laps add to the second storey
+    };
+    const Caso casi[] = {
+        {"16 past the critical zone", 16, 50, 11, 350, 446, 4},
+        // 0.6 x 240 = 144 mm, but 4 ties of 8 mm in each 40 cm third of
+        // the 120 cm lap for half a 20 mm bar: 100 mm.
+        {"20 past the critical zone", 20, 50, 10, 350, 470, 7},
+        {"14", 14, 50, 0, 0, 0, 0},
+        {"16 at the floor", 16, 0, 11, 350, 396, 3},
+    };
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        for (auto p : TrePiani()) {
+            p.NumColonna = p.Piano;
+            p.MatCls = true;
+            p.Larg = p.Prof = 50;
+            p.ZonaCritica = c.lcr;
+            for (auto& s : p.Sezioni) {
+                s.NumFerriContInf = s.NumFerriContSup = 0;
+                s.DiamA1 = c.fi;
+            }
+            p.Staffe.Dia = 8;
+            p.Staffe.NumBlocchi = 3;
+            p.Staffe.SetZona(1, 80, 500);
+            p.Staffe.SetZona(2, 200, 1500);
+            p.Staffe.SetZona(3, 80, 500);
+            TNodoPilastrata testa;
+            testa.Altezza = 50;
+            d.AggiungiPilastro(p, testa);
+        }
+        GeneraFerriPilastrata(d, {});
+        EXPECT_NEAR(PassoSovrapposizionePilastro(d.Pil[1], c.fi, c.fi == 20 ? 120 : 96), c.passo, 1e-6) << c.nome;
+        const auto zone = CalcolaZoneStaffePilastro(d, 1);
+        float min = 1e9f;
+        int fitte = 0;
+        for (const auto& z : zone) {
+            // The critical zones keep their 8 cm.
+            if (z.Blocco != 2) {
+                EXPECT_NEAR(z.Passo, 8, 1e-6) << c.nome;
+                EXPECT_FALSE(z.Sovrapposizione) << c.nome;
+            }
+            min = std::min(min, z.Inizio);
+            if (!z.Sovrapposizione)
+                continue;
+            ++fitte;
+            EXPECT_EQ(z.Blocco, 2) << c.nome;
+            EXPECT_NEAR(z.Passo, c.passo, 1e-6) << c.nome;
+            EXPECT_NEAR(z.Inizio, c.da, 1e-3) << c.nome;
+            EXPECT_NEAR(z.Inizio + z.Lunghezza, c.a, 1e-3) << c.nome;
+        }
+        EXPECT_EQ(fitte, c.passo > 0 ? 1 : 0) << c.nome;
+        EXPECT_NEAR(min, 300, 1e-3) << c.nome;
+        EXPECT_EQ(StaffeSovrapposizioniPilastro(d, 1), c.aggiunte) << c.nome;
+        // The blocks as the check laid them, for its window.
+        EXPECT_EQ(CalcolaZoneStaffePilastro(d, 1, false).size(), 3u) << c.nome;
+    }
 }

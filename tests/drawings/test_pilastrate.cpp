@@ -145,17 +145,43 @@ TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
         EXPECT_EQ(z[k].Testo(), attese[k].testo) << k;
         EXPECT_EQ(z[k].Nodo, attese[k].nodo) << k;
     }
-    // The last node asks for none.
-    EXPECT_EQ(CalcolaZoneStaffePilastro(d, 2).size(), 3u);
+    // The last node asks for none; the lap at its floor (60-96 of the
+    // storey) takes ties at 10 cm out of the middle block.
+    const auto z3 = CalcolaZoneStaffePilastro(d, 2);
+    ASSERT_EQ(z3.size(), 4u);
+    EXPECT_TRUE(z3[1].Sovrapposizione);
+    EXPECT_NEAR(z3[1].Inizio, 660, 1e-3);
+    EXPECT_NEAR(z3[1].Lunghezza, 36, 1e-3);
+    EXPECT_EQ(z3[1].Testo(), "\xC3\xB8" "8/10");
+    EXPECT_EQ(CalcolaZoneStaffePilastro(d, 2, false).size(), 3u);
     EXPECT_NEAR(CalcolaZoneStaffePilastro(d, 1).front().Inizio, 300, 1e-3);
 
     TDisegno t;
     TTabellaColonnePilastrata tab;
     DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
-    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_STAFFE)), 75);
+    // 75 of the blocks, 2 more along each of the two laps.
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_STAFFE)), 79);
     EXPECT_EQ(t.Testi("\xC3\xB8" "10/8"), 2);
     EXPECT_EQ(t.Testi("47"), 2);
     EXPECT_EQ(tab.ColonnaStaffe, tab.ColonnaProspetto + 1);
+    // The same line with a 24 x 20 top storey the bars below cannot be
+    // cranked into: its bars on starters anchored into the storey below.
+    auto r = d;
+    r.Pil[2].Larg = 24;
+    r.Pil[2].Prof = 20;
+    checks::GeneraFerriPilastrata(r, {});
+    TDisegno u;
+    DisegnaPilastrata(u.dis, nubrel::TInputMovra{}, r, tab);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+    fs::create_directories(dir);
+    ASSERT_TRUE(t.dxf.WriteDXF((dir / "zone_staffe.dxf").string(), false, 4, 12));
+    ASSERT_TRUE(u.dxf.WriteDXF((dir / "richiami.dxf").string(), false, 4, 12));
+    const std::vector<fs::path> fogli = {dir / "zone_staffe.dxf", dir / "richiami.dxf"};
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato) {
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
 }
 
 TEST(Pilastrate, SezioniEStaffaSviluppata)

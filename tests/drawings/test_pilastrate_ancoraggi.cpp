@@ -4,7 +4,8 @@
 // column's foot, and a leg is a bend only with 5 fi of straight past it
 // (EN 1992-1-1 8.4.1 Fig. 8.1, 8.4.4, 8.7.3; columns cast upright are in
 // good bond, Fig. 8.2 a); a column on a plinth stands on the plinth's
-// starters, anchored and lapped by the same rule. Figures:
+// starters, anchored and lapped by the same rule, as a bar the storey below
+// does not continue stands on a starter anchored into it (8.4.4). Figures:
 // riferimenti/pilastrate_ancoraggi.py.
 #include <gtest/gtest.h>
 
@@ -16,11 +17,16 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
@@ -64,8 +70,8 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     ASSERT_GT(n, 0);
     std::ifstream in(nome, std::ios::binary);
     checkdata::TColonna::FileApri(false);
-    int giunti = 0, piedi = 0, gambe = 0, riprese = 0;
-    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9;
+    int giunti = 0, piedi = 0, gambe = 0, riprese = 0, richiami = 0;
+    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9, richiamoMin = 1e9;
     // The plinths' starters by fixed line, as their sheets lay them.
     std::map<int, std::vector<drawings::fondazioni::TRipresaPlinto>> ripreseFilo;
     {
@@ -149,8 +155,30 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
             };
             if (sopra && zmax > p.ZTesta + 0.01f)
                 lap(zmax - p.ZTesta, dis.Pil[i + 1]);
-            if (sotto && zmin < p.ZPiede - 0.01f)
-                lap(p.ZPiede - zmin, dis.Pil[i - 1]);
+            // A bar of this piece reaching down into the one below is a
+            // starter: anchored there from the floor by the longer
+            // anchorage of the two pieces, lapped here with the bars of its
+            // diameter that stand on the floor or above it.
+            if (sotto && zmin < p.ZPiede - 0.01f) {
+                const auto& q = dis.Pil[i - 1];
+                const double a = std::max(Ancoraggio(f.fi, fyk, fctk), Ancoraggio(f.fi, q.Mat.fyk / 10, q.Mat.fctk / 10));
+                ++richiami;
+                richiamoMin = std::min(richiamoMin, (p.ZPiede - zmin) / a);
+                EXPECT_LT(zmax, p.ZTesta) << "pilastrata " << r + 1 << " ferro " << b + 1;
+                EXPECT_GE(p.ZPiede - zmin, a - 0.01) << "pilastrata " << r + 1 << " ferro " << b + 1;
+                float piede = p.ZPiede;
+                for (std::size_t c = 0; c < dis.Ferri.size(); ++c) {
+                    const auto& g = dis.Ferri[c];
+                    if (c == b || dis.FerriPiano[c] != dis.FerriPiano[b] || g.fi != f.fi)
+                        continue;
+                    float z = 1e30f;
+                    for (int k = 1; k <= g.Nv; ++k)
+                        z = std::min(z, g.Vertici[static_cast<std::size_t>(k)].y);
+                    if (z >= p.ZPiede - 0.01f)
+                        piede = std::max(piede, z);
+                }
+                lap(zmax - piede, p);
+            }
             // The foot in the foundation: straight below the column's foot
             // and its leg together.
             if (suPlinto && i == 0)
@@ -168,8 +196,9 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     // Every column foot of both examples stands on a plinth of its own.
     EXPECT_GT(riprese, 0);
     std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri), "
-                "%d riprese (min %.3f)\n",
-                GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin);
+                "%d riprese (min %.3f), %d richiami (min %.3f)\n",
+                GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin, richiami,
+                richiamoMin);
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, AncoraggiPilastrate, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
 
@@ -242,5 +271,62 @@ INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
                                            TRipreseEsempio{"esempio_plinti.mvq",
                                                            {{12, 172.80}, {14, 67.20}, {16, 38.40}},
                                                            {{12, 76.32}, {14, 26.88}, {16, 15.36}}}));
+
+} // namespace pilastrate_ancoraggi
+
+namespace pilastrate_ancoraggi {
+
+// The ties the bill lists for the columns of the lines: each column's
+// count of its shear record over its clear length with the closer ties its
+// sheet draws along the laps added, each row every hoop and tie of the
+// section, and the code's cross-ties of the critical zones; in the plinths
+// example the laps of its 16 mm bars add some.
+TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
+{
+    auto& e = esempio_disegni::EsempioCalcolato(GetParam());
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
+    int64_t attese = 0, aggiunte = 0;
+    {
+        std::ifstream in(nome, std::ios::binary);
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int r = 0; r < n; ++r) {
+            std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+            in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+            checks::TPilastrataDis dis;
+            checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+            for (int j = 0; j < dis.NumPil(); ++j) {
+                const auto& p = dis.Pil[static_cast<std::size_t>(j)];
+                if (p.NumColonna <= 0)
+                    continue;
+                c->FileRead(p.NumColonna - 1);
+                const auto t = c->Mat_CA.Taglio(0);
+                const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+                double lc = 0;
+                for (int k = 1; k <= c->Aste.Conta(); ++k)
+                    lc += c->Aste.Luci[static_cast<std::size_t>(k)] * 10.0;
+                const int piu = checks::StaffeSovrapposizioniPilastro(dis, j);
+                attese += static_cast<int64_t>(checks::NumeroStaffe(s, static_cast<float>(lc)) + piu) * p.Staffe.NumStafSez;
+                aggiunte += static_cast<int64_t>(piu) * p.Staffe.NumStafSez;
+                for (const auto& l : checks::LegatureZoneCritichePilastro(dis, j, e.Modello))
+                    attese += l.Numero;
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
+    int64_t distinta = 0;
+    for (const auto& d : checkdata::LeggiDistintaFerri())
+        if (d.TipoFerro == checkdata::TDF_StafColonna)
+            distinta += d.Ferro.Num;
+    std::printf("%s: column ties listed %lld, along the laps %lld\n", GetParam(), static_cast<long long>(distinta),
+                static_cast<long long>(aggiunte));
+    EXPECT_EQ(distinta, attese);
+    // riferimenti/pilastrate_ancoraggi.py: none where every lap is of
+    // 12 or 14 mm bars; 52 in the plinths example.
+    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 52 : 0);
+}
 
 } // namespace pilastrate_ancoraggi

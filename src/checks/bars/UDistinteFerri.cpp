@@ -565,9 +565,14 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             double lc = 0;
             for (int j = 1; j <= c->Aste.Conta(); ++j)
                 lc += c->Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
-            const int32_t conta = NumeroStaffe(s, static_cast<float>(lc));
+            int32_t conta = NumeroStaffe(s, static_cast<float>(lc));
             if (conta <= 0)
                 continue;
+            // The closer ties along the line's laps, as its sheet draws them.
+            if (!rilevate)
+                for (int j = 0; j < dis.NumPil(); ++j)
+                    if (dis.Pil[static_cast<std::size_t>(j)].NumColonna == numColonna)
+                        conta += StaffeSovrapposizioniPilastro(dis, j);
             lista.Piano = c->Piano;
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
             if (FormaSezione(c->Forma) != TFormaSezione::Circolare) {

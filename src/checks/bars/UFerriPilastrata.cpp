@@ -375,7 +375,12 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
 {
     dis.Ferri.clear();
     dis.FerriPiano.clear();
+    dis.Sovrapposizioni.clear();
     const auto& pezzi = dis.Pil;
+    auto segna = [&dis](std::size_t pezzo, float da, float a, uint8_t fi) {
+        if (a > da + 1e-3f)
+            dis.Sovrapposizioni.push_back({static_cast<int32_t>(pezzo), da, a, fi});
+    };
     for (std::size_t i = 0; i < pezzi.size(); ++i) {
         const auto& p = pezzi[i];
         if (!fpConBarre(p))
@@ -442,13 +447,8 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                                                                      : 0.0f;
             const float alzaGiu =
                 daSotto > 0 ? fpAlzataSovrapposizione(pezzi[i - 1], fpGruppi(pezzi[i - 1])[k].Diam, p, o) : 0.0f;
-            const auto giu = sotto ? fpGruppi(pezzi[i - 1])[k] : TGruppo{};
-            if (!giuP.Continua && giuP.DentroSotto && giu.Num > 0) {
-                // Starters lapped onto bars that are not beside them.
-                lapSotto += fpAllungoSovrapposizione(giuP.Scarto - (giu.Diam + g.Diam) / 20.0f, g.Diam);
-            }
             // The foot: on the bars of the piece below (they lap up into this
-            // one), a starter lapped into it, or down into the foundation.
+            // one), on a starter anchored into it, or down into the foundation.
             float z0 = p.ZPiede, leg0 = 0;
             if (!sotto && !fpSuPlinto(dis, i)) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
@@ -462,6 +462,8 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                 if (lapSu) {
                     z1 = p.ZTesta + alzaSu + lapSopra;
                     piega = suP.Piega;
+                    if (num > 0)
+                        segna(i + 1, p.ZTesta + alzaSu, z1, std::max(g.Diam, fpGruppi(pezzi[i + 1])[k].Diam));
                 } else if (!p.Esistente) {
                     // Up through the head node to below its cover.
                     z1 = p.ZTesta - p.Cop;
@@ -494,9 +496,12 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                 barra(num - lapSu, zIni, gIni, false);
                 resto -= num;
             };
-            if (!sotto)
+            if (!sotto) {
                 parte(g.Num, z0, leg0);
-            else if (!giuP.Continua && !giuP.DentroSotto) {
+                // On the plinth's starters, lapped from the foot.
+                if (fpSuPlinto(dis, i))
+                    segna(i, p.ZPiede, p.ZPiede + SovrapposizionePilastrata(p, g.Diam, o), g.Diam);
+            } else if (!giuP.Continua && !giuP.DentroSotto) {
                 // Bars outside the piece below: down into the concrete
                 // under each, with a leg for the anchorage its depth does
                 // not give; over none, from the floor on a starter laid in
@@ -548,23 +553,32 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                         // Drawn on the lower piece's bar line.
                         const float x = fpSemiAssi(p, g.Diam).X - sq.X;
                         const float piede = std::max(q.ZPiede, p.ZPiede - lapSotto);
-                        for (const auto& [l, n] : richiami)
+                        for (const auto& [l, n] : richiami) {
                             fpAggiungi(dis, p, n, g.Diam, anc, {{x, piede}, {x, p.ZPiede + alza + l}});
+                            segna(i, p.ZPiede + alza, p.ZPiede + alza + l, g.Diam);
+                        }
                     }
                 }
             } else {
                 parte(daSotto, p.ZPiede + alzaGiu, 0);
                 if (nuove > 0) {
-                    if (o.SeparaFerriRichiamo) {
-                        // The running bars stand on the floor, or past its
-                        // critical zone; a separate starter bar laps them
-                        // into the piece below.
-                        const float alza = fpAlzataSovrapposizione(p, lapSotto);
-                        parte(nuove, p.ZPiede + alza, 0);
-                        fpAggiungi(dis, p, nuove, g.Diam, anc,
-                                   {{0, p.ZPiede - lapSotto}, {0, std::min(p.ZTesta, p.ZPiede + alza + lapSotto)}});
-                    } else
-                        parte(nuove, p.ZPiede - lapSotto, 0);
+                    // Bars the piece below does not continue (more of them
+                    // here, another diameter, bars the lower ones could not
+                    // be cranked onto): a lap down in the piece below would
+                    // lie in its head, where the bars below stop. They stand
+                    // on the floor, or past this piece's critical zone, on
+                    // separate starters beside them: anchored into the piece
+                    // below from the floor (NTC 2018 §4.1.6.1.4, EN 1992-1-1
+                    // 8.4.4; the longer anchorage of the two pieces) and
+                    // lapped with them here.
+                    const auto& q = pezzi[i - 1];
+                    const float lap = SovrapposizionePilastrata(p, g.Diam, o);
+                    const float alza = fpAlzataSovrapposizione(p, lap);
+                    const float ancR = std::max(anc, AncoraggioPilastrata(q, g.Diam));
+                    parte(nuove, p.ZPiede + alza, 0);
+                    const float cima = std::min(p.ZTesta, p.ZPiede + alza + lap);
+                    fpAggiungi(dis, p, nuove, g.Diam, ancR, {{0, std::max(q.ZPiede, p.ZPiede - ancR)}, {0, cima}});
+                    segna(i, p.ZPiede + alza, cima, g.Diam);
                 }
             }
         }

@@ -183,8 +183,9 @@ void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, i
                                 TNodoPilastrata& nodo);
 
 // Options of the bars of a column line (the column-line drawing's
-// preferences): lap length in bar diameters, separate starter bars, a bar
-// continued into a thinner one of the piece above.
+// preferences): lap length in bar diameters, separate starter bars (kept
+// with the preferences; the bars a piece below does not continue always
+// have them), a bar continued into a thinner one of the piece above.
 struct TOpzioniFerriPilastrata {
     uint8_t DiametriSovrapposizione = 60;
     bool SeparaFerriRichiamo = false;
@@ -193,12 +194,23 @@ struct TOpzioniFerriPilastrata {
 // The options of the drawing preferences.
 TOpzioniFerriPilastrata OpzioniFerriPilastrataPreferenze();
 
+// A lap of the line's bars inside piece `Pezzo` (0-based): from level Da
+// to level A (cm, the pieces' own levels), the thickest bar lapped there
+// (mm). The ties along it are laid closer (TZonaStaffePilastro).
+struct TSovrapposizionePilastrata {
+    int32_t Pezzo = 0;
+    float Da = 0, A = 0;
+    uint8_t fi = 0;
+};
+
 // The bars of one column line, vertices 1..Nv in cm with the bar running
 // along Y (x across the section, 0 on the bar's line), and the storey of
 // each bar; with the pieces and nodes they were made from.
 struct TPilastrataDis {
     std::vector<checkdata::TFerroTravata> Ferri;
     std::vector<uint8_t> FerriPiano;
+    // Where the bars above lap: written with the bars.
+    std::vector<TSovrapposizionePilastrata> Sovrapposizioni;
     int32_t Filo = 0;
     float AngoloAstaRad = 0; // direction of the drawing plane in plan
     // The widest piece with a check record, cm: the elevation centres the
@@ -261,17 +273,20 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
 // thinner one), laps into it by the lap length of the thicker bar; a bar
 // not continued is anchored into the head node, below its cover, turning a
 // horizontal leg for the anchorage that the depth does not give; a bar the
-// piece below does not continue starts with a starter bar lapped into that
-// piece (a separate bar with SeparaFerriRichiamo); at the foot of the line
+// piece below does not continue (more bars above, another diameter, a
+// smaller section its bars cannot be cranked into) starts on a separate
+// starter bar anchored into that piece (the longer anchorage of the two
+// pieces, counted down from the floor) and lapped with it in this piece,
+// whatever SeparaFerriRichiamo says: a site casts the lower piece with its
+// starters standing out, never a whole storey of bar; at the foot of the line
 // the bars go down into the foundation with their leg, or, on a plinth
 // (the foot node's mark), start at the foot on the plinth's starters.
 // Where a plain rectangle or circle changes size from one piece to the
 // next (the two taken centred, as the elevation draws them), the bars go
 // by where they lie: lower bars inside the smaller section above are
 // cranked onto its bars at 1 in 6 within the node when its depth allows,
-// else they stop in the node and the bars above start as starters lapped
-// down (the lap grown by the clear space between the two bars past 4
-// diameters or 5 cm). Bars that go on into the piece above (straight or
+// else they stop in the node with their anchorage under the floor and the
+// bars above start on separate starters as above. Bars that go on into the piece above (straight or
 // cranked) lap there above its foot's critical zone (ZonaCritica) where
 // the piece leaves room for the lap between its two critical zones, else
 // at the floor. Under a section larger than it (or turned across it) the
@@ -286,7 +301,8 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
 // by the lap, up by the lap grown by the clear space between the two past
 // 4 diameters or 5 cm. Every lap into the upper piece (the lower bars
 // beside its bars, its bars on starters, separate starters) keeps out of
-// its foot's critical zone by the same rule as the bars going on.
+// its foot's critical zone by the same rule as the bars going on. Every
+// lap is listed in `Sovrapposizioni`.
 void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o);
 // The same for bare pieces, with the default options.
 void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "checkdata/sections/UCopriferro.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -36,7 +37,108 @@ std::string TZonaStaffePilastro::Testo() const
     return std::string(kFiSezPil) + std::to_string(Diametro) + "/" + InteroSezPil(Passo + 0.001);
 }
 
-std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i)
+float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi, float lap)
+{
+    if (fi <= 14)
+        return 0;
+    // The thinnest bar the piece's sections hold.
+    uint8_t fiMin = 0;
+    auto conta = [&fiMin](int32_t n, uint8_t d) {
+        if (n > 0 && d > 0)
+            fiMin = fiMin == 0 ? d : std::min(fiMin, d);
+    };
+    for (const auto& s : p.Sezioni) {
+        conta(s.NumFerriA1, s.DiamA1);
+        conta(s.NumFerriContInf + s.NumFerriContSup, s.DiamCont);
+        conta(s.NumFerriCD + s.NumFerriEF, s.DiamLaterali);
+    }
+    TDettagliStaffeCA d;
+    d.DiamLongMin = fiMin > 0 ? fiMin : fi;
+    double passo = 0.6 * PassoMassimoStaffeColonnaCA(d, {}, false); // mm
+    if (fi >= 20 && p.Staffe.Dia > 0 && lap > 0) {
+        // Ties in a third of the lap: a leg each, half the bar's area.
+        const double n = std::ceil(0.5 * fi * fi / (static_cast<double>(p.Staffe.Dia) * p.Staffe.Dia) - 1e-9);
+        passo = std::min({passo, 150.0, 10.0 * lap / 3 / std::max(1.0, n)});
+    }
+    return static_cast<float>(std::floor(passo / 10 + 1e-6));
+}
+
+// The block zones cut along the laps of piece i: drawing cm from `base`
+// (the piece's foot), the clear height `netta`.
+static void SovrapposizioniSezPil(const TPilastrataDis& dis, int i, float base, float netta,
+                                  std::vector<TZonaStaffePilastro>& z)
+{
+    const auto& p = PezzoSezPil(dis, i);
+    struct TTratto {
+        float a, b, passo;
+    };
+    std::vector<TTratto> tratti;
+    for (const auto& l : dis.Sovrapposizioni) {
+        if (l.Pezzo != i)
+            continue;
+        const float passo = PassoSovrapposizionePilastro(p, l.fi, l.A - l.Da);
+        const float a = std::max(base, base + l.Da - p.ZPiede), b = std::min(base + netta, base + l.A - p.ZPiede);
+        if (passo > 0 && b > a + 1e-3f)
+            tratti.push_back({a, b, passo});
+    }
+    // Overlapping laps as one, at the closest spacing of them.
+    std::sort(tratti.begin(), tratti.end(), [](const TTratto& x, const TTratto& y) { return x.a < y.a; });
+    std::vector<TTratto> uniti;
+    for (const auto& t : tratti)
+        if (!uniti.empty() && t.a <= uniti.back().b + 1e-3f) {
+            uniti.back().b = std::max(uniti.back().b, t.b);
+            uniti.back().passo = std::min(uniti.back().passo, t.passo);
+        } else
+            uniti.push_back(t);
+    for (const auto& t : uniti) {
+        std::vector<TZonaStaffePilastro> r;
+        for (const auto& q : z) {
+            const float e = q.Inizio + q.Lunghezza;
+            if (q.Nodo || q.Passo <= t.passo + 1e-3f || t.b <= q.Inizio + 1e-3f || t.a >= e - 1e-3f) {
+                r.push_back(q);
+                continue;
+            }
+            float a = std::max(q.Inizio, t.a), b = std::min(e, t.b);
+            // What is left of the block beside the lap, shorter than its
+            // spacing, holds no tie of its own: it goes with the lap.
+            if (a - q.Inizio < q.Passo)
+                a = q.Inizio;
+            if (e - b < q.Passo)
+                b = e;
+            if (a > q.Inizio + 1e-3f) {
+                auto prima = q;
+                prima.Lunghezza = a - q.Inizio;
+                r.push_back(prima);
+            }
+            auto lap = q;
+            lap.Inizio = a;
+            lap.Lunghezza = b - a;
+            lap.Passo = t.passo;
+            lap.Sovrapposizione = true;
+            r.push_back(lap);
+            if (b < e - 1e-3f) {
+                auto dopo = q;
+                dopo.Inizio = b;
+                dopo.Lunghezza = e - b;
+                r.push_back(dopo);
+            }
+        }
+        z = std::move(r);
+    }
+}
+
+int StaffeSovrapposizioniPilastro(const TPilastrataDis& dis, int i)
+{
+    auto righe = [&](bool l) {
+        int n = 0;
+        for (const auto& z : CalcolaZoneStaffePilastro(dis, i, l))
+            n += z.Nodo ? 0 : z.Righe();
+        return n;
+    };
+    return righe(true) - righe(false);
+}
+
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i, bool sovrapposizioni)
 {
     std::vector<TZonaStaffePilastro> z;
     const auto& p = PezzoSezPil(dis, i);
@@ -67,10 +169,13 @@ std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis&
         t.Lunghezza = std::min(lung[static_cast<std::size_t>(b)], base + netta - y);
         t.Passo = s.Passo(b) / 10.0f;
         t.Diametro = s.Dia;
+        t.Blocco = b;
         y += t.Lunghezza;
         if (t.Passo > 0.05f && t.Lunghezza > 0)
             z.push_back(t);
     }
+    if (sovrapposizioni)
+        SovrapposizioniSezPil(dis, i, base, netta, z);
     if (testa.StaffeNodo && hNodo > p.Cop) {
         TZonaStaffePilastro t;
         t.Inizio = base + netta;
@@ -233,12 +338,18 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
     const auto& p = PezzoSezPil(dis, i);
     if (!ArmatoSezPil(p) || p.Esistente || FormaTipologia(p.Forma) == TFormaTipologia::Circolare)
         return v;
-    std::vector<TZonaStaffePilastro> zone;
+    // Stirrup rows by block (1 the head's, NumBlocchi the foot's), the laps'
+    // closer ties counted in the block they lie in.
+    std::array<int, 4> righe{};
+    bool zone = false;
     for (const auto& z : CalcolaZoneStaffePilastro(dis, i))
-        if (!z.Nodo)
-            zone.push_back(z);
-    if (zone.empty())
+        if (!z.Nodo && z.Blocco >= 1 && z.Blocco <= 3) {
+            righe[static_cast<std::size_t>(z.Blocco)] += z.Righe();
+            zone = true;
+        }
+    if (!zone)
         return v;
+    const int nb = p.Staffe.NumBlocchi;
     const double fi = DiametroFerriStaffeColonna(p.Sezioni);
     // Adds `righe` sets of the ties of section k.
     auto aggiungi = [&](int k, int righe) {
@@ -260,13 +371,13 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
                 it->Numero += righe;
         }
     };
-    if (zone.size() == 1) {
-        const int n = zone.front().Righe();
+    if (nb == 1) {
+        const int n = righe[1];
         aggiungi(2, (n + 1) / 2);
         aggiungi(0, n - (n + 1) / 2);
     } else {
-        aggiungi(2, zone.front().Righe());
-        aggiungi(0, zone.back().Righe());
+        aggiungi(2, righe[static_cast<std::size_t>(nb)]);
+        aggiungi(0, righe[1]);
     }
     return v;
 }

@@ -24,6 +24,10 @@ struct TZonaStaffePilastro {
     float Inizio = 0, Lunghezza = 0, Passo = 0; // cm
     uint8_t Diametro = 0;                       // mm
     bool Nodo = false;                          // joint stirrups inside the head node
+    // The shear check's block the zone lies in (1 the head's, NumBlocchi
+    // the foot's; 0 the joint stirrups).
+    int Blocco = 0;
+    bool Sovrapposizione = false;               // along a lap, closer than its block
     int Righe() const;                          // stirrups of the zone
     std::string Testo() const;                  // "Ø8/10"
 };
@@ -31,8 +35,25 @@ struct TZonaStaffePilastro {
 // blocks over the piece's clear height (the foot block from the foot, the
 // top block from the soffit of the head node down, the middle one what is
 // left; with one block the whole height), then the joint stirrups inside
-// the head node where its check asks for them.
-std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i);
+// the head node where its check asks for them. With `sovrapposizioni`,
+// each block is cut where a lap of the line's bars (Sovrapposizioni) asks
+// for closer ties (PassoSovrapposizionePilastro), never looser than the
+// block's; a piece of a block shorter than its spacing left beside a lap
+// goes with the lap.
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i,
+                                                           bool sovrapposizioni = true);
+// The largest tie spacing along a lap `lap` cm long of bars `fi` mm thick
+// in piece p, cm (whole, rounded down): 0.6 of the column's largest
+// spacing (12 times its thinnest bar, 250 mm) where the lapped bars are
+// thicker than 14 mm (EN 1992-1-1 9.5.3(4)); from 20 mm also as many ties
+// in each outer third of the lap as carry half a lapped bar's area, one
+// leg each, and 150 mm at most (8.7.4.1(3), Fig. 8.9). NTC 2018 §4.1.6.1.4
+// sets the laps and no tie rule along them: the same under every code. 0,
+// no rule, else.
+float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi, float lap);
+// The ties the laps add to piece i's blocks: the rows of its zones with
+// the laps less those without.
+int StaffeSovrapposizioniPilastro(const TPilastrataDis& dis, int i);
 
 // One bar of a cross-section, in section cm from its lower-left corner.
 struct TBarraSezionePilastro {

@@ -448,7 +448,8 @@ void TFUManipolazionePilastrateCA::DisegnaSovrapposizione()
     for (int i = 0; i < dis.NumPil(); ++i) {
         if (!sessione_.Modificabile(i))
             continue;
-        const auto zone = CalcolaZoneStaffePilastro(dis, i);
+        // The check's own blocks, the ones edited here.
+        const auto zone = CalcolaZoneStaffePilastro(dis, i, false);
         const auto& e = sessione_.Esiti()[static_cast<std::size_t>(i)];
         int n = 0;
         for (const auto& z : zone)

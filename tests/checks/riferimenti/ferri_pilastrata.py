@@ -66,7 +66,14 @@ atteso("leg 14 at the head", anc(14, 1.79) - 47, 9, 1e-6)
 print(f"C30/37: lb16 {lb(16, 2.0):.3f} l0 16 {1.5 * lb(16, 2.0):.3f} lap16 {lap(16, 2.0):.3f} "
       f"lap14 {lap(14, 2.0):.3f}")
 atteso("diameters on: phi16 laps into phi14 to", 300 + lap(16, 2.0), 396, 1e-6)
-atteso("diameters off: phi14 starter from", 300 - lap(14, 2.0), 216, 1e-6)
+# Diameters off: the 16 mm bars stop in the node, the 14 mm bars above are
+# not continued from below: they stand on the floor on separate starters
+# beside them, anchored into the storey below from the floor (lbd, EN
+# 1992-1-1 8.4.4, NTC 2018 4.1.6.1.4; 40 phi governs: lb 14 = 45.65 cm) and
+# lapped 60 phi with them above it. Before: the 14 mm bars lapped down 60
+# phi to 216, in the head of the storey below where the 16 mm bars stop.
+print(f"C30/37: lb14 {lb(14, 2.0):.3f} anc14 {anc(14, 2.0):.3f}")
+atteso("diameters off: phi14 starter from", 300 - anc(14, 2.0), 244, 1e-6)
 atteso("diameters off: phi14 separate starter up to", 300 + lap(14, 2.0), 384, 1e-6)
 # With a 50 cm critical zone at the upper piece's foot (its clear height
 # 300 - 50 = 250 cm holds 2 x 50 + 84, NTC 2018 7.4.6.2.2): the running

@@ -17,9 +17,11 @@ Rules (what the engineer draws; the code's clauses):
     (EN 1992-1-1 8.7.2/8.7.3, NTC 2018 4.1.6.1.4);
   - otherwise the lower bar stops in the node below its cover, with a leg
     for the anchorage lbd (40 phi governs) the node's depth does not give
-    (EN 1992-1-1 8.4); the upper bars inside the lower polygon start as
-    starters lapped down 60 phi plus the clear space between the two bars
-    past max(4 phi, 50 mm) (EN 1992-1-1 8.7.2(3)); upper bars outside the
+    (EN 1992-1-1 8.4); the upper bars inside the lower polygon stand on
+    the floor on separate starters beside them, anchored into the lower
+    piece from the floor by lbd (EN 1992-1-1 8.4.4, NTC 2018 4.1.6.1.4;
+    40 phi governs) and lapped 60 phi above it: a lap down into the lower
+    piece would lie in its head, where the lower bars stop; upper bars outside the
     lower polygon anchor down into the node, leg for what its depth lacks,
     and the lower bars, inside the larger section, lap up beside them by
     60 phi plus that clear space.
@@ -61,9 +63,8 @@ def caso(sotto, sopra, nodo, phi=16):
     # The lower bar stops below the node's cover with its leg.
     leg_sotto = max(anc(phi) - (nodo - COP), 5 * phi / 10)
     if dentro:
-        libero = d - 2 * phi / 20
-        extra = max(0.0, libero - max(4 * phi / 10, 5.0))
-        return ("staccato", d, H - COP, leg_sotto, H - lap(phi) - extra)
+        # The upper bar's foot, its starter's foot and top.
+        return ("staccato", d, H - COP, leg_sotto, H, H - anc(phi), H + lap(phi))
     # Under a larger section: the lower bars lap up beside the upper ones
     # (the lap grown by the clear space past max(4 phi, 50 mm)), the upper
     # ones anchor down into the node.
@@ -85,19 +86,24 @@ c14 = caso(50, 40, 50, 14)
 atteso("crank 14 offset", c14[2], 5, 1e-6)
 atteso("lap 14 top", c14[4], 384, 1e-6)
 # Node 40 deep: 42.4 > 40, the lower bars stop at 297 with a leg 64 - 37 =
-# 27 cm; the upper starters lap 96 cm, clear space 7.07 - 1.6 = 5.47 cm under
-# 6.4 cm: nothing added; foot at 204.
+# 27 cm; the upper bars stand on the floor (300) on starters from 300 - 64 =
+# 236 to 300 + 96 = 396 (before: lapped down to 204, into the lower head).
 c = caso(50, 40, 40)
 print("50 under 40, node 40:", c)
 atteso("stop top", c[2], 297, 1e-6)
 atteso("stop leg", c[3], 27, 1e-6)
-atteso("starter foot", c[4], 204, 1e-6)
+atteso("upper foot", c[4], 300, 1e-6)
+atteso("starter foot", c[5], 236, 1e-6)
+atteso("starter top", c[6], 396, 1e-6)
+atteso("starter 14 foot", caso(50, 40, 40, 14)[5], 244, 1e-6)
+atteso("starter 14 top", caso(50, 40, 40, 14)[6], 384, 1e-6)
 # 60 x 60 under 40 x 40, node 50: d = 14.14 cm, 84.9 > 50: stops (leg 17);
-# starters 96 + (14.142 - 1.6 - 6.4) = 102.14 cm, foot 197.86.
+# the same starters (before: lapped down 96 + (14.142 - 1.6 - 6.4) = 102.14
+# cm, foot 197.86).
 c = caso(60, 40, 50)
 print("60 under 40, node 50:", c)
 atteso("stop leg 60/40", c[3], 17, 1e-6)
-atteso("starter foot 60/40", c[4], 197.8579, 5e-4)
+atteso("starter foot 60/40", c[5], 236, 1e-6)
 # 40 x 40 under 50 x 50, node 50: the upper bars lie outside the lower
 # section: they start 47 cm down in the node with a leg of 64 - 47 = 17 cm;
 # the lower ones lap up 96 cm beside them (clear space 5.47 cm, under 6.4).

@@ -43,7 +43,19 @@ for inizio, L, s in zone:
     atteso("zone stirrups", righe(L, s), [7, 7, 7, 6], 0)
 # The first two storeys with joint stirrups, the last without.
 totale = 2 * sum(righe(L, s) for _, L, s in zone) + sum(righe(L, s) for _, L, s in zone[:3])
-atteso("stirrup lines drawn", totale, 75, 0)
+print("stirrup lines of the blocks alone:", totale)
+# The bars of storeys 1 and 2 lap into the next at its floor (no critical
+# zone) for 60 phi16 = 96 cm. Ties along a lap of bars over 14 mm at 0.6 of
+# the column's largest spacing (EN 1992-1-1 9.5.3(4); NTC 2018 4.1.6.1.4
+# gives no tie rule along laps; the largest spacing as the column check
+# keeps it, NTC 2018 4.1.6.1.2: 12 x 14 mm (the thinnest bar) = 168 mm):
+# 100.8 mm, 10 cm. The foot block (10 cm to 60) is no looser; the middle
+# block is cut at 96: 60-96 at 10 cm, 96-190 at 20 cm.
+passo_lap = math.floor(0.6 * min(12 * 14, 250) / 10)
+atteso("lap tie spacing", passo_lap, 10, 0)
+in_piu = righe(96 - 60, passo_lap) + righe(190 - 96, 20) - righe(130, 20)
+print("ties along each lap:", righe(96 - 60, passo_lap), "instead of the block's", righe(130, 20) - righe(190 - 96, 20))
+atteso("stirrup lines drawn", totale + 2 * in_piu, 79, 0)
 
 d = 0.8
 a = 3 + d / 2

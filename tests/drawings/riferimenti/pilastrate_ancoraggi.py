@@ -46,9 +46,15 @@ def lap(phi):
     return max(60 * phi, 1.5 * lb, 0.45 * lb, 15 * phi, 200) / 10
 
 
-for phi in (14, 20):
+for phi in (12, 14, 20):
     print(f"phi {phi}: lb,rqd {lbrqd(phi):.1f} mm, anchorage {anc(phi):.1f} cm, lap {lap(phi):.1f} cm, "
           f"least leg {5 * phi / 10:.1f} cm")
+# A bar the storey below does not continue (the plinths example: 4 phi16
+# corner bars under 4 phi12) stands on a starter anchored into that storey
+# from the floor, 8.4.4: 40 phi12 = 48 cm (before, the 12 mm bars lapped
+# down 60 phi = 72 cm into its head), and lapped 72 cm with it above the
+# upper storey's 50 cm critical zone: starter 320 - 48 = 272 to 370 + 72 =
+# 442 cm, the test's least ratio 1.000 of both.
 atteso("lb,rqd phi 20", lbrqd(20), 726.5, 0.05)
 atteso("anchorage phi 14", anc(14), 56.0, 1e-9)
 atteso("lap phi 14", lap(14), 84.0, 1e-9)
@@ -94,3 +100,30 @@ atteso("feet no longer in the column lines phi 14, plinths (m)", 48 * piede_prim
 atteso("feet no longer in the column lines phi 16, plinths (m)", 24 * piede_prima(16) / 100, 15.36, 1e-9)
 # The steel bill grows by the starters less the feet: a lap at the foot.
 print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - piede_prima(12)) / 100:.2f} m")
+
+# Ties along the laps of bars over 14 mm (EN 1992-1-1 9.5.3(4); NTC 2018
+# 4.1.6.1.4 gives no tie rule along laps): 0.6 of the column's largest
+# spacing, 12 times the thinnest bar (12 mm) = 144 mm, so 86.4 -> 8 cm; the
+# blocks of the check are kept where closer. Rows of a zone: floor(L/s) + 1.
+# The frame example's bars are 12 and 14 mm: nothing added. The plinths
+# example, storeys of 320 cm, 50 cm nodes: its 4 phi16 corner bars lap 96 cm
+# on the plinth's starters from the foot (0-96), and in lines 4 and 6 into
+# the second storey past its 50 cm critical zone (370-466).
+import math  # noqa: E402
+
+
+def righe(L, s):
+    return math.floor(L / s + 1e-9) + 1
+
+
+passo = math.floor(0.6 * min(12 * 12, 250) / 10)
+print("lap tie spacing, thinnest bar 12 mm:", passo, "cm")
+# First storey, foot block 50 at 6 (lines 1, 7; one hoop a row) or at 9
+# (lines 2, 4, 6, 8; three hoops and ties a row), middle block 170 at 14.
+mezzo = righe(170, 14)
+piede_6 = righe(46, passo) + righe(124, 14) - mezzo                  # the 6 cm foot block kept
+piede_9 = righe(50, passo) - righe(50, 9) + piede_6                  # the 9 cm foot block at 8
+secondo = righe(96, passo) + righe(74, 14) - mezzo                   # 370-466 at 8, 466-540 at 14
+print("rows added: foot at 6", piede_6, " foot at 9", piede_9, " second storey", secondo)
+totale = 2 * piede_6 * 1 + 4 * piede_9 * 3 + 2 * secondo * 1
+atteso("plinths example: ties along the laps", totale, 52, 0)
