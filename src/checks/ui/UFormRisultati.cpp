@@ -889,6 +889,9 @@ void TFormRisultatiElemento::AggiornaDisegno()
         QString t;
         for (const auto& [d, c] : per)
             t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
+        if (NotaSezioneDi)
+            if (const std::string nota = NotaSezioneDi(k); !nota.empty())
+                t += (t.isEmpty() ? "" : "; ") + QString::fromStdString(nota);
         Disegno->Imposta(s, schede ? TabSet1->tabText(k) + ": " + t : t);
     } catch (const std::exception& e) {
         Disegno->Svuota(QString::fromStdString(e.what()));

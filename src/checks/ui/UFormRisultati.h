@@ -189,6 +189,9 @@ public:
     std::function<void(int k, int blocco)> OnDominio;
     // The section of entry k for the picture; empty: no picture.
     std::function<quarnet::TSezioneNew(int k)> SezioneDi;
+    // What the picture of entry k does not draw, said in its caption after
+    // the bars (empty: nothing to add).
+    std::function<std::string(int k)> NotaSezioneDi;
     // A composite column's section picture (in place of SezioneDi).
     std::function<checks::TDisegnoComposta()> DisegnoCompostaDi;
     // "Verifica": checks the element again and refreshes the window; set by
