@@ -418,11 +418,12 @@ void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const
         r.Aggiungi(gd, "Nsd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::N)));
         r.Aggiungi(gd, "Msd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::M)));
         r.Aggiungi(gd, "Mrd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::MRd)));
+        // A bending code, not the masonry shear text the same number has.
         r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
-                   ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
+                   ok ? std::string() : TestoFlessioneMuraturaArmata(cf ? cf : uint8_t{5}));
     }
     if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
-        r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
+        r.Aggiungi(gf, "Esito", "Non verificato", 1, TestoFlessioneMuraturaArmata(cf));
     if (b[S::AreaMassima])
         r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
     const uint8_t ct = b[A::CodArmatura];
@@ -467,6 +468,35 @@ void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete&
 }
 
 } // namespace
+
+const std::array<const char*, 11> TestiEsitoMuraturaArmata = {
+    "Verifica OK",
+    "Attenzione: l'area di armatura necessaria è maggiore di quella prescritta delle norme",
+    "",
+    "",
+    "",
+    "Attenzione: la verifica a pressoflessione ha avuto esito negativo",
+    "",
+    "",
+    "",
+    "",
+    " ",
+};
+
+std::string TestoFlessioneMuraturaArmata(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    if (codice < TestiEsitoMuraturaArmata.size()) {
+        const std::string t = TestiEsitoMuraturaArmata[codice];
+        if (t.find_first_not_of(' ') != std::string::npos)
+            return t;
+    }
+    // The section design's own refusal: no two rows of bars fit.
+    if (codice == CodSezionePareteCorta)
+        return TestoCodicePareteCA(codice);
+    return RisElemTestoMuratura(codice);
+}
 
 TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
 {
