@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
@@ -160,4 +161,116 @@ TEST(FinestraMuratura, MaschioArmatoFlessioneETaglioPassatiFallitiConIlLoroMotiv
     std::string t;
     TestoEsitoMuratura3274(10, t);
     EXPECT_EQ(TestoFlessioneMuraturaArmata(10), t);
+}
+
+// A plain pier under the current rules: each limit state's groups where
+// their block ran, bottom section before top, a failed section with its
+// own check's text; an existing building's piers without the lateral
+// compression and with the diagonal shear of each block's own figures.
+TEST(FinestraMuratura, MaschioNtcGruppiPerStatoLimite)
+{
+    namespace N = MurNtc;
+    struct Caso {
+        const char* Nome;
+        bool Esistente, Slc, SldRes, Sld, FuoriPiano;
+    };
+    const Caso casi[] = {
+        {"solo Slv", false, false, false, false, false},
+        {"tutti", false, true, true, true, true},
+        {"esistente", true, true, true, false, false},
+    };
+    TFormRisultatiElemento w;
+    w.resize(700, 600);
+    w.show();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        checkdata::TParete p;
+        p.Mater = checkdata::MatMuratura;
+        p.TipoMuratura = checkdata::TMuratura_Norm;
+        p.Normativa = vantor::TNormativa::DM2018;
+        p.EsitoVerifica = checkdata::EV_KO;
+        p.NumPezzi = 1;
+        p.H = 300;
+        p.Luci.Set<float>(0, 250.0f);
+        auto& v = p.VerMurDM08;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t b = N::Blocco * k;
+            v.Set<uint8_t>(b + N::Eseguito, k == 0 || (k == 1 && c.Slc) || (k == 2 && c.SldRes) ? 1 : 0);
+            v.Set<float>(b + N::Rho, 0.8f);
+            v.Set<float>(b + N::Lambda, 8.75f);
+            // Bending: the bottom passes, the top fails.
+            v.Set<float>(b + N::PF0 + 17, 1.6f);
+            v.Set<uint8_t>(b + N::PF1, 1);
+            v.Set<float>(b + N::PF1 + 17, 0.7f);
+            v.Set<float>(b + N::TS0 + 21, 2.0f);
+            v.Set<float>(b + N::TS1 + 21, 2.2f);
+            // Lateral compression: the top fails by its code.
+            v.Set<float>(b + N::CV0 + 24, 1.4f);
+            v.Set<float>(b + N::CV1 + 24, 0.9f);
+            v.Set<uint8_t>(b + N::CV1 + 28, 3);
+            // Each block's diagonal shear its own resistance.
+            v.Set<float>(b + N::TD0 + 9, 1000.0f * (k + 1));
+            v.Set<float>(b + N::TD0 + 13, 1.5f);
+            v.Set<float>(b + N::TD1 + 13, 1.5f);
+            v.Set<uint8_t>(b + N::FlagFP, c.FuoriPiano ? 1 : 0);
+            v.Set<uint8_t>(b + N::FP, 7);
+            v.Set<float>(b + N::FP + 33, 0.6f);
+        }
+        v.Set<uint8_t>(N::FlagSLD, c.Sld ? 1 : 0);
+        v.Set<float>(N::PF0Sld + 17, 3.1f);
+        TOpzioniMuraturaRisultati o;
+        o.Esistente = c.Esistente;
+        o.VerTaglDiag = true;
+        w.Mostra(RisultatiPareteMuratura(p, o));
+        EXPECT_EQ(w.Righe().Percorso("Maschio 1/Slc") >= 0, c.Slc);
+        EXPECT_EQ(w.Righe().Percorso("Maschio 1/Sld res") >= 0, c.SldRes);
+        EXPECT_EQ(w.Righe().Percorso("Maschio 1/Sld") >= 0, c.Sld);
+        EXPECT_EQ(w.Righe().Percorso("Maschio 1/Slv/Fuori Piano") >= 0, c.FuoriPiano);
+        EXPECT_EQ(w.Righe().Percorso("Maschio 1/Slv/Compressione laterale") >= 0, !c.Esistente);
+        EXPECT_EQ(w.Righe().Percorso("Maschio 1/Slv/Taglio Diagonale") >= 0, c.Esistente);
+        std::vector<std::string> stati = {"Slv"};
+        if (c.Slc)
+            stati.push_back("Slc");
+        if (c.SldRes)
+            stati.push_back("Sld res");
+        for (std::size_t k = 0; k < stati.size(); ++k) {
+            const std::string g = "Maschio 1/" + stati[k] + "/";
+            SCOPED_TRACE(g);
+            // Bottom section first.
+            EXPECT_LT(w.Righe().Percorso(g + "Presso-Flessione/Inferiore"),
+                      w.Righe().Percorso(g + "Presso-Flessione/Superiore"));
+            const auto inf = LeggiRiga(w, g + "Presso-Flessione/Inferiore/S");
+            const auto sup = LeggiRiga(w, g + "Presso-Flessione/Superiore/S");
+            EXPECT_EQ(inf.Valore, "1.60");
+            EXPECT_EQ(inf.Esito, 0);
+            EXPECT_EQ(sup.Valore, "0.70");
+            EXPECT_EQ(sup.Esito, 1);
+            EXPECT_EQ(sup.Messaggio, "La verifica a pressoflessione non è soddisfatta.");
+            EXPECT_EQ(LeggiRiga(w, g + "Presso-Flessione").Esito, 1);
+            EXPECT_EQ(LeggiRiga(w, g + "Taglio scorrimento").Esito, 0);
+            if (!c.Esistente) {
+                const auto cl = LeggiRiga(w, g + "Compressione laterale/Superiore/S");
+                EXPECT_EQ(cl.Esito, 1);
+                std::string t;
+                TestoEsitoMuratura87(3, t);
+                EXPECT_EQ(cl.Messaggio, t);
+                EXPECT_EQ(LeggiRiga(w, g + "Compressione laterale/Inferiore/S").Esito, 0);
+            } else {
+                const auto td = LeggiRiga(w, g + "Taglio Diagonale/Inferiore/Trd [daN]");
+                const int blocco = stati[k] == "Slv" ? 1 : stati[k] == "Slc" ? 2 : 3;
+                EXPECT_EQ(td.Valore, std::to_string(1000 * blocco) + ".00");
+            }
+            if (c.FuoriPiano) {
+                const auto fp = LeggiRiga(w, g + "Fuori Piano/S");
+                EXPECT_EQ(fp.Valore, "0.60");
+                EXPECT_EQ(fp.Messaggio, "Verifica a pressoflessione fuori piano non soddisfatta.");
+            }
+        }
+        if (c.Sld) {
+            // The damage-limitation bending the ultimate block keeps.
+            EXPECT_EQ(LeggiRiga(w, "Maschio 1/Sld/Presso-Flessione/Inferiore/S").Valore, "3.10");
+            EXPECT_LT(w.Righe().Percorso("Maschio 1/Sld/Compressione laterale"), 0);
+        }
+        EXPECT_EQ(LeggiRiga(w, "Maschio 1").Esito, 1);
+    }
 }
