@@ -110,6 +110,22 @@ std::string NotaSezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int
     return t;
 }
 
+quarnet::TSezioneNew SezioneMaschioMuratura(const checkdata::TParete& p, int maschio)
+{
+    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+    if (maschio < 1 || maschio > n)
+        vantor::LanciaRangeError(maschio, 1, n);
+    const double L = p.Luci.Get<float>(4 * static_cast<std::size_t>(maschio - 1)), t = p.Spess;
+    if (!(L > 0) || !(t > 0) || !std::isfinite(L) || !std::isfinite(t))
+        throw vantor::EMovra("Lunghezza o spessore del maschio non registrati: disegno non disponibile");
+    quarnet::TSezioneNew s;
+    quarnet::TPoligonoSezione pl;
+    const float x = static_cast<float>(L / 2), y = static_cast<float>(t / 2);
+    pl.Vertici = {vantor::PointS(-x, -y), vantor::PointS(x, -y), vantor::PointS(x, y), vantor::PointS(-x, y)};
+    s.Poligoni.push_back(pl);
+    return s;
+}
+
 TFormVisualizzaRisultatiPareteRegolareCA::TFormVisualizzaRisultatiPareteRegolareCA(QWidget* parent)
     : TFormRisultatiElemento(parent)
 {

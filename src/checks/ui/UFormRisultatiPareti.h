@@ -26,6 +26,12 @@ quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo
 // beam's cages, "Diagonali: 2 gabbie 6Ø12 (6.0 x 10.0 cm)"; empty otherwise.
 std::string NotaSezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo);
 
+// The plan of pier `maschio` (from 1) of masonry wall record `p`: its
+// length as its checker took it along x, the wall's thickness along y,
+// centred; no bars (a reinforced pier's are listed under "Armature").
+// Italian error for a pier the record does not hold or one without size.
+quarnet::TSezioneNew SezioneMaschioMuratura(const checkdata::TParete& p, int maschio);
+
 class TFormVisualizzaRisultatiPareteRegolareCA : public TFormRisultatiElemento {
     Q_OBJECT
 public:

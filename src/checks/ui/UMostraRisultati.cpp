@@ -617,6 +617,15 @@ void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_
     const nubrel::TInputMovra* m = &modello;
     w.SenzaSchede();
     w.SezioneDi = nullptr;
+    // A masonry wall's tabs are its piers: each drawn in plan, so that the
+    // tab chosen shows which strip of the wall it is.
+    if (p->Mater == checkdata::MatMuratura) {
+        w.SezioneDi = [p](int k) { return SezioneMaschioMuratura(*p, k + 1); };
+        const bool armata = p->TipoMuratura == checkdata::TMuratura_Arm;
+        w.NotaSezioneDi = [armata](int) {
+            return std::string(armata ? "muratura armata, armature nel gruppo \"Armature\"" : "muratura");
+        };
+    }
     w.OnDominio = nullptr;
     w.OnVerifica = [&w, p, m, righe, base, indice, ospite] {
         RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete, checks::SalvaPareteRisultati,

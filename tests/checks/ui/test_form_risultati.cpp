@@ -599,6 +599,24 @@ TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
     w->SelezionaRiga(riga);
     EXPECT_EQ(w->TabSet1->currentIndex(), p->NumPezzi - 1);
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    // Beside the rows the chosen pier in plan: its length as the checker
+    // took it by the wall's thickness, no bars (the pane was empty).
+    for (int j = 1; j <= p->NumPezzi; ++j) {
+        w->TabSet1->setCurrentIndex(j - 1);
+        ASSERT_FALSE(w->Disegno->isHidden());
+        ASSERT_FALSE(w->Disegno->Vuota()) << w->Disegno->Didascalia().toStdString();
+        const auto& s = w->Disegno->Sezione();
+        ASSERT_EQ(s.Poligoni.size(), 1u);
+        EXPECT_TRUE(s.Ferri.empty());
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& q : s.Poligoni[0].Vertici)
+            x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X), y0 = std::min<double>(y0, q.Y),
+            y1 = std::max<double>(y1, q.Y);
+        EXPECT_NEAR(x1 - x0, p->Luci.Get<float>(4 * static_cast<std::size_t>(j - 1)), 1e-3);
+        EXPECT_NEAR(y1 - y0, p->Spess, 1e-3);
+        EXPECT_EQ(w->Disegno->Didascalia(), "Maschio " + QString::number(j) + ": muratura");
+    }
+    EXPECT_THROW(SezioneMaschioMuratura(*p, p->NumPezzi + 1), std::exception);
     // "Verifica" through the masonry checker; "No" leaves ".Pareti" as it was.
     ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
     const auto prima = vantor::CaricaFile(e.Base + ".Pareti");
