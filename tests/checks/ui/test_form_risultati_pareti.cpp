@@ -164,7 +164,9 @@ TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
         // Axes 4.6 cm inside the faces: the check's depth d = 85.4 cm.
         EXPECT_NEAR(ys.front(), -40.4, 1e-4);
         EXPECT_NEAR(ys.back(), 40.4, 1e-4);
-        EXPECT_NEAR(ys.back() - ys.front(), 85.4 - 4.6, 1e-4);
+        EXPECT_NEAR(ys.back() - ys.front(), 80.8, 1e-4);
+        EXPECT_NEAR(h / 2 - ys.back(), 4.6, 1e-4);
+        EXPECT_NEAR(h / 2 + ys.back(), 85.4, 1e-4);
         EXPECT_NEAR(xs.front(), -5.4, 1e-4);
         EXPECT_NEAR(xs[2], 0.0, 1e-4);
         EXPECT_NEAR(xs.back(), 5.4, 1e-4);

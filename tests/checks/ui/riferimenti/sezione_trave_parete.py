@@ -31,7 +31,7 @@ xs = [-(b / 2 - a) + k * (b - 2 * a) / (n - 1) for k in range(n)]
 atteso("asse delle barre dalla faccia a [cm]", a, 4.6, 1e-9)
 atteso("altezza utile d [cm]", d, 85.4, 1e-9)
 atteso("y delle barre [cm]", y, 40.4, 1e-9)
-atteso("distanza tra le file d - a [cm]", 2 * y, 85.4 - 4.6, 1e-9)
+atteso("distanza tra le file d - a [cm]", 2 * y, 80.8, 1e-9)
 atteso("x della prima barra [cm]", xs[0], -5.4, 1e-9)
 atteso("x della barra di mezzo [cm]", xs[1], 0.0, 1e-9)
 atteso("x dell'ultima barra [cm]", xs[2], 5.4, 1e-9)
