@@ -257,6 +257,12 @@ private:
     // The edit of either editor taken or refused: the message strip and
     // the "Verifica" button say so.
     void EsitoModificaFerri(const std::string& errore, bool modificata);
+    // Where the section tabs stand: over their picture beside the rows, or,
+    // for an element whose tabs have no picture, over the rows themselves
+    // (the pane beside them would stand empty).
+    void PosizionaSchede(bool conDisegno);
+    QWidget* destra_ = nullptr;
+    class QSplitter* split_ = nullptr;
     checks::TRisultatiElemento righe_;
     std::vector<QTreeWidgetItem*> voci_;
     bool modificateCampata_ = false; // a section of the span was edited since the last fill

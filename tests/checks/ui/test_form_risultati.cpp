@@ -136,6 +136,11 @@ TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
     ASSERT_EQ(wt->NextInspector1->topLevelItemCount(), 2);
     EXPECT_EQ(wt->NextInspector1->topLevelItem(0)->text(0), "Dati");
     EXPECT_EQ(wt->NextInspector1->topLevelItem(1)->text(0), "Slv");
+    // The section tabs over their picture, beside the rows.
+    EXPECT_NE(wt->TabSet1->parentWidget(), wt);
+    EXPECT_EQ(wt->TabSet1->parentWidget(), wt->Disegno->parentWidget());
+    EXPECT_TRUE(wt->TabSet1->isVisibleTo(wt));
+    EXPECT_TRUE(wt->Disegno->isVisibleTo(wt));
     // Values with their units, as the record holds them.
     const auto c = checks::LeggiCampataRisultati(t.Base, 0);
     const int luce = RigaFinestra(*wt, "Dati/Luce [cm]");
@@ -657,6 +662,11 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     const std::string ultima = ws->TabSet1->tabText(st.Record->NAste - 1).toStdString();
     ws->SelezionaRiga(RigaFinestra(*ws, ultima + "/Slv/Taglio/Mezzeria/S"));
     EXPECT_EQ(ws->TabSet1->currentIndex(), st.Record->NAste - 1);
+    // Its members' tabs have no picture: they stand over the rows, and no
+    // empty pane beside them; a column's tabs stay over its section.
+    EXPECT_EQ(ws->TabSet1->parentWidget(), ws);
+    EXPECT_TRUE(ws->TabSet1->isVisibleTo(ws));
+    EXPECT_FALSE(ws->Disegno->isVisibleTo(ws));
     // Each member's row carries the checker's mark.
     for (int k = 1; k <= st.Record->NAste; ++k) {
         const int g = RigaFinestra(*ws, ws->TabSet1->tabText(k - 1).toStdString());
