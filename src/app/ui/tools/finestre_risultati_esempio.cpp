@@ -385,11 +385,16 @@ int main(int argc, char** argv)
         checkdata::ImpostaNomeFileTmp(base);
         checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerPareti);
         checks::VerificatoreParetiMuratura(*p, ris);
-        checkdata::ImpostaNomeFileTmp(base);
-        checkdata::TParete::FileApri(false);
-        p->FileWrite(numero - 1);
+        // Its own folder: the model's walls are of plain masonry to the
+        // model's code, so the record checked otherwise stands by itself,
+        // shown without the model (as the composite column above).
+        const std::string base2 = (dir / "Muratura").string();
+        checkdata::ImpostaNomeFileTmp(base2);
+        checkdata::TParete::FileApri(true);
+        p->FileWrite(0);
         checkdata::TParete::FileChiudi();
-        if (QWidget* w = MostraRisultatiElemento(F::Pareti, numero - 1, base, m)) {
+        const nubrel::TInputMovra senzaModello;
+        if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
             ApriTuttoRisultati(w);
             r = app.exec();
         }
