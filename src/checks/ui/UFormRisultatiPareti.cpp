@@ -174,8 +174,7 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     auto p = parete_;
     const auto* m = modello_;
     // A pier's section from the model's wall as the checker laid it; a
-    // lintel's from its own record (no domain: its ends are checked in
-    // plain bending and shear).
+    // lintel's from its own record (its ends open no domain window).
     if (m && !trave)
         SezioneDi = [p, m, i](int k) { return checks::SezionePareteCAVerificata(*m, *p, i, k).Sezione; };
     else if (trave)

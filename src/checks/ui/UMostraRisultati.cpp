@@ -150,7 +150,6 @@ std::string TestoNonDisponibileRisultati(const std::string& cosa)
     return "La finestra dei risultati " + cosa + " non è ancora disponibile.";
 }
 
-
 // The section type's name beside its number, as the model names it.
 checks::TRisultatiElemento ConNomeSezione(checks::TRisultatiElemento r, const nubrel::TInputMovra& m, int tipologia)
 {
