@@ -54,7 +54,8 @@
 // composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
 // "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube);
 // "muratura-armata" and "muratura-ec" the masonry example's first wall
-// checked again as reinforced masonry, and to the Eurocode;
+// checked again as reinforced masonry, and to the Eurocode (the record
+// shown by itself, without the model, whose walls are plain to its code);
 // "sezioni-trave" and "sezioni-pilastro" the window of a span or a column
 // with its "Sezioni" pressed on the middle tab (the check-section viewer);
 // "dominio-circolare" the domain of the foot section of a column of the
