@@ -7,6 +7,7 @@
 //
 // Units shown: forces daN, moments daN·m, areas cm², lengths cm; the
 // records keep moments in daN·cm and the shear blocks N and N·mm.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -159,6 +160,14 @@ struct TOpzioniMuraturaRisultati {
     bool VerTaglDiag = true;
 };
 TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente);
+// The texts of a reinforced-masonry pier's codes 0 to 10, as the window
+// and the check log give them; codes without a text of their own are empty
+// (10 one blank).
+extern const std::array<const char*, 11> TestiEsitoMuraturaArmata;
+// Why a reinforced-masonry pier failed in bending, from its bending code:
+// the table's text, a section too short for its two rows of bars by the
+// wall section's own text, any other code by the masonry texts.
+std::string TestoFlessioneMuraturaArmata(uint8_t codice);
 // Plain masonry under the current rules (one group per limit state), under
 // the older rules and the Eurocode ("Slu"), and reinforced masonry
 // ("Armature" and "Slu" with bending in both directions and shear).

@@ -99,7 +99,7 @@ void RisElemSezioniMuratura(TRisultatiElemento& r, int padre, const char* nome, 
 }
 
 // Combined bending: N, M and the resisting moment.
-void RisElemPressoFlessioneMuratura(TRisultatiElemento& r, int padre, const uint8_t* b, std::size_t offInf,
+void CompilaPressoFlessione(TRisultatiElemento& r, int padre, const uint8_t* b, std::size_t offInf,
                                     std::size_t offSup)
 {
     RisElemSezioniMuratura(r, padre, "Presso-Flessione", b, offInf, offSup,
@@ -108,7 +108,7 @@ void RisElemPressoFlessioneMuratura(TRisultatiElemento& r, int padre, const uint
 }
 
 // Sliding shear: N, M, the acting shear, β and the resisting shear.
-void RisElemScorrimentoMuratura(TRisultatiElemento& r, int padre, const uint8_t* b, std::size_t offInf,
+void CompilaTaglioScorrimento(TRisultatiElemento& r, int padre, const uint8_t* b, std::size_t offInf,
                                 std::size_t offSup)
 {
     RisElemSezioniMuratura(r, padre, "Taglio scorrimento", b, offInf, offSup,
@@ -122,7 +122,7 @@ void RisElemScorrimentoMuratura(TRisultatiElemento& r, int padre, const uint8_t*
 
 // The slenderness of a pier: its height, the ratio ρ and Ho/t, failed by
 // the record's code.
-void RisElemSnellezzaMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
+void CompilaSnellezza(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
                               std::size_t codice, std::size_t rho, std::size_t lambda)
 {
     const char* f = "%11.2f";
@@ -133,55 +133,81 @@ void RisElemSnellezzaMuratura(TRisultatiElemento& r, int ls, const checkdata::TP
     r.Aggiungi(g, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
 }
 
+// The lateral compression of a limit-state block under vertical loads,
+// bottom section then top: the block's Ho/t, the axial force, the moment
+// across the thickness, the reduction factor, the design strength and the
+// factor.
+void CompilaCompressioneLaterale(TRisultatiElemento& r, int ls, const uint8_t* b)
+{
+    using namespace MurNtc;
+    const char* f = "%11.2f";
+    RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o + 28];
+        r.Aggiungi(s, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, Lambda)));
+        r.Aggiungi(s, "Nd [daN]", FormatoNumeroRisultato(f, RisMurF(b, o)));
+        r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato(f, RisMurF(b, o + 8)));
+        r.Aggiungi(s, "Øt", FormatoNumeroRisultato(f, RisMurF(b, o + 16)));
+        r.Aggiungi(s, "fd [daN/cm²]", FormatoNumeroRisultato(f, RisMurF(b, o + 20)));
+        r.Aggiungi(s, "S", FormatoNumeroRisultato(f, RisMurF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
+        return c;
+    });
+}
+
+// The diagonal cracking shear of an existing building's pier.
+void CompilaTaglioDiagonale(TRisultatiElemento& r, int ls, const uint8_t* b)
+{
+    using namespace MurNtc;
+    RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
+        r.Aggiungi(s, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 5)));
+        r.Aggiungi(s, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 13)), checkdata::CodiceMuraturaFallito(c) ? 1 : 0,
+                   RisElemTestoMuratura(c));
+        return c;
+    });
+}
+
+// The out-of-plane check of a block (no sections): the pier's axial force,
+// its period, the out-of-plane force, the resisting and acting moments.
+void CompilaFuoriPiano(TRisultatiElemento& r, int ls, const uint8_t* b)
+{
+    using namespace MurNtc;
+    const uint8_t c = b[FP];
+    const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
+    r.Aggiungi(g, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 1)));
+    r.Aggiungi(g, "Tp [sec]", FormatoNumeroRisultato("%5.4f", RisMurF(b, FP + 5)));
+    r.Aggiungi(g, "Fs [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 9)));
+    r.Aggiungi(g, "Mu [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 13)));
+    r.Aggiungi(g, "Msd [daNm]", FormatoNumeroRisultato("%9.2f", RisMurF(b, FP + 17)));
+    r.Aggiungi(g, "S", FormatoValore("%5.2f", RisMurF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
+}
+
+// The groups of one limit-state block of a pier under the current rules;
+// `sld` the damage-limitation bending and sliding the ultimate block keeps.
 void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
                            const TOpzioniMuraturaRisultati& o, bool sld)
 {
     using namespace MurNtc;
-    const char* f = "%11.2f";
     const bool esistente = o.Esistente;
     if (!sld) {
         // Unchecked, the ratio would show with a pass mark it never earned.
         if (o.VerSnell && !esistente)
-            RisElemSnellezzaMuratura(r, ls, p, b, CodSnellezza, Rho, Lambda);
+            CompilaSnellezza(r, ls, p, b, CodSnellezza, Rho, Lambda);
         if (!esistente)
-            RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
-                const uint8_t c = b[o + 28];
-                r.Aggiungi(s, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, Lambda)));
-                r.Aggiungi(s, "Nd [daN]", FormatoNumeroRisultato(f, RisMurF(b, o)));
-                r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato(f, RisMurF(b, o + 8)));
-                r.Aggiungi(s, "Øt", FormatoNumeroRisultato(f, RisMurF(b, o + 16)));
-                r.Aggiungi(s, "fd [daN/cm²]", FormatoNumeroRisultato(f, RisMurF(b, o + 20)));
-                r.Aggiungi(s, "S", FormatoNumeroRisultato(f, RisMurF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
-                return c;
-            });
+            CompilaCompressioneLaterale(r, ls, b);
     }
     const std::size_t pf0 = sld ? PF0Sld : PF0, pf1 = sld ? PF1Sld : PF1;
     const std::size_t ts0 = sld ? TS0Sld : TS0, ts1 = sld ? TS1Sld : TS1;
-    RisElemPressoFlessioneMuratura(r, ls, b, pf0, pf1);
-    RisElemScorrimentoMuratura(r, ls, b, ts0, ts1);
+    CompilaPressoFlessione(r, ls, b, pf0, pf1);
+    CompilaTaglioScorrimento(r, ls, b, ts0, ts1);
     if (sld)
         return;
     // Skipped, its block keeps no figure but an empty factor: no group.
     if (esistente && o.VerTaglDiag)
-        RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
-            const uint8_t c = b[o];
-            r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
-            r.Aggiungi(s, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 5)));
-            r.Aggiungi(s, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
-            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 13)), checkdata::CodiceMuraturaFallito(c) ? 1 : 0,
-                       RisElemTestoMuratura(c));
-            return c;
-        });
-    if (b[FlagFP]) {
-        const uint8_t c = b[FP];
-        const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
-        r.Aggiungi(g, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 1)));
-        r.Aggiungi(g, "Tp [sec]", FormatoNumeroRisultato("%5.4f", RisMurF(b, FP + 5)));
-        r.Aggiungi(g, "Fs [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 9)));
-        r.Aggiungi(g, "Mu [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 13)));
-        r.Aggiungi(g, "Msd [daNm]", FormatoNumeroRisultato("%9.2f", RisMurF(b, FP + 17)));
-        r.Aggiungi(g, "S", FormatoValore("%5.2f", RisMurF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
-    }
+        CompilaTaglioDiagonale(r, ls, b);
+    if (b[FlagFP])
+        CompilaFuoriPiano(r, ls, b);
 }
 
 // The length of pier j as its checker took it (a wall with openings: the
@@ -368,14 +394,62 @@ bool RisElemMaschioRifiutato(const uint8_t* b, std::size_t da, std::size_t a)
     return std::all_of(b + da, b + a, [](uint8_t x) { return x == 0; });
 }
 
+// A reinforced pier's bending in its plane and across it: per direction
+// the case of the lower factor (equal factors take the second), its forces
+// and resistance.
+void CompilaPressoFlessioneArmata(TRisultatiElemento& r, int slu, const uint8_t* b)
+{
+    namespace S = SezParete;
+    const char* f = "%11.2f";
+    const uint8_t cf = b[S::Codice];
+    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
+    static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
+    for (std::size_t d = 0; d < 2; ++d) {
+        const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
+        const float s1 = RisMurF(b, c1 + S::Coeff), s2 = RisMurF(b, c2 + S::Coeff);
+        const std::size_t c = s2 <= s1 ? c2 : c1;
+        const float sc = RisMurF(b, c + S::Coeff);
+        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
+        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
+        // Axial forces compression positive, as the check took them.
+        r.Aggiungi(gd, "Nsd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::N)));
+        r.Aggiungi(gd, "Msd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::M)));
+        r.Aggiungi(gd, "Mrd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::MRd)));
+        // A bending code, not the masonry shear text the same number has.
+        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
+                   ok ? std::string() : TestoFlessioneMuraturaArmata(cf ? cf : uint8_t{5}));
+    }
+    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
+        r.Aggiungi(gf, "Esito", "Non verificato", 1, TestoFlessioneMuraturaArmata(cf));
+    if (b[S::AreaMassima])
+        r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
+}
+
+// A reinforced pier's shear with its bed-joint bars.
+void CompilaTaglioArmata(TRisultatiElemento& r, int slu, const uint8_t* b)
+{
+    namespace A = MurArm;
+    const uint8_t ct = b[A::CodArmatura];
+    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
+    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
+        // Refused at the least bed-joint bars: no shear figure was computed.
+        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
+        return;
+    }
+    r.Aggiungi(gt, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", -RisMurF(b, A::N)));
+    r.Aggiungi(gt, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::V)));
+    r.Aggiungi(gt, "fvd [daN/cm²]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::fvd)));
+    r.Aggiungi(gt, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::Vres)));
+    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisMurF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
+}
+
 // A reinforced-masonry pier: its bars, and the bending in and across its
 // plane (per direction the case of the lower factor; equal factors take the
 // second) and the shear with the bed-joint bars.
-void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const TOpzioniMuraturaRisultati& o)
+void CompilaVerificheArmata(TRisultatiElemento& r, int gm, const uint8_t* b, const TOpzioniMuraturaRisultati& o)
 {
     namespace A = MurArm;
     namespace S = SezParete;
-    const char* f = "%11.2f";
     if (RisElemMaschioRifiutato(b, 0, S::Codice) && b[S::Codice] != 0) {
         const uint8_t c = b[A::CodArmatura];
         r.Aggiungi(gm, "Esito", "Non verificato", 1,
@@ -404,69 +478,95 @@ void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const
 
     const int slu = r.Aggiungi(gm, "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    const uint8_t cf = b[S::Codice];
-    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
-    static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
-    for (std::size_t d = 0; d < 2; ++d) {
-        const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
-        const float s1 = RisMurF(b, c1 + S::Coeff), s2 = RisMurF(b, c2 + S::Coeff);
-        const std::size_t c = s2 <= s1 ? c2 : c1;
-        const float sc = RisMurF(b, c + S::Coeff);
-        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
-        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
-        // Axial forces compression positive, as the check took them.
-        r.Aggiungi(gd, "Nsd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::N)));
-        r.Aggiungi(gd, "Msd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::M)));
-        r.Aggiungi(gd, "Mrd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::MRd)));
-        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
-                   ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
-    }
-    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
-        r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
-    if (b[S::AreaMassima])
-        r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
-    const uint8_t ct = b[A::CodArmatura];
-    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
-    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
-        // Refused at the least bed-joint bars: no shear figure was computed.
-        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
-        EsitoGruppoDaiFigli(r, slu);
-        return;
-    }
-    r.Aggiungi(gt, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", -RisMurF(b, A::N)));
-    r.Aggiungi(gt, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::V)));
-    r.Aggiungi(gt, "fvd [daN/cm²]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::fvd)));
-    r.Aggiungi(gt, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::Vres)));
-    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisMurF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
+    CompilaPressoFlessioneArmata(r, slu, b);
+    CompilaTaglioArmata(r, slu, b);
     EsitoGruppoDaiFigli(r, slu);
 }
 
+// The lateral compression of a pier checked to the older rules or the
+// Eurocode, bottom section then top: the axial force, the moment across
+// the thickness, the reduction factor, the resisting force and the factor
+// (the entry's second force, the axial force again, is not shown).
+void CompilaCompressioneLateraleEC(TRisultatiElemento& r, int slu, const uint8_t* b)
+{
+    namespace D = MurDM05;
+    RisElemGruppoSezioni(r, slu, "Compressione laterale", D::CL0, D::CL1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nv [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
+        r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
+        r.Aggiungi(s, "CPhi", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 13)));
+        r.Aggiungi(s, "Nr [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 17)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+}
+
+// The limit-state groups of pier j (from 1) under the current rules: "Slv"
+// always, "Slc" and "Sld res" when their blocks ran, "Sld" from the
+// ultimate block's damage-limitation checks when they ran.
+void CompilaVerificheDM08(TRisultatiElemento& r, int gm, const checkdata::TParete& p, int j,
+                          const TOpzioniMuraturaRisultati& o)
+{
+    using namespace MurNtc;
+    const uint8_t* slv = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
+    const uint8_t* slc = slv + Blocco;
+    const uint8_t* sldRes = slv + 2 * Blocco;
+    RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slv"), p, slv, o, false);
+    if (slc[Eseguito])
+        RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, o, false);
+    if (slv[FlagSLD])
+        RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, o, true);
+    if (sldRes[Eseguito])
+        RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, o, false);
+}
+
 // A pier of plain masonry checked to the older rules or the Eurocode.
-void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b,
+void CompilaVerificheEC(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b,
                         const TOpzioniMuraturaRisultati& o)
 {
     namespace D = MurDM05;
     const int slu = r.Aggiungi(gm, "Slu");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
     if (o.VerSnell && !o.Esistente && (b[D::CodSnellezza] || RisMurF(b, D::Lambda) > 0))
-        RisElemSnellezzaMuratura(r, slu, p, b, D::CodSnellezza, D::Rho, D::Lambda);
-    RisElemPressoFlessioneMuratura(r, slu, b, D::PF0, D::PF1);
-    RisElemScorrimentoMuratura(r, slu, b, D::TS0, D::TS1);
+        CompilaSnellezza(r, slu, p, b, D::CodSnellezza, D::Rho, D::Lambda);
+    CompilaPressoFlessione(r, slu, b, D::PF0, D::PF1);
+    CompilaTaglioScorrimento(r, slu, b, D::TS0, D::TS1);
     // The lateral compression, where the run checked it.
     if (!RisElemMaschioRifiutato(b, D::CL1, D::CL0 + 25))
-        RisElemGruppoSezioni(r, slu, "Compressione laterale", D::CL0, D::CL1, [&](int s, std::size_t o) {
-            const uint8_t c = b[o];
-            r.Aggiungi(s, "Nv [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
-            r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
-            r.Aggiungi(s, "CPhi", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 13)));
-            r.Aggiungi(s, "Nr [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 17)));
-            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
-            return c;
-        });
+        CompilaCompressioneLateraleEC(r, slu, b);
     EsitoGruppoDaiFigli(r, slu);
 }
 
 } // namespace
+
+const std::array<const char*, 11> TestiEsitoMuraturaArmata = {
+    "Verifica OK",
+    "Attenzione: l'area di armatura necessaria è maggiore di quella prescritta delle norme",
+    "",
+    "",
+    "",
+    "Attenzione: la verifica a pressoflessione ha avuto esito negativo",
+    "",
+    "",
+    "",
+    "",
+    " ",
+};
+
+std::string TestoFlessioneMuraturaArmata(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    if (codice < TestiEsitoMuraturaArmata.size()) {
+        const std::string t = TestiEsitoMuraturaArmata[codice];
+        if (t.find_first_not_of(' ') != std::string::npos)
+            return t;
+    }
+    // The section design's own refusal: no two rows of bars fit.
+    if (codice == CodSezionePareteCorta)
+        return TestoCodicePareteCA(codice);
+    return RisElemTestoMuratura(codice);
+}
 
 TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
 {
@@ -525,9 +625,9 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
             r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
             RisElemLunghezzaMaschio(r, gm, p, j);
             if (armata)
-                RisElemMaschioArmato(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
+                CompilaVerificheArmata(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
             else
-                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1), o);
+                CompilaVerificheEC(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1), o);
             EsitoGruppoDaiFigli(r, gm);
         }
         return r;
@@ -535,22 +635,11 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
     const int n = std::clamp<int>(p.NumPezzi, 0, 20);
     for (int j = 1; j <= n; ++j) {
         r.Sezioni.push_back("Maschio " + std::to_string(j));
-        const uint8_t* pezzo = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
         const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
         r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
         r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
         RisElemLunghezzaMaschio(r, gm, p, j);
-        const uint8_t* slv = pezzo;
-        const uint8_t* slc = pezzo + Blocco;
-        const uint8_t* sldRes = pezzo + 2 * Blocco;
-        int g = r.Aggiungi(gm, "Slv");
-        RisElemBloccoMuratura(r, g, p, slv, o, false);
-        if (slc[Eseguito])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, o, false);
-        if (slv[FlagSLD])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, o, true);
-        if (sldRes[Eseguito])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, o, false);
+        CompilaVerificheDM08(r, gm, p, j, o);
         EsitoGruppoDaiFigli(r, gm);
     }
     return r;

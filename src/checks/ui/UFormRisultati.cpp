@@ -582,6 +582,7 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     PanelErrore->hide();
 
     auto* destra = new QWidget(this);
+    destra_ = destra;
     auto* vd = new QVBoxLayout(destra);
     vd->setContentsMargins(0, 0, 0, 0);
     TabSet1 = new QTabBar(destra);
@@ -605,6 +606,7 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     vd->addStretch(0);
 
     auto* split = new QSplitter(this);
+    split_ = split;
     split->addWidget(NextInspector1);
     split->addWidget(destra);
     split->setStretchFactor(0, 3);
@@ -857,11 +859,13 @@ void TFormRisultatiElemento::AggiornaDisegno()
     const int k = schede ? TabSet1->currentIndex() : 0;
     // A window whose element has no section picture gives its rows the room.
     Disegno->setVisible(static_cast<bool>(SezioneDi));
-    // The composite column's bar editor stands there without a picture.
-    Disegno->parentWidget()->setVisible(SezioneDi || schede || !EditorFerriComposta->isHidden());
+    // The composite column's bar editor stands there without a picture;
+    // tabs without a picture go over the rows.
+    const bool pannello = SezioneDi || DisegnoCompostaDi || !EditorFerriComposta->isHidden();
+    PosizionaSchede(pannello);
+    destra_->setVisible(pannello);
     if (DisegnoCompostaDi) {
         Disegno->setVisible(true);
-        Disegno->parentWidget()->setVisible(true);
         try {
             const auto s = DisegnoCompostaDi();
             std::map<int, int> per;
@@ -889,10 +893,36 @@ void TFormRisultatiElemento::AggiornaDisegno()
         QString t;
         for (const auto& [d, c] : per)
             t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
+        if (NotaSezioneDi)
+            if (const std::string nota = NotaSezioneDi(k); !nota.empty())
+                t += (t.isEmpty() ? "" : "; ") + QString::fromStdString(nota);
         Disegno->Imposta(s, schede ? TabSet1->tabText(k) + ": " + t : t);
     } catch (const std::exception& e) {
         Disegno->Svuota(QString::fromStdString(e.what()));
     }
+}
+
+void TFormRisultatiElemento::PosizionaSchede(bool conDisegno)
+{
+    auto* v = qobject_cast<QVBoxLayout*>(layout());
+    auto* vd = qobject_cast<QVBoxLayout*>(destra_->layout());
+    if (!v || !vd)
+        return;
+    QWidget* dove = conDisegno ? destra_ : this;
+    TabSet1->setVisible(TabSet1->count() > 0);
+    if (TabSet1->parentWidget() == dove)
+        return;
+    const QSignalBlocker blocca(TabSet1);
+    if (conDisegno) {
+        v->removeWidget(TabSet1);
+        TabSet1->setParent(destra_);
+        vd->insertWidget(0, TabSet1);
+    } else {
+        vd->removeWidget(TabSet1);
+        TabSet1->setParent(this);
+        v->insertWidget(v->indexOf(split_), TabSet1);
+    }
+    TabSet1->setVisible(TabSet1->count() > 0);
 }
 
 void TFormRisultatiElemento::MostraIn(QWidget* ospite)

@@ -189,6 +189,9 @@ public:
     std::function<void(int k, int blocco)> OnDominio;
     // The section of entry k for the picture; empty: no picture.
     std::function<quarnet::TSezioneNew(int k)> SezioneDi;
+    // What the picture of entry k does not draw, said in its caption after
+    // the bars (empty: nothing to add).
+    std::function<std::string(int k)> NotaSezioneDi;
     // A composite column's section picture (in place of SezioneDi).
     std::function<checks::TDisegnoComposta()> DisegnoCompostaDi;
     // "Verifica": checks the element again and refreshes the window; set by
@@ -254,6 +257,12 @@ private:
     // The edit of either editor taken or refused: the message strip and
     // the "Verifica" button say so.
     void EsitoModificaFerri(const std::string& errore, bool modificata);
+    // Where the section tabs stand: over their picture beside the rows, or,
+    // for an element whose tabs have no picture, over the rows themselves
+    // (the pane beside them would stand empty).
+    void PosizionaSchede(bool conDisegno);
+    QWidget* destra_ = nullptr;
+    class QSplitter* split_ = nullptr;
     checks::TRisultatiElemento righe_;
     std::vector<QTreeWidgetItem*> voci_;
     bool modificateCampata_ = false; // a section of the span was edited since the last fill

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -9,7 +11,9 @@
 #include "checks/sections/UFontiFerriParete.h"
 #include "checks/results/USezioniDiVerifica.h"
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
 
 namespace {
 
@@ -26,7 +30,101 @@ QIcon IconaSchedaParete(int esito)
     return QIcon(p);
 }
 
+// The record of end `estremo` of lintel piece `pezzo`: null when the end
+// keeps no figures (refused on its data, or never reached).
+const uint8_t* EstremoTraveParete(const std::vector<checks::TPezzoPareteCA>& pezzi, int pezzo, int estremo)
+{
+    if (pezzo < 0 || pezzo >= static_cast<int>(pezzi.size()))
+        vantor::LanciaRangeError(pezzo, 0, static_cast<long long>(pezzi.size()) - 1);
+    if (estremo < 0 || estremo > 1)
+        vantor::LanciaRangeError(estremo, 0, 1);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+    if (!pz.Trave)
+        throw vantor::EMovra("Sezione di trave richiesta per un maschio");
+    const uint8_t* v = pz.Val[0][estremo];
+    const uint8_t* c = pz.Cod[0][estremo];
+    if (!v || !c || c[checks::PezzoPareteCA::CodDati] || v[checks::PezzoTraveAperture::Tipo] != checks::PezzoTraveAperture::MarcaTrave)
+        return nullptr;
+    return v;
+}
+
+float SingleTraveParete(const uint8_t* v, std::size_t off)
+{
+    float f = 0;
+    std::memcpy(&f, v + off, sizeof f);
+    return std::isfinite(f) ? f : 0.0f;
+}
+
 } // namespace
+
+quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo)
+{
+    namespace T = checks::PezzoTraveAperture;
+    const auto pezzi = checks::PezziPareteCA(p);
+    const uint8_t* v = EstremoTraveParete(pezzi, pezzo, estremo);
+    if (!v)
+        throw vantor::EMovra("Estremo della trave non verificato: armature non registrate");
+    const double b = p.Spess, h = SingleTraveParete(v, T::Altezza);
+    const int n = v[T::NumLong], fi = v[T::FiLong], fiSt = v[T::FiStaffe];
+    if (!(b > 0) || !(h > 0))
+        throw vantor::EMovra("Spessore o altezza della trave non registrati: sezione non disponibile");
+    if (n <= 0 || fi <= 0)
+        throw vantor::EMovra("Armature longitudinali della trave non registrate: eseguire le verifiche");
+    // The cover the check took (the wall's, 3 cm where the record has none),
+    // the bars inside the stirrups: the depth the bending was checked at.
+    const double c = p.Cop > 0 ? p.Cop : 3.0;
+    const double a = c + fiSt / 10.0 + fi / 20.0;
+    if (!(2 * a < h) || !(2 * a <= b))
+        throw vantor::EMovra("Copriferro e diametri non entrano nella sezione della trave: sezione non disponibile");
+    quarnet::TSezioneNew s;
+    quarnet::TPoligonoSezione pl;
+    const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
+    pl.Vertici = {vantor::PointS(-x, -y), vantor::PointS(x, -y), vantor::PointS(x, y), vantor::PointS(-x, y)};
+    s.Poligoni.push_back(pl);
+    for (const double yb : {-(h / 2 - a), h / 2 - a})
+        for (int k = 0; k < n; ++k) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(n == 1 ? 0.0 : -(b / 2 - a) + k * (b - 2 * a) / (n - 1));
+            f.Y = static_cast<float>(yb);
+            f.DiamNom = static_cast<uint8_t>(fi);
+            f.Diam = static_cast<float>(fi);
+            s.Ferri.push_back(f);
+        }
+    return s;
+}
+
+std::string NotaSezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo)
+{
+    namespace T = checks::PezzoTraveAperture;
+    const auto pezzi = checks::PezziPareteCA(p);
+    if (pezzo >= 0 && pezzo < static_cast<int>(pezzi.size()) && !pezzi[static_cast<std::size_t>(pezzo)].Trave)
+        return {};
+    const uint8_t* v = EstremoTraveParete(pezzi, pezzo, estremo);
+    if (!v || !v[T::Accoppiamento] || v[T::BarreDiag] == 0 || v[T::FiDiag] == 0)
+        return {};
+    std::string t = "Diagonali: 2 gabbie " + std::to_string(v[T::BarreDiag]) + "Ø" + std::to_string(v[T::FiDiag]);
+    const auto g = checks::GabbieTraveDaRecord(v);
+    if (g.Presenti())
+        t += " (" + checks::FormatoNumeroRisultato("%.1f", g.Larghezza) + " x " +
+             checks::FormatoNumeroRisultato("%.1f", g.Altezza) + " cm)";
+    return t;
+}
+
+quarnet::TSezioneNew SezioneMaschioMuratura(const checkdata::TParete& p, int maschio)
+{
+    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+    if (maschio < 1 || maschio > n)
+        vantor::LanciaRangeError(maschio, 1, n);
+    const double L = p.Luci.Get<float>(4 * static_cast<std::size_t>(maschio - 1)), t = p.Spess;
+    if (!(L > 0) || !(t > 0) || !std::isfinite(L) || !std::isfinite(t))
+        throw vantor::EMovra("Lunghezza o spessore del maschio non registrati: disegno non disponibile");
+    quarnet::TSezioneNew s;
+    quarnet::TPoligonoSezione pl;
+    const float x = static_cast<float>(L / 2), y = static_cast<float>(t / 2);
+    pl.Vertici = {vantor::PointS(-x, -y), vantor::PointS(x, -y), vantor::PointS(x, y), vantor::PointS(-x, y)};
+    s.Poligoni.push_back(pl);
+    return s;
+}
 
 TFormVisualizzaRisultatiPareteRegolareCA::TFormVisualizzaRisultatiPareteRegolareCA(QWidget* parent)
     : TFormRisultatiElemento(parent)
@@ -75,10 +173,18 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     const bool trave = pezzi[static_cast<std::size_t>(i)].Trave;
     auto p = parete_;
     const auto* m = modello_;
+    // A pier's section from the model's wall as the checker laid it; a
+    // lintel's from its own record (its ends open no domain window).
     if (m && !trave)
         SezioneDi = [p, m, i](int k) { return checks::SezionePareteCAVerificata(*m, *p, i, k).Sezione; };
+    else if (trave)
+        SezioneDi = [p, i](int k) { return SezioneTravePareteCA(*p, i, k); };
     else
         SezioneDi = nullptr;
+    if (trave)
+        NotaSezioneDi = [p, i](int k) { return NotaSezioneTravePareteCA(*p, i, k); };
+    else
+        NotaSezioneDi = nullptr;
     if (OnDominioPezzo && m && !trave)
         OnDominio = [this, i](int k, int) {
             if (OnDominioPezzo)
@@ -122,6 +228,7 @@ void TFormVisualizzaRisultatiPareteRegolareCA::SenzaSchede()
 {
     parete_.reset();
     OnDominioPezzo = nullptr;
+    NotaSezioneDi = nullptr;
     OnSezioniVerifica = nullptr;
     TC_Maschio->blockSignals(true);
     while (TC_Maschio->count() > 0)

@@ -12,6 +12,26 @@
 
 class QTabBar;
 
+// The cross-section of end `estremo` (0 left, 1 right) of lintel piece
+// `pezzo` of wall record `p`, as its check laid the longitudinal bars: the
+// wall's thickness across (x), the lintel's depth up (y), centred; the
+// record's count of bars of its diameter along each face, their axes the
+// cover, the stirrup and half a bar inside the faces, spread evenly across
+// the thickness between the stirrups' legs (one bar in the middle). The
+// diagonal cages of a coupling beam are not drawn: their place in the
+// section changes along the span (NotaSezioneTravePareteCA names them).
+// Italian error for a pier, and for an end whose record keeps no bars.
+quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo);
+// What the lintel end's picture leaves out, for under it: a coupling
+// beam's cages, "Diagonali: 2 gabbie 6Ø12 (6.0 x 10.0 cm)"; empty otherwise.
+std::string NotaSezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo);
+
+// The plan of pier `maschio` (from 1) of masonry wall record `p`: its
+// length as its checker took it along x, the wall's thickness along y,
+// centred; no bars (a reinforced pier's are listed under "Armature").
+// Italian error for a pier the record does not hold or one without size.
+quarnet::TSezioneNew SezioneMaschioMuratura(const checkdata::TParete& p, int maschio);
+
 class TFormVisualizzaRisultatiPareteRegolareCA : public TFormRisultatiElemento {
     Q_OBJECT
 public:

@@ -145,11 +145,9 @@ const char* NomeFamigliaRisultati(checks::TFamigliaVerifica f)
     }
 }
 
-QWidget* NonDisponibileRisultati(const std::string& cosa)
+std::string TestoNonDisponibileRisultati(const std::string& cosa)
 {
-    vantor::dialoghi().Messaggio("La finestra dei risultati " + cosa + " non è ancora disponibile.",
-                                 vantor::TTipoMessaggio::Informazione);
-    return nullptr;
+    return "La finestra dei risultati " + cosa + " non è ancora disponibile.";
 }
 
 // The section type's name beside its number, as the model names it.
@@ -617,6 +615,15 @@ void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_
     const nubrel::TInputMovra* m = &modello;
     w.SenzaSchede();
     w.SezioneDi = nullptr;
+    // A masonry wall's tabs are its piers: each drawn in plan, so that the
+    // tab chosen shows which strip of the wall it is.
+    if (p->Mater == checkdata::MatMuratura) {
+        w.SezioneDi = [p](int k) { return SezioneMaschioMuratura(*p, k + 1); };
+        const bool armata = p->TipoMuratura == checkdata::TMuratura_Arm;
+        w.NotaSezioneDi = [armata](int) {
+            return std::string(armata ? "muratura armata, armature nel gruppo \"Armature\"" : "muratura");
+        };
+    }
     w.OnDominio = nullptr;
     w.OnVerifica = [&w, p, m, righe, base, indice, ospite] {
         RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete, checks::SalvaPareteRisultati,
@@ -653,6 +660,74 @@ TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
     const auto it = FinestreMembratureAperte().find(finestra);
     return it == FinestreMembratureAperte().end() ? nullptr : it->second.data();
 }
+
+TFinestraElemento FinestraElemento(const TTipoElementoRisultati& t)
+{
+    using F = checks::TFamigliaVerifica;
+    using W = TFinestraElemento;
+    switch (t.Famiglia) {
+    case F::Campate:
+        return t.Mater == checkdata::MatCA        ? W::TraveCA
+               : t.Mater == checkdata::MatAcciaio ? W::TraveAcciaio
+               : t.Mater == checkdata::MatLegno   ? W::TraveLegno
+                                                  : W::Nessuna;
+    case F::Colonne:
+        if (t.Mater == checkdata::MatAcciaio)
+            return t.Isolatore ? W::Isolatore : W::PilastroAcciaio;
+        if (t.Mater == checkdata::MatLegno)
+            return W::PilastroLegno;
+        if (t.Mater == checkdata::MatCA)
+            return t.Composta ? W::PilastroComposto : W::PilastroCA;
+        return W::Nessuna;
+    case F::Pareti:
+        if (t.Mater == checkdata::MatCA)
+            return t.Generica ? W::PareteGenericaCA : W::PareteRegolareCA;
+        return t.Mater == checkdata::MatMuratura ? W::PareteMuratura
+               : t.Mater == checkdata::MatLegno  ? W::PareteXlam
+                                                 : W::Nessuna;
+    case F::Platee:
+        return t.Mater == checkdata::MatCA      ? W::PlateaCA
+               : t.Mater == checkdata::MatLegno ? W::PiastraXlam
+                                                : W::Nessuna;
+    case F::Solai: return W::Solaio;
+    case F::NodiStru: return W::NodoStrutturale;
+    case F::Plinti: return W::Plinto;
+    case F::Balconi: return W::Balcone;
+    case F::Tamponamenti: return W::Tamponamento;
+    default: return W::Nessuna;
+    }
+}
+
+std::string MotivoSenzaFinestra(const TTipoElementoRisultati& t)
+{
+    using F = checks::TFamigliaVerifica;
+    if (FinestraElemento(t) != TFinestraElemento::Nessuna)
+        return {};
+    switch (t.Famiglia) {
+    case F::Campate: return TestoNonDisponibileRisultati("di questa trave");
+    case F::Colonne: return TestoNonDisponibileRisultati("di questo pilastro");
+    case F::Pareti: return TestoNonDisponibileRisultati("di questa parete");
+    case F::Platee: return TestoNonDisponibileRisultati("di questa piastra");
+    case F::Volte:
+    case F::Archi:
+        // No check is made on vaults and arches: a window would show
+        // nothing a signed calculation could rest on.
+        return std::string("Nessuna finestra dei risultati ") + NomeFamigliaRisultati(t.Famiglia) + ": " +
+               checks::MotivoVolteArchi + ".";
+    default: return TestoNonDisponibileRisultati(NomeFamigliaRisultati(t.Famiglia));
+    }
+}
+
+namespace {
+
+// A kind without a window: its reason told instead, no window.
+QWidget* NonDisponibile(const TTipoElementoRisultati& t)
+{
+    vantor::dialoghi().Messaggio(MotivoSenzaFinestra(t), vantor::TTipoMessaggio::Informazione);
+    return nullptr;
+}
+
+} // namespace
 
 checks::TFamigliaVerifica FamigliaVerificaSelezione(checks::TVisVerSelElem f)
 {
@@ -692,62 +767,70 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         switch (famiglia) {
         case F::Campate: {
             auto c = checks::LeggiCampataRisultati(base, indice, &modello);
-            if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
-                const auto k = c->Mater == checkdata::MatAcciaio ? TFinestraMembratura::TraveAcciaio
-                                                                 : TFinestraMembratura::TraveLegno;
+            TTipoElementoRisultati t{famiglia, c->Mater};
+            const TFinestraElemento fin = FinestraElemento(t);
+            if (fin == TFinestraElemento::Nessuna)
+                return NonDisponibile(t);
+            if (fin == TFinestraElemento::TraveAcciaio || fin == TFinestraElemento::TraveLegno) {
+                const auto k = fin == TFinestraElemento::TraveAcciaio ? TFinestraMembratura::TraveAcciaio
+                                                                      : TFinestraMembratura::TraveLegno;
                 MostraCampataMembratura(std::shared_ptr<checkdata::TCampata>(std::move(c)), modello, base, indice,
                                         ospite, false);
                 return FinestraRisultati(k);
             }
-            if (c->Mater != checkdata::MatCA)
-                return NonDisponibileRisultati("di questa trave");
             MostraRisultatiTraveCA(FinestraRisultatiPer(famiglia), std::shared_ptr<checkdata::TCampata>(std::move(c)),
                             modello, base, indice, ospite, false);
             return FinestraRisultati(famiglia);
         }
         case F::Colonne: {
             std::shared_ptr<checkdata::TColonna> c(checks::LeggiColonnaRisultati(base, indice, &modello));
-            if ((c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore) || c->Mater == checkdata::MatLegno) {
-                const auto k = c->Mater == checkdata::MatAcciaio ? TFinestraMembratura::PilastroAcciaio
-                                                                 : TFinestraMembratura::PilastroLegno;
+            TTipoElementoRisultati t{famiglia, c->Mater};
+            t.Isolatore = c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore;
+            t.Composta = c->Mater == checkdata::MatCA && c->Mat_CA.SezComp;
+            const TFinestraElemento fin = FinestraElemento(t);
+            if (fin == TFinestraElemento::Nessuna)
+                return NonDisponibile(t);
+            if (fin == TFinestraElemento::PilastroAcciaio || fin == TFinestraElemento::PilastroLegno) {
+                const auto k = fin == TFinestraElemento::PilastroAcciaio ? TFinestraMembratura::PilastroAcciaio
+                                                                         : TFinestraMembratura::PilastroLegno;
                 MostraColonnaMembratura(c, modello, base, indice, ospite, false);
                 return FinestraRisultati(k);
             }
-            if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore) {
+            if (fin == TFinestraElemento::Isolatore) {
                 MostraRiverificabile(TFinestraMembratura::Isolatore, c, modello, base, indice, ospite, false,
                                      "Pilastro", "pilastro", RigheIsolatoreModello, checks::RiverificaColonna,
                                      checks::SalvaColonnaRisultati);
                 return FinestraRisultati(TFinestraMembratura::Isolatore);
             }
-            if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp) {
+            if (fin == TFinestraElemento::PilastroComposto) {
                 MostraRisultatiPilastroSER(c, modello, base, indice, ospite, false);
                 return FinestraRisultati(TFinestraMembratura::ColonnaComposta);
             }
-            if (c->Mater != checkdata::MatCA)
-                return NonDisponibileRisultati("di questo pilastro");
             MostraRisultatiPilastroCA(FinestraRisultatiPer(famiglia), c, modello, base, indice, ospite, false);
             return FinestraRisultati(famiglia);
         }
         case F::Pareti: {
             std::shared_ptr<const checkdata::TParete> p(checks::LeggiPareteRisultati(base, indice, &modello));
             TRighePareteFn righe = nullptr;
-            const bool generica = checks::PareteRisultatiGenerica(*p);
-            if (p->Mater == checkdata::MatCA && !generica) {
+            TTipoElementoRisultati t{famiglia, p->Mater};
+            t.Generica = p->Mater == checkdata::MatCA && checks::PareteRisultatiGenerica(*p);
+            const TFinestraElemento fin = FinestraElemento(t);
+            if (fin == TFinestraElemento::PareteRegolareCA) {
                 auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
                 MostraRisultatiPareteRegolareCA(*w, std::const_pointer_cast<checkdata::TParete>(p), modello, base, indice, ospite,
                                false);
                 return w;
             }
-            if (p->Mater == checkdata::MatCA)
+            if (fin == TFinestraElemento::PareteGenericaCA)
                 righe = RighePareteGenerica;
-            else if (p->Mater == checkdata::MatMuratura)
+            else if (fin == TFinestraElemento::PareteMuratura)
                 righe = RighePareteMuratura;
-            else if (p->Mater == checkdata::MatLegno)
+            else if (fin == TFinestraElemento::PareteXlam)
                 righe = [](const checkdata::TParete& r, const nubrel::TInputMovra&) {
                     return checks::RisultatiPareteXlam(r);
                 };
             else
-                return NonDisponibileRisultati("di questa parete");
+                return NonDisponibile(t);
             auto& w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA&>(FinestraRisultatiPer(famiglia));
             MostraPareteRighe(w, std::const_pointer_cast<checkdata::TParete>(p), righe, modello, base, indice, ospite,
                               false);
@@ -755,8 +838,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         }
         case F::Platee: {
             auto pl = std::make_shared<checks::TPlateaRisultati>(checks::LeggiPlateaRisultati(base, indice, &modello));
-            const uint8_t mat = pl->Record->Get<uint8_t>(checkdata::TPLatea::Mater);
-            if (mat == checkdata::MatLegno) {
+            const TTipoElementoRisultati t{famiglia, pl->Record->Get<uint8_t>(checkdata::TPLatea::Mater)};
+            const TFinestraElemento fin = FinestraElemento(t);
+            if (fin == TFinestraElemento::PiastraXlam) {
                 MostraRiverificabile(
                     famiglia, pl, modello, base, indice, ospite, false, "Piastra", "piastra",
                     [](const checks::TPlateaRisultati& r, const nubrel::TInputMovra&) {
@@ -771,8 +855,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 w->BtModuloXlam->setVisible(true);
                 return w;
             }
-            if (mat != checkdata::MatCA)
-                return NonDisponibileRisultati("di questa piastra");
+            if (fin != TFinestraElemento::PlateaCA)
+                return NonDisponibile(t);
             MostraRiverificabile(
                 famiglia, pl, modello, base, indice, ospite, false, "Platea", "platea",
                 [](const checks::TPlateaRisultati& r, const nubrel::TInputMovra& mm) {
@@ -827,16 +911,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 checks::RiverificaTamponamento, checks::SalvaTamponamentoRisultati);
             return FinestraRisultati(famiglia);
         }
-        case F::Volte:
-        case F::Archi:
-            // No check is made on vaults and arches: a window would show
-            // nothing a signed calculation could rest on.
-            vantor::dialoghi().Messaggio(std::string("Nessuna finestra dei risultati ") +
-                                             NomeFamigliaRisultati(famiglia) + ": " + checks::MotivoVolteArchi + ".",
-                                         vantor::TTipoMessaggio::Informazione);
-            return nullptr;
         default:
-            return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));
+            return NonDisponibile({famiglia});
         }
     } catch (const std::exception& e) {
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);

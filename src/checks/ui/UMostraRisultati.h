@@ -7,6 +7,7 @@
 // not available yet, a missing, damaged or older record: an Italian message
 // through the program's dialogs, never a crash and nothing written.
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,29 @@ using TCallBackModificheVerifiche = std::function<void()>;
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
                                  const nubrel::TInputMovra& modello, QWidget* ospite = nullptr,
                                  TCallBackModificheVerifiche CallBackModifiche = nullptr);
+
+// The window an element's results are shown in: one of ours per family
+// and material (steel and timber members, isolators and composite columns
+// each their own; concrete walls by the block their run filled), or none.
+enum class TFinestraElemento : uint8_t {
+    TraveCA, TraveAcciaio, TraveLegno, PilastroCA, PilastroComposto, PilastroAcciaio, PilastroLegno, Isolatore,
+    PareteRegolareCA, PareteGenericaCA, PareteMuratura, PareteXlam, PlateaCA, PiastraXlam, Solaio, NodoStrutturale,
+    Plinto, Balcone, Tamponamento, Nessuna
+};
+// What of an element's record decides its window: the family, the
+// material (checkdata::MatCA ...), a steel column made an isolator, a
+// concrete column of composite section, a concrete wall shown by the rows
+// of the general-shape check (checks::PareteRisultatiGenerica).
+struct TTipoElementoRisultati {
+    checks::TFamigliaVerifica Famiglia = checks::TFamigliaVerifica::Nessuna;
+    uint8_t Mater = 0;
+    bool Isolatore = false, Composta = false, Generica = false;
+};
+TFinestraElemento FinestraElemento(const TTipoElementoRisultati& t);
+// Why a kind has no window, the Italian message the dispatcher gives
+// ("La finestra dei risultati di questo pilastro non è ancora
+// disponibile."); empty for a kind that has one.
+std::string MotivoSenzaFinestra(const TTipoElementoRisultati& t);
 
 // The result family of an element picked in the 3D check viewer: a pile
 // is checked with its cap (the plinth's window); Nessuna for the vaults,

@@ -1,11 +1,13 @@
-// The result windows' dispatcher for the kinds that have no window: no
-// window, and an Italian message that says why, never a silent nothing;
+// The result windows' dispatcher: every element kind onto its window by
+// its family and record, and the kinds that have no window: no window, and
+// an Italian message that says why, never a silent nothing;
 // the element families of the 3D check viewer, each onto the result
 // family whose window shows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -55,4 +57,57 @@ TEST(FinestreSmistamento, FamiglieDelVisualizzatoreVerifiche)
     static_assert(std::size(casi) == checks::NumFamiglieVisVer);
     for (const auto& c : casi)
         EXPECT_EQ(FamigliaVerificaSelezione(c.scelta), c.famiglia) << static_cast<int>(c.scelta);
+}
+
+TEST(FinestreSmistamento, OgniTipoDiElementoLaSuaFinestra)
+{
+    using F = checks::TFamigliaVerifica;
+    using W = TFinestraElemento;
+    constexpr uint8_t CA = checkdata::MatCA, ACC = checkdata::MatAcciaio, LE = checkdata::MatLegno,
+                      MUR = checkdata::MatMuratura;
+    const std::string nd = " non è ancora disponibile.";
+    const struct {
+        TTipoElementoRisultati tipo;
+        W finestra;
+        std::string motivo;
+    } casi[] = {
+        {{F::Campate, CA}, W::TraveCA, ""},
+        {{F::Campate, ACC}, W::TraveAcciaio, ""},
+        {{F::Campate, LE}, W::TraveLegno, ""},
+        {{F::Campate, MUR}, W::Nessuna, "La finestra dei risultati di questa trave" + nd},
+        {{F::Colonne, CA}, W::PilastroCA, ""},
+        {{F::Colonne, CA, false, true}, W::PilastroComposto, ""},
+        {{F::Colonne, ACC}, W::PilastroAcciaio, ""},
+        {{F::Colonne, ACC, true}, W::Isolatore, ""},
+        {{F::Colonne, LE}, W::PilastroLegno, ""},
+        {{F::Colonne, MUR}, W::Nessuna, "La finestra dei risultati di questo pilastro" + nd},
+        {{F::Pareti, CA}, W::PareteRegolareCA, ""},
+        {{F::Pareti, CA, false, false, true}, W::PareteGenericaCA, ""},
+        {{F::Pareti, MUR}, W::PareteMuratura, ""},
+        {{F::Pareti, LE}, W::PareteXlam, ""},
+        {{F::Pareti, ACC}, W::Nessuna, "La finestra dei risultati di questa parete" + nd},
+        {{F::Platee, CA}, W::PlateaCA, ""},
+        {{F::Platee, LE}, W::PiastraXlam, ""},
+        {{F::Platee, MUR}, W::Nessuna, "La finestra dei risultati di questa piastra" + nd},
+        {{F::Solai}, W::Solaio, ""},
+        {{F::NodiStru}, W::NodoStrutturale, ""},
+        {{F::Plinti}, W::Plinto, ""},
+        {{F::Balconi}, W::Balcone, ""},
+        {{F::Tamponamenti}, W::Tamponamento, ""},
+        {{F::Volte}, W::Nessuna, "Nessuna finestra dei risultati delle volte: nessuna verifica prevista per volte e archi."},
+        {{F::Archi}, W::Nessuna, "Nessuna finestra dei risultati degli archi: nessuna verifica prevista per volte e archi."},
+        {{F::Nessuna}, W::Nessuna, "La finestra dei risultati di questo elemento" + nd},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.tipo.Famiglia)) + " mat " + std::to_string(c.tipo.Mater));
+        EXPECT_EQ(FinestraElemento(c.tipo), c.finestra);
+        EXPECT_EQ(MotivoSenzaFinestra(c.tipo), c.motivo);
+    }
+    // Every window has its kind in the table.
+    for (int k = 0; k <= static_cast<int>(W::Nessuna); ++k) {
+        bool trovata = false;
+        for (const auto& c : casi)
+            trovata = trovata || static_cast<int>(c.finestra) == k;
+        EXPECT_TRUE(trovata) << k;
+    }
 }

@@ -136,6 +136,11 @@ TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
     ASSERT_EQ(wt->NextInspector1->topLevelItemCount(), 2);
     EXPECT_EQ(wt->NextInspector1->topLevelItem(0)->text(0), "Dati");
     EXPECT_EQ(wt->NextInspector1->topLevelItem(1)->text(0), "Slv");
+    // The section tabs over their picture, beside the rows.
+    EXPECT_NE(wt->TabSet1->parentWidget(), wt);
+    EXPECT_EQ(wt->TabSet1->parentWidget(), wt->Disegno->parentWidget());
+    EXPECT_TRUE(wt->TabSet1->isVisibleTo(wt));
+    EXPECT_TRUE(wt->Disegno->isVisibleTo(wt));
     // Values with their units, as the record holds them.
     const auto c = checks::LeggiCampataRisultati(t.Base, 0);
     const int luce = RigaFinestra(*wt, "Dati/Luce [cm]");
@@ -599,6 +604,24 @@ TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
     w->SelezionaRiga(riga);
     EXPECT_EQ(w->TabSet1->currentIndex(), p->NumPezzi - 1);
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    // Beside the rows the chosen pier in plan: its length as the checker
+    // took it by the wall's thickness, no bars (the pane was empty).
+    for (int j = 1; j <= p->NumPezzi; ++j) {
+        w->TabSet1->setCurrentIndex(j - 1);
+        ASSERT_FALSE(w->Disegno->isHidden());
+        ASSERT_FALSE(w->Disegno->Vuota()) << w->Disegno->Didascalia().toStdString();
+        const auto& s = w->Disegno->Sezione();
+        ASSERT_EQ(s.Poligoni.size(), 1u);
+        EXPECT_TRUE(s.Ferri.empty());
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& q : s.Poligoni[0].Vertici)
+            x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X), y0 = std::min<double>(y0, q.Y),
+            y1 = std::max<double>(y1, q.Y);
+        EXPECT_NEAR(x1 - x0, p->Luci.Get<float>(4 * static_cast<std::size_t>(j - 1)), 1e-3);
+        EXPECT_NEAR(y1 - y0, p->Spess, 1e-3);
+        EXPECT_EQ(w->Disegno->Didascalia(), "Maschio " + QString::number(j) + ": muratura");
+    }
+    EXPECT_THROW(SezioneMaschioMuratura(*p, p->NumPezzi + 1), std::exception);
     // "Verifica" through the masonry checker; "No" leaves ".Pareti" as it was.
     ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
     const auto prima = vantor::CaricaFile(e.Base + ".Pareti");
@@ -639,6 +662,11 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     const std::string ultima = ws->TabSet1->tabText(st.Record->NAste - 1).toStdString();
     ws->SelezionaRiga(RigaFinestra(*ws, ultima + "/Slv/Taglio/Mezzeria/S"));
     EXPECT_EQ(ws->TabSet1->currentIndex(), st.Record->NAste - 1);
+    // Its members' tabs have no picture: they stand over the rows, and no
+    // empty pane beside them; a column's tabs stay over its section.
+    EXPECT_EQ(ws->TabSet1->parentWidget(), ws);
+    EXPECT_TRUE(ws->TabSet1->isVisibleTo(ws));
+    EXPECT_FALSE(ws->Disegno->isVisibleTo(ws));
     // Each member's row carries the checker's mark.
     for (int k = 1; k <= st.Record->NAste; ++k) {
         const int g = RigaFinestra(*ws, ws->TabSet1->tabText(k - 1).toStdString());

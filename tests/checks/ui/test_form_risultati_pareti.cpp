@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <QComboBox>
@@ -30,7 +32,9 @@
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UMostraRisultati.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
 
 using F = checks::TFamigliaVerifica;
 
@@ -119,6 +123,63 @@ TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
     EXPECT_GE(w->Righe().Percorso(sl + "/Estremo sinistro/Taglio"), 0);
     EXPECT_EQ(w->Righe().Percorso(sl + "/Sezione inferiore"), -1);
     EXPECT_FALSE(static_cast<bool>(w->OnDominio));
+    // Its picture: the lintel's section at the end of the chosen tab, the
+    // record's bars along both faces at the depth the check took
+    // (tests/checks/ui/riferimenti/sezione_trave_parete.py), the cages named
+    // in the caption; a pier's tab has no such note.
+    ASSERT_TRUE(static_cast<bool>(w->SezioneDi));
+    EXPECT_FALSE(w->Disegno->isHidden());
+    EXPECT_FALSE(w->Disegno->Vuota());
+    {
+        namespace T = checks::PezzoTraveAperture;
+        const uint8_t* v = pezzi[static_cast<std::size_t>(trave)].Val[0][0];
+        ASSERT_NE(v, nullptr);
+        const int n = v[T::NumLong], fi = v[T::FiLong], fiSt = v[T::FiStaffe];
+        float h = 0;
+        std::memcpy(&h, v + T::Altezza, sizeof h);
+        // The example's lintel: 3Ø12 a face inside Ø10 stirrups, 90 deep in
+        // a wall 20 thick, 3 cm cover.
+        ASSERT_EQ(n, 3);
+        ASSERT_EQ(fi, 12);
+        ASSERT_EQ(fiSt, 10);
+        ASSERT_FLOAT_EQ(h, 90.0f);
+        ASSERT_DOUBLE_EQ(p->Spess, 20.0);
+        ASSERT_DOUBLE_EQ(p->Cop, 3.0);
+        const auto& s = w->Disegno->Sezione();
+        ASSERT_EQ(s.Poligoni.size(), 1u);
+        ASSERT_EQ(s.Ferri.size(), 6u);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& q : s.Poligoni[0].Vertici)
+            x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X), y0 = std::min<double>(y0, q.Y),
+            y1 = std::max<double>(y1, q.Y);
+        EXPECT_NEAR(x1 - x0, 20.0, 1e-4);
+        EXPECT_NEAR(y1 - y0, 90.0, 1e-4);
+        std::vector<double> xs, ys;
+        for (const auto& f : s.Ferri) {
+            EXPECT_EQ(f.DiamNom, 12);
+            xs.push_back(f.X), ys.push_back(f.Y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        // Axes 4.6 cm inside the faces: the check's depth d = 85.4 cm.
+        EXPECT_NEAR(ys.front(), -40.4, 1e-4);
+        EXPECT_NEAR(ys.back(), 40.4, 1e-4);
+        EXPECT_NEAR(ys.back() - ys.front(), 80.8, 1e-4);
+        EXPECT_NEAR(h / 2 - ys.back(), 4.6, 1e-4);
+        EXPECT_NEAR(h / 2 + ys.back(), 85.4, 1e-4);
+        EXPECT_NEAR(xs.front(), -5.4, 1e-4);
+        EXPECT_NEAR(xs[2], 0.0, 1e-4);
+        EXPECT_NEAR(xs.back(), 5.4, 1e-4);
+        if (v[T::Accoppiamento]) {
+            EXPECT_TRUE(w->Disegno->Didascalia().contains(
+                QString::fromStdString("Diagonali: 2 gabbie " + std::to_string(v[T::BarreDiag]) + "Ø" +
+                                       std::to_string(v[T::FiDiag]))))
+                << w->Disegno->Didascalia().toStdString();
+        }
+        EXPECT_TRUE(w->Disegno->Didascalia().startsWith("Estremo sinistro: 6Ø12")) << w->Disegno->Didascalia().toStdString();
+    }
+    EXPECT_THROW(SezioneTravePareteCA(*p, 0, 0), vantor::EMovra);
+    EXPECT_EQ(NotaSezioneTravePareteCA(*p, 0, 0), "");
     // Failed rows, wherever they are, look as in every result window.
     QTreeWidgetItem campione;
     MarcaRigaRisultato(&campione, 1);

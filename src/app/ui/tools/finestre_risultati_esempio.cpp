@@ -54,7 +54,8 @@
 // composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
 // "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube);
 // "muratura-armata" and "muratura-ec" the masonry example's first wall
-// checked again as reinforced masonry, and to the Eurocode;
+// checked again as reinforced masonry, and to the Eurocode (the record
+// shown by itself, without the model, whose walls are plain to its code);
 // "sezioni-trave" and "sezioni-pilastro" the window of a span or a column
 // with its "Sezioni" pressed on the middle tab (the check-section viewer);
 // "dominio-circolare" the domain of the foot section of a column of the
@@ -385,11 +386,16 @@ int main(int argc, char** argv)
         checkdata::ImpostaNomeFileTmp(base);
         checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerPareti);
         checks::VerificatoreParetiMuratura(*p, ris);
-        checkdata::ImpostaNomeFileTmp(base);
-        checkdata::TParete::FileApri(false);
-        p->FileWrite(numero - 1);
+        // Its own folder: the model's walls are of plain masonry to the
+        // model's code, so the record checked otherwise stands by itself,
+        // shown without the model (as the composite column above).
+        const std::string base2 = (dir / "Muratura").string();
+        checkdata::ImpostaNomeFileTmp(base2);
+        checkdata::TParete::FileApri(true);
+        p->FileWrite(0);
         checkdata::TParete::FileChiudi();
-        if (QWidget* w = MostraRisultatiElemento(F::Pareti, numero - 1, base, m)) {
+        const nubrel::TInputMovra senzaModello;
+        if (QWidget* w = MostraRisultatiElemento(F::Pareti, 0, base2, senzaModello)) {
             ApriTuttoRisultati(w);
             r = app.exec();
         }
