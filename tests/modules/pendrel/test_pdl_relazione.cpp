@@ -1,0 +1,458 @@
+// The floor report: the reduced report another report writes into its own
+// document, read back from the RTF (our reader, and LibreOffice when it is
+// installed). Every figure a check chapter prints is the output record's,
+// moments from daN·cm to daN·m, the factor cell and the outcome mark by
+// the report's rule. Figures by hand in riferimenti/relazione_solaio.py.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
+#include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/pdl_Modulo.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "support/esegui_comando.h"
+
+using namespace pendrel;
+namespace fs = std::filesystem;
+
+namespace prova_relazione {
+
+fs::path Cartella()
+{
+    const auto d = fs::path(MOVRA_TEST_TMP) / "pdl_relazione";
+    fs::create_directories(d);
+    return d;
+}
+
+// Opens a document, lets `scrivi` write into it as a caller's annex does,
+// closes it and reads it back.
+template <class F>
+vantor::RtfLetto Documento(const fs::path& file, F scrivi)
+{
+    EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5f, 2, false, false, 0, 0, 0, 1,
+                                    std::string(13, ' '), false, false));
+    vantor::StampaInitVar(0);
+    scrivi();
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    std::ifstream f(file, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return vantor::LeggiRtf(ss.str());
+}
+
+std::vector<std::string> Paragrafi(const vantor::RtfLetto& d)
+{
+    std::vector<std::string> p;
+    for (const auto& b : d.blocchi)
+        if (const auto* q = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            p.push_back(q->testo);
+    return p;
+}
+
+bool Contiene(const vantor::RtfLetto& d, const std::string& t)
+{
+    for (const auto& p : Paragrafi(d))
+        if (p.find(t) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The first table after the `volta`-th paragraph that holds `titolo`.
+const vantor::RtfLettoTabella* TabellaDopo(const vantor::RtfLetto& d, const std::string& titolo, int volta = 1)
+{
+    int visto = 0;
+    bool dopo = false;
+    for (const auto& b : d.blocchi) {
+        if (const auto* q = std::get_if<vantor::RtfLettoParagrafo>(&b)) {
+            if (q->testo.find(titolo) != std::string::npos && ++visto == volta)
+                dopo = true;
+        } else if (dopo)
+            return &std::get<vantor::RtfLettoTabella>(b);
+    }
+    return nullptr;
+}
+
+// A predalle floor (type 3) of two 4 m members in two phases, strip 1 m,
+// with a check output filled by hand: distinct figures in every array the
+// chapters read, and the factor's edge values along member 1's bending.
+struct TPredalle {
+    Tpdl_class m;
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TPredalle()
+    {
+        m.Clear();
+        m.AddNodo();
+        m.SetPt(1, 4000, 0);
+        m.SetPt(2, 8000, 0);
+        for (int i = 0; i < 3; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        // 500 mm modules with a 380 x 160 block on a 50 mm panel, topping
+        // 50; two modules on a 1 m strip.
+        TGRUFO_Solaio s = m.solaio();
+        s.TipoSolaioGrufo(3);
+        s.NumModuli(2);
+        s.LarghezzaModulo(500);
+        s.LarghezzaAlleggerimento(380);
+        s.SpessoreLamiera(50);
+        s.AltezzaNervatura(160);
+        s.SpessoreSoletta(50);
+        s.LarghezzaStriscia(1000);
+        m.solaio(s);
+        m.TySolaio(0);
+        auto g = m.DatiGen();
+        g.Normativa(5);
+        g.PermPortatiFase1(150);
+        g.CaricoEsercizioFase2(200);
+        g.SiglaSolaio("P1");
+        m.DatiGen(g);
+        const std::size_t n = 2;
+        o.FlexPredF1.assign(n, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(9));
+        o.Flessione.assign(n, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        o.Taglio.assign(n, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        o.DefFase1.assign(n, {});
+        o.DefCarat.assign(n, {});
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < 9; ++j) {
+                auto& f = o.Flessione[i][j];
+                f.Nsd = -150.5f;
+                f.Msd = 123456;
+                f.Nrd = -2000;
+                f.Mrd = 234567;
+                f.CoefSic = 1.9f;
+                auto& t = o.Taglio[i][j];
+                t.Vsd = 1500.25f;
+                t.Vrd = 3000.5f;
+                t.CoefSic = 2.0f;
+                ImpostaLarghezzeTaglio(t, 0, 85);
+                auto& p = o.FlexPredF1[i][j];
+                p.Set<float>(4, 80000);
+                p.Set<float>(12, 84000);
+                p.Set<float>(16, -50000);
+                p.Set<float>(24, -52500);
+                p.Set<float>(28, 1200);
+                p.Set<float>(32, 1260);
+            }
+        const float fs[5] = {100.0f, 100.01f, 100000.0f, 1.0f, 0.99f};
+        for (std::size_t j = 0; j < 5; ++j)
+            o.Flessione[0][j].CoefSic = fs[j];
+        o.DefFase1[0] = {5, 4000, 16, 8, 2};
+        o.DefFase1[1] = {4, 4000, 16, 20, 0.8f};
+        o.DefCarat[0] = {5, 4000, 16, 12, 1.33333f};
+        o.DefCarat[1] = {6, 4000, 16, 4, 4};
+        o.Presenti = {1, 1, 0, 0};
+        o.PunzVsd = 12.5f;
+        o.PunzVrd = 30.25f;
+        o.PunzCoefSic = 150;
+    }
+};
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// The factor cell and the mark: 100 is a number, above it ">100"; the
+// zero-demand value 100000 is ">100" and passes; 1 passes, 0.99 does not.
+TEST(PdlRelazione, CellaEsitoDelFattore)
+{
+    struct {
+        float fs;
+        const char* cella;
+        const char* esito;
+    } casi[] = {{100.0f, "100.00", "V"}, {100.01f, ">100", "V"}, {100000.0f, ">100", "V"},
+                {1.0f, "1.00", "V"},     {0.99f, "0.99", "NV"},  {1.33333f, "1.33", "V"}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(TRelazioneSolaio::CellaFs(c.fs), c.cella) << c.fs;
+        EXPECT_EQ(TRelazioneSolaio::SiglaEsito(c.fs), c.esito) << c.fs;
+    }
+}
+
+// The reduced report of a predalle floor into a caller's document: the
+// identifying line, the loads, the strip and method lines, then phase-1
+// resistances, phase-1 deflection, bending, shear, punching and the SLE
+// deflection of phase 2, nine rows per member where per section, each cell
+// the record's figure; no crack check (steel decks only). LibreOffice opens
+// the file and reads the same figures.
+TEST(PdlRelazione, RidottaSolaioPredalle)
+{
+    TPredalle f;
+    const auto file = Cartella() / "predalle.rtf";
+    TRelazioneSolaio r;
+    const auto d = Documento(file, [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto par = Paragrafi(d);
+    ASSERT_FALSE(par.empty());
+    EXPECT_EQ(par[0], std::string(28, ' ') + "Sigla del solaio : P1");
+    EXPECT_TRUE(Contiene(d, "I risultati delle verifiche si riferiscono ad una fascia larga : 100.00 cm"));
+    EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
+    // Headings of the reduced report carry no number.
+    EXPECT_TRUE(Contiene(d, " ANALISI DEI CARICHI"));
+    EXPECT_FALSE(Contiene(d, "1. ANALISI"));
+    EXPECT_FALSE(Contiene(d, "Fessurazione"));
+    EXPECT_FALSE(Contiene(d, "Connettori"));
+
+    // Carried permanent loads 1 m x 150 daN/m², service 1 m x 200 daN/m².
+    ASSERT_NE(TabellaDopo(d, " Carichi permanenti - Fase 1"), nullptr);
+    bool portati = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& rr : t->righe)
+                if (rr.size() == 2 && rr[0] == "Carichi Permanenti Portati" && rr[1] == "= 150.00 daN/m")
+                    portati = true;
+    EXPECT_TRUE(portati);
+    const auto* q = TabellaDopo(d, " Carichi esercizio - Fase 2 ");
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->righe.size(), 2u);
+    EXPECT_EQ(q->righe[0][1], "= 200.00 daN/m");
+
+    // Phase-1 required resistances: moments / 100, shears as stored; no factor.
+    const auto* f1 = TabellaDopo(d, " Verifiche SLV - Resistenza - Fase 1");
+    ASSERT_NE(f1, nullptr);
+    ASSERT_EQ(f1->righe.size(), 1u + 18u);
+    EXPECT_EQ(f1->righe[1], (std::vector<std::string>{"1", "Iniziale", "800.00", "840.00", "-500.00", "-525.00",
+                                                      "1200.00", "1260.00"}));
+    EXPECT_EQ(f1->righe[18][1], "Finale");
+
+    // Phase-1 deflection: one row per member, section from its number.
+    const auto* df = TabellaDopo(d, " Verifiche - Deformabilità - Fase 1");
+    ASSERT_NE(df, nullptr);
+    ASSERT_EQ(df->righe.size(), 3u);
+    EXPECT_EQ(df->righe[1], (std::vector<std::string>{"1", "4000.00", "1/2", "8.00", "16.00", "2.00", "V"}));
+    EXPECT_EQ(df->righe[2], (std::vector<std::string>{"2", "4000.00", "3/8", "20.00", "16.00", "0.80", "NV"}));
+
+    // Bending with axial force: the factor's edge values on member 1.
+    const auto* fl = TabellaDopo(d, " Verifiche SLV - Flessione - Fase 2");
+    ASSERT_NE(fl, nullptr);
+    ASSERT_EQ(fl->righe.size(), 19u);
+    EXPECT_EQ(fl->righe[0][6], "FS");
+    EXPECT_EQ(fl->righe[1], (std::vector<std::string>{"1", "Iniziale", "-150.50", "1234.56", "-2000.00", "2345.67",
+                                                      "100.00", "V"}));
+    const char* cella[5][2] = {{"100.00", "V"}, {">100", "V"}, {">100", "V"}, {"1.00", "V"}, {"0.99", "NV"}};
+    for (std::size_t j = 0; j < 5; ++j) {
+        EXPECT_EQ(fl->righe[1 + j][6], cella[j][0]) << j;
+        EXPECT_EQ(fl->righe[1 + j][7], cella[j][1]) << j;
+    }
+    EXPECT_EQ(fl->righe[10][0], "2");
+    EXPECT_EQ(fl->righe[10][6], "1.90");
+
+    // Shear with the least width.
+    const auto* ta = TabellaDopo(d, " Verifiche SLV - Taglio - Fase 2");
+    ASSERT_NE(ta, nullptr);
+    ASSERT_EQ(ta->righe.size(), 19u);
+    EXPECT_EQ(ta->righe[5], (std::vector<std::string>{"1", "1/2", "85.00", "1500.25", "3000.50", "2.00", "V"}));
+
+    // Punching: one row, a factor above 100 shown as ">100" and passed.
+    const auto* pu = TabellaDopo(d, " Verifiche SLV - Punzonamento - Fase 2");
+    ASSERT_NE(pu, nullptr);
+    ASSERT_EQ(pu->righe.size(), 2u);
+    EXPECT_EQ(pu->righe[1], (std::vector<std::string>{"12.50", "30.25", ">100", "V"}));
+
+    // SLE deflection of phase 2, characteristic combination only.
+    const auto* d2 = TabellaDopo(d, " Verifiche SLE - Deformabilità - Fase 2");
+    ASSERT_NE(d2, nullptr);
+    ASSERT_EQ(d2->righe.size(), 3u);
+    EXPECT_EQ(d2->righe[1], (std::vector<std::string>{"1", "4000.00", "Caratt.", "1/2", "12.00", "16.00", "1.33", "V"}));
+    EXPECT_EQ(d2->righe[2][2], "Caratt.");
+    EXPECT_EQ(d2->righe[2][3], "5/8");
+
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        const std::string cmd = "cd '" + lo.string() + "' && soffice -env:UserInstallation=file://" + lo.string() +
+                                "/profilo --headless --convert-to pdf --outdir '" + lo.string() + "' '" +
+                                file.string() + "' >/dev/null 2>&1 && pdftotext -layout '" +
+                                (lo / "predalle.pdf").string() + "' - 2>/dev/null";
+        const std::string testo = EseguiComando(cmd);
+        EXPECT_NE(testo.find("Sigla del solaio : P1"), std::string::npos) << testo.substr(0, 400);
+        EXPECT_NE(testo.find("1234.56"), std::string::npos);
+        EXPECT_NE(testo.find("3000.50"), std::string::npos);
+        EXPECT_NE(testo.find(">100"), std::string::npos);
+    }
+    fs::remove_all(Cartella());
+}
+
+// Two floors in a row on one report object: the second (a type-11 timber
+// floor with a cast topping) prints its own slab checks and connectors,
+// nothing of the first floor's; its connector rows show the smaller of the
+// two resistances, nine rows per member.
+TEST(PdlRelazione, DueSolaiDiTipoDiverso)
+{
+    TPredalle f;
+    Tpdl_class m2;
+    m2.Clear();
+    m2.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m2.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    auto s = m2.solaio();
+    s.TipoSolaioGrufo(11);
+    s.LarghezzaStriscia(600);
+    s.Interasse(500);
+    s.LarghezzaAlleggerimento(100);
+    s.AltezzaNervatura(200);
+    s.SpessoreSoletta(50);
+    s.DatiLegnoCls.FerriDia(8);
+    s.DatiLegnoCls.FerriNumMetro(5);
+    m2.solaio(s);
+    m2.TySolaio(1);
+    auto g = m2.DatiGen();
+    g.Normativa(6);
+    g.CopriferroSup(20);
+    m2.DatiGen(g);
+    quarnet::Tpdl_Dati_Output_ProgTCont o2;
+    o2.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+    o2.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+    o2.Pioli.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9));
+    for (auto& p : o2.Pioli[0]) {
+        p.Valore = 400;
+        p.Limite = 5268.51f;
+        p.Calcolato = 5000;
+        p.CoefSic = 1.25f;
+    }
+    o2.Pioli[0][8].Limite = 900;
+    o2.Pioli[0][8].CoefSic = 0.833333f;
+    const auto file = Cartella() / "due.rtf";
+    TRelazioneSolaio r;
+    const auto d = Documento(file, [&] {
+        r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        r.RelazioneRidotta(m2, o2, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    // One punching table (the first floor's) and one connector table.
+    int punz = 0, conn = 0;
+    for (const auto& p : Paragrafi(d)) {
+        punz += p.find("Punzonamento - Fase 2") != std::string::npos;
+        conn += p == " Verifiche Connettori ";
+    }
+    EXPECT_EQ(punz, 1);
+    EXPECT_EQ(conn, 1);
+    EXPECT_TRUE(Contiene(d, "diametro:               8.00 mm"));
+    EXPECT_TRUE(Contiene(d, "numero barre al metro:  5.00"));
+    EXPECT_TRUE(Contiene(d, "copriferro netto:        20.00 mm"));
+    EXPECT_TRUE(Contiene(d, "I risultati delle verifiche si riferiscono ad una fascia larga : 60.00 cm"));
+    // The slab's titles carry neither the limit state nor a phase.
+    EXPECT_TRUE(Contiene(d, " Verifiche Flessione "));
+    const auto* ta = TabellaDopo(d, " Verifiche Taglio ");
+    ASSERT_NE(ta, nullptr);
+    EXPECT_EQ(ta->righe[0].size(), 6u);
+    const auto* c = TabellaDopo(d, " Verifiche Connettori ");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->righe.size(), 10u);
+    EXPECT_EQ(c->righe[1], (std::vector<std::string>{"1", "Iniziale", "400.00", "5000.00", "1.25", "V"}));
+    EXPECT_EQ(c->righe[9], (std::vector<std::string>{"1", "Finale", "400.00", "900.00", "0.83", "NV"}));
+    fs::remove_all(Cartella());
+}
+
+namespace prova_relazione {
+
+TGRUFO_Solaio SolaioCompostoProva()
+{
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(12);
+    s.NumModuli(1);
+    s.AltezzaNervatura(240);
+    s.LarghezzaAlleggerimento(120);
+    s.SpessoreSoletta(50);
+    s.LarghezzaModulo(600);
+    s.SpessoreLamiera(20);
+    s.InterasseConnLong(120);
+    s.DiamConnettori(16);
+    s.DatiConnettori2(100);
+    s.NumFileConnettori(1);
+    s.LarghezzaStriscia(600);
+    return s;
+}
+
+WdT_MatWood GL24hProva()
+{
+    WdT_MatWood w;
+    w.TipoLegno(1);
+    w.E0mean(11500);
+    w.fmk(24);
+    w.ft0k(19.2f);
+    w.fvk(3.5f);
+    w.PesoSpecifico(385);
+    w.rhom(488.0295f);
+    return w;
+}
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// The composite floor (type 12) calculated and checked by the module, one
+// 5 m span on two hinges under 2 kN/m² on a 0.6 m strip: the report prints
+// the span's length, its ultimate actions and the deflections at t = 0 and
+// t = inf that the check computed, and the outcome lines; the t = 0 and
+// t = inf factors as stored. Without spans: the heading and the two
+// overall lines only.
+TEST(PdlRelazione, SolaioCompostoLegnoCls)
+{
+    Tpdl_class m;
+    m.Clear();
+    m.solaio(SolaioCompostoProva());
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), GL24hProva());
+    m.SetPt(0, 0, 0);
+    m.SetPt(1, 5000, 0);
+    m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(200);
+    g.VerDeformRara(1);
+    g.VerDeformFrequente(0);
+    g.VerDeformQuasiPerm(0);
+    g.RapportoFrecciaRara(250);
+    m.DatiGen(g);
+    TModuloPendrel modulo;
+    const auto dir = Cartella();
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo((dir / "composto1.calc").string());
+    c2.setNomeFileCalcolo((dir / "composto2.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, &c2)) << msg;
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    modulo.EseguiVerifica(m, &inv1, &inv2, o);
+    const auto t0 = LeggiRisultatiLegnoCls(o, false), ti = LeggiRisultatiLegnoCls(o, true);
+    ASSERT_EQ(t0.Elementi.size(), 1u);
+    TRelazioneSolaio r;
+    const auto d = Documento(dir / "composto.rtf",
+                             [&] { r.RelazioneRidotta(m, o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d, " Verifica solaio composto legno-cls con connessione deformabile"));
+    EXPECT_TRUE(Contiene(d, "puntellate durante l'intera fase di getto"));
+    EXPECT_TRUE(Contiene(d, "VERIFICA TRATTO SOLAIO 1"));
+    EXPECT_TRUE(Contiene(d, "Nodo Iniziale :1 - Nodo Finale :2"));
+    EXPECT_TRUE(Contiene(d, "Luce teorica delle travi: 5000.00 mm"));
+    // Ultimate 1.5 x 2 kN/m² x 0.6 m over 5 m: qL²/8 and qL/2.
+    EXPECT_TRUE(Contiene(d, "Momento flettente max positivo: 562.50 daNm"));
+    EXPECT_TRUE(Contiene(d, "Taglio max: 450.00 daN"));
+    // The solver's displacement at the service stiffness, t = 0 then t = inf.
+    std::vector<std::string> frecce;
+    for (const auto& p : Paragrafi(d))
+        if (p.rfind("- Freccia di calcolo:", 0) == 0)
+            frecce.push_back(p);
+    ASSERT_EQ(frecce.size(), 2u);
+    EXPECT_EQ(frecce[0], "- Freccia di calcolo: 1.89 mm");
+    EXPECT_EQ(frecce[1], "- Freccia di calcolo: 3.64 mm");
+    const std::string esito0 = std::string(t0.Ok ? "VERIFICATE" : "NON VERIFICATE") + "  ( F.S.=" +
+                               floatS(t0.FsMin, 3) + " )";
+    EXPECT_TRUE(Contiene(d, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" + esito0));
+    EXPECT_TRUE(Contiene(d, "Fattore di sicurezza per le verifiche del connettore: " +
+                                floatS(ti.Elementi[0].FsConnettore, 3)));
+
+    // No spans: the heading and the two overall lines, nothing per span.
+    quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
+    ScriviRisultatiLegnoCls(vuoto, TRisVerLegnoClsTempo{}, TRisVerLegnoClsTempo{});
+    TRelazioneSolaio r2;
+    const auto d2 = Documento(dir / "vuoto.rtf",
+                              [&] { r2.RelazioneRidotta(m, vuoto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d2, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :VERIFICATE"));
+    EXPECT_FALSE(Contiene(d2, "VERIFICA TRATTO SOLAIO"));
+    fs::remove_all(Cartella());
+}
