@@ -210,6 +210,8 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         if (T == 1 || T == 2)
             StampaFessurazione(true);
         vantor::StampaCr3({});
+    } else if (T == 5 || T == 6 || T == 7 || T == 9 || T == 8) {
+        StampaVerificheAsteSecco();
     } else if (T == 11) {
         const auto& r = m.Solaio().DatiLegnoCls;
         TitoloCapitolo("ARMATURA LONGITUDINALE", false);
@@ -220,6 +222,9 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         RigheVuote(1);
         TitoloParagrafo(" VERIFICHE SLV", true);
         RigheVuote(1);
+        TitoloParagrafo(" Verifiche elementi in legno", false);
+        StampaVerificheAsteSecco();
+        RigheVuote(2);
         TitoloParagrafo(" Verifiche soletta collaborante in C.A.", false);
         RigheVuote(1);
         StampaFlessione(true);

@@ -76,6 +76,11 @@ public:
     void StampaFessurazione(bool Titolo);
     void StampaPunzonamento(bool Titolo);
     void StampaConnettori(bool Titolo);
+    // Dry floors: the member checks, one table per member with each check's
+    // demand-to-capacity ratio, as the member check stored it.
+    void Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r);
+    void Stampa_DelmorWoodAsta(const std::string& nome, const quarnet::Tbrask_RisVerAstaWood& r);
+    void StampaVerificheAsteSecco();
     // Numbered wrappers of the full report.
     void ParagrafoResistenzaFase1();
     void ParagrafoFlessione();

@@ -5,6 +5,7 @@
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 
@@ -537,6 +538,105 @@ void TRelazioneSolaio::StampaConnettori(bool Titolo)
         }
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
+}
+
+// ---------------------------------------------------------------------------
+// Member checks of dry floors.
+
+namespace {
+
+// A ratio passes up to 1: demand over capacity.
+std::string EsitoRapporto(double r) { return r <= 1.0 ? "V" : "NV"; }
+
+} // namespace
+
+void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r)
+{
+    const auto& o = r.Output;
+    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + (o.Superata() ? " - verificata" : " - NON verificata"));
+    AzzeraBold();
+    Larg[0] = 3000;
+    Larg[1] = 1600;
+    Larg[2] = 1200;
+    Bold[2] = true;
+    ApriTabellaVerifica(3);
+    Intestazioni({"Verifica", "Rapporto", "Esito"});
+    auto riga = [&](const char* v, double x) {
+        Dati[0] = v;
+        Dati[1] = floatS(x, 3);
+        Dati[2] = EsitoRapporto(x);
+        RigaTabella(false);
+    };
+    if (o.ResistenzaEseguita())
+        riga("Resistenza", o.RapportoResistenza());
+    if (o.StabilitaEseguita())
+        riga("Stabilità", o.RapportoStabilita());
+    if (o.DeformabilitaEseguita())
+        riga("Deformabilità", o.RapportoDeformabilita());
+    vantor::Rtf_ChiudiTabella();
+    RigheVuote(1);
+}
+
+void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quarnet::Tbrask_RisVerAstaWood& r)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    const auto& v = r.Risultati;
+    StampaRiga(vantor::Rtf_B1 + nome + vantor::Rtf_B0 + (v.Superata() ? " - verificata" : " - NON verificata"));
+    if (!v.Completata()) {
+        StampaRiga("Verifica non completata.");
+        RigheVuote(1);
+        return;
+    }
+    StampaRiga("kmod = " + floatS(v.Get<float>(O::Kmod)) + "; " + Simbolo(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft, "m,d") +
+               " = " + floatS(v.Get<float>(O::SigmaM)) + " N/mm²; " + Simbolo("f", "m,d") + " = " +
+               floatS(v.Get<float>(O::FmD)) + " N/mm²");
+    if (v.GetBoolean(O::DeformabilitaEseguita))
+        StampaRiga(Simbolo("u", "ist") + " = " + floatS(v.Get<float>(O::FrecciaIst)) + " mm; " + Simbolo("u", "fin") +
+                   " = " + floatS(v.Get<float>(O::FrecciaFin)) + " mm");
+    AzzeraBold();
+    Larg[0] = 3000;
+    Larg[1] = 1600;
+    Larg[2] = 1200;
+    Bold[2] = true;
+    ApriTabellaVerifica(3);
+    Intestazioni({"Verifica", "Rapporto", "Esito"});
+    auto riga = [&](const char* n, double x) {
+        Dati[0] = n;
+        Dati[1] = floatS(x, 3);
+        Dati[2] = EsitoRapporto(x);
+        RigaTabella(false);
+    };
+    if (v.FlessioneEseguita())
+        riga("Flessione", v.Get<float>(O::RapportoFlessione));
+    if (v.TaglioEseguito())
+        riga("Taglio", v.Get<float>(O::RapportoTaglio));
+    if (v.GetBoolean(O::StabilitaEseguita))
+        riga("Stabilità", v.Get<float>(O::RapportoStabilita));
+    if (v.GetBoolean(O::DeformabilitaEseguita))
+        riga("Deformabilità", v.Get<float>(O::RapportoDeformabilita));
+    vantor::Rtf_ChiudiTabella();
+    RigheVuote(1);
+}
+
+void TRelazioneSolaio::StampaVerificheAsteSecco()
+{
+    const int T = Tipo();
+    if (T == 5 || T == 6 || T == 7 || T == 9) {
+        if (verAs.empty())
+            return;
+        StampaRiga("Rapporto : domanda / capacità della verifica (verificata fino a 1)");
+        RigheVuote(1);
+        for (std::size_t j = 0; j < verAs.size(); ++j)
+            Stampa_DelmorSteelAsta_Movra("Asta " + std::to_string(j + 1), verAs[j]);
+    } else if (T == 8 || T == 11) {
+        if (verAw.empty())
+            return;
+        StampaRiga("Rapporto : domanda / capacità della verifica (verificata fino a 1)");
+        RigheVuote(1);
+        for (std::size_t j = 0; j < verAw.size(); ++j)
+            Stampa_DelmorWoodAsta("Asta " + std::to_string(verAw[j].NumAsta > 0 ? verAw[j].NumAsta : static_cast<int>(j + 1)),
+                                  verAw[j]);
+    }
 }
 
 } // namespace pendrel

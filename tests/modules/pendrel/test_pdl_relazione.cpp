@@ -13,11 +13,14 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_LegnoCls.h"
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "modules/pendrel/pdl_Modulo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -201,6 +204,13 @@ TEST(PdlRelazione, RidottaSolaioPredalle)
 
     // Carried permanent loads 1 m x 150 daN/m², service 1 m x 200 daN/m².
     ASSERT_NE(TabellaDopo(d, " Carichi permanenti - Fase 1"), nullptr);
+    // The panels' own weight: two 500 x 50 mm panels at 2400 daN/m³.
+    bool panelli = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& rr : t->righe)
+                panelli |= rr.size() == 2 && rr[0] == "Peso proprio profilato Predalle" && rr[1] == "= 120.00 daN/m";
+    EXPECT_TRUE(panelli);
     bool portati = false;
     for (const auto& b : d.blocchi)
         if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
@@ -454,5 +464,86 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
                               [&] { r2.RelazioneRidotta(m, vuoto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
     EXPECT_TRUE(Contiene(d2, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :VERIFICATE"));
     EXPECT_FALSE(Contiene(d2, "VERIFICA TRATTO SOLAIO"));
+    fs::remove_all(Cartella());
+}
+
+namespace prova_relazione {
+
+// C24 joists 100 x 200 at 500 mm, one in the 500 mm strip, over 4 m between
+// two hinges; G1 0.3, G2 1.0, Q 2.0 kN/m² (category A), service class 1.
+Tpdl_class SolaioTraviProva()
+{
+    Tpdl_class m;
+    m.Clear();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(8);
+    s.LarghezzaStriscia(500);
+    s.Interasse(500);
+    s.LarghezzaTravetto(100);
+    s.MisuraProfilo(200);
+    s.SpessoreLamiera(25);
+    s.NumModuli(1);
+    s.PesoProprio(30);
+    m.solaio(s);
+    m.TySolaio(1);
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(),
+                   LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false)));
+    m.SetPt(1, 4000, 0);
+    for (int i = 0; i < 2; ++i)
+        m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.PermPortatiFase1(100);
+    g.CaricoEsercizio(200);
+    g.B.Set<int32_t>(508, 1);
+    m.DatiGen(g);
+    m.ClearCombinazioni();
+    return m;
+}
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// A dry timber floor checked member by member by the module: the reduced
+// report prints the joist's bending, shear and deflection ratios and its
+// stresses as the member check stored them, and the service load over the
+// strip; no concrete-floor chapter.
+TEST(PdlRelazione, SolaioLegnoTavolato)
+{
+    auto m = SolaioTraviProva();
+    const auto dir = Cartella();
+    TModuloPendrel modulo;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo((dir / "travi.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    checkdata::TSolaioMemorizzato dati;
+    ASSERT_TRUE(modulo.Verifica_PDLSecco(dir / "travi.ver", m, dati, false, inv, c1));
+    TRelazioneSolaio r;
+    const auto d = Documento(dir / "legno.rtf", [&] {
+        r.RelazioneRidotta(m, dati.Output, dati.RisAcciaio, dati.RisLegno, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d, "Asta 1 - verificata"));
+    EXPECT_TRUE(Contiene(d, "kmod = 0.80;"));
+    // sigma_m,d 7.335 N/mm² by hand, printed as the check stored it.
+    const float sm = dati.RisLegno[0].Risultati.Get<float>(quarnet::TQORVA_OffsetOutput::SigmaM);
+    EXPECT_NEAR(sm, 7.335, 2e-3);
+    EXPECT_TRUE(Contiene(d, " = " + floatS(sm) + " N/mm²; "));
+    EXPECT_TRUE(Contiene(d, " = 12.80 N/mm²"));
+    const auto* t = TabellaDopo(d, "kmod = ");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 4u);
+    EXPECT_EQ(t->righe[1], (std::vector<std::string>{"Flessione", "0.573", "V"}));
+    EXPECT_EQ(t->righe[2], (std::vector<std::string>{"Taglio", "0.257", "V"}));
+    EXPECT_EQ(t->righe[3], (std::vector<std::string>{"Deformabilità", "0.631", "V"}));
+    // Service load 2 kN/m² over the 0.5 m strip.
+    const auto* q = TabellaDopo(d, " Carichi esercizio ");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->righe[0][1], "= 100.00 daN/m");
+    EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
     fs::remove_all(Cartella());
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Hand figures of the floor report (tests/modules/pendrel/test_pdl_relazione.cpp).
+
+What the report prints of a check is the check's stored figure, two
+decimals: moments are stored in daN*cm and printed in daN*m (divided by
+100), forces in daN, deflections and widths in mm, punching in kN. The
+factor cell is the factor itself up to 100 and ">100" above it (the
+zero-demand value 100000 too); the mark is "V" from 1 up, "NV" below.
+Loads per unit area w (daN/m2) become line loads over the strip of width
+b (mm): b * w / 1000 daN/m. The composite floor's ultimate actions follow
+from a simply supported span, M = qL^2/8 and V = qL/2 (NTC 2018 2.5.3,
+gamma_Q = 1.5), its deflections from solaio_legno_cls.py (EN 1995-1-1
+Annex B, the solver's displacement at (EI)ef,ser).
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/pendrel/test_pdl_relazione.cpp",)
+
+
+def cella(fs):
+    return ">100" if fs > 100 else "%.2f" % fs
+
+
+def esito(fs):
+    return "V" if fs >= 1 else "NV"
+
+
+# The factor cell and the mark.
+for fs, c, e in [(100.0, "100.00", "V"), (100.01, ">100", "V"), (100000.0, ">100", "V"),
+                 (1.0, "1.00", "V"), (0.99, "0.99", "NV"), (1.33333, "1.33", "V")]:
+    assert cella(fs) == c and esito(fs) == e, (fs, cella(fs), esito(fs))
+print("celle del fattore di sicurezza: come attese")
+
+# Bending of the predalle floor: N, M (daN*cm -> daN*m), NR, MR.
+atteso("Nsd", -150.5, -150.50)
+atteso("Msd", 123456 / 100, 1234.56)
+atteso("Mrd", 234567 / 100, 2345.67)
+# Phase-1 required resistances: moments / 100, shears as stored; the
+# required value is the demand x 1.05, truncated (80000 -> 84000).
+atteso("MSd+", 80000 / 100, 800.00)
+atteso("MRd+", int(80000 * 1.05) / 100, 840.00)
+atteso("MSd-", -50000 / 100, -500.00)
+atteso("MRd-", int(-50000 * 1.05) / 100, -525.00)
+atteso("VSd", 1200, 1200.00)
+atteso("VRd", int(1200 * 1.05), 1260.00)
+# Shear and punching as stored.
+atteso("bw", 85, 85.00)
+atteso("Vsd", 1500.25, 1500.25)
+atteso("Vrd", 3000.5, 3000.50)
+atteso("Vp,Sd [kN]", 12.5, 12.50)
+atteso("Vp,Rd [kN]", 30.25, 30.25)
+
+# Loads over the 1 m strip of the predalle floor.
+b = 1000
+atteso("fascia [cm]", b / 10, 100.00)
+atteso("carichi permanenti portati", b * 150 / 1000, 150.00)
+atteso("carico di esercizio", b * 200 / 1000, 200.00)
+# The panels' own weight: two modules 500 mm wide, 50 mm thick, 2400 daN/m3.
+atteso("peso delle lastre", 2 * 0.5 * 0.05 * 2400, 120.00, 1e-9)
+
+# The timber floor with a cast topping: bars and cover as given, the
+# connector's resistance the smaller of its two.
+atteso("fascia tipo 11 [cm]", 600 / 10, 60.00)
+atteso("Vrd connettore", min(5268.51, 5000), 5000.00)
+atteso("Vrd connettore ridotto", min(900, 5000), 900.00)
+atteso("Fs connettore", round(0.833333, 2), 0.83)
+
+# The composite floor: 2 kN/m2 service load, gamma_Q 1.5, strip 0.6 m, L 5 m.
+q = 1.5 * 2.0 * 0.6          # kN/m
+L = 5.0
+atteso("M max [daNm]", q * L ** 2 / 8 * 100, 562.50)
+atteso("V max [daN]", q * L / 2 * 100, 450.00)
+atteso("L [mm]", L * 1000, 5000.00)
+atteso("freccia t=0 stampata", round(1.8858, 2), 1.89)
+atteso("freccia t=inf stampata", round(3.6427, 2), 3.64)
+
+# The dry timber floor of verifiche_secco.py (C24 100 x 200 at 500 mm, L 4 m,
+# EN 1995-1-1 6.1.6, 6.1.7, 7.2): its ratios printed with three decimals.
+atteso("rapporto flessione", round(0.573047, 3), 0.573)
+atteso("rapporto taglio", round(0.256588, 3), 0.257)
+atteso("rapporto deformabilita", round(0.630682, 3), 0.631)
+atteso("kmod", 0.8, 0.80)
+atteso("fm,d", 0.8 * 24 / 1.5, 12.80, 1e-9)
+atteso("carico di esercizio tipo 8", 500 * 200 / 1000, 100.00)
