@@ -180,6 +180,7 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     Align.fill(1);
     for (auto& d : Dati)
         d.clear();
+    ControllaRisultati();
     DatiInputRelazione = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
     DimTesto();
     RigaSigla();

@@ -132,6 +132,9 @@ private:
     // Distance of the first two nodes (mm).
     double LuceSolaio() const;
     void CalcolaSezioni();
+    // The arrays the check chapters of this floor read hold every member
+    // and section: a damaged output stops the report before it writes.
+    void ControllaRisultati() const;
     void RigaSigla();
     void ApriTabellaVerifica(int colonne);
     void RigaTabella(bool intestazione);

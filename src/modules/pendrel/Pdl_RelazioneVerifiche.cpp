@@ -29,6 +29,48 @@ const auto& Elemento(const V& v, int i)
 
 } // namespace
 
+void TRelazioneSolaio::ControllaRisultati() const
+{
+    const std::size_t n = static_cast<std::size_t>(locClass->NumAste());
+    auto sezioni = [&](const auto& v, const char* nome) {
+        bool ok = v.size() >= n;
+        for (std::size_t i = 0; ok && i < n; ++i)
+            ok = v[i].size() >= static_cast<std::size_t>(NumSezioni);
+        if (!ok)
+            throw vantor::EMovra(std::string("Risultati delle verifiche del solaio incompleti (") + nome +
+                                 "): rieseguire le verifiche.");
+    };
+    auto aste = [&](const auto& v, const char* nome) {
+        if (v.size() < n)
+            throw vantor::EMovra(std::string("Risultati delle verifiche del solaio incompleti (") + nome +
+                                 "): rieseguire le verifiche.");
+    };
+    const int T = Tipo();
+    if ((T >= 1 && T <= 4) || T == 11) {
+        sezioni(d_ou.Flessione, "flessione");
+        sezioni(d_ou.Taglio, "taglio");
+    }
+    if (T == 1 || T == 2) {
+        sezioni(d_ou.ResistFase1, "resistenza in fase 1");
+        sezioni(d_ou.FessFreq, "fessurazione");
+        sezioni(d_ou.FessQPerm, "fessurazione");
+    }
+    if (T == 3 || T == 4)
+        sezioni(d_ou.FlexPredF1, "resistenze richieste in fase 1");
+    if (T == 11)
+        sezioni(d_ou.Pioli, "connettori");
+    if (T >= 1 && T <= 4) {
+        if (locClass->TySolaio() == 0 && d_ou.Presenti[0])
+            aste(d_ou.DefFase1, "deformabilità in fase 1");
+        if (d_ou.Presenti[1])
+            aste(d_ou.DefCarat, "deformabilità");
+        if (d_ou.Presenti[2])
+            aste(d_ou.DefFreq, "deformabilità");
+        if (d_ou.Presenti[3])
+            aste(d_ou.DefQPerm, "deformabilità");
+    }
+}
+
 std::string TRelazioneSolaio::SiglaEsito(float Fs) { return Fs >= 1.0f ? "V" : "NV"; }
 
 std::string TRelazioneSolaio::CellaFs(float Fs) { return Fs > 100.0f ? ">100" : floatS(Fs); }

@@ -333,6 +333,21 @@ TEST(PdlRelazione, DueSolaiDiTipoDiverso)
         r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
         r.RelazioneRidotta(m2, o2, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
     });
+    // A damaged output (one member's results for two members) stops the
+    // report before it writes anything, with the reason.
+    auto corto = f.o;
+    corto.Flessione.resize(1);
+    TRelazioneSolaio r3;
+    std::string motivo;
+    const auto d3 = Documento(Cartella() / "corto.rtf", [&] {
+        try {
+            r3.RelazioneRidotta(f.m, corto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        } catch (const vantor::EMovra& e) {
+            motivo = e.what();
+        }
+    });
+    EXPECT_EQ(motivo, "Risultati delle verifiche del solaio incompleti (flessione): rieseguire le verifiche.");
+    EXPECT_TRUE(d3.blocchi.empty());
     // One punching table (the first floor's) and one connector table.
     int punz = 0, conn = 0;
     for (const auto& p : Paragrafi(d)) {
