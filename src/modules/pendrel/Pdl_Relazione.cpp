@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -469,6 +470,191 @@ void TRelazioneSolaio::StampaCarichiEsercizio()
             RigheVuote(1);
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Full report: the chapter tree and the driver.
+
+void TRelazioneSolaio::SelezionaTuttiICapitoli()
+{
+    for (const auto& v : CreaAlberoCapitoli())
+        ImpostazioniRelazione.ParagrafiSelezionati[static_cast<std::size_t>(v.Slot) - 1] = 1;
+}
+
+std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitoli()
+{
+    Id.fill(0);
+    ImpostazioniRelazione.IdParagrafi.fill(0);
+    std::vector<TVoceCapitolo> voci;
+    const int T = Tipo();
+    const int K = locClass->TySolaio();
+    const auto dg = locClass->DatiGen();
+    const bool A = dg.MetodoVerifica() != 0;
+    const std::string X = Slv() ? "SLV" : "SLU";
+    const bool V = VerificheDisponibili;
+    const bool W = !verAs.empty() || !verAw.empty();
+    const bool D1 = d_ou.Presenti[0] != 0;
+    const bool D2 = d_ou.Presenti[1] != 0 || d_ou.Presenti[2] != 0 || d_ou.Presenti[3] != 0;
+    int slot = 1;
+    // `presente`: the slot is in the list for this floor; `item`: its item
+    // is in the tree (a chapter this program does not write has none).
+    auto voce = [&](bool presente, const std::string& caption, int padre, const std::string& avanzamento,
+                    TScrittore w, bool item = true) {
+        if (!presente)
+            return 0;
+        ++slot;
+        if (!item || !w)
+            return 0;
+        Id[static_cast<std::size_t>(slot)] = slot;
+        ImpostazioniRelazione.IdParagrafi[static_cast<std::size_t>(slot) - 1] = slot;
+        voci.push_back({slot, caption, padre, avanzamento, w});
+        return slot;
+    };
+    const bool T14 = T >= 1 && T <= 4, T59 = (T >= 5 && T <= 9) || T == 12;
+    voce(true, "Testata", 0, "Intestazione", nullptr);
+    voce(true, "Normativa di riferimento", 0, "Normativa", nullptr);
+    voce(true, "Sistema di riferimento", 0, "Sistema di riferimento", nullptr);
+    voce(true, "Caratteristiche dei materiali", 0, "Caratteristiche materiali", nullptr);
+    voce(true, "Modello strutturale", 0, "MODELLO DI CALCOLO", nullptr);
+    voce(true, "Caratteristiche sezione trasversale", 0, "Caratteristiche sezione trasversale", nullptr);
+    const int analisi = voce(true, "Analisi dei carichi", 0, "Analisi dei carichi", &TRelazioneSolaio::StampaAnalisiCarichi);
+    voce(T14, "Carichi permanenti - Fase 1", analisi, "Carichi permanenti in  fase 1",
+         &TRelazioneSolaio::StampaCarichiPermanentiFase1);
+    voce(T14, "Carichi permanenti - Fase 2", analisi, "Carichi permanenti in  fase 2",
+         &TRelazioneSolaio::StampaCarichiPermanentiFase2);
+    voce(T14, "Carichi Esercizio  - Fase 2", analisi, "Carichi esercizio in  fase 2",
+         &TRelazioneSolaio::StampaCarichiEsercizio);
+    voce(T59, "Carichi permanenti ", analisi, "Carichi permanenti",
+         T == 12 ? &TRelazioneSolaio::StampaCarichiPermanentiLegnoCls : &TRelazioneSolaio::StampaCarichiPermanentiFase1);
+    voce(T59, "Carichi Esercizio  ", analisi, "Carichi esercizio", &TRelazioneSolaio::StampaCarichiEsercizio);
+    if (T == 12)
+        return voci; // the composite floor's report has its own list
+    voce(true, "Dati per l'analisi", 0, "Dati per l'analisi", nullptr);
+    voce(true, "Geometria struttura", 0, "Geometria struttura", nullptr);
+    voce(true, "Caratteristiche dei nodi", 0, "Caratteristiche dei nodi", nullptr);
+    voce(true, "Caratteristiche dei aste", 0, "Caratteristiche dei aste", nullptr);
+    voce(true, "Carichi agenti sulla struttura", 0, "Carichi agenti sulla struttura", nullptr);
+    voce(K != 0, "Carichi concentrati sui nodi", 0, "Carichi concentrati sui nodi", nullptr);
+    voce(K != 0, "Carichi ripartiti sulle aste", 0, "Carichi ripartiti sulle aste", nullptr);
+    voce(K == 0, "Carichi concentrati sui nodi - Fase 1", 0, "Carichi concentrati sui nodi - Fase 1", nullptr);
+    voce(K == 0, "Carichi ripartiti sulle aste - Fase 1", 0, "Carichi ripartiti sulle aste - Fase 1", nullptr);
+    voce(K == 0, "Carichi concentrati sui nodi - Fase 2", 0, "Carichi concentrati sui nodi - Fase 2", nullptr);
+    voce(K == 0, "Carichi ripartiti sulle aste - Fase 2", 0, "Carichi ripartiti sulle aste - Fase 2", nullptr);
+    voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico", nullptr);
+    voce(true, "Risultati di calcolo ", 0, "Risultati ", nullptr);
+    voce(true, K == 0 ? "Risultati - Fase 1" : "Risultati ", 0, "", nullptr);
+    for (int i = 0; i < 3; ++i)
+        voce(true, "", 0, "", nullptr);
+    voce(K == 0, "Risultati - Fase 2", 0, "", nullptr);
+    for (int i = 0; i < 3; ++i)
+        voce(K == 0, "", 0, "", nullptr);
+    voce(K == 0, "Armatura ", 0, "ARMATURA LONGITUDINALE", nullptr);
+    const bool verifiche = (T14 && V) || (T >= 5 && T <= 9 && W);
+    const int ver = voce(verifiche, "Verifiche", 0, "Verifiche", &TRelazioneSolaio::CapitoloVerifiche);
+    const bool cv = T14 && V;
+    const std::string x = "Verifiche " + X + " - ";
+    voce(cv, A ? "Verifiche TA - Resistenza - Fase 1" : x + "Resistenza - Fase 1", ver, x + "Resistenza - Fase 1",
+         &TRelazioneSolaio::ParagrafoResistenzaFase1);
+    voce(cv && D1, "Verifiche - Deformabilità - Fase 1", ver, "Verifiche - Deformabilità - Fase 1",
+         &TRelazioneSolaio::ParagrafoDeformabilita);
+    voce(cv, A ? "Verifiche TA - Flessione - Fase 2" : x + "Flessione - Fase 2", ver, x + "Flessione - Fase 2",
+         &TRelazioneSolaio::ParagrafoFlessione);
+    voce(cv, A ? "Verifiche TA - Taglio - Fase 2" : x + "Taglio - Fase 2", ver, x + "Taglio - Fase 2",
+         &TRelazioneSolaio::ParagrafoTaglio);
+    voce(cv && !A, x + "Punzonamento - Fase 2", ver, x + "Punzonamento - Fase 2",
+         &TRelazioneSolaio::ParagrafoPunzonamento);
+    voce(cv && D2, A ? "Verifiche - Deformabilità - Fase 2" : "Verifiche SLE - Deformabilità - Fase 2", ver,
+         "Verifiche SLE - Deformabilità - Fase 2", &TRelazioneSolaio::ParagrafoDeformabilitaFase2);
+    voce(cv && (T == 1 || T == 2) && !A, "Verifiche SLE - Fessurazione agli appoggi - Fase 2", ver,
+         "Verifiche SLE - Fessurazione agli appoggi- Fase 2", &TRelazioneSolaio::ParagrafoFessurazione);
+    return voci;
+}
+
+void TRelazioneSolaio::EseguiCapitolo(int slot, const std::string& avanzamento, TScrittore scrittore)
+{
+    if (Interrotta && Interrotta())
+        return;
+    const auto s = static_cast<std::size_t>(slot);
+    if (slot >= 1 && slot <= 1000 && Id[s] != 0 && ImpostazioniRelazione.ParagrafiSelezionati[s - 1] != 0) {
+        if (Stato)
+            Stato(avanzamento + "...");
+        (this->*scrittore)();
+    }
+}
+
+void TRelazioneSolaio::ScriviRelazione()
+{
+    vantor::StampaInitVar(0);
+    DimTesto();
+    const auto voci = CreaAlberoCapitoli();
+    const int T = Tipo();
+    if (T == 12) {
+        RelazioneSolaioComposto(false);
+        StampaSommario();
+        return;
+    }
+    DatiInputRelazione = BuildDatiInputVerifiche(*locClass, nullptr, nullptr, false);
+    CalcolaSezioni();
+    if (Stato)
+        Stato("Creazione Relazione in corso...");
+    RigaSigla();
+    int slotVerifiche = 0;
+    for (const auto& v : voci)
+        if (v.Scrittore == &TRelazioneSolaio::CapitoloVerifiche)
+            slotVerifiche = v.Slot;
+    for (const auto& v : voci) {
+        EseguiCapitolo(v.Slot, v.Avanzamento, v.Scrittore);
+        // The dry floors' member checks follow their "Verifiche" item.
+        if (v.Slot == slotVerifiche && ImpostazioniRelazione.ParagrafiSelezionati[static_cast<std::size_t>(v.Slot) - 1])
+            StampaVerificheAsteSecco();
+    }
+    StampaSommario();
+}
+
+void TRelazioneSolaio::StampaSommario()
+{
+    vantor::Rtf_NuovaPagina();
+    if (!ImpostazioniRelazione.Sommario)
+        return;
+    vantor::StampaBold = true;
+    vantor::StampaCharSize = 14;
+    vantor::StampaAlign = 2;
+    vantor::Rtf_Dis_TextBox(6.5f, 0, 10.5f, 0.75f, "SOMMARIO", true, 0, vantor::clBlack, vantor::TColor(0xC0C0C0),
+                            0, 1);
+    vantor::Rtf_Dis_Rettangolo(6.5f, 0, 10.5f, 0.75f, 0.05f, vantor::clBlack, vantor::clBlack, 0, 0);
+    vantor::StampaAlign = 0;
+    vantor::StampaCharSize = 10;
+    vantor::StampaBold = false;
+    for (int i = 0; i < 3; ++i)
+        vantor::StampaCr3({});
+    vantor::Rtf_InserisciSommarioTOC();
+    for (int i = 0; i < 2; ++i)
+        vantor::StampaCr3({});
+}
+
+bool TRelazioneSolaio::CreaRelazione(const std::string& NomeFileTmp, const Tpdl_class& modello)
+{
+    Bool_ChiamanteEsterno = false;
+    locClass = &modello;
+    NomeFileRtf = NomeFileTmp + ".Relazione.rtf";
+    const auto& imp = ImpostazioniRelazione;
+    if (!vantor::Rtf_OpenDoc(NomeFileRtf, imp.IntestazioneSuperiore ? imp.TestoIntestazione : std::string(),
+                             imp.NumeriPagina ? imp.TestoNumeriPagina : std::string(), imp.MargineSinistro,
+                             imp.MargineDestro, imp.MargineSuperiore, imp.MargineInferiore,
+                             imp.IntestazionePrimaPagina, false, 0.0, 0.0, 0, 1, std::string(13, ' '), false, false)) {
+        locClass = nullptr;
+        return false;
+    }
+    struct TChiudi {
+        TRelazioneSolaio* r;
+        ~TChiudi()
+        {
+            vantor::Rtf_CloseDoc(false, false, nullptr, true);
+            r->locClass = nullptr;
+        }
+    } chiudi{this};
+    ScriviRelazione();
+    return true;
 }
 
 } // namespace pendrel

@@ -8,6 +8,7 @@
 // prints is the value the check stored in the output record.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,39 @@ public:
     // Outcome mark and safety-factor cell of a check.
     static std::string SiglaEsito(float Fs);
     static std::string CellaFs(float Fs);
+
+    // The full report. A chapter slot is an index 2, 3, ... into `Id`; the
+    // tree holds the chapters this floor has and this program writes, and
+    // a slot without an item (Id 0) is skipped. The driver writes the
+    // ticked ones (`ImpostazioniRelazione.ParagrafiSelezionati`).
+    using TScrittore = void (TRelazioneSolaio::*)();
+    struct TVoceCapitolo {
+        int Slot = 0;
+        std::string Voce;        // tree caption
+        int Padre = 0;           // slot of the parent item, 0 at the root
+        std::string Avanzamento; // status text while it is written
+        TScrittore Scrittore = nullptr;
+    };
+    // Rebuilds `Id` (and the settings' copy of it) for the floor and
+    // returns the items in order; the ticks are the settings'.
+    std::vector<TVoceCapitolo> CreaAlberoCapitoli();
+    // Ticks every item of the tree (the default settings).
+    void SelezionaTuttiICapitoli();
+    void EseguiCapitolo(int slot, const std::string& avanzamento, TScrittore scrittore);
+    // Writes the report of `locClass` into the open document.
+    void ScriviRelazione();
+    void StampaSommario();
+    // Opens NomeFileTmp + ".Relazione.rtf", writes the ticked chapters and
+    // closes it; false when the file cannot be opened (nothing written).
+    // A stop requested between chapters leaves a closed partial file.
+    bool CreaRelazione(const std::string& NomeFileTmp, const Tpdl_class& modello);
+    std::string NomeFileRtf;
+    std::array<int32_t, 1001> Id{};
+    // The check output is there (".ver"); dry floors' member results are.
+    bool VerificheDisponibili = false;
+    // Status text and stop request of the window, when one is showing.
+    std::function<void(const std::string&)> Stato;
+    std::function<bool()> Interrotta;
 
     // Check chapters: `Titolo` makes the title a contents entry.
     void CapitoloVerifiche();

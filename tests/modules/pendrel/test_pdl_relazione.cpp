@@ -562,3 +562,94 @@ TEST(PdlRelazione, SolaioLegnoTavolato)
     EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
     fs::remove_all(Cartella());
 }
+
+namespace prova_relazione {
+
+// The numbered headings of a full report, in order.
+std::vector<std::string> Titoli(const vantor::RtfLetto& d)
+{
+    std::vector<std::string> t;
+    for (const auto& p : Paragrafi(d))
+        if (!p.empty() && p[0] >= '1' && p[0] <= '9' && p.find(". ") != std::string::npos)
+            t.push_back(p);
+    return t;
+}
+
+vantor::RtfLetto Leggi(const fs::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return vantor::LeggiRtf(ss.str());
+}
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// The full report of the predalle floor with its check output: the load
+// chapters, then "VERIFICHE." with one numbered paragraph per check the
+// floor has (the phase-1 deflection because its check ran, no cracking on
+// a predalle floor), and the contents on the last page. An unticked
+// paragraph is left out and the next takes its number; under allowable
+// stresses there is no punching paragraph and the tree names the checks
+// "TA"; without the check output there is no "Verifiche" item at all.
+TEST(PdlRelazione, RelazioneCompletaCapitoli)
+{
+    TPredalle f;
+    const std::string base = (Cartella() / "Predalle").string();
+    auto scrivi = [&](const Tpdl_class& m, bool ver, int togli) {
+        TRelazioneSolaio r;
+        r.d_ou = f.o;
+        r.VerificheDisponibili = ver;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        std::vector<std::string> voci;
+        for (const auto& v : r.CreaAlberoCapitoli()) {
+            voci.push_back(v.Voce);
+            if (v.Voce == std::string("Verifiche SLV - Flessione - Fase 2") && togli)
+                r.ImpostazioniRelazione.ParagrafiSelezionati[static_cast<std::size_t>(v.Slot) - 1] = 0;
+        }
+        EXPECT_TRUE(r.CreaRelazione(base, m));
+        EXPECT_EQ(r.NomeFileRtf, base + ".Relazione.rtf");
+        return std::make_pair(voci, Leggi(r.NomeFileRtf));
+    };
+    {
+        const auto [voci, d] = scrivi(f.m, true, 0);
+        EXPECT_EQ(Titoli(d), (std::vector<std::string>{
+                                 "1. ANALISI DEI CARICHI", "1.1. Carichi permanenti - Fase 1",
+                                 "1.2. Carichi permanenti - Fase 2", "1.3. Carichi esercizio - Fase 2 ", "2. VERIFICHE.",
+                                 "2.1. Verifiche SLV - Resistenza - Fase 1", "2.2. Verifiche - Deformabilità - Fase 1",
+                                 "2.3. Verifiche SLV - Flessione - Fase 2", "2.4. Verifiche SLV - Taglio - Fase 2",
+                                 "2.5. Verifiche SLV - Punzonamento.", "2.6. Verifiche SLE - Deformabilità - Fase 2"}));
+        EXPECT_TRUE(Contiene(d, "Sigla del solaio : P1"));
+        EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
+        // The predalle writer's own title follows the numbered heading.
+        EXPECT_TRUE(Contiene(d, " Verifiche SLV - Resistenza - Fase 1"));
+        EXPECT_EQ(d.forme, 2);
+        EXPECT_FALSE(d.sommario.empty());
+        EXPECT_EQ(voci.front(), "Analisi dei carichi");
+    }
+    {
+        const auto [voci, d] = scrivi(f.m, true, 1);
+        const auto t = Titoli(d);
+        ASSERT_EQ(t.size(), 10u);
+        EXPECT_EQ(t[7], "2.3. Verifiche SLV - Taglio - Fase 2");
+        EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
+    }
+    {
+        Tpdl_class ta = f.m;
+        auto g = ta.DatiGen();
+        g.MetodoVerifica(1);
+        ta.DatiGen(g);
+        const auto [voci, d] = scrivi(ta, true, 0);
+        EXPECT_NE(std::find(voci.begin(), voci.end(), "Verifiche TA - Flessione - Fase 2"), voci.end());
+        EXPECT_TRUE(Contiene(d, "Metodo di verifica: Tensioni Ammissibili."));
+        EXPECT_FALSE(Contiene(d, "Punzonamento"));
+    }
+    {
+        const auto [voci, d] = scrivi(f.m, false, 0);
+        EXPECT_EQ(std::find(voci.begin(), voci.end(), "Verifiche"), voci.end());
+        EXPECT_FALSE(Contiene(d, "VERIFICHE."));
+    }
+    fs::remove_all(Cartella());
+}
