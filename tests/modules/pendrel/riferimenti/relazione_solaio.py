@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Hand figures of the floor report (tests/modules/pendrel/test_pdl_relazione.cpp).
+"""Hand figures of the floor report (tests/modules/pendrel/test_pdl_relazione.cpp) and of
+the building report's module-floor annex (tests/report/test_allegato_solai_modulo.cpp).
 
 What the report prints of a check is the check's stored figure, two
 decimals: moments are stored in daN*cm and printed in daN*m (divided by
@@ -18,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_relazione.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_relazione.cpp", "tests/report/test_allegato_solai_modulo.cpp")
 
 
 def cella(fs):
@@ -86,3 +87,10 @@ atteso("rapporto deformabilita", round(0.630682, 3), 0.631)
 atteso("kmod", 0.8, 0.80)
 atteso("fm,d", 0.8 * 24 / 1.5, 12.80, 1e-9)
 atteso("carico di esercizio tipo 8", 500 * 200 / 1000, 100.00)
+
+# The annex's predalle strip: its bending cells, daN*cm -> daN*m.
+atteso("Msd allegato", 98765 / 100, 987.65)
+atteso("Mrd allegato", 197530 / 100, 1975.30)
+atteso("Msd allegato negativo", -45678 / 100, -456.78)
+atteso("Mrd allegato negativo", -91356 / 100, -913.56)
+assert cella(100000) == ">100" and esito(100000) == "V"
