@@ -212,8 +212,12 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         if (T == 1 || T == 2)
             StampaFessurazione(true);
         vantor::StampaCr3({});
-    } else if (T == 5 || T == 6 || T == 7 || T == 9 || T == 8) {
+    } else if (T == 5 || T == 6 || T == 7 || T == 9) {
         StampaVerificheAsteSecco();
+    } else if (T == 8) {
+        StampaVerificheAsteSecco();
+        RigheVuote(2);
+        StampaVerificaTavolato();
     } else if (T == 11) {
         const auto& r = m.Solaio().DatiLegnoCls;
         TitoloCapitolo("ARMATURA LONGITUDINALE", false);
@@ -227,6 +231,8 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         TitoloParagrafo(" Verifiche elementi in legno", false);
         StampaVerificheAsteSecco();
         RigheVuote(2);
+        StampaVerificaTavolato();
+        vantor::StampaCr3({});
         TitoloParagrafo(" Verifiche soletta collaborante in C.A.", false);
         RigheVuote(1);
         StampaFlessione(true);
@@ -605,8 +611,13 @@ void TRelazioneSolaio::ScriviRelazione()
     for (const auto& v : voci) {
         EseguiCapitolo(v.Slot, v.Avanzamento, v.Scrittore);
         // The dry floors' member checks follow their "Verifiche" item.
-        if (v.Slot == slotVerifiche && ImpostazioniRelazione.ParagrafiSelezionati[static_cast<std::size_t>(v.Slot) - 1])
+        if (v.Slot == slotVerifiche && ImpostazioniRelazione.ParagrafiSelezionati[static_cast<std::size_t>(v.Slot) - 1]) {
             StampaVerificheAsteSecco();
+            if (T == 8) {
+                RigheVuote(2);
+                StampaVerificaTavolato();
+            }
+        }
     }
     StampaSommario();
 }

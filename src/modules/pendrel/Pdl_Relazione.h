@@ -115,6 +115,9 @@ public:
     void Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r);
     void Stampa_DelmorWoodAsta(const std::string& nome, const quarnet::Tbrask_RisVerAstaWood& r);
     void StampaVerificheAsteSecco();
+    // The planking of a timber floor checked as a timber member; a check
+    // that cannot run prints why, never a pass.
+    void StampaVerificaTavolato();
     // Numbered wrappers of the full report.
     void ParagrafoResistenzaFase1();
     void ParagrafoFlessione();

@@ -5,6 +5,7 @@
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -679,6 +680,20 @@ void TRelazioneSolaio::StampaVerificheAsteSecco()
             Stampa_DelmorWoodAsta("Asta " + std::to_string(verAw[j].NumAsta > 0 ? verAw[j].NumAsta : static_cast<int>(j + 1)),
                                   verAw[j]);
     }
+}
+
+void TRelazioneSolaio::StampaVerificaTavolato()
+{
+    quarnet::Tbrask_RisVerAstaWood r;
+    try {
+        r.Risultati = VerificaTavolato(*locClass);
+    } catch (const vantor::EMovra& e) {
+        StampaRiga(vantor::Rtf_B1 + std::string("Tavolato") + vantor::Rtf_B0 + " - NON verificato");
+        StampaRiga(e.what());
+        RigheVuote(1);
+        return;
+    }
+    Stampa_DelmorWoodAsta("Tavolato", r);
 }
 
 } // namespace pendrel

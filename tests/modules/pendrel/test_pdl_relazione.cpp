@@ -653,3 +653,47 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
     }
     fs::remove_all(Cartella());
 }
+
+// The planking of the timber floor checked as boards laid flat: C24 boards
+// 25 mm thick spanning 500 mm between 100 mm beams (simply supported, L /
+// (a/2) = 10), G2 1.0 and Q 2.0 kN/m², service class 1. Bending and shear
+// ratios as the hand calculation gives them; without the boards' timber the
+// check is not made and the report says why.
+TEST(PdlRelazione, VerificaDelTavolato)
+{
+    auto m = SolaioTraviProva();
+    const auto w = LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false));
+    TRelazioneSolaio r;
+    {
+        const auto d = Documento(Cartella() / "senza.rtf", [&] {
+            r.locClass = &m;
+            r.StampaVerificaTavolato();
+        });
+        EXPECT_TRUE(Contiene(d, "Tavolato - NON verificato"));
+        EXPECT_TRUE(Contiene(d, "Verifica del tavolato non eseguibile: dati mancanti (classe di resistenza del legno "
+                                "del tavolato)."));
+    }
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), w, m.MatLegno());
+    auto g = m.DatiGen();
+    g.CaricoG2Secco(100);
+    g.CaricoQSecco(200);
+    m.DatiGen(g);
+    const auto v = VerificaTavolato(m);
+    using O = quarnet::TQORVA_OffsetOutput;
+    // q = 1.3 x 8.75 + 1.5 x 100 + 1.5 x 200 daN/m², M = qL²/8 on 1000 x 25.
+    EXPECT_NEAR(v.Get<float>(O::SigmaM), 1.38413, 1e-4);
+    EXPECT_NEAR(v.Get<float>(O::FmD), 16.64, 1e-4);
+    EXPECT_NEAR(v.Get<float>(O::RapportoFlessione), 0.0831809, 2e-6);
+    EXPECT_NEAR(v.Get<float>(O::RapportoTaglio), 0.0484183, 2e-6);
+    const auto d = Documento(Cartella() / "tavolato.rtf", [&] {
+        r.locClass = &m;
+        r.StampaVerificaTavolato();
+    });
+    EXPECT_TRUE(Contiene(d, "Tavolato - verificata"));
+    const auto* t = TabellaDopo(d, "kmod = ");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 3u);
+    EXPECT_EQ(t->righe[1], (std::vector<std::string>{"Flessione", "0.083", "V"}));
+    EXPECT_EQ(t->righe[2], (std::vector<std::string>{"Taglio", "0.048", "V"}));
+    fs::remove_all(Cartella());
+}

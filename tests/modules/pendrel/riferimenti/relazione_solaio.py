@@ -94,3 +94,25 @@ atteso("Mrd allegato", 197530 / 100, 1975.30)
 atteso("Msd allegato negativo", -45678 / 100, -456.78)
 atteso("Mrd allegato negativo", -91356 / 100, -913.56)
 assert cella(100000) == ">100" and esito(100000) == "V"
+
+# The planking of the timber floor (EN 1995-1-1 6.1.6, 6.1.7, 3.2(3);
+# NTC 2018 2.5.3, Tab. 4.4.III/IV): C24 boards 25 mm thick, 350 daN/m3,
+# span 500 mm on 100 mm beams (L/(a/2) = 10: simply supported), G2 100,
+# Q 200 daN/m2, gamma 1.3 / 1.5 / 1.5, kmod 0.8 (medium term, class 1),
+# gamma_M 1.5. The boards bend flat: b = 1000 mm, h = 25 mm.
+t, b, L = 25.0, 1000.0, 500.0
+q = 1.3 * t / 1000 * 350 + 1.5 * 100 + 1.5 * 200          # daN/m2
+M = q * (L / 1000) ** 2 / 8 * 1e4                          # N*mm per metre
+V = q * (L / 1000) / 2 * 10                                # N per metre
+W = b * t ** 2 / 6
+sigma = atteso("sigma_m,d tavolato", M / W, 1.38413, 1e-4)
+kh = min((150 / t) ** 0.2, 1.3)
+fmd = atteso("fm,d tavolato", 0.8 * kh * 24 / 1.5, 16.64, 1e-4)
+atteso("rapporto flessione tavolato", sigma / fmd, 0.0831809, 2e-6)
+tau = 1.5 * V / (0.67 * b * t)
+atteso("rapporto taglio tavolato", tau / (0.8 * 4 / 1.5), 0.0484183, 2e-6)
+atteso("rapporto flessione tavolato stampato", round(sigma / fmd, 3), 0.083)
+atteso("rapporto taglio tavolato stampato", round(tau / (0.8 * 4 / 1.5), 3), 0.048)
+# The board on edge (b = 25, h = 1000, kh = 1) would understate the bending
+# ratio some thirty times.
+print("tavolato di costa: rapporto %.5f invece di %.5f" % ((M / (t * b ** 2 / 6)) / 12.8, sigma / fmd))
