@@ -547,13 +547,21 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     voce(K == 0, "Carichi concentrati sui nodi - Fase 2", 0, "Carichi concentrati sui nodi - Fase 2", nullptr);
     voce(K == 0, "Carichi ripartiti sulle aste - Fase 2", 0, "Carichi ripartiti sulle aste - Fase 2", nullptr);
     voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico", nullptr);
-    voce(true, "Risultati di calcolo ", 0, "Risultati ", nullptr);
-    voce(true, K == 0 ? "Risultati - Fase 1" : "Risultati ", 0, "", nullptr);
-    for (int i = 0; i < 3; ++i)
-        voce(true, "", 0, "", nullptr);
-    voce(K == 0, "Risultati - Fase 2", 0, "", nullptr);
-    for (int i = 0; i < 3; ++i)
-        voce(K == 0, "", 0, "", nullptr);
+    // The results chapters need the solver's results of the phase.
+    const bool R1 = datiCalc1 && datiInV1, R2 = datiCalc2 && datiInV2;
+    const int ris = voce(true, "Risultati di calcolo ", 0, "Risultati ", &TRelazioneSolaio::StampaIntroRisultati, R1);
+    const int f1 = voce(true, K == 0 ? "Risultati - Fase 1" : "Risultati ", ris,
+                        K == 0 ? "Risultati di calcolo - Fase 1" : "Risultati di calcolo ",
+                        &TRelazioneSolaio::StampaRisultatiFase1, R1);
+    voce(true, "Cinematismi nodali", f1, "Cinematismi nodali", &TRelazioneSolaio::StampaCinematismiFase1, R1);
+    voce(true, "Sollecitazioni aste", f1, "Sollecitazioni aste", &TRelazioneSolaio::StampaSollecitazioniFase1, R1);
+    voce(true, "Reazioni vincolari", f1, "Reazioni vincolari", &TRelazioneSolaio::StampaReazioniFase1, R1);
+    const int f2 = voce(K == 0, "Risultati - Fase 2", ris, "Risultati di calcolo - Fase 2",
+                        &TRelazioneSolaio::StampaRisultatiFase2, R1 && R2);
+    voce(K == 0, "Cinematismi nodali", f2, "Cinematismi nodali", &TRelazioneSolaio::StampaCinematismiFase2, R1 && R2);
+    voce(K == 0, "Sollecitazioni aste", f2, "Sollecitazioni aste", &TRelazioneSolaio::StampaSollecitazioniFase2,
+         R1 && R2);
+    voce(K == 0, "Reazioni vincolari", f2, "Reazioni vincolari", &TRelazioneSolaio::StampaReazioniFase2, R1 && R2);
     voce(K == 0, "Armatura ", 0, "ARMATURA LONGITUDINALE", nullptr);
     const bool verifiche = (T14 && V) || (T >= 5 && T <= 9 && W);
     const int ver = voce(verifiche, "Verifiche", 0, "Verifiche", &TRelazioneSolaio::CapitoloVerifiche);

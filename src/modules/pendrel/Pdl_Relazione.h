@@ -17,6 +17,11 @@
 #include "modules/pendrel/pdl_class.h"
 #include "platform/quarnet/Pdl_tipi.h"
 
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+} // namespace corlin
+
 namespace pendrel {
 
 // The print settings of the floor report.
@@ -127,6 +132,25 @@ public:
     void ParagrafoFessurazione();
     void ParagrafoPunzonamento();
 
+    // Results chapters of the full report: per load condition and then the
+    // envelopes, displacements, member forces and reactions of each phase
+    // (phase 2 for a two-phase floor only), from the solver's results.
+    void StampaIntroRisultati();
+    void StampaRisultatiFase1();
+    void StampaCinematismiFase1();
+    void StampaSollecitazioniFase1();
+    void StampaReazioniFase1();
+    void StampaRisultatiFase2();
+    void StampaCinematismiFase2();
+    void StampaSollecitazioniFase2();
+    void StampaReazioniFase2();
+    // The solver's results and envelopes of the two phases (borrowed; the
+    // results chapters are in the tree only when phase 1's are given).
+    corlin::TDatiCalcoloSEF* datiCalc1 = nullptr;
+    corlin::TDatiCalcoloSEF* datiCalc2 = nullptr;
+    corlin::TPreparaDatiInviluppo* datiInV1 = nullptr;
+    corlin::TPreparaDatiInviluppo* datiInV2 = nullptr;
+
     // Load-analysis chapters.
     void StampaAnalisiCarichi();
     void StampaCarichiPermanentiFase1();
@@ -180,6 +204,12 @@ private:
     std::string Simbolo(const std::string& base, const std::string& pedice) const;
     void Legenda(const std::string& base, const std::string& pedice, const std::string& sep, const std::string& testo);
     void Intestazioni(std::initializer_list<std::string> teste);
+    void StampaCinematismi(int fase);
+    void StampaSollecitazioni(int fase);
+    void StampaReazioni(int fase);
+    void TitoloBlocco(int larghezza, const std::string& titolo);
+    void ApriBlocco(int colonne, int larghezza);
+    void RigheCombinazioni();
 };
 
 } // namespace pendrel

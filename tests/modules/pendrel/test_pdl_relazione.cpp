@@ -697,3 +697,88 @@ TEST(PdlRelazione, VerificaDelTavolato)
     EXPECT_EQ(t->righe[2], (std::vector<std::string>{"Taglio", "0.048", "V"}));
     fs::remove_all(Cartella());
 }
+
+// The results chapters of the full report on the timber floor calculated
+// by the module (one 4 m span on two hinges, strip 0.5 m): per condition
+// and for the ultimate envelope, the member forces at the ends and middle
+// and the reactions of the restrained nodes, as the solver gave them, in
+// kN and kN·m. Service load 2 kN/m² x 0.5 m: R = qL/2 = 2 kN, M = qL²/8 =
+// 2 kN·m at midspan.
+TEST(PdlRelazione, CapitoliDeiRisultati)
+{
+    auto m = SolaioTraviProva();
+    const auto dir = Cartella();
+    TModuloPendrel modulo;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo((dir / "risultati.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    TRelazioneSolaio r;
+    r.datiCalc1 = &c1;
+    r.datiInV1 = &inv;
+    r.locClass = &m;
+    r.SelezionaTuttiICapitoli();
+    ASSERT_TRUE(r.CreaRelazione((dir / "Risultati").string(), m));
+    const auto d = Leggi(r.NomeFileRtf);
+    const auto t = Titoli(d);
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 3, t.end()),
+              (std::vector<std::string>{"2. RISULTATI DI CALCOLO.", "2.1. Risultati ", "2.2. Cinematismi nodali.",
+                                        "2.3. Sollecitazioni aste.", "2.4. Reazioni vincolari."}));
+    EXPECT_TRUE(Contiene(d, "I risultati si riferiscono ad una fascia larga : 50.00 cm"));
+    // The rows of each block's data table, after its title row (the reader
+    // may join the title table and the table that follows it).
+    std::vector<vantor::RtfLettoTabella> tenute;
+    auto blocco = [&](const std::string& titolo) -> const vantor::RtfLettoTabella* {
+        bool dopo = false;
+        for (const auto& b : d.blocchi)
+            if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b)) {
+                if (dopo)
+                    return q;
+                if (!q->righe.empty() && q->righe[0].size() == 1 && q->righe[0][0].rfind(titolo, 0) == 0) {
+                    if (q->righe.size() == 1) {
+                        dopo = true;
+                        continue;
+                    }
+                    tenute.push_back({{q->righe.begin() + 1, q->righe.end()}});
+                    return &tenute.back();
+                }
+            }
+        return nullptr;
+    };
+    tenute.reserve(8);
+    const auto* rz = blocco("REAZIONI VINCOLARI - Esercizio");
+    ASSERT_NE(rz, nullptr);
+    ASSERT_EQ(rz->righe.size(), 3u);
+    EXPECT_EQ(rz->righe[1], (std::vector<std::string>{"1", "0.00", "2.00", "0.00"}));
+    EXPECT_EQ(rz->righe[2], (std::vector<std::string>{"2", "0.00", "2.00", "0.00"}));
+    const auto* so = blocco("SOLLECITAZIONI - Esercizio");
+    ASSERT_NE(so, nullptr);
+    ASSERT_EQ(so->righe.size(), 4u);
+    EXPECT_EQ(so->righe[0], (std::vector<std::string>{"Asta", "Nodi", "Sez", "N", "Tz", "My"}));
+    EXPECT_EQ(so->righe[1], (std::vector<std::string>{"1", "1-2", "Iniz", "0.00", "2.00", "0.00"}));
+    EXPECT_EQ(so->righe[2], (std::vector<std::string>{"", "", "Med", "0.00", "0.00", "2.00"}));
+    // The end rotation qL³/(24 E I), E 11000 N/mm², I = 100 x 200³ / 12.
+    const auto* ci = blocco("CINEMATISMI NODALI - Esercizio");
+    ASSERT_NE(ci, nullptr);
+    EXPECT_EQ(ci->righe[1][3], "0.004");
+    // Ultimate: 1.3 x 0.3 + 1.5 x 1.0 + 1.5 x 2.0 kN·m at midspan, the
+    // reactions likewise in kN.
+    const auto* mx = blocco("INVILUPPO s.l.u. MASSIMO");
+    ASSERT_NE(mx, nullptr);
+    EXPECT_EQ(mx->righe[1][3], "0.009");
+    bool momento = false, reazione = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& rr : q->righe) {
+                momento |= rr.size() == 6 && rr[2] == "Med" && rr[5] == "4.89";
+                reazione |= rr.size() == 4 && rr[0] == "1" && rr[2] == "4.89";
+            }
+    EXPECT_TRUE(momento);
+    EXPECT_TRUE(reazione);
+    fs::remove_all(Cartella());
+}

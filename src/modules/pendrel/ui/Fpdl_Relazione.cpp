@@ -229,9 +229,15 @@ void TFpdl_Relazione::ImpostaTestiFinestra()
 
 void TFpdl_Relazione::Prepara(const std::string& NomeFileTmp, const Tpdl_class& locClass,
                               const std::vector<quarnet::Tbrask_RisVerAstaSteel>& verAs,
-                              const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw)
+                              const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw, const TRisultatiFasi& ris)
 {
     NomeFileTmp_ = NomeFileTmp;
+    rel_.datiCalc1 = ris.datiCalc1;
+    rel_.datiInV1 = ris.datiInV1;
+    // The second phase only for a floor calculated in two phases.
+    const bool dueFasi = locClass.TySolaio() == 0;
+    rel_.datiCalc2 = dueFasi ? ris.datiCalc2 : nullptr;
+    rel_.datiInV2 = dueFasi ? ris.datiInV2 : nullptr;
     locClass_ = &locClass;
     rel_.locClass = &locClass;
     rel_.verAs = verAs;
@@ -260,9 +266,9 @@ void TFpdl_Relazione::Prepara(const std::string& NomeFileTmp, const Tpdl_class& 
 
 int TFpdl_Relazione::ShowModal(const std::string& NomeFileTmp, const Tpdl_class& locClass,
                                const std::vector<quarnet::Tbrask_RisVerAstaSteel>& verAs,
-                               const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw)
+                               const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw, const TRisultatiFasi& ris)
 {
-    Prepara(NomeFileTmp, locClass, verAs, verAw);
+    Prepara(NomeFileTmp, locClass, verAs, verAw, ris);
     return exec();
 }
 

@@ -24,20 +24,30 @@ class QWidget;
 
 namespace pendrel {
 
+// The solver's results and envelopes of the two phases.
+struct TRisultatiFasi {
+    corlin::TDatiCalcoloSEF* datiCalc1 = nullptr;
+    corlin::TDatiCalcoloSEF* datiCalc2 = nullptr;
+    corlin::TPreparaDatiInviluppo* datiInV1 = nullptr;
+    corlin::TPreparaDatiInviluppo* datiInV2 = nullptr;
+};
+
 class TFpdl_Relazione : public QDialog {
     Q_OBJECT
 public:
     explicit TFpdl_Relazione(QWidget* parent = nullptr);
     // Shows the window on the floor `locClass` (borrowed); the check output
     // is read from NomeFileTmp + ".ver" when there is one; the dry floors'
-    // member results as the caller has them. The modal result.
+    // member results as the caller has them; the solver's results and
+    // envelopes of the two phases (borrowed) for the results chapters. The
+    // modal result.
     int ShowModal(const std::string& NomeFileTmp, const Tpdl_class& locClass,
                   const std::vector<quarnet::Tbrask_RisVerAstaSteel>& verAs = {},
-                  const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw = {});
+                  const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw = {}, const TRisultatiFasi& ris = {});
     // The same without showing it (tests and a caller that shows it later).
     void Prepara(const std::string& NomeFileTmp, const Tpdl_class& locClass,
                  const std::vector<quarnet::Tbrask_RisVerAstaSteel>& verAs = {},
-                 const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw = {});
+                 const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw = {}, const TRisultatiFasi& ris = {});
     // The window's settings into the engine's record.
     void LeggiImpostazioni();
     void ImpostazioniDefault();

@@ -116,3 +116,17 @@ atteso("rapporto taglio tavolato stampato", round(tau / (0.8 * 4 / 1.5), 3), 0.0
 # The board on edge (b = 25, h = 1000, kh = 1) would understate the bending
 # ratio some thirty times.
 print("tavolato di costa: rapporto %.5f invece di %.5f" % ((M / (t * b ** 2 / 6)) / 12.8, sigma / fmd))
+
+# The results chapters on the timber floor: 4 m span on hinges, strip
+# 0.5 m, service 200 daN/m2 (q = 100 daN/m): R = qL/2, M = qL^2/8 (daN,
+# daN*m to kN, kN*m); the end rotation qL^3 / (24 E I) with E 11000 N/mm2,
+# I = 100 * 200^3 / 12 mm4, q = 1 N/mm; ultimate 1.3 G1 + 1.5 G2 + 1.5 Q
+# (NTC 2018 2.5.3) with G1 0.3, G2 1.0, Q 2.0 kN*m at midspan.
+qq = 0.5 * 200
+atteso("R esercizio [kN]", qq * 4 / 2 / 100, 2.00)
+atteso("M esercizio [kNm]", qq * 4 ** 2 / 8 / 100, 2.00)
+EI = 11000 * 100 * 200 ** 3 / 12
+atteso("rotazione [rad]", round(1.0 * 4000 ** 3 / (24 * EI), 3), 0.004)
+atteso("rotazione ultima [rad]", round(4.89 / 2.0 * 1.0 * 4000 ** 3 / (24 * EI), 3), 0.009)
+atteso("M ultimo [kNm]", 1.3 * 0.3 + 1.5 * 1.0 + 1.5 * 2.0, 4.89, 1e-9)
+atteso("fascia [cm] tipo 8", 500 / 10, 50.00)
