@@ -114,6 +114,10 @@ void TRelazioneSolaio::RelazioneSolaioComposto(bool)
 {
     const auto T0 = LeggiRisultatiLegnoCls(d_ou, false), TI = LeggiRisultatiLegnoCls(d_ou, true);
     CalcolaSezioni();
+    // The data chapters of the full report; the reduced report has no tree.
+    if (!Bool_ChiamanteEsterno)
+        for (const auto& v : CreaAlberoCapitoli())
+            EseguiCapitolo(v.Slot, v.Avanzamento, v.Scrittore);
     const std::string titolo = " Verifica solaio composto legno-cls con connessione deformabile";
     if (Bool_ChiamanteEsterno)
         TitoloCapitolo(titolo, true);

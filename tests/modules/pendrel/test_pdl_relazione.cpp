@@ -86,6 +86,24 @@ const vantor::RtfLettoTabella* TabellaDopo(const vantor::RtfLetto& d, const std:
     return nullptr;
 }
 
+// The numbered headings of a full report, in order.
+std::vector<std::string> Titoli(const vantor::RtfLetto& d)
+{
+    std::vector<std::string> t;
+    for (const auto& p : Paragrafi(d))
+        if (!p.empty() && p[0] >= '1' && p[0] <= '9' && p.find(". ") != std::string::npos)
+            t.push_back(p);
+    return t;
+}
+
+vantor::RtfLetto Leggi(const fs::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return vantor::LeggiRtf(ss.str());
+}
+
 // A predalle floor (type 3) of two 4 m members in two phases, strip 1 m,
 // with a check output filled by hand: distinct figures in every array the
 // chapters read, and the factor's edge values along member 1's bending.
@@ -471,6 +489,17 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
     EXPECT_TRUE(Contiene(d, "Fattore di sicurezza per le verifiche del connettore: " +
                                 floatS(ti.Elementi[0].FsConnettore, 3)));
 
+    // The full report: its load chapters, then the numbered composite check.
+    TRelazioneSolaio rc;
+    rc.d_ou = o;
+    rc.locClass = &m;
+    rc.SelezionaTuttiICapitoli();
+    ASSERT_TRUE(rc.CreaRelazione((dir / "Composto").string(), m));
+    const auto dc = Leggi(rc.NomeFileRtf);
+    EXPECT_EQ(Titoli(dc), (std::vector<std::string>{"1. ANALISI DEI CARICHI", "1.1. Carichi permanenti ",
+                                                    "1.2. Carichi esercizio ",
+                                                    "2. Verifica solaio composto legno-cls con connessione deformabile"}));
+    EXPECT_TRUE(Contiene(dc, "Taglio max: 450.00 daN"));
     // No spans: the heading and the two overall lines, nothing per span.
     quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
     ScriviRisultatiLegnoCls(vuoto, TRisVerLegnoClsTempo{}, TRisVerLegnoClsTempo{});
@@ -563,28 +592,6 @@ TEST(PdlRelazione, SolaioLegnoTavolato)
     fs::remove_all(Cartella());
 }
 
-namespace prova_relazione {
-
-// The numbered headings of a full report, in order.
-std::vector<std::string> Titoli(const vantor::RtfLetto& d)
-{
-    std::vector<std::string> t;
-    for (const auto& p : Paragrafi(d))
-        if (!p.empty() && p[0] >= '1' && p[0] <= '9' && p.find(". ") != std::string::npos)
-            t.push_back(p);
-    return t;
-}
-
-vantor::RtfLetto Leggi(const fs::path& file)
-{
-    std::ifstream f(file, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return vantor::LeggiRtf(ss.str());
-}
-
-} // namespace prova_relazione
-using namespace prova_relazione;
 
 // The full report of the predalle floor with its check output: the load
 // chapters, then "VERIFICHE." with one numbered paragraph per check the
