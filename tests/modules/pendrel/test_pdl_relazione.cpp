@@ -789,3 +789,110 @@ TEST(PdlRelazione, CapitoliDeiRisultati)
     EXPECT_TRUE(reazione);
     fs::remove_all(Cartella());
 }
+
+// A full report of each cast floor type and of the timber floor with a cast
+// topping, each with a check output in every array: the check paragraphs
+// each type has (cracking on steel decks only, the required panel
+// resistances on predalle floors only, no check chapter of its own for
+// type 11 in the full report), and LibreOffice opens every file.
+TEST(PdlRelazione, RelazioneCompletaPerTipo)
+{
+    struct TCaso {
+        int tipo;
+        bool nonCollaborante;
+        std::vector<std::string> presenti, assenti;
+    } casi[] = {
+        {2, true,
+         {"2.1. Verifiche SLU - Resistenza - Fase 1",
+          "Valore di progetto del momento resistente della sezione in clsa con lamiera grecata non "
+          "collaborante[daNm]"},
+         {"Resistenze di progetto richieste"}},
+        {2, false,
+         {"Valore di progetto del momento resistente della sezione composta lamiera grecata-clsa [daNm]",
+          "2.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+         {"bw      :   larghezza minima della sezione [mm]"}},
+        {3, false, {"Resistenze di progetto richieste", "bw      :   larghezza minima della sezione [mm]"},
+         {"Fessurazione"}},
+        {4, false, {"Resistenze di progetto richieste", "2.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
+        {11, false, {"1. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
+    };
+    int indice = 0;
+    std::string file;
+    for (const auto& c : casi) {
+        Tpdl_class m;
+        m.Clear();
+        m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+        m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        if (c.tipo <= 2) {
+            s.LamieraNonCollaborante(c.nonCollaborante ? 1 : 0);
+            s.NumModuli(6);
+            s.AltezzaNervatura(55);
+            s.LarghezzaAlleggerimento(15);
+            s.LarghezzaModulo2(60);
+            s.LarghezzaModulo(60);
+            s.SpessoreSoletta(60);
+            s.SpessoreLamiera(1);
+            s.AreaLamiera(12);
+            s.InerziaLamiera(60);
+            s.LarghezzaStriscia(900);
+        } else if (c.tipo <= 4) {
+            s.NumModuli(2);
+            s.LarghezzaModulo(500);
+            s.LarghezzaAlleggerimento(380);
+            s.SpessoreLamiera(50);
+            s.AltezzaNervatura(160);
+            s.SpessoreSoletta(50);
+            s.LarghezzaStriscia(1000);
+        } else {
+            s.Interasse(500);
+            s.LarghezzaAlleggerimento(100);
+            s.AltezzaNervatura(200);
+            s.SpessoreSoletta(50);
+            s.LarghezzaStriscia(500);
+        }
+        m.solaio(s);
+        m.TySolaio(c.tipo <= 4 ? 0 : 1);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        o.FlexPredF1.assign(1, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(9));
+        o.ResistFase1.assign(1, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
+        o.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        o.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        quarnet::Tpdl_RisVer_Fessuraz_Elem fe;
+        fe.Presente = 1;
+        fe.CoefSic = 1.5f;
+        o.FessFreq.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.FessQPerm.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.Pioli.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.DefCarat.assign(1, {5, 5000, 20, 10, 2});
+        o.Presenti = {0, 1, 0, 0};
+        TRelazioneSolaio r;
+        r.d_ou = o;
+        r.VerificheDisponibili = true;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((Cartella() / ("Caso" + std::to_string(++indice))).string(), m)) << c.tipo;
+        const auto d = Leggi(r.NomeFileRtf);
+        for (const auto& t : c.presenti)
+            EXPECT_TRUE(Contiene(d, t)) << c.tipo << ": " << t;
+        for (const auto& t : c.assenti)
+            EXPECT_FALSE(Contiene(d, t)) << c.tipo << ": " << t;
+        file += " '" + r.NomeFileRtf + "'";
+    }
+    if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        EseguiComando("soffice -env:UserInstallation=file://" + lo.string() + "/profilo --headless --convert-to pdf "
+                      "--outdir '" + lo.string() + "'" + file + " >/dev/null 2>&1");
+        for (int k = 1; k <= indice; ++k) {
+            const auto pdf = lo / ("Caso" + std::to_string(k) + ".Relazione.pdf");
+            EXPECT_TRUE(fs::exists(pdf)) << pdf;
+            if (fs::exists(pdf) && std::system("command -v pdftotext >/dev/null 2>&1") == 0)
+                EXPECT_NE(EseguiComando("pdftotext '" + pdf.string() + "' - 2>/dev/null").find("ANALISI DEI CARICHI"),
+                          std::string::npos)
+                    << pdf;
+        }
+    }
+    fs::remove_all(Cartella());
+}
