@@ -147,7 +147,6 @@ void TRelazioneSolaio::StampaCinematismi(int fase)
         StampaRiga("uy   : spostamento in direzione Y [cm];");
     StampaRiga(Theta + "   : rotazione intorno all'asse Y [rad].");
     RigheVuote(1);
-    const int colonne = uy ? 5 : 4;
     auto tabella = [&](const std::string& titolo, const std::vector<corlin::TSefVal6>& v, bool conUy,
                        std::size_t primo) {
         const int c = conUy ? 5 : 4;
@@ -186,7 +185,6 @@ void TRelazioneSolaio::StampaCinematismi(int fase)
     for (int i = 1; i <= n; ++i)
         tabella(Taglia("CINEMATISMI NODALI - " + NomeCondizione(*calc, i), 41),
                 calc->GetCinNodi(i, 1, TipoSlu, 1), uy, 1);
-    (void)colonne;
     RigheCombinazioni();
     const std::string slu = (fase == 2 && ta) ? "" : (Slv() ? "s.l.v. " : "s.l.u. ");
     inviluppo(TipoSlu, "INVILUPPO " + slu + "MINIMO", "INVILUPPO " + slu + "MASSIMO", uy);

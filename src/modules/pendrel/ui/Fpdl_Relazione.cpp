@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,7 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "platform/vantor/Dialoghi.h"
@@ -48,6 +51,41 @@ QComboBox* Dimensioni(QWidget* parent)
     return c;
 }
 
+// The page sketch: an A4 page scaled to the box, one line per centimetre
+// between the top and bottom margins, inset by the side margins, a grey
+// header line when the header is on and a dot at the foot for the page
+// numbers.
+class TAnteprimaPagina : public QWidget {
+public:
+    explicit TAnteprimaPagina(QWidget* parent) : QWidget(parent) { setMinimumSize(150, 210); }
+    std::function<void(double&, double&, double&, double&, bool&, bool&)> Leggi;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        double sup = 2.5, inf = 2, sx = 2, dx = 1;
+        bool testata = true, numeri = true;
+        if (Leggi)
+            Leggi(sup, inf, sx, dx, testata, numeri);
+        QPainter p(this);
+        const double k = std::min((width() - 10) / 21.0, (height() - 10) / 29.7);
+        const QRectF pagina(5, 5, 21 * k, 29.7 * k);
+        p.fillRect(pagina.translated(3, 3), Qt::black);
+        p.fillRect(pagina, Qt::white);
+        p.setPen(Qt::black);
+        p.drawRect(pagina);
+        p.setPen(QColor(110, 110, 110));
+        for (double y = sup; y <= 29.7 - inf + 1e-9; y += 1.0)
+            p.drawLine(QPointF(pagina.left() + sx * k, pagina.top() + y * k),
+                       QPointF(pagina.right() - dx * k, pagina.top() + y * k));
+        if (testata)
+            p.fillRect(QRectF(pagina.left() + sx * k, pagina.top() + 0.8 * k, (21 - sx - dx) * k, 0.3 * k),
+                       QColor(170, 170, 170));
+        if (numeri)
+            p.fillRect(QRectF(pagina.center().x() - 0.2 * k, pagina.bottom() - 1.0 * k, 0.4 * k, 0.4 * k), Qt::black);
+    }
+};
+
 } // namespace
 
 TFpdl_Relazione::TFpdl_Relazione(QWidget* parent) : QDialog(parent)
@@ -58,7 +96,11 @@ TFpdl_Relazione::TFpdl_Relazione(QWidget* parent) : QDialog(parent)
 
     // Headers and contents.
     auto* t1 = new QWidget(tab);
-    auto* l1 = new QVBoxLayout(t1);
+    auto* h1 = new QHBoxLayout(t1);
+    auto* l1 = new QVBoxLayout;
+    h1->addLayout(l1, 1);
+    auto* anteprima = new TAnteprimaPagina(t1);
+    h1->addWidget(anteprima);
     CheckBox1_ = new QCheckBox(t1);
     CheckBox2_ = new QCheckBox(t1);
     CheckBox3_ = new QCheckBox(t1);
@@ -191,6 +233,18 @@ TFpdl_Relazione::TFpdl_Relazione(QWidget* parent) : QDialog(parent)
     for (QComboBox* c : {ComboBox2_, ComboBox3_, ComboBox4_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { flagMod_ = true; });
 
+    anteprima->Leggi = [this](double& sup, double& inf, double& sx, double& dx, bool& testata, bool& numeri) {
+        sup = EditEx1_->value();
+        inf = EditEx2_->value();
+        sx = EditEx3_->value();
+        dx = EditEx4_->value();
+        testata = CheckBox1_->isChecked();
+        numeri = CheckBox2_->isChecked();
+    };
+    for (QDoubleSpinBox* e : {EditEx1_, EditEx2_, EditEx3_, EditEx4_})
+        connect(e, &QDoubleSpinBox::valueChanged, anteprima, qOverload<>(&QWidget::update));
+    for (QCheckBox* c : {CheckBox1_, CheckBox2_})
+        connect(c, &QCheckBox::toggled, anteprima, qOverload<>(&QWidget::update));
     ImpostaTestiFinestra();
     RadioButton4_->setChecked(true);
     CheckBox5_->setChecked(true);
