@@ -9,6 +9,7 @@
 #include "checkdata/sections/USezioneLegnoCls.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "modules/pendrel/Pdl_Tavolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Ombrik_variabili.h"
@@ -388,6 +389,73 @@ TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPrepa
         }
     }
     return r;
+}
+
+quarnet::TQORVA_Result_Verifiche VerificaTavolato(const Tpdl_class& m)
+{
+    const auto& s = m.Solaio();
+    const auto& g = m.DatiGen();
+    quarnet::WdT_MatWood legno;
+    std::vector<std::string> manca;
+    if (!LegnoMembrature(m.MatTavolato(), legno))
+        manca.push_back("classe di resistenza del legno del tavolato");
+    if (!(s.SpessoreLamiera() > 0))
+        manca.push_back("spessore del tavolato");
+    if (!(s.Interasse() > 0))
+        manca.push_back("interasse delle travi");
+    if (!manca.empty()) {
+        std::string t = "Verifica del tavolato non eseguibile: dati mancanti (";
+        for (std::size_t i = 0; i < manca.size(); ++i)
+            t += (i ? ", " : "") + manca[i];
+        throw vantor::EMovra(t + ").");
+    }
+    const auto in = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
+    const auto sol = CalcolaSollecitazioniTavolato(in);
+    const float L = s.Interasse();
+    quarnet::TQORVA_Geometria geo;
+    geo.Parte1.Set<float>(0, L);
+    quarnet::TQORVA_Azioni az;
+    // The support section takes the shear and the support moment, the
+    // midspan one the span moment (daN, daN·m per metre of boards).
+    const float V[2] = {sol.V, 0}, M[2] = {sol.Msup, sol.Mcamp}, d[2] = {0, L / 2};
+    for (int p = 0; p < 2; ++p) {
+        quarnet::TSezioneAsta se;
+        se.Distanza = d[p];
+        geo.Sez.push_back(se.Immagine());
+        quarnet::TQORVA_StatiSez st;
+        st.Set<float>(8, V[p]);
+        st.Set<float>(12, M[p]);
+        az.StatiSez.push_back(st);
+    }
+    // One medium-term action and its ultimate combination.
+    az.AzBase.SetBoolean(0, true);
+    az.AzBase.Set<uint8_t>(22, 2);
+    az.AzBase.Set<int16_t>(23, 1);
+    az.AzBase.Set<float>(27, 1.0f);
+    az.Comb.SetBoolean(0, true);
+    az.Comb.Set<uint8_t>(1, quarnet::INV_SLU);
+    az.Comb.Set<int16_t>(2, 1);
+    az.Comb.Set<float>(4, 1.0f);
+    az.Comb.Set<uint8_t>(204, 2);
+    const uint8_t classe = static_cast<uint8_t>(ClasseServizio(g));
+    quarnet::TQORVA_Cl q(1);
+    q.InizializzaStruttura(0, 1, 1, 0, 0, 0, 0, classe, legno.GetBoolean(33));
+    q.SetGeom(geo);
+    q.SetAzioniBase(az);
+    for (int j = 0; j < q.NumSezioni(); ++j)
+        q.SetAzioniSuSez(j, az.StatiSez[static_cast<std::size_t>(j)]);
+    q.SetCombCarico(az);
+    q.SetMatLegno(legno);
+    quarnet::TQORVA_DatiGenerali dg;
+    dg.Titolo = "Tavolato";
+    dg.ClasseServizio = classe;
+    dg.Norma = NormaLegno(g.Normativa());
+    q.SetDatiGEN(dg);
+    // The boards bend flat: 1000 mm wide, their thickness deep.
+    q.SetListaSez({true, 500.0f, 500.0f, s.SpessoreLamiera()});
+    quarnet::TQORVA_Result_Verifiche ris;
+    q.Design_TIMBER(true, true, ris, false, false, true);
+    return ris;
 }
 
 } // namespace pendrel

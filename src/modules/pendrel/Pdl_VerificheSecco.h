@@ -67,4 +67,12 @@ struct TEsitoVerificheSecco {
 // floor lacks data.
 TEsitoVerificheSecco VerificaMembratureSecco(const Tpdl_class& m, corlin::TPreparaDatiInviluppo& inv);
 
+// The planking of a dry floor checked as a timber member: a one-metre
+// strip of boards, laid flat (1000 mm wide, the boards' thickness deep),
+// spanning between the beams, in bending and shear at the support and at
+// midspan under the design actions of CalcolaSollecitazioniTavolato, for a
+// medium-term load in the floor's service class. Throws EMovra when the
+// planking's timber or thickness is missing.
+quarnet::TQORVA_Result_Verifiche VerificaTavolato(const Tpdl_class& m);
+
 } // namespace pendrel

@@ -3,10 +3,11 @@
 // non-collaborating steel deck, steel profiles laid side by side, steel
 // beams with hollow tiles, timber with planking. Each chapter has its
 // heading and the description of the kind's structural model, then one
-// block per strip or balcony of the kind. The detailed calculation of these
-// kinds is not printed: a block tells the element's stored outcome with
-// what the floor module said of it, and an element the check never reached
-// is written as not checked, never as passed.
+// block per strip or balcony of the kind: the element's stored outcome and
+// the floor module's own reduced report of it, written into this document.
+// An element the check never reached is written as not checked, never as
+// passed.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -17,7 +18,9 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
+#include "modules/pendrel/Pdl_Relazione.h"
 #include "modules/pendrel/pdl_Modulo.h"
+#include "modules/pendrel/pdl_class.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -134,38 +137,70 @@ void TestoModelloMM(int c, bool balconi)
     }
 }
 
+bool EsitoPositivoMM(uint8_t esito) { return esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF; }
+
 // What a block says of its element: an element with no stored outcome is
-// not checked; one the floor module calculated but could not check says so.
-std::string EsitoElementoMM(uint8_t esito, bool calcolatoDalModulo)
+// not checked; one the floor module calculated but could not check says
+// so. `dettaglio`: the floor module's report of the element follows.
+std::string EsitoElementoMM(uint8_t esito, bool calcolatoDalModulo, bool dettaglio)
 {
-    if (esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF)
-        return "Esito della verifica: verificato (dettaglio delle verifiche non disponibile nella relazione).";
+    if (EsitoPositivoMM(esito))
+        return dettaglio ? "Esito della verifica: verificato."
+                         : "Esito della verifica: verificato (dettaglio delle verifiche non disponibile nella relazione).";
     if (esito == checkdata::EV_KO)
-        return "Esito della verifica: NON VERIFICATO (dettaglio delle verifiche non disponibile nella relazione).";
+        return dettaglio
+                   ? "Esito della verifica: NON VERIFICATO."
+                   : "Esito della verifica: NON VERIFICATO (dettaglio delle verifiche non disponibile nella relazione).";
     if (calcolatoDalModulo)
         return "Elemento NON VERIFICATO: calcolato dal modulo solai, verifiche non eseguite.";
     return "Elemento NON VERIFICATO: la tipologia di solaio non è calcolata dalle verifiche del programma.";
 }
 
-// What the floor module said of the element (a datum missing for its check,
-// a pre-calculation error), from the entry the check run stored beside the
-// record; empty when none is stored. `calcolato` tells whether there is one.
+// The entry the check run stored beside the record: the floor model, its
+// check output and member results, and what the floor module said of the
+// element (a datum missing for its check, a pre-calculation error). False
+// when none is stored.
 template <class R>
-std::string MessaggioModuloMM(const R& r, int k, bool balconi, bool& calcolato)
+bool SolaioModuloMM(const R& r, int k, bool balconi, checkdata::Tpdl_class& modello, checkdata::TSolaioMemorizzato& dati)
 {
-    calcolato = false;
     if (r.IndStream < 0 || r.TipoSolaio != k || !checks::TipoSolaioDelModulo(k))
-        return {};
+        return false;
     const fs::path blob = NomeFileTmpRel + (balconi ? ".BalRis" : ".StcRis");
     std::error_code ec;
     if (!fs::exists(blob, ec))
-        return {};
-    pendrel::TModuloPendrel modulo;
-    const auto modello = modulo.CreaModello();
-    checkdata::TSolaioMemorizzato dati;
-    checkdata::LeggiSolaioMemorizzatoDa(r.SolaioASecco(), blob, *modello, dati, r.IndStream);
-    calcolato = true;
-    return dati.Messaggio;
+        return false;
+    dati = {};
+    checkdata::LeggiSolaioMemorizzatoDa(r.SolaioASecco(), blob, modello, dati, r.IndStream);
+    return true;
+}
+
+// The floor module's report settings from the report's own: the switches,
+// margins and texts, and the three character sizes as positions in the
+// module's size list 6 to 18 points.
+pendrel::Tbrask_RelazioneImp ImpostazioniModuloSolaiMM()
+{
+    const auto& r = ImpostazioniRelazione;
+    pendrel::Tbrask_RelazioneImp i;
+    i.IntestazioneSuperiore = r.IntestazioneSuperiore;
+    i.NumeriPagina = r.NumeriPagina;
+    i.Sommario = r.Sommario;
+    i.MargineSuperiore = r.MargineSuperiore;
+    i.MargineInferiore = r.MargineInferiore;
+    i.MargineSinistro = r.MargineSinistro;
+    i.MargineDestro = r.MargineDestro;
+    i.TestoIntestazione = r.TestoIntestazione.Testo();
+    i.TestoNumeriPagina = r.TestoPiePagina.Testo();
+    auto posizione = [](uint8_t punti, uint8_t altrimenti) {
+        return punti >= 6 ? static_cast<uint8_t>(std::min(6, (punti - 6) / 2)) : altrimenti;
+    };
+    i.IndiceDimCapitolo = posizione(r.DimCapitolo, 4);
+    i.IndiceDimParagrafo = posizione(r.DimParagrafo, 3);
+    i.IndiceDimTesto = posizione(r.DimTesto, 2);
+    i.ImmagineStruttura = r.ImmagineStruttura;
+    i.AltreImmagini = false;
+    i.IntestazionePrimaPagina = false;
+    i.ModoConversioneImmagini = 1;
+    return i;
 }
 
 template <class R>
@@ -189,6 +224,11 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
         throw vantor::EMovra("File \"" + file.filename().string() +
                              "\" mancante: eseguire le verifiche di solai e balconi prima di creare la relazione.");
     const auto rec = checkdata::LeggiFileRecord<R>(file);
+    pendrel::TModuloPendrel modulo;
+    const auto modello = modulo.CreaModello();
+    const auto* locClass = dynamic_cast<const pendrel::Tpdl_class*>(modello.get());
+    pendrel::TRelazioneSolaio relazione;
+    const auto imp = ImpostazioniModuloSolaiMM();
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     const vantor::TNormativa norma = dg.Codici.Normativa;
     for (std::size_t i = 0; i < rec.size(); ++i) {
@@ -217,14 +257,29 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
                                         ts.Solaio.Nome.c_str()) +
                              vantor::Rtf_B0);
         RigaVuota();
-        bool calcolato = false;
-        const std::string motivo = MessaggioModuloMM(r, k, balconi, calcolato);
-        RigaMM(EsitoElementoMM(r.EsitoVerifica, calcolato));
+        checkdata::TSolaioMemorizzato dati;
+        const bool calcolato = SolaioModuloMM(r, k, balconi, *modello, dati);
+        const std::string motivo = calcolato ? dati.Messaggio : std::string();
+        // The module's report only of an element its check ran on.
+        const bool dettaglio = calcolato && locClass &&
+                               (EsitoPositivoMM(r.EsitoVerifica) || r.EsitoVerifica == checkdata::EV_KO);
+        RigaMM(EsitoElementoMM(r.EsitoVerifica, calcolato, dettaglio));
         if (!motivo.empty())
-            RigaMM((r.EsitoVerifica == checkdata::EV_OK || r.EsitoVerifica == checkdata::EV_OKNOGRAF ? "Note: "
-                                                                                                   : "Motivo: ") +
-                   motivo);
+            RigaMM((EsitoPositivoMM(r.EsitoVerifica) ? "Note: " : "Motivo: ") + motivo);
         RigaVuota();
+        if (dettaglio) {
+            // A damaged entry costs its own detail, not the report: the
+            // outcome above stands and the line says why the detail is
+            // missing.
+            try {
+                relazione.RelazioneRidotta(*locClass, dati.Output, dati.RisAcciaio, dati.RisLegno, imp, 0, 0, false);
+            } catch (const vantor::EMovra& e) {
+                ImpostaCarattereTesto();
+                RigaMM(std::string("Dettaglio delle verifiche non scritto: ") + e.what());
+            }
+            ImpostaCarattereTesto();
+            RigaVuota();
+        }
     }
     if (balconi)
         vantor::StampaSaltoPagina();

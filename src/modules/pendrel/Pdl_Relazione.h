@@ -1,0 +1,215 @@
+#pragma once
+// The floor module's calculation report: the reduced report that another
+// report writes into its own open document (the building report's floor
+// annexes, once per floor), the composite-floor report, and the chapters
+// they share (load analysis, the check chapters with their outcome marks).
+// Engine code over the report window's settings record: the window only
+// sets the record and opens the document. Every number a check chapter
+// prints is the value the check stored in the output record.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/quarnet/Pdl_tipi.h"
+
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+} // namespace corlin
+
+namespace pendrel {
+
+// The print settings of the floor report.
+struct Tbrask_RelazioneImp {
+    std::array<int32_t, 1000> IdParagrafi{};
+    std::array<int32_t, 1000> ParagrafiSelezionati{};
+    bool IntestazioneSuperiore = true, NumeriPagina = true, Sommario = true;
+    float MargineSuperiore = 2.5f, MargineInferiore = 2.0f, MargineSinistro = 2.0f, MargineDestro = 1.0f;
+    std::string TestoIntestazione;  // at most 50 characters
+    std::string TestoNumeriPagina = ".";
+    // Indexes into 6, 8, 10, 12, 14, 16, 18 points.
+    uint8_t IndiceDimCapitolo = 4, IndiceDimParagrafo = 3, IndiceDimTesto = 2;
+    bool ImmagineStruttura = true, AltreImmagini = true, IntestazionePrimaPagina = false;
+    bool UscitaWord = false, OttimizzaWord97 = false;
+    uint8_t ModoConversioneImmagini = 1; // 0 fast, 1 standard
+};
+
+// Points of a size index; an index past the table takes its last size.
+int DimensioneCarattereRelazione(uint8_t indice);
+
+// The name of check section j (0 to 8) of a member.
+std::string NomeSezione(int j);
+// The number text of the report: two decimals unless told.
+std::string floatS(double v, int decimali = 2);
+
+// The report context: the floor model, its check output, the dry-floor
+// member results, the settings, the table buffers and the shared values
+// the drivers fill before the first chapter.
+class TRelazioneSolaio {
+public:
+    TRelazioneSolaio();
+
+    // The short report of one floor into the document the caller has open:
+    // nothing of it is opened, closed or numbered here, and nothing of an
+    // earlier floor survives into this one. `idcap1`, `idcap2` are not
+    // used; `BolChiamante_Kalder` leaves out the cross-section and
+    // materials chapters.
+    void RelazioneRidotta(const Tpdl_class& locClass, const quarnet::Tpdl_Dati_Output_ProgTCont& d_ou,
+                          const std::vector<quarnet::Tbrask_RisVerAstaSteel>& verAs,
+                          const std::vector<quarnet::Tbrask_RisVerAstaWood>& verAw, const Tbrask_RelazioneImp& Imp,
+                          int idcap1, int idcap2, bool BolChiamante_Kalder);
+
+    // The composite floor of type 12: the written check of every span at
+    // t = 0 and t = inf with the deflections. The argument is not read.
+    void RelazioneSolaioComposto(bool);
+
+    // Outcome mark and safety-factor cell of a check.
+    static std::string SiglaEsito(float Fs);
+    static std::string CellaFs(float Fs);
+
+    // The full report. A chapter slot is an index 2, 3, ... into `Id`; the
+    // tree holds the chapters this floor has and this program writes, and
+    // a slot without an item (Id 0) is skipped. The driver writes the
+    // ticked ones (`ImpostazioniRelazione.ParagrafiSelezionati`).
+    using TScrittore = void (TRelazioneSolaio::*)();
+    struct TVoceCapitolo {
+        int Slot = 0;
+        std::string Voce;        // tree caption
+        int Padre = 0;           // slot of the parent item, 0 at the root
+        std::string Avanzamento; // status text while it is written
+        TScrittore Scrittore = nullptr;
+    };
+    // Rebuilds `Id` (and the settings' copy of it) for the floor and
+    // returns the items in order; the ticks are the settings'.
+    std::vector<TVoceCapitolo> CreaAlberoCapitoli();
+    // Ticks every item of the tree (the default settings).
+    void SelezionaTuttiICapitoli();
+    void EseguiCapitolo(int slot, const std::string& avanzamento, TScrittore scrittore);
+    // Writes the report of `locClass` into the open document.
+    void ScriviRelazione();
+    void StampaSommario();
+    // Opens NomeFileTmp + ".Relazione.rtf", writes the ticked chapters and
+    // closes it; false when the file cannot be opened (nothing written).
+    // A stop requested between chapters leaves a closed partial file.
+    bool CreaRelazione(const std::string& NomeFileTmp, const Tpdl_class& modello);
+    std::string NomeFileRtf;
+    std::array<int32_t, 1001> Id{};
+    // The check output is there (".ver"); dry floors' member results are.
+    bool VerificheDisponibili = false;
+    // Status text and stop request of the window, when one is showing.
+    std::function<void(const std::string&)> Stato;
+    std::function<bool()> Interrotta;
+
+    // Check chapters: `Titolo` makes the title a contents entry.
+    void CapitoloVerifiche();
+    void StampaResistenzaFase1(bool Titolo);
+    void StampaFlessione(bool Titolo);
+    void StampaTaglio(bool Titolo);
+    void StampaDeformabilita(bool Titolo);
+    void StampaDeformabilitaFase2(bool Titolo);
+    void StampaFessurazione(bool Titolo);
+    void StampaPunzonamento(bool Titolo);
+    void StampaConnettori(bool Titolo);
+    // Dry floors: the member checks, one table per member with each check's
+    // demand-to-capacity ratio, as the member check stored it.
+    void Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r);
+    void Stampa_DelmorWoodAsta(const std::string& nome, const quarnet::Tbrask_RisVerAstaWood& r);
+    void StampaVerificheAsteSecco();
+    // The planking of a timber floor checked as a timber member; a check
+    // that cannot run prints why, never a pass.
+    void StampaVerificaTavolato();
+    // Numbered wrappers of the full report.
+    void ParagrafoResistenzaFase1();
+    void ParagrafoFlessione();
+    void ParagrafoTaglio();
+    void ParagrafoDeformabilita();
+    void ParagrafoDeformabilitaFase2();
+    void ParagrafoFessurazione();
+    void ParagrafoPunzonamento();
+
+    // Results chapters of the full report: per load condition and then the
+    // envelopes, displacements, member forces and reactions of each phase
+    // (phase 2 for a two-phase floor only), from the solver's results.
+    void StampaIntroRisultati();
+    void StampaRisultatiFase1();
+    void StampaCinematismiFase1();
+    void StampaSollecitazioniFase1();
+    void StampaReazioniFase1();
+    void StampaRisultatiFase2();
+    void StampaCinematismiFase2();
+    void StampaSollecitazioniFase2();
+    void StampaReazioniFase2();
+    // The solver's results and envelopes of the two phases (borrowed; the
+    // results chapters are in the tree only when phase 1's are given).
+    corlin::TDatiCalcoloSEF* datiCalc1 = nullptr;
+    corlin::TDatiCalcoloSEF* datiCalc2 = nullptr;
+    corlin::TPreparaDatiInviluppo* datiInV1 = nullptr;
+    corlin::TPreparaDatiInviluppo* datiInV2 = nullptr;
+
+    // Load-analysis chapters.
+    void StampaAnalisiCarichi();
+    void StampaCarichiPermanentiFase1();
+    void StampaCarichiPermanentiFase2();
+    void StampaCarichiPermanentiLegnoCls();
+    void StampaCarichiEsercizio();
+    static std::string SiglaProfilato(int tipo);
+    bool PresenzaSbalzi() const;
+
+    // Line and heading helpers.
+    void StampaRiga(const std::string& testo, bool bold = false, int align = 3, bool italic = false,
+                    bool underline = false, bool pedice = false, bool apice = false, bool symbol = false);
+    void RigheVuote(int n);
+    void DimCapitolo();
+    void DimParagrafo();
+    void DimTesto();
+    void TitoloCapitolo(const std::string& testo, bool voceSommario);
+    void TitoloParagrafo(const std::string& testo, bool voceSommario);
+    void AzzeraBold();
+
+    // The context. The model is borrowed for the duration of a call.
+    const Tpdl_class* locClass = nullptr;
+    quarnet::Tpdl_Dati_Output_ProgTCont d_ou;
+    std::vector<quarnet::Tbrask_RisVerAstaSteel> verAs;
+    std::vector<quarnet::Tbrask_RisVerAstaWood> verAw;
+    Tbrask_RelazioneImp ImpostazioniRelazione;
+    bool Bool_ChiamanteEsterno = false;
+    // Table buffers: the writer reads them at each row, so they live with
+    // the context.
+    std::array<int32_t, 101> Larg{}, Align{};
+    std::array<bool, 101> Bold{};
+    std::array<std::string, 101> Dati;
+    Tpdl_DatiInput_ProgTCont DatiInputRelazione;
+    TSezioneFEM_Solaio SezioneFase1, SezioneFase2;
+
+private:
+    int Tipo() const;
+    bool DueFasi() const;
+    bool Slv() const;
+    // Distance of the first two nodes (mm).
+    double LuceSolaio() const;
+    void CalcolaSezioni();
+    // The arrays the check chapters of this floor read hold every member
+    // and section: a damaged output stops the report before it writes.
+    void ControllaRisultati() const;
+    void RigaSigla();
+    void ApriTabellaVerifica(int colonne);
+    void RigaTabella(bool intestazione);
+    void ApriTabellaCarichi(int colonne);
+    void RigaCarico(const std::string& voce, double valore, bool totale, bool colonnaVuota = false);
+    std::string Simbolo(const std::string& base, const std::string& pedice) const;
+    void Legenda(const std::string& base, const std::string& pedice, const std::string& sep, const std::string& testo);
+    void Intestazioni(std::initializer_list<std::string> teste);
+    void StampaCinematismi(int fase);
+    void StampaSollecitazioni(int fase);
+    void StampaReazioni(int fase);
+    void TitoloBlocco(int larghezza, const std::string& titolo);
+    void ApriBlocco(int colonne, int larghezza);
+    void RigheCombinazioni();
+};
+
+} // namespace pendrel

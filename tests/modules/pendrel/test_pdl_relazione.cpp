@@ -1,0 +1,898 @@
+// The floor report: the reduced report another report writes into its own
+// document, read back from the RTF (our reader, and LibreOffice when it is
+// installed). Every figure a check chapter prints is the output record's,
+// moments from daN·cm to daN·m, the factor cell and the outcome mark by
+// the report's rule. Figures by hand in riferimenti/relazione_solaio.py.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
+#include "checkdata/records/UMaterialiVerifica.h"
+#include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_VerificheSecco.h"
+#include "modules/pendrel/pdl_Modulo.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "support/esegui_comando.h"
+
+using namespace pendrel;
+namespace fs = std::filesystem;
+
+namespace prova_relazione {
+
+fs::path Cartella()
+{
+    const auto d = fs::path(MOVRA_TEST_TMP) / "pdl_relazione";
+    fs::create_directories(d);
+    return d;
+}
+
+// Opens a document, lets `scrivi` write into it as a caller's annex does,
+// closes it and reads it back.
+template <class F>
+vantor::RtfLetto Documento(const fs::path& file, F scrivi)
+{
+    EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5f, 2, false, false, 0, 0, 0, 1,
+                                    std::string(13, ' '), false, false));
+    vantor::StampaInitVar(0);
+    scrivi();
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    std::ifstream f(file, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return vantor::LeggiRtf(ss.str());
+}
+
+std::vector<std::string> Paragrafi(const vantor::RtfLetto& d)
+{
+    std::vector<std::string> p;
+    for (const auto& b : d.blocchi)
+        if (const auto* q = std::get_if<vantor::RtfLettoParagrafo>(&b))
+            p.push_back(q->testo);
+    return p;
+}
+
+bool Contiene(const vantor::RtfLetto& d, const std::string& t)
+{
+    for (const auto& p : Paragrafi(d))
+        if (p.find(t) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The first table after the `volta`-th paragraph that holds `titolo`.
+const vantor::RtfLettoTabella* TabellaDopo(const vantor::RtfLetto& d, const std::string& titolo, int volta = 1)
+{
+    int visto = 0;
+    bool dopo = false;
+    for (const auto& b : d.blocchi) {
+        if (const auto* q = std::get_if<vantor::RtfLettoParagrafo>(&b)) {
+            if (q->testo.find(titolo) != std::string::npos && ++visto == volta)
+                dopo = true;
+        } else if (dopo)
+            return &std::get<vantor::RtfLettoTabella>(b);
+    }
+    return nullptr;
+}
+
+// The numbered headings of a full report, in order.
+std::vector<std::string> Titoli(const vantor::RtfLetto& d)
+{
+    std::vector<std::string> t;
+    for (const auto& p : Paragrafi(d))
+        if (!p.empty() && p[0] >= '1' && p[0] <= '9' && p.find(". ") != std::string::npos)
+            t.push_back(p);
+    return t;
+}
+
+vantor::RtfLetto Leggi(const fs::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return vantor::LeggiRtf(ss.str());
+}
+
+// A predalle floor (type 3) of two 4 m members in two phases, strip 1 m,
+// with a check output filled by hand: distinct figures in every array the
+// chapters read, and the factor's edge values along member 1's bending.
+struct TPredalle {
+    Tpdl_class m;
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TPredalle()
+    {
+        m.Clear();
+        m.AddNodo();
+        m.SetPt(1, 4000, 0);
+        m.SetPt(2, 8000, 0);
+        for (int i = 0; i < 3; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        // 500 mm modules with a 380 x 160 block on a 50 mm panel, topping
+        // 50; two modules on a 1 m strip.
+        TGRUFO_Solaio s = m.solaio();
+        s.TipoSolaioGrufo(3);
+        s.NumModuli(2);
+        s.LarghezzaModulo(500);
+        s.LarghezzaAlleggerimento(380);
+        s.SpessoreLamiera(50);
+        s.AltezzaNervatura(160);
+        s.SpessoreSoletta(50);
+        s.LarghezzaStriscia(1000);
+        m.solaio(s);
+        m.TySolaio(0);
+        auto g = m.DatiGen();
+        g.Normativa(5);
+        g.PermPortatiFase1(150);
+        g.CaricoEsercizioFase2(200);
+        g.SiglaSolaio("P1");
+        m.DatiGen(g);
+        const std::size_t n = 2;
+        o.FlexPredF1.assign(n, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(9));
+        o.Flessione.assign(n, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        o.Taglio.assign(n, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        o.DefFase1.assign(n, {});
+        o.DefCarat.assign(n, {});
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < 9; ++j) {
+                auto& f = o.Flessione[i][j];
+                f.Nsd = -150.5f;
+                f.Msd = 123456;
+                f.Nrd = -2000;
+                f.Mrd = 234567;
+                f.CoefSic = 1.9f;
+                auto& t = o.Taglio[i][j];
+                t.Vsd = 1500.25f;
+                t.Vrd = 3000.5f;
+                t.CoefSic = 2.0f;
+                ImpostaLarghezzeTaglio(t, 0, 85);
+                auto& p = o.FlexPredF1[i][j];
+                p.Set<float>(4, 80000);
+                p.Set<float>(12, 84000);
+                p.Set<float>(16, -50000);
+                p.Set<float>(24, -52500);
+                p.Set<float>(28, 1200);
+                p.Set<float>(32, 1260);
+            }
+        const float fs[5] = {100.0f, 100.01f, 100000.0f, 1.0f, 0.99f};
+        for (std::size_t j = 0; j < 5; ++j)
+            o.Flessione[0][j].CoefSic = fs[j];
+        o.DefFase1[0] = {5, 4000, 16, 8, 2};
+        o.DefFase1[1] = {4, 4000, 16, 20, 0.8f};
+        o.DefCarat[0] = {5, 4000, 16, 12, 1.33333f};
+        o.DefCarat[1] = {6, 4000, 16, 4, 4};
+        o.Presenti = {1, 1, 0, 0};
+        o.PunzVsd = 12.5f;
+        o.PunzVrd = 30.25f;
+        o.PunzCoefSic = 150;
+    }
+};
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// The factor cell and the mark: 100 is a number, above it ">100"; the
+// zero-demand value 100000 is ">100" and passes; 1 passes, 0.99 does not.
+TEST(PdlRelazione, CellaEsitoDelFattore)
+{
+    struct {
+        float fs;
+        const char* cella;
+        const char* esito;
+    } casi[] = {{100.0f, "100.00", "V"}, {100.01f, ">100", "V"}, {100000.0f, ">100", "V"},
+                {1.0f, "1.00", "V"},     {0.99f, "0.99", "NV"},  {1.33333f, "1.33", "V"}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(TRelazioneSolaio::CellaFs(c.fs), c.cella) << c.fs;
+        EXPECT_EQ(TRelazioneSolaio::SiglaEsito(c.fs), c.esito) << c.fs;
+    }
+}
+
+// The reduced report of a predalle floor into a caller's document: the
+// identifying line, the loads, the strip and method lines, then phase-1
+// resistances, phase-1 deflection, bending, shear, punching and the SLE
+// deflection of phase 2, nine rows per member where per section, each cell
+// the record's figure; no crack check (steel decks only). LibreOffice opens
+// the file and reads the same figures.
+TEST(PdlRelazione, RidottaSolaioPredalle)
+{
+    TPredalle f;
+    const auto file = Cartella() / "predalle.rtf";
+    TRelazioneSolaio r;
+    const auto d = Documento(file, [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto par = Paragrafi(d);
+    ASSERT_FALSE(par.empty());
+    EXPECT_EQ(par[0], std::string(28, ' ') + "Sigla del solaio : P1");
+    EXPECT_TRUE(Contiene(d, "I risultati delle verifiche si riferiscono ad una fascia larga : 100.00 cm"));
+    EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
+    // Headings of the reduced report carry no number.
+    EXPECT_TRUE(Contiene(d, " ANALISI DEI CARICHI"));
+    EXPECT_FALSE(Contiene(d, "1. ANALISI"));
+    EXPECT_FALSE(Contiene(d, "Fessurazione"));
+    EXPECT_FALSE(Contiene(d, "Connettori"));
+
+    // Carried permanent loads 1 m x 150 daN/m², service 1 m x 200 daN/m².
+    ASSERT_NE(TabellaDopo(d, " Carichi permanenti - Fase 1"), nullptr);
+    // The panels' own weight: two 500 x 50 mm panels at 2400 daN/m³.
+    bool panelli = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& rr : t->righe)
+                panelli |= rr.size() == 2 && rr[0] == "Peso proprio profilato Predalle" && rr[1] == "= 120.00 daN/m";
+    EXPECT_TRUE(panelli);
+    bool portati = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& rr : t->righe)
+                if (rr.size() == 2 && rr[0] == "Carichi Permanenti Portati" && rr[1] == "= 150.00 daN/m")
+                    portati = true;
+    EXPECT_TRUE(portati);
+    const auto* q = TabellaDopo(d, " Carichi esercizio - Fase 2 ");
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->righe.size(), 2u);
+    EXPECT_EQ(q->righe[0][1], "= 200.00 daN/m");
+
+    // Phase-1 required resistances: moments / 100, shears as stored; no factor.
+    const auto* f1 = TabellaDopo(d, " Verifiche SLV - Resistenza - Fase 1");
+    ASSERT_NE(f1, nullptr);
+    ASSERT_EQ(f1->righe.size(), 1u + 18u);
+    EXPECT_EQ(f1->righe[1], (std::vector<std::string>{"1", "Iniziale", "800.00", "840.00", "-500.00", "-525.00",
+                                                      "1200.00", "1260.00"}));
+    EXPECT_EQ(f1->righe[18][1], "Finale");
+
+    // Phase-1 deflection: one row per member, section from its number.
+    const auto* df = TabellaDopo(d, " Verifiche - Deformabilità - Fase 1");
+    ASSERT_NE(df, nullptr);
+    ASSERT_EQ(df->righe.size(), 3u);
+    EXPECT_EQ(df->righe[1], (std::vector<std::string>{"1", "4000.00", "1/2", "8.00", "16.00", "2.00", "V"}));
+    EXPECT_EQ(df->righe[2], (std::vector<std::string>{"2", "4000.00", "3/8", "20.00", "16.00", "0.80", "NV"}));
+
+    // Bending with axial force: the factor's edge values on member 1.
+    const auto* fl = TabellaDopo(d, " Verifiche SLV - Flessione - Fase 2");
+    ASSERT_NE(fl, nullptr);
+    ASSERT_EQ(fl->righe.size(), 19u);
+    EXPECT_EQ(fl->righe[0][6], "FS");
+    EXPECT_EQ(fl->righe[1], (std::vector<std::string>{"1", "Iniziale", "-150.50", "1234.56", "-2000.00", "2345.67",
+                                                      "100.00", "V"}));
+    const char* cella[5][2] = {{"100.00", "V"}, {">100", "V"}, {">100", "V"}, {"1.00", "V"}, {"0.99", "NV"}};
+    for (std::size_t j = 0; j < 5; ++j) {
+        EXPECT_EQ(fl->righe[1 + j][6], cella[j][0]) << j;
+        EXPECT_EQ(fl->righe[1 + j][7], cella[j][1]) << j;
+    }
+    EXPECT_EQ(fl->righe[10][0], "2");
+    EXPECT_EQ(fl->righe[10][6], "1.90");
+
+    // Shear with the least width.
+    const auto* ta = TabellaDopo(d, " Verifiche SLV - Taglio - Fase 2");
+    ASSERT_NE(ta, nullptr);
+    ASSERT_EQ(ta->righe.size(), 19u);
+    EXPECT_EQ(ta->righe[5], (std::vector<std::string>{"1", "1/2", "85.00", "1500.25", "3000.50", "2.00", "V"}));
+
+    // Punching: one row, a factor above 100 shown as ">100" and passed.
+    const auto* pu = TabellaDopo(d, " Verifiche SLV - Punzonamento - Fase 2");
+    ASSERT_NE(pu, nullptr);
+    ASSERT_EQ(pu->righe.size(), 2u);
+    EXPECT_EQ(pu->righe[1], (std::vector<std::string>{"12.50", "30.25", ">100", "V"}));
+
+    // SLE deflection of phase 2, characteristic combination only.
+    const auto* d2 = TabellaDopo(d, " Verifiche SLE - Deformabilità - Fase 2");
+    ASSERT_NE(d2, nullptr);
+    ASSERT_EQ(d2->righe.size(), 3u);
+    EXPECT_EQ(d2->righe[1], (std::vector<std::string>{"1", "4000.00", "Caratt.", "1/2", "12.00", "16.00", "1.33", "V"}));
+    EXPECT_EQ(d2->righe[2][2], "Caratt.");
+    EXPECT_EQ(d2->righe[2][3], "5/8");
+
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        const std::string cmd = "cd '" + lo.string() + "' && soffice -env:UserInstallation=file://" + lo.string() +
+                                "/profilo --headless --convert-to pdf --outdir '" + lo.string() + "' '" +
+                                file.string() + "' >/dev/null 2>&1 && pdftotext -layout '" +
+                                (lo / "predalle.pdf").string() + "' - 2>/dev/null";
+        const std::string testo = EseguiComando(cmd);
+        EXPECT_NE(testo.find("Sigla del solaio : P1"), std::string::npos) << testo.substr(0, 400);
+        EXPECT_NE(testo.find("1234.56"), std::string::npos);
+        EXPECT_NE(testo.find("3000.50"), std::string::npos);
+        EXPECT_NE(testo.find(">100"), std::string::npos);
+    }
+    fs::remove_all(Cartella());
+}
+
+// Two floors in a row on one report object: the second (a type-11 timber
+// floor with a cast topping) prints its own slab checks and connectors,
+// nothing of the first floor's; its connector rows show the smaller of the
+// two resistances, nine rows per member.
+TEST(PdlRelazione, DueSolaiDiTipoDiverso)
+{
+    TPredalle f;
+    Tpdl_class m2;
+    m2.Clear();
+    m2.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m2.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    auto s = m2.solaio();
+    s.TipoSolaioGrufo(11);
+    s.LarghezzaStriscia(600);
+    s.Interasse(500);
+    s.LarghezzaAlleggerimento(100);
+    s.AltezzaNervatura(200);
+    s.SpessoreSoletta(50);
+    s.DatiLegnoCls.FerriDia(8);
+    s.DatiLegnoCls.FerriNumMetro(5);
+    m2.solaio(s);
+    m2.TySolaio(1);
+    auto g = m2.DatiGen();
+    g.Normativa(6);
+    g.CopriferroSup(20);
+    m2.DatiGen(g);
+    quarnet::Tpdl_Dati_Output_ProgTCont o2;
+    o2.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+    o2.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+    o2.Pioli.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9));
+    for (auto& p : o2.Pioli[0]) {
+        p.Valore = 400;
+        p.Limite = 5268.51f;
+        p.Calcolato = 5000;
+        p.CoefSic = 1.25f;
+    }
+    o2.Pioli[0][8].Limite = 900;
+    o2.Pioli[0][8].CoefSic = 0.833333f;
+    const auto file = Cartella() / "due.rtf";
+    TRelazioneSolaio r;
+    const auto d = Documento(file, [&] {
+        r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        r.RelazioneRidotta(m2, o2, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    // A damaged output (one member's results for two members) stops the
+    // report before it writes anything, with the reason.
+    auto corto = f.o;
+    corto.Flessione.resize(1);
+    TRelazioneSolaio r3;
+    std::string motivo;
+    const auto d3 = Documento(Cartella() / "corto.rtf", [&] {
+        try {
+            r3.RelazioneRidotta(f.m, corto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+        } catch (const vantor::EMovra& e) {
+            motivo = e.what();
+        }
+    });
+    EXPECT_EQ(motivo, "Risultati delle verifiche del solaio incompleti (flessione): rieseguire le verifiche.");
+    EXPECT_TRUE(d3.blocchi.empty());
+    // One punching table (the first floor's) and one connector table.
+    int punz = 0, conn = 0;
+    for (const auto& p : Paragrafi(d)) {
+        punz += p.find("Punzonamento - Fase 2") != std::string::npos;
+        conn += p == " Verifiche Connettori ";
+    }
+    EXPECT_EQ(punz, 1);
+    EXPECT_EQ(conn, 1);
+    EXPECT_TRUE(Contiene(d, "diametro:               8.00 mm"));
+    EXPECT_TRUE(Contiene(d, "numero barre al metro:  5.00"));
+    EXPECT_TRUE(Contiene(d, "copriferro netto:        20.00 mm"));
+    EXPECT_TRUE(Contiene(d, "I risultati delle verifiche si riferiscono ad una fascia larga : 60.00 cm"));
+    // The slab's titles carry neither the limit state nor a phase.
+    EXPECT_TRUE(Contiene(d, " Verifiche Flessione "));
+    const auto* ta = TabellaDopo(d, " Verifiche Taglio ");
+    ASSERT_NE(ta, nullptr);
+    EXPECT_EQ(ta->righe[0].size(), 6u);
+    const auto* c = TabellaDopo(d, " Verifiche Connettori ");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->righe.size(), 10u);
+    EXPECT_EQ(c->righe[1], (std::vector<std::string>{"1", "Iniziale", "400.00", "5000.00", "1.25", "V"}));
+    EXPECT_EQ(c->righe[9], (std::vector<std::string>{"1", "Finale", "400.00", "900.00", "0.83", "NV"}));
+    fs::remove_all(Cartella());
+}
+
+namespace prova_relazione {
+
+TGRUFO_Solaio SolaioCompostoProva()
+{
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(12);
+    s.NumModuli(1);
+    s.AltezzaNervatura(240);
+    s.LarghezzaAlleggerimento(120);
+    s.SpessoreSoletta(50);
+    s.LarghezzaModulo(600);
+    s.SpessoreLamiera(20);
+    s.InterasseConnLong(120);
+    s.DiamConnettori(16);
+    s.DatiConnettori2(100);
+    s.NumFileConnettori(1);
+    s.LarghezzaStriscia(600);
+    return s;
+}
+
+WdT_MatWood GL24hProva()
+{
+    WdT_MatWood w;
+    w.TipoLegno(1);
+    w.E0mean(11500);
+    w.fmk(24);
+    w.ft0k(19.2f);
+    w.fvk(3.5f);
+    w.PesoSpecifico(385);
+    w.rhom(488.0295f);
+    return w;
+}
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// The composite floor (type 12) calculated and checked by the module, one
+// 5 m span on two hinges under 2 kN/m² on a 0.6 m strip: the report prints
+// the span's length, its ultimate actions and the deflections at t = 0 and
+// t = inf that the check computed, and the outcome lines; the t = 0 and
+// t = inf factors as stored. Without spans: the heading and the two
+// overall lines only.
+TEST(PdlRelazione, SolaioCompostoLegnoCls)
+{
+    Tpdl_class m;
+    m.Clear();
+    m.solaio(SolaioCompostoProva());
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), GL24hProva());
+    m.SetPt(0, 0, 0);
+    m.SetPt(1, 5000, 0);
+    m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(200);
+    g.VerDeformRara(1);
+    g.VerDeformFrequente(0);
+    g.VerDeformQuasiPerm(0);
+    g.RapportoFrecciaRara(250);
+    m.DatiGen(g);
+    TModuloPendrel modulo;
+    const auto dir = Cartella();
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo((dir / "composto1.calc").string());
+    c2.setNomeFileCalcolo((dir / "composto2.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, &c2)) << msg;
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    modulo.EseguiVerifica(m, &inv1, &inv2, o);
+    const auto t0 = LeggiRisultatiLegnoCls(o, false), ti = LeggiRisultatiLegnoCls(o, true);
+    ASSERT_EQ(t0.Elementi.size(), 1u);
+    TRelazioneSolaio r;
+    const auto d = Documento(dir / "composto.rtf",
+                             [&] { r.RelazioneRidotta(m, o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d, " Verifica solaio composto legno-cls con connessione deformabile"));
+    EXPECT_TRUE(Contiene(d, "puntellate durante l'intera fase di getto"));
+    EXPECT_TRUE(Contiene(d, "VERIFICA TRATTO SOLAIO 1"));
+    EXPECT_TRUE(Contiene(d, "Nodo Iniziale :1 - Nodo Finale :2"));
+    EXPECT_TRUE(Contiene(d, "Luce teorica delle travi: 5000.00 mm"));
+    // Ultimate 1.5 x 2 kN/m² x 0.6 m over 5 m: qL²/8 and qL/2.
+    EXPECT_TRUE(Contiene(d, "Momento flettente max positivo: 562.50 daNm"));
+    EXPECT_TRUE(Contiene(d, "Taglio max: 450.00 daN"));
+    // The solver's displacement at the service stiffness, t = 0 then t = inf.
+    std::vector<std::string> frecce;
+    for (const auto& p : Paragrafi(d))
+        if (p.rfind("- Freccia di calcolo:", 0) == 0)
+            frecce.push_back(p);
+    ASSERT_EQ(frecce.size(), 2u);
+    EXPECT_EQ(frecce[0], "- Freccia di calcolo: 1.89 mm");
+    EXPECT_EQ(frecce[1], "- Freccia di calcolo: 3.64 mm");
+    const std::string esito0 = std::string(t0.Ok ? "VERIFICATE" : "NON VERIFICATE") + "  ( F.S.=" +
+                               floatS(t0.FsMin, 3) + " )";
+    EXPECT_TRUE(Contiene(d, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=0) :" + esito0));
+    EXPECT_TRUE(Contiene(d, "Fattore di sicurezza per le verifiche del connettore: " +
+                                floatS(ti.Elementi[0].FsConnettore, 3)));
+
+    // The full report: its load chapters, then the numbered composite check.
+    TRelazioneSolaio rc;
+    rc.d_ou = o;
+    rc.locClass = &m;
+    rc.SelezionaTuttiICapitoli();
+    ASSERT_TRUE(rc.CreaRelazione((dir / "Composto").string(), m));
+    const auto dc = Leggi(rc.NomeFileRtf);
+    EXPECT_EQ(Titoli(dc), (std::vector<std::string>{"1. ANALISI DEI CARICHI", "1.1. Carichi permanenti ",
+                                                    "1.2. Carichi esercizio ",
+                                                    "2. Verifica solaio composto legno-cls con connessione deformabile"}));
+    EXPECT_TRUE(Contiene(dc, "Taglio max: 450.00 daN"));
+    // No spans: the heading and the two overall lines, nothing per span.
+    quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
+    ScriviRisultatiLegnoCls(vuoto, TRisVerLegnoClsTempo{}, TRisVerLegnoClsTempo{});
+    TRelazioneSolaio r2;
+    const auto d2 = Documento(dir / "vuoto.rtf",
+                              [&] { r2.RelazioneRidotta(m, vuoto, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d2, "ESITO VERIFICA GENERALE DI TUTTE LE CAMPATE (t=inf.) :VERIFICATE"));
+    EXPECT_FALSE(Contiene(d2, "VERIFICA TRATTO SOLAIO"));
+    fs::remove_all(Cartella());
+}
+
+namespace prova_relazione {
+
+// C24 joists 100 x 200 at 500 mm, one in the 500 mm strip, over 4 m between
+// two hinges; G1 0.3, G2 1.0, Q 2.0 kN/m² (category A), service class 1.
+Tpdl_class SolaioTraviProva()
+{
+    Tpdl_class m;
+    m.Clear();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(8);
+    s.LarghezzaStriscia(500);
+    s.Interasse(500);
+    s.LarghezzaTravetto(100);
+    s.MisuraProfilo(200);
+    s.SpessoreLamiera(25);
+    s.NumModuli(1);
+    s.PesoProprio(30);
+    m.solaio(s);
+    m.TySolaio(1);
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(),
+                   LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false)));
+    m.SetPt(1, 4000, 0);
+    for (int i = 0; i < 2; ++i)
+        m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.PermPortatiFase1(100);
+    g.CaricoEsercizio(200);
+    g.B.Set<int32_t>(508, 1);
+    m.DatiGen(g);
+    m.ClearCombinazioni();
+    return m;
+}
+
+} // namespace prova_relazione
+using namespace prova_relazione;
+
+// A dry timber floor checked member by member by the module: the reduced
+// report prints the joist's bending, shear and deflection ratios and its
+// stresses as the member check stored them, and the service load over the
+// strip; no concrete-floor chapter.
+TEST(PdlRelazione, SolaioLegnoTavolato)
+{
+    auto m = SolaioTraviProva();
+    const auto dir = Cartella();
+    TModuloPendrel modulo;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo((dir / "travi.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    checkdata::TSolaioMemorizzato dati;
+    ASSERT_TRUE(modulo.Verifica_PDLSecco(dir / "travi.ver", m, dati, false, inv, c1));
+    TRelazioneSolaio r;
+    const auto d = Documento(dir / "legno.rtf", [&] {
+        r.RelazioneRidotta(m, dati.Output, dati.RisAcciaio, dati.RisLegno, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d, "Asta 1 - verificata"));
+    EXPECT_TRUE(Contiene(d, "kmod = 0.80;"));
+    // sigma_m,d 7.335 N/mm² by hand, printed as the check stored it.
+    const float sm = dati.RisLegno[0].Risultati.Get<float>(quarnet::TQORVA_OffsetOutput::SigmaM);
+    EXPECT_NEAR(sm, 7.335, 2e-3);
+    EXPECT_TRUE(Contiene(d, " = " + floatS(sm) + " N/mm²; "));
+    EXPECT_TRUE(Contiene(d, " = 12.80 N/mm²"));
+    const auto* t = TabellaDopo(d, "kmod = ");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 4u);
+    EXPECT_EQ(t->righe[1], (std::vector<std::string>{"Flessione", "0.573", "V"}));
+    EXPECT_EQ(t->righe[2], (std::vector<std::string>{"Taglio", "0.257", "V"}));
+    EXPECT_EQ(t->righe[3], (std::vector<std::string>{"Deformabilità", "0.631", "V"}));
+    // Service load 2 kN/m² over the 0.5 m strip.
+    const auto* q = TabellaDopo(d, " Carichi esercizio ");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->righe[0][1], "= 100.00 daN/m");
+    EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
+    fs::remove_all(Cartella());
+}
+
+
+// The full report of the predalle floor with its check output: the load
+// chapters, then "VERIFICHE." with one numbered paragraph per check the
+// floor has (the phase-1 deflection because its check ran, no cracking on
+// a predalle floor), and the contents on the last page. An unticked
+// paragraph is left out and the next takes its number; under allowable
+// stresses there is no punching paragraph and the tree names the checks
+// "TA"; without the check output there is no "Verifiche" item at all.
+TEST(PdlRelazione, RelazioneCompletaCapitoli)
+{
+    TPredalle f;
+    const std::string base = (Cartella() / "Predalle").string();
+    auto scrivi = [&](const Tpdl_class& m, bool ver, int togli) {
+        TRelazioneSolaio r;
+        r.d_ou = f.o;
+        r.VerificheDisponibili = ver;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        std::vector<std::string> voci;
+        for (const auto& v : r.CreaAlberoCapitoli()) {
+            voci.push_back(v.Voce);
+            if (v.Voce == std::string("Verifiche SLV - Flessione - Fase 2") && togli)
+                r.ImpostazioniRelazione.ParagrafiSelezionati[static_cast<std::size_t>(v.Slot) - 1] = 0;
+        }
+        EXPECT_TRUE(r.CreaRelazione(base, m));
+        EXPECT_EQ(r.NomeFileRtf, base + ".Relazione.rtf");
+        return std::make_pair(voci, Leggi(r.NomeFileRtf));
+    };
+    {
+        const auto [voci, d] = scrivi(f.m, true, 0);
+        EXPECT_EQ(Titoli(d), (std::vector<std::string>{
+                                 "1. ANALISI DEI CARICHI", "1.1. Carichi permanenti - Fase 1",
+                                 "1.2. Carichi permanenti - Fase 2", "1.3. Carichi esercizio - Fase 2 ", "2. VERIFICHE.",
+                                 "2.1. Verifiche SLV - Resistenza - Fase 1", "2.2. Verifiche - Deformabilità - Fase 1",
+                                 "2.3. Verifiche SLV - Flessione - Fase 2", "2.4. Verifiche SLV - Taglio - Fase 2",
+                                 "2.5. Verifiche SLV - Punzonamento.", "2.6. Verifiche SLE - Deformabilità - Fase 2"}));
+        EXPECT_TRUE(Contiene(d, "Sigla del solaio : P1"));
+        EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
+        // The predalle writer's own title follows the numbered heading.
+        EXPECT_TRUE(Contiene(d, " Verifiche SLV - Resistenza - Fase 1"));
+        EXPECT_EQ(d.forme, 2);
+        EXPECT_FALSE(d.sommario.empty());
+        EXPECT_EQ(voci.front(), "Analisi dei carichi");
+    }
+    {
+        const auto [voci, d] = scrivi(f.m, true, 1);
+        const auto t = Titoli(d);
+        ASSERT_EQ(t.size(), 10u);
+        EXPECT_EQ(t[7], "2.3. Verifiche SLV - Taglio - Fase 2");
+        EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
+    }
+    {
+        Tpdl_class ta = f.m;
+        auto g = ta.DatiGen();
+        g.MetodoVerifica(1);
+        ta.DatiGen(g);
+        const auto [voci, d] = scrivi(ta, true, 0);
+        EXPECT_NE(std::find(voci.begin(), voci.end(), "Verifiche TA - Flessione - Fase 2"), voci.end());
+        EXPECT_TRUE(Contiene(d, "Metodo di verifica: Tensioni Ammissibili."));
+        EXPECT_FALSE(Contiene(d, "Punzonamento"));
+    }
+    {
+        const auto [voci, d] = scrivi(f.m, false, 0);
+        EXPECT_EQ(std::find(voci.begin(), voci.end(), "Verifiche"), voci.end());
+        EXPECT_FALSE(Contiene(d, "VERIFICHE."));
+    }
+    fs::remove_all(Cartella());
+}
+
+// The planking of the timber floor checked as boards laid flat: C24 boards
+// 25 mm thick spanning 500 mm between 100 mm beams (simply supported, L /
+// (a/2) = 10), G2 1.0 and Q 2.0 kN/m², service class 1. Bending and shear
+// ratios as the hand calculation gives them; without the boards' timber the
+// check is not made and the report says why.
+TEST(PdlRelazione, VerificaDelTavolato)
+{
+    auto m = SolaioTraviProva();
+    const auto w = LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false));
+    TRelazioneSolaio r;
+    {
+        const auto d = Documento(Cartella() / "senza.rtf", [&] {
+            r.locClass = &m;
+            r.StampaVerificaTavolato();
+        });
+        EXPECT_TRUE(Contiene(d, "Tavolato - NON verificato"));
+        EXPECT_TRUE(Contiene(d, "Verifica del tavolato non eseguibile: dati mancanti (classe di resistenza del legno "
+                                "del tavolato)."));
+    }
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), w, m.MatLegno());
+    auto g = m.DatiGen();
+    g.CaricoG2Secco(100);
+    g.CaricoQSecco(200);
+    m.DatiGen(g);
+    const auto v = VerificaTavolato(m);
+    using O = quarnet::TQORVA_OffsetOutput;
+    // q = 1.3 x 8.75 + 1.5 x 100 + 1.5 x 200 daN/m², M = qL²/8 on 1000 x 25.
+    EXPECT_NEAR(v.Get<float>(O::SigmaM), 1.38413, 1e-4);
+    EXPECT_NEAR(v.Get<float>(O::FmD), 16.64, 1e-4);
+    EXPECT_NEAR(v.Get<float>(O::RapportoFlessione), 0.0831809, 2e-6);
+    EXPECT_NEAR(v.Get<float>(O::RapportoTaglio), 0.0484183, 2e-6);
+    const auto d = Documento(Cartella() / "tavolato.rtf", [&] {
+        r.locClass = &m;
+        r.StampaVerificaTavolato();
+    });
+    EXPECT_TRUE(Contiene(d, "Tavolato - verificata"));
+    const auto* t = TabellaDopo(d, "kmod = ");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 3u);
+    EXPECT_EQ(t->righe[1], (std::vector<std::string>{"Flessione", "0.083", "V"}));
+    EXPECT_EQ(t->righe[2], (std::vector<std::string>{"Taglio", "0.048", "V"}));
+    fs::remove_all(Cartella());
+}
+
+// The results chapters of the full report on the timber floor calculated
+// by the module (one 4 m span on two hinges, strip 0.5 m): per condition
+// and for the ultimate envelope, the member forces at the ends and middle
+// and the reactions of the restrained nodes, as the solver gave them, in
+// kN and kN·m. Service load 2 kN/m² x 0.5 m: R = qL/2 = 2 kN, M = qL²/8 =
+// 2 kN·m at midspan.
+TEST(PdlRelazione, CapitoliDeiRisultati)
+{
+    auto m = SolaioTraviProva();
+    const auto dir = Cartella();
+    TModuloPendrel modulo;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo((dir / "risultati.calc").string());
+    std::string msg;
+    ASSERT_TRUE(modulo.EseguiCalcolo(m, msg, &c1, nullptr)) << msg;
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    TRelazioneSolaio r;
+    r.datiCalc1 = &c1;
+    r.datiInV1 = &inv;
+    r.locClass = &m;
+    r.SelezionaTuttiICapitoli();
+    ASSERT_TRUE(r.CreaRelazione((dir / "Risultati").string(), m));
+    const auto d = Leggi(r.NomeFileRtf);
+    const auto t = Titoli(d);
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 3, t.end()),
+              (std::vector<std::string>{"2. RISULTATI DI CALCOLO.", "2.1. Risultati ", "2.2. Cinematismi nodali.",
+                                        "2.3. Sollecitazioni aste.", "2.4. Reazioni vincolari."}));
+    EXPECT_TRUE(Contiene(d, "I risultati si riferiscono ad una fascia larga : 50.00 cm"));
+    // The rows of each block's data table, after its title row (the reader
+    // may join the title table and the table that follows it).
+    std::vector<vantor::RtfLettoTabella> tenute;
+    auto blocco = [&](const std::string& titolo) -> const vantor::RtfLettoTabella* {
+        bool dopo = false;
+        for (const auto& b : d.blocchi)
+            if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b)) {
+                if (dopo)
+                    return q;
+                if (!q->righe.empty() && q->righe[0].size() == 1 && q->righe[0][0].rfind(titolo, 0) == 0) {
+                    if (q->righe.size() == 1) {
+                        dopo = true;
+                        continue;
+                    }
+                    tenute.push_back({{q->righe.begin() + 1, q->righe.end()}});
+                    return &tenute.back();
+                }
+            }
+        return nullptr;
+    };
+    tenute.reserve(8);
+    const auto* rz = blocco("REAZIONI VINCOLARI - Esercizio");
+    ASSERT_NE(rz, nullptr);
+    ASSERT_EQ(rz->righe.size(), 3u);
+    EXPECT_EQ(rz->righe[1], (std::vector<std::string>{"1", "0.00", "2.00", "0.00"}));
+    EXPECT_EQ(rz->righe[2], (std::vector<std::string>{"2", "0.00", "2.00", "0.00"}));
+    const auto* so = blocco("SOLLECITAZIONI - Esercizio");
+    ASSERT_NE(so, nullptr);
+    ASSERT_EQ(so->righe.size(), 4u);
+    EXPECT_EQ(so->righe[0], (std::vector<std::string>{"Asta", "Nodi", "Sez", "N", "Tz", "My"}));
+    EXPECT_EQ(so->righe[1], (std::vector<std::string>{"1", "1-2", "Iniz", "0.00", "2.00", "0.00"}));
+    EXPECT_EQ(so->righe[2], (std::vector<std::string>{"", "", "Med", "0.00", "0.00", "2.00"}));
+    // The end rotation qL³/(24 E I), E 11000 N/mm², I = 100 x 200³ / 12.
+    const auto* ci = blocco("CINEMATISMI NODALI - Esercizio");
+    ASSERT_NE(ci, nullptr);
+    EXPECT_EQ(ci->righe[1][3], "0.004");
+    // Ultimate: 1.3 x 0.3 + 1.5 x 1.0 + 1.5 x 2.0 kN·m at midspan, the
+    // reactions likewise in kN.
+    const auto* mx = blocco("INVILUPPO s.l.u. MASSIMO");
+    ASSERT_NE(mx, nullptr);
+    EXPECT_EQ(mx->righe[1][3], "0.009");
+    bool momento = false, reazione = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* q = std::get_if<vantor::RtfLettoTabella>(&b))
+            for (const auto& rr : q->righe) {
+                momento |= rr.size() == 6 && rr[2] == "Med" && rr[5] == "4.89";
+                reazione |= rr.size() == 4 && rr[0] == "1" && rr[2] == "4.89";
+            }
+    EXPECT_TRUE(momento);
+    EXPECT_TRUE(reazione);
+    fs::remove_all(Cartella());
+}
+
+// A full report of each cast floor type and of the timber floor with a cast
+// topping, each with a check output in every array: the check paragraphs
+// each type has (cracking on steel decks only, the required panel
+// resistances on predalle floors only, no check chapter of its own for
+// type 11 in the full report), and LibreOffice opens every file.
+TEST(PdlRelazione, RelazioneCompletaPerTipo)
+{
+    struct TCaso {
+        int tipo;
+        bool nonCollaborante;
+        std::vector<std::string> presenti, assenti;
+    } casi[] = {
+        {2, true,
+         {"2.1. Verifiche SLU - Resistenza - Fase 1",
+          "Valore di progetto del momento resistente della sezione in clsa con lamiera grecata non "
+          "collaborante[daNm]"},
+         {"Resistenze di progetto richieste"}},
+        {2, false,
+         {"Valore di progetto del momento resistente della sezione composta lamiera grecata-clsa [daNm]",
+          "2.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+         {"bw      :   larghezza minima della sezione [mm]"}},
+        {3, false, {"Resistenze di progetto richieste", "bw      :   larghezza minima della sezione [mm]"},
+         {"Fessurazione"}},
+        {4, false, {"Resistenze di progetto richieste", "2.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
+        {11, false, {"1. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
+    };
+    int indice = 0;
+    std::string file;
+    for (const auto& c : casi) {
+        Tpdl_class m;
+        m.Clear();
+        m.SetVincE(0, Tpdl_VincE::VE_Cerniera, 0);
+        m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        if (c.tipo <= 2) {
+            s.LamieraNonCollaborante(c.nonCollaborante ? 1 : 0);
+            s.NumModuli(6);
+            s.AltezzaNervatura(55);
+            s.LarghezzaAlleggerimento(15);
+            s.LarghezzaModulo2(60);
+            s.LarghezzaModulo(60);
+            s.SpessoreSoletta(60);
+            s.SpessoreLamiera(1);
+            s.AreaLamiera(12);
+            s.InerziaLamiera(60);
+            s.LarghezzaStriscia(900);
+        } else if (c.tipo <= 4) {
+            s.NumModuli(2);
+            s.LarghezzaModulo(500);
+            s.LarghezzaAlleggerimento(380);
+            s.SpessoreLamiera(50);
+            s.AltezzaNervatura(160);
+            s.SpessoreSoletta(50);
+            s.LarghezzaStriscia(1000);
+        } else {
+            s.Interasse(500);
+            s.LarghezzaAlleggerimento(100);
+            s.AltezzaNervatura(200);
+            s.SpessoreSoletta(50);
+            s.LarghezzaStriscia(500);
+        }
+        m.solaio(s);
+        m.TySolaio(c.tipo <= 4 ? 0 : 1);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        o.FlexPredF1.assign(1, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(9));
+        o.ResistFase1.assign(1, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 20000, 1500, 3913, 2.6f, {}}));
+        o.Flessione.assign(1, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9));
+        o.Taglio.assign(1, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9));
+        quarnet::Tpdl_RisVer_Fessuraz_Elem fe;
+        fe.Presente = 1;
+        fe.CoefSic = 1.5f;
+        o.FessFreq.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.FessQPerm.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.Pioli.assign(1, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9, fe));
+        o.DefCarat.assign(1, {5, 5000, 20, 10, 2});
+        o.Presenti = {0, 1, 0, 0};
+        TRelazioneSolaio r;
+        r.d_ou = o;
+        r.VerificheDisponibili = true;
+        r.locClass = &m;
+        r.SelezionaTuttiICapitoli();
+        ASSERT_TRUE(r.CreaRelazione((Cartella() / ("Caso" + std::to_string(++indice))).string(), m)) << c.tipo;
+        const auto d = Leggi(r.NomeFileRtf);
+        for (const auto& t : c.presenti)
+            EXPECT_TRUE(Contiene(d, t)) << c.tipo << ": " << t;
+        for (const auto& t : c.assenti)
+            EXPECT_FALSE(Contiene(d, t)) << c.tipo << ": " << t;
+        file += " '" + r.NomeFileRtf + "'";
+    }
+    if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        EseguiComando("soffice -env:UserInstallation=file://" + lo.string() + "/profilo --headless --convert-to pdf "
+                      "--outdir '" + lo.string() + "'" + file + " >/dev/null 2>&1");
+        for (int k = 1; k <= indice; ++k) {
+            const auto pdf = lo / ("Caso" + std::to_string(k) + ".Relazione.pdf");
+            EXPECT_TRUE(fs::exists(pdf)) << pdf;
+            if (fs::exists(pdf) && std::system("command -v pdftotext >/dev/null 2>&1") == 0)
+                EXPECT_NE(EseguiComando("pdftotext '" + pdf.string() + "' - 2>/dev/null").find("ANALISI DEI CARICHI"),
+                          std::string::npos)
+                    << pdf;
+        }
+    }
+    fs::remove_all(Cartella());
+}
