@@ -170,6 +170,8 @@ std::string TestoErrore(int codice)
         return "Momento attorno all'asse debole della colonna: la piastra di base non è progettata per esso";
     case ERR_NessunCollegamentoControvento:
         return "Nessun numero di bulloni e nessuno spessore del fazzoletto verificano il collegamento del controvento";
+    case ERR_NessunCoprigiunto:
+        return "Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto";
     case ERR_CalcestruzzoTirafondi:
         return "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente";
     case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";

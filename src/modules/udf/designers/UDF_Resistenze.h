@@ -106,6 +106,7 @@ enum TCodiceErrore : int {
     ERR_MomentoAsseDebole = 16,
     ERR_NessunCollegamentoControvento = 17,
     ERR_CalcestruzzoTirafondi = 18,
+    ERR_NessunCoprigiunto = 19,
     // Timber joints: spacings and distances below their least values, a
     // fastener the timber designer does not cover.
     ERR_A1 = 20,

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
@@ -888,6 +889,132 @@ TEST(UdfDesigners, RelazioniEPianta)
     EXPECT_TRUE(Contiene(rq, "chimici (τRk 10,0 N/mm² in calcestruzzo fessurato, γinst 1.4, nessun tiro di lunga "
                              "durata), profondità di ancoraggio 400 mm"));
     EXPECT_TRUE(Contiene(rq, "UNIONE NON VERIFICATA"));
+}
+
+// Bolted cover-plate splice of two IPE 300 (coprigiunto.py): flange plates
+// under M (and N, the weak axis), web plates under V; the layout refused
+// below the least distances and where the nut finds no room by the web.
+TEST(UdfDesigners, CoprigiuntoDAlaEDAnima)
+{
+    const auto voce = [](const TEsitoProgetto& q, const std::string& nome) -> const TVerifica& {
+        for (const auto& v : q.Verifiche)
+            if (v.Nome == nome)
+                return v;
+        ADD_FAILURE() << nome;
+        static const TVerifica nulla;
+        return nulla;
+    };
+    TDatiCoprigiunto d;
+    d.Profilo = Ipe300();
+    d.M = 100e6, d.V = 100e3;
+    const auto a = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(a.Verificato()) << a.Messaggio;
+    EXPECT_DOUBLE_EQ(a.w, 80);
+    EXPECT_DOUBLE_EQ(a.ew, 40);
+    EXPECT_EQ(a.tAla, 12);
+    EXPECT_EQ(a.RigheAla, 2);
+    EXPECT_NEAR(a.FAla, 345661.9426, 1e-3);
+    EXPECT_NEAR(a.FMezzaAla, 172830.9713, 1e-3);
+    const struct {
+        const char* nome;
+        double rapporto;
+    } casi[] = {
+        {"Ali: taglio dei bulloni (un piano di taglio)", 0.91853},
+        {"Ali: rifollamento del coprigiunto", 0.61406},
+        {"Ali: rifollamento dell'ala del profilo", 0.68867},
+        {"Ali: trazione del mezzo coprigiunto, sezione netta", 0.87774},
+        {"Ali: instabilità del coprigiunto compresso", 0.78633},
+        {"Ali: sezione netta dell'ala del profilo", 0.98438},
+        {"Ali: rottura a blocco del coprigiunto", 0.69728},
+        {"Anima: taglio dei bulloni (due piani di taglio)", 0.23333},
+        {"Anima: rifollamento dell'anima del profilo", 0.55501},
+        {"Anima: taglio dei coprigiunti, sezione netta", 0.25585},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(voce(a, c.nome).Rapporto(), c.rapporto, 5e-5) << c.nome;
+    // 10 mm flange plates fail on the net half plate (1.0533); two web
+    // bolts each side on the web's bearing (1.0167): three.
+    EXPECT_EQ(a.tAnima, 6);
+    EXPECT_EQ(a.BulloniAnima, 3);
+    const auto& flessione = voce(a, "Anima: flessione dei coprigiunti");
+    EXPECT_EQ(flessione.Unita, TUnitaVerifica::Momento);
+    EXPECT_NEAR(flessione.Sollecitazione, 4.0e6, 1e-3);
+    EXPECT_NEAR(flessione.Resistenza, 27709523.8095, 1e-3);
+
+    // With the axial force and the weak axis: the worse half plate.
+    d.M = 35e6, d.V = 150e3, d.N = -300e3, d.Mdebole = 5e6, d.VFuori = 10e3;
+    const auto b = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(b.Verificato()) << b.Messaggio;
+    EXPECT_EQ(b.tAla, 12);
+    EXPECT_EQ(b.RigheAla, 2);
+    EXPECT_NEAR(b.FMezzaAla, 166740.8, 0.1);
+    EXPECT_NEAR(voce(b, "Ali: taglio dei bulloni (un piano di taglio)").Rapporto(), 0.88626, 5e-5);
+    EXPECT_EQ(b.BulloniAnima, 3);
+    EXPECT_NEAR(voce(b, "Anima: rifollamento dell'anima del profilo").Rapporto(), 0.83251, 5e-5);
+
+    // 110 kN·m: the profile's own flange net section (1.0828) holds for no plate.
+    d = {};
+    d.Profilo = Ipe300();
+    d.M = 110e6, d.V = 100e3;
+    const auto c = ProgettaCoprigiunto(d);
+    EXPECT_FALSE(c.Verificato());
+    EXPECT_EQ(c.Errore, ERR_NessunCoprigiunto);
+    EXPECT_EQ(c.Messaggio, "Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto");
+    EXPECT_NEAR(voce(c, "Ali: sezione netta dell'ala del profilo").Rapporto(), 1.08281, 5e-5);
+
+    // M30: gauge 50 below 2.4 d0 = 79.2, an error and no reduced resistance;
+    // M24: its nut needs 37.44 mm beside the web's axis, 35 there.
+    d.M = 50e6;
+    d.Diametro = 30;
+    const auto e = ProgettaCoprigiunto(d);
+    EXPECT_EQ(e.Errore, ERR_P2);
+    EXPECT_TRUE(e.Verifiche.empty());
+    d.Diametro = 24;
+    EXPECT_EQ(ProgettaCoprigiunto(d).Errore, ERR_SpazioInsufficiente);
+    d.Diametro = 20;
+    d.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaCoprigiunto(d).Errore, ERR_DatiNonValidi);
+    EXPECT_FALSE(ProgettaCoprigiunto(d).Verificato());
+}
+
+// The reports print each check in its unit: a moment in kNm, a weld per mm
+// in N/mm, a depth in mm (taglio_fuori_piano.py: the fin plate bent out of
+// its plane, 0.50 against 1.44 kNm; resistenze_en1993_1_8.py: a 5 mm
+// fillet 1168.3 N/mm; coprigiunto.py: the web plates 4.00 against 27.71 kNm).
+TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
+{
+    const fs::path dir = Cartella();
+    TDatiPiastraAnima a;
+    a.Trave = Ipe300();
+    a.V = 150e3, a.VFuori = 10e3;
+    ASSERT_TRUE(RelazionePiastraAnima(dir / "unita.rtf", a, ProgettaPiastraAnima(a)));
+    const auto ra = Paragrafi(dir / "unita.rtf");
+    EXPECT_TRUE(Contiene(ra, "Flessione della piastra fuori piano|0,50 kNm|1,44 kNm|0,347|verificata|"));
+    EXPECT_TRUE(Contiene(ra, "Saldature a cordone d'angolo (per mm)|"));
+    EXPECT_TRUE(Contiene(ra, "|1168,3 N/mm|"));
+    EXPECT_FALSE(Contiene(ra, "1440,48 kN"));
+
+    TDatiCoprigiunto d;
+    d.Profilo = Ipe300();
+    d.M = 100e6, d.V = 100e3;
+    const auto p = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto.rtf", d, p));
+    const auto rc = Paragrafi(dir / "coprigiunto.rtf");
+    EXPECT_TRUE(Contiene(rc, "Anima: flessione dei coprigiunti|4,00 kNm|27,71 kNm|0,144|verificata|"));
+    EXPECT_TRUE(Contiene(rc, "Coprigiunti d'ala: spessore 12 mm, 150 x 330 mm, 2 file di 2 bulloni per parte"));
+    EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA"));
+    d.M = 110e6;
+    ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto.rtf", d, ProgettaCoprigiunto(d)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "coprigiunto.rtf"),
+                         "UNIONE NON VERIFICATA: Nessun numero di bulloni e nessuno spessore dei coprigiunti "
+                         "verificano il giunto"));
+
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.V = 100e3, b.Bs = b.Ls = 1200, b.hef = 300, b.hSupporto = 800, b.Nmin = -50e3;
+    ASSERT_TRUE(RelazionePiastraBase(dir / "unita.rtf", b, ProgettaPiastraBase(b)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "unita.rtf"), "Calcestruzzo: profondità di ancoraggio nel plinto|300 mm|750 mm|"));
+    fs::remove_all(dir);
 }
 
 } // namespace udf_designers
