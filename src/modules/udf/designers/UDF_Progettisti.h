@@ -348,5 +348,11 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
 // a plate not designed).
 std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::path& nome, const TDatiPiastraBase& d,
                                                       const TPiastraBase& p);
+// The outline of a designed cover-plate splice on an A4 sheet at 1:5: the
+// side view with the flange and web plates and their bolts, the plan of the
+// upper flange with its plate and holes, their sizes (none written for a
+// splice not designed).
+std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::path& nome, const TDatiCoprigiunto& d,
+                                                      const TCoprigiunto& p);
 
 } // namespace udf::progettisti

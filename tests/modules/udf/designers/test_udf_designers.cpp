@@ -932,6 +932,12 @@ TEST(UdfDesigners, CoprigiuntoDAlaEDAnima)
     };
     for (const auto& c : casi)
         EXPECT_NEAR(voce(a, c.nome).Rapporto(), c.rapporto, 5e-5) << c.nome;
+    EXPECT_NEAR(voce(a, "Ali: taglio dei bulloni (un piano di taglio)").Resistenza, 94080.0, 1e-6);
+    TDatiCoprigiunto sottile = d;
+    sottile.SpessoriAla = {10};
+    const auto s10 = ProgettaCoprigiunto(sottile);
+    EXPECT_EQ(s10.Errore, ERR_NessunCoprigiunto);
+    EXPECT_NEAR(voce(s10, "Ali: trazione del mezzo coprigiunto, sezione netta").Rapporto(), 1.0533, 5e-5);
     // 10 mm flange plates fail on the net half plate (1.0533); two web
     // bolts each side on the web's bearing (1.0167): three.
     EXPECT_EQ(a.tAnima, 6);
@@ -1003,7 +1009,15 @@ TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
     EXPECT_TRUE(Contiene(rc, "Anima: flessione dei coprigiunti|4,00 kNm|27,71 kNm|0,144|verificata|"));
     EXPECT_TRUE(Contiene(rc, "Coprigiunti d'ala: spessore 12 mm, 150 x 330 mm, 2 file di 2 bulloni per parte"));
     EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA"));
+    // The outline of the designed splice through the DXF check; none of a refused one.
+    const auto fogli = DisegnaCoprigiunto(dir / "Coprigiunto", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
     d.M = 110e6;
+    EXPECT_TRUE(DisegnaCoprigiunto(dir / "Rifiutato", d, ProgettaCoprigiunto(d)).empty());
     ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto.rtf", d, ProgettaCoprigiunto(d)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "coprigiunto.rtf"),
                          "UNIONE NON VERIFICATA: Nessun numero di bulloni e nessuno spessore dei coprigiunti "
@@ -1014,7 +1028,6 @@ TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
     b.N = 500e3, b.V = 100e3, b.Bs = b.Ls = 1200, b.hef = 300, b.hSupporto = 800, b.Nmin = -50e3;
     ASSERT_TRUE(RelazionePiastraBase(dir / "unita.rtf", b, ProgettaPiastraBase(b)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "unita.rtf"), "Calcestruzzo: profondità di ancoraggio nel plinto|300 mm|750 mm|"));
-    fs::remove_all(dir);
 }
 
 } // namespace udf_designers
