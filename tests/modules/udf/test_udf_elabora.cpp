@@ -546,6 +546,26 @@ TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
         EXPECT_TRUE(d.UnioniUdf.empty()) << caso;
         EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 0) << caso;
     }
+    // Two columns alone, found and designed by the batch run as a splice.
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    for (const int32_t a : {t.Asta(t.Nodo(0, 0, 0), n, 2, false), t.Asta(n, t.Nodo(0, 0, 600), 2, false)})
+        for (auto* q : {&d.Asta(a).NiSoll.p, &d.Asta(a).NiSoll.n, &d.Asta(a).NfSoll.p, &d.Asta(a).NfSoll.n})
+            q->T13 = 10000, q->M13 = 1000000;
+    d.Nodo(n).NodoPoss = true;
+    TDialoghi dl;
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_EQ(e.Progettati, 1);
+    EXPECT_EQ(e.Rifiutati, 0);
+    ASSERT_EQ(d.Unioni.size(), 1u);
+    EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_03);
+    EXPECT_TRUE(vantor::At(d.UnioniUdf, d.Unioni[0].IndUnione).Dati.Designed());
+    // The columns' own end forces reached the designer: 100 kN·m as above.
+    const auto& v = d.EsitoCaso.Verifiche;
+    const auto i = std::find_if(v.begin(), v.end(), [](const auto& x) { return x.Nome == "Ali: sezione netta dell'ala del profilo"; });
+    ASSERT_NE(i, v.end());
+    EXPECT_NEAR(i->Sollecitazione / i->Resistenza, 0.98438, 5e-5);
 }
 
 // A base whose column is compressed by 500 kN in one combination and lifted
