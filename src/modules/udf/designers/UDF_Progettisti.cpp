@@ -247,7 +247,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe);
     const double Nmin = std::isnan(d.Nmin) ? d.N : std::min(d.Nmin, d.N);
     const double Nt = std::max(-Nmin, 0.0);
-    r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L);
+    r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L, d.hSupporto);
     r.fjd = Fjd(d.fck, r.Alfa);
     // Anchors in shear with the plate's friction (6.2.2(6), (7)); the
     // friction only of the least compression, none under an uplift.

@@ -2,7 +2,8 @@
 // The module's own designers of steel joints, each designing without a
 // window: a fin plate of a beam on a column, a base plate of an I column on
 // concrete with the connection of its braces, an extended end-plate splice
-// of two beams. Each returns whether
+// of two beams, a bolted cover-plate splice of two beams or columns. Each
+// returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
 // could not compute is listed as not computed and the joint is then never
@@ -118,7 +119,8 @@ struct TDatiPiastraBase {
     double Attrito = 0.2;
     std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40, 50};
     // The anchors, of kind `Tirafondi` (`TauRk` for bonded ones), `hef`
-    // deep (0: not given), in a support `hSupporto` deep (0: not known),
+    // deep (0: not given), in a support `hSupporto` deep (0: not known;
+    // its depth also bounds the area that spreads the plate's pressure),
     // the plate centred on it: the concrete round them (cracked concrete)
     // when they take tension, or shear the friction leaves.
     double hef = 0, hSupporto = 0;

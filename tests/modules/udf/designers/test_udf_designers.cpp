@@ -6,6 +6,7 @@
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
 // under the column's moment (piastra_base_sollevamento.py); the braces'
 // angles bolted to a gusset on the base plate (collegamento_controventi.py);
+// the bolted cover-plate splice of two IPE 300 (coprigiunto.py);
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
@@ -214,6 +215,26 @@ TEST(UdfDesigners, PiastraDiBase)
     const auto z = ProgettaPiastraBase(d);
     EXPECT_EQ(z.Errore, ERR_ColonnaInTrazione);
     EXPECT_TRUE(z.Verifiche.empty());
+
+    // A plinth only 300 deep spreads the load over at most 600 x 700:
+    // α 1.75, not 3. At 1 200 kN 20 mm held on α 3 (0.785) and does not
+    // here (1.0326): 25 mm. A deep plinth keeps α 3.
+    d.N = 1200e3;
+    d.hSupporto = 300;
+    d.Spessori = {20};
+    const auto s = ProgettaPiastraBase(d);
+    EXPECT_DOUBLE_EQ(s.Alfa, 1.75);
+    EXPECT_NEAR(s.fjd, 16.5278, 5e-5);
+    EXPECT_NEAR(s.NRd / 1e3, 1162.11, 5e-3);
+    EXPECT_NEAR(s.Verifiche[0].Rapporto(), 1.0326, 5e-5);
+    EXPECT_FALSE(s.Verificato());
+    d.Spessori = TDatiPiastraBase{}.Spessori;
+    const auto s25 = ProgettaPiastraBase(d);
+    EXPECT_DOUBLE_EQ(s25.Spessore, 25);
+    EXPECT_NEAR(s25.NRd / 1e3, 1401.13, 5e-3);
+    d.hSupporto = 1000;
+    EXPECT_DOUBLE_EQ(ProgettaPiastraBase(d).Alfa, 3);
+    EXPECT_DOUBLE_EQ(ProgettaPiastraBase(d).Spessore, 20);
 }
 
 // Under an uplift the anchors beyond each flange bend the plate
