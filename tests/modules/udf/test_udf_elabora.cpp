@@ -521,6 +521,11 @@ TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
         const float cb = travi ? d.Asta(b).ConFi : d.Asta(b).ConIn;
         EXPECT_FLOAT_EQ(ca, 0.25f);
         EXPECT_FLOAT_EQ(cb, 0.25f);
+        // Reopened, the stored record is designed again with its forces.
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[1].Ind, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_NEAR(voce("Ali: sezione netta dell'ala del profilo"), 0.98438, 5e-5);
+        EXPECT_EQ(d.Unioni.size(), 1u);
     }
     // Beyond every plate; members of different sections; a splice without
     // its second member.
