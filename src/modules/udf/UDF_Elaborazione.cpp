@@ -54,6 +54,8 @@ constexpr const char* kAderenzaNonValida =
     "tensione di aderenza caratteristica degli ancoranti chimici non valida (dopo C, in N/mm², maggiore di 0)";
 constexpr const char* kProfiliCoprigiunto =
     "Profili diversi ai due lati del coprigiunto: il giunto con coprigiunti va progettato per due profili uguali";
+constexpr const char* kCoprigiuntoSoloDoppioT =
+    "Giunto con coprigiunti: previsto per profili a doppio T (I o H), il profilo delle aste non lo è";
 constexpr const char* kTraviCoprigiunto = "Giunto con coprigiunti: servono le due travi in linea al nodo";
 constexpr const char* kColonneCoprigiunto = "Giunto con coprigiunti: servono le due colonne al nodo";
 constexpr const char* kForzeDaRicalcolare =
@@ -604,9 +606,9 @@ bool Unione_03_06(TUdf_Dati& d, const TCasoUnione& c)
     }
     const auto& m1 = lista.Elem[a1];
     const auto& m2 = lista.Elem[a2];
-    if (m1.Tip != m2.Tip) {
-        d.EsitoCaso.Motivo = kProfiliCoprigiunto;
-        vantor::dialoghi().Messaggio(kProfiliCoprigiunto, vantor::TTipoMessaggio::Avviso);
+    if (m1.Tip != m2.Tip || TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m1.Tip).Prof.Forma) != 1) {
+        d.EsitoCaso.Motivo = m1.Tip != m2.Tip ? kProfiliCoprigiunto : kCoprigiuntoSoloDoppioT;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
         return false;
     }
     Svuota(d, c.TipoUnione);

@@ -528,14 +528,18 @@ TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
         EXPECT_EQ(d.Unioni.size(), 1u);
     }
     // Beyond every plate; members of different sections; a splice without
-    // its second member.
-    for (int caso = 0; caso < 3; ++caso) {
+    // its second member; channels, which the splice is not laid out for.
+    for (int caso = 0; caso < 4; ++caso) {
         TTelaio t;
         auto& d = t.d;
+        auto upn = Profilo("UPN 300", 300, 100, 10, 16, 16);
+        upn.Prof.Forma = 14;
+        d.Tipi.push_back(upn);
+        const int32_t tipo = caso == 3 ? 3 : 2;
         const int32_t n = t.Nodo(0, 0, 300);
-        t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        t.Asta(n, t.Nodo(500, 0, 300), tipo, true);
         if (caso != 2)
-            t.Asta(t.Nodo(-500, 0, 300), n, caso == 1 ? 1 : 2, true);
+            t.Asta(t.Nodo(-500, 0, 300), n, caso == 1 ? 1 : tipo, true);
         d.CercAsteNodo_ElaboraSollecitazioni(n, false);
         t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 1100000);
         TDialoghi dl;
@@ -544,7 +548,8 @@ TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
         EXPECT_FALSE(d.CalcolaCaso(c)) << caso;
         const char* testo[] = {"Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto",
                                "Profili diversi ai due lati del coprigiunto",
-                               "Giunto con coprigiunti: servono le due travi in linea al nodo"};
+                               "Giunto con coprigiunti: servono le due travi in linea al nodo",
+                               "Giunto con coprigiunti: previsto per profili a doppio T (I o H)"};
         EXPECT_TRUE(dl.s->HaMostrato(testo[caso])) << caso;
         EXPECT_FALSE(d.EsitoCaso.Verificato);
         EXPECT_EQ(d.PrimaUnione(n), -1) << caso;
