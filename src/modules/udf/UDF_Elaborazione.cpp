@@ -7,6 +7,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/udf/UDF_DefUnioni.h"
@@ -51,12 +52,20 @@ constexpr const char* kClasseTirafondiNonValida =
     "classe dei tirafondi non prevista (4.6, 4.8, 5.6, 5.8, 6.8, 8.8 o 10.9)";
 constexpr const char* kAderenzaNonValida =
     "tensione di aderenza caratteristica degli ancoranti chimici non valida (dopo C, in N/mm², maggiore di 0)";
+constexpr const char* kProfiliCoprigiunto =
+    "Profili diversi ai due lati del coprigiunto: il giunto con coprigiunti va progettato per due profili uguali";
+constexpr const char* kCoprigiuntoSoloDoppioT =
+    "Giunto con coprigiunti: previsto per profili a doppio T (I o H), il profilo delle aste non lo è";
+constexpr const char* kTraviCoprigiunto = "Giunto con coprigiunti: servono le due travi in linea al nodo";
+constexpr const char* kColonneCoprigiunto = "Giunto con coprigiunti: servono le due colonne al nodo";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
+// Cover-plate splices of columns (3) and of beams (6).
+bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -422,6 +431,33 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         r.Scrivi<uint8_t>(R::Progettato, 1);
         return true;
     }
+    if (Coprigiunto(c)) {
+        pr::TDatiCoprigiunto g;
+        g.Profilo = Profilo(r, true);
+        const auto altro = Profilo(r, false);
+        if (altro.h != g.Profilo.h || altro.b != g.Profilo.b || altro.tw != g.Profilo.tw || altro.tf != g.Profilo.tf ||
+            altro.r != g.Profilo.r) {
+            msg = kProfiliCoprigiunto;
+            return false;
+        }
+        // The weaker of the two members' steels.
+        const float s1 = r.Leggi<float>(R::Sigma1), s2 = r.Leggi<float>(R::Sigma2);
+        g.fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
+        g.fu = Fu(g.fy);
+        g.M = Forza(r, F_M1).Grandezza() * 1e4;
+        g.Mdebole = Forza(r, F_M2).Grandezza() * 1e4;
+        g.V = Forza(r, F_T1).Grandezza() * 10;
+        g.VFuori = Forza(r, F_T2).Grandezza() * 10;
+        g.N = Grande(Forza(r, F_SN)) * 10;
+        const auto p = pr::ProgettaCoprigiunto(g);
+        Esito(e, p);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        return true;
+    }
     msg = "Nessun progettista per il caso " + std::to_string(c);
     return false;
 }
@@ -527,6 +563,60 @@ bool Elabora_28_31(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool a
         if (u.Travi[j].Num > 0)
             d.AssegnaConcio(u.Travi[j].Num, nodo, e);
     return true;
+}
+
+// Activation in slot 1 of the two members, columns (3) or beams (6), each
+// of whose ends at the node the plates leave 2.5 mm short of it.
+bool Elabora_03_06(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                   int32_t a1, int32_t a2, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    const bool travi = d.DatiTM.Caso() == 6;
+    if (travi)
+        d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {}, {a1, a2}, {});
+    else
+        d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {a1, a2}, {}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    for (int j : {1, 2}) {
+        const int32_t asta = travi ? u.Travi[j].Num : u.Pilastri[j].Num;
+        if (asta > 0)
+            d.AssegnaConcio(asta, nodo, 0.25f);
+    }
+    return true;
+}
+
+// The columns' splice lists its members the other way round from the
+// arguments; the beams' keeps their order. Both members' forces go into
+// the one force block.
+bool Unione_03_06(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const bool travi = DefUnione(c.TipoUnione).CasoProgettista == 6;
+    int32_t a1 = c.AstaPri1, a2 = c.AstaPri2;
+    if (!travi)
+        std::swap(a1, a2);
+    const auto& lista = travi ? d.Selez.Trv : d.Selez.Pil;
+    if (a1 < 1 || a2 < 1 || a1 > lista.Num || a2 > lista.Num) {
+        d.EsitoCaso.Motivo = travi ? kTraviCoprigiunto : kColonneCoprigiunto;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    const auto& m1 = lista.Elem[a1];
+    const auto& m2 = lista.Elem[a2];
+    if (m1.Tip != m2.Tip || TUdf_Dati::Carica_Dati_ProfType(d.Tipo(m1.Tip).Prof.Forma) != 1) {
+        d.EsitoCaso.Motivo = m1.Tip != m2.Tip ? kProfiliCoprigiunto : kCoprigiuntoSoloDoppioT;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    Svuota(d, c.TipoUnione);
+    d.DatiOld_AssegnaDatiAsta(1, 0, m1.Num, m1);
+    d.DatiOld_AssegnaDatiAsta(2, 1, m2.Num, m2);
+    d.DatiOld_AssegnaSollecitazioniAsta(1, m1);
+    d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio1, static_cast<uint8_t>(GradoAcciaio(d, {m1.Num, m2.Num})));
+    return Elabora_03_06(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, a1, a2, 1);
 }
 
 bool Unione_Base(TUdf_Dati& d, const TCasoUnione& c)
@@ -645,7 +735,8 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
 bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
-    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista));
+    return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
+                               Coprigiunto(r.CasoProgettista));
 }
 
 void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettisti; }
@@ -664,6 +755,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         ok = Unione_Base(d, c);
     else if (caso == 7)
         ok = Unione_07(d, c);
+    else if (Coprigiunto(caso))
+        ok = Unione_03_06(d, c);
     else
         ok = Unione_28_31(d, c);
     if (ok)
@@ -766,6 +859,8 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         ok = Elabora_Base(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, 0, slot);
     else if (caso == 7)
         ok = Elabora_07(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
+    else if (Coprigiunto(caso))
+        ok = Elabora_03_06(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     else
         ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     if (ok && DefUnione(k).SuColonna)
@@ -853,8 +948,11 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
         } else if (KindProgettato(k)) {
             TCasoUnione c;
             c.NumElem = n, c.TipoUnione = k;
-            if (k == UNI_UdfTM_07)
+            if (k == UNI_UdfTM_07 || k == UNI_UdfTM_06)
                 c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
+            // The columns' splice as the recognition asks it.
+            if (k == UNI_UdfTM_03)
+                c.Direzione = 1, c.AstaPri1 = 2, c.AstaPri2 = 1;
             // A braced base takes its braces in the places the recognition
             // finds them, in the column's plane; without them their forces
             // would never reach the plate.

@@ -200,7 +200,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_03, -50000, 0));
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
     EXPECT_TRUE(t.d.Unioni.empty());
 }
@@ -476,6 +476,106 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
             EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
         }
     }
+}
+
+// Cover-plate splices (designers/riferimenti/coprigiunto.py): two IPE 300
+// beams in line under 100 kN·m and 100 kN (kind 6), two IPE 300 columns one
+// on the other (kind 3, its members listed the other way round) under the
+// same: flange plates 12 mm with 2 rows each side, web plates 6 mm with 3
+// bolts, each member's end 2.5 mm short of the node. 110 kN·m is held by no
+// plate, the members of different sections are refused: nothing registered.
+TEST(UdfElabora, CoprigiuntiDiTraviEColonne)
+{
+    for (const bool travi : {true, false}) {
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t a = travi ? t.Asta(n, t.Nodo(500, 0, 300), 2, true) : t.Asta(t.Nodo(0, 0, 0), n, 2, false);
+        const int32_t b = travi ? t.Asta(t.Nodo(-500, 0, 300), n, 2, true) : t.Asta(n, t.Nodo(0, 0, 600), 2, false);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        auto& lista = travi ? d.Selez.Trv : d.Selez.Pil;
+        ASSERT_EQ(lista.Num, 2);
+        t.Forze(lista.Elem[1], 0, 0, 10000, 1000000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1;
+        c.TipoUnione = travi ? UNI_UdfTM_06 : UNI_UdfTM_03;
+        c.AstaPri1 = travi ? 1 : 2, c.AstaPri2 = travi ? 2 : 1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(u.EnumUnione, c.TipoUnione);
+        EXPECT_EQ(travi ? u.Travi[1].Num : u.Pilastri[1].Num, lista.Elem[1].Num);
+        EXPECT_EQ(travi ? u.Travi[2].Num : u.Pilastri[2].Num, lista.Elem[2].Num);
+        EXPECT_TRUE(vantor::At(d.UnioniUdf, u.IndUnione).Dati.Designed());
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto voce = [&](const std::string& nome) {
+            const auto i = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(i, v.end()) << nome;
+            return i != v.end() ? i->Sollecitazione / i->Resistenza : -1.0;
+        };
+        EXPECT_NEAR(voce("Ali: sezione netta dell'ala del profilo"), 0.98438, 5e-5);
+        EXPECT_NEAR(voce("Ali: taglio dei bulloni (un piano di taglio)"), 0.91853, 5e-5);
+        EXPECT_NEAR(voce("Anima: rifollamento dell'anima del profilo"), 0.55501, 5e-5);
+        const float ca = travi ? d.Asta(a).ConIn : d.Asta(a).ConFi;
+        const float cb = travi ? d.Asta(b).ConFi : d.Asta(b).ConIn;
+        EXPECT_FLOAT_EQ(ca, 0.25f);
+        EXPECT_FLOAT_EQ(cb, 0.25f);
+        // Reopened, the stored record is designed again with its forces.
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[1].Ind, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_NEAR(voce("Ali: sezione netta dell'ala del profilo"), 0.98438, 5e-5);
+        EXPECT_EQ(d.Unioni.size(), 1u);
+    }
+    // Beyond every plate; members of different sections; a splice without
+    // its second member; channels, which the splice is not laid out for.
+    for (int caso = 0; caso < 4; ++caso) {
+        TTelaio t;
+        auto& d = t.d;
+        auto upn = Profilo("UPN 300", 300, 100, 10, 16, 16);
+        upn.Prof.Forma = 14;
+        d.Tipi.push_back(upn);
+        const int32_t tipo = caso == 3 ? 3 : 2;
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(n, t.Nodo(500, 0, 300), tipo, true);
+        if (caso != 2)
+            t.Asta(t.Nodo(-500, 0, 300), n, caso == 1 ? 1 : tipo, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 1100000);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_06, c.AstaPri1 = 1, c.AstaPri2 = caso == 2 ? 0 : 2;
+        EXPECT_FALSE(d.CalcolaCaso(c)) << caso;
+        const char* testo[] = {"Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto",
+                               "Profili diversi ai due lati del coprigiunto",
+                               "Giunto con coprigiunti: servono le due travi in linea al nodo",
+                               "Giunto con coprigiunti: previsto per profili a doppio T (I o H)"};
+        EXPECT_TRUE(dl.s->HaMostrato(testo[caso])) << caso;
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.PrimaUnione(n), -1) << caso;
+        EXPECT_TRUE(d.UnioniUdf.empty()) << caso;
+        EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 0) << caso;
+    }
+    // Two columns alone, found and designed by the batch run as a splice.
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    for (const int32_t a : {t.Asta(t.Nodo(0, 0, 0), n, 2, false), t.Asta(n, t.Nodo(0, 0, 600), 2, false)})
+        for (auto* q : {&d.Asta(a).NiSoll.p, &d.Asta(a).NiSoll.n, &d.Asta(a).NfSoll.p, &d.Asta(a).NfSoll.n})
+            q->T13 = 10000, q->M13 = 1000000;
+    d.Nodo(n).NodoPoss = true;
+    TDialoghi dl;
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_EQ(e.Progettati, 1);
+    EXPECT_EQ(e.Rifiutati, 0);
+    ASSERT_EQ(d.Unioni.size(), 1u);
+    EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_03);
+    EXPECT_TRUE(vantor::At(d.UnioniUdf, d.Unioni[0].IndUnione).Dati.Designed());
+    // The columns' own end forces reached the designer: 100 kN·m as above.
+    const auto& v = d.EsitoCaso.Verifiche;
+    const auto i = std::find_if(v.begin(), v.end(), [](const auto& x) { return x.Nome == "Ali: sezione netta dell'ala del profilo"; });
+    ASSERT_NE(i, v.end());
+    EXPECT_NEAR(i->Sollecitazione / i->Resistenza, 0.98438, 5e-5);
 }
 
 // A base whose column is compressed by 500 kN in one combination and lifted

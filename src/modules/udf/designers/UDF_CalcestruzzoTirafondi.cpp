@@ -160,7 +160,7 @@ std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTir
     const bool valido = d.hef > 0 && d.fck > 0 && x1 > 0 && y1 > 0 && (!chimico || d.TauRk > 0);
     // Within the support, a nut and 50 mm of cover under it.
     v.push_back({"Calcestruzzo: profondità di ancoraggio nel plinto", d.hef, d.hSupporto - 50,
-                 valido && d.hSupporto > 0});
+                 valido && d.hSupporto > 0, TUnitaVerifica::Lunghezza});
     if (!valido || d.hSupporto <= 0)
         return v;
     // The bonded anchor's rules hold from 4 d to 20 d deep.
@@ -199,7 +199,7 @@ std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTir
             // The least anchorage length (8.4.4): 0.3 lb,rqd, 10φ, 100 mm.
             const double lbrqd = b.d / 4 * d.Ft / (kPiTir * b.d * b.d / 4) / fbd;
             v.push_back({"Calcestruzzo: lunghezza minima di ancoraggio dell'uncino",
-                         std::max({0.3 * lbrqd, 10.0 * b.d, 100.0}), d.hef, true});
+                         std::max({0.3 * lbrqd, 10.0 * b.d, 100.0}), d.hef, true, TUnitaVerifica::Lunghezza});
         }
         if (chimico) {
             if (d.Nt > 0)

@@ -142,7 +142,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
             // shear in its plane (6.2.8).
             const double rho = d.V > 0.5 * Vpl ? std::pow(2 * d.V / Vpl - 1, 2) : 0;
             v.push_back({"Flessione della piastra fuori piano", d.VFuori * ecc,
-                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0, true});
+                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0, true, TUnitaVerifica::Momento});
         }
         v.push_back({"Taglio della piastra, sezione netta", d.V,
                      (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2), true});
@@ -170,7 +170,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d)
         const double fuori = d.VFuori / (2 * hp) + d.VFuori * ecc / (d.tp * hp);
         const double w = std::hypot(std::hypot(d.V / (2 * hp), d.V * ecc / (2 * hp * hp / 6) + std::abs(d.N) / (2 * hp)),
                                     fuori);
-        v.push_back({"Saldature a cordone d'angolo (per mm)", w, FwRd, true});
+        v.push_back({"Saldature a cordone d'angolo (per mm)", w, FwRd, true, TUnitaVerifica::ForzaPerMm});
         r.NumBulloni = n;
         r.Altezza = hp;
         r.Larghezza = ecc + d.e2;
@@ -247,7 +247,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe);
     const double Nmin = std::isnan(d.Nmin) ? d.N : std::min(d.Nmin, d.N);
     const double Nt = std::max(-Nmin, 0.0);
-    r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L);
+    r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L, d.hSupporto);
     r.fjd = Fjd(d.fck, r.Alfa);
     // Anchors in shear with the plate's friction (6.2.2(6), (7)); the
     // friction only of the least compression, none under an uplift.
@@ -346,7 +346,8 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         // A profile whose root radii leave no length to weld: not computed.
         const auto saldatura = [&](const char* nome, double F, double l, double tmin, double& a) {
             a = l > 0 ? gola(F / l, tmin) : 0;
-            r.Verifiche.push_back({nome, l > 0 ? F / l : F, l > 0 ? ResistenzaSaldatura(a, d.fu, d.BetaW) : 0, l > 0});
+            r.Verifiche.push_back({nome, l > 0 ? F / l : F, l > 0 ? ResistenzaSaldatura(a, d.fu, d.BetaW) : 0, l > 0,
+                                   TUnitaVerifica::ForzaPerMm});
         };
         if (Fala > 0)
             saldatura("Saldature delle ali della colonna (per mm)", Fala, 2 * c.b - c.tw - 2 * c.r,
@@ -440,7 +441,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         // The minor-axis shear across the row, towards the plate's side
         // edge: each bolt end-on at e with its neighbour w away.
         const auto rifH = Rifollamento(b, tp, d.fu, e, d.w, d.e1Taglio, 0);
-        r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true},
+        r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true, TUnitaVerifica::Momento},
                        {"Taglio dei bulloni della fila compressa", std::hypot(d.V, d.VFuori), 2 * FvRd, true}};
         if (d.VFuori > 0)
             r.Verifiche.push_back(Rapporto("Rifollamento della flangia",
@@ -457,7 +458,8 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             // many as the shear row's, take the shear.
             r.Fr3 = std::min({riga(m, circ2, nc2, e), std::min(circ2, nc2) * t.tw * d.fy / GammaM0, Fc});
             r.MRdOpposto = r.Fr3 * r.h3;
-            r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true});
+            r.Verifiche.push_back(
+                {"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true, TUnitaVerifica::Momento});
             if (d.N != 0)
                 r.Verifiche.push_back(Rapporto("Interazione di momento di segno opposto e sforzo normale",
                                                d.Mopposto / r.MRdOpposto + std::abs(d.N) / NRd));

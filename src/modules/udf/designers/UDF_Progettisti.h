@@ -2,7 +2,8 @@
 // The module's own designers of steel joints, each designing without a
 // window: a fin plate of a beam on a column, a base plate of an I column on
 // concrete with the connection of its braces, an extended end-plate splice
-// of two beams. Each returns whether
+// of two beams, a bolted cover-plate splice of two beams or columns. Each
+// returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
 // could not compute is listed as not computed and the joint is then never
@@ -28,10 +29,16 @@ struct TProfiloI {
 // their foot, cast in with a hook, or bonded into a drilled hole.
 enum class TTipoTirafondi : uint8_t { Testa = 0, Uncinato = 1, Chimico = 2 };
 
+// What a check's demand and resistance measure: a force (N), a moment
+// (N·mm), a force per unit length of weld (N/mm) or a length (mm). A check
+// of resistance 1 is a ratio whatever its unit.
+enum class TUnitaVerifica : uint8_t { Forza = 0, Momento = 1, ForzaPerMm = 2, Lunghezza = 3 };
+
 struct TVerifica {
     std::string Nome;
     double Sollecitazione = 0, Resistenza = 0;
     bool Calcolata = false;
+    TUnitaVerifica Unita = TUnitaVerifica::Forza;
     double Rapporto() const { return Resistenza > 0 ? Sollecitazione / Resistenza : 0; }
     bool Soddisfatta() const { return Calcolata && Resistenza > 0 && Sollecitazione <= Resistenza * (1 + 1e-12); }
 };
@@ -112,7 +119,8 @@ struct TDatiPiastraBase {
     double Attrito = 0.2;
     std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40, 50};
     // The anchors, of kind `Tirafondi` (`TauRk` for bonded ones), `hef`
-    // deep (0: not given), in a support `hSupporto` deep (0: not known),
+    // deep (0: not given), in a support `hSupporto` deep (0: not known;
+    // its depth also bounds the area that spreads the plate's pressure),
     // the plate centred on it: the concrete round them (cracked concrete)
     // when they take tension, or shear the friction leaves.
     double hef = 0, hSupporto = 0;
@@ -290,6 +298,43 @@ struct TFlangia : TEsitoProgetto {
 };
 TFlangia ProgettaFlangia(const TDatiFlangia& d);
 
+// Bolted cover-plate splice of two equal I members (beams, or columns one
+// on the other), `Gioco` apart: one outer plate on each flange, as wide as
+// the flange, with two lines of bolts in single shear, and two plates on
+// the web's faces with one row of bolts each side in double shear. The
+// flange plates take the moment about the strong axis M and the axial force
+// N (either sign, its size: half to each flange), `Mdebole` about the weak
+// axis (half in each flange, across its two lines of bolts) and the shear
+// across, `VFuori`; the web plates take the shear V with its turn about the
+// joint's middle. Each bolt group with the fewest bolts on the thinnest
+// plate of its list whose every check holds; end distances and pitches at
+// or over the least values of EN 1993-1-8 Table 3.3, and a compressed plate's
+// pitch at most 14 t and 200 mm.
+struct TDatiCoprigiunto {
+    TProfiloI Profilo;
+    double fy = 275, fu = 430;
+    double M = 0, V = 0, N = 0, Mdebole = 0, VFuori = 0;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    double Gioco = 10;
+    int MaxBulloniAla = 6;
+    std::vector<double> SpessoriAla{8, 10, 12, 15, 20, 25, 30};
+    std::vector<double> SpessoriAnima{6, 8, 10, 12, 15};
+};
+struct TCoprigiunto : TEsitoProgetto {
+    // Bolts: end distance and pitch along the member, edge distance, the
+    // flange bolts' gauge and the web row's distance from the joint's
+    // middle. Each side of the joint: the flange's bolt rows (two bolts
+    // each), the web's bolts; the plates' thicknesses and sizes (flange
+    // plate length, web plate height and width), the long-joint factor.
+    double e1 = 0, p1 = 0, e2 = 0, w = 0, ew = 0;
+    int RigheAla = 0, BulloniAnima = 0;
+    double tAla = 0, tAnima = 0, LAla = 0, hAnima = 0, LAnima = 0, BetaLf = 1;
+    // The flange's force and the worse half plate's (with the weak-axis moment).
+    double FAla = 0, FMezzaAla = 0;
+};
+TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -297,6 +342,7 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p);
+bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -304,5 +350,11 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
 // a plate not designed).
 std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::path& nome, const TDatiPiastraBase& d,
                                                       const TPiastraBase& p);
+// The outline of a designed cover-plate splice on an A4 sheet at 1:5: the
+// side view with the flange and web plates and their bolts, the plan of the
+// upper flange with its plate and holes, their sizes (none written for a
+// splice not designed).
+std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::path& nome, const TDatiCoprigiunto& d,
+                                                      const TCoprigiunto& p);
 
 } // namespace udf::progettisti

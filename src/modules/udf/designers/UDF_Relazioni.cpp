@@ -55,9 +55,22 @@ bool Apri(const std::filesystem::path& file, const std::string& titolo)
 
 void Riga(const std::string& s) { vantor::StampaGenCr3(s); }
 
-// The checks, the unit of their demand and resistance, and the outcome
+// A check's demand or resistance in its own unit: forces in kN, moments in
+// kN·m, welds per mm in N/mm, lengths in mm.
+std::string ValoreVerifica(double v, TUnitaVerifica u)
+{
+    switch (u) {
+    case TUnitaVerifica::Momento: return F(v / 1e6) + " kNm";
+    case TUnitaVerifica::ForzaPerMm: return F(v, 1) + " N/mm";
+    case TUnitaVerifica::Lunghezza: return F(v, 0) + " mm";
+    case TUnitaVerifica::Forza: break;
+    }
+    return F(v / 1e3) + " kN";
+}
+
+// The checks, each in its unit (a ratio as a bare number), and the outcome
 // said of what they cover.
-void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::string& si = "UNIONE VERIFICATA",
+void Verifiche(const TEsitoProgetto& p, const std::string& si = "UNIONE VERIFICATA",
                const std::string& no = "UNIONE NON VERIFICATA")
 {
     using namespace vantor;
@@ -69,8 +82,8 @@ void Verifiche(const TEsitoProgetto& p, const std::string& unita, const std::str
         Rtf_RigaTabella(testa, true);
         for (const auto& v : p.Verifiche) {
             const bool rapporto = v.Resistenza == 1.0;
-            std::array<std::string, 5> c{v.Nome, rapporto ? F(v.Sollecitazione, 3) : F(v.Sollecitazione / 1e3) + " " + unita,
-                                         rapporto ? "1" : F(v.Resistenza / 1e3) + " " + unita, "", ""};
+            std::array<std::string, 5> c{v.Nome, rapporto ? F(v.Sollecitazione, 3) : ValoreVerifica(v.Sollecitazione, v.Unita),
+                                         rapporto ? "1" : ValoreVerifica(v.Resistenza, v.Unita), "", ""};
             if (!v.Calcolata) {
                 c[1] = c[2] = c[3] = "-";
                 c[4] = "non calcolata";
@@ -118,7 +131,7 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     if (p.Progettato || p.NumBulloni > 0)
         Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; piastra " + F(p.Larghezza, 0) + " x " +
              F(p.Altezza, 0) + " mm");
-    Verifiche(p, "kN");
+    Verifiche(p);
     return true;
 }
 
@@ -165,7 +178,7 @@ bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraB
                  (p.SaldaturaAnima > 0 ? F(p.SaldaturaAnima, 0) + " mm sull'anima" : std::string("minima sull'anima")) +
                  "; la compressione passa per contatto");
     }
-    Verifiche(p, "kN",
+    Verifiche(p,
               VerificataInParte(p.CalcestruzzoDaVerificare
                                     ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
                                     : ""));
@@ -192,12 +205,7 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
             Riga("Momento di segno opposto: Fr3 = " + F(p.Fr3 / 1e3) + " kN a h3 = " + F(p.h3, 1) + " mm; MRd = " +
                  F(p.MRdOpposto / 1e6) + " kNm");
     }
-    // The moment check in kN·m, the others in kN.
-    TFlangia q = p;
-    for (auto& v : q.Verifiche)
-        if (v.Nome.rfind("Momento", 0) == 0)
-            v.Sollecitazione /= 1e3, v.Resistenza /= 1e3;
-    Verifiche(q, "kN (kNm il momento)");
+    Verifiche(p);
     return true;
 }
 
@@ -241,13 +249,39 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
              "con lo sforzo assiale del controvento e con il suo taglio d'estremità, preso sia nel piano del "
              "fazzoletto sia ortogonale ad esso (il fazzoletto inflesso fuori dal suo piano sul lato saldato più "
              "vicino ai bulloni)");
-        Verifiche(p, "kN");
+        Verifiche(p);
         return true;
     }
     Riga("Il fazzoletto è verificato come saldato alla sola piastra, con le saldature centrate dove l'asse del "
          "controvento la incontra: il suo inserimento accanto alla colonna, la saldatura alla colonna e "
          "l'eccentricità del punto di lavoro sono da verificare a parte");
-    Verifiche(p, "kN", VerificataInParte("inserimento del fazzoletto accanto alla colonna da verificare a parte"));
+    Verifiche(p, VerificataInParte("inserimento del fazzoletto accanto alla colonna da verificare a parte"));
+    return true;
+}
+
+bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p)
+{
+    if (!Apri(file, "Giunto con coprigiunti bullonati d'ala e d'anima"))
+        return false;
+    TChiudi chiudi;
+    Riga("Profilo: " + Profilo(d.Profilo) + ", fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; distanza fra le "
+         "estremità " + F(d.Gioco, 0) + " mm");
+    Riga("Azioni di progetto: M = " + F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN, N = " + F(std::abs(d.N) / 1e3) +
+         " kN (dei due segni), M asse debole = " + F(d.Mdebole / 1e6) + " kNm, V asse debole = " + F(d.VFuori / 1e3) +
+         " kN");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 = " + F(p.e1, 0) + ", p1 = " +
+         F(p.p1, 0) + ", e2 = " + F(p.e2, 0) + " mm, interasse delle file d'ala " + F(p.w, 0) +
+         " mm, fila d'anima a " + F(p.ew, 0) + " mm dal centro del giunto");
+    Riga("Ali: forza di ciascuna ala M / (h - tf) + N / 2 = " + F(p.FAla / 1e3) + " kN, metà coprigiunto più "
+         "sollecitata (con il momento attorno all'asse debole) " + F(p.FMezzaAla / 1e3) + " kN");
+    if (p.Progettato) {
+        Riga("Coprigiunti d'ala: spessore " + F(p.tAla, 0) + " mm, " + F(d.Profilo.b, 0) + " x " + F(p.LAla, 0) +
+             " mm, " + std::to_string(p.RigheAla) + " file di 2 bulloni per parte" +
+             (p.BetaLf < 1 ? ", giunto lungo βLf = " + F(p.BetaLf, 3) : std::string()));
+        Riga("Coprigiunti d'anima: due piastre di spessore " + F(p.tAnima, 0) + " mm, " + F(p.LAnima, 0) + " x " +
+             F(p.hAnima, 0) + " mm, " + std::to_string(p.BulloniAnima) + " bulloni per parte");
+    }
+    Verifiche(p);
     return true;
 }
 
@@ -380,7 +414,7 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                  " mm (c = t √(fy / (3 fd γM0)), fino al foro), lef = " + F(p.lefPunta, 1) + " mm, Aef = " +
                  F(p.AefPunta, 0) + " mm², kc,90 = 1,00: Fc,90,Rd = " + F(p.Fc90RdPunta / 1e3) + " kN");
     }
-    Verifiche(p, "kN", si, no);
+    Verifiche(p, si, no);
 }
 
 } // namespace
@@ -473,7 +507,7 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
              " kN), trazione lungo i bulloni " +
              F(p.FassialeFissaggio / 1e3) + " kN");
     }
-    Verifiche(p, "kN", p.Mancante.empty() ? "UNIONE VERIFICATA" : VerificataInParte(p.Mancante));
+    Verifiche(p, p.Mancante.empty() ? "UNIONE VERIFICATA" : VerificataInParte(p.Mancante));
     return true;
 }
 

@@ -119,12 +119,14 @@ double ChiCurvaC(double Lcr, double i, double fy)
 
 double Fcd(double fck) { return AlfaCC * fck / GammaC; }
 
-double AlfaAppoggio(double B, double L, double Bs, double Ls)
+double AlfaAppoggio(double B, double L, double Bs, double Ls, double h)
 {
     if (B <= 0 || L <= 0)
         return 0;
-    const double k = std::max(1.0, std::min({Bs / B, Ls / L, 3.0}));
-    return std::min(k, 3.0);
+    double k = std::min({Bs / B, Ls / L, 3.0});
+    if (h > 0)
+        k = std::min({k, (B + h) / B, (L + h) / L});
+    return std::clamp(k, 1.0, 3.0);
 }
 
 double Fjd(double fck, double alfa) { return 2.0 / 3.0 * alfa * Fcd(fck); }
@@ -170,6 +172,8 @@ std::string TestoErrore(int codice)
         return "Momento attorno all'asse debole della colonna: la piastra di base non è progettata per esso";
     case ERR_NessunCollegamentoControvento:
         return "Nessun numero di bulloni e nessuno spessore del fazzoletto verificano il collegamento del controvento";
+    case ERR_NessunCoprigiunto:
+        return "Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto";
     case ERR_CalcestruzzoTirafondi:
         return "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente";
     case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";

@@ -73,9 +73,11 @@ double ResistenzaSaldatura(double a, double fu, double betaW);
 // Concrete under a base plate (6.2.5): fcd = αcc fck / γc; α of the area
 // that spreads the load, sqrt(Ac1 / Ac0) at most 3, Ac1 the largest area
 // like the plate's B x L, centred on it, within the support's Bs x Ls and
-// at most three times the plate's sizes; fjd = βj α fcd with βj 2/3.
+// at most three times the plate's sizes; fjd = βj α fcd with βj 2/3. In a
+// support `h` deep (0: not known) that area grows at most h beyond the
+// plate's sizes (b2 - b1 and d2 - d1 at most h, EN 1992-1-1 6.7(3)).
 double Fcd(double fck);
-double AlfaAppoggio(double B, double L, double Bs, double Ls);
+double AlfaAppoggio(double B, double L, double Bs, double Ls, double h = 0);
 double Fjd(double fck, double alfa);
 // The additional bearing width c = t sqrt(fy / (3 fjd γM0)) and the
 // effective area of an I column (h, b, tw, tf) on a plate B across the
@@ -106,6 +108,7 @@ enum TCodiceErrore : int {
     ERR_MomentoAsseDebole = 16,
     ERR_NessunCollegamentoControvento = 17,
     ERR_CalcestruzzoTirafondi = 18,
+    ERR_NessunCoprigiunto = 19,
     // Timber joints: spacings and distances below their least values, a
     // fastener the timber designer does not cover.
     ERR_A1 = 20,

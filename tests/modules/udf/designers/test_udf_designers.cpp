@@ -6,6 +6,7 @@
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
 // under the column's moment (piastra_base_sollevamento.py); the braces'
 // angles bolted to a gusset on the base plate (collegamento_controventi.py);
+// the bolted cover-plate splice of two IPE 300 (coprigiunto.py);
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
@@ -213,6 +215,26 @@ TEST(UdfDesigners, PiastraDiBase)
     const auto z = ProgettaPiastraBase(d);
     EXPECT_EQ(z.Errore, ERR_ColonnaInTrazione);
     EXPECT_TRUE(z.Verifiche.empty());
+
+    // A plinth only 300 deep spreads the load over at most 600 x 700:
+    // α 1.75, not 3. At 1 200 kN 20 mm held on α 3 (0.785) and does not
+    // here (1.0326): 25 mm. A deep plinth keeps α 3.
+    d.N = 1200e3;
+    d.hSupporto = 300;
+    d.Spessori = {20};
+    const auto s = ProgettaPiastraBase(d);
+    EXPECT_DOUBLE_EQ(s.Alfa, 1.75);
+    EXPECT_NEAR(s.fjd, 16.5278, 5e-5);
+    EXPECT_NEAR(s.NRd / 1e3, 1162.11, 5e-3);
+    EXPECT_NEAR(s.Verifiche[0].Rapporto(), 1.0326, 5e-5);
+    EXPECT_FALSE(s.Verificato());
+    d.Spessori = TDatiPiastraBase{}.Spessori;
+    const auto s25 = ProgettaPiastraBase(d);
+    EXPECT_DOUBLE_EQ(s25.Spessore, 25);
+    EXPECT_NEAR(s25.NRd / 1e3, 1401.13, 5e-3);
+    d.hSupporto = 1000;
+    EXPECT_DOUBLE_EQ(ProgettaPiastraBase(d).Alfa, 3);
+    EXPECT_DOUBLE_EQ(ProgettaPiastraBase(d).Spessore, 20);
 }
 
 // Under an uplift the anchors beyond each flange bend the plate
@@ -888,6 +910,145 @@ TEST(UdfDesigners, RelazioniEPianta)
     EXPECT_TRUE(Contiene(rq, "chimici (τRk 10,0 N/mm² in calcestruzzo fessurato, γinst 1.4, nessun tiro di lunga "
                              "durata), profondità di ancoraggio 400 mm"));
     EXPECT_TRUE(Contiene(rq, "UNIONE NON VERIFICATA"));
+}
+
+// Bolted cover-plate splice of two IPE 300 (coprigiunto.py): flange plates
+// under M (and N, the weak axis), web plates under V; the layout refused
+// below the least distances and where the nut finds no room by the web.
+TEST(UdfDesigners, CoprigiuntoDAlaEDAnima)
+{
+    const auto voce = [](const TEsitoProgetto& q, const std::string& nome) -> const TVerifica& {
+        for (const auto& v : q.Verifiche)
+            if (v.Nome == nome)
+                return v;
+        ADD_FAILURE() << nome;
+        static const TVerifica nulla;
+        return nulla;
+    };
+    TDatiCoprigiunto d;
+    d.Profilo = Ipe300();
+    d.M = 100e6, d.V = 100e3;
+    const auto a = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(a.Verificato()) << a.Messaggio;
+    EXPECT_DOUBLE_EQ(a.w, 80);
+    EXPECT_DOUBLE_EQ(a.ew, 40);
+    EXPECT_EQ(a.tAla, 12);
+    EXPECT_EQ(a.RigheAla, 2);
+    EXPECT_NEAR(a.FAla, 345661.9426, 1e-3);
+    EXPECT_NEAR(a.FMezzaAla, 172830.9713, 1e-3);
+    const struct {
+        const char* nome;
+        double rapporto;
+    } casi[] = {
+        {"Ali: taglio dei bulloni (un piano di taglio)", 0.91853},
+        {"Ali: rifollamento del coprigiunto", 0.61406},
+        {"Ali: rifollamento dell'ala del profilo", 0.68867},
+        {"Ali: trazione del mezzo coprigiunto, sezione netta", 0.87774},
+        {"Ali: instabilità del coprigiunto compresso", 0.78633},
+        {"Ali: sezione netta dell'ala del profilo", 0.98438},
+        {"Ali: rottura a blocco del coprigiunto", 0.69728},
+        {"Anima: taglio dei bulloni (due piani di taglio)", 0.23333},
+        {"Anima: rifollamento dell'anima del profilo", 0.55501},
+        {"Anima: taglio dei coprigiunti, sezione netta", 0.25585},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(voce(a, c.nome).Rapporto(), c.rapporto, 5e-5) << c.nome;
+    EXPECT_NEAR(voce(a, "Ali: taglio dei bulloni (un piano di taglio)").Resistenza, 94080.0, 1e-6);
+    TDatiCoprigiunto sottile = d;
+    sottile.SpessoriAla = {10};
+    const auto s10 = ProgettaCoprigiunto(sottile);
+    EXPECT_EQ(s10.Errore, ERR_NessunCoprigiunto);
+    EXPECT_NEAR(voce(s10, "Ali: trazione del mezzo coprigiunto, sezione netta").Rapporto(), 1.0533, 5e-5);
+    // 10 mm flange plates fail on the net half plate (1.0533); two web
+    // bolts each side on the web's bearing (1.0167): three.
+    EXPECT_EQ(a.tAnima, 6);
+    EXPECT_EQ(a.BulloniAnima, 3);
+    const auto& flessione = voce(a, "Anima: flessione dei coprigiunti");
+    EXPECT_EQ(flessione.Unita, TUnitaVerifica::Momento);
+    EXPECT_NEAR(flessione.Sollecitazione, 4.0e6, 1e-3);
+    EXPECT_NEAR(flessione.Resistenza, 27709523.8095, 1e-3);
+
+    // With the axial force and the weak axis: the worse half plate.
+    d.M = 35e6, d.V = 150e3, d.N = -300e3, d.Mdebole = 5e6, d.VFuori = 10e3;
+    const auto b = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(b.Verificato()) << b.Messaggio;
+    EXPECT_EQ(b.tAla, 12);
+    EXPECT_EQ(b.RigheAla, 2);
+    EXPECT_NEAR(b.FMezzaAla, 166740.8, 0.1);
+    EXPECT_NEAR(voce(b, "Ali: taglio dei bulloni (un piano di taglio)").Rapporto(), 0.88626, 5e-5);
+    EXPECT_EQ(b.BulloniAnima, 3);
+    EXPECT_NEAR(voce(b, "Anima: rifollamento dell'anima del profilo").Rapporto(), 0.83251, 5e-5);
+
+    // 110 kN·m: the profile's own flange net section (1.0828) holds for no plate.
+    d = {};
+    d.Profilo = Ipe300();
+    d.M = 110e6, d.V = 100e3;
+    const auto c = ProgettaCoprigiunto(d);
+    EXPECT_FALSE(c.Verificato());
+    EXPECT_EQ(c.Errore, ERR_NessunCoprigiunto);
+    EXPECT_EQ(c.Messaggio, "Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto");
+    EXPECT_NEAR(voce(c, "Ali: sezione netta dell'ala del profilo").Rapporto(), 1.08281, 5e-5);
+
+    // M30: gauge 50 below 2.4 d0 = 79.2, an error and no reduced resistance;
+    // M24: its nut needs 37.44 mm beside the web's axis, 35 there.
+    d.M = 50e6;
+    d.Diametro = 30;
+    const auto e = ProgettaCoprigiunto(d);
+    EXPECT_EQ(e.Errore, ERR_P2);
+    EXPECT_TRUE(e.Verifiche.empty());
+    d.Diametro = 24;
+    EXPECT_EQ(ProgettaCoprigiunto(d).Errore, ERR_SpazioInsufficiente);
+    d.Diametro = 20;
+    d.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaCoprigiunto(d).Errore, ERR_DatiNonValidi);
+    EXPECT_FALSE(ProgettaCoprigiunto(d).Verificato());
+}
+
+// The reports print each check in its unit: a moment in kNm, a weld per mm
+// in N/mm, a depth in mm (taglio_fuori_piano.py: the fin plate bent out of
+// its plane, 0.50 against 1.44 kNm; resistenze_en1993_1_8.py: a 5 mm
+// fillet 1168.3 N/mm; coprigiunto.py: the web plates 4.00 against 27.71 kNm).
+TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
+{
+    const fs::path dir = Cartella();
+    TDatiPiastraAnima a;
+    a.Trave = Ipe300();
+    a.V = 150e3, a.VFuori = 10e3;
+    ASSERT_TRUE(RelazionePiastraAnima(dir / "unita.rtf", a, ProgettaPiastraAnima(a)));
+    const auto ra = Paragrafi(dir / "unita.rtf");
+    EXPECT_TRUE(Contiene(ra, "Flessione della piastra fuori piano|0,50 kNm|1,44 kNm|0,347|verificata|"));
+    EXPECT_TRUE(Contiene(ra, "Saldature a cordone d'angolo (per mm)|"));
+    EXPECT_TRUE(Contiene(ra, "|1168,3 N/mm|"));
+    EXPECT_FALSE(Contiene(ra, "1440,48 kN"));
+
+    TDatiCoprigiunto d;
+    d.Profilo = Ipe300();
+    d.M = 100e6, d.V = 100e3;
+    const auto p = ProgettaCoprigiunto(d);
+    ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto.rtf", d, p));
+    const auto rc = Paragrafi(dir / "coprigiunto.rtf");
+    EXPECT_TRUE(Contiene(rc, "Anima: flessione dei coprigiunti|4,00 kNm|27,71 kNm|0,144|verificata|"));
+    EXPECT_TRUE(Contiene(rc, "Coprigiunti d'ala: spessore 12 mm, 150 x 330 mm, 2 file di 2 bulloni per parte"));
+    EXPECT_TRUE(Contiene(rc, "UNIONE VERIFICATA"));
+    // The outline of the designed splice through the DXF check; none of a refused one.
+    const auto fogli = DisegnaCoprigiunto(dir / "Coprigiunto", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    d.M = 110e6;
+    EXPECT_TRUE(DisegnaCoprigiunto(dir / "Rifiutato", d, ProgettaCoprigiunto(d)).empty());
+    ASSERT_TRUE(RelazioneCoprigiunto(dir / "coprigiunto.rtf", d, ProgettaCoprigiunto(d)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "coprigiunto.rtf"),
+                         "UNIONE NON VERIFICATA: Nessun numero di bulloni e nessuno spessore dei coprigiunti "
+                         "verificano il giunto"));
+
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.V = 100e3, b.Bs = b.Ls = 1200, b.hef = 300, b.hSupporto = 800, b.Nmin = -50e3;
+    ASSERT_TRUE(RelazionePiastraBase(dir / "unita.rtf", b, ProgettaPiastraBase(b)));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "unita.rtf"), "Calcestruzzo: profondità di ancoraggio nel plinto|300 mm|750 mm|"));
 }
 
 } // namespace udf_designers

@@ -13,6 +13,9 @@ the plate. NRd = Aeff fjd. A plate 300 x 400 x 20 under N = 500 kN; the
 thinnest of 10, 12, 15, 20, 25, 30, 35, 40, 50 mm holding 500 kN and
 2 000 kN. Shear V = 100 kN: friction 0.2 N (6.2.2(6), Cf,d 0.2) plus
 four M20 8.8 anchors in shear (alpha_b 0.44 - 0.0003 fyb, fyb 640, As 245).
+On a plinth only 300 deep the spread area grows at most h beyond the
+plate's sizes (EN 1992-1-1 6.7(3): h >= b2 - b1, h >= d2 - d1): b2 <= 600,
+d2 <= 700, alpha = min(1200/300, 1200/400, 3, 600/300, 700/400) = 1.75.
 """
 import math
 import os as _os
@@ -66,3 +69,30 @@ Fvb = (0.44 - 0.0003 * 640) * 800 * 245 / GM2
 VRd = 0.2 * 500e3 + 4 * Fvb
 print("Fvb,Rd %.2f kN  VRd %.1f kN" % (Fvb / 1e3, VRd / 1e3))
 atteso("V/VRd", 100e3 / VRd, 0.3913, 5e-4)
+
+
+# The shallow plinth (300 deep): alpha 1.75 instead of 3.
+k_basso = min(plinto / Bp, plinto / Lp, 3.0, (Bp + 300) / Bp, (Lp + 300) / Lp)
+fjd_basso = 2.0 / 3.0 * k_basso * fcd
+
+
+def area_con(t, f):
+    c_ = t * math.sqrt(fy / (3 * f * GM0))
+    ala = min(b + 2 * c_, Bp) * min(tf + 2 * c_, (Lp - h) / 2 + tf + c_)
+    anima = max(h - 2 * tf - 2 * c_, 0) * min(tw + 2 * c_, Bp)
+    return c_, 2 * ala + anima
+
+
+cb, Ab = area_con(20, fjd_basso)
+print("shallow plinth: alpha %.3f  fjd %.4f  c %.3f  Aeff %.1f  NRd %.2f kN" % (k_basso, fjd_basso, cb, Ab, Ab * fjd_basso / 1e3))
+atteso("alpha, plinth 300 deep", k_basso, 1.75, 1e-12)
+atteso("fjd, plinth 300 deep", fjd_basso, 16.5278, 5e-5)
+atteso("NRd 20 mm, plinth 300 deep (kN)", Ab * fjd_basso / 1e3, 1162.11, 5e-3)
+# 1 200 kN: 20 mm held on the deep plinth's alpha 3 (1 528.76 kN, 0.785)
+# but not on the shallow one's (1.0326): 25 mm.
+atteso("N/NRd 20 mm, plinth 300 deep", 1200e3 / (Ab * fjd_basso), 1.0326, 5e-5)
+for t_b in (10, 12, 15, 20, 25, 30, 35, 40, 50):
+    if area_con(t_b, fjd_basso)[1] * fjd_basso >= 1200e3:
+        break
+atteso("thickness at 1 200 kN, plinth 300 deep", t_b, 25)
+atteso("NRd 25 mm, plinth 300 deep (kN)", area_con(25, fjd_basso)[1] * fjd_basso / 1e3, 1401.13, 5e-3)

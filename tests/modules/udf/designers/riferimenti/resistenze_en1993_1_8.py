@@ -47,6 +47,7 @@ atteso("k1", k1, 2.5, 1e-9)
 atteso("Fb,Rd kN", Fb / 1e3, 104.2, 0.05)
 atteso("fvw,d", fvw, 233.7, 0.05)
 atteso("Fw,Rd per mm", fvw * 5, 1168.0, 0.5)
+print("Fw,Rd per mm as the report prints it: %.1f N/mm" % (fvw * 5))  # 1168.3
 atteso("e1 minimo", 1.2 * d0, 26.4, 1e-9)
 atteso("p1 minimo", 2.2 * d0, 48.4, 1e-9)
 atteso("p2 minimo", 2.4 * d0, 52.8, 1e-9)

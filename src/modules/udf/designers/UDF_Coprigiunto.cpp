@@ -1,0 +1,164 @@
+// The bolted cover-plate splice: flange plates for the moment and the axial
+// force, web plates for the shear, each group designed on its own.
+#include <algorithm>
+#include <cmath>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+double Su5(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
+
+TVerifica RapportoCp(const std::string& nome, double r) { return {nome, r, 1.0, std::isfinite(r)}; }
+
+bool TutteCp(const std::vector<TVerifica>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
+// The flange plate t thick with nf rows of two bolts each side.
+std::vector<TVerifica> ControllaAla(const TDatiCoprigiunto& d, const TBullone& b, TCoprigiunto& r, double t, int nf)
+{
+    const auto& p = d.Profilo;
+    const double bp = p.b, bm = bp / 2;
+    // Each flange takes M over the flanges' centres and half of N; the weak
+    // axis moment splits between the flanges, each across its two lines.
+    const double Ff = d.M / (p.h - p.tf) + std::abs(d.N) / 2;
+    const double Fm = Ff / 2 + d.Mdebole / (2 * r.w);
+    r.FAla = Ff, r.FMezzaAla = Fm;
+    const double Lj = (nf - 1) * r.p1;
+    r.BetaLf = Lj > 15 * b.d ? std::clamp(1 - (Lj - 15 * b.d) / (200 * b.d), 0.75, 1.0) : 1.0;
+    // The worse line's bolt: along the member its line's share, across
+    // the quarter of the weak-axis shear that each flange's bolts share.
+    const double FL = Fm / nf, FT = d.VFuori / (4.0 * nf);
+    std::vector<TVerifica> v;
+    v.push_back({"Ali: taglio dei bulloni (un piano di taglio)", std::hypot(FL, FT), r.BetaLf * ResistenzaTaglio(b), true});
+    const auto rif = [&](double tt) {
+        const auto l = Rifollamento(b, tt, d.fu, r.e1, nf > 1 ? r.p1 : 0, r.e2, r.w);
+        const auto c = Rifollamento(b, tt, d.fu, r.e2, r.w, r.e1, nf > 1 ? r.p1 : 0);
+        return std::hypot(FL / l.FbRd, FT / c.FbRd);
+    };
+    v.push_back(RapportoCp("Ali: rifollamento del coprigiunto", rif(t)));
+    v.push_back(RapportoCp("Ali: rifollamento dell'ala del profilo", rif(p.tf)));
+    // Half the plate, one line of holes: gross and net section (EN 1993-1-1
+    // 6.2.3), and in compression as a strut over the gap between the
+    // innermost bolts (Lcr their distance, curve c).
+    const double lorda = bm * t * d.fy / GammaM0;
+    v.push_back({"Ali: trazione del mezzo coprigiunto, sezione lorda", Fm, lorda, true});
+    v.push_back({"Ali: trazione del mezzo coprigiunto, sezione netta", Fm, 0.9 * (bm - b.d0) * t * d.fu / GammaM2, true});
+    v.push_back({"Ali: instabilità del coprigiunto compresso", Fm,
+                 ChiCurvaC(2 * r.e1 + d.Gioco, t / std::sqrt(12.0), d.fy) * bm * t * d.fy / GammaM1, true});
+    v.push_back({"Ali: sezione netta dell'ala del profilo", Fm, 0.9 * (bm - b.d0) * p.tf * d.fu / GammaM2, true});
+    // Block tearing of the plate (3.10.2): the strip between the lines or
+    // the two strips outside them torn off along the lines.
+    const double Anv = 2 * t * (r.e1 + Lj - (nf - 0.5) * b.d0);
+    const double mezzo = (r.w - b.d0) * t, fuori = 2 * (r.e2 - b.d0 / 2) * t;
+    const double Veff = (std::min(mezzo, fuori) * d.fu / GammaM2 + Anv * d.fy / (std::sqrt(3.0) * GammaM0));
+    v.push_back({"Ali: rottura a blocco del coprigiunto", Ff, Veff, true});
+    return v;
+}
+
+// The two web plates t thick with n bolts in a row each side.
+std::vector<TVerifica> ControllaAnima(const TDatiCoprigiunto& d, const TBullone& b, const TCoprigiunto& r, double t,
+                                      int n, double& hp)
+{
+    const auto& p = d.Profilo;
+    hp = 2 * r.e1 + (n - 1) * r.p1;
+    double zmax = 0, s2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const double z = (i - (n - 1) / 2.0) * r.p1;
+        zmax = std::max(zmax, std::abs(z));
+        s2 += z * z;
+    }
+    // The top bolt: its share of V and the row's turn about its centre
+    // under V at the row's distance from the joint's middle.
+    const double Fv = d.V / n, Fh = s2 > 0 ? d.V * r.ew * zmax / s2 : 0;
+    std::vector<TVerifica> v;
+    v.push_back({"Anima: taglio dei bulloni (due piani di taglio)", std::hypot(Fv, Fh), 2 * ResistenzaTaglio(b), true});
+    const auto pv = Rifollamento(b, 2 * t, d.fu, r.e1, r.p1, r.e2, 0);
+    const auto ph = Rifollamento(b, 2 * t, d.fu, r.e2, 0, r.e1, r.p1);
+    v.push_back(RapportoCp("Anima: rifollamento dei coprigiunti", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
+    const auto av = Rifollamento(b, p.tw, d.fu, 0, r.p1, r.e2, 0);
+    const auto ah = Rifollamento(b, p.tw, d.fu, r.e2, 0, 0, r.p1);
+    v.push_back(RapportoCp("Anima: rifollamento dell'anima del profilo", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
+    v.push_back({"Anima: taglio dei coprigiunti, sezione lorda", d.V,
+                 2 * hp * t * d.fy / (std::sqrt(3.0) * GammaM0), true});
+    v.push_back({"Anima: taglio dei coprigiunti, sezione netta", d.V,
+                 2 * (hp - n * b.d0) * t * d.fu / (std::sqrt(3.0) * GammaM2), true});
+    // Both plates bent by V at the row, elastically.
+    v.push_back({"Anima: flessione dei coprigiunti", d.V * r.ew, 2 * t * hp * hp / 6 * d.fy / GammaM0, true,
+                 TUnitaVerifica::Momento});
+    return v;
+}
+
+} // namespace
+
+TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d)
+{
+    TCoprigiunto r;
+    const auto& p = d.Profilo;
+    const auto rifiuta = [&](int codice) {
+        r.Progettato = false;
+        r.Errore = codice;
+        r.Messaggio = TestoErrore(codice);
+        return r;
+    };
+    const bool numeri = std::isfinite(d.M) && std::isfinite(d.V) && std::isfinite(d.N) && std::isfinite(d.Mdebole) &&
+                        std::isfinite(d.VFuori);
+    if (!(p.h > 0 && p.b > 0 && p.tw > 0 && p.tf > 0 && p.h > 2 * p.tf) || !numeri || d.M < 0 || d.V < 0 ||
+        d.Mdebole < 0 || d.VFuori < 0 || !(d.Gioco >= 0) || !(d.fy > 0) || !(d.fu > 0) || d.MaxBulloniAla < 1 ||
+        d.SpessoriAla.empty() || d.SpessoriAnima.empty())
+        return rifiuta(ERR_DatiNonValidi);
+    const TBullone b = Bullone(d.Diametro, d.Classe);
+    r.e1 = Su5(2 * b.d0), r.p1 = Su5(3 * b.d0), r.e2 = Su5(1.5 * b.d0);
+    r.w = p.b - 2 * r.e2;
+    r.ew = d.Gioco / 2 + r.e2;
+    if (const int e = ControllaDistanze(b.d0, r.e1, r.e2, r.p1, r.w); e != ERR_Nessuno)
+        return rifiuta(e);
+    // Each flange bolt's nut clear of the web's root radius; the web plates
+    // between the root radii, two bolts at least.
+    const double libera = p.h - 2 * p.tf - 2 * p.r;
+    if (r.w / 2 < p.tw / 2 + p.r + b.dm() / 2 || libera < 2 * r.e1 + r.p1)
+        return rifiuta(ERR_SpazioInsufficiente);
+    const int nmax = static_cast<int>(std::floor((libera - 2 * r.e1) / r.p1)) + 1;
+
+    // A plate thinner than its pitch allows in compression is skipped.
+    const auto ammesso = [&](double t) { return t > 0 && r.p1 <= std::min(14 * t, 200.0); };
+    std::vector<TVerifica> ala, anima;
+    bool alaOk = false, animaOk = false;
+    for (double t : d.SpessoriAla) {
+        if (!ammesso(t))
+            continue;
+        for (int nf = 1; nf <= d.MaxBulloniAla && !alaOk; ++nf) {
+            ala = ControllaAla(d, b, r, t, nf);
+            if (TutteCp(ala))
+                alaOk = true, r.tAla = t, r.RigheAla = nf;
+        }
+        if (alaOk)
+            break;
+    }
+    for (double t : d.SpessoriAnima) {
+        if (!ammesso(t))
+            continue;
+        for (int n = 2; n <= nmax && !animaOk; ++n) {
+            double hp = 0;
+            anima = ControllaAnima(d, b, r, t, n, hp);
+            if (TutteCp(anima))
+                animaOk = true, r.tAnima = t, r.BulloniAnima = n, r.hAnima = hp;
+        }
+        if (animaOk)
+            break;
+    }
+    r.Verifiche = ala;
+    r.Verifiche.insert(r.Verifiche.end(), anima.begin(), anima.end());
+    if (!alaOk || !animaOk)
+        return rifiuta(ERR_NessunCoprigiunto);
+    r.LAla = 2 * (2 * r.e1 + (r.RigheAla - 1) * r.p1) + d.Gioco;
+    r.LAnima = 2 * (r.ew + r.e2);
+    r.Progettato = true;
+    return r;
+}
+
+} // namespace udf::progettisti

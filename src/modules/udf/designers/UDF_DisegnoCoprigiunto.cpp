@@ -1,0 +1,110 @@
+// The outline of a designed cover-plate splice: the side view of the two
+// members with the flange plates, the web plates and their bolts, and the
+// plan of the upper flange with its plate and holes, on an A4 sheet at 1:5
+// (smaller when it does not fit) with its title box.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/Impaginato.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+std::string N0c(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::path& nome, const TDatiCoprigiunto& d,
+                                                      const TCoprigiunto& p)
+{
+    if (!p.Progettato)
+        return {};
+    const TBullone b = Bullone(d.Diametro, d.Classe);
+    const auto& s = d.Profilo;
+    vantor::TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", "Coprigiunto " + s.Nome, "", "0"});
+    imp.AddLayer("PROFILO", 1, "", 0.35f);
+    imp.AddLayer("PIASTRE", 7, "", 0.5f);
+    imp.AddLayer("BULLONI", 3, "", 0.25f);
+    imp.AddLayer("TESTI", 7, "", 0.18f);
+    // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
+    const double m = 120, h = 12.5, sporgenza = 150;
+    const double X = p.LAla + 2 * sporgenza, xc = X / 2;
+    // The side view above, the plan of the upper flange below it.
+    const double yPianta = 0, yVista = s.b + p.tAla + 180;
+    const double H = yVista + s.h + p.tAla + 110;
+    imp.IngombroDisegno(X + 2 * m, H + m);
+    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
+    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
+        imp.PolyS(r, 4, 1, layer, 0);
+    };
+    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const auto a = P(x0, y0), c = P(x1, y1);
+        imp.LineaS(a.X, a.Y, c.X, c.Y, layer);
+    };
+    const auto foro = [&](double x, double y) {
+        const auto q = P(x, y);
+        imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
+    };
+    const double g = d.Gioco / 2;
+    // Side view: each member's outline with its flanges' inner faces.
+    const double y0 = yVista;
+    for (const double segno : {-1.0, 1.0}) {
+        const double xa = xc + segno * g, xb = segno < 0 ? 0 : X;
+        rettangolo(std::min(xa, xb), y0, std::max(xa, xb), y0 + s.h, "PROFILO");
+        linea(std::min(xa, xb), y0 + s.tf, std::max(xa, xb), y0 + s.tf, "PROFILO");
+        linea(std::min(xa, xb), y0 + s.h - s.tf, std::max(xa, xb), y0 + s.h - s.tf, "PROFILO");
+    }
+    rettangolo(xc - p.LAla / 2, y0 + s.h, xc + p.LAla / 2, y0 + s.h + p.tAla, "PIASTRE");
+    rettangolo(xc - p.LAla / 2, y0 - p.tAla, xc + p.LAla / 2, y0, "PIASTRE");
+    const double ym = y0 + s.h / 2;
+    rettangolo(xc - p.LAnima / 2, ym - p.hAnima / 2, xc + p.LAnima / 2, ym + p.hAnima / 2, "PIASTRE");
+    for (const double segno : {-1.0, 1.0}) {
+        for (int i = 0; i < p.BulloniAnima; ++i)
+            foro(xc + segno * p.ew, ym + (i - (p.BulloniAnima - 1) / 2.0) * p.p1);
+        // The flange bolts seen side on: their axes through plate and flange.
+        for (int i = 0; i < p.RigheAla; ++i) {
+            const double x = xc + segno * (g + p.e1 + i * p.p1);
+            linea(x, y0 + s.h - s.tf, x, y0 + s.h + p.tAla, "BULLONI");
+            linea(x, y0 - p.tAla, x, y0 + s.tf, "BULLONI");
+        }
+    }
+    // Plan of the upper flange: the two flanges, the plate over them, the holes.
+    for (const double segno : {-1.0, 1.0}) {
+        const double xa = xc + segno * g, xb = segno < 0 ? 0 : X;
+        rettangolo(std::min(xa, xb), yPianta, std::max(xa, xb), yPianta + s.b, "PROFILO");
+        for (int i = 0; i < p.RigheAla; ++i)
+            for (const double y : {p.e2, s.b - p.e2})
+                foro(xc + segno * (g + p.e1 + i * p.p1), yPianta + y);
+    }
+    rettangolo(xc - p.LAla / 2, yPianta, xc + p.LAla / 2, yPianta + s.b, "PIASTRE");
+    const auto T = [&](const std::string& t, double x, double y, float rot = 0) {
+        imp.Testo2S(t, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
+    };
+    T(N0c(p.LAla), xc, yPianta - 30);
+    T(N0c(s.b), -30, yPianta + s.b / 2, 90);
+    T(N0c(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
+    T("Coprigiunti d'ala " + N0c(s.b) + " x " + N0c(p.LAla) + " x " + N0c(p.tAla) + " mm", xc,
+      y0 + s.h + p.tAla + 80);
+    T("Coprigiunti d'anima 2 x " + N0c(p.LAnima) + " x " + N0c(p.hAnima) + " x " + N0c(p.tAnima) + " mm", xc,
+      y0 + s.h + p.tAla + 45);
+    T("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": per parte " +
+          std::to_string(2 * p.RigheAla) + " per ala, " + std::to_string(p.BulloniAnima) + " sull'anima",
+      xc, yPianta - 70);
+    imp.Chiudi();
+    return imp.FileScritti();
+}
+
+} // namespace udf::progettisti
