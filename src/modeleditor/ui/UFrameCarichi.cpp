@@ -89,17 +89,26 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         gV->addWidget(CBVincoli[static_cast<std::size_t>(k)], k + 1, 0);
         gV->addWidget(EditCedimenti[static_cast<std::size_t>(k)], k + 1, 1);
     }
-    auto* tipici = new QHBoxLayout;
-    for (auto [testo, parola] : {std::pair{"Incastro", 63}, {"Cerniera", 7}, {"Libero", 0}}) {
+    // The usual supports (bits 1, 2, 4 translations X, Y, Z; 8, 16, 32
+    // rotations): a roller along X blocks Y, Z and the turns about X and Z,
+    // a double link along an axis leaves only that translation free.
+    auto* griglia = new QGridLayout;
+    int i = 0;
+    for (auto [testo, parola] : {std::pair{"Incastro", 63}, {"Cerniera", 7}, {"Libero", 0}, {"Carrello X", 46},
+                                 {"Carrello Y", 53}, {"Doppio Pendolo X", 62}, {"Doppio Pendolo Y", 61},
+                                 {"Doppio Pendolo Z", 59}}) {
         auto* b = new QPushButton(testo);
+        b->setToolTip(testo);
+        b->setObjectName(QString("Preset%1").arg(i + 1));
         const int w = parola;
         connect(b, &QPushButton::clicked, this, [this, w] {
             for (int k = 0; k < 6; ++k)
                 CBVincoli[static_cast<std::size_t>(k)]->setChecked((w & (1 << k)) != 0);
         });
-        tipici->addWidget(b);
+        griglia->addWidget(b, i / 2, i % 2);
+        ++i;
     }
-    gV->addLayout(tipici, 7, 0, 1, 2);
+    gV->addLayout(griglia, 7, 0, 1, 2);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
@@ -124,11 +133,34 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
 
     pagCarVert_ = new QWidget;
     auto* fC = new QFormLayout(pagCarVert_);
-    const char* const comp[7] = {"Qx loc", "Qx glob", "Qy loc", "Qy glob", "Qz loc", "Qz glob", "Mt"};
-    for (int k = 0; k < 7; ++k) {
-        EditCarico[static_cast<std::size_t>(k)] = CampoC(k < 6 ? "[daN/m]" : "[daN*m/m]");
-        fC->addRow(comp[k], EditCarico[static_cast<std::size_t>(k)]);
-    }
+    LabelAsta = new QLabel("Asta");
+    LabelAsta->setObjectName("LabelAsta");
+    LabelPesoProprio = new QLabel;
+    LabelPesoProprio->setObjectName("LabelPesoProprio");
+    LabelPesoProprio->setToolTip("[daN/m]");
+    fC->addRow(LabelAsta);
+    fC->addRow(LabelPesoProprio);
+    // Globali: Qx, Qy, Qz; Locali: Qx, Qy, Qz and the torque Qt; a column
+    // per end. The fields' slots in TCarDist order.
+    auto gruppo = [&](const char* titolo, std::initializer_list<std::pair<const char*, int>> righe) {
+        auto* gb = new QGroupBox(titolo);
+        auto* gl = new QGridLayout(gb);
+        gl->addWidget(new QLabel("N. iniz."), 0, 1);
+        gl->addWidget(new QLabel("N. fin."), 0, 2);
+        int r = 1;
+        for (auto [nomeC, k] : righe) {
+            const char* unita = k == 6 ? "[daN*m/m]" : "[daN/m]";
+            gl->addWidget(new QLabel(nomeC), r, 0);
+            EditCaricoIni[static_cast<std::size_t>(k)] = CampoC(unita);
+            EditCaricoFin[static_cast<std::size_t>(k)] = CampoC(unita);
+            gl->addWidget(EditCaricoIni[static_cast<std::size_t>(k)], r, 1);
+            gl->addWidget(EditCaricoFin[static_cast<std::size_t>(k)], r, 2);
+            ++r;
+        }
+        fC->addRow(gb);
+    };
+    gruppo("Globali", {{"Qx", 1}, {"Qy", 3}, {"Qz", 5}});
+    gruppo("Locali", {{"Qx", 0}, {"Qy", 2}, {"Qz", 4}, {"Qt", 6}});
     EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
     EditCaricoArea->setObjectName("EditCaricoArea");
     fC->addRow("Carico da area", EditCaricoArea);
@@ -143,6 +175,23 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     StringGridEx1->setMinimumHeight(90);
     fC->addRow(StringGridEx1);
     Pagine->addWidget(pagCarVert_);
+
+    pagCarPiastre_ = new QWidget;
+    auto* fCP = new QFormLayout(pagCarPiastre_);
+    // Globali X, Y, Z; Locali X, Y, Z and the torque a floor panel passes
+    // to its beams; the fields' slots in TCarDist order.
+    for (auto [titolo, posti] : {std::pair{"Globali", std::vector<int>{1, 3, 5}}, {"Locali", std::vector<int>{0, 2, 4, 6}}}) {
+        auto* gb = new QGroupBox(titolo);
+        auto* fl = new QFormLayout(gb);
+        static const char* const asse[4] = {"X", "Y", "Z", "Qt"};
+        for (std::size_t j = 0; j < posti.size(); ++j) {
+            auto* e = CampoC(j < 3 ? "[daN/m²]" : "[daN*m/m²]");
+            EditCaricoPiastra[static_cast<std::size_t>(posti[j])] = e;
+            fl->addRow(asse[j], e);
+        }
+        fCP->addRow(gb);
+    }
+    Pagine->addWidget(pagCarPiastre_);
 
     pagPuntoControllo_ = new QWidget;
     auto* fPC = new QFormLayout(pagPuntoControllo_);
@@ -173,7 +222,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         connect(e, &QDoubleSpinBox::valueChanged, this, cambia);
     for (auto* c : findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, cambia);
-    connect(CBCondizione, &QComboBox::currentIndexChanged, this, cambia);
+    connect(CBCondizione, &QComboBox::currentIndexChanged, this, [this] { CambioCondizione(); });
     connect(StringGridEx1, &QTableWidget::itemChanged, this, [this, cambia](QTableWidgetItem* it) {
         // A value typed in the chosen action's row shows in the field.
         if (!sincroArea_ && it && it->column() == 1 && it->row() == RigaAreaCorrente()) {
@@ -256,7 +305,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         voci = caricaComboAzioniCarico(m, true, true, false, false);
         scelta = v.TipoAzioneAste == AzioneUtente ? nomeUtente(v.NumAzioneAste) : nubrel::getDescrTipoAzione(v.TipoAzioneAste);
     } else if (nome == "FrameCarPiastre") {
-        pagina = pagCarVert_;
+        pagina = pagCarPiastre_;
         GroupBox1->setTitle("Carichi ripartiti sugli elementi bidimensionali");
         voci = caricaComboAzioniCarico(m, false, true, false, false);
         scelta = nomeUtente(v.CondizionePiastre);
@@ -328,12 +377,30 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         if (r >= 0)
             EditCaricoArea->setValue(QLocale::c().toDouble(StringGridEx1->item(r, 1)->text()));
     }
-    for (auto* e : EditCarico)
-        e->setToolTip(piastre ? "[daN/m²]" : "[daN/m]");
-    const auto& q = piastre ? v.CaricoPiastra : v.CaricoIni;
-    const float c[7] = {q.QxLoc, q.QxGlob, q.QyLoc, q.QyGlob, q.QzLoc, q.QzGlob, q.Qt};
-    for (int k = 0; k < 7; ++k) EditCarico[static_cast<std::size_t>(k)]->setValue(c[k]);
+    auto valori = [](const nubrel::TCarDist& q) {
+        return std::array<float, 7>{q.QxLoc, q.QxGlob, q.QyLoc, q.QyGlob, q.QzLoc, q.QzGlob, q.Qt};
+    };
+    const auto ci = valori(v.CaricoIni), cf = valori(v.CaricoFin), cp = valori(v.CaricoPiastra);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EditCaricoIni[k]->setValue(ci[k]);
+        EditCaricoFin[k]->setValue(cf[k]);
+        EditCaricoPiastra[k]->setValue(cp[k]);
+    }
+    // The member shown and, under the permanent action, its own weight.
+    LabelAsta->setText("Asta");
+    LabelPesoProprio->clear();
+    if (nome == "FrameCarVert" && s.NumSel() >= 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Asta) {
+        int n1 = 0, n2 = 0;
+        idGlobNodiEstremi(m, TTipoElemMod3d::EM_Asta, s.selElem[1].idGlob, n1, n2);
+        LabelAsta->setText(QString("Asta %1 - %2").arg(n1).arg(n2));
+        nubrel::TCarDist a, b;
+        float pp = 0;
+        getCaricoRipartitoAstaAzCor(m, s.selElem[1].idGlob, 1, -1, a, b, pp);
+        LabelPesoProprio->setText(QString::asprintf("P. proprio %6.0f [daN/ml]", -pp));
+    }
+    LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1);
     caricando_ = false;
+    AbilitaCampiCarico();
     LeggiValori();
     Button1->setEnabled(s.NumSel() >= 1);
     show();
@@ -375,16 +442,22 @@ void TFrameCarichi::LeggiValori()
     v.SvincoliFin = fin;
     v.Massa = static_cast<float>(EditMassa->value());
     v.Pretensione = static_cast<float>(EditPretensione->value());
-    nubrel::TCarDist q{};
-    q.QxLoc = static_cast<float>(EditCarico[0]->value()); q.QxGlob = static_cast<float>(EditCarico[1]->value());
-    q.QyLoc = static_cast<float>(EditCarico[2]->value()); q.QyGlob = static_cast<float>(EditCarico[3]->value());
-    q.QzLoc = static_cast<float>(EditCarico[4]->value()); q.QzGlob = static_cast<float>(EditCarico[5]->value());
-    q.Qt = static_cast<float>(EditCarico[6]->value());
+    // A read-only field gives 0 whatever it shows.
+    auto leggi = [](auto& campi) {
+        nubrel::TCarDist q{};
+        float* c[7] = {&q.QxLoc, &q.QxGlob, &q.QyLoc, &q.QyGlob, &q.QzLoc, &q.QzGlob, &q.Qt};
+        for (std::size_t k = 0; k < campi.size(); ++k)
+            *c[k] = campi[k]->isEnabled() ? static_cast<float>(campi[k]->value()) : 0.0f;
+        return q;
+    };
     if (nome_ == "FrameCarPiastre") {
-        v.CaricoPiastra = q;
+        v.CaricoPiastra = leggi(EditCaricoPiastra);
         return;
     }
-    v.CaricoIni = v.CaricoFin = q;
+    if (nome_ != "FrameCarVert")
+        return;
+    v.CaricoIni = leggi(EditCaricoIni);
+    v.CaricoFin = leggi(EditCaricoFin);
     // The load from an area takes every action's row.
     std::vector<TRigaCaricoDaArea> righe;
     for (int r = 0; r < StringGridEx1->rowCount(); ++r) {
@@ -436,6 +509,49 @@ int TFrameCarichi::RigaAreaCorrente() const
         if (StringGridEx1->item(r, 0) && StringGridEx1->item(r, 0)->text() == t)
             return r;
     return -1;
+}
+
+void TFrameCarichi::AbilitaCampiCarico()
+{
+    if (!s_ || !s_->inpF)
+        return;
+    const bool cancella = s_->Giu(TBottoneMod3D::TB_Cancella) || s_->Giu(TBottoneMod3D::TB_Cancella_Mul);
+    auto imposta = [&](QDoubleSpinBox* c, bool si) {
+        c->setEnabled(si);
+        if (!si && c->value() != 0) {
+            const bool b = c->blockSignals(true);
+            c->setValue(0);
+            c->blockSignals(b);
+        }
+    };
+    // The solver takes every component of every action, on members and
+    // on two-dimensional elements alike: a deletion is the only case with
+    // nothing to type.
+    for (std::size_t k = 0; k < 7; ++k) {
+        imposta(EditCaricoIni[k], !cancella);
+        imposta(EditCaricoFin[k], !cancella);
+        imposta(EditCaricoPiastra[k], !cancella);
+    }
+}
+
+void TFrameCarichi::CambioCondizione()
+{
+    if (caricando_ || !s_ || !s_->inpF)
+        return;
+    // The values shown are the first selected element's for the condition
+    // now chosen, not the last one's: "Applica" writes what is shown.
+    const std::string voce = CBCondizione->currentText().toStdString();
+    auto& v = s_->FrameCarichi;
+    if (voce.empty())
+        return;
+    if (nome_ == "FrameForzNod") v.CondizioneForze = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCoppie") v.CondizioneCoppie = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FramePretens") v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarPiastre") v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarVert") getAzioneCaricoDaCombo(*s_->inpF, voce, v.TipoAzioneAste, v.NumAzioneAste);
+    if (s_->NumSel() >= 1)
+        LeggiValoriElemento(*s_, s_->selElem[1]);
+    Visualizza(*s_, nome_);
 }
 
 void TFrameCarichi::AggiornaTipoControllo()

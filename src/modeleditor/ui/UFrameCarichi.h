@@ -48,7 +48,16 @@ public:
     std::array<QDoubleSpinBox*, 6> EditCedimenti{};
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
-    std::array<QDoubleSpinBox*, 7> EditCarico{};
+    // Member loads at the initial and the final node (daN/m, the torque
+    // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,
+    // Qy glob, Qz loc, Qz glob, Qt; 0 and read-only in a deletion.
+    std::array<QDoubleSpinBox*, 7> EditCaricoIni{}, EditCaricoFin{};
+    // The member shown ("Asta 3 - 7") and its own weight under the
+    // permanent action.
+    QLabel *LabelAsta = nullptr, *LabelPesoProprio = nullptr;
+    // Area loads of two-dimensional elements (daN/m², the torque
+    // daN*m/m²) in the order of `TCarDist`.
+    std::array<QDoubleSpinBox*, 7> EditCaricoPiastra{};
     // Load from an area: the value (daN/m²) of the action chosen, and the
     // table of every action's value ("Calcolo carichi": column 0 the
     // action, column 1 its load, 0 leaves it out); the field edits the
@@ -66,8 +75,12 @@ signals:
 
 private:
     QWidget *pagForze_ = nullptr, *pagMolle_ = nullptr, *pagMasse_ = nullptr, *pagVincEst_ = nullptr,
-            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagPuntoControllo_ = nullptr;
+            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagCarPiastre_ = nullptr,
+            *pagPuntoControllo_ = nullptr;
     void AggiornaTipoControllo();
+    // The load fields read-only and 0 in a deletion, open otherwise.
+    void AbilitaCampiCarico();
+    void CambioCondizione();
     // The table's rows for the actions of the combo, with the values the
     // state's rows hold; the row of the chosen action (-1 none).
     void RiempiGrigliaArea(const std::vector<std::string>& voci);
