@@ -772,10 +772,15 @@ void TFormMod3D::Sincronizza()
         FrameAste->hide();
     else if (FrameAste->isHidden() && Stato.inpF)
         FrameAste->Visualizza(Stato);
-    if (!FrameCarichi->isHidden() && nomeFrameCarichi_ != Stato.FrameMostrato)
+    // A deletion and an input show the same frame with other fields (0 and
+    // read-only in a deletion): a change between them shows it anew.
+    const bool cancella = Stato.Giu(TBottoneMod3D::TB_Cancella) || Stato.Giu(TBottoneMod3D::TB_Cancella_Mul);
+    if (!FrameCarichi->isHidden() && (nomeFrameCarichi_ != Stato.FrameMostrato || cancellaFrameCarichi_ != cancella))
         FrameCarichi->hide();
-    if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+    if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato)) {
         nomeFrameCarichi_ = Stato.FrameMostrato;
+        cancellaFrameCarichi_ = cancella;
+    }
     // The load and support frames name themselves in their group box.
     LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden() && FrameArcarecci->isHidden() &&
                         FrameFiltro->isHidden());

@@ -176,6 +176,7 @@ private:
     void EseguiInput();
     std::vector<int32_t> puntiInput_;
     std::string nomeFrameCarichi_;
+    bool cancellaFrameCarichi_ = false;
     std::map<TBottoneMod3D, QAction*> bottoni_;
     corlin::TScenaPanel3D scena_;
     int chiaveModifica_ = 0;

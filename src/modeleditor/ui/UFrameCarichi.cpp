@@ -396,7 +396,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         nubrel::TCarDist a, b;
         float pp = 0;
         getCaricoRipartitoAstaAzCor(m, s.selElem[1].idGlob, 1, -1, a, b, pp);
-        LabelPesoProprio->setText(QString::asprintf("P. proprio %6.0f [daN/ml]", -pp));
+        LabelPesoProprio->setText(QString::asprintf("P. proprio %6.0f [daN/ml]", pp));
     }
     LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1);
     caricando_ = false;
