@@ -773,8 +773,10 @@ void TFormMod3D::Sincronizza()
     else if (FrameAste->isHidden() && Stato.inpF)
         FrameAste->Visualizza(Stato);
     // A deletion and an input show the same frame with other fields (0 and
-    // read-only in a deletion): a change between them shows it anew.
-    const bool cancella = Stato.Giu(TBottoneMod3D::TB_Cancella) || Stato.Giu(TBottoneMod3D::TB_Cancella_Mul);
+    // read-only in a deletion), and so do the member loads and the load
+    // from an area: a change between them shows it anew.
+    const int cancella = (Stato.Giu(TBottoneMod3D::TB_Cancella) || Stato.Giu(TBottoneMod3D::TB_Cancella_Mul) ? 1 : 0) +
+                         (Stato.Giu(TBottoneMod3D::TB_CaricoDaArea) ? 2 : 0);
     if (!FrameCarichi->isHidden() && (nomeFrameCarichi_ != Stato.FrameMostrato || cancellaFrameCarichi_ != cancella))
         FrameCarichi->hide();
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato)) {

@@ -97,7 +97,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     for (auto [testo, parola] : {std::pair{"Incastro", 63}, {"Cerniera", 7}, {"Libero", 0}, {"Carrello X", 46},
                                  {"Carrello Y", 53}, {"Doppio Pendolo X", 62}, {"Doppio Pendolo Y", 61},
                                  {"Doppio Pendolo Z", 59}}) {
-        auto* b = new QPushButton(testo);
+        // The full name as the hint; the button's text kept short enough
+        // for the side panel.
+        auto* b = new QPushButton(QString(testo).replace("Doppio Pendolo", "D. pendolo"));
         b->setToolTip(testo);
         b->setObjectName(QString("Preset%1").arg(i + 1));
         const int w = parola;
@@ -109,6 +111,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         ++i;
     }
     gV->addLayout(griglia, 7, 0, 1, 2);
+    gV->setRowStretch(8, 1);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
@@ -172,6 +175,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
                                                        "la Z locale del piano di carico stesso");
     StringGridEx1->setColumnWidth(2, 28);
     StringGridEx1->verticalHeader()->hide();
+    StringGridEx1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     StringGridEx1->setMinimumHeight(90);
     fC->addRow(StringGridEx1);
     Pagine->addWidget(pagCarVert_);
@@ -369,8 +373,17 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     EditMassa->setValue(v.Massa);
     EditPretensione->setValue(v.Pretensione);
     const bool piastre = nome == "FrameCarPiastre";
-    EditCaricoArea->setVisible(!piastre);
-    StringGridEx1->setVisible(!piastre);
+    // "Carichi ripartiti" and "Calcolo carichi" as two views of one page:
+    // the members' end loads, or the table the load from an area spreads.
+    const bool daArea = s.Giu(TBottoneMod3D::TB_CaricoDaArea);
+    EditCaricoArea->setVisible(!piastre && daArea);
+    if (auto* f = qobject_cast<QFormLayout*>(pagCarVert_->layout()))
+        if (auto* l = f->labelForField(EditCaricoArea))
+            l->setVisible(!piastre && daArea);
+    StringGridEx1->setVisible(!piastre && daArea);
+    LabelAsta->setVisible(!daArea);
+    for (auto* gb : pagCarVert_->findChildren<QGroupBox*>())
+        gb->setVisible(!daArea);
     if (!piastre) {
         RiempiGrigliaArea(voci);
         const int r = RigaAreaCorrente();
@@ -398,7 +411,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         getCaricoRipartitoAstaAzCor(m, s.selElem[1].idGlob, 1, -1, a, b, pp);
         LabelPesoProprio->setText(QString::asprintf("P. proprio %6.0f [daN/ml]", pp));
     }
-    LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1);
+    LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1 && !daArea);
     caricando_ = false;
     AbilitaCampiCarico();
     LeggiValori();

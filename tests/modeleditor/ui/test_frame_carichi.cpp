@@ -196,7 +196,7 @@ TEST(FrameCarichiVincoli, GliOttoVincoliTipici)
         SCOPED_TRACE(nome);
         auto* b = e.F().findChild<QPushButton*>(QString("Preset%1").arg(++i));
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->text(), nome);
+        EXPECT_EQ(b->toolTip(), nome);
         b->click();
         e.Clic(0, 0, 0);
         EXPECT_EQ(m.GestioneNodi.getNodo(piano, num).Vincoli, parola);

@@ -5,7 +5,9 @@
 // (the member frame then shows its geometry), "menu" runs it as the program
 // does, modal, with a main window's menus handed to it, "arcarecci" lays
 // timber purlins between two beams of storey 1 from the purlin frame,
-// "filtro" highlights the columns with "Evidenzia elementi".
+// "filtro" highlights the columns with "Evidenzia elementi", "caricoasta"
+// shows a beam's trapezoidal load by a "Modifica" pick, "vincoli" the
+// restraint frame, "piastre" the load frame of two-dimensional elements.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -79,6 +81,26 @@ int main(int argc, char** argv)
             }
             f.DestroPannello();
         });
+    } else if (modo == QLatin1String("caricoasta")) {
+        // Beam 1-2 of storey 1 with a trapezoid, 300 to 600 daN/m down,
+        // shown by a "Modifica" pick.
+        nubrel::TCarDist qi, qf;
+        qi.QzGlob = -300;
+        qf.QzGlob = -600;
+        m.GestioneAste.setCaricoRipAsta(1, 10, 1, 0, qi, qf);
+        m.SvuotaStoria();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Modifica)->trigger();
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            const auto c = p->Camera.Proietta(corlin::TPunto3{250, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
+            f.CliccatoPannello(c[0], c[1]);
+        });
+    } else if (modo == QLatin1String("vincoli")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
+    } else if (modo == QLatin1String("piastre")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
     } else if (modo == QLatin1String("filtro")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Filtro)->trigger();
         f.FrameFiltro->CBCriterio->setCurrentIndex(3);
