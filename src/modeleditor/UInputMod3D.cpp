@@ -881,7 +881,8 @@ int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici
         if (s.Giu(TB_Modifica_Mul)) {
             s.azzeraSelezione();
             for (const auto& e : el)
-                if (e.tipo == TTipoElemMod3d::EM_Nodo || e.tipo == TTipoElemMod3d::EM_Asta || ElemBidimensionali.Contiene(e.tipo))
+                if ((!s.CercaDaFrame || s.Cerca.Contiene(e.tipo)) &&
+                    (e.tipo == TTipoElemMod3d::EM_Nodo || e.tipo == TTipoElemMod3d::EM_Asta || ElemBidimensionali.Contiene(e.tipo)))
                     s.selElem.push_back(e);
             if (s.NumSel() >= 1)
                 LeggiValoriElemento(s, s.selElem[1]);

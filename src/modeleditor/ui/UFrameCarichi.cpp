@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLocale>
@@ -212,6 +213,16 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     Pagine->addWidget(pagPuntoControllo_);
     connect(CBTipo, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoControllo(); });
 
+    LabelSceltaOggetti = new QLabel("Selezionare gli oggetti ai quali applicare il comando");
+    LabelSceltaOggetti->setWordWrap(true);
+    CheckListBoxSceltaOggetti = new QListWidget;
+    CheckListBoxSceltaOggetti->setObjectName("CheckListBoxSceltaOggetti");
+    CheckListBoxSceltaOggetti->setMaximumHeight(84);
+    g->addWidget(LabelSceltaOggetti);
+    g->addWidget(CheckListBoxSceltaOggetti);
+    connect(CheckListBoxSceltaOggetti, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* it) { SpuntaOggetto(CheckListBoxSceltaOggetti->row(it)); });
+
     Messaggio = NuovoMessaggioFrame();
     lay->addWidget(Messaggio);
     Button1 = new QPushButton("&Applica");
@@ -326,6 +337,8 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         Messaggio->clear();
         Pagine->setCurrentWidget(pagina);
         CBCondizione->setVisible(false);
+        LabelSceltaOggetti->setVisible(false);
+        CheckListBoxSceltaOggetti->setVisible(false);
         // Kinds offered by the input kind: frames all four, masonry 0, 1, 3.
         CBTipo->clear();
         const bool muratura = m.TipoInput == nubrel::TTipoInputMovra::Muratura;
@@ -412,6 +425,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         LabelPesoProprio->setText(QString::asprintf("P. proprio %6.0f [daN/ml]", pp));
     }
     LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1 && !daArea);
+    RiempiSceltaOggetti();
     caricando_ = false;
     AbilitaCampiCarico();
     LeggiValori();
@@ -522,6 +536,76 @@ int TFrameCarichi::RigaAreaCorrente() const
         if (StringGridEx1->item(r, 0) && StringGridEx1->item(r, 0)->text() == t)
             return r;
     return -1;
+}
+
+TSetTipoElemMod3d TFrameCarichi::GetOggettiInSelezione() const
+{
+    using enum TTipoElemMod3d;
+    TSetTipoElemMod3d r;
+    auto spuntato = [&](int i) {
+        auto* it = CheckListBoxSceltaOggetti->item(i);
+        return it && it->checkState() == Qt::Checked;
+    };
+    if (nome_ == "FrameVincEst") {
+        if (spuntato(0)) r = r + TSetTipoElemMod3d{EM_Nodo};
+        if (spuntato(1)) r = r + TSetTipoElemMod3d{EM_Muro};
+        if (spuntato(2)) r = r + TSetTipoElemMod3d{EM_Platea};
+    } else if (nome_ == "FrameCarPiastre") {
+        if (spuntato(0)) r = r + TSetTipoElemMod3d{EM_Muro};
+        if (spuntato(1)) r = r + TSetTipoElemMod3d{EM_Platea};
+        if (spuntato(2)) r = r + ElemSolaiBalconi;
+        if (spuntato(3)) r = r + TSetTipoElemMod3d{EM_Tamponamento};
+    }
+    return r;
+}
+
+void TFrameCarichi::RiempiSceltaOggetti()
+{
+    const bool vincEst = nome_ == "FrameVincEst", piastre = nome_ == "FrameCarPiastre";
+    LabelSceltaOggetti->setVisible(vincEst || piastre);
+    CheckListBoxSceltaOggetti->setVisible(vincEst || piastre);
+    if (!vincEst && !piastre)
+        return;
+    const bool prima = CheckListBoxSceltaOggetti->blockSignals(true);
+    CheckListBoxSceltaOggetti->clear();
+    const auto& spunte = vincEst ? spunteVincEst_ : spuntePiastre_;
+    const QStringList voci = vincEst ? QStringList{"Nodi", "Pareti", "Platee"}
+                                     : QStringList{"Pareti", "Platee", "Solai e balconi", "Tamponamenti"};
+    for (int i = 0; i < voci.size(); ++i) {
+        auto* it = new QListWidgetItem(voci[i], CheckListBoxSceltaOggetti);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        it->setCheckState(spunte[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    }
+    CheckListBoxSceltaOggetti->blockSignals(prima);
+    // Only the window commands take kinds from the list.
+    using enum TBottoneMod3D;
+    const bool multiplo = s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul);
+    LabelSceltaOggetti->setEnabled(multiplo);
+    CheckListBoxSceltaOggetti->setEnabled(multiplo);
+    if (multiplo && (!s_->CercaDaFrame || s_->Cerca != GetOggettiInSelezione()))
+        s_->aggiornaElementiRicercaDaInterfaccia(GetOggettiInSelezione());
+}
+
+void TFrameCarichi::SpuntaOggetto(int riga)
+{
+    if (caricando_ || !s_ || riga < 0)
+        return;
+    auto* l = CheckListBoxSceltaOggetti;
+    // Loads go to one kind at a time; a deletion may take several.
+    using enum TBottoneMod3D;
+    if (nome_ == "FrameCarPiastre" && !s_->Giu(TB_Cancella_Mul) && l->item(riga)->checkState() == Qt::Checked) {
+        const bool prima = l->blockSignals(true);
+        for (int i = 0; i < l->count(); ++i)
+            if (i != riga)
+                l->item(i)->setCheckState(Qt::Unchecked);
+        l->blockSignals(prima);
+    }
+    auto& spunte = nome_ == "FrameVincEst" ? spunteVincEst_ : spuntePiastre_;
+    for (int i = 0; i < l->count() && i < static_cast<int>(spunte.size()); ++i)
+        spunte[static_cast<std::size_t>(i)] = l->item(i)->checkState() == Qt::Checked;
+    if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
+        s_->aggiornaElementiRicercaDaInterfaccia(GetOggettiInSelezione());
+    emit OggettiCambiati();
 }
 
 void TFrameCarichi::AbilitaCampiCarico()

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "modeleditor/ModTel3D_DefTipi.h"
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
@@ -67,11 +70,21 @@ public:
     // Pushover control point: kind, real storey, node.
     QComboBox *CBTipo = nullptr, *CBPiano = nullptr, *CBNodo = nullptr;
     QLabel* StaticText1 = nullptr;
+    // The element kinds a window takes in the multiple commands of the
+    // restraint frame ("Nodi", "Pareti", "Platee") and of the load frame of
+    // two-dimensional elements ("Pareti", "Platee", "Solai e balconi",
+    // "Tamponamenti"; one kind at a time when loads are written). The
+    // ticks of each frame are kept while the window is open.
+    QLabel* LabelSceltaOggetti = nullptr;
+    QListWidget* CheckListBoxSceltaOggetti = nullptr;
+    TSetTipoElemMod3d GetOggettiInSelezione() const;
     QLabel* Messaggio = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 
 signals:
     void Applicato();
+    // The kinds a window takes changed: the view redraws what can be picked.
+    void OggettiCambiati();
 
 private:
     QWidget *pagForze_ = nullptr, *pagMolle_ = nullptr, *pagMasse_ = nullptr, *pagVincEst_ = nullptr,
@@ -81,6 +94,10 @@ private:
     // The load fields read-only and 0 in a deletion, open otherwise.
     void AbilitaCampiCarico();
     void CambioCondizione();
+    // The list's items and ticks for the frame shown; whether it is in use.
+    void RiempiSceltaOggetti();
+    void SpuntaOggetto(int riga);
+    std::vector<bool> spuntePiastre_{true, false, false, false}, spunteVincEst_{true, false, false};
     // The table's rows for the actions of the combo, with the values the
     // state's rows hold; the row of the chosen action (-1 none).
     void RiempiGrigliaArea(const std::vector<std::string>& voci);

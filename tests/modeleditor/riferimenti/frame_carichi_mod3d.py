@@ -42,3 +42,8 @@ atteso("Doppio Pendolo Z", tutti & ~TZ, 59)
 atteso("Zi (daN/cm)", -300 / 100, -3)
 atteso("Zf (daN/cm)", -600 / 100, -6)
 atteso("Yf locale (daN/cm)", 150 / 100, 1.5)
+
+# The framed example: 2 bays in X (5.00 m) by 2 in Y (4.50 m), three floors
+# above the foundation, one slab mesh a bay: the window over the whole view
+# holds them all.
+atteso("maglie di solaio dell'esempio", 2 * 2 * 3, 12)

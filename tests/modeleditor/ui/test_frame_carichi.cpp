@@ -11,10 +11,12 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/ui/Mod3DTelai.h"
@@ -219,5 +221,76 @@ TEST(FrameCarichiPiastre, PaginaPropria)
     EXPECT_FALSE(e.F().EditCaricoIni[5]->isVisibleTo(&e.F()));
     EXPECT_EQ(e.F().EditCaricoPiastra[5]->toolTip(), "[daN/m²]");
     EXPECT_EQ(e.F().EditCaricoPiastra[6]->toolTip(), "[daN*m/m²]");
+    e.f.close();
+}
+
+TEST(FrameCarichiPiastre, LaFinestraPrendeSoloITipiSpuntati)
+{
+    using enum TBottoneMod3D;
+    EditorC e;
+    auto& m = *e.m;
+    // The slab meshes whose load of condition 1 ("Neve") the window
+    // changed.
+    const int piani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    std::vector<std::vector<TCarDist>> prima(static_cast<std::size_t>(piani) + 1);
+    for (int p = 0; p <= piani; ++p)
+        for (int k = 1; k <= m.SolaiMaglie.numElementi(p); ++k)
+            prima[static_cast<std::size_t>(p)].push_back(m.SolaiMaglie.Elem(p, k).CarUtente[1]);
+    auto caricati = [&] {
+        int n = 0;
+        for (int p = 0; p <= piani; ++p)
+            for (int k = 1; k <= m.SolaiMaglie.numElementi(p); ++k)
+                n += !(m.SolaiMaglie.Elem(p, k).CarUtente[1] == prima[static_cast<std::size_t>(p)][static_cast<std::size_t>(k - 1)]);
+        return n;
+    };
+    e.f.Bottone(TB_CarichiRipPiastre)->trigger();
+    e.f.Bottone(TB_Introduci_Mul)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Introduci_Mul)->isChecked());
+    auto* l = e.F().CheckListBoxSceltaOggetti;
+    ASSERT_EQ(l->count(), 4);
+    EXPECT_TRUE(l->isEnabled());
+    EXPECT_EQ(e.F().LabelSceltaOggetti->text(), "Selezionare gli oggetti ai quali applicare il comando");
+    e.F().EditCaricoPiastra[5]->setValue(-100);
+    const QRect tutto(0, 0, e.f.Panel3D1->width(), e.f.Panel3D1->height());
+    // "Pareti" ticked: the slabs in the window stay as they were.
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(e.f.Stato.Cerca, TSetTipoElemMod3d{TTipoElemMod3d::EM_Muro});
+    EXPECT_TRUE(e.f.Stato.CercaDaFrame);
+    e.f.FinestraPannello(tutto);
+    EXPECT_EQ(caricati(), 0);
+    // "Solai e balconi": the one kind ticked, the panels loaded in one step.
+    l->item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(e.f.Stato.Cerca, ElemSolaiBalconi);
+    e.f.FinestraPannello(tutto);
+    EXPECT_EQ(caricati(), 12); // the 2 x 2 bays of each of the three floors
+    m.Annulla();
+    EXPECT_EQ(caricati(), 0);
+    // A deletion may take several kinds.
+    e.f.Bottone(TB_Cancella_Mul)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Cancella_Mul)->isChecked());
+    l->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(l->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(e.f.Stato.Cerca, ElemSolaiBalconi + TSetTipoElemMod3d{TTipoElemMod3d::EM_Platea});
+    // A single pick takes every kind, the list not in use.
+    e.f.Bottone(TB_Introduci)->trigger();
+    EXPECT_FALSE(l->isEnabled());
+    e.f.close();
+}
+
+TEST(FrameCarichiVincoli, SceltaOggettiDellaFinestra)
+{
+    using enum TBottoneMod3D;
+    EditorC e;
+    e.f.Bottone(TB_VincEst)->trigger();
+    e.f.Bottone(TB_Introduci_Mul)->trigger();
+    auto* l = e.F().CheckListBoxSceltaOggetti;
+    ASSERT_EQ(l->count(), 3);
+    EXPECT_EQ(l->item(0)->text(), "Nodi");
+    EXPECT_EQ(e.f.Stato.Cerca, TSetTipoElemMod3d{TTipoElemMod3d::EM_Nodo});
+    // Restraints may go to several kinds at once.
+    l->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(e.f.Stato.Cerca, (TSetTipoElemMod3d{TTipoElemMod3d::EM_Nodo, TTipoElemMod3d::EM_Muro}));
     e.f.close();
 }

@@ -7,7 +7,8 @@
 // timber purlins between two beams of storey 1 from the purlin frame,
 // "filtro" highlights the columns with "Evidenzia elementi", "caricoasta"
 // shows a beam's trapezoidal load by a "Modifica" pick, "vincoli" the
-// restraint frame, "piastre" the load frame of two-dimensional elements.
+// restraint frame, "piastre" the load frame of two-dimensional elements in
+// "Introduci multiplo" (with the list of the kinds a window takes).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
         f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
     } else if (modo == QLatin1String("piastre")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Introduci_Mul)->trigger();
     } else if (modo == QLatin1String("filtro")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Filtro)->trigger();
         f.FrameFiltro->CBCriterio->setCurrentIndex(3);
