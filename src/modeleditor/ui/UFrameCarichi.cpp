@@ -83,7 +83,8 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     pagVincEst_ = new QWidget;
     auto* gV = new QGridLayout(pagVincEst_);
     gV->addWidget(new QLabel("Vincoli bloccati"), 0, 0);
-    gV->addWidget(new QLabel("Cedimenti vincolari"), 0, 1);
+    LabelCedimenti_ = new QLabel("Cedimenti vincolari");
+    gV->addWidget(LabelCedimenti_, 0, 1);
     for (int k = 0; k < 6; ++k) {
         CBVincoli[static_cast<std::size_t>(k)] = new QCheckBox(Gradi[k]);
         EditCedimenti[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[cm]" : "[rad]", 4);
@@ -112,7 +113,10 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         ++i;
     }
     gV->addLayout(griglia, 7, 0, 1, 2);
-    gV->setRowStretch(8, 1);
+    LabelSenzaCedimenti = new QLabel("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    LabelSenzaCedimenti->setWordWrap(true);
+    gV->addWidget(LabelSenzaCedimenti, 8, 0, 1, 2);
+    gV->setRowStretch(9, 1);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
@@ -426,6 +430,13 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     }
     LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1 && !daArea);
     RiempiSceltaOggetti();
+    {
+        const bool condizione = esistonoAzioni(m, false, false, true, false);
+        LabelCedimenti_->setVisible(condizione);
+        for (auto* c : EditCedimenti)
+            c->setVisible(condizione);
+        LabelSenzaCedimenti->setVisible(!condizione);
+    }
     caricando_ = false;
     AbilitaCampiCarico();
     LeggiValori();
@@ -454,15 +465,23 @@ void TFrameCarichi::LeggiValori()
     for (int k = 0; k < 3; ++k) terna[static_cast<std::size_t>(k)] = static_cast<float>(EditForze[static_cast<std::size_t>(k)]->value());
     uint16_t w = 0;
     uint8_t ini = 0, fin = 0;
+    const bool cedimenti = CedimentiAmmessi();
     for (int k = 0; k < 6; ++k) {
         v.Molle[static_cast<std::size_t>(k)] = static_cast<float>(EditMolle[static_cast<std::size_t>(k)]->value());
         if (CBVincoli[static_cast<std::size_t>(k)]->isChecked()) w = static_cast<uint16_t>(w | (1 << k));
         if (CBSvincoliIni[static_cast<std::size_t>(k)]->isChecked()) ini = static_cast<uint8_t>(ini | (1 << k));
         if (CBSvincoliFin[static_cast<std::size_t>(k)]->isChecked()) fin = static_cast<uint8_t>(fin | (1 << k));
-        // A settlement only on a blocked degree.
-        EditCedimenti[static_cast<std::size_t>(k)]->setEnabled(CBVincoli[static_cast<std::size_t>(k)]->isChecked());
-        v.Cedimenti[static_cast<std::size_t>(k)] =
-            CBVincoli[static_cast<std::size_t>(k)]->isChecked() ? static_cast<float>(EditCedimenti[static_cast<std::size_t>(k)]->value()) : 0.0f;
+        // A settlement only on a blocked degree of a node; a field that
+        // cannot be typed in shows the 0 it gives.
+        auto* ced = EditCedimenti[static_cast<std::size_t>(k)];
+        const bool si = CBVincoli[static_cast<std::size_t>(k)]->isChecked() && cedimenti;
+        ced->setEnabled(si);
+        if (!si && ced->value() != 0) {
+            const bool b = ced->blockSignals(true);
+            ced->setValue(0);
+            ced->blockSignals(b);
+        }
+        v.Cedimenti[static_cast<std::size_t>(k)] = si ? static_cast<float>(ced->value()) : 0.0f;
     }
     v.Vincoli = w;
     v.SvincoliIni = ini;
@@ -538,6 +557,16 @@ int TFrameCarichi::RigaAreaCorrente() const
     return -1;
 }
 
+bool TFrameCarichi::CedimentiAmmessi() const
+{
+    if (!s_ || !s_->inpF || !esistonoAzioni(*s_->inpF, false, false, true, false))
+        return false;
+    using enum TBottoneMod3D;
+    if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
+        return GetOggettiInSelezione() == TSetTipoElemMod3d{TTipoElemMod3d::EM_Nodo};
+    return s_->NumSel() < 1 || s_->selElem[1].tipo == TTipoElemMod3d::EM_Nodo;
+}
+
 TSetTipoElemMod3d TFrameCarichi::GetOggettiInSelezione() const
 {
     using enum TTipoElemMod3d;
@@ -605,6 +634,7 @@ void TFrameCarichi::SpuntaOggetto(int riga)
         spunte[static_cast<std::size_t>(i)] = l->item(i)->checkState() == Qt::Checked;
     if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
         s_->aggiornaElementiRicercaDaInterfaccia(GetOggettiInSelezione());
+    LeggiValori();
     emit OggettiCambiati();
 }
 

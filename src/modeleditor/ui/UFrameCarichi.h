@@ -49,6 +49,9 @@ public:
     QDoubleSpinBox* EditMassa = nullptr;
     std::array<QCheckBox*, 6> CBVincoli{};
     std::array<QDoubleSpinBox*, 6> EditCedimenti{};
+    // In place of the settlements while the model has no settlement
+    // condition.
+    QLabel* LabelSenzaCedimenti = nullptr;
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
     // Member loads at the initial and the final node (daN/m, the torque
@@ -96,6 +99,11 @@ private:
     void CambioCondizione();
     // The list's items and ticks for the frame shown; whether it is in use.
     void RiempiSceltaOggetti();
+    // Settlements are the nodes': typed in only when the element at hand
+    // is a node, or a window takes nodes alone, and the model has a
+    // settlement condition.
+    bool CedimentiAmmessi() const;
+    QLabel* LabelCedimenti_ = nullptr;
     void SpuntaOggetto(int riga);
     std::vector<bool> spuntePiastre_{true, false, false, false}, spunteVincEst_{true, false, false};
     // The table's rows for the actions of the combo, with the values the

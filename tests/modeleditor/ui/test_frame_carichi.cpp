@@ -294,3 +294,42 @@ TEST(FrameCarichiVincoli, SceltaOggettiDellaFinestra)
     EXPECT_EQ(e.f.Stato.Cerca, (TSetTipoElemMod3d{TTipoElemMod3d::EM_Nodo, TTipoElemMod3d::EM_Muro}));
     e.f.close();
 }
+
+TEST(FrameCarichiVincoli, CedimentiSoloDeiNodiConUnaCondizione)
+{
+    using enum TBottoneMod3D;
+    EditorC e;
+    auto& m = *e.m;
+    // The example has no settlement condition: the fields give way to the
+    // hint.
+    e.f.Bottone(TB_VincEst)->trigger();
+    EXPECT_TRUE(e.F().LabelSenzaCedimenti->isVisibleTo(&e.F()));
+    EXPECT_EQ(e.F().LabelSenzaCedimenti->text(),
+              "Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    EXPECT_FALSE(e.F().EditCedimenti[2]->isVisibleTo(&e.F()));
+    e.f.Bottone(TB_Molle)->trigger();
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 2;
+        d.Azioni.Nomi[2] = "Cedimenti";
+        d.Azioni.Tipi[2] = 6;
+    });
+    e.f.Bottone(TB_VincEst)->trigger();
+    ASSERT_TRUE(e.F().isVisible());
+    EXPECT_FALSE(e.F().LabelSenzaCedimenti->isVisibleTo(&e.F()));
+    ASSERT_TRUE(e.F().EditCedimenti[2]->isVisibleTo(&e.F()));
+    EXPECT_TRUE(e.F().EditCedimenti[2]->isEnabled());
+    e.F().EditCedimenti[2]->setValue(-1.5);
+    EXPECT_FLOAT_EQ(e.f.Stato.FrameCarichi.Cedimenti[2], -1.5f);
+    // Spo Z free: its settlement 0 and not to be typed.
+    e.F().CBVincoli[2]->setChecked(false);
+    EXPECT_FALSE(e.F().EditCedimenti[2]->isEnabled());
+    EXPECT_EQ(e.F().EditCedimenti[2]->value(), 0);
+    EXPECT_EQ(e.f.Stato.FrameCarichi.Cedimenti[2], 0);
+    // A window taking walls as well as nodes: no settlements.
+    e.F().CBVincoli[2]->setChecked(true);
+    e.f.Bottone(TB_Introduci_Mul)->trigger();
+    EXPECT_TRUE(e.F().EditCedimenti[2]->isEnabled());
+    e.F().CheckListBoxSceltaOggetti->item(1)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(e.F().EditCedimenti[2]->isEnabled());
+    e.f.close();
+}
