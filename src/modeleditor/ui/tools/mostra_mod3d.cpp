@@ -6,7 +6,8 @@
 // does, modal, with a main window's menus handed to it, "arcarecci" lays
 // timber purlins between two beams of storey 1 from the purlin frame,
 // "filtro" highlights the columns with "Evidenzia elementi", "caricoasta"
-// shows a beam's trapezoidal load by a "Modifica" pick, "vincoli" the
+// shows a beam's trapezoidal load by a "Modifica" pick, "nodo" the node
+// frame of a node inserted on a beam, "vincoli" the
 // restraint frame, "piastre" the load frame of two-dimensional elements in
 // "Introduci multiplo" (with the list of the kinds a window takes).
 #include <QApplication>
@@ -96,6 +97,15 @@ int main(int argc, char** argv)
             auto* p = f.Panel3D1;
             const auto s = f.ScenaSelezione();
             const auto c = p->Camera.Proietta(corlin::TPunto3{250, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
+            f.CliccatoPannello(c[0], c[1]);
+        });
+    } else if (modo == QLatin1String("nodo")) {
+        // A node inserted on beam 1-2 of storey 1: the node frame shows it.
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Nodi)->trigger();
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            const auto c = p->Camera.Proietta(corlin::TPunto3{200, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
             f.CliccatoPannello(c[0], c[1]);
         });
     } else if (modo == QLatin1String("vincoli")) {
