@@ -87,7 +87,8 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     gV->addWidget(LabelCedimenti_, 0, 1);
     for (int k = 0; k < 6; ++k) {
         CBVincoli[static_cast<std::size_t>(k)] = new QCheckBox(Gradi[k]);
-        EditCedimenti[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[cm]" : "[rad]", 4);
+        // Turns of a support are small: six decimals of a radian.
+        EditCedimenti[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[cm]" : "[rad]", k < 3 ? 4 : 6);
         gV->addWidget(CBVincoli[static_cast<std::size_t>(k)], k + 1, 0);
         gV->addWidget(EditCedimenti[static_cast<std::size_t>(k)], k + 1, 1);
     }

@@ -320,6 +320,9 @@ TEST(FrameCarichiVincoli, CedimentiSoloDeiNodiConUnaCondizione)
     EXPECT_TRUE(e.F().EditCedimenti[2]->isEnabled());
     e.F().EditCedimenti[2]->setValue(-1.5);
     EXPECT_FLOAT_EQ(e.f.Stato.FrameCarichi.Cedimenti[2], -1.5f);
+    // A support's turn of 0.25 mrad kept as typed, not rounded to 0.0003.
+    e.F().EditCedimenti[3]->setValue(0.00025);
+    EXPECT_FLOAT_EQ(e.f.Stato.FrameCarichi.Cedimenti[3], 0.00025f);
     // Spo Z free: its settlement 0 and not to be typed.
     e.F().CBVincoli[2]->setChecked(false);
     EXPECT_FALSE(e.F().EditCedimenti[2]->isEnabled());
