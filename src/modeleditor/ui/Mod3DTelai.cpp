@@ -782,8 +782,8 @@ void TFormMod3D::Sincronizza()
     // change between them shows it anew.
     const int cancella = (Stato.Giu(TBottoneMod3D::TB_Cancella) || Stato.Giu(TBottoneMod3D::TB_Cancella_Mul) ? 1 : 0) +
                          (Stato.Giu(TBottoneMod3D::TB_CaricoDaArea) ? 2 : 0) +
-                         (Stato.Giu(TBottoneMod3D::TB_Introduci_Mul) || Stato.Giu(TBottoneMod3D::TB_Cancella_Mul) ||
-                                  Stato.Giu(TBottoneMod3D::TB_Modifica_Mul) ? 4 : 0);
+                         (Stato.Giu(TBottoneMod3D::TB_Introduci_Mul) ? 4 : 0) +
+                         (Stato.Giu(TBottoneMod3D::TB_Cancella_Mul) ? 8 : 0) + (Stato.Giu(TBottoneMod3D::TB_Modifica_Mul) ? 16 : 0);
     if (!FrameCarichi->isHidden() && (nomeFrameCarichi_ != Stato.FrameMostrato || cancellaFrameCarichi_ != cancella))
         FrameCarichi->hide();
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato)) {

@@ -48,6 +48,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     GroupBox1 = new QGroupBox;
     lay->addWidget(GroupBox1);
     auto* g = new QVBoxLayout(GroupBox1);
+    Label1 = new QLabel;
+    Label1->setObjectName("Label1");
+    g->addWidget(Label1);
     CBCondizione = new QComboBox;
     CBCondizione->setObjectName("CBCondizione");
     g->addWidget(CBCondizione);
@@ -142,12 +145,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
 
     pagCarVert_ = new QWidget;
     auto* fC = new QFormLayout(pagCarVert_);
-    LabelAsta = new QLabel("Asta");
-    LabelAsta->setObjectName("LabelAsta");
     LabelPesoProprio = new QLabel;
     LabelPesoProprio->setObjectName("LabelPesoProprio");
     LabelPesoProprio->setToolTip("[daN/m]");
-    fC->addRow(LabelAsta);
     fC->addRow(LabelPesoProprio);
     // Globali: Qx, Qy, Qz; Locali: Qx, Qy, Qz and the torque Qt; a column
     // per end. The fields' slots in TCarDist order.
@@ -344,6 +344,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         CBCondizione->setVisible(false);
         LabelSceltaOggetti->setVisible(false);
         CheckListBoxSceltaOggetti->setVisible(false);
+        Label1->setVisible(false);
         // Kinds offered by the input kind: frames all four, masonry 0, 1, 3.
         CBTipo->clear();
         const bool muratura = m.TipoInput == nubrel::TTipoInputMovra::Muratura;
@@ -399,7 +400,6 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         if (auto* l = f->labelForField(EditCaricoArea))
             l->setVisible(!piastre && daArea);
     StringGridEx1->setVisible(!piastre && daArea);
-    LabelAsta->setVisible(!daArea);
     for (auto* gb : pagCarVert_->findChildren<QGroupBox*>())
         gb->setVisible(!daArea);
     if (!piastre) {
@@ -417,13 +417,22 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         EditCaricoFin[k]->setValue(cf[k]);
         EditCaricoPiastra[k]->setValue(cp[k]);
     }
-    // The member shown and, under the permanent action, its own weight.
-    LabelAsta->setText("Asta");
-    LabelPesoProprio->clear();
-    if (nome == "FrameCarVert" && s.NumSel() >= 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Asta) {
+    // The element shown ("Nodo 12", "Asta 3 - 7", or "Selezione Multipla"
+    // when the values are those of the first of several) and, for one
+    // member under the permanent action, its own weight.
+    Label1->clear();
+    if (s.NumSel() > 1) {
+        Label1->setText("Selezione Multipla");
+    } else if (s.NumSel() == 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Nodo) {
+        Label1->setText(QString("Nodo %1").arg(s.selElem[1].idGlob));
+    } else if (s.NumSel() == 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Asta) {
         int n1 = 0, n2 = 0;
         idGlobNodiEstremi(m, TTipoElemMod3d::EM_Asta, s.selElem[1].idGlob, n1, n2);
-        LabelAsta->setText(QString("Asta %1 - %2").arg(n1).arg(n2));
+        Label1->setText(QString("Asta %1 - %2").arg(n1).arg(n2));
+    }
+    Label1->setVisible(!daArea || piastre);
+    LabelPesoProprio->clear();
+    if (nome == "FrameCarVert" && s.NumSel() == 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Asta) {
         nubrel::TCarDist a, b;
         float pp = 0;
         getCaricoRipartitoAstaAzCor(m, s.selElem[1].idGlob, 1, -1, a, b, pp);
@@ -612,7 +621,8 @@ void TFrameCarichi::RiempiSceltaOggetti()
     const bool multiplo = s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul);
     LabelSceltaOggetti->setEnabled(multiplo);
     CheckListBoxSceltaOggetti->setEnabled(multiplo);
-    if (multiplo && (!s_->CercaDaFrame || s_->Cerca != GetOggettiInSelezione()))
+    // At the command's start, not over the selection a window just made.
+    if (multiplo && s_->NumSel() == 0 && (!s_->CercaDaFrame || s_->Cerca != GetOggettiInSelezione()))
         s_->aggiornaElementiRicercaDaInterfaccia(GetOggettiInSelezione());
 }
 

@@ -58,9 +58,9 @@ public:
     // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,
     // Qy glob, Qz loc, Qz glob, Qt; 0 and read-only in a deletion.
     std::array<QDoubleSpinBox*, 7> EditCaricoIni{}, EditCaricoFin{};
-    // The member shown ("Asta 3 - 7") and its own weight under the
-    // permanent action.
-    QLabel *LabelAsta = nullptr, *LabelPesoProprio = nullptr;
+    // The element shown: "Nodo 12", "Asta 3 - 7", "Selezione Multipla";
+    // a member's own weight under the permanent action.
+    QLabel *Label1 = nullptr, *LabelPesoProprio = nullptr;
     // Area loads of two-dimensional elements (daN/m², the torque
     // daN*m/m²) in the order of `TCarDist`.
     std::array<QDoubleSpinBox*, 7> EditCaricoPiastra{};

@@ -119,7 +119,7 @@ TEST(FrameCarichiAste, OgniComponenteAiDueEstremiComeScritta)
     // The member and, under the permanent action, its own weight.
     int n1 = 0, n2 = 0;
     idGlobNodiEstremi(m, TTipoElemMod3d::EM_Asta, m.GestioneAste.getIdGlobale(1, Trave), n1, n2);
-    EXPECT_EQ(e.F().LabelAsta->text(), QString("Asta %1 - %2").arg(n1).arg(n2));
+    EXPECT_EQ(e.F().Label1->text(), QString("Asta %1 - %2").arg(n1).arg(n2));
     EXPECT_EQ(e.F().LabelPesoProprio->text(), "P. proprio    375 [daN/ml]");
     EXPECT_TRUE(e.F().LabelPesoProprio->isVisibleTo(&e.F()));
     e.f.close();
@@ -202,6 +202,7 @@ TEST(FrameCarichiVincoli, GliOttoVincoliTipici)
         b->click();
         e.Clic(0, 0, 0);
         EXPECT_EQ(m.GestioneNodi.getNodo(piano, num).Vincoli, parola);
+        EXPECT_EQ(e.F().Label1->text(), QString("Nodo %1").arg(m.GestioneNodi.getIdGlobale(piano, num)));
         m.Annulla();
         EXPECT_EQ(m.GestioneNodi.getNodo(piano, num), prima);
     }
@@ -266,6 +267,12 @@ TEST(FrameCarichiPiastre, LaFinestraPrendeSoloITipiSpuntati)
     EXPECT_EQ(caricati(), 12); // the 2 x 2 bays of each of the three floors
     m.Annulla();
     EXPECT_EQ(caricati(), 0);
+    // "Modifica multiplo": the first slab's values, named as a selection.
+    e.f.Bottone(TB_Modifica_Mul)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_Modifica_Mul)->isChecked());
+    e.f.FinestraPannello(tutto);
+    EXPECT_EQ(e.f.Stato.NumSel(), 12);
+    EXPECT_EQ(e.F().Label1->text(), "Selezione Multipla");
     // A deletion may take several kinds.
     e.f.Bottone(TB_Cancella_Mul)->trigger();
     ASSERT_TRUE(e.f.Bottone(TB_Cancella_Mul)->isChecked());
