@@ -450,7 +450,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     caricando_ = false;
     AbilitaCampiCarico();
     LeggiValori();
-    Button1->setEnabled(s.NumSel() >= 1);
+    Button1->setEnabled(s.NumSel() >= 1 && !daArea);
     show();
     return true;
 }
@@ -727,6 +727,12 @@ bool TFrameCarichi::Button1Click()
         Messaggio->clear();
         emit Applicato();
         return true;
+    }
+    // The load from an area is given by its picks: the member fields it
+    // hides are not written to the selection.
+    if (s_->Giu(TBottoneMod3D::TB_CaricoDaArea)) {
+        emit Applicato();
+        return false;
     }
     LeggiValori();
     try {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -150,6 +151,14 @@ TEST(FrameCarichiAste, CambioAzioneMostraICarichiDellAzione)
     EXPECT_FALSE(e.F().LabelPesoProprio->isVisibleTo(&e.F()));
     EXPECT_TRUE(e.F().Button1Click());
     EXPECT_EQ(m.GestioneAste.Elem(1, Trave), prima);
+    // The load from an area shows its table, not the member fields, and
+    // goes by its picks: no "Applica".
+    e.f.Bottone(TB_CaricoDaArea)->trigger();
+    ASSERT_TRUE(e.f.Bottone(TB_CaricoDaArea)->isChecked());
+    EXPECT_FALSE(e.F().EditCaricoIni[5]->isVisibleTo(&e.F()));
+    EXPECT_TRUE(e.F().StringGridEx1->isVisibleTo(&e.F()));
+    EXPECT_FALSE(e.F().Button1->isEnabled());
+    e.f.Bottone(TB_CaricoDaArea)->trigger();
     // A deletion: every load field 0 and read-only; the click clears the
     // chosen action only.
     e.f.Bottone(TB_Cancella)->trigger();
