@@ -553,6 +553,7 @@ TValoriFrameNodo ValoriFrameNodo(const TInputMovra& m, int piano, int num, TPagi
     TValoriFrameNodo v;
     v.Pagina = pagina;
     v.RispettoIniziale = rispettoIniziale;
+    v.TipoConfinamento = m.GestioneNodi.getNodo(piano, num).TipoConfinamento;
     v.P = p;
     const TPoint3DS& r = rispettoIniziale ? pi : pf;
     v.DistXY = static_cast<float>(std::hypot(double(p.X) - r.X, double(p.Y) - r.Y));
@@ -587,7 +588,20 @@ TPoint3DS PosizioneFrameNodo(const TInputMovra& m, int piano, int num, const TVa
 
 void ApplicaFrameNodo(TInputMovra& m, int piano, int num, const TValoriFrameNodo& v, bool ultimaOpGruppo)
 {
-    SpostaNodo(m, piano, num, PosizioneFrameNodo(m, piano, num, v), ultimaOpGruppo);
+    if (v.TipoConfinamento > 2)
+        throw EMovra("Tipo di confinamento del nodo non valido: " + std::to_string(v.TipoConfinamento));
+    const TNodo n = m.GestioneNodi.getNodo(piano, num);
+    const bool sposta = n.Tipo == 1 || n.Tipo == 3;
+    const bool confinamento = n.TipoConfinamento != v.TipoConfinamento;
+    if (sposta)
+        SpostaNodo(m, piano, num, PosizioneFrameNodo(m, piano, num, v), ultimaOpGruppo && !confinamento);
+    if (confinamento) {
+        TNodo c = m.GestioneNodi.getNodo(piano, num);
+        c.TipoConfinamento = v.TipoConfinamento;
+        m.GestioneNodi.Sostituisci(piano, num, c,
+                                   GetEventoModifica_Info(CodiceElemento::Nodi, CodiceOperazione::ModificatoUno, {6}),
+                                   ultimaOpGruppo);
+    }
 }
 
 // ------------------------------------------------------------ pick handlers
@@ -881,7 +895,8 @@ int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici
         if (s.Giu(TB_Modifica_Mul)) {
             s.azzeraSelezione();
             for (const auto& e : el)
-                if (e.tipo == TTipoElemMod3d::EM_Nodo || e.tipo == TTipoElemMod3d::EM_Asta || ElemBidimensionali.Contiene(e.tipo))
+                if ((!s.CercaDaFrame || s.Cerca.Contiene(e.tipo)) &&
+                    (e.tipo == TTipoElemMod3d::EM_Nodo || e.tipo == TTipoElemMod3d::EM_Asta || ElemBidimensionali.Contiene(e.tipo)))
                     s.selElem.push_back(e);
             if (s.NumSel() >= 1)
                 LeggiValoriElemento(s, s.selElem[1]);

@@ -222,6 +222,9 @@ struct TValoriFrameNodo {
     vantor::TPoint3DS P{};          // typed coordinates
     bool LunghezzaMensola = true;   // cantilever end: by its length
     float LungMensola = 0;
+    // How the joint checks take the node: 0 "Automatico" (from the members
+    // that frame into it), 1 "Confinato", 2 "Non confinato".
+    uint8_t TipoConfinamento = 0;
 };
 // The two ends the distances of a node on a member are measured from (the
 // far ends of the two pieces that meet at it), or the root of a
@@ -232,7 +235,10 @@ TValoriFrameNodo ValoriFrameNodo(const nubrel::TInputMovra& m, int piano, int nu
                                  bool rispettoIniziale);
 // The position the frame's values give.
 vantor::TPoint3DS PosizioneFrameNodo(const nubrel::TInputMovra& m, int piano, int num, const TValoriFrameNodo& v);
-// "A&pplica": moves the node there (SpostaNodo).
+// "A&pplica": moves a node on a member or a cantilever end there
+// (SpostaNodo; a fixed-line node moves with its line, not here) and sets the
+// node's confinement type, one undo step; a refused position writes
+// nothing.
 void ApplicaFrameNodo(nubrel::TInputMovra& m, int piano, int num, const TValoriFrameNodo& v, bool ultimaOpGruppo = true);
 
 // ---- the pick handlers of the nodes and members kinds

@@ -240,6 +240,7 @@ void TStatoMod3D::ClickComando(TBottoneMod3D c)
         return;
     }
     Cerca = imp->Cerca;
+    CercaDaFrame = false;
     scriviMessaggio(imp->Prompt);
     // "Introduci multiplo" sets its window pick after the frame is shown, the
     // other commands before.
@@ -483,6 +484,7 @@ void TStatoMod3D::aggiornaElementiRicercaDaInterfaccia(const TSetTipoElemMod3d& 
     const bool multiplo = Giu(TB_Introduci_Mul) || Giu(TB_Cancella_Mul) || Giu(TB_Modifica_Mul);
     if ((FrameMostrato == "FrameCarPiastre" && multiplo) || FrameMostrato == "FrameVincEst") {
         Cerca = daFrame;
+        CercaDaFrame = true;
         azzeraSelezione();
         Redraw();
     }

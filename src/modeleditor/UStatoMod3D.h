@@ -43,6 +43,10 @@ public:
 
     // ---- what a pick accepts and what the user reads
     TSetTipoElemMod3d Cerca;
+    // Whether `Cerca` is the kinds a frame's list ticked for a window
+    // command (aggiornaElementiRicercaDaInterfaccia); cleared by every
+    // command start. The window then writes only to those kinds.
+    bool CercaDaFrame = false;
     std::string Messaggio;          // status panel 0
     std::string Info;               // status panel 1
     TFunzioneOperativa Funzione{0, 0, 1};

@@ -306,8 +306,13 @@ int AssegnaValoriFinestra(TStatoMod3D& s, const std::vector<TInfoElemMod3d>& ele
     const bool piastre = s.Giu(TB_CarichiRipPiastre), vincEst = s.Giu(TB_VincEst);
     const bool nodi = !piastre && !(s.Giu(TB_VincInt) || s.Giu(TB_Pretens) || s.Giu(TB_CarichiRipAste));
     std::vector<TInfoElemMod3d> sel{TInfoElemMod3d{}};
+    // Only the kinds the command takes (for a window, those ticked in the
+    // frame's list): a load meant for the floors never reaches the walls
+    // the same window holds.
     for (const auto& e : elementi)
-        if (piastre ? ElemBidimensionali.Contiene(e.tipo)
+        if (s.CercaDaFrame && !s.Cerca.Contiene(e.tipo))
+            continue;
+        else if (piastre ? ElemBidimensionali.Contiene(e.tipo)
             : vincEst ? ElemVincoliEsterni.Contiene(e.tipo)
                       : e.tipo == (nodi ? TTipoElemMod3d::EM_Nodo : TTipoElemMod3d::EM_Asta))
             sel.push_back(e);

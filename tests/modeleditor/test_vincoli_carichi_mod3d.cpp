@@ -682,3 +682,45 @@ TEST(VincoliCarichiMod3D, TraveSvincolataAUnEstremoRisolta)
             [&](const TInputMovra& x) { EXPECT_EQ(x.GestioneAste.getAsta1(0, sp.NumAsta).SvincoliFin, 48); });
     EXPECT_NEAR(freccia(), -0.0349786, 1e-7);
 }
+
+TEST(VincoliCarichiMod3D, TrapezioDelFrameNelCalcolo)
+{
+    // Beam 1-2 of storey 1 (500 cm); the frame's variable load picked onto
+    // it: global Z 300 daN/m down at the initial node (line 1), 600 at the
+    // final one, and 150 daN/m along local y at the final node only.
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}});
+    auto& m = t.m;
+    m.InserisciPilastro(1, 1, t.pil);
+    m.InserisciPilastro(2, 1, t.pil);
+    t.Incastra(1);
+    t.Incastra(2);
+    const int trave = m.InserisciTrave(1, 2, 1, t.tra);
+    m.SvuotaStoria();
+    TStatoMod3D s;
+    s.Apri(m);
+    s.ImpostaGiu(TBottoneMod3D::TB_CarichiRipAste, true);
+    s.ImpostaGiu(TBottoneMod3D::TB_Introduci, true);
+    s.FrameCarichi.TipoAzioneAste = 2;
+    s.FrameCarichi.CaricoIni = TCarDist{};
+    s.FrameCarichi.CaricoIni.QzGlob = -300;
+    s.FrameCarichi.CaricoFin = TCarDist{};
+    s.FrameCarichi.CaricoFin.QzGlob = -600;
+    s.FrameCarichi.CaricoFin.QyLoc = 150;
+    const TInfoElemMod3d e{m.GestioneAste.getIdGlobale(1, trave), trave, 1, TTipoElemMod3d::EM_Asta};
+    ASSERT_TRUE(AssegnaValoriElemento(s, e, false, true));
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, trave).QIni, s.FrameCarichi.CaricoIni);
+    EXPECT_EQ(m.GestioneAste.getAsta1(1, trave).QFin, s.FrameCarichi.CaricoFin);
+    auto r = Prepara(m, "Il periodo di vibrazione fondamentale per l'analisi statica non è calcolabile");
+    const int posQ = m.DatiGenModello.getPosAzione(2);
+    ASSERT_GT(posQ, 0);
+    const auto& a = AstaSef(m, r->sef, 1, trave);
+    // daN/m to daN/cm, the initial node's value at the member's start.
+    EXPECT_DOUBLE_EQ(a.CarichiGlobali[posQ].Zi, -3);
+    EXPECT_DOUBLE_EQ(a.CarichiGlobali[posQ].Zf, -6);
+    EXPECT_DOUBLE_EQ(a.CarichiLocali[posQ].Yi, 0);
+    EXPECT_DOUBLE_EQ(a.CarichiLocali[posQ].Yf, 1.5);
+    const auto& ni = r->sef.Nodi[static_cast<std::size_t>(a.NodoI)];
+    EXPECT_DOUBLE_EQ(ni.X, 0);
+    m.Annulla();
+    EXPECT_TRUE(m.GestioneAste.getAsta1(1, trave).QFin.Nullo());
+}

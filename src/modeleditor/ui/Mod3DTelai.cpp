@@ -364,6 +364,10 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameCarichi->hide();
     lp->addWidget(FrameCarichi);
     connect(FrameCarichi, &TFrameCarichi::Applicato, this, [this] { Ridisegna(); });
+    connect(FrameCarichi, &TFrameCarichi::OggettiCambiati, this, [this] {
+        Panel3D1->InvalidaSelezione();
+        Ridisegna();
+    });
     FrameAllineaQuote = new TFrameAllineaQuote(panel1);
     FrameAllineaQuote->setObjectName(QStringLiteral("FrameAllineaQuote"));
     FrameAllineaQuote->hide();
@@ -772,10 +776,20 @@ void TFormMod3D::Sincronizza()
         FrameAste->hide();
     else if (FrameAste->isHidden() && Stato.inpF)
         FrameAste->Visualizza(Stato);
-    if (!FrameCarichi->isHidden() && nomeFrameCarichi_ != Stato.FrameMostrato)
+    // A deletion and an input show the same frame with other fields (0 and
+    // read-only in a deletion), and so do the member loads and the load
+    // from an area, and the window commands (the list of kinds in use): a
+    // change between them shows it anew.
+    const int cancella = (Stato.Giu(TBottoneMod3D::TB_Cancella) || Stato.Giu(TBottoneMod3D::TB_Cancella_Mul) ? 1 : 0) +
+                         (Stato.Giu(TBottoneMod3D::TB_CaricoDaArea) ? 2 : 0) +
+                         (Stato.Giu(TBottoneMod3D::TB_Introduci_Mul) ? 4 : 0) +
+                         (Stato.Giu(TBottoneMod3D::TB_Cancella_Mul) ? 8 : 0) + (Stato.Giu(TBottoneMod3D::TB_Modifica_Mul) ? 16 : 0);
+    if (!FrameCarichi->isHidden() && (nomeFrameCarichi_ != Stato.FrameMostrato || cancellaFrameCarichi_ != cancella))
         FrameCarichi->hide();
-    if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
+    if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato)) {
         nomeFrameCarichi_ = Stato.FrameMostrato;
+        cancellaFrameCarichi_ = cancella;
+    }
     // The load and support frames name themselves in their group box.
     LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden() && FrameArcarecci->isHidden() &&
                         FrameFiltro->isHidden());

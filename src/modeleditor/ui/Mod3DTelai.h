@@ -176,6 +176,7 @@ private:
     void EseguiInput();
     std::vector<int32_t> puntiInput_;
     std::string nomeFrameCarichi_;
+    int cancellaFrameCarichi_ = 0; // bit 1 a deletion, 2 the load from an area, 4, 8, 16 each window command
     std::map<TBottoneMod3D, QAction*> bottoni_;
     corlin::TScenaPanel3D scena_;
     int chiaveModifica_ = 0;

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLocale>
@@ -47,6 +48,9 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     GroupBox1 = new QGroupBox;
     lay->addWidget(GroupBox1);
     auto* g = new QVBoxLayout(GroupBox1);
+    Label1 = new QLabel;
+    Label1->setObjectName("Label1");
+    g->addWidget(Label1);
     CBCondizione = new QComboBox;
     CBCondizione->setObjectName("CBCondizione");
     g->addWidget(CBCondizione);
@@ -82,24 +86,41 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     pagVincEst_ = new QWidget;
     auto* gV = new QGridLayout(pagVincEst_);
     gV->addWidget(new QLabel("Vincoli bloccati"), 0, 0);
-    gV->addWidget(new QLabel("Cedimenti vincolari"), 0, 1);
+    LabelCedimenti_ = new QLabel("Cedimenti vincolari");
+    gV->addWidget(LabelCedimenti_, 0, 1);
     for (int k = 0; k < 6; ++k) {
         CBVincoli[static_cast<std::size_t>(k)] = new QCheckBox(Gradi[k]);
-        EditCedimenti[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[cm]" : "[rad]", 4);
+        // Turns of a support are small: six decimals of a radian.
+        EditCedimenti[static_cast<std::size_t>(k)] = CampoC(k < 3 ? "[cm]" : "[rad]", k < 3 ? 4 : 6);
         gV->addWidget(CBVincoli[static_cast<std::size_t>(k)], k + 1, 0);
         gV->addWidget(EditCedimenti[static_cast<std::size_t>(k)], k + 1, 1);
     }
-    auto* tipici = new QHBoxLayout;
-    for (auto [testo, parola] : {std::pair{"Incastro", 63}, {"Cerniera", 7}, {"Libero", 0}}) {
-        auto* b = new QPushButton(testo);
+    // The usual supports (bits 1, 2, 4 translations X, Y, Z; 8, 16, 32
+    // rotations): a roller along X blocks Y, Z and the turns about X and Z,
+    // a double link along an axis leaves only that translation free.
+    auto* griglia = new QGridLayout;
+    int i = 0;
+    for (auto [testo, parola] : {std::pair{"Incastro", 63}, {"Cerniera", 7}, {"Libero", 0}, {"Carrello X", 46},
+                                 {"Carrello Y", 53}, {"Doppio Pendolo X", 62}, {"Doppio Pendolo Y", 61},
+                                 {"Doppio Pendolo Z", 59}}) {
+        // The full name as the hint; the button's text kept short enough
+        // for the side panel.
+        auto* b = new QPushButton(QString(testo).replace("Doppio Pendolo", "D. pendolo"));
+        b->setToolTip(testo);
+        b->setObjectName(QString("Preset%1").arg(i + 1));
         const int w = parola;
         connect(b, &QPushButton::clicked, this, [this, w] {
             for (int k = 0; k < 6; ++k)
                 CBVincoli[static_cast<std::size_t>(k)]->setChecked((w & (1 << k)) != 0);
         });
-        tipici->addWidget(b);
+        griglia->addWidget(b, i / 2, i % 2);
+        ++i;
     }
-    gV->addLayout(tipici, 7, 0, 1, 2);
+    gV->addLayout(griglia, 7, 0, 1, 2);
+    LabelSenzaCedimenti = new QLabel("Definire almeno una condizione di carico utente di tipo \"cedimenti vincolari\"");
+    LabelSenzaCedimenti->setWordWrap(true);
+    gV->addWidget(LabelSenzaCedimenti, 8, 0, 1, 2);
+    gV->setRowStretch(9, 1);
     Pagine->addWidget(pagVincEst_);
 
     pagVincInt_ = new QWidget;
@@ -124,11 +145,31 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
 
     pagCarVert_ = new QWidget;
     auto* fC = new QFormLayout(pagCarVert_);
-    const char* const comp[7] = {"Qx loc", "Qx glob", "Qy loc", "Qy glob", "Qz loc", "Qz glob", "Mt"};
-    for (int k = 0; k < 7; ++k) {
-        EditCarico[static_cast<std::size_t>(k)] = CampoC(k < 6 ? "[daN/m]" : "[daN*m/m]");
-        fC->addRow(comp[k], EditCarico[static_cast<std::size_t>(k)]);
-    }
+    LabelPesoProprio = new QLabel;
+    LabelPesoProprio->setObjectName("LabelPesoProprio");
+    LabelPesoProprio->setToolTip("[daN/m]");
+    fC->addRow(LabelPesoProprio);
+    // Globali: Qx, Qy, Qz; Locali: Qx, Qy, Qz and the torque Qt; a column
+    // per end. The fields' slots in TCarDist order.
+    auto gruppo = [&](const char* titolo, std::initializer_list<std::pair<const char*, int>> righe) {
+        auto* gb = new QGroupBox(titolo);
+        auto* gl = new QGridLayout(gb);
+        gl->addWidget(new QLabel("N. iniz."), 0, 1);
+        gl->addWidget(new QLabel("N. fin."), 0, 2);
+        int r = 1;
+        for (auto [nomeC, k] : righe) {
+            const char* unita = k == 6 ? "[daN*m/m]" : "[daN/m]";
+            gl->addWidget(new QLabel(nomeC), r, 0);
+            EditCaricoIni[static_cast<std::size_t>(k)] = CampoC(unita);
+            EditCaricoFin[static_cast<std::size_t>(k)] = CampoC(unita);
+            gl->addWidget(EditCaricoIni[static_cast<std::size_t>(k)], r, 1);
+            gl->addWidget(EditCaricoFin[static_cast<std::size_t>(k)], r, 2);
+            ++r;
+        }
+        fC->addRow(gb);
+    };
+    gruppo("Globali", {{"Qx", 1}, {"Qy", 3}, {"Qz", 5}});
+    gruppo("Locali", {{"Qx", 0}, {"Qy", 2}, {"Qz", 4}, {"Qt", 6}});
     EditCaricoArea = CampoC("Carico dell'area tra due aste, verso il basso [daN/m²]");
     EditCaricoArea->setObjectName("EditCaricoArea");
     fC->addRow("Carico da area", EditCaricoArea);
@@ -140,9 +181,27 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
                                                        "la Z locale del piano di carico stesso");
     StringGridEx1->setColumnWidth(2, 28);
     StringGridEx1->verticalHeader()->hide();
+    StringGridEx1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     StringGridEx1->setMinimumHeight(90);
     fC->addRow(StringGridEx1);
     Pagine->addWidget(pagCarVert_);
+
+    pagCarPiastre_ = new QWidget;
+    auto* fCP = new QFormLayout(pagCarPiastre_);
+    // Globali X, Y, Z; Locali X, Y, Z and the torque a floor panel passes
+    // to its beams; the fields' slots in TCarDist order.
+    for (auto [titolo, posti] : {std::pair{"Globali", std::vector<int>{1, 3, 5}}, {"Locali", std::vector<int>{0, 2, 4, 6}}}) {
+        auto* gb = new QGroupBox(titolo);
+        auto* fl = new QFormLayout(gb);
+        static const char* const asse[4] = {"X", "Y", "Z", "Qt"};
+        for (std::size_t j = 0; j < posti.size(); ++j) {
+            auto* e = CampoC(j < 3 ? "[daN/m²]" : "[daN*m/m²]");
+            EditCaricoPiastra[static_cast<std::size_t>(posti[j])] = e;
+            fl->addRow(asse[j], e);
+        }
+        fCP->addRow(gb);
+    }
+    Pagine->addWidget(pagCarPiastre_);
 
     pagPuntoControllo_ = new QWidget;
     auto* fPC = new QFormLayout(pagPuntoControllo_);
@@ -159,6 +218,16 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
     Pagine->addWidget(pagPuntoControllo_);
     connect(CBTipo, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoControllo(); });
 
+    LabelSceltaOggetti = new QLabel("Selezionare gli oggetti ai quali applicare il comando");
+    LabelSceltaOggetti->setWordWrap(true);
+    CheckListBoxSceltaOggetti = new QListWidget;
+    CheckListBoxSceltaOggetti->setObjectName("CheckListBoxSceltaOggetti");
+    CheckListBoxSceltaOggetti->setMaximumHeight(84);
+    g->addWidget(LabelSceltaOggetti);
+    g->addWidget(CheckListBoxSceltaOggetti);
+    connect(CheckListBoxSceltaOggetti, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* it) { SpuntaOggetto(CheckListBoxSceltaOggetti->row(it)); });
+
     Messaggio = NuovoMessaggioFrame();
     lay->addWidget(Messaggio);
     Button1 = new QPushButton("&Applica");
@@ -173,7 +242,7 @@ TFrameCarichi::TFrameCarichi(QWidget* parent) : QWidget(parent)
         connect(e, &QDoubleSpinBox::valueChanged, this, cambia);
     for (auto* c : findChildren<QCheckBox*>())
         connect(c, &QCheckBox::toggled, this, cambia);
-    connect(CBCondizione, &QComboBox::currentIndexChanged, this, cambia);
+    connect(CBCondizione, &QComboBox::currentIndexChanged, this, [this] { CambioCondizione(); });
     connect(StringGridEx1, &QTableWidget::itemChanged, this, [this, cambia](QTableWidgetItem* it) {
         // A value typed in the chosen action's row shows in the field.
         if (!sincroArea_ && it && it->column() == 1 && it->row() == RigaAreaCorrente()) {
@@ -256,7 +325,7 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         voci = caricaComboAzioniCarico(m, true, true, false, false);
         scelta = v.TipoAzioneAste == AzioneUtente ? nomeUtente(v.NumAzioneAste) : nubrel::getDescrTipoAzione(v.TipoAzioneAste);
     } else if (nome == "FrameCarPiastre") {
-        pagina = pagCarVert_;
+        pagina = pagCarPiastre_;
         GroupBox1->setTitle("Carichi ripartiti sugli elementi bidimensionali");
         voci = caricaComboAzioniCarico(m, false, true, false, false);
         scelta = nomeUtente(v.CondizionePiastre);
@@ -273,6 +342,9 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
         Messaggio->clear();
         Pagine->setCurrentWidget(pagina);
         CBCondizione->setVisible(false);
+        LabelSceltaOggetti->setVisible(false);
+        CheckListBoxSceltaOggetti->setVisible(false);
+        Label1->setVisible(false);
         // Kinds offered by the input kind: frames all four, masonry 0, 1, 3.
         CBTipo->clear();
         const bool muratura = m.TipoInput == nubrel::TTipoInputMovra::Muratura;
@@ -320,22 +392,65 @@ bool TFrameCarichi::Visualizza(TStatoMod3D& s, const std::string& nome)
     EditMassa->setValue(v.Massa);
     EditPretensione->setValue(v.Pretensione);
     const bool piastre = nome == "FrameCarPiastre";
-    EditCaricoArea->setVisible(!piastre);
-    StringGridEx1->setVisible(!piastre);
+    // "Carichi ripartiti" and "Calcolo carichi" as two views of one page:
+    // the members' end loads, or the table the load from an area spreads.
+    const bool daArea = s.Giu(TBottoneMod3D::TB_CaricoDaArea);
+    EditCaricoArea->setVisible(!piastre && daArea);
+    if (auto* f = qobject_cast<QFormLayout*>(pagCarVert_->layout()))
+        if (auto* l = f->labelForField(EditCaricoArea))
+            l->setVisible(!piastre && daArea);
+    StringGridEx1->setVisible(!piastre && daArea);
+    for (auto* gb : pagCarVert_->findChildren<QGroupBox*>())
+        gb->setVisible(!daArea);
     if (!piastre) {
         RiempiGrigliaArea(voci);
         const int r = RigaAreaCorrente();
         if (r >= 0)
             EditCaricoArea->setValue(QLocale::c().toDouble(StringGridEx1->item(r, 1)->text()));
     }
-    for (auto* e : EditCarico)
-        e->setToolTip(piastre ? "[daN/m²]" : "[daN/m]");
-    const auto& q = piastre ? v.CaricoPiastra : v.CaricoIni;
-    const float c[7] = {q.QxLoc, q.QxGlob, q.QyLoc, q.QyGlob, q.QzLoc, q.QzGlob, q.Qt};
-    for (int k = 0; k < 7; ++k) EditCarico[static_cast<std::size_t>(k)]->setValue(c[k]);
+    auto valori = [](const nubrel::TCarDist& q) {
+        return std::array<float, 7>{q.QxLoc, q.QxGlob, q.QyLoc, q.QyGlob, q.QzLoc, q.QzGlob, q.Qt};
+    };
+    const auto ci = valori(v.CaricoIni), cf = valori(v.CaricoFin), cp = valori(v.CaricoPiastra);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EditCaricoIni[k]->setValue(ci[k]);
+        EditCaricoFin[k]->setValue(cf[k]);
+        EditCaricoPiastra[k]->setValue(cp[k]);
+    }
+    // The element shown ("Nodo 12", "Asta 3 - 7", or "Selezione Multipla"
+    // when the values are those of the first of several) and, for one
+    // member under the permanent action, its own weight.
+    Label1->clear();
+    if (s.NumSel() > 1) {
+        Label1->setText("Selezione Multipla");
+    } else if (s.NumSel() == 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Nodo) {
+        Label1->setText(QString("Nodo %1").arg(s.selElem[1].idGlob));
+    } else if (s.NumSel() == 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Asta) {
+        int n1 = 0, n2 = 0;
+        idGlobNodiEstremi(m, TTipoElemMod3d::EM_Asta, s.selElem[1].idGlob, n1, n2);
+        Label1->setText(QString("Asta %1 - %2").arg(n1).arg(n2));
+    }
+    Label1->setVisible(!daArea || piastre);
+    LabelPesoProprio->clear();
+    if (nome == "FrameCarVert" && s.NumSel() == 1 && s.selElem[1].tipo == TTipoElemMod3d::EM_Asta) {
+        nubrel::TCarDist a, b;
+        float pp = 0;
+        getCaricoRipartitoAstaAzCor(m, s.selElem[1].idGlob, 1, -1, a, b, pp);
+        LabelPesoProprio->setText(QString::asprintf("P. proprio %6.0f [daN/ml]", pp));
+    }
+    LabelPesoProprio->setVisible(nome == "FrameCarVert" && v.TipoAzioneAste == 1 && !daArea);
+    RiempiSceltaOggetti();
+    {
+        const bool condizione = esistonoAzioni(m, false, false, true, false);
+        LabelCedimenti_->setVisible(condizione);
+        for (auto* c : EditCedimenti)
+            c->setVisible(condizione);
+        LabelSenzaCedimenti->setVisible(!condizione);
+    }
     caricando_ = false;
+    AbilitaCampiCarico();
     LeggiValori();
-    Button1->setEnabled(s.NumSel() >= 1);
+    Button1->setEnabled(s.NumSel() >= 1 && !daArea);
     show();
     return true;
 }
@@ -360,31 +475,45 @@ void TFrameCarichi::LeggiValori()
     for (int k = 0; k < 3; ++k) terna[static_cast<std::size_t>(k)] = static_cast<float>(EditForze[static_cast<std::size_t>(k)]->value());
     uint16_t w = 0;
     uint8_t ini = 0, fin = 0;
+    const bool cedimenti = CedimentiAmmessi();
     for (int k = 0; k < 6; ++k) {
         v.Molle[static_cast<std::size_t>(k)] = static_cast<float>(EditMolle[static_cast<std::size_t>(k)]->value());
         if (CBVincoli[static_cast<std::size_t>(k)]->isChecked()) w = static_cast<uint16_t>(w | (1 << k));
         if (CBSvincoliIni[static_cast<std::size_t>(k)]->isChecked()) ini = static_cast<uint8_t>(ini | (1 << k));
         if (CBSvincoliFin[static_cast<std::size_t>(k)]->isChecked()) fin = static_cast<uint8_t>(fin | (1 << k));
-        // A settlement only on a blocked degree.
-        EditCedimenti[static_cast<std::size_t>(k)]->setEnabled(CBVincoli[static_cast<std::size_t>(k)]->isChecked());
-        v.Cedimenti[static_cast<std::size_t>(k)] =
-            CBVincoli[static_cast<std::size_t>(k)]->isChecked() ? static_cast<float>(EditCedimenti[static_cast<std::size_t>(k)]->value()) : 0.0f;
+        // A settlement only on a blocked degree of a node; a field that
+        // cannot be typed in shows the 0 it gives.
+        auto* ced = EditCedimenti[static_cast<std::size_t>(k)];
+        const bool si = CBVincoli[static_cast<std::size_t>(k)]->isChecked() && cedimenti;
+        ced->setEnabled(si);
+        if (!si && ced->value() != 0) {
+            const bool b = ced->blockSignals(true);
+            ced->setValue(0);
+            ced->blockSignals(b);
+        }
+        v.Cedimenti[static_cast<std::size_t>(k)] = si ? static_cast<float>(ced->value()) : 0.0f;
     }
     v.Vincoli = w;
     v.SvincoliIni = ini;
     v.SvincoliFin = fin;
     v.Massa = static_cast<float>(EditMassa->value());
     v.Pretensione = static_cast<float>(EditPretensione->value());
-    nubrel::TCarDist q{};
-    q.QxLoc = static_cast<float>(EditCarico[0]->value()); q.QxGlob = static_cast<float>(EditCarico[1]->value());
-    q.QyLoc = static_cast<float>(EditCarico[2]->value()); q.QyGlob = static_cast<float>(EditCarico[3]->value());
-    q.QzLoc = static_cast<float>(EditCarico[4]->value()); q.QzGlob = static_cast<float>(EditCarico[5]->value());
-    q.Qt = static_cast<float>(EditCarico[6]->value());
+    // A read-only field gives 0 whatever it shows.
+    auto leggi = [](auto& campi) {
+        nubrel::TCarDist q{};
+        float* c[7] = {&q.QxLoc, &q.QxGlob, &q.QyLoc, &q.QyGlob, &q.QzLoc, &q.QzGlob, &q.Qt};
+        for (std::size_t k = 0; k < campi.size(); ++k)
+            *c[k] = campi[k]->isEnabled() ? static_cast<float>(campi[k]->value()) : 0.0f;
+        return q;
+    };
     if (nome_ == "FrameCarPiastre") {
-        v.CaricoPiastra = q;
+        v.CaricoPiastra = leggi(EditCaricoPiastra);
         return;
     }
-    v.CaricoIni = v.CaricoFin = q;
+    if (nome_ != "FrameCarVert")
+        return;
+    v.CaricoIni = leggi(EditCaricoIni);
+    v.CaricoFin = leggi(EditCaricoFin);
     // The load from an area takes every action's row.
     std::vector<TRigaCaricoDaArea> righe;
     for (int r = 0; r < StringGridEx1->rowCount(); ++r) {
@@ -438,6 +567,131 @@ int TFrameCarichi::RigaAreaCorrente() const
     return -1;
 }
 
+bool TFrameCarichi::CedimentiAmmessi() const
+{
+    if (!s_ || !s_->inpF || !esistonoAzioni(*s_->inpF, false, false, true, false))
+        return false;
+    using enum TBottoneMod3D;
+    if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
+        return GetOggettiInSelezione() == TSetTipoElemMod3d{TTipoElemMod3d::EM_Nodo};
+    return s_->NumSel() < 1 || s_->selElem[1].tipo == TTipoElemMod3d::EM_Nodo;
+}
+
+TSetTipoElemMod3d TFrameCarichi::GetOggettiInSelezione() const
+{
+    using enum TTipoElemMod3d;
+    TSetTipoElemMod3d r;
+    auto spuntato = [&](int i) {
+        auto* it = CheckListBoxSceltaOggetti->item(i);
+        return it && it->checkState() == Qt::Checked;
+    };
+    if (nome_ == "FrameVincEst") {
+        if (spuntato(0)) r = r + TSetTipoElemMod3d{EM_Nodo};
+        if (spuntato(1)) r = r + TSetTipoElemMod3d{EM_Muro};
+        if (spuntato(2)) r = r + TSetTipoElemMod3d{EM_Platea};
+    } else if (nome_ == "FrameCarPiastre") {
+        if (spuntato(0)) r = r + TSetTipoElemMod3d{EM_Muro};
+        if (spuntato(1)) r = r + TSetTipoElemMod3d{EM_Platea};
+        if (spuntato(2)) r = r + ElemSolaiBalconi;
+        if (spuntato(3)) r = r + TSetTipoElemMod3d{EM_Tamponamento};
+    }
+    return r;
+}
+
+void TFrameCarichi::RiempiSceltaOggetti()
+{
+    const bool vincEst = nome_ == "FrameVincEst", piastre = nome_ == "FrameCarPiastre";
+    LabelSceltaOggetti->setVisible(vincEst || piastre);
+    CheckListBoxSceltaOggetti->setVisible(vincEst || piastre);
+    if (!vincEst && !piastre)
+        return;
+    const bool prima = CheckListBoxSceltaOggetti->blockSignals(true);
+    CheckListBoxSceltaOggetti->clear();
+    const auto& spunte = vincEst ? spunteVincEst_ : spuntePiastre_;
+    const QStringList voci = vincEst ? QStringList{"Nodi", "Pareti", "Platee"}
+                                     : QStringList{"Pareti", "Platee", "Solai e balconi", "Tamponamenti"};
+    for (int i = 0; i < voci.size(); ++i) {
+        auto* it = new QListWidgetItem(voci[i], CheckListBoxSceltaOggetti);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        it->setCheckState(spunte[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    }
+    CheckListBoxSceltaOggetti->blockSignals(prima);
+    // Only the window commands take kinds from the list.
+    using enum TBottoneMod3D;
+    const bool multiplo = s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul);
+    LabelSceltaOggetti->setEnabled(multiplo);
+    CheckListBoxSceltaOggetti->setEnabled(multiplo);
+    // At the command's start, not over the selection a window just made.
+    if (multiplo && s_->NumSel() == 0 && (!s_->CercaDaFrame || s_->Cerca != GetOggettiInSelezione()))
+        s_->aggiornaElementiRicercaDaInterfaccia(GetOggettiInSelezione());
+}
+
+void TFrameCarichi::SpuntaOggetto(int riga)
+{
+    if (caricando_ || !s_ || riga < 0)
+        return;
+    auto* l = CheckListBoxSceltaOggetti;
+    // Loads go to one kind at a time; a deletion may take several.
+    using enum TBottoneMod3D;
+    if (nome_ == "FrameCarPiastre" && !s_->Giu(TB_Cancella_Mul) && l->item(riga)->checkState() == Qt::Checked) {
+        const bool prima = l->blockSignals(true);
+        for (int i = 0; i < l->count(); ++i)
+            if (i != riga)
+                l->item(i)->setCheckState(Qt::Unchecked);
+        l->blockSignals(prima);
+    }
+    auto& spunte = nome_ == "FrameVincEst" ? spunteVincEst_ : spuntePiastre_;
+    for (int i = 0; i < l->count() && i < static_cast<int>(spunte.size()); ++i)
+        spunte[static_cast<std::size_t>(i)] = l->item(i)->checkState() == Qt::Checked;
+    if (s_->Giu(TB_Introduci_Mul) || s_->Giu(TB_Cancella_Mul) || s_->Giu(TB_Modifica_Mul))
+        s_->aggiornaElementiRicercaDaInterfaccia(GetOggettiInSelezione());
+    LeggiValori();
+    emit OggettiCambiati();
+}
+
+void TFrameCarichi::AbilitaCampiCarico()
+{
+    if (!s_ || !s_->inpF)
+        return;
+    const bool cancella = s_->Giu(TBottoneMod3D::TB_Cancella) || s_->Giu(TBottoneMod3D::TB_Cancella_Mul);
+    auto imposta = [&](QDoubleSpinBox* c, bool si) {
+        c->setEnabled(si);
+        if (!si && c->value() != 0) {
+            const bool b = c->blockSignals(true);
+            c->setValue(0);
+            c->blockSignals(b);
+        }
+    };
+    // The solver takes every component of every action, on members and
+    // on two-dimensional elements alike: a deletion is the only case with
+    // nothing to type.
+    for (std::size_t k = 0; k < 7; ++k) {
+        imposta(EditCaricoIni[k], !cancella);
+        imposta(EditCaricoFin[k], !cancella);
+        imposta(EditCaricoPiastra[k], !cancella);
+    }
+}
+
+void TFrameCarichi::CambioCondizione()
+{
+    if (caricando_ || !s_ || !s_->inpF)
+        return;
+    // The values shown are the first selected element's for the condition
+    // now chosen, not the last one's: "Applica" writes what is shown.
+    const std::string voce = CBCondizione->currentText().toStdString();
+    auto& v = s_->FrameCarichi;
+    if (voce.empty())
+        return;
+    if (nome_ == "FrameForzNod") v.CondizioneForze = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCoppie") v.CondizioneCoppie = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FramePretens") v.CondizionePretensione = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarPiastre") v.CondizionePiastre = getNumAzCaricoUtenteDaCombo(*s_->inpF, voce);
+    if (nome_ == "FrameCarVert") getAzioneCaricoDaCombo(*s_->inpF, voce, v.TipoAzioneAste, v.NumAzioneAste);
+    if (s_->NumSel() >= 1)
+        LeggiValoriElemento(*s_, s_->selElem[1]);
+    Visualizza(*s_, nome_);
+}
+
 void TFrameCarichi::AggiornaTipoControllo()
 {
     const int k = CBTipo->currentData().toInt();
@@ -473,6 +727,12 @@ bool TFrameCarichi::Button1Click()
         Messaggio->clear();
         emit Applicato();
         return true;
+    }
+    // The load from an area is given by its picks: the member fields it
+    // hides are not written to the selection.
+    if (s_->Giu(TBottoneMod3D::TB_CaricoDaArea)) {
+        emit Applicato();
+        return false;
     }
     LeggiValori();
     try {

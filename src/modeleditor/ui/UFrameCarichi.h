@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "modeleditor/ModTel3D_DefTipi.h"
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
@@ -46,9 +49,21 @@ public:
     QDoubleSpinBox* EditMassa = nullptr;
     std::array<QCheckBox*, 6> CBVincoli{};
     std::array<QDoubleSpinBox*, 6> EditCedimenti{};
+    // In place of the settlements while the model has no settlement
+    // condition.
+    QLabel* LabelSenzaCedimenti = nullptr;
     std::array<QCheckBox*, 6> CBSvincoliIni{}, CBSvincoliFin{};
     QDoubleSpinBox* EditPretensione = nullptr;
-    std::array<QDoubleSpinBox*, 7> EditCarico{};
+    // Member loads at the initial and the final node (daN/m, the torque
+    // daN*m/m), each in the order of `TCarDist`: Qx loc, Qx glob, Qy loc,
+    // Qy glob, Qz loc, Qz glob, Qt; 0 and read-only in a deletion.
+    std::array<QDoubleSpinBox*, 7> EditCaricoIni{}, EditCaricoFin{};
+    // The element shown: "Nodo 12", "Asta 3 - 7", "Selezione Multipla";
+    // a member's own weight under the permanent action.
+    QLabel *Label1 = nullptr, *LabelPesoProprio = nullptr;
+    // Area loads of two-dimensional elements (daN/m², the torque
+    // daN*m/m²) in the order of `TCarDist`.
+    std::array<QDoubleSpinBox*, 7> EditCaricoPiastra{};
     // Load from an area: the value (daN/m²) of the action chosen, and the
     // table of every action's value ("Calcolo carichi": column 0 the
     // action, column 1 its load, 0 leaves it out); the field edits the
@@ -58,16 +73,39 @@ public:
     // Pushover control point: kind, real storey, node.
     QComboBox *CBTipo = nullptr, *CBPiano = nullptr, *CBNodo = nullptr;
     QLabel* StaticText1 = nullptr;
+    // The element kinds a window takes in the multiple commands of the
+    // restraint frame ("Nodi", "Pareti", "Platee") and of the load frame of
+    // two-dimensional elements ("Pareti", "Platee", "Solai e balconi",
+    // "Tamponamenti"; one kind at a time when loads are written). The
+    // ticks of each frame are kept while the window is open.
+    QLabel* LabelSceltaOggetti = nullptr;
+    QListWidget* CheckListBoxSceltaOggetti = nullptr;
+    TSetTipoElemMod3d GetOggettiInSelezione() const;
     QLabel* Messaggio = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 
 signals:
     void Applicato();
+    // The kinds a window takes changed: the view redraws what can be picked.
+    void OggettiCambiati();
 
 private:
     QWidget *pagForze_ = nullptr, *pagMolle_ = nullptr, *pagMasse_ = nullptr, *pagVincEst_ = nullptr,
-            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagPuntoControllo_ = nullptr;
+            *pagVincInt_ = nullptr, *pagPretens_ = nullptr, *pagCarVert_ = nullptr, *pagCarPiastre_ = nullptr,
+            *pagPuntoControllo_ = nullptr;
     void AggiornaTipoControllo();
+    // The load fields read-only and 0 in a deletion, open otherwise.
+    void AbilitaCampiCarico();
+    void CambioCondizione();
+    // The list's items and ticks for the frame shown; whether it is in use.
+    void RiempiSceltaOggetti();
+    // Settlements are the nodes': typed in only when the element at hand
+    // is a node, or a window takes nodes alone, and the model has a
+    // settlement condition.
+    bool CedimentiAmmessi() const;
+    QLabel* LabelCedimenti_ = nullptr;
+    void SpuntaOggetto(int riga);
+    std::vector<bool> spuntePiastre_{true, false, false, false}, spunteVincEst_{true, false, false};
     // The table's rows for the actions of the combo, with the values the
     // state's rows hold; the row of the chosen action (-1 none).
     void RiempiGrigliaArea(const std::vector<std::string>& voci);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -116,6 +117,12 @@ TFrameNodo::TFrameNodo(QWidget* parent) : QWidget(parent)
     // A fixed-line node: it moves with its line in the plan.
     pannelli_->addWidget(new QLabel("Nodo di filo fisso:\nsi sposta dalla pianta dei fili fissi"));
 
+    CBTipoConfinamento = new QComboBox;
+    CBTipoConfinamento->setObjectName("CBTipoConfinamento");
+    CBTipoConfinamento->addItems({"Automatico", "Confinato", "Non confinato"});
+    g->addWidget(new QLabel("Tipo confinamento"));
+    g->addWidget(CBTipoConfinamento);
+
     Messaggio = NuovoMessaggioFrame();
     g->addWidget(Messaggio);
     BtnApplica = new QPushButton("A&pplica");
@@ -142,7 +149,9 @@ void TFrameNodo::Visualizza(nubrel::TInputMovra& m, int piano, int num)
     num_ = num;
     codiceNodo = m.GestioneNodi.getNodo(piano, num).Tipo;
     GroupBox1->setTitle("Nodo " + QString::number(m.GestioneNodi.getIdGlobale(piano, num)));
-    const bool editabile = codiceNodo == 1 || codiceNodo == 3;
+    // Every node takes its confinement type; only those on a member and
+    // the cantilever ends move here.
+    const bool editabile = codiceNodo >= 0 && codiceNodo <= 3;
     BtnApplica->setEnabled(editabile);
     BtnOk->setEnabled(editabile);
     pannelli_->setCurrentIndex(codiceNodo == 1 ? 0 : codiceNodo == 3 ? 1 : 2);
@@ -168,6 +177,7 @@ void TFrameNodo::Aggiorna()
                         {EditYMens, xy.P.Y}, {EditZMens, xy.P.Z}})
         e->setValue(v);
     EditLungMens->setValue(xy.LungMensola);
+    CBTipoConfinamento->setCurrentIndex(xy.TipoConfinamento <= 2 ? xy.TipoConfinamento : 0);
 }
 
 TValoriFrameNodo TFrameNodo::Valori() const
@@ -180,6 +190,7 @@ TValoriFrameNodo TFrameNodo::Valori() const
     v.Dist3D = static_cast<float>(EditDist3D->value());
     v.LunghezzaMensola = RBLungMens->isChecked();
     v.LungMensola = static_cast<float>(EditLungMens->value());
+    v.TipoConfinamento = static_cast<uint8_t>(std::max(0, CBTipoConfinamento->currentIndex()));
     if (codiceNodo == 3)
         v.P = {static_cast<float>(EditXMens->value()), static_cast<float>(EditYMens->value()),
                static_cast<float>(EditZMens->value())};
@@ -190,7 +201,7 @@ TValoriFrameNodo TFrameNodo::Valori() const
 
 bool TFrameNodo::BtnApplicaClick()
 {
-    if (!m_ || (codiceNodo != 1 && codiceNodo != 3))
+    if (!m_ || codiceNodo < 0 || codiceNodo > 3)
         return false;
     try {
         ApplicaFrameNodo(*m_, piano_, num_, Valori());

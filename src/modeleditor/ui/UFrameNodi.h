@@ -42,6 +42,9 @@ public:
     QDoubleSpinBox *EditX = nullptr, *EditY = nullptr, *EditZ = nullptr;
     QRadioButton *RBLungMens = nullptr, *RBCoordMens = nullptr;
     QDoubleSpinBox *EditLungMens = nullptr, *EditXMens = nullptr, *EditYMens = nullptr, *EditZMens = nullptr;
+    // "Automatico", "Confinato", "Non confinato": the node's confinement
+    // type, by its index.
+    QComboBox* CBTipoConfinamento = nullptr;
     QPushButton *BtnApplica = nullptr, *BtnOk = nullptr, *BtnAnnulla = nullptr;
     QLabel* Messaggio = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -155,3 +155,56 @@ TEST(EditorMod3D, FinestraConCancellaMultiploDeiNodi)
     EXPECT_FALSE(m->PuoAnnullare());
     f.close();
 }
+
+TEST(FrameNodo, TipoDiConfinamento)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    const auto r = SpezzaAsta(*m, 1, 10, {200, 0, 320});
+    m->SvuotaStoria();
+    TFrameNodo f;
+    f.Visualizza(*m, r.PianoNodo, r.NumNodo);
+    ASSERT_EQ(f.CBTipoConfinamento->count(), 3);
+    EXPECT_EQ(f.CBTipoConfinamento->currentText(), "Automatico");
+    // Item chosen, the type the node keeps: one undo step with the move.
+    const std::pair<const char*, int> casi[] = {{"Confinato", 1}, {"Non confinato", 2}, {"Automatico", 0}};
+    for (const auto& [voce, tipo] : casi) {
+        SCOPED_TRACE(voce);
+        f.CBTipoConfinamento->setCurrentIndex(f.CBTipoConfinamento->findText(voce));
+        f.Pagine->setCurrentIndex(2);
+        f.EditX->setValue(300);
+        EXPECT_TRUE(f.BtnApplicaClick());
+        EXPECT_EQ(m->GestioneNodi.getNodo(1, r.NumNodo).TipoConfinamento, tipo);
+        EXPECT_NEAR(m->GestioneNodi.getNodo(1, r.NumNodo).X, 300, 0.01);
+        m->Annulla();
+        EXPECT_EQ(m->GestioneNodi.getNodo(1, r.NumNodo).TipoConfinamento, 0);
+        EXPECT_NEAR(m->GestioneNodi.getNodo(1, r.NumNodo).X, 200, 0.01);
+        EXPECT_FALSE(m->PuoAnnullare());
+        f.Visualizza(*m, r.PianoNodo, r.NumNodo);
+    }
+    // A refused position writes no type either.
+    f.CBTipoConfinamento->setCurrentIndex(1);
+    f.Pagine->setCurrentIndex(2);
+    f.EditZ->setValue(5000);
+    EXPECT_FALSE(f.BtnApplicaClick());
+    EXPECT_EQ(m->GestioneNodi.getNodo(1, r.NumNodo).TipoConfinamento, 0);
+    EXPECT_FALSE(m->PuoAnnullare());
+    // A fixed-line node (the head of column 1) takes its type, not a move.
+    int testa = 0;
+    for (int n = 1; n <= m->GestioneNodi.numElementi(1); ++n) {
+        const auto nd = m->GestioneNodi.getNodo(1, n);
+        if (nd.Tipo == 0 && nd.X == 0 && nd.Y == 0)
+            testa = n;
+    }
+    ASSERT_GT(testa, 0);
+    const auto prima = m->GestioneNodi.getNodo(1, testa);
+    f.Visualizza(*m, 1, testa);
+    f.CBTipoConfinamento->setCurrentIndex(1);
+    EXPECT_TRUE(f.BtnApplicaClick());
+    auto dopo = m->GestioneNodi.getNodo(1, testa);
+    EXPECT_EQ(dopo.TipoConfinamento, 1);
+    dopo.TipoConfinamento = prima.TipoConfinamento;
+    EXPECT_EQ(dopo, prima);
+    m->Annulla();
+    EXPECT_EQ(m->GestioneNodi.getNodo(1, testa), prima);
+}

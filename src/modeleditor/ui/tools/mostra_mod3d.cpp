@@ -5,7 +5,11 @@
 // (the member frame then shows its geometry), "menu" runs it as the program
 // does, modal, with a main window's menus handed to it, "arcarecci" lays
 // timber purlins between two beams of storey 1 from the purlin frame,
-// "filtro" highlights the columns with "Evidenzia elementi".
+// "filtro" highlights the columns with "Evidenzia elementi", "caricoasta"
+// shows a beam's trapezoidal load by a "Modifica" pick, "nodo" the node
+// frame of a node inserted on a beam, "vincoli" the
+// restraint frame, "piastre" the load frame of two-dimensional elements in
+// "Introduci multiplo" (with the list of the kinds a window takes).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -79,6 +83,36 @@ int main(int argc, char** argv)
             }
             f.DestroPannello();
         });
+    } else if (modo == QLatin1String("caricoasta")) {
+        // Beam 1-2 of storey 1 with a trapezoid, 300 to 600 daN/m down,
+        // shown by a "Modifica" pick.
+        nubrel::TCarDist qi, qf;
+        qi.QzGlob = -300;
+        qf.QzGlob = -600;
+        m.GestioneAste.setCaricoRipAsta(1, 10, 1, 0, qi, qf);
+        m.SvuotaStoria();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Modifica)->trigger();
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            const auto c = p->Camera.Proietta(corlin::TPunto3{250, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
+            f.CliccatoPannello(c[0], c[1]);
+        });
+    } else if (modo == QLatin1String("nodo")) {
+        // A node inserted on beam 1-2 of storey 1: the node frame shows it.
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Nodi)->trigger();
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            const auto c = p->Camera.Proietta(corlin::TPunto3{200, 0, 320}, s.Minimo, s.Massimo, p->width(), p->height());
+            f.CliccatoPannello(c[0], c[1]);
+        });
+    } else if (modo == QLatin1String("vincoli")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_VincEst)->trigger();
+    } else if (modo == QLatin1String("piastre")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Introduci_Mul)->trigger();
     } else if (modo == QLatin1String("filtro")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Filtro)->trigger();
         f.FrameFiltro->CBCriterio->setCurrentIndex(3);
