@@ -838,14 +838,16 @@ TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
             EXPECT_FALSE(std::isnan(SingleProgApT(p->New_Slu.DatiVer.DOP[k].data(), o))) << k << " " << o;
 }
 
-// The wall of RegistroParete as a DCH wall under Eurocode 8, its period in
-// its plane 0.4 s, TC 0.5 s: each pier's confined ends have their
-// ductility checked as a plain DCH wall's (EN 1998-1 5.4.3.4.2(4),
+// The wall of RegistroParete as a DCH, then DCM, wall under Eurocode 8,
+// its period in its plane 0.4 s, TC 0.5 s: each pier's confined ends have
+// their ductility checked as a plain wall's (EN 1998-1 5.4.3.4.2(4),
 // 5.5.3.4.5; riferimenti/maschi_aperture_dch.py). Before, only under the
-// current Italian rules: the DCH piers kept no ductility check. The hoops
-// of the layout rules, Ø6 every b0/3 = 4.4667 cm, hold both the rule (α
-// ωwd 0.0721477 against -0.023597) and ωwd ≥ 0.12 (0.391935); the element
-// stays 30 cm long; the element result keeps the block.
+// current Italian rules: the Eurocode piers kept no ductility check. DCH:
+// the hoops of the layout rules, Ø6 every b0/3 = 4.4667 cm (below the 5 cm
+// the search went down to, which left the zone failed with no figure),
+// hold both the rule (α ωwd 0.0721477 against -0.023597) and ωwd ≥ 0.12
+// (0.391935); the element stays 30 cm long; the element result keeps the
+// block.
 TEST(PareteApertureProgetto, DuttilitaMaschiDCH)
 {
     auto modello = std::make_unique<nubrel::TInputMovra>();
@@ -915,8 +917,32 @@ TEST(PareteApertureProgetto, DuttilitaMaschiDCH)
         EXPECT_EQ(el[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttDett], 0);
         EXPECT_NEAR(SingleProgApT(el + E::DuttDett, BloccoDuttDettParete::AlfaOmega), 0.0721477f, 1e-6);
     }
+    // DCM (EN 1998-1 5.4.3.4.2(4)): the rule, no least ωwd; the hoops of
+    // the layout rules Ø6 every b0/2 = 6.7 cm hold it.
+    d.Classe = 'M';
+    {
+        TRisultatoPareteAperture rm;
+        auto pm = std::make_unique<checkdata::TParete>();
+        pm->NewVer = true;
+        pm->Mater = checkdata::MatCA;
+        VerificaPareteCAAperture(c, *pm, muro, d, 1, corlin::TV_SLV, &msg, &rm);
+        ASSERT_EQ(rm.Progetto.size(), 2u);
+        for (const auto& pr : rm.Progetto) {
+            const auto& u = pr.Duttilita;
+            EXPECT_NEAR(pr.Taglio.PassoOrizzontali, 25, 1e-9);
+            ASSERT_TRUE(pr.DuttilitaEseguita);
+            EXPECT_TRUE(u.Verificata);
+            EXPECT_EQ(u.FiStaffe, 6);
+            EXPECT_NEAR(u.Passo, 6.7, 1e-9);
+            EXPECT_NEAR(u.Alfa, 0.158111, 5e-6);
+            EXPECT_NEAR(u.OmegaWd, 0.26129, 5e-6);
+            EXPECT_NEAR(u.AlfaOmega, 0.0413129, 5e-7);
+            EXPECT_NEAR(u.Richiesto, -0.023597, 5e-6);
+            EXPECT_NEAR(pr.Legature.LunghezzaConfinata, 30, 1e-9);
+        }
+    }
     // The same wall under the current Italian rules in class B keeps its
-    // check (the path the DCH piers now share).
+    // check (the path the Eurocode piers now share).
     d.Normativa = vantor::TNormativa::DM2018;
     d.Classe = 'B';
     TRisultatoPareteAperture rn;

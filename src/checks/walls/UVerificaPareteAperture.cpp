@@ -1339,9 +1339,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // spectrum and the building's first period in the wall's plane (none: no
     // ductility check). The piers' confined ends are checked where a wall
     // without openings has its own checked: under the current Italian rules
-    // and in a DCH wall under Eurocode 8 (EN 1998-1 5.5.3.4.5).
-    const bool dch = d.Normativa == vantor::TNormativa::Eurocodici && d.Classe == 'H';
-    const bool duttilitaBordi = d.Normativa == vantor::TNormativa::DM2018 || dch;
+    // and in a DCM or DCH wall under Eurocode 8 (EN 1998-1 5.4.3.4.2(4),
+    // 5.5.3.4.5).
+    const bool ec8 = DuttilitaBordiEc8PareteCA(d.Normativa, d.Classe);
+    const bool duttilitaBordi = d.Normativa == vantor::TNormativa::DM2018 || ec8;
     double periodoTC = 0;
     if (sismica && duttilitaBordi && d.T1 > 0) {
         std::array<nubrel::TSpettroSito, 4> sp;
@@ -1603,13 +1604,14 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dd.Es = d.Es;
                 dd.FiStaffeIniziale = prog.Legature.Diametro;
                 dd.PassoIniziale = prog.Legature.PassoZonaConfinata;
-                // DCH: ωwd at least 0.12 besides the rule, and the boundary
-                // element as long as the confined compression zone asks
-                // (EN 1998-1 5.5.3.4.5(4), 5.4.3.4.2(6)), as a wall's.
-                if (dch)
+                // Eurocode 8: the boundary element as long as the confined
+                // compression zone asks (EN 1998-1 5.4.3.4.2(6)), and in
+                // DCH ωwd at least 0.12 besides the rule (5.5.3.4.5), as a
+                // wall's.
+                if (ec8 && d.Classe == 'H')
                     dd.OmegaWdMin = 0.12;
                 prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
-                for (int giro = 0; dch && giro < 5; ++giro) {
+                for (int giro = 0; ec8 && giro < 5; ++giro) {
                     const double lc = LunghezzaConfinataDuttilitaEc8(dd, prog.Duttilita);
                     if (!(lc > dd.LunghezzaConfinata + 1e-6))
                         break;

@@ -71,7 +71,7 @@ r = regola(L, t, c, lc, fiV, sv, area_v, 0.0, mu, fiw, s0)
 print(f"DCH pier: s0 {s0:.5f} mu {mu:.4f} alpha {r['alfa']:.6f} omega_wd {r['omwd']:.6f} "
       f"alpha omega {r['aw']:.6f} >= {r['req']:.6f} (omega_wd >= 0.12)")
 atteso("fi hoops", fiw, 6)
-atteso("s hoops", s0, 13.4 / 3, 1e-9)
+atteso("s hoops", s0, 4.4666667, 5e-8)
 atteso("mu_phi", mu, 1.2, 1e-9)
 atteso("omega_v", r["omv"], 0.108469, 5e-6)
 atteso("alpha", r["alfa"], 0.184081, 5e-6)
@@ -84,6 +84,19 @@ ecc = 0.0035 + 0.1 * r["aw"]
 lc_xu = min(max(xu * (1 - 0.0035 / ecc), 0.15 * L, 1.5 * t), L / 2)
 print(f"xu {xu:.4f} eps_cu2,c {ecc:.6f}: the element {lc_xu:.3f} cm")
 atteso("lc", lc_xu, 30.0, 1e-9)
+
+# 1b. The same wall in DCM (EN 1998-1 5.4.3.4.2(4), no least omega_wd;
+# hoops 6 mm, the DCM column's spacing 5.4.3.2.2(11): min(b0/2, 17.5 cm,
+# 8 dbL) with the shear design's horizontal bars 8 mm every 25 cm).
+s0m = min(30.0, 25.0, b0 / 2, 17.5, 8 * fiV / 10)
+rm = regola(L, t, c, lc, fiV, sv, area_v, 0.0, mu, 6, s0m)
+print(f"DCM pier: s0 {s0m:.5f} alpha {rm['alfa']:.6f} omega_wd {rm['omwd']:.6f} "
+      f"alpha omega {rm['aw']:.7f} >= {rm['req']:.6f}")
+atteso("DCM s hoops", s0m, 6.7, 1e-9)
+atteso("DCM alpha", rm["alfa"], 0.158111, 5e-6)
+atteso("DCM omega_wd", rm["omwd"], 0.26129, 5e-6)
+atteso("DCM alpha omega_wd", rm["aw"], 0.0413129, 5e-7)
+assert rm["aw"] >= rm["req"]
 
 # 2. The 80 x 20 pier end of DuttilitaProgApT (lc 30, 12 mm rows every
 # 10.4, web area 18.0955737, N 20000, MEd/MRd 0.6, q0 3, TC 0.5, T1 0.4)
