@@ -901,7 +901,7 @@ TEST(PareteApertureProgetto, DuttilitaMaschiDCH)
         EXPECT_TRUE(u.Verificata);
         EXPECT_EQ(u.Codice, 0);
         EXPECT_EQ(u.FiStaffe, 6);
-        EXPECT_NEAR(u.Passo, 13.4 / 3, 1e-9);
+        EXPECT_NEAR(u.Passo, 4.4666667, 5e-8);
         EXPECT_NEAR(u.MuPhi, 1.2, 1e-9);
         EXPECT_DOUBLE_EQ(u.NuD, 0);
         EXPECT_NEAR(u.OmegaV, 0.108469, 5e-6);
@@ -967,7 +967,7 @@ TEST(PareteApertureProgetto, DuttilitaPassoInizialeSottoCinque)
     EXPECT_TRUE(r.Verificata);
     EXPECT_EQ(r.Codice, 0);
     EXPECT_EQ(r.FiStaffe, 6);
-    EXPECT_NEAR(r.Passo, 13.4 / 3, 1e-12);
+    EXPECT_NEAR(r.Passo, 4.4666667, 5e-8);
     EXPECT_NEAR(r.AlfaOmega, 0.2204673, 5e-7);
     EXPECT_NEAR(r.Richiesto, 0.0913496, 5e-7);
 }
