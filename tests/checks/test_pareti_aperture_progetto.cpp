@@ -838,6 +838,140 @@ TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
             EXPECT_FALSE(std::isnan(SingleProgApT(p->New_Slu.DatiVer.DOP[k].data(), o))) << k << " " << o;
 }
 
+// The wall of RegistroParete as a DCH, then DCM, wall under Eurocode 8,
+// its period in its plane 0.4 s, TC 0.5 s: each pier's confined ends have
+// their ductility checked as a plain wall's (EN 1998-1 5.4.3.4.2(4),
+// 5.5.3.4.5; riferimenti/maschi_aperture_dch.py). Before, only under the
+// current Italian rules: the Eurocode piers kept no ductility check. DCH:
+// the hoops of the layout rules, Ø6 every b0/3 = 4.4667 cm (below the 5 cm
+// the search went down to, which left the zone failed with no figure),
+// hold both the rule (α ωwd 0.0721477 against -0.023597) and ωwd ≥ 0.12
+// (0.391935); the element stays 30 cm long; the element result keeps the
+// block.
+TEST(PareteApertureProgetto, DuttilitaMaschiDCH)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    // Ground A, TC = Tc* = 0.5 s.
+    auto& sito = modello->DatiGenModello.StrutturaDatiGenerali.Sito;
+    sito.CategoriaSuolo = 1;
+    sito.Pericolosita[3] = {0.25f, 2.4f, 0.5f};
+    TSollFisseProgApT soll;
+    soll.Valore = 1000;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.0e6;
+    d.Normativa = vantor::TNormativa::Eurocodici;
+    d.Classe = 'H';
+    d.q = 3;
+    d.T1 = 0.4;
+    d.QuotaCritica = 300;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {80, 0, 90, 210};
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+    ASSERT_EQ(ris.Progetto.size(), 2u);
+    namespace E = ElemPareteCA;
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("maschio " + std::to_string(i + 1));
+        const auto& pr = ris.Progetto[i];
+        const auto& u = pr.Duttilita;
+        // The laid bars the script takes: end bands of two Ø10 rows 25.2
+        // apart, one web row; the horizontal bars' spacing 10.
+        ASSERT_TRUE(pr.Bande.Presenti());
+        EXPECT_EQ(pr.Bande.FiBordo, 10);
+        EXPECT_EQ(pr.Bande.RigheBordo, 2);
+        EXPECT_NEAR(pr.Bande.PassoBordo, 25.2, 1e-4);
+        EXPECT_EQ(pr.Bande.RigheCentro, 1);
+        EXPECT_NEAR(pr.Taglio.PassoOrizzontali, 10, 1e-9);
+        ASSERT_TRUE(pr.DuttilitaEseguita);
+        EXPECT_TRUE(u.Verificata);
+        EXPECT_EQ(u.Codice, 0);
+        EXPECT_EQ(u.FiStaffe, 6);
+        EXPECT_NEAR(u.Passo, 4.4666667, 5e-8);
+        EXPECT_NEAR(u.MuPhi, 1.2, 1e-9);
+        EXPECT_DOUBLE_EQ(u.NuD, 0);
+        EXPECT_NEAR(u.OmegaV, 0.108469, 5e-6);
+        EXPECT_NEAR(u.Alfa, 0.184081, 5e-6);
+        EXPECT_NEAR(u.OmegaWd, 0.391935, 5e-6);
+        EXPECT_NEAR(u.AlfaOmega, 0.0721477, 5e-7);
+        EXPECT_NEAR(u.Richiesto, -0.023597, 5e-6);
+        EXPECT_NEAR(pr.Legature.LunghezzaConfinata, 30, 1e-9);
+        EXPECT_TRUE(pr.Soddisfatto());
+        // Where a wall's element result keeps its ductility.
+        const uint8_t* el = p->New_Slu.DatiVer.DOP[2 * i].data();
+        EXPECT_EQ(el[E::Effettuate + E::EffDuttDett], 1);
+        EXPECT_EQ(el[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttDett], 0);
+        EXPECT_NEAR(SingleProgApT(el + E::DuttDett, BloccoDuttDettParete::AlfaOmega), 0.0721477f, 1e-6);
+    }
+    // DCM (EN 1998-1 5.4.3.4.2(4)): the rule, no least ωwd; the hoops of
+    // the layout rules Ø6 every b0/2 = 6.7 cm hold it.
+    d.Classe = 'M';
+    {
+        TRisultatoPareteAperture rm;
+        auto pm = std::make_unique<checkdata::TParete>();
+        pm->NewVer = true;
+        pm->Mater = checkdata::MatCA;
+        VerificaPareteCAAperture(c, *pm, muro, d, 1, corlin::TV_SLV, &msg, &rm);
+        ASSERT_EQ(rm.Progetto.size(), 2u);
+        for (const auto& pr : rm.Progetto) {
+            const auto& u = pr.Duttilita;
+            EXPECT_NEAR(pr.Taglio.PassoOrizzontali, 25, 1e-9);
+            ASSERT_TRUE(pr.DuttilitaEseguita);
+            EXPECT_TRUE(u.Verificata);
+            EXPECT_EQ(u.FiStaffe, 6);
+            EXPECT_NEAR(u.Passo, 6.7, 1e-9);
+            EXPECT_NEAR(u.Alfa, 0.158111, 5e-6);
+            EXPECT_NEAR(u.OmegaWd, 0.26129, 5e-6);
+            EXPECT_NEAR(u.AlfaOmega, 0.0413129, 5e-7);
+            EXPECT_NEAR(u.Richiesto, -0.023597, 5e-6);
+            EXPECT_NEAR(pr.Legature.LunghezzaConfinata, 30, 1e-9);
+        }
+    }
+    // The same wall under the current Italian rules in class B keeps its
+    // check (the path the Eurocode piers now share).
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'B';
+    TRisultatoPareteAperture rn;
+    auto pn = std::make_unique<checkdata::TParete>();
+    pn->NewVer = true;
+    pn->Mater = checkdata::MatCA;
+    VerificaPareteCAAperture(c, *pn, muro, d, 1, corlin::TV_SLV, &msg, &rn);
+    ASSERT_EQ(rn.Progetto.size(), 2u);
+    EXPECT_TRUE(rn.Progetto[0].DuttilitaEseguita);
+}
+
+// A confined zone whose layout spacing is already below the 5 cm the
+// hoops' search goes down to (b0/3 = 4.4667 cm of a 20 cm DCH zone): the
+// rule is taken at that spacing (riferimenti/maschi_aperture_dch.py, case
+// 2: Ø6, α ωwd 0.2204673 against 0.0913496). Before, the search ran no
+// spacing at all and the zone failed with code 221 and no figure.
+TEST(PareteApertureProgetto, DuttilitaPassoInizialeSottoCinque)
+{
+    TDatiDuttilitaAperture d = DuttilitaProgApT();
+    d.PassoIniziale = 13.4 / 3;
+    const auto r = DettagliDuttilitaMaschioAperture(d);
+    EXPECT_TRUE(r.Verificata);
+    EXPECT_EQ(r.Codice, 0);
+    EXPECT_EQ(r.FiStaffe, 6);
+    EXPECT_NEAR(r.Passo, 4.4666667, 5e-8);
+    EXPECT_NEAR(r.AlfaOmega, 0.2204673, 5e-7);
+    EXPECT_NEAR(r.Richiesto, 0.0913496, 5e-7);
+}
+
 // The vertical bars of a pier grown within the storey's limits
 // (riferimenti/pareti_aperture.py): a pier 200 x 30 cm under forces its
 // first layout resists, its rows inside the provisional Ø8 horizontal

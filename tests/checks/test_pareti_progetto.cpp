@@ -1108,6 +1108,22 @@ TEST(ProgettoPareti, ElementiConfinatiDCH)
     EXPECT_NEAR(r.Dettagli.AlfaOmega, 0.06491, 5e-5);
     EXPECT_NEAR(r.Dettagli.Richiesto, -0.00626, 5e-5);
     EXPECT_NEAR(r.LunghezzaConfinata, 80.905, 0.005);
+    // In DCM (EN 1998-1 5.4.3.4.2(4), (6)): the rule alone, no least
+    // omega_wd, the element by xu all the same: 6 mm every 14 cm over
+    // 73.224 cm (omega_wd 0.10352, alpha omega_wd 0.05003). Before, a DCM
+    // wall's boundary elements were never checked.
+    TDatiPareteCA m = d;
+    m.Classe = 'M';
+    const auto rm = DuttilitaBasePareteCA(m, p, s, 0.5, 0.4);
+    EXPECT_TRUE(rm.Dettagli.Verificata);
+    EXPECT_EQ(rm.Dettagli.FiStaffe, 6);
+    EXPECT_DOUBLE_EQ(rm.Dettagli.Passo, 14.0);
+    EXPECT_NEAR(rm.Dettagli.OmegaWd, 0.10352, 5e-5);
+    EXPECT_NEAR(rm.Dettagli.AlfaOmega, 0.05003, 5e-5);
+    EXPECT_NEAR(rm.LunghezzaConfinata, 73.224, 0.005);
+    EXPECT_TRUE(DuttilitaBordiEc8PareteCA(vantor::TNormativa::Eurocodici, 'M'));
+    EXPECT_FALSE(DuttilitaBordiEc8PareteCA(vantor::TNormativa::Eurocodici, 'L'));
+    EXPECT_FALSE(DuttilitaBordiEc8PareteCA(vantor::TNormativa::DM2018, 'H'));
     // The same storey under NTC 2018: no least omega_wd, no xu rule; the
     // rule holds at the first spacing.
     TDatiPareteCA n = d;

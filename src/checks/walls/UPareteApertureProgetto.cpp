@@ -774,8 +774,11 @@ TRisultatoDuttilitaAperture DettagliDuttilitaMaschioAperture(const TDatiDuttilit
     TRisultatoDuttilitaAperture r;
     r.Codice = CodDuttilita;
     const double s0 = std::isfinite(d.PassoIniziale) && d.PassoIniziale > 0 ? d.PassoIniziale : 10.0;
+    // A layout spacing already below 5 cm (b0/3 or 6 φv of a thin or
+    // lightly barred zone) is tried as it is: the rule is never skipped.
+    const double sMin = std::min(5.0, s0);
     for (int fi = std::max<int>(d.FiStaffeIniziale, 6); fi <= 12; fi += 2)
-        for (double s = s0; s >= 5 - 1e-9; s -= 0.5) {
+        for (double s = s0; s >= sMin - 1e-9; s -= 0.5) {
             r = VerificaDettagliDuttilitaAperture(d, static_cast<uint8_t>(fi), s);
             if (r.Verificata)
                 return r;

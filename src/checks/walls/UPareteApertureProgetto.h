@@ -433,7 +433,8 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
 // and h0 the core to the hoops' centreline, α = αn αs with all the rows
 // of the zone restrained, ωwd from the hoop and one cross-tie per inner
 // row. The ties grow (spacing down by 0.5 cm to 5 cm, then the diameter
-// by 2 mm up to 12 mm) until the rule holds.
+// by 2 mm up to 12 mm) until the rule holds; a starting spacing already
+// below 5 cm is tried at that spacing alone for each diameter.
 inline constexpr uint8_t CodDuttilita = 221;
 struct TDatiDuttilitaAperture {
     double L = 0, t = 0, Copriferro = 3;

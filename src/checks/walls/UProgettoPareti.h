@@ -533,8 +533,9 @@ void ScriviDuttilitaElementoPareteCA(const TDuttilitaCurvaturaParete* curv, cons
 // detailing rule on the edge ties (designed from the storey's ties and
 // horizontal spacing), the curvature ductility with the concrete those
 // ties confine. `s` the base section's forces, `p` its storey design.
-// A DCH wall under Eurocode 8 (EN 1998-1 5.5.3.4.5): the hoops also give
-// ωwd >= 0.12, and the boundary element is at least xu (1 − εcu2/εcu2,c)
+// A DCM or DCH wall under Eurocode 8 (EN 1998-1 5.4.3.4.2(4), in DCH
+// 5.5.3.4.5 where the hoops also give ωwd >= 0.12): the boundary
+// element is at least xu (1 − εcu2/εcu2,c)
 // long (5.4.3.4.2(6), xu = (νd + ων) lw bc/b0 (5.21), εcu2,c = 0.0035 +
 // 0.1 α ωwd), at least max(0.15 lw, 1.5 bw), at most half the wall: the
 // hoops designed again over a longer element until it holds.
@@ -545,6 +546,10 @@ struct TDuttilitaBasePareteCA {
     TDuttilitaCurvaturaParete Curvatura;
     double LunghezzaConfinata = 0;
 };
+// Whether a wall under Eurocode 8 has its boundary elements' ductility
+// checked: a ductile wall of class M (EN 1998-1 5.4.3.4.2(4)-(6)) or H
+// (5.5.3.4.5, with the least ωwd 0.12).
+bool DuttilitaBordiEc8PareteCA(vantor::TNormativa normativa, char classe);
 // The boundary element's least length of such a wall with the hoops `r`
 // (dd its data).
 double LunghezzaConfinataDuttilitaEc8(const TDatiDuttilitaAperture& dd, const TRisultatoDuttilitaAperture& r);

@@ -1333,9 +1333,14 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     const bool snella = PareteSnella(altezzaParete, d.L);
     // The periods the curvature-ductility demand reads: TC of the elastic
     // spectrum and the building's first period in the wall's plane (none: no
-    // ductility check).
+    // ductility check). The piers' confined ends are checked where a wall
+    // without openings has its own checked: under the current Italian rules
+    // and in a DCM or DCH wall under Eurocode 8 (EN 1998-1 5.4.3.4.2(4),
+    // 5.5.3.4.5).
+    const bool ec8 = DuttilitaBordiEc8PareteCA(d.Normativa, d.Classe);
+    const bool duttilitaBordi = d.Normativa == vantor::TNormativa::DM2018 || ec8;
     double periodoTC = 0;
-    if (sismica && d.Normativa == vantor::TNormativa::DM2018 && d.T1 > 0) {
+    if (sismica && duttilitaBordi && d.T1 > 0) {
         std::array<nubrel::TSpettroSito, 4> sp;
         nubrel::TSpettroDM dm;
         c.Modello->DatiGenModello.getValoriSpettro(false, true, 980.6, sp, dm);
@@ -1569,7 +1574,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             // Ductility of the confined edge zones at the pier's base.
             // A pier whose bending design found no bars has its message
             // already; its ductility is not checked.
-            if (critica && d.Normativa == vantor::TNormativa::DM2018 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
+            if (critica && duttilitaBordi && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
                 rs[0].FiVerticali > 0 && rs[0].PassoVerticali > 0) {
                 TDatiDuttilitaAperture dd;
                 dd.L = dp.L;
@@ -1595,7 +1600,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dd.Es = d.Es;
                 dd.FiStaffeIniziale = prog.Legature.Diametro;
                 dd.PassoIniziale = prog.Legature.PassoZonaConfinata;
+                // Eurocode 8: the boundary element as long as the confined
+                // compression zone asks (EN 1998-1 5.4.3.4.2(6)), and in
+                // DCH ωwd at least 0.12 besides the rule (5.5.3.4.5), as a
+                // wall's.
+                if (ec8 && d.Classe == 'H')
+                    dd.OmegaWdMin = 0.12;
                 prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
+                for (int giro = 0; ec8 && giro < 5; ++giro) {
+                    const double lc = LunghezzaConfinataDuttilitaEc8(dd, prog.Duttilita);
+                    if (!(lc > dd.LunghezzaConfinata + 1e-6))
+                        break;
+                    dd.LunghezzaConfinata = lc;
+                    prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
+                }
+                prog.Legature.LunghezzaConfinata = dd.LunghezzaConfinata;
                 prog.DuttilitaEseguita = true;
                 if (d.q > 1.5) {
                     TDatiPareteCA dc = dp;

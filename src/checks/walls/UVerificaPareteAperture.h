@@ -258,8 +258,10 @@ struct TRisultatoProgettoMaschioAperture {
     TBandeVerticaliAperture Bande;
     TRisultatoTaglioMaschioAperture Taglio;
     TLegatureAperture Legature;
-    // The confined zones' ductility (the current Italian rules, critical
-    // zone of a seismic wall, the building's period known).
+    // The confined zones' ductility (the current Italian rules, and a DCM
+    // or DCH wall under Eurocode 8, its boundary elements as long as the
+    // rule asks, in DCH with ωwd at least 0.12; critical zone of a seismic
+    // wall, the building's period known).
     bool DuttilitaEseguita = false;
     TRisultatoDuttilitaAperture Duttilita;
     // The curvature ductility of the pier's base section with the concrete

@@ -1460,16 +1460,17 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             // dissipative wall (NTC 2018 §7.4.6.2.4): the edge ties by the
             // detailing rule, then the curvature ductility with the
             // concrete those ties confine.
-            // A DCH wall under Eurocode 8 the same (EN 1998-1 5.5.3.4.5),
-            // its boundary elements as long as the rule asks.
-            const bool dch = d.Normativa == vantor::TNormativa::Eurocodici && d.Classe == 'H';
-            if (parete.Sismica && (d.Normativa == vantor::TNormativa::DM2018 || dch) && d.QuotaCritica > 0 &&
+            // A ductile wall under Eurocode 8 the same, DCM (EN 1998-1
+            // 5.4.3.4.2(4)) as DCH (5.5.3.4.5), its boundary elements as
+            // long as the rule asks (5.4.3.4.2(6)).
+            const bool ec8 = DuttilitaBordiEc8PareteCA(d.Normativa, d.Classe);
+            if (parete.Sismica && (d.Normativa == vantor::TNormativa::DM2018 || ec8) && d.QuotaCritica > 0 &&
                 periodoTC > 0 && d.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
                 !progetto->Vert.Posizioni.empty()) {
                 const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, d.T1);
                 uint8_t* el = nuovo.DatiVer.DOP[0].data();
                 ScriviDuttilitaElementoPareteCA(&dutt.Curvatura, &dutt.Dettagli, d.t, nullptr, nullptr, el);
-                if (dch && progetto->ZonaCritica && dutt.LunghezzaConfinata > 0) {
+                if (ec8 && progetto->ZonaCritica && dutt.LunghezzaConfinata > 0) {
                     progetto->LunghezzaConfinata = dutt.LunghezzaConfinata;
                     const float lc = static_cast<float>(dutt.LunghezzaConfinata);
                     for (auto& x : nuovo.DatiVer.DOP)
@@ -1677,12 +1678,12 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
     dd.Es = d.Es;
     dd.FiStaffeIniziale = static_cast<uint8_t>(std::clamp(p.FiLegature, 6, 12));
     dd.PassoIniziale = p.PassoOrizz > 0 ? p.PassoOrizz : 10.0;
-    const bool dch = d.Normativa == vantor::TNormativa::Eurocodici && d.Classe == 'H';
-    if (dch)
+    const bool ec8 = DuttilitaBordiEc8PareteCA(d.Normativa, d.Classe);
+    if (ec8 && d.Classe == 'H')
         dd.OmegaWdMin = 0.12;
     r.Dettagli = DettagliDuttilitaMaschioAperture(dd);
     // A longer element holds more rows and a deeper core: its hoops again.
-    for (int i = 0; dch && i < 5; ++i) {
+    for (int i = 0; ec8 && i < 5; ++i) {
         const double lc = LunghezzaConfinataDuttilitaEc8(dd, r.Dettagli);
         if (!(lc > dd.LunghezzaConfinata + 1e-6))
             break;
@@ -1696,6 +1697,11 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
     const double muEd = DomandaDuttilitaCurvaturaParete(d.q, s.M, rs.MRd, TC, T1);
     r.Curvatura = DuttilitaCurvaturaParete(dc, dd.NEd, muEd, r.Dettagli.AlfaOmega);
     return r;
+}
+
+bool DuttilitaBordiEc8PareteCA(vantor::TNormativa normativa, char classe)
+{
+    return normativa == vantor::TNormativa::Eurocodici && (classe == 'M' || classe == 'H');
 }
 
 double LunghezzaConfinataDuttilitaEc8(const TDatiDuttilitaAperture& dd, const TRisultatoDuttilitaAperture& r)

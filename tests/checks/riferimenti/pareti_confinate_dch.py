@@ -106,3 +106,32 @@ atteso("s", s, 12.0, 1e-9)
 atteso("omega_wd", om, 0.12272, 5e-5)
 atteso("alpha omega", a * om, 0.06491, 5e-5)
 atteso("richiesto", req, -0.00626, 5e-5)
+
+# The same storey in DCM (EN 1998-1 5.4.3.4.2(4) and (6)): the rule (5.20)
+# and the element's length by xu, no least omega_wd.
+def progetta_m(lc):
+    for fi in range(6, 13, 2):
+        s = 14.0
+        while s >= 5 - 1e-9:
+            a, om, req, b0 = staffe(lc, fi, s)
+            if a * om >= req:
+                return fi, s, a, om, req, b0
+            s -= 0.5
+    return None
+
+
+lc = max(0.15 * L, 1.5 * t)
+fi, s, a, om, req, b0 = progetta_m(lc)
+for _ in range(5):
+    nuovo = lunghezza(a, om, b0)
+    print(f"DCM lc {lc:.3f}: hoops {fi} mm / {s} cm, omega_wd {om:.5f} "
+          f"alpha omega {a * om:.5f} >= {req:.5f}; xu rule asks {nuovo:.3f}")
+    if not nuovo > lc + 1e-6:
+        break
+    lc = nuovo
+    fi, s, a, om, req, b0 = progetta_m(lc)
+atteso("DCM lc", lc, 73.224, 0.005)
+atteso("DCM fi", fi, 6)
+atteso("DCM s", s, 14.0, 1e-9)
+atteso("DCM omega_wd", om, 0.10352, 5e-5)
+atteso("DCM alpha omega", a * om, 0.05003, 5e-5)
