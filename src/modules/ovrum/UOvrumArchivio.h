@@ -5,6 +5,8 @@
 // the folder into a ZIP ".rgc".
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
@@ -23,8 +25,14 @@ void EliminaCartellaLavoro(const TCartelleRelazione& c);
 // and files without a separating "." keep their names.
 std::string NomeFileLavoroInArchivio(const std::string& nome, const std::string& estensione = "rgc");
 // Renames the files of the folder to those names (a file whose new name is
-// taken by another keeps its own). EErroreIO when a rename fails.
-void RinominaFileLavoro(const std::filesystem::path& cartella, const std::string& estensione = "rgc");
+// taken by another keeps its own) and returns each (old, new) name pair.
+// EErroreIO when a rename fails.
+using TFileRinominati = std::vector<std::pair<std::string, std::string>>;
+TFileRinominati RinominaFileLavoro(const std::filesystem::path& cartella, const std::string& estensione = "rgc");
+// The record's pictures and attached data files are named by their work
+// file: each name that was renamed takes the new one, so that a renamed
+// attachment is still found once the archive is opened again.
+void RinominaRiferimentiFileLavoro(TOvrum& r, const TFileRinominati& rinominati);
 
 // The name the first save proposes: the project archive's name + ".rgc"
 // for a report imported from a project, otherwise the last name chosen.
@@ -34,9 +42,21 @@ std::string NomeArchivioProposto(bool importato, const std::string& nomeFileMovr
 // cancelled): the work files take the archive's names when `nuovoNome`,
 // the data file is written, and when the name ends with ".rgc" (any case)
 // the archive is written whole beside it and renamed over it, so that an
-// old archive is replaced by exactly the work folder's files. Returns
-// whether an archive was written.
-bool SalvaConNome(const std::filesystem::path& nomeFile, bool nuovoNome, const TCartelleRelazione& c, const TOvrum& r,
+// old archive is replaced by exactly the work folder's files. The record's
+// names of renamed files follow them. Returns whether an archive was
+// written.
+bool SalvaConNome(const std::filesystem::path& nomeFile, bool nuovoNome, const TCartelleRelazione& c, TOvrum& r,
                   const TEditoriRelazione& editori);
+
+// Opens a saved report archive into the work folder: the archive is
+// unpacked beside the work folder and its data file read there first; only
+// when both succeed do its files join the work folder (over the files of
+// the same name) and the record and editors take what was read. A damaged
+// archive, one with an entry that would land outside the folder, or a data
+// file that cannot be read throws EFileDanneggiato with the Italian reason,
+// leaving the work folder, the record and the editors as they were and the
+// archive untouched.
+TEsitoLettura ApriArchivioRelazione(const std::filesystem::path& archivio, const TCartelleRelazione& c, TOvrum& r,
+                                    TEditoriRelazione& editori);
 
 } // namespace ovrum

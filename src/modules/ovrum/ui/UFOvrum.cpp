@@ -1219,6 +1219,9 @@ bool TFOvrum::ToolButton3Click()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         scritto = SalvaConNome(nomeFile_, nuovoNome, CartelleRelazione, DatiRelazione(), editori_);
         QApplication::restoreOverrideCursor();
+        // Attachments renamed under the archive's name: the captions follow.
+        if (nuovoNome)
+            VarToEdit();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
@@ -1315,10 +1318,9 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         bool letto = false;
         if (!nomeFileMovra_.empty() && fs::exists(salvato)) {
             try {
-                vantor::ZipEstrai(salvato, CartelleRelazione.CartellaLavoro, {});
                 TOvrum r = DatiRelazione();
                 TEditoriRelazione ed = editori_;
-                LeggiFileRelazione(CartelleRelazione.NomeFileDati, r, ed);
+                ApriArchivioRelazione(salvato, CartelleRelazione, r, ed);
                 r.Importato = true;
                 r.CoorCom = DatiRelazione().CoorCom;
                 DatiRelazione() = std::move(r);
@@ -1327,8 +1329,8 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
                 nuovoFile_ = false;
                 aperto_ = letto = true;
             } catch (const std::exception& e) {
-                vantor::dialoghi().Messaggio("La relazione salvata " + salvato.string() +
-                                                 " non si può leggere: si riparte dai dati del progetto.\n" + e.what(),
+                vantor::dialoghi().Messaggio(std::string(e.what()) + "\nSi riparte dai dati del progetto: per non "
+                                                 "sostituire l'archivio salvarlo con un altro nome.",
                                              vantor::TTipoMessaggio::Avviso);
             }
         }
