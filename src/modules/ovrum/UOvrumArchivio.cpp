@@ -220,4 +220,81 @@ TEsitoLettura ApriArchivioRelazione(const fs::path& archivio, const TCartelleRel
     return esito;
 }
 
+std::optional<fs::path> FileDiLavoro(const fs::path& cartella, const std::string& nome)
+{
+    if (nome.empty() || nome == "..." || nome == "." || nome == ".." ||
+        nome.find_first_of("/\\") != std::string::npos || nome.find('\0') != std::string::npos)
+        return std::nullopt;
+    return cartella / nome;
+}
+
+void CancellaImmagine(const fs::path& cartellaLavoro, TPannelliOvrum& p, const std::string& didascalia)
+{
+    if (const auto f = FileDiLavoro(cartellaLavoro, p.Testo(didascalia))) {
+        std::error_code ec;
+        if (fs::is_regular_file(*f, ec))
+            fs::remove(*f, ec);
+    }
+    p.Testi[didascalia] = "...";
+}
+
+std::string NomeVistaInCartella(const std::string& nome, const std::vector<std::string>& usati)
+{
+    constexpr std::size_t limite = 20;
+    auto libero = [&](const std::string& n) { return std::find(usati.begin(), usati.end(), n) == usati.end(); };
+    if (nome.size() <= limite && libero(nome))
+        return nome;
+    const fs::path n(nome);
+    const std::string ext = n.extension().string().size() <= 5 ? n.extension().string() : std::string();
+    const std::string stem = nome.substr(0, nome.size() - ext.size());
+    const std::string corto = stem.substr(0, limite - ext.size()) + ext;
+    if (libero(corto))
+        return corto;
+    for (int k = 2;; ++k) {
+        const std::string segno = "~" + std::to_string(k);
+        const std::string c = stem.substr(0, limite - ext.size() - segno.size()) + segno + ext;
+        if (libero(c))
+            return c;
+    }
+}
+
+std::string AllegaImmaginiViste(const fs::path& cartella, const fs::path& cartellaLavoro, TPannelliOvrum& p)
+{
+    std::vector<std::string> nomi;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(cartella, ec))
+        if (e.is_regular_file() && vantor::CorrispondeMaschera(e.path().filename().string(), "*.bmp"))
+            nomi.push_back(e.path().filename().string());
+    if (ec)
+        return "La cartella " + cartella.string() + " non si può leggere: " + ec.message();
+    std::sort(nomi.begin(), nomi.end());
+    std::vector<std::string> viste;
+    std::string errore;
+    for (const auto& n : nomi) {
+        if (viste.size() >= static_cast<std::size_t>(TRisultati::MaxViste)) {
+            errore = "Si possono allegare al più " + std::to_string(TRisultati::MaxViste) +
+                     " viste: la cartella " + cartella.string() + " ne contiene " + std::to_string(nomi.size()) +
+                     ", le altre non sono allegate.";
+            break;
+        }
+        const std::string dest = NomeVistaInCartella(n, viste);
+        if (!fs::exists(cartellaLavoro / dest)) {
+            fs::copy_file(cartella / n, cartellaLavoro / dest, ec);
+            if (ec) {
+                errore = "Impossibile copiare l'immagine " + n + " nella cartella di lavoro: " + ec.message();
+                break;
+            }
+        }
+        viste.push_back(dest);
+    }
+    std::fill(p.ImmVisione.begin(), p.ImmVisione.end(), std::string());
+    for (std::size_t i = 0; i < viste.size(); ++i) p.ImmVisione[i + 1] = viste[i];
+    p.Voci["CheckListBox6"] = viste;
+    p.SpunteVoci["CheckListBox6"] = std::vector<bool>(viste.size(), errore.empty());
+    p.Voci["TabControl9"] = viste;
+    p.Indici["TabControl9"] = viste.empty() ? -1 : 0;
+    p.Indici["CheckListBox6"] = viste.empty() ? -1 : 0;
+    return errore;
+}
+
 } // namespace ovrum

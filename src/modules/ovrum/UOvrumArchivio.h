@@ -4,11 +4,13 @@
 // an archive, and "Salva con nome", which writes the data file and packs
 // the folder into a ZIP ".rgc".
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 
 namespace ovrum {
@@ -58,5 +60,29 @@ bool SalvaConNome(const std::filesystem::path& nomeFile, bool nuovoNome, const T
 // archive untouched.
 TEsitoLettura ApriArchivioRelazione(const std::filesystem::path& archivio, const TCartelleRelazione& c, TOvrum& r,
                                     TEditoriRelazione& editori);
+
+// The work file a record's name stands for: only a plain file name (no
+// folder, no "." or "..", not "..." nor empty) names one, since a name
+// read from an archive is not to be trusted to stay inside the folder.
+std::optional<std::filesystem::path> FileDiLavoro(const std::filesystem::path& cartella, const std::string& nome);
+
+// "Cancella immagine": the picture named by the caption `didascalia` is
+// deleted from the work folder (when the name is one of its files) and the
+// caption shows "..." again.
+void CancellaImmagine(const std::filesystem::path& cartellaLavoro, TPannelliOvrum& p, const std::string& didascalia);
+
+// "ALLEGA IMMAGINI" of the results summary: the bitmaps of `cartella`, in
+// name order, become the views (list and tabs), each copied into the work
+// folder unless a file of its name is there already (that copy is kept).
+// The record keeps a view's picture in 20 characters: a longer name is
+// copied under a shortened one ("~2" and on against a clash), so that the
+// stored name still finds its picture. Every view ticked, the first
+// selected. More bitmaps than the summary holds: the views up to the limit
+// stay listed, unticked, and the Italian reason is returned (empty: done).
+std::string AllegaImmaginiViste(const std::filesystem::path& cartella, const std::filesystem::path& cartellaLavoro,
+                                TPannelliOvrum& p);
+// The name a view's picture takes in the work folder (at most 20
+// characters, the ".bmp" kept), unlike every name in `usati`.
+std::string NomeVistaInCartella(const std::string& nome, const std::vector<std::string>& usati);
 
 } // namespace ovrum

@@ -21,6 +21,7 @@
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -880,6 +881,87 @@ TEST(ArchivioRelazione, ArchivioDanneggiatoNonToccaNulla)
         EXPECT_FALSE(fs::exists(d / "sessione" / "Ovrum.apertura"));
         EliminaCartellaLavoro(c);
     }
+}
+
+// "Cancella immagine" deletes the caption's picture from the work folder
+// and nothing else: a caption read from an archive that names a path
+// outside the folder deletes nothing.
+TEST(ImmaginiAllegate, CancellaSoloNellaCartellaDiLavoro)
+{
+    cartella_prova::TCartellaProva d;
+    const fs::path lavoro = d / "Ovrum";
+    fs::create_directories(lavoro);
+    Scrivi(d / "fuori.bmp", {1});
+    const std::string assoluto = (d / "fuori.bmp").string();
+    const struct {
+        std::string didascalia;
+        bool cancellata; // foto.bmp gone from the work folder
+    } casi[] = {
+        {"foto.bmp", true}, {"../fuori.bmp", false}, {assoluto, false}, {"...", false}, {"", false}, {"..", false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.didascalia);
+        Scrivi(lavoro / "foto.bmp", {2});
+        TPannelliOvrum p;
+        p.Testi["StaticText9"] = k.didascalia;
+        CancellaImmagine(lavoro, p, "StaticText9");
+        EXPECT_EQ(p.Testo("StaticText9"), "...");
+        EXPECT_EQ(fs::exists(lavoro / "foto.bmp"), !k.cancellata);
+        EXPECT_TRUE(fs::exists(d / "fuori.bmp"));
+        EXPECT_TRUE(fs::exists(lavoro));
+    }
+}
+
+// "ALLEGA IMMAGINI": the folder's bitmaps become the result views in name
+// order, a copy already in the work folder is kept, and each name the
+// record stores (20 characters) finds its picture in the work folder.
+TEST(ImmaginiAllegate, VisteDeiRisultatiDaUnaCartella)
+{
+    cartella_prova::TCartellaProva d;
+    const fs::path lavoro = d / "Ovrum", scelta = d / "viste";
+    fs::create_directories(lavoro);
+    fs::create_directories(scelta);
+    Scrivi(scelta / "a.bmp", Dati(50, 1));
+    Scrivi(scelta / "b.BMP", Dati(60, 2));
+    Scrivi(scelta / "note.txt", Dati(5, 3));
+    Scrivi(scelta / "Vista_del_telaio_corto.bmp", Dati(70, 4)); // 26 characters
+    Scrivi(scelta / "Vista_del_telaio_lungo.bmp", Dati(80, 5));
+    Scrivi(lavoro / "a.bmp", Dati(40, 6)); // attached before: kept
+    auto p = PannelliIniziali();
+    EXPECT_EQ(AllegaImmaginiViste(scelta, lavoro, p), "");
+    const std::vector<std::string> attese = {"Vista_del_telaio.bmp", "Vista_del_tela~2.bmp", "a.bmp", "b.BMP"};
+    EXPECT_EQ(p.VociDi("CheckListBox6"), attese);
+    EXPECT_EQ(p.VociDi("TabControl9"), attese);
+    EXPECT_EQ(p.SpunteDi("CheckListBox6"), std::vector<bool>(4, true));
+    EXPECT_EQ(p.Indice("TabControl9"), 0);
+    EXPECT_EQ(Bytes(lavoro / "a.bmp"), Dati(40, 6));
+    auto r = std::make_unique<TOvrum>();
+    EditToVar(p, *r);
+    ASSERT_EQ(r->SommRisult.NumeroViste, 4);
+    const std::vector<std::vector<uint8_t>> dati = {Dati(70, 4), Dati(80, 5), Dati(40, 6), Dati(60, 2)};
+    for (int i = 0; i < 4; ++i) {
+        const auto& n = r->SommRisult.ImmViste[static_cast<std::size_t>(i)];
+        EXPECT_EQ(n, attese[static_cast<std::size_t>(i)]);
+        EXPECT_LE(n.size(), 20u);
+        EXPECT_EQ(Bytes(lavoro / n), dati[static_cast<std::size_t>(i)]) << n;
+    }
+    EXPECT_FALSE(fs::exists(lavoro / "note.txt"));
+    EXPECT_EQ(NomeVistaInCartella("Vista_del_telaio_lungo.bmp", {"Vista_del_telaio.bmp", "Vista_del_tela~2.bmp"}),
+              "Vista_del_tela~3.bmp");
+
+    // More bitmaps than the summary holds: the first 1 000 listed, unticked.
+    const fs::path molte = d / "molte";
+    fs::create_directories(molte);
+    for (int i = 0; i <= TRisultati::MaxViste; ++i) Scrivi(molte / ("v" + std::to_string(10000 + i) + ".bmp"), {1});
+    const fs::path lavoro2 = d / "Ovrum2";
+    fs::create_directories(lavoro2);
+    auto q = PannelliIniziali();
+    const std::string m = AllegaImmaginiViste(molte, lavoro2, q);
+    EXPECT_EQ(m.rfind("Si possono allegare al più 1000 viste", 0), 0u) << m;
+    EXPECT_EQ(q.VociDi("CheckListBox6").size(), 1000u);
+    EXPECT_EQ(q.VociDi("CheckListBox6").back(), "v10999.bmp");
+    EXPECT_EQ(q.SpunteDi("CheckListBox6"), std::vector<bool>(1000, false));
+    EXPECT_FALSE(fs::exists(lavoro2 / "v11000.bmp"));
 }
 
 // The stretched copy: its size by the fit, the source's corners at the

@@ -368,8 +368,33 @@ void TFOvrum::CostruisciPannelli()
             const std::string nome = c.nome;
             connect(b, &QPushButton::clicked, this, [this, nome] { AllegaImmagine(nome); });
             lr->addWidget(b);
+            auto* x = new QPushButton(QStringLiteral("Cancella immagine"), riga);
+            x->setObjectName(Q("Cancella_" + c.nome));
+            connect(x, &QPushButton::clicked, this, [this, nome] {
+                Gestore([this, nome](TPannelliOvrum& p) {
+                    CancellaImmagine(CartelleRelazione.CartellaLavoro, p, nome);
+                });
+            });
+            lr->addWidget(x);
             form->addRow(Q(c.etichetta), riga);
             continue;
+        }
+        if (c.nome == "CheckListBox6") {
+            // The result views come from a folder of bitmaps.
+            auto* b = new QPushButton(QStringLiteral("ALLEGA IMMAGINI"), form->parentWidget());
+            b->setObjectName(QStringLiteral("SpeedButton74"));
+            connect(b, &QPushButton::clicked, this, [this] {
+                const auto cartella = vantor::dialoghi().ScegliCartella("Allega immagini", cartellaArchivio_);
+                if (!cartella)
+                    return;
+                std::string errore;
+                Gestore([&](TPannelliOvrum& p) {
+                    errore = AllegaImmaginiViste(*cartella, CartelleRelazione.CartellaLavoro, p);
+                });
+                if (!errore.empty())
+                    vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
+            });
+            form->addRow(b);
         }
         const bool soloCampo = c.tipo == TTipoControllo::Etichetta || c.tipo == TTipoControllo::Spunta ||
                                c.tipo == TTipoControllo::Opzione || c.tipo == TTipoControllo::Gruppo ||
