@@ -489,6 +489,16 @@ void TFOvrum::CostruisciPannelli()
         connect(static_cast<QSpinBox*>(controlli_[n]), &QSpinBox::valueChanged, this,
                 [this, n](int) { Gestore([this, n](TPannelliOvrum& p) { CambiaNumeroPagine(p, DatiRelazione(), n); }); });
     }
+    for (const char* n : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13"}) {
+        const std::string spunta = n;
+        connect(static_cast<QCheckBox*>(controlli_[spunta]), &QCheckBox::toggled, this,
+                [this, spunta] { Gestore([spunta](TPannelliOvrum& p) { SpuntaTipoMateriale(p, spunta); }); });
+    }
+    for (const char* n : {"CheckBox48", "CheckBox49"}) {
+        const std::string spunta = n;
+        connect(static_cast<QCheckBox*>(controlli_[spunta]), &QCheckBox::toggled, this,
+                [this, spunta] { Gestore([spunta](TPannelliOvrum& p) { SpuntaMalta(p, spunta); }); });
+    }
     connect(gruppi_["RadioGroup5"], &QButtonGroup::idClicked, this,
             [this](int) { Gestore([](TPannelliOvrum& p) { RadioGroup5Click(p); }); });
     connect(static_cast<QCheckBox*>(controlli_["CheckBox6"]), &QCheckBox::clicked, this,
@@ -765,9 +775,21 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
                 if (nome == "TabControl1")
                     Modificato();
             });
+        } else if (nome == "TabControl6" || nome == "TabControl7") {
+            // Each concrete its mix, each timber its kmod.
+            connect(t, &QTabBar::currentChanged, this, [this, t, nome](int nuovo) {
+                if (caricamento_)
+                    return;
+                const int vecchio = t->property("ultima").toInt();
+                LeggiControlli();
+                pannelli_.Indici[nome] = vecchio;
+                LasciaSchedaMateriale(pannelli_, nome, vecchio);
+                MostraSchedaMateriale(pannelli_, nome, nuovo);
+                ScriviControlli();
+            });
         } else {
-            // The concrete, timber and strata tabs have their handlers with
-            // the materials and strata pages: the first tab stays shown.
+            // The strata tabs have their handlers with the strata page: the
+            // first tab stays shown.
             t->setEnabled(false);
         }
         w = t;
@@ -979,6 +1001,9 @@ void TFOvrum::VarToEdit()
 {
     ovrum::VarToEdit(DatiRelazione(), editori_, pannelli_);
     CheckBox6Click(pannelli_);
+    for (const char* n : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13"})
+        SpuntaTipoMateriale(pannelli_, n);
+    SpuntaMalta(pannelli_, "CheckBox48");
     pannelli_.Abilitati["Edit22"] = pannelli_.Indice("RadioGroup1") == 5;
     ScriviControlli();
 }
