@@ -758,6 +758,10 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
     }
     case T::Schede: {
         auto* t = new QTabBar(genitore);
+        // Made empty, the bar would keep the form row's height of no tabs
+        // and never show the tabs added later.
+        t->setMinimumHeight(t->fontMetrics().height() + 14);
+        t->setUsesScrollButtons(true);
         const std::string nome = c.nome;
         static const std::set<std::string> pagine{"TabControl1", "TabControl2", "TabControl3",
                                                   "TabControl4", "TabControl5", "TabControl9"};
@@ -957,6 +961,10 @@ void TFOvrum::ScriviControlli()
             const auto& voci = p.VociDi(c.nome);
             for (std::size_t i = 0; i < voci.size(); ++i) {
                 auto* it = new QListWidgetItem(Q(voci[i]), l);
+                // The material lists keep the editor's ten places of a kind;
+                // a place without a material is no line to show.
+                if (c.nome.rfind("LB_Mat_", 0) == 0 && voci[i].empty())
+                    it->setHidden(true);
                 if (c.tipo == T::ElencoSpunte) {
                     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
                     it->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
@@ -976,6 +984,9 @@ void TFOvrum::ScriviControlli()
             auto* t = static_cast<QTabBar*>(w);
             while (t->count() > 0) t->removeTab(0);
             for (const auto& s : p.VociDi(c.nome)) t->addTab(Q(s));
+            // As the material lists: a concrete or timber tab per material.
+            if (c.nome == "TabControl6" || c.nome == "TabControl7")
+                for (int i = 0; i < t->count(); ++i) t->setTabVisible(i, !t->tabText(i).isEmpty());
             if (p.Indice(c.nome) >= 0 && p.Indice(c.nome) < t->count())
                 t->setCurrentIndex(p.Indice(c.nome));
             t->setProperty("ultima", t->currentIndex());
