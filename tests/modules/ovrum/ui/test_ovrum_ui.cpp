@@ -366,6 +366,10 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
         TFOvrum f;
         Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
             const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            // The levels' tabs are there to be seen and chosen.
+            auto* livelli = C<QTabBar>(w, "TabControl1");
+            EXPECT_EQ(livelli->count(), 4);
+            EXPECT_GE(livelli->height(), livelli->sizeHint().height());
             // 1200 x 800, fitted: 600 x 400 in the work folder.
             dialoghi->file = {grande};
             dialoghi->risposte = {vantor::TRisposta::Si};
