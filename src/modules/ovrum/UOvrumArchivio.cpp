@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -75,8 +76,9 @@ std::string NomeFileLavoroInArchivio(const std::string& nome, const std::string&
     return "Archivio." + estensione + "." + s;
 }
 
-void RinominaFileLavoro(const fs::path& cartella, const std::string& estensione)
+TFileRinominati RinominaFileLavoro(const fs::path& cartella, const std::string& estensione)
 {
+    TFileRinominati rinominati;
     std::vector<std::string> nomi;
     for (const auto& e : fs::directory_iterator(cartella))
         if (e.is_regular_file())
@@ -90,21 +92,52 @@ void RinominaFileLavoro(const fs::path& cartella, const std::string& estensione)
         fs::rename(cartella / f, cartella / n, ec);
         if (ec)
             throw vantor::EErroreIO("Impossibile rinominare " + f + " in " + n + ": " + ec.message());
+        rinominati.emplace_back(f, n);
     }
+    return rinominati;
+}
+
+void RinominaRiferimentiFileLavoro(TOvrum& r, const TFileRinominati& rinominati)
+{
+    if (rinominati.empty())
+        return;
+    auto segui = [&](std::string& nome) {
+        for (const auto& [vecchio, nuovo] : rinominati)
+            if (nome == vecchio) {
+                nome = nuovo;
+                return;
+            }
+    };
+    segui(r.Imp.Immagine);
+    auto& g = r.DescrGeom;
+    for (auto& v : g.Liv) segui(v.Immagine);
+    for (auto& v : g.Prosp) segui(v.Immagine);
+    for (auto& v : g.Sez) segui(v.Immagine);
+    for (auto& v : g.Ass) segui(v.Immagine);
+    for (auto& v : g.Altro) segui(v.Immagine);
+    auto& a = r.Azioni;
+    for (auto* s : {&a.CarNeve.Immagine_1, &a.CarNeve.Immagine_2, &a.AzVento.Immagine_1, &a.AzVento.Immagine_2,
+                    &a.AzTerm.Immagine_1, &a.AzTerm.Immagine_2, &a.ImmAltro, &a.CarNeve.FileNeve,
+                    &a.AzVento.FileVento, &a.AzTerm.FileAzTerm})
+        segui(*s);
+    for (auto& s : r.Stratig.Immagine) segui(s);
 }
 
 std::string NomeArchivioProposto(bool importato, const std::string& nomeFileMovra, const std::string& nomeFile)
 {
     if (importato)
-        return fs::path(nomeFileMovra).stem().string() + ".rgc";
+        // The project's name comes without its extension: a name with a
+        // dot of its own ("Casa.v2") keeps it, as the archive looked for
+        // when the report opens again is that name + ".rgc".
+        return fs::path(nomeFileMovra).filename().string() + ".rgc";
     return nomeFile;
 }
 
-bool SalvaConNome(const fs::path& nomeFile, bool nuovoNome, const TCartelleRelazione& c, const TOvrum& r,
+bool SalvaConNome(const fs::path& nomeFile, bool nuovoNome, const TCartelleRelazione& c, TOvrum& r,
                   const TEditoriRelazione& editori)
 {
     if (nuovoNome && !nomeFile.empty())
-        RinominaFileLavoro(c.CartellaLavoro);
+        RinominaRiferimentiFileLavoro(r, RinominaFileLavoro(c.CartellaLavoro));
     SalvaFileRelazione(c.NomeFileDati, r, editori);
     if (nomeFile.empty() || MinuscoloNome(nomeFile.extension().string()) != ".rgc")
         return false;
@@ -128,6 +161,140 @@ bool SalvaConNome(const fs::path& nomeFile, bool nuovoNome, const TCartelleRelaz
         throw vantor::EErroreIO("Impossibile scrivere l'archivio " + nomeFile.string() + ": " + ec.message());
     }
     return true;
+}
+
+TEsitoLettura ApriArchivioRelazione(const fs::path& archivio, const TCartelleRelazione& c, TOvrum& r,
+                                    TEditoriRelazione& editori)
+{
+    const std::string nome = archivio.filename().string();
+    // Unpacked apart, so that a refused archive leaves nothing of itself
+    // among the work files (ZipEstrai stops at the first bad entry, after
+    // writing the ones before it).
+    fs::path appoggio = c.CartellaLavoro;
+    appoggio += ".apertura";
+    std::error_code ec;
+    fs::remove_all(appoggio, ec);
+    fs::create_directories(appoggio, ec);
+    if (ec)
+        throw vantor::EErroreIO("Impossibile aprire la relazione " + nome + ": la cartella " + appoggio.string() +
+                                " non si può creare (" + ec.message() + ")");
+    struct TRimuovi {
+        fs::path p;
+        ~TRimuovi()
+        {
+            std::error_code e;
+            fs::remove_all(p, e);
+        }
+    } rimuovi{appoggio};
+    auto nuovo = std::make_unique<TOvrum>(r);
+    auto ed = std::make_unique<TEditoriRelazione>(editori);
+    TEsitoLettura esito;
+    try {
+        vantor::TOpzioniZip o;
+        o.nomeMostrato = archivio.string();
+        vantor::ZipEstrai(archivio, appoggio, o);
+        const fs::path dati = appoggio / c.NomeFileDati.filename();
+        if (!fs::is_regular_file(dati))
+            throw vantor::EFileDanneggiato("manca il file dei dati " + c.NomeFileDati.filename().string());
+        esito = LeggiFileRelazione(dati, *nuovo, *ed);
+    } catch (const std::exception& e) {
+        throw vantor::EFileDanneggiato("La relazione " + nome + " non si può aprire: " + e.what() +
+                                       ". L'archivio resta com'è sul disco.");
+    }
+    // Only the folder's own files: the archive is written without
+    // sub-folders, and nothing else is taken from one.
+    for (const auto& f : fs::directory_iterator(appoggio)) {
+        if (!f.is_regular_file())
+            continue;
+        const fs::path dest = c.CartellaLavoro / f.path().filename();
+        fs::rename(f.path(), dest, ec);
+        if (ec) {
+            fs::copy_file(f.path(), dest, fs::copy_options::overwrite_existing, ec);
+            if (ec)
+                throw vantor::EErroreIO("Impossibile copiare " + f.path().filename().string() +
+                                        " nella cartella di lavoro della relazione: " + ec.message());
+        }
+    }
+    r = std::move(*nuovo);
+    editori = std::move(*ed);
+    return esito;
+}
+
+std::optional<fs::path> FileDiLavoro(const fs::path& cartella, const std::string& nome)
+{
+    if (nome.empty() || nome == "..." || nome == "." || nome == ".." ||
+        nome.find_first_of("/\\") != std::string::npos || nome.find('\0') != std::string::npos)
+        return std::nullopt;
+    return cartella / nome;
+}
+
+void CancellaImmagine(const fs::path& cartellaLavoro, TPannelliOvrum& p, const std::string& didascalia)
+{
+    if (const auto f = FileDiLavoro(cartellaLavoro, p.Testo(didascalia))) {
+        std::error_code ec;
+        if (fs::is_regular_file(*f, ec))
+            fs::remove(*f, ec);
+    }
+    p.Testi[didascalia] = "...";
+}
+
+std::string NomeVistaInCartella(const std::string& nome, const std::vector<std::string>& usati)
+{
+    constexpr std::size_t limite = 20;
+    auto libero = [&](const std::string& n) { return std::find(usati.begin(), usati.end(), n) == usati.end(); };
+    if (nome.size() <= limite && libero(nome))
+        return nome;
+    const fs::path n(nome);
+    const std::string ext = n.extension().string().size() <= 5 ? n.extension().string() : std::string();
+    const std::string stem = nome.substr(0, nome.size() - ext.size());
+    const std::string corto = stem.substr(0, limite - ext.size()) + ext;
+    if (libero(corto))
+        return corto;
+    for (int k = 2;; ++k) {
+        const std::string segno = "~" + std::to_string(k);
+        const std::string c = stem.substr(0, limite - ext.size() - segno.size()) + segno + ext;
+        if (libero(c))
+            return c;
+    }
+}
+
+std::string AllegaImmaginiViste(const fs::path& cartella, const fs::path& cartellaLavoro, TPannelliOvrum& p)
+{
+    std::vector<std::string> nomi;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(cartella, ec))
+        if (e.is_regular_file() && vantor::CorrispondeMaschera(e.path().filename().string(), "*.bmp"))
+            nomi.push_back(e.path().filename().string());
+    if (ec)
+        return "La cartella " + cartella.string() + " non si può leggere: " + ec.message();
+    std::sort(nomi.begin(), nomi.end());
+    std::vector<std::string> viste;
+    std::string errore;
+    for (const auto& n : nomi) {
+        if (viste.size() >= static_cast<std::size_t>(TRisultati::MaxViste)) {
+            errore = "Si possono allegare al più " + std::to_string(TRisultati::MaxViste) +
+                     " viste: la cartella " + cartella.string() + " ne contiene " + std::to_string(nomi.size()) +
+                     ", le altre non sono allegate.";
+            break;
+        }
+        const std::string dest = NomeVistaInCartella(n, viste);
+        if (!fs::exists(cartellaLavoro / dest)) {
+            fs::copy_file(cartella / n, cartellaLavoro / dest, ec);
+            if (ec) {
+                errore = "Impossibile copiare l'immagine " + n + " nella cartella di lavoro: " + ec.message();
+                break;
+            }
+        }
+        viste.push_back(dest);
+    }
+    std::fill(p.ImmVisione.begin(), p.ImmVisione.end(), std::string());
+    for (std::size_t i = 0; i < viste.size(); ++i) p.ImmVisione[i + 1] = viste[i];
+    p.Voci["CheckListBox6"] = viste;
+    p.SpunteVoci["CheckListBox6"] = std::vector<bool>(viste.size(), errore.empty());
+    p.Voci["TabControl9"] = viste;
+    p.Indici["TabControl9"] = viste.empty() ? -1 : 0;
+    p.Indici["CheckListBox6"] = viste.empty() ? -1 : 0;
+    return errore;
 }
 
 } // namespace ovrum

@@ -4,9 +4,13 @@
 // an archive, and "Salva con nome", which writes the data file and packs
 // the folder into a ZIP ".rgc".
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 
 namespace ovrum {
@@ -23,8 +27,14 @@ void EliminaCartellaLavoro(const TCartelleRelazione& c);
 // and files without a separating "." keep their names.
 std::string NomeFileLavoroInArchivio(const std::string& nome, const std::string& estensione = "rgc");
 // Renames the files of the folder to those names (a file whose new name is
-// taken by another keeps its own). EErroreIO when a rename fails.
-void RinominaFileLavoro(const std::filesystem::path& cartella, const std::string& estensione = "rgc");
+// taken by another keeps its own) and returns each (old, new) name pair.
+// EErroreIO when a rename fails.
+using TFileRinominati = std::vector<std::pair<std::string, std::string>>;
+TFileRinominati RinominaFileLavoro(const std::filesystem::path& cartella, const std::string& estensione = "rgc");
+// The record's pictures and attached data files are named by their work
+// file: each name that was renamed takes the new one, so that a renamed
+// attachment is still found once the archive is opened again.
+void RinominaRiferimentiFileLavoro(TOvrum& r, const TFileRinominati& rinominati);
 
 // The name the first save proposes: the project archive's name + ".rgc"
 // for a report imported from a project, otherwise the last name chosen.
@@ -34,9 +44,45 @@ std::string NomeArchivioProposto(bool importato, const std::string& nomeFileMovr
 // cancelled): the work files take the archive's names when `nuovoNome`,
 // the data file is written, and when the name ends with ".rgc" (any case)
 // the archive is written whole beside it and renamed over it, so that an
-// old archive is replaced by exactly the work folder's files. Returns
-// whether an archive was written.
-bool SalvaConNome(const std::filesystem::path& nomeFile, bool nuovoNome, const TCartelleRelazione& c, const TOvrum& r,
+// old archive is replaced by exactly the work folder's files. The record's
+// names of renamed files follow them. Returns whether an archive was
+// written.
+bool SalvaConNome(const std::filesystem::path& nomeFile, bool nuovoNome, const TCartelleRelazione& c, TOvrum& r,
                   const TEditoriRelazione& editori);
+
+// Opens a saved report archive into the work folder: the archive is
+// unpacked beside the work folder and its data file read there first; only
+// when both succeed do its files join the work folder (over the files of
+// the same name) and the record and editors take what was read. A damaged
+// archive, one with an entry that would land outside the folder, or a data
+// file that cannot be read throws EFileDanneggiato with the Italian reason,
+// leaving the work folder, the record and the editors as they were and the
+// archive untouched.
+TEsitoLettura ApriArchivioRelazione(const std::filesystem::path& archivio, const TCartelleRelazione& c, TOvrum& r,
+                                    TEditoriRelazione& editori);
+
+// The work file a record's name stands for: only a plain file name (no
+// folder, no "." or "..", not "..." nor empty) names one, since a name
+// read from an archive is not to be trusted to stay inside the folder.
+std::optional<std::filesystem::path> FileDiLavoro(const std::filesystem::path& cartella, const std::string& nome);
+
+// "Cancella immagine": the picture named by the caption `didascalia` is
+// deleted from the work folder (when the name is one of its files) and the
+// caption shows "..." again.
+void CancellaImmagine(const std::filesystem::path& cartellaLavoro, TPannelliOvrum& p, const std::string& didascalia);
+
+// "ALLEGA IMMAGINI" of the results summary: the bitmaps of `cartella`, in
+// name order, become the views (list and tabs), each copied into the work
+// folder unless a file of its name is there already (that copy is kept).
+// The record keeps a view's picture in 20 characters: a longer name is
+// copied under a shortened one ("~2" and on against a clash), so that the
+// stored name still finds its picture. Every view ticked, the first
+// selected. More bitmaps than the summary holds: the views up to the limit
+// stay listed, unticked, and the Italian reason is returned (empty: done).
+std::string AllegaImmaginiViste(const std::filesystem::path& cartella, const std::filesystem::path& cartellaLavoro,
+                                TPannelliOvrum& p);
+// The name a view's picture takes in the work folder (at most 20
+// characters, the ".bmp" kept), unlike every name in `usati`.
+std::string NomeVistaInCartella(const std::string& nome, const std::vector<std::string>& usati);
 
 } // namespace ovrum

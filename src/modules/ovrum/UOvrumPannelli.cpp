@@ -828,6 +828,107 @@ void CheckBox6Click(TPannelliOvrum& p)
 
 namespace {
 
+const std::array<const char*, 8> ControlliMiscela{"ComboBox4", "ComboBox11", "Edit38", "Edit42",
+                                                  "Edit43",    "Edit44",     "ComboBox13", "SpinEdit7"};
+const std::array<const char*, 4> EditMaltaAllet{"Edit15", "Edit20", "Edit40", "Edit41"};
+
+} // namespace
+
+void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta)
+{
+    static const std::map<std::string, std::string> liste{{"CheckBox1", "LB_Mat_Cls"},
+                                                          {"CheckBox2", "LB_Mat_AccArm"},
+                                                          {"CheckBox3", "LB_Mat_AccCar"},
+                                                          {"CheckBox4", "LB_Mat_Leg"},
+                                                          {"CheckBox13", "LB_Mat_Mur"}};
+    const auto l = liste.find(spunta);
+    if (l == liste.end())
+        return;
+    const bool on = p.Spunta(spunta);
+    p.Abilitati[l->second] = on;
+    if (spunta == "CheckBox1")
+        for (const char* n : ControlliMiscela) p.Abilitati[n] = on;
+    if (spunta == "CheckBox3") {
+        p.Abilitati["CheckBox49"] = on;
+        SpuntaMalta(p, "CheckBox49");
+    }
+    if (spunta == "CheckBox4") {
+        const bool legno = on && !p.VociDi("LB_Mat_Leg").empty();
+        p.Abilitati["Edit27"] = legno;
+        p.Abilitati["ComboBox1"] = legno;
+    }
+}
+
+void SpuntaMalta(TPannelliOvrum& p, const std::string& spunta)
+{
+    if (spunta == "CheckBox48") {
+        const bool on = p.Spunta("CheckBox48");
+        for (const char* n : {"Edit2", "Edit39", "Edit12"}) p.Abilitati[n] = on;
+    } else if (spunta == "CheckBox49") {
+        const bool on = p.Spunta("CheckBox49") && p.Abilitato("CheckBox49");
+        for (const char* n : EditMaltaAllet) p.Abilitati[n] = on;
+    }
+}
+
+namespace {
+
+std::array<std::string, TPannelliOvrum::MaxMiscele>* VoceMiscela(TPannelliOvrum& p, std::size_t i)
+{
+    std::array<std::string, TPannelliOvrum::MaxMiscele>* v[] = {&p.TipoCemento, &p.Consistenza, &p.Cemento,
+                                                                 &p.SabbiaCongl, &p.Ghiaia,      &p.AcquaCongl,
+                                                                 &p.classeEspo,  &p.dimMAxAgg};
+    return v[i];
+}
+
+} // namespace
+
+void LasciaSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k)
+{
+    if (k < 0 || k >= TPannelliOvrum::MaxMiscele || k >= static_cast<int>(p.VociDi(schede).size()))
+        return;
+    const auto e = static_cast<std::size_t>(k);
+    if (schede == "TabControl7") {
+        for (std::size_t i = 0; i < ControlliMiscela.size(); ++i) {
+            const std::string n = ControlliMiscela[i];
+            std::string v;
+            if (n == "SpinEdit7")
+                v = std::to_string(p.Indice(n));
+            else if (n.rfind("ComboBox", 0) == 0)
+                v = p.VoceScelta(n);
+            else
+                v = p.Testo(n);
+            (*VoceMiscela(p, i))[e] = Corta(v, 50);
+        }
+    } else if (schede == "TabControl6") {
+        p.KMod[e] = Corta(p.Testo("Edit27"), 50);
+    }
+}
+
+void MostraSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k)
+{
+    if (k < 0 || k >= static_cast<int>(p.VociDi(schede).size()))
+        return;
+    p.Indici[schede] = k;
+    const bool conVoce = k < TPannelliOvrum::MaxMiscele;
+    const auto e = static_cast<std::size_t>(conVoce ? k : 0);
+    if (schede == "TabControl7") {
+        for (std::size_t i = 0; i < ControlliMiscela.size(); ++i) {
+            const std::string n = ControlliMiscela[i];
+            const std::string v = conVoce ? (*VoceMiscela(p, i))[e] : std::string();
+            if (n == "SpinEdit7")
+                p.Indici[n] = std::clamp(IntDa(v), 1, 1000);
+            else if (n.rfind("ComboBox", 0) == 0)
+                p.Indici[n] = CercaTesto(p.VociDi(n), v);
+            else
+                p.Testi[n] = v;
+        }
+    } else if (schede == "TabControl6") {
+        p.Testi["Edit27"] = conVoce ? p.KMod[e] : std::string();
+    }
+}
+
+namespace {
+
 // Where a tabbed editor keeps its pages.
 struct TSchedePagine {
     const char *righe, *nome; // the text, the picture's name ("" none)

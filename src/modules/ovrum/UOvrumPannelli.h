@@ -121,6 +121,28 @@ void RadioGroup5Click(TPannelliOvrum& p);
 // limit value only with the second drift limit chosen.
 void CheckBox6Click(TPannelliOvrum& p);
 
+// The kinds of material ("CheckBox1" concrete, "CheckBox2" reinforcing
+// steel, "CheckBox3" structural steel, "CheckBox4" timber, "CheckBox13"
+// masonry): a kind not ticked has its list disabled; concrete not ticked
+// disables the mix page, structural steel not ticked the bearing plates'
+// mortar page; the timber factors are enabled while timber is ticked and
+// has materials.
+void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta);
+// "Presente" of a mortar page ("CheckBox48", "CheckBox49"): its edits
+// enabled by its state (the bearing plates' mortar only with structural
+// steel ticked).
+void SpuntaMalta(TPannelliOvrum& p, const std::string& spunta);
+// The concrete ("TabControl7") and timber ("TabControl6") tabs, one per
+// material of the list, each with its own mix or kmod: leaving tab k
+// stores the page's controls in entry k (texts cut to 50 characters, a
+// combo without a selection stores ""), showing tab k fills the controls
+// from entry k (a combo selects the item of that text, none when no item
+// has it; an aggregate size that is not a number shows 1). Only the
+// first ten materials have entries: the others store nothing and show
+// empty controls. The timber service class is one for every tab.
+void LasciaSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k);
+void MostraSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k);
+
 // The tabbed editors of pages of one kind (levels "TabControl1",
 // sections "TabControl2", axonometric views "TabControl3", other views
 // "TabControl4", further interferences "TabControl5", result views

@@ -14,15 +14,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Zip.h"
 #include "support/cartella_prova.h"
 
 using namespace ovrum;
@@ -661,6 +664,8 @@ TEST(ArchivioRelazione, NomiDeiFileDiLavoro)
     for (const auto& c : casi)
         EXPECT_EQ(NomeFileLavoroInArchivio(c.f), c.n) << c.f;
     EXPECT_EQ(NomeArchivioProposto(true, "Casa", ""), "Casa.rgc");
+    // The name the report is looked for by when the project opens it again.
+    EXPECT_EQ(NomeArchivioProposto(true, "Casa.v2", ""), "Casa.v2.rgc");
     EXPECT_EQ(NomeArchivioProposto(false, "Casa", "/a/Altro.rgc"), "/a/Altro.rgc");
 }
 
@@ -712,6 +717,251 @@ TEST(ArchivioRelazione, SalvaConNomeIlFileZipDellaCartella)
     EXPECT_FALSE(SalvaConNome({}, true, c, *r, ed));
     EliminaCartellaLavoro(c);
     EXPECT_FALSE(fs::exists(c.CartellaLavoro));
+}
+
+namespace {
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> Contenuto(const fs::path& cartella)
+{
+    std::map<std::string, std::vector<uint8_t>> m;
+    for (const auto& e : fs::directory_iterator(cartella))
+        m[e.path().filename().string()] = e.is_regular_file() ? Bytes(e.path()) : std::vector<uint8_t>{};
+    return m;
+}
+
+std::vector<uint8_t> Dati(std::size_t n, int seme)
+{
+    std::vector<uint8_t> b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>((i * 31 + static_cast<std::size_t>(seme)) % 251);
+    return b;
+}
+
+} // namespace
+
+// Saved under a new name, the attachments whose names do not fit the
+// archive's are renamed, and the record follows them: the archive opened
+// in another session gives the record and every work file back, byte for
+// byte, and each named attachment is there.
+TEST(ArchivioRelazione, RiapertoConGliAllegati)
+{
+    cartella_prova::TCartellaProva d;
+    const auto c = TCartelleRelazione::DaArchivio(d / "prima" / "Archivio.mvq");
+    CreaCartellaLavoro(c);
+    const auto foto = Dati(5000, 1), neve = Dati(300, 2), strutt = Dati(700, 3);
+    Scrivi(c.CartellaLavoro / "foto.casa.bmp", foto);
+    Scrivi(c.CartellaLavoro / "Tetto.neve.nev", neve);
+    Scrivi(c.CartellaLavoro / "Strutt3D.bmp", strutt);
+    auto r = RecordPieno();
+    r->DescrGeom.Liv[0].Immagine = "foto.casa.bmp";
+    r->Azioni.AzTerm.Immagine_2 = "foto.casa.bmp";
+    r->Azioni.CarNeve.FileNeve = "Tetto.neve.nev";
+    r->DescrGeom.Sez[1].Immagine = "Strutt3D.bmp";
+    const auto ed = EditoriPieni();
+    const fs::path arch = d / "Casa.rgc";
+    ASSERT_TRUE(SalvaConNome(arch, true, c, *r, ed));
+    EXPECT_EQ(r->DescrGeom.Liv[0].Immagine, "Archivio.rgc.casa.bmp");
+    EXPECT_EQ(r->Azioni.AzTerm.Immagine_2, "Archivio.rgc.casa.bmp");
+    EXPECT_EQ(r->Azioni.CarNeve.FileNeve, "Archivio.rgc.neve.nev");
+    EXPECT_EQ(r->DescrGeom.Sez[1].Immagine, "Strutt3D.bmp");
+    const auto salvati = Contenuto(c.CartellaLavoro);
+
+    // Another session: its work folder holds the import's own picture.
+    const auto c2 = TCartelleRelazione::DaArchivio(d / "dopo" / "Archivio.mvq");
+    CreaCartellaLavoro(c2);
+    Scrivi(c2.CartellaLavoro / "Strutt3D.bmp", {9});
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione edLetti;
+    const auto esito = ApriArchivioRelazione(arch, c2, *letto, edLetti);
+    EXPECT_TRUE(esito.riepilogoLetto);
+    SenzaCampiNonSalvati(*r);
+    EXPECT_TRUE(*letto == *r);
+    EXPECT_EQ(edLetti, ed);
+    EXPECT_EQ(Contenuto(c2.CartellaLavoro), salvati);
+    EXPECT_EQ(Bytes(c2.CartellaLavoro / letto->DescrGeom.Liv[0].Immagine), foto);
+    EXPECT_EQ(Bytes(c2.CartellaLavoro / letto->Azioni.CarNeve.FileNeve), neve);
+    EXPECT_EQ(Bytes(c2.CartellaLavoro / "Strutt3D.bmp"), strutt);
+    EXPECT_FALSE(fs::exists(d / "dopo" / "Ovrum.apertura"));
+}
+
+// An archive that cannot be opened whole is refused with its reason in
+// Italian and changes nothing: the work folder keeps its files, the record
+// and the editors their data, the archive its bytes, and no entry lands
+// outside the folder, whatever its name says.
+TEST(ArchivioRelazione, ArchivioDanneggiatoNonToccaNulla)
+{
+    cartella_prova::TCartellaProva d;
+    // A sound archive to damage: the data file, the summary, a picture.
+    const auto c0 = TCartelleRelazione::DaArchivio(d / "sorgente" / "Archivio.mvq");
+    CreaCartellaLavoro(c0);
+    auto r0 = RecordPieno();
+    const auto ed0 = EditoriPieni();
+    Scrivi(c0.CartellaLavoro / "foto.bmp", Dati(4000, 4));
+    const fs::path sano = d / "Sano.rgc";
+    ASSERT_TRUE(SalvaConNome(sano, true, c0, *r0, ed0));
+    const auto buono = Bytes(sano);
+
+    // Entries named to climb out of the folder or to an absolute path, the
+    // same length as a harmless name so that only the name changes.
+    const fs::path fuori = d / "fuori.bmp";
+    const std::string assoluto = (d / "assoluto.bmp").string();
+    auto conNome = [&](const std::string& nome) {
+        const fs::path base = d / ("voce" + std::to_string(nome.size()));
+        fs::create_directories(base);
+        fs::copy(c0.CartellaLavoro, base, fs::copy_options::overwrite_existing);
+        const std::string innocuo(nome.size(), 'q');
+        Scrivi(base / innocuo, Dati(100, 5));
+        fs::path a = base;
+        a += ".zip";
+        vantor::TOpzioniZip o;
+        o.sottocartelle = false;
+        vantor::ZipCreaDaCartella(a, base, o);
+        auto b = Bytes(a);
+        std::string t(b.begin(), b.end());
+        for (std::size_t i = t.find(innocuo); i != std::string::npos; i = t.find(innocuo, i + 1))
+            t.replace(i, innocuo.size(), nome);
+        return std::vector<uint8_t>(t.begin(), t.end());
+    };
+    auto troncato = buono;
+    troncato.resize(buono.size() / 2);
+    auto alterato = buono;
+    alterato[60] ^= 0x5A; // inside the first entry's data
+    const auto conDatiGuasti = [&] {
+        const fs::path base = d / "guasto";
+        fs::create_directories(base);
+        Scrivi(base / "Archivio.rgc", Dati(900, 6));
+        vantor::ZipCreaDaCartella(d / "guasto.zip", base, {});
+        return Bytes(d / "guasto.zip");
+    }();
+    const auto senzaDati = [&] {
+        const fs::path base = d / "senzadati";
+        fs::create_directories(base);
+        Scrivi(base / "foto.bmp", Dati(90, 7));
+        vantor::ZipCreaDaCartella(d / "senzadati.zip", base, {});
+        return Bytes(d / "senzadati.zip");
+    }();
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> archivio;
+    } casi[] = {
+        {"troncato", troncato},
+        {"dati alterati", alterato},
+        {"voce che risale", conNome("../fuori.bmp")},
+        {"voce assoluta", conNome(assoluto)},
+        {"file dei dati illeggibile", conDatiGuasti},
+        {"senza file dei dati", senzaDati},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        const auto c = TCartelleRelazione::DaArchivio(d / "sessione" / "Archivio.mvq");
+        CreaCartellaLavoro(c);
+        Scrivi(c.CartellaLavoro / "Strutt3D.bmp", Dati(800, 8));
+        Scrivi(c.CartellaLavoro / "foto.bmp", Dati(10, 9));
+        const auto prima = Contenuto(c.CartellaLavoro);
+        const fs::path arch = d / "Casa.rgc";
+        Scrivi(arch, k.archivio);
+        auto r = RecordPieno();
+        r->Oggetto = {"L'oggetto di questa sessione", ""};
+        const TOvrum copia = *r;
+        auto ed = EditoriPieni();
+        std::string messaggio;
+        try {
+            ApriArchivioRelazione(arch, c, *r, ed);
+        } catch (const vantor::EFileDanneggiato& e) {
+            messaggio = e.what();
+        }
+        EXPECT_EQ(messaggio.rfind("La relazione Casa.rgc non si può aprire: ", 0), 0u) << messaggio;
+        EXPECT_NE(messaggio.find("L'archivio resta com'è sul disco."), std::string::npos) << messaggio;
+        EXPECT_EQ(Contenuto(c.CartellaLavoro), prima);
+        EXPECT_TRUE(*r == copia);
+        EXPECT_EQ(ed, ed0);
+        EXPECT_EQ(Bytes(arch), k.archivio);
+        EXPECT_FALSE(fs::exists(fuori));
+        EXPECT_FALSE(fs::exists(assoluto));
+        EXPECT_FALSE(fs::exists(d / "sessione" / "Ovrum.apertura"));
+        EliminaCartellaLavoro(c);
+    }
+}
+
+// "Cancella immagine" deletes the caption's picture from the work folder
+// and nothing else: a caption read from an archive that names a path
+// outside the folder deletes nothing.
+TEST(ImmaginiAllegate, CancellaSoloNellaCartellaDiLavoro)
+{
+    cartella_prova::TCartellaProva d;
+    const fs::path lavoro = d / "Ovrum";
+    fs::create_directories(lavoro);
+    Scrivi(d / "fuori.bmp", {1});
+    const std::string assoluto = (d / "fuori.bmp").string();
+    const struct {
+        std::string didascalia;
+        bool cancellata; // foto.bmp gone from the work folder
+    } casi[] = {
+        {"foto.bmp", true}, {"../fuori.bmp", false}, {assoluto, false}, {"...", false}, {"", false}, {"..", false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.didascalia);
+        Scrivi(lavoro / "foto.bmp", {2});
+        TPannelliOvrum p;
+        p.Testi["StaticText9"] = k.didascalia;
+        CancellaImmagine(lavoro, p, "StaticText9");
+        EXPECT_EQ(p.Testo("StaticText9"), "...");
+        EXPECT_EQ(fs::exists(lavoro / "foto.bmp"), !k.cancellata);
+        EXPECT_TRUE(fs::exists(d / "fuori.bmp"));
+        EXPECT_TRUE(fs::exists(lavoro));
+    }
+}
+
+// "ALLEGA IMMAGINI": the folder's bitmaps become the result views in name
+// order, a copy already in the work folder is kept, and each name the
+// record stores (20 characters) finds its picture in the work folder.
+TEST(ImmaginiAllegate, VisteDeiRisultatiDaUnaCartella)
+{
+    cartella_prova::TCartellaProva d;
+    const fs::path lavoro = d / "Ovrum", scelta = d / "viste";
+    fs::create_directories(lavoro);
+    fs::create_directories(scelta);
+    Scrivi(scelta / "a.bmp", Dati(50, 1));
+    Scrivi(scelta / "b.BMP", Dati(60, 2));
+    Scrivi(scelta / "note.txt", Dati(5, 3));
+    Scrivi(scelta / "Vista_del_telaio_corto.bmp", Dati(70, 4)); // 26 characters
+    Scrivi(scelta / "Vista_del_telaio_lungo.bmp", Dati(80, 5));
+    Scrivi(lavoro / "a.bmp", Dati(40, 6)); // attached before: kept
+    auto p = PannelliIniziali();
+    EXPECT_EQ(AllegaImmaginiViste(scelta, lavoro, p), "");
+    const std::vector<std::string> attese = {"Vista_del_telaio.bmp", "Vista_del_tela~2.bmp", "a.bmp", "b.BMP"};
+    EXPECT_EQ(p.VociDi("CheckListBox6"), attese);
+    EXPECT_EQ(p.VociDi("TabControl9"), attese);
+    EXPECT_EQ(p.SpunteDi("CheckListBox6"), std::vector<bool>(4, true));
+    EXPECT_EQ(p.Indice("TabControl9"), 0);
+    EXPECT_EQ(Bytes(lavoro / "a.bmp"), Dati(40, 6));
+    auto r = std::make_unique<TOvrum>();
+    EditToVar(p, *r);
+    ASSERT_EQ(r->SommRisult.NumeroViste, 4);
+    const std::vector<std::vector<uint8_t>> dati = {Dati(70, 4), Dati(80, 5), Dati(40, 6), Dati(60, 2)};
+    for (int i = 0; i < 4; ++i) {
+        const auto& n = r->SommRisult.ImmViste[static_cast<std::size_t>(i)];
+        EXPECT_EQ(n, attese[static_cast<std::size_t>(i)]);
+        EXPECT_LE(n.size(), 20u);
+        EXPECT_EQ(Bytes(lavoro / n), dati[static_cast<std::size_t>(i)]) << n;
+    }
+    EXPECT_FALSE(fs::exists(lavoro / "note.txt"));
+    EXPECT_EQ(NomeVistaInCartella("Vista_del_telaio_lungo.bmp", {"Vista_del_telaio.bmp", "Vista_del_tela~2.bmp"}),
+              "Vista_del_tela~3.bmp");
+
+    // More bitmaps than the summary holds: the first 1 000 listed, unticked.
+    const fs::path molte = d / "molte";
+    fs::create_directories(molte);
+    for (int i = 0; i <= TRisultati::MaxViste; ++i) Scrivi(molte / ("v" + std::to_string(10000 + i) + ".bmp"), {1});
+    const fs::path lavoro2 = d / "Ovrum2";
+    fs::create_directories(lavoro2);
+    auto q = PannelliIniziali();
+    const std::string m = AllegaImmaginiViste(molte, lavoro2, q);
+    EXPECT_EQ(m.rfind("Si possono allegare al più 1000 viste", 0), 0u) << m;
+    EXPECT_EQ(q.VociDi("CheckListBox6").size(), 1000u);
+    EXPECT_EQ(q.VociDi("CheckListBox6").back(), "v10999.bmp");
+    EXPECT_EQ(q.SpunteDi("CheckListBox6"), std::vector<bool>(1000, false));
+    EXPECT_FALSE(fs::exists(lavoro2 / "v11000.bmp"));
 }
 
 // The stretched copy: its size by the fit, the source's corners at the

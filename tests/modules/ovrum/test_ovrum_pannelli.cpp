@@ -543,3 +543,119 @@ TEST(PannelliRelazione, LimitiDiEsercizioIniziali)
         {"EditEx34", "0.3"}};
     for (const auto& [n, v] : attesi) EXPECT_EQ(p.Testo(n), v) << n;
 }
+
+// The kinds of material: each check box enables its list, concrete its mix
+// page, structural steel the bearing plates' mortar, timber its factors
+// only with materials listed.
+TEST(PannelliMateriali, SpunteDeiTipiDiMateriale)
+{
+    const struct {
+        const char* spunta;
+        bool on;
+        bool legnoElencato;
+        std::vector<std::pair<const char*, bool>> abilitati;
+    } casi[] = {
+        {"CheckBox1", false, false, {{"LB_Mat_Cls", false}, {"ComboBox4", false}, {"Edit38", false}, {"SpinEdit7", false}}},
+        {"CheckBox1", true, false, {{"LB_Mat_Cls", true}, {"ComboBox13", true}, {"Edit44", true}}},
+        {"CheckBox2", false, false, {{"LB_Mat_AccArm", false}, {"ComboBox4", true}}},
+        {"CheckBox3", false, false, {{"LB_Mat_AccCar", false}, {"CheckBox49", false}, {"Edit15", false}, {"Edit41", false}}},
+        {"CheckBox3", true, false, {{"LB_Mat_AccCar", true}, {"CheckBox49", true}, {"Edit15", true}}},
+        {"CheckBox4", true, false, {{"LB_Mat_Leg", true}, {"Edit27", false}, {"ComboBox1", false}}},
+        {"CheckBox4", true, true, {{"Edit27", true}, {"ComboBox1", true}}},
+        {"CheckBox4", false, true, {{"LB_Mat_Leg", false}, {"Edit27", false}}},
+        {"CheckBox13", false, false, {{"LB_Mat_Mur", false}, {"LB_Mat_Leg", true}}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(k.spunta) + (k.on ? " on" : " off") + (k.legnoElencato ? " legno" : ""));
+        auto p = PannelliIniziali();
+        p.Spunte[k.spunta] = k.on;
+        p.Spunte["CheckBox49"] = true;
+        if (k.legnoElencato)
+            p.Voci["LB_Mat_Leg"] = {"GL24h"};
+        SpuntaTipoMateriale(p, k.spunta);
+        for (const auto& [n, atteso] : k.abilitati) EXPECT_EQ(p.Abilitato(n), atteso) << n;
+    }
+    // The mortar pages follow their own "Presente".
+    auto p = PannelliIniziali();
+    p.Spunte["CheckBox48"] = false;
+    SpuntaMalta(p, "CheckBox48");
+    for (const char* n : {"Edit2", "Edit39", "Edit12"}) EXPECT_FALSE(p.Abilitato(n)) << n;
+    p.Spunte["CheckBox48"] = true;
+    SpuntaMalta(p, "CheckBox48");
+    for (const char* n : {"Edit2", "Edit39", "Edit12"}) EXPECT_TRUE(p.Abilitato(n)) << n;
+    p.Spunte["CheckBox49"] = false;
+    SpuntaMalta(p, "CheckBox49");
+    EXPECT_FALSE(p.Abilitato("Edit40"));
+}
+
+// Two concretes and two timbers, each described on its own tab: leaving a
+// tab keeps what was typed, showing it again brings it back, and the record
+// holds each material's own mix and kmod.
+TEST(PannelliMateriali, OgniMaterialeLaSuaScheda)
+{
+    auto p = PannelliIniziali();
+    p.Spunte["CheckBox1"] = p.Spunte["CheckBox4"] = true;
+    p.Voci["LB_Mat_Cls"] = p.Voci["TabControl7"] = {"C25/30", "C30/37"};
+    p.Voci["LB_Mat_Leg"] = p.Voci["TabControl6"] = {"GL24h", "C24"};
+    p.Indici["TabControl7"] = p.Indici["TabControl6"] = 0;
+    auto miscela = [&](int cem, int cons, const char* c, const char* s, const char* g, const char* a, int esp, int agg) {
+        p.Indici["ComboBox4"] = cem;
+        p.Indici["ComboBox11"] = cons;
+        p.Testi["Edit38"] = c;
+        p.Testi["Edit42"] = s;
+        p.Testi["Edit43"] = g;
+        p.Testi["Edit44"] = a;
+        p.Indici["ComboBox13"] = esp;
+        p.Indici["SpinEdit7"] = agg;
+    };
+    auto cambia = [&](const char* schede, int da, int a) {
+        LasciaSchedaMateriale(p, schede, da);
+        MostraSchedaMateriale(p, schede, a);
+    };
+    miscela(0, 1, "3.0", "0.4", "0.8", "150", 2, 25);
+    p.Testi["Edit27"] = "0.60";
+    cambia("TabControl7", 0, 1);
+    cambia("TabControl6", 0, 1);
+    // A tab never described shows empty controls, the least aggregate size.
+    EXPECT_EQ(p.Indice("ComboBox4"), -1);
+    EXPECT_EQ(p.Testo("Edit38"), "");
+    EXPECT_EQ(p.Indice("SpinEdit7"), 1);
+    EXPECT_EQ(p.Testo("Edit27"), "");
+    miscela(2, 3, "3.5", "0.45", "0.85", "160", 5, 16);
+    p.Testi["Edit27"] = "0.80";
+    cambia("TabControl7", 1, 0);
+    cambia("TabControl6", 1, 0);
+    EXPECT_EQ(p.Indice("ComboBox4"), 0);
+    EXPECT_EQ(p.Indice("ComboBox11"), 1);
+    EXPECT_EQ(p.Testo("Edit38"), "3.0");
+    EXPECT_EQ(p.Indice("ComboBox13"), 2);
+    EXPECT_EQ(p.Indice("SpinEdit7"), 25);
+    EXPECT_EQ(p.Testo("Edit27"), "0.60");
+    EXPECT_EQ(p.Indice("TabControl7"), 0);
+
+    auto r = std::make_unique<TOvrum>();
+    EditToVar(p, *r);
+    const auto& cm = r->CarMat;
+    EXPECT_EQ(cm.TipoCemento[0], "32.5");
+    EXPECT_EQ(cm.TipoCemento[1], "52.5");
+    EXPECT_EQ(r->Consistenza[0], "S2");
+    EXPECT_EQ(r->Consistenza[1], "S4");
+    EXPECT_EQ(cm.Cemento[0], "3.0");
+    EXPECT_EQ(cm.Cemento[1], "3.5");
+    EXPECT_EQ(cm.AcquaCongl[1], "160");
+    EXPECT_EQ(cm.classeEspo[0], p.VociDi("ComboBox13")[2]);
+    EXPECT_EQ(cm.classeEspo[1], p.VociDi("ComboBox13")[5]);
+    EXPECT_EQ(cm.dimMaxAgg[0], "25");
+    EXPECT_EQ(cm.dimMaxAgg[1], "16");
+    EXPECT_EQ(cm.KMod[0], "0.60");
+    EXPECT_EQ(cm.KMod[1], "0.80");
+
+    // An eleventh concrete has no entry: its tab stores nothing.
+    p.Voci["TabControl7"] = std::vector<std::string>(11, "C20/25");
+    miscela(1, 0, "9.9", "9.9", "9.9", "999", 0, 30);
+    LasciaSchedaMateriale(p, "TabControl7", 10);
+    EXPECT_EQ(p.Cemento[0], "3.0");
+    EXPECT_EQ(p.Cemento[1], "3.5");
+    MostraSchedaMateriale(p, "TabControl7", 10);
+    EXPECT_EQ(p.Testo("Edit38"), "");
+}

@@ -368,8 +368,33 @@ void TFOvrum::CostruisciPannelli()
             const std::string nome = c.nome;
             connect(b, &QPushButton::clicked, this, [this, nome] { AllegaImmagine(nome); });
             lr->addWidget(b);
+            auto* x = new QPushButton(QStringLiteral("Cancella immagine"), riga);
+            x->setObjectName(Q("Cancella_" + c.nome));
+            connect(x, &QPushButton::clicked, this, [this, nome] {
+                Gestore([this, nome](TPannelliOvrum& p) {
+                    CancellaImmagine(CartelleRelazione.CartellaLavoro, p, nome);
+                });
+            });
+            lr->addWidget(x);
             form->addRow(Q(c.etichetta), riga);
             continue;
+        }
+        if (c.nome == "CheckListBox6") {
+            // The result views come from a folder of bitmaps.
+            auto* b = new QPushButton(QStringLiteral("ALLEGA IMMAGINI"), form->parentWidget());
+            b->setObjectName(QStringLiteral("SpeedButton74"));
+            connect(b, &QPushButton::clicked, this, [this] {
+                const auto cartella = vantor::dialoghi().ScegliCartella("Allega immagini", cartellaArchivio_);
+                if (!cartella)
+                    return;
+                std::string errore;
+                Gestore([&](TPannelliOvrum& p) {
+                    errore = AllegaImmaginiViste(*cartella, CartelleRelazione.CartellaLavoro, p);
+                });
+                if (!errore.empty())
+                    vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
+            });
+            form->addRow(b);
         }
         const bool soloCampo = c.tipo == TTipoControllo::Etichetta || c.tipo == TTipoControllo::Spunta ||
                                c.tipo == TTipoControllo::Opzione || c.tipo == TTipoControllo::Gruppo ||
@@ -463,6 +488,16 @@ void TFOvrum::CostruisciPannelli()
         const std::string n = spin;
         connect(static_cast<QSpinBox*>(controlli_[n]), &QSpinBox::valueChanged, this,
                 [this, n](int) { Gestore([this, n](TPannelliOvrum& p) { CambiaNumeroPagine(p, DatiRelazione(), n); }); });
+    }
+    for (const char* n : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13"}) {
+        const std::string spunta = n;
+        connect(static_cast<QCheckBox*>(controlli_[spunta]), &QCheckBox::toggled, this,
+                [this, spunta] { Gestore([spunta](TPannelliOvrum& p) { SpuntaTipoMateriale(p, spunta); }); });
+    }
+    for (const char* n : {"CheckBox48", "CheckBox49"}) {
+        const std::string spunta = n;
+        connect(static_cast<QCheckBox*>(controlli_[spunta]), &QCheckBox::toggled, this,
+                [this, spunta] { Gestore([spunta](TPannelliOvrum& p) { SpuntaMalta(p, spunta); }); });
     }
     connect(gruppi_["RadioGroup5"], &QButtonGroup::idClicked, this,
             [this](int) { Gestore([](TPannelliOvrum& p) { RadioGroup5Click(p); }); });
@@ -723,6 +758,10 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
     }
     case T::Schede: {
         auto* t = new QTabBar(genitore);
+        // Made empty, the bar would keep the form row's height of no tabs
+        // and never show the tabs added later.
+        t->setMinimumHeight(t->fontMetrics().height() + 14);
+        t->setUsesScrollButtons(true);
         const std::string nome = c.nome;
         static const std::set<std::string> pagine{"TabControl1", "TabControl2", "TabControl3",
                                                   "TabControl4", "TabControl5", "TabControl9"};
@@ -740,9 +779,21 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
                 if (nome == "TabControl1")
                     Modificato();
             });
+        } else if (nome == "TabControl6" || nome == "TabControl7") {
+            // Each concrete its mix, each timber its kmod.
+            connect(t, &QTabBar::currentChanged, this, [this, t, nome](int nuovo) {
+                if (caricamento_)
+                    return;
+                const int vecchio = t->property("ultima").toInt();
+                LeggiControlli();
+                pannelli_.Indici[nome] = vecchio;
+                LasciaSchedaMateriale(pannelli_, nome, vecchio);
+                MostraSchedaMateriale(pannelli_, nome, nuovo);
+                ScriviControlli();
+            });
         } else {
-            // The concrete, timber and strata tabs have their handlers with
-            // the materials and strata pages: the first tab stays shown.
+            // The strata tabs have their handlers with the strata page: the
+            // first tab stays shown.
             t->setEnabled(false);
         }
         w = t;
@@ -910,6 +961,10 @@ void TFOvrum::ScriviControlli()
             const auto& voci = p.VociDi(c.nome);
             for (std::size_t i = 0; i < voci.size(); ++i) {
                 auto* it = new QListWidgetItem(Q(voci[i]), l);
+                // The material lists keep the editor's ten places of a kind;
+                // a place without a material is no line to show.
+                if (c.nome.rfind("LB_Mat_", 0) == 0 && voci[i].empty())
+                    it->setHidden(true);
                 if (c.tipo == T::ElencoSpunte) {
                     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
                     it->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
@@ -929,6 +984,9 @@ void TFOvrum::ScriviControlli()
             auto* t = static_cast<QTabBar*>(w);
             while (t->count() > 0) t->removeTab(0);
             for (const auto& s : p.VociDi(c.nome)) t->addTab(Q(s));
+            // As the material lists: a concrete or timber tab per material.
+            if (c.nome == "TabControl6" || c.nome == "TabControl7")
+                for (int i = 0; i < t->count(); ++i) t->setTabVisible(i, !t->tabText(i).isEmpty());
             if (p.Indice(c.nome) >= 0 && p.Indice(c.nome) < t->count())
                 t->setCurrentIndex(p.Indice(c.nome));
             t->setProperty("ultima", t->currentIndex());
@@ -954,6 +1012,9 @@ void TFOvrum::VarToEdit()
 {
     ovrum::VarToEdit(DatiRelazione(), editori_, pannelli_);
     CheckBox6Click(pannelli_);
+    for (const char* n : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox13"})
+        SpuntaTipoMateriale(pannelli_, n);
+    SpuntaMalta(pannelli_, "CheckBox48");
     pannelli_.Abilitati["Edit22"] = pannelli_.Indice("RadioGroup1") == 5;
     ScriviControlli();
 }
@@ -1219,6 +1280,9 @@ bool TFOvrum::ToolButton3Click()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         scritto = SalvaConNome(nomeFile_, nuovoNome, CartelleRelazione, DatiRelazione(), editori_);
         QApplication::restoreOverrideCursor();
+        // Attachments renamed under the archive's name: the captions follow.
+        if (nuovoNome)
+            VarToEdit();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
@@ -1315,10 +1379,9 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         bool letto = false;
         if (!nomeFileMovra_.empty() && fs::exists(salvato)) {
             try {
-                vantor::ZipEstrai(salvato, CartelleRelazione.CartellaLavoro, {});
                 TOvrum r = DatiRelazione();
                 TEditoriRelazione ed = editori_;
-                LeggiFileRelazione(CartelleRelazione.NomeFileDati, r, ed);
+                ApriArchivioRelazione(salvato, CartelleRelazione, r, ed);
                 r.Importato = true;
                 r.CoorCom = DatiRelazione().CoorCom;
                 DatiRelazione() = std::move(r);
@@ -1327,8 +1390,8 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
                 nuovoFile_ = false;
                 aperto_ = letto = true;
             } catch (const std::exception& e) {
-                vantor::dialoghi().Messaggio("La relazione salvata " + salvato.string() +
-                                                 " non si può leggere: si riparte dai dati del progetto.\n" + e.what(),
+                vantor::dialoghi().Messaggio(std::string(e.what()) + "\nSi riparte dai dati del progetto: per non "
+                                                 "sostituire l'archivio salvarlo con un altro nome.",
                                              vantor::TTipoMessaggio::Avviso);
             }
         }

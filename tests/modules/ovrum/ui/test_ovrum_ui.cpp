@@ -353,7 +353,10 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
         return f;
     };
     const fs::path grande = bitmap("prospetto.bmp", 1200, 800), quadrata = bitmap("sezione.bmp", 600, 600),
-                   larga = bitmap("striscia.bmp", 601, 10);
+                   larga = bitmap("striscia.bmp", 601, 10), duepunti = bitmap("foto.casa.bmp", 30, 20);
+    fs::create_directories(prog / "viste");
+    fs::copy_file(quadrata, prog / "viste" / "Deformata_sismica_x.bmp");
+    fs::copy_file(duepunti, prog / "viste" / "Momenti_della_combinazione_1.bmp");
     { std::ofstream(prog / "rotta.bmp") << "non una bitmap"; }
     auto d = std::make_unique<vantor::TDialoghiScriptati>();
     vantor::TDialoghiScriptati* dialoghi = d.get();
@@ -363,6 +366,10 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
         TFOvrum f;
         Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
             const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            // The levels' tabs are there to be seen and chosen.
+            auto* livelli = C<QTabBar>(w, "TabControl1");
+            EXPECT_EQ(livelli->count(), 4);
+            EXPECT_GE(livelli->height(), livelli->sizeHint().height());
             // 1200 x 800, fitted: 600 x 400 in the work folder.
             dialoghi->file = {grande};
             dialoghi->risposte = {vantor::TRisposta::Si};
@@ -389,6 +396,14 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_FALSE(w.AllegaImmagine("StaticText12"));
             EXPECT_TRUE(dialoghi->HaMostrato("non si può leggere"));
             EXPECT_EQ(caption(w, "StaticText12"), QStringLiteral("..."));
+            // A name with a dot of its own is renamed under the archive's
+            // name at the first save: the caption follows it.
+            dialoghi->file = {duepunti};
+            EXPECT_TRUE(w.AllegaImmagine("StaticText13"));
+            // The result views from a folder, each found under the name kept.
+            dialoghi->file = {prog / "viste"};
+            w.findChild<QPushButton*>(QStringLiteral("SpeedButton74"))->click();
+            EXPECT_EQ(C<QListWidget>(w, "CheckListBox6")->count(), 2);
             // The page "Altro" of the actions asks its name: none brings the
             // first page back, "Urti" names it.
             auto* azioni = w.Pannello("Pan_AzStrut")->findChild<QTabWidget*>(QStringLiteral("PageControl5"));
@@ -434,6 +449,18 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit18")->toPlainText(), QStringLiteral("Sotto il cortile"));
             EXPECT_EQ(QImage(QString::fromStdString((CartelleRelazione.CartellaLavoro / "prospetto.bmp").string())).size(),
                       QSize(600, 400));
+            const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            EXPECT_EQ(caption(w, "StaticText13"), QStringLiteral("Archivio.rgc.casa.bmp"));
+            EXPECT_EQ(QImage(QString::fromStdString((lavoro / "Archivio.rgc.casa.bmp").string())).size(), QSize(30, 20));
+            auto* viste = C<QListWidget>(w, "CheckListBox6");
+            ASSERT_EQ(viste->count(), 2);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(fs::exists(lavoro / viste->item(i)->text().toStdString())) << viste->item(i)->text().toStdString();
+            EXPECT_EQ(viste->item(1)->text(), QStringLiteral("Momenti_della_co.bmp"));
+            // "Cancella immagine": the caption empty, the copy gone.
+            w.findChild<QPushButton*>(QStringLiteral("Cancella_StaticText14"))->click();
+            EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("..."));
+            EXPECT_FALSE(fs::exists(lavoro / "sezione.bmp"));
         });
     }
     vantor::InstallaDialoghi(std::move(vecchi));
