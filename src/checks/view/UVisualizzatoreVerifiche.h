@@ -348,6 +348,10 @@ vantor::TColor ColoreElementoVisVer(TVisVerSelElem f, int32_t num, TVisVerifiche
 struct TVoceLegendaVisVer {
     vantor::TColor Colore = 0;
     std::string Testo;
+    // No value takes this band: its limit equals the next band's, whose
+    // colour the values from that limit take. Not drawn, so that every
+    // colour the legend shows is the colour of the values from its number.
+    bool Vuota = false;
 };
 struct TLegendaVisVer {
     std::string Unita;                     // first line ("" none)
