@@ -655,7 +655,7 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
     } else {
         mn = mx = 0;
     }
-    sc.Manuale = o.Manuale;
+    sc.FlagUsaValoriManuali = o.Manuale;
     if (o.Manuale)
         mn = o.MinManuale, mx = o.MaxManuale;
     if (conta == 0)
@@ -817,7 +817,7 @@ TLegendaVisVer LegendaVisVer(TVisVerifiche v, int materiale, const TScalaColoriV
     while (!u.empty() && u.back() == ' ')
         u.pop_back();
     l.Unita = u;
-    if (sc.Manuale)
+    if (sc.FlagUsaValoriManuali)
         l.Bande.push_back({sc.PassiColore[0], ""});
     for (std::size_t i = 0; i < 11; ++i) {
         std::string t = FormattaValoreVisVer(DescrVisVerifiche[v].Formato, sc.RangColori[i]);

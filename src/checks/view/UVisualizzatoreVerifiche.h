@@ -322,7 +322,7 @@ struct TScalaColoriVisVer {
     std::array<float, 11> RangColori{};
     float Min = 0, Max = 0;      // shown in "Min" and "Max"
     int Decimali = 2;
-    bool Manuale = false;        // the legend shows one band more
+    bool FlagUsaValoriManuali = false;   // typed limits: the legend shows one band more
     int NumSfum = 1;
 };
 // The range of the ticked families' values for result `v` and its classes.
