@@ -30,6 +30,7 @@ struct TCasoColori {
     float minM = 0, maxM = 0;
     float limiteGerarchia = 1;
     std::vector<TSondaColore> sonde;
+    float sogliaQ = 0;   // behaviour-factor threshold of the assessment
 };
 
 // The class whose colour the element of value `x` takes, -1 for the colour
@@ -116,6 +117,17 @@ TEST(ColoriEsitoVisVer, ClasseAiLimitiDiOgniScala)
          {0.5f, 1.0f, 1.1f, 1.15f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f, 2.1f, 2.2f, 2.3f, 2.4f},
          true, false, 0, 0, 1.1f,
          {{1.0f, 0}, {1.1f, 1}, {1.15f, 1}, {1.4f, 3}, {2.4f, 10}}},
+        // Behaviour factors with threshold 1.5, typed limits 1 .. 3 and
+        // "Range colore 0~1" ticked: the first class still ends at 1.51,
+        // the passing ones spread from there to 3 (1.5 and 1.51 shared a
+        // class before).
+        {"fattore di struttura con estremi scritti",
+         Vis_Pga_Q,
+         TPassiColoreVisVer::Decrescenti,
+         {1.5f, 1.5099f, 1.51f, 2.0f, 3.0f},
+         true, true, 1.0f, 3.0f, 1,
+         {{1.5f, 0}, {1.5099f, 0}, {1.51f, 1}, {2.0f, 4}, {3.0f, 10}},
+         1.5f},
     };
     for (const auto& c : casi) {
         TDatiVer dati;
@@ -131,6 +143,7 @@ TEST(ColoriEsitoVisVer, ClasseAiLimitiDiOgniScala)
         o.MaxManuale = c.maxM;
         TStatoVisVerifiche s;
         s.LimiteGerarchia = c.limiteGerarchia;
+        s.SogliaQ = c.sogliaQ;
         const TScalaColoriVisVer sc = AggiornaScalaColori(c.v, dati, o, s);
         EXPECT_EQ(sc.PassiColore, PassiColoreVisVer(c.passi)) << c.nome;
         for (const auto& p : c.sonde) {

@@ -24,6 +24,10 @@ class; a value takes the highest class whose lower limit it reaches):
   ticked, whatever the number of distinct values (with more than eleven
   the class limits are eleven of them at equal steps of rank,
   index (k (n - 1) + 5) // 10);
+- typed limits m and M of a ratio with pass limit L (safety ratio 1,
+  capacity design L, behaviour factor threshold T + 0.01; "Range colore
+  0~1" grades only safety ratios): the first class from min(m, L) to L,
+  the other ten from L to max(M, L) in equal steps when m <= L;
 - the legend draws the bands a value can take: band k (1 to 9) whose
   limit equals the next band's holds no value (a value takes the highest
   class whose limit it reaches) and is left out;
@@ -176,3 +180,17 @@ lin = [0.0 + 2.2 * k / 11 for k in range(11)]
 print("typed 0 .. 2.2:", [round(x, 2) for x in lin], "bands", len(bande(lin)) + 1)
 for k in range(11):
     atteso("legenda aree con estremi scritti", lin[k], [0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0], 5e-3)
+
+
+# Behaviour factor, threshold T = 1.5 (pass limit T + 0.01), typed 1 .. 3.
+def con_limite(m, M, L):
+    hi = max(M, L)
+    return [min(m, L)] + [L + (hi - L) * (k - 1) / 10 for k in range(1, 11)]
+
+
+q = con_limite(1.0, 3.0, 1.5 + 0.01)
+print("behaviour factor, typed 1 .. 3:", [round(x, 3) for x in q])
+for v in (1.5, 1.5099, 1.51, 2.0, 3.0):
+    atteso("fattore di struttura con estremi scritti", classe(q, v), [0, 0, 1, 4, 10])
+print("before (eleven equal classes): 1.5 ->", classe([1 + 2 * k / 11 for k in range(11)], 1.5),
+      " 1.51 ->", classe([1 + 2 * k / 11 for k in range(11)], 1.51))
