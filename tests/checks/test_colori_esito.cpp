@@ -30,6 +30,7 @@ struct TCasoColori {
     float minM = 0, maxM = 0;
     float limiteGerarchia = 1;
     std::vector<TSondaColore> sonde;
+    float sogliaQ = 0;   // behaviour-factor threshold of the assessment
 };
 
 // The class whose colour the element of value `x` takes, -1 for the colour
@@ -90,6 +91,43 @@ TEST(ColoriEsitoVisVer, ClasseAiLimitiDiOgniScala)
          {1.9f, 2.0f, 2.6f, 2.7f, 9.0f, 9.1f},
          false, true, 2.0f, 9.0f, 1,
          {{1.9f, 0}, {2.0f, 0}, {2.6f, 0}, {2.7f, 1}, {9.0f, 10}, {9.1f, 10}}},
+        // "Range colore 0~1" with typed limits 0 .. 2: the failing ratios
+        // graded in tenths up to 1, the passing ones in the last class
+        // (0.95 and 1.05 shared a class before).
+        {"range 0~1 con estremi scritti",
+         Vis_SLU_Taglio_Coef_Sic,
+         TPassiColoreVisVer::Decrescenti,
+         {0.05f, 0.45f, 0.95f, 0.9999f, 1.0f, 1.05f, 3.0f},
+         true, true, 0.0f, 2.0f, 1,
+         {{0.05f, 0}, {0.45f, 4}, {0.95f, 9}, {0.9999f, 9}, {1.0f, 10}, {1.05f, 10}, {3.0f, 10}}},
+        // Typed 0.5 .. 0.8: tenths of 0.03 from 0.5, the rest below 1 in
+        // the ninth class.
+        {"range 0~1 sotto il limite",
+         Vis_SLU_Taglio_Coef_Sic,
+         TPassiColoreVisVer::Decrescenti,
+         {0.4f, 0.55f, 0.85f, 0.99f, 1.0f},
+         true, true, 0.5f, 0.8f, 1,
+         {{0.4f, 0}, {0.55f, 1}, {0.85f, 9}, {0.99f, 9}, {1.0f, 10}}},
+        // Capacity-design ratios with "Range colore 0~1" ticked (it grades
+        // only the safety ratios) and sixteen distinct values: the first
+        // class still ends at the limit 1.1 (1.1 was red before).
+        {"gerarchia molti valori",
+         Vis_GR_Dir_X,
+         TPassiColoreVisVer::CoefSic,
+         {0.5f, 1.0f, 1.1f, 1.15f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f, 2.1f, 2.2f, 2.3f, 2.4f},
+         true, false, 0, 0, 1.1f,
+         {{1.0f, 0}, {1.1f, 1}, {1.15f, 1}, {1.4f, 3}, {2.4f, 10}}},
+        // Behaviour factors with threshold 1.5, typed limits 1 .. 3 and
+        // "Range colore 0~1" ticked: the first class still ends at 1.51,
+        // the passing ones spread from there to 3 (1.5 and 1.51 shared a
+        // class before).
+        {"fattore di struttura con estremi scritti",
+         Vis_Pga_Q,
+         TPassiColoreVisVer::Decrescenti,
+         {1.5f, 1.5099f, 1.51f, 2.0f, 3.0f},
+         true, true, 1.0f, 3.0f, 1,
+         {{1.5f, 0}, {1.5099f, 0}, {1.51f, 1}, {2.0f, 4}, {3.0f, 10}},
+         1.5f},
     };
     for (const auto& c : casi) {
         TDatiVer dati;
@@ -105,6 +143,7 @@ TEST(ColoriEsitoVisVer, ClasseAiLimitiDiOgniScala)
         o.MaxManuale = c.maxM;
         TStatoVisVerifiche s;
         s.LimiteGerarchia = c.limiteGerarchia;
+        s.SogliaQ = c.sogliaQ;
         const TScalaColoriVisVer sc = AggiornaScalaColori(c.v, dati, o, s);
         EXPECT_EQ(sc.PassiColore, PassiColoreVisVer(c.passi)) << c.nome;
         for (const auto& p : c.sonde) {
@@ -175,4 +214,76 @@ TEST(ColoriEsitoVisVer, SenzaRecordMaiColoreDiSuperamento)
         EXPECT_EQ(ColoreElementoVisVer(TVisVerSelElem::SelElem_Pilastri, i, Vis_Esito_Verifiche, dati, sc, o),
                   attesi[i - 1])
             << i;
+    // The text beside the mouse says the same: the failed one "Verifiche
+    // KO", the ones without a value (and one past the records) their name
+    // alone, never "Verifiche OK".
+    const std::vector<std::vector<std::string>> testi = {{"Pilastro 1", "Verifiche OK"},
+                                                         {"Pilastro 2", "Verifiche KO"},
+                                                         {"Pilastro 3"},
+                                                         {"Pilastro 4"},
+                                                         {"Pilastro 5"}};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(TestiElementoVisVer(IdElementoVisVer(TVisVerSelElem::SelElem_Pilastri, i), Vis_Esito_Verifiche, dati),
+                  testi[static_cast<std::size_t>(i - 1)])
+            << i;
+    // A quantity that is not a number: no "Val" line either.
+    EXPECT_EQ(TestiElementoVisVer(IdElementoVisVer(TVisVerSelElem::SelElem_Pilastri, 4), Vis_SLU_Pre_Fle_Coef_Sic, dati),
+              (std::vector<std::string>{"Pilastro 4"}));
+}
+
+// The legend draws only the bands a value can take, each with the number
+// from which the values take its colour: ratios 0.5, 1.2 and 3 give four
+// bands (0, 1, 1.2, 3), and each element's colour is the band whose number
+// it reaches and whose next number it does not.
+TEST(ColoriEsitoVisVer, LegendaSoloBandeConValori)
+{
+    struct C {
+        const char* nome;
+        TVisVerifiche v;
+        std::vector<float> valori;
+        bool manuale;
+        float minM, maxM;
+        std::vector<std::string> numeri;   // the bands drawn, top to bottom
+    };
+    const C casi[] = {
+        {"rapporti", Vis_SLU_Pre_Fle_Coef_Sic, {0.5f, 1.2f, 3.0f}, false, 0, 0, {"0.00", "1.00", "1.20", "3.00"}},
+        {"aree", Vis_Area_Ferri, {2, 5, 5, 9}, false, 0, 0, {"2.00", "5.00", "9.00"}},
+        // Typed limits 0 .. 2.2 spread the classes: all twelve bands, the
+        // extra one on top without a number.
+        {"aree con estremi scritti", Vis_Area_Ferri, {2, 5, 5, 9}, true, 0, 2.2f,
+         {"", "0.00", "0.20", "0.40", "0.60", "0.80", "1.00", "1.20", "1.40", "1.60", "1.80", "2.00"}},
+    };
+    for (const auto& c : casi) {
+        TDatiVer dati;
+        auto& d = dati[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)];
+        d.assign(c.valori.size() + 1, {});
+        for (std::size_t k = 0; k < c.valori.size(); ++k)
+            d[k + 1] = {c.valori[k], true};
+        TOpzioniScalaVisVer o;
+        o.Spuntate.fill(true);
+        o.Manuale = c.manuale;
+        o.MinManuale = c.minM;
+        o.MaxManuale = c.maxM;
+        const auto sc = AggiornaScalaColori(c.v, dati, o, TStatoVisVerifiche{});
+        const auto l = LegendaVisVer(c.v, 0, sc);
+        std::vector<TVoceLegendaVisVer> disegnate;
+        for (const auto& b : l.Bande)
+            if (!b.Vuota)
+                disegnate.push_back(b);
+        std::vector<std::string> numeri;
+        for (const auto& b : disegnate)
+            numeri.push_back(b.Testo);
+        EXPECT_EQ(numeri, c.numeri) << c.nome;
+        for (std::size_t k = 0; k < c.valori.size(); ++k) {
+            const auto col = ColoreElementoVisVer(TVisVerSelElem::SelElem_Travi, static_cast<int32_t>(k + 1), c.v, dati,
+                                                  sc, o);
+            // The band drawn whose number the value reaches last (the first
+            // band also below its number).
+            std::size_t banda = c.manuale ? 1 : 0;
+            for (std::size_t b = banda + 1; b < disegnate.size(); ++b)
+                if (c.valori[k] >= std::stof(disegnate[b].Testo) - 1e-6f)
+                    banda = b;
+            EXPECT_EQ(col, disegnate[banda].Colore) << c.nome << ", valore " << c.valori[k];
+        }
+    }
 }

@@ -876,6 +876,8 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
                 y += H;
             }
             for (const auto& b : l.Bande) {
+                if (b.Vuota)
+                    continue;
                 p.fillRect(x0, y, W, H, QColoreVisVer(b.Colore));
                 p.setPen(testo);
                 p.drawLine(x0, y, x0, y + H);

@@ -586,6 +586,21 @@ std::array<float, 11> ClassiConLimiteVisVer(double mn, double mx, double limite)
     return r;
 }
 
+// Class limits of a typed range [mn, mx] for a ratio whose values below
+// `limite` fail, graded as "Range colore 0~1" grades them: ten classes from
+// mn (at most the limit) up to mx (at most the limit), the last class from
+// the limit on holding exactly the passing values.
+std::array<float, 11> ClassiSottoLimiteVisVer(double mn, double mx, double limite)
+{
+    std::array<float, 11> r{};
+    const double lo = std::min(mn, limite);
+    const double hi = std::clamp(mx, lo, limite);
+    for (int k = 0; k < 10; ++k)
+        r[static_cast<std::size_t>(k)] = static_cast<float>(lo + (hi - lo) * k / 10.0);
+    r[10] = static_cast<float>(limite);
+    return r;
+}
+
 // Class limits that spread the values: the distinct values themselves when
 // they are eleven or fewer, else eleven of them at equal steps of rank.
 std::array<float, 11> ClassiDaValoriVisVer(std::vector<double> valori)
@@ -640,7 +655,7 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
     } else {
         mn = mx = 0;
     }
-    sc.Manuale = o.Manuale;
+    sc.FlagUsaValoriManuali = o.Manuale;
     if (o.Manuale)
         mn = o.MinManuale, mx = o.MaxManuale;
     if (conta == 0)
@@ -695,14 +710,20 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
         valori.push_back(basso);
         valori.push_back(limite);
         sc.RangColori = ClassiDaValoriVisVer(valori);
-        if (!o.Range01) {
-            sc.RangColori[0] = std::min(sc.RangColori[0], static_cast<float>(basso));
-            sc.RangColori[1] = static_cast<float>(limite);
-            for (std::size_t k = 2; k < 11; ++k)
-                sc.RangColori[k] = std::max(sc.RangColori[k], sc.RangColori[k - 1]);
-        }
+        // Also under "Range colore 0~1", which grades only the safety
+        // ratios: with many distinct values the ranks alone would close the
+        // first class above the limit and paint passing elements red.
+        sc.RangColori[0] = std::min(sc.RangColori[0], static_cast<float>(basso));
+        sc.RangColori[1] = static_cast<float>(limite);
+        for (std::size_t k = 2; k < 11; ++k)
+            sc.RangColori[k] = std::max(sc.RangColori[k], sc.RangColori[k - 1]);
     };
-    if (o.Manuale && !o.Range01 && (coef || gerarchia || v == Vis_Pga_Q)) {
+    if (o.Manuale && coef && o.Range01) {
+        // Typed limits under "Range colore 0~1": the failing ratios graded
+        // over the typed range, every passing one in the last class, so
+        // that no failing element shares the colour of a passing one.
+        sc.RangColori = ClassiSottoLimiteVisVer(mn, mx, 1.0);
+    } else if (o.Manuale && (coef || gerarchia || v == Vis_Pga_Q)) {
         // Typed limits keep the pass limit as the top of the first class: a
         // failing element stays red and a passing one never takes the red
         // step, whatever range the user types.
@@ -796,12 +817,15 @@ TLegendaVisVer LegendaVisVer(TVisVerifiche v, int materiale, const TScalaColoriV
     while (!u.empty() && u.back() == ' ')
         u.pop_back();
     l.Unita = u;
-    if (sc.Manuale)
+    if (sc.FlagUsaValoriManuali)
         l.Bande.push_back({sc.PassiColore[0], ""});
     for (std::size_t i = 0; i < 11; ++i) {
         std::string t = FormattaValoreVisVer(DescrVisVerifiche[v].Formato, sc.RangColori[i]);
         t.erase(0, t.find_first_not_of(' '));
-        l.Bande.push_back({sc.PassiColore[i], t});
+        // The first band also holds the values below its limit (typed
+        // limits), so it always stays.
+        const bool vuota = i > 0 && i < 10 && sc.RangColori[i] == sc.RangColori[i + 1];
+        l.Bande.push_back({sc.PassiColore[i], t, vuota});
     }
     return l;
 }
@@ -818,6 +842,10 @@ std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const 
     if (i < 0 || static_cast<std::size_t>(i) >= d.size() || !d[static_cast<std::size_t>(i)].Pre)
         return r;
     const float x = d[static_cast<std::size_t>(i)].Val;
+    // Not a number is no value: drawn as not checked, so not named as
+    // passed ("Verifiche OK") nor given a number.
+    if (std::isnan(x))
+        return r;
     if (VerificaEsito(v))
         r.push_back(x == 0 ? "Verifiche KO" : "Verifiche OK");
     else if (v == Vis_Pga_Fragili_Duttili)

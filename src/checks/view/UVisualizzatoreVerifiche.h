@@ -322,7 +322,7 @@ struct TScalaColoriVisVer {
     std::array<float, 11> RangColori{};
     float Min = 0, Max = 0;      // shown in "Min" and "Max"
     int Decimali = 2;
-    bool Manuale = false;        // the legend shows one band more
+    bool FlagUsaValoriManuali = false;   // typed limits: the legend shows one band more
     int NumSfum = 1;
 };
 // The range of the ticked families' values for result `v` and its classes.
@@ -348,6 +348,10 @@ vantor::TColor ColoreElementoVisVer(TVisVerSelElem f, int32_t num, TVisVerifiche
 struct TVoceLegendaVisVer {
     vantor::TColor Colore = 0;
     std::string Testo;
+    // No value takes this band: its limit equals the next band's, whose
+    // colour the values from that limit take. Not drawn, so that every
+    // colour the legend shows is the colour of the values from its number.
+    bool Vuota = false;
 };
 struct TLegendaVisVer {
     std::string Unita;                     // first line ("" none)

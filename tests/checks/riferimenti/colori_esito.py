@@ -16,7 +16,21 @@ class; a value takes the highest class whose lower limit it reaches):
   over gamma_Rd times the beams'): the same with the pass limit L of the
   design code and ductility class in place of 1;
 - "Range colore 0~1": ten classes of 0.1 from 0, every passing ratio
-  (>= 1) in the last one;
+  (>= 1) in the last one; with typed limits m and M, ten equal classes
+  from min(m, 1) to M (kept between that and 1), the last class from 1,
+  so that no failing ratio (below 1) shares a class with a passing one;
+- "Range colore 0~1" grades only safety ratios: a capacity-design ratio
+  keeps its pass limit as the top of the first class also when it is
+  ticked, whatever the number of distinct values (with more than eleven
+  the class limits are eleven of them at equal steps of rank,
+  index (k (n - 1) + 5) // 10);
+- typed limits m and M of a ratio with pass limit L (safety ratio 1,
+  capacity design L, behaviour factor threshold T + 0.01; "Range colore
+  0~1" grades only safety ratios): the first class from min(m, L) to L,
+  the other ten from L to max(M, L) in equal steps when m <= L;
+- the legend draws the bands a value can take: band k (1 to 9) whose
+  limit equals the next band's holds no value (a value takes the highest
+  class whose limit it reaches) and is left out;
 - ductile / brittle elements (Circolare C8.7.2.3.5: ductile 0, brittle 1):
   two classes, ductile on the first step and brittle on the last, whatever
   the elements hold;
@@ -52,7 +66,10 @@ def classe(limiti, v):
 
 def limiti_distinti(valori):
     d = sorted(set(valori))
-    return [d[min(k, len(d) - 1)] for k in range(11)]
+    n = len(d)
+    if n <= 11:
+        return [d[min(k, n - 1)] for k in range(11)]
+    return [d[(k * (n - 1) + 5) // 10] for k in range(11)]
 
 
 def rapporti(valori, limite=1.0):
@@ -110,3 +127,70 @@ print("first class limit above the minimum:", lin[1])
 stampa("area con estremi scritti", [1.9, 2.0, 2.6, 2.7, 9.0, 9.1], lin)
 for v in (1.9, 2.0, 2.6, 2.7, 9.0, 9.1):
     atteso("area con estremi scritti", classe(lin, v), [0, 0, 0, 1, 10, 10])
+
+# "Range colore 0~1" with typed limits 0 .. 2, then 0.5 .. 0.8.
+def sotto_limite(m, M, limite=1.0):
+    lo = min(m, limite)
+    hi = min(max(M, lo), limite)
+    return [lo + (hi - lo) * k / 10 for k in range(10)] + [limite]
+
+
+t = sotto_limite(0.0, 2.0)
+stampa("range 0~1 estremi 0..2", [0.05, 0.45, 0.95, 0.9999, 1.0, 1.05, 3.0], t)
+for v in (0.05, 0.45, 0.95, 0.9999, 1.0, 1.05, 3.0):
+    atteso("range 0~1 estremi 0..2", classe(t, v), [0, 4, 9, 9, 10, 10, 10])
+# The old rule (eleven equal classes of 2/11) put 0.95 and 1.05 together.
+vecchio = [2.0 * k / 11 for k in range(11)]
+print("before: 0.95 ->", classe(vecchio, 0.95), " 1.05 ->", classe(vecchio, 1.05))
+t = sotto_limite(0.5, 0.8)
+stampa("range 0~1 estremi 0.5..0.8", [0.4, 0.55, 0.85, 0.99, 1.0], t)
+for v in (0.4, 0.55, 0.85, 0.99, 1.0):
+    atteso("range 0~1 estremi 0.5..0.8", classe(t, v), [0, 1, 9, 9, 10])
+
+# Capacity-design ratios, limit 1.1, sixteen distinct values after the
+# failing ones are put at 0.
+gv = [0.5, 1.0, 1.1, 1.15] + [round(1.2 + 0.1 * k, 1) for k in range(13)]
+g, _ = rapporti(gv, 1.1)
+print("gerarchia molti valori: limits", g)
+for v in (1.0, 1.1, 1.15, 1.4, 2.4):
+    atteso("gerarchia molti valori", classe(g, v), [0, 1, 1, 3, 10])
+# By rank alone the first class ended at 1.15: 1.1 (passing) was red.
+print("by rank alone, class of 1.1:", classe(limiti_distinti([0.0 if x < 1.1 else x for x in gv] + [0.0, 1.1]), 1.1))
+
+
+# Legend: the bands drawn and their numbers.
+def bande(limiti):
+    return [k for k in range(11) if k in (0, 10) or limiti[k] != limiti[k + 1]]
+
+
+r, _ = rapporti([0.5, 1.2, 3.0])
+b = bande(r)
+print("legend of 0.5, 1.2, 3:", [r[k] for k in b], "steps", b)
+atteso("legenda rapporti: bande", len(b), 4)
+for k in b:
+    atteso("legenda rapporti: numeri", r[k], [0.0, 1.0, 1.2, 3.0], 5e-3)
+for v in (0.5, 1.2, 3.0):
+    atteso("legenda rapporti: passo", classe(r, v), [0, 2, 10])
+a = limiti_distinti([2.0, 5.0, 5.0, 9.0])
+b = bande(a)
+print("legend of areas 2, 5, 5, 9:", [a[k] for k in b])
+for k in b:
+    atteso("legenda aree: numeri", a[k], [2.0, 5.0, 9.0], 5e-3)
+lin = [0.0 + 2.2 * k / 11 for k in range(11)]
+print("typed 0 .. 2.2:", [round(x, 2) for x in lin], "bands", len(bande(lin)) + 1)
+for k in range(11):
+    atteso("legenda aree con estremi scritti", lin[k], [0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0], 5e-3)
+
+
+# Behaviour factor, threshold T = 1.5 (pass limit T + 0.01), typed 1 .. 3.
+def con_limite(m, M, L):
+    hi = max(M, L)
+    return [min(m, L)] + [L + (hi - L) * (k - 1) / 10 for k in range(1, 11)]
+
+
+q = con_limite(1.0, 3.0, 1.5 + 0.01)
+print("behaviour factor, typed 1 .. 3:", [round(x, 3) for x in q])
+for v in (1.5, 1.5099, 1.51, 2.0, 3.0):
+    atteso("fattore di struttura con estremi scritti", classe(q, v), [0, 0, 1, 4, 10])
+print("before (eleven equal classes): 1.5 ->", classe([1 + 2 * k / 11 for k in range(11)], 1.5),
+      " 1.51 ->", classe([1 + 2 * k / 11 for k in range(11)], 1.51))
