@@ -450,7 +450,9 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             // The foot: on the bars of the piece below (they lap up into this
             // one), on a starter anchored into it, or down into the foundation.
             float z0 = p.ZPiede, leg0 = 0;
-            if (!sotto && !fpSuPlinto(dis, i)) {
+            if (!sotto && fpSuPlinto(dis, i))
+                z0 = p.ZPiede + fpAlzataSovrapposizione(p, SovrapposizionePilastrata(p, g.Diam, o));
+            else if (!sotto) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
                 leg0 = p.Esistente ? 0.0f : fpGamba(anc - dentro, g.Diam);
@@ -498,9 +500,11 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             };
             if (!sotto) {
                 parte(g.Num, z0, leg0);
-                // On the plinth's starters, lapped from the foot.
+                // On the plinth's starters, lapped from the foot or, where
+                // the seismic detailing binds the piece, past its foot's
+                // critical zone as the laps between storeys.
                 if (fpSuPlinto(dis, i))
-                    segna(i, p.ZPiede, p.ZPiede + SovrapposizionePilastrata(p, g.Diam, o), g.Diam);
+                    segna(i, z0, z0 + SovrapposizionePilastrata(p, g.Diam, o), g.Diam);
             } else if (!giuP.Continua && !giuP.DentroSotto) {
                 // Bars outside the piece below: down into the concrete
                 // under each, with a leg for the anchorage its depth does
@@ -609,7 +613,12 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
         q.Piede = fpGamba(q.Anc - q.Dentro, g.Diam);
         // A lap lies in the plinth's starter and in the first piece: the
         // column line's own rule for it.
-        q.Sopra = SovrapposizionePilastrata(p, g.Diam, o);
+        // The starters rise past the column's foot critical zone where its
+        // detailing binds it and its clear height leaves room for the lap
+        // between the two zones (the rule of the laps between storeys).
+        const float lap = SovrapposizionePilastrata(p, g.Diam, o);
+        q.Alzata = fpAlzataSovrapposizione(p, lap);
+        q.Sopra = q.Alzata + lap;
         q.Asse = checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, g.Diam);
         r.push_back(q);
     }
