@@ -5,7 +5,8 @@
 // over a smaller one by the concrete under each; laps out of the critical
 // zone in the high ductility class; starters anchored into the storey
 // below for the bars it does not continue; closer ties along the laps;
-// the plinth starters' lap out of the critical zone.
+// the plinth starters' lap out of the critical zone; the yield penetration
+// into the head node.
 // Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py,
 // riferimenti/staffe_rilevate_forme.py, riferimenti/pilastrata_cambio_sezione.py,
 // riferimenti/pilastrata_nodo_travi.py, riferimenti/pilastrata_zona_critica.py,
@@ -944,5 +945,36 @@ TEST(GeneraFerriPilastrata, RipreseDelPlintoFuoriDallaZonaCritica)
             EXPECT_NEAR(z.Inizio + z.Lunghezza, c.a, 1e-3) << c.nome;
         }
         EXPECT_EQ(fitte, 1) << c.nome;
+    }
+}
+
+// The last storey's bars anchored in the head node: counted from its face,
+// or, in the Eurocode's medium and high classes, from 5 diameters inside
+// it (the yield penetration), the leg taking what is lost.
+TEST(GeneraFerriPilastrata, PenetrazioneDelloSnervamentoNelNodoDiTesta)
+{
+    struct Caso {
+        const char* nome;
+        bool penetra;
+        float gamba16, gamba14;
+    };
+    const Caso casi[] = {{"from the face", false, 17, 9}, {"5 diameters inside", true, 25, 16}};
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        auto pezzi = TrePiani();
+        for (auto& p : pezzi)
+            p.PenetrazioneNodo = c.penetra;
+        GeneraFerriPilastrata(pezzi, d);
+        int viste = 0;
+        for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
+            const auto& f = d.Ferri[b];
+            if (d.FerriPiano[b] != 3)
+                continue;
+            ASSERT_EQ(f.Nv, 3) << c.nome;
+            EXPECT_NEAR(f.Vertici[2].y, 897, 1e-3) << c.nome;
+            EXPECT_NEAR(f.Vertici[3].x, f.fi == 16 ? c.gamba16 : c.gamba14, 1e-3) << c.nome;
+            ++viste;
+        }
+        EXPECT_EQ(viste, 2) << c.nome;
     }
 }

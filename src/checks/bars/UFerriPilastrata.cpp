@@ -467,9 +467,12 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                     if (num > 0)
                         segna(i + 1, p.ZTesta + alzaSu, z1, std::max(g.Diam, fpGruppi(pezzi[i + 1])[k].Diam));
                 } else if (!p.Esistente) {
-                    // Up through the head node to below its cover.
+                    // Up through the head node to below its cover; the first
+                    // 5 diameters past its face do not anchor where the
+                    // seismic yielding of the bar reaches into it.
                     z1 = p.ZTesta - p.Cop;
-                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop), g.Diam);
+                    const float penetra = p.PenetrazioneNodo ? 5.0f * g.Diam / 10.0f : 0.0f;
+                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop - penetra), g.Diam);
                 }
                 if (gIni > 0)
                     v.push_back({gIni, zIni});
@@ -1075,6 +1078,12 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         // ties over (none when not checked): the laps keep clear of both.
         // Every class whose detailing binds the column has its critical
         // zones (NTC 2018 §7.4.6.1.2, EN 1998-1 5.4.3.2.2(4), 5.5.3.2.2(4)).
+        // The yield penetration into the joints of the Eurocode's medium
+        // and high classes (EN 1998-1 5.6.2.2(2)); NTC 2018 §7.4.6.2.1 asks
+        // it of the beams' bars at the column's face alone (the beam lines'
+        // option).
+        p.PenetrazioneNodo = cod.Normativa == vantor::TNormativa::Eurocodici && p.ClasseDettagli != 0 &&
+                             !valutazione && p.MatCls && !p.Esistente;
         if (p.ClasseDettagli == 0 || valutazione || !p.MatCls || p.Esistente || !(p.Larg > 0))
             p.ZonaCritica = 0;
         else

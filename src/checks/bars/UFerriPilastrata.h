@@ -86,6 +86,11 @@ struct TPezzoPilastrata {
     // its check laid the dense tie blocks by; 0 in any other case. The laps
     // onto its bars are kept above the one at its foot.
     float ZonaCritica = 0;
+    // A piece of a Eurocode model in class DCM or DCH whose detailing binds
+    // it: the anchorage of its bars in the head node is counted from 5
+    // diameters inside the node's face, where cyclic yielding has spoilt
+    // the bond (EN 1998-1 5.6.2.2(2)).
+    bool PenetrazioneNodo = false;
     std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
 
