@@ -381,6 +381,26 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     for (const auto& [riga, attese] : righe) EXPECT_EQ(RigheMaterialeTabPil(riga), attese) << riga;
 }
 
+// The line's zones in place of the blocks where a lap cuts them, the joint
+// stirrups kept, and the note when the card's columns lap apart: the card
+// grows a row and keeps its texts inside it.
+TEST(TabellaPilastri, ZoneDellaPilastrataENotaSeDiverse)
+{
+    auto s = Scheda();
+    s.ZoneLinea = {{0, 60, 10, 8}, {60, 156, 11, 8}, {156, 190, 20, 8}, {190, 250, 10, 8}};
+    s.ZoneDiverse = true;
+    const std::vector<std::string> zone = {
+        "\xC3\xB8" " 8/10 cm  Da Q=     0 a Q=    60", "\xC3\xB8" " 8/11 cm  Da Q=    60 a Q=   156",
+        "\xC3\xB8" " 8/20 cm  Da Q=   156 a Q=   190", "\xC3\xB8" " 8/10 cm  Da Q=   190 a Q=   250",
+        "\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300", "Sovrapp. diverse: vedi pilastrate"};
+    EXPECT_EQ(ZoneStaffeTabPil(s), zone);
+    TDisegno t;
+    DisegnaSchedaTabPil(t.dis, s);
+    for (const auto& z : zone)
+        EXPECT_EQ(t.Testi(z), 1) << z;
+    ControllaDxf(t, "tabella_zone_linea");
+}
+
 TEST(TabellaPilastri, SchedaESezioni)
 {
     const auto s = Scheda();
