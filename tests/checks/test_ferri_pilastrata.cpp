@@ -4,11 +4,13 @@
 // where the section changes between storeys, and those of a larger column
 // over a smaller one by the concrete under each; laps out of the critical
 // zone in the high ductility class; starters anchored into the storey
-// below for the bars it does not continue; closer ties along the laps.
+// below for the bars it does not continue; closer ties along the laps;
+// the plinth starters' lap out of the critical zone; the yield penetration
+// into the head node.
 // Expected values: riferimenti/ferri_pilastrata.py, riferimenti/pilastrata_forme.py,
 // riferimenti/staffe_rilevate_forme.py, riferimenti/pilastrata_cambio_sezione.py,
 // riferimenti/pilastrata_nodo_travi.py, riferimenti/pilastrata_zona_critica.py,
-// riferimenti/pilastrata_richiami_staffe.py.
+// riferimenti/pilastrata_richiami_staffe.py, riferimenti/pilastrata_riprese_plinto.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -876,5 +878,103 @@ TEST(GeneraFerriPilastrata, StaffeFitteLungoLeSovrapposizioni)
         EXPECT_EQ(StaffeSovrapposizioniPilastro(d, 1), c.aggiunte) << c.nome;
         // The blocks as the check laid them, for its window.
         EXPECT_EQ(CalcolaZoneStaffePilastro(d, 1, false).size(), 3u) << c.nome;
+    }
+}
+
+// A line on a plinth: the first piece's bars stand on the plinth's
+// starters, whose lap keeps out of the piece's foot critical zone by the
+// rule of the laps between storeys; their anchorage in the plinth and the
+// closer ties along the lap follow.
+TEST(GeneraFerriPilastrata, RipreseDelPlintoFuoriDallaZonaCritica)
+{
+    struct Caso {
+        const char* nome;
+        float lcr;
+        float piede;            // the first piece's bars' foot
+        float sopra16, sopra14; // the starters above the plinth's top
+        float da, a;            // the closer ties along the 16 mm lap
+    };
+    const Caso casi[] = {
+        {"low class", 0, 0, 96, 84, 50, 96},
+        {"NTC 50", 50, 50, 146, 134, 50, 146},
+        {"EC 75", 75, 75, 171, 159, 75, 171},
+        {"squat", 250, 0, 96, 84, 50, 96},
+    };
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        for (auto p : TrePiani()) {
+            p.NumColonna = p.Piano;
+            p.MatCls = true;
+            p.Larg = p.Prof = 50;
+            p.ZonaCritica = c.lcr;
+            p.Staffe.Dia = 8;
+            p.Staffe.NumBlocchi = 3;
+            p.Staffe.SetZona(1, 80, 500);
+            p.Staffe.SetZona(2, 200, 1500);
+            p.Staffe.SetZona(3, 80, 500);
+            TNodoPilastrata testa;
+            testa.Altezza = 50;
+            d.AggiungiPilastro(p, testa);
+        }
+        d.Nodi.front().Plinto = true;
+        GeneraFerriPilastrata(d, {});
+        int primi = 0;
+        for (std::size_t b = 0; b < d.Ferri.size(); ++b)
+            if (d.FerriPiano[b] == 1) {
+                EXPECT_NEAR(Basso(d.Ferri[b]), c.piede, 1e-3) << c.nome;
+                ++primi;
+            }
+        EXPECT_GT(primi, 0) << c.nome;
+        const auto r = RipresePilastrata(d, 60, {});
+        ASSERT_EQ(r.size(), 2u) << c.nome;
+        for (const auto& q : r) {
+            EXPECT_NEAR(q.Sopra, q.fi == 16 ? c.sopra16 : c.sopra14, 1e-3) << c.nome;
+            EXPECT_NEAR(q.Alzata, c.piede, 1e-3) << c.nome;
+            // The anchorage in the plinth as before: 40 diameters, within
+            // its 60 cm, with a foot of at least 5 diameters for the rest.
+            EXPECT_NEAR(q.Dentro, q.fi == 16 ? 60 : 56, 1e-3) << c.nome;
+            EXPECT_NEAR(q.Piede, q.fi == 16 ? 8 : 0, 1e-3) << c.nome;
+        }
+        int fitte = 0;
+        for (const auto& z : CalcolaZoneStaffePilastro(d, 0)) {
+            if (!z.Sovrapposizione)
+                continue;
+            ++fitte;
+            EXPECT_NEAR(z.Passo, 10, 1e-6) << c.nome;
+            EXPECT_NEAR(z.Inizio, c.da, 1e-3) << c.nome;
+            EXPECT_NEAR(z.Inizio + z.Lunghezza, c.a, 1e-3) << c.nome;
+        }
+        EXPECT_EQ(fitte, 1) << c.nome;
+    }
+}
+
+// The last storey's bars anchored in the head node: counted from its face,
+// or, in the Eurocode's medium and high classes, from 5 diameters inside
+// it (the yield penetration), the leg taking what is lost.
+TEST(GeneraFerriPilastrata, PenetrazioneDelloSnervamentoNelNodoDiTesta)
+{
+    struct Caso {
+        const char* nome;
+        bool penetra;
+        float gamba16, gamba14;
+    };
+    const Caso casi[] = {{"from the face", false, 17, 9}, {"5 diameters inside", true, 25, 16}};
+    for (const auto& c : casi) {
+        TPilastrataDis d;
+        auto pezzi = TrePiani();
+        for (auto& p : pezzi)
+            p.PenetrazioneNodo = c.penetra;
+        GeneraFerriPilastrata(pezzi, d);
+        int viste = 0;
+        for (std::size_t b = 0; b < d.Ferri.size(); ++b) {
+            const auto& f = d.Ferri[b];
+            if (d.FerriPiano[b] != 3)
+                continue;
+            ASSERT_EQ(f.Nv, 3) << c.nome;
+            EXPECT_NEAR(f.Vertici[2].y, 897, 1e-3) << c.nome;
+            EXPECT_NEAR(f.Vertici[3].x, f.fi == 16 ? c.gamba16 : c.gamba14, 1e-3) << c.nome;
+            ++viste;
+        }
+        EXPECT_EQ(viste, 2) << c.nome;
     }
 }

@@ -37,6 +37,15 @@ namespace pilastrate_ancoraggi {
 
 namespace {
 
+// How far above its foot a lap keeps clear of a piece's foot critical
+// zone lcr: lcr where its clear height holds both zones and the lap `l`
+// (cm), else 0.
+double Alzata(const checks::TPezzoPilastrata& p, double l)
+{
+    const double lcr = p.ZonaCritica, netta = p.ZTesta - p.ZPiede - std::max(0.0f, p.HTraveTesta);
+    return lcr > 0 && 2 * lcr + l <= netta + 1e-3 ? lcr : 0;
+}
+
 // lb,rqd of a bar in good bond (EN 1992-1-1 (8.3), eta1 = eta2 = 1), mm;
 // fyk and fctk in MPa.
 double LbRqd(double fi, double fyk, double fctk) { return fi / 4 * (fyk / 1.15) / (2.25 * fctk / 1.5); }
@@ -70,7 +79,7 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     ASSERT_GT(n, 0);
     std::ifstream in(nome, std::ios::binary);
     checkdata::TColonna::FileApri(false);
-    int giunti = 0, piedi = 0, gambe = 0, riprese = 0, richiami = 0;
+    int giunti = 0, piedi = 0, gambe = 0, riprese = 0, richiami = 0, alzate = 0;
     double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9, richiamoMin = 1e9;
     // The plinths' starters by fixed line, as their sheets lay them.
     std::map<int, std::vector<drawings::fondazioni::TRipresaPlinto>> ripreseFilo;
@@ -98,6 +107,8 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
         if (suPlinto) {
             const auto& p = dis.Pil.front();
             const double fyk = p.Mat.fyk / 10, fctk = p.Mat.fctk / 10;
+            // Class B, 50 cm columns, clear height 270 cm.
+            EXPECT_NEAR(p.ZonaCritica, 50, 1e-3) << "pilastrata " << r + 1;
             const auto it = ripreseFilo.find(dis.Filo);
             ASSERT_TRUE(it != ripreseFilo.end()) << "pilastrata " << r + 1 << " senza riprese nel plinto";
             for (const auto& q : it->second) {
@@ -105,7 +116,8 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
                 const double a = Ancoraggio(q.fi, fyk, fctk), l = Sovrapposizione(q.fi, fyk, fctk);
                 ripresaMin = std::min({ripresaMin, (q.Dentro + q.Piede) / a, q.Sopra / l});
                 EXPECT_GE(q.Dentro + q.Piede, a - 0.01) << "pilastrata " << r + 1;
-                EXPECT_GE(q.Sopra, l - 0.01) << "pilastrata " << r + 1;
+                EXPECT_NEAR(q.Sopra, Alzata(p, l) + l, 0.01) << "pilastrata " << r + 1;
+                alzate += Alzata(p, l) > 0;
                 if (q.Piede > 0) EXPECT_GE(q.Piede, 5 * q.fi / 10.0 - 0.01) << "pilastrata " << r + 1;
                 // Where the column's bars stand: its cover, its stirrup and
                 // half the bar inside its faces.
@@ -181,8 +193,12 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
             }
             // The foot in the foundation: straight below the column's foot
             // and its leg together.
+            // On a plinth: from the lap on its starters, past the foot
+            // critical zone where the clear height holds both zones and the
+            // lap (the laps between storeys' rule), else at the foot.
             if (suPlinto && i == 0)
-                EXPECT_NEAR(zmin, p.ZPiede, 0.01) << "pilastrata " << r + 1 << ": ferri nel plinto e riprese";
+                EXPECT_NEAR(zmin, p.ZPiede + Alzata(p, Sovrapposizione(f.fi, fyk, fctk)), 0.01)
+                    << "pilastrata " << r + 1 << ": ferri nel plinto e riprese";
             if (!sotto && zmin < p.ZPiede - 0.01f) {
                 const double sviluppo = (p.ZPiede - zmin) + gambaPiede, a = Ancoraggio(f.fi, fyk, fctk);
                 ++piedi;
@@ -195,6 +211,9 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     EXPECT_GT(giunti, 0);
     // Every column foot of both examples stands on a plinth of its own.
     EXPECT_GT(riprese, 0);
+    // Every starter of both examples laps past a 50 cm critical zone
+    // (class B, clear height 270 cm).
+    EXPECT_EQ(alzate, riprese);
     std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri), "
                 "%d riprese (min %.3f), %d richiami (min %.3f)\n",
                 GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin, richiami,
@@ -267,10 +286,10 @@ TEST_P(RipresePlinti, UnaSolaVoltaNelComputo)
     for (const auto& [fi, l] : c.piedi) EXPECT_NEAR(tolti[fi], l, 1e-3) << "piedi diametro " << fi;
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
-                         ::testing::Values(TRipreseEsempio{"esempio.mvq", {{12, 259.20}}, {{12, 114.48}}},
+                         ::testing::Values(TRipreseEsempio{"esempio.mvq", {{12, 367.20}}, {{12, 222.48}}},
                                            TRipreseEsempio{"esempio_plinti.mvq",
-                                                           {{12, 172.80}, {14, 67.20}, {16, 38.40}},
-                                                           {{12, 76.32}, {14, 26.88}, {16, 15.36}}}));
+                                                           {{12, 244.80}, {14, 91.20}, {16, 50.40}},
+                                                           {{12, 148.32}, {14, 50.88}, {16, 27.36}}}));
 
 } // namespace pilastrate_ancoraggi
 
@@ -325,8 +344,9 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 static_cast<long long>(aggiunte));
     EXPECT_EQ(distinta, attese);
     // riferimenti/pilastrate_ancoraggi.py: none where every lap is of
-    // 12 or 14 mm bars; 52 in the plinths example.
-    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 52 : 0);
+    // 12 or 14 mm bars; 96 in the plinths example (52 with the laps on the
+    // plinths' starters inside the foot critical zone).
+    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 96 : 0);
 }
 
 } // namespace pilastrate_ancoraggi

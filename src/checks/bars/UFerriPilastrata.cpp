@@ -450,7 +450,9 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             // The foot: on the bars of the piece below (they lap up into this
             // one), on a starter anchored into it, or down into the foundation.
             float z0 = p.ZPiede, leg0 = 0;
-            if (!sotto && !fpSuPlinto(dis, i)) {
+            if (!sotto && fpSuPlinto(dis, i))
+                z0 = p.ZPiede + fpAlzataSovrapposizione(p, SovrapposizionePilastrata(p, g.Diam, o));
+            else if (!sotto) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
                 leg0 = p.Esistente ? 0.0f : fpGamba(anc - dentro, g.Diam);
@@ -465,9 +467,12 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                     if (num > 0)
                         segna(i + 1, p.ZTesta + alzaSu, z1, std::max(g.Diam, fpGruppi(pezzi[i + 1])[k].Diam));
                 } else if (!p.Esistente) {
-                    // Up through the head node to below its cover.
+                    // Up through the head node to below its cover; the first
+                    // 5 diameters past its face do not anchor where the
+                    // seismic yielding of the bar reaches into it.
                     z1 = p.ZTesta - p.Cop;
-                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop), g.Diam);
+                    const float penetra = p.PenetrazioneNodo ? 5.0f * g.Diam / 10.0f : 0.0f;
+                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop - penetra), g.Diam);
                 }
                 if (gIni > 0)
                     v.push_back({gIni, zIni});
@@ -498,9 +503,11 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             };
             if (!sotto) {
                 parte(g.Num, z0, leg0);
-                // On the plinth's starters, lapped from the foot.
+                // On the plinth's starters, lapped from the foot or, where
+                // the seismic detailing binds the piece, past its foot's
+                // critical zone as the laps between storeys.
                 if (fpSuPlinto(dis, i))
-                    segna(i, p.ZPiede, p.ZPiede + SovrapposizionePilastrata(p, g.Diam, o), g.Diam);
+                    segna(i, z0, z0 + SovrapposizionePilastrata(p, g.Diam, o), g.Diam);
             } else if (!giuP.Continua && !giuP.DentroSotto) {
                 // Bars outside the piece below: down into the concrete
                 // under each, with a leg for the anchorage its depth does
@@ -609,7 +616,12 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
         q.Piede = fpGamba(q.Anc - q.Dentro, g.Diam);
         // A lap lies in the plinth's starter and in the first piece: the
         // column line's own rule for it.
-        q.Sopra = SovrapposizionePilastrata(p, g.Diam, o);
+        // The starters rise past the column's foot critical zone where its
+        // detailing binds it and its clear height leaves room for the lap
+        // between the two zones (the rule of the laps between storeys).
+        const float lap = SovrapposizionePilastrata(p, g.Diam, o);
+        q.Alzata = fpAlzataSovrapposizione(p, lap);
+        q.Sopra = q.Alzata + lap;
         q.Asse = checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, g.Diam);
         r.push_back(q);
     }
@@ -1066,6 +1078,12 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         // ties over (none when not checked): the laps keep clear of both.
         // Every class whose detailing binds the column has its critical
         // zones (NTC 2018 §7.4.6.1.2, EN 1998-1 5.4.3.2.2(4), 5.5.3.2.2(4)).
+        // The yield penetration into the joints of the Eurocode's medium
+        // and high classes (EN 1998-1 5.6.2.2(2)); NTC 2018 §7.4.6.2.1 asks
+        // it of the beams' bars at the column's face alone (the beam lines'
+        // option).
+        p.PenetrazioneNodo = cod.Normativa == vantor::TNormativa::Eurocodici && p.ClasseDettagli != 0 &&
+                             !valutazione && p.MatCls && !p.Esistente;
         if (p.ClasseDettagli == 0 || valutazione || !p.MatCls || p.Esistente || !(p.Larg > 0))
             p.ZonaCritica = 0;
         else

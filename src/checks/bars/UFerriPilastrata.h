@@ -86,6 +86,11 @@ struct TPezzoPilastrata {
     // its check laid the dense tie blocks by; 0 in any other case. The laps
     // onto its bars are kept above the one at its foot.
     float ZonaCritica = 0;
+    // A piece of a Eurocode model in class DCM or DCH whose detailing binds
+    // it: the anchorage of its bars in the head node is counted from 5
+    // diameters inside the node's face, where cyclic yielding has spoilt
+    // the bond (EN 1998-1 5.6.2.2(2)).
+    bool PenetrazioneNodo = false;
     std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
 
@@ -252,6 +257,10 @@ struct TRipresaPilastrata {
     uint8_t fi = 0;
     uint8_t Gruppo = 0; // 0 corner bars, 1 faces across X, 2 faces across Y
     float Dentro = 0, Piede = 0, Sopra = 0, Anc = 0;
+    // How far above the plinth's top the lap starts, cm: the column's foot
+    // critical zone where the laps keep out of it (the laps between
+    // storeys' rule), else 0. Sopra holds it.
+    float Alzata = 0;
     // Depth of the bars' axis below the column's faces, cm: the column's
     // cover, its stirrup and half the bar, as its sections place the bars
     // the starters lap onto (never the plinth's own cover).
@@ -262,7 +271,8 @@ struct TRipresaPilastrata {
 // line without the mark, or whose first piece is an existing one or has no
 // bars): anchored by `AncoraggioPilastrata` within `profondita` cm (the
 // plinth's depth from its top to the bottom mesh), lapped by
-// `SovrapposizionePilastrata` above it.
+// `SovrapposizionePilastrata` above it, from the plinth's top or past the
+// first piece's foot critical zone as the laps between storeys.
 std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, float profondita,
                                                   const TOpzioniFerriPilastrata& o);
 
@@ -280,7 +290,8 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
 // whatever SeparaFerriRichiamo says: a site casts the lower piece with its
 // starters standing out, never a whole storey of bar; at the foot of the line
 // the bars go down into the foundation with their leg, or, on a plinth
-// (the foot node's mark), start at the foot on the plinth's starters.
+// (the foot node's mark), start on the plinth's starters at the foot, or
+// past its critical zone by the rule of the laps between storeys.
 // Where a plain rectangle or circle changes size from one piece to the
 // next (the two taken centred, as the elevation draws them), the bars go
 // by where they lie: lower bars inside the smaller section above are

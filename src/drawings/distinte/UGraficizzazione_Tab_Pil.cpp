@@ -12,6 +12,8 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
@@ -24,6 +26,7 @@
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace drawings {
@@ -365,13 +368,68 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
     float Q = 0;
     if (s.Piede.StaffePilSup && s.Piede.StaffeGiunto())
         Riga(s.Piede.fi, s.Piede.Inter / 10, Q - s.Piede.Altezza, Q);
-    for (int b = std::min(s.Staffe.NumBlocchi, 3); b >= 1; --b) {
-        const float lz = s.Staffe.LunghezzaTratto(b) / 10;
-        Riga(s.Staffe.Dia, s.Staffe.Passo(b) / 10, Q, Q + lz);
-        Q += lz;
-    }
+    if (!s.ZoneLinea.empty())
+        for (const auto& z : s.ZoneLinea) {
+            Riga(z.fi, z.Passo, z.Da, z.A);
+            Q = z.A;
+        }
+    else
+        for (int b = std::min(s.Staffe.NumBlocchi, 3); b >= 1; --b) {
+            const float lz = s.Staffe.LunghezzaTratto(b) / 10;
+            Riga(s.Staffe.Dia, s.Staffe.Passo(b) / 10, Q, Q + lz);
+            Q += lz;
+        }
     if (s.Testa.StaffeGiunto())
         Riga(s.Testa.fi, s.Testa.Inter / 10, Q, Q + s.Testa.Altezza);
+    if (s.ZoneDiverse)
+        r.push_back("Sovrapp. diverse: vedi pilastrate");
+    return r;
+}
+
+std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra& modello,
+                                                      const std::vector<int>& colonne)
+{
+    std::vector<std::vector<TZonaTabPil>> r(colonne.size());
+    std::error_code ec;
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    if (colonne.empty() || !std::filesystem::exists(nome, ec))
+        return r;
+    std::ifstream in(nome, std::ios::binary);
+    if (!in)
+        throw vantor::EMovra("Impossibile aprire il file delle pilastrate " + nome.string());
+    struct TChiudi {
+        ~TChiudi() { checkdata::TColonna::FileChiudi(); }
+    } chiudi;
+    checkdata::TColonna::FileApri(false);
+    std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+    while (in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()))) {
+        int32_t num = 0;
+        std::memcpy(&num, &rec[8], 4);
+        bool qui = false;
+        for (int32_t k = 1; k <= std::clamp<int32_t>(num, 0, checks::MaxColonnePilastrata) && !qui; ++k) {
+            int32_t c = 0;
+            std::memcpy(&c, &rec[12 + 4 * static_cast<std::size_t>(k - 1)], 4);
+            qui = std::find(colonne.begin(), colonne.end(), c) != colonne.end();
+        }
+        if (!qui)
+            continue;
+        checks::TPilastrataDis dis;
+        checks::CostruisciPilastrata(modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+        for (int i = 0; i < dis.NumPil(); ++i) {
+            const auto it = std::find(colonne.begin(), colonne.end(), dis.Pil[static_cast<std::size_t>(i)].NumColonna);
+            if (dis.Pil[static_cast<std::size_t>(i)].NumColonna < 1 || it == colonne.end())
+                continue;
+            const auto zone = checks::CalcolaZoneStaffePilastro(dis, i);
+            if (std::none_of(zone.begin(), zone.end(), [](const auto& z) { return z.Sovrapposizione; }))
+                continue;
+            auto& v = r[static_cast<std::size_t>(it - colonne.begin())];
+            v.clear();
+            const float base = dis.Base(i);
+            for (const auto& z : zone)
+                if (!z.Nodo)
+                    v.push_back({z.Inizio - base, z.Inizio - base + z.Lunghezza, z.Passo, z.Diametro});
+        }
+    }
     return r;
 }
 
@@ -756,6 +814,23 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
             c->Mat_CA.Dati.Get<int16_t>(checkdata::TColonna_Mat_CA::LungMonc + 2 * static_cast<std::size_t>(k));
     }
     s.NellaZonaCritica = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::DM2018;
+    // The closer ties along the laps, as the column lines draw and bill
+    // them: the card's columns are equal, their lines may lap apart.
+    if (!p.Esistente) {
+        auto uguali = [](const std::vector<TZonaTabPil>& a, const std::vector<TZonaTabPil>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TZonaTabPil& x, const TZonaTabPil& y) {
+                return std::fabs(x.Da - y.Da) < 0.5f && std::fabs(x.A - y.A) < 0.5f &&
+                       std::fabs(x.Passo - y.Passo) < 0.05f && x.fi == y.fi;
+            });
+        };
+        std::vector<int> colonne;
+        for (auto k : t.Lista)
+            colonne.push_back(k + 1);
+        const auto zone = ZoneLineaTabPil(modello, colonne);
+        s.ZoneLinea = zone.front();
+        for (std::size_t k = 1; k < zone.size() && !s.ZoneDiverse; ++k)
+            s.ZoneDiverse = !uguali(s.ZoneLinea, zone[k]);
+    }
     return s;
 }
 

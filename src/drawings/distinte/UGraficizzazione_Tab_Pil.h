@@ -73,6 +73,13 @@ struct TCamiciaTabPil {
     int DiamArmLong = 0, NumArmLongBase = 0, NumArmLongAltezza = 0;
 };
 
+// A tie zone of the column as its line draws and bills it, from the
+// column's foot: cm, spacing cm, diameter mm.
+struct TZonaTabPil {
+    float Da = 0, A = 0, Passo = 0;
+    uint8_t fi = 0;
+};
+
 struct TSchedaTabPil {
     std::vector<std::string> Linee; // lines of fixed-line numbers
     std::string NomePiano;
@@ -93,6 +100,13 @@ struct TSchedaTabPil {
     std::vector<TQuotaTabPil> Quote;
     std::array<TSezioneTabPil, 2> Sezioni; // foot, top
     bool NellaZonaCritica = false;         // the ties only in the critical zones (the code's note)
+    // The zones of the column's line where its laps ask for closer ties
+    // (the check's blocks cut along them, as the line's sheet draws them
+    // and the bill counts them); empty when no lap does: the check's
+    // blocks are listed. ZoneDiverse: a column of the card whose line
+    // laps elsewhere, the site sent to the column lines' sheets.
+    std::vector<TZonaTabPil> ZoneLinea;
+    bool ZoneDiverse = false;
     // The scale 1:n of the sheet the card goes on (1 in the preview and
     // with "Genera in scala reale"): the card keeps its 180 x 123.5 mm on
     // the paper at any scale, inside the sheet's frame.
@@ -124,8 +138,17 @@ std::vector<std::string> RigheMaterialeTabPil(const std::string& riga);
 // The lines of fixed-line numbers: "1-4-7", a line closed once it reaches
 // 85 characters.
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili);
-// The stirrup zones "Ø8/10 cm  Da Q=     0 a Q=    60" from the foot.
+// The stirrup zones "Ø8/10 cm  Da Q=     0 a Q=    60" from the foot:
+// the check's blocks, or the line's zones where its laps cut them
+// (ZoneLinea), then "Sovrapp. diverse: vedi pilastrate" when the card's
+// columns lap differently.
 std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s);
+// The line's zones of each column of `colonne` (1-based ".Colonne"
+// records) from its foot, the joint stirrups left out, from the working
+// files' ".Pilastrate" (the columns' file closed after): empty for a
+// column whose blocks no lap of its line cuts, or that no line holds.
+std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra& modello,
+                                                      const std::vector<int>& colonne);
 // The stirrup types "1 Ø 8 (  24x 44  L= 152 )", a cross-tie's "1 Ø 8 (
 // leg. 41  L=  62 )" (its leg between the bars' axes), a circular hoop's
 // "1 Ø 8  L= 152", each of the one length the schedule lists

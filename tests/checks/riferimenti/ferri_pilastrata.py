@@ -84,3 +84,12 @@ atteso("critical zone: phi14 running bars from", 300 + 50, 350, 1e-6)
 atteso("critical zone: phi14 separate starter up to", 300 + 50 + lap(14, 2.0), 434, 1e-6)
 # C20/25: the code's lap (1.5 lb) is longer than 60 phi.
 atteso("lap 16 C20/25", lap(16, 1.55), 100.9818, 5e-4)
+
+# The last storey's bars in the head node under the Eurocode's DCM and DCH:
+# the anchorage is measured from a point 5 dbL inside the joint's face, the
+# yield penetration of cyclic post-elastic deformations (EN 1998-1
+# 5.6.2.2(2)); the node's 47 cm below the cover less 5 phi straight, the
+# leg the rest (NTC 2018 7.4.6.2.1 asks 6 phi of the beams' bars at the
+# column's face, nothing of the column's bars: from the face, as before).
+atteso("leg 16 at the head, 5 phi inside", anc(16, 1.79) - (47 - 5 * 1.6), 25, 1e-6)
+atteso("leg 14 at the head, 5 phi inside", anc(14, 1.79) - (47 - 5 * 1.4), 16, 1e-6)

@@ -15,6 +15,9 @@
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -376,6 +379,26 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
         {"Acciaio =B450Cspeciale", {"Acciaio =B450Csp", "  eciale"}},
     };
     for (const auto& [riga, attese] : righe) EXPECT_EQ(RigheMaterialeTabPil(riga), attese) << riga;
+}
+
+// The line's zones in place of the blocks where a lap cuts them, the joint
+// stirrups kept, and the note when the card's columns lap apart: the card
+// grows a row and keeps its texts inside it.
+TEST(TabellaPilastri, ZoneDellaPilastrataENotaSeDiverse)
+{
+    auto s = Scheda();
+    s.ZoneLinea = {{0, 60, 10, 8}, {60, 156, 11, 8}, {156, 190, 20, 8}, {190, 250, 10, 8}};
+    s.ZoneDiverse = true;
+    const std::vector<std::string> zone = {
+        "\xC3\xB8" " 8/10 cm  Da Q=     0 a Q=    60", "\xC3\xB8" " 8/11 cm  Da Q=    60 a Q=   156",
+        "\xC3\xB8" " 8/20 cm  Da Q=   156 a Q=   190", "\xC3\xB8" " 8/10 cm  Da Q=   190 a Q=   250",
+        "\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300", "Sovrapp. diverse: vedi pilastrate"};
+    EXPECT_EQ(ZoneStaffeTabPil(s), zone);
+    TDisegno t;
+    DisegnaSchedaTabPil(t.dis, s);
+    for (const auto& z : zone)
+        EXPECT_EQ(t.Testi(z), 1) << z;
+    ControllaDxf(t, "tabella_zone_linea");
 }
 
 TEST(TabellaPilastri, SchedaESezioni)
@@ -1276,4 +1299,114 @@ TEST(TabellaPilastri, EsistenteATConLeStaffeDelleAnime)
     const fs::path dxf = dir / "tabella_tee_esistente.dxf";
     ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
     controllo_dxf::TControlliRinviati::Aggiungi(dxf);
+}
+
+// The column cards list the closer ties along the laps of their columns'
+// lines, the zones the lines' sheets draw and the bill counts: in the
+// plinths example the laps on the plinths' starters past the foot critical
+// zone and those between storeys (riferimenti/schede_sovrapposizioni.py).
+// Before, the cards listed the check's blocks alone.
+TEST(TabellaPilastri, StaffeDelleSovrapposizioniComeLaPilastrata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_plinti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    // The zones of every column as its line lays them, from its foot.
+    std::map<int, std::vector<checks::TZonaStaffePilastro>> linea;
+    {
+        const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+        std::ifstream in(nome, std::ios::binary);
+        checkdata::TColonna::FileApri(false);
+        std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+        while (in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()))) {
+            checks::TPilastrataDis dis;
+            checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+            for (int i = 0; i < dis.NumPil(); ++i) {
+                auto z = checks::CalcolaZoneStaffePilastro(dis, i);
+                for (auto& q : z)
+                    q.Inizio -= dis.Base(i);
+                linea[dis.Pil[static_cast<std::size_t>(i)].NumColonna] = z;
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    checkdata::TTabPil::FileApri(false);
+    const auto n = checkdata::TTabPil::FileSize();
+    std::vector<checkdata::TTabPil> voci(static_cast<std::size_t>(n));
+    for (int64_t k = 0; k < n; ++k) voci[static_cast<std::size_t>(k)].FileRead(k);
+    checkdata::TTabPil::FileChiudi();
+    ASSERT_GT(n, 0);
+    int conLap = 0, diversi = 0;
+    std::map<std::string, int> righe;
+    bool disegnata = false;
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        const auto s = CaricaSchedaTabPil(e.Modello, static_cast<int>(k));
+        const auto& z = linea[voci[k].Lista.front() + 1];
+        const bool lap = std::any_of(z.begin(), z.end(), [](const auto& q) { return q.Sovrapposizione; });
+        const auto testi = ZoneStaffeTabPil(s);
+        // A column of the card whose line laps elsewhere sends the site
+        // to the column lines.
+        auto fuori = [](std::vector<checks::TZonaStaffePilastro> v) {
+            std::erase_if(v, [](const auto& q) { return q.Nodo; });
+            bool l = false;
+            for (const auto& q : v)
+                l = l || q.Sovrapposizione;
+            if (!l)
+                v.clear();
+            return v;
+        };
+        bool diverse = false;
+        for (auto c : voci[k].Lista) {
+            const auto a = fuori(linea[c + 1]), b = fuori(z);
+            diverse = diverse || !std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+                return std::fabs(x.Inizio - y.Inizio) < 0.5f && std::fabs(x.Lunghezza - y.Lunghezza) < 0.5f &&
+                       std::fabs(x.Passo - y.Passo) < 0.05f;
+            });
+        }
+        EXPECT_EQ(s.ZoneDiverse, diverse) << k;
+        EXPECT_EQ(std::count(testi.begin(), testi.end(), "Sovrapp. diverse: vedi pilastrate"), diverse ? 1 : 0) << k;
+        diversi += diverse;
+        if (!lap) {
+            EXPECT_TRUE(s.ZoneLinea.empty()) << k;
+            continue;
+        }
+        ++conLap;
+        std::printf("scheda %zu, piano %d, fili", k + 1, voci[k].Piano);
+        for (const auto& l : s.Linee)
+            std::printf(" %s", l.c_str());
+        std::printf("\n");
+        std::size_t fuoriNodo = 0;
+        for (const auto& q : z) {
+            if (q.Nodo)
+                continue;
+            ++fuoriNodo;
+            char t[80];
+            std::snprintf(t, sizeof t, "\xC3\xB8%2d/%2.0f cm  Da Q= %5.0f a Q= %5.0f", q.Diametro, q.Passo, q.Inizio,
+                          q.Inizio + q.Lunghezza);
+            EXPECT_NE(std::find(testi.begin(), testi.end(), t), testi.end()) << k << ": " << t;
+            ++righe[t];
+            // The 16 mm corner bars' 96 cm lap past the 50 cm critical
+            // zone, ties at 8 cm.
+            if (q.Sovrapposizione) {
+                EXPECT_NEAR(q.Inizio, 50, 1e-3) << k;
+                EXPECT_NEAR(q.Inizio + q.Lunghezza, 146, 1e-3) << k;
+                EXPECT_NEAR(q.Passo, 8, 1e-6) << k;
+            }
+        }
+        EXPECT_EQ(s.ZoneLinea.size(), fuoriNodo) << k;
+        if (!disegnata) {
+            TDisegno t;
+            DisegnaSchedaTabPil(t.dis, s);
+            for (const auto& r : testi)
+                EXPECT_EQ(t.Testi(r), 1) << k << ": " << r;
+            ControllaDxf(t, "tabella_plinti_sovrapposizioni");
+            disegnata = true;
+        }
+    }
+    for (const auto& [t, c] : righe)
+        std::printf("%s  (%d schede)\n", t.c_str(), c);
+    std::printf("%zu schede, %d con sovrapposizioni, %d con pilastri che si sovrappongono altrove\n", voci.size(), conLap,
+                diversi);
+    // Storey 1 lines 1-7, 2-8, 4-6 and storey 2 lines 4-6.
+    EXPECT_EQ(conLap, 4);
+    EXPECT_EQ(diversi, 0);
 }

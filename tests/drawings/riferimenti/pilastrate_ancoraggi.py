@@ -62,18 +62,34 @@ atteso("anchorage phi 20", anc(20), 80.0, 1e-9)
 atteso("lap phi 20", lap(20), 120.0, 1e-9)
 
 # The starters of a column standing on a plinth (the plinth sheet lays them,
-# the column's bars start at the plinth's top): down into the plinth by the
-# anchorage, to its bottom mesh (depth - cover - both mesh layers) with a
-# foot for the rest where the depth is short, up past its top by the lap.
-# Before, the column's foot bars went down by the deepest tie beam at the
-# foot (50 cm) less the column's cover (3 cm) with a leg for the rest of the
-# anchorage, never shorter than 5 phi.
+# the column's bars start on them): down into the plinth by the anchorage,
+# to its bottom mesh (depth - cover - both mesh layers) with a foot for the
+# rest where the depth is short, up past its top by the lap; the lap keeps
+# out of the column's foot critical zone as the laps between storeys do
+# (NTC 2018 7.4.6.2.2, EN 1998-1 5.6.3): it starts lcr above the plinth
+# where the clear height holds 2 lcr + l0. Both examples are in class B
+# (NTC 2018 7.4.6.1.2: lcr = max(hc, lc/6, 45) = max(50, 270/6, 45) = 50 cm
+# for the 50 cm columns, storeys 320, nodes 50, clear height 270 cm), so
+# every starter rises 50 cm more and the column's first bars start 50 cm
+# higher (before: the lap from the plinth's top, inside the zone).
+# Before the starters, the column's foot bars went down by the deepest tie
+# beam at the foot (50 cm) less the column's cover (3 cm) with a leg for the
+# rest of the anchorage, never shorter than 5 phi.
+LC, HC = 320 - 50, 50
+LCR = max(HC, LC / 6, 45)
+atteso("first piece's critical zone", LCR, 50, 1e-9)
+
+
+def alzata(phi):
+    return LCR if 2 * LCR + lap(phi) <= LC else 0
+
+
 def ripresa(phi, profondita):
     a = anc(phi)
     dentro = min(a, profondita)
     resto = a - dentro
     piede = max(resto, 5 * phi / 10) if resto > 0.05 else 0
-    return dentro + piede + lap(phi)
+    return dentro + piede + alzata(phi) + lap(phi)
 
 
 def piede_prima(phi, h_trave=50, cop=3):
@@ -82,24 +98,33 @@ def piede_prima(phi, h_trave=50, cop=3):
     return dentro + (max(resto, 5 * phi / 10) if resto > 0.05 else 0)
 
 
+def tolto(phi):
+    # What the column line no longer lays against the same line without
+    # the plinth: the foot into the tie beam, and the run up to the lap.
+    return piede_prima(phi) + alzata(phi)
+
+
 # Frame example: nine blocks 300 x 300 x 80, cover 4, bottom mesh 2 x phi 18;
 # each column's first piece 4 + 10 + 10 phi 12.
 prof = 80 - 4 - 2 * 1.8
-atteso("starter phi 12, frame", ripresa(12, prof), 120.0, 1e-9)
-atteso("starters phi 12, frame (m)", 9 * 24 * ripresa(12, prof) / 100, 259.20, 1e-9)
-atteso("feet no longer in the column lines phi 12, frame (m)", 9 * 24 * piede_prima(12) / 100, 114.48, 1e-9)
+print("starter phi 12, frame:", ripresa(12, prof), "cm (120 before)")
+atteso("starters phi 12, frame (m)", 9 * 24 * ripresa(12, prof) / 100, 367.20, 1e-9)
+atteso("feet no longer in the column lines phi 12, frame (m)", 9 * 24 * tolto(12) / 100, 222.48, 1e-9)
+print("before: starters phi 12, frame", 9 * 24 * (ripresa(12, prof) - LCR) / 100, "m; feet",
+      9 * 24 * piede_prima(12) / 100, "m")
 # Plinths example: nine blocks 90 deep, cover 4, mesh 2 x phi 18; the first
 # pieces' bars as the column lines lay them: 144 phi 12, 48 phi 14 and
 # 24 phi 16 over the nine plinths.
 prof = 90 - 4 - 2 * 1.8
-atteso("starters phi 12, plinths (m)", 144 * ripresa(12, prof) / 100, 172.80, 1e-9)
-atteso("starters phi 14, plinths (m)", 48 * ripresa(14, prof) / 100, 67.20, 1e-9)
-atteso("starters phi 16, plinths (m)", 24 * ripresa(16, prof) / 100, 38.40, 1e-9)
-atteso("feet no longer in the column lines phi 12, plinths (m)", 144 * piede_prima(12) / 100, 76.32, 1e-9)
-atteso("feet no longer in the column lines phi 14, plinths (m)", 48 * piede_prima(14) / 100, 26.88, 1e-9)
-atteso("feet no longer in the column lines phi 16, plinths (m)", 24 * piede_prima(16) / 100, 15.36, 1e-9)
-# The steel bill grows by the starters less the feet: a lap at the foot.
-print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - piede_prima(12)) / 100:.2f} m")
+atteso("starters phi 12, plinths (m)", 144 * ripresa(12, prof) / 100, 244.80, 1e-9)
+atteso("starters phi 14, plinths (m)", 48 * ripresa(14, prof) / 100, 91.20, 1e-9)
+atteso("starters phi 16, plinths (m)", 24 * ripresa(16, prof) / 100, 50.40, 1e-9)
+atteso("feet no longer in the column lines phi 12, plinths (m)", 144 * tolto(12) / 100, 148.32, 1e-9)
+atteso("feet no longer in the column lines phi 14, plinths (m)", 48 * tolto(14) / 100, 50.88, 1e-9)
+atteso("feet no longer in the column lines phi 16, plinths (m)", 24 * tolto(16) / 100, 27.36, 1e-9)
+# The steel bill grows by the starters less the feet: a lap at the foot
+# (the lift moves steel from the column line to the starters).
+print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - tolto(12)) / 100:.2f} m")
 
 # Ties along the laps of bars over 14 mm (EN 1992-1-1 9.5.3(4); NTC 2018
 # 4.1.6.1.4 gives no tie rule along laps): 0.6 of the column's largest
@@ -107,8 +132,9 @@ print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - piede_prima(12)) / 100:.2f
 # blocks of the check are kept where closer. Rows of a zone: floor(L/s) + 1.
 # The frame example's bars are 12 and 14 mm: nothing added. The plinths
 # example, storeys of 320 cm, 50 cm nodes: its 4 phi16 corner bars lap 96 cm
-# on the plinth's starters from the foot (0-96), and in lines 4 and 6 into
-# the second storey past its 50 cm critical zone (370-466).
+# on the plinth's starters past the first storey's 50 cm critical zone
+# (50-146; before 0-96, inside it), and in lines 4 and 6 into the second
+# storey past its 50 cm critical zone (370-466).
 import math  # noqa: E402
 
 
@@ -118,12 +144,15 @@ def righe(L, s):
 
 passo = math.floor(0.6 * min(12 * 12, 250) / 10)
 print("lap tie spacing, thinnest bar 12 mm:", passo, "cm")
-# First storey, foot block 50 at 6 (lines 1, 7; one hoop a row) or at 9
-# (lines 2, 4, 6, 8; three hoops and ties a row), middle block 170 at 14.
+# Each storey: foot block 50 at 6 (lines 1, 7; one hoop a row) or at 9
+# (lines 2, 4, 6, 8; three hoops and ties a row) kept, middle block 170 at
+# 14 cut 50-146 at 8 and 146-220 at 14.
 mezzo = righe(170, 14)
-piede_6 = righe(46, passo) + righe(124, 14) - mezzo                  # the 6 cm foot block kept
-piede_9 = righe(50, passo) - righe(50, 9) + piede_6                  # the 9 cm foot block at 8
-secondo = righe(96, passo) + righe(74, 14) - mezzo                   # 370-466 at 8, 466-540 at 14
-print("rows added: foot at 6", piede_6, " foot at 9", piede_9, " second storey", secondo)
-totale = 2 * piede_6 * 1 + 4 * piede_9 * 3 + 2 * secondo * 1
-atteso("plinths example: ties along the laps", totale, 52, 0)
+lap_mezzo = righe(96, passo) + righe(74, 14) - mezzo
+print("rows added in a storey's middle block:", lap_mezzo)
+totale = 2 * lap_mezzo * 1 + 4 * lap_mezzo * 3 + 2 * lap_mezzo * 1
+atteso("plinths example: ties along the laps", totale, 96, 0)
+# Before, the laps on the starters from the foot: 52.
+piede_6 = righe(46, passo) + righe(124, 14) - mezzo
+piede_9 = righe(50, passo) - righe(50, 9) + piede_6
+print("before:", 2 * piede_6 + 4 * piede_9 * 3 + 2 * lap_mezzo)
