@@ -107,3 +107,37 @@ TEST(PlintiMaterialiEsistenti, PunzonamentoConIlGammaFragile)
         EXPECT_NEAR(r.punzonamento.vRdMax, vRdMax, 1e-6);
     }
 }
+
+// The plinth's data from the materials of an existing footing under
+// assessment (C25/30 and B450C entered, means and FC 1.2 stored): bending
+// and the minimum steel ductile, shear and punching brittle. Before, the
+// run read the class as entered: fcd 141.667 for bending and struts, shear
+// fctd 17.955/1.5 = 11.970, fyd 3913.04.
+TEST(PlintiMaterialiEsistenti, DatiDelPlintoInValutazione)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.Cls(1).AlfaCC = 0.85f, e.Cls(1).GammaMc = 1.5f, e.Cls(1).fcd = 0.85f * e.Cls(1).fck / 1.5f;
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, 1.2f, 200.0f});
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, 1, {true, 1.2f, 4400.0f});
+    });
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    TDatiCalcoloPlinto d;
+    ImpostaMaterialiPlinto(MaterialiPlinto(*m, 1, 1, "P1"), d);
+    EXPECT_NEAR(d.fcd, 166.667, 1e-3);
+    EXPECT_NEAR(d.fyd, 3666.67, 1e-2);
+    EXPECT_NEAR(d.fyk, 3666.67, 1e-2);
+    EXPECT_NEAR(d.fctm, 19.574, 1e-3);
+    EXPECT_NEAR(d.fcdFragile, 111.111, 1e-3);
+    EXPECT_NEAR(d.fydFragile, 3188.41, 1e-2);
+    EXPECT_DOUBLE_EQ(d.gammaCFragile, 1.5);
+    EXPECT_DOUBLE_EQ(d.alfaCC, 1.0);
+    EXPECT_NEAR(d.taglio.fck, 166.667, 1e-3);
+    EXPECT_NEAR(d.taglio.fctd, 9.135, 1e-3);
+    EXPECT_NEAR(d.taglio.P1, 0.12, 1e-12);
+}

@@ -300,6 +300,10 @@ struct TMaterialiPlinto {
     double fctdFragile = 0;                // fctk,0.05 / gammaCFragile
 };
 TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAcc, const std::string& nome);
+// The plinth's data from them: fcd, fyd and the minimum steel's fyk, fctm
+// ductile; the shear's fck (the assessment's), fctd and CRd,c = 0.18/γc,
+// the brittle fcd, fyd, γc and αcc of shear, punching and the piles' shear.
+void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d);
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The checker of the run: block SLV of the record with its codes (after the
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,

@@ -478,6 +478,22 @@ TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAc
     return r;
 }
 
+void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d)
+{
+    d.fcd = mat.fcd;
+    d.fyd = mat.fyd;
+    d.fcdFragile = mat.fcdFragile;
+    d.fydFragile = mat.fydFragile;
+    d.gammaCFragile = mat.gammaCFragile;
+    d.alfaCC = mat.alfaCC;
+    d.fyk = mat.Acc.fyk;
+    d.fctm = mat.Cls.fctm;
+    d.Ecm = mat.Cls.Ec;
+    d.taglio.fck = mat.Cls.fck;
+    d.taglio.fctd = mat.fctdFragile;
+    d.taglio.P1 = 0.18 / mat.gammaCFragile;
+}
+
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
     // Under the allowable-stress method the run's envelope is the one of
@@ -575,12 +591,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     const TMaterialiPlinto mat = MaterialiPlinto(m, nCls, nAcc, tipo.Nome);
     const auto& cls = mat.Cls;
     const auto& acc = mat.Acc;
-    d.fcd = mat.fcd;
-    d.fyd = mat.fyd;
-    d.fcdFragile = mat.fcdFragile;
-    d.fydFragile = mat.fydFragile;
-    d.gammaCFragile = mat.gammaCFragile;
-    d.alfaCC = mat.alfaCC;
+    ImpostaMaterialiPlinto(mat, d);
     // The cover of the body is the model's ("Copriferro Corpo Plinti"): the
     // report prints it, the sheet notes it and the effective depth of the
     // bending, shear and punching checks is measured from it.
@@ -589,8 +600,6 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": copriferro del corpo dei plinti (" +
                              vantor::Format("%f", {d.cop}) + " cm) non valido per l'altezza di " +
                              vantor::Format("%f", {tipo.H}) + " cm, verifica non eseguita");
-    d.fyk = acc.fyk;
-    d.fctm = cls.fctm;
     d.Rck = cls.Rck;
     {
         namespace pp = prefs::plinti;
@@ -640,19 +649,15 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             d.Tat = v.qlimd_Slv_lt_A1;
         }
     }
-    d.Ecm = cls.Ec;
     d.Es = acc.Es > 0 ? acc.Es : 2.0e6;
-    d.taglio.fck = cls.fck;
-    d.taglio.fctd = mat.fctdFragile;
     // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
-    // 6.2.2): CRd,c = 0.18 / γc, k1 = 0.15, vmin = 0.035 k^1.5 fck^0.5 (N/mm²),
-    // ν = 0.5 for the crushing of the struts.
+    // 6.2.2): CRd,c = 0.18 / γc (ImpostaMaterialiPlinto), k1 = 0.15, vmin =
+    // 0.035 k^1.5 fck^0.5 (N/mm²), ν = 0.5 for the crushing of the struts.
     {
         // The lower layer's depth at the least bar: the larger depth, the
         // smaller size factor, on the safe side for both directions.
         const double dUtile = std::max(AltezzaUtilePlinto(d, tipo.H, false), 1.0);
         const double k = std::min(1 + std::sqrt(200 / (10 * dUtile)), 2.0);
-        d.taglio.P1 = 0.18 / mat.gammaCFragile;
         d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * cls.fck);
         d.taglio.P3 = 0.15;
         d.taglio.P5 = 1;

@@ -64,6 +64,13 @@ for nome, c in casi.items():
     atteso("fctdFragile", c["fctdF"], [9.135, 10.315, 11.970], 1e-3)
     atteso("fyd", c["fyd"], [3666.67, 3666.67, 3913.04], 1e-2)
     atteso("fydFragile", c["fydF"], [3188.41, 3188.41, 3913.04], 1e-2)
+# The plinth's data of the first case: the minimum steel's fyk and fctm
+# ductile (fym/FC, 0.30 fc^(2/3)), CRd,c = 0.18/1.5 brittle.
+print(f"dati: fyk {fy:.2f} fctm {fctm_da(fc):.3f} CRd,c {0.18 / 1.5:.2f}")
+atteso("fctm", fctm_da(fc), 19.574, 1e-3)
+atteso("CRd,c", 0.18 / 1.5, 0.12, 1e-12)
+# Before, the run read the class as entered: shear fctd 17.955/1.5.
+atteso("prima, classe", fctk2530 / 1.5, 11.970, 1e-3)
 # Before: the plinth read the entered record; with gamma_c 1 the shear's
 # fctd was fctk/1 = 15.473 (no mean) and the struts 0.85 fck/1.5 = 141.667
 # for the class-entered one, where the brittle rule gives 9.135 and 111.111.
