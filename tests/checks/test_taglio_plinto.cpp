@@ -41,8 +41,11 @@ TEST(TaglioPlinto, Ntc2018)
     TDatiTaglioPlinto q = SezioneTaglio(6, 15000);
     q.As = 40;
     r = VerificaTaglioPlinto(q);
-    EXPECT_NEAR(r.VRd, 25912.3943, 1e-3);
-    EXPECT_NEAR(r.cs, 25912.3943 / 15000, 1e-7);
+    EXPECT_NEAR(r.VRd, 27639.8872, 1e-3);  // CRd,c = 0.18/1.5 (it took 0.18/1.6: 25912.3943)
+    EXPECT_NEAR(r.cs, 27639.8872 / 15000, 1e-7);
+    // A caller's CRd,c over the concrete's own γc (an existing one's brittle 1.5).
+    q.P1 = 0.18 / 1.6;
+    EXPECT_NEAR(VerificaTaglioPlinto(q).VRd, 25912.3943, 1e-3);
     EXPECT_EQ(r.Aw, 0);
     EXPECT_EQ(r.VRdMax, 1e15);
     // Above the concrete resistance the steel takes the whole shear.

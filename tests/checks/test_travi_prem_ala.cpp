@@ -31,10 +31,11 @@
 using namespace checks;
 
 // The pile design's records under their names: the old names are the same
-// types, the layout unchanged.
+// types. The input holds vectors and is never stored as bytes; it grew by
+// the shear check's two brittle strengths.
 static_assert(std::is_same_v<TDatiProgettoPalo, TDatiInput_PaloFondazione>);
 static_assert(std::is_same_v<TRisProgettoPalo, TDAtiOut_PaloFondazione>);
-static_assert(sizeof(TDatiInput_PaloFondazione) == 336 && alignof(TDatiInput_PaloFondazione) == 8);
+static_assert(sizeof(TDatiInput_PaloFondazione) == 352 && alignof(TDatiInput_PaloFondazione) == 8);
 static_assert(sizeof(TDAtiOut_PaloFondazione) == 328 && alignof(TDAtiOut_PaloFondazione) == 8);
 
 namespace {

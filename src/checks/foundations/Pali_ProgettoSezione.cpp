@@ -332,7 +332,7 @@ void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondaz
     r.CodeErrorTaglio = 0;
     const double dUtile = 0.8 * d.D;
     const double Asw = 2 * std::numbers::pi * d.fiSpirale * d.fiSpirale / 400.0;
-    const double fywd = d.mat.fyd, fcd = d.mat.fcd;
+    const double fywd = d.fywdTaglio > 0 ? d.fywdTaglio : d.mat.fyd, fcd = d.fcdTaglio > 0 ? d.fcdTaglio : d.mat.fcd;
     const int fiL = std::max(r.fi, 1);
     if (!(dUtile > 0) || !(Asw > 0) || !(fywd > 0) || !(fcd > 0))
         return;

@@ -61,6 +61,9 @@ struct TDatiInput_PaloFondazione {
     double rhoMin = 0.01, rhoMax = 0.04;  // longitudinal ratio limits
     bool sismica = true;                  // detailing of a pile in a seismic zone
     TMaterialiPalo mat;
+    // The spiral and strut of the shear check, a brittle mechanism (0: those
+    // of `mat`): an existing material's over the code's partial factors.
+    double fcdTaglio = 0, fywdTaglio = 0;
     double fck = 0;
     std::vector<double> z;                             // section depths
     std::vector<std::vector<TCaricoSezionePalo>> slu;  // [section][combination]

@@ -590,6 +590,12 @@ struct TDatiCalcoloPlinto {
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
+    // The strengths of the brittle mechanisms (shear of the body, of the cap
+    // and of the piles, punching): an existing material's of an assessment
+    // over the code's partial factors; 0 those above. Punching takes αcc
+    // fck / gammaCFragile and CRd,c = 0.18 / gammaCFragile.
+    double fcdFragile = 0, fydFragile = 0;
+    double gammaCFragile = 1.5, alfaCC = 0.85;
     // "Progetto plinto in campo elastico": the bending design and the
     // pile-cap sections hold the bars within their first yield.
     bool progCampoElastico = false;

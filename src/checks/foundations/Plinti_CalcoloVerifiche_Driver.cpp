@@ -259,8 +259,8 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
             t.d = dU;
             t.As = fl.As;
             t.Vd = std::fabs(m.taglio);
-            t.fcd = d.fcd;
-            t.fyd = d.fyd;
+            t.fcd = d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
+            t.fyd = d.fydFragile > 0 ? d.fydFragile : d.fyd;
             if (t.a <= 0)
                 t.a = std::max(m.lunghezza, 1.0);
             return VerificaTaglioPlinto(t);
@@ -293,6 +293,8 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
             // each layer's ratio on its own depth (6.4.4(1)).
             p.d = (dX + dY) / 2;
             p.fck = 0.0980665 * d.taglio.fck;
+            p.gammaC = d.gammaCFragile;
+            p.alfaCC = d.alfaCC;
             if (dX > 0 && dY > 0) {
                 p.rhoX = r.flessioneX.As / (d.geometria.Bx * dX);
                 p.rhoY = r.flessioneY.As / (d.geometria.By * dY);

@@ -484,6 +484,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     dd.sismica = dp.sismica;
     dd.mat.fcd = d.fcd;
     dd.mat.fyd = d.fyd;
+    dd.fcdTaglio = d.fcdFragile;
+    dd.fywdTaglio = d.fydFragile;
     dd.mat.Es = dp.Es;
     dd.fck = d.taglio.fck;
     // Ratio limits of the bars: 1 % to 4 % of the section (0.6 % under the
@@ -831,11 +833,15 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     s.Tau_VrdSLD.assign(nSez, 0.0);
     s.VettCotanTeta_Sld.assign(nSez, 0.0);
     s.CstaglioSLD.assign(nSez, 100.0);
+    // Shear is brittle: without strengths of its own the damage-limit check
+    // takes those of the ultimate shear check.
+    const double fcdT = dp.fcdSld > 0 ? dp.fcdSld : d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
+    const double fydT = dp.fydSld > 0 ? dp.fydSld : d.fydFragile > 0 ? d.fydFragile : d.fyd;
     for (std::size_t k = 0; k < nSez; ++k) {
         const double passo = g.sezioni[k].z < g.lunghZonaCritica ? g.passoZonaCritica : g.passo;
         const double Vd = std::max(s.VsdXSLD[k], s.VsdYSLD[k]);
         const double N = NminSez[k] < 1e29 ? NminSez[k] : 0.0;
-        const auto t = TaglioSezionePalo(palo.D, dp.fiSpirale, fcd, fyd, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
+        const auto t = TaglioSezionePalo(palo.D, dp.fiSpirale, fcdT, fydT, dp.cotTetaMin, dp.cotTetaMax, Vd, N, passo);
         s.Tau_VrdSLD[k] = t.VRd;
         s.VettCotanTeta_Sld[k] = t.cotTeta;
         s.CstaglioSLD[k] = t.cs;
@@ -1496,8 +1502,8 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     t.d = dU;
     t.As = r.flessioneX.As;
     t.Vd = std::max(std::fabs(Nslu), std::fabs(Na2));
-    t.fcd = d.fcd;
-    t.fyd = d.fyd;
+    t.fcd = d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
+    t.fyd = d.fydFragile > 0 ? d.fydFragile : d.fyd;
     t.a = std::max(std::min(Ra, passo), 1.0);
     r.VdCapo = t.Vd;
     r.taglioX = VerificaTaglioPlinto(t);

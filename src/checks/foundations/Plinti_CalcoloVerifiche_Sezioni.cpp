@@ -435,7 +435,10 @@ TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d)
         const double k = std::min(1 + std::sqrt(200 / (10 * d.d)), 2.0);
         const double bw = 10 * d.b, dw = 10 * d.d;
         const bool ntc = d.normativa != vantor::TNormativa::Eurocodici;
-        const double cRd = ntc ? 0.18 / 1.6 : d.P1;
+        // CRd,c = 0.18 / γc (NTC 2018 §4.1.2.3.5.1, EN 1992-1-1 6.2.2(1)):
+        // the caller's, over the concrete's own γc; the code's 1.5 when none
+        // is given.
+        const double cRd = d.P1 > 0 ? d.P1 : 0.18 / 1.5;
         const double k1 = ntc ? 0.15 : d.P3;
         const double scp = 0;
         r.VRd = std::max((k1 * scp + cRd * k * std::cbrt(100 * rho * fckN)) * bw * dw / 10,
@@ -694,8 +697,8 @@ void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         t.d = dU;
         t.As = As;
         t.Vd = Vd;
-        t.fcd = d.fcd;
-        t.fyd = d.fyd;
+        t.fcd = d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
+        t.fyd = d.fydFragile > 0 ? d.fydFragile : d.fyd;
         if (t.a <= 0)
             t.a = std::max(a, 1.0);
         return VerificaTaglioPlinto(t);

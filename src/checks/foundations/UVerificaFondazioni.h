@@ -27,6 +27,11 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor/Editortipologiedandialog.h"
 #include "platform/vantor/Strutture.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace vantor2 {
 struct TSezione;
@@ -275,6 +280,30 @@ bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, do
 // R = √(N² + H²), so that the formula sets take V = N and H. N ≤ 0 leaves a
 // vertical load.
 void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d);
+// The materials of a plinth's body (concrete `nCls`, bars `nAcc`, from 1)
+// as its checks read them. Bending and the bars' tension are ductile: the
+// concrete and steel as an assessment reads them (ClsValutazione,
+// AcciaioValutazione: an existing material with its tests' mean at fm/FC,
+// partial factors 1). Shear, punching, the struts of the cap and of the
+// piles' shear, the socket's walls are brittle: for an existing concrete of
+// an assessment over the larger of its γc and the code's, so that a
+// strength entered with the code's factor is not divided twice and one
+// entered by its class does not grow stronger. Outside an assessment both
+// are the record as entered. Strengths daN/cm²; an Italian error for a
+// material without strength.
+struct TMaterialiPlinto {
+    vantor2::TMaterCls Cls;                // the assessment's record
+    vantor2::TMaterAcciaioArmature Acc;
+    double fcd = 0, fyd = 0;               // ductile: αcc fck / γc, fyk / γs
+    double gammaC = 1.5, alfaCC = 0.85;    // the record's
+    double fcdFragile = 0, fydFragile = 0, gammaCFragile = 1.5;
+    double fctdFragile = 0;                // fctk,0.05 / gammaCFragile
+};
+TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAcc, const std::string& nome);
+// The plinth's data from them: fcd, fyd and the minimum steel's fyk, fctm
+// ductile; the shear's fck (the assessment's), fctd and CRd,c = 0.18/γc,
+// the brittle fcd, fyd, γc and αcc of shear, punching and the piles' shear.
+void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d);
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The checker of the run: block SLV of the record with its codes (after the
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,

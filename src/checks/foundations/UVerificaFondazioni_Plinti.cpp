@@ -16,6 +16,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_TensioniAmmissibili.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
@@ -296,7 +297,7 @@ void DatiResinaPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiCalcoloPli
 // the joint and the wall on each side, its bars and walls from the plinth
 // preferences, the steel limits of the service sets (NTC 2018
 // §4.1.2.2.5: 0.8·fyk) and the crack limits of the preferences.
-void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, const vantor2::TMaterCls& cls,
+void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, double fctdFragile,
                                 const vantor2::TMaterAcciaioArmature& acc, TDatiCalcoloPlinto& d)
 {
     namespace pp = prefs::plinti;
@@ -319,8 +320,8 @@ void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, const vantor
     b.diamMaxVert = dVer >= b.diamMin ? dVer : std::max(b.diamMin, 14);
     b.distMaxVert = passo > 0 ? passo : 20;
     b.fyd = d.fyd;
-    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
-    b.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
+    // The walls' concrete in tension is brittle (MaterialiPlinto).
+    b.fctd = fctdFragile;
     b.sigmaAmmFe = 0;
     const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -450,6 +451,49 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
 
 } // namespace
 
+TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAcc, const std::string& nome)
+{
+    TMaterialiPlinto r;
+    r.Cls = ClsValutazione(m, nCls);
+    r.Acc = AcciaioValutazione(m, nAcc);
+    const auto& c = r.Cls;
+    const auto& a = r.Acc;
+    if (!(c.fck > 0) || !(a.fyk > 0))
+        throw vantor::EMovra("Materiali del plinto \"" + nome + "\" senza resistenza");
+    r.gammaC = c.GammaMc > 0 ? c.GammaMc : 1.5;
+    r.alfaCC = c.AlfaCC > 0 ? c.AlfaCC : 0.85;
+    const double gs = a.GammaS > 0 ? a.GammaS : 1.15;
+    r.fcd = r.alfaCC * c.fck / r.gammaC;
+    r.fyd = a.fyk / gs;
+    r.fcdFragile = r.fcd;
+    r.fydFragile = r.fyd;
+    r.gammaCFragile = r.gammaC;
+    if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls)) {
+        r.fcdFragile = FcdMeccanismoFragile(c);
+        r.gammaCFragile = GammaCMeccanismoFragile(c);
+    }
+    if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::AcciaioArmature, nAcc))
+        r.fydFragile = ResistenzaMeccanismoFragile(a.fyk, gs, GammaSFragile);
+    r.fctdFragile = c.fctk005 > 0 ? c.fctk005 / r.gammaCFragile : 0;
+    return r;
+}
+
+void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d)
+{
+    d.fcd = mat.fcd;
+    d.fyd = mat.fyd;
+    d.fcdFragile = mat.fcdFragile;
+    d.fydFragile = mat.fydFragile;
+    d.gammaCFragile = mat.gammaCFragile;
+    d.alfaCC = mat.alfaCC;
+    d.fyk = mat.Acc.fyk;
+    d.fctm = mat.Cls.fctm;
+    d.Ecm = mat.Cls.Ec;
+    d.taglio.fck = mat.Cls.fck;
+    d.taglio.fctd = mat.fctdFragile;
+    d.taglio.P1 = 0.18 / mat.gammaCFragile;
+}
+
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
     // Under the allowable-stress method the run's envelope is the one of
@@ -544,14 +588,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // Materials of the body.
     const int nCls = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
     const int nAcc = tipo.NumMatAcc >= 1 ? tipo.NumMatAcc : 1;
-    const auto& cls = m.EditorMateriali.Cls(nCls);
-    const auto& acc = m.EditorMateriali.AcciaioArm(nAcc);
-    if (!(cls.fck > 0) || !(acc.fyk > 0))
-        throw vantor::EMovra("Materiali del plinto \"" + tipo.Nome + "\" senza resistenza");
-    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
-    const double ac = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
-    d.fcd = ac * cls.fck / gc;
-    d.fyd = acc.fyk / (acc.GammaS > 0 ? acc.GammaS : 1.15);
+    const TMaterialiPlinto mat = MaterialiPlinto(m, nCls, nAcc, tipo.Nome);
+    const auto& cls = mat.Cls;
+    const auto& acc = mat.Acc;
+    ImpostaMaterialiPlinto(mat, d);
     // The cover of the body is the model's ("Copriferro Corpo Plinti"): the
     // report prints it, the sheet notes it and the effective depth of the
     // bending, shear and punching checks is measured from it.
@@ -560,8 +600,6 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": copriferro del corpo dei plinti (" +
                              vantor::Format("%f", {d.cop}) + " cm) non valido per l'altezza di " +
                              vantor::Format("%f", {tipo.H}) + " cm, verifica non eseguita");
-    d.fyk = acc.fyk;
-    d.fctm = cls.fctm;
     d.Rck = cls.Rck;
     {
         namespace pp = prefs::plinti;
@@ -611,19 +649,15 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             d.Tat = v.qlimd_Slv_lt_A1;
         }
     }
-    d.Ecm = cls.Ec;
     d.Es = acc.Es > 0 ? acc.Es : 2.0e6;
-    d.taglio.fck = cls.fck;
-    d.taglio.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
     // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
-    // 6.2.2): CRd,c = 0.18 / γc, k1 = 0.15, vmin = 0.035 k^1.5 fck^0.5 (N/mm²),
-    // ν = 0.5 for the crushing of the struts.
+    // 6.2.2): CRd,c = 0.18 / γc (ImpostaMaterialiPlinto), k1 = 0.15, vmin =
+    // 0.035 k^1.5 fck^0.5 (N/mm²), ν = 0.5 for the crushing of the struts.
     {
         // The lower layer's depth at the least bar: the larger depth, the
         // smaller size factor, on the safe side for both directions.
         const double dUtile = std::max(AltezzaUtilePlinto(d, tipo.H, false), 1.0);
         const double k = std::min(1 + std::sqrt(200 / (10 * dUtile)), 2.0);
-        d.taglio.P1 = 0.18 / gc;
         d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * cls.fck);
         d.taglio.P3 = 0.15;
         d.taglio.P5 = 1;
@@ -645,7 +679,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
                   (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
     if (tipo.Bicchiere) {
-        DatiBicchierePlintoModello(tipo, cls, acc, d);
+        DatiBicchierePlintoModello(tipo, mat.fctdFragile, acc, d);
         d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
     }
     if (suPali) {

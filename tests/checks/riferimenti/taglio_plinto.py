@@ -3,7 +3,8 @@
 
 NTC 2018 §4.1.2.3.5.1 (members without shear reinforcement), in N and mm:
 VRd = max(0.18·k·(100·ρl·fck)^(1/3)/γc·bw·d, vmin·bw·d), k = 1 + √(200/d) ≤ 2,
-ρl ≤ 0.02, γc = 1.5 ... the program takes 0.18/1.6; vmin = 0.035·k^1.5·fck^0.5.
+ρl ≤ 0.02, CRd,c = 0.18/γc with γc = 1.5 (or the caller's, 0.18/1.6 checked too);
+vmin = 0.035·k^1.5·fck^0.5.
 Upper bound 0.9·b·d·ν1·fcd. Shear steel of 45° bars over a: Vs = 0.70711·0.9·d·fyd·2·Aw/a.
 Older Italian code (D.M. 1996, allowable stresses): τ = V/(0.9·b·d) against τc0, τc1.
 Section b 100 cm, d 55 cm, As 10 cm², fck 250 daN/cm² (24.52 MPa).
@@ -27,7 +28,7 @@ k = min(1 + math.sqrt(200 / (10 * d)), 2.0)
 rho = min(As / (b * d), 0.02)
 vmin = 0.035 * k ** 1.5 * math.sqrt(fckN)
 bw, dw = 10 * b, 10 * d
-VRd = max(0.18 * k * (100 * rho * fckN) ** (1 / 3) / 1.6 * bw * dw / 10, vmin * bw * dw / 10)
+VRd = max(0.18 * k * (100 * rho * fckN) ** (1 / 3) / 1.5 * bw * dw / 10, vmin * bw * dw / 10)
 VRd = min(VRd, 0.9 * b * d * 0.5 * fcd)
 print(f"k={k:.6f} vmin={vmin:.6f} VRd={VRd:.4f} cs(20000)={VRd / 20000:.6f}")
 # Vd above VRd: the concrete term drops to 0.4·VRd ... then all of Vd to steel.
@@ -63,7 +64,9 @@ atteso("codice 2 Vd=30000: Aw", Aw2, 6.065553, 5.05e-07)
 atteso("VRd", Vc + br * Aw2 / a1, 31921.2988, 0.0319)
 # The concrete term governing: As 40 cm².
 rho40 = min(40 / (b * d), 0.02)
-V40 = max(0.18 * k * (100 * rho40 * fckN) ** (1 / 3) / 1.6 * bw * dw / 10, 0.351729 * bw * dw / 10)
-print(f"As=40: VRd={V40:.4f} cs(15000)={V40 / 15000:.6f}; vmin governing with vmin 0.351729: {0.351729 * bw * dw / 10:.4f}")
-atteso("As=40: VRd", V40, 25912.3943, 0.0259)
+V40 = max(0.18 * k * (100 * rho40 * fckN) ** (1 / 3) / 1.5 * bw * dw / 10, 0.351729 * bw * dw / 10)
+V40b = max(0.18 * k * (100 * rho40 * fckN) ** (1 / 3) / 1.6 * bw * dw / 10, 0.351729 * bw * dw / 10)
+print(f"As=40: VRd={V40:.4f} cs(15000)={V40 / 15000:.6f} (CRd,c 0.18/1.6: {V40b:.4f}); vmin governing with vmin 0.351729: {0.351729 * bw * dw / 10:.4f}")
+atteso("As=40: VRd", V40, 27639.8872, 1e-3)
+atteso("CRd,c 0.18/1.6", V40b, 25912.3943, 1e-3)
 atteso("vmin governing with vmin 0.351729", 0.351729 * bw * dw / 10, 19345.095, 0.0193)
