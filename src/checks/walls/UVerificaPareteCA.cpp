@@ -1284,8 +1284,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         }
         pp.Slu = slu;
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
+        // The service stress limits of an existing pile take the strength
+        // the assessment takes, not the class entered with the concrete.
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)
-            pp.fck = m.EditorMateriali.Cls(muro.NumMateriale).fck;
+            pp.fck = ClsValutazione(m, muro.NumMateriale).fck;
         pp.fyk = d.fyk;
         auto leggi = [&](corlin::TTipoVerifica tipo) {
             TMatriceSollMaschio mm;
