@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_Deformabilita.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
@@ -472,4 +473,68 @@ TEST(PdlCalcolo, TaglioSezioneLamiera)
     VerificaTaglioSezioneLamieraNTC(m, azioni, e, 750, 0, 180, 150, 150, 1000);
     EXPECT_FLOAT_EQ(e.Vrd, 0);
     EXPECT_FLOAT_EQ(e.CoefSic, 0);
+}
+
+// A timber floor (type 8, one phase, strip 0.5 m) with a 1.5 m overhang
+// before a 4 m span, under G1 0.3, G2 1.0 kN/m², service load 2.0 kN/m²
+// on the overhang and a vertical seismic load of 3.0 kN/m² on it. The two
+// seismic combinations carry the weights at 1 and the service load at ψ2
+// = 0.3: with the action upward the overhang's root turns to sagging,
+// +61.875 daN·m, which the factored weights (1.3, 1.5, 1.5) hid (the
+// envelope's largest was -16.875 daN·m, the overhang unloaded); with the
+// action downward -275.625 daN·m (it was -443.8125). Figures:
+// riferimenti/sbalzo_sisma.py.
+TEST(PdlCalcolo, SbalzoSottoSisma)
+{
+    Tpdl_class m;
+    m.Clear();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(8);
+    s.LarghezzaStriscia(500);
+    s.Interasse(500);
+    s.LarghezzaTravetto(100);
+    s.MisuraProfilo(200);
+    s.SpessoreLamiera(25);
+    s.NumModuli(1);
+    s.PesoProprio(30);
+    m.solaio(s);
+    m.TySolaio(1);
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(),
+                   LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false)));
+    m.AddNodo();
+    m.SetPt(1, 1500, 0);
+    m.SetPt(2, 5500, 0);
+    m.SetVincE(0, Tpdl_VincE::VE_Libero, 0);
+    m.SetVincE(1, Tpdl_VincE::VE_Cerniera, 0);
+    m.SetVincE(2, Tpdl_VincE::VE_Cerniera, 0);
+    auto g = m.DatiGen();
+    g.PermPortatiFase1(100);
+    g.CaricoG2Secco(100);
+    g.CaricoEsercizioSbalzi(200);
+    g.CaricoQSbalzo(200);
+    g.Sisma(1);
+    g.CaricoSismaSbalzi(300);
+    m.DatiGen(g);
+    ASSERT_TRUE(m.SismaPresente());
+    const auto& cc = m.GetDatiCC(0);
+    const float atteso[3][4] = {{1.3f, 1.5f, 1.5f, 0}, {1, 1, 0.3f, 1}, {1, 1, 0.3f, -1}};
+    for (int c = 0; c < 3; ++c)
+        for (int a = 0; a < 4; ++a)
+            EXPECT_FLOAT_EQ(cc.Coeff(0, a, c), atteso[c][a]) << c << " " << a;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo(File("sisma.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, nullptr, msg)) << msg << calc.Stato();
+    // The seismic condition alone: -q Lc² / 2 = -150 daN/m x 1.5² / 2.
+    EXPECT_NEAR(c1.GetDiagAsta(1, 4, 0, 0, nullptr, 1.0)[8][5], -16875.0, 1e-3);
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    const auto d = inv.GetDiagAsta(1, 0, 4, nullptr, 1.0);
+    EXPECT_NEAR(d.Max.Valori[8][5], 6187.5, 1e-2);   // daN·cm
+    EXPECT_NEAR(d.Min.Valori[8][5], -27562.5, 1e-2);
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
 }
