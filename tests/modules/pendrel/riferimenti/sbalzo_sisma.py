@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Hand figures of the seismic combinations of a floor strip with an
-overhang (tests/modules/pendrel/test_pdl_calcolo.cpp, SbalzoSottoSisma).
+overhang (tests/modules/pendrel/test_pdl_calcolo.cpp, SbalzoSottoSisma and
+CarichiAlternatiCampataUnica).
 Units daN, cm.
 
 Strip 0.5 m wide: G1 30 daN/m2 (the joists' weight), G2 100 daN/m2,
@@ -44,3 +45,10 @@ atteso("M min radice [daN cm]", min(fond, scarico, su, giu), -27562.5, 1e-9)
 su0 = fond - ME
 giu0 = fond + ME
 print("before: M max radice", max(fond, scarico, su0, giu0), "M min radice", min(fond, scarico, su0, giu0))
+
+# One 4 m span (CarichiAlternatiCampataUnica): the strip's one load pattern,
+# every span loaded, at 1.3 G1 + 1.5 G2 + 1.5 Q with Q = 200 daN/m2, the
+# mid-span moment w L^2 / 8 of the first ultimate combination.
+L = 400.0
+w = 1.3 * g1 + 1.5 * g2 + 1.5 * (b * 200 / 100)
+atteso("M campata unica [daN cm]", w * L**2 / 8, 48900.0, 1e-6)
