@@ -186,6 +186,8 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     DimTesto();
     RigaSigla();
     CalcolaSezioni();
+    StampaCaratteristicheNodiSolaio();
+    StampaCaratteristicheAsteSolaio();
     if (!BolChiamante_Kalder)
         RigheVuote(1);
     StampaAnalisiCarichi();

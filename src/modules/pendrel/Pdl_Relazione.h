@@ -151,6 +151,13 @@ public:
     corlin::TPreparaDatiInviluppo* datiInV1 = nullptr;
     corlin::TPreparaDatiInviluppo* datiInV2 = nullptr;
 
+    // Geometry chapters: the nodes with their restraints in each phase and
+    // the springs of elastic supports, the members with their lengths.
+    void StampaCaratteristicheNodiSolaio();
+    void StampaCaratteristicheAsteSolaio();
+    // The name of a restraint kind (its low seven bits).
+    static std::string NomeVincolo(uint8_t codice);
+
     // Load-analysis chapters.
     void StampaAnalisiCarichi();
     void StampaCarichiPermanentiFase1();
@@ -210,6 +217,7 @@ private:
     void TitoloBlocco(int larghezza, const std::string& titolo);
     void ApriBlocco(int colonne, int larghezza);
     void RigheCombinazioni();
+    void TitoloGeometria(const std::string& testo);
 };
 
 } // namespace pendrel

@@ -896,3 +896,81 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
     }
     fs::remove_all(Cartella());
 }
+
+// The reduced report's geometry: the predalle strip with a prop on node 2
+// and springs on node 3 (Kx rigid, Ky 1500.5 kN/m, Kr 20 kN·m/rad), node 3
+// raised by 300 mm. The spring table lists node 3's three springs; the node
+// table shows the prop in phase 1 and "assente" in service, the spring
+// labels in both phases; member 2 is sqrt(4000² + 300²) = 4011.23 mm long.
+// A one-phase floor has one restraint column; a restraint byte above 6
+// reads "assente".
+TEST(PdlRelazione, RidottaGeometria)
+{
+    TPredalle f;
+    f.m.SetPt(2, 8000, 300);
+    f.m.SetVincE(1, Tpdl_VincE::VE_Puntello, 0);
+    f.m.SetVincE(2, Tpdl_VincE::VE_Molle, 0);
+    f.m.SetMolle(2, 1500.5f, 20, 0, false, false, true);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "geometria.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d, " Caratteristiche nodi"));
+    EXPECT_TRUE(Contiene(d, "Nodo\t         \t     : numerazione del nodo della sottostruttura solaio;"));
+    EXPECT_TRUE(Contiene(d, "Vincolo esterno f2\t : descrizione del vincolo esterno in fase d'esercizio."));
+    const auto* k = TabellaDopo(d, "Vincolo esterno f2\t : descrizione");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->righe, (std::vector<std::vector<std::string>>{{"", "Rigidezze Molle Vincolari"},
+                                                               {"Kx3", "1E99 KN/m"},
+                                                               {"Ky3", "1500.50 KN/m"},
+                                                               {"Kr3", "20.00 KN m /rad"}}));
+    const auto* n = TabellaDopo(d, "Vincolo esterno f2\t : descrizione");
+    const vantor::RtfLettoTabella* nodi = nullptr;
+    bool dopo = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (dopo) {
+                nodi = t;
+                break;
+            }
+            dopo = t == n;
+        }
+    ASSERT_NE(nodi, nullptr);
+    EXPECT_EQ(nodi->righe,
+              (std::vector<std::vector<std::string>>{
+                  {"Nodo", "Ascissa", "Quota", "Vincolo esterno f1", "Vincolo esterno f2"},
+                  {"1", "0.00", "0.00", "appoggio", "appoggio"},
+                  {"2", "4000.00", "0.00", "Puntello", "assente"},
+                  {"3", "8000.00", "300.00", "Kx3 + Kz3 + Kr3", "Kx3 + Kz3 + Kr3"}}));
+    const auto* a = TabellaDopo(d, "lunghezza : lunghezza teorica (nodo-nodo) [mm].");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->righe, (std::vector<std::vector<std::string>>{{"Asta", "Nodo ini.", "Nodo fin.", "lunghezza"},
+                                                               {"1", "1", "2", "4000.00"},
+                                                               {"2", "2", "3", "4011.23"}}));
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        const std::string testo = EseguiComando(
+            "cd '" + lo.string() + "' && soffice -env:UserInstallation=file://" + lo.string() +
+            "/profilo --headless --convert-to pdf --outdir '" + lo.string() + "' '" +
+            (Cartella() / "geometria.rtf").string() + "' >/dev/null 2>&1 && pdftotext -layout '" +
+            (lo / "geometria.pdf").string() + "' - 2>/dev/null");
+        EXPECT_NE(testo.find("Kx3 + Kz3 + Kr3"), std::string::npos) << testo.substr(0, 400);
+        EXPECT_NE(testo.find("1500.50 KN/m"), std::string::npos);
+        EXPECT_NE(testo.find("4011.23"), std::string::npos);
+    }
+
+    // One phase: one restraint column, the prop shown as such.
+    auto m = SolaioTraviProva();
+    m.SetVincE(1, Tpdl_VincE::VE_Puntello, 0);
+    const auto d1 = Documento(Cartella() / "geometria1.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d1, "Vincolo esterno  : descrizione del vincolo esterno. "));
+    const auto* n1 = TabellaDopo(d1, "Vincolo esterno  : descrizione del vincolo esterno. ");
+    ASSERT_NE(n1, nullptr);
+    EXPECT_EQ(n1->righe[0], (std::vector<std::string>{"Nodo", "Ascissa", "Quota", "Vincolo esterno"}));
+    EXPECT_EQ(n1->righe[2], (std::vector<std::string>{"2", "4000.00", "0.00", "Puntello"}));
+    EXPECT_EQ(TRelazioneSolaio::NomeVincolo(7), "assente");
+    EXPECT_EQ(TRelazioneSolaio::NomeVincolo(0x85), "carrello ux<>0");
+    fs::remove_all(Cartella());
+}

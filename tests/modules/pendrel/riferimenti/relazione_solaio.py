@@ -13,6 +13,7 @@ from a simply supported span, M = qL^2/8 and V = qL/2 (NTC 2018 2.5.3,
 gamma_Q = 1.5), its deflections from solaio_legno_cls.py (EN 1995-1-1
 Annex B, the solver's displacement at (EI)ef,ser).
 """
+import math
 import os
 import sys
 
@@ -130,3 +131,8 @@ atteso("rotazione [rad]", round(1.0 * 4000 ** 3 / (24 * EI), 3), 0.004)
 atteso("rotazione ultima [rad]", round(4.89 / 2.0 * 1.0 * 4000 ** 3 / (24 * EI), 3), 0.009)
 atteso("M ultimo [kNm]", 1.3 * 0.3 + 1.5 * 1.0 + 1.5 * 2.0, 4.89, 1e-9)
 atteso("fascia [cm] tipo 8", 500 / 10, 50.00)
+
+# RidottaGeometria: the member table's length is the node-to-node distance
+# of the model (plane Euclidean distance of the two end points, mm): member
+# 2 from (4000, 0) to (8000, 300).
+atteso("lunghezza asta 2 [mm]", round(math.hypot(8000 - 4000, 300 - 0), 2), 4011.23, 1e-9)
