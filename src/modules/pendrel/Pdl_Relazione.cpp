@@ -200,6 +200,8 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         StampaCarichiPermanentiFase1();
         StampaCarichiEsercizio();
     }
+    if ((T >= 1 && T <= 9) || T == 11)
+        StampaCombinazioniCaricoSolaio();
     StampaRiga("I risultati delle verifiche si riferiscono ad una fascia larga : " +
                floatS(m.Solaio().LarghezzaStriscia() / 10.0) + " cm");
     StampaRiga("Metodo di verifica: Stati Limite.");

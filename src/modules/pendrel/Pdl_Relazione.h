@@ -155,6 +155,10 @@ public:
     // the springs of elastic supports, the members with their lengths.
     void StampaCaratteristicheNodiSolaio();
     void StampaCaratteristicheAsteSolaio();
+    // The load combinations of each phase and check type the floor has,
+    // the coefficient of every action in every combination, fifteen
+    // combinations to a table.
+    void StampaCombinazioniCaricoSolaio();
     // The name of a restraint kind (its low seven bits).
     static std::string NomeVincolo(uint8_t codice);
 
@@ -218,6 +222,7 @@ private:
     void ApriBlocco(int colonne, int larghezza);
     void RigheCombinazioni();
     void TitoloGeometria(const std::string& testo);
+    void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
 };
 
 } // namespace pendrel

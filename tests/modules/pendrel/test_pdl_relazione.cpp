@@ -974,3 +974,79 @@ TEST(PdlRelazione, RidottaGeometria)
     EXPECT_EQ(TRelazioneSolaio::NomeVincolo(0x85), "carrello ux<>0");
     fs::remove_all(Cartella());
 }
+
+namespace prova_relazione {
+
+// Every table row of a document in order, whichever tables the reader
+// joined.
+std::vector<std::vector<std::string>> RigheTabelle(const vantor::RtfLetto& d)
+{
+    std::vector<std::vector<std::string>> r;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            r.insert(r.end(), t->righe.begin(), t->righe.end());
+    return r;
+}
+
+// The rows after the title row `titolo`, `n` of them.
+std::vector<std::vector<std::string>> DopoTitolo(const vantor::RtfLetto& d, const std::string& titolo, std::size_t n)
+{
+    const auto r = RigheTabelle(d);
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i] == std::vector<std::string>{titolo})
+            return {r.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    r.begin() + static_cast<std::ptrdiff_t>(std::min(r.size(), i + 1 + n))};
+    return {};
+}
+
+} // namespace prova_relazione
+
+// The reduced report's combination chapter, each coefficient the model's
+// table's. The predalle strip (two phases, NTC 2008): phase 1 one
+// combination of its two weights at 1; phase 2 the fundamental combination
+// 1.3 G1 + 1.5 G2 + 1.5 Q and the three load patterns of two spans, each
+// alone; the quasi-permanent list G1 + G2 + 0.3 Q. The timber strip (one
+// phase, NTC 2018): the fundamental combination and its one pattern
+// "Condizione 1" alone.
+TEST(PdlRelazione, RidottaCombinazioni)
+{
+    TPredalle f;
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "combinazioni.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d, " COMBINAZIONI DI CARICO"));
+    EXPECT_TRUE(Contiene(d, "Le combinazioni di carico considerate sono le seguenti :"));
+    using R = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(DopoTitolo(d, "Fase 1 - s.l.v.  - COMBINAZIONI CARICO ", 4),
+              (R{{"", "C.d.C. num."}, {"", "1"}, {"Permanenti strutturali", "1.00"}, {"Permanenti non strutturali", "1.00"}}));
+    ASSERT_EQ(f.m.NumFrameCarDin(), 3);
+    EXPECT_EQ(DopoTitolo(d, "Fase 2 - s.l.v.  - COMBINAZIONI CARICO ", 8),
+              (R{{"", "C.d.C. num."},
+                 {"", "1", "2", "3", "4"},
+                 {"Permanenti strutturali", "1.30", "0.00", "0.00", "0.00"},
+                 {"Permanenti non strutturali", "1.50", "0.00", "0.00", "0.00"},
+                 {"Carico esercizio  ", "1.50", "0.00", "0.00", "0.00"},
+                 {"Condizione 1", "0.00", "1.00", "0.00", "0.00"},
+                 {"Condizione 2", "0.00", "0.00", "1.00", "0.00"},
+                 {"Condizione 3", "0.00", "0.00", "0.00", "1.00"}}));
+    EXPECT_EQ(DopoTitolo(d, "Fase 2 - s.l.e. Q. Perm. - COMBINAZIONE CARICO ", 5),
+              (R{{"", "C.d.C. num."},
+                 {"", "1"},
+                 {"Permanenti strutturali", "1.00"},
+                 {"Permanenti non strutturali", "1.00"},
+                 {"Carico esercizio  ", "0.30"}}));
+
+    auto m = SolaioTraviProva();
+    const auto d1 = Documento(Cartella() / "combinazioni1.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_EQ(DopoTitolo(d1, " - s.l.u. - COMBINAZIONI CARICO ", 6),
+              (R{{"", "C.d.C. num."},
+                 {"", "1", "2"},
+                 {"Permanenti strutturali", "1.30", "0.00"},
+                 {"Permanenti non strutturali", "1.50", "0.00"},
+                 {"Esercizio  ", "1.50", "0.00"},
+                 {"Condizione 1", "0.00", "1.00"}}));
+    EXPECT_FALSE(DopoTitolo(d1, " - s.l.e. Q. Perm. - COMBINAZIONE CARICO ", 1).empty());
+    fs::remove_all(Cartella());
+}

@@ -136,3 +136,16 @@ atteso("fascia [cm] tipo 8", 500 / 10, 50.00)
 # of the model (plane Euclidean distance of the two end points, mm): member
 # 2 from (4000, 0) to (8000, 300).
 atteso("lunghezza asta 2 [mm]", round(math.hypot(8000 - 4000, 300 - 0), 2), 4011.23, 1e-9)
+
+# RidottaCombinazioni: the printed coefficients of the combination tables.
+# Fundamental combination (NTC 2018 2.5.3 (2.5.1), Tab. 2.6.I): gammaG1
+# 1.3, gammaG2 1.5, gammaQ 1.5; quasi-permanent (2.5.3 (2.5.4)) G1 + G2 +
+# psi2 Q, psi2 = 0.3 for category A (Tab. 2.5.I); a load pattern's loads
+# are already factored, so its combination holds it alone at 1. Two spans
+# on three supports give nA = 2 supported span ends and nA + 1 = 3
+# patterns (two chessboards and the hogging one of the inner support).
+atteso("coefficiente G1 cella", float("%.2f" % 1.3), 1.30)
+atteso("coefficiente G2 cella", float("%.2f" % 1.5), 1.50)
+atteso("coefficiente Q quasi permanente cella", float("%.2f" % 0.3), 0.30)
+nA = 2
+atteso("carichi alternati di due campate", nA + 1, 3)
