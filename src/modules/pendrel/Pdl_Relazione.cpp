@@ -196,9 +196,12 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
         StampaCarichiPermanentiFase1();
         StampaCarichiPermanentiFase2();
         StampaCarichiEsercizio();
+        StampaCarichiAsteFase1();
+        StampaCarichiAsteFase2();
     } else if ((T >= 5 && T <= 9) || T == 11) {
         StampaCarichiPermanentiFase1();
         StampaCarichiEsercizio();
+        StampaCarichiAsteFase1();
     }
     if ((T >= 1 && T <= 9) || T == 11)
         StampaCombinazioniCaricoSolaio();

@@ -155,6 +155,10 @@ public:
     // the springs of elastic supports, the members with their lengths.
     void StampaCaratteristicheNodiSolaio();
     void StampaCaratteristicheAsteSolaio();
+    // The line loads of every member in every load condition of phase 1
+    // and of phase 2, on the global axes.
+    void StampaCarichiAsteFase1();
+    void StampaCarichiAsteFase2();
     // The load combinations of each phase and check type the floor has,
     // the coefficient of every action in every combination, fifteen
     // combinations to a table.
@@ -223,6 +227,7 @@ private:
     void RigheCombinazioni();
     void TitoloGeometria(const std::string& testo);
     void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
+    void StampaCarichiAste(int fase);
 };
 
 } // namespace pendrel

@@ -1050,3 +1050,58 @@ TEST(PdlRelazione, RidottaCombinazioni)
     EXPECT_FALSE(DopoTitolo(d1, " - s.l.e. Q. Perm. - COMBINAZIONE CARICO ", 1).empty());
     fs::remove_all(Cartella());
 }
+
+// The reduced report's member loads of the timber strip (one phase, strip
+// 0.5 m, one 4 m member): G1 30 daN/m² x 0.5 = 15 daN/m, G2 100 x 0.5 =
+// 50, service 200 x 0.5 = 100, the one load pattern at 1.3 x 15 + 1.5 x 50
+// + 1.5 x 100 = 244.5 daN/m, and a user action of 500 daN/m² along Z,
+// 250 daN/m, each gravity load downward (-Z). The predalle strip (two
+// phases, two members): phase 1 the two weights only, phase 2 the weights,
+// the service load and the three patterns.
+TEST(PdlRelazione, RidottaCarichiAste)
+{
+    auto m = SolaioTraviProva();
+    auto g = m.DatiGen();
+    g.CaricoG2Secco(100);
+    g.CaricoQSecco(200);
+    m.DatiGen(g);
+    m.SetAzioniUtente(0, {"Utente"});
+    m.CurrentFaseC(0);
+    m.CurrentAzioneUt(1);
+    m.SetDatiCaricoRip(0, {0, 500}, {});
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "carichi.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d, " Carichi ripartiti sulle aste"));
+    const auto* t = TabellaDopo(d, "Qz         :  Carico sull'asta in direzione Z  [daN/m]");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->righe, (std::vector<std::vector<std::string>>{{"Nome Azione", "Asta", "Qx", "Qz"},
+                                                               {"Permanenti strutturali", "1", "0", "-15.00"},
+                                                               {"Permanenti non strutturali", "1", "0", "-50.00"},
+                                                               {"ESERCIZIO", "1", "0", "-100.00"},
+                                                               {"Condizione 1", "1", "0", "-244.50"},
+                                                               {"Utente", "1", "0.00", "250.00"}}));
+
+    TPredalle f;
+    const auto d2 = Documento(Cartella() / "carichi2.rtf",
+                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto* t1 = TabellaDopo(d2, "Qz         :  Carico sull'asta in direzione Z  [daN/m]", 1);
+    const auto* t2 = TabellaDopo(d2, "Qz         :  Carico sull'asta in direzione Z  [daN/m]", 2);
+    ASSERT_NE(t1, nullptr);
+    ASSERT_NE(t2, nullptr);
+    auto nomi = [](const vantor::RtfLettoTabella& x) {
+        std::vector<std::string> v;
+        for (std::size_t i = 1; i < x.righe.size(); ++i)
+            if (!x.righe[i][0].empty())
+                v.push_back(x.righe[i][0]);
+        return v;
+    };
+    EXPECT_EQ(t1->righe.size(), 1u + 2u * 2u);
+    EXPECT_EQ(nomi(*t1), (std::vector<std::string>{"Permanenti strutturali", "Permanenti non strutturali"}));
+    EXPECT_EQ(nomi(*t2), (std::vector<std::string>{"Permanenti strutturali", "Permanenti non strutturali", "ESERCIZIO",
+                                                   "Condizione 1", "Condizione 2", "Condizione 3"}));
+    // Phase 2's service load 200 daN/m² over 1 m.
+    EXPECT_EQ(t2->righe[5], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+    fs::remove_all(Cartella());
+}

@@ -149,3 +149,15 @@ atteso("coefficiente G2 cella", float("%.2f" % 1.5), 1.50)
 atteso("coefficiente Q quasi permanente cella", float("%.2f" % 0.3), 0.30)
 nA = 2
 atteso("carichi alternati di due campate", nA + 1, 3)
+
+# RidottaCarichiAste: line loads of an area load w over the 0.5 m strip,
+# W w / 1000 (daN/m), gravity along -Z; the load pattern at the fundamental
+# factors (NTC 2018 Tab. 2.6.I); a user action's global pair along Z as
+# given (daN/m2 x W / 1000).
+Wt = 500.0
+atteso("G1 striscia [daN/m]", Wt * 30 / 1000, 15.0)
+atteso("G2 striscia [daN/m]", Wt * 100 / 1000, 50.0)
+atteso("Q striscia [daN/m]", Wt * 200 / 1000, 100.0)
+atteso("carico alternato [daN/m]", 1.3 * Wt * 30 / 1000 + 1.5 * Wt * 100 / 1000 + 1.5 * Wt * 200 / 1000, 244.5, 1e-9)
+atteso("azione utente [daN/m]", Wt * 500 / 1000, 250.0)
+atteso("Q predalle fase 2 [daN/m]", 1000.0 * 200 / 1000, 200.0)
