@@ -210,6 +210,7 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     StampaRiga("Metodo di verifica: Stati Limite.");
     StampaRiga({});
     if (T >= 1 && T <= 4) {
+        StampaArmaturaLongitudinale(true);
         StampaResistenzaFase1(true);
         StampaDeformabilita(true);
         StampaFlessione(true);

@@ -155,6 +155,12 @@ public:
     // the springs of elastic supports, the members with their lengths.
     void StampaCaratteristicheNodiSolaio();
     void StampaCaratteristicheAsteSolaio();
+    // Cast floors (types 1 to 4): the base reinforcement, the panels' and
+    // lattices' bars of predalle floors, and the bars the checks added
+    // section by section; nothing for other types.
+    void StampaArmaturaLongitudinale(bool Titolo);
+    bool AggiuntaEstradosso() const;
+    bool AggiuntaIntradosso() const;
     // The line loads of every member in every load condition of phase 1
     // and of phase 2, on the global axes.
     void StampaCarichiAsteFase1();
@@ -228,6 +234,7 @@ private:
     void TitoloGeometria(const std::string& testo);
     void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
     void StampaCarichiAste(int fase);
+    bool Aggiunta(bool sopra) const;
 };
 
 } // namespace pendrel

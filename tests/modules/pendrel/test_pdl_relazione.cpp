@@ -1105,3 +1105,61 @@ TEST(PdlRelazione, RidottaCarichiAste)
     EXPECT_EQ(t2->righe[5], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
     fs::remove_all(Cartella());
 }
+
+// The reduced report's longitudinal reinforcement of the predalle strip
+// (type 3, 500 mm panels on a 1 m strip: r = 2, two lattices a panel):
+// base top bars 8 at 250 mm, cover 20; no panel bars, so the bottom base
+// reinforcement is the lattices' top bars, 2 each: round(2 x 2) x 2 = 8
+// bars of 8 mm, net cover 120 + 50 - 10 - 8/2 - 6/2 = 153 mm. Without
+// added bars one line says so; with 2 D12 at the bottom of member 1's
+// mid-span and 3 D10 at the top of member 2's start, a row each, the
+// empty side "-", the bottom cover 8 mm on a predalle floor.
+TEST(PdlRelazione, RidottaArmaturaLongitudinale)
+{
+    TPredalle f;
+    auto s = f.m.solaio();
+    s.NumCorrSup(2);
+    s.DiamCorrSup(8);
+    s.DiamCorrInf(6);
+    s.AltezzaTraliccio(120);
+    s.AffondamentoTraliccio(10);
+    f.m.solaio(s);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "armatura.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto p = Paragrafi(d);
+    const auto i = std::find(p.begin(), p.end(), "ARMATURA LONGITUDINALE");
+    ASSERT_NE(i, p.end());
+    const std::vector<std::string> attese = {
+        "L'armatura longitudinale di base all'estradosso ha le seguenti caratteristiche:",
+        "diametro        : 8.00 mm",
+        "interasse       : 250.00 mm",
+        "copriferro netto: 20.00 mm",
+        "",
+        "L'armatura longitudinale di base all'intradosso è quella dei correnti superiori dei tralicci;",
+        "essa è riferita ad una fascia di solaio larga 1000.00 mm  ed ha le seguenti caratteristiche:",
+        "diametro          : 8.00 mm",
+        "numero di tondini : 8.00",
+        "copriferro netto riferito all'intradosso  del pannello prefabbricato: 153.00 mm",
+        "",
+        "Non è presente armatura in aggiunta a quella di base nelle varie sezioni."};
+    std::vector<std::string> lette(i + 1, p.end());
+    // The heading's own empty line.
+    ASSERT_GT(lette.size(), attese.size());
+    EXPECT_EQ(std::vector<std::string>(lette.begin() + 1, lette.begin() + 1 + static_cast<std::ptrdiff_t>(attese.size())),
+              attese);
+
+    f.o.ArmProgCamp.assign(2, quarnet::Tpdl_ArmProgCamp(9, 0));
+    f.o.ArmProgCamp[0][4] = ImpaccaArmProg(0, 0, 2, 12);
+    f.o.ArmProgCamp[1][0] = ImpaccaArmProg(3, 10, 0, 0);
+    const auto d2 = Documento(Cartella() / "armatura2.rtf",
+                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d2, "copriferro netto per armatura aggiunta all'estradosso: 20.00 mm"));
+    EXPECT_TRUE(Contiene(d2, "copriferro netto per armatura aggiunta all'intradosso: 8.00 mm"));
+    const auto* t = TabellaDopo(d2, "Fi Intr:   diametro tondini aggiunti all'intradosso [mm]");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->righe, (std::vector<std::vector<std::string>>{{"N.Elem.", "Sez.", "n. Estr", "Fi Estr", "n. Int", "Fi Intr"},
+                                                               {"1", "1/2", "-", "-", "2", "12"},
+                                                               {"2", "Iniziale", "3", "10", "-", "-"}}));
+    fs::remove_all(Cartella());
+}

@@ -161,3 +161,12 @@ atteso("Q striscia [daN/m]", Wt * 200 / 1000, 100.0)
 atteso("carico alternato [daN/m]", 1.3 * Wt * 30 / 1000 + 1.5 * Wt * 100 / 1000 + 1.5 * Wt * 200 / 1000, 244.5, 1e-9)
 atteso("azione utente [daN/m]", Wt * 500 / 1000, 250.0)
 atteso("Q predalle fase 2 [daN/m]", 1000.0 * 200 / 1000, 200.0)
+
+# RidottaArmaturaLongitudinale: the lattices' top bars over the strip, r =
+# strip / panel width = 1000 / 500, two lattices per panel of type 3,
+# round(NumCorrSup r) x 2; their net cover from the panel's bottom face,
+# lattice height + panel thickness - embedment - the two bar radii.
+r_pann = 1000.0 / 500.0
+atteso("correnti superiori", round(2 * r_pann) * 2, 8)
+atteso("copriferro correnti [mm]", 120 + 50 - 10 - 8 / 2 - 6 / 2, 153.0)
+atteso("fascia dei pannelli [mm]", 2 * 500.0, 1000.0)
