@@ -188,8 +188,10 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     CalcolaSezioni();
     StampaCaratteristicheNodiSolaio();
     StampaCaratteristicheAsteSolaio();
-    if (!BolChiamante_Kalder)
+    if (!BolChiamante_Kalder) {
         RigheVuote(1);
+        CaratteristicheSezioneTrasv();
+    }
     StampaAnalisiCarichi();
     const int T = Tipo();
     if (T >= 1 && T <= 4) {

@@ -155,6 +155,9 @@ public:
     // the springs of elastic supports, the members with their lengths.
     void StampaCaratteristicheNodiSolaio();
     void StampaCaratteristicheAsteSolaio();
+    // The cross-section in words: the strip's width, the parts of its
+    // section with their sizes, its rotation.
+    void CaratteristicheSezioneTrasv();
     // Cast floors (types 1 to 4): the base reinforcement, the panels' and
     // lattices' bars of predalle floors, and the bars the checks added
     // section by section; nothing for other types.

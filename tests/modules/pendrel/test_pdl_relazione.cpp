@@ -1163,3 +1163,42 @@ TEST(PdlRelazione, RidottaArmaturaLongitudinale)
                                                                {"2", "Iniziale", "3", "10", "-", "-"}}));
     fs::remove_all(Cartella());
 }
+
+// The reduced report's cross-section in words: the predalle strip (type 3)
+// with its five sizes, the last ending with a full stop; the timber strip
+// (type 8, one 100 x 200 beam, 25 mm planking) rotated by 5 degrees; with
+// the caller's flag the chapter is left out.
+TEST(PdlRelazione, RidottaSezioneTrasversale)
+{
+    TPredalle f;
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "sezione.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto p = Paragrafi(d);
+    const auto i = std::find(p.begin(), p.end(),
+                             "La sezione trasversale è larga 100.00cm; essa è composta da un pannello prefabbricato di "
+                             "tipo predalle sul quale viene effettuato un getto in calcestruzzo armato; di seguito sono "
+                             "riportate le caratteristiche geometriche: ");
+    ASSERT_NE(i, p.end());
+    EXPECT_EQ(std::vector<std::string>(i + 2, i + 7),
+              (std::vector<std::string>{"  Bs = 500.00 mm;  ", "  Hs = 50.00 mm;  ", "  Ba = 380.00 mm;  ",
+                                        "  Ha = 160.00 mm;  ", "  Hp = 50.00 mm.  "}));
+    const auto d0 = Documento(Cartella() / "sezione0.rtf",
+                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, true); });
+    EXPECT_FALSE(Contiene(d0, "Caratteristiche della sezione trasversale"));
+
+    auto m = SolaioTraviProva();
+    auto s = m.solaio();
+    s.NomeProfilo("100x200");
+    m.solaio(s);
+    auto g = m.DatiGen();
+    g.Inclinazione(5);
+    m.DatiGen(g);
+    const auto d1 = Documento(Cartella() / "sezione1.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d1, "La sezione trasversale è larga 50.00cm; essa è costituita da  1.00 profilo di tipo "
+                             "100x200 sul quale è disposto un tavolato dello spessore di 25.00 mm."));
+    EXPECT_TRUE(Contiene(d1, "La sezione trasversale e' ruotata di 5.00 ° rispetto all'asse del travetto ."));
+    fs::remove_all(Cartella());
+}

@@ -170,3 +170,7 @@ r_pann = 1000.0 / 500.0
 atteso("correnti superiori", round(2 * r_pann) * 2, 8)
 atteso("copriferro correnti [mm]", 120 + 50 - 10 - 8 / 2 - 6 / 2, 153.0)
 atteso("fascia dei pannelli [mm]", 2 * 500.0, 1000.0)
+
+# RidottaSezioneTrasversale: the strip width printed in cm (mm / 10).
+atteso("larghezza predalle [cm]", 1000 / 10, 100.00)
+atteso("larghezza travi [cm]", 500 / 10, 50.00)
