@@ -902,6 +902,7 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
 // raised by 300 mm. The spring table lists node 3's three springs; the node
 // table shows the prop in phase 1 and "assente" in service, the spring
 // labels in both phases; member 2 is sqrt(4000² + 300²) = 4011.23 mm long.
+// LibreOffice opens the file and reads these and the other model chapters.
 // A one-phase floor has one restraint column; a restraint byte above 6
 // reads "assente".
 TEST(PdlRelazione, RidottaGeometria)
@@ -957,6 +958,10 @@ TEST(PdlRelazione, RidottaGeometria)
         EXPECT_NE(testo.find("Kx3 + Kz3 + Kr3"), std::string::npos) << testo.substr(0, 400);
         EXPECT_NE(testo.find("1500.50 KN/m"), std::string::npos);
         EXPECT_NE(testo.find("4011.23"), std::string::npos);
+        // The reduced report's other model chapters on the same pages.
+        for (const char* t : {"Caratteristiche della sezione trasversale", "Bs = 500.00 mm", "Carichi ripartiti sulle aste",
+                              "COMBINAZIONI DI CARICO", "C.d.C. num.", "ARMATURA LONGITUDINALE"})
+            EXPECT_NE(testo.find(t), std::string::npos) << t;
     }
 
     // One phase: one restraint column, the prop shown as such.
