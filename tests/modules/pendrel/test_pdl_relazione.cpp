@@ -1207,3 +1207,35 @@ TEST(PdlRelazione, RidottaSezioneTrasversale)
     EXPECT_TRUE(Contiene(d1, "La sezione trasversale e' ruotata di 5.00 ° rispetto all'asse del travetto ."));
     fs::remove_all(Cartella());
 }
+
+// Five added actions of kind 2 and two of kind 4 on the timber strip: 1 +
+// 3 x 5 x 2 = 31 ultimate combinations and the pattern's, 32, written as
+// three tables of 15, 15 and 2, each with its title and numbering row.
+TEST(PdlRelazione, RidottaCombinazioniInGruppi)
+{
+    auto m = SolaioTraviProva();
+    std::vector<checkdata::TPdl_Carichi_Agg> agg;
+    for (int i = 0; i < 7; ++i)
+        agg.push_back({"A" + std::to_string(i + 1), static_cast<uint8_t>(i < 5 ? 2 : 4), 2, {{0, 100}}});
+    m.SetCarichi_Agg(agg);
+    m.ClearCombinazioni();
+    ASSERT_EQ(m.GetNumCombinazioniFisse(0, 0), 32);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "gruppi.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    const auto righe = RigheTabelle(d);
+    std::vector<std::vector<std::string>> numeri;
+    for (std::size_t i = 0; i + 2 < righe.size(); ++i)
+        if (righe[i] == std::vector<std::string>{" - s.l.u. - COMBINAZIONI CARICO "}) {
+            EXPECT_EQ(righe[i + 1], (std::vector<std::string>{"", "C.d.C. num."}));
+            numeri.push_back(righe[i + 2]);
+        }
+    ASSERT_EQ(numeri.size(), 3u);
+    EXPECT_EQ(numeri[0].size(), 16u);
+    EXPECT_EQ(numeri[0][1], "1");
+    EXPECT_EQ(numeri[1][1], "16");
+    EXPECT_EQ(numeri[1][15], "30");
+    EXPECT_EQ(numeri[2], (std::vector<std::string>{"", "31", "32"}));
+    fs::remove_all(Cartella());
+}

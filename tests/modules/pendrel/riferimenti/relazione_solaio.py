@@ -174,3 +174,12 @@ atteso("fascia dei pannelli [mm]", 2 * 500.0, 1000.0)
 # RidottaSezioneTrasversale: the strip width printed in cm (mm / 10).
 atteso("larghezza predalle [cm]", 1000 / 10, 100.00)
 atteso("larghezza travi [cm]", 500 / 10, 50.00)
+
+# RidottaCombinazioniInGruppi: the fundamental list with c2 = 5 actions of
+# kind 2 and c4 = 2 of kind 4 (Q leading with each pair, then each kind
+# leading): 1 + 3 c2 c4, plus the one load pattern; 15 to a table.
+c2, c4 = 5, 2
+n_comb = 1 + 3 * c2 * c4 + 1
+atteso("combinazioni SLU", n_comb, 32)
+atteso("tabelle", -(-n_comb // 15), 3)
+atteso("ultima tabella", n_comb - 30, 2)
