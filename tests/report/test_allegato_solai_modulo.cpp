@@ -149,10 +149,17 @@ TEST(AllegatoSolaiModulo, RelazioneRidottaDelSolaio)
     EXPECT_NE(t.find("- IMPALCATO Primo - SOLAIO 1 - Nome Sezione: Predalle\n"), std::string::npos);
     EXPECT_NE(t.find("Esito della verifica: verificato.\n"), std::string::npos);
     EXPECT_NE(t.find(" Verifiche SLU - Flessione - Fase 2"), std::string::npos);
-    // Strip 2: not checked, one line, never passed.
+    // Strip 2: not checked, one line, never passed; its kind is one the
+    // floor module checks, so the line says its checks were not run.
     const auto p2 = t.find("- IMPALCATO Primo - SOLAIO 2");
     ASSERT_NE(p2, std::string::npos);
     EXPECT_EQ(t.compare(t.find('\n', p2) + 1, 9, "\nElemento"), 0) << t.substr(p2, 200);
+    EXPECT_NE(t.find("\nElemento NON VERIFICATO: le verifiche del solaio non sono state eseguite o i loro risultati "
+                     "non sono stati memorizzati; rieseguire le verifiche di solai e balconi.\n",
+                     p2),
+              std::string::npos)
+        << t.substr(p2, 300);
+    EXPECT_EQ(t.find("la tipologia di solaio non è calcolata"), std::string::npos);
     // Strip 3: its outcome, then why its detail is missing.
     const auto p3 = t.find("- IMPALCATO Primo - SOLAIO 3");
     ASSERT_NE(p3, std::string::npos);

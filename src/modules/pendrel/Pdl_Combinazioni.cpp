@@ -150,7 +150,7 @@ TContoCombinazioni ContaCombinazioniQuasiPerm(const TCarichiAgg& agg)
 }
 
 int GeneraCombinazioniSluRare(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab, int& M,
-                              int& F, float psi0, float fattQ, float fattG2, float fattG1, bool ultimo)
+                              int& F, float psi0, float fattQ, float fattG2, float fattG1, bool ultimo, float psi2)
 {
     const float cG1 = ultimo ? fattG1 : 1, cG2 = ultimo ? fattG2 : 1, cQ = ultimo ? fattQ : 1;
     const int i0 = PrimaAggiunta(sisma, nPattern);
@@ -164,6 +164,13 @@ int GeneraCombinazioniSluRare(bool sisma, int nPattern, const TCarichiAgg& agg, 
     g.Memorizza();
     F = 1;
     if (sisma && ultimo) {
+        // The seismic combination takes the permanent loads at their
+        // characteristic value and the service load at its quasi-permanent
+        // part (NTC 2018 §2.5.3, EN 1990 6.4.3.4): with the action upward
+        // the weights hold the overhang down, and factored weights would
+        // hide its reversal.
+        V[0] = V[1] = 1.0f;
+        V[2] = psi2;
         V[3] = 1.0f;
         if (g.Memorizza())
             ++F;
@@ -171,6 +178,9 @@ int GeneraCombinazioniSluRare(bool sisma, int nPattern, const TCarichiAgg& agg, 
         if (g.Memorizza())
             ++F;
         V[3] = 0;
+        V[0] = cG1;
+        V[1] = cG2;
+        V[2] = cQ;
     }
     if (ultimo && nPattern > 0)
         N += nPattern;

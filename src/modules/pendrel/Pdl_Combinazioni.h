@@ -44,19 +44,21 @@ TContoCombinazioni ContaCombinazioniQuasiPerm(const TCarichiAgg& agg);
 // when `ultimo`) or 2 (characteristic) of `tab` and return N; `F` the fixed
 // combinations (the first and the seismic ones), `M` those of the added
 // actions. The `nPattern` pattern combinations take the numbers after the
-// fixed ones in the ultimate list; the caller writes their vectors.
+// fixed ones in the ultimate list; the caller writes their vectors. The
+// two seismic combinations carry G1 and G2 at 1 and the service load at
+// `psi2`, the seismic action at +1 and -1.
 int GeneraCombinazioniSluRare(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab, int& M,
-                              int& F, float psi0, float fattQ, float fattG2, float fattG1, bool ultimo);
+                              int& F, float psi0, float fattQ, float fattG2, float fattG1, bool ultimo, float psi2);
 inline int GeneraCombinazioniSlu(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab, int& M,
-                                 int& F, float psi0, float fattQ, float fattG2, float fattG1)
+                                 int& F, float psi0, float fattQ, float fattG2, float fattG1, float psi2)
 {
-    return GeneraCombinazioniSluRare(sisma, nPattern, agg, tab, M, F, psi0, fattQ, fattG2, fattG1, true);
+    return GeneraCombinazioniSluRare(sisma, nPattern, agg, tab, M, F, psi0, fattQ, fattG2, fattG1, true, psi2);
 }
 inline int GeneraCombinazioniRare(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab,
                                   float psi0)
 {
     int M = 0, F = 0;
-    return GeneraCombinazioniSluRare(sisma, nPattern, agg, tab, M, F, psi0, 1, 1, 1, false);
+    return GeneraCombinazioniSluRare(sisma, nPattern, agg, tab, M, F, psi0, 1, 1, 1, false, 0);
 }
 int GeneraCombinazioniFrequenti(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab,
                                 float psi2, float psi1);

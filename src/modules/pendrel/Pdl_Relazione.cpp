@@ -186,23 +186,33 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     DimTesto();
     RigaSigla();
     CalcolaSezioni();
-    if (!BolChiamante_Kalder)
+    StampaCaratteristicheNodiSolaio();
+    StampaCaratteristicheAsteSolaio();
+    if (!BolChiamante_Kalder) {
         RigheVuote(1);
+        CaratteristicheSezioneTrasv();
+    }
     StampaAnalisiCarichi();
     const int T = Tipo();
     if (T >= 1 && T <= 4) {
         StampaCarichiPermanentiFase1();
         StampaCarichiPermanentiFase2();
         StampaCarichiEsercizio();
+        StampaCarichiAsteFase1();
+        StampaCarichiAsteFase2();
     } else if ((T >= 5 && T <= 9) || T == 11) {
         StampaCarichiPermanentiFase1();
         StampaCarichiEsercizio();
+        StampaCarichiAsteFase1();
     }
+    if ((T >= 1 && T <= 9) || T == 11)
+        StampaCombinazioniCaricoSolaio();
     StampaRiga("I risultati delle verifiche si riferiscono ad una fascia larga : " +
                floatS(m.Solaio().LarghezzaStriscia() / 10.0) + " cm");
     StampaRiga("Metodo di verifica: Stati Limite.");
     StampaRiga({});
     if (T >= 1 && T <= 4) {
+        StampaArmaturaLongitudinale(true);
         StampaResistenzaFase1(true);
         StampaDeformabilita(true);
         StampaFlessione(true);

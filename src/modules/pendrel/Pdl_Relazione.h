@@ -151,6 +151,30 @@ public:
     corlin::TPreparaDatiInviluppo* datiInV1 = nullptr;
     corlin::TPreparaDatiInviluppo* datiInV2 = nullptr;
 
+    // Geometry chapters: the nodes with their restraints in each phase and
+    // the springs of elastic supports, the members with their lengths.
+    void StampaCaratteristicheNodiSolaio();
+    void StampaCaratteristicheAsteSolaio();
+    // The cross-section in words: the strip's width, the parts of its
+    // section with their sizes, its rotation.
+    void CaratteristicheSezioneTrasv();
+    // Cast floors (types 1 to 4): the base reinforcement, the panels' and
+    // lattices' bars of predalle floors, and the bars the checks added
+    // section by section; nothing for other types.
+    void StampaArmaturaLongitudinale(bool Titolo);
+    bool AggiuntaEstradosso() const;
+    bool AggiuntaIntradosso() const;
+    // The line loads of every member in every load condition of phase 1
+    // and of phase 2, on the global axes.
+    void StampaCarichiAsteFase1();
+    void StampaCarichiAsteFase2();
+    // The load combinations of each phase and check type the floor has,
+    // the coefficient of every action in every combination, fifteen
+    // combinations to a table.
+    void StampaCombinazioniCaricoSolaio();
+    // The name of a restraint kind (its low seven bits).
+    static std::string NomeVincolo(uint8_t codice);
+
     // Load-analysis chapters.
     void StampaAnalisiCarichi();
     void StampaCarichiPermanentiFase1();
@@ -210,6 +234,10 @@ private:
     void TitoloBlocco(int larghezza, const std::string& titolo);
     void ApriBlocco(int colonne, int larghezza);
     void RigheCombinazioni();
+    void TitoloGeometria(const std::string& testo);
+    void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
+    void StampaCarichiAste(int fase);
+    bool Aggiunta(bool sopra) const;
 };
 
 } // namespace pendrel

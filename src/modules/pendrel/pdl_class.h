@@ -168,6 +168,11 @@ struct TPDL_DatiGen {
     PDL_CAMPO(int32_t, ClasseServizio, 508)
     PDL_CAMPO(float, Inclinazione, 545)
     PDL_CAMPO(int32_t, CopriferroInf, 550)
+    // The second serviceability switches of the characteristic, frequent
+    // and quasi-permanent combinations.
+    PDL_CAMPO(uint8_t, VerEsercizioRara, 583)
+    PDL_CAMPO(uint8_t, VerEsercizioFrequente, 584)
+    PDL_CAMPO(uint8_t, VerEsercizioQuasiPerm, 585)
     PDL_CAMPO(float, Psi0, 587)
     // The floor loads of the check road (daN/m²): dry floors, then cast
     // floors, and the service load of the overhangs.

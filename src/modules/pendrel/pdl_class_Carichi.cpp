@@ -158,7 +158,7 @@ bool Tpdl_class::GetDatiDefaultCombinazioniCarico(int fase, int tipoVer, TSupp_1
             // table takes the ultimate list's vectors.
             TSupp_11_faseDatiCC lavoro;
             GeneraCombinazioniSluRare(sisma, F, FCarichiAgg, lavoro, M, Ff, g.Psi0(), g.GammaQ(), g.GammaG2(),
-                                      g.GammaG1(), true);
+                                      g.GammaG1(), true, g.Psi2());
             for (int a = 0; a < TSupp_11_faseDatiCC::MaxAzioni; ++a)
                 for (int c = 0; c < TSupp_11_faseDatiCC::MaxComb; ++c)
                     dati.Coeff(tipoVer, a, c, lavoro.Coeff(0, a, c));
@@ -170,7 +170,7 @@ bool Tpdl_class::GetDatiDefaultCombinazioniCarico(int fase, int tipoVer, TSupp_1
         }
         case TV_Caratteristica: {
             int M = 0, Ff = 0;
-            GeneraCombinazioniSluRare(sisma, F, FCarichiAgg, dati, M, Ff, g.Psi0(), 1, 1, 1, false);
+            GeneraCombinazioniSluRare(sisma, F, FCarichiAgg, dati, M, Ff, g.Psi0(), 1, 1, 1, false, 0);
             break;
         }
         case TV_Frequente: GeneraCombinazioniFrequenti(sisma, F, FCarichiAgg, dati, g.Psi2(), g.Psi1()); break;

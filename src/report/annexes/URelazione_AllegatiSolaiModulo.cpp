@@ -141,8 +141,10 @@ bool EsitoPositivoMM(uint8_t esito) { return esito == checkdata::EV_OK || esito 
 
 // What a block says of its element: an element with no stored outcome is
 // not checked; one the floor module calculated but could not check says
-// so. `dettaglio`: the floor module's report of the element follows.
-std::string EsitoElementoMM(uint8_t esito, bool calcolatoDalModulo, bool dettaglio)
+// so; one of a kind the module checks but with no stored entry had its
+// checks never run (or their results lost). `dettaglio`: the floor
+// module's report of the element follows.
+std::string EsitoElementoMM(uint8_t esito, bool calcolatoDalModulo, bool dettaglio, bool tipoDelModulo, bool balcone)
 {
     if (EsitoPositivoMM(esito))
         return dettaglio ? "Esito della verifica: verificato."
@@ -153,6 +155,10 @@ std::string EsitoElementoMM(uint8_t esito, bool calcolatoDalModulo, bool dettagl
                    : "Esito della verifica: NON VERIFICATO (dettaglio delle verifiche non disponibile nella relazione).";
     if (calcolatoDalModulo)
         return "Elemento NON VERIFICATO: calcolato dal modulo solai, verifiche non eseguite.";
+    if (tipoDelModulo)
+        return std::string("Elemento NON VERIFICATO: le verifiche ") + (balcone ? "del balcone" : "del solaio") +
+               " non sono state eseguite o i loro risultati non sono stati memorizzati; rieseguire le verifiche di "
+               "solai e balconi.";
     return "Elemento NON VERIFICATO: la tipologia di solaio non è calcolata dalle verifiche del programma.";
 }
 
@@ -263,7 +269,7 @@ void CapitoloModuloSolaiMM(int c, const nubrel::TInputMovra& m, bool balconi)
         // The module's report only of an element its check ran on.
         const bool dettaglio = calcolato && locClass &&
                                (EsitoPositivoMM(r.EsitoVerifica) || r.EsitoVerifica == checkdata::EV_KO);
-        RigaMM(EsitoElementoMM(r.EsitoVerifica, calcolato, dettaglio));
+        RigaMM(EsitoElementoMM(r.EsitoVerifica, calcolato, dettaglio, checks::TipoSolaioDelModulo(k), balconi));
         if (!motivo.empty())
             RigaMM((EsitoPositivoMM(r.EsitoVerifica) ? "Note: " : "Motivo: ") + motivo);
         RigaVuota();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_Deformabilita.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
@@ -472,4 +473,119 @@ TEST(PdlCalcolo, TaglioSezioneLamiera)
     VerificaTaglioSezioneLamieraNTC(m, azioni, e, 750, 0, 180, 150, 150, 1000);
     EXPECT_FLOAT_EQ(e.Vrd, 0);
     EXPECT_FLOAT_EQ(e.CoefSic, 0);
+}
+
+namespace {
+
+// C24 joists 100 x 200 at 500 mm, one in the 500 mm strip (floor type 8,
+// one phase), G1 30 daN/m², G2 100 daN/m² in both of the general data's
+// fields (the solver's conditions and the load patterns).
+Tpdl_class StrisciaLegno(const std::vector<float>& x, const std::vector<Tpdl_VincE>& v)
+{
+    Tpdl_class m;
+    m.Clear();
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(8);
+    s.LarghezzaStriscia(500);
+    s.Interasse(500);
+    s.LarghezzaTravetto(100);
+    s.MisuraProfilo(200);
+    s.SpessoreLamiera(25);
+    s.NumModuli(1);
+    s.PesoProprio(30);
+    m.solaio(s);
+    m.TySolaio(1);
+    m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(),
+                   LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false)));
+    while (m.NumNodi() < static_cast<int>(x.size()))
+        m.AddNodo();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        m.SetPt(static_cast<int>(i), x[i], 0);
+        m.SetVincE(static_cast<int>(i), v[i], 0);
+    }
+    auto g = m.DatiGen();
+    g.PermPortatiFase1(100);
+    g.CaricoG2Secco(100);
+    m.DatiGen(g);
+    m.ClearCombinazioni();
+    return m;
+}
+
+} // namespace
+
+// One 4 m span of the timber floor, service load 200 daN/m²: the extra
+// condition "Condizione 1" is the strip's one load pattern (a single span:
+// every span loaded) at the factored loads, 1.3 G1 + 1.5 G2 + 1.5 Q; it
+// stands alone in the second ultimate combination (no weight counted
+// twice) and gives the first one's mid-span moment, (19.5 + 75 + 150)
+// daN/m x 4² / 8 = 489 daN·m.
+TEST(PdlCalcolo, CarichiAlternatiCampataUnica)
+{
+    auto m = StrisciaLegno({0, 4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoEsercizio(200);
+    g.CaricoQSecco(200);
+    m.DatiGen(g);
+    m.ClearCombinazioni();
+    ASSERT_EQ(m.NumFrameCarDin(), 1);
+    EXPECT_EQ(m.GetNomiAzioniFisse(0, 0)[3], "Condizione 1");
+    ASSERT_EQ(m.GetNumCombinazioniFisse(0, 0), 2);
+    const float atteso[2][4] = {{1.3f, 1.5f, 1.5f, 0}, {0, 0, 0, 1}};
+    for (int c = 0; c < 2; ++c)
+        for (int a = 0; a < 4; ++a)
+            EXPECT_FLOAT_EQ(m.GetDatiCC(0).Coeff(0, a, c), atteso[c][a]) << c << " " << a;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo(File("unica.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, nullptr, msg)) << msg << calc.Stato();
+    double m1 = 0;
+    for (int c = 1; c <= 3; ++c)
+        m1 += m.GetDatiCC(0).Coeff(0, c - 1, 0) * c1.GetDiagAsta(1, c, 0, 0, nullptr, 1.0)[4][5];
+    EXPECT_NEAR(m1, 48900.0, 1e-2); // daN·cm
+    EXPECT_NEAR(c1.GetDiagAsta(1, 4, 0, 0, nullptr, 1.0)[4][5], 48900.0, 1e-2);
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
+}
+
+// A timber floor (type 8, one phase, strip 0.5 m) with a 1.5 m overhang
+// before a 4 m span, under G1 0.3, G2 1.0 kN/m², service load 2.0 kN/m²
+// on the overhang and a vertical seismic load of 3.0 kN/m² on it. The two
+// seismic combinations carry the weights at 1 and the service load at ψ2
+// = 0.3: with the action upward the overhang's root turns to sagging,
+// +61.875 daN·m, which the factored weights (1.3, 1.5, 1.5) hid (the
+// envelope's largest was -16.875 daN·m, the overhang unloaded); with the
+// action downward -275.625 daN·m (it was -443.8125). Figures:
+// riferimenti/sbalzo_sisma.py.
+TEST(PdlCalcolo, SbalzoSottoSisma)
+{
+    auto m = StrisciaLegno({0, 1500, 5500},
+                           {Tpdl_VincE::VE_Libero, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoEsercizioSbalzi(200);
+    g.CaricoQSbalzo(200);
+    g.Sisma(1);
+    g.CaricoSismaSbalzi(300);
+    m.DatiGen(g);
+    ASSERT_TRUE(m.SismaPresente());
+    const auto& cc = m.GetDatiCC(0);
+    const float atteso[3][4] = {{1.3f, 1.5f, 1.5f, 0}, {1, 1, 0.3f, 1}, {1, 1, 0.3f, -1}};
+    for (int c = 0; c < 3; ++c)
+        for (int a = 0; a < 4; ++a)
+            EXPECT_FLOAT_EQ(cc.Coeff(0, a, c), atteso[c][a]) << c << " " << a;
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo(File("sisma.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, nullptr, msg)) << msg << calc.Stato();
+    // The seismic condition alone: -q Lc² / 2 = -150 daN/m x 1.5² / 2.
+    EXPECT_NEAR(c1.GetDiagAsta(1, 4, 0, 0, nullptr, 1.0)[8][5], -16875.0, 1e-3);
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    const auto d = inv.GetDiagAsta(1, 0, 4, nullptr, 1.0);
+    EXPECT_NEAR(d.Max.Valori[8][5], 6187.5, 1e-2);   // daN·cm
+    EXPECT_NEAR(d.Min.Valori[8][5], -27562.5, 1e-2);
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
 }

@@ -287,18 +287,25 @@ TEST(PdlCombinazioni, ListeDiDefault)
     EXPECT_EQ(ContaCombinazioniQuasiPerm(nessuno).N, 1);
     TSupp_11_faseDatiCC t;
     int M = 0, F = 0;
-    EXPECT_EQ(GeneraCombinazioniSluRare(false, 0, nessuno, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true), 1);
+    EXPECT_EQ(GeneraCombinazioniSluRare(false, 0, nessuno, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true, 0.3f), 1);
     EXPECT_FLOAT_EQ(t.Coeff(0, 0, 0), 1.3f);
     EXPECT_FLOAT_EQ(t.Coeff(0, 1, 0), 1.5f);
     EXPECT_FLOAT_EQ(t.Coeff(0, 2, 0), 1.5f);
-    // The seismic action: three fixed ultimate combinations, 0, +1, -1;
-    // the service lists ignore it.
+    // The seismic action: three fixed ultimate combinations, 0, +1, -1,
+    // the seismic two with G1, G2 at 1 and Q at ψ2; the service lists
+    // ignore it.
     EXPECT_EQ(ContaCombinazioniSLU(true, nessuno).N, 3);
-    EXPECT_EQ(GeneraCombinazioniSluRare(true, 0, nessuno, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true), 3);
+    EXPECT_EQ(GeneraCombinazioniSluRare(true, 0, nessuno, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true, 0.3f), 3);
     EXPECT_EQ(F, 3);
     EXPECT_FLOAT_EQ(t.Coeff(0, 3, 0), 0);
     EXPECT_FLOAT_EQ(t.Coeff(0, 3, 1), 1);
     EXPECT_FLOAT_EQ(t.Coeff(0, 3, 2), -1);
+    for (int c : {1, 2}) {
+        EXPECT_FLOAT_EQ(t.Coeff(0, 0, c), 1);
+        EXPECT_FLOAT_EQ(t.Coeff(0, 1, c), 1);
+        EXPECT_FLOAT_EQ(t.Coeff(0, 2, c), 0.3f);
+    }
+    EXPECT_FLOAT_EQ(t.Coeff(0, 0, 0), 1.3f);
     EXPECT_EQ(GeneraCombinazioniFrequenti(true, 0, nessuno, t, 0.3f, 0.5f), 1);
 
     // One kind-2 and one kind-4 added action: 4 ultimate, 3 frequent, 2
@@ -308,7 +315,7 @@ TEST(PdlCombinazioni, ListeDiDefault)
     EXPECT_EQ(ContaCombinazioniSLU(false, due).M, 3);
     EXPECT_EQ(ContaCombinazioniFrequenti(due).N, 3);
     EXPECT_EQ(ContaCombinazioniQuasiPerm(due).N, 2);
-    EXPECT_EQ(GeneraCombinazioniSluRare(false, 0, due, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true), 4);
+    EXPECT_EQ(GeneraCombinazioniSluRare(false, 0, due, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true, 0.3f), 4);
     EXPECT_EQ(M, 3);
     // Rows Q, A2, A4 (positions 2, 3, 4) of the three added combinations:
     // Q leading (1.5, 0.9, 0.75), A4 leading (1.05, 0.9, 1.5), A2 leading
@@ -333,7 +340,7 @@ TEST(PdlCombinazioni, ListeDiDefault)
         dieci.push_back({"A4", 4, 0, {}});
     }
     EXPECT_EQ(ContaCombinazioniSLU(false, dieci).N, 99);
-    EXPECT_EQ(GeneraCombinazioniSluRare(false, 0, dieci, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true), 99);
+    EXPECT_EQ(GeneraCombinazioniSluRare(false, 0, dieci, t, M, F, 0.7f, 1.5f, 1.5f, 1.3f, true, 0.3f), 99);
     EXPECT_EQ(ContaCombinazioniQuasiPerm(dieci).N, 99);
     EXPECT_EQ(GeneraCombinazioniQuasiPermanenti(false, 0, dieci, t, 0.3f), 99);
     EXPECT_EQ(ContaCombinazioniFrequenti(dieci).N, 21);

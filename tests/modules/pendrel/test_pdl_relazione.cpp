@@ -896,3 +896,346 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
     }
     fs::remove_all(Cartella());
 }
+
+// The reduced report's geometry: the predalle strip with a prop on node 2
+// and springs on node 3 (Kx rigid, Ky 1500.5 kN/m, Kr 20 kN·m/rad), node 3
+// raised by 300 mm. The spring table lists node 3's three springs; the node
+// table shows the prop in phase 1 and "assente" in service, the spring
+// labels in both phases; member 2 is sqrt(4000² + 300²) = 4011.23 mm long.
+// LibreOffice opens the file and reads these and the other model chapters.
+// A one-phase floor has one restraint column; a restraint byte above 6
+// reads "assente".
+TEST(PdlRelazione, RidottaGeometria)
+{
+    TPredalle f;
+    f.m.SetPt(2, 8000, 300);
+    f.m.SetVincE(1, Tpdl_VincE::VE_Puntello, 0);
+    f.m.SetVincE(2, Tpdl_VincE::VE_Molle, 0);
+    f.m.SetMolle(2, 1500.5f, 20, 0, false, false, true);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "geometria.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d, " Caratteristiche nodi"));
+    EXPECT_TRUE(Contiene(d, "Nodo\t         \t     : numerazione del nodo della sottostruttura solaio;"));
+    EXPECT_TRUE(Contiene(d, "Vincolo esterno f2\t : descrizione del vincolo esterno in fase d'esercizio."));
+    const auto* k = TabellaDopo(d, "Vincolo esterno f2\t : descrizione");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->righe, (std::vector<std::vector<std::string>>{{"", "Rigidezze Molle Vincolari"},
+                                                               {"Kx3", "1E99 KN/m"},
+                                                               {"Ky3", "1500.50 KN/m"},
+                                                               {"Kr3", "20.00 KN m /rad"}}));
+    const auto* n = TabellaDopo(d, "Vincolo esterno f2\t : descrizione");
+    const vantor::RtfLettoTabella* nodi = nullptr;
+    bool dopo = false;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b)) {
+            if (dopo) {
+                nodi = t;
+                break;
+            }
+            dopo = t == n;
+        }
+    ASSERT_NE(nodi, nullptr);
+    EXPECT_EQ(nodi->righe,
+              (std::vector<std::vector<std::string>>{
+                  {"Nodo", "Ascissa", "Quota", "Vincolo esterno f1", "Vincolo esterno f2"},
+                  {"1", "0.00", "0.00", "appoggio", "appoggio"},
+                  {"2", "4000.00", "0.00", "Puntello", "assente"},
+                  {"3", "8000.00", "300.00", "Kx3 + Kz3 + Kr3", "Kx3 + Kz3 + Kr3"}}));
+    const auto* a = TabellaDopo(d, "lunghezza : lunghezza teorica (nodo-nodo) [mm].");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->righe, (std::vector<std::vector<std::string>>{{"Asta", "Nodo ini.", "Nodo fin.", "lunghezza"},
+                                                               {"1", "1", "2", "4000.00"},
+                                                               {"2", "2", "3", "4011.23"}}));
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0) {
+        const auto lo = Cartella() / "lo";
+        fs::create_directories(lo);
+        const std::string testo = EseguiComando(
+            "cd '" + lo.string() + "' && soffice -env:UserInstallation=file://" + lo.string() +
+            "/profilo --headless --convert-to pdf --outdir '" + lo.string() + "' '" +
+            (Cartella() / "geometria.rtf").string() + "' >/dev/null 2>&1 && pdftotext -layout '" +
+            (lo / "geometria.pdf").string() + "' - 2>/dev/null");
+        EXPECT_NE(testo.find("Kx3 + Kz3 + Kr3"), std::string::npos) << testo.substr(0, 400);
+        EXPECT_NE(testo.find("1500.50 KN/m"), std::string::npos);
+        EXPECT_NE(testo.find("4011.23"), std::string::npos);
+        // The reduced report's other model chapters on the same pages.
+        for (const char* t : {"Caratteristiche della sezione trasversale", "Bs = 500.00 mm", "Carichi ripartiti sulle aste",
+                              "COMBINAZIONI DI CARICO", "C.d.C. num.", "ARMATURA LONGITUDINALE"})
+            EXPECT_NE(testo.find(t), std::string::npos) << t;
+    }
+
+    // One phase: one restraint column, the prop shown as such.
+    auto m = SolaioTraviProva();
+    m.SetVincE(1, Tpdl_VincE::VE_Puntello, 0);
+    const auto d1 = Documento(Cartella() / "geometria1.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d1, "Vincolo esterno  : descrizione del vincolo esterno. "));
+    const auto* n1 = TabellaDopo(d1, "Vincolo esterno  : descrizione del vincolo esterno. ");
+    ASSERT_NE(n1, nullptr);
+    EXPECT_EQ(n1->righe[0], (std::vector<std::string>{"Nodo", "Ascissa", "Quota", "Vincolo esterno"}));
+    EXPECT_EQ(n1->righe[2], (std::vector<std::string>{"2", "4000.00", "0.00", "Puntello"}));
+    EXPECT_EQ(TRelazioneSolaio::NomeVincolo(7), "assente");
+    EXPECT_EQ(TRelazioneSolaio::NomeVincolo(0x85), "carrello ux<>0");
+    fs::remove_all(Cartella());
+}
+
+namespace prova_relazione {
+
+// Every table row of a document in order, whichever tables the reader
+// joined.
+std::vector<std::vector<std::string>> RigheTabelle(const vantor::RtfLetto& d)
+{
+    std::vector<std::vector<std::string>> r;
+    for (const auto& b : d.blocchi)
+        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
+            r.insert(r.end(), t->righe.begin(), t->righe.end());
+    return r;
+}
+
+// The rows after the title row `titolo`, `n` of them.
+std::vector<std::vector<std::string>> DopoTitolo(const vantor::RtfLetto& d, const std::string& titolo, std::size_t n)
+{
+    const auto r = RigheTabelle(d);
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i] == std::vector<std::string>{titolo})
+            return {r.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    r.begin() + static_cast<std::ptrdiff_t>(std::min(r.size(), i + 1 + n))};
+    return {};
+}
+
+} // namespace prova_relazione
+
+// The reduced report's combination chapter, each coefficient the model's
+// table's. The predalle strip (two phases, NTC 2008): phase 1 one
+// combination of its two weights at 1; phase 2 the fundamental combination
+// 1.3 G1 + 1.5 G2 + 1.5 Q and the three load patterns of two spans, each
+// alone; the quasi-permanent list G1 + G2 + 0.3 Q. The timber strip (one
+// phase, NTC 2018): the fundamental combination and its one pattern
+// "Condizione 1" alone.
+TEST(PdlRelazione, RidottaCombinazioni)
+{
+    TPredalle f;
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "combinazioni.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d, " COMBINAZIONI DI CARICO"));
+    EXPECT_TRUE(Contiene(d, "Le combinazioni di carico considerate sono le seguenti :"));
+    using R = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(DopoTitolo(d, "Fase 1 - s.l.v.  - COMBINAZIONI CARICO ", 4),
+              (R{{"", "C.d.C. num."}, {"", "1"}, {"Permanenti strutturali", "1.00"}, {"Permanenti non strutturali", "1.00"}}));
+    ASSERT_EQ(f.m.NumFrameCarDin(), 3);
+    EXPECT_EQ(DopoTitolo(d, "Fase 2 - s.l.v.  - COMBINAZIONI CARICO ", 8),
+              (R{{"", "C.d.C. num."},
+                 {"", "1", "2", "3", "4"},
+                 {"Permanenti strutturali", "1.30", "0.00", "0.00", "0.00"},
+                 {"Permanenti non strutturali", "1.50", "0.00", "0.00", "0.00"},
+                 {"Carico esercizio  ", "1.50", "0.00", "0.00", "0.00"},
+                 {"Condizione 1", "0.00", "1.00", "0.00", "0.00"},
+                 {"Condizione 2", "0.00", "0.00", "1.00", "0.00"},
+                 {"Condizione 3", "0.00", "0.00", "0.00", "1.00"}}));
+    EXPECT_EQ(DopoTitolo(d, "Fase 2 - s.l.e. Q. Perm. - COMBINAZIONE CARICO ", 5),
+              (R{{"", "C.d.C. num."},
+                 {"", "1"},
+                 {"Permanenti strutturali", "1.00"},
+                 {"Permanenti non strutturali", "1.00"},
+                 {"Carico esercizio  ", "0.30"}}));
+
+    auto m = SolaioTraviProva();
+    const auto d1 = Documento(Cartella() / "combinazioni1.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_EQ(DopoTitolo(d1, " - s.l.u. - COMBINAZIONI CARICO ", 6),
+              (R{{"", "C.d.C. num."},
+                 {"", "1", "2"},
+                 {"Permanenti strutturali", "1.30", "0.00"},
+                 {"Permanenti non strutturali", "1.50", "0.00"},
+                 {"Esercizio  ", "1.50", "0.00"},
+                 {"Condizione 1", "0.00", "1.00"}}));
+    EXPECT_FALSE(DopoTitolo(d1, " - s.l.e. Q. Perm. - COMBINAZIONE CARICO ", 1).empty());
+    fs::remove_all(Cartella());
+}
+
+// The reduced report's member loads of the timber strip (one phase, strip
+// 0.5 m, one 4 m member): G1 30 daN/m² x 0.5 = 15 daN/m, G2 100 x 0.5 =
+// 50, service 200 x 0.5 = 100, the one load pattern at 1.3 x 15 + 1.5 x 50
+// + 1.5 x 100 = 244.5 daN/m, and a user action of 500 daN/m² along Z,
+// 250 daN/m, each gravity load downward (-Z). The predalle strip (two
+// phases, two members): phase 1 the two weights only, phase 2 the weights,
+// the service load and the three patterns.
+TEST(PdlRelazione, RidottaCarichiAste)
+{
+    auto m = SolaioTraviProva();
+    auto g = m.DatiGen();
+    g.CaricoG2Secco(100);
+    g.CaricoQSecco(200);
+    m.DatiGen(g);
+    m.SetAzioniUtente(0, {"Utente"});
+    m.CurrentFaseC(0);
+    m.CurrentAzioneUt(1);
+    m.SetDatiCaricoRip(0, {0, 500}, {});
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "carichi.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d, " Carichi ripartiti sulle aste"));
+    const auto* t = TabellaDopo(d, "Qz         :  Carico sull'asta in direzione Z  [daN/m]");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->righe, (std::vector<std::vector<std::string>>{{"Nome Azione", "Asta", "Qx", "Qz"},
+                                                               {"Permanenti strutturali", "1", "0", "-15.00"},
+                                                               {"Permanenti non strutturali", "1", "0", "-50.00"},
+                                                               {"ESERCIZIO", "1", "0", "-100.00"},
+                                                               {"Condizione 1", "1", "0", "-244.50"},
+                                                               {"Utente", "1", "0.00", "250.00"}}));
+
+    TPredalle f;
+    const auto d2 = Documento(Cartella() / "carichi2.rtf",
+                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto* t1 = TabellaDopo(d2, "Qz         :  Carico sull'asta in direzione Z  [daN/m]", 1);
+    const auto* t2 = TabellaDopo(d2, "Qz         :  Carico sull'asta in direzione Z  [daN/m]", 2);
+    ASSERT_NE(t1, nullptr);
+    ASSERT_NE(t2, nullptr);
+    auto nomi = [](const vantor::RtfLettoTabella& x) {
+        std::vector<std::string> v;
+        for (std::size_t i = 1; i < x.righe.size(); ++i)
+            if (!x.righe[i][0].empty())
+                v.push_back(x.righe[i][0]);
+        return v;
+    };
+    EXPECT_EQ(t1->righe.size(), 1u + 2u * 2u);
+    EXPECT_EQ(nomi(*t1), (std::vector<std::string>{"Permanenti strutturali", "Permanenti non strutturali"}));
+    EXPECT_EQ(nomi(*t2), (std::vector<std::string>{"Permanenti strutturali", "Permanenti non strutturali", "ESERCIZIO",
+                                                   "Condizione 1", "Condizione 2", "Condizione 3"}));
+    // Phase 2's service load 200 daN/m² over 1 m.
+    EXPECT_EQ(t2->righe[5], (std::vector<std::string>{"ESERCIZIO", "1", "0", "-200.00"}));
+    fs::remove_all(Cartella());
+}
+
+// The reduced report's longitudinal reinforcement of the predalle strip
+// (type 3, 500 mm panels on a 1 m strip: r = 2, two lattices a panel):
+// base top bars 8 at 250 mm, cover 20; no panel bars, so the bottom base
+// reinforcement is the lattices' top bars, 2 each: round(2 x 2) x 2 = 8
+// bars of 8 mm, net cover 120 + 50 - 10 - 8/2 - 6/2 = 153 mm. Without
+// added bars one line says so; with 2 D12 at the bottom of member 1's
+// mid-span and 3 D10 at the top of member 2's start, a row each, the
+// empty side "-", the bottom cover 8 mm on a predalle floor.
+TEST(PdlRelazione, RidottaArmaturaLongitudinale)
+{
+    TPredalle f;
+    auto s = f.m.solaio();
+    s.NumCorrSup(2);
+    s.DiamCorrSup(8);
+    s.DiamCorrInf(6);
+    s.AltezzaTraliccio(120);
+    s.AffondamentoTraliccio(10);
+    f.m.solaio(s);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "armatura.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto p = Paragrafi(d);
+    const auto i = std::find(p.begin(), p.end(), "ARMATURA LONGITUDINALE");
+    ASSERT_NE(i, p.end());
+    const std::vector<std::string> attese = {
+        "L'armatura longitudinale di base all'estradosso ha le seguenti caratteristiche:",
+        "diametro        : 8.00 mm",
+        "interasse       : 250.00 mm",
+        "copriferro netto: 20.00 mm",
+        "",
+        "L'armatura longitudinale di base all'intradosso è quella dei correnti superiori dei tralicci;",
+        "essa è riferita ad una fascia di solaio larga 1000.00 mm  ed ha le seguenti caratteristiche:",
+        "diametro          : 8.00 mm",
+        "numero di tondini : 8.00",
+        "copriferro netto riferito all'intradosso  del pannello prefabbricato: 153.00 mm",
+        "",
+        "Non è presente armatura in aggiunta a quella di base nelle varie sezioni."};
+    std::vector<std::string> lette(i + 1, p.end());
+    // The heading's own empty line.
+    ASSERT_GT(lette.size(), attese.size());
+    EXPECT_EQ(std::vector<std::string>(lette.begin() + 1, lette.begin() + 1 + static_cast<std::ptrdiff_t>(attese.size())),
+              attese);
+
+    f.o.ArmProgCamp.assign(2, quarnet::Tpdl_ArmProgCamp(9, 0));
+    f.o.ArmProgCamp[0][4] = ImpaccaArmProg(0, 0, 2, 12);
+    f.o.ArmProgCamp[1][0] = ImpaccaArmProg(3, 10, 0, 0);
+    const auto d2 = Documento(Cartella() / "armatura2.rtf",
+                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    EXPECT_TRUE(Contiene(d2, "copriferro netto per armatura aggiunta all'estradosso: 20.00 mm"));
+    EXPECT_TRUE(Contiene(d2, "copriferro netto per armatura aggiunta all'intradosso: 8.00 mm"));
+    const auto* t = TabellaDopo(d2, "Fi Intr:   diametro tondini aggiunti all'intradosso [mm]");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->righe, (std::vector<std::vector<std::string>>{{"N.Elem.", "Sez.", "n. Estr", "Fi Estr", "n. Int", "Fi Intr"},
+                                                               {"1", "1/2", "-", "-", "2", "12"},
+                                                               {"2", "Iniziale", "3", "10", "-", "-"}}));
+    fs::remove_all(Cartella());
+}
+
+// The reduced report's cross-section in words: the predalle strip (type 3)
+// with its five sizes, the last ending with a full stop; the timber strip
+// (type 8, one 100 x 200 beam, 25 mm planking) rotated by 5 degrees; with
+// the caller's flag the chapter is left out.
+TEST(PdlRelazione, RidottaSezioneTrasversale)
+{
+    TPredalle f;
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "sezione.rtf",
+                             [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false); });
+    const auto p = Paragrafi(d);
+    const auto i = std::find(p.begin(), p.end(),
+                             "La sezione trasversale è larga 100.00cm; essa è composta da un pannello prefabbricato di "
+                             "tipo predalle sul quale viene effettuato un getto in calcestruzzo armato; di seguito sono "
+                             "riportate le caratteristiche geometriche: ");
+    ASSERT_NE(i, p.end());
+    EXPECT_EQ(std::vector<std::string>(i + 2, i + 7),
+              (std::vector<std::string>{"  Bs = 500.00 mm;  ", "  Hs = 50.00 mm;  ", "  Ba = 380.00 mm;  ",
+                                        "  Ha = 160.00 mm;  ", "  Hp = 50.00 mm.  "}));
+    const auto d0 = Documento(Cartella() / "sezione0.rtf",
+                              [&] { r.RelazioneRidotta(f.m, f.o, {}, {}, Tbrask_RelazioneImp{}, 0, 0, true); });
+    EXPECT_FALSE(Contiene(d0, "Caratteristiche della sezione trasversale"));
+
+    auto m = SolaioTraviProva();
+    auto s = m.solaio();
+    s.NomeProfilo("100x200");
+    m.solaio(s);
+    auto g = m.DatiGen();
+    g.Inclinazione(5);
+    m.DatiGen(g);
+    const auto d1 = Documento(Cartella() / "sezione1.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    EXPECT_TRUE(Contiene(d1, "La sezione trasversale è larga 50.00cm; essa è costituita da  1.00 profilo di tipo "
+                             "100x200 sul quale è disposto un tavolato dello spessore di 25.00 mm."));
+    EXPECT_TRUE(Contiene(d1, "La sezione trasversale e' ruotata di 5.00 ° rispetto all'asse del travetto ."));
+    fs::remove_all(Cartella());
+}
+
+// Five added actions of kind 2 and two of kind 4 on the timber strip: 1 +
+// 3 x 5 x 2 = 31 ultimate combinations and the pattern's, 32, written as
+// three tables of 15, 15 and 2, each with its title and numbering row.
+TEST(PdlRelazione, RidottaCombinazioniInGruppi)
+{
+    auto m = SolaioTraviProva();
+    std::vector<checkdata::TPdl_Carichi_Agg> agg;
+    for (int i = 0; i < 7; ++i)
+        agg.push_back({"A" + std::to_string(i + 1), static_cast<uint8_t>(i < 5 ? 2 : 4), 2, {{0, 100}}});
+    m.SetCarichi_Agg(agg);
+    m.ClearCombinazioni();
+    ASSERT_EQ(m.GetNumCombinazioniFisse(0, 0), 32);
+    TRelazioneSolaio r;
+    const auto d = Documento(Cartella() / "gruppi.rtf", [&] {
+        r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {}, {}, Tbrask_RelazioneImp{}, 0, 0, false);
+    });
+    const auto righe = RigheTabelle(d);
+    std::vector<std::vector<std::string>> numeri;
+    for (std::size_t i = 0; i + 2 < righe.size(); ++i)
+        if (righe[i] == std::vector<std::string>{" - s.l.u. - COMBINAZIONI CARICO "}) {
+            EXPECT_EQ(righe[i + 1], (std::vector<std::string>{"", "C.d.C. num."}));
+            numeri.push_back(righe[i + 2]);
+        }
+    ASSERT_EQ(numeri.size(), 3u);
+    EXPECT_EQ(numeri[0].size(), 16u);
+    EXPECT_EQ(numeri[0][1], "1");
+    EXPECT_EQ(numeri[1][1], "16");
+    EXPECT_EQ(numeri[1][15], "30");
+    EXPECT_EQ(numeri[2], (std::vector<std::string>{"", "31", "32"}));
+    fs::remove_all(Cartella());
+}

@@ -9,7 +9,8 @@ the floor's Q leading and every other variable action at psi0 x its factor,
 then each added action leading in turn; the frequent one with the leading
 action at psi1 (0.2 for the added kinds) and the others at psi2; the
 quasi-permanent one with every variable action at psi2 (0.6 and 0.5 for the
-added kinds 2 and 4). No list numbers more than 99 combinations.
+added kinds 2 and 4); the two seismic combinations (NTC 2018 2.5.3
+(2.5.5)) G1 + G2 + psi2 Q +/- E. No list numbers more than 99 combinations.
 """
 import os
 import sys
@@ -23,6 +24,7 @@ gG1, gG2, gQ = 1.3, 1.5, 1.5
 psi0, psi1, psi2 = 0.7, 0.5, 0.3
 atteso("gamma G1", gG1, 1.3)
 atteso("gamma Q", gQ, 1.5)
+atteso("Q sismica", psi2, 0.3)
 # One kind-2 (accompanying 0.6) and one kind-4 (accompanying 0.5) action.
 atteso("A2 accompagnante", 0.6 * gQ, 0.9, 1e-9)
 atteso("A4 accompagnante", 0.5 * gQ, 0.75, 1e-9)

@@ -13,6 +13,7 @@ from a simply supported span, M = qL^2/8 and V = qL/2 (NTC 2018 2.5.3,
 gamma_Q = 1.5), its deflections from solaio_legno_cls.py (EN 1995-1-1
 Annex B, the solver's displacement at (EI)ef,ser).
 """
+import math
 import os
 import sys
 
@@ -130,3 +131,55 @@ atteso("rotazione [rad]", round(1.0 * 4000 ** 3 / (24 * EI), 3), 0.004)
 atteso("rotazione ultima [rad]", round(4.89 / 2.0 * 1.0 * 4000 ** 3 / (24 * EI), 3), 0.009)
 atteso("M ultimo [kNm]", 1.3 * 0.3 + 1.5 * 1.0 + 1.5 * 2.0, 4.89, 1e-9)
 atteso("fascia [cm] tipo 8", 500 / 10, 50.00)
+
+# RidottaGeometria: the member table's length is the node-to-node distance
+# of the model (plane Euclidean distance of the two end points, mm): member
+# 2 from (4000, 0) to (8000, 300).
+atteso("lunghezza asta 2 [mm]", round(math.hypot(8000 - 4000, 300 - 0), 2), 4011.23, 1e-9)
+
+# RidottaCombinazioni: the printed coefficients of the combination tables.
+# Fundamental combination (NTC 2018 2.5.3 (2.5.1), Tab. 2.6.I): gammaG1
+# 1.3, gammaG2 1.5, gammaQ 1.5; quasi-permanent (2.5.3 (2.5.4)) G1 + G2 +
+# psi2 Q, psi2 = 0.3 for category A (Tab. 2.5.I); a load pattern's loads
+# are already factored, so its combination holds it alone at 1. Two spans
+# on three supports give nA = 2 supported span ends and nA + 1 = 3
+# patterns (two chessboards and the hogging one of the inner support).
+atteso("coefficiente G1 cella", float("%.2f" % 1.3), 1.30)
+atteso("coefficiente G2 cella", float("%.2f" % 1.5), 1.50)
+atteso("coefficiente Q quasi permanente cella", float("%.2f" % 0.3), 0.30)
+nA = 2
+atteso("carichi alternati di due campate", nA + 1, 3)
+
+# RidottaCarichiAste: line loads of an area load w over the 0.5 m strip,
+# W w / 1000 (daN/m), gravity along -Z; the load pattern at the fundamental
+# factors (NTC 2018 Tab. 2.6.I); a user action's global pair along Z as
+# given (daN/m2 x W / 1000).
+Wt = 500.0
+atteso("G1 striscia [daN/m]", Wt * 30 / 1000, 15.0)
+atteso("G2 striscia [daN/m]", Wt * 100 / 1000, 50.0)
+atteso("Q striscia [daN/m]", Wt * 200 / 1000, 100.0)
+atteso("carico alternato [daN/m]", 1.3 * Wt * 30 / 1000 + 1.5 * Wt * 100 / 1000 + 1.5 * Wt * 200 / 1000, 244.5, 1e-9)
+atteso("azione utente [daN/m]", Wt * 500 / 1000, 250.0)
+atteso("Q predalle fase 2 [daN/m]", 1000.0 * 200 / 1000, 200.0)
+
+# RidottaArmaturaLongitudinale: the lattices' top bars over the strip, r =
+# strip / panel width = 1000 / 500, two lattices per panel of type 3,
+# round(NumCorrSup r) x 2; their net cover from the panel's bottom face,
+# lattice height + panel thickness - embedment - the two bar radii.
+r_pann = 1000.0 / 500.0
+atteso("correnti superiori", round(2 * r_pann) * 2, 8)
+atteso("copriferro correnti [mm]", 120 + 50 - 10 - 8 / 2 - 6 / 2, 153.0)
+atteso("fascia dei pannelli [mm]", 2 * 500.0, 1000.0)
+
+# RidottaSezioneTrasversale: the strip width printed in cm (mm / 10).
+atteso("larghezza predalle [cm]", 1000 / 10, 100.00)
+atteso("larghezza travi [cm]", 500 / 10, 50.00)
+
+# RidottaCombinazioniInGruppi: the fundamental list with c2 = 5 actions of
+# kind 2 and c4 = 2 of kind 4 (Q leading with each pair, then each kind
+# leading): 1 + 3 c2 c4, plus the one load pattern; 15 to a table.
+c2, c4 = 5, 2
+n_comb = 1 + 3 * c2 * c4 + 1
+atteso("combinazioni SLU", n_comb, 32)
+atteso("tabelle", -(-n_comb // 15), 3)
+atteso("ultima tabella", n_comb - 30, 2)
