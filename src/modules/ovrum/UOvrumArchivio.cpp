@@ -254,7 +254,7 @@ std::string DataFile(const fs::path& f)
     std::tm tm{};
     localtime_r(&tt, &tm);
     char b[32];
-    std::strftime(b, sizeof b, "%d/%m/%Y %H:%M", &tm);
+    std::strftime(b, sizeof b, "%d/%m/%Y", &tm);
     return b;
 }
 
@@ -329,25 +329,23 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
     const bool vecchiRisultati = !risultati && esito.lettura.risultatiLetti;
     const bool vecchioRiepilogo = !riepilogo && esito.lettura.riepilogoLetto;
     const std::string data = DataFile(archivio);
-    if (risultati && riepilogo)
-        esito.avviso = "Risultati del calcolo e riassunto delle verifiche aggiornati dal progetto.";
-    else if (vecchiRisultati && vecchioRiepilogo)
-        esito.avviso = "Il progetto non ha risultati del calcolo né riassunto delle verifiche: quelli della relazione "
-                       "sono quelli salvati il " + data + " e potrebbero non corrispondere al progetto.";
+    // One line the status bar holds whole: what is stale comes first, as
+    // it is what the engineer must know before signing.
+    if (vecchiRisultati && vecchioRiepilogo)
+        esito.avviso = "Il progetto non ha risultati né verifiche: quelli della relazione sono del " + data +
+                       " e potrebbero non corrispondere.";
     else if (vecchiRisultati)
-        esito.avviso = std::string(riepilogo ? "Riassunto delle verifiche aggiornato dal progetto; " : "") +
-                       "il progetto non ha risultati del calcolo: quelli della relazione sono quelli salvati il " +
-                       data + " e potrebbero non corrispondere al progetto.";
+        esito.avviso = "Il progetto non ha risultati del calcolo: quelli della relazione sono del " + data +
+                       " e potrebbero non corrispondere.";
     else if (vecchioRiepilogo)
-        esito.avviso = std::string(risultati ? "Risultati del calcolo aggiornati dal progetto; " : "") +
-                       "il progetto non ha il riassunto delle verifiche: quello della relazione è quello salvato il " +
-                       data + " e potrebbe non corrispondere al progetto.";
+        esito.avviso = "Il progetto non ha il riassunto delle verifiche: quello della relazione è del " + data +
+                       " e potrebbe non corrispondere.";
+    else if (risultati && riepilogo)
+        esito.avviso = "Risultati del calcolo e riassunto delle verifiche aggiornati dal progetto.";
     else if (risultati)
         esito.avviso = "Risultati del calcolo aggiornati dal progetto.";
     else if (riepilogo)
         esito.avviso = "Riassunto delle verifiche aggiornato dal progetto.";
-    if (!esito.avviso.empty())
-        esito.avviso[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(esito.avviso[0])));
     r = std::move(*nuovo);
     editori = std::move(*ed);
     return esito;

@@ -362,10 +362,8 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     const auto esito3 = RiapriRelazioneDelProgetto(arch, c3, *vuoto, g, *r3, ed2);
     EXPECT_FALSE(esito3.risultatiDalProgetto || esito3.riepilogoDalProgetto);
     EXPECT_TRUE(std::regex_match(esito3.avviso,
-                                 std::regex("Il progetto non ha risultati del calcolo né riassunto delle verifiche: "
-                                            "quelli della relazione sono quelli salvati il [0-3][0-9]/[01][0-9]/"
-                                            "20[0-9][0-9] [0-2][0-9]:[0-5][0-9] e potrebbero non corrispondere al "
-                                            "progetto\\.")))
+                                 std::regex("Il progetto non ha risultati né verifiche: quelli della relazione sono "
+                                            "del [0-3][0-9]/[01][0-9]/20[0-9][0-9] e potrebbero non corrispondere\\.")))
         << esito3.avviso;
     EXPECT_EQ(r3->SL.T1x, 0.41f);
     EXPECT_EQ(r3->NumNodi, salvato->NumNodi);
