@@ -300,8 +300,9 @@ void PrendiRiepilogo(const TOvrum& da, TOvrum& a)
 } // namespace
 
 TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCartelleRelazione& c,
-                                            const TOvrum& importato, const TRegistroImportazione& registro,
-                                            TOvrum& r, TEditoriRelazione& editori)
+                                            const TOvrum& importato, const TEditoriRelazione& editoriImportati,
+                                            const TRegistroImportazione& registro, TOvrum& r,
+                                            TEditoriRelazione& editori)
 {
     TEsitoRiapertura esito;
     const fs::path calcolo = c.CartellaLavoro / FileCalcoloGenerale;
@@ -322,6 +323,14 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
         PrendiRisultati(importato, *nuovo);
         esito.risultatiDalProgetto = true;
     }
+    // The report's material panels only list the model's materials: their
+    // strengths are the project's, whatever the archive kept.
+    ed->Materiali = editoriImportati.Materiali;
+    nuovo->UsatoCls = importato.UsatoCls;
+    nuovo->UsatoAccArm = importato.UsatoAccArm;
+    nuovo->UsatoAccCarp = importato.UsatoAccCarp;
+    nuovo->UsatoLegno = importato.UsatoLegno;
+    nuovo->UsatoMuratura = importato.UsatoMuratura;
     if (riepilogo) {
         PrendiRiepilogo(importato, *nuovo);
         esito.riepilogoDalProgetto = true;

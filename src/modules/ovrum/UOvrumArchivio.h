@@ -72,19 +72,22 @@ struct TEsitoRiapertura {
 };
 
 // The report saved beside the project, opened over the fresh import
-// `importato` (its results' copy already in the work folder, `registro`
-// its log). The engineer's texts, pictures and choices come from the
-// archive; what the program computes belongs to the project and comes from
-// the import whenever the project has it: the results' copy
-// (FileCalcoloGenerale) with the solver's model, periods and the
-// calculation's outcome, and the check summary with what the import
-// derives from it (validation storeys and beams, infill types checked).
+// `importato` with the editors `editoriImportati` (its results' copy
+// already in the work folder, `registro` its log). The engineer's texts,
+// pictures and choices come from the archive; what the program computes
+// or the model defines belongs to the project: the materials' table and
+// which materials the model uses always come from the import, and
+// whenever the project has them the results' copy (FileCalcoloGenerale)
+// with the solver's model, periods and the calculation's outcome, and the
+// check summary with what the import derives from it (validation storeys
+// and beams, infill types checked).
 // When the project has none, the archive's are kept and the line says they
 // are the ones saved on the archive's date. Errors as ApriArchivioRelazione,
 // leaving the record and the editors as they were.
 TEsitoRiapertura RiapriRelazioneDelProgetto(const std::filesystem::path& archivio, const TCartelleRelazione& c,
-                                            const TOvrum& importato, const TRegistroImportazione& registro,
-                                            TOvrum& r, TEditoriRelazione& editori);
+                                            const TOvrum& importato, const TEditoriRelazione& editoriImportati,
+                                            const TRegistroImportazione& registro, TOvrum& r,
+                                            TEditoriRelazione& editori);
 
 // The work file a record's name stands for: only a plain file name (no
 // folder, no "." or "..", not "..." nor empty) names one, since a name

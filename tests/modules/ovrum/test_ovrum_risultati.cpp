@@ -326,6 +326,9 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     ImportaCalcolato(c1, pareti.get(), 0.41f, *salvato, g);
     ASSERT_EQ(g.Conteggio, 1) << g.Testi.back();
     salvato->Sogg.Committente = "Mario Rossi";
+    // The project's concrete 1 at the save, and the UsatoCls of then.
+    ed.Materiali.Cls(1).Rck = 300;
+    salvato->UsatoCls.fill(false);
     const fs::path arch = d / "Casa.rgc";
     ASSERT_TRUE(SalvaConNome(arch, true, c1, *salvato, ed));
 
@@ -335,9 +338,16 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     auto importato = nuovo();
     ImportaCalcolato(c2, telaio.get(), 0.33f, *importato, g);
     ASSERT_NE(importato->NumNodi, salvato->NumNodi);
+    TEditoriRelazione edImportati = ed;
+    edImportati.Materiali.Cls(1).Rck = 370;
+    importato->UsatoCls.fill(false);
+    importato->UsatoCls[0] = true;
     auto r = std::make_unique<TOvrum>(*importato);
-    TEditoriRelazione ed2;
-    const auto esito = RiapriRelazioneDelProgetto(arch, c2, *importato, g, *r, ed2);
+    TEditoriRelazione ed2 = edImportati;
+    const auto esito = RiapriRelazioneDelProgetto(arch, c2, *importato, edImportati, g, *r, ed2);
+    EXPECT_EQ(ed2.Materiali.Cls(1).Rck, 370);
+    EXPECT_EQ(ed2.Materiali, edImportati.Materiali);
+    EXPECT_EQ(r->UsatoCls, importato->UsatoCls);
     EXPECT_TRUE(esito.risultatiDalProgetto && esito.riepilogoDalProgetto);
     EXPECT_EQ(esito.avviso, "Risultati del calcolo e riassunto delle verifiche aggiornati dal progetto.");
     EXPECT_EQ(r->Sogg.Committente, "Mario Rossi");
@@ -359,7 +369,7 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     auto vuoto = nuovo();
     ImportaCalcolato(c3, nullptr, 0, *vuoto, g);
     auto r3 = std::make_unique<TOvrum>(*vuoto);
-    const auto esito3 = RiapriRelazioneDelProgetto(arch, c3, *vuoto, g, *r3, ed2);
+    const auto esito3 = RiapriRelazioneDelProgetto(arch, c3, *vuoto, edImportati, g, *r3, ed2);
     EXPECT_FALSE(esito3.risultatiDalProgetto || esito3.riepilogoDalProgetto);
     EXPECT_TRUE(std::regex_match(esito3.avviso,
                                  std::regex("Il progetto non ha risultati né verifiche: quelli della relazione sono "

@@ -1382,7 +1382,7 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
             try {
                 TOvrum r = DatiRelazione();
                 TEditoriRelazione ed = editori_;
-                avvisoRiapertura = RiapriRelazioneDelProgetto(salvato, CartelleRelazione, DatiRelazione(),
+                avvisoRiapertura = RiapriRelazioneDelProgetto(salvato, CartelleRelazione, DatiRelazione(), editori_,
                                                               RegistroImportazione, r, ed)
                                        .avviso;
                 r.Importato = true;
