@@ -258,6 +258,32 @@ std::string DataFile(const fs::path& f)
     return b;
 }
 
+// Whether a summary read back is the empty one, as the file gives it back
+// (some fields do not come back as a fresh record holds them).
+// The engineer's ticks of the check lists live in the summary's cells as
+// their "made" flag: ticks alone are no summary.
+bool RiepilogoVuoto(const TCartelleRelazione& c, const report::TStatiLimite& sl)
+{
+    fs::path f = c.CartellaLavoro;
+    f += ".riepilogo-vuoto";
+    auto vuoto = std::make_unique<report::TStatiLimite>();
+    auto senzaSpunte = std::make_unique<report::TStatiLimite>(sl);
+    for (auto& fam : senzaSpunte->Verifiche)
+        for (auto& st : fam)
+            for (auto& v : st) v.Eseguita = false;
+    bool esito = false;
+    try {
+        vuoto->ScriviFile(f);
+        auto letto = std::make_unique<report::TStatiLimite>();
+        esito = letto->LeggiFile(f) && *letto == *senzaSpunte;
+    } catch (const std::exception&) {
+        esito = false;
+    }
+    std::error_code ec;
+    fs::remove(f, ec);
+    return esito;
+}
+
 void PrendiRisultati(const TOvrum& da, TOvrum& a)
 {
     a.NumNodi = da.NumNodi;
@@ -285,9 +311,23 @@ void PrendiRisultati(const TOvrum& da, TOvrum& a)
     a.C1Calcolo = da.C1Calcolo;
 }
 
+// The project's summary, with the engineer's ticks of the check lists: a
+// check the saved summary had figures for and the engineer unticked stays
+// off, one ticked by hand without figures stays on.
 void PrendiRiepilogo(const TOvrum& da, TOvrum& a)
 {
+    const report::TVerSL_gen nonCalcolata;
+    auto salvato = std::make_unique<report::TStatiLimite>(a.SL);
     a.SL = da.SL;
+    for (std::size_t f = 0; f < a.SL.Verifiche.size(); ++f)
+        for (std::size_t s = 0; s < a.SL.Verifiche[f].size(); ++s)
+            for (std::size_t v = 0; v < a.SL.Verifiche[f][s].size(); ++v) {
+                const auto& vecchia = salvato->Verifiche[f][s][v];
+                auto& nuova = a.SL.Verifiche[f][s][v];
+                const bool calcolata =
+                    vecchia.CoeffSMin != nonCalcolata.CoeffSMin || vecchia.CoeffSMax != nonCalcolata.CoeffSMax;
+                nuova.Eseguita = calcolata ? vecchia.Eseguita && nuova.Eseguita : vecchia.Eseguita || nuova.Eseguita;
+            }
     a.ValTravePiano = da.ValTravePiano;
     a.ValPilPiano = da.ValPilPiano;
     a.NodoInTraviConv = da.NodoInTraviConv;
@@ -336,7 +376,9 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
         esito.riepilogoDalProgetto = true;
     }
     const bool vecchiRisultati = !risultati && esito.lettura.risultatiLetti;
-    const bool vecchioRiepilogo = !riepilogo && esito.lettura.riepilogoLetto;
+    // A report saved from a project never checked holds an empty summary:
+    // nothing stale to warn about.
+    const bool vecchioRiepilogo = !riepilogo && esito.lettura.riepilogoLetto && !RiepilogoVuoto(c, nuovo->SL);
     const std::string data = DataFile(archivio);
     // One line the status bar holds whole: what is stale comes first, as
     // it is what the engineer must know before signing.

@@ -326,6 +326,12 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     ImportaCalcolato(c1, pareti.get(), 0.41f, *salvato, g);
     ASSERT_EQ(g.Conteggio, 1) << g.Testi.back();
     salvato->Sogg.Committente = "Mario Rossi";
+    // The engineer's ticks: a check with figures unticked, one without
+    // figures ticked by hand.
+    auto& spunte = salvato->SL.Verifiche[0][0];
+    spunte[0].Assegna(1.5f);
+    spunte[0].Eseguita = false;
+    spunte[1].Eseguita = true;
     // The project's concrete 1 at the save, and the UsatoCls of then.
     ed.Materiali.Cls(1).Rck = 300;
     salvato->UsatoCls.fill(false);
@@ -338,6 +344,7 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     auto importato = nuovo();
     ImportaCalcolato(c2, telaio.get(), 0.33f, *importato, g);
     ASSERT_NE(importato->NumNodi, salvato->NumNodi);
+    importato->SL.Verifiche[0][0][0].Assegna(1.2f);
     TEditoriRelazione edImportati = ed;
     edImportati.Materiali.Cls(1).Rck = 370;
     importato->UsatoCls.fill(false);
@@ -352,6 +359,9 @@ TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
     EXPECT_EQ(esito.avviso, "Risultati del calcolo e riassunto delle verifiche aggiornati dal progetto.");
     EXPECT_EQ(r->Sogg.Committente, "Mario Rossi");
     EXPECT_EQ(r->SL.T1x, 0.33f);
+    EXPECT_EQ(r->SL.Verifiche[0][0][0].CoeffSMin, 1.2f);
+    EXPECT_FALSE(r->SL.Verifiche[0][0][0].Eseguita);
+    EXPECT_TRUE(r->SL.Verifiche[0][0][1].Eseguita);
     EXPECT_EQ(r->NumNodi, importato->NumNodi);
     EXPECT_EQ(r->NumAste, importato->NumAste);
     EXPECT_EQ(r->NumPiastre, importato->NumPiastre);
