@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <system_error>
 #include <vector>
 
+#include "modules/ovrum/UOvrumImporta.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Zip.h"
 
 namespace ovrum {
@@ -34,6 +38,13 @@ void CreaCartellaLavoro(const TCartelleRelazione& c)
 {
     std::error_code ec;
     fs::remove_all(c.CartellaLavoro, ec);
+    // An old report's files left in the folder would join the new report
+    // (and its next archive): a folder that cannot be emptied is refused.
+    if (ec || fs::exists(c.CartellaLavoro, ec))
+        throw vantor::EErroreIO("Impossibile svuotare la cartella di lavoro della relazione " +
+                                c.CartellaLavoro.string() + " lasciata da una relazione precedente" +
+                                (ec ? ": " + ec.message() : std::string()) +
+                                ". Chiudere i programmi che ne usano i file e riaprire la relazione.");
     fs::create_directories(c.CartellaLavoro, ec);
     if (ec)
         throw vantor::EErroreIO("Impossibile creare la cartella di lavoro della relazione " +
@@ -215,6 +226,177 @@ TEsitoLettura ApriArchivioRelazione(const fs::path& archivio, const TCartelleRel
                                         " nella cartella di lavoro della relazione: " + ec.message());
         }
     }
+    r = std::move(*nuovo);
+    editori = std::move(*ed);
+    return esito;
+}
+
+namespace {
+
+// The import's log tells whether the project gave its check summary and
+// its solver results.
+bool VoceRegistro(const TRegistroImportazione& g, const std::string& testo, TSegnalazione tipo)
+{
+    for (int i = 1; i <= g.Conteggio && i < static_cast<int>(g.Testi.size()) && i < static_cast<int>(g.Tipi.size());
+         ++i)
+        if (g.Testi[static_cast<std::size_t>(i)] == testo && g.Tipi[static_cast<std::size_t>(i)] == tipo)
+            return true;
+    return false;
+}
+
+std::string DataFile(const fs::path& f)
+{
+    std::error_code ec;
+    const auto t = fs::last_write_time(f, ec);
+    if (ec)
+        return "?";
+    const std::time_t tt = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char b[32];
+    std::strftime(b, sizeof b, "%d/%m/%Y", &tm);
+    return b;
+}
+
+// Whether a summary read back is the empty one, as the file gives it back
+// (some fields do not come back as a fresh record holds them).
+// The engineer's ticks of the check lists live in the summary's cells as
+// their "made" flag: ticks alone are no summary.
+bool RiepilogoVuoto(const TCartelleRelazione& c, const report::TStatiLimite& sl)
+{
+    fs::path f = c.CartellaLavoro;
+    f += ".riepilogo-vuoto";
+    auto vuoto = std::make_unique<report::TStatiLimite>();
+    auto senzaSpunte = std::make_unique<report::TStatiLimite>(sl);
+    for (auto& fam : senzaSpunte->Verifiche)
+        for (auto& st : fam)
+            for (auto& v : st) v.Eseguita = false;
+    bool esito = false;
+    try {
+        vuoto->ScriviFile(f);
+        auto letto = std::make_unique<report::TStatiLimite>();
+        esito = letto->LeggiFile(f) && *letto == *senzaSpunte;
+    } catch (const std::exception&) {
+        esito = false;
+    }
+    std::error_code ec;
+    fs::remove(f, ec);
+    return esito;
+}
+
+void PrendiRisultati(const TOvrum& da, TOvrum& a)
+{
+    a.NumNodi = da.NumNodi;
+    a.Nodo = da.Nodo;
+    a.NumNodiMaster = da.NumNodiMaster;
+    a.NodoMaster = da.NodoMaster;
+    a.CoordNodMast = da.CoordNodMast;
+    a.nomePianoNodo = da.nomePianoNodo;
+    a.nomePianoNodoMaster = da.nomePianoNodoMaster;
+    a.T1 = da.T1;
+    a.NumAste = da.NumAste;
+    a.Asta = da.Asta;
+    a.AstaF = da.AstaF;
+    a.nomePianoAsta = da.nomePianoAsta;
+    a.GradoIntVinc = da.GradoIntVinc;
+    a.NumPiastre = da.NumPiastre;
+    a.Piastra = da.Piastra;
+    a.Muro = da.Muro;
+    a.nomePianoMuro = da.nomePianoMuro;
+    a.Pla = da.Pla;
+    a.nomePianoPla = da.nomePianoPla;
+    a.FiliFissiPla = da.FiliFissiPla;
+    a.EsitoCalcolo = da.EsitoCalcolo;
+    a.T1Calcolo = da.T1Calcolo;
+    a.C1Calcolo = da.C1Calcolo;
+}
+
+// The project's summary, with the engineer's ticks of the check lists: a
+// check the saved summary had figures for and the engineer unticked stays
+// off, one ticked by hand without figures stays on.
+void PrendiRiepilogo(const TOvrum& da, TOvrum& a)
+{
+    const report::TVerSL_gen nonCalcolata;
+    auto salvato = std::make_unique<report::TStatiLimite>(a.SL);
+    a.SL = da.SL;
+    for (std::size_t f = 0; f < a.SL.Verifiche.size(); ++f)
+        for (std::size_t s = 0; s < a.SL.Verifiche[f].size(); ++s)
+            for (std::size_t v = 0; v < a.SL.Verifiche[f][s].size(); ++v) {
+                const auto& vecchia = salvato->Verifiche[f][s][v];
+                auto& nuova = a.SL.Verifiche[f][s][v];
+                const bool calcolata =
+                    vecchia.CoeffSMin != nonCalcolata.CoeffSMin || vecchia.CoeffSMax != nonCalcolata.CoeffSMax;
+                nuova.Eseguita = calcolata ? vecchia.Eseguita && nuova.Eseguita : vecchia.Eseguita || nuova.Eseguita;
+            }
+    a.ValTravePiano = da.ValTravePiano;
+    a.ValPilPiano = da.ValPilPiano;
+    a.NodoInTraviConv = da.NodoInTraviConv;
+    a.NodoFinTraviConv = da.NodoFinTraviConv;
+    a.NomePianoTraviConv = da.NomePianoTraviConv;
+    a.SLD.NumTamp = da.SLD.NumTamp;
+    a.SLD.NomeTamp = da.SLD.NomeTamp;
+}
+
+} // namespace
+
+TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCartelleRelazione& c,
+                                            const TOvrum& importato, const TEditoriRelazione& editoriImportati,
+                                            const TRegistroImportazione& registro, TOvrum& r,
+                                            TEditoriRelazione& editori)
+{
+    TEsitoRiapertura esito;
+    const fs::path calcolo = c.CartellaLavoro / FileCalcoloGenerale;
+    const bool risultati =
+        fs::is_regular_file(calcolo) &&
+        !VoceRegistro(registro, std::string(TestoCalcoloNonEffettuato) + SorgenteMaiuscola + "!", TSegnalazione::TSeg_Err);
+    const bool riepilogo = VoceRegistro(registro, "Riassunto dei risultati", TSegnalazione::TSeg_None);
+    // The archive's copy of the results lands over the project's: the
+    // project's is kept aside to be put back.
+    std::vector<uint8_t> calcoloProgetto;
+    if (risultati)
+        calcoloProgetto = vantor::CaricaFile(calcolo);
+    auto nuovo = std::make_unique<TOvrum>(r);
+    auto ed = std::make_unique<TEditoriRelazione>(editori);
+    esito.lettura = ApriArchivioRelazione(archivio, c, *nuovo, *ed);
+    if (risultati) {
+        vantor::SalvaFileSicuro(calcolo, calcoloProgetto.data(), calcoloProgetto.size());
+        PrendiRisultati(importato, *nuovo);
+        esito.risultatiDalProgetto = true;
+    }
+    // The report's material panels only list the model's materials: their
+    // strengths are the project's, whatever the archive kept.
+    ed->Materiali = editoriImportati.Materiali;
+    nuovo->UsatoCls = importato.UsatoCls;
+    nuovo->UsatoAccArm = importato.UsatoAccArm;
+    nuovo->UsatoAccCarp = importato.UsatoAccCarp;
+    nuovo->UsatoLegno = importato.UsatoLegno;
+    nuovo->UsatoMuratura = importato.UsatoMuratura;
+    if (riepilogo) {
+        PrendiRiepilogo(importato, *nuovo);
+        esito.riepilogoDalProgetto = true;
+    }
+    const bool vecchiRisultati = !risultati && esito.lettura.risultatiLetti;
+    // A report saved from a project never checked holds an empty summary:
+    // nothing stale to warn about.
+    const bool vecchioRiepilogo = !riepilogo && esito.lettura.riepilogoLetto && !RiepilogoVuoto(c, nuovo->SL);
+    const std::string data = DataFile(archivio);
+    // One line the status bar holds whole: what is stale comes first, as
+    // it is what the engineer must know before signing.
+    if (vecchiRisultati && vecchioRiepilogo)
+        esito.avviso = "Il progetto non ha risultati né verifiche: quelli della relazione sono del " + data +
+                       " e potrebbero non corrispondere.";
+    else if (vecchiRisultati)
+        esito.avviso = "Il progetto non ha risultati del calcolo: quelli della relazione sono del " + data +
+                       " e potrebbero non corrispondere.";
+    else if (vecchioRiepilogo)
+        esito.avviso = "Il progetto non ha il riassunto delle verifiche: quello della relazione è del " + data +
+                       " e potrebbe non corrispondere.";
+    else if (risultati && riepilogo)
+        esito.avviso = "Risultati del calcolo e riassunto delle verifiche aggiornati dal progetto.";
+    else if (risultati)
+        esito.avviso = "Risultati del calcolo aggiornati dal progetto.";
+    else if (riepilogo)
+        esito.avviso = "Riassunto delle verifiche aggiornato dal progetto.";
     r = std::move(*nuovo);
     editori = std::move(*ed);
     return esito;

@@ -16,7 +16,9 @@
 namespace ovrum {
 
 // Makes the work folder (empty) when the report window opens; removes it
-// with everything in it when the window closes.
+// with everything in it when the window closes. A folder left by an
+// earlier report that cannot be emptied throws EErroreIO with the Italian
+// reason, so that none of its files joins the new report.
 void CreaCartellaLavoro(const TCartelleRelazione& c);
 void EliminaCartellaLavoro(const TCartelleRelazione& c);
 
@@ -60,6 +62,32 @@ bool SalvaConNome(const std::filesystem::path& nomeFile, bool nuovoNome, const T
 // archive untouched.
 TEsitoLettura ApriArchivioRelazione(const std::filesystem::path& archivio, const TCartelleRelazione& c, TOvrum& r,
                                     TEditoriRelazione& editori);
+
+// What reopening a report beside its project took from the project.
+struct TEsitoRiapertura {
+    TEsitoLettura lettura;
+    bool risultatiDalProgetto = false;  // the solver's results and model
+    bool riepilogoDalProgetto = false;  // the check summary
+    std::string avviso;                 // the Italian line the window shows
+};
+
+// The report saved beside the project, opened over the fresh import
+// `importato` with the editors `editoriImportati` (its results' copy
+// already in the work folder, `registro` its log). The engineer's texts,
+// pictures and choices come from the archive; what the program computes
+// or the model defines belongs to the project: the materials' table and
+// which materials the model uses always come from the import, and
+// whenever the project has them the results' copy (FileCalcoloGenerale)
+// with the solver's model, periods and the calculation's outcome, and the
+// check summary with what the import derives from it (validation storeys
+// and beams, infill types checked).
+// When the project has none, the archive's are kept and the line says they
+// are the ones saved on the archive's date. Errors as ApriArchivioRelazione,
+// leaving the record and the editors as they were.
+TEsitoRiapertura RiapriRelazioneDelProgetto(const std::filesystem::path& archivio, const TCartelleRelazione& c,
+                                            const TOvrum& importato, const TEditoriRelazione& editoriImportati,
+                                            const TRegistroImportazione& registro, TOvrum& r,
+                                            TEditoriRelazione& editori);
 
 // The work file a record's name stands for: only a plain file name (no
 // folder, no "." or "..", not "..." nor empty) names one, since a name

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -387,6 +388,18 @@ void ControllaConteggio(int n, const char* nome)
 
 } // namespace
 
+std::optional<fs::path> ImmagineDaStampare(const TContestoStampa& c, const std::string& nome,
+                                           const std::string& didascalia)
+{
+    if (!ConImmagine(nome))
+        return std::nullopt;
+    auto f = FileDiLavoro(c.cartellaLavoro, nome);
+    if (!f)
+        c.ImmaginiRifiutate.push_back("Immagine di \"" + didascalia + "\" non stampata: \"" + nome +
+                                      "\" non è un file della cartella di lavoro della relazione.");
+    return f;
+}
+
 int ContaImmaginiRelazione(const TOvrum& r)
 {
     const auto& d = r.DescrGeom;
@@ -604,10 +617,10 @@ void StampaFrontespizioGenerale(const TContestoStampa& c, bool relazioneGenerale
     BoxTesto(pre, 3.1f, 21.5f, 8.03f, 23.5f, "(" + s.Qual_Prog + " " + s.Progettista + ")");
     BoxTesto(pre, 8.03f, 21.5f, 12.96f, 23.5f, "(" + s.Qual_Calc + " " + s.Calcolatore + ")");
     BoxTesto(pre, 12.96f, 21.5f, 17.89f, 23.5f, "(" + s.Qual_Dir + " " + s.Direttore + ")");
-    if (ConImmagine(r.Imp.Immagine)) {
+    if (const auto fileImmagine = ImmagineDaStampare(c, r.Imp.Immagine, "Frontespizio")) {
         for (int k = 0; k < 30; ++k)
             v::StampaCr("");
-        const v::TBitmap sorgente = report::CaricaBmp(c.cartellaLavoro / r.Imp.Immagine);
+        const v::TBitmap sorgente = report::CaricaBmp(*fileImmagine);
         // The picture in its frame of 326 x 290, centred the short way.
         v::TBitmap dest(326, 290);
         const int w = sorgente.Width(), h = sorgente.Height();
@@ -825,8 +838,9 @@ void BloccoVista(const TContestoStampa& c, const std::string& nome, const std::v
         v::StampaGen(pre + s + " ");
     if (livello)
         v::StampaGenCr(pre);
-    if (ConImmagine(immagine) && !c.Interrompi()) {
-        const v::TBitmap b = report::CaricaBmp(c.cartellaLavoro / immagine);
+    const auto fileImmagine = ImmagineDaStampare(c, immagine, testoAvanzamento);
+    if (fileImmagine && !c.Interrompi()) {
+        const v::TBitmap b = report::CaricaBmp(*fileImmagine);
         c.Avanzamento("Creazione immagine " + testoAvanzamento);
         v::Rtf_StampaImmagine(b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
         c.Avanza();

@@ -91,6 +91,10 @@ struct TContestoStampa {
     // Tables of the materials chapter begun so far and the last letter.
     int ContatoreTabelleMateriali = 0;
     std::string LetteraTabellaMateriale;
+    // The pictures left out because the record's name for them is not a
+    // plain file name of the work folder, one Italian line each, for the
+    // window to show after the run.
+    mutable std::vector<std::string> ImmaginiRifiutate;
 
     bool Interrompi() const { return interrompi && interrompi(); }
     void Avanzamento(const std::string& t) const { if (testoAvanzamento) testoAvanzamento(t); }
@@ -151,6 +155,12 @@ int IndiceColoreTestoGenerale(vantor::TColor colore);
 void StampaTitoloCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
 void StampaTitoloParagrafoGenerale(const TContestoStampa& c, const std::string& titolo);
 void StampaSommarioGenerale(const TContestoStampa& c);
+// The work file of a picture to print: none for an empty name or "...",
+// none either for a name that is not a plain file name (a record read from
+// an archive may name "../x.bmp" or an absolute path), which is added to
+// the refused pictures with its caption.
+std::optional<std::filesystem::path> ImmagineDaStampare(const TContestoStampa& c, const std::string& nome,
+                                                        const std::string& didascalia);
 void StatiLimiteSismiciVerificati(const TOvrum& r, bool flagSLD, bool& slv, bool& slc, bool& sld, bool& slo);
 // The serviceability tables: performed flags (stresses, deflection,
 // cracking, each rare, frequent, quasi-permanent) and the limit texts

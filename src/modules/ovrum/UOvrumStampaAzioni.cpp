@@ -497,12 +497,14 @@ void StampaDatiSismiciGvzGenerale(TContestoStampa& c)
 
 namespace {
 
-void PassoImmagine(const TContestoStampa& c, const std::string& nome, const std::string& didascalia)
+void PassoImmagine(const TContestoStampa& c, const std::string& nome, const std::string& avanzamento,
+                   const std::string& didascalia)
 {
-    if (nome.empty() || nome == "..." || c.Interrompi())
+    const auto file = ImmagineDaStampare(c, nome, didascalia);
+    if (!file || c.Interrompi())
         return;
-    const v::TBitmap b = report::CaricaBmp(c.cartellaLavoro / nome);
-    c.Avanzamento(didascalia);
+    const v::TBitmap b = report::CaricaBmp(*file);
+    c.Avanzamento(avanzamento);
     v::Rtf_StampaImmagine(b, 1, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
     c.Avanza();
 }
@@ -527,9 +529,9 @@ void StampaCapAzioni(TContestoStampa& c)
             righeSeparate ? v::StampaGenCr(pre + s) : v::StampaGen(pre + s);
         RigaVuotaGenerale(pre);
         RigaVuotaGenerale(pre);
-        PassoImmagine(c, im1, std::string("Creazione immagine 1 ") + tipo);
+        PassoImmagine(c, im1, std::string("Creazione immagine 1 ") + tipo, std::string(tipo) + ", immagine 1");
         RigaVuotaGenerale(pre);
-        PassoImmagine(c, im2, std::string("Creazione immagine 2 ") + tipo);
+        PassoImmagine(c, im2, std::string("Creazione immagine 2 ") + tipo, std::string(tipo) + ", immagine 2");
         v::StampaSaltoPagina();
     };
     if (a.StampaCarNeve) {
@@ -579,7 +581,7 @@ void StampaCapAzioni(TContestoStampa& c)
         for (const auto& s : a.DescrAzAltro)
             v::StampaGenCr(pre + s);
         RigaVuotaGenerale(pre);
-        PassoImmagine(c, a.ImmAltro, "Creazione immagine " + a.NomeAltro);
+        PassoImmagine(c, a.ImmAltro, "Creazione immagine " + a.NomeAltro, a.NomeAltro);
         RigaVuotaGenerale(pre);
     }
 }

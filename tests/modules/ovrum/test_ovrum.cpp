@@ -784,6 +784,41 @@ TEST(ArchivioRelazione, RiapertoConGliAllegati)
     EXPECT_FALSE(fs::exists(d / "dopo" / "Ovrum.apertura"));
 }
 
+// A work folder left by an earlier report that cannot be emptied (here a
+// file that refuses deletion) is refused with the Italian reason rather
+// than left to mix its files into the new report; once it can be emptied
+// the folder is made empty.
+TEST(ArchivioRelazione, CartellaPrecedenteNonSvuotataRifiutata)
+{
+    cartella_prova::TCartellaProva d;
+    const auto c = TCartelleRelazione::DaArchivio(d / "Archivio.mvq");
+    CreaCartellaLavoro(c);
+    const fs::path vecchio = c.CartellaLavoro / "Archivio.rgc.vecchia.bmp";
+    Scrivi(vecchio, {1, 2, 3});
+    Scrivi(c.CartellaLavoro / "altro.bmp", {4});
+    if (std::system(("chattr +i '" + vecchio.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr non disponibile";
+    struct TSblocca {
+        fs::path p;
+        void operator()() const { (void)std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str()); }
+        ~TSblocca() { (*this)(); }
+    } sblocca{vecchio};
+    try {
+        CreaCartellaLavoro(c);
+        ADD_FAILURE() << "a folder not emptied was taken";
+    } catch (const vantor::EErroreIO& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Impossibile svuotare la cartella di lavoro della relazione " +
+                                                  c.CartellaLavoro.string() + " lasciata da una relazione precedente",
+                                              0),
+                  0u)
+            << e.what();
+    }
+    sblocca();
+    CreaCartellaLavoro(c);
+    EXPECT_TRUE(fs::is_directory(c.CartellaLavoro));
+    EXPECT_TRUE(fs::is_empty(c.CartellaLavoro));
+}
+
 // An archive that cannot be opened whole is refused with its reason in
 // Italian and changes nothing: the work folder keeps its files, the record
 // and the editors their data, the archive its bytes, and no entry lands

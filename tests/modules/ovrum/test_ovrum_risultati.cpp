@@ -270,6 +270,137 @@ TEST(RisultatiCalcolo, PesiEPeriodiDelTelaio)
     EXPECT_NE(e3.find("1 66375.00 48400.00 120175.00"), std::string::npos) << e3;
 }
 
+namespace {
+
+// What the import takes of the computed data from a project folder as the
+// main program leaves it: the results (none: `e` null) and the check
+// summary, known here by its first period (0: the project has none).
+void ImportaCalcolato(const TCartelleRelazione& c, const esempio_test::TEsempioCalcolato* e, float t1Riepilogo,
+                      TOvrum& r, TRegistroImportazione& g)
+{
+    g.Azzera();
+    if (e != nullptr)
+        fs::copy_file(e->Base + calcrun::SuffissoCalcolo, c.NomeFileTempArchivio.string() + ".calcolazione",
+                      fs::copy_options::overwrite_existing);
+    ImportaRisultatiCalcolo(true, e != nullptr ? &e->Modello : nullptr, c, r, g);
+    r.SL.InizializzaDati();
+    if (t1Riepilogo > 0) {
+        r.SL.T1x = t1Riepilogo;
+        g.Aggiungi("Riassunto dei risultati");
+    } else {
+        g.Aggiungi(std::string(TestoRiepilogoNonImportato) + SorgenteMinuscola, TSegnalazione::TSeg_Err);
+    }
+}
+
+std::vector<uint8_t> BytesFile(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+// A report saved beside the walls example's results, reopened once the
+// project was calculated again as the framed example: the engineer's text
+// is the report's, the results, the solver's model and the summary are the
+// project's, and the chapter prints the framed example's storey weights
+// (riferimenti/pesi_piani_telaio.py), not the saved ones; the window's line
+// says they were brought up to date. Reopened beside a project without
+// results or summary, the saved ones stay and the line says they are those
+// of the save's date.
+TEST(RisultatiCalcolo, RiapertoConIRisultatiDelProgetto)
+{
+    auto telaio = esempio_test::EsempioCondiviso("ovrum_riapri_telaio");
+    auto pareti = esempio_test::EsempioCondiviso("ovrum_riapri_pareti", true);
+    cartella_prova::TCartellaProva d("ovrum_riapri");
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    auto nuovo = [&] {
+        auto r = std::make_unique<TOvrum>();
+        InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+        return r;
+    };
+    const auto c1 = TCartelleRelazione::DaArchivio(d / "prima" / "Archivio.mvq");
+    CreaCartellaLavoro(c1);
+    auto salvato = nuovo();
+    ImportaCalcolato(c1, pareti.get(), 0.41f, *salvato, g);
+    ASSERT_EQ(g.Conteggio, 1) << g.Testi.back();
+    salvato->Sogg.Committente = "Mario Rossi";
+    // The engineer's ticks: a check with figures unticked, one without
+    // figures ticked by hand.
+    auto& spunte = salvato->SL.Verifiche[0][0];
+    spunte[0].Assegna(1.5f);
+    spunte[0].Eseguita = false;
+    spunte[1].Eseguita = true;
+    // The project's concrete 1 at the save, and the UsatoCls of then.
+    ed.Materiali.Cls(1).Rck = 300;
+    salvato->UsatoCls.fill(false);
+    const fs::path arch = d / "Casa.rgc";
+    ASSERT_TRUE(SalvaConNome(arch, true, c1, *salvato, ed));
+
+    // Calculated again: the framed example's results and a new summary.
+    const auto c2 = TCartelleRelazione::DaArchivio(d / "dopo" / "Archivio.mvq");
+    CreaCartellaLavoro(c2);
+    auto importato = nuovo();
+    ImportaCalcolato(c2, telaio.get(), 0.33f, *importato, g);
+    ASSERT_NE(importato->NumNodi, salvato->NumNodi);
+    importato->SL.Verifiche[0][0][0].Assegna(1.2f);
+    TEditoriRelazione edImportati = ed;
+    edImportati.Materiali.Cls(1).Rck = 370;
+    importato->UsatoCls.fill(false);
+    importato->UsatoCls[0] = true;
+    auto r = std::make_unique<TOvrum>(*importato);
+    TEditoriRelazione ed2 = edImportati;
+    const auto esito = RiapriRelazioneDelProgetto(arch, c2, *importato, edImportati, g, *r, ed2);
+    EXPECT_EQ(ed2.Materiali.Cls(1).Rck, 370);
+    EXPECT_EQ(ed2.Materiali, edImportati.Materiali);
+    EXPECT_EQ(r->UsatoCls, importato->UsatoCls);
+    EXPECT_TRUE(esito.risultatiDalProgetto && esito.riepilogoDalProgetto);
+    EXPECT_EQ(esito.avviso, "Risultati del calcolo e riassunto delle verifiche aggiornati dal progetto.");
+    EXPECT_EQ(r->Sogg.Committente, "Mario Rossi");
+    EXPECT_EQ(r->SL.T1x, 0.33f);
+    EXPECT_EQ(r->SL.Verifiche[0][0][0].CoeffSMin, 1.2f);
+    EXPECT_FALSE(r->SL.Verifiche[0][0][0].Eseguita);
+    EXPECT_TRUE(r->SL.Verifiche[0][0][1].Eseguita);
+    EXPECT_EQ(r->NumNodi, importato->NumNodi);
+    EXPECT_EQ(r->NumAste, importato->NumAste);
+    EXPECT_EQ(r->NumPiastre, importato->NumPiastre);
+    EXPECT_EQ(BytesFile(c2.CartellaLavoro / FileCalcoloGenerale), BytesFile(telaio->Base + calcrun::SuffissoCalcolo));
+    const auto pesi = LeggiDatiCalcoloGenerale(c2.CartellaLavoro / FileCalcoloGenerale);
+    ASSERT_TRUE(pesi);
+    ASSERT_EQ(pesi->Piani.size(), 4u);
+    double W = 0;
+    for (const auto& p : pesi->Piani) W += p.W;
+    EXPECT_NEAR(W, 351500.0, 2.0);
+
+    // A project without results or summary: the saved ones, said so.
+    const auto c3 = TCartelleRelazione::DaArchivio(d / "senza" / "Archivio.mvq");
+    CreaCartellaLavoro(c3);
+    auto vuoto = nuovo();
+    ImportaCalcolato(c3, nullptr, 0, *vuoto, g);
+    auto r3 = std::make_unique<TOvrum>(*vuoto);
+    const auto esito3 = RiapriRelazioneDelProgetto(arch, c3, *vuoto, edImportati, g, *r3, ed2);
+    EXPECT_FALSE(esito3.risultatiDalProgetto || esito3.riepilogoDalProgetto);
+    EXPECT_TRUE(std::regex_match(esito3.avviso,
+                                 std::regex("Il progetto non ha risultati né verifiche: quelli della relazione sono "
+                                            "del [0-3][0-9]/[01][0-9]/20[0-9][0-9] e potrebbero non corrispondere\\.")))
+        << esito3.avviso;
+    EXPECT_EQ(r3->SL.T1x, 0.41f);
+    EXPECT_EQ(r3->NumNodi, salvato->NumNodi);
+    EXPECT_EQ(BytesFile(c3.CartellaLavoro / FileCalcoloGenerale), BytesFile(pareti->Base + calcrun::SuffissoCalcolo));
+
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    r->SL.stampaT1 = true;
+    TContestoStampa c;
+    c.r = r.get();
+    c.cartellaLavoro = c2.CartellaLavoro;
+    const fs::path rtf = d / "giudizio.rtf";
+    c.calcolo = LeggiDatiCalcoloGenerale(c.cartellaLavoro / FileCalcoloGenerale);
+    const std::string t = TestoGiudizio(c, rtf);
+    EXPECT_NE(t.find("1 66375.00 48400.00 5400.00 120175.00"), std::string::npos) << t;
+}
+
 // The modal analysis of the framed example against CalculiX on the same
 // frame built from the example's description (riferimenti/
 // periodi_telaio_ccx.py: beams expanded to bricks, the columns' rigid tops,

@@ -497,6 +497,58 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     vantor::InstallaApriConProgramma(prec);
 }
 
+// A picture the record names outside the work folder (a record read from
+// an archive may say "../x.bmp", an absolute path or a sub-folder) is not
+// printed, whatever lies at that path, and its caption is told; a plain
+// name of the folder prints. Title page, a level, an action.
+TEST(RelazioneGenerale, ImmaginiFuoriDallaCartellaRifiutate)
+{
+    TEsempio p("esempio");
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Relazione.rtf";
+    fs::create_directories(p.cartelle.CartellaLavoro / "sotto");
+    for (const fs::path& b : {p.cartella / "fuori.bmp", p.cartelle.CartellaLavoro / "sotto" / "s.bmp",
+                              p.cartelle.CartellaLavoro / "dentro.bmp"})
+        vantor::TBitmap(40, 20).SalvaBmp(b);
+    p.r->Azioni.NomeAltro = "Cedimenti vincolari";
+    // The pictures of the document and what the run refused.
+    auto stampa = [&] {
+        auto c = p.Contesto();
+        EXPECT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        std::ifstream in(f, std::ios::binary);
+        const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::size_t n = 0;
+        for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++n;
+        return std::make_pair(n, c.ImmaginiRifiutate);
+    };
+    const auto [senza, nessuna] = stampa();
+    EXPECT_TRUE(nessuna.empty());
+    const std::string livello = p.r->DescrGeom.Liv[0].NomeLiv;
+    const struct {
+        std::string* (*posto)(TOvrum&);
+        std::string didascalia;
+    } casi[] = {
+        {[](TOvrum& r) { return &r.Imp.Immagine; }, "Frontespizio"},
+        {[](TOvrum& r) { return &r.DescrGeom.Liv[0].Immagine; }, livello},
+        {[](TOvrum& r) { return &r.Azioni.ImmAltro; }, "Cedimenti vincolari"},
+    };
+    const std::string rifiutati[] = {"../fuori.bmp", (p.cartella / "fuori.bmp").string(), "sotto/s.bmp"};
+    for (const auto& k : casi) {
+        std::string& nome = *k.posto(*p.r);
+        for (const auto& n : rifiutati) {
+            nome = n;
+            const auto [immagini, righe] = stampa();
+            EXPECT_EQ(immagini, senza) << k.didascalia << ": " << n;
+            EXPECT_EQ(righe, std::vector<std::string>{"Immagine di \"" + k.didascalia + "\" non stampata: \"" + n +
+                                                      "\" non è un file della cartella di lavoro della relazione."});
+        }
+        nome = "dentro.bmp";
+        const auto [immagini, righe] = stampa();
+        EXPECT_EQ(immagini, senza + 1) << k.didascalia;
+        EXPECT_TRUE(righe.empty()) << k.didascalia;
+        nome.clear();
+    }
+}
+
 // The archive kinds the seismic section and the driver tell apart, on the
 // first example's record: "gvz" three limit states with η in the table and
 // the zone's number; "zvt" the zone, life and classes only; "kdq" without

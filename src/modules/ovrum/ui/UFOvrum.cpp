@@ -1373,15 +1373,18 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         DatiRelazione().Importato = true;
         nuovoFile_ = true;
         // The report saved beside the project comes back over the import:
-        // the engineer's texts and choices are the report's, the import
-        // refreshes what the archive does not hold.
+        // the engineer's texts and choices are the report's, what the
+        // program computes is the project's whenever it has it.
         const fs::path salvato = cartellaArchivio_ / (nomeFileMovra_ + ".rgc");
         bool letto = false;
+        std::string avvisoRiapertura;
         if (!nomeFileMovra_.empty() && fs::exists(salvato)) {
             try {
                 TOvrum r = DatiRelazione();
                 TEditoriRelazione ed = editori_;
-                ApriArchivioRelazione(salvato, CartelleRelazione, r, ed);
+                avvisoRiapertura = RiapriRelazioneDelProgetto(salvato, CartelleRelazione, DatiRelazione(), editori_,
+                                                              RegistroImportazione, r, ed)
+                                       .avviso;
                 r.Importato = true;
                 r.CoorCom = DatiRelazione().CoorCom;
                 DatiRelazione() = std::move(r);
@@ -1410,6 +1413,10 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         }
         RecordInGrigliaCompetenze();
         AggiornaIcone();
+        if (auto* l = stato_->findChildren<QLabel*>().value(1); l != nullptr && !avvisoRiapertura.empty()) {
+            l->setText(Q(avvisoRiapertura));
+            l->setToolTip(Q(avvisoRiapertura));
+        }
         flagMod_ = false;
         // 9. Modal.
         esito = exec();

@@ -2,7 +2,8 @@
 """Hand figures of the storey weights of the seismic mass of the framed
 example, as the acceptability chapter of the general report prints them
 (tests/modules/ovrum/test_ovrum_risultati.cpp,
-RisultatiCalcolo.PesiEPeriodiDelTelaio, and their sum G1 + G2 in
+RisultatiCalcolo.PesiEPeriodiDelTelaio and, once a saved report is reopened
+beside them, RisultatiCalcolo.RiapertoConIRisultatiDelProgetto; their sum G1 + G2 in
 RisultatiCalcolo.PesiDiUnCalcoloPrecedente; two levels of them go through
 LibreOffice in test_ovrum_stampa.cpp, RelazioneGenerale.ConvertitaDaLibreOffice;
 level 1 in the calculation report's storey table, tests/report/test_relazione.cpp,

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QMenu>
@@ -259,6 +260,11 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
                     EXPECT_EQ(C<QAbstractButton>(w, c.nome)->isChecked(), spunte[c.nome]) << esempio << ": " << c.nome;
             }
             EXPECT_FALSE(w.FlagMod());
+            // The project is as it was saved with: nothing said to be stale.
+            const QStatusBar* barra = w.findChild<QStatusBar*>();
+            ASSERT_NE(barra, nullptr);
+            EXPECT_FALSE(barra->findChildren<QLabel*>().value(1)->text().startsWith(QStringLiteral("Il progetto non ha")))
+                << esempio << ": " << barra->findChildren<QLabel*>().value(1)->text().toStdString();
             // The responsibilities as the user left them.
             QTableWidget* g = w.GrigliaCompetenze();
             ASSERT_EQ(g->rowCount(), 15);

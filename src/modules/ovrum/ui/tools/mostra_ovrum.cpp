@@ -1,6 +1,7 @@
 // The general report's editor on an example project (to look at it):
-// mostra_ovrum [example name [chapter node [page]]]. The project is
-// unpacked into a temporary folder; the chosen chapter is shown.
+// mostra_ovrum [example name [chapter node [page [saved report]]]]. The
+// project is unpacked into a temporary folder, with the saved report
+// (".rgc") beside it when one is given; the chosen chapter is shown.
 #include <QApplication>
 #include <QFrame>
 #include <QTabWidget>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     const fs::path tmp = fs::temp_directory_path() / ("mostra_ovrum-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
     vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / (esempio + ".mvq"), tmp, {});
+    if (argc > 4)
+        fs::copy_file(argv[4], tmp / (esempio + ".rgc"));
     nubrel::TInputMovra m;
     bool conv = false;
     int esito = 0;
