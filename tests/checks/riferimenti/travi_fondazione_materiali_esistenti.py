@@ -35,7 +35,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_travi_fondazione_materiali_esistenti.cpp",)
+TEST_CPP = ("tests/checks/test_travi_fondazione_materiali_esistenti.cpp", "tests/checks/test_fondazioni_verifica.cpp")
 
 
 def fctm_da(fc):  # daN/cm2 from daN/cm2, fc <= 50 MPa
