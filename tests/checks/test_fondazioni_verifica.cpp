@@ -393,6 +393,37 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
     EXPECT_NE(senza.Giornale.find("Stratigrafia non assegnata o non corretta"), std::string::npos) << senza.Giornale;
 }
 
+// The same beam as an existing one under assessment, its C25/30 entered by
+// class with the tests' mean stored (fcm 150, FC 1.35): the concrete under
+// the soil takes fm/FC = 111.111 (riferimenti/
+// travi_fondazione_materiali_esistenti.py), not the class's 0.85·250/1.5 =
+// 141.667 it read before.
+TEST(FondazioniVerifica, SchiacciamentoDellaTraveEsistente)
+{
+    auto& t = TraveFond(true);
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& m = t.E->Modello;
+    const auto tipo = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    const auto prima = m.EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Cls, 1);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, 1.35f, 150.0f});
+    });
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    const auto corsa = CorriFond(*t.E, 2);
+    m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, prima);
+    });
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = tipo; });
+    ASSERT_EQ(corsa.Record.size(), static_cast<std::size_t>(FiliFond - 1));
+    for (const auto& c : corsa.Record) {
+        const auto sc = c.Mat_CA.RisSchiaccB();
+        ASSERT_TRUE(sc.Bool(0));
+        EXPECT_NEAR(sc.Get<float>(5), 111.111, 1e-3);
+    }
+}
+
 namespace {
 
 constexpr float PPlinto = 60000;     // daN on the column head

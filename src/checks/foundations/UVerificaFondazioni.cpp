@@ -526,16 +526,10 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
         const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
         const bool sldAttivo = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
                                static_cast<bool>(v.Cedimenti_SLD) && !r.PassoPGA;
-        double resistenzaCls = 0;
-        {
-            const auto& s = m.EditorTipologie.Tipologia(c.Tipologia);
-            const int nm = s.NumMateriale >= 1 ? s.NumMateriale : 1;
-            const auto& cls = m.EditorMateriali.Cls(nm);
-            const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
-            const double ac = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
-            if (cls.fck > 0)
-                resistenzaCls = ac * cls.fck / gc;
-        }
+        // The web's bending and shear take the assessment's split through
+        // the span check; the crushing under the soil is ductile, as the
+        // plinth's footing.
+        const double resistenzaCls = ResistenzaClsTraveFondazione(m, c.Tipologia);
         const auto pressioni = [&](corlin::TTipoVerifica stato) {
             return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),
                                                 PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato)};

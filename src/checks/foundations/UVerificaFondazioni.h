@@ -280,6 +280,24 @@ bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, do
 // R = √(N² + H²), so that the formula sets take V = N and H. N ≤ 0 leaves a
 // vertical load.
 void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d);
+// The concrete of a foundation (`nCls`, from 1) as its checks read it, the
+// split of TMaterialiPlinto below: `fcd` = αcc fck / γc of the assessment's
+// record for the ductile mechanisms (bending, the footing's crushing under
+// the soil), `fcdFragile`, `gammaCFragile` and `fctdFragile` =
+// fctk,0.05 / γc,fragile for the brittle ones (shear, struts, punching).
+// Outside an assessment, or for a concrete not existing, both are the
+// record as entered. A record without fck gives fcd 0.
+struct TClsFondazione {
+    vantor2::TMaterCls Cls;                // the assessment's record
+    double fcd = 0, gammaC = 1.5, alfaCC = 0.85;
+    double fcdFragile = 0, gammaCFragile = 1.5, fctdFragile = 0;
+};
+TClsFondazione ClsFondazione(const nubrel::TInputMovra& m, int nCls);
+// The design strength of a foundation beam's concrete against the soil
+// pressure (ductile: ClsFondazione's fcd), of the typology's concrete (the
+// first where it names none); 0 where the record has no strength, which
+// leaves the crushing unchecked.
+double ResistenzaClsTraveFondazione(const nubrel::TInputMovra& m, int tipologia);
 // The materials of a plinth's body (concrete `nCls`, bars `nAcc`, from 1)
 // as its checks read them. Bending and the bars' tension are ductile: the
 // concrete and steel as an assessment reads them (ClsValutazione,

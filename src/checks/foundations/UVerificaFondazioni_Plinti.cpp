@@ -451,30 +451,50 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
 
 } // namespace
 
-TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAcc, const std::string& nome)
+TClsFondazione ClsFondazione(const nubrel::TInputMovra& m, int nCls)
 {
-    TMaterialiPlinto r;
+    TClsFondazione r;
     r.Cls = ClsValutazione(m, nCls);
-    r.Acc = AcciaioValutazione(m, nAcc);
     const auto& c = r.Cls;
-    const auto& a = r.Acc;
-    if (!(c.fck > 0) || !(a.fyk > 0))
-        throw vantor::EMovra("Materiali del plinto \"" + nome + "\" senza resistenza");
     r.gammaC = c.GammaMc > 0 ? c.GammaMc : 1.5;
     r.alfaCC = c.AlfaCC > 0 ? c.AlfaCC : 0.85;
-    const double gs = a.GammaS > 0 ? a.GammaS : 1.15;
-    r.fcd = r.alfaCC * c.fck / r.gammaC;
-    r.fyd = a.fyk / gs;
+    r.fcd = c.fck > 0 ? r.alfaCC * c.fck / r.gammaC : 0;
     r.fcdFragile = r.fcd;
-    r.fydFragile = r.fyd;
     r.gammaCFragile = r.gammaC;
-    if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls)) {
+    if (c.fck > 0 && MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls)) {
         r.fcdFragile = FcdMeccanismoFragile(c);
         r.gammaCFragile = GammaCMeccanismoFragile(c);
     }
+    r.fctdFragile = c.fctk005 > 0 ? c.fctk005 / r.gammaCFragile : 0;
+    return r;
+}
+
+double ResistenzaClsTraveFondazione(const nubrel::TInputMovra& m, int tipologia)
+{
+    const auto& s = m.EditorTipologie.Tipologia(tipologia);
+    return ClsFondazione(m, s.NumMateriale >= 1 ? s.NumMateriale : 1).fcd;
+}
+
+TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAcc, const std::string& nome)
+{
+    TMaterialiPlinto r;
+    const TClsFondazione cls = ClsFondazione(m, nCls);
+    r.Cls = cls.Cls;
+    r.Acc = AcciaioValutazione(m, nAcc);
+    const auto& a = r.Acc;
+    if (!(r.Cls.fck > 0) || !(a.fyk > 0))
+        throw vantor::EMovra("Materiali del plinto \"" + nome + "\" senza resistenza");
+    r.gammaC = cls.gammaC;
+    r.alfaCC = cls.alfaCC;
+    r.fcd = cls.fcd;
+    r.fcdFragile = cls.fcdFragile;
+    r.gammaCFragile = cls.gammaCFragile;
+    r.fctdFragile = cls.fctdFragile;
+    const double gs = a.GammaS > 0 ? a.GammaS : 1.15;
+    r.fyd = a.fyk / gs;
+    r.fydFragile = r.fyd;
     if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::AcciaioArmature, nAcc))
         r.fydFragile = ResistenzaMeccanismoFragile(a.fyk, gs, GammaSFragile);
-    r.fctdFragile = c.fctk005 > 0 ? c.fctk005 / r.gammaCFragile : 0;
     return r;
 }
 
