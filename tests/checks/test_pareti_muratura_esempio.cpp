@@ -29,6 +29,8 @@
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/vantor2/Tipologie.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
@@ -752,4 +754,91 @@ TEST(PareteMuraturaEsempio, FuoriPianoColMoltiplicatoreDelPasso)
     // by their axial forces.
     EXPECT_NEAR(Ta[1], Ta[0], 0.01 * Ta[0]);
     EXPECT_NEAR(Fa[1] / Fa[0], 2.0, 0.02);
+}
+
+namespace {
+
+// The walls example with its stair core and perimeter walls turned into
+// reinforced masonry: a masonry material (hollow blocks, fk 6 MPa, fvk0
+// 0.3 MPa, E = 1000 fk, G = 0.4 E, gammaM 2) and the plate type the editor
+// makes for reinforced masonry (code 0). `difetto` 1 leaves the masonry
+// material empty, 2 the plate type undefined.
+void PareteArmataEsempio(nubrel::TInputMovra& m, int difetto)
+{
+    nubrel::CreaEdificioPareti(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    if (difetto != 1)
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& w = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
+            w.Nome = "Blocchi semipieni armati";
+            w.fk = 60, w.fk2 = 3, w.E = 60000, w.G = 24000, w.Gamma = 2, w.PesoSpecifico = 1500;
+        });
+    if (difetto != 2) {
+        vantor2::TTipoMuraturaArmata t;
+        t.Nome = "Muratura armata";
+        m.TipiMuraturaArmata.Aggiungi(t);
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            auto w = m.Muri.getMuro(n, s);
+            w.TipoMateriale = 4, w.NumMateriale = 1, w.TipoMuraturaArmata = 1;
+            m.Muri.Sostituisci(s, n, w,
+                               nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                              nubrel::CodiceOperazione::ModificatoUno),
+                               false);
+        }
+}
+
+struct TCalcoloArmato : esempio_test::TEsempioCalcolato {
+    std::vector<std::string> Messaggi;
+};
+
+std::unique_ptr<TCalcoloArmato> CalcolaArmato(int difetto)
+{
+    namespace fs = std::filesystem;
+    auto e = std::make_unique<TCalcoloArmato>();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / ("checks_pareti_armate_" + std::to_string(difetto));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    e->Base = (dir / "Archivio").string();
+    PareteArmataEsempio(e->Modello, difetto);
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    e->Riuscito = calcrun::CalcolaLineareSenzaFinestra(e->Modello, e->Calcolo, e->Base, &e->Messaggi);
+    return e;
+}
+
+} // namespace
+
+// A reinforced-masonry wall is calculated as a plate of its masonry (its
+// type has no layered section): the calculation of the walls example so
+// made succeeds. A model that lacks what its walls name is refused with one
+// message per wall naming it and what is missing.
+TEST(PareteMuraturaArmataEsempio, CalcoloOMessaggioDelMuro)
+{
+    struct TCaso {
+        int difetto;
+        const char* primo; // the first message, "" for a calculation that succeeds
+    };
+    const TCaso casi[] = {
+        {0, ""},
+        {1, "Non è possibile generare la mesh del muro 10-11 del piano 1. Il muro non ha spessore o il suo "
+            "materiale non ha modulo elastico: assegnare spessore e materiale"},
+        {2, "Non è possibile generare la mesh del muro 10-11 del piano 1. Il muro ha la tipologia di piastra 1, ma "
+            "il modello non ne definisce alcuna: assegnare al muro una tipologia di piastra definita (muratura "
+            "armata, blocco cassero, ortotropa o X-Lam) o nessuna"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.difetto);
+        const auto e = CalcolaArmato(k.difetto);
+        EXPECT_EQ(e->Riuscito, k.difetto == 0);
+        if (k.difetto == 0) {
+            for (const auto& r : e->Messaggi)
+                EXPECT_EQ(r.find("xlam"), std::string::npos) << r;
+            continue;
+        }
+        // Twelve walls, one message each, then the closing line.
+        ASSERT_EQ(e->Messaggi.size(), 13u);
+        EXPECT_EQ(e->Messaggi[0], k.primo);
+        EXPECT_NE(e->Messaggi[11].find("muro 8-9 del piano 2"), std::string::npos);
+    }
 }
