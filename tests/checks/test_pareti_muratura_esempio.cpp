@@ -24,6 +24,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
+#include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/walls/UVerificheMuratura.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "esempio_calcolato.h"
@@ -31,6 +32,7 @@
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
@@ -807,6 +809,15 @@ std::unique_ptr<TCalcoloArmato> CalcolaArmato(int difetto)
     return e;
 }
 
+// The sound model, calculated once for the tests of this file.
+TCalcoloArmato& ArmatoCalcolato()
+{
+    static std::unique_ptr<TCalcoloArmato> e;
+    if (!e)
+        e = CalcolaArmato(0);
+    return *e;
+}
+
 } // namespace
 
 // A reinforced-masonry wall is calculated as a plate of its masonry (its
@@ -829,7 +840,10 @@ TEST(PareteMuraturaArmataEsempio, CalcoloOMessaggioDelMuro)
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.difetto);
-        const auto e = CalcolaArmato(k.difetto);
+        std::unique_ptr<TCalcoloArmato> proprio;
+        if (k.difetto != 0)
+            proprio = CalcolaArmato(k.difetto);
+        TCalcoloArmato* e = k.difetto == 0 ? &ArmatoCalcolato() : proprio.get();
         EXPECT_EQ(e->Riuscito, k.difetto == 0);
         if (k.difetto == 0) {
             for (const auto& r : e->Messaggi)
@@ -841,4 +855,90 @@ TEST(PareteMuraturaArmataEsempio, CalcoloOMessaggioDelMuro)
         EXPECT_EQ(e->Messaggi[0], k.primo);
         EXPECT_NE(e->Messaggi[11].find("muro 8-9 del piano 2"), std::string::npos);
     }
+}
+
+// The reinforced-masonry checks of the walls example so calculated: the
+// first wall (stair core 10-11 of the first storey, the door in it) checked
+// pier by pier; the first pier's bars, bending and shear figures against
+// riferimenti/pareti_armate_esempio.py.
+TEST(PareteMuraturaArmataEsempio, PrimoMaschio)
+{
+    TCalcoloArmato* e = &ArmatoCalcolato();
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &e->Calcolo);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    CreaPareti(m, *e->Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteMurArm.BloccoLung = 25;
+    pref->Slu.PareteMurArm.BloccoAlt = 20;
+    pref->Slu.PareteMurArm.TipoDispArm = 1;
+    for (int s = 1; s <= 2; ++s) {
+        uint8_t* b = pref->Piano[s].b;
+        b[prefs::piano::Par_MA_Oriz_Fi_Min] = 6, b[prefs::piano::Par_MA_Oriz_Fi_Max] = 8;
+        b[prefs::piano::Par_MA_Vert_Fi_Min] = 12, b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
+        b[prefs::piano::Par_MA_Oriz_Mat] = b[prefs::piano::Par_MA_Vert_Mat] = 1;
+    }
+    TSollecitazioniMaschiSolver soll(e->Calcolo, inv);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e->Calcolo);
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 12);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    checkdata::TParete::FileChiudi();
+    ASSERT_EQ(p->Mater, checkdata::MatMuratura);
+    ASSERT_EQ(p->TipoMuratura, checkdata::TMuratura_Arm);
+    std::vector<std::string> messaggi;
+    const bool ok = VerificaPareteMuratura(c, *p, corlin::TV_SLV, &messaggi);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(messaggi.empty());
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+    // Two piers of 80 cm beside the door (80 to 170 of 250).
+    ASSERT_EQ(p->NumPezzi, 2);
+    EXPECT_EQ(p->Luci.Get<float>(0), 80.0f);
+    EXPECT_EQ(p->Luci.Get<float>(4), 80.0f);
+    const uint8_t* b = p->VerMurArm.data();
+    // The calculation's forces on the first pier (daN, daN m), the script's
+    // inputs: most compressed and most tensile N, in-plane and out-of-plane
+    // M, V.
+    const double N[4] = {12198.17, -10933.28, 12198.17, -10933.28};
+    const double M[4] = {3707.8396, 3707.8396, 236.55971, 236.55971};
+    EXPECT_NEAR(SinglePME(b, MurArm::V), 4767.2866, 1e-3);
+    // The bars: two phi 14 at each end row, the section's MRd and neutral
+    // axis of the four checks (NTC 2018 §7.8.3.2.1).
+    EXPECT_EQ(b[SezParete::Codice], 0);
+    EXPECT_EQ(b[SezParete::Barre1], 2);
+    EXPECT_EQ(b[SezParete::Fi1], 14);
+    EXPECT_EQ(b[SezParete::Righe1], 2);
+    EXPECT_NEAR(SinglePME(b, SezParete::AreaTot), 6.157521601035993, 1e-5);
+    const double mrd[4] = {10261.3184, 4338.78467, 1675.81006, 888.933044};
+    const double asse[4] = {25.9890442, 10.7913609, 8.96571541, 4.84977722};
+    const double coeff[4] = {2.76746559, 1.17016518, 7.0840888, 3.75775337};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::size_t o = SezParete::Verifica * k;
+        EXPECT_NEAR(SinglePME(b, o + SezParete::N), N[k], 1e-2);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::M), M[k], 1e-3);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::MRd), mrd[k], 1e-3);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::Asse), asse[k], 1e-5);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::Coeff), coeff[k], 1e-6);
+    }
+    // Bed-joint bars 2 phi 8 every 60 cm in five layers; shear of the tensile
+    // case (fvk = fvk0), the smaller ratio (NTC 2018 §7.8.3.2.2).
+    EXPECT_EQ(b[MurArm::CodArmatura], 0);
+    EXPECT_EQ(b[MurArm::Diametro], 8);
+    EXPECT_EQ(SinglePME(b, MurArm::Passo), 60.0f);
+    EXPECT_EQ(b[MurArm::BarreStrato], 2);
+    EXPECT_EQ(b[MurArm::Strati], 5);
+    EXPECT_NEAR(SinglePME(b, MurArm::N), 10933.28, 1e-2);
+    EXPECT_NEAR(SinglePME(b, MurArm::fvd), 3.0, 1e-6);
+    EXPECT_NEAR(SinglePME(b, MurArm::Vres), 4798.80273, 2e-2);
+    EXPECT_NEAR(SinglePME(b, MurArm::Coeff), 1.00661087, 5e-6);
 }
