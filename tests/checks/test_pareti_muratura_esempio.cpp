@@ -848,6 +848,23 @@ TEST(PareteMuraturaArmataEsempio, CalcoloOMessaggioDelMuro)
         if (k.difetto == 0) {
             for (const auto& r : e->Messaggi)
                 EXPECT_EQ(r.find("xlam"), std::string::npos) << r;
+            // Every wall a plate of the masonry: E, nu = E / (2 G) - 1 =
+            // 60000 / 48000 - 1 = 0.25, 1500 daN/m3, the wall's thickness,
+            // no layered section.
+            const auto& sef = *e->Calcolo.GetPSefInput();
+            int muri = 0;
+            for (int g = 1; g <= sef.NumPiastre; ++g) {
+                const auto& q = sef.Piastre[static_cast<std::size_t>(g)];
+                if (q.Tipo != 1)
+                    continue;
+                ++muri;
+                EXPECT_DOUBLE_EQ(q.E, 60000.0) << g;
+                EXPECT_NEAR(q.Nu, 0.25, 1e-12) << g;
+                EXPECT_NEAR(q.Peso, 1500e-6, 1e-12) << g;
+                EXPECT_TRUE(q.Spessore == 20.0 || q.Spessore == 25.0) << g;
+                EXPECT_EQ(q.SezLamOrto, 0) << g;
+            }
+            EXPECT_GE(muri, 12);
             continue;
         }
         // Twelve walls, one message each, then the closing line.
