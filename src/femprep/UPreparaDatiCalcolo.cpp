@@ -306,7 +306,9 @@ void NodiAltezzaNulla(TContesto& c)
 
 // Layered sections of the timber and cross-laminated plate types of walls
 // and plate panels, made before the mesh that uses them. A type that cannot
-// be modelled ends the preparation.
+// be modelled ends the preparation; so do walls whose type number names no
+// type of the model, each told by its grid lines and storey (a bare type
+// number would not tell the user which wall to mend).
 bool SezioniOrtotropePiastre(TContesto& c)
 {
     auto& m = c.m;
@@ -321,6 +323,25 @@ bool SezioniOrtotropePiastre(TContesto& c)
         AggiungiErrore(TE_TipologieXLAM, c.errori, c.vista, static_cast<float>(tipo));
         return false;
     };
+    const int tipi = m.TipiMuraturaArmata.numTipi();
+    bool mancanti = false;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const int t = m.Muri.getMuro(n, s).TipoMuraturaArmata;
+            if (t <= tipi)
+                continue;
+            AggiungiErroreSuffisso(TE_MeshNonRiuscita,
+                                   "Il muro ha la tipologia di piastra " + std::to_string(t) +
+                                       (tipi == 0 ? ", ma il modello non ne definisce alcuna"
+                                                  : ", ma il modello ne definisce " + std::to_string(tipi)) +
+                                       ": assegnare al muro una tipologia di piastra definita (muratura armata, "
+                                       "blocco cassero, ortotropa o X-Lam) o nessuna",
+                                   c.errori, 1, static_cast<float>(n), static_cast<float>(s), c.vista,
+                                   TipoElemVis3DParete, m.Muri.getIdGlobale(s, n));
+            mancanti = true;
+        }
+    if (mancanti)
+        return false;
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto& w = m.Muri.getMuro(n, s);

@@ -142,7 +142,9 @@ using TVetInfoPiastraOriginale = std::vector<TInfoTipPiastraOriginale>;
 constexpr int SezioneOrtotropaNonValida = -1000;
 
 // Index of the layered section of a plate type at a thickness (cm), created
-// on first use; 0 for no type, -1000 when the type cannot be modelled.
+// on first use; 0 for no type or a type of a kind that is not layered
+// (block formwork, reinforced masonry), -1000 when the type cannot be
+// modelled.
 // materialeDiClasse: per timber class 1..10 the material made for it (0 none).
 int SezioneOrtotropaParete(const vantor2::TTipiMuraturaArmata& tipi, const vantor2::TEditorMaterialiDialog& materiali,
                            int typeNumber, TVetInfoPiastraOriginale& sectionsSeen, float spessore,

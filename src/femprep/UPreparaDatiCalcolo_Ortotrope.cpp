@@ -69,9 +69,11 @@ int SezioneOrtotropaParete(const vantor2::TTipiMuraturaArmata& tipi, const vanto
     if (typeNumber > tipi.numTipi())
         return SezioneOrtotropaNonValida;
     const vantor2::TTipoMuraturaArmata& t = tipi.get_tipo(typeNumber);
-    // A block-formwork type is a concrete wall for the solver: a plate of
-    // its own thickness, no layered section.
-    if (t.Tipo == vantor2::TTipoMuraturaArmata::TipoBloccoCassero)
+    // Only the timber kinds are layered. A block-formwork type is a concrete
+    // wall for the solver, a reinforced-masonry type a masonry one: a plate
+    // of the wall's own material and thickness (the bars of reinforced
+    // masonry add no stiffness of their own to the uncracked wall).
+    if (t.Tipo != 4 && t.Tipo != 5)
         return 0;
     if (sef.SezLamOrto.empty())
         sef.SezLamOrto.resize(1);

@@ -24,11 +24,15 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
+#include "checks/walls/UVerificaSezioneParete.h"
 #include "checks/walls/UVerificheMuratura.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
@@ -752,4 +756,206 @@ TEST(PareteMuraturaEsempio, FuoriPianoColMoltiplicatoreDelPasso)
     // by their axial forces.
     EXPECT_NEAR(Ta[1], Ta[0], 0.01 * Ta[0]);
     EXPECT_NEAR(Fa[1] / Fa[0], 2.0, 0.02);
+}
+
+namespace {
+
+// The walls example with its stair core and perimeter walls turned into
+// reinforced masonry: a masonry material (hollow blocks, fk 6 MPa, fvk0
+// 0.3 MPa, E = 1000 fk, G = 0.4 E, gammaM 2) and the plate type the editor
+// makes for reinforced masonry (code 0). `difetto` 1 leaves the masonry
+// material empty, 2 the plate type undefined.
+void PareteArmataEsempio(nubrel::TInputMovra& m, int difetto)
+{
+    nubrel::CreaEdificioPareti(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    if (difetto != 1)
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& w = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
+            w.Nome = "Blocchi semipieni armati";
+            w.fk = 60, w.fk2 = 3, w.E = 60000, w.G = 24000, w.Gamma = 2, w.PesoSpecifico = 1500;
+        });
+    if (difetto != 2) {
+        vantor2::TTipoMuraturaArmata t;
+        t.Nome = "Muratura armata";
+        m.TipiMuraturaArmata.Aggiungi(t);
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            auto w = m.Muri.getMuro(n, s);
+            w.TipoMateriale = 4, w.NumMateriale = 1, w.TipoMuraturaArmata = 1;
+            m.Muri.Sostituisci(s, n, w,
+                               nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                              nubrel::CodiceOperazione::ModificatoUno),
+                               false);
+        }
+}
+
+struct TCalcoloArmato : esempio_test::TEsempioCalcolato {
+    std::vector<std::string> Messaggi;
+};
+
+std::unique_ptr<TCalcoloArmato> CalcolaArmato(int difetto)
+{
+    namespace fs = std::filesystem;
+    auto e = std::make_unique<TCalcoloArmato>();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / ("checks_pareti_armate_" + std::to_string(difetto));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    e->Base = (dir / "Archivio").string();
+    PareteArmataEsempio(e->Modello, difetto);
+    e->Calcolo.setNomeFileCalcolo(e->Base + calcrun::SuffissoCalcolo);
+    e->Riuscito = calcrun::CalcolaLineareSenzaFinestra(e->Modello, e->Calcolo, e->Base, &e->Messaggi);
+    return e;
+}
+
+// The sound model, calculated once for the tests of this file.
+TCalcoloArmato& ArmatoCalcolato()
+{
+    static std::unique_ptr<TCalcoloArmato> e;
+    if (!e)
+        e = CalcolaArmato(0);
+    return *e;
+}
+
+} // namespace
+
+// A reinforced-masonry wall is calculated as a plate of its masonry (its
+// type has no layered section): the calculation of the walls example so
+// made succeeds. A model that lacks what its walls name is refused with one
+// message per wall naming it and what is missing.
+TEST(PareteMuraturaArmataEsempio, CalcoloOMessaggioDelMuro)
+{
+    struct TCaso {
+        int difetto;
+        const char* primo; // the first message, "" for a calculation that succeeds
+    };
+    const TCaso casi[] = {
+        {0, ""},
+        {1, "Non è possibile generare la mesh del muro 10-11 del piano 1. Il muro non ha spessore o il suo "
+            "materiale non ha modulo elastico: assegnare spessore e materiale"},
+        {2, "Non è possibile generare la mesh del muro 10-11 del piano 1. Il muro ha la tipologia di piastra 1, ma "
+            "il modello non ne definisce alcuna: assegnare al muro una tipologia di piastra definita (muratura "
+            "armata, blocco cassero, ortotropa o X-Lam) o nessuna"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.difetto);
+        std::unique_ptr<TCalcoloArmato> proprio;
+        if (k.difetto != 0)
+            proprio = CalcolaArmato(k.difetto);
+        TCalcoloArmato* e = k.difetto == 0 ? &ArmatoCalcolato() : proprio.get();
+        EXPECT_EQ(e->Riuscito, k.difetto == 0);
+        if (k.difetto == 0) {
+            for (const auto& r : e->Messaggi)
+                EXPECT_EQ(r.find("xlam"), std::string::npos) << r;
+            // Every wall a plate of the masonry: E, nu = E / (2 G) - 1 =
+            // 60000 / 48000 - 1 = 0.25, 1500 daN/m3, the wall's thickness,
+            // no layered section.
+            const auto& sef = *e->Calcolo.GetPSefInput();
+            int muri = 0;
+            for (int g = 1; g <= sef.NumPiastre; ++g) {
+                const auto& q = sef.Piastre[static_cast<std::size_t>(g)];
+                if (q.Tipo != 1)
+                    continue;
+                ++muri;
+                EXPECT_DOUBLE_EQ(q.E, 60000.0) << g;
+                EXPECT_NEAR(q.Nu, 0.25, 1e-12) << g;
+                EXPECT_NEAR(q.Peso, 1500e-6, 1e-12) << g;
+                EXPECT_TRUE(q.Spessore == 20.0 || q.Spessore == 25.0) << g;
+                EXPECT_EQ(q.SezLamOrto, 0) << g;
+            }
+            EXPECT_GE(muri, 12);
+            continue;
+        }
+        // Twelve walls, one message each, then the closing line.
+        ASSERT_EQ(e->Messaggi.size(), 13u);
+        EXPECT_EQ(e->Messaggi[0], k.primo);
+        EXPECT_NE(e->Messaggi[11].find("muro 8-9 del piano 2"), std::string::npos);
+    }
+}
+
+// The reinforced-masonry checks of the walls example so calculated: the
+// first wall (stair core 10-11 of the first storey, the door in it) checked
+// pier by pier; the first pier's bars, bending and shear figures against
+// riferimenti/pareti_armate_esempio.py.
+TEST(PareteMuraturaArmataEsempio, PrimoMaschio)
+{
+    TCalcoloArmato* e = &ArmatoCalcolato();
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &e->Calcolo);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    CreaPareti(m, *e->Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteMurArm.BloccoLung = 25;
+    pref->Slu.PareteMurArm.BloccoAlt = 20;
+    pref->Slu.PareteMurArm.TipoDispArm = 1;
+    for (int s = 1; s <= 2; ++s) {
+        uint8_t* b = pref->Piano[s].b;
+        b[prefs::piano::Par_MA_Oriz_Fi_Min] = 6, b[prefs::piano::Par_MA_Oriz_Fi_Max] = 8;
+        b[prefs::piano::Par_MA_Vert_Fi_Min] = 12, b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
+        b[prefs::piano::Par_MA_Oriz_Mat] = b[prefs::piano::Par_MA_Vert_Mat] = 1;
+    }
+    TSollecitazioniMaschiSolver soll(e->Calcolo, inv);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e->Calcolo);
+    checkdata::TParete::FileApri(false);
+    ASSERT_EQ(checkdata::TParete::FileSize(), 12);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    checkdata::TParete::FileChiudi();
+    ASSERT_EQ(p->Mater, checkdata::MatMuratura);
+    ASSERT_EQ(p->TipoMuratura, checkdata::TMuratura_Arm);
+    std::vector<std::string> messaggi;
+    const bool ok = VerificaPareteMuratura(c, *p, corlin::TV_SLV, &messaggi);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(messaggi.empty());
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+    // Two piers of 80 cm beside the door (80 to 170 of 250).
+    ASSERT_EQ(p->NumPezzi, 2);
+    EXPECT_EQ(p->Luci.Get<float>(0), 80.0f);
+    EXPECT_EQ(p->Luci.Get<float>(4), 80.0f);
+    const uint8_t* b = p->VerMurArm.data();
+    // The calculation's forces on the first pier (daN, daN m), the script's
+    // inputs: most compressed and most tensile N, in-plane and out-of-plane
+    // M, V.
+    const double N[4] = {12198.17, -10933.28, 12198.17, -10933.28};
+    const double M[4] = {3707.8396, 3707.8396, 236.55971, 236.55971};
+    EXPECT_NEAR(SinglePME(b, MurArm::V), 4767.2866, 1e-3);
+    // The bars: two phi 14 at each end row, the section's MRd and neutral
+    // axis of the four checks (NTC 2018 §7.8.3.2.1).
+    EXPECT_EQ(b[SezParete::Codice], 0);
+    EXPECT_EQ(b[SezParete::Barre1], 2);
+    EXPECT_EQ(b[SezParete::Fi1], 14);
+    EXPECT_EQ(b[SezParete::Righe1], 2);
+    EXPECT_NEAR(SinglePME(b, SezParete::AreaTot), 6.157521601035993, 1e-5);
+    const double mrd[4] = {10261.3184, 4338.78467, 1675.81006, 888.933044};
+    const double asse[4] = {25.9890442, 10.7913609, 8.96571541, 4.84977722};
+    const double coeff[4] = {2.76746559, 1.17016518, 7.0840888, 3.75775337};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::size_t o = SezParete::Verifica * k;
+        EXPECT_NEAR(SinglePME(b, o + SezParete::N), N[k], 1e-2);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::M), M[k], 1e-3);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::MRd), mrd[k], 1e-3);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::Asse), asse[k], 1e-5);
+        EXPECT_NEAR(SinglePME(b, o + SezParete::Coeff), coeff[k], 1e-6);
+    }
+    // Bed-joint bars 2 phi 8 every 60 cm in five layers; shear of the tensile
+    // case (fvk = fvk0), the smaller ratio (NTC 2018 §7.8.3.2.2).
+    EXPECT_EQ(b[MurArm::CodArmatura], 0);
+    EXPECT_EQ(b[MurArm::Diametro], 8);
+    EXPECT_EQ(SinglePME(b, MurArm::Passo), 60.0f);
+    EXPECT_EQ(b[MurArm::BarreStrato], 2);
+    EXPECT_EQ(b[MurArm::Strati], 5);
+    EXPECT_NEAR(SinglePME(b, MurArm::N), 10933.28, 1e-2);
+    EXPECT_NEAR(SinglePME(b, MurArm::fvd), 3.0, 1e-6);
+    EXPECT_NEAR(SinglePME(b, MurArm::Vres), 4798.80273, 2e-2);
+    EXPECT_NEAR(SinglePME(b, MurArm::Coeff), 1.00661087, 5e-6);
 }

@@ -520,6 +520,9 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
         } else {
             EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Trd [daN]"), FloatRis(b, MurArm::Vres), 0.006);
             EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Nsd [daN]"), -FloatRis(b, MurArm::N), 0.006);
+            // The strength stored is the characteristic one, and says so.
+            EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/fvk [daN/cm²]"), FloatRis(b, MurArm::fvd), 0.006);
+            EXPECT_LT(ra.Percorso(m + "Slu/Taglio/fvd [daN/cm²]"), 0);
         }
         EXPECT_EQ(RigaRis(ra, m + "Slu/Taglio").Esito, b[MurArm::CodArmatura] ? 1 : 0);
         EXPECT_EQ(RigaRis(ra, "Maschio " + std::to_string(j)).Esito == 1,

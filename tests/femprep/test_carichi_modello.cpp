@@ -545,12 +545,17 @@ TEST(Ortotrope, TipiNonValidi)
     const int quattro = o.tipi.Aggiungi(Xlam({{20, 0, 1}, {30, 90, 1}, {30, 90, 1}, {20, 0, 1}}));
     const int asimmetrico = o.tipi.Aggiungi(Xlam({{20, 0, 1}, {30, 90, 1}, {40, 0, 1}, {30, 90, 1}, {25, 0, 1}}));
     const int angoli = o.tipi.Aggiungi(Xlam({{20, 0, 1}, {30, 90, 1}, {20, 90, 1}}));
-    vantor2::TTipoMuraturaArmata altro;
-    altro.Tipo = 3;
-    const int tipo3 = o.tipi.Aggiungi(altro);
-    for (int t : {quattro, asimmetrico, angoli, tipo3})
+    for (int t : {quattro, asimmetrico, angoli, o.tipi.numTipi() + 1})
         EXPECT_EQ(o.Sezione(t, 12), SezioneOrtotropaNonValida) << t;
     EXPECT_EQ(o.Sezione(0, 12), 0);
+    // Reinforced masonry (kind 0, the editor's new type, or any code of that
+    // group) and block formwork are plates of the wall's own material: no
+    // layered section, and no refusal.
+    for (uint8_t k : {uint8_t{0}, uint8_t{1}, uint8_t{3}, vantor2::TTipoMuraturaArmata::TipoBloccoCassero}) {
+        vantor2::TTipoMuraturaArmata altro;
+        altro.Tipo = k;
+        EXPECT_EQ(o.Sezione(o.tipi.Aggiungi(altro), 12), 0) << int(k);
+    }
     // A refused type leaves the solver input as it was.
     EXPECT_EQ(o.sef.SezLamOrto.size(), 1u);
     EXPECT_EQ(o.sef.MatOrto.size(), 1u);

@@ -287,7 +287,8 @@ TEST(VerificheParetiTipiRelazione, MuraturaArmataStampaIRecordDeiMaschi)
 
     const auto ts = TabellaTipiRel(c, "Tabella " + n + ".III\n");
     ASSERT_EQ(ts.size(), 4u) << c;
-    EXPECT_EQ(ts[0][6], "fvd [daN/cm²]");
+    EXPECT_EQ(ts[0][6], "fvk [daN/cm²]");
+    EXPECT_NE(c.find("resistenza caratteristica a taglio in presenza di compressione"), std::string::npos);
     // The shear check's axial force, stored with compression negative, is
     // printed with compression positive as in the bending table.
     EXPECT_EQ(ts[1], (std::vector<std::string>{"2", geo[1][1], geo[1][2], "1", "21000", "5400", "1.25", "7900",

@@ -438,7 +438,10 @@ void CompilaTaglioArmata(TRisultatiElemento& r, int slu, const uint8_t* b)
     }
     r.Aggiungi(gt, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", -RisMurF(b, A::N)));
     r.Aggiungi(gt, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::V)));
-    r.Aggiungi(gt, "fvd [daN/cm²]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::fvd)));
+    // The stored strength is the characteristic fvk0 + 0.4 sigma_n (the
+    // resistance divides it by gammaM): labelled fvd it would read as the
+    // design value.
+    r.Aggiungi(gt, "fvk [daN/cm²]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::fvd)));
     r.Aggiungi(gt, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::Vres)));
     r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisMurF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
 }

@@ -309,7 +309,9 @@ struct TCapitoloMurArm {
             RigaMurArm("Nsd\t\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più "
                        "gravosa (compressione positiva);");
             RigaMurArm("Tsd\t\t: taglio sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
-            RigaMurArm("fvd\t\t: resistenza di calcolo a taglio della muratura in presenza di compressione;");
+            // The check stores the characteristic strength fvk0 + 0.4 sigma_n
+            // (its resistance divides it by gammaM): named as such.
+            RigaMurArm("fvk\t\t: resistenza caratteristica a taglio in presenza di compressione;");
             RigaMurArm("Trd\t\t: Taglio resistente di calcolo;");
             LegendaEsito();
         };
@@ -321,7 +323,7 @@ struct TCapitoloMurArm {
                                                  {"Maschio", "", 750},
                                                  {"Nsd", "daN", 1000},
                                                  {"Tsd", "daN", 1000},
-                                                 {"fvd", "daN/cm²", 1000},
+                                                 {"fvk", "daN/cm²", 1000},
                                                  {"Trd", "daN", 1000},
                                                  {"S", "", 1000},
                                                  {"Esito", "", 500}},

@@ -53,9 +53,10 @@
 // argument "K:NAME:D1:D2[:D3]" (underscores for spaces) takes another
 // composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
 // "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube);
-// "muratura-armata" and "muratura-ec" the masonry example's first wall
-// checked again as reinforced masonry, and to the Eurocode (the record
-// shown by itself, without the model, whose walls are plain to its code);
+// "muratura-armata" the masonry example with its walls made of reinforced
+// masonry before the calculation (a wall of it, as the run checked it);
+// "muratura-ec" the first wall checked again to the Eurocode (the record
+// shown by itself, without the model, whose walls follow its own code);
 // "sezioni-trave" and "sezioni-pilastro" the window of a span or a column
 // with its "Sezioni" pressed on the middle tab (the check-section viewer);
 // "dominio-circolare" the domain of the foot section of a column of the
@@ -207,6 +208,31 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    if (tipo == "muratura-armata") {
+        // Every wall of reinforced masonry (the type the editor makes for it)
+        // before the calculation; the storeys' bars and the blocks of the
+        // check preferences.
+        vantor2::TTipoMuraturaArmata t;
+        t.Nome = "Muratura armata";
+        const int nt = m.TipiMuraturaArmata.Aggiungi(t);
+        for (int s = 0; s <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++s)
+            for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+                auto w = m.Muri.getMuro(n, s);
+                w.TipoMuraturaArmata = static_cast<decltype(w.TipoMuraturaArmata)>(nt);
+                m.Muri.Sostituisci(s, n, w,
+                                   nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                                  nubrel::CodiceOperazione::ModificatoUno),
+                                   false);
+            }
+        auto& pref = checkdata::PreferenzeVerifiche();
+        pref.Slu.PareteMurArm.BloccoLung = 25;
+        pref.Slu.PareteMurArm.BloccoAlt = 20;
+        for (auto& piano : pref.Piano) {
+            piano.b[prefs::piano::Par_MA_Oriz_Fi_Min] = 6, piano.b[prefs::piano::Par_MA_Oriz_Fi_Max] = 8;
+            piano.b[prefs::piano::Par_MA_Vert_Fi_Min] = 12, piano.b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
+            piano.b[prefs::piano::Par_MA_Vert_Mat] = piano.b[prefs::piano::Par_MA_Oriz_Mat] = 1;
+        }
+    }
     // "dominio-circolare" and "pilastro-t": the first column of the first
     // section type made circular (D 50) or a tee (web 30 x 60, flange 80 x 20).
     int tipologiaNuova = 0;
@@ -367,27 +393,14 @@ int main(int argc, char** argv)
         std::error_code ec;
         fs::remove_all(dir, ec);
         return r;
-    } else if (tipo == "muratura-armata" || tipo == "muratura-ec") {
+    } else if (tipo == "muratura-ec") {
         auto p = checks::LeggiPareteRisultati(base, numero - 1);
-        auto& pref = checkdata::PreferenzeVerifiche();
-        if (tipo == "muratura-armata") {
-            pref.Slu.PareteMurArm.BloccoLung = 25;
-            auto& piano = pref.Piano[p->Piano];
-            for (int o : {prefs::piano::Par_CA_Oriz_Fi_Min, prefs::piano::Par_MA_Oriz_Fi_Min})
-                piano.b[o] = 6, piano.b[o + 1] = 8;
-            piano.b[prefs::piano::Par_CA_Vert_Fi_Min] = piano.b[prefs::piano::Par_MA_Vert_Fi_Min] = 12;
-            piano.b[prefs::piano::Par_CA_Vert_Fi_Max] = piano.b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
-            piano.b[prefs::piano::Par_CA_Vert_Mat] = piano.b[prefs::piano::Par_MA_Vert_Mat] = 1;
-            piano.b[prefs::piano::Par_CA_Oriz_Mat] = piano.b[prefs::piano::Par_MA_Oriz_Mat] = 1;
-            p->TipoMuratura = checkdata::TMuratura_Arm;
-        } else {
-            p->Normativa = vantor::TNormativa::Eurocodici;
-        }
+        p->Normativa = vantor::TNormativa::Eurocodici;
         checkdata::ImpostaNomeFileTmp(base);
         checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerPareti);
         checks::VerificatoreParetiMuratura(*p, ris);
-        // Its own folder: the model's walls are of plain masonry to the
-        // model's code, so the record checked otherwise stands by itself,
+        // Its own folder: the model's walls are checked to the model's
+        // code, so the record checked otherwise stands by itself,
         // shown without the model (as the composite column above).
         const std::string base2 = (dir / "Muratura").string();
         checkdata::ImpostaNomeFileTmp(base2);
@@ -749,7 +762,7 @@ int main(int argc, char** argv)
         const F f = tipo == "pilastro" || tipo == "pilastro-torsione" || tipo == "pilastro-acciaio" ||
                             tipo == "pilastro-legno" || tipo == "isolatore" || tipo == "pilastro-piede"
                         ? F::Colonne
-                    : pareti || tipo == "muratura"                                            ? F::Pareti
+                    : pareti || tipo == "muratura" || tipo == "muratura-armata"               ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
                     : tipo == "solaio"                                                        ? F::Solai
                     : tipo == "nodo"                                                          ? F::NodiStru
