@@ -1,8 +1,8 @@
 // "Input Elementi SI-ERC" from the main window on the example archive: not
 // calculated, it says so and opens nothing; calculated, the picking window
 // opens over the model, a combination chosen lets "Esporta" write the
-// regional data file of 23 sections, and leaving the window marks the
-// archive modified.
+// regional data file of 23 sections and opens it in the module window, and
+// leaving the window marks the archive modified.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,6 +23,7 @@
 #include "app/ui/window/UFormPrincipale.h"
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
+#include "modules/sierc/ui/UFSiercMain.h"
 #include "modules/sierc/ui/UFormInputElemSierc.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -54,7 +55,7 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
         w->show();
         programma->FormGestioneArchivi()->SetFlagModifiche(false);
 
-        bool aperta = false, esportaSpentoAllInizio = false, esportaAcceso = false;
+        bool aperta = false, esportaSpentoAllInizio = false, esportaAcceso = false, moduloAperto = false;
         QString titolo, messaggio;
         QTimer t;
         t.setInterval(50);
@@ -81,6 +82,18 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
             }
         });
         t.start();
+        // The written file opens in the module window, left unchanged. It
+        // opens from within the first timer's handler ("Esporta" clicked
+        // there), where that timer does not fire again: a second one closes it.
+        QTimer t2;
+        t2.setInterval(50);
+        QObject::connect(&t2, &QTimer::timeout, [&] {
+            if (auto* modulo = qobject_cast<sierc::TFSiercMain*>(QApplication::activeModalWidget())) {
+                moduloAperto = true;
+                modulo->reject();
+            }
+        });
+        t2.start();
         QWidget* corrente = w->getFormCorrente() ? w->getFormCorrente() : w.get();
         corrente->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(corrente));
@@ -99,6 +112,7 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
         programma->FormGestioneArchivi()->SetFlagModifiche(false);
         azione->trigger();
         t.stop();
+        t2.stop();
         for (const auto& m : dialoghi->mostrati)
             ADD_FAILURE() << m.testo;
         EXPECT_TRUE(aperta);
@@ -110,6 +124,7 @@ TEST(AzioneSierc, DalMenuScriveIlFileEMarcaLArchivio)
         EXPECT_TRUE(esportaSpentoAllInizio);
         ASSERT_TRUE(esportaAcceso);
         EXPECT_TRUE(messaggio.startsWith(QStringLiteral("File dei dati SI-ERC scritto"))) << messaggio.toStdString();
+        EXPECT_TRUE(moduloAperto);
         const fs::path file = programma->FormGestioneArchivi()->NomeFileTmp() + ".SIERC";
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(sierc::LeggiSezioniSierc(sierc::LeggiRigheFile(file)).size(), 23u);
