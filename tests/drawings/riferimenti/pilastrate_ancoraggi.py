@@ -104,7 +104,9 @@ print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - piede_prima(12)) / 100:.2f
 # Ties along the laps of bars over 14 mm (EN 1992-1-1 9.5.3(4); NTC 2018
 # 4.1.6.1.4 gives no tie rule along laps): 0.6 of the column's largest
 # spacing, 12 times the thinnest bar (12 mm) = 144 mm, so 86.4 -> 8 cm; the
-# blocks of the check are kept where closer. Rows of a zone: floor(L/s) + 1.
+# blocks of the check are kept where closer. Rows of a zone: floor(L/s) + 1,
+# or ceil(L/s) where the next zone starts at its end (that level's row is
+# the next zone's: one tie, not two).
 # The frame example's bars are 12 and 14 mm: nothing added. The plinths
 # example, storeys of 320 cm, 50 cm nodes: its 4 phi16 corner bars lap 96 cm
 # on the plinth's starters from the foot (0-96), and in lines 4 and 6 into
@@ -112,8 +114,8 @@ print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - piede_prima(12)) / 100:.2f
 import math  # noqa: E402
 
 
-def righe(L, s):
-    return math.floor(L / s + 1e-9) + 1
+def righe(L, s, seguita=False):
+    return math.ceil(L / s - 1e-9) if seguita else math.floor(L / s + 1e-9) + 1
 
 
 passo = math.floor(0.6 * min(12 * 12, 250) / 10)
@@ -123,7 +125,8 @@ print("lap tie spacing, thinnest bar 12 mm:", passo, "cm")
 mezzo = righe(170, 14)
 piede_6 = righe(46, passo) + righe(124, 14) - mezzo                  # the 6 cm foot block kept
 piede_9 = righe(50, passo) - righe(50, 9) + piede_6                  # the 9 cm foot block at 8
-secondo = righe(96, passo) + righe(74, 14) - mezzo                   # 370-466 at 8, 466-540 at 14
+# 370-466 at 8 (96 = 12 x 8: its top row is the 466-540 zone's), 466-540 at 14
+secondo = righe(96, passo, True) + righe(74, 14) - mezzo
 print("rows added: foot at 6", piede_6, " foot at 9", piede_9, " second storey", secondo)
 totale = 2 * piede_6 * 1 + 4 * piede_9 * 3 + 2 * secondo * 1
-atteso("plinths example: ties along the laps", totale, 52, 0)
+atteso("plinths example: ties along the laps", totale, 50, 0)
