@@ -687,11 +687,14 @@ TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
     checkdata::TColonna::FileChiudi();
     CreaDistinteFerri(m, &e->Calcolo);
     const auto v = checkdata::LeggiDistintaFerri();
-    // 3000 mm at 100 mm: 32 stirrups each; a square one and a ring.
+    // The rows the line's elevation draws: the storey's 320 cm less its
+    // 50 cm joint, 270 at 100 mm, 28 stirrups each (before 32, the record
+    // counted over the member's length with both ends added); a square one
+    // and a ring.
     ASSERT_EQ(v.size(), 2u);
     for (const auto& x : v) {
         EXPECT_EQ(x.TipoFerro, checkdata::TDF_StafColonna);
-        EXPECT_EQ(x.Ferro.Num, 32);
+        EXPECT_EQ(x.Ferro.Num, 28);
     }
     const auto& anello = v[0].Ferro.Nv == 19 ? v[0] : v[1];
     ASSERT_EQ(anello.Ferro.Nv, 19);
@@ -701,7 +704,7 @@ TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
     // circle alone).
     EXPECT_NEAR(anello.Ferro.Vertici[1].x, 332, 0.01);
     EXPECT_FLOAT_EQ(anello.Luce, 120);
-    EXPECT_NEAR(PesoDistintaFerri({anello}, checkdata::TDF_StafColonna), 32 * 0.4735, 32 * 1e-4);
+    EXPECT_NEAR(PesoDistintaFerri({anello}, checkdata::TDF_StafColonna), 28 * 0.4735, 28 * 1e-4);
 }
 
 // The ties the column check laid for its legs, from its record, each in
@@ -748,7 +751,7 @@ TEST(CreaDistinteFerri, StaffeInterneELegatureDellePilastrate)
     int chiuse = 0, legature = 0;
     for (const auto& x : v) {
         EXPECT_EQ(x.TipoFerro, checkdata::TDF_StafColonna);
-        EXPECT_EQ(x.Ferro.Num, 32);
+        EXPECT_EQ(x.Ferro.Num, 28); // 270 cm at 100 mm, as the line draws them
         chiuse += x.Ferro.Nv == 5;
         if (x.Ferro.Nv == 4) {
             ++legature;

@@ -828,8 +828,9 @@ TEST(GeneraFerriPilastrata, StaffeFitteLungoLeSovrapposizioni)
     const Caso casi[] = {
         {"16 past the critical zone", 16, 50, 11, 350, 446, 4},
         // 0.6 x 240 = 144 mm, but 4 ties of 8 mm in each 40 cm third of
-        // the 120 cm lap for half a 20 mm bar: 100 mm.
-        {"20 past the critical zone", 20, 50, 10, 350, 470, 7},
+        // the 120 cm lap for half a 20 mm bar: 100 mm. Its row at 470 is
+        // the middle block's: 12 rows along the lap, not 13.
+        {"20 past the critical zone", 20, 50, 10, 350, 470, 6},
         {"14", 14, 50, 0, 0, 0, 0},
         {"16 at the floor", 16, 0, 11, 350, 396, 3},
     };

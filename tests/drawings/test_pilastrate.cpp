@@ -131,9 +131,11 @@ TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
         bool nodo;
     };
     const Zona attese[] = {
-        {0, 60, 7, "\xC3\xB8" "8/10", false},
+        // A zone's top line, where the next zone starts, is the next one's:
+        // 60 / 10 gives 6 lines, not 7 with one drawn twice.
+        {0, 60, 6, "\xC3\xB8" "8/10", false},
         {60, 130, 7, "\xC3\xB8" "8/20", false},
-        {190, 60, 7, "\xC3\xB8" "8/10", false},
+        {190, 60, 6, "\xC3\xB8" "8/10", false},
         {250, 47, 6, "\xC3\xB8" "10/8", true},
     };
     const auto z = CalcolaZoneStaffePilastro(d, 0);
@@ -159,8 +161,9 @@ TEST(Pilastrate, ZoneStaffeConLeStaffeDelNodo)
     TDisegno t;
     TTabellaColonnePilastrata tab;
     DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
-    // 75 of the blocks, 2 more along each of the two laps.
-    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_STAFFE)), 79);
+    // 70 of the blocks and joints, 2 more along each of the two laps; no
+    // level drawn twice.
+    EXPECT_EQ(t.Conta(vantor::DxfTipo::Linea, L(checkdata::GDL_LIV_STAFFE)), 74);
     EXPECT_EQ(t.Testi("\xC3\xB8" "10/8"), 2);
     EXPECT_EQ(t.Testi("47"), 2);
     EXPECT_EQ(tab.ColonnaStaffe, tab.ColonnaProspetto + 1);
@@ -261,16 +264,17 @@ TEST(Pilastrate, AnelloDelPilastroCircolare)
 
 // The code's cross-ties the sections draw, as the schedule counts them
 // (riferimenti/pilastrate.py): only in the critical zones, the foot and
-// head blocks of 7 rows each, one set at every row, each tie by its one
-// length, 43 cm across the 30 and 53 across the 40 (before: in no schedule
-// and no bill). None for an existing piece, drawn with the ties it has.
+// head blocks of 6 rows each (7 the line's top block: a block's top row,
+// where the next zone starts, is that zone's), one set at every row, each
+// tie by its one length, 43 cm across the 30 and 53 across the 40 (before:
+// in no schedule and no bill). None for an existing piece, drawn with the ties it has.
 TEST(Pilastrate, LegatureDelCodiceNelleZoneCritiche)
 {
     auto piu = Linea();
     piu.Pil[0].Sezioni[0] = piu.Pil[0].Sezioni[2];
     piu.Pil[1].Sezioni[2].NumMonconiAB = 2;
     piu.Pil[1].Sezioni[2].NumFerriContInf = piu.Pil[1].Sezioni[2].NumFerriContSup = 2;
-    const std::array<std::pair<int, int>, 3> attese = {{{28, 14}, {21, 14}, {14, 14}}};
+    const std::array<std::pair<int, int>, 3> attese = {{{24, 12}, {18, 12}, {13, 13}}};
     for (int i = 0; i < 3; ++i) {
         int corte = 0, lunghe = 0;
         for (const auto& l : checks::LegatureZoneCritichePilastro(piu, i, nubrel::TInputMovra{})) {

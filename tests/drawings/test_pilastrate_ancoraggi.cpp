@@ -30,6 +30,8 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+#include "platform/vantor/Dxfreaderd.h"
 
 namespace fs = std::filesystem;
 
@@ -295,11 +297,12 @@ INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
 
 namespace pilastrate_ancoraggi {
 
-// The ties the bill lists for the columns of the lines: each column's
-// count of its shear record over its clear length with the closer ties its
-// sheet draws along the laps added, each row every hoop and tie of the
-// section, and the code's cross-ties of the critical zones; in the plinths
-// example the laps of its 16 mm bars add some.
+// The ties the bill lists for the columns of the lines are the rows their
+// sheets draw, line by line: the blocks cut along the laps and the ties
+// through the joints the joint check asks for, each row every hoop and tie
+// of the section, and the code's cross-ties of the critical zones; a row
+// where two zones meet is one tie. In the plinths example the laps of its
+// 16 mm bars add some. Frame line 1 by hand: riferimenti/pilastrate_staffe.py.
 TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
 {
     auto& e = esempio_disegni::EsempioCalcolato(GetParam());
@@ -307,6 +310,7 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
     const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
     int64_t attese = 0, aggiunte = 0;
+    int righePrima = 0;
     {
         std::ifstream in(nome, std::ios::binary);
         checkdata::TColonna::FileApri(false);
@@ -316,22 +320,49 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
             in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
             checks::TPilastrataDis dis;
             checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+            // The line's sheet, read back: one stirrup line a row.
+            int disegnate = 0, contate = 0;
+            {
+                vantor::TDXFReaderD dxf;
+                drawings::TContestoDisegno ctx;
+                drawings::TGraficizzazioneEntita g{ctx, drawings::TControlloDxf(dxf)};
+                checks::TPilastrataDis d;
+                drawings::TTabellaColonnePilastrata tab;
+                drawings::DisegnaPilastrate(g, e.Modello, r, d, tab);
+                const auto liv = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_STAFFE);
+                for (const auto& en : dxf.Disegno().entita)
+                    disegnate += en.tipo == vantor::DxfTipo::Linea && en.layer == liv;
+            }
+            int64_t linea = 0;
             for (int j = 0; j < dis.NumPil(); ++j) {
                 const auto& p = dis.Pil[static_cast<std::size_t>(j)];
                 if (p.NumColonna <= 0)
                     continue;
-                c->FileRead(p.NumColonna - 1);
-                const auto t = c->Mat_CA.Taglio(0);
-                const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
-                double lc = 0;
-                for (int k = 1; k <= c->Aste.Conta(); ++k)
-                    lc += c->Aste.Luci[static_cast<std::size_t>(k)] * 10.0;
-                const int piu = checks::StaffeSovrapposizioniPilastro(dis, j);
-                attese += static_cast<int64_t>(checks::NumeroStaffe(s, static_cast<float>(lc)) + piu) * p.Staffe.NumStafSez;
-                aggiunte += static_cast<int64_t>(piu) * p.Staffe.NumStafSez;
+                // The rows the elevation draws, zone by zone, and where
+                // two zones meet the level counted once.
+                const auto zone = checks::CalcolaZoneStaffePilastro(dis, j);
+                std::vector<float> livelli;
+                for (const auto& z : zone)
+                    for (int k = 0; k < z.Righe(); ++k)
+                        livelli.push_back(z.Inizio + k * z.Passo);
+                std::sort(livelli.begin(), livelli.end());
+                EXPECT_EQ(std::adjacent_find(livelli.begin(), livelli.end(),
+                                             [](float a, float b) { return b - a < 0.5f; }),
+                          livelli.end())
+                    << "line " << r + 1 << " piece " << j + 1 << ": two ties at one level";
+                int blocchi = 0, nodo = 0;
+                for (const auto& z : zone)
+                    (z.Nodo ? nodo : blocchi) += z.Righe();
+                if (r == 0 && std::string(GetParam()) == "esempio.mvq")
+                    righePrima += blocchi + nodo;
+                contate += blocchi + nodo;
+                linea += static_cast<int64_t>(blocchi + nodo) * p.Staffe.NumStafSez;
                 for (const auto& l : checks::LegatureZoneCritichePilastro(dis, j, e.Modello))
-                    attese += l.Numero;
+                    linea += l.Numero;
+                aggiunte += static_cast<int64_t>(checks::StaffeSovrapposizioniPilastro(dis, j)) * p.Staffe.NumStafSez;
             }
+            EXPECT_EQ(disegnate, contate) << "line " << r + 1;
+            attese += linea;
         }
         checkdata::TColonna::FileChiudi();
     }
@@ -340,13 +371,18 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
     for (const auto& d : checkdata::LeggiDistintaFerri())
         if (d.TipoFerro == checkdata::TDF_StafColonna)
             distinta += d.Ferro.Num;
-    std::printf("%s: column ties listed %lld, along the laps %lld\n", GetParam(), static_cast<long long>(distinta),
-                static_cast<long long>(aggiunte));
+    std::printf("%s: column ties listed %lld, drawn %lld, along the laps %lld\n", GetParam(),
+                static_cast<long long>(distinta), static_cast<long long>(attese), static_cast<long long>(aggiunte));
     EXPECT_EQ(distinta, attese);
     // riferimenti/pilastrate_ancoraggi.py: none where every lap is of
-    // 12 or 14 mm bars; 96 in the plinths example (52 with the laps on the
-    // plinths' starters inside the foot critical zone).
-    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 96 : 0);
+    // 12 or 14 mm bars; 80 in the plinths example (52 with the laps on the
+    // plinths' starters inside the foot critical zone and a tie twice where
+    // two zones met).
+    EXPECT_EQ(aggiunte, std::string(GetParam()) == "esempio_plinti.mvq" ? 80 : 0);
+    // riferimenti/pilastrate_staffe.py: frame line 1, three storeys.
+    if (std::string(GetParam()) == "esempio.mvq")
+        EXPECT_EQ(righePrima, 96);
 }
 
 } // namespace pilastrate_ancoraggi
+

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "checkdata/drawing/UDatiBalcone.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
@@ -562,21 +563,30 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             // arms, as its line draws them.
             if (pezzo)
                 s = StaffeBracciPilastrata(*pezzo, s);
-            double lc = 0;
-            for (int j = 1; j <= c->Aste.Conta(); ++j)
-                lc += c->Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
-            int32_t conta = NumeroStaffe(s, static_cast<float>(lc));
-            if (conta <= 0)
+            // The rows the line's elevation draws over the piece: its
+            // blocks cut along the laps and the ties through the head
+            // joint where the joint's check asks for them (a site builds
+            // those; counting the shear record over the centre-to-centre
+            // length billed the joint's depth at a block's spacing and
+            // none of the joint's own ties).
+            TRigheStaffePilastro righe;
+            for (int j = 0; j < dis.NumPil(); ++j)
+                if (dis.Pil[static_cast<std::size_t>(j)].NumColonna == numColonna)
+                    righe = RigheStaffePilastro(dis, j);
+            int32_t conta = righe.Righe;
+            auto sNodo = s;
+            sNodo.Dia = righe.DiamNodo;
+            if (righe.RigheNodo > 0 && righe.DiamNodo == s.Dia)
+                conta += std::exchange(righe.RigheNodo, 0);
+            if (conta <= 0 && righe.RigheNodo <= 0)
                 continue;
-            // The closer ties along the line's laps, as its sheet draws them.
-            if (!rilevate)
-                for (int j = 0; j < dis.NumPil(); ++j)
-                    if (dis.Pil[static_cast<std::size_t>(j)].NumColonna == numColonna)
-                        conta += StaffeSovrapposizioniPilastro(dis, j);
             lista.Piano = c->Piano;
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
             if (FormaSezione(c->Forma) != TFormaSezione::Circolare) {
-                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna, fiAngoli);
+                if (conta > 0)
+                    dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna, fiAngoli);
+                if (righe.RigheNodo > 0)
+                    dfStaffeBeamLine(lista, sNodo, righe.RigheNodo, acciaio, checkdata::TDF_StafColonna, fiAngoli);
                 // The cross-ties of the code's spacing the line's sections
                 // draw, at every stirrup row of the critical zones.
                 for (int j = 0; j < dis.NumPil(); ++j) {
@@ -599,9 +609,13 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             // A circular column: one ring on the stirrup's centre line.
             vantor2::TSezione sez;
             modello.EditorTipologie.getTipologia(c->Tipologia, sez);
-            const double raggio = sez.D[1] / 2.0 - c->Cop - s.Dia / 20.0;
-            for (int f = 1; f <= s.NumStafSez; ++f)
-                AggiungiStaffaCircolare(lista, raggio, s.Dia, conta, acciaio);
+            for (const auto& [dia, n] : {std::pair{s.Dia, conta}, std::pair{righe.DiamNodo, righe.RigheNodo}}) {
+                if (n <= 0)
+                    continue;
+                const double raggio = sez.D[1] / 2.0 - c->Cop - dia / 20.0;
+                for (int f = 1; f <= s.NumStafSez; ++f)
+                    AggiungiStaffaCircolare(lista, raggio, dia, n, acciaio);
+            }
         }
     }
 }

@@ -29,6 +29,8 @@ int TZonaStaffePilastro::Righe() const
 {
     if (!(Passo > 0) || Lunghezza < 0)
         return 0;
+    if (Seguita)
+        return static_cast<int>(std::ceil(Lunghezza / Passo - 1e-4f));
     return static_cast<int>(std::floor(Lunghezza / Passo + 1e-4f)) + 1;
 }
 
@@ -138,6 +140,18 @@ int StaffeSovrapposizioniPilastro(const TPilastrataDis& dis, int i)
     return righe(true) - righe(false);
 }
 
+TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i)
+{
+    TRigheStaffePilastro r;
+    for (const auto& z : CalcolaZoneStaffePilastro(dis, i))
+        if (z.Nodo) {
+            r.RigheNodo += z.Righe();
+            r.DiamNodo = z.Diametro;
+        } else
+            r.Righe += z.Righe();
+    return r;
+}
+
 std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i, bool sovrapposizioni)
 {
     std::vector<TZonaStaffePilastro> z;
@@ -185,6 +199,8 @@ std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis&
         t.Nodo = true;
         z.push_back(t);
     }
+    for (std::size_t k = 0; k + 1 < z.size(); ++k)
+        z[k].Seguita = std::abs(z[k + 1].Inizio - (z[k].Inizio + z[k].Lunghezza)) < 1e-3f;
     return z;
 }
 

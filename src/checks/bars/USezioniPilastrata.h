@@ -28,6 +28,9 @@ struct TZonaStaffePilastro {
     // the foot's; 0 the joint stirrups).
     int Blocco = 0;
     bool Sovrapposizione = false;               // along a lap, closer than its block
+    // The next zone starts where this one ends: the row at that level is
+    // the next zone's, never one tie drawn and billed twice.
+    bool Seguita = false;
     int Righe() const;                          // stirrups of the zone
     std::string Testo() const;                  // "Ø8/10"
 };
@@ -54,6 +57,16 @@ float PassoSovrapposizionePilastro(const TPezzoPilastrata& p, uint8_t fi, float 
 // The ties the laps add to piece i's blocks: the rows of its zones with
 // the laps less those without.
 int StaffeSovrapposizioniPilastro(const TPilastrataDis& dis, int i);
+// The stirrup rows piece i's elevation draws, which its schedule and the
+// bill count: those of its blocks (laps included), each row the hoops and
+// ties of its shear record, and those through its head node where the
+// joint's check asks for them, of the joint's diameter.
+struct TRigheStaffePilastro {
+    int Righe = 0;         // rows of the blocks
+    int RigheNodo = 0;     // rows inside the head node
+    uint8_t DiamNodo = 0;  // mm
+};
+TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i);
 
 // One bar of a cross-section, in section cm from its lower-left corner.
 struct TBarraSezionePilastro {

@@ -119,7 +119,10 @@ def passo_lap(phi, phi_min, l0=None, staffa=8):
 
 
 def righe(lung, passo):
-    return math.floor(lung / passo + 1e-4) + 1
+    # Every zone here is followed by the next, which holds the row at its
+    # end: ceil(L / s) rows (floor(L / s) + 1 but where L is a multiple of
+    # s, whose top row is the next zone's first).
+    return math.ceil(lung / passo - 1e-4)
 
 
 # Corner bars only (the thinnest bar the lapped one); blocks of the check
@@ -148,6 +151,6 @@ for nome, lcr, phi in (("16 past the critical zone", 50, 16), ("20 past the crit
                        ("16 at the floor", 0, 16)):
     k, z = aggiunte(lcr, phi)
     print(f"{nome}: closer zone {z}, {k} ties more")
-    atteso("ties added", k, [4, 7, 3], 1e-9)
+    atteso("ties added", k, [4, 6, 3], 1e-9)
     atteso("closer zone from", z[0], [350, 350, 350], 1e-9)
     atteso("closer zone to", z[1], [446, 470, 396], 1e-9)

@@ -973,7 +973,9 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
             int perRiga = 0;
             for (int k = 1; k <= p.Staffe.NumStafSez; ++k)
                 perRiga += checkdata::StaffaLegatura(p.Staffe.StaffeSez[k]);
-            daRecord += int64_t{perRiga} * checks::NumeroStaffe(p.Staffe, (p.ZTesta - p.ZPiede) * 10);
+            // At every row the line draws, its joint's included.
+            const auto righe = checks::RigheStaffePilastro(dis, i);
+            daRecord += int64_t{perRiga} * (righe.Righe + righe.RigheNodo);
             for (const auto& l : checks::LegatureZoneCritichePilastro(dis, i, e.Modello)) {
                 EXPECT_EQ(l.Lunghezza, kLegatura);
                 daCodice += l.Numero;

@@ -11,7 +11,8 @@ cm); nodes 50 cm deep, the first two asking for joint stirrups of 10 mm at
 storey has two end-zone bars on the faces across X.
 
 Stirrups in a zone of length L at spacing s: floor(L / s) + 1 lines (one at
-each end). The clear height of a piece runs from its foot to the soffit of
+each end); where the next zone starts at its end, the line at that level is
+the next zone's (one stirrup, not two drawn over each other): ceil(L / s). The clear height of a piece runs from its foot to the soffit of
 its head node: 300 - 50 = 250 cm; the joint stirrups fill the node down
 from its top cover: 50 - 3 = 47 cm.
 Closed stirrup (NTC 2018 §7.4.6.2.2: 135° hooks extended 10 diameters):
@@ -30,19 +31,23 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/drawings/test_pilastrate.cpp",)
 
 
-def righe(L, s):
-    return math.floor(L / s + 1e-9) + 1
+def righe(L, s, seguita=False):
+    return math.ceil(L / s - 1e-9) if seguita else math.floor(L / s + 1e-9) + 1
 
 
 netta = 300 - 50
 zone = [(0, 60, 10), (60, netta - 60 - 60, 20), (netta - 60, 60, 10), (netta, 50 - 3, 8)]
-for inizio, L, s in zone:
-    print(f"zone from {inizio} long {L} at {s}: {righe(L, s)} stirrups")
+for k, (inizio, L, s) in enumerate(zone):
+    n = righe(L, s, k + 1 < len(zone))
+    print(f"zone from {inizio} long {L} at {s}: {n} stirrups")
     atteso("zone start", inizio, [0, 60, 190, 250], 1e-6)
     atteso("zone length", L, [60, 130, 60, 47], 1e-6)
-    atteso("zone stirrups", righe(L, s), [7, 7, 7, 6], 0)
-# The first two storeys with joint stirrups, the last without.
-totale = 2 * sum(righe(L, s) for _, L, s in zone) + sum(righe(L, s) for _, L, s in zone[:3])
+    atteso("zone stirrups", n, [6, 7, 6, 6], 0)
+# The first two storeys with joint stirrups, the last without (its head
+# block ends the line: its top line is its own).
+con_nodo = sum(righe(L, s, k + 1 < len(zone)) for k, (_, L, s) in enumerate(zone))
+senza = righe(60, 10, True) + righe(130, 20, True) + righe(60, 10)
+totale = 2 * con_nodo + senza
 print("stirrup lines of the blocks alone:", totale)
 # The bars of storeys 1 and 2 lap into the next at its floor (no critical
 # zone) for 60 phi16 = 96 cm. Ties along a lap of bars over 14 mm at 0.6 of
@@ -53,9 +58,10 @@ print("stirrup lines of the blocks alone:", totale)
 # block is cut at 96: 60-96 at 10 cm, 96-190 at 20 cm.
 passo_lap = math.floor(0.6 * min(12 * 14, 250) / 10)
 atteso("lap tie spacing", passo_lap, 10, 0)
-in_piu = righe(96 - 60, passo_lap) + righe(190 - 96, 20) - righe(130, 20)
-print("ties along each lap:", righe(96 - 60, passo_lap), "instead of the block's", righe(130, 20) - righe(190 - 96, 20))
-atteso("stirrup lines drawn", totale + 2 * in_piu, 79, 0)
+in_piu = righe(96 - 60, passo_lap, True) + righe(190 - 96, 20, True) - righe(130, 20, True)
+print("ties along each lap:", righe(96 - 60, passo_lap, True), "instead of the block's",
+      righe(130, 20, True) - righe(190 - 96, 20, True))
+atteso("stirrup lines drawn", totale + 2 * in_piu, 74, 0)
 
 d = 0.8
 a = 3 + d / 2
@@ -152,10 +158,13 @@ atteso("tie across the 30 (cm)", corta, 43, 0)
 atteso("tie across the 40 (cm)", lunga, 53, 0)
 # The drawing's storeys: 1 with 10 bars at foot and head (2 short + 1 long
 # ties), 2 with 10 at its foot and 8 at its head (1 short + 1 long), 3 with
-# 8 at both.
-for piede, testa in [((2, 1), (2, 1)), ((2, 1), (1, 1)), ((1, 1), (1, 1))]:
-    atteso("short ties of a storey", 7 * piede[0] + 7 * testa[0], [28, 21, 14], 0)
-    atteso("long ties of a storey", 7 * piede[1] + 7 * testa[1], [14, 14, 14], 0)
+# 8 at both. Rows: the foot block's 60 at 10 ends where the middle block
+# starts, 6; the head block's 6 where the joint's stirrups follow (storeys 1
+# and 2), 7 where it ends the line (storey 3).
+for (piede, testa), rp, rt in [(((2, 1), (2, 1)), 6, 6), (((2, 1), (1, 1)), 6, 6), (((1, 1), (1, 1)), 6, 7)]:
+    assert rp == righe(60, 10, True) and rt == righe(60, 10, rt == 6)
+    atteso("short ties of a storey", rp * piede[0] + rt * testa[0], [24, 18, 13], 0)
+    atteso("long ties of a storey", rp * piede[1] + rt * testa[1], [12, 12, 13], 0)
 
 # A circular piece 40 across, cover 3, ring of 8 mm: its centre line 20 - 3
 # - 0.4 = 16.6 from the axis, its length the circle and two hooks of 10

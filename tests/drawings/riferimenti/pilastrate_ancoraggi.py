@@ -129,7 +129,9 @@ print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - tolto(12)) / 100:.2f} m")
 # Ties along the laps of bars over 14 mm (EN 1992-1-1 9.5.3(4); NTC 2018
 # 4.1.6.1.4 gives no tie rule along laps): 0.6 of the column's largest
 # spacing, 12 times the thinnest bar (12 mm) = 144 mm, so 86.4 -> 8 cm; the
-# blocks of the check are kept where closer. Rows of a zone: floor(L/s) + 1.
+# blocks of the check are kept where closer. Rows of a zone: floor(L/s) + 1,
+# or ceil(L/s) where the next zone starts at its end (that level's row is
+# the next zone's: one tie, not two).
 # The frame example's bars are 12 and 14 mm: nothing added. The plinths
 # example, storeys of 320 cm, 50 cm nodes: its 4 phi16 corner bars lap 96 cm
 # on the plinth's starters past the first storey's 50 cm critical zone
@@ -138,8 +140,8 @@ print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - tolto(12)) / 100:.2f} m")
 import math  # noqa: E402
 
 
-def righe(L, s):
-    return math.floor(L / s + 1e-9) + 1
+def righe(L, s, seguita=False):
+    return math.ceil(L / s - 1e-9) if seguita else math.floor(L / s + 1e-9) + 1
 
 
 passo = math.floor(0.6 * min(12 * 12, 250) / 10)
@@ -148,11 +150,13 @@ print("lap tie spacing, thinnest bar 12 mm:", passo, "cm")
 # (lines 2, 4, 6, 8; three hoops and ties a row) kept, middle block 170 at
 # 14 cut 50-146 at 8 and 146-220 at 14.
 mezzo = righe(170, 14)
-lap_mezzo = righe(96, passo) + righe(74, 14) - mezzo
+# 50-146 at 8 (96 = 12 x 8: its top row is the 146-220 zone's), 146-220 at 14;
+# lines 4 and 6 the same in the second storey (370-466, 466-540).
+lap_mezzo = righe(96, passo, True) + righe(74, 14) - mezzo
 print("rows added in a storey's middle block:", lap_mezzo)
 totale = 2 * lap_mezzo * 1 + 4 * lap_mezzo * 3 + 2 * lap_mezzo * 1
-atteso("plinths example: ties along the laps", totale, 96, 0)
+atteso("plinths example: ties along the laps", totale, 80, 0)
 # Before, the laps on the starters from the foot: 52.
 piede_6 = righe(46, passo) + righe(124, 14) - mezzo
 piede_9 = righe(50, passo) - righe(50, 9) + piede_6
-print("before:", 2 * piede_6 + 4 * piede_9 * 3 + 2 * lap_mezzo)
+print("before:", 2 * piede_6 + 4 * piede_9 * 3 + 2 * righe(96, passo) + 2 * righe(74, 14) - 2 * mezzo)
