@@ -458,12 +458,15 @@ TPdl_array_Carichi_TraveCont CostruisciCarichiAlternati(const Tpdl_class& m)
     if (HaAppoggioTipo2(m))
         return out;
     const int nA = ContaEstremiAppoggiati(m);
-    const bool secco = (tipo >= 5 && tipo <= 9) || tipo == 11;
+    // The patterns carry the very loads of the service phase's load
+    // conditions (the fields the solver reads), so that the alternate spans
+    // cannot go lighter than the conditions whichever road filled the model.
+    const bool dueFasi = m.TySolaio() == 0;
     const double W = s.LarghezzaStriscia() / 1000.0;
     const double G1 = W * s.PesoProprio();
-    const double G2 = W * (secco ? dg.CaricoG2Secco() : dg.CaricoG2()) + 100 * wS;
-    const double Q = W * (secco ? dg.CaricoQSecco() : dg.CaricoQ());
-    const double Qs = W * dg.CaricoQSbalzo();
+    const double G2 = W * (dueFasi ? dg.PermPortatiFase2() : dg.PermPortatiFase1()) + 100 * wS;
+    const double Q = W * (dueFasi ? dg.CaricoEsercizioFase2() : dg.CaricoEsercizio());
+    const double Qs = W * dg.CaricoEsercizioSbalzi();
     const double Gsf = gG1 * G1 + gG2 * G2, Gf = gG1f * G1 + gG2f * G2;
     const double Qsf = gQ * Q, Qf = gQf * Q, Qssf = gQ * Qs, Qssf1 = gQf * Qs;
     const double alfa = dg.Inclinazione() * std::numbers::pi / 180.0, c = std::cos(alfa), sn = std::sin(alfa);

@@ -718,6 +718,14 @@ void Tpdl_class::AggiornaAzioneSisma()
     ClearCombinazioni();
 }
 
+void Tpdl_class::TySolaio(uint8_t v)
+{
+    if (v == FTySolaio)
+        return;
+    FTySolaio = v;
+    RigeneraCarichiDinamici();
+}
+
 void Tpdl_class::RigeneraCarichiDinamici()
 {
     const std::size_t prima = FCarDin.size();
@@ -899,8 +907,10 @@ void Tpdl_class::SetDatiGen(const checkdata::TPDL_DatiGen& d)
     g.VerDeformRara(d.Fase2_Def_Esegui[0] ? 1 : 0);
     g.VerDeformFrequente(d.Fase2_Def_Esegui[1] ? 1 : 0);
     g.VerDeformQuasiPerm(d.Fase2_Def_Esegui[2] ? 1 : 0);
-    DatiGen(g);
+    // The kind first: the load patterns rebuilt by DatiGen read the phase's
+    // loads by it.
     FTySolaio = d.TySolaio;
+    DatiGen(g);
 }
 
 void Tpdl_class::SetSolaio(const checkdata::TGRUFO_Solaio& s)

@@ -480,7 +480,8 @@ public:
     const TGRUFO_Solaio& Solaio() const { return FSolaio; }
     void solaio(const TGRUFO_Solaio& s);
     uint8_t TySolaio() const { return FTySolaio; }
-    void TySolaio(uint8_t v) { FTySolaio = v; }
+    // One or two phases: the load patterns follow the phase's loads.
+    void TySolaio(uint8_t v);
     const TMat_Concrete& MatCLS() const { return FMatCLS; }
     const TECSteel& MatSteel() const { return FMatSteel; }
     const TMat_BarraM& MatBarra() const { return FMatBarra; }

@@ -426,7 +426,7 @@ TEST(PdlCalcolo, CarichiAlternatiCampataCentrale)
     auto m = Striscia({0, 4000, 8000, 12000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera,
                                                Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
     auto g = m.DatiGen();
-    g.CaricoQ(500);
+    g.CaricoEsercizioFase2(500);
     m.DatiGen(g);
     ASSERT_EQ(m.NumFrameCarDin(), 4);
     corlin::TDatiCalcoloSEF c1, c2;
@@ -588,4 +588,54 @@ TEST(PdlCalcolo, SbalzoSottoSisma)
     EXPECT_NEAR(d.Max.Valori[8][5], 6187.5, 1e-2);   // daN·cm
     EXPECT_NEAR(d.Min.Valori[8][5], -27562.5, 1e-2);
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
+}
+
+// Three 4 m spans of the timber floor filled only as the module's own window
+// fills it (carried load 100, service load 200 daN/m² in the phase's fields,
+// the check road's fields left at 0). The load patterns carry the same loads
+// as the conditions: 244.5 daN/m on a loaded span, 15 daN/m (G1 at 1.0, G2
+// and Q at 0) on an unloaded one, so the envelope holds the alternate-span
+// extremes. The patterns had read only the check road's fields, and the
+// middle span's largest sagging was 97.8 daN·m instead of 281.4, its hogging
+// never showed (least +2.4 daN·m instead of -177.6). A two-phase floor takes
+// the second phase's fields. Figures: riferimenti/campate_alterne.py.
+TEST(PdlCalcolo, CampateAlterneDaiCarichiDelModulo)
+{
+    auto m = StrisciaLegno({0, 4000, 8000, 12000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera,
+                                                    Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoG2Secco(0);
+    g.CaricoEsercizio(200);
+    m.DatiGen(g);
+    m.ClearCombinazioni();
+    ASSERT_EQ(m.NumFrameCarDin(), 4);
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo(File("alterne.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, nullptr, msg)) << msg << calc.Stato();
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, m.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+    const auto d1 = inv.GetDiagAsta(1, 0, 4, nullptr, 1.0), d2 = inv.GetDiagAsta(2, 0, 4, nullptr, 1.0);
+    EXPECT_NEAR(d1.Max.Valori[4][5], 38520.0, 0.1); // daN·cm
+    EXPECT_NEAR(d2.Max.Valori[4][5], 28140.0, 0.1);
+    EXPECT_NEAR(d2.Min.Valori[4][5], -17760.0, 0.1);
+    EXPECT_NEAR(d1.Min.Valori[8][5], -45240.0, 0.1);
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
+
+    g = m.DatiGen();
+    g.PermPortatiFase1(0);
+    g.CaricoEsercizio(0);
+    g.PermPortatiFase2(100);
+    g.CaricoEsercizioFase2(200);
+    m.DatiGen(g);
+    m.TySolaio(0);
+    const auto& p = m.CarDin().at(0);
+    EXPECT_NEAR(p.at(0).PermanenteNormale, 94.5, 1e-4); // daN/m: 1.3 x 15 + 1.5 x 50
+    EXPECT_NEAR(p.at(0).VariabileNormale, 150.0, 1e-4);
+    EXPECT_NEAR(p.at(1).PermanenteNormale, 15.0, 1e-4);
+    EXPECT_NEAR(p.at(1).VariabileNormale, 0.0, 1e-4);
 }

@@ -368,7 +368,7 @@ TEST(PdlCombinazioni, CarichiAlternati)
 {
     Tpdl_class m = Striscia({4000, 4000, 4000});
     auto g = m.DatiGen();
-    g.CaricoQ(500);
+    g.CaricoEsercizioFase2(500);
     m.DatiGen(g);
     ASSERT_EQ(ContaEstremiAppoggiati(m), 3);
     const auto& p = m.CarDin();
