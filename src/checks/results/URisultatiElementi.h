@@ -160,10 +160,6 @@ struct TOpzioniMuraturaRisultati {
     bool VerTaglDiag = true;
 };
 TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente);
-// The texts of a reinforced-masonry pier's codes 0 to 10, as the window
-// and the check log give them; codes without a text of their own are empty
-// (10 one blank).
-extern const std::array<const char*, 11> TestiEsitoMuraturaArmata;
 // Why a reinforced-masonry pier failed in bending, from its bending code:
 // the table's text, a section too short for its two rows of bars by the
 // wall section's own text, any other code by the masonry texts.

@@ -5,6 +5,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
+#include "checks/run/UMessaggiCodiciVerifica.h"
 
 #include <algorithm>
 #include <cmath>
@@ -542,29 +543,13 @@ void CompilaVerificheEC(TRisultatiElemento& r, int gm, const checkdata::TParete&
 
 } // namespace
 
-const std::array<const char*, 11> TestiEsitoMuraturaArmata = {
-    "Verifica OK",
-    "Attenzione: l'area di armatura necessaria è maggiore di quella prescritta delle norme",
-    "",
-    "",
-    "",
-    "Attenzione: la verifica a pressoflessione ha avuto esito negativo",
-    "",
-    "",
-    "",
-    "",
-    " ",
-};
-
 std::string TestoFlessioneMuraturaArmata(uint8_t codice)
 {
     if (codice == 0)
         return {};
-    if (codice < TestiEsitoMuraturaArmata.size()) {
-        const std::string t = TestiEsitoMuraturaArmata[codice];
-        if (t.find_first_not_of(' ') != std::string::npos)
-            return t;
-    }
+    // The texts the check log gives for the pier's codes.
+    if (const std::string t = TestoErroreMuraturaArmata(codice); t.find_first_not_of(' ') != std::string::npos)
+        return t;
     // The section design's own refusal: no two rows of bars fit.
     if (codice == CodSezionePareteCorta)
         return TestoCodicePareteCA(codice);

@@ -13,6 +13,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checks/run/UMessaggiCodiciVerifica.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -148,15 +149,15 @@ TEST(FinestraMuratura, MaschioArmatoFlessioneETaglioPassatiFallitiConIlLoroMotiv
         EXPECT_EQ(LeggiRiga(w, "Maschio 1/Armature/Verticali Bordi").Valore, "2Ø16/20 da inizio 12 cm");
     }
     // The table of the codes' texts: those the window gives, the others empty.
-    EXPECT_STREQ(TestiEsitoMuraturaArmata[0], "Verifica OK");
-    EXPECT_STREQ(TestiEsitoMuraturaArmata[1],
+    EXPECT_STREQ(TestoErroreMuraturaArmata(0), "Verifica OK");
+    EXPECT_STREQ(TestoErroreMuraturaArmata(1),
                  "Attenzione: l'area di armatura necessaria è maggiore di quella prescritta delle norme");
-    EXPECT_EQ(TestiEsitoMuraturaArmata[5], flessioneKo);
-    EXPECT_STREQ(TestiEsitoMuraturaArmata[10], " ");
+    EXPECT_EQ(TestoErroreMuraturaArmata(5), flessioneKo);
+    EXPECT_STREQ(TestoErroreMuraturaArmata(10), " ");
     for (int k : {2, 3, 4, 6, 7, 8, 9})
-        EXPECT_STREQ(TestiEsitoMuraturaArmata[static_cast<std::size_t>(k)], "") << k;
+        EXPECT_STREQ(TestoErroreMuraturaArmata(k), "") << k;
     EXPECT_EQ(TestoFlessioneMuraturaArmata(0), "");
-    EXPECT_EQ(TestoFlessioneMuraturaArmata(1), TestiEsitoMuraturaArmata[1]);
+    EXPECT_EQ(TestoFlessioneMuraturaArmata(1), TestoErroreMuraturaArmata(1));
     // A code of no text of the table (10 is a blank): the masonry texts.
     std::string t;
     TestoEsitoMuratura3274(10, t);
