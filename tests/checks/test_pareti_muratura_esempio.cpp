@@ -958,4 +958,15 @@ TEST(PareteMuraturaArmataEsempio, PrimoMaschio)
     EXPECT_NEAR(SinglePME(b, MurArm::fvd), 3.0, 1e-6);
     EXPECT_NEAR(SinglePME(b, MurArm::Vres), 4798.80273, 2e-2);
     EXPECT_NEAR(SinglePME(b, MurArm::Coeff), 1.00661087, 5e-6);
+    // No steel chosen for the storey's bars (the preferences' default): the
+    // piers are named not checked, nothing thrown.
+    pref->Piano[1].b[prefs::piano::Par_MA_Vert_Mat] = 0;
+    messaggi.clear();
+    bool esito = true;
+    EXPECT_NO_THROW(esito = VerificaPareteMuratura(c, *p, corlin::TV_SLV, &messaggi));
+    EXPECT_FALSE(esito);
+    EXPECT_NE(p->EsitoVerifica, checkdata::EV_OK);
+    ASSERT_FALSE(messaggi.empty());
+    EXPECT_NE(messaggi.front().find("nessun acciaio delle armature verticali scelto"), std::string::npos)
+        << messaggi.front();
 }

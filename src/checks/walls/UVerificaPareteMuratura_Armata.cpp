@@ -77,8 +77,18 @@ bool VerificaMaschioMuraturaArmata(const TContestoPareti& c, const checkdata::TP
     const auto& pref = *c.Preferenze;
     const auto& pa = pref.Slu.PareteMurArm;
     const TPrefPianoMurArm pp = PrefPianoMurArm(pref, parete.Piano);
-    if (pp.Acciaio < 1 || pp.Acciaio > 10)
-        vantor::LanciaRangeError(pp.Acciaio, 1, 10);
+    // No steel chosen for the storey's bars (the preferences' default): the
+    // pier is named not checked, the run goes on with the other walls.
+    if (pp.Acciaio < 1 || pp.Acciaio > vantor2::NumMaterialiPerTipo) {
+        std::memset(b, 0, MurArm::Pezzo);
+        b[MurArm::CodSezione] = 5;
+        if (w.Messaggi)
+            w.Messaggi->push_back("Parete " + std::to_string(parete.Ni) + "-" + std::to_string(parete.Nf) + " p." +
+                                  std::to_string(parete.Piano) + ", maschio " + std::to_string(maschio) +
+                                  ": nessun acciaio delle armature verticali scelto per il piano nelle preferenze "
+                                  "delle verifiche della muratura armata; maschio non verificato.");
+        return false;
+    }
     const auto& acc = c.Modello->EditorMateriali.AcciaioArm(pp.Acciaio);
 
     TMatriceSollMaschio m;
