@@ -1284,10 +1284,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         }
         pp.Slu = slu;
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
-        // The service stress limits of an existing pile take the strength
-        // the assessment takes, not the class entered with the concrete.
+        // The wall's concrete as read above (this design runs outside an
+        // assessment only).
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)
-            pp.fck = ClsValutazione(m, muro.NumMateriale).fck;
+            pp.fck = d.fck;
         pp.fyk = d.fyk;
         auto leggi = [&](corlin::TTipoVerifica tipo) {
             TMatriceSollMaschio mm;
