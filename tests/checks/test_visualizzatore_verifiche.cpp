@@ -1533,3 +1533,31 @@ TEST(VisualizzatoreVerifiche, AcciaioLegnoComeCoefficienti)
     }
     checkdata::ImpostaNomeFileTmp({});
 }
+
+// A ticked family's element without a value is drawn in the neutral colour
+// of the unticked families: the scene says so, so that the legend names that
+// colour; values everywhere, or the element's family unticked, say nothing.
+TEST(VisualizzatoreVerifiche, SenzaValoreNellaLegenda)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto fam = IndiceFamiglia(TVisVerSelElem::SelElem_Travi);
+    TDatiVer dati;
+    dati[fam].resize(200);
+    for (auto& e : dati[fam])
+        e.Pre = true, e.Val = 0.5f;
+    TOpzioniScalaVisVer o;
+    o.Spuntate[fam] = true;
+    TOpzioniDisegnoVisVer linee;
+    linee.Sezioni = false;
+    const auto scena = [&](const TOpzioniScalaVisVer& op) {
+        auto d = dati;
+        const auto sc = AggiornaScalaColori(Vis_SLU_Pre_Fle_Coef_Sic, d, op, TStatoVisVerifiche{});
+        return CreaScenaVisVer(t.E->Modello, t.E->Base, Vis_SLU_Pre_Fle_Coef_Sic, d, sc, op, linee);
+    };
+    EXPECT_FALSE(scena(o).SenzaValore);
+    dati[fam][1].Pre = false;
+    EXPECT_TRUE(scena(o).SenzaValore);
+    TOpzioniScalaVisVer nessuna;
+    EXPECT_FALSE(scena(nessuna).SenzaValore);
+}

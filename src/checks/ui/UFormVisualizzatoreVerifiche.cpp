@@ -892,6 +892,14 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
                 y += H;
             }
             p.drawLine(x0, y, x0 + W, y);
+            if (Panel3D1->ScenaVisVer.SenzaValore) {
+                y += 4;
+                p.fillRect(x0, y, W, H, QColoreVisVer(ColoreDisattivatoVisVer));
+                p.setPen(testo);
+                p.drawRect(x0, y, W, H);
+                p.drawText(x0 + W + 4, y + 12, QStringLiteral("Senza valore"));
+                y += H;
+            }
         }
     }
     // The strengthening marked in the picture, by the colour of its outline.

@@ -404,6 +404,9 @@ struct TScenaVisVer {
     // The strengthening kinds the picture marks, for the legend: the
     // colour of the outline that marks them and their name.
     std::vector<TVoceLegendaVisVer> Rinforzi;
+    // Some element of a ticked family has no value for the result shown and
+    // is drawn in the neutral colour: the legend names that colour.
+    bool SenzaValore = false;
 };
 
 // The camera's projection set up once for a picture: the same points as

@@ -204,7 +204,13 @@ public:
             return scelto;
         if (d_.ColoreElemento)
             return d_.ColoreElemento(f, d_.NumeriGlobali && Globale > 0 ? Globale : num);
-        return ColoreElementoVisVer(f, num, v_, dati_, sc_, o_);
+        const vantor::TColor c = ColoreElementoVisVer(f, num, v_, dati_, sc_, o_);
+        // A ticked family's element without a value shares the neutral
+        // colour of the unticked families: the legend names it, so that it
+        // is not read as a value of the scale.
+        if (c == ColoreDisattivatoVisVer && num > 0 && o_.Spuntate[static_cast<std::size_t>(f)])
+            senzaValore_ = true;
+        return c;
     }
     bool Evidenziato(TVisVerSelElem f, int32_t num) const
     {
@@ -540,6 +546,7 @@ public:
         if (!esteso_)
             s_.Scena.Minimo = s_.Scena.Massimo = {0, 0, 0};
         s_.Scena.ValoreMin = s_.Scena.ValoreMax = 0;   // the legend is the viewer's own
+        s_.SenzaValore = senzaValore_;
         for (std::size_t k = 0; k < rinforzi_.size(); ++k)
             if (rinforzi_[k])
                 s_.Rinforzi.push_back(VociRinforzo()[k]);
@@ -548,6 +555,7 @@ public:
     int& Elementi() { return s_.Elementi; }
 
 private:
+    mutable bool senzaValore_ = false;
     void Estendi(const TPunto3& p)
     {
         if (!esteso_) {
