@@ -75,8 +75,8 @@ void AssegnaPretensione(nubrel::TInputMovra& m, int piano, int num, int condizio
 // The distributed load (daN/m, the seven `TCarDist` components, local and
 // global) at the two ends of a member for action kind 1 (permanent), 2
 // (variable), 14 (non-structural permanent) or 9 with load condition
-// `numAzUtente`. The permanent and variable actions take the global Z
-// component and the torque only (the calculation reads no other).
+// `numAzUtente`. Every component is kept: the calculation passes the global
+// ones and the local ones, in the member's own axes, to the solver.
 void AssegnaCaricoRipAsta(nubrel::TInputMovra& m, int piano, int num, int tipoAzione, int numAzUtente,
                           const nubrel::TCarDist& ini, const nubrel::TCarDist& fin, bool ultimaOpGruppo = true);
 
