@@ -574,7 +574,10 @@ void TRelazioneSolaio::StampaConnettori(bool Titolo)
             Dati[0] = std::to_string(i + 1);
             Dati[1] = NomeSezione(j);
             Dati[2] = floatS(r.Valore);
-            Dati[3] = floatS(std::min(r.Limite, r.Calcolato));
+            // The record is packed: std::min would bind references to
+            // unaligned floats.
+            const float limite = r.Limite, calcolato = r.Calcolato;
+            Dati[3] = floatS(std::min(limite, calcolato));
             Dati[4] = CellaFs(r.CoefSic);
             Dati[5] = SiglaEsito(r.CoefSic);
             RigaTabella(false);
