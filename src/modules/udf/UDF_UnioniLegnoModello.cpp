@@ -69,9 +69,9 @@ TEnumUnioni InsertoAcciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& colonna)
     return UNI_none;
 }
 
-bool Acciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
+bool Legno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 {
-    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 2;
+    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 3;
 }
 
 // The shoe and the bearing that fit the support's material (timber or
@@ -195,12 +195,14 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
             if (colonna) {
                 p.SuColonna = true;
                 p.Supporto = colonna;
-                p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
-                if (Acciaio(d, d.Asta(colonna))) {
-                    p.Tipi = {UNI_UdfLE_02};
-                    if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
-                        p.Tipi.insert(p.Tipi.begin(), k);
-                }
+                // The plate slotted into the column and the angles bolted
+                // through it are fixed in timber only: a concrete column
+                // takes neither (its dowels or bolts would have nothing
+                // to bear on), a steel one takes its own welded plate.
+                if (Legno(d, d.Asta(colonna)))
+                    p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+                else if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
+                    p.Tipi = {k};
                 AggiungiAppoggi(d, a, d.Asta(colonna), UNI_UdfLE_04, UNI_UdfLE_06, UNI_UdfLE_09, UNI_UdfLE_11,
                                 p.Tipi);
             } else {
@@ -224,6 +226,10 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
                                 p.Tipi);
             }
+            // A beam on a support that no kind fits is no place of a
+            // timber joint.
+            if (p.Tipi.empty())
+                continue;
             const auto& nodo = d.Nodo(n);
             p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
                                " A=" + std::to_string(b);

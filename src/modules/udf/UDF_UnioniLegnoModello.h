@@ -71,11 +71,13 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // A timber beam's end at a node with what carries it: a column standing
 // below the node, else another beam running on through the node across
 // it while this one ends there. A beam at a column's foot has no joint of
-// these kinds. The kinds offered: on a column the inserted plate and the
-// angles, then the shoe (a level member) and the bearing of the column's
-// material (timber or concrete); on a steel column the plate welded to it
-// of the column's shape (none for another shape) and the angles; on a
-// beam the same of the main beam.
+// these kinds. The kinds offered: on a timber column the inserted plate
+// and the angles, then the shoe (a level member) and the bearing in timber;
+// on a concrete column the shoe and the bearing on concrete alone; on a
+// steel column the plate welded to it of the column's shape (none for
+// another shape); on a beam the plate and the angles, then the shoe and
+// the bearing of the main beam's material. A beam whose support no kind
+// fits is not listed.
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;
