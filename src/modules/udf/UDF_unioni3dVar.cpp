@@ -216,7 +216,7 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
     static const std::vector<TCampo> c = {
         {"SottoTipo", SottoTipo, 1}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
         {"CodiceAcciaio2", CodiceAcciaio2, 1}, {"CodiceAcciaio3", CodiceAcciaio3, 1}, {"CodiceArm", CodiceArm, 1},
-        {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
+        {"VarianteFlangia", VarianteFlangia, 1}, {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
         {"TipoProfTrave", TipoProfTrave, 1}, {"DiametroBullone", DiametroBullone, 4},
         {"AltezzaPlinto", AltezzaPlinto, 4}, {"LarghezzaUtile", LarghezzaUtile, 4},
         {"ProfonditaUtile", ProfonditaUtile, 4}, {"ContornoEsterno", ContornoEsterno, 4},

@@ -287,7 +287,8 @@ struct TUdf_Dati_DatiUnioni {
 struct TDatiUdfTM {
     static constexpr std::size_t Dimensione = 55692;
     static constexpr std::size_t SottoTipo = 21, CodiceCls = 22, CodiceAcciaio1 = 25, CodiceAcciaio2 = 26,
-                                 CodiceAcciaio3 = 29, CodiceArm = 31, VarianteBase = 47, TipoProfColonna = 51,
+                                 CodiceAcciaio3 = 29, CodiceArm = 31, VarianteFlangia = 44, VarianteBase = 47,
+                                 TipoProfColonna = 51,
                                  TipoProfTrave = 97, DiametroBullone = 108, AltezzaPlinto = 136,
                                  LarghezzaUtile = 140, ProfonditaUtile = 144, ContornoEsterno = 220,
                                  Allargamento = 224, SpessoreFazzoletto = 236, DistanzaNodo = 296,
@@ -303,6 +304,8 @@ struct TDatiUdfTM {
                                  Inviluppo1 = 1700, Inviluppo2 = 1720, Azione1 = 1732, Azione2 = 1744,
                                  // The support's plan sizes under a base plate (mm).
                                  AppoggioB = 1756, AppoggioL = 1760, NomeProfilo1 = 1780, NomeProfilo2 = 1801,
+                                 // A columns' flange splice keeps its two plates' thickness
+                                 // together at `Larghezza` (variant 2 of `VarianteFlangia`).
                                  NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Risultato24756 = 24756,
                                  Risultato24772 = 24772, Prolungamento = 24796, Bulloni = 24804,
                                  // The signed extremes of the forces (`Estremo`): a tag, whether

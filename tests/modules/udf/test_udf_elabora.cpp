@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -200,8 +201,12 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_20, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
+    EXPECT_TRUE(t.d.Unioni.empty());
+    // The columns' flange splice where one column alone meets the node.
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
+    EXPECT_TRUE(dl.s->HaMostrato("Giunto flangiato: servono le due colonne al nodo"));
     EXPECT_TRUE(t.d.Unioni.empty());
 }
 
@@ -476,6 +481,110 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
             EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
         }
     }
+}
+
+// The flange splice of a HEB 240 on a HEB 300 (designers/riferimenti/
+// flangia_colonna.py, case A: 80 kN·m, N from -600 to +50 kN, 60 kN): two
+// 25 mm plates with four M24, the record's variant 2 with both plates'
+// 50 mm, each column's end 2.5 cm short of the node, whichever column the
+// case names first; reopened, designed again; 250 kN·m, a column of no I
+// profile, a missing column: refused, nothing registered; the batch run
+// finds the pair (too different for cover plates) and designs it.
+TEST(UdfElabora, FlangiaFraDueColonne)
+{
+    const auto telaio = [](TTelaio& t, int32_t tipoSotto, float M) {
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t sotto = t.Asta(t.Nodo(0, 0, 0), n, tipoSotto, false);
+        const int32_t sopra = t.Asta(n, t.Nodo(0, 0, 600), 4, false);
+        for (const int32_t a : {sotto, sopra})
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 5000, e->n.N = -60000;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = 6000, q->M13 = M;
+            }
+        return std::array<int32_t, 3>{n, sotto, sopra};
+    };
+    for (const bool rovescio : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, sotto, sopra] = telaio(t, 3, 800000);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        // The lower column's place in the node's list.
+        const int32_t i = d.Selez.Pil.Elem[1].Num == sotto ? 1 : 2;
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_04;
+        c.AstaPri1 = rovescio ? 3 - i : i, c.AstaPri2 = rovescio ? i : 3 - i;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[0].Ind);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_04);
+        EXPECT_EQ(u.Pilastri[1].Num, sopra);
+        EXPECT_EQ(u.Pilastri[2].Num, sotto);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_TRUE(r.Designed());
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::VarianteFlangia), 2);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 50);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 24);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 4);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ProfiloH1), 300);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ProfiloH2), 240);
+        EXPECT_FLOAT_EQ(d.Asta(sotto).ConFi, 2.5f);
+        EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
+        const auto voce = [&](const std::string& nome) {
+            const auto& v = d.EsitoCaso.Verifiche;
+            const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(k, v.end()) << nome;
+            return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+        };
+        const std::string tstub = "Riga di bulloni tesa: flangia della colonna superiore (T-stub)";
+        EXPECT_NEAR(voce(tstub), 0.98196, 5e-5);
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[0].Ind, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_NEAR(voce(tstub), 0.98196, 5e-5);
+        EXPECT_EQ(d.Unioni.size(), 1u);
+        EXPECT_FLOAT_EQ(d.Asta(sotto).ConFi, 2.5f);
+    }
+    // Beyond every plate; a lower column of no I profile (a channel); a
+    // single column named.
+    for (int caso = 0; caso < 3; ++caso) {
+        TTelaio t;
+        auto& d = t.d;
+        auto upn = Profilo("UPN 300", 300, 100, 10, 16, 16);
+        upn.Prof.Forma = 14;
+        const auto [n, sotto, sopra] = telaio(t, caso == 1 ? 5 : 3, caso == 0 ? 2500000 : 800000);
+        d.Tipi.push_back(upn);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_04, c.AstaPri1 = 1, c.AstaPri2 = caso == 2 ? 0 : 2;
+        EXPECT_FALSE(d.CalcolaCaso(c)) << caso;
+        const char* testo[] = {"Nessuno spessore delle flange e nessun diametro dei bulloni verificano il giunto",
+                               "Giunto flangiato fra colonne: previsto per profili a doppio T (I o H)",
+                               "Giunto flangiato: servono le due colonne al nodo"};
+        EXPECT_TRUE(dl.s->HaMostrato(testo[caso])) << caso;
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.PrimaUnione(n), -1) << caso;
+        EXPECT_TRUE(d.UnioniUdf.empty()) << caso;
+        EXPECT_FLOAT_EQ(d.Asta(sotto).ConFi, 0) << caso;
+        EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 0) << caso;
+    }
+    TTelaio t;
+    auto& d = t.d;
+    const auto [n, sotto, sopra] = telaio(t, 3, 800000);
+    d.Nodo(n).NodoPoss = true;
+    TDialoghi dl;
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_EQ(e.Progettati, 1);
+    EXPECT_EQ(e.Rifiutati, 0);
+    ASSERT_EQ(d.Unioni.size(), 1u);
+    EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_04);
+    EXPECT_EQ(d.Unioni[0].Pilastri[2].Num, sotto);
+    EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
 }
 
 // Cover-plate splices (designers/riferimenti/coprigiunto.py): two IPE 300

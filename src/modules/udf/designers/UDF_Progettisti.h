@@ -335,6 +335,52 @@ struct TCoprigiunto : TEsitoProgetto {
 };
 TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d);
 
+// Flange splice of two I columns one on the other, of the same or of
+// different profiles, their axes on one line and their webs in one plane:
+// an end plate welded to each column's end, the two plates bolted together
+// by one row of two bolts beyond each flange of the larger column (the
+// column's moment turns either way), the plates as wide as the wider flange.
+// The upper column's forces with the lower one's at the node, each at its
+// worst: the axial force between its largest `Nmax` and least `Nmin`
+// (tension positive), the moment about the strong axis `M`, the shears in
+// the web's plane `V` and across it `VFuori`, the moment about the weak
+// axis `Mdebole` (sizes). The compression goes from plate to plate by
+// contact; the row of bolts beyond the pulled flange takes the tension of
+// the two sides' equilibrium about the other flange's centre (the smaller
+// column's, the shorter lever), each plate bent as the T-stub of an end
+// plate's extension against its own column's flange; the weak-axis moment
+// pulls one line of bolts, taken on the whole row on the safe side; the
+// four bolts share both shears. The fillet welds of each column on its
+// plate: the flanges' take their pull, the weak-axis moment and the shear
+// across, the web's the shear in its plane; their throats are the least
+// that hold (3 mm at least), within 0.7 of the thinner part. The thinnest
+// plate of the list, then the least bolt of the list, whose every check
+// holds.
+struct TDatiFlangiaColonna {
+    TProfiloI Inferiore, Superiore;
+    double fy = 275, fu = 430, BetaW = 0.85;
+    double Nmax = 0, Nmin = 0, M = 0, V = 0, VFuori = 0, Mdebole = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24, 27, 30};
+    std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40};
+};
+struct TFlangiaColonna : TEsitoProgetto {
+    int Diametro = 0;
+    // Each plate's thickness and its size across (bp) and along the
+    // columns' depth (hp); the gauge of the two bolts of a row, their edge
+    // distance across and beyond the row along the depth, the row's
+    // distance from the larger column's flange face.
+    double Spessore = 0, bp = 0, hp = 0, w = 0, e = 0, ex = 0, s = 0;
+    // The fillets' throats on the flanges and the web.
+    double af = 0, aw = 0;
+    // The pulled row's force, its lever from the axis and that of the
+    // compressed flange; each plate's T-stub (m, resistance) and whether
+    // the bolts let it pry; the bolts' tension with the prying.
+    double Ft = 0, zT = 0, zC = 0, mInf = 0, mSup = 0, FTRdInf = 0, FTRdSup = 0, TrazioneBullone = 0;
+    bool Leva = false;
+};
+TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -343,6 +389,8 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p);
 bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p);
+bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
+                             const TFlangiaColonna& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -356,5 +404,11 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
 // splice not designed).
 std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::path& nome, const TDatiCoprigiunto& d,
                                                       const TCoprigiunto& p);
+// The outline of a designed column flange splice on an A4 sheet at 1:5:
+// the side view of the two columns' ends with the plates, their bolts and
+// welds, the plan of the plates with both columns' outlines and the holes,
+// their sizes (none written for a splice not designed).
+std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::path& nome,
+                                                         const TDatiFlangiaColonna& d, const TFlangiaColonna& p);
 
 } // namespace udf::progettisti
