@@ -275,6 +275,8 @@ bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastr
         r.SetControventoCollegamento(posti[i], {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
                                                 static_cast<float>(g.a)});
         r.SetGolaFazzolettoColonna(posti[i], static_cast<float>(g.aColonna));
+        // The brace's end its end distance short of its first bolt.
+        r.SetEstremoCtv(posti[i], static_cast<float>(g.s - g.e1));
     }
     return true;
 }
@@ -295,6 +297,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         for (int k = 1; k <= 4; ++k) {
             r.SetControventoCollegamento(k, {});
             r.SetGolaFazzolettoColonna(k, 0);
+            r.SetEstremoCtv(k, 0);
         }
         pr::TDatiPiastraBase b;
         b.Colonna = Profilo(r, true);
@@ -560,6 +563,12 @@ bool Elabora_Base(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool au
     const auto& u = d.Unione(i);
     d.AssegnaConcio(u.Pilastri[1].Num, nodo,
                     (d.DatiTM.Leggi<int32_t>(R::ContornoEsterno) + d.DatiTM.Leggi<float>(R::Malta)) / 10.0f);
+    // A braced base: its braces in places 2 and 3 end where their
+    // connection to the gusset leaves them.
+    if (d.DatiTM.Caso() == 5)
+        for (int k : {2, 3})
+            if (d.DatiTM.ControventoPresente(k) && u.Ctv[k].Num > 0)
+                d.AssegnaConcio(u.Ctv[k].Num, nodo, d.DatiTM.EstremoCtv(k) / 10.0f);
     return true;
 }
 

@@ -370,8 +370,13 @@ struct TDatiUdfTM {
     // The tag of a record that keeps its braces' end shear: one written
     // before does not know it.
     static constexpr int32_t VersioneTaglioControventi = 0x31435654;
-    // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
-    static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
+    // Per bracing place 1 to 4, 480 bytes apart: the distance (mm) from the
+    // working point along the member's axis to its end, where its
+    // connection left it (0: not designed); its end piece at the node.
+    static constexpr std::size_t EstremoControvento = 29612, PassoEstremoControvento = 480;
+    // Bolts 1 to MaxBulloni, each x and y from the plate's corner, before
+    // the bracing's ends.
+    static constexpr int MaxBulloni = (EstremoControvento - Bulloni - 8) / 8;
     vantor::TImmagineByte<Dimensione> Byte;
 
     struct TCampo {
@@ -464,6 +469,10 @@ struct TDatiUdfTM {
     // before it was kept).
     double GolaFazzolettoColonna(int k) const;
     void SetGolaFazzolettoColonna(int k, float a);
+    // The end of the bracing member of place k (1 to 4) from the working
+    // point (mm).
+    float EstremoCtv(int k) const;
+    void SetEstremoCtv(int k, float mm);
     // The anchors' embedment (mm): asked once, 0 when not given and in a
     // record written before it was kept.
     bool ConTirafondi() const

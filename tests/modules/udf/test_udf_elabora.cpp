@@ -928,6 +928,11 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         EXPECT_EQ(r.ControventoCollegamento(2).Diametro, 20);
         EXPECT_EQ(r.ControventoCollegamento(2).Gola, 3);
         EXPECT_EQ(r.GolaFazzolettoColonna(2), 3);
+        // The brace ends 45 mm short of its first bolt, 625.494 from the
+        // working point (designers/riferimenti/fazzoletto_accanto_colonna.py).
+        EXPECT_NEAR(r.EstremoCtv(2), 580.494, 1e-3);
+        EXPECT_NEAR(d.Asta(b).ConIn, 58.0494, 1e-4);
+        EXPECT_EQ(d.Unione(i).Ctv[2].Num, b);
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).B, 100);
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).Sigma, 2750);
         ASSERT_TRUE(CalcolaParticolare(d, i, false));
