@@ -201,7 +201,7 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_20, -50000, 0));
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_14, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
     EXPECT_TRUE(t.d.Unioni.empty());
     // The columns' flange splice where one column alone meets the node.
@@ -585,6 +585,95 @@ TEST(UdfElabora, FlangiaFraDueColonne)
     EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_04);
     EXPECT_EQ(d.Unioni[0].Pilastri[2].Num, sotto);
     EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
+}
+
+// The gusset of an X of four L 80x8 braces meeting at a node of nothing
+// else, 35 degrees from the level (designers/riferimenti/
+// fazzoletto_controventi.py): 12 mm, 2 M24 on the two braces of 150 and
+// 140 kN, 2 M16 on the other two, each brace's end 7.84 cm from the node;
+// the braces in their places by the way they leave the node; the batch run
+// designs the node; a single brace refused.
+TEST(UdfElabora, FazzolettoDiNodoDeiControventi)
+{
+    const auto telaio = [](TTelaio& t, bool quattro) {
+        auto& d = t.d;
+        auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+        l.Prof.Forma = 1;
+        d.Tipi.push_back(l);
+        const int32_t tipo = static_cast<int32_t>(d.Tipi.size() - 1);
+        const int32_t n = t.Nodo(0, 0, 300);
+        const struct {
+            float x, z, Nmax, Nmin;
+        } aste[] = {{400, 580, 15000, -4000}, {-400, 580, 6000, -12000}, {-400, 20, 14000, -3000}, {400, 20, 5000, -11000}};
+        std::vector<int32_t> v;
+        for (int i = 0; i < (quattro ? 4 : 1); ++i) {
+            const int32_t a = t.Asta(n, t.Nodo(aste[i].x, 0, aste[i].z), tipo, true);
+            d.Asta(a).TipoElemMetallico = 2;
+            d.Asta(a).NiSoll.p.N = aste[i].Nmax, d.Asta(a).NiSoll.n.N = aste[i].Nmin;
+            v.push_back(a);
+        }
+        return std::pair{n, v};
+    };
+    {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, aste] = telaio(t, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Ctv.Num, 4);
+        auto trv = d.Selez.Trv;
+        trv.Elem[1].Roll = d.Selez.Ctv.Elem[1].Roll;
+        std::array<uint8_t, 5> slot{};
+        TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_20;
+        c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_20);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(r.Fazzoletto(), 12);
+        // The member in each place: 1 descending and 2 rising the first
+        // brace's way, 3 rising and 4 descending the other way.
+        const int32_t atteso[] = {aste[3], aste[0], aste[1], aste[2]};
+        const int diametro[] = {16, 24, 16, 24};
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(u.Ctv[k].Num, atteso[k - 1]) << k;
+            EXPECT_EQ(r.ControventoCollegamento(k).Bulloni, 2) << k;
+            EXPECT_EQ(r.ControventoCollegamento(k).Diametro, diametro[k - 1]) << k;
+            EXPECT_NEAR(r.EstremoCtv(k), 78.409476, 1e-3) << k;
+            EXPECT_NEAR(d.Asta(atteso[k - 1]).ConIn, 7.8409476, 1e-4) << k;
+        }
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[1].Ind, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.Unioni.size(), 1u);
+    }
+    {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, aste] = telaio(t, true);
+        d.Nodo(n).NodoPoss = true;
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        const auto e = UDF_Elaborazione(d);
+        EXPECT_EQ(e.Progettati, 1) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+        ASSERT_EQ(d.Unioni.size(), 1u);
+        EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_20);
+        EXPECT_NEAR(d.Asta(aste[0]).ConIn, 7.8409476, 1e-4);
+    }
+    TTelaio t;
+    auto& d = t.d;
+    const auto [n, aste] = telaio(t, false);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_20, c.TraCtv2 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato("Fazzoletto dei controventi: servono almeno due controventi al nodo"));
+    EXPECT_TRUE(d.Unioni.empty());
+    EXPECT_FLOAT_EQ(d.Asta(aste[0]).ConIn, 0);
 }
 
 // Cover-plate splices (designers/riferimenti/coprigiunto.py): two IPE 300

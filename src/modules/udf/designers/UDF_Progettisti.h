@@ -8,6 +8,7 @@
 // text, and every check it made with its demand and resistance; a check it
 // could not compute is listed as not computed and the joint is then never
 // "verified". Lengths in mm, forces in N, moments in N·mm.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -268,6 +269,41 @@ struct TCollegamentoControventi : TEsitoProgetto {
 };
 TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamentoControventi& d);
 
+// The gusset of bracing members meeting at a node where nothing else
+// does: each brace an angle bolted by one leg (as at a base) to one gusset
+// in their plane, the braces two by two on one line through the node
+// (each with its opposite within 1°), each `Alzo` its direction in the
+// gusset's plane (degrees). Each brace's end `Gioco` clear of every brace
+// not on its line (taken as running to the node, on the safe side) and of
+// its opposite's end; its bolts the fewest (then the least diameter) whose
+// checks hold, as at a base; on each line the gusset between the two
+// groups' first bolts is a strut in compression (curve c, Lcr that length,
+// the narrower Whitmore width), and along the line it takes in shear the
+// two braces' difference, at most the larger of the two crossed
+// differences of their extremes; the thinnest gusset of the list (from
+// `tMin`) that holds every brace and line. Its outline the convex hull of
+// the Whitmore widths and the far end distances of every brace.
+struct TDatiFazzolettoControventi {
+    std::vector<TDatiControvento> Controventi;
+    double tMin = 0, fy = 275, fu = 430;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+    std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
+};
+struct TFazzolettoControventi : TEsitoProgetto {
+    double Spessore = 0;
+    // Per brace: its layout (`s` its first bolt from the node, `Lm` the
+    // strut's length on its line), its end from the node.
+    std::vector<TCollegamentoControvento> Controventi;
+    std::vector<double> Estremi;
+    // The gusset's corners (mm, the node at the origin, x along the
+    // gusset's horizontal).
+    std::vector<std::array<double, 2>> Contorno;
+};
+TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoControventi& d);
+
 // Extended end-plate splice of two equal beams under M (the top flange in
 // tension) and V: two bolt rows in tension, one on the extension `Sopra`
 // above the tension flange and one `Sotto` below it, a third at the
@@ -391,6 +427,8 @@ bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const T
 bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p);
 bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
                              const TFlangiaColonna& p);
+bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
+                                    const TFazzolettoControventi& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -410,5 +448,10 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
 // their sizes (none written for a splice not designed).
 std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::path& nome,
                                                          const TDatiFlangiaColonna& d, const TFlangiaColonna& p);
+// The gusset of a bracing node on an A4 sheet at 1:5 (smaller when it does
+// not fit): its outline, each brace's leg with its bolts, the sizes.
+std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::filesystem::path& nome,
+                                                                const TDatiFazzolettoControventi& d,
+                                                                const TFazzolettoControventi& p);
 
 } // namespace udf::progettisti

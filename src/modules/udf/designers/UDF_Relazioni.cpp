@@ -285,6 +285,35 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
     return true;
 }
 
+bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
+                                    const TFazzolettoControventi& p)
+{
+    if (!Apri(file, "Fazzoletto di nodo dei controventi"))
+        return false;
+    TChiudi chiudi;
+    Riga("Fazzoletto nel piano dei controventi, a due a due in linea attraverso il nodo, fy " + F(d.fy, 0) + ", fu " +
+         F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe + " in una fila sull'ala di ciascun angolare; estremità " +
+         "dei controventi distanti " + F(d.Gioco, 0) + " mm fra loro");
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+        const auto& c = d.Controventi[k];
+        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + F(c.b, 0) + "x" + F(c.h, 0) + "x" + F(c.t, 1) +
+             " mm, fy " + F(c.fy, 0) + " N/mm², direzione " + F(c.Alzo, 1) + "°, trazione " +
+             F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " + F(std::max(-c.Nmin, 0.0) / 1e3) +
+             " kN, taglio d'estremità " + F(c.V / 1e3) + " kN");
+        if (p.Progettato && k < p.Controventi.size()) {
+            const auto& g = p.Controventi[k];
+            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + F(g.e1, 0) +
+                 ", p1 " + F(g.p1, 0) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+                 " mm dal nodo, estremità del controvento a " + F(p.Estremi[k], 1) + " mm; larghezza di Whitmore " +
+                 F(g.bw, 1) + " mm; lunghezza libera fra i bulloni della linea " + F(g.Lm, 1) + " mm");
+        }
+    }
+    if (p.Progettato)
+        Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
+    Verifiche(p);
+    return true;
+}
+
 bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
                              const TFlangiaColonna& p)
 {

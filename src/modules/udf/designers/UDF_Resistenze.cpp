@@ -174,6 +174,8 @@ std::string TestoErrore(int codice)
         return "Nessun numero di bulloni e nessuno spessore del fazzoletto verificano il collegamento del controvento";
     case ERR_NessunCoprigiunto:
         return "Nessun numero di bulloni e nessuno spessore dei coprigiunti verificano il giunto";
+    case ERR_ControventiNonInLinea:
+        return "Fazzoletto dei controventi: previsto per controventi a due a due in linea attraverso il nodo";
     case ERR_NessunaFlangiaColonna:
         return "Nessuno spessore delle flange e nessun diametro dei bulloni verificano il giunto";
     case ERR_CalcestruzzoTirafondi:

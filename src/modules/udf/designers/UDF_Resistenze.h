@@ -122,6 +122,7 @@ enum TCodiceErrore : int {
     // through a steel plate.
     ERR_TiroNonPrevisto = 27,
     ERR_NessunaFlangiaColonna = 28,
+    ERR_ControventiNonInLinea = 29,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -7,7 +7,8 @@
 // under the column's moment (piastra_base_sollevamento.py); the braces'
 // angles bolted to a gusset on the base plate (collegamento_controventi.py);
 // the bolted cover-plate splice of two IPE 300 (coprigiunto.py); the
-// flange splice of a HEB 240 on a HEB 300 (flangia_colonna.py);
+// flange splice of a HEB 240 on a HEB 300 (flangia_colonna.py); the
+// gusset of an X of braces at a node (fazzoletto_controventi.py);
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
@@ -1156,6 +1157,85 @@ TEST(UdfDesigners, FlangiaDiColonne)
     nan = d;
     nan.Nmax = -700e3;
     EXPECT_EQ(ProgettaFlangiaColonna(nan).Errore, ERR_DatiNonValidi);
+}
+
+// The gusset of an X of four L 80x8 at a node of bracing alone
+// (riferimenti/fazzoletto_controventi.py): from 8 mm, 10 mm fails on the
+// strut of line 2-4 between its groups, 12 mm holds with 2 M24 on braces 1
+// and 3 and 2 M16 on braces 2 and 4, each end 78.41 mm from the node; a
+// brace with no opposite refused; the report and the outline through the
+// DXF check.
+TEST(UdfDesigners, FazzolettoDiNodoDeiControventi)
+{
+    const auto angolare = [](double direzione, double Nmax, double Nmin) {
+        TDatiControvento c;
+        c.Alzo = direzione, c.Nmax = Nmax, c.Nmin = Nmin, c.b = c.h = 80, c.t = 8;
+        return c;
+    };
+    TDatiFazzolettoControventi d;
+    d.tMin = 8;
+    d.Controventi = {angolare(35, 150e3, -40e3), angolare(145, 60e3, -120e3), angolare(215, 140e3, -30e3),
+                     angolare(325, 50e3, -110e3)};
+    const auto p = ProgettaFazzolettoControventi(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Spessore, 12);
+    ASSERT_EQ(p.Controventi.size(), 4u);
+    const int diametri[] = {24, 16, 24, 16};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(p.Controventi[k].NumBulloni, 2) << k;
+        EXPECT_EQ(p.Controventi[k].Diametro, diametri[k]) << k;
+        EXPECT_NEAR(p.Estremi[k], 78.409476, 1e-6) << k;
+    }
+    EXPECT_NEAR(p.Controventi[0].s, 133.409476, 1e-6);
+    EXPECT_NEAR(p.Controventi[0].Lm, 266.818951, 1e-6);
+    const auto voce = [&](const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? *i : TVerifica{};
+    };
+    EXPECT_NEAR(voce("Controvento 1: rottura a blocco dell'angolare").Rapporto(), 0.97859, 5e-6);
+    EXPECT_NEAR(voce("Controvento 2: taglio dei bulloni").Rapporto(), 0.99522, 5e-6);
+    EXPECT_NEAR(voce("Linea dei controventi 2 e 4: instabilità del fazzoletto compresso fra i bulloni").Resistenza,
+                133722.583, 1e-3);
+    const auto taglio = voce("Linea dei controventi 1 e 3: taglio del fazzoletto lungo la linea (differenza delle forze)");
+    EXPECT_NEAR(taglio.Sollecitazione, 180e3, 1e-6);
+    EXPECT_NEAR(taglio.Resistenza, 974073.779, 1e-3);
+    EXPECT_GE(p.Contorno.size(), 8u);
+    // 10 mm alone: the strut of line 2-4 (1.26039).
+    auto sottile = d;
+    sottile.tMin = 10, sottile.Spessori = {};
+    const auto q = ProgettaFazzolettoControventi(sottile);
+    EXPECT_EQ(q.Errore, ERR_NessunCollegamentoControvento);
+    const auto i = std::find_if(q.Verifiche.begin(), q.Verifiche.end(), [](const auto& v) {
+        return v.Nome == "Linea dei controventi 2 e 4: instabilità del fazzoletto compresso fra i bulloni";
+    });
+    ASSERT_NE(i, q.Verifiche.end());
+    EXPECT_NEAR(i->Rapporto(), 1.26039, 5e-6);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFazzolettoControventi(dir / "fazzoletto_nodo.rtf", d, p));
+    const auto rel = Paragrafi(dir / "fazzoletto_nodo.rtf");
+    EXPECT_TRUE(Contiene(rel, "Spessore del fazzoletto 12 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFazzolettoControventi(dir / "FazzolettoNodo", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    EXPECT_TRUE(DisegnaFazzolettoControventi(dir / "Rifiutato", sottile, q).empty());
+
+    // A brace whose line has no other brace: the gusset would take its
+    // force nowhere.
+    auto storto = d;
+    storto.Controventi[3].Alzo = 300;
+    const auto z = ProgettaFazzolettoControventi(storto);
+    EXPECT_EQ(z.Errore, ERR_ControventiNonInLinea);
+    EXPECT_EQ(z.Messaggio, "Fazzoletto dei controventi: previsto per controventi a due a due in linea attraverso il nodo");
+    EXPECT_FALSE(z.Verificato());
+    auto nan = d;
+    nan.Controventi[0].Nmax = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaFazzolettoControventi(nan).Errore, ERR_DatiNonValidi);
 }
 
 } // namespace udf_designers
