@@ -577,6 +577,12 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
     r.bp = std::max(d.Inferiore.b, d.Superiore.b);
     // The compressed flange's centre of the shorter lever.
     r.zC = std::min((d.Inferiore.h - d.Inferiore.tf) / 2, (d.Superiore.h - d.Superiore.tf) / 2);
+    // The shallower column's flange compressed (its size, at the worse
+    // axial force) and its offset from the deeper one's.
+    const auto& basso = d.Inferiore.h - d.Inferiore.tf <= d.Superiore.h - d.Superiore.tf ? d.Inferiore : d.Superiore;
+    const auto& alto = &basso == &d.Inferiore ? d.Superiore : d.Inferiore;
+    const double sfalsamento = ((alto.h - alto.tf) - (basso.h - basso.tf)) / 2, bMin = basso.b;
+    const double Fc = std::max({0.0, -d.Nmin / 2 + d.M / (basso.h - basso.tf), -d.Nmax / 2 + d.M / (basso.h - basso.tf)});
     int errore = ERR_NessunaFlangiaColonna;
     bool geometria = false;
     std::vector<TVerifica> ultime;
@@ -619,6 +625,14 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
             const auto lungo = Rifollamento(b, t, d.fu, ex, 0, e, w);
             const auto traverso = Rifollamento(b, t, d.fu, e, w, ex, 0);
             v.push_back(Rapporto("Rifollamento delle flange", std::hypot(d.V / 4 / lungo.FbRd, d.VFuori / 4 / traverso.FbRd)));
+            // Columns of different depths: the shallower one's compressed
+            // flange bears on the plates beside the deeper one's, the two
+            // plates in contact bent as two cantilevers side by side over
+            // the distance between the flanges' centres, on the shallower
+            // flange's width (EN 1993-1-1 6.2.5, plastic).
+            if (sfalsamento > 0)
+                v.push_back({"Flange compresse fra le ali delle due colonne (flessione)", Fc * sfalsamento,
+                             2 * 0.25 * bMin * t * t * d.fy / GammaM0, true, TUnitaVerifica::Momento});
             const char* nomi[] = {"inferiore", "superiore"};
             for (std::size_t j = 0; j < 2; ++j) {
                 v.push_back({std::string("Saldature delle ali della colonna ") + nomi[j] + " (per mm)", fAla[j],

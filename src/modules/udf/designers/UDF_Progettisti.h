@@ -386,7 +386,9 @@ TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d);
 // column's, the shorter lever), each plate bent as the T-stub of an end
 // plate's extension against its own column's flange; the weak-axis moment
 // pulls one line of bolts, taken on the whole row on the safe side; the
-// four bolts share both shears. The fillet welds of each column on its
+// four bolts share both shears. Of columns of different depths the
+// shallower one's compressed flange bends the two plates over its offset
+// from the deeper one's. The fillet welds of each column on its
 // plate: the flanges' take their pull, the weak-axis moment and the shear
 // across, the web's the shear in its plane; their throats are the least
 // that hold (3 mm at least), within 0.7 of the thinner part. The thinnest

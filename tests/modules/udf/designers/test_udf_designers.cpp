@@ -1071,12 +1071,13 @@ TEST(UdfDesigners, FlangiaDiColonne)
         double Nmax, Nmin, M, V, VFuori, Mdebole;
         double t;
         int d;
-        double af, Ft, ratioTStub, taglio;
+        double af, Ft, ratioTStub, taglio, compresse;
     } casi[] = {
-        {50e3, -600e3, 80e6, 60e3, 0, 0, 25, 24, 4, 293567.7530, 0.98196, 0.11066},
-        {-200e3, -800e3, 10e6, 20e3, 0, 0, 10, 16, 3, 0, 0, 0.08294},
-        {50e3, -600e3, 80e6, 60e3, 10e3, 10e6, 25, 27, 7, 336236.2477, 0.95153, 0.08628},
+        {50e3, -600e3, 80e6, 60e3, 0, 0, 25, 24, 4, 293567.7530, 0.98196, 0.11066, 0.97255},
+        {-200e3, -800e3, 10e6, 20e3, 0, 0, 25, 16, 3, 0, 0, 0.08294, 0.65675},
+        {50e3, -600e3, 80e6, 60e3, 10e3, 10e6, 25, 27, 7, 336236.2477, 0.95153, 0.08628, 0.97255},
     };
+    const std::string compresse = "Flange compresse fra le ali delle due colonne (flessione)";
     for (const auto& c : casi) {
         TDatiFlangiaColonna d;
         d.Inferiore = heb300, d.Superiore = heb240;
@@ -1090,6 +1091,7 @@ TEST(UdfDesigners, FlangiaDiColonne)
         EXPECT_NEAR(p.Ft, c.Ft, 1e-3) << c.M;
         EXPECT_NEAR(voce(p, tstubSup), c.ratioTStub, 5e-6) << c.M;
         EXPECT_NEAR(voce(p, "Taglio dei bulloni"), c.taglio, 5e-6) << c.M;
+        EXPECT_NEAR(voce(p, compresse), c.compresse, 5e-6) << c.M;
         EXPECT_EQ(p.bp, 300);
     }
     TDatiFlangiaColonna d;
@@ -1115,6 +1117,17 @@ TEST(UdfDesigners, FlangiaDiColonne)
     const auto q = ProgettaFlangiaColonna(sottile);
     EXPECT_FALSE(q.Verificato());
     EXPECT_NEAR(voce(q, tstubSup), 1.16187, 5e-6);
+    // Compressed throughout, 20 mm: the plates bent over the flanges' offset.
+    auto compressa = d;
+    compressa.Nmax = -200e3, compressa.Nmin = -800e3, compressa.M = 10e6, compressa.V = 20e3;
+    compressa.Spessori = {20}, compressa.Diametri = {16};
+    EXPECT_NEAR(voce(ProgettaFlangiaColonna(compressa), compresse), 1.02617, 5e-6);
+    // Two equal columns: no offset, no such check.
+    auto uguali = d;
+    uguali.Superiore = uguali.Inferiore;
+    const auto u = ProgettaFlangiaColonna(uguali);
+    EXPECT_TRUE(u.Verificato()) << u.Messaggio;
+    EXPECT_TRUE(std::none_of(u.Verifiche.begin(), u.Verifiche.end(), [&](const auto& v) { return v.Nome == compresse; }));
     sottile.Spessori = {25};
     sottile.Diametri = {20};
     EXPECT_NEAR(voce(ProgettaFlangiaColonna(sottile), "Bulloni a taglio e trazione (con la forza di leva)"), 1.11778,

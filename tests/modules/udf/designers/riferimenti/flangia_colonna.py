@@ -29,6 +29,10 @@ Lb* = 8.8 mx^3 As nb / (leff,1 t^3), nb = 2; Lb = 2 t + 2 washers + (head + nut)
 (ISO 4014, 4032, 7089); prying (Lb <= Lb*): min(4 Mpl1 / m, (2 Mpl2 + n 2 Ft,Rd) /
 (m + n), 2 Ft,Rd), else min(2 Mpl1 / m, 2 Ft,Rd). Bolt's tension with prying
 (Ft + Q) / 2, Q = max(0, (Ft m - 2 Mpl2) / n).
+The shallower column's compressed flange, max(0, -N / 2 + M / (h - tf)), on
+the plates beside the deeper one's: both plates bent over the offset
+((h - tf)_300 - (h - tf)_240) / 2 = 29 mm, 2 x 0.25 b t^2 fy / gamma_M0 on the
+HEB 240 flange's width.
 Bolts (Table 3.4): Fv,Rd = 0.6 fub As / gamma_M2, Ft,Rd = 0.9 fub As / gamma_M2,
 Fv / Fv,Rd + Ft / (1.4 Ft,Rd) <= 1, punching 0.6 pi dm t fu / gamma_M2, bearing
 along (e1 = ex, e2 = e, p2 = w) and across (e1 = e, p1 = w, e2 = ex) as the
@@ -139,7 +143,13 @@ def checks(t, d, Nmax, Nmin, M, V, Vw=0.0, Mw=0.0):
         return max(0.0, (Ft * k["mx"] - 2 * k["Mpl2"]) / k["n"]) if k["leva"] else 0.0
     Fb = max((Ft + Q(ts[0])) / 2, (Ft + Q(ts[1])) / 2) if Ft > 0 else 0.0
     dm = (dict(zip((16, 20, 24, 27, 30), (24, 30, 36, 41, 46)))[d] + enut) / 2
+    # The HEB 240's compressed flange on the plates beside the HEB 300's:
+    # both plates bent over the offset of the flanges' centres, plastic
+    # (EN 1993-1-1 6.2.5), on the HEB 240 flange's width.
+    off = ((INF["h"] - INF["tf"]) - (SUP["h"] - SUP["tf"])) / 2
+    Fc = max(0.0, -Nmin / 2 + M / (SUP["h"] - SUP["tf"]), -Nmax / 2 + M / (SUP["h"] - SUP["tf"]))
     r = dict(
+        comp=Fc * off / (2 * 0.25 * SUP["b"] * t * t * fy / GM0),
         tstub_inf=Ft / ts[0]["FT"], tstub_sup=Ft / ts[1]["FT"],
         shear=Fv / FvRd,
         inter=Fv / FvRd + Fb / (1.4 * FtRd),
@@ -171,7 +181,8 @@ def design(Nmax, Nmin, M, V, Vw=0.0, Mw=0.0):
 atteso("fvw,d (N/mm2)", fvw, 233.7, 0.05)
 
 # Case A: M 80 kN m, N from -600 to +50 kN, V 60 kN: 20 mm plates fail on the
-# upper column's T-stub; 25 mm with M16 and M20 fail on the bolts; 25 mm, M24.
+# upper column's T-stub and on the compressed flanges' offset; 25 mm with M16
+# and M20 fail on the bolts; 25 mm, M24.
 A = design(50e3, -600e3, 80e6, 60e3)
 t, d, r, i = A
 atteso("A: plate t (mm)", t, 25)
@@ -192,14 +203,18 @@ atteso("A: interaction", r["inter"], 0.80234, 5e-6)
 atteso("A: upper flange welds", r["wf_sup"], 0.95931, 5e-6)
 atteso("A: shear", r["shear"], 0.11066, 5e-6)
 atteso("A: punching", r["punch"], 0.32153, 5e-6)
+atteso("A: compressed flanges over the offset", r["comp"], 0.97255, 5e-6)
 print("A: 20 mm", {k: round(v, 5) for k, v in checks(20, 24, 50e3, -600e3, 80e6, 60e3)[0].items()})
 atteso("A: 20 mm M24 upper T-stub", checks(20, 24, 50e3, -600e3, 80e6, 60e3)[0]["tstub_sup"], 1.16187, 5e-6)
 atteso("A: 25 mm M20 interaction", checks(25, 20, 50e3, -600e3, 80e6, 60e3)[0]["inter"], 1.11778, 5e-6)
 
 # Case B: compressed throughout (N -800 to -200 kN, M 10 kN m): no row in
-# tension, the thinnest plate and the least bolt.
+# tension, the least bolt; the plates bent by the compressed flange's
+# offset: 20 mm fails, 25 mm.
 t, d, r, i = design(-200e3, -800e3, 10e6, 20e3)
-atteso("B: plate t (mm)", t, 10)
+atteso("B: plate t (mm)", t, 25)
+atteso("B: compressed flanges over the offset", r["comp"], 0.65675, 5e-6)
+atteso("B: 20 mm compressed flanges", checks(20, 16, -200e3, -800e3, 10e6, 20e3)[0]["comp"], 1.02617, 5e-6)
 atteso("B: bolt d", d, 16)
 atteso("B: row tension", i["Ft"], 0.0, 1e-9)
 atteso("B: shear", r["shear"], 0.08294, 5e-6)
