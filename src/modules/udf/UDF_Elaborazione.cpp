@@ -58,6 +58,12 @@ constexpr const char* kCoprigiuntoSoloDoppioT =
     "Giunto con coprigiunti: previsto per profili a doppio T (I o H), il profilo delle aste non lo è";
 constexpr const char* kTraviCoprigiunto = "Giunto con coprigiunti: servono le due travi in linea al nodo";
 constexpr const char* kColonneCoprigiunto = "Giunto con coprigiunti: servono le due colonne al nodo";
+constexpr const char* kFazzolettoSoloAngolari =
+    "Fazzoletto dei controventi: previsto per controventi ad angolare singolo bullonati su un'ala";
+constexpr const char* kControventiFazzoletto = "Fazzoletto dei controventi: servono almeno due controventi al nodo";
+constexpr const char* kColonneFlangia = "Giunto flangiato: servono le due colonne al nodo";
+constexpr const char* kFlangiaSoloDoppioT =
+    "Giunto flangiato fra colonne: previsto per profili a doppio T (I o H), il profilo delle colonne non lo è";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
@@ -66,6 +72,10 @@ bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
 // Cover-plate splices of columns (3) and of beams (6).
 bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
+// The flange splice of two columns.
+bool FlangiaColonna(uint8_t c) { return c == 4; }
+// The gusset of bracing members alone at a node.
+bool FazzolettoNodo(uint8_t c) { return c == 20; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -270,6 +280,8 @@ bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastr
         r.SetControventoCollegamento(posti[i], {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro),
                                                 static_cast<float>(g.a)});
         r.SetGolaFazzolettoColonna(posti[i], static_cast<float>(g.aColonna));
+        // The brace's end its end distance short of its first bolt.
+        r.SetEstremoCtv(posti[i], static_cast<float>(g.s - g.e1));
     }
     return true;
 }
@@ -290,6 +302,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         for (int k = 1; k <= 4; ++k) {
             r.SetControventoCollegamento(k, {});
             r.SetGolaFazzolettoColonna(k, 0);
+            r.SetEstremoCtv(k, 0);
         }
         pr::TDatiPiastraBase b;
         b.Colonna = Profilo(r, true);
@@ -458,6 +471,92 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         r.Scrivi<uint8_t>(R::Progettato, 1);
         return true;
     }
+    if (FlangiaColonna(c)) {
+        pr::TDatiFlangiaColonna f;
+        f.Inferiore = Profilo(r, true);
+        f.Superiore = Profilo(r, false);
+        // The plates of the weaker of the two columns' steels.
+        const float s1 = r.Leggi<float>(R::Sigma1), s2 = r.Leggi<float>(R::Sigma2);
+        f.fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
+        f.fu = Fu(f.fy);
+        f.BetaW = BetaW(f.fy);
+        const auto sn = Forza(r, F_SN);
+        f.Nmax = sn.Massimo * 10, f.Nmin = sn.Minimo * 10;
+        f.M = Forza(r, F_M1).Grandezza() * 1e4;
+        f.Mdebole = Forza(r, F_M2).Grandezza() * 1e4;
+        f.V = Forza(r, F_T1).Grandezza() * 10;
+        f.VFuori = Forza(r, F_T2).Grandezza() * 10;
+        const auto p = pr::ProgettaFlangiaColonna(f);
+        Esito(e, p);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        // Variant 2: one plate on each column, both together here, each
+        // column's end short of the node by its own plate.
+        r.Scrivi<uint8_t>(R::VarianteFlangia, 2);
+        r.Scrivi<int32_t>(R::Larghezza, InteroMm(2 * p.Spessore));
+        r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.hp));
+        r.Scrivi<int32_t>(R::DiametroBullone, p.Diametro);
+        r.Scrivi<uint8_t>(R::NumBulloni, 4);
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        return true;
+    }
+    if (FazzolettoNodo(c)) {
+        pr::TDatiFazzolettoControventi f;
+        std::vector<int> posti;
+        double fy = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (!r.ControventoPresente(k))
+                continue;
+            if (!r.ConEstremi()) {
+                msg = kControventiDaRicalcolare;
+                return false;
+            }
+            const auto cv = r.Controvento(k);
+            if (!std::isfinite(cv.V)) {
+                msg = kTaglioControventiDaRicalcolare;
+                return false;
+            }
+            const auto p = r.ControventoProfilo(k);
+            const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
+            if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0) {
+                msg = kFazzolettoSoloAngolari;
+                return false;
+            }
+            // Places 1 and 2 run the way of the first brace, 3 and 4 the
+            // other way: each one's direction in the braces' vertical plane.
+            pr::TDatiControvento x;
+            x.Alzo = k <= 2 ? cv.Alzo : 180 - cv.Alzo;
+            x.Nmax = cv.Nmax * 10, x.Nmin = cv.Nmin * 10, x.V = cv.V * 10;
+            x.b = std::max(p.B, p.H), x.h = std::min(p.B, p.H), x.t = t;
+            x.fy = p.Sigma / 10, x.fu = Fu(x.fy);
+            fy = fy > 0 ? std::min(fy, x.fy) : x.fy;
+            f.Controventi.push_back(x);
+            posti.push_back(k);
+        }
+        if (posti.size() < 2) {
+            msg = kControventiFazzoletto;
+            return false;
+        }
+        // The gusset of the braces' weakest steel.
+        f.fy = fy, f.fu = Fu(fy);
+        f.tMin = r.Fazzoletto();
+        const auto p = pr::ProgettaFazzolettoControventi(f);
+        Esito(e, p);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.SetFazzoletto(InteroMm(p.Spessore));
+        for (std::size_t i = 0; i < posti.size(); ++i) {
+            const auto& g = p.Controventi[i];
+            r.SetControventoCollegamento(posti[i], {static_cast<uint8_t>(g.NumBulloni), static_cast<uint8_t>(g.Diametro), 0});
+            r.SetEstremoCtv(posti[i], static_cast<float>(p.Estremi[i]));
+        }
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        return true;
+    }
     msg = "Nessun progettista per il caso " + std::to_string(c);
     return false;
 }
@@ -524,6 +623,12 @@ bool Elabora_Base(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool au
     const auto& u = d.Unione(i);
     d.AssegnaConcio(u.Pilastri[1].Num, nodo,
                     (d.DatiTM.Leggi<int32_t>(R::ContornoEsterno) + d.DatiTM.Leggi<float>(R::Malta)) / 10.0f);
+    // A braced base: its braces in places 2 and 3 end where their
+    // connection to the gusset leaves them.
+    if (d.DatiTM.Caso() == 5)
+        for (int k : {2, 3})
+            if (d.DatiTM.ControventoPresente(k) && u.Ctv[k].Num > 0)
+                d.AssegnaConcio(u.Ctv[k].Num, nodo, d.DatiTM.EstremoCtv(k) / 10.0f);
     return true;
 }
 
@@ -587,6 +692,89 @@ bool Elabora_03_06(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool a
             d.AssegnaConcio(asta, nodo, 0.25f);
     }
     return true;
+}
+
+// Activation in slot 1 of the bracing members in their places; each ends
+// where its connection to the gusset leaves it.
+bool Elabora_20(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                const std::array<int32_t, 4>& ctv)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 1, sorgente, 0, 0, {}, {}, {ctv[0], ctv[1], ctv[2], ctv[3]});
+    const int32_t i = d.Nodo(nodo).VetUnioni[1].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    for (int j = 1; j <= 4; ++j)
+        if (d.DatiTM.ControventoPresente(j) && u.Ctv[j].Num > 0)
+            d.AssegnaConcio(u.Ctv[j].Num, nodo, d.DatiTM.EstremoCtv(j) / 10.0f);
+    return true;
+}
+
+bool Unione_20(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const std::array<int32_t, 4> ctv{c.TraCtv1, c.TraCtv2, c.TraCtv3, c.TraCtv4};
+    if (std::count_if(ctv.begin(), ctv.end(), [](int32_t x) { return x > 0; }) < 2) {
+        d.EsitoCaso.Motivo = kControventiFazzoletto;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    Svuota(d, c.TipoUnione);
+    for (int k = 1; k <= 4; ++k)
+        d.DatiOld_AssegnaDatiAstaCtv(c.NumElem, 1, static_cast<uint8_t>(k), static_cast<uint8_t>(ctv[static_cast<std::size_t>(k - 1)]));
+    return Elabora_20(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, ctv);
+}
+
+// Activation in slot 0 of the upper and the lower column; in variant 2
+// each column's end is short of the node by its plate (the two plates'
+// thickness together over 20, in cm), any other variant changes none.
+bool Elabora_04(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                int32_t superiore, int32_t inferiore)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 0, sorgente, 0, 0, {superiore, inferiore}, {}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[0].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    if (d.DatiTM.Leggi<uint8_t>(R::VarianteFlangia) == 2)
+        for (int j : {1, 2})
+            if (u.Pilastri[j].Num > 0)
+                d.AssegnaConcio(u.Pilastri[j].Num, nodo, d.DatiTM.Leggi<int32_t>(R::Larghezza) / 20.0f);
+    return true;
+}
+
+// The flange splice: the lower column `AstaPri1`, the upper `AstaPri2`
+// (taken the other way round when the first one rises from the node:
+// the designer's lower column is the one below). Both columns' forces go
+// into the one force block.
+bool Unione_04(TUdf_Dati& d, const TCasoUnione& c)
+{
+    int32_t inferiore = c.AstaPri1, superiore = c.AstaPri2;
+    const auto& lista = d.Selez.Pil;
+    if (inferiore < 1 || superiore < 1 || inferiore > lista.Num || superiore > lista.Num || inferiore == superiore) {
+        d.EsitoCaso.Motivo = kColonneFlangia;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    if (d.Nodo(lista.Elem[inferiore].Nfi).z > d.Nodo(lista.Elem[superiore].Nfi).z)
+        std::swap(inferiore, superiore);
+    const auto& gi = lista.Elem[inferiore];
+    const auto& gs = lista.Elem[superiore];
+    if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(gi.Tip).Prof.Forma) != 1 ||
+        TUdf_Dati::Carica_Dati_ProfType(d.Tipo(gs.Tip).Prof.Forma) != 1) {
+        d.EsitoCaso.Motivo = kFlangiaSoloDoppioT;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    Svuota(d, c.TipoUnione);
+    d.DatiOld_AssegnaDatiAsta(1, 0, gi.Num, gi);
+    d.DatiOld_AssegnaDatiAsta(2, 1, gs.Num, gs);
+    d.DatiOld_AssegnaSollecitazioniAsta(1, gi);
+    d.DatiTM.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {gi.Num, gs.Num})));
+    return Elabora_04(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, superiore, inferiore);
 }
 
 // The columns' splice lists its members the other way round from the
@@ -736,7 +924,8 @@ bool KindProgettato(TEnumUnioni k)
 {
     const auto& r = DefUnione(k);
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
-                               Coprigiunto(r.CasoProgettista));
+                               Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
+                               FazzolettoNodo(r.CasoProgettista));
 }
 
 void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettisti; }
@@ -757,6 +946,10 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         ok = Unione_07(d, c);
     else if (Coprigiunto(caso))
         ok = Unione_03_06(d, c);
+    else if (FlangiaColonna(caso))
+        ok = Unione_04(d, c);
+    else if (FazzolettoNodo(caso))
+        ok = Unione_20(d, c);
     else
         ok = Unione_28_31(d, c);
     if (ok)
@@ -861,6 +1054,10 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         ok = Elabora_07(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     else if (Coprigiunto(caso))
         ok = Elabora_03_06(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
+    else if (FlangiaColonna(caso))
+        ok = Elabora_04(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0);
+    else if (FazzolettoNodo(caso))
+        ok = Elabora_20(d, k, nodo, false, false, CalcoloCompletoRipristino, {0, 0, 0, 0});
     else
         ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     if (ok && DefUnione(k).SuColonna)
@@ -951,7 +1148,7 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
             if (k == UNI_UdfTM_07 || k == UNI_UdfTM_06)
                 c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
             // The columns' splice as the recognition asks it.
-            if (k == UNI_UdfTM_03)
+            if (k == UNI_UdfTM_03 || k == UNI_UdfTM_04)
                 c.Direzione = 1, c.AstaPri1 = 2, c.AstaPri2 = 1;
             // A braced base takes its braces in the places the recognition
             // finds them, in the column's plane; without them their forces
@@ -962,6 +1159,15 @@ TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
                 std::array<uint8_t, 5> slot{};
                 TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
                 c.TraCtv2 = slot[2], c.TraCtv3 = slot[3];
+            }
+            // The bracing alone: its members in the places the recognition
+            // finds them about the first one.
+            if (k == UNI_UdfTM_20 && d.Selez.Ctv.Num >= 1) {
+                auto trv = d.Selez.Trv;
+                trv.Elem[1].Roll = d.Selez.Ctv.Elem[1].Roll;
+                std::array<uint8_t, 5> slot{};
+                TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
+                c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
             }
             provato = true;
             fatto = d.CalcolaCaso(c);

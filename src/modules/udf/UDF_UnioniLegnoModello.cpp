@@ -45,7 +45,7 @@ bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 
 bool Inserto(TEnumUnioni k)
 {
-    return k == UNI_UdfLE_01 || k == UNI_UdfLE_13 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_13 || k == UNI_UdfLE_16 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
 }
 
 // The inserted plate a steel column takes welded to it: kind 25 on the
@@ -69,9 +69,14 @@ TEnumUnioni InsertoAcciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& colonna)
     return UNI_none;
 }
 
-bool Acciaio(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
+bool Legno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 {
-    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 2;
+    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 3;
+}
+
+bool Calcestruzzo(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
+{
+    return a.Tip > 0 && a.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(a.Tip).Mater == 0;
 }
 
 // The shoe and the bearing that fit the support's material (timber or
@@ -111,8 +116,8 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
 {
-    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_25,
-                                            UNI_UdfLE_26};
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03,
+                                            UNI_UdfLE_25, UNI_UdfLE_26, UNI_UdfLE_16};
     return t;
 }
 
@@ -195,12 +200,17 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
             if (colonna) {
                 p.SuColonna = true;
                 p.Supporto = colonna;
-                p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
-                if (Acciaio(d, d.Asta(colonna))) {
-                    p.Tipi = {UNI_UdfLE_02};
-                    if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
-                        p.Tipi.insert(p.Tipi.begin(), k);
-                }
+                // The plate slotted into the column and the angles bolted
+                // through it are fixed in timber only: a concrete column
+                // takes neither (its dowels or bolts would have nothing
+                // to bear on) but a plate anchored to its face, a steel
+                // one its own welded plate.
+                if (Legno(d, d.Asta(colonna)))
+                    p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+                else if (Calcestruzzo(d, d.Asta(colonna)))
+                    p.Tipi = {UNI_UdfLE_16};
+                else if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
+                    p.Tipi = {k};
                 AggiungiAppoggi(d, a, d.Asta(colonna), UNI_UdfLE_04, UNI_UdfLE_06, UNI_UdfLE_09, UNI_UdfLE_11,
                                 p.Tipi);
             } else {
@@ -224,6 +234,10 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
                                 p.Tipi);
             }
+            // A beam on a support that no kind fits is no place of a
+            // timber joint.
+            if (p.Tipi.empty())
+                continue;
             const auto& nodo = d.Nodo(n);
             p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
                                " A=" + std::to_string(b);
@@ -304,8 +318,9 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // pinned where the model has it: at the column's axis (its plate's
     // dowels there, the column taking no moment from the beam, as the
     // frame was solved), at the face of the angles' legs, of the main
-    // beam the plate is fixed to or of the steel column it is welded to;
-    // the beam's end GiocoUnioneLegno clear of the face.
+    // beam the plate is fixed to, of the steel column it is welded to or
+    // of the concrete column it is anchored to; the beam's end
+    // GiocoUnioneLegno clear of the face.
     v.DistanzaForza = GiocoUnioneLegno;
     // The plate welded to a steel column's face by a 5 mm fillet each
     // side, checked with the beam's side.
@@ -414,6 +429,12 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
     if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26) {
         mancante = "Lato del supporto non progettato: le verifiche locali della colonna in acciaio " +
                    std::to_string(p.Supporto) + " sotto la piastra saldata sono da eseguire a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_16) {
+        mancante = "Lato del supporto non progettato: il fissaggio della piastra alla colonna in calcestruzzo " +
+                   std::to_string(p.Supporto) + " (ancoranti) e le verifiche locali della colonna sono da eseguire "
+                   "a parte";
         return false;
     }
     if (k == UNI_UdfLE_13) {

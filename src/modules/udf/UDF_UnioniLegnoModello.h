@@ -18,6 +18,10 @@
 //   UNI_UdfLE_01's, welded to the column's face (GolaSaldaturaInserto),
 //   the weld checked with the beam's side; the column's local checks are
 //   left to the engineer and said.
+// - UNI_UdfLE_16 "Trave Colonna Piastra di base" on a concrete column:
+//   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
+//   column's face; its anchors and the column's local checks are left to
+//   the engineer and said.
 // The support's side is designed as the beam's where the support is
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
@@ -71,11 +75,14 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // A timber beam's end at a node with what carries it: a column standing
 // below the node, else another beam running on through the node across
 // it while this one ends there. A beam at a column's foot has no joint of
-// these kinds. The kinds offered: on a column the inserted plate and the
-// angles, then the shoe (a level member) and the bearing of the column's
-// material (timber or concrete); on a steel column the plate welded to it
-// of the column's shape (none for another shape) and the angles; on a
-// beam the same of the main beam.
+// these kinds. The kinds offered: on a timber column the inserted plate
+// and the angles, then the shoe (a level member) and the bearing in timber;
+// on a concrete column the plate on its face, the shoe and the bearing on
+// concrete; on a
+// steel column the plate welded to it of the column's shape (none for
+// another shape); on a beam the plate and the angles, then the shoe and
+// the bearing of the main beam's material. A beam whose support no kind
+// fits is not listed.
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;

@@ -216,7 +216,7 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
     static const std::vector<TCampo> c = {
         {"SottoTipo", SottoTipo, 1}, {"CodiceCls", CodiceCls, 1}, {"CodiceAcciaio1", CodiceAcciaio1, 1},
         {"CodiceAcciaio2", CodiceAcciaio2, 1}, {"CodiceAcciaio3", CodiceAcciaio3, 1}, {"CodiceArm", CodiceArm, 1},
-        {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
+        {"VarianteFlangia", VarianteFlangia, 1}, {"VarianteBase", VarianteBase, 1}, {"TipoProfColonna", TipoProfColonna, 1},
         {"TipoProfTrave", TipoProfTrave, 1}, {"DiametroBullone", DiametroBullone, 4},
         {"AltezzaPlinto", AltezzaPlinto, 4}, {"LarghezzaUtile", LarghezzaUtile, 4},
         {"ProfonditaUtile", ProfonditaUtile, 4}, {"ContornoEsterno", ContornoEsterno, 4},
@@ -233,7 +233,11 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"AppoggioL", AppoggioL, 4}, {"ModoRipristino", ModoRipristino, 1}, {"NomeProfilo1", NomeProfilo1, 21},
         {"NomeProfilo2", NomeProfilo2, 21}, {"NumBulloni", NumBulloni, 1}, {"Larghezza", Larghezza, 4},
         {"Lunghezza", Lunghezza, 4}, {"Risultato24756", Risultato24756, 4}, {"Risultato24772", Risultato24772, 4},
-        {"Prolungamento", Prolungamento, 4}, {"Bulloni", Bulloni, Dimensione - Bulloni},
+        {"Prolungamento", Prolungamento, 4}, {"Bulloni", Bulloni, EstremoControvento - Bulloni},
+        {"EstremoControvento1", EstremoControvento, 4},
+        {"EstremoControvento2", EstremoControvento + PassoEstremoControvento, 4},
+        {"EstremoControvento3", EstremoControvento + 2 * PassoEstremoControvento, 4},
+        {"EstremoControvento4", EstremoControvento + 3 * PassoEstremoControvento, 4},
         {"FirmaEstremi", FirmaEstremi, 4}, {"EstremiPresenti1", EstremiPresenti1, 1},
         {"EstremiPresenti2", EstremiPresenti2, 1}, {"Massimi1", Massimi1, 20}, {"Minimi1", Minimi1, 20},
         {"Massimi2", Massimi2, 12}, {"Minimi2", Minimi2, 12}, {"ControventoAlzo", ControventoAlzo, 16},
@@ -343,6 +347,16 @@ void TDatiUdfTM::SetGolaFazzolettoColonna(int k, float a)
         Byte.Set<int32_t>(FirmaFazzoletti, VersioneFazzoletti);
     }
     Byte.Set<float>(FazzolettoGolaColonna + 4 * i, a);
+}
+
+float TDatiUdfTM::EstremoCtv(int k) const
+{
+    return Byte.Get<float>(EstremoControvento + PassoEstremoControvento * PostoControvento(k));
+}
+
+void TDatiUdfTM::SetEstremoCtv(int k, float mm)
+{
+    Byte.Set<float>(EstremoControvento + PassoEstremoControvento * PostoControvento(k), mm);
 }
 
 TDatiUdfTM::TPiastra TDatiUdfTM::Piastra() const

@@ -287,7 +287,8 @@ struct TUdf_Dati_DatiUnioni {
 struct TDatiUdfTM {
     static constexpr std::size_t Dimensione = 55692;
     static constexpr std::size_t SottoTipo = 21, CodiceCls = 22, CodiceAcciaio1 = 25, CodiceAcciaio2 = 26,
-                                 CodiceAcciaio3 = 29, CodiceArm = 31, VarianteBase = 47, TipoProfColonna = 51,
+                                 CodiceAcciaio3 = 29, CodiceArm = 31, VarianteFlangia = 44, VarianteBase = 47,
+                                 TipoProfColonna = 51,
                                  TipoProfTrave = 97, DiametroBullone = 108, AltezzaPlinto = 136,
                                  LarghezzaUtile = 140, ProfonditaUtile = 144, ContornoEsterno = 220,
                                  Allargamento = 224, SpessoreFazzoletto = 236, DistanzaNodo = 296,
@@ -303,6 +304,8 @@ struct TDatiUdfTM {
                                  Inviluppo1 = 1700, Inviluppo2 = 1720, Azione1 = 1732, Azione2 = 1744,
                                  // The support's plan sizes under a base plate (mm).
                                  AppoggioB = 1756, AppoggioL = 1760, NomeProfilo1 = 1780, NomeProfilo2 = 1801,
+                                 // A columns' flange splice keeps its two plates' thickness
+                                 // together at `Larghezza` (variant 2 of `VarianteFlangia`).
                                  NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Risultato24756 = 24756,
                                  Risultato24772 = 24772, Prolungamento = 24796, Bulloni = 24804,
                                  // The signed extremes of the forces (`Estremo`): a tag, whether
@@ -367,8 +370,13 @@ struct TDatiUdfTM {
     // The tag of a record that keeps its braces' end shear: one written
     // before does not know it.
     static constexpr int32_t VersioneTaglioControventi = 0x31435654;
-    // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
-    static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
+    // Per bracing place 1 to 4, 480 bytes apart: the distance (mm) from the
+    // working point along the member's axis to its end, where its
+    // connection left it (0: not designed); its end piece at the node.
+    static constexpr std::size_t EstremoControvento = 29612, PassoEstremoControvento = 480;
+    // Bolts 1 to MaxBulloni, each x and y from the plate's corner, before
+    // the bracing's ends.
+    static constexpr int MaxBulloni = (EstremoControvento - Bulloni - 8) / 8;
     vantor::TImmagineByte<Dimensione> Byte;
 
     struct TCampo {
@@ -461,6 +469,10 @@ struct TDatiUdfTM {
     // before it was kept).
     double GolaFazzolettoColonna(int k) const;
     void SetGolaFazzolettoColonna(int k, float a);
+    // The end of the bracing member of place k (1 to 4) from the working
+    // point (mm).
+    float EstremoCtv(int k) const;
+    void SetEstremoCtv(int k, float mm);
     // The anchors' embedment (mm): asked once, 0 when not given and in a
     // record written before it was kept.
     bool ConTirafondi() const

@@ -257,7 +257,11 @@ void TUdf_Dati::IdentificaControventi(uint8_t TravPri1, const TUdf_Dati_SelezEle
     const float r = Trv.Elem[TravPri1].Roll;
     for (int i = 1; i <= Ctv.Num; ++i) {
         const auto& c = Ctv.Elem[i];
-        const float alzo = std::abs(c.Alzo);
+        // The elevation as a whole turn, [0, 360): a member leaving the
+        // node downwards (its elevation below 0 here) lies beyond 90 and
+        // takes the slot of the descending ones; read signed, it would take
+        // the rising one's and overwrite a brace rising the same way.
+        const float alzo = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(c.Alzo));
         const auto k = static_cast<uint8_t>(i);
         if (SeRollUguale(r, c.Roll, 1) && alzo <= 90)
             s[2] = k;

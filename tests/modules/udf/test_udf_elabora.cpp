@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -200,8 +201,12 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_14, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
+    EXPECT_TRUE(t.d.Unioni.empty());
+    // The columns' flange splice where one column alone meets the node.
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
+    EXPECT_TRUE(dl.s->HaMostrato("Giunto flangiato: servono le due colonne al nodo"));
     EXPECT_TRUE(t.d.Unioni.empty());
 }
 
@@ -476,6 +481,199 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
             EXPECT_NEAR(v[3].Sollecitazione / v[3].Resistenza, k.opposto, 5e-4) << k.Mn;
         }
     }
+}
+
+// The flange splice of a HEB 240 on a HEB 300 (designers/riferimenti/
+// flangia_colonna.py, case A: 80 kN·m, N from -600 to +50 kN, 60 kN): two
+// 25 mm plates with four M24, the record's variant 2 with both plates'
+// 50 mm, each column's end 2.5 cm short of the node, whichever column the
+// case names first; reopened, designed again; 250 kN·m, a column of no I
+// profile, a missing column: refused, nothing registered; the batch run
+// finds the pair (too different for cover plates) and designs it.
+TEST(UdfElabora, FlangiaFraDueColonne)
+{
+    const auto telaio = [](TTelaio& t, int32_t tipoSotto, float M) {
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEB 300", 300, 300, 11, 19, 27));
+        d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        const int32_t sotto = t.Asta(t.Nodo(0, 0, 0), n, tipoSotto, false);
+        const int32_t sopra = t.Asta(n, t.Nodo(0, 0, 600), 4, false);
+        for (const int32_t a : {sotto, sopra})
+            for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll}) {
+                e->p.N = 5000, e->n.N = -60000;
+                for (auto* q : {&e->p, &e->n})
+                    q->T13 = 6000, q->M13 = M;
+            }
+        return std::array<int32_t, 3>{n, sotto, sopra};
+    };
+    for (const bool rovescio : {false, true}) {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, sotto, sopra] = telaio(t, 3, 800000);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Pil.Num, 2);
+        // The lower column's place in the node's list.
+        const int32_t i = d.Selez.Pil.Elem[1].Num == sotto ? 1 : 2;
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_04;
+        c.AstaPri1 = rovescio ? 3 - i : i, c.AstaPri2 = rovescio ? i : 3 - i;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[0].Ind);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_04);
+        EXPECT_EQ(u.Pilastri[1].Num, sopra);
+        EXPECT_EQ(u.Pilastri[2].Num, sotto);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_TRUE(r.Designed());
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::VarianteFlangia), 2);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 50);
+        EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 24);
+        EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 4);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ProfiloH1), 300);
+        EXPECT_FLOAT_EQ(r.Leggi<float>(TDatiUdfTM::ProfiloH2), 240);
+        EXPECT_FLOAT_EQ(d.Asta(sotto).ConFi, 2.5f);
+        EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
+        const auto voce = [&](const std::string& nome) {
+            const auto& v = d.EsitoCaso.Verifiche;
+            const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+            EXPECT_NE(k, v.end()) << nome;
+            return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+        };
+        const std::string tstub = "Riga di bulloni tesa: flangia della colonna superiore (T-stub)";
+        EXPECT_NEAR(voce(tstub), 0.98196, 5e-5);
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[0].Ind, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_NEAR(voce(tstub), 0.98196, 5e-5);
+        EXPECT_EQ(d.Unioni.size(), 1u);
+        EXPECT_FLOAT_EQ(d.Asta(sotto).ConFi, 2.5f);
+    }
+    // Beyond every plate; a lower column of no I profile (a channel); a
+    // single column named.
+    for (int caso = 0; caso < 3; ++caso) {
+        TTelaio t;
+        auto& d = t.d;
+        auto upn = Profilo("UPN 300", 300, 100, 10, 16, 16);
+        upn.Prof.Forma = 14;
+        const auto [n, sotto, sopra] = telaio(t, caso == 1 ? 5 : 3, caso == 0 ? 2500000 : 800000);
+        d.Tipi.push_back(upn);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.Direzione = 1, c.TipoUnione = UNI_UdfTM_04, c.AstaPri1 = 1, c.AstaPri2 = caso == 2 ? 0 : 2;
+        EXPECT_FALSE(d.CalcolaCaso(c)) << caso;
+        const char* testo[] = {"Nessuno spessore delle flange e nessun diametro dei bulloni verificano il giunto",
+                               "Giunto flangiato fra colonne: previsto per profili a doppio T (I o H)",
+                               "Giunto flangiato: servono le due colonne al nodo"};
+        EXPECT_TRUE(dl.s->HaMostrato(testo[caso])) << caso;
+        EXPECT_FALSE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.PrimaUnione(n), -1) << caso;
+        EXPECT_TRUE(d.UnioniUdf.empty()) << caso;
+        EXPECT_FLOAT_EQ(d.Asta(sotto).ConFi, 0) << caso;
+        EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 0) << caso;
+    }
+    TTelaio t;
+    auto& d = t.d;
+    const auto [n, sotto, sopra] = telaio(t, 3, 800000);
+    d.Nodo(n).NodoPoss = true;
+    TDialoghi dl;
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_EQ(e.Progettati, 1);
+    EXPECT_EQ(e.Rifiutati, 0);
+    ASSERT_EQ(d.Unioni.size(), 1u);
+    EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_04);
+    EXPECT_EQ(d.Unioni[0].Pilastri[2].Num, sotto);
+    EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
+}
+
+// The gusset of an X of four L 80x8 braces meeting at a node of nothing
+// else, 35 degrees from the level (designers/riferimenti/
+// fazzoletto_controventi.py): 12 mm, 2 M24 on the two braces of 150 and
+// 140 kN, 2 M16 on the other two, each brace's end 7.84 cm from the node;
+// the braces in their places by the way they leave the node; the batch run
+// designs the node; a single brace refused.
+TEST(UdfElabora, FazzolettoDiNodoDeiControventi)
+{
+    const auto telaio = [](TTelaio& t, bool quattro) {
+        auto& d = t.d;
+        auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
+        l.Prof.Forma = 1;
+        d.Tipi.push_back(l);
+        const int32_t tipo = static_cast<int32_t>(d.Tipi.size() - 1);
+        const int32_t n = t.Nodo(0, 0, 300);
+        const struct {
+            float x, z, Nmax, Nmin;
+        } aste[] = {{400, 580, 15000, -4000}, {-400, 580, 6000, -12000}, {-400, 20, 14000, -3000}, {400, 20, 5000, -11000}};
+        std::vector<int32_t> v;
+        for (int i = 0; i < (quattro ? 4 : 1); ++i) {
+            const int32_t a = t.Asta(n, t.Nodo(aste[i].x, 0, aste[i].z), tipo, true);
+            d.Asta(a).TipoElemMetallico = 2;
+            d.Asta(a).NiSoll.p.N = aste[i].Nmax, d.Asta(a).NiSoll.n.N = aste[i].Nmin;
+            v.push_back(a);
+        }
+        return std::pair{n, v};
+    };
+    {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, aste] = telaio(t, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        ASSERT_EQ(d.Selez.Ctv.Num, 4);
+        auto trv = d.Selez.Trv;
+        trv.Elem[1].Roll = d.Selez.Ctv.Elem[1].Roll;
+        std::array<uint8_t, 5> slot{};
+        TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_20;
+        c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
+        ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        EXPECT_EQ(u.EnumUnione, UNI_UdfTM_20);
+        const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(r.Fazzoletto(), 12);
+        // The member in each place: 1 descending and 2 rising the first
+        // brace's way, 3 rising and 4 descending the other way.
+        const int32_t atteso[] = {aste[3], aste[0], aste[1], aste[2]};
+        const int diametro[] = {16, 24, 16, 24};
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(u.Ctv[k].Num, atteso[k - 1]) << k;
+            EXPECT_EQ(r.ControventoCollegamento(k).Bulloni, 2) << k;
+            EXPECT_EQ(r.ControventoCollegamento(k).Diametro, diametro[k - 1]) << k;
+            EXPECT_NEAR(r.EstremoCtv(k), 78.409476, 1e-3) << k;
+            EXPECT_NEAR(d.Asta(atteso[k - 1]).ConIn, 7.8409476, 1e-4) << k;
+        }
+        ASSERT_TRUE(CalcolaParticolare(d, d.Nodo(n).VetUnioni[1].Ind, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        EXPECT_EQ(d.Unioni.size(), 1u);
+    }
+    {
+        TTelaio t;
+        auto& d = t.d;
+        const auto [n, aste] = telaio(t, true);
+        d.Nodo(n).NodoPoss = true;
+        TDialoghi dl;
+        dl.s->testi = {std::string("8")};
+        const auto e = UDF_Elaborazione(d);
+        EXPECT_EQ(e.Progettati, 1) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+        ASSERT_EQ(d.Unioni.size(), 1u);
+        EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_20);
+        EXPECT_NEAR(d.Asta(aste[0]).ConIn, 7.8409476, 1e-4);
+    }
+    TTelaio t;
+    auto& d = t.d;
+    const auto [n, aste] = telaio(t, false);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_20, c.TraCtv2 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato("Fazzoletto dei controventi: servono almeno due controventi al nodo"));
+    EXPECT_TRUE(d.Unioni.empty());
+    EXPECT_FLOAT_EQ(d.Asta(aste[0]).ConIn, 0);
 }
 
 // Cover-plate splices (designers/riferimenti/coprigiunto.py): two IPE 300
@@ -819,6 +1017,11 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
         EXPECT_EQ(r.ControventoCollegamento(2).Diametro, 20);
         EXPECT_EQ(r.ControventoCollegamento(2).Gola, 3);
         EXPECT_EQ(r.GolaFazzolettoColonna(2), 3);
+        // The brace ends 45 mm short of its first bolt, 625.494 from the
+        // working point (designers/riferimenti/fazzoletto_accanto_colonna.py).
+        EXPECT_NEAR(r.EstremoCtv(2), 580.494, 1e-3);
+        EXPECT_NEAR(d.Asta(b).ConIn, 58.0494, 1e-4);
+        EXPECT_EQ(d.Unione(i).Ctv[2].Num, b);
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).B, 100);
         EXPECT_FLOAT_EQ(r.ControventoProfilo(2).Sigma, 2750);
         ASSERT_TRUE(CalcolaParticolare(d, i, false));

@@ -127,8 +127,9 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
 }
 
 // The shoe and the bearing offered by the support's material, the shoe
-// only for a level member; on steel neither, nor the timber column's
-// slotted plate (the plate welded to a steel column: below).
+// only for a level member; on steel neither. The plate slotted into the
+// column and the angles bolted through it only on a timber column (the
+// plate welded to a steel column: below).
 TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
 {
     const struct {
@@ -138,10 +139,15 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         std::vector<TEnumUnioni> tipi;
     } casi[] = {
         {true, 3, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}},
-        {true, 0, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_09, UNI_UdfLE_11}},
-        {true, 2, false, {UNI_UdfLE_02}},
+        // A concrete column: neither the slotted plate nor the angles, the
+        // plate on its face.
+        {true, 0, false, {UNI_UdfLE_16, UNI_UdfLE_09, UNI_UdfLE_11}},
+        // A steel column of no shape that takes a welded plate, a masonry
+        // one: no kind, no place listed.
+        {true, 2, false, {}},
+        {true, 1, false, {}},
         {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_06}},
-        {true, 0, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_11}},
+        {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_11}},
         {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}},
         {false, 0, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_10, UNI_UdfLE_12}},
         {false, 2, false, {UNI_UdfLE_13, UNI_UdfLE_03}},
@@ -164,8 +170,19 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         const auto dopo = PosizioniUnioniLegno(d);
         const auto q = std::find_if(dopo.begin(), dopo.end(),
                                     [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+        if (c.tipi.empty()) {
+            EXPECT_EQ(q, dopo.end()) << c.suColonna << " " << int(c.mater);
+            continue;
+        }
         ASSERT_NE(q, dopo.end());
         EXPECT_EQ(q->Tipi, c.tipi) << c.suColonna << " " << int(c.mater) << " " << c.inclinata;
+        // What is offered the designer takes; what is not it refuses.
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02})
+            EXPECT_EQ(DatiUnioneLegno(d, *q, k, 0.8, prg::GammaMUnioniNtc, u, err),
+                      std::find(c.tipi.begin(), c.tipi.end(), k) != c.tipi.end())
+                << int(c.mater) << " " << int(k);
     }
 }
 
@@ -177,11 +194,7 @@ TEST(UdfLegnoTipi, InsertoSuColonnaInAcciaio)
     const struct {
         uint8_t forma;
         std::vector<TEnumUnioni> tipi;
-    } casi[] = {{2, {UNI_UdfLE_25, UNI_UdfLE_02}},
-                {25, {UNI_UdfLE_25, UNI_UdfLE_02}},
-                {7, {UNI_UdfLE_26, UNI_UdfLE_02}},
-                {13, {UNI_UdfLE_26, UNI_UdfLE_02}},
-                {12, {UNI_UdfLE_02}}};
+    } casi[] = {{2, {UNI_UdfLE_25}}, {25, {UNI_UdfLE_25}}, {7, {UNI_UdfLE_26}}, {13, {UNI_UdfLE_26}}, {12, {}}};
     for (const auto& c : casi) {
         TEdificio e;
         auto& d = *e.d;
@@ -195,13 +208,16 @@ TEST(UdfLegnoTipi, InsertoSuColonnaInAcciaio)
         const auto dopo = PosizioniUnioniLegno(d);
         const auto q = std::find_if(dopo.begin(), dopo.end(),
                                     [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+        if (c.tipi.empty()) {
+            EXPECT_EQ(q, dopo.end()) << int(c.forma);
+            continue;
+        }
         ASSERT_NE(q, dopo.end());
         EXPECT_EQ(q->Tipi, c.tipi) << int(c.forma);
-        if (c.tipi.size() < 2)
-            continue;
         prg::TDatiUnioneLegno u, v;
         std::string err;
         EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err));
+        EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_02, 0.8, prg::GammaMUnioniNtc, u, err));
         ASSERT_TRUE(DatiUnioneLegno(d, *q, c.tipi.front(), 0.8, prg::GammaMUnioniNtc, u, err)) << err;
         EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
         EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
@@ -243,12 +259,15 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         // the main beam's face.
         {UNI_UdfLE_25, false, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
          237772.80},
+        // The plate anchored to a concrete column's face: the same beam's side.
+        {UNI_UdfLE_16, false, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
+         237772.80},
         {UNI_UdfLE_02, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
         {UNI_UdfLE_03, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
         p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}
-                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25};
+                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16};
         prg::TDatiUnioneLegno u;
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(*e.d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
@@ -515,6 +534,32 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
     EXPECT_EQ(err, "Lato del supporto non progettato: la colonna " + std::to_string(y->Supporto) +
                        " non è in legno; la piastra, il suo collegamento e le verifiche locali della colonna sono "
                        "da eseguire a parte");
+    // On the concrete column the plate anchored to its face is offered in
+    // place of the slotted one: the beam's side as the slotted plate's
+    // with the lever from the face, its anchors left to the engineer.
+    // (The column alone of concrete: its type is the beams' too.)
+    d.Tipi[static_cast<size_t>(d.Asta(y->Supporto).Tip)].Mater = 3;
+    auto cls = d.Tipo(d.Asta(y->Supporto).Tip);
+    cls.Mater = 0;
+    d.Tipi.push_back(cls);
+    d.Asta(y->Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    const auto dopo = PosizioniUnioniLegno(d);
+    const auto q = std::find_if(dopo.begin(), dopo.end(),
+                                [&](const auto& x) { return x.Nodo == y->Nodo && x.Asta == y->Asta; });
+    ASSERT_NE(q, dopo.end());
+    ASSERT_EQ(q->Tipi.front(), UNI_UdfLE_16);
+    EXPECT_FALSE(DatiUnioneLegno(d, *q, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err));
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_16, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+    EXPECT_DOUBLE_EQ(u.GolaSaldatura, 0);
+    impossibile = true;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, s, err, &impossibile));
+    EXPECT_FALSE(impossibile);
+    EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla colonna in calcestruzzo " +
+                       std::to_string(q->Supporto) + " (ancoranti) e le verifiche locali della colonna sono da "
+                       "eseguire a parte");
 }
 
 // Each of the two angles' legs on the support's face, its bolts through

@@ -268,11 +268,32 @@ TEST(UdfSelezione, ColonnaConTraviSulleAliESullAnima)
     EXPECT_EQ(ani1, 3);
     EXPECT_EQ(ani2, 0);
     std::array<uint8_t, 5> slot{};
+    // Along the web beam and downwards (elevation -37, 323 as a whole
+    // turn): the descending slot, not the rising one.
     TUdf_Dati::IdentificaControventi(3, d.Selez.Trv, d.Selez.Ctv, slot);
-    EXPECT_EQ(slot[2], 1); // along the web beam, |Alzo| <= 90
+    EXPECT_EQ(slot[1], 1);
+    EXPECT_EQ(slot[2], 0);
     EXPECT_EQ(slot[0], 1);
     TUdf_Dati::IdentificaControventi(1, d.Selez.Trv, d.Selez.Ctv, slot);
     EXPECT_EQ(slot[0], 0);
+    // Four braces at the web beam's end, rising and descending each way:
+    // each its own slot, none overwritten (before, the two descending ones
+    // took the rising ones' slots and the later of each pair was kept).
+    {
+        auto trv = d.Selez.Trv;
+        TUdf_Dati_SelezElemento ctv{};
+        const struct {
+            float roll, alzo;
+            int slot;
+        } casi[] = {{0, 37, 2}, {0, -37, 1}, {180, 37, 3}, {180, -37, 4}};
+        ctv.Num = 4;
+        for (int i = 0; i < 4; ++i)
+            ctv.Elem[i + 1].Roll = casi[i].roll, ctv.Elem[i + 1].Alzo = casi[i].alzo;
+        TUdf_Dati::IdentificaControventi(3, trv, ctv, slot);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(slot[static_cast<std::size_t>(casi[i].slot)], i + 1) << casi[i].roll << " " << casi[i].alzo;
+        EXPECT_EQ(slot[0], 2); // the first filled of 1 to 4
+    }
 
     // A 21st beam at one node aborts the selection.
     for (int i = 0; i < 18; ++i)

@@ -1,6 +1,8 @@
 // The braces' connection at a column base: the angle's bolts on the gusset,
-// the gusset from the bolts down to its weld on the base plate.
+// the gusset from the bolts down to its weld on the base plate; and the
+// gusset of bracing alone at a node, the braces two by two on one line.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -129,24 +131,21 @@ void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::
                                              1.0, true});
 }
 
-// One brace with n bolts of one diameter on a gusset tg thick: its checks
-// (empty when the bolts do not fit the leg) and its layout.
-std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const TDatiCollegamentoControventi& d,
-                                                                   const TDatiControvento& c, int k, int n,
-                                                                   int diametro, double tg)
+// One brace's angle with n bolts of one diameter on a gusset tg thick of
+// fy, fu: the bolts, the bearing, the angle's net section and block, the
+// gusset's block and its Whitmore width in tension, into `v`; false when
+// the bolts do not fit the leg.
+bool CollegamentoAngolare(const std::string& classe, double fyG, double fuG, const TDatiControvento& c, int k, int n,
+                          int diametro, double tg, TCollegamentoControvento& g, std::vector<TVerifica>& v)
 {
-    std::vector<TVerifica> v;
-    TCollegamentoControvento g;
-    const TBullone b = Bullone(diametro, d.Classe);
+    const TBullone b = Bullone(diametro, classe);
     g.NumBulloni = n, g.Diametro = diametro;
     g.e1 = Su5Ctv(2 * b.d0), g.p1 = Su5Ctv(3 * b.d0), g.e2 = c.b / 2;
     // The hole's edge distances (Table 3.3), and the nut clear of the
     // other leg.
     if (ControllaDistanze(b.d0, g.e1, g.e2, g.p1, 0) != ERR_Nessuno || g.e2 - c.t < b.e / 2)
-        return {};
+        return false;
     const double Nt = std::max(c.Nmax, 0.0), Nc = std::max(-c.Nmin, 0.0), NEd = std::max(Nt, Nc);
-    const double a = std::abs(c.Alzo) * kPiCtv / 180;
-    const double sa = std::abs(std::sin(a)), ca = std::abs(std::cos(a));
     const std::string p = "Controvento " + std::to_string(k) + ": ";
     // A long joint shares its force unevenly (3.8).
     const double Lj = (n - 1) * g.p1;
@@ -157,7 +156,7 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
     // The gusset reaches at least the Whitmore width, so its side edges are
     // that far from the bolts.
     g.bw = 2 * Lj * std::tan(kPiCtv / 6);
-    v.push_back({p + "rifollamento del fazzoletto", Fb, Rifollamento(b, tg, d.fu, g.e1, g.p1, g.bw / 2, 0).FbRd, true});
+    v.push_back({p + "rifollamento del fazzoletto", Fb, Rifollamento(b, tg, fuG, g.e1, g.p1, g.bw / 2, 0).FbRd, true});
     if (c.V > 0) {
         // Across the line of bolts each bolt is an end one towards the
         // leg's edge (or the gusset's), the brace's end and the gusset's
@@ -167,7 +166,7 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
         v.push_back({p + "rifollamento dell'angolare sotto il taglio d'estremità", Vb,
                      Rifollamento(b, c.t, c.fu, g.e2, 0, g.e1, p2).FbRd, true});
         v.push_back({p + "rifollamento del fazzoletto sotto il taglio d'estremità", Vb,
-                     Rifollamento(b, tg, d.fu, g.bw / 2, 0, g.e1, p2).FbRd, true});
+                     Rifollamento(b, tg, fuG, g.bw / 2, 0, g.e1, p2).FbRd, true});
         // Square to the gusset: the bolts pulled with the axial force's
         // shear (Table 3.4), the plates punched under head and nut, the
         // leg bent between the other leg and the bolts with prying.
@@ -175,7 +174,7 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
         v.push_back({p + "taglio e trazione dei bulloni (taglio d'estremità fuori piano)",
                      Fb / FvRd + Vb / (1.4 * FtRd), 1.0, true});
         v.push_back({p + "punzonamento sotto il taglio d'estremità fuori piano", Vb,
-                     std::min(ResistenzaPunzonamento(b, c.t, c.fu), ResistenzaPunzonamento(b, tg, d.fu)), true});
+                     std::min(ResistenzaPunzonamento(b, c.t, c.fu), ResistenzaPunzonamento(b, tg, fuG)), true});
         const auto ts =
             TStubAngolare(g.e2 - c.t / 2, c.b - g.e2, 2 * g.e1 + Lj, n, b.As, FtRd, c.t, c.fy, c.t + tg);
         v.push_back({p + "flessione dell'ala dell'angolare (T-stub, taglio d'estremità fuori piano)", c.V, ts.FTRd,
@@ -194,11 +193,29 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
         v.push_back({p + "rottura a blocco dell'angolare", Nt,
                      0.5 * c.fu * c.t * (g.e2 - 0.5 * b.d0) / GammaM2 + c.fy * c.t * lungo / (std::sqrt(3.0) * GammaM0),
                      true});
-        v.push_back({p + "rottura a blocco del fazzoletto", Nt, d.fy * 2 * tg * lungo / (std::sqrt(3.0) * GammaM0), true});
+        v.push_back({p + "rottura a blocco del fazzoletto", Nt, fyG * 2 * tg * lungo / (std::sqrt(3.0) * GammaM0), true});
         // The gusset on its Whitmore width through the first bolt (6.2.3).
         v.push_back({p + "trazione del fazzoletto (larghezza di Whitmore)", Nt,
-                     std::min(g.bw * tg * d.fy / GammaM0, 0.9 * (g.bw - b.d0) * tg * d.fu / GammaM2), true});
+                     std::min(g.bw * tg * fyG / GammaM0, 0.9 * (g.bw - b.d0) * tg * fuG / GammaM2), true});
     }
+    return true;
+}
+
+// One brace with n bolts of one diameter on a gusset tg thick: its checks
+// (empty when the bolts do not fit the leg) and its layout.
+std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const TDatiCollegamentoControventi& d,
+                                                                   const TDatiControvento& c, int k, int n,
+                                                                   int diametro, double tg)
+{
+    std::vector<TVerifica> v;
+    TCollegamentoControvento g;
+    if (!CollegamentoAngolare(d.Classe, d.fy, d.fu, c, k, n, diametro, tg, g, v))
+        return {};
+    const double Nc = std::max(-c.Nmin, 0.0), NEd = std::max(std::max(c.Nmax, 0.0), Nc);
+    const double a = std::abs(c.Alzo) * kPiCtv / 180;
+    const double sa = std::abs(std::sin(a)), ca = std::abs(std::cos(a));
+    const std::string p = "Controvento " + std::to_string(k) + ": ";
+    const double Lj = (n - 1) * g.p1;
     // The first bolt from the plate along the axis, the brace's end and
     // its corner `Gioco` clear of the plate; beside the column also of its
     // face, and the Whitmore width whole within the gusset (its ends clear
@@ -313,6 +330,187 @@ TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamento
             r.Progettato = true;
             return r;
         }
+    }
+    r.Progettato = false, r.Errore = ERR_NessunCollegamentoControvento;
+    r.Messaggio = TestoErrore(r.Errore);
+    return r;
+}
+
+} // namespace udf::progettisti
+
+namespace udf::progettisti {
+
+namespace {
+
+// The convex hull of points, counter-clockwise (monotone chain).
+std::vector<std::array<double, 2>> Inviluppo(std::vector<std::array<double, 2>> p)
+{
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3)
+        return p;
+    const auto giro = [](const std::array<double, 2>& o, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+    };
+    std::vector<std::array<double, 2>> h(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && giro(h[k - 2], h[k - 1], p[i]) <= 0)
+            --k;
+        h[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && giro(h[k - 2], h[k - 1], p[i - 1]) <= 0)
+            --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+} // namespace
+
+TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoControventi& d)
+{
+    TFazzolettoControventi r;
+    const auto rifiuta = [&](int codice) {
+        r.Progettato = false, r.Errore = codice, r.Messaggio = TestoErrore(codice);
+        return r;
+    };
+    const std::size_t n = d.Controventi.size();
+    bool valido = n >= 2 && n <= 4 && d.fy > 0 && d.fu > 0 && d.MaxBulloni >= 2 && !d.Diametri.empty() &&
+                  d.Gioco >= 0 && std::isfinite(d.Gioco) && std::isfinite(d.tMin);
+    for (const auto& c : d.Controventi)
+        valido = valido && c.b > 0 && c.h > 0 && c.t > 0 && c.t < c.b && c.fy > 0 && c.fu > 0 &&
+                 std::isfinite(c.Alzo) && std::isfinite(c.Nmax) && std::isfinite(c.Nmin) && c.Nmax >= c.Nmin &&
+                 std::isfinite(c.V) && c.V >= 0;
+    if (!valido)
+        return rifiuta(ERR_DatiNonValidi);
+    // Each brace's direction and its opposite on its line.
+    std::vector<std::array<double, 2>> u(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a = d.Controventi[i].Alzo * kPiCtv / 180;
+        u[i] = {std::cos(a), std::sin(a)};
+    }
+    const double unGrado = std::cos(kPiCtv / 180);
+    std::vector<int> opposto(n, -1);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            if (i != j && -(u[i][0] * u[j][0] + u[i][1] * u[j][1]) >= unGrado) {
+                if (opposto[i] >= 0)
+                    return rifiuta(ERR_ControventiNonInLinea);
+                opposto[i] = static_cast<int>(j);
+            }
+    for (std::size_t i = 0; i < n; ++i)
+        if (opposto[i] < 0)
+            return rifiuta(ERR_ControventiNonInLinea);
+    // Each brace's end from the node: clear of its opposite's end, and its
+    // corner toward every other brace clear of that brace's side, that
+    // brace taken as running to the node.
+    std::vector<double> L(n, d.Gioco / 2);
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j == k || static_cast<int>(j) == opposto[k])
+                continue;
+            const double cs = u[k][0] * u[j][0] + u[k][1] * u[j][1];
+            const double sn = std::sqrt(std::max(0.0, 1 - cs * cs));
+            if (sn < 1e-6)
+                return rifiuta(ERR_DatiNonValidi);
+            L[k] = std::max(L[k], (d.Controventi[j].b / 2 + d.Gioco + d.Controventi[k].b / 2 * cs) / sn);
+        }
+    std::vector<double> spessori{std::max(d.tMin, 0.0)};
+    for (double t : d.Spessori)
+        if (t > spessori[0])
+            spessori.push_back(t);
+    if (spessori[0] <= 0)
+        spessori.erase(spessori.begin());
+    for (double tg : spessori) {
+        r.Spessore = tg;
+        r.Verifiche.clear();
+        r.Controventi.assign(n, {});
+        bool tutti = true;
+        for (std::size_t k = 0; k < n; ++k) {
+            std::vector<TVerifica> scelta, ultima;
+            TCollegamentoControvento gs, gu;
+            bool trovato = false;
+            for (int nb = 2; nb <= d.MaxBulloni && !trovato; ++nb)
+                for (int diametro : d.Diametri) {
+                    std::vector<TVerifica> v;
+                    TCollegamentoControvento g;
+                    if (!CollegamentoAngolare(d.Classe, d.fy, d.fu, d.Controventi[k], static_cast<int>(k) + 1, nb,
+                                              diametro, tg, g, v))
+                        continue;
+                    if (TutteCtv(v)) {
+                        scelta = std::move(v), gs = g, trovato = true;
+                        break;
+                    }
+                    ultima = std::move(v), gu = g;
+                }
+            tutti = tutti && trovato;
+            const auto& v = trovato ? scelta : ultima;
+            r.Verifiche.insert(r.Verifiche.end(), v.begin(), v.end());
+            r.Controventi[k] = trovato ? gs : gu;
+            r.Controventi[k].s = L[k] + r.Controventi[k].e1;
+        }
+        if (!tutti)
+            continue;
+        // Each line: the strut between its two groups' first bolts, the
+        // shear of the two braces' difference along it.
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = static_cast<std::size_t>(opposto[i]);
+            if (j < i)
+                continue;
+            const auto &ci = d.Controventi[i], &cj = d.Controventi[j];
+            auto &gi = r.Controventi[i], &gj = r.Controventi[j];
+            const std::string p = "Linea dei controventi " + std::to_string(i + 1) + " e " + std::to_string(j + 1) + ": ";
+            gi.Lm = gj.Lm = gi.s + gj.s;
+            const double Nc = std::max({-ci.Nmin, -cj.Nmin, 0.0});
+            if (Nc > 0)
+                r.Verifiche.push_back({p + "instabilità del fazzoletto compresso fra i bulloni", Nc,
+                                       ChiCurvaC(gi.Lm, tg / std::sqrt(12.0), d.fy) * std::min(gi.bw, gj.bw) * tg *
+                                           d.fy / GammaM1,
+                                       true});
+            const double dN = std::max(std::abs(ci.Nmax - cj.Nmin), std::abs(cj.Nmax - ci.Nmin));
+            const double corda = gi.s + (gi.NumBulloni - 1) * gi.p1 + gi.e1 + gj.s + (gj.NumBulloni - 1) * gj.p1 + gj.e1;
+            const TBullone bi = Bullone(gi.Diametro, d.Classe), bj = Bullone(gj.Diametro, d.Classe);
+            const double netta = corda - gi.NumBulloni * bi.d0 - gj.NumBulloni * bj.d0;
+            // Each brace's end shear, square to the gusset (the worse way),
+            // from its bolts' centre to the node: the gusset bent out of its
+            // plane on the narrower Whitmore width (EN 1993-1-1 6.2.5,
+            // elastic), its opposite taking it over.
+            for (const auto* q : {&gi, &gj}) {
+                const double V = q == &gi ? ci.V : cj.V;
+                if (V > 0) {
+                    const double braccio = q->s + (q->NumBulloni - 1) * q->p1 / 2;
+                    r.Verifiche.push_back({p + "flessione del fazzoletto fuori piano (taglio d'estremità)", V * braccio,
+                                           std::min(gi.bw, gj.bw) * tg * tg / 6 * d.fy / GammaM0, true,
+                                           TUnitaVerifica::Momento});
+                }
+            }
+            r.Verifiche.push_back({p + "taglio del fazzoletto lungo la linea (differenza delle forze)", dN,
+                                   std::min(corda * tg * d.fy / (std::sqrt(3.0) * GammaM0),
+                                            netta * tg * d.fu / (std::sqrt(3.0) * GammaM2)),
+                                   true});
+        }
+        if (!TutteCtv(r.Verifiche))
+            continue;
+        // The outline: each brace's Whitmore width at its first bolt, its
+        // last bolt's end distance with the edge distance across.
+        std::vector<std::array<double, 2>> punti;
+        r.Estremi.assign(n, 0);
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto& g = r.Controventi[k];
+            const TBullone b = Bullone(g.Diametro, d.Classe);
+            const double e2 = Su5Ctv(1.5 * b.d0), fine = g.s + (g.NumBulloni - 1) * g.p1 + g.e1;
+            const std::array<double, 2> w{-u[k][1], u[k][0]};
+            for (const auto& [l, m] : {std::pair{g.s, std::max(g.bw / 2, e2)}, std::pair{fine, e2}})
+                for (double lato : {-1.0, 1.0})
+                    punti.push_back({l * u[k][0] + lato * m * w[0], l * u[k][1] + lato * m * w[1]});
+            r.Estremi[k] = g.s - g.e1;
+        }
+        r.Contorno = Inviluppo(punti);
+        r.Progettato = true;
+        return r;
     }
     r.Progettato = false, r.Errore = ERR_NessunCollegamentoControvento;
     r.Messaggio = TestoErrore(r.Errore);

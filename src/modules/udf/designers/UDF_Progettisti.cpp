@@ -1,8 +1,10 @@
-// The three designers: the fin plate by the fewest bolts, the base plate
-// and the extended end plate by the thinnest plate of their lists.
+// The designers: the fin plate by the fewest bolts, the base plate and the
+// extended end plate by the thinnest plate of their lists, the columns'
+// flange splice by the thinnest plate, then the least bolt.
 #include "modules/udf/designers/UDF_Progettisti.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -470,6 +472,189 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         }
     }
     Rifiuta(r, ERR_NessunoSpessoreFlangia);
+    return r;
+}
+
+} // namespace udf::progettisti
+
+namespace udf::progettisti {
+
+namespace {
+
+// The bolt's elongation length through two plates t thick: the grip with a
+// washer under the head and one under the nut, plus half the head's and
+// the nut's heights (Table 6.2), of the series' heads (ISO 4014), nuts
+// (ISO 4032) and washers (ISO 7089).
+double LunghezzaAllungamento(int d, double t)
+{
+    struct TMisure {
+        int d;
+        double testa, dado, rondella;
+    };
+    static constexpr TMisure Misure[] = {{12, 7.5, 10.8, 2.5},  {14, 8.8, 12.8, 2.5},  {16, 10, 14.8, 3},
+                                         {18, 11.5, 15.8, 3},   {20, 12.5, 18, 3},     {22, 14, 19.4, 3},
+                                         {24, 15, 21.5, 4},     {27, 17, 23.8, 4},     {30, 18.7, 25.6, 4}};
+    for (const auto& m : Misure)
+        if (m.d == d)
+            return 2 * t + 2 * m.rondella + (m.testa + m.dado) / 2;
+    return 2 * t;
+}
+
+double Su5Flangia(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
+
+// The T-stub of an end plate's row beyond a flange (Table 6.6, the
+// extension: mx, ex, e, w, bp) bent against that flange, two bolts, with the
+// prying (Lb <= Lb*) or without it (Table 6.2).
+struct TTStubFlangia {
+    double m = 0, n = 0, l1 = 0, l2 = 0, Mpl1 = 0, Mpl2 = 0, LbStella = 0, FTRd = 0;
+    bool Leva = false;
+    // The prying force under the row's pull F: (F m - 2 Mpl,2) / n once the
+    // plate has yielded at the flange, none before it or without prying.
+    double Q(double F) const { return Leva ? std::max(0.0, (F * m - 2 * Mpl2) / n) : 0.0; }
+};
+TTStubFlangia TStubFlangia(double mx, double e, double ex, double w, double bp, double t, double fy,
+                           const TBullone& b, double Lb)
+{
+    TTStubFlangia r;
+    r.m = mx;
+    const double cp = std::min({2 * kPiGreco * mx, kPiGreco * mx + w, kPiGreco * mx + 2 * e});
+    const double nc = std::min({4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * bp, 0.5 * w + 2 * mx + 0.625 * ex});
+    r.l1 = std::min(cp, nc), r.l2 = nc;
+    r.n = std::min({e, ex, 1.25 * mx});
+    r.Mpl1 = 0.25 * r.l1 * t * t * fy / GammaM0;
+    r.Mpl2 = 0.25 * r.l2 * t * t * fy / GammaM0;
+    const double FtRd = ResistenzaTrazione(b);
+    r.LbStella = 8.8 * mx * mx * mx * b.As * 2 / (r.l1 * t * t * t);
+    r.Leva = Lb <= r.LbStella;
+    if (r.Leva)
+        r.FTRd = std::min({4 * r.Mpl1 / mx, (2 * r.Mpl2 + r.n * 2 * FtRd) / (mx + r.n), 2 * FtRd});
+    else
+        r.FTRd = std::min(2 * r.Mpl1 / mx, 2 * FtRd);
+    return r;
+}
+
+// The greatest tension of the two sides under N and M, each side in
+// tension at the lever zT or compressed at zC (the resistances taken as 1
+// and as none: the ratio is then the tension itself).
+double TrazioneLato(double N, double M, double zT, double zC)
+{
+    return ParteTesaECompressa(N, M, zT, zC, 1.0, std::numeric_limits<double>::infinity()).first;
+}
+
+} // namespace
+
+TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
+{
+    TFlangiaColonna r;
+    const std::array<const TProfiloI*, 2> colonne{&d.Inferiore, &d.Superiore};
+    const bool numeri = std::isfinite(d.Nmax) && std::isfinite(d.Nmin) && std::isfinite(d.M) && std::isfinite(d.V) &&
+                        std::isfinite(d.VFuori) && std::isfinite(d.Mdebole);
+    if (!ProfiloValido(d.Inferiore) || !ProfiloValido(d.Superiore) || !numeri || d.Nmax < d.Nmin || d.M < 0 ||
+        d.V < 0 || d.VFuori < 0 || d.Mdebole < 0 || !(d.fy > 0) || !(d.fu > 0) || !(d.BetaW > 0) ||
+        d.Diametri.empty() || d.Spessori.empty()) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    const double fvw = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
+    // Each column's fillets: the flange's (its outer face, and the inner
+    // ones beside the web clear of the root radii) take the flange's pull
+    // M / (h - tf) + N / 2, half the weak-axis moment bending the weld
+    // line b long, half the shear across; the web's two the shear in its
+    // plane over its straight part.
+    std::array<double, 2> fAla{}, fAnima{};
+    for (std::size_t j = 0; j < 2; ++j) {
+        const auto& c = *colonne[j];
+        const double Lf = 2 * c.b - c.tw - 2 * c.r, Lw = 2 * (c.h - 2 * c.tf - 2 * c.r);
+        const double tiro = std::max({0.0, d.Nmax / 2 + d.M / (c.h - c.tf), d.Nmin / 2 + d.M / (c.h - c.tf)});
+        fAla[j] = std::hypot(tiro / Lf + (d.Mdebole / 2) / (c.b * c.b / 6), d.VFuori / 2 / Lf);
+        fAnima[j] = d.V / Lw;
+    }
+    const auto gola = [&](double f) { return std::max(3.0, std::ceil(f / fvw - 1e-9)); };
+    const double tfMin = std::min(d.Inferiore.tf, d.Superiore.tf), twMin = std::min(d.Inferiore.tw, d.Superiore.tw);
+    r.af = std::min(gola(std::max(fAla[0], fAla[1])), std::floor(0.7 * tfMin));
+    r.aw = std::min(gola(std::max(fAnima[0], fAnima[1])), std::floor(0.7 * twMin));
+    const double hM = std::max(d.Inferiore.h, d.Superiore.h);
+    r.bp = std::max(d.Inferiore.b, d.Superiore.b);
+    // The compressed flange's centre of the shorter lever.
+    r.zC = std::min((d.Inferiore.h - d.Inferiore.tf) / 2, (d.Superiore.h - d.Superiore.tf) / 2);
+    // The shallower column's flange compressed (its size, at the worse
+    // axial force) and its offset from the deeper one's.
+    const auto& basso = d.Inferiore.h - d.Inferiore.tf <= d.Superiore.h - d.Superiore.tf ? d.Inferiore : d.Superiore;
+    const auto& alto = &basso == &d.Inferiore ? d.Superiore : d.Inferiore;
+    const double sfalsamento = ((alto.h - alto.tf) - (basso.h - basso.tf)) / 2, bMin = basso.b;
+    const double Fc = std::max({0.0, -d.Nmin / 2 + d.M / (basso.h - basso.tf), -d.Nmax / 2 + d.M / (basso.h - basso.tf)});
+    int errore = ERR_NessunaFlangiaColonna;
+    bool geometria = false;
+    std::vector<TVerifica> ultime;
+    for (double t : d.Spessori) {
+        // The welds within 0.7 of the plate too.
+        if (!(t > 0) || r.af > 0.7 * t || r.aw > 0.7 * t)
+            continue;
+        for (int diametro : d.Diametri) {
+            const TBullone b = Bullone(diametro, d.Classe);
+            const double e = Su5Flangia(1.5 * b.d0), ex = e;
+            const double w = r.bp - 2 * e;
+            if (const int k = ControllaDistanze(b.d0, ex, e, 0, w); k != ERR_Nessuno) {
+                if (!geometria)
+                    errore = k;
+                continue;
+            }
+            geometria = true;
+            // The row clear of the flange's weld by the nut's half width.
+            const double s = Su5Flangia(std::sqrt(2.0) * r.af + b.e / 2);
+            const double Lb = LunghezzaAllungamento(diametro, t);
+            const double zT = hM / 2 + s;
+            std::array<TTStubFlangia, 2> ts;
+            for (std::size_t j = 0; j < 2; ++j) {
+                const double mx = s + (hM - colonne[j]->h) / 2 - 0.8 * r.af * std::sqrt(2.0);
+                ts[j] = TStubFlangia(mx, e, ex, w, r.bp, t, d.fy, b, Lb);
+            }
+            // The pulled row: the strong axis's at the worse axial force,
+            // and the weak axis's pull of one line taken on the whole row.
+            const double Ft = std::max(TrazioneLato(d.Nmax, d.M, zT, r.zC), TrazioneLato(d.Nmin, d.M, zT, r.zC)) +
+                              d.Mdebole / w;
+            const double FtRd = ResistenzaTrazione(b), FvRd = ResistenzaTaglio(b);
+            const double Fv = std::hypot(d.V, d.VFuori) / 4;
+            const double FtBullone = Ft > 0 ? std::max((Ft + ts[0].Q(Ft)) / 2, (Ft + ts[1].Q(Ft)) / 2) : 0.0;
+            std::vector<TVerifica> v;
+            v.push_back({"Riga di bulloni tesa: flangia della colonna inferiore (T-stub)", Ft, ts[0].FTRd, true});
+            v.push_back({"Riga di bulloni tesa: flangia della colonna superiore (T-stub)", Ft, ts[1].FTRd, true});
+            v.push_back({"Taglio dei bulloni", Fv, FvRd, true});
+            v.push_back(Rapporto("Bulloni a taglio e trazione (con la forza di leva)", Fv / FvRd + FtBullone / (1.4 * FtRd)));
+            v.push_back({"Punzonamento della flangia", FtBullone, ResistenzaPunzonamento(b, t, d.fu), true});
+            const auto lungo = Rifollamento(b, t, d.fu, ex, 0, e, w);
+            const auto traverso = Rifollamento(b, t, d.fu, e, w, ex, 0);
+            v.push_back(Rapporto("Rifollamento delle flange", std::hypot(d.V / 4 / lungo.FbRd, d.VFuori / 4 / traverso.FbRd)));
+            // Columns of different depths: the shallower one's compressed
+            // flange bears on the plates beside the deeper one's, the two
+            // plates in contact bent as two cantilevers side by side over
+            // the distance between the flanges' centres, on the shallower
+            // flange's width (EN 1993-1-1 6.2.5, plastic).
+            if (sfalsamento > 0)
+                v.push_back({"Flange compresse fra le ali delle due colonne (flessione)", Fc * sfalsamento,
+                             2 * 0.25 * bMin * t * t * d.fy / GammaM0, true, TUnitaVerifica::Momento});
+            const char* nomi[] = {"inferiore", "superiore"};
+            for (std::size_t j = 0; j < 2; ++j) {
+                v.push_back({std::string("Saldature delle ali della colonna ") + nomi[j] + " (per mm)", fAla[j],
+                             fvw * r.af, true, TUnitaVerifica::ForzaPerMm});
+                v.push_back({std::string("Saldature dell'anima della colonna ") + nomi[j] + " (per mm)", fAnima[j],
+                             fvw * r.aw, true, TUnitaVerifica::ForzaPerMm});
+            }
+            ultime = v;
+            r.Verifiche = v;
+            if (Tutte(v)) {
+                r.Diametro = diametro, r.Spessore = t, r.w = w, r.e = e, r.ex = ex, r.s = s;
+                r.hp = hM + 2 * (s + ex);
+                r.Ft = Ft, r.zT = zT, r.mInf = ts[0].m, r.mSup = ts[1].m;
+                r.FTRdInf = ts[0].FTRd, r.FTRdSup = ts[1].FTRd, r.TrazioneBullone = FtBullone;
+                r.Leva = ts[0].Leva || ts[1].Leva;
+                r.Progettato = true;
+                return r;
+            }
+        }
+    }
+    r.Verifiche = ultime;
+    Rifiuta(r, errore);
     return r;
 }
 

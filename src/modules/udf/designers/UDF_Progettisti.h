@@ -8,6 +8,7 @@
 // text, and every check it made with its demand and resistance; a check it
 // could not compute is listed as not computed and the joint is then never
 // "verified". Lengths in mm, forces in N, moments in N·mm.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -268,6 +269,41 @@ struct TCollegamentoControventi : TEsitoProgetto {
 };
 TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamentoControventi& d);
 
+// The gusset of bracing members meeting at a node where nothing else
+// does: each brace an angle bolted by one leg (as at a base) to one gusset
+// in their plane, the braces two by two on one line through the node
+// (each with its opposite within 1°), each `Alzo` its direction in the
+// gusset's plane (degrees). Each brace's end `Gioco` clear of every brace
+// not on its line (taken as running to the node, on the safe side) and of
+// its opposite's end; its bolts the fewest (then the least diameter) whose
+// checks hold, as at a base; on each line the gusset between the two
+// groups' first bolts is a strut in compression (curve c, Lcr that length,
+// the narrower Whitmore width), and along the line it takes in shear the
+// two braces' difference, at most the larger of the two crossed
+// differences of their extremes; the thinnest gusset of the list (from
+// `tMin`) that holds every brace and line. Its outline the convex hull of
+// the Whitmore widths and the far end distances of every brace.
+struct TDatiFazzolettoControventi {
+    std::vector<TDatiControvento> Controventi;
+    double tMin = 0, fy = 275, fu = 430;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24};
+    int MaxBulloni = 6;
+    double Gioco = 20;
+    std::vector<double> Spessori{8, 10, 12, 15, 20, 25, 30};
+};
+struct TFazzolettoControventi : TEsitoProgetto {
+    double Spessore = 0;
+    // Per brace: its layout (`s` its first bolt from the node, `Lm` the
+    // strut's length on its line), its end from the node.
+    std::vector<TCollegamentoControvento> Controventi;
+    std::vector<double> Estremi;
+    // The gusset's corners (mm, the node at the origin, x along the
+    // gusset's horizontal).
+    std::vector<std::array<double, 2>> Contorno;
+};
+TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoControventi& d);
+
 // Extended end-plate splice of two equal beams under M (the top flange in
 // tension) and V: two bolt rows in tension, one on the extension `Sopra`
 // above the tension flange and one `Sotto` below it, a third at the
@@ -335,6 +371,54 @@ struct TCoprigiunto : TEsitoProgetto {
 };
 TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d);
 
+// Flange splice of two I columns one on the other, of the same or of
+// different profiles, their axes on one line and their webs in one plane:
+// an end plate welded to each column's end, the two plates bolted together
+// by one row of two bolts beyond each flange of the larger column (the
+// column's moment turns either way), the plates as wide as the wider flange.
+// The upper column's forces with the lower one's at the node, each at its
+// worst: the axial force between its largest `Nmax` and least `Nmin`
+// (tension positive), the moment about the strong axis `M`, the shears in
+// the web's plane `V` and across it `VFuori`, the moment about the weak
+// axis `Mdebole` (sizes). The compression goes from plate to plate by
+// contact; the row of bolts beyond the pulled flange takes the tension of
+// the two sides' equilibrium about the other flange's centre (the smaller
+// column's, the shorter lever), each plate bent as the T-stub of an end
+// plate's extension against its own column's flange; the weak-axis moment
+// pulls one line of bolts, taken on the whole row on the safe side; the
+// four bolts share both shears. Of columns of different depths the
+// shallower one's compressed flange bends the two plates over its offset
+// from the deeper one's. The fillet welds of each column on its
+// plate: the flanges' take their pull, the weak-axis moment and the shear
+// across, the web's the shear in its plane; their throats are the least
+// that hold (3 mm at least), within 0.7 of the thinner part. The thinnest
+// plate of the list, then the least bolt of the list, whose every check
+// holds.
+struct TDatiFlangiaColonna {
+    TProfiloI Inferiore, Superiore;
+    double fy = 275, fu = 430, BetaW = 0.85;
+    double Nmax = 0, Nmin = 0, M = 0, V = 0, VFuori = 0, Mdebole = 0;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24, 27, 30};
+    std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40};
+};
+struct TFlangiaColonna : TEsitoProgetto {
+    int Diametro = 0;
+    // Each plate's thickness and its size across (bp) and along the
+    // columns' depth (hp); the gauge of the two bolts of a row, their edge
+    // distance across and beyond the row along the depth, the row's
+    // distance from the larger column's flange face.
+    double Spessore = 0, bp = 0, hp = 0, w = 0, e = 0, ex = 0, s = 0;
+    // The fillets' throats on the flanges and the web.
+    double af = 0, aw = 0;
+    // The pulled row's force, its lever from the axis and that of the
+    // compressed flange; each plate's T-stub (m, resistance) and whether
+    // the bolts let it pry; the bolts' tension with the prying.
+    double Ft = 0, zT = 0, zC = 0, mInf = 0, mSup = 0, FTRdInf = 0, FTRdSup = 0, TrazioneBullone = 0;
+    bool Leva = false;
+};
+TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -343,6 +427,10 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
 bool RelazioneCollegamentoControventi(const std::filesystem::path& file, const TDatiCollegamentoControventi& d,
                                       const TCollegamentoControventi& p);
 bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiunto& d, const TCoprigiunto& p);
+bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
+                             const TFlangiaColonna& p);
+bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
+                                    const TFazzolettoControventi& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -356,5 +444,16 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
 // splice not designed).
 std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::path& nome, const TDatiCoprigiunto& d,
                                                       const TCoprigiunto& p);
+// The outline of a designed column flange splice on an A4 sheet at 1:5:
+// the side view of the two columns' ends with the plates, their bolts and
+// welds, the plan of the plates with both columns' outlines and the holes,
+// their sizes (none written for a splice not designed).
+std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::path& nome,
+                                                         const TDatiFlangiaColonna& d, const TFlangiaColonna& p);
+// The gusset of a bracing node on an A4 sheet at 1:5 (smaller when it does
+// not fit): its outline, each brace's leg with its bolts, the sizes.
+std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::filesystem::path& nome,
+                                                                const TDatiFazzolettoControventi& d,
+                                                                const TFazzolettoControventi& p);
 
 } // namespace udf::progettisti

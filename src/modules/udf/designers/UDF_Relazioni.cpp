@@ -285,6 +285,63 @@ bool RelazioneCoprigiunto(const std::filesystem::path& file, const TDatiCoprigiu
     return true;
 }
 
+bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
+                                    const TFazzolettoControventi& p)
+{
+    if (!Apri(file, "Fazzoletto di nodo dei controventi"))
+        return false;
+    TChiudi chiudi;
+    Riga("Fazzoletto nel piano dei controventi, a due a due in linea attraverso il nodo, fy " + F(d.fy, 0) + ", fu " +
+         F(d.fu, 0) + " N/mm²; bulloni classe " + d.Classe + " in una fila sull'ala di ciascun angolare; estremità " +
+         "dei controventi distanti " + F(d.Gioco, 0) + " mm fra loro");
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+        const auto& c = d.Controventi[k];
+        Riga("Controvento " + std::to_string(k + 1) + ": angolare " + F(c.b, 0) + "x" + F(c.h, 0) + "x" + F(c.t, 1) +
+             " mm, fy " + F(c.fy, 0) + " N/mm², direzione " + F(c.Alzo, 1) + "°, trazione " +
+             F(std::max(c.Nmax, 0.0) / 1e3) + " kN, compressione " + F(std::max(-c.Nmin, 0.0) / 1e3) +
+             " kN, taglio d'estremità " + F(c.V / 1e3) + " kN");
+        if (p.Progettato && k < p.Controventi.size()) {
+            const auto& g = p.Controventi[k];
+            Riga("  " + std::to_string(g.NumBulloni) + " bulloni M" + std::to_string(g.Diametro) + ", e1 " + F(g.e1, 0) +
+                 ", p1 " + F(g.p1, 0) + ", e2 " + F(g.e2, 1) + " mm; primo bullone a " + F(g.s, 1) +
+                 " mm dal nodo, estremità del controvento a " + F(p.Estremi[k], 1) + " mm; larghezza di Whitmore " +
+                 F(g.bw, 1) + " mm; lunghezza libera fra i bulloni della linea " + F(g.Lm, 1) + " mm");
+        }
+    }
+    if (p.Progettato)
+        Riga("Spessore del fazzoletto " + F(p.Spessore, 0) + " mm");
+    Verifiche(p);
+    return true;
+}
+
+bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlangiaColonna& d,
+                             const TFlangiaColonna& p)
+{
+    if (!Apri(file, "Giunto flangiato fra due colonne"))
+        return false;
+    TChiudi chiudi;
+    Riga("Colonna inferiore: " + Profilo(d.Inferiore) + "; colonna superiore: " + Profilo(d.Superiore) +
+         "; flange fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
+    Riga("Azioni di progetto: N da " + F(d.Nmin / 1e3) + " a " + F(d.Nmax / 1e3) + " kN (trazione positiva), M = " +
+         F(d.M / 1e6) + " kNm, V = " + F(d.V / 1e3) + " kN, M asse debole = " + F(d.Mdebole / 1e6) +
+         " kNm, V asse debole = " + F(d.VFuori / 1e3) + " kN (dei due segni)");
+    Riga("Compressione trasmessa per contatto fra le flange; trazione alla fila di bulloni oltre l'ala tesa, "
+         "equilibrio attorno al baricentro dell'ala compressa");
+    if (p.Progettato) {
+        Riga("Flange: due piastre " + F(p.bp, 0) + " x " + F(p.hp, 0) + " x " + F(p.Spessore, 0) + " mm; 4 bulloni M" +
+             std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + F(p.s, 0) +
+             " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanze dai bordi " + F(p.e, 0) + " mm");
+        Riga("Fila tesa: Ft = " + F(p.Ft / 1e3) + " kN, braccio " + F(p.zT + p.zC, 1) + " mm; T-stub mx = " +
+             F(p.mInf, 1) + " / " + F(p.mSup, 1) + " mm, FT,Rd = " + F(p.FTRdInf / 1e3) + " / " +
+             F(p.FTRdSup / 1e3) + " kN (colonna inferiore / superiore), " +
+             (p.Leva ? "con effetto leva" : "senza effetto leva") + "; trazione del bullone " +
+             F(p.TrazioneBullone / 1e3) + " kN");
+        Riga("Saldature a cordone d'angolo: ali a = " + F(p.af, 0) + " mm, anima a = " + F(p.aw, 0) + " mm");
+    }
+    Verifiche(p);
+    return true;
+}
+
 namespace {
 
 const char* NomeConnettore(TConnettoreLegno c)

@@ -121,6 +121,8 @@ enum TCodiceErrore : int {
     // A force along the fasteners on other than bolts of the series
     // through a steel plate.
     ERR_TiroNonPrevisto = 27,
+    ERR_NessunaFlangiaColonna = 28,
+    ERR_ControventiNonInLinea = 29,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -6,7 +6,9 @@
 // of a HEB 200 on C25/30 (piastra_di_base.py) under an uplift and, fixed,
 // under the column's moment (piastra_base_sollevamento.py); the braces'
 // angles bolted to a gusset on the base plate (collegamento_controventi.py);
-// the bolted cover-plate splice of two IPE 300 (coprigiunto.py);
+// the bolted cover-plate splice of two IPE 300 (coprigiunto.py); the
+// flange splice of a HEB 240 on a HEB 300 (flangia_colonna.py); the
+// gusset of an X of braces at a node (fazzoletto_controventi.py);
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
@@ -1049,6 +1051,204 @@ TEST(UdfDesigners, RelazioniNelleUnitaDelleVerifiche)
     b.N = 500e3, b.V = 100e3, b.Bs = b.Ls = 1200, b.hef = 300, b.hSupporto = 800, b.Nmin = -50e3;
     ASSERT_TRUE(RelazionePiastraBase(dir / "unita.rtf", b, ProgettaPiastraBase(b)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "unita.rtf"), "Calcestruzzo: profondità di ancoraggio nel plinto|300 mm|750 mm|"));
+}
+
+// The flange splice of a HEB 240 on a HEB 300 (riferimenti/flangia_colonna.py):
+// each case's plate, bolt, throats and governing figures; a moment no plate
+// of the list holds, a flange too narrow for the bolts and forces that are
+// no numbers refused with their Italian texts; the report and, of the
+// designed splice only, the outline through the DXF check.
+TEST(UdfDesigners, FlangiaDiColonne)
+{
+    const TProfiloI heb300{"HEB 300", 300, 300, 11, 19, 27, 0}, heb240{"HEB 240", 240, 240, 10, 17, 21, 0};
+    const auto voce = [](const TFlangiaColonna& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    const std::string tstubSup = "Riga di bulloni tesa: flangia della colonna superiore (T-stub)";
+    const struct {
+        double Nmax, Nmin, M, V, VFuori, Mdebole;
+        double t;
+        int d;
+        double af, Ft, ratioTStub, taglio, compresse;
+    } casi[] = {
+        {50e3, -600e3, 80e6, 60e3, 0, 0, 25, 24, 4, 293567.7530, 0.98196, 0.11066, 0.97255},
+        {-200e3, -800e3, 10e6, 20e3, 0, 0, 25, 16, 3, 0, 0, 0.08294, 0.65675},
+        {50e3, -600e3, 80e6, 60e3, 10e3, 10e6, 25, 27, 7, 336236.2477, 0.95153, 0.08628, 0.97255},
+    };
+    const std::string compresse = "Flange compresse fra le ali delle due colonne (flessione)";
+    for (const auto& c : casi) {
+        TDatiFlangiaColonna d;
+        d.Inferiore = heb300, d.Superiore = heb240;
+        d.Nmax = c.Nmax, d.Nmin = c.Nmin, d.M = c.M, d.V = c.V, d.VFuori = c.VFuori, d.Mdebole = c.Mdebole;
+        const auto p = ProgettaFlangiaColonna(d);
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_EQ(p.Spessore, c.t) << c.M;
+        EXPECT_EQ(p.Diametro, c.d) << c.M;
+        EXPECT_EQ(p.af, c.af) << c.M;
+        EXPECT_EQ(p.aw, 3);
+        EXPECT_NEAR(p.Ft, c.Ft, 1e-3) << c.M;
+        EXPECT_NEAR(voce(p, tstubSup), c.ratioTStub, 5e-6) << c.M;
+        EXPECT_NEAR(voce(p, "Taglio dei bulloni"), c.taglio, 5e-6) << c.M;
+        EXPECT_NEAR(voce(p, compresse), c.compresse, 5e-6) << c.M;
+        EXPECT_EQ(p.bp, 300);
+    }
+    TDatiFlangiaColonna d;
+    d.Inferiore = heb300, d.Superiore = heb240;
+    d.Nmax = 50e3, d.Nmin = -600e3, d.M = 80e6, d.V = 60e3;
+    const auto p = ProgettaFlangiaColonna(d);
+    EXPECT_EQ(p.s, 30);
+    EXPECT_EQ(p.w, 220);
+    EXPECT_EQ(p.hp, 440);
+    EXPECT_NEAR(p.mInf, 25.474517, 1e-6);
+    EXPECT_NEAR(p.mSup, 55.474517, 1e-6);
+    EXPECT_NEAR(p.FTRdInf, 372524.2908, 1e-3);
+    EXPECT_NEAR(p.FTRdSup, 298959.6254, 1e-3);
+    EXPECT_NEAR(p.TrazioneBullone, 196893.1699, 1e-3);
+    EXPECT_NEAR(voce(p, "Bulloni a taglio e trazione (con la forza di leva)"), 0.80234, 5e-6);
+    EXPECT_NEAR(voce(p, "Saldature delle ali della colonna superiore (per mm)"), 0.95931, 5e-6);
+    EXPECT_NEAR(voce(p, "Taglio dei bulloni"), 0.11066, 5e-6);
+    EXPECT_NEAR(voce(p, "Punzonamento della flangia"), 0.32153, 5e-6);
+    // Thinner or with smaller bolts it does not hold.
+    auto sottile = d;
+    sottile.Spessori = {20};
+    sottile.Diametri = {24};
+    const auto q = ProgettaFlangiaColonna(sottile);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_NEAR(voce(q, tstubSup), 1.16187, 5e-6);
+    // Compressed throughout, 20 mm: the plates bent over the flanges' offset.
+    auto compressa = d;
+    compressa.Nmax = -200e3, compressa.Nmin = -800e3, compressa.M = 10e6, compressa.V = 20e3;
+    compressa.Spessori = {20}, compressa.Diametri = {16};
+    EXPECT_NEAR(voce(ProgettaFlangiaColonna(compressa), compresse), 1.02617, 5e-6);
+    // Two equal columns: no offset, no such check.
+    auto uguali = d;
+    uguali.Superiore = uguali.Inferiore;
+    const auto u = ProgettaFlangiaColonna(uguali);
+    EXPECT_TRUE(u.Verificato()) << u.Messaggio;
+    EXPECT_TRUE(std::none_of(u.Verifiche.begin(), u.Verifiche.end(), [&](const auto& v) { return v.Nome == compresse; }));
+    sottile.Spessori = {25};
+    sottile.Diametri = {20};
+    EXPECT_NEAR(voce(ProgettaFlangiaColonna(sottile), "Bulloni a taglio e trazione (con la forza di leva)"), 1.11778,
+                5e-6);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFlangiaColonna(dir / "flangia_colonna.rtf", d, p));
+    const auto rel = Paragrafi(dir / "flangia_colonna.rtf");
+    EXPECT_TRUE(Contiene(rel, "Flange: due piastre 300 x 440 x 25 mm; 4 bulloni M24 classe 8.8"));
+    EXPECT_TRUE(Contiene(rel, "Saldature delle ali della colonna superiore (per mm)|"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFlangiaColonna(dir / "FlangiaColonna", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+
+    // 250 kN·m: no plate of the list with any bolt.
+    auto forte = d;
+    forte.Nmax = forte.Nmin = 0, forte.M = 250e6;
+    const auto r = ProgettaFlangiaColonna(forte);
+    EXPECT_FALSE(r.Verificato());
+    EXPECT_EQ(r.Errore, ERR_NessunaFlangiaColonna);
+    EXPECT_EQ(r.Messaggio, "Nessuno spessore delle flange e nessun diametro dei bulloni verificano il giunto");
+    EXPECT_TRUE(DisegnaFlangiaColonna(dir / "Rifiutata", forte, r).empty());
+    ASSERT_TRUE(RelazioneFlangiaColonna(dir / "flangia_colonna.rtf", forte, r));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia_colonna.rtf"), "UNIONE NON VERIFICATA: Nessuno spessore delle flange"));
+    // Flanges 100 wide: M24's gauge 20 mm below 2.4 d0, an error, no check.
+    auto stretta = d;
+    stretta.Inferiore = stretta.Superiore = {"HEA 100", 96, 100, 5, 8, 12, 0};
+    stretta.Diametri = {24};
+    stretta.M = 5e6;
+    const auto z = ProgettaFlangiaColonna(stretta);
+    EXPECT_EQ(z.Errore, ERR_P2);
+    EXPECT_TRUE(z.Verifiche.empty());
+    auto nan = d;
+    nan.V = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaFlangiaColonna(nan).Errore, ERR_DatiNonValidi);
+    nan = d;
+    nan.Nmax = -700e3;
+    EXPECT_EQ(ProgettaFlangiaColonna(nan).Errore, ERR_DatiNonValidi);
+}
+
+// The gusset of an X of four L 80x8 at a node of bracing alone
+// (riferimenti/fazzoletto_controventi.py): from 8 mm, 10 mm fails on the
+// strut of line 2-4 between its groups, 12 mm holds with 2 M24 on braces 1
+// and 3 and 2 M16 on braces 2 and 4, each end 78.41 mm from the node; a
+// brace with no opposite refused; the report and the outline through the
+// DXF check.
+TEST(UdfDesigners, FazzolettoDiNodoDeiControventi)
+{
+    const auto angolare = [](double direzione, double Nmax, double Nmin) {
+        TDatiControvento c;
+        c.Alzo = direzione, c.Nmax = Nmax, c.Nmin = Nmin, c.b = c.h = 80, c.t = 8;
+        return c;
+    };
+    TDatiFazzolettoControventi d;
+    d.tMin = 8;
+    d.Controventi = {angolare(35, 150e3, -40e3), angolare(145, 60e3, -120e3), angolare(215, 140e3, -30e3),
+                     angolare(325, 50e3, -110e3)};
+    const auto p = ProgettaFazzolettoControventi(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Spessore, 12);
+    ASSERT_EQ(p.Controventi.size(), 4u);
+    const int diametri[] = {24, 16, 24, 16};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(p.Controventi[k].NumBulloni, 2) << k;
+        EXPECT_EQ(p.Controventi[k].Diametro, diametri[k]) << k;
+        EXPECT_NEAR(p.Estremi[k], 78.409476, 1e-6) << k;
+    }
+    EXPECT_NEAR(p.Controventi[0].s, 133.409476, 1e-6);
+    EXPECT_NEAR(p.Controventi[0].Lm, 266.818951, 1e-6);
+    const auto voce = [&](const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? *i : TVerifica{};
+    };
+    EXPECT_NEAR(voce("Controvento 1: rottura a blocco dell'angolare").Rapporto(), 0.97859, 5e-6);
+    EXPECT_NEAR(voce("Controvento 2: taglio dei bulloni").Rapporto(), 0.99522, 5e-6);
+    EXPECT_NEAR(voce("Linea dei controventi 2 e 4: instabilità del fazzoletto compresso fra i bulloni").Resistenza,
+                133722.583, 1e-3);
+    const auto taglio = voce("Linea dei controventi 1 e 3: taglio del fazzoletto lungo la linea (differenza delle forze)");
+    EXPECT_NEAR(taglio.Sollecitazione, 180e3, 1e-6);
+    EXPECT_NEAR(taglio.Resistenza, 974073.779, 1e-3);
+    EXPECT_GE(p.Contorno.size(), 8u);
+    // 10 mm alone: the strut of line 2-4 (1.26039).
+    auto sottile = d;
+    sottile.tMin = 10, sottile.Spessori = {};
+    const auto q = ProgettaFazzolettoControventi(sottile);
+    EXPECT_EQ(q.Errore, ERR_NessunCollegamentoControvento);
+    const auto i = std::find_if(q.Verifiche.begin(), q.Verifiche.end(), [](const auto& v) {
+        return v.Nome == "Linea dei controventi 2 e 4: instabilità del fazzoletto compresso fra i bulloni";
+    });
+    ASSERT_NE(i, q.Verifiche.end());
+    EXPECT_NEAR(i->Rapporto(), 1.26039, 5e-6);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneFazzolettoControventi(dir / "fazzoletto_nodo.rtf", d, p));
+    const auto rel = Paragrafi(dir / "fazzoletto_nodo.rtf");
+    EXPECT_TRUE(Contiene(rel, "Spessore del fazzoletto 12 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaFazzolettoControventi(dir / "FazzolettoNodo", d, p);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    EXPECT_TRUE(DisegnaFazzolettoControventi(dir / "Rifiutato", sottile, q).empty());
+
+    // A brace whose line has no other brace: the gusset would take its
+    // force nowhere.
+    auto storto = d;
+    storto.Controventi[3].Alzo = 300;
+    const auto z = ProgettaFazzolettoControventi(storto);
+    EXPECT_EQ(z.Errore, ERR_ControventiNonInLinea);
+    EXPECT_EQ(z.Messaggio, "Fazzoletto dei controventi: previsto per controventi a due a due in linea attraverso il nodo");
+    EXPECT_FALSE(z.Verificato());
+    auto nan = d;
+    nan.Controventi[0].Nmax = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaFazzolettoControventi(nan).Errore, ERR_DatiNonValidi);
 }
 
 } // namespace udf_designers

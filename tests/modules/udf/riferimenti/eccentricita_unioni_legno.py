@@ -11,8 +11,9 @@ it has the lever e = e0 + a3,t + (n - 1) a1 / 2 and the moment M = V e.
   the column's depth along the beam (120 or 60 on the example's 120 x 240
   column);
 - kinds 02, 03 (angles), 13 (plate fixed to the main beam), 25 and 26
-  (the plate welded to a steel column's face): e0 = 10, the face; 25 and
-  26 the same beam side as 13.
+  (the plate welded to a steel column's face), 16 (the plate anchored to a
+  concrete column's face): e0 = 10, the face; 25, 26 and 16 the same beam
+  side as 13.
 
 Elastic method of a group: each of the n fasteners takes V / n across the
 grain and H / n along it (H either sign), and the moment M r / Ip square to

@@ -514,11 +514,11 @@ TEST_F(FinestraUnioniLegno, TipoConservatoNonPiuOfferto)
     TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
     ASSERT_TRUE(f.DaDatiConservati()) << f.Errore();
     ASSERT_EQ(f.Righe().size(), 1u);
-    EXPECT_EQ(f.Righe()[0].Posizione.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_25, UNI_UdfLE_02}));
+    EXPECT_EQ(f.Righe()[0].Posizione.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_25}));
     f.Seleziona(0);
     EXPECT_EQ(f.Tipo()->currentText().toStdString(), "LE 1 - Trave Colonna Inserto");
     EXPECT_EQ(f.Tipo()->currentData().toInt(), static_cast<int>(UNI_UdfLE_01));
-    EXPECT_EQ(f.Tipo()->count(), 3);
+    EXPECT_EQ(f.Tipo()->count(), 2);
     EXPECT_EQ(f.Tabella()->item(0, 1)->text().toStdString(), "LE 1 - Trave Colonna Inserto");
     // The plate's bending between the groups shown as its ratio, not as
     // a moment in N·m labelled kN.

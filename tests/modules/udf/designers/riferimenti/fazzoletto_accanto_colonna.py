@@ -149,6 +149,8 @@ atteso("A gusset", tg, 10)
 atteso("A bolts", geo["n"], 4)
 atteso("A diameter", geo["d"], 20)
 atteso("A first bolt", geo["s"], 625.494, 1e-3)
+# The brace's end e1 short of its first bolt: its end piece at the base.
+atteso("A brace's end from the working point", geo["s"] - geo["e1"], 580.494, 1e-3)
 atteso("A plate edge", geo["Lw"], 320)
 atteso("A column edge", geo["Lv"], 870)
 atteso("A plate throat", geo["a"], 3)
