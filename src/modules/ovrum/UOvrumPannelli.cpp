@@ -4,10 +4,12 @@
 #include <charconv>
 #include <tuple>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 
 namespace ovrum {
@@ -567,7 +569,8 @@ void TabsAVar(const TPannelliOvrum& p, const char* schede, const char* righe, co
     const auto& tabs = p.VociDi(schede);
     const int k = std::max(0, p.Indice(schede));
     Ridimensiona(numLinee, tabs.size() + 1);
-    const auto& linee = p.Linee(righe);
+    // The count is of the lines as stored, a long line going on over more.
+    const auto linee = RigheNelCampo(p.Linee(righe), capRighe);
     if (static_cast<std::size_t>(k) + 1 < numLinee.size())
         numLinee[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(linee.size());
     if (k < TDescrGeom::MaxViste)
@@ -897,10 +900,10 @@ void LasciaSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k)
                 v = p.VoceScelta(n);
             else
                 v = p.Testo(n);
-            (*VoceMiscela(p, i))[e] = Corta(v, 50);
+            (*VoceMiscela(p, i))[e] = v;
         }
     } else if (schede == "TabControl6") {
-        p.KMod[e] = Corta(p.Testo("Edit27"), 50);
+        p.KMod[e] = p.Testo("Edit27");
     }
 }
 
@@ -968,7 +971,7 @@ void LasciaScheda(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k
     if (k < 0 || k >= static_cast<int>(tabs.size()))
         return;
     auto g = Pagine(p, r, schede, k);
-    const auto& linee = p.Linee(g.righe);
+    const auto linee = RigheNelCampo(p.Linee(g.righe), g.capacita);
     Ridimensiona(*g.numLinee, tabs.size() + 1);
     (*g.numLinee)[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(linee.size());
     *g.descr = ListaRighe(linee, g.capacita);
@@ -1078,13 +1081,42 @@ void EliminaInterferenza(TPannelliOvrum& p, TOvrum& r)
     }
 }
 
-void EditToVar(const TPannelliOvrum& p, TOvrum& r)
+namespace {
+
+// The control's label with its page and panel, as the user finds it.
+std::string EtichettaControllo(const std::string& nome)
 {
-    auto testo = [&](const char* n, int cap) { return Corta(p.Testo(n), cap); };
+    const TDescrControllo* c = Controllo(nome);
+    if (c == nullptr)
+        return nome;
+    std::string dove;
+    if (!c->pagina.empty())
+        for (const auto& g : PaginePannelli())
+            if (g.pannello == c->pannello && g.nome == c->pagina)
+                dove = g.titolo;
+    for (const auto& t : Pannelli())
+        if (t.nome == c->pannello)
+            dove += (dove.empty() ? "" : ", ") + t.titolo;
+    const std::string e = c->etichetta.empty() ? nome : c->etichetta;
+    return "\"" + e + "\"" + (dove.empty() ? std::string() : " (" + dove + ")");
+}
+
+int Caratteri(const std::string& t) { return static_cast<int>(vantor::Utf8ToAnsi(t).size()); }
+
+// Controls -> record; with `lunghi` each text cut to its field is told
+// there (the record gets the cut text all the same).
+void CopiaPannelli(const TPannelliOvrum& p, TOvrum& r, std::vector<TTestoTroppoLungo>* lunghi)
+{
+    auto taglia = [&](const std::string& campo, const std::string& t, int cap) {
+        if (lunghi != nullptr && Caratteri(t) > cap)
+            lunghi->push_back({campo, Caratteri(t), cap});
+        return Corta(t, cap);
+    };
+    auto testo = [&](const char* n, int cap) { return taglia(EtichettaControllo(n), p.Testo(n), cap); };
     auto righe = [&](const char* n, int cap) { return ListaRighe(p.Linee(n), cap); };
     auto scelta = [&](const char* n, std::string& campo, int cap) {
         if (p.Indice(n) >= 0)
-            campo = Corta(p.VoceScelta(n), cap);
+            campo = taglia(EtichettaControllo(n), p.VoceScelta(n), cap);
     };
 
     // Object, site, parties.
@@ -1170,10 +1202,13 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         const auto& tabs = p.VociDi("TabControl5");
         const int k = std::max(0, p.Indice("TabControl5"));
         Ridimensiona(in.NumLineeInterf, tabs.size() + 1);
-        in.NumLineeInterf[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(p.Linee("RichEdit18").size());
+        in.NumLineeInterf[static_cast<std::size_t>(k) + 1] =
+            static_cast<int32_t>(RigheNelCampo(p.Linee("RichEdit18"), cap::Interf).size());
         if (k < TInterferenze::MaxInterf) {
             in.Interf[static_cast<std::size_t>(k)].Descr = righe("RichEdit18", cap::Interf);
-            in.Interf[static_cast<std::size_t>(k)].NomeInterf = Corta(tabs[static_cast<std::size_t>(k)], 50);
+            in.Interf[static_cast<std::size_t>(k)].NomeInterf =
+                taglia("nome dell'interferenza \"" + tabs[static_cast<std::size_t>(k)] + "\"",
+                       tabs[static_cast<std::size_t>(k)], 50);
         }
     }
 
@@ -1209,17 +1244,22 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         cm.ClasseServizioLegno = static_cast<uint8_t>(p.Indice("ComboBox1") + 1);
     const auto nCls = std::min<std::size_t>(p.VociDi("TabControl7").size(), TCarMateriali::NumMiscele);
     if (nCls > 0) {
-        for (std::size_t k = 0; k < nCls; ++k) {
-            cm.TipoCemento[k] = Corta(p.TipoCemento[k], 100);
-            r.Consistenza[k] = Corta(p.Consistenza[k], 100);
-            cm.Cemento[k] = Corta(p.Cemento[k], 100);
-            cm.SabbiaCongl[k] = Corta(p.SabbiaCongl[k], 50);
-            cm.Ghiaia[k] = Corta(p.Ghiaia[k], 50);
-            cm.AcquaCongl[k] = Corta(p.AcquaCongl[k], 50);
-            cm.classeEspo[k] = Corta(p.classeEspo[k], 50);
-            cm.dimMaxAgg[k] = Corta(p.dimMAxAgg[k], 50);
-        }
         const auto t = static_cast<std::size_t>(std::clamp(p.Indice("TabControl7"), 0, static_cast<int>(nCls) - 1));
+        for (std::size_t k = 0; k < nCls; ++k) {
+            // The tab shown is told below, from its controls.
+            auto miscela = [&](const char* n, const std::string& v, int cap) {
+                return k == t ? Corta(v, cap)
+                              : taglia(EtichettaControllo(n) + " di " + p.VociDi("TabControl7")[k], v, cap);
+            };
+            cm.TipoCemento[k] = miscela("ComboBox4", p.TipoCemento[k], 100);
+            r.Consistenza[k] = miscela("ComboBox11", p.Consistenza[k], 100);
+            cm.Cemento[k] = miscela("Edit38", p.Cemento[k], 100);
+            cm.SabbiaCongl[k] = miscela("Edit42", p.SabbiaCongl[k], 50);
+            cm.Ghiaia[k] = miscela("Edit43", p.Ghiaia[k], 50);
+            cm.AcquaCongl[k] = miscela("Edit44", p.AcquaCongl[k], 50);
+            cm.classeEspo[k] = miscela("ComboBox13", p.classeEspo[k], 50);
+            cm.dimMaxAgg[k] = miscela("SpinEdit7", p.dimMAxAgg[k], 50);
+        }
         scelta("ComboBox4", cm.TipoCemento[t], 100);
         scelta("ComboBox11", r.Consistenza[t], 100);
         cm.Cemento[t] = testo("Edit38", 100);
@@ -1231,8 +1271,10 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
     }
     const auto nLeg = std::min<std::size_t>(p.VociDi("TabControl6").size(), TCarMateriali::NumMiscele);
     if (nLeg > 0) {
-        for (std::size_t k = 0; k < nLeg; ++k) cm.KMod[k] = Corta(p.KMod[k], 10);
         const auto t = static_cast<std::size_t>(std::clamp(p.Indice("TabControl6"), 0, static_cast<int>(nLeg) - 1));
+        for (std::size_t k = 0; k < nLeg; ++k)
+            cm.KMod[k] = k == t ? Corta(p.KMod[k], 10)
+                                : taglia(EtichettaControllo("Edit27") + " di " + p.VociDi("TabControl6")[k], p.KMod[k], 10);
         cm.KMod[t] = testo("Edit27", 10);
     }
     cm.PresMaltaForte = p.Spunta("CheckBox48");
@@ -1332,7 +1374,7 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         if (!l.empty()) {
             std::string t;
             for (std::size_t i = 0; i < l.size(); ++i) t += (i ? "\n" : "") + l[i];
-            sld.SLDDescr[k] = Corta(t, 200);
+            sld.SLDDescr[k] = taglia(EtichettaControllo(DescrTamp[k]), t, 200);
         }
     }
     sld.ValLim = testo("Edit37", 10);
@@ -1397,10 +1439,35 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         if (t >= 0 && t < TRisultati::MaxViste) {
             Ridimensiona(sr.NumLineeVis, tabs.size() + 1);
             if (static_cast<std::size_t>(t) + 1 < sr.NumLineeVis.size())
-                sr.NumLineeVis[static_cast<std::size_t>(t) + 1] = static_cast<int32_t>(p.Linee("RichEdit32").size());
+                sr.NumLineeVis[static_cast<std::size_t>(t) + 1] =
+                    static_cast<int32_t>(RigheNelCampo(p.Linee("RichEdit32"), cap::DescrVista).size());
             sr.DescrVis[static_cast<std::size_t>(t)] = righe("RichEdit32", cap::DescrVista);
         }
     }
+}
+
+} // namespace
+
+void EditToVar(const TPannelliOvrum& p, TOvrum& r) { CopiaPannelli(p, r, nullptr); }
+
+std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r)
+{
+    auto copia = std::make_unique<TOvrum>(r);
+    std::vector<TTestoTroppoLungo> l;
+    CopiaPannelli(p, *copia, &l);
+    return l;
+}
+
+std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l)
+{
+    std::string m = "La relazione non è stata salvata: ";
+    m += l.size() == 1 ? "un testo è più lungo di quanto l'archivio conserva"
+                       : std::to_string(l.size()) + " testi sono più lunghi di quanto l'archivio conserva";
+    m += ". Accorciarli e salvare di nuovo:";
+    for (const auto& t : l)
+        m += "\n- " + t.campo + ": " + std::to_string(t.caratteri) + " caratteri, al più " +
+             std::to_string(t.capacita);
+    return m;
 }
 
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
@@ -1525,14 +1592,14 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Voci["TabControl7"] = cls;
     p.Indici["TabControl7"] = cls.empty() ? -1 : 0;
     for (std::size_t k = 0; k < cls.size() && k < TCarMateriali::NumMiscele; ++k) {
-        p.TipoCemento[k] = Corta(cm.TipoCemento[k], 50);
-        p.Consistenza[k] = Corta(r.Consistenza[k], 50);
-        p.Cemento[k] = Corta(cm.Cemento[k], 50);
-        p.SabbiaCongl[k] = Corta(cm.SabbiaCongl[k], 50);
-        p.Ghiaia[k] = Corta(cm.Ghiaia[k], 50);
-        p.AcquaCongl[k] = Corta(cm.AcquaCongl[k], 50);
-        p.classeEspo[k] = Corta(cm.classeEspo[k], 50);
-        p.dimMAxAgg[k] = Corta(cm.dimMaxAgg[k], 50);
+        p.TipoCemento[k] = cm.TipoCemento[k];
+        p.Consistenza[k] = r.Consistenza[k];
+        p.Cemento[k] = cm.Cemento[k];
+        p.SabbiaCongl[k] = cm.SabbiaCongl[k];
+        p.Ghiaia[k] = cm.Ghiaia[k];
+        p.AcquaCongl[k] = cm.AcquaCongl[k];
+        p.classeEspo[k] = cm.classeEspo[k];
+        p.dimMAxAgg[k] = cm.dimMaxAgg[k];
     }
     trova("ComboBox4", cm.TipoCemento[0]);
     trova("ComboBox11", r.Consistenza[0]);

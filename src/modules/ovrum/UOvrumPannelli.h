@@ -134,9 +134,9 @@ void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta);
 void SpuntaMalta(TPannelliOvrum& p, const std::string& spunta);
 // The concrete ("TabControl7") and timber ("TabControl6") tabs, one per
 // material of the list, each with its own mix or kmod: leaving tab k
-// stores the page's controls in entry k (texts cut to 50 characters, a
-// combo without a selection stores ""), showing tab k fills the controls
-// from entry k (a combo selects the item of that text, none when no item
+// stores the page's controls in entry k (whole: the save tells a text
+// longer than its field; a combo without a selection stores ""), showing
+// tab k fills the controls from entry k (a combo selects the item of that text, none when no item
 // has it; an aggregate size that is not a number shows 1). Only the
 // first ten materials have entries: the others store nothing and show
 // empty controls. The timber service class is one for every tab.
@@ -173,8 +173,22 @@ inline constexpr const char* DomandaAdattaImmagine =
 // The captions of the pictures that the "Allega immagine" buttons fill.
 const std::vector<std::string>& DidascalieImmagini();
 
-// Controls -> record, every panel, in the order of the panels.
+// Controls -> record, every panel, in the order of the panels. A text
+// longer than its field is cut there: a save asks TestiTroppoLunghi first.
 void EditToVar(const TPannelliOvrum& p, TOvrum& r);
+// The texts of one-line fields (and of the infill descriptions) that
+// EditToVar would cut, each with its control's label, page and panel, its
+// length and its field's capacity (characters of the stored code page).
+// The lines of the text boxes are never among them: they go on over more
+// lines of their list (RigheNelCampo).
+struct TTestoTroppoLungo {
+    std::string campo;
+    int caratteri = 0, capacita = 0;
+    bool operator==(const TTestoTroppoLungo&) const = default;
+};
+std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r);
+// The Italian message of a save refused for those texts, one line each.
+std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l);
 // Record -> controls; the material and strata lists come from the editors.
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p);
 

@@ -659,3 +659,90 @@ TEST(PannelliMateriali, OgniMaterialeLaSuaScheda)
     MostraSchedaMateriale(p, "TabControl7", 10);
     EXPECT_EQ(p.Testo("Edit38"), "");
 }
+
+namespace ovrum {
+void PrintTo(const TTestoTroppoLungo& t, std::ostream* o) { *o << t.campo << " " << t.caratteri << "/" << t.capacita; }
+} // namespace ovrum
+
+// The texts a save would cut: each told with its label, page and panel,
+// its length and its field's capacity; at the capacity (accented letters
+// one character each) nothing is told, nor for the lines of a text box,
+// which go on over more lines.
+TEST(PannelliRelazione, TestiTroppoLunghiPerIlSalvataggio)
+{
+    struct {
+        const char* caso;
+        std::function<void(TPannelliOvrum&)> imposta;
+        std::vector<TTestoTroppoLungo> attesi;
+    } casi[] = {
+        {"indirizzo di 201", [](TPannelliOvrum& p) { p.Testi["Edit3"] = std::string(201, 'a'); },
+         {{"\"Indirizzo\" (Localizzazione)", 201, 200}}},
+        {"indirizzo di 200 lettere accentate", [](TPannelliOvrum& p) {
+             std::string t;
+             for (int i = 0; i < 200; ++i) t += "à";
+             p.Testi["Edit3"] = t;
+         }, {}},
+        {"telefono del progettista di 21", [](TPannelliOvrum& p) { p.Testi["Edit16"] = std::string(21, '1'); },
+         {{"\"Telefono\" (Progettista, Soggetti interessati)", 21, 20}}},
+        {"riga dell'oggetto di 500", [](TPannelliOvrum& p) { p.Righe["RichEdit1"] = {std::string(500, 'o')}; }, {}},
+        {"cemento del calcestruzzo non mostrato", [](TPannelliOvrum& p) {
+             p.Voci["TabControl7"] = {"C20/25", "C25/30"};
+             p.Indici["TabControl7"] = 0;
+             p.Cemento[1] = std::string(101, '3');
+             p.Cemento[0] = std::string(101, '3');  // the tab shown is read from its control
+         }, {{"\"Cemento (q.li)\" (Conglomerato cementizio, Caratteristiche dei materiali) di C25/30", 101, 100}}},
+    };
+    for (const auto& c : casi) {
+        TPannelliOvrum p = PannelliIniziali();
+        c.imposta(p);
+        auto r = std::make_unique<TOvrum>();
+        EXPECT_EQ(TestiTroppoLunghi(p, *r), c.attesi) << c.caso;
+    }
+    const std::string m = MessaggioTestiTroppoLunghi({{"\"Indirizzo\" (Localizzazione)", 201, 200}});
+    EXPECT_EQ(m, "La relazione non è stata salvata: un testo è più lungo di quanto l'archivio conserva. Accorciarli e "
+                 "salvare di nuovo:\n- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200");
+}
+
+// Each concrete and timber of a report keeps its mix and kmod when the
+// project's table moves it: the saved table C20/25, C25/30, C28/35 with
+// their mixes; the project's now C25/30, C30/37 (new), C20/25, all in use.
+// C25/30 and C20/25 keep theirs at their new places, C30/37 gets the
+// default mix of its strength (Rck 370: cement 4.5 q, water 225 l), the
+// place left empty nothing. The same for timber GL24h, GL28h -> GL28h.
+TEST(PannelliRelazione, MisceleSeguonoIlCalcestruzzo)
+{
+    using TM = vantor2::TTipoMateriale;
+    vantor2::TEditorMaterialiDialog prima, dopo;
+    auto nomi = [](vantor2::TEditorMaterialiDialog& m, TM t, std::vector<std::string> n) {
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            (t == TM::Cls ? m.Cls(k).Nome : m.Generico(t, k).Nome) = n[i];
+        }
+    };
+    nomi(prima, TM::Cls, {"C20/25", "C25/30", "C28/35"});
+    nomi(dopo, TM::Cls, {"C25/30", "C30/37", "C20/25"});
+    nomi(prima, TM::Legno, {"GL24h", "GL28h"});
+    nomi(dopo, TM::Legno, {"GL28h"});
+    dopo.Cls(2).Rck = 370;
+    ASSERT_EQ(dopo.getNomeMateriale(TM::Cls, 2), "C30/37");
+    auto r = std::make_unique<TOvrum>();
+    auto& cm = r->CarMat;
+    cm.Cemento = {"3", "3.5", "4"};
+    r->Consistenza = {"S3", "S4", "S5"};
+    cm.classeEspo = {"XC1", "XC2", "XC3"};
+    cm.KMod = {"0.60", "0.80"};
+    r->UsatoCls = {true, true, true};
+    ImpastiPerMateriale(*r, prima, dopo);
+    EXPECT_EQ(cm.Cemento[0], "3.5");
+    EXPECT_EQ(r->Consistenza[0], "S4");
+    EXPECT_EQ(cm.classeEspo[0], "XC2");
+    EXPECT_EQ(cm.Cemento[1], "4.5");
+    EXPECT_EQ(cm.AcquaCongl[1], "225");
+    EXPECT_EQ(r->Consistenza[1], "S4");
+    EXPECT_EQ(cm.Cemento[2], "3");
+    EXPECT_EQ(r->Consistenza[2], "S3");
+    EXPECT_EQ(cm.classeEspo[2], "XC1");
+    EXPECT_EQ(cm.Cemento[3], "");
+    EXPECT_EQ(cm.KMod[0], "0.80");
+    EXPECT_EQ(cm.KMod[1], "");
+}

@@ -1257,6 +1257,14 @@ void TFOvrum::MostraDatiImportati()
 
 bool TFOvrum::ToolButton3Click()
 {
+    LeggiControlli();
+    // A text the archive would cut is refused before anything is written,
+    // so that the engineer shortens it himself.
+    const auto lunghi = TestiTroppoLunghi(pannelli_, DatiRelazione());
+    if (!lunghi.empty()) {
+        vantor::dialoghi().Messaggio(MessaggioTestiTroppoLunghi(lunghi), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
     EditToVar();
     bool nuovoNome = false;
     if (nuovoFile_) {
