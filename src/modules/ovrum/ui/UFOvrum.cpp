@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -46,6 +47,8 @@
 #include "modules/ovrum/UOvrumDatiImportati.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumOrdineCapitoli.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Zip.h"
@@ -192,9 +195,10 @@ void TFOvrum::CostruisciFinestra()
     connect(azione(azioni, QStringLiteral("Chiudituttolalbero1"), QStringLiteral("&Chiudi tutto l'albero")),
             &QAction::triggered, this, [this] { ChiudiTuttoLAlbero(); });
     QMenu* output = barra->addMenu(QStringLiteral("&Output"));
-    // The documents are written by the print settings' run, which this
-    // window does not hold yet: the commands are shown disabled.
-    azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale"))->setEnabled(false);
+    // The general report is written with the record's print settings; the
+    // materials document waits for its writer and is shown disabled.
+    connect(azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale")),
+            &QAction::triggered, this, [this] { RelazioneGeneraleClick(); });
     azione(output, QStringLiteral("Relazionesuimateriali1"), QStringLiteral("R&elazione sui materiali"))->setEnabled(false);
     QMenu* help = barra->addMenu(QStringLiteral("&Help"));
     azione(help, QStringLiteral("Helpinlinea1"), QStringLiteral("&Help in linea"))->setEnabled(false);
@@ -1300,6 +1304,54 @@ bool TFOvrum::ToolButton3Click()
         l->setText(Q(nomeFile_.string()));
     flagMod_ = false;
     return scritto;
+}
+
+TEsitoRelazione TFOvrum::RelazioneGeneraleClick()
+{
+    EditToVar();
+    TOvrum& r = DatiRelazione();
+    // A report whose print settings were never set (no body size) is
+    // written with the defaults, as the settings' "Default" gives them.
+    if (r.Imp.CarText == 0) {
+        const auto elementi = r.Elementi;
+        ImpostazioniDefault(r, S(windowTitle()), &elementi);
+    }
+    TContestoStampa c = ContestoStampaRelazione(r, editori_, RespComp, CartelleRelazione.CartellaLavoro,
+                                                pannelli_.Indice("TabControl8"));
+    QProgressDialog avanzamento(QStringLiteral("Creazione della relazione generale..."), QStringLiteral("Interrompi"), 0,
+                                0, this);
+    avanzamento.setWindowTitle(windowTitle());
+    avanzamento.setWindowModality(Qt::WindowModal);
+    avanzamento.setMinimumDuration(0);
+    c.interrompi = [&] {
+        QCoreApplication::processEvents();
+        return avanzamento.wasCanceled();
+    };
+    c.testoAvanzamento = [&](const std::string& t) { avanzamento.setLabelText(Q(t)); };
+    c.massimoBarra = [&](int n) { avanzamento.setMaximum(n); };
+    c.avanzaBarra = [&] { avanzamento.setValue(avanzamento.value() + 1); };
+    fs::path rtf = CartelleRelazione.NomeFileDati;
+    rtf += ".Relazione.rtf";
+    TEsitoRelazione esito = TEsitoRelazione::NonAperta;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const fs::path cartella =
+            cartellaProgramma_.empty() ? fs::path(S(QCoreApplication::applicationDirPath())) : cartellaProgramma_;
+        const OrdineCapitoli ordine = OrdineInVigore(cartella, LeggiIndiceOrdine(cartella));
+        esito = CreaRelazione(c, rtf, ordine, [](const std::string& domanda) {
+            return vantor::dialoghi().Domanda(domanda) == vantor::TRisposta::Si;
+        });
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    avanzamento.reset();
+    // The pictures the run left out are told, also after a stop or an error.
+    const std::string rifiutate = MessaggioImmaginiRifiutate(c);
+    if (!rifiutate.empty())
+        vantor::dialoghi().Messaggio(rifiutate, vantor::TTipoMessaggio::Avviso);
+    return esito;
 }
 
 void TFOvrum::SalvaConNomeClick()

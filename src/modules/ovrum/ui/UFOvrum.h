@@ -16,6 +16,7 @@
 #include "modules/ovrum/UOvrumCapitoli.h"
 #include "modules/ovrum/UOvrumFile.h"
 #include "modules/ovrum/UOvrumPannelli.h"
+#include "modules/ovrum/UOvrumStampa.h"
 
 class QAction;
 class QButtonGroup;
@@ -67,6 +68,10 @@ public:
     // The save of the report archive ("Salva archivio"): asks the name the
     // first time. True when an archive was written.
     bool ToolButton3Click();
+    // "Relazione Generale" of the "Output" menu: the report written into
+    // the work folder in the chapter order in force and opened; the
+    // pictures left out are told afterwards.
+    TEsitoRelazione RelazioneGeneraleClick();
     // Marks the report changed (every control's change calls it).
     void Modificato();
     bool FlagMod() const { return flagMod_; }

@@ -43,6 +43,7 @@
 #include "modules/ovrum/ui/UFOvrum.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
 #include "support/cartella_prova.h"
 
@@ -469,5 +470,63 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_FALSE(fs::exists(lavoro / "sezione.bmp"));
         });
     }
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// The general report from the "Output" menu on the framed example: written
+// into the work folder and opened; a picture the record names outside the
+// work folder (as a damaged archive may) is left out and told to the user
+// after the run. A save with a one-line text longer than its field is
+// refused, naming it, and writes no archive; shortened, it is saved.
+TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    std::vector<fs::path> aperti;
+    auto vecchioApri = vantor::InstallaApriConProgramma([&](const fs::path& f, bool) {
+        aperti.push_back(f);
+        return true;
+    });
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            C<QLabel>(w, "StaticText10")->setText(QStringLiteral("../fuori.bmp"));
+            ASSERT_NE(w.findChild<QAction*>(QStringLiteral("RelazioneGenerale1")), nullptr);
+            EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("RelazioneGenerale1"))->isEnabled());
+            EXPECT_EQ(w.RelazioneGeneraleClick(), TEsitoRelazione::Creata);
+            const fs::path rtf = lavoro / "Archivio.rgc.Relazione.rtf";
+            EXPECT_TRUE(fs::is_regular_file(rtf));
+            EXPECT_EQ(aperti, std::vector<fs::path>{rtf});
+            EXPECT_TRUE(dialoghi->HaMostrato("Un'immagine non è stata stampata nella relazione:\n- Immagine di"));
+            EXPECT_TRUE(dialoghi->HaMostrato("\"../fuori.bmp\" non è un file della cartella di lavoro"));
+            C<QLabel>(w, "StaticText10")->setText(QStringLiteral("..."));
+            dialoghi->mostrati.clear();
+
+            // 201 characters where the address keeps 200.
+            Scrivi(w, "Edit3", QString(201, QLatin1Char('v')));
+            dialoghi->file = {prog / "esempio.rgc"};
+            EXPECT_FALSE(w.ToolButton3Click());
+            EXPECT_TRUE(dialoghi->HaMostrato("La relazione non è stata salvata"));
+            EXPECT_TRUE(dialoghi->HaMostrato("- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200"));
+            EXPECT_FALSE(fs::exists(prog / "esempio.rgc"));
+            EXPECT_EQ(dialoghi->file.size(), 1u);  // refused before the name was asked
+            Scrivi(w, "Edit3", QString(200, QLatin1Char('v')));
+            EXPECT_TRUE(w.ToolButton3Click());
+            EXPECT_TRUE(fs::exists(prog / "esempio.rgc"));
+        });
+    }
+    vantor::InstallaApriConProgramma(std::move(vecchioApri));
     vantor::InstallaDialoghi(std::move(vecchi));
 }
