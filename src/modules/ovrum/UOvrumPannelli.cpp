@@ -4,6 +4,8 @@
 #include <charconv>
 #include <tuple>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -1079,6 +1081,46 @@ void EliminaInterferenza(TPannelliOvrum& p, TOvrum& r)
     } else {
         MostraScheda(p, r, "TabControl5", 0);
     }
+}
+
+std::string CaricaFileTesto(TPannelliOvrum& p, const std::string& righe, const std::filesystem::path& file)
+{
+    const std::string nome = file.filename().string();
+    std::error_code ec;
+    const auto dim = std::filesystem::file_size(file, ec);
+    if (ec || !std::filesystem::is_regular_file(file))
+        return "Il file di testo " + nome + " non si può leggere.";
+    if (dim > MassimoFileTesto)
+        return "Il file di testo " + nome + " è troppo grande (" + std::to_string(dim / 1024) +
+               " kB): se ne possono allegare al più 1024 kB.";
+    std::ifstream in(file, std::ios::binary);
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        return "Il file di testo " + nome + " non si può leggere.";
+    if (dati.rfind("\xEF\xBB\xBF", 0) == 0)
+        dati.erase(0, 3);
+    // Every character as UTF-8, whatever mix of code pages the file holds.
+    std::string testo;
+    testo.reserve(dati.size());
+    for (std::size_t i = 0; i < dati.size();)
+        vantor::AggiungiUtf8(testo, vantor::LeggiCarattereUtf8(dati, i));
+    std::vector<std::string> linee;
+    std::size_t da = 0;
+    while (da <= testo.size()) {
+        std::size_t a = testo.find('\n', da);
+        if (a == std::string::npos)
+            a = testo.size();
+        std::string l = testo.substr(da, a - da);
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        linee.push_back(std::move(l));
+        da = a + 1;
+    }
+    // The break after the last line is no line of its own.
+    if (!linee.empty() && linee.back().empty())
+        linee.pop_back();
+    p.Righe[righe] = std::move(linee);
+    return {};
 }
 
 namespace {

@@ -8,6 +8,8 @@
 // after an import or a read). Without Qt, so that the copies are tested
 // field by field without a window.
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -172,6 +174,24 @@ inline constexpr const char* DomandaAdattaImmagine =
     "automaticamente?";
 // The captions of the pictures that the "Allega immagine" buttons fill.
 const std::vector<std::string>& DidascalieImmagini();
+
+// "Allega file txt" of the geology, analysis-type, check-theory and
+// combinations panels: the button, the text box it fills and the caption
+// that names the file loaded (shown, not stored).
+struct TFileTestoPannello {
+    const char *bottone, *righe, *didascalia;
+};
+inline constexpr std::array<TFileTestoPannello, 4> FileTestoPannelli{{{"SpeedButton69", "RichEdit20", "StaticText51"},
+                                                                     {"SpeedButton70", "RichEdit22", "StaticText52"},
+                                                                     {"SpeedButton72", "RichEdit28", "StaticText69"},
+                                                                     {"SpeedButton73", "RichEdit29", "StaticText70"}}};
+inline constexpr std::uintmax_t MassimoFileTesto = 1024 * 1024;
+// The lines of a text file in the text box `righe`, whose lines it
+// replaces: UTF-8 or Windows-1252 (also mixed, a byte that is no UTF-8
+// taken as Windows-1252), line ends CR LF or LF, a UTF-8 mark dropped. A
+// file that cannot be read, or of more than 1 MB, leaves the box as it was
+// and returns the Italian reason; empty when loaded.
+std::string CaricaFileTesto(TPannelliOvrum& p, const std::string& righe, const std::filesystem::path& file);
 
 // Controls -> record, every panel, in the order of the panels. A text
 // longer than its field is cut there: a save asks TestiTroppoLunghi first.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumPannelli.h"
+#include "support/cartella_prova.h"
 
 using namespace ovrum;
 using report::TFamigliaRiepilogo;
@@ -745,4 +748,39 @@ TEST(PannelliRelazione, MisceleSeguonoIlCalcestruzzo)
     EXPECT_EQ(cm.Cemento[3], "");
     EXPECT_EQ(cm.KMod[0], "0.80");
     EXPECT_EQ(cm.KMod[1], "");
+}
+
+// A text file into a text box: its lines whatever the code page and the
+// line ends (an empty line inside kept, the break after the last line no
+// line); a missing file or one over 1 MB is refused with the reason and
+// the box keeps its lines.
+TEST(PannelliRelazione, FileDiTestoNellaCasella)
+{
+    cartella_prova::TCartellaProva d;
+    struct {
+        const char* caso;
+        std::string contenuto;
+        VS attese;
+    } casi[] = {
+        {"UTF-8 con marca e CR LF", "\xEF\xBB\xBF" "Argille\r\nLimi \xC3\xA8 sabbie\r\n", {"Argille", "Limi è sabbie"}},
+        {"Windows-1252", "Limi \xE8" " sabbie\nGhiaie", {"Limi è sabbie", "Ghiaie"}},
+        {"riga vuota dentro", "a\n\nb\n", {"a", "", "b"}},
+        {"senza a capo finale", "solo", {"solo"}},
+    };
+    for (const auto& c : casi) {
+        const auto f = d / "geologia.txt";
+        { std::ofstream(f, std::ios::binary) << c.contenuto; }
+        TPannelliOvrum p = PannelliIniziali();
+        p.Righe["RichEdit20"] = {"vecchio"};
+        EXPECT_EQ(CaricaFileTesto(p, "RichEdit20", f), "") << c.caso;
+        EXPECT_EQ(p.Linee("RichEdit20"), c.attese) << c.caso;
+    }
+    TPannelliOvrum p = PannelliIniziali();
+    p.Righe["RichEdit22"] = {"vecchio"};
+    EXPECT_EQ(CaricaFileTesto(p, "RichEdit22", d / "manca.txt"), "Il file di testo manca.txt non si può leggere.");
+    const auto grande = d / "grande.txt";
+    { std::ofstream(grande, std::ios::binary) << std::string(MassimoFileTesto + 1, 'x'); }
+    EXPECT_EQ(CaricaFileTesto(p, "RichEdit22", grande),
+              "Il file di testo grande.txt è troppo grande (1024 kB): se ne possono allegare al più 1024 kB.");
+    EXPECT_EQ(p.Linee("RichEdit22"), VS{"vecchio"});
 }

@@ -383,6 +383,26 @@ void TFOvrum::CostruisciPannelli()
             form->addRow(Q(c.etichetta), riga);
             continue;
         }
+        if (const auto ft = std::find_if(FileTestoPannelli.begin(), FileTestoPannelli.end(),
+                                         [&](const TFileTestoPannello& f) { return c.nome == f.righe; });
+            ft != FileTestoPannelli.end()) {
+            // The text box, then the button that loads a text file into it
+            // and the name of the file loaded.
+            form->addRow(Q(c.etichetta), w);
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            auto* b = new QPushButton(QStringLiteral("Allega file txt"), riga);
+            b->setObjectName(QString::fromLatin1(ft->bottone));
+            auto* nome = new QLabel(QStringLiteral("..."), riga);
+            nome->setObjectName(QString::fromLatin1(ft->didascalia));
+            lr->addWidget(b);
+            lr->addWidget(nome, 1);
+            const std::string righe = ft->righe;
+            connect(b, &QPushButton::clicked, this, [this, righe, nome] { AllegaFileTesto(righe, nome); });
+            form->addRow(riga);
+            continue;
+        }
         if (c.nome == "CheckListBox6") {
             // The result views come from a folder of bitmaps.
             auto* b = new QPushButton(QStringLiteral("ALLEGA IMMAGINI"), form->parentWidget());
@@ -617,6 +637,24 @@ void TFOvrum::ModificaArgomento()
     it->setText(Q(Corta(*nome, 50)));
     ControllaTabellaCompetenze();
     Modificato();
+}
+
+bool TFOvrum::AllegaFileTesto(const std::string& righe, QLabel* didascalia)
+{
+    const auto scelto = vantor::dialoghi().ScegliFileDaAprire(
+        "Allega file txt", {{"Documenti di testo (*.txt)", {"*.txt"}}}, cartellaArchivio_);
+    if (!scelto)
+        return false;
+    // Read apart: a file refused leaves the box and the modified mark alone.
+    TPannelliOvrum letto;
+    const std::string errore = CaricaFileTesto(letto, righe, *scelto);
+    if (!errore.empty()) {
+        vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    Gestore([&](TPannelliOvrum& p) { p.Righe[righe] = letto.Linee(righe); });
+    didascalia->setText(Q(scelto->filename().string()));
+    return true;
 }
 
 bool TFOvrum::AllegaImmagine(const std::string& didascalia)

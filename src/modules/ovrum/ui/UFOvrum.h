@@ -105,6 +105,9 @@ public:
     // chosen, fitted into 600 x 600 when the user agrees, copied into the
     // work folder. False when nothing was attached.
     bool AllegaImmagine(const std::string& didascalia);
+    // "Allega file txt": a text file chosen into the text box `righe`, its
+    // name in `didascalia`; a file refused is told and changes nothing.
+    bool AllegaFileTesto(const std::string& righe, QLabel* didascalia);
     // Sliding (true) or switching the panels, for every window of the run.
     static bool PannelliAScomparsa;
 

@@ -476,7 +476,7 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
 // The general report from the "Output" menu on the framed example: written
 // into the work folder and opened; a picture the record names outside the
 // work folder (as a damaged archive may) is left out and told to the user
-// after the run. A save with a one-line text longer than its field is
+// after the run. A text file loads into its text box. A save with a one-line text longer than its field is
 // refused, naming it, and writes no archive; shortened, it is saved.
 TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
 {
@@ -513,6 +513,15 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
             EXPECT_TRUE(dialoghi->HaMostrato("\"../fuori.bmp\" non è un file della cartella di lavoro"));
             C<QLabel>(w, "StaticText10")->setText(QStringLiteral("..."));
             dialoghi->mostrati.clear();
+
+            // "Allega file txt" of the geology: the file's lines in the box,
+            // its name beside the button.
+            { std::ofstream(prog / "geologia.txt", std::ios::binary) << "Argille limose\r\nfalda a 3 m\r\n"; }
+            dialoghi->file = {prog / "geologia.txt"};
+            w.findChild<QPushButton*>(QStringLiteral("SpeedButton69"))->click();
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit20")->toPlainText(), QStringLiteral("Argille limose\nfalda a 3 m"));
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StaticText51"))->text(), QStringLiteral("geologia.txt"));
+            EXPECT_TRUE(w.FlagMod());
 
             // 201 characters where the address keeps 200.
             Scrivi(w, "Edit3", QString(201, QLatin1Char('v')));
