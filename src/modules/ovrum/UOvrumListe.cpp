@@ -414,20 +414,35 @@ std::string CementoDaResistenza(int v)
     }
 }
 
+TImpasto ImpastoDiDefault(int rck)
+{
+    TImpasto i;
+    i.TipoCemento = "42.5";
+    i.Consistenza = "S4";
+    i.Cemento = CementoDaResistenza(rck);
+    i.Ghiaia = "0.8";
+    i.SabbiaCongl = "0.4";
+    i.classeEspo = "XC1";
+    i.dimMaxAgg = "16";
+    i.AcquaCongl = Fisso(std::stod(i.Cemento) * 100.0 / 2.0, 0);
+    return i;
+}
+
 void ImpastoDefault(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali, int n)
 {
     if (n < 1 || n > TCarMateriali::NumMiscele)
         return;
     const auto i = static_cast<std::size_t>(n - 1);
+    const TImpasto d = ImpastoDiDefault(materiali.Cls(n).Rck);
     auto& m = r.CarMat;
-    m.TipoCemento[i] = "42.5";
-    r.Consistenza[i] = "S4";
-    m.Cemento[i] = CementoDaResistenza(materiali.Cls(n).Rck);
-    m.Ghiaia[i] = "0.8";
-    m.SabbiaCongl[i] = "0.4";
-    m.classeEspo[i] = "XC1";
-    m.dimMaxAgg[i] = "16";
-    m.AcquaCongl[i] = Fisso(std::stod(m.Cemento[i]) * 100.0 / 2.0, 0);
+    m.TipoCemento[i] = d.TipoCemento;
+    r.Consistenza[i] = d.Consistenza;
+    m.Cemento[i] = d.Cemento;
+    m.Ghiaia[i] = d.Ghiaia;
+    m.SabbiaCongl[i] = d.SabbiaCongl;
+    m.classeEspo[i] = d.classeEspo;
+    m.dimMaxAgg[i] = d.dimMaxAgg;
+    m.AcquaCongl[i] = d.AcquaCongl;
 }
 
 void ValoriDefaultImpasti(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali)

@@ -107,6 +107,12 @@ void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche
 void ValoriDefaultImpasti(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali);
 // The default mix of concrete n (1..10) alone.
 void ImpastoDefault(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali, int n);
+// The default mix of a concrete of strength `rck` (daN/cm²), as the
+// concrete tab's controls hold it.
+struct TImpasto {
+    std::string TipoCemento, Consistenza, Cemento, SabbiaCongl, Ghiaia, AcquaCongl, classeEspo, dimMaxAgg;
+};
+TImpasto ImpastoDiDefault(int rck);
 // The mixes and the timber kmod of a report written over the material
 // table `prima` brought to the table `dopo` of the same project later:
 // each concrete and timber keeps the mix or kmod it had, found by its name

@@ -851,6 +851,13 @@ void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta)
         return;
     const bool on = p.Spunta(spunta);
     p.Abilitati[l->second] = on;
+    for (const auto& t : TipiMaterialePannello)
+        if (spunta == t.spunta) {
+            p.Abilitati[t.aggiungi] = on;
+            // With no line selected the delete button keeps its state.
+            if (p.Indice(t.lista) >= 0)
+                p.Abilitati[t.elimina] = on;
+        }
     if (spunta == "CheckBox1")
         for (const char* n : ControlliMiscela) p.Abilitati[n] = on;
     if (spunta == "CheckBox3") {
@@ -930,6 +937,133 @@ void MostraSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k)
     } else if (schede == "TabControl6") {
         p.Testi["Edit27"] = conVoce ? p.KMod[e] : std::string();
     }
+}
+
+const std::array<TTipoMaterialePannello, 5> TipiMaterialePannello{{
+    {"CheckBox1", "LB_Mat_Cls", "SpeedButton18", "SpeedButton19", "TabControl7", vantor2::TTipoMateriale::Cls},
+    {"CheckBox2", "LB_Mat_AccArm", "SpeedButton20", "SpeedButton21", "", vantor2::TTipoMateriale::AcciaioArmature},
+    {"CheckBox3", "LB_Mat_AccCar", "SpeedButton22", "SpeedButton23", "", vantor2::TTipoMateriale::AcciaioCarpenteria},
+    {"CheckBox4", "LB_Mat_Leg", "SpeedButton24", "SpeedButton25", "TabControl6", vantor2::TTipoMateriale::Legno},
+    {"CheckBox13", "LB_Mat_Mur", "SpeedButton26", "SpeedButton27", "", vantor2::TTipoMateriale::Muratura},
+}};
+
+namespace {
+
+const TTipoMaterialePannello* TipoDellaLista(const std::string& lista)
+{
+    for (const auto& t : TipiMaterialePannello)
+        if (lista == t.lista)
+            return &t;
+    return nullptr;
+}
+
+// The first place with a material, -1 none.
+int PrimoPosto(const std::vector<std::string>& voci)
+{
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (!voci[i].empty())
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The entries of place k of a kind's tabs emptied.
+void SvuotaPosto(TPannelliOvrum& p, const std::string& schede, std::size_t k)
+{
+    if (k >= static_cast<std::size_t>(TPannelliOvrum::MaxMiscele))
+        return;
+    if (schede == "TabControl7")
+        for (std::size_t i = 0; i < ControlliMiscela.size(); ++i) (*VoceMiscela(p, i))[k].clear();
+    else if (schede == "TabControl6")
+        p.KMod[k].clear();
+}
+
+} // namespace
+
+void AggiungiMateriali(TPannelliOvrum& p, const vantor2::TEditorMaterialiDialog& m, const std::string& lista)
+{
+    const TTipoMaterialePannello* t = TipoDellaLista(lista);
+    if (t == nullptr)
+        return;
+    const std::string schede = t->schede;
+    if (!schede.empty())
+        LasciaSchedaMateriale(p, schede, p.Indice(schede));
+    const std::vector<std::string> prima = p.VociDi(lista);
+    const std::vector<std::string> dopo = m.caricaListaNomiMateriali(t->tipo);
+    p.Voci[lista] = dopo;
+    p.Indici[lista] = -1;
+    if (schede.empty())
+        return;
+    for (std::size_t k = 0; k < dopo.size() && k < static_cast<std::size_t>(TPannelliOvrum::MaxMiscele); ++k) {
+        const bool stesso = !dopo[k].empty() && k < prima.size() && prima[k] == dopo[k];
+        if (stesso)
+            continue;
+        SvuotaPosto(p, schede, k);
+        if (schede == "TabControl7" && !dopo[k].empty()) {
+            const TImpasto d = ImpastoDiDefault(m.Cls(static_cast<int>(k) + 1).Rck);
+            p.TipoCemento[k] = d.TipoCemento;
+            p.Consistenza[k] = d.Consistenza;
+            p.Cemento[k] = d.Cemento;
+            p.SabbiaCongl[k] = d.SabbiaCongl;
+            p.Ghiaia[k] = d.Ghiaia;
+            p.AcquaCongl[k] = d.AcquaCongl;
+            p.classeEspo[k] = d.classeEspo;
+            p.dimMAxAgg[k] = d.dimMaxAgg;
+        }
+    }
+    p.Voci[schede] = dopo;
+    const int primo = PrimoPosto(dopo);
+    p.Indici[schede] = primo;
+    if (primo >= 0)
+        MostraSchedaMateriale(p, schede, primo);
+    if (schede == "TabControl6" && primo >= 0 && p.Indice("ComboBox1") < 0)
+        p.Indici["ComboBox1"] = 0;
+    if (schede == "TabControl6") {
+        const bool legno = p.Spunta("CheckBox4") && primo >= 0;
+        p.Abilitati["Edit27"] = legno;
+        p.Abilitati["ComboBox1"] = legno;
+    }
+}
+
+std::string EliminaMateriale(TPannelliOvrum& p, const TOvrum& r, const std::string& lista)
+{
+    const TTipoMaterialePannello* t = TipoDellaLista(lista);
+    if (t == nullptr)
+        return {};
+    p.Abilitati[t->elimina] = false;
+    const int i = p.Indice(lista);
+    auto& voci = p.Voci[lista];
+    if (i < 0 || i >= static_cast<int>(voci.size()) || voci[static_cast<std::size_t>(i)].empty())
+        return {};
+    const auto k = static_cast<std::size_t>(i);
+    const std::array<const std::array<bool, 10>*, 5> usati{&r.UsatoCls, &r.UsatoAccArm, &r.UsatoAccCarp,
+                                                           &r.UsatoLegno, &r.UsatoMuratura};
+    const auto tipo = static_cast<std::size_t>(t - TipiMaterialePannello.data());
+    if (r.Importato && k < 10 && (*usati[tipo])[k])
+        return "Il materiale " + voci[k] +
+               " è usato dal modello: la relazione deve descriverlo e non lo si può eliminare.";
+    voci[k].clear();
+    p.Indici[lista] = -1;
+    const std::string schede = t->schede;
+    if (schede.empty())
+        return {};
+    // The tab shown keeps its controls' values until it is left.
+    LasciaSchedaMateriale(p, schede, p.Indice(schede));
+    auto& tabs = p.Voci[schede];
+    if (k < tabs.size())
+        tabs[k].clear();
+    SvuotaPosto(p, schede, k);
+    const int primo = PrimoPosto(tabs);
+    p.Indici[schede] = primo;
+    if (primo >= 0)
+        MostraSchedaMateriale(p, schede, primo);
+    return {};
+}
+
+void SelezionaMateriale(TPannelliOvrum& p, const std::string& lista)
+{
+    if (const TTipoMaterialePannello* t = TipoDellaLista(lista))
+        if (p.Indice(lista) >= 0)
+            p.Abilitati[t->elimina] = p.Spunta(t->spunta);
 }
 
 namespace {
@@ -1279,8 +1413,10 @@ void CopiaPannelli(const TPannelliOvrum& p, TOvrum& r, std::vector<TTestoTroppoL
                                                                                  {"LB_Mat_AccCar", &r.UsatoAccCarp},
                                                                                  {"LB_Mat_Leg", &r.UsatoLegno},
                                                                                  {"LB_Mat_Mur", &r.UsatoMuratura}}};
+        // A place is used while its list shows a material there.
         for (const auto& [lista, flag] : usati)
-            for (std::size_t i = 0; i < p.VociDi(lista).size() && i < 10; ++i) (*flag)[i] = true;
+            for (std::size_t i = 0; i < p.VociDi(lista).size() && i < 10; ++i)
+                (*flag)[i] = !p.VociDi(lista)[i].empty();
     }
     if (p.Indice("ComboBox1") >= 0)
         cm.ClasseServizioLegno = static_cast<uint8_t>(p.Indice("ComboBox1") + 1);

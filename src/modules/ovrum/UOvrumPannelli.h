@@ -16,6 +16,7 @@
 
 #include "modules/ovrum/UOvrumFile.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace ovrum {
 
@@ -130,6 +131,34 @@ void CheckBox6Click(TPannelliOvrum& p);
 // mortar page; the timber factors are enabled while timber is ticked and
 // has materials.
 void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta);
+// The material kinds of the materials panel: the kind's check box, list,
+// add and delete buttons and, for concrete and timber, the tabs of one
+// material each. A list keeps the ten places of the material table (an
+// empty place is no line), so that place k is tab k and entry k of the
+// mixes and kmod.
+struct TTipoMaterialePannello {
+    const char *spunta, *lista, *aggiungi, *elimina, *schede;
+    vantor2::TTipoMateriale tipo;
+};
+extern const std::array<TTipoMaterialePannello, 5> TipiMaterialePannello;
+// "Aggiungi" of a kind: the list shows again every material of the kind in
+// the project's table (the materials are defined in the model). A
+// concrete or timber that was already listed at its place keeps its mix or
+// kmod; a concrete newly listed gets the default mix of its strength, a
+// timber an empty kmod; the first timber selects service class 1 when none
+// is chosen. The tab shown stores its controls first and shows its entry
+// afterwards.
+void AggiungiMateriali(TPannelliOvrum& p, const vantor2::TEditorMaterialiDialog& m, const std::string& lista);
+// "Elimina" of a kind: the selected material leaves the list, its tab and
+// its mix or kmod (the other materials keep theirs, at their places); the
+// delete button is disabled. A material the model uses stays in a report
+// imported from the project, which must describe it: the Italian reason is
+// returned. Nothing selected: nothing deleted, the button disabled.
+std::string EliminaMateriale(TPannelliOvrum& p, const TOvrum& r, const std::string& lista);
+// A click on a kind's list: its delete button enabled when a line is
+// selected and the kind is ticked.
+void SelezionaMateriale(TPannelliOvrum& p, const std::string& lista);
+
 // "Presente" of a mortar page ("CheckBox48", "CheckBox49"): its edits
 // enabled by its state (the bearing plates' mortar only with structural
 // steel ticked).

@@ -784,3 +784,79 @@ TEST(PannelliRelazione, FileDiTestoNellaCasella)
               "Il file di testo grande.txt è troppo grande (1024 kB): se ne possono allegare al più 1024 kB.");
     EXPECT_EQ(p.Linee("RichEdit22"), VS{"vecchio"});
 }
+
+// The materials' commands on the concrete list of a report not imported:
+// C20/25 (Rck 250) and C25/30 (Rck 300) with the mixes 3.2 and 3.7 q.
+// Deleting C20/25 empties its place, tab and mix, C25/30 keeping 3.7 at
+// its own place and shown; the used flags follow the list. "Aggiungi"
+// once C30/37 (Rck 370) is in the table lists the three again: C25/30
+// keeps 3.7, C20/25 and C30/37 get the default cement of their strength
+// (3 and 4.5 q). In a report imported from the project a concrete the
+// model uses is not deleted. The delete button follows the selection and
+// the kind's tick.
+TEST(PannelliRelazione, AggiungiEdEliminaMateriali)
+{
+    vantor2::TEditorMaterialiDialog m;
+    m.Cls(1).Nome = "C20/25";
+    m.Cls(1).Rck = 250;
+    m.Cls(2).Nome = "C25/30";
+    m.Cls(2).Rck = 300;
+    TPannelliOvrum p = PannelliIniziali();
+    p.Spunte["CheckBox1"] = true;
+    p.Voci["LB_Mat_Cls"] = p.Voci["TabControl7"] = m.caricaListaNomiMateriali(vantor2::TTipoMateriale::Cls);
+    p.Indici["TabControl7"] = 0;
+    p.Cemento[1] = "3.7";
+    p.Testi["Edit38"] = "3.2";  // the shown tab's control
+    p.Indici["LB_Mat_Cls"] = 0;
+    SelezionaMateriale(p, "LB_Mat_Cls");
+    EXPECT_TRUE(p.Abilitato("SpeedButton19"));
+
+    auto r = std::make_unique<TOvrum>();
+    EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"), "");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[0], "");
+    EXPECT_EQ(p.VociDi("TabControl7")[0], "");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
+    EXPECT_EQ(p.Cemento[0], "");
+    EXPECT_EQ(p.Indice("TabControl7"), 1);
+    EXPECT_EQ(p.Testo("Edit38"), "3.7");
+    EXPECT_FALSE(p.Abilitato("SpeedButton19"));
+    EditToVar(p, *r);
+    EXPECT_FALSE(r->UsatoCls[0]);
+    EXPECT_TRUE(r->UsatoCls[1]);
+    EXPECT_EQ(r->CarMat.Cemento[1], "3.7");
+    // Nothing selected: nothing deleted.
+    EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"), "");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
+
+    m.Cls(3).Nome = "C30/37";
+    m.Cls(3).Rck = 370;
+    AggiungiMateriali(p, m, "LB_Mat_Cls");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls"), m.caricaListaNomiMateriali(vantor2::TTipoMateriale::Cls));
+    EXPECT_EQ(p.VociDi("TabControl7"), p.VociDi("LB_Mat_Cls"));
+    EXPECT_EQ(p.Cemento[0], "3");
+    EXPECT_EQ(p.AcquaCongl[0], "150");
+    EXPECT_EQ(p.Cemento[1], "3.7");
+    EXPECT_EQ(p.Cemento[2], "4.5");
+    EXPECT_EQ(p.Indice("TabControl7"), 0);
+    EXPECT_EQ(p.Testo("Edit38"), "3");
+
+    // Imported: C25/30 is the model's.
+    r->Importato = true;
+    r->UsatoCls = {};
+    r->UsatoCls[1] = true;
+    p.Indici["LB_Mat_Cls"] = 1;
+    EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"),
+              "Il materiale C25/30 è usato dal modello: la relazione deve descriverlo e non lo si può eliminare.");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
+    EXPECT_EQ(p.Cemento[1], "3.7");
+
+    // The kind unticked disables its commands and list.
+    p.Indici["LB_Mat_Cls"] = 1;
+    p.Spunte["CheckBox1"] = false;
+    SpuntaTipoMateriale(p, "CheckBox1");
+    EXPECT_FALSE(p.Abilitato("SpeedButton18"));
+    EXPECT_FALSE(p.Abilitato("SpeedButton19"));
+    EXPECT_FALSE(p.Abilitato("LB_Mat_Cls"));
+    SelezionaMateriale(p, "LB_Mat_Cls");
+    EXPECT_FALSE(p.Abilitato("SpeedButton19"));
+}

@@ -420,6 +420,43 @@ void TFOvrum::CostruisciPannelli()
             });
             form->addRow(b);
         }
+        if (const auto tm = std::find_if(TipiMaterialePannello.begin(), TipiMaterialePannello.end(),
+                                         [&](const TTipoMaterialePannello& t) { return c.nome == t.lista; });
+            tm != TipiMaterialePannello.end()) {
+            // The list, then its commands: the project's materials listed
+            // again, the selected one taken out of the report.
+            form->addRow(w);
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            const std::string lista = tm->lista;
+            auto* aggiungi = new QPushButton(QStringLiteral("Aggiungi"), riga);
+            aggiungi->setObjectName(QString::fromLatin1(tm->aggiungi));
+            aggiungi->setToolTip(QStringLiteral("Elenca di nuovo tutti i materiali di questo tipo del progetto"));
+            connect(aggiungi, &QPushButton::clicked, this, [this, lista] {
+                Gestore([this, lista](TPannelliOvrum& p) { AggiungiMateriali(p, editori_.Materiali, lista); });
+            });
+            auto* elimina = new QPushButton(QStringLiteral("Elimina"), riga);
+            elimina->setObjectName(QString::fromLatin1(tm->elimina));
+            elimina->setToolTip(QStringLiteral("Toglie dalla relazione il materiale selezionato"));
+            elimina->setEnabled(false);
+            connect(elimina, &QPushButton::clicked, this, [this, lista] {
+                std::string motivo;
+                Gestore([&](TPannelliOvrum& p) { motivo = EliminaMateriale(p, DatiRelazione(), lista); });
+                if (!motivo.empty())
+                    vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Informazione);
+            });
+            connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, lista] {
+                Gestore([lista](TPannelliOvrum& p) { SelezionaMateriale(p, lista); });
+            });
+            controlli_[tm->aggiungi] = aggiungi;
+            controlli_[tm->elimina] = elimina;
+            lr->addWidget(aggiungi);
+            lr->addWidget(elimina);
+            lr->addStretch(1);
+            form->addRow(riga);
+            continue;
+        }
         const bool soloCampo = c.tipo == TTipoControllo::Etichetta || c.tipo == TTipoControllo::Spunta ||
                                c.tipo == TTipoControllo::Opzione || c.tipo == TTipoControllo::Gruppo ||
                                c.etichetta.empty();
@@ -1040,6 +1077,16 @@ void TFOvrum::ScriviControlli()
         const std::string& t = p.Testo(nome);
         if (!t.empty())
             pg.first->setTabText(pg.second, Q(t));
+    }
+    // The materials' commands: a delete button is enabled only once a
+    // line of its list was chosen.
+    for (const auto& t : TipiMaterialePannello) {
+        if (QWidget* b = controlli_[t.aggiungi])
+            b->setEnabled(p.Abilitato(t.aggiungi) && p.Abilitato(t.lista));
+        if (QWidget* b = controlli_[t.elimina]) {
+            const auto e = p.Abilitati.find(t.elimina);
+            b->setEnabled(e != p.Abilitati.end() && e->second);
+        }
     }
     caricamento_ = false;
 }

@@ -476,7 +476,8 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
 // The general report from the "Output" menu on the framed example: written
 // into the work folder and opened; a picture the record names outside the
 // work folder (as a damaged archive may) is left out and told to the user
-// after the run. A text file loads into its text box. A save with a one-line text longer than its field is
+// after the run. A text file loads into its text box; the model's
+// concrete is not deleted from the materials. A save with a one-line text longer than its field is
 // refused, naming it, and writes no archive; shortened, it is saved.
 TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
 {
@@ -522,6 +523,23 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
             EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit20")->toPlainText(), QStringLiteral("Argille limose\nfalda a 3 m"));
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StaticText51"))->text(), QStringLiteral("geologia.txt"));
             EXPECT_TRUE(w.FlagMod());
+
+            // The model's concrete, chosen in its list, enables "Elimina",
+            // which keeps it with the reason.
+            auto* cls = C<QListWidget>(w, "LB_Mat_Cls");
+            auto* elimina = w.findChild<QPushButton*>(QStringLiteral("SpeedButton19"));
+            ASSERT_NE(elimina, nullptr);
+            EXPECT_FALSE(elimina->isEnabled());
+            QListWidgetItem* c2530 = cls->findItems(QStringLiteral("C25/30"), Qt::MatchExactly).value(0);
+            ASSERT_NE(c2530, nullptr);
+            cls->setCurrentItem(c2530);
+            emit cls->itemClicked(c2530);
+            EXPECT_TRUE(elimina->isEnabled());
+            elimina->click();
+            EXPECT_TRUE(dialoghi->HaMostrato("Il materiale C25/30 è usato dal modello"));
+            EXPECT_FALSE(cls->findItems(QStringLiteral("C25/30"), Qt::MatchExactly).value(0)->isHidden());
+            EXPECT_FALSE(elimina->isEnabled());
+            dialoghi->mostrati.clear();
 
             // 201 characters where the address keeps 200.
             Scrivi(w, "Edit3", QString(201, QLatin1Char('v')));
