@@ -49,6 +49,7 @@
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumOrdineCapitoli.h"
 #include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Zip.h"
@@ -199,6 +200,8 @@ void TFOvrum::CostruisciFinestra()
     // materials document waits for its writer and is shown disabled.
     connect(azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale")),
             &QAction::triggered, this, [this] { RelazioneGeneraleClick(); });
+    connect(azione(output, QStringLiteral("OrdineCapitoli1"), QStringLiteral("&Ordine dei capitoli...")),
+            &QAction::triggered, this, [this] { OrdineCapitoliClick(); });
     azione(output, QStringLiteral("Relazionesuimateriali1"), QStringLiteral("R&elazione sui materiali"))->setEnabled(false);
     QMenu* help = barra->addMenu(QStringLiteral("&Help"));
     azione(help, QStringLiteral("Helpinlinea1"), QStringLiteral("&Help in linea"))->setEnabled(false);
@@ -1391,6 +1394,17 @@ bool TFOvrum::ToolButton3Click()
     return scritto;
 }
 
+fs::path TFOvrum::CartellaOrdini() const
+{
+    return cartellaProgramma_.empty() ? fs::path(S(QCoreApplication::applicationDirPath())) : cartellaProgramma_;
+}
+
+void TFOvrum::OrdineCapitoliClick()
+{
+    TFo_RiordCap f(CartellaOrdini(), this);
+    f.exec();
+}
+
 TEsitoRelazione TFOvrum::RelazioneGeneraleClick()
 {
     EditToVar();
@@ -1420,8 +1434,7 @@ TEsitoRelazione TFOvrum::RelazioneGeneraleClick()
     TEsitoRelazione esito = TEsitoRelazione::NonAperta;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const fs::path cartella =
-            cartellaProgramma_.empty() ? fs::path(S(QCoreApplication::applicationDirPath())) : cartellaProgramma_;
+        const fs::path cartella = CartellaOrdini();
         const OrdineCapitoli ordine = OrdineInVigore(cartella, LeggiIndiceOrdine(cartella));
         esito = CreaRelazione(c, rtf, ordine, [](const std::string& domanda) {
             return vantor::dialoghi().Domanda(domanda) == vantor::TRisposta::Si;

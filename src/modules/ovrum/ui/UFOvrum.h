@@ -72,6 +72,10 @@ public:
     // the work folder in the chapter order in force and opened; the
     // pictures left out are told afterwards.
     TEsitoRelazione RelazioneGeneraleClick();
+    // "Ordine dei capitoli...": the chapter order window on the program's
+    // folder, where the orders are kept.
+    void OrdineCapitoliClick();
+    std::filesystem::path CartellaOrdini() const;
     // Marks the report changed (every control's change calls it).
     void Modificato();
     bool FlagMod() const { return flagMod_; }

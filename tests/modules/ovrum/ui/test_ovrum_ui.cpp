@@ -40,6 +40,7 @@
 #include <optional>
 
 #include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "modules/ovrum/ui/UFOvrum.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -555,5 +556,98 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
         });
     }
     vantor::InstallaApriConProgramma(std::move(vecchioApri));
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// The chapter order window on a folder without orders: "impostazioni.imp"
+// with the 48 chapters is made and shown. "Soggetti interessati" moved up
+// and "Applica e Salva": the file holds codes 2, 1, 3, ... A list of
+// "Localizzazione" and "Oggetto" saved under a new name becomes the chosen
+// order (the index file names it), the one the report run takes. The
+// chosen file deleted after the question, the last one kept. Edits
+// declined on closing leave the chosen order as it was.
+TEST(FinestraOrdineCapitoli, ComandiEFile)
+{
+    cartella_prova::TCartellaProva prova;
+    const fs::path cartella = prova / "exe";
+    fs::create_directories(cartella);
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    {
+        TFo_RiordCap f(cartella);
+        f.show();
+        ASSERT_TRUE(fs::is_regular_file(cartella / "impostazioni.imp"));
+        EXPECT_EQ(f.ListaOrdini()->count(), 1);
+        EXPECT_EQ(f.Elenco().Voci().size(), 48u);
+        EXPECT_EQ(f.AlberoPersonalizzato()->topLevelItemCount(), 23);
+        EXPECT_EQ(f.AlberoBase()->topLevelItemCount(), 23);
+        EXPECT_FALSE(f.FlagMod());
+
+        f.AlberoPersonalizzato()->setCurrentItem(f.AlberoPersonalizzato()->topLevelItem(1));
+        f.MuoviCapitoloSu();
+        EXPECT_TRUE(f.FlagMod());
+        EXPECT_EQ(f.AlberoPersonalizzato()->currentItem()->text(0), QStringLiteral("Soggetti interessati"));
+        f.ToolButton3Click();
+        EXPECT_FALSE(f.FlagMod());
+        const auto salvato = LeggiOrdineCapitoli(cartella / "impostazioni.imp");
+        EXPECT_EQ(salvato.Codici[0], 2);
+        EXPECT_EQ(salvato.Codici[1], 1);
+        EXPECT_EQ(salvato.Codici[2], 3);
+        EXPECT_EQ(salvato.Titoli[0], "Soggetti interessati");
+
+        f.SpeedButton3Click();
+        EXPECT_TRUE(f.Elenco().Voci().empty());
+        for (const char* t : {"Localizzazione", "Oggetto"}) {
+            auto l = f.AlberoBase()->findItems(QString::fromUtf8(t), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(l.size(), 1);
+            f.AlberoBase()->setCurrentItem(l[0]);
+            f.SpeedButton2Click();
+        }
+        dialoghi->testi = {std::string("Breve")};
+        f.ToolButton4Click();
+        ASSERT_TRUE(fs::is_regular_file(cartella / "Breve.imp"));
+        const int indice = LeggiIndiceOrdine(cartella, -5);
+        ASSERT_GE(indice, 0);
+        EXPECT_EQ(f.ListaOrdini()->itemText(indice), QStringLiteral("Breve.imp"));
+        EXPECT_EQ(f.ListaOrdini()->currentIndex(), indice);
+        const auto breve = OrdineInVigore(cartella, indice);
+        EXPECT_EQ(breve.Codici[0], 3);
+        EXPECT_EQ(breve.Codici[1], 1);
+        EXPECT_EQ(breve.Codici[2], 0);
+
+        // Edits declined on closing: the chosen order reloaded.
+        f.AlberoPersonalizzato()->setCurrentItem(f.AlberoPersonalizzato()->topLevelItem(0));
+        f.SpeedButton1Click();
+        EXPECT_EQ(f.Elenco().Voci().size(), 1u);
+        dialoghi->risposte = {vantor::TRisposta::No};
+        f.close();
+        EXPECT_TRUE(dialoghi->HaMostrato("Salvare le modifiche a Breve.imp?"));
+        EXPECT_EQ(f.Elenco().Voci().size(), 2u);
+        EXPECT_FALSE(f.FlagMod());
+        EXPECT_EQ(LeggiOrdineCapitoli(cartella / "Breve.imp"), breve);
+    }
+    {
+        TFo_RiordCap f(cartella);
+        f.show();
+        EXPECT_EQ(f.ListaOrdini()->currentText(), QStringLiteral("Breve.imp"));
+        EXPECT_EQ(f.Elenco().Voci().size(), 2u);
+        dialoghi->risposte = {vantor::TRisposta::Si};
+        f.ToolButton1Click();
+        EXPECT_TRUE(dialoghi->HaMostrato("Eliminare definitivamente \"Breve.imp\"?"));
+        EXPECT_FALSE(fs::exists(cartella / "Breve.imp"));
+        EXPECT_EQ(f.ListaOrdini()->count(), 1);
+        EXPECT_EQ(LeggiIndiceOrdine(cartella, -5), 0);
+        dialoghi->mostrati.clear();
+        f.ToolButton1Click();
+        EXPECT_TRUE(dialoghi->HaMostrato("il file predefinito non può essere eliminato!"));
+        EXPECT_TRUE(fs::exists(cartella / "impostazioni.imp"));
+        dialoghi->mostrati.clear();
+        f.AlberoPersonalizzato()->setCurrentItem(nullptr);
+        f.SpeedButton1Click();
+        EXPECT_TRUE(dialoghi->HaMostrato("Selezionare l'elemento da eliminare"));
+        dialoghi->risposte = {vantor::TRisposta::No};
+        f.close();
+    }
     vantor::InstallaDialoghi(std::move(vecchi));
 }
