@@ -644,8 +644,12 @@ void TFOvrum::InserisciArgomento()
     const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Inserire il nome dell'argomento", "Altro");
     if (!nome)
         return;
+    if (const std::string motivo = ArgomentoTroppoLungo(*nome); !motivo.empty()) {
+        vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Errore);
+        return;
+    }
     GrigliaCompetenzeInRecord();
-    RespComp.Argomento.insert(RespComp.Argomento.begin() + riga, Corta(*nome, 50));
+    RespComp.Argomento.insert(RespComp.Argomento.begin() + riga, *nome);
     RespComp.Committente.insert(RespComp.Committente.begin() + riga, false);
     RespComp.Progettista.insert(RespComp.Progettista.begin() + riga, false);
     ++RespComp.NumArg;
@@ -674,7 +678,11 @@ void TFOvrum::ModificaArgomento()
     const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Modificare l'argomento", it ? S(it->text()) : "");
     if (!nome)
         return;
-    it->setText(Q(Corta(*nome, 50)));
+    if (const std::string motivo = ArgomentoTroppoLungo(*nome); !motivo.empty()) {
+        vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    it->setText(Q(*nome));
     ControllaTabellaCompetenze();
     Modificato();
 }
