@@ -3,7 +3,8 @@
 default concrete mixes (tests/modules/ovrum/test_ovrum.cpp,
 TestiCorti.RigheLungheSuPiuRighe and FileRelazione.RigheLungheSalvateIntere;
 tests/modules/ovrum/test_ovrum_pannelli.cpp,
-PannelliRelazione.TestiTroppoLunghiPerIlSalvataggio,
+PannelliRelazione.TestiTroppoLunghiPerIlSalvataggio (and the topic of
+ListaCompetenze.ArgomentoTroppoLungoRifiutato, test_ovrum_competenze.cpp),
 PannelliRelazione.MisceleSeguonoIlCalcestruzzo,
 PannelliRelazione.AggiungiEdEliminaMateriali; tests/modules/ovrum/
 test_ovrum_importa.cpp, ImportaListe.ImpastiDiDefault).
@@ -24,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/modules/ovrum/test_ovrum.cpp", "tests/modules/ovrum/test_ovrum_pannelli.cpp",
-            "tests/modules/ovrum/test_ovrum_importa.cpp")
+            "tests/modules/ovrum/test_ovrum_importa.cpp", "tests/modules/ovrum/test_ovrum_competenze.cpp")
 
 
 def spezza(riga, n):
@@ -77,6 +78,9 @@ assert " ".join(l) == oggetto and all(len(x) <= 73 for x in l)
 for testo, capacita in ((201, 200), (21, 20), (101, 100)):
     atteso("caratteri del testo rifiutato", testo, [201, 21, 101])
     atteso("capacità", capacita, [200, 20, 100])
+# A topic of the responsibilities keeps 50: 51 refused.
+atteso("argomento rifiutato", 50 + 1, 51)
+atteso("argomento conservato", len("è" * 50), 50)
 # 200 accented letters are 200 characters of the code page: kept.
 atteso("lettere accentate", len("à" * 200), 200)
 
