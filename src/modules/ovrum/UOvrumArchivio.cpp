@@ -458,9 +458,9 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
         esito.risultatiDalProgetto = true;
     }
     // The report's material panels only list the model's materials: their
-    // strengths are the project's, whatever the archive kept.
-    // The engineer's mixes and kmod follow their material where the
-    // project's table has moved it.
+    // strengths are the project's, whatever the archive kept; the
+    // engineer's mixes and kmod follow their material where the project's
+    // table has moved it.
     nuovo->UsatoCls = importato.UsatoCls;
     nuovo->UsatoAccArm = importato.UsatoAccArm;
     nuovo->UsatoAccCarp = importato.UsatoAccCarp;

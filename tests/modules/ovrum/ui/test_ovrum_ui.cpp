@@ -32,12 +32,15 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <regex>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/ui/UFOrdineCapitoli.h"
@@ -47,6 +50,7 @@
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
 #include "support/cartella_prova.h"
+#include "support/esegui_comando.h"
 
 using namespace ovrum;
 namespace fs = std::filesystem;
@@ -514,6 +518,42 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
             EXPECT_TRUE(dialoghi->HaMostrato("Un'immagine non è stata stampata nella relazione:\n- Immagine di"));
             EXPECT_TRUE(dialoghi->HaMostrato("\"../fuori.bmp\" non è un file della cartella di lavoro"));
             C<QLabel>(w, "StaticText10")->setText(QStringLiteral("..."));
+            dialoghi->mostrati.clear();
+
+            // "Localizzazione" before "Oggetto" in the chapter order window,
+            // saved under a new name: the next run writes those two
+            // chapters in that order, then the table of contents.
+            {
+                TFo_RiordCap o(w.CartellaOrdini(), &w);
+                o.show();
+                o.SpeedButton3Click();
+                for (const char* t : {"Localizzazione", "Oggetto"}) {
+                    auto l = o.AlberoBase()->findItems(QString::fromUtf8(t), Qt::MatchExactly | Qt::MatchRecursive);
+                    ASSERT_EQ(l.size(), 1);
+                    o.AlberoBase()->setCurrentItem(l[0]);
+                    o.SpeedButton2Click();
+                }
+                dialoghi->testi = {std::string("Breve")};
+                o.ToolButton4Click();
+                o.close();
+            }
+            aperti.clear();
+            EXPECT_EQ(w.RelazioneGeneraleClick(), TEsitoRelazione::Creata);
+            if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+                const std::string testo =
+                    EseguiComando("unrtf --text '" + (lavoro / "Archivio.rgc.Relazione.rtf").string() + "' 2>/dev/null");
+                std::vector<std::string> titoli;
+                static const std::regex titolo(R"(^(\d+)\. ([^\t]*)\.\s*$)");
+                std::istringstream in(testo);
+                std::string riga;
+                std::smatch mm;
+                while (std::getline(in, riga))
+                    if (std::regex_match(riga, mm, titolo))
+                        titoli.push_back(mm[1].str() + ". " + mm[2].str());
+                EXPECT_EQ(titoli, (std::vector<std::string>{"1. Localizzazione", "2. Oggetto", "1. Localizzazione",
+                                                            "2. Oggetto"}))
+                    << testo.substr(0, 2000);
+            }
             dialoghi->mostrati.clear();
 
             // "Allega file txt" of the geology: the file's lines in the box,
