@@ -1279,17 +1279,45 @@ std::string EtichettaControllo(const std::string& nome)
 
 int Caratteri(const std::string& t) { return static_cast<int>(vantor::Utf8ToAnsi(t).size()); }
 
+// The characters of a text the stored code page has no place for (each
+// once, a space between), which a save would turn into "?".
+std::string NonConservati(const std::string& t, std::string fuori = {})
+{
+    for (std::size_t i = 0; i < t.size();) {
+        const char32_t c = vantor::LeggiCarattereUtf8(t, i);
+        if (vantor::ByteWindows1252(c) >= 0)
+            continue;
+        std::string u;
+        vantor::AggiungiUtf8(u, c);
+        if (fuori.find(u) == std::string::npos)
+            fuori += (fuori.empty() ? "" : " ") + u;
+    }
+    return fuori;
+}
+
 // Controls -> record; with `lunghi` each text cut to its field is told
 // there (the record gets the cut text all the same).
 void CopiaPannelli(const TPannelliOvrum& p, TOvrum& r, std::vector<TTestoTroppoLungo>* lunghi)
 {
     auto taglia = [&](const std::string& campo, const std::string& t, int cap) {
-        if (lunghi != nullptr && Caratteri(t) > cap)
-            lunghi->push_back({campo, Caratteri(t), cap});
+        if (lunghi != nullptr) {
+            const std::string fuori = NonConservati(t);
+            if (Caratteri(t) > cap || !fuori.empty())
+                lunghi->push_back({campo, Caratteri(t), cap, fuori});
+        }
         return Corta(t, cap);
     };
     auto testo = [&](const char* n, int cap) { return taglia(EtichettaControllo(n), p.Testo(n), cap); };
-    auto righe = [&](const char* n, int cap) { return ListaRighe(p.Linee(n), cap); };
+    auto righe = [&](const char* n, int cap) {
+        // The lines go on over more lines: only characters can be lost.
+        if (lunghi != nullptr) {
+            std::string fuori;
+            for (const auto& l : p.Linee(n)) fuori = NonConservati(l, fuori);
+            if (!fuori.empty())
+                lunghi->push_back({EtichettaControllo(n), 0, cap, fuori});
+        }
+        return ListaRighe(p.Linee(n), cap);
+    };
     auto scelta = [&](const char* n, std::string& campo, int cap) {
         if (p.Indice(n) >= 0)
             campo = taglia(EtichettaControllo(n), p.VoceScelta(n), cap);
@@ -1639,12 +1667,17 @@ std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const 
 std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l)
 {
     std::string m = "La relazione non è stata salvata: ";
-    m += l.size() == 1 ? "un testo è più lungo di quanto l'archivio conserva"
-                       : std::to_string(l.size()) + " testi sono più lunghi di quanto l'archivio conserva";
-    m += ". Accorciarli e salvare di nuovo:";
-    for (const auto& t : l)
-        m += "\n- " + t.campo + ": " + std::to_string(t.caratteri) + " caratteri, al più " +
-             std::to_string(t.capacita);
+    m += l.size() == 1 ? "un testo non si può conservare com'è"
+                       : std::to_string(l.size()) + " testi non si possono conservare come sono";
+    m += " nell'archivio. Correggerli e salvare di nuovo:";
+    for (const auto& t : l) {
+        m += "\n- " + t.campo + ": ";
+        if (t.caratteri > t.capacita)
+            m += std::to_string(t.caratteri) + " caratteri, al più " + std::to_string(t.capacita);
+        if (!t.nonConservati.empty())
+            m += std::string(t.caratteri > t.capacita ? "; " : "") + "caratteri che l'archivio non conserva " +
+                 t.nonConservati;
+    }
     return m;
 }
 

@@ -225,14 +225,17 @@ std::string CaricaFileTesto(TPannelliOvrum& p, const std::string& righe, const s
 // Controls -> record, every panel, in the order of the panels. A text
 // longer than its field is cut there: a save asks TestiTroppoLunghi first.
 void EditToVar(const TPannelliOvrum& p, TOvrum& r);
-// The texts of one-line fields (and of the infill descriptions) that
-// EditToVar would cut, each with its control's label, page and panel, its
-// length and its field's capacity (characters of the stored code page).
-// The lines of the text boxes are never among them: they go on over more
-// lines of their list (RigheNelCampo).
+// The texts a save would not keep as typed: a one-line field (or an
+// infill description) longer than its field, which EditToVar cuts, or a
+// text with characters the stored code page (Windows-1252) has no place
+// for, which the file turns into "?". Each with its control's label, page
+// and panel, its length and its field's capacity (characters of the code
+// page), and the characters not kept. The lines of the text boxes are
+// never too long: they go on over more lines of their list (RigheNelCampo).
 struct TTestoTroppoLungo {
     std::string campo;
     int caratteri = 0, capacita = 0;
+    std::string nonConservati;  // each once, a space between
     bool operator==(const TTestoTroppoLungo&) const = default;
 };
 std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r);

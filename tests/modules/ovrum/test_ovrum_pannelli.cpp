@@ -664,13 +664,17 @@ TEST(PannelliMateriali, OgniMaterialeLaSuaScheda)
 }
 
 namespace ovrum {
-void PrintTo(const TTestoTroppoLungo& t, std::ostream* o) { *o << t.campo << " " << t.caratteri << "/" << t.capacita; }
+void PrintTo(const TTestoTroppoLungo& t, std::ostream* o)
+{
+    *o << t.campo << " " << t.caratteri << "/" << t.capacita << " [" << t.nonConservati << "]";
+}
 } // namespace ovrum
 
-// The texts a save would cut: each told with its label, page and panel,
-// its length and its field's capacity; at the capacity (accented letters
-// one character each) nothing is told, nor for the lines of a text box,
-// which go on over more lines.
+// The texts a save would not keep: each told with its label, page and
+// panel, its length and its field's capacity, or the characters the code
+// page has no place for (Greek letters, "≤"; "€" and "²" it has); at the
+// capacity (accented letters one character each) nothing is told, nor for
+// a long line of a text box, which goes on over more lines.
 TEST(PannelliRelazione, TestiTroppoLunghiPerIlSalvataggio)
 {
     struct {
@@ -688,6 +692,10 @@ TEST(PannelliRelazione, TestiTroppoLunghiPerIlSalvataggio)
         {"telefono del progettista di 21", [](TPannelliOvrum& p) { p.Testi["Edit16"] = std::string(21, '1'); },
          {{"\"Telefono\" (Progettista, Soggetti interessati)", 21, 20}}},
         {"riga dell'oggetto di 500", [](TPannelliOvrum& p) { p.Righe["RichEdit1"] = {std::string(500, 'o')}; }, {}},
+        {"simboli fuori dalla pagina di codice", [](TPannelliOvrum& p) {
+             p.Righe["RichEdit1"] = {"σ ≤ 0.85 fcd", "€ 100, 25 m², σ"};
+             p.Testi["Edit3"] = "Via Roma ≥ 1";
+         }, {{"\"Oggetto\" (Oggetto)", 0, 73, "σ ≤"}, {"\"Indirizzo\" (Localizzazione)", 12, 200, "≥"}}},
         {"cemento del calcestruzzo non mostrato", [](TPannelliOvrum& p) {
              p.Voci["TabControl7"] = {"C20/25", "C25/30"};
              p.Indici["TabControl7"] = 0;
@@ -701,9 +709,15 @@ TEST(PannelliRelazione, TestiTroppoLunghiPerIlSalvataggio)
         auto r = std::make_unique<TOvrum>();
         EXPECT_EQ(TestiTroppoLunghi(p, *r), c.attesi) << c.caso;
     }
-    const std::string m = MessaggioTestiTroppoLunghi({{"\"Indirizzo\" (Localizzazione)", 201, 200}});
-    EXPECT_EQ(m, "La relazione non è stata salvata: un testo è più lungo di quanto l'archivio conserva. Accorciarli e "
-                 "salvare di nuovo:\n- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200");
+    EXPECT_EQ(MessaggioTestiTroppoLunghi({{"\"Indirizzo\" (Localizzazione)", 201, 200, ""}}),
+              "La relazione non è stata salvata: un testo non si può conservare com'è nell'archivio. Correggerli e "
+              "salvare di nuovo:\n- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200");
+    EXPECT_EQ(MessaggioTestiTroppoLunghi({{"\"Oggetto\" (Oggetto)", 0, 73, "σ ≤"},
+                                          {"\"Indirizzo\" (Localizzazione)", 201, 200, "≥"}}),
+              "La relazione non è stata salvata: 2 testi non si possono conservare come sono nell'archivio. "
+              "Correggerli e salvare di nuovo:\n- \"Oggetto\" (Oggetto): caratteri che l'archivio non conserva σ ≤"
+              "\n- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200; caratteri che l'archivio non "
+              "conserva ≥");
 }
 
 // Each concrete and timber of a report keeps its mix and kmod when the

@@ -78,6 +78,16 @@ assert " ".join(l) == oggetto and all(len(x) <= 73 for x in l)
 for testo, capacita in ((201, 200), (21, 20), (101, 100)):
     atteso("caratteri del testo rifiutato", testo, [201, 21, 101])
     atteso("capacità", capacita, [200, 20, 100])
+# Characters the Windows-1252 code page has no place for are refused, not
+# turned into "?": sigma and "<=" / ">=" have none, the euro and the
+# superscript two have theirs; "Via Roma >= 1" is 12 characters there.
+for ch, tenuto in (("σ", False), ("≤", False), ("≥", False), ("€", True), ("²", True)):
+    try:
+        ch.encode("cp1252")
+        assert tenuto, ch
+    except UnicodeEncodeError:
+        assert not tenuto, ch
+atteso("caratteri dell'indirizzo", len("Via Roma ≥ 1".encode("cp1252", errors="replace")), 12)
 # A topic of the responsibilities keeps 50: 51 refused.
 atteso("argomento rifiutato", 50 + 1, 51)
 atteso("argomento conservato", len("è" * 50), 50)

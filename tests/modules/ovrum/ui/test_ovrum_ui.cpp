@@ -586,7 +586,7 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
             Scrivi(w, "Edit3", QString(201, QLatin1Char('v')));
             dialoghi->file = {prog / "esempio.rgc"};
             EXPECT_FALSE(w.ToolButton3Click());
-            EXPECT_TRUE(dialoghi->HaMostrato("La relazione non è stata salvata"));
+            EXPECT_TRUE(dialoghi->HaMostrato("La relazione non è stata salvata: un testo non si può conservare"));
             EXPECT_TRUE(dialoghi->HaMostrato("- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200"));
             EXPECT_FALSE(fs::exists(prog / "esempio.rgc"));
             EXPECT_EQ(dialoghi->file.size(), 1u);  // refused before the name was asked
