@@ -1416,6 +1416,9 @@ void TFOvrum::OrdineCapitoliClick()
 TEsitoRelazione TFOvrum::RelazioneGeneraleClick()
 {
     EditToVar();
+    // The user's list of responsibilities is kept before every document,
+    // as when the window closes.
+    SalvaCompetenze();
     TOvrum& r = DatiRelazione();
     // A report whose print settings were never set (no body size) is
     // written with the defaults, as the settings' "Default" gives them.

@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -509,6 +510,11 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
         Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
             const fs::path lavoro = CartelleRelazione.CartellaLavoro;
             C<QLabel>(w, "StaticText10")->setText(QStringLiteral("../fuori.bmp"));
+            // A topic added just before the run is in its responsibilities.
+            dialoghi->testi = {std::string("Collaudo in corso d'opera")};
+            w.InserisciArgomento();
+            ASSERT_EQ(w.GrigliaCompetenze()->rowCount(), 15);
+            w.GrigliaCompetenze()->item(14, 2)->setCheckState(Qt::Checked);
             ASSERT_NE(w.findChild<QAction*>(QStringLiteral("RelazioneGenerale1")), nullptr);
             EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("RelazioneGenerale1"))->isEnabled());
             EXPECT_EQ(w.RelazioneGeneraleClick(), TEsitoRelazione::Creata);
@@ -517,6 +523,14 @@ TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
             EXPECT_EQ(aperti, std::vector<fs::path>{rtf});
             EXPECT_TRUE(dialoghi->HaMostrato("Un'immagine non è stata stampata nella relazione:\n- Immagine di"));
             EXPECT_TRUE(dialoghi->HaMostrato("\"../fuori.bmp\" non è un file della cartella di lavoro"));
+            ASSERT_GE(RespComp.NumArg, 15);
+            EXPECT_EQ(RespComp.Argomento[14], "Collaudo in corso d'opera");
+            EXPECT_TRUE(RespComp.Progettista[14]);  // ticked in the grid just before the run
+            {
+                std::ifstream in(rtf, std::ios::binary);
+                const std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                EXPECT_NE(t.find("Collaudo in corso d"), std::string::npos);
+            }
             C<QLabel>(w, "StaticText10")->setText(QStringLiteral("..."));
             dialoghi->mostrati.clear();
 
