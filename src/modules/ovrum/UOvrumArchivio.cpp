@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumListe.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Zip.h"
@@ -337,6 +338,99 @@ void PrendiRiepilogo(const TOvrum& da, TOvrum& a)
     a.SLD.NomeTamp = da.SLD.NomeTamp;
 }
 
+// The data the project defines and the calculation used. What no panel
+// edits is taken from the project: the site's hazard and the importance
+// factor, the behaviour-factor data, the load combinations and the model's
+// kinds of analysis. What the engineer may have chosen in the panels (the
+// site, nominal life and classes, the seismic action's figures, the kinds
+// of analysis the chapters describe) stays the report's: only told when
+// it differs from the project. The groups in that order, once each.
+struct TDatiProgetto {
+    std::vector<std::string> presi, diversi;
+};
+TDatiProgetto PrendiDatiProgetto(const TOvrum& da, TOvrum& a)
+{
+    TDatiProgetto esito;
+    auto annota = [](std::vector<std::string>& l, const char* nome) {
+        if (std::find(l.begin(), l.end(), nome) == l.end())
+            l.emplace_back(nome);
+    };
+    auto prendi = [&](const char* nome, auto& campo, const auto& valore) {
+        if (!(campo == valore)) {
+            campo = valore;
+            annota(esito.presi, nome);
+        }
+    };
+    auto confronta = [&](const char* nome, const auto& campo, const auto& valore) {
+        if (!(campo == valore))
+            annota(esito.diversi, nome);
+    };
+    const char* sismica = "pericolosità sismica";
+    prendi(sismica, a.DatiSpettro, da.DatiSpettro);
+    prendi(sismica, a.Azioni.AzSism.CoeffProt, da.Azioni.AzSism.CoeffProt);
+    prendi(sismica, a.Azioni.AzSism.FattImp, da.Azioni.AzSism.FattImp);
+    prendi(sismica, a.CoeffGammaI, da.CoeffGammaI);
+    prendi(sismica, a.datiCalcoloQX, da.datiCalcoloQX);
+    prendi(sismica, a.datiCalcoloQY, da.datiCalcoloQY);
+    prendi(sismica, a.PGA, da.PGA);
+    prendi(sismica, a.duttilita, da.duttilita);
+    const char* comb = "combinazioni";
+    prendi(comb, a.DatiComb, da.DatiComb);
+    for (auto c : {&TOvrum::NumCombFisse_SLV_SLC, &TOvrum::NumCombFisse_SLD_SLO, &TOvrum::NumCombFisse_SLE_Car,
+                   &TOvrum::NumCombFisse_SLE_Freq, &TOvrum::NumCombFisse_SLE_QPerm, &TOvrum::NumAzFisse_SLV_SLC,
+                   &TOvrum::NumAzFisse_SLD_SLO, &TOvrum::NumAzFisse_SLE_Car, &TOvrum::NumAzFisse_SLE_Freq,
+                   &TOvrum::NumAzFisse_SLE_QPerm, &TOvrum::numCombUt_SLV_SLC, &TOvrum::numCombUt_SLD_SLO,
+                   &TOvrum::numCombUt_SLE_Car, &TOvrum::numCombUt_SLE_Freq, &TOvrum::numCombUt_SLE_Qperm,
+                   &TOvrum::numAzUt})
+        prendi(comb, a.*c, da.*c);
+    prendi(comb, a.nomeUtente, da.nomeUtente);
+    prendi(comb, a.DorarSimultanei, da.DorarSimultanei);
+    prendi(comb, a.eccentricitaSismaSec, da.eccentricitaSismaSec);
+    prendi(comb, a.eccAccidentale, da.eccAccidentale);
+    prendi(comb, a.percSismaSec, da.percSismaSec);
+    const char* analisi = "tipo di analisi";
+    prendi(analisi, a.TipoAnalisiOriz, da.TipoAnalisiOriz);
+    prendi(analisi, a.TipoAnalisiVert, da.TipoAnalisiVert);
+
+    // A project without a municipality leaves nothing to compare.
+    if (!da.Loc.Comune.empty()) {
+        confronta("sito", a.Loc.Comune, da.Loc.Comune);
+        confronta("sito", a.Loc.Long, da.Loc.Long);
+        confronta("sito", a.Loc.Lat, da.Loc.Lat);
+    }
+    if (!da.Loc.Provincia.empty())
+        confronta("sito", a.Loc.Provincia, da.Loc.Provincia);
+    const char* vita = "vita nominale e classi";
+    confronta(vita, a.Vita.indice, da.Vita.indice);
+    confronta(vita, a.Vita.Valore, da.Vita.Valore);
+    confronta(vita, a.indiceClasse, da.indiceClasse);
+    confronta(vita, a.ClasseDutt, da.ClasseDutt);
+    const char* azione = "azione sismica";
+    const auto &s = a.Azioni.AzSism, &t = da.Azioni.AzSism;
+    confronta(azione, s.FattStrutt, t.FattStrutt);
+    confronta(azione, s.CoeffQ0, t.CoeffQ0);
+    confronta(azione, s.CoeffQz, t.CoeffQz);
+    confronta(azione, s.SuoloFond, t.SuoloFond);
+    confronta(azione, s.CoeffVisc, t.CoeffVisc);
+    confronta(azione, s.FattAmpl, t.FattAmpl);
+    confronta(azione, s.CatTopo, t.CatTopo);
+    confronta(azione, a.ZonaSismica, da.ZonaSismica);
+    confronta(azione, a.SismaZ_presente, da.SismaZ_presente);
+    confronta(analisi, a.tipoStrutt, da.tipoStrutt);
+    confronta(analisi, a.tipoAnOrizz, da.tipoAnOrizz);
+    confronta(analisi, a.tipoAnVert, da.tipoAnVert);
+    return esito;
+}
+
+// "a, b e c".
+std::string Elenco(const std::vector<std::string>& l)
+{
+    std::string e;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        e += std::string(i == 0 ? "" : i + 1 == l.size() ? " e " : ", ") + l[i];
+    return e;
+}
+
 } // namespace
 
 TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCartelleRelazione& c,
@@ -364,16 +458,24 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
         esito.risultatiDalProgetto = true;
     }
     // The report's material panels only list the model's materials: their
-    // strengths are the project's, whatever the archive kept.
-    ed->Materiali = editoriImportati.Materiali;
+    // strengths are the project's, whatever the archive kept; the
+    // engineer's mixes and kmod follow their material where the project's
+    // table has moved it.
     nuovo->UsatoCls = importato.UsatoCls;
     nuovo->UsatoAccArm = importato.UsatoAccArm;
     nuovo->UsatoAccCarp = importato.UsatoAccCarp;
     nuovo->UsatoLegno = importato.UsatoLegno;
     nuovo->UsatoMuratura = importato.UsatoMuratura;
+    ImpastiPerMateriale(*nuovo, ed->Materiali, editoriImportati.Materiali);
+    ed->Materiali = editoriImportati.Materiali;
     if (riepilogo) {
         PrendiRiepilogo(importato, *nuovo);
         esito.riepilogoDalProgetto = true;
+    }
+    {
+        auto d = PrendiDatiProgetto(importato, *nuovo);
+        esito.datiDalProgetto = std::move(d.presi);
+        esito.datiDiversi = std::move(d.diversi);
     }
     const bool vecchiRisultati = !risultati && esito.lettura.risultatiLetti;
     // A report saved from a project never checked holds an empty summary:
@@ -397,6 +499,11 @@ TEsitoRiapertura RiapriRelazioneDelProgetto(const fs::path& archivio, const TCar
         esito.avviso = "Risultati del calcolo aggiornati dal progetto.";
     else if (riepilogo)
         esito.avviso = "Riassunto delle verifiche aggiornato dal progetto.";
+    auto aggiungi = [&](const std::string& t) { esito.avviso += (esito.avviso.empty() ? "" : " ") + t; };
+    if (!esito.datiDalProgetto.empty())
+        aggiungi("Aggiornati dal progetto: " + Elenco(esito.datiDalProgetto) + ".");
+    if (!esito.datiDiversi.empty())
+        aggiungi("Diversi dal progetto, da controllare: " + Elenco(esito.datiDiversi) + ".");
     r = std::move(*nuovo);
     editori = std::move(*ed);
     return esito;

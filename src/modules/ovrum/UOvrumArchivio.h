@@ -68,6 +68,11 @@ struct TEsitoRiapertura {
     TEsitoLettura lettura;
     bool risultatiDalProgetto = false;  // the solver's results and model
     bool riepilogoDalProgetto = false;  // the check summary
+    // The groups of project data the archive held otherwise: taken from
+    // the project ("pericolosità sismica", "combinazioni", "tipo di
+    // analisi"), or kept as the engineer chose them and told ("sito",
+    // "vita nominale e classi", "azione sismica", "tipo di analisi").
+    std::vector<std::string> datiDalProgetto, datiDiversi;
     std::string avviso;                 // the Italian line the window shows
 };
 
@@ -80,7 +85,12 @@ struct TEsitoRiapertura {
 // whenever the project has them the results' copy (FileCalcoloGenerale)
 // with the solver's model, periods and the calculation's outcome, and the
 // check summary with what the import derives from it (validation storeys
-// and beams, infill types checked).
+// and beams, infill types checked). The data the calculation used and no
+// panel edits are the project's too (the site's hazard, the combinations,
+// the model's kinds of analysis); those the panels edit (site, nominal life
+// and classes, the seismic action's figures, the kinds of analysis the
+// chapters describe) stay the report's. The line names the groups taken
+// and those that differ from the project.
 // When the project has none, the archive's are kept and the line says they
 // are the ones saved on the archive's date. Errors as ApriArchivioRelazione,
 // leaving the record and the editors as they were.

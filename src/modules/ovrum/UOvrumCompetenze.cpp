@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -93,6 +94,15 @@ int ArgomentoNonAssegnato(const TRespComp& c)
             return i;
     }
     return -1;
+}
+
+std::string ArgomentoTroppoLungo(const std::string& argomento)
+{
+    const std::size_t n = vantor::LunghezzaAnsi(argomento);
+    if (n <= static_cast<std::size_t>(LunghezzaArgomento))
+        return {};
+    return "L'argomento ha " + std::to_string(n) + " caratteri: la lista delle competenze ne conserva al più " +
+           std::to_string(LunghezzaArgomento) + ". Accorciarlo.";
 }
 
 } // namespace ovrum

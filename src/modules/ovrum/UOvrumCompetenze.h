@@ -29,5 +29,9 @@ bool CaricaListaCompetenze(const std::filesystem::path& file, TRespComp& c);
 // assigned: the grid paints it red and shows the note below.
 int ArgomentoNonAssegnato(const TRespComp& c);
 inline constexpr const char* TestoArgomentoNonAssegnato = "Assegnare l'argomento in rosso ad una delle figure indicate";
+// A topic is kept in 50 characters: a longer one typed is refused with
+// this Italian reason (empty: it fits), not cut.
+inline constexpr int LunghezzaArgomento = 50;
+std::string ArgomentoTroppoLungo(const std::string& argomento);
 
 } // namespace ovrum

@@ -414,23 +414,109 @@ std::string CementoDaResistenza(int v)
     }
 }
 
+TImpasto ImpastoDiDefault(int rck)
+{
+    TImpasto i;
+    i.TipoCemento = "42.5";
+    i.Consistenza = "S4";
+    i.Cemento = CementoDaResistenza(rck);
+    i.Ghiaia = "0.8";
+    i.SabbiaCongl = "0.4";
+    i.classeEspo = "XC1";
+    i.dimMaxAgg = "16";
+    i.AcquaCongl = Fisso(std::stod(i.Cemento) * 100.0 / 2.0, 0);
+    return i;
+}
+
+void ImpastoDefault(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali, int n)
+{
+    if (n < 1 || n > TCarMateriali::NumMiscele)
+        return;
+    const auto i = static_cast<std::size_t>(n - 1);
+    const TImpasto d = ImpastoDiDefault(materiali.Cls(n).Rck);
+    auto& m = r.CarMat;
+    m.TipoCemento[i] = d.TipoCemento;
+    r.Consistenza[i] = d.Consistenza;
+    m.Cemento[i] = d.Cemento;
+    m.Ghiaia[i] = d.Ghiaia;
+    m.SabbiaCongl[i] = d.SabbiaCongl;
+    m.classeEspo[i] = d.classeEspo;
+    m.dimMaxAgg[i] = d.dimMaxAgg;
+    m.AcquaCongl[i] = d.AcquaCongl;
+}
+
 void ValoriDefaultImpasti(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali)
 {
-    int k = 0;
-    for (int n = 1; n <= 10 && k < 10; ++n) {
-        if (!r.UsatoCls[static_cast<std::size_t>(n - 1)])
-            continue;
-        const auto i = static_cast<std::size_t>(k++);
-        auto& m = r.CarMat;
-        m.TipoCemento[i] = "42.5";
-        r.Consistenza[i] = "S4";
-        m.Cemento[i] = CementoDaResistenza(materiali.Cls(n).Rck);
-        m.Ghiaia[i] = "0.8";
-        m.SabbiaCongl[i] = "0.4";
-        m.classeEspo[i] = "XC1";
-        m.dimMaxAgg[i] = "16";
-        m.AcquaCongl[i] = Fisso(std::stod(m.Cemento[i]) * 100.0 / 2.0, 0);
+    for (int n = 1; n <= TCarMateriali::NumMiscele; ++n)
+        if (r.UsatoCls[static_cast<std::size_t>(n - 1)])
+            ImpastoDefault(r, materiali, n);
+}
+
+namespace {
+
+// For each place of `dopo` (entry n - 1), the place of `prima` whose
+// material it is: the same place when the name is still there, else the
+// first free place of that name; 0 for none.
+std::array<int, TCarMateriali::NumMiscele> PostiPrecedenti(vantor2::TTipoMateriale t,
+                                                          const vantor2::TEditorMaterialiDialog& prima,
+                                                          const vantor2::TEditorMaterialiDialog& dopo)
+{
+    constexpr int N = TCarMateriali::NumMiscele;
+    std::array<int, N> da{};
+    std::array<bool, N + 1> preso{};
+    for (int n = 1; n <= N; ++n) {
+        const std::string nome = dopo.getNomeMateriale(t, n);
+        if (!nome.empty() && prima.getNomeMateriale(t, n) == nome) {
+            da[static_cast<std::size_t>(n - 1)] = n;
+            preso[static_cast<std::size_t>(n)] = true;
+        }
     }
+    for (int n = 1; n <= N; ++n) {
+        const std::string nome = dopo.getNomeMateriale(t, n);
+        if (nome.empty() || da[static_cast<std::size_t>(n - 1)] != 0)
+            continue;
+        for (int i = 1; i <= N; ++i)
+            if (!preso[static_cast<std::size_t>(i)] && prima.getNomeMateriale(t, i) == nome) {
+                da[static_cast<std::size_t>(n - 1)] = i;
+                preso[static_cast<std::size_t>(i)] = true;
+                break;
+            }
+    }
+    return da;
+}
+
+} // namespace
+
+void ImpastiPerMateriale(TOvrum& r, const vantor2::TEditorMaterialiDialog& prima,
+                         const vantor2::TEditorMaterialiDialog& dopo)
+{
+    using TM = vantor2::TTipoMateriale;
+    const TCarMateriali v = r.CarMat;
+    const auto consistenza = r.Consistenza;
+    auto& m = r.CarMat;
+    const auto cls = PostiPrecedenti(TM::Cls, prima, dopo);
+    for (std::size_t k = 0; k < cls.size(); ++k) {
+        if (cls[k] == 0) {
+            for (auto* a : {&m.TipoCemento, &m.Cemento, &m.SabbiaCongl, &m.Ghiaia, &m.AcquaCongl, &m.classeEspo,
+                            &m.dimMaxAgg, &r.Consistenza})
+                (*a)[k].clear();
+            if (r.UsatoCls[k])
+                ImpastoDefault(r, dopo, static_cast<int>(k) + 1);
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(cls[k] - 1);
+        m.TipoCemento[k] = v.TipoCemento[i];
+        m.Cemento[k] = v.Cemento[i];
+        m.SabbiaCongl[k] = v.SabbiaCongl[i];
+        m.Ghiaia[k] = v.Ghiaia[i];
+        m.AcquaCongl[k] = v.AcquaCongl[i];
+        m.classeEspo[k] = v.classeEspo[i];
+        m.dimMaxAgg[k] = v.dimMaxAgg[i];
+        r.Consistenza[k] = consistenza[i];
+    }
+    const auto legno = PostiPrecedenti(TM::Legno, prima, dopo);
+    for (std::size_t k = 0; k < legno.size(); ++k)
+        m.KMod[k] = legno[k] == 0 ? std::string() : v.KMod[static_cast<std::size_t>(legno[k] - 1)];
 }
 
 } // namespace ovrum

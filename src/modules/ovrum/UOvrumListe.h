@@ -99,10 +99,27 @@ void InitCompNormativa(TOvrum& r, bool cambiaSpettro = false);
 // The check preferences as the report shows them, with their log entries.
 void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche& p, TRegistroImportazione& log);
 
-// The mix of each concrete in use (in the order of the concrete list):
-// cement 42.5, consistency S4, cement content by strength, gravel, sand,
-// exposure, aggregate size, water = cement × 100 / 2.
+// The mix of each concrete in use, in the entry of the concrete's own
+// place in the material table (concrete n in entry n - 1, as its tab in
+// the editor): cement 42.5, consistency S4, cement content by strength,
+// gravel, sand, exposure, aggregate size, water = cement × 100 / 2. The
+// entries of the other places are left as they are.
 void ValoriDefaultImpasti(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali);
+// The default mix of concrete n (1..10) alone.
+void ImpastoDefault(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali, int n);
+// The default mix of a concrete of strength `rck` (daN/cm²), as the
+// concrete tab's controls hold it.
+struct TImpasto {
+    std::string TipoCemento, Consistenza, Cemento, SabbiaCongl, Ghiaia, AcquaCongl, classeEspo, dimMaxAgg;
+};
+TImpasto ImpastoDiDefault(int rck);
+// The mixes and the timber kmod of a report written over the material
+// table `prima` brought to the table `dopo` of the same project later:
+// each concrete and timber keeps the mix or kmod it had, found by its name
+// where the table moved it; one the report did not have gets the default
+// mix (a concrete in use) or nothing.
+void ImpastiPerMateriale(TOvrum& r, const vantor2::TEditorMaterialiDialog& prima,
+                         const vantor2::TEditorMaterialiDialog& dopo);
 // The cement content (quintals per m³) of a concrete strength (Rck, daN/cm²).
 std::string CementoDaResistenza(int resistenza);
 

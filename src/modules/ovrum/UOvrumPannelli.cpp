@@ -4,10 +4,14 @@
 #include <charconv>
 #include <tuple>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string_view>
 
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 
 namespace ovrum {
@@ -567,7 +571,8 @@ void TabsAVar(const TPannelliOvrum& p, const char* schede, const char* righe, co
     const auto& tabs = p.VociDi(schede);
     const int k = std::max(0, p.Indice(schede));
     Ridimensiona(numLinee, tabs.size() + 1);
-    const auto& linee = p.Linee(righe);
+    // The count is of the lines as stored, a long line going on over more.
+    const auto linee = RigheNelCampo(p.Linee(righe), capRighe);
     if (static_cast<std::size_t>(k) + 1 < numLinee.size())
         numLinee[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(linee.size());
     if (k < TDescrGeom::MaxViste)
@@ -846,6 +851,13 @@ void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta)
         return;
     const bool on = p.Spunta(spunta);
     p.Abilitati[l->second] = on;
+    for (const auto& t : TipiMaterialePannello)
+        if (spunta == t.spunta) {
+            p.Abilitati[t.aggiungi] = on;
+            // With no line selected the delete button keeps its state.
+            if (p.Indice(t.lista) >= 0)
+                p.Abilitati[t.elimina] = on;
+        }
     if (spunta == "CheckBox1")
         for (const char* n : ControlliMiscela) p.Abilitati[n] = on;
     if (spunta == "CheckBox3") {
@@ -897,10 +909,10 @@ void LasciaSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k)
                 v = p.VoceScelta(n);
             else
                 v = p.Testo(n);
-            (*VoceMiscela(p, i))[e] = Corta(v, 50);
+            (*VoceMiscela(p, i))[e] = v;
         }
     } else if (schede == "TabControl6") {
-        p.KMod[e] = Corta(p.Testo("Edit27"), 50);
+        p.KMod[e] = p.Testo("Edit27");
     }
 }
 
@@ -925,6 +937,133 @@ void MostraSchedaMateriale(TPannelliOvrum& p, const std::string& schede, int k)
     } else if (schede == "TabControl6") {
         p.Testi["Edit27"] = conVoce ? p.KMod[e] : std::string();
     }
+}
+
+const std::array<TTipoMaterialePannello, 5> TipiMaterialePannello{{
+    {"CheckBox1", "LB_Mat_Cls", "SpeedButton18", "SpeedButton19", "TabControl7", vantor2::TTipoMateriale::Cls},
+    {"CheckBox2", "LB_Mat_AccArm", "SpeedButton20", "SpeedButton21", "", vantor2::TTipoMateriale::AcciaioArmature},
+    {"CheckBox3", "LB_Mat_AccCar", "SpeedButton22", "SpeedButton23", "", vantor2::TTipoMateriale::AcciaioCarpenteria},
+    {"CheckBox4", "LB_Mat_Leg", "SpeedButton24", "SpeedButton25", "TabControl6", vantor2::TTipoMateriale::Legno},
+    {"CheckBox13", "LB_Mat_Mur", "SpeedButton26", "SpeedButton27", "", vantor2::TTipoMateriale::Muratura},
+}};
+
+namespace {
+
+const TTipoMaterialePannello* TipoDellaLista(const std::string& lista)
+{
+    for (const auto& t : TipiMaterialePannello)
+        if (lista == t.lista)
+            return &t;
+    return nullptr;
+}
+
+// The first place with a material, -1 none.
+int PrimoPosto(const std::vector<std::string>& voci)
+{
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (!voci[i].empty())
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The entries of place k of a kind's tabs emptied.
+void SvuotaPosto(TPannelliOvrum& p, const std::string& schede, std::size_t k)
+{
+    if (k >= static_cast<std::size_t>(TPannelliOvrum::MaxMiscele))
+        return;
+    if (schede == "TabControl7")
+        for (std::size_t i = 0; i < ControlliMiscela.size(); ++i) (*VoceMiscela(p, i))[k].clear();
+    else if (schede == "TabControl6")
+        p.KMod[k].clear();
+}
+
+} // namespace
+
+void AggiungiMateriali(TPannelliOvrum& p, const vantor2::TEditorMaterialiDialog& m, const std::string& lista)
+{
+    const TTipoMaterialePannello* t = TipoDellaLista(lista);
+    if (t == nullptr)
+        return;
+    const std::string schede = t->schede;
+    if (!schede.empty())
+        LasciaSchedaMateriale(p, schede, p.Indice(schede));
+    const std::vector<std::string> prima = p.VociDi(lista);
+    const std::vector<std::string> dopo = m.caricaListaNomiMateriali(t->tipo);
+    p.Voci[lista] = dopo;
+    p.Indici[lista] = -1;
+    if (schede.empty())
+        return;
+    for (std::size_t k = 0; k < dopo.size() && k < static_cast<std::size_t>(TPannelliOvrum::MaxMiscele); ++k) {
+        const bool stesso = !dopo[k].empty() && k < prima.size() && prima[k] == dopo[k];
+        if (stesso)
+            continue;
+        SvuotaPosto(p, schede, k);
+        if (schede == "TabControl7" && !dopo[k].empty()) {
+            const TImpasto d = ImpastoDiDefault(m.Cls(static_cast<int>(k) + 1).Rck);
+            p.TipoCemento[k] = d.TipoCemento;
+            p.Consistenza[k] = d.Consistenza;
+            p.Cemento[k] = d.Cemento;
+            p.SabbiaCongl[k] = d.SabbiaCongl;
+            p.Ghiaia[k] = d.Ghiaia;
+            p.AcquaCongl[k] = d.AcquaCongl;
+            p.classeEspo[k] = d.classeEspo;
+            p.dimMAxAgg[k] = d.dimMaxAgg;
+        }
+    }
+    p.Voci[schede] = dopo;
+    const int primo = PrimoPosto(dopo);
+    p.Indici[schede] = primo;
+    if (primo >= 0)
+        MostraSchedaMateriale(p, schede, primo);
+    if (schede == "TabControl6" && primo >= 0 && p.Indice("ComboBox1") < 0)
+        p.Indici["ComboBox1"] = 0;
+    if (schede == "TabControl6") {
+        const bool legno = p.Spunta("CheckBox4") && primo >= 0;
+        p.Abilitati["Edit27"] = legno;
+        p.Abilitati["ComboBox1"] = legno;
+    }
+}
+
+std::string EliminaMateriale(TPannelliOvrum& p, const TOvrum& r, const std::string& lista)
+{
+    const TTipoMaterialePannello* t = TipoDellaLista(lista);
+    if (t == nullptr)
+        return {};
+    p.Abilitati[t->elimina] = false;
+    const int i = p.Indice(lista);
+    auto& voci = p.Voci[lista];
+    if (i < 0 || i >= static_cast<int>(voci.size()) || voci[static_cast<std::size_t>(i)].empty())
+        return {};
+    const auto k = static_cast<std::size_t>(i);
+    const std::array<const std::array<bool, 10>*, 5> usati{&r.UsatoCls, &r.UsatoAccArm, &r.UsatoAccCarp,
+                                                           &r.UsatoLegno, &r.UsatoMuratura};
+    const auto tipo = static_cast<std::size_t>(t - TipiMaterialePannello.data());
+    if (r.Importato && k < 10 && (*usati[tipo])[k])
+        return "Il materiale " + voci[k] +
+               " è usato dal modello: la relazione deve descriverlo e non lo si può eliminare.";
+    voci[k].clear();
+    p.Indici[lista] = -1;
+    const std::string schede = t->schede;
+    if (schede.empty())
+        return {};
+    // The tab shown keeps its controls' values until it is left.
+    LasciaSchedaMateriale(p, schede, p.Indice(schede));
+    auto& tabs = p.Voci[schede];
+    if (k < tabs.size())
+        tabs[k].clear();
+    SvuotaPosto(p, schede, k);
+    const int primo = PrimoPosto(tabs);
+    p.Indici[schede] = primo;
+    if (primo >= 0)
+        MostraSchedaMateriale(p, schede, primo);
+    return {};
+}
+
+void SelezionaMateriale(TPannelliOvrum& p, const std::string& lista)
+{
+    if (const TTipoMaterialePannello* t = TipoDellaLista(lista))
+        if (p.Indice(lista) >= 0)
+            p.Abilitati[t->elimina] = p.Spunta(t->spunta);
 }
 
 namespace {
@@ -968,7 +1107,7 @@ void LasciaScheda(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k
     if (k < 0 || k >= static_cast<int>(tabs.size()))
         return;
     auto g = Pagine(p, r, schede, k);
-    const auto& linee = p.Linee(g.righe);
+    const auto linee = RigheNelCampo(p.Linee(g.righe), g.capacita);
     Ridimensiona(*g.numLinee, tabs.size() + 1);
     (*g.numLinee)[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(linee.size());
     *g.descr = ListaRighe(linee, g.capacita);
@@ -1078,13 +1217,110 @@ void EliminaInterferenza(TPannelliOvrum& p, TOvrum& r)
     }
 }
 
-void EditToVar(const TPannelliOvrum& p, TOvrum& r)
+std::string CaricaFileTesto(TPannelliOvrum& p, const std::string& righe, const std::filesystem::path& file)
 {
-    auto testo = [&](const char* n, int cap) { return Corta(p.Testo(n), cap); };
-    auto righe = [&](const char* n, int cap) { return ListaRighe(p.Linee(n), cap); };
+    const std::string nome = file.filename().string();
+    std::error_code ec;
+    const auto dim = std::filesystem::file_size(file, ec);
+    if (ec || !std::filesystem::is_regular_file(file))
+        return "Il file di testo " + nome + " non si può leggere.";
+    if (dim > MassimoFileTesto)
+        return "Il file di testo " + nome + " è troppo grande (" + std::to_string(dim / 1024) +
+               " kB): se ne possono allegare al più 1024 kB.";
+    std::ifstream in(file, std::ios::binary);
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        return "Il file di testo " + nome + " non si può leggere.";
+    if (dati.rfind("\xEF\xBB\xBF", 0) == 0)
+        dati.erase(0, 3);
+    // Every character as UTF-8, whatever mix of code pages the file holds.
+    std::string testo;
+    testo.reserve(dati.size());
+    for (std::size_t i = 0; i < dati.size();)
+        vantor::AggiungiUtf8(testo, vantor::LeggiCarattereUtf8(dati, i));
+    std::vector<std::string> linee;
+    std::size_t da = 0;
+    while (da <= testo.size()) {
+        std::size_t a = testo.find('\n', da);
+        if (a == std::string::npos)
+            a = testo.size();
+        std::string l = testo.substr(da, a - da);
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        linee.push_back(std::move(l));
+        da = a + 1;
+    }
+    // The break after the last line is no line of its own.
+    if (!linee.empty() && linee.back().empty())
+        linee.pop_back();
+    p.Righe[righe] = std::move(linee);
+    return {};
+}
+
+namespace {
+
+// The control's label with its page and panel, as the user finds it.
+std::string EtichettaControllo(const std::string& nome)
+{
+    const TDescrControllo* c = Controllo(nome);
+    if (c == nullptr)
+        return nome;
+    std::string dove;
+    if (!c->pagina.empty())
+        for (const auto& g : PaginePannelli())
+            if (g.pannello == c->pannello && g.nome == c->pagina)
+                dove = g.titolo;
+    for (const auto& t : Pannelli())
+        if (t.nome == c->pannello)
+            dove += (dove.empty() ? "" : ", ") + t.titolo;
+    const std::string e = c->etichetta.empty() ? nome : c->etichetta;
+    return "\"" + e + "\"" + (dove.empty() ? std::string() : " (" + dove + ")");
+}
+
+int Caratteri(const std::string& t) { return static_cast<int>(vantor::Utf8ToAnsi(t).size()); }
+
+// The characters of a text the stored code page has no place for (each
+// once, a space between), which a save would turn into "?".
+std::string NonConservati(const std::string& t, std::string fuori = {})
+{
+    for (std::size_t i = 0; i < t.size();) {
+        const char32_t c = vantor::LeggiCarattereUtf8(t, i);
+        if (vantor::ByteWindows1252(c) >= 0)
+            continue;
+        std::string u;
+        vantor::AggiungiUtf8(u, c);
+        if (fuori.find(u) == std::string::npos)
+            fuori += (fuori.empty() ? "" : " ") + u;
+    }
+    return fuori;
+}
+
+// Controls -> record; with `lunghi` each text cut to its field is told
+// there (the record gets the cut text all the same).
+void CopiaPannelli(const TPannelliOvrum& p, TOvrum& r, std::vector<TTestoTroppoLungo>* lunghi)
+{
+    auto taglia = [&](const std::string& campo, const std::string& t, int cap) {
+        if (lunghi != nullptr) {
+            const std::string fuori = NonConservati(t);
+            if (Caratteri(t) > cap || !fuori.empty())
+                lunghi->push_back({campo, Caratteri(t), cap, fuori});
+        }
+        return Corta(t, cap);
+    };
+    auto testo = [&](const char* n, int cap) { return taglia(EtichettaControllo(n), p.Testo(n), cap); };
+    auto righe = [&](const char* n, int cap) {
+        // The lines go on over more lines: only characters can be lost.
+        if (lunghi != nullptr) {
+            std::string fuori;
+            for (const auto& l : p.Linee(n)) fuori = NonConservati(l, fuori);
+            if (!fuori.empty())
+                lunghi->push_back({EtichettaControllo(n), 0, cap, fuori});
+        }
+        return ListaRighe(p.Linee(n), cap);
+    };
     auto scelta = [&](const char* n, std::string& campo, int cap) {
         if (p.Indice(n) >= 0)
-            campo = Corta(p.VoceScelta(n), cap);
+            campo = taglia(EtichettaControllo(n), p.VoceScelta(n), cap);
     };
 
     // Object, site, parties.
@@ -1170,10 +1406,13 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         const auto& tabs = p.VociDi("TabControl5");
         const int k = std::max(0, p.Indice("TabControl5"));
         Ridimensiona(in.NumLineeInterf, tabs.size() + 1);
-        in.NumLineeInterf[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(p.Linee("RichEdit18").size());
+        in.NumLineeInterf[static_cast<std::size_t>(k) + 1] =
+            static_cast<int32_t>(RigheNelCampo(p.Linee("RichEdit18"), cap::Interf).size());
         if (k < TInterferenze::MaxInterf) {
             in.Interf[static_cast<std::size_t>(k)].Descr = righe("RichEdit18", cap::Interf);
-            in.Interf[static_cast<std::size_t>(k)].NomeInterf = Corta(tabs[static_cast<std::size_t>(k)], 50);
+            in.Interf[static_cast<std::size_t>(k)].NomeInterf =
+                taglia("nome dell'interferenza \"" + tabs[static_cast<std::size_t>(k)] + "\"",
+                       tabs[static_cast<std::size_t>(k)], 50);
         }
     }
 
@@ -1202,24 +1441,31 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
                                                                                  {"LB_Mat_AccCar", &r.UsatoAccCarp},
                                                                                  {"LB_Mat_Leg", &r.UsatoLegno},
                                                                                  {"LB_Mat_Mur", &r.UsatoMuratura}}};
+        // A place is used while its list shows a material there.
         for (const auto& [lista, flag] : usati)
-            for (std::size_t i = 0; i < p.VociDi(lista).size() && i < 10; ++i) (*flag)[i] = true;
+            for (std::size_t i = 0; i < p.VociDi(lista).size() && i < 10; ++i)
+                (*flag)[i] = !p.VociDi(lista)[i].empty();
     }
     if (p.Indice("ComboBox1") >= 0)
         cm.ClasseServizioLegno = static_cast<uint8_t>(p.Indice("ComboBox1") + 1);
     const auto nCls = std::min<std::size_t>(p.VociDi("TabControl7").size(), TCarMateriali::NumMiscele);
     if (nCls > 0) {
-        for (std::size_t k = 0; k < nCls; ++k) {
-            cm.TipoCemento[k] = Corta(p.TipoCemento[k], 100);
-            r.Consistenza[k] = Corta(p.Consistenza[k], 100);
-            cm.Cemento[k] = Corta(p.Cemento[k], 100);
-            cm.SabbiaCongl[k] = Corta(p.SabbiaCongl[k], 50);
-            cm.Ghiaia[k] = Corta(p.Ghiaia[k], 50);
-            cm.AcquaCongl[k] = Corta(p.AcquaCongl[k], 50);
-            cm.classeEspo[k] = Corta(p.classeEspo[k], 50);
-            cm.dimMaxAgg[k] = Corta(p.dimMAxAgg[k], 50);
-        }
         const auto t = static_cast<std::size_t>(std::clamp(p.Indice("TabControl7"), 0, static_cast<int>(nCls) - 1));
+        for (std::size_t k = 0; k < nCls; ++k) {
+            // The tab shown is told below, from its controls.
+            auto miscela = [&](const char* n, const std::string& v, int cap) {
+                return k == t ? Corta(v, cap)
+                              : taglia(EtichettaControllo(n) + " di " + p.VociDi("TabControl7")[k], v, cap);
+            };
+            cm.TipoCemento[k] = miscela("ComboBox4", p.TipoCemento[k], 100);
+            r.Consistenza[k] = miscela("ComboBox11", p.Consistenza[k], 100);
+            cm.Cemento[k] = miscela("Edit38", p.Cemento[k], 100);
+            cm.SabbiaCongl[k] = miscela("Edit42", p.SabbiaCongl[k], 50);
+            cm.Ghiaia[k] = miscela("Edit43", p.Ghiaia[k], 50);
+            cm.AcquaCongl[k] = miscela("Edit44", p.AcquaCongl[k], 50);
+            cm.classeEspo[k] = miscela("ComboBox13", p.classeEspo[k], 50);
+            cm.dimMaxAgg[k] = miscela("SpinEdit7", p.dimMAxAgg[k], 50);
+        }
         scelta("ComboBox4", cm.TipoCemento[t], 100);
         scelta("ComboBox11", r.Consistenza[t], 100);
         cm.Cemento[t] = testo("Edit38", 100);
@@ -1231,8 +1477,10 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
     }
     const auto nLeg = std::min<std::size_t>(p.VociDi("TabControl6").size(), TCarMateriali::NumMiscele);
     if (nLeg > 0) {
-        for (std::size_t k = 0; k < nLeg; ++k) cm.KMod[k] = Corta(p.KMod[k], 10);
         const auto t = static_cast<std::size_t>(std::clamp(p.Indice("TabControl6"), 0, static_cast<int>(nLeg) - 1));
+        for (std::size_t k = 0; k < nLeg; ++k)
+            cm.KMod[k] = k == t ? Corta(p.KMod[k], 10)
+                                : taglia(EtichettaControllo("Edit27") + " di " + p.VociDi("TabControl6")[k], p.KMod[k], 10);
         cm.KMod[t] = testo("Edit27", 10);
     }
     cm.PresMaltaForte = p.Spunta("CheckBox48");
@@ -1332,7 +1580,7 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         if (!l.empty()) {
             std::string t;
             for (std::size_t i = 0; i < l.size(); ++i) t += (i ? "\n" : "") + l[i];
-            sld.SLDDescr[k] = Corta(t, 200);
+            sld.SLDDescr[k] = taglia(EtichettaControllo(DescrTamp[k]), t, 200);
         }
     }
     sld.ValLim = testo("Edit37", 10);
@@ -1397,10 +1645,40 @@ void EditToVar(const TPannelliOvrum& p, TOvrum& r)
         if (t >= 0 && t < TRisultati::MaxViste) {
             Ridimensiona(sr.NumLineeVis, tabs.size() + 1);
             if (static_cast<std::size_t>(t) + 1 < sr.NumLineeVis.size())
-                sr.NumLineeVis[static_cast<std::size_t>(t) + 1] = static_cast<int32_t>(p.Linee("RichEdit32").size());
+                sr.NumLineeVis[static_cast<std::size_t>(t) + 1] =
+                    static_cast<int32_t>(RigheNelCampo(p.Linee("RichEdit32"), cap::DescrVista).size());
             sr.DescrVis[static_cast<std::size_t>(t)] = righe("RichEdit32", cap::DescrVista);
         }
     }
+}
+
+} // namespace
+
+void EditToVar(const TPannelliOvrum& p, TOvrum& r) { CopiaPannelli(p, r, nullptr); }
+
+std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r)
+{
+    auto copia = std::make_unique<TOvrum>(r);
+    std::vector<TTestoTroppoLungo> l;
+    CopiaPannelli(p, *copia, &l);
+    return l;
+}
+
+std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l)
+{
+    std::string m = "La relazione non è stata salvata: ";
+    m += l.size() == 1 ? "un testo non si può conservare com'è"
+                       : std::to_string(l.size()) + " testi non si possono conservare come sono";
+    m += " nell'archivio. Correggerli e salvare di nuovo:";
+    for (const auto& t : l) {
+        m += "\n- " + t.campo + ": ";
+        if (t.caratteri > t.capacita)
+            m += std::to_string(t.caratteri) + " caratteri, al più " + std::to_string(t.capacita);
+        if (!t.nonConservati.empty())
+            m += std::string(t.caratteri > t.capacita ? "; " : "") + "caratteri che l'archivio non conserva " +
+                 t.nonConservati;
+    }
+    return m;
 }
 
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
@@ -1525,14 +1803,14 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Voci["TabControl7"] = cls;
     p.Indici["TabControl7"] = cls.empty() ? -1 : 0;
     for (std::size_t k = 0; k < cls.size() && k < TCarMateriali::NumMiscele; ++k) {
-        p.TipoCemento[k] = Corta(cm.TipoCemento[k], 50);
-        p.Consistenza[k] = Corta(r.Consistenza[k], 50);
-        p.Cemento[k] = Corta(cm.Cemento[k], 50);
-        p.SabbiaCongl[k] = Corta(cm.SabbiaCongl[k], 50);
-        p.Ghiaia[k] = Corta(cm.Ghiaia[k], 50);
-        p.AcquaCongl[k] = Corta(cm.AcquaCongl[k], 50);
-        p.classeEspo[k] = Corta(cm.classeEspo[k], 50);
-        p.dimMAxAgg[k] = Corta(cm.dimMaxAgg[k], 50);
+        p.TipoCemento[k] = cm.TipoCemento[k];
+        p.Consistenza[k] = r.Consistenza[k];
+        p.Cemento[k] = cm.Cemento[k];
+        p.SabbiaCongl[k] = cm.SabbiaCongl[k];
+        p.Ghiaia[k] = cm.Ghiaia[k];
+        p.AcquaCongl[k] = cm.AcquaCongl[k];
+        p.classeEspo[k] = cm.classeEspo[k];
+        p.dimMAxAgg[k] = cm.dimMaxAgg[k];
     }
     trova("ComboBox4", cm.TipoCemento[0]);
     trova("ComboBox11", r.Consistenza[0]);

@@ -8,12 +8,15 @@
 // after an import or a read). Without Qt, so that the copies are tested
 // field by field without a window.
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
+#include "platform/vantor2/Materiali.h"
 
 namespace ovrum {
 
@@ -128,15 +131,43 @@ void CheckBox6Click(TPannelliOvrum& p);
 // mortar page; the timber factors are enabled while timber is ticked and
 // has materials.
 void SpuntaTipoMateriale(TPannelliOvrum& p, const std::string& spunta);
+// The material kinds of the materials panel: the kind's check box, list,
+// add and delete buttons and, for concrete and timber, the tabs of one
+// material each. A list keeps the ten places of the material table (an
+// empty place is no line), so that place k is tab k and entry k of the
+// mixes and kmod.
+struct TTipoMaterialePannello {
+    const char *spunta, *lista, *aggiungi, *elimina, *schede;
+    vantor2::TTipoMateriale tipo;
+};
+extern const std::array<TTipoMaterialePannello, 5> TipiMaterialePannello;
+// "Aggiungi" of a kind: the list shows again every material of the kind in
+// the project's table (the materials are defined in the model). A
+// concrete or timber that was already listed at its place keeps its mix or
+// kmod; a concrete newly listed gets the default mix of its strength, a
+// timber an empty kmod; the first timber selects service class 1 when none
+// is chosen. The tab shown stores its controls first and shows its entry
+// afterwards.
+void AggiungiMateriali(TPannelliOvrum& p, const vantor2::TEditorMaterialiDialog& m, const std::string& lista);
+// "Elimina" of a kind: the selected material leaves the list, its tab and
+// its mix or kmod (the other materials keep theirs, at their places); the
+// delete button is disabled. A material the model uses stays in a report
+// imported from the project, which must describe it: the Italian reason is
+// returned. Nothing selected: nothing deleted, the button disabled.
+std::string EliminaMateriale(TPannelliOvrum& p, const TOvrum& r, const std::string& lista);
+// A click on a kind's list: its delete button enabled when a line is
+// selected and the kind is ticked.
+void SelezionaMateriale(TPannelliOvrum& p, const std::string& lista);
+
 // "Presente" of a mortar page ("CheckBox48", "CheckBox49"): its edits
 // enabled by its state (the bearing plates' mortar only with structural
 // steel ticked).
 void SpuntaMalta(TPannelliOvrum& p, const std::string& spunta);
 // The concrete ("TabControl7") and timber ("TabControl6") tabs, one per
 // material of the list, each with its own mix or kmod: leaving tab k
-// stores the page's controls in entry k (texts cut to 50 characters, a
-// combo without a selection stores ""), showing tab k fills the controls
-// from entry k (a combo selects the item of that text, none when no item
+// stores the page's controls in entry k (whole: the save tells a text
+// longer than its field; a combo without a selection stores ""), showing
+// tab k fills the controls from entry k (a combo selects the item of that text, none when no item
 // has it; an aggregate size that is not a number shows 1). Only the
 // first ten materials have entries: the others store nothing and show
 // empty controls. The timber service class is one for every tab.
@@ -173,8 +204,43 @@ inline constexpr const char* DomandaAdattaImmagine =
 // The captions of the pictures that the "Allega immagine" buttons fill.
 const std::vector<std::string>& DidascalieImmagini();
 
-// Controls -> record, every panel, in the order of the panels.
+// "Allega file txt" of the geology, analysis-type, check-theory and
+// combinations panels: the button, the text box it fills and the caption
+// that names the file loaded (shown, not stored).
+struct TFileTestoPannello {
+    const char *bottone, *righe, *didascalia;
+};
+inline constexpr std::array<TFileTestoPannello, 4> FileTestoPannelli{{{"SpeedButton69", "RichEdit20", "StaticText51"},
+                                                                     {"SpeedButton70", "RichEdit22", "StaticText52"},
+                                                                     {"SpeedButton72", "RichEdit28", "StaticText69"},
+                                                                     {"SpeedButton73", "RichEdit29", "StaticText70"}}};
+inline constexpr std::uintmax_t MassimoFileTesto = 1024 * 1024;
+// The lines of a text file in the text box `righe`, whose lines it
+// replaces: UTF-8 or Windows-1252 (also mixed, a byte that is no UTF-8
+// taken as Windows-1252), line ends CR LF or LF, a UTF-8 mark dropped. A
+// file that cannot be read, or of more than 1 MB, leaves the box as it was
+// and returns the Italian reason; empty when loaded.
+std::string CaricaFileTesto(TPannelliOvrum& p, const std::string& righe, const std::filesystem::path& file);
+
+// Controls -> record, every panel, in the order of the panels. A text
+// longer than its field is cut there: a save asks TestiTroppoLunghi first.
 void EditToVar(const TPannelliOvrum& p, TOvrum& r);
+// The texts a save would not keep as typed: a one-line field (or an
+// infill description) longer than its field, which EditToVar cuts, or a
+// text with characters the stored code page (Windows-1252) has no place
+// for, which the file turns into "?". Each with its control's label, page
+// and panel, its length and its field's capacity (characters of the code
+// page), and the characters not kept. The lines of the text boxes are
+// never too long: they go on over more lines of their list (RigheNelCampo).
+struct TTestoTroppoLungo {
+    std::string campo;
+    int caratteri = 0, capacita = 0;
+    std::string nonConservati;  // each once, a space between
+    bool operator==(const TTestoTroppoLungo&) const = default;
+};
+std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r);
+// The Italian message of a save refused for those texts, one line each.
+std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l);
 // Record -> controls; the material and strata lists come from the editors.
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p);
 

@@ -49,6 +49,37 @@ TElenchiMateriali ElenchiMaterialiUsati(const TOvrum& r, const vantor2::TEditorM
     return e;
 }
 
+TContestoStampa ContestoStampaRelazione(const TOvrum& r, const TEditoriRelazione& editori, const TRespComp& resp,
+                                        const fs::path& cartellaLavoro, int colonnaGeologia)
+{
+    TContestoStampa c;
+    c.r = &r;
+    c.editori = &editori;
+    c.resp = &resp;
+    c.cartellaLavoro = cartellaLavoro;
+    c.materiali = ElenchiMaterialiUsati(r, editori.Materiali);
+    // A kind not ticked in the materials panel is not described.
+    const std::array<bool, NumElenchiMateriali> spuntati{r.CarMat.UsatoCls, r.CarMat.UsatoAccCls, r.CarMat.UsatoAccCarp,
+                                                         r.CarMat.UsatoLegno, r.CarMat.UsatoMur};
+    for (std::size_t k = 0; k < spuntati.size(); ++k)
+        if (!spuntati[k])
+            c.materiali[k].clear();
+    c.colonnaGeologia = colonnaGeologia;
+    c.coloreTesto = ColoreListaImpostazioni(r.Imp.ColoreTesto);
+    return c;
+}
+
+std::string MessaggioImmaginiRifiutate(const TContestoStampa& c)
+{
+    if (c.ImmaginiRifiutate.empty())
+        return {};
+    std::string m = c.ImmaginiRifiutate.size() == 1 ? "Un'immagine non è stata stampata nella relazione:"
+                                                     : std::to_string(c.ImmaginiRifiutate.size()) +
+                                                           " immagini non sono state stampate nella relazione:";
+    for (const auto& t : c.ImmaginiRifiutate) m += "\n- " + t;
+    return m;
+}
+
 TRespComp RespCompDefault()
 {
     TRespComp r;

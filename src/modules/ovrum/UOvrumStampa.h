@@ -102,6 +102,17 @@ struct TContestoStampa {
 };
 enum TSpettroStampa : int { SP_SLV, SP_SLD, SP_SLC, SP_SLO };
 
+// The context of a run from the report window: the record and its
+// editors, the responsibilities, the work folder, the materials of each
+// kind ticked that the record marks as used, the geology panel's column
+// (-1 none) and the chapter-title colour of the record's print settings.
+// The stop request and the progress display are the window's to set.
+TContestoStampa ContestoStampaRelazione(const TOvrum& r, const TEditoriRelazione& editori, const TRespComp& resp,
+                                        const std::filesystem::path& cartellaLavoro, int colonnaGeologia);
+// What the window tells the user after a run: the pictures left out, one
+// line each under an Italian heading; empty when none was.
+std::string MessaggioImmaginiRifiutate(const TContestoStampa& c);
+
 // ---------------------------------------------------------------------------
 // Print settings
 

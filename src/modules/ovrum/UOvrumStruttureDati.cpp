@@ -27,12 +27,38 @@ std::string Corta(const std::string& testo, int capacita)
     return vantor::AnsiToUtf8(a.substr(0, static_cast<std::size_t>(std::max(capacita, 0))));
 }
 
+std::vector<std::string> RigheNelCampo(const std::vector<std::string>& righe, int capacita)
+{
+    const auto cap = static_cast<std::size_t>(std::max(capacita, 1));
+    std::vector<std::string> l;
+    l.reserve(righe.size());
+    for (const auto& r : righe) {
+        // One byte per character in the stored code page: the breaks are
+        // found there and each piece brought back.
+        std::string a = vantor::Utf8ToAnsi(r);
+        if (a.size() <= cap) {
+            l.push_back(r);
+            continue;
+        }
+        while (a.size() > cap) {
+            const std::size_t spazio = a.rfind(' ', cap);
+            if (spazio != std::string::npos && spazio > 0) {
+                l.push_back(vantor::AnsiToUtf8(a.substr(0, spazio)));
+                a.erase(0, spazio + 1);
+            } else {
+                l.push_back(vantor::AnsiToUtf8(a.substr(0, cap)));
+                a.erase(0, cap);
+            }
+        }
+        if (!a.empty())
+            l.push_back(vantor::AnsiToUtf8(a));
+    }
+    return l;
+}
+
 std::vector<std::string> ListaRighe(const std::vector<std::string>& righe, int capacita)
 {
-    std::vector<std::string> l;
-    l.reserve(righe.size() + 1);
-    for (const auto& r : righe)
-        l.push_back(Corta(r, capacita));
+    std::vector<std::string> l = RigheNelCampo(righe, capacita);
     l.emplace_back();
     return l;
 }

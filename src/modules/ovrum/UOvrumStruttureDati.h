@@ -39,8 +39,14 @@ namespace ovrum {
 // A text cut to the capacity of its short string (N characters of
 // Windows-1252; a character outside it counts as one, written as "?").
 std::string Corta(const std::string& testo, int capacita);
-// The lines of a text box as a line list: the lines, then the empty last
-// element the editor keeps; every line cut to the capacity.
+// The lines of a text box as they fit a line list of that capacity: a
+// longer line goes on over the following lines, broken at its last space
+// within the capacity (the space becomes the break: the chapters join
+// the lines with one space again), or at the capacity inside a word with
+// no space. No character is lost.
+std::vector<std::string> RigheNelCampo(const std::vector<std::string>& righe, int capacita);
+// The lines of a text box as a line list: RigheNelCampo, then the empty
+// last element the editor keeps.
 std::vector<std::string> ListaRighe(const std::vector<std::string>& righe, int capacita);
 
 // Capacities of the record's short strings and line lists.

@@ -21,6 +21,7 @@
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumPannelli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 #include "platform/vantor/Errori.h"
@@ -405,10 +406,79 @@ TEST(TestiCorti, TagliatiAlLimite)
     // Accented letters are one character of the stored code page.
     EXPECT_EQ(Corta("Città di Forlì", 5), "Città");
     EXPECT_EQ(Corta("breve", 200), "breve");
+}
+
+// A line of a text box longer than its list's lines goes on over the next
+// ones, broken at the last space that fits (accented letters one
+// character each), or inside a word without one; joined again with one
+// space (as the chapters print them) it is the typed text.
+TEST(TestiCorti, RigheLungheSuPiuRighe)
+{
+    const std::string y25(25, 'y');
+    struct {
+        std::vector<std::string> righe;
+        int capacita;
+        std::vector<std::string> attese;
+        bool unite;  // joined with spaces they give the typed line back
+    } casi[] = {
+        {{"uno"}, 10, {"uno"}, true},
+        {{"la casa di"}, 10, {"la casa di"}, true},
+        {{"la casa di Forlì è bella"}, 10, {"la casa di", "Forlì è", "bella"}, true},
+        {{y25}, 10, {std::string(10, 'y'), std::string(10, 'y'), std::string(5, 'y')}, false},
+        {{"ab " + y25}, 10, {"ab", std::string(10, 'y'), std::string(10, 'y'), std::string(5, 'y')}, false},
+        {{"prima", "seconda riga lunga"}, 10, {"prima", "seconda", "riga lunga"}, false},
+    };
+    for (const auto& c : casi) {
+        const auto l = RigheNelCampo(c.righe, c.capacita);
+        EXPECT_EQ(l, c.attese) << c.righe[0];
+        if (c.unite) {
+            std::string t;
+            for (const auto& r : l) t += (t.empty() ? "" : " ") + r;
+            EXPECT_EQ(t, c.righe[0]);
+        }
+    }
     const auto l = ListaRighe({"uno", std::string(80, 'y')}, 73);
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[1], std::string(73, 'y'));
-    EXPECT_EQ(l[2], "");
+    EXPECT_EQ(l, (std::vector<std::string>{"uno", std::string(73, 'y'), std::string(7, 'y'), ""}));
+}
+
+// A long line of a level's description is saved whole: its count is of the
+// stored lines, and the reopened editor shows them all.
+TEST(FileRelazione, RigheLungheSalvateIntere)
+{
+    cartella_prova::TCartellaProva d;
+    TPannelliOvrum p = PannelliIniziali();
+    const std::string lunga = "Il piano terra ospita " + std::string(30, 'x') + " e il vano scala con " +
+                              std::string(50, 'z') + " fine";
+    p.Indici["SpinEdit1"] = 1;
+    p.Voci["TabControl1"] = {"Piano terra"};
+    p.Indici["TabControl1"] = 0;
+    p.Righe["RichEdit2"] = {lunga};
+    std::string oggetto;
+    for (int i = 1; i <= 20; ++i) oggetto += (i > 1 ? " parola" : "parola") + std::to_string(i);
+    p.Righe["RichEdit1"] = {oggetto};
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    EditToVar(p, *r);
+    ASSERT_EQ(r->DescrGeom.NumLineeLiv.at(1), 5);
+    SalvaFileRelazione(d / "Archivio.rgc", *r, {});
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione e;
+    LeggiFileRelazione(d / "Archivio.rgc", *letto, e);
+    TPannelliOvrum q = PannelliIniziali();
+    VarToEdit(*letto, e, q);
+    auto unite = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (const auto& s : l) t += (t.empty() || s.empty() ? "" : " ") + s;
+        return t;
+    };
+    // Broken at the last space within 45 characters, the word of 50
+    // letters at the 45th.
+    EXPECT_EQ(q.Linee("RichEdit2"),
+              (std::vector<std::string>{"Il piano terra ospita", std::string(30, 'x') + " e il vano", "scala con",
+                                        std::string(45, 'z'), std::string(5, 'z') + " fine"}));
+    EXPECT_EQ(unite(letto->Oggetto), oggetto);
+    EXPECT_EQ(letto->Oggetto.size(), 4u);  // 170 characters on three lines of 73 at most, and the last one
+    for (const auto& l : letto->Oggetto) EXPECT_LE(l.size(), 73u);
 }
 
 TEST(RegistroImportazione, VociNumerateDaUno)
@@ -782,6 +852,71 @@ TEST(ArchivioRelazione, RiapertoConGliAllegati)
     EXPECT_EQ(Bytes(c2.CartellaLavoro / letto->Azioni.CarNeve.FileNeve), neve);
     EXPECT_EQ(Bytes(c2.CartellaLavoro / "Strutt3D.bmp"), strutt);
     EXPECT_FALSE(fs::exists(d / "dopo" / "Ovrum.apertura"));
+}
+
+// A report reopened beside its project once the project changed: what the
+// calculation used and no panel edits (the hazard, the combinations, the
+// model's kind of analysis) is the project's; what the engineer may have
+// chosen (site, kind of analysis described) stays and is told as
+// different. The engineer's own texts stay. Nothing changed, nothing said.
+TEST(ArchivioRelazione, RiapertoConIDatiDelProgetto)
+{
+    cartella_prova::TCartellaProva d;
+    const auto c = TCartelleRelazione::DaArchivio(d / "salvato" / "Archivio.mvq");
+    CreaCartellaLavoro(c);
+    auto salvato = std::make_unique<TOvrum>();
+    InizializzaRelazione(*salvato, vantor::TNormativa::DM2018, nullptr);
+    salvato->Loc.Comune = "Reggio di Calabria";
+    salvato->Loc.Lat = 38.11f;
+    salvato->Loc.Long = 15.65f;
+    salvato->tipoAnOrizz = 3;
+    salvato->NumCombFisse_SLV_SLC = 16;
+    salvato->Sogg.Committente = "Mario Rossi";
+    ScriviPericolosita(*salvato, SS_SLV, {475, 0.25, 2.4, 0.35});
+    TEditoriRelazione ed;
+    const fs::path arch = d / "Casa.rgc";
+    ASSERT_TRUE(SalvaConNome(arch, true, c, *salvato, ed));
+
+    struct {
+        const char* caso;
+        std::function<void(TOvrum&)> progetto;
+        std::vector<std::string> presi, diversi;
+        std::string avviso;
+    } casi[] = {
+        {"progetto invariato", [](TOvrum&) {}, {}, {}, ""},
+        {"progetto cambiato",
+         [](TOvrum& p) {
+             ScriviPericolosita(p, SS_SLV, {475, 0.30, 2.5, 0.36});
+             p.NumCombFisse_SLV_SLC = 32;
+             p.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica;
+             p.Loc.Lat = 38.20f;
+             p.tipoAnOrizz = 4;
+             p.Sogg.Committente = "";
+         },
+         {"pericolosità sismica", "combinazioni", "tipo di analisi"},
+         {"sito", "tipo di analisi"},
+         "Aggiornati dal progetto: pericolosità sismica, combinazioni e tipo di analisi. Diversi dal progetto, da "
+         "controllare: sito e tipo di analisi."},
+    };
+    int n = 0;
+    for (const auto& k : casi) {
+        const auto c2 = TCartelleRelazione::DaArchivio(d / ("riaperto" + std::to_string(++n)) / "Archivio.mvq");
+        CreaCartellaLavoro(c2);
+        auto importato = std::make_unique<TOvrum>(*salvato);
+        k.progetto(*importato);
+        auto r = std::make_unique<TOvrum>(*importato);
+        TEditoriRelazione ed2;
+        const auto esito = RiapriRelazioneDelProgetto(arch, c2, *importato, ed, {}, *r, ed2);
+        EXPECT_EQ(esito.datiDalProgetto, k.presi) << k.caso;
+        EXPECT_EQ(esito.datiDiversi, k.diversi) << k.caso;
+        EXPECT_EQ(esito.avviso, k.avviso) << k.caso;
+        EXPECT_EQ(LeggiPericolosita(*r, SS_SLV), LeggiPericolosita(*importato, SS_SLV)) << k.caso;
+        EXPECT_EQ(r->NumCombFisse_SLV_SLC, importato->NumCombFisse_SLV_SLC) << k.caso;
+        EXPECT_EQ(r->TipoAnalisiOriz, importato->TipoAnalisiOriz) << k.caso;
+        EXPECT_EQ(r->Loc.Lat, 38.11f) << k.caso;
+        EXPECT_EQ(r->tipoAnOrizz, 3) << k.caso;
+        EXPECT_EQ(r->Sogg.Committente, "Mario Rossi") << k.caso;
+    }
 }
 
 // A work folder left by an earlier report that cannot be emptied (here a

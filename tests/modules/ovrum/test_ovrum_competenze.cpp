@@ -255,3 +255,14 @@ TEST(GestoriPannelli, AltreInterferenze)
     EXPECT_TRUE(q.VociDi("TabControl5").empty());
     EXPECT_EQ(q.Indice("TabControl5"), -1);
 }
+
+// A topic of 50 characters (accented letters one each) is kept; one of 51
+// is refused with the reason, never cut.
+TEST(ListaCompetenze, ArgomentoTroppoLungoRifiutato)
+{
+    std::string accentato;
+    for (int i = 0; i < 50; ++i) accentato += "è";
+    EXPECT_EQ(ArgomentoTroppoLungo(accentato), "");
+    EXPECT_EQ(ArgomentoTroppoLungo(std::string(51, 'a')),
+              "L'argomento ha 51 caratteri: la lista delle competenze ne conserva al più 50. Accorciarlo.");
+}

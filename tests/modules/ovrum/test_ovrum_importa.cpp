@@ -333,6 +333,8 @@ TEST(ImportaListe, VociDelleListe)
 
 // Cement content by strength (Rck, daN/cm²) and the water at half of it
 // in litres: 250 gives 3 q and 150 l, 450 gives 5 q and 250 l, 260 keeps 3.
+// The mix is in the entry of the concrete's place (concrete 2: entry 1,
+// its tab), not in the first entry of the concretes in use.
 TEST(ImportaListe, ImpastiDiDefault)
 {
     struct { int rck; const char* cem; const char* acqua; } casi[] = {
@@ -343,11 +345,11 @@ TEST(ImportaListe, ImpastiDiDefault)
         m.Cls(2).Rck = c.rck;
         r->UsatoCls[1] = true;
         ValoriDefaultImpasti(*r, m);
-        EXPECT_EQ(r->CarMat.Cemento[0], c.cem) << c.rck;
-        EXPECT_EQ(r->CarMat.AcquaCongl[0], c.acqua) << c.rck;
-        EXPECT_EQ(r->Consistenza[0], "S4");
-        EXPECT_EQ(r->CarMat.TipoCemento[0], "42.5");
-        EXPECT_EQ(r->CarMat.Cemento[1], "");
+        EXPECT_EQ(r->CarMat.Cemento[1], c.cem) << c.rck;
+        EXPECT_EQ(r->CarMat.AcquaCongl[1], c.acqua) << c.rck;
+        EXPECT_EQ(r->Consistenza[1], "S4");
+        EXPECT_EQ(r->CarMat.TipoCemento[1], "42.5");
+        EXPECT_EQ(r->CarMat.Cemento[0], "");
     }
 }
 

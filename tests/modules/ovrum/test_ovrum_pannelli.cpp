@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumPannelli.h"
+#include "support/cartella_prova.h"
 
 using namespace ovrum;
 using report::TFamigliaRiepilogo;
@@ -658,4 +661,216 @@ TEST(PannelliMateriali, OgniMaterialeLaSuaScheda)
     EXPECT_EQ(p.Cemento[1], "3.5");
     MostraSchedaMateriale(p, "TabControl7", 10);
     EXPECT_EQ(p.Testo("Edit38"), "");
+}
+
+namespace ovrum {
+void PrintTo(const TTestoTroppoLungo& t, std::ostream* o)
+{
+    *o << t.campo << " " << t.caratteri << "/" << t.capacita << " [" << t.nonConservati << "]";
+}
+} // namespace ovrum
+
+// The texts a save would not keep: each told with its label, page and
+// panel, its length and its field's capacity, or the characters the code
+// page has no place for (Greek letters, "≤"; "€" and "²" it has); at the
+// capacity (accented letters one character each) nothing is told, nor for
+// a long line of a text box, which goes on over more lines.
+TEST(PannelliRelazione, TestiTroppoLunghiPerIlSalvataggio)
+{
+    struct {
+        const char* caso;
+        std::function<void(TPannelliOvrum&)> imposta;
+        std::vector<TTestoTroppoLungo> attesi;
+    } casi[] = {
+        {"indirizzo di 201", [](TPannelliOvrum& p) { p.Testi["Edit3"] = std::string(201, 'a'); },
+         {{"\"Indirizzo\" (Localizzazione)", 201, 200}}},
+        {"indirizzo di 200 lettere accentate", [](TPannelliOvrum& p) {
+             std::string t;
+             for (int i = 0; i < 200; ++i) t += "à";
+             p.Testi["Edit3"] = t;
+         }, {}},
+        {"telefono del progettista di 21", [](TPannelliOvrum& p) { p.Testi["Edit16"] = std::string(21, '1'); },
+         {{"\"Telefono\" (Progettista, Soggetti interessati)", 21, 20}}},
+        {"riga dell'oggetto di 500", [](TPannelliOvrum& p) { p.Righe["RichEdit1"] = {std::string(500, 'o')}; }, {}},
+        {"simboli fuori dalla pagina di codice", [](TPannelliOvrum& p) {
+             p.Righe["RichEdit1"] = {"σ ≤ 0.85 fcd", "€ 100, 25 m², σ"};
+             p.Testi["Edit3"] = "Via Roma ≥ 1";
+         }, {{"\"Oggetto\" (Oggetto)", 0, 73, "σ ≤"}, {"\"Indirizzo\" (Localizzazione)", 12, 200, "≥"}}},
+        {"cemento del calcestruzzo non mostrato", [](TPannelliOvrum& p) {
+             p.Voci["TabControl7"] = {"C20/25", "C25/30"};
+             p.Indici["TabControl7"] = 0;
+             p.Cemento[1] = std::string(101, '3');
+             p.Cemento[0] = std::string(101, '3');  // the tab shown is read from its control
+         }, {{"\"Cemento (q.li)\" (Conglomerato cementizio, Caratteristiche dei materiali) di C25/30", 101, 100}}},
+    };
+    for (const auto& c : casi) {
+        TPannelliOvrum p = PannelliIniziali();
+        c.imposta(p);
+        auto r = std::make_unique<TOvrum>();
+        EXPECT_EQ(TestiTroppoLunghi(p, *r), c.attesi) << c.caso;
+    }
+    EXPECT_EQ(MessaggioTestiTroppoLunghi({{"\"Indirizzo\" (Localizzazione)", 201, 200, ""}}),
+              "La relazione non è stata salvata: un testo non si può conservare com'è nell'archivio. Correggerli e "
+              "salvare di nuovo:\n- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200");
+    EXPECT_EQ(MessaggioTestiTroppoLunghi({{"\"Oggetto\" (Oggetto)", 0, 73, "σ ≤"},
+                                          {"\"Indirizzo\" (Localizzazione)", 201, 200, "≥"}}),
+              "La relazione non è stata salvata: 2 testi non si possono conservare come sono nell'archivio. "
+              "Correggerli e salvare di nuovo:\n- \"Oggetto\" (Oggetto): caratteri che l'archivio non conserva σ ≤"
+              "\n- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200; caratteri che l'archivio non "
+              "conserva ≥");
+}
+
+// Each concrete and timber of a report keeps its mix and kmod when the
+// project's table moves it: the saved table C20/25, C25/30, C28/35 with
+// their mixes; the project's now C25/30, C30/37 (new), C20/25, all in use.
+// C25/30 and C20/25 keep theirs at their new places, C30/37 gets the
+// default mix of its strength (Rck 370: cement 4.5 q, water 225 l), the
+// place left empty nothing. The same for timber GL24h, GL28h -> GL28h.
+TEST(PannelliRelazione, MisceleSeguonoIlCalcestruzzo)
+{
+    using TM = vantor2::TTipoMateriale;
+    vantor2::TEditorMaterialiDialog prima, dopo;
+    auto nomi = [](vantor2::TEditorMaterialiDialog& m, TM t, std::vector<std::string> n) {
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            (t == TM::Cls ? m.Cls(k).Nome : m.Generico(t, k).Nome) = n[i];
+        }
+    };
+    nomi(prima, TM::Cls, {"C20/25", "C25/30", "C28/35"});
+    nomi(dopo, TM::Cls, {"C25/30", "C30/37", "C20/25"});
+    nomi(prima, TM::Legno, {"GL24h", "GL28h"});
+    nomi(dopo, TM::Legno, {"GL28h"});
+    dopo.Cls(2).Rck = 370;
+    ASSERT_EQ(dopo.getNomeMateriale(TM::Cls, 2), "C30/37");
+    auto r = std::make_unique<TOvrum>();
+    auto& cm = r->CarMat;
+    cm.Cemento = {"3", "3.5", "4"};
+    r->Consistenza = {"S3", "S4", "S5"};
+    cm.classeEspo = {"XC1", "XC2", "XC3"};
+    cm.KMod = {"0.60", "0.80"};
+    r->UsatoCls = {true, true, true};
+    ImpastiPerMateriale(*r, prima, dopo);
+    EXPECT_EQ(cm.Cemento[0], "3.5");
+    EXPECT_EQ(r->Consistenza[0], "S4");
+    EXPECT_EQ(cm.classeEspo[0], "XC2");
+    EXPECT_EQ(cm.Cemento[1], "4.5");
+    EXPECT_EQ(cm.AcquaCongl[1], "225");
+    EXPECT_EQ(r->Consistenza[1], "S4");
+    EXPECT_EQ(cm.Cemento[2], "3");
+    EXPECT_EQ(r->Consistenza[2], "S3");
+    EXPECT_EQ(cm.classeEspo[2], "XC1");
+    EXPECT_EQ(cm.Cemento[3], "");
+    EXPECT_EQ(cm.KMod[0], "0.80");
+    EXPECT_EQ(cm.KMod[1], "");
+}
+
+// A text file into a text box: its lines whatever the code page and the
+// line ends (an empty line inside kept, the break after the last line no
+// line); a missing file or one over 1 MB is refused with the reason and
+// the box keeps its lines.
+TEST(PannelliRelazione, FileDiTestoNellaCasella)
+{
+    cartella_prova::TCartellaProva d;
+    struct {
+        const char* caso;
+        std::string contenuto;
+        VS attese;
+    } casi[] = {
+        {"UTF-8 con marca e CR LF", "\xEF\xBB\xBF" "Argille\r\nLimi \xC3\xA8 sabbie\r\n", {"Argille", "Limi è sabbie"}},
+        {"Windows-1252", "Limi \xE8" " sabbie\nGhiaie", {"Limi è sabbie", "Ghiaie"}},
+        {"riga vuota dentro", "a\n\nb\n", {"a", "", "b"}},
+        {"senza a capo finale", "solo", {"solo"}},
+    };
+    for (const auto& c : casi) {
+        const auto f = d / "geologia.txt";
+        { std::ofstream(f, std::ios::binary) << c.contenuto; }
+        TPannelliOvrum p = PannelliIniziali();
+        p.Righe["RichEdit20"] = {"vecchio"};
+        EXPECT_EQ(CaricaFileTesto(p, "RichEdit20", f), "") << c.caso;
+        EXPECT_EQ(p.Linee("RichEdit20"), c.attese) << c.caso;
+    }
+    TPannelliOvrum p = PannelliIniziali();
+    p.Righe["RichEdit22"] = {"vecchio"};
+    EXPECT_EQ(CaricaFileTesto(p, "RichEdit22", d / "manca.txt"), "Il file di testo manca.txt non si può leggere.");
+    const auto grande = d / "grande.txt";
+    { std::ofstream(grande, std::ios::binary) << std::string(MassimoFileTesto + 1, 'x'); }
+    EXPECT_EQ(CaricaFileTesto(p, "RichEdit22", grande),
+              "Il file di testo grande.txt è troppo grande (1024 kB): se ne possono allegare al più 1024 kB.");
+    EXPECT_EQ(p.Linee("RichEdit22"), VS{"vecchio"});
+}
+
+// The materials' commands on the concrete list of a report not imported:
+// C20/25 (Rck 250) and C25/30 (Rck 300) with the mixes 3.2 and 3.7 q.
+// Deleting C20/25 empties its place, tab and mix, C25/30 keeping 3.7 at
+// its own place and shown; the used flags follow the list. "Aggiungi"
+// once C30/37 (Rck 370) is in the table lists the three again: C25/30
+// keeps 3.7, C20/25 and C30/37 get the default cement of their strength
+// (3 and 4.5 q). In a report imported from the project a concrete the
+// model uses is not deleted. The delete button follows the selection and
+// the kind's tick.
+TEST(PannelliRelazione, AggiungiEdEliminaMateriali)
+{
+    vantor2::TEditorMaterialiDialog m;
+    m.Cls(1).Nome = "C20/25";
+    m.Cls(1).Rck = 250;
+    m.Cls(2).Nome = "C25/30";
+    m.Cls(2).Rck = 300;
+    TPannelliOvrum p = PannelliIniziali();
+    p.Spunte["CheckBox1"] = true;
+    p.Voci["LB_Mat_Cls"] = p.Voci["TabControl7"] = m.caricaListaNomiMateriali(vantor2::TTipoMateriale::Cls);
+    p.Indici["TabControl7"] = 0;
+    p.Cemento[1] = "3.7";
+    p.Testi["Edit38"] = "3.2";  // the shown tab's control
+    p.Indici["LB_Mat_Cls"] = 0;
+    SelezionaMateriale(p, "LB_Mat_Cls");
+    EXPECT_TRUE(p.Abilitato("SpeedButton19"));
+
+    auto r = std::make_unique<TOvrum>();
+    EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"), "");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[0], "");
+    EXPECT_EQ(p.VociDi("TabControl7")[0], "");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
+    EXPECT_EQ(p.Cemento[0], "");
+    EXPECT_EQ(p.Indice("TabControl7"), 1);
+    EXPECT_EQ(p.Testo("Edit38"), "3.7");
+    EXPECT_FALSE(p.Abilitato("SpeedButton19"));
+    EditToVar(p, *r);
+    EXPECT_FALSE(r->UsatoCls[0]);
+    EXPECT_TRUE(r->UsatoCls[1]);
+    EXPECT_EQ(r->CarMat.Cemento[1], "3.7");
+    // Nothing selected: nothing deleted.
+    EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"), "");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
+
+    m.Cls(3).Nome = "C30/37";
+    m.Cls(3).Rck = 370;
+    AggiungiMateriali(p, m, "LB_Mat_Cls");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls"), m.caricaListaNomiMateriali(vantor2::TTipoMateriale::Cls));
+    EXPECT_EQ(p.VociDi("TabControl7"), p.VociDi("LB_Mat_Cls"));
+    EXPECT_EQ(p.Cemento[0], "3");
+    EXPECT_EQ(p.AcquaCongl[0], "150");
+    EXPECT_EQ(p.Cemento[1], "3.7");
+    EXPECT_EQ(p.Cemento[2], "4.5");
+    EXPECT_EQ(p.Indice("TabControl7"), 0);
+    EXPECT_EQ(p.Testo("Edit38"), "3");
+
+    // Imported: C25/30 is the model's.
+    r->Importato = true;
+    r->UsatoCls = {};
+    r->UsatoCls[1] = true;
+    p.Indici["LB_Mat_Cls"] = 1;
+    EXPECT_EQ(EliminaMateriale(p, *r, "LB_Mat_Cls"),
+              "Il materiale C25/30 è usato dal modello: la relazione deve descriverlo e non lo si può eliminare.");
+    EXPECT_EQ(p.VociDi("LB_Mat_Cls")[1], "C25/30");
+    EXPECT_EQ(p.Cemento[1], "3.7");
+
+    // The kind unticked disables its commands and list.
+    p.Indici["LB_Mat_Cls"] = 1;
+    p.Spunte["CheckBox1"] = false;
+    SpuntaTipoMateriale(p, "CheckBox1");
+    EXPECT_FALSE(p.Abilitato("SpeedButton18"));
+    EXPECT_FALSE(p.Abilitato("SpeedButton19"));
+    EXPECT_FALSE(p.Abilitato("LB_Mat_Cls"));
+    SelezionaMateriale(p, "LB_Mat_Cls");
+    EXPECT_FALSE(p.Abilitato("SpeedButton19"));
 }

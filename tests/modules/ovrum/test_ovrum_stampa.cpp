@@ -989,3 +989,37 @@ TEST(RelazioneGenerale, GiudizioNellOrdineDeiCapitoli)
         EXPECT_EQ(c2, k.scritto) << k.ext << " " << k.trave << k.pilastro;
     }
 }
+
+// The context of a run from the report window: the materials the record
+// uses, of the kinds ticked only; the title colour of the print settings;
+// the pictures left out told under one heading.
+TEST(ContestoStampa, DallaFinestraDellaRelazione)
+{
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    ed.Materiali.Cls(1).Nome = "C25/30";
+    ed.Materiali.Cls(2).Nome = "C30/37";
+    ed.Materiali.AcciaioArm(1).Nome = "B450C";
+    r->UsatoCls[1] = true;
+    r->UsatoAccArm[0] = true;
+    r->CarMat.UsatoCls = true;
+    r->CarMat.UsatoAccCls = false;
+    r->Imp.ColoreTesto = 1;
+    TRespComp resp;
+    TContestoStampa c = ContestoStampaRelazione(*r, ed, resp, "/tmp/lavoro", 2);
+    EXPECT_EQ(c.r, r.get());
+    EXPECT_EQ(c.editori, &ed);
+    EXPECT_EQ(c.resp, &resp);
+    EXPECT_EQ(c.cartellaLavoro, fs::path("/tmp/lavoro"));
+    EXPECT_EQ(c.colonnaGeologia, 2);
+    EXPECT_EQ(c.materiali[EM_Cls], std::vector<std::string>{"C30/37"});
+    EXPECT_TRUE(c.materiali[EM_AccArm].empty());
+    EXPECT_EQ(c.coloreTesto, ColoreListaImpostazioni(1));
+    EXPECT_EQ(MessaggioImmaginiRifiutate(c), "");
+    EXPECT_FALSE(ImmagineDaStampare(c, "../fuori.bmp", "Prospetto 1"));
+    EXPECT_FALSE(ImmagineDaStampare(c, "/etc/x.bmp", "Frontespizio"));
+    EXPECT_EQ(MessaggioImmaginiRifiutate(c),
+              "2 immagini non sono state stampate nella relazione:\n- Immagine di \"Prospetto 1\" non stampata: "
+              "\"../fuori.bmp\" non è un file della cartella di lavoro della relazione.\n- Immagine di "
+              "\"Frontespizio\" non stampata: \"/etc/x.bmp\" non è un file della cartella di lavoro della relazione.");
+}

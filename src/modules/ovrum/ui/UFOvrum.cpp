@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -46,6 +47,9 @@
 #include "modules/ovrum/UOvrumDatiImportati.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumOrdineCapitoli.h"
+#include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Zip.h"
@@ -192,9 +196,12 @@ void TFOvrum::CostruisciFinestra()
     connect(azione(azioni, QStringLiteral("Chiudituttolalbero1"), QStringLiteral("&Chiudi tutto l'albero")),
             &QAction::triggered, this, [this] { ChiudiTuttoLAlbero(); });
     QMenu* output = barra->addMenu(QStringLiteral("&Output"));
-    // The documents are written by the print settings' run, which this
-    // window does not hold yet: the commands are shown disabled.
-    azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale"))->setEnabled(false);
+    // The general report is written with the record's print settings; the
+    // materials document waits for its writer and is shown disabled.
+    connect(azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale")),
+            &QAction::triggered, this, [this] { RelazioneGeneraleClick(); });
+    connect(azione(output, QStringLiteral("OrdineCapitoli1"), QStringLiteral("&Ordine dei capitoli...")),
+            &QAction::triggered, this, [this] { OrdineCapitoliClick(); });
     azione(output, QStringLiteral("Relazionesuimateriali1"), QStringLiteral("R&elazione sui materiali"))->setEnabled(false);
     QMenu* help = barra->addMenu(QStringLiteral("&Help"));
     azione(help, QStringLiteral("Helpinlinea1"), QStringLiteral("&Help in linea"))->setEnabled(false);
@@ -379,6 +386,26 @@ void TFOvrum::CostruisciPannelli()
             form->addRow(Q(c.etichetta), riga);
             continue;
         }
+        if (const auto ft = std::find_if(FileTestoPannelli.begin(), FileTestoPannelli.end(),
+                                         [&](const TFileTestoPannello& f) { return c.nome == f.righe; });
+            ft != FileTestoPannelli.end()) {
+            // The text box, then the button that loads a text file into it
+            // and the name of the file loaded.
+            form->addRow(Q(c.etichetta), w);
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            auto* b = new QPushButton(QStringLiteral("Allega file txt"), riga);
+            b->setObjectName(QString::fromLatin1(ft->bottone));
+            auto* nome = new QLabel(QStringLiteral("..."), riga);
+            nome->setObjectName(QString::fromLatin1(ft->didascalia));
+            lr->addWidget(b);
+            lr->addWidget(nome, 1);
+            const std::string righe = ft->righe;
+            connect(b, &QPushButton::clicked, this, [this, righe, nome] { AllegaFileTesto(righe, nome); });
+            form->addRow(riga);
+            continue;
+        }
         if (c.nome == "CheckListBox6") {
             // The result views come from a folder of bitmaps.
             auto* b = new QPushButton(QStringLiteral("ALLEGA IMMAGINI"), form->parentWidget());
@@ -395,6 +422,43 @@ void TFOvrum::CostruisciPannelli()
                     vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
             });
             form->addRow(b);
+        }
+        if (const auto tm = std::find_if(TipiMaterialePannello.begin(), TipiMaterialePannello.end(),
+                                         [&](const TTipoMaterialePannello& t) { return c.nome == t.lista; });
+            tm != TipiMaterialePannello.end()) {
+            // The list, then its commands: the project's materials listed
+            // again, the selected one taken out of the report.
+            form->addRow(w);
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            const std::string lista = tm->lista;
+            auto* aggiungi = new QPushButton(QStringLiteral("Aggiungi"), riga);
+            aggiungi->setObjectName(QString::fromLatin1(tm->aggiungi));
+            aggiungi->setToolTip(QStringLiteral("Elenca di nuovo tutti i materiali di questo tipo del progetto"));
+            connect(aggiungi, &QPushButton::clicked, this, [this, lista] {
+                Gestore([this, lista](TPannelliOvrum& p) { AggiungiMateriali(p, editori_.Materiali, lista); });
+            });
+            auto* elimina = new QPushButton(QStringLiteral("Elimina"), riga);
+            elimina->setObjectName(QString::fromLatin1(tm->elimina));
+            elimina->setToolTip(QStringLiteral("Toglie dalla relazione il materiale selezionato"));
+            elimina->setEnabled(false);
+            connect(elimina, &QPushButton::clicked, this, [this, lista] {
+                std::string motivo;
+                Gestore([&](TPannelliOvrum& p) { motivo = EliminaMateriale(p, DatiRelazione(), lista); });
+                if (!motivo.empty())
+                    vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Informazione);
+            });
+            connect(static_cast<QListWidget*>(w), &QListWidget::itemClicked, this, [this, lista] {
+                Gestore([lista](TPannelliOvrum& p) { SelezionaMateriale(p, lista); });
+            });
+            controlli_[tm->aggiungi] = aggiungi;
+            controlli_[tm->elimina] = elimina;
+            lr->addWidget(aggiungi);
+            lr->addWidget(elimina);
+            lr->addStretch(1);
+            form->addRow(riga);
+            continue;
         }
         const bool soloCampo = c.tipo == TTipoControllo::Etichetta || c.tipo == TTipoControllo::Spunta ||
                                c.tipo == TTipoControllo::Opzione || c.tipo == TTipoControllo::Gruppo ||
@@ -580,8 +644,12 @@ void TFOvrum::InserisciArgomento()
     const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Inserire il nome dell'argomento", "Altro");
     if (!nome)
         return;
+    if (const std::string motivo = ArgomentoTroppoLungo(*nome); !motivo.empty()) {
+        vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Errore);
+        return;
+    }
     GrigliaCompetenzeInRecord();
-    RespComp.Argomento.insert(RespComp.Argomento.begin() + riga, Corta(*nome, 50));
+    RespComp.Argomento.insert(RespComp.Argomento.begin() + riga, *nome);
     RespComp.Committente.insert(RespComp.Committente.begin() + riga, false);
     RespComp.Progettista.insert(RespComp.Progettista.begin() + riga, false);
     ++RespComp.NumArg;
@@ -610,9 +678,31 @@ void TFOvrum::ModificaArgomento()
     const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Modificare l'argomento", it ? S(it->text()) : "");
     if (!nome)
         return;
-    it->setText(Q(Corta(*nome, 50)));
+    if (const std::string motivo = ArgomentoTroppoLungo(*nome); !motivo.empty()) {
+        vantor::dialoghi().Messaggio(motivo, vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    it->setText(Q(*nome));
     ControllaTabellaCompetenze();
     Modificato();
+}
+
+bool TFOvrum::AllegaFileTesto(const std::string& righe, QLabel* didascalia)
+{
+    const auto scelto = vantor::dialoghi().ScegliFileDaAprire(
+        "Allega file txt", {{"Documenti di testo (*.txt)", {"*.txt"}}}, cartellaArchivio_);
+    if (!scelto)
+        return false;
+    // Read apart: a file refused leaves the box and the modified mark alone.
+    TPannelliOvrum letto;
+    const std::string errore = CaricaFileTesto(letto, righe, *scelto);
+    if (!errore.empty()) {
+        vantor::dialoghi().Messaggio(errore, vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    Gestore([&](TPannelliOvrum& p) { p.Righe[righe] = letto.Linee(righe); });
+    didascalia->setText(Q(scelto->filename().string()));
+    return true;
 }
 
 bool TFOvrum::AllegaImmagine(const std::string& didascalia)
@@ -999,6 +1089,16 @@ void TFOvrum::ScriviControlli()
         if (!t.empty())
             pg.first->setTabText(pg.second, Q(t));
     }
+    // The materials' commands: a delete button is enabled only once a
+    // line of its list was chosen.
+    for (const auto& t : TipiMaterialePannello) {
+        if (QWidget* b = controlli_[t.aggiungi])
+            b->setEnabled(p.Abilitato(t.aggiungi) && p.Abilitato(t.lista));
+        if (QWidget* b = controlli_[t.elimina]) {
+            const auto e = p.Abilitati.find(t.elimina);
+            b->setEnabled(e != p.Abilitati.end() && e->second);
+        }
+    }
     caricamento_ = false;
 }
 
@@ -1257,6 +1357,14 @@ void TFOvrum::MostraDatiImportati()
 
 bool TFOvrum::ToolButton3Click()
 {
+    LeggiControlli();
+    // A text the archive would cut is refused before anything is written,
+    // so that the engineer shortens it himself.
+    const auto lunghi = TestiTroppoLunghi(pannelli_, DatiRelazione());
+    if (!lunghi.empty()) {
+        vantor::dialoghi().Messaggio(MessaggioTestiTroppoLunghi(lunghi), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
     EditToVar();
     bool nuovoNome = false;
     if (nuovoFile_) {
@@ -1292,6 +1400,67 @@ bool TFOvrum::ToolButton3Click()
         l->setText(Q(nomeFile_.string()));
     flagMod_ = false;
     return scritto;
+}
+
+fs::path TFOvrum::CartellaOrdini() const
+{
+    return cartellaProgramma_.empty() ? fs::path(S(QCoreApplication::applicationDirPath())) : cartellaProgramma_;
+}
+
+void TFOvrum::OrdineCapitoliClick()
+{
+    TFo_RiordCap f(CartellaOrdini(), this);
+    f.exec();
+}
+
+TEsitoRelazione TFOvrum::RelazioneGeneraleClick()
+{
+    EditToVar();
+    // The user's list of responsibilities is kept before every document,
+    // as when the window closes.
+    SalvaCompetenze();
+    TOvrum& r = DatiRelazione();
+    // A report whose print settings were never set (no body size) is
+    // written with the defaults, as the settings' "Default" gives them.
+    if (r.Imp.CarText == 0) {
+        const auto elementi = r.Elementi;
+        ImpostazioniDefault(r, S(windowTitle()), &elementi);
+    }
+    TContestoStampa c = ContestoStampaRelazione(r, editori_, RespComp, CartelleRelazione.CartellaLavoro,
+                                                pannelli_.Indice("TabControl8"));
+    QProgressDialog avanzamento(QStringLiteral("Creazione della relazione generale..."), QStringLiteral("Interrompi"), 0,
+                                0, this);
+    avanzamento.setWindowTitle(windowTitle());
+    avanzamento.setWindowModality(Qt::WindowModal);
+    avanzamento.setMinimumDuration(0);
+    c.interrompi = [&] {
+        QCoreApplication::processEvents();
+        return avanzamento.wasCanceled();
+    };
+    c.testoAvanzamento = [&](const std::string& t) { avanzamento.setLabelText(Q(t)); };
+    c.massimoBarra = [&](int n) { avanzamento.setMaximum(n); };
+    c.avanzaBarra = [&] { avanzamento.setValue(avanzamento.value() + 1); };
+    fs::path rtf = CartelleRelazione.NomeFileDati;
+    rtf += ".Relazione.rtf";
+    TEsitoRelazione esito = TEsitoRelazione::NonAperta;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const fs::path cartella = CartellaOrdini();
+        const OrdineCapitoli ordine = OrdineInVigore(cartella, LeggiIndiceOrdine(cartella));
+        esito = CreaRelazione(c, rtf, ordine, [](const std::string& domanda) {
+            return vantor::dialoghi().Domanda(domanda) == vantor::TRisposta::Si;
+        });
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+    avanzamento.reset();
+    // The pictures the run left out are told, also after a stop or an error.
+    const std::string rifiutate = MessaggioImmaginiRifiutate(c);
+    if (!rifiutate.empty())
+        vantor::dialoghi().Messaggio(rifiutate, vantor::TTipoMessaggio::Avviso);
+    return esito;
 }
 
 void TFOvrum::SalvaConNomeClick()

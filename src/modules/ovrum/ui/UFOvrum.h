@@ -16,6 +16,7 @@
 #include "modules/ovrum/UOvrumCapitoli.h"
 #include "modules/ovrum/UOvrumFile.h"
 #include "modules/ovrum/UOvrumPannelli.h"
+#include "modules/ovrum/UOvrumStampa.h"
 
 class QAction;
 class QButtonGroup;
@@ -67,6 +68,14 @@ public:
     // The save of the report archive ("Salva archivio"): asks the name the
     // first time. True when an archive was written.
     bool ToolButton3Click();
+    // "Relazione Generale" of the "Output" menu: the report written into
+    // the work folder in the chapter order in force and opened; the
+    // pictures left out are told afterwards.
+    TEsitoRelazione RelazioneGeneraleClick();
+    // "Ordine dei capitoli...": the chapter order window on the program's
+    // folder, where the orders are kept.
+    void OrdineCapitoliClick();
+    std::filesystem::path CartellaOrdini() const;
     // Marks the report changed (every control's change calls it).
     void Modificato();
     bool FlagMod() const { return flagMod_; }
@@ -100,6 +109,9 @@ public:
     // chosen, fitted into 600 x 600 when the user agrees, copied into the
     // work folder. False when nothing was attached.
     bool AllegaImmagine(const std::string& didascalia);
+    // "Allega file txt": a text file chosen into the text box `righe`, its
+    // name in `didascalia`; a file refused is told and changes nothing.
+    bool AllegaFileTesto(const std::string& righe, QLabel* didascalia);
     // Sliding (true) or switching the panels, for every window of the run.
     static bool PannelliAScomparsa;
 

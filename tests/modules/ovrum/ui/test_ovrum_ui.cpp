@@ -32,19 +32,26 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <regex>
 
 #include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "modules/ovrum/ui/UFOvrum.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
 #include "support/cartella_prova.h"
+#include "support/esegui_comando.h"
 
 using namespace ovrum;
 namespace fs = std::filesystem;
@@ -468,6 +475,233 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("..."));
             EXPECT_FALSE(fs::exists(lavoro / "sezione.bmp"));
         });
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// The general report from the "Output" menu on the framed example: written
+// into the work folder and opened; a picture the record names outside the
+// work folder (as a damaged archive may) is left out and told to the user
+// after the run. A text file loads into its text box; the model's
+// concrete is not deleted from the materials. A save with a one-line text longer than its field is
+// refused, naming it, and writes no archive; shortened, it is saved.
+TEST(FinestraRelazioneStampa, RelazioneEImmaginiRifiutate)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    std::vector<fs::path> aperti;
+    auto vecchioApri = vantor::InstallaApriConProgramma([&](const fs::path& f, bool) {
+        aperti.push_back(f);
+        return true;
+    });
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            C<QLabel>(w, "StaticText10")->setText(QStringLiteral("../fuori.bmp"));
+            // A topic added just before the run is in its responsibilities.
+            dialoghi->testi = {std::string("Collaudo in corso d'opera")};
+            w.InserisciArgomento();
+            ASSERT_EQ(w.GrigliaCompetenze()->rowCount(), 15);
+            w.GrigliaCompetenze()->item(14, 2)->setCheckState(Qt::Checked);
+            ASSERT_NE(w.findChild<QAction*>(QStringLiteral("RelazioneGenerale1")), nullptr);
+            EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("RelazioneGenerale1"))->isEnabled());
+            EXPECT_EQ(w.RelazioneGeneraleClick(), TEsitoRelazione::Creata);
+            const fs::path rtf = lavoro / "Archivio.rgc.Relazione.rtf";
+            EXPECT_TRUE(fs::is_regular_file(rtf));
+            EXPECT_EQ(aperti, std::vector<fs::path>{rtf});
+            EXPECT_TRUE(dialoghi->HaMostrato("Un'immagine non è stata stampata nella relazione:\n- Immagine di"));
+            EXPECT_TRUE(dialoghi->HaMostrato("\"../fuori.bmp\" non è un file della cartella di lavoro"));
+            ASSERT_GE(RespComp.NumArg, 15);
+            EXPECT_EQ(RespComp.Argomento[14], "Collaudo in corso d'opera");
+            EXPECT_TRUE(RespComp.Progettista[14]);  // ticked in the grid just before the run
+            {
+                std::ifstream in(rtf, std::ios::binary);
+                const std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                EXPECT_NE(t.find("Collaudo in corso d"), std::string::npos);
+            }
+            C<QLabel>(w, "StaticText10")->setText(QStringLiteral("..."));
+            dialoghi->mostrati.clear();
+
+            // "Localizzazione" before "Oggetto" in the chapter order window,
+            // saved under a new name: the next run writes those two
+            // chapters in that order, then the table of contents.
+            {
+                TFo_RiordCap o(w.CartellaOrdini(), &w);
+                o.show();
+                o.SpeedButton3Click();
+                for (const char* t : {"Localizzazione", "Oggetto"}) {
+                    auto l = o.AlberoBase()->findItems(QString::fromUtf8(t), Qt::MatchExactly | Qt::MatchRecursive);
+                    ASSERT_EQ(l.size(), 1);
+                    o.AlberoBase()->setCurrentItem(l[0]);
+                    o.SpeedButton2Click();
+                }
+                dialoghi->testi = {std::string("Breve")};
+                o.ToolButton4Click();
+                o.close();
+            }
+            aperti.clear();
+            EXPECT_EQ(w.RelazioneGeneraleClick(), TEsitoRelazione::Creata);
+            if (std::system("command -v unrtf >/dev/null 2>&1") == 0) {
+                const std::string testo =
+                    EseguiComando("unrtf --text '" + (lavoro / "Archivio.rgc.Relazione.rtf").string() + "' 2>/dev/null");
+                std::vector<std::string> titoli;
+                static const std::regex titolo(R"(^(\d+)\. ([^\t]*)\.\s*$)");
+                std::istringstream in(testo);
+                std::string riga;
+                std::smatch mm;
+                while (std::getline(in, riga))
+                    if (std::regex_match(riga, mm, titolo))
+                        titoli.push_back(mm[1].str() + ". " + mm[2].str());
+                EXPECT_EQ(titoli, (std::vector<std::string>{"1. Localizzazione", "2. Oggetto", "1. Localizzazione",
+                                                            "2. Oggetto"}))
+                    << testo.substr(0, 2000);
+            }
+            dialoghi->mostrati.clear();
+
+            // "Allega file txt" of the geology: the file's lines in the box,
+            // its name beside the button.
+            { std::ofstream(prog / "geologia.txt", std::ios::binary) << "Argille limose\r\nfalda a 3 m\r\n"; }
+            dialoghi->file = {prog / "geologia.txt"};
+            w.findChild<QPushButton*>(QStringLiteral("SpeedButton69"))->click();
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit20")->toPlainText(), QStringLiteral("Argille limose\nfalda a 3 m"));
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StaticText51"))->text(), QStringLiteral("geologia.txt"));
+            EXPECT_TRUE(w.FlagMod());
+
+            // The model's concrete, chosen in its list, enables "Elimina",
+            // which keeps it with the reason.
+            auto* cls = C<QListWidget>(w, "LB_Mat_Cls");
+            auto* elimina = w.findChild<QPushButton*>(QStringLiteral("SpeedButton19"));
+            ASSERT_NE(elimina, nullptr);
+            EXPECT_FALSE(elimina->isEnabled());
+            QListWidgetItem* c2530 = cls->findItems(QStringLiteral("C25/30"), Qt::MatchExactly).value(0);
+            ASSERT_NE(c2530, nullptr);
+            cls->setCurrentItem(c2530);
+            emit cls->itemClicked(c2530);
+            EXPECT_TRUE(elimina->isEnabled());
+            elimina->click();
+            EXPECT_TRUE(dialoghi->HaMostrato("Il materiale C25/30 è usato dal modello"));
+            EXPECT_FALSE(cls->findItems(QStringLiteral("C25/30"), Qt::MatchExactly).value(0)->isHidden());
+            EXPECT_FALSE(elimina->isEnabled());
+            dialoghi->mostrati.clear();
+
+            // 201 characters where the address keeps 200.
+            Scrivi(w, "Edit3", QString(201, QLatin1Char('v')));
+            dialoghi->file = {prog / "esempio.rgc"};
+            EXPECT_FALSE(w.ToolButton3Click());
+            EXPECT_TRUE(dialoghi->HaMostrato("La relazione non è stata salvata: un testo non si può conservare"));
+            EXPECT_TRUE(dialoghi->HaMostrato("- \"Indirizzo\" (Localizzazione): 201 caratteri, al più 200"));
+            EXPECT_FALSE(fs::exists(prog / "esempio.rgc"));
+            EXPECT_EQ(dialoghi->file.size(), 1u);  // refused before the name was asked
+            Scrivi(w, "Edit3", QString(200, QLatin1Char('v')));
+            EXPECT_TRUE(w.ToolButton3Click());
+            EXPECT_TRUE(fs::exists(prog / "esempio.rgc"));
+        });
+    }
+    vantor::InstallaApriConProgramma(std::move(vecchioApri));
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+// The chapter order window on a folder without orders: "impostazioni.imp"
+// with the 48 chapters is made and shown. "Soggetti interessati" moved up
+// and "Applica e Salva": the file holds codes 2, 1, 3, ... A list of
+// "Localizzazione" and "Oggetto" saved under a new name becomes the chosen
+// order (the index file names it), the one the report run takes. The
+// chosen file deleted after the question, the last one kept. Edits
+// declined on closing leave the chosen order as it was.
+TEST(FinestraOrdineCapitoli, ComandiEFile)
+{
+    cartella_prova::TCartellaProva prova;
+    const fs::path cartella = prova / "exe";
+    fs::create_directories(cartella);
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    {
+        TFo_RiordCap f(cartella);
+        f.show();
+        ASSERT_TRUE(fs::is_regular_file(cartella / "impostazioni.imp"));
+        EXPECT_EQ(f.ListaOrdini()->count(), 1);
+        EXPECT_EQ(f.Elenco().Voci().size(), 48u);
+        EXPECT_EQ(f.AlberoPersonalizzato()->topLevelItemCount(), 23);
+        EXPECT_EQ(f.AlberoBase()->topLevelItemCount(), 23);
+        EXPECT_FALSE(f.FlagMod());
+
+        f.AlberoPersonalizzato()->setCurrentItem(f.AlberoPersonalizzato()->topLevelItem(1));
+        f.MuoviCapitoloSu();
+        EXPECT_TRUE(f.FlagMod());
+        EXPECT_EQ(f.AlberoPersonalizzato()->currentItem()->text(0), QStringLiteral("Soggetti interessati"));
+        f.ToolButton3Click();
+        EXPECT_FALSE(f.FlagMod());
+        const auto salvato = LeggiOrdineCapitoli(cartella / "impostazioni.imp");
+        EXPECT_EQ(salvato.Codici[0], 2);
+        EXPECT_EQ(salvato.Codici[1], 1);
+        EXPECT_EQ(salvato.Codici[2], 3);
+        EXPECT_EQ(salvato.Titoli[0], "Soggetti interessati");
+
+        f.SpeedButton3Click();
+        EXPECT_TRUE(f.Elenco().Voci().empty());
+        for (const char* t : {"Localizzazione", "Oggetto"}) {
+            auto l = f.AlberoBase()->findItems(QString::fromUtf8(t), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(l.size(), 1);
+            f.AlberoBase()->setCurrentItem(l[0]);
+            f.SpeedButton2Click();
+        }
+        dialoghi->testi = {std::string("Breve")};
+        f.ToolButton4Click();
+        ASSERT_TRUE(fs::is_regular_file(cartella / "Breve.imp"));
+        const int indice = LeggiIndiceOrdine(cartella, -5);
+        ASSERT_GE(indice, 0);
+        EXPECT_EQ(f.ListaOrdini()->itemText(indice), QStringLiteral("Breve.imp"));
+        EXPECT_EQ(f.ListaOrdini()->currentIndex(), indice);
+        const auto breve = OrdineInVigore(cartella, indice);
+        EXPECT_EQ(breve.Codici[0], 3);
+        EXPECT_EQ(breve.Codici[1], 1);
+        EXPECT_EQ(breve.Codici[2], 0);
+
+        // Edits declined on closing: the chosen order reloaded.
+        f.AlberoPersonalizzato()->setCurrentItem(f.AlberoPersonalizzato()->topLevelItem(0));
+        f.SpeedButton1Click();
+        EXPECT_EQ(f.Elenco().Voci().size(), 1u);
+        dialoghi->risposte = {vantor::TRisposta::No};
+        f.close();
+        EXPECT_TRUE(dialoghi->HaMostrato("Salvare le modifiche a Breve.imp?"));
+        EXPECT_EQ(f.Elenco().Voci().size(), 2u);
+        EXPECT_FALSE(f.FlagMod());
+        EXPECT_EQ(LeggiOrdineCapitoli(cartella / "Breve.imp"), breve);
+    }
+    {
+        TFo_RiordCap f(cartella);
+        f.show();
+        EXPECT_EQ(f.ListaOrdini()->currentText(), QStringLiteral("Breve.imp"));
+        EXPECT_EQ(f.Elenco().Voci().size(), 2u);
+        dialoghi->risposte = {vantor::TRisposta::Si};
+        f.ToolButton1Click();
+        EXPECT_TRUE(dialoghi->HaMostrato("Eliminare definitivamente \"Breve.imp\"?"));
+        EXPECT_FALSE(fs::exists(cartella / "Breve.imp"));
+        EXPECT_EQ(f.ListaOrdini()->count(), 1);
+        EXPECT_EQ(LeggiIndiceOrdine(cartella, -5), 0);
+        dialoghi->mostrati.clear();
+        f.ToolButton1Click();
+        EXPECT_TRUE(dialoghi->HaMostrato("il file predefinito non può essere eliminato!"));
+        EXPECT_TRUE(fs::exists(cartella / "impostazioni.imp"));
+        dialoghi->mostrati.clear();
+        f.AlberoPersonalizzato()->setCurrentItem(nullptr);
+        f.SpeedButton1Click();
+        EXPECT_TRUE(dialoghi->HaMostrato("Selezionare l'elemento da eliminare"));
+        dialoghi->risposte = {vantor::TRisposta::No};
+        f.close();
     }
     vantor::InstallaDialoghi(std::move(vecchi));
 }

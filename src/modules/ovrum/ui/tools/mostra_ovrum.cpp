@@ -1,5 +1,6 @@
 // The general report's editor on an example project (to look at it):
-// mostra_ovrum [example name [chapter node [page [saved report]]]]. The
+// mostra_ovrum [example name [chapter node, or "ordine" for the chapter
+// order window [page [saved report]]]]. The
 // project is unpacked into a temporary folder, with the saved report
 // (".rgc") beside it when one is given; the chosen chapter is shown.
 #include <QApplication>
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movra"));
     const std::string esempio = argc > 1 ? argv[1] : "esempio";
-    const int nodo = argc > 2 ? std::stoi(argv[2]) : 0;
+    const bool ordine = argc > 2 && std::string(argv[2]) == "ordine";
+    const int nodo = argc > 2 && !ordine ? std::stoi(argv[2]) : 0;
     const int pagina = argc > 3 ? std::stoi(argv[3]) : 0;
     const fs::path tmp = fs::temp_directory_path() / ("mostra_ovrum-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
@@ -38,6 +40,10 @@ int main(int argc, char** argv)
     f.ImpostaCartellaArchivio(tmp);
     f.ImpostaCartellaProgramma(tmp);
     QTimer::singleShot(300, &f, [&] {
+        if (ordine) {
+            f.OrdineCapitoliClick();
+            return;
+        }
         f.SelezionaNodo(nodo);
         for (auto* t : f.Pannello(ovrum::NodiCapitoli()[static_cast<std::size_t>(nodo)].pannello)->findChildren<QTabWidget*>())
             t->setCurrentIndex(pagina);
