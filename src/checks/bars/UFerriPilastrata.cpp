@@ -683,18 +683,21 @@ TNodiStru fpLeggiNodiStru()
     return r;
 }
 
-// Joint stirrups inside a node where its check asks for them: the joint
-// was checked, is not confined by its beams and the check chose a spacing.
-void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n)
+// Joint stirrups inside a node where its check asks for them; whether its
+// beams confine it (the Eurocodes' own ties of such a joint are laid once
+// the pieces round it are known).
+void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n, vantor::TNormativa norma)
 {
     if (!s)
         return;
-    const auto& c = s->Confinamento_Slu;
-    if (c.Eseguita && !c.Confinato && c.Arm.Inter > 0 && c.Arm.fi > 0) {
+    uint8_t fi = 0;
+    float passo = 0;
+    if (StaffeNodoDaVerifica(*s, norma, fi, passo)) {
         n.StaffeNodo = true;
-        n.DiamStaffeNodo = c.Arm.fi;
-        n.PassoStaffeNodo = c.Arm.Inter;
+        n.DiamStaffeNodo = fi;
+        n.PassoStaffeNodo = passo;
     }
+    n.Confinato = static_cast<bool>(s->Confinato) && s->NumTra() > 0;
     n.Altezza = std::max(n.Altezza, s->Altezza());
 }
 
@@ -907,6 +910,65 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
     return true;
 }
 
+bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norma, uint8_t& fi, float& passo)
+{
+    const auto& c = s.Confinamento_Slu;
+    if (!c.Eseguita || !(c.Arm.Inter > 0) || c.Arm.fi == 0)
+        return false;
+    if (c.Confinato && norma != vantor::TNormativa::DM2018)
+        return false;
+    fi = c.Arm.fi;
+    passo = c.Arm.Inter;
+    return true;
+}
+
+bool StaffeNodoConfinatoPilastrata(vantor::TNormativa norma, const TPezzoPilastrata& sotto,
+                                   const TPezzoPilastrata* sopra, uint8_t& fi, float& passo)
+{
+    if (norma != vantor::TNormativa::Eurocodici)
+        return false;
+    // A piece whose detailing binds it, with the check's tie blocks.
+    auto vincolato = [](const TPezzoPilastrata& p) {
+        return p.ClasseDettagli != 0 && p.MatCls && !p.Esistente && p.NumColonna > 0 && p.Staffe.Dia > 0 &&
+               p.Staffe.NumBlocchi >= 1 && p.Staffe.NumBlocchi <= 3;
+    };
+    float s = 0;
+    uint8_t d = 0;
+    auto zona = [&](const TPezzoPilastrata& p, int blocco) {
+        const float q = p.Staffe.Passo(blocco);
+        if (!(q > 0))
+            return;
+        s = s > 0 ? std::min(s, q) : q;
+        d = std::max(d, p.Staffe.Dia);
+    };
+    if (vincolato(sotto))
+        zona(sotto, 1);
+    if (sopra && vincolato(*sopra))
+        zona(*sopra, sopra->Staffe.NumBlocchi);
+    if (!(s > 0) || d == 0)
+        return false;
+    fi = d;
+    passo = std::min(150.0f, 2 * s);
+    return true;
+}
+
+void StaffeNodiConfinatiPilastrata(TPilastrataDis& dis, vantor::TNormativa norma)
+{
+    for (std::size_t k = 1; k < dis.Nodi.size() && k <= dis.Pil.size(); ++k) {
+        auto& n = dis.Nodi[k];
+        if (!n.Confinato || n.StaffeNodo)
+            continue;
+        const auto* sopra = k < dis.Pil.size() && !dis.Pil[k].Interrotta ? &dis.Pil[k] : nullptr;
+        uint8_t fi = 0;
+        float passo = 0;
+        if (StaffeNodoConfinatoPilastrata(norma, dis.Pil[k - 1], sopra, fi, passo)) {
+            n.StaffeNodo = true;
+            n.DiamStaffeNodo = fi;
+            n.PassoStaffeNodo = passo;
+        }
+    }
+}
+
 void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
                           TPilastrataDis& dis, const TOpzioniFerriPilastrata& o)
 {
@@ -921,6 +983,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                              nubrel::TTipoCalcoloIndicatore::Progetto;
     const auto nodiStru = fpLeggiNodiStru();
     const auto plinti = fpLeggiPlinti();
+    const auto norma = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     auto c = std::make_unique<checkdata::TColonna>();
     struct TLetto {
         TPezzoPilastrata p;
@@ -1052,12 +1115,12 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         if (dis.Pil.empty() && plinti.Sotto(l.PNp, filo))
             piede.Plinto = true;
         if (dis.Pil.empty() || p.Interrotta) {
-            fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede);
+            fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede, norma);
             CalcolaTraviNodoPilastrata(modello, l.PNp, filo, dis.AngoloAstaRad, piede);
         }
         TNodoPilastrata testa;
         testa.Altezza = p.HTraveTesta;
-        fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa);
+        fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa, norma);
         CalcolaTraviNodoPilastrata(modello, l.PNt, filo, dis.AngoloAstaRad, testa);
         dis.AggiungiPilastro(p, testa);
         raggiunto = l.PNt;
@@ -1091,6 +1154,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                                      ZonaCriticaPilastrata(cod.Normativa, p.ClasseDettagli, std::max(p.Larg, p.Prof),
                                                            p.ZTesta - p.ZPiede - std::max(0.0f, p.HTraveTesta)));
     }
+    StaffeNodiConfinatiPilastrata(dis, cod.Normativa);
     dis.Altezza = dis.Pil.empty() ? 0 : dis.Pil.back().ZTesta - dis.Pil.front().ZPiede;
     GeneraFerriPilastrata(dis, o);
 }

@@ -21,6 +21,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TNodoStru;
+}
 
 namespace checks {
 
@@ -175,7 +178,18 @@ struct TNodoPilastrata {
     // hand without them counts its whole depth under every bar.
     std::vector<TTraveNodoPilastrata> Travi;
     bool TraviNote = false;
+    // The joint's record marks it confined by beams on its four sides (a
+    // node without beams is no beam-column joint: never marked here).
+    bool Confinato = false;
 };
+
+// The ties the joint check of record `s` asks for inside the joint under
+// code `norma`: a checked joint with a spacing and a diameter, not
+// confined, or confined under NTC 2018, which checks those too (its ties
+// are the ones the check counted on; NTC 2008 §7.4.6.2.3 waives the ties
+// of a confined joint, and its check does not run there). False, with
+// nothing set, else.
+bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norma, uint8_t& fi, float& passo);
 // The beams of the model at the node of fixed line `filo` on storey
 // `piano`: those running within 0.1 rad of the drawing plane's direction
 // `angolo` (rad) go to its right, those within 0.5 rad of the opposite one to
@@ -237,6 +251,22 @@ struct TPilastrataDis {
 // letter of the model: the checks' LunghezzaZonaCriticaColonna. 0 without
 // a side or a height.
 float ZonaCriticaPilastrata(vantor::TNormativa norma, char classe, float hc, float lc);
+
+// The ties of a joint confined on its four sides by beams between the
+// pieces `sotto` (its head in the joint) and `sopra` (its foot; none at the
+// top of a line) under the Eurocodes, whose check leaves such a joint out:
+// as a column's critical zones, their spacing doubled and 150 mm at most
+// (EN 1998-1 5.4.3.3(1)-(2)): twice the closer of the two critical zones'
+// spacings (the head block of the one below, the foot block of the one
+// above), of the thicker of their ties. Only where the seismic detailing
+// binds a piece it joins (ClasseDettagli, never an existing piece); false,
+// with nothing set, else.
+bool StaffeNodoConfinatoPilastrata(vantor::TNormativa norma, const TPezzoPilastrata& sotto,
+                                   const TPezzoPilastrata* sopra, uint8_t& fi, float& passo);
+// Lays those ties in each joint of the line its beams confine
+// (TNodoPilastrata::Confinato) and whose check asked for none; the line's
+// builder calls it once the pieces round each joint are known.
+void StaffeNodiConfinatiPilastrata(TPilastrataDis& dis, vantor::TNormativa norma);
 
 // Anchorage length (cm) of a column bar of diameter `fi` (mm) cast upright
 // (good bond): the beam lines' design anchorage for the piece's materials,

@@ -1365,6 +1365,13 @@ TEST(TabellaPilastri, StaffeDelleSovrapposizioniComeLaPilastrata)
             });
         }
         EXPECT_EQ(s.ZoneDiverse, diverse) << k;
+        // The head joint's ties as the line lays them in the joint.
+        const auto nodo = std::find_if(z.begin(), z.end(), [](const auto& q) { return q.Nodo; });
+        EXPECT_EQ(s.Testa.StaffeGiunto(), nodo != z.end()) << k;
+        if (nodo != z.end()) {
+            EXPECT_EQ(s.Testa.fi, nodo->Diametro) << k;
+            EXPECT_NEAR(s.Testa.Inter / 10, nodo->Passo, 1e-4) << k;
+        }
         EXPECT_EQ(std::count(testi.begin(), testi.end(), "Sovrapp. diverse: vedi pilastrate"), diverse ? 1 : 0) << k;
         diversi += diverse;
         if (!lap) {
