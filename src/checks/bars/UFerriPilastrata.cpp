@@ -169,6 +169,21 @@ float fpGamba(float resto, uint8_t fi)
     return std::max(resto, 5.0f * fi / 10.0f);
 }
 
+// The length (cm) past a joint's face that does not anchor a bar `fi` mm
+// of piece p where its seismic yielding reaches into the joint (the
+// piece's PenetrazioneNodo): 5 diameters; 0 else.
+float fpPenetrazione(const TPezzoPilastrata& p, uint8_t fi)
+{
+    return p.PenetrazioneNodo ? 5.0f * fi / 10.0f : 0.0f;
+}
+
+// The leg of a bar going `dentro` cm into a joint or the foundation for
+// the anchorage `anc`, the first 5 diameters not counted where they yield.
+float fpGambaNelNodo(const TPezzoPilastrata& p, float anc, float dentro, uint8_t fi)
+{
+    return fpGamba(anc - std::max(0.0f, dentro - fpPenetrazione(p, fi)), fi);
+}
+
 // The lap of bars that are not beside each other grows by the clear
 // space between them past 4 diameters or 5 cm (EN 1992-1-1 8.7.2(3)).
 float fpAllungoSovrapposizione(float libero, uint8_t fi)
@@ -455,7 +470,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             else if (!sotto) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
-                leg0 = p.Esistente ? 0.0f : fpGamba(anc - dentro, g.Diam);
+                leg0 = p.Esistente ? 0.0f : fpGambaNelNodo(p, anc, dentro, g.Diam);
             }
             auto barra = [&](int32_t num, float zIni, float gIni, bool lapSu) {
                 std::vector<checkdata::TPuntoFerro> v;
@@ -471,8 +486,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                     // 5 diameters past its face do not anchor where the
                     // seismic yielding of the bar reaches into it.
                     z1 = p.ZTesta - p.Cop;
-                    const float penetra = p.PenetrazioneNodo ? 5.0f * g.Diam / 10.0f : 0.0f;
-                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop - penetra), g.Diam);
+                    leg1 = fpGambaNelNodo(p, anc, p.HTraveTesta - p.Cop, g.Diam);
                 }
                 if (gIni > 0)
                     v.push_back({gIni, zIni});
@@ -519,7 +533,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                                   q.Forma != 'C' && pos.size() == static_cast<std::size_t>(g.Num);
                 if (!note) {
                     const float dentro = std::max(0.0f, p.HTravePiede - p.Cop);
-                    parte(g.Num, p.ZPiede - dentro, fpGamba(anc - dentro, g.Diam));
+                    parte(g.Num, p.ZPiede - dentro, fpGambaNelNodo(p, anc, dentro, g.Diam));
                 } else {
                     // Bars by the depth they go down, then the starters by
                     // their lap (cm, to the hundredth).
@@ -548,7 +562,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                         conta(richiami, lapSotto + fpAllungoSovrapposizione(libero, g.Diam));
                     }
                     for (const auto& [d, n] : giuProf)
-                        parte(n, p.ZPiede - d, fpGamba(anc - d, g.Diam));
+                        parte(n, p.ZPiede - d, fpGambaNelNodo(p, anc, d, g.Diam));
                     if (inAria > 0) {
                         // Their laps onto the starters past this piece's
                         // critical zone, as the bars beside them.
@@ -612,8 +626,11 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
         q.Anc = AncoraggioPilastrata(p, g.Diam);
         // Down by the anchorage, or to the bottom mesh with a foot for the
         // rest: a foot shorter than 5 diameters does not anchor as a bend.
-        q.Dentro = std::min(q.Anc, fondo);
-        q.Piede = fpGamba(q.Anc - q.Dentro, g.Diam);
+        // The first 5 diameters below the plinth's top do not anchor where
+        // the column's foot yields into it.
+        const float pen = fpPenetrazione(p, g.Diam);
+        q.Dentro = std::min(q.Anc + pen, fondo);
+        q.Piede = fpGambaNelNodo(p, q.Anc, q.Dentro, g.Diam);
         // A lap lies in the plinth's starter and in the first piece: the
         // column line's own rule for it.
         // The starters rise past the column's foot critical zone where its

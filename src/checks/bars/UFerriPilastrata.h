@@ -90,9 +90,11 @@ struct TPezzoPilastrata {
     // onto its bars are kept above the one at its foot.
     float ZonaCritica = 0;
     // A piece of a Eurocode model in class DCM or DCH whose detailing binds
-    // it: the anchorage of its bars in the head node is counted from 5
-    // diameters inside the node's face, where cyclic yielding has spoilt
-    // the bond (EN 1998-1 5.6.2.2(2)).
+    // it: the anchorage of its bars in a joint is counted from 5 diameters
+    // inside the joint's face, where cyclic yielding has spoilt the bond
+    // (EN 1998-1 5.6.2.2): in the head node, in the node below for bars
+    // going down into it (a larger piece over a smaller one), and at the
+    // foot of the line in the foundation or the plinth's starters.
     bool PenetrazioneNodo = false;
     std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
@@ -300,7 +302,8 @@ struct TRipresaPilastrata {
 // The starters of a line whose foot node stands on a plinth (none for a
 // line without the mark, or whose first piece is an existing one or has no
 // bars): anchored by `AncoraggioPilastrata` within `profondita` cm (the
-// plinth's depth from its top to the bottom mesh), lapped by
+// plinth's depth from its top to the bottom mesh; past 5 diameters below
+// its top where the first piece yields into it, PenetrazioneNodo), lapped by
 // `SovrapposizionePilastrata` above it, from the plinth's top or past the
 // first piece's foot critical zone as the laps between storeys.
 std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, float profondita,
