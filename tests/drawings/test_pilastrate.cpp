@@ -436,6 +436,49 @@ TEST(Pilastrate, StaffeDeiNodiConfinati)
     }
 }
 
+// A storey whose clear height of 250 cm cannot hold its two critical
+// zones and the 96 cm lap of its 16 mm bars keeps the lap at its floor: the
+// sheet says so under the drawing (riferimenti/pilastrate_note_zona_critica.py;
+// before, nothing told the site the lap stood in the critical zone).
+TEST(Pilastrate, NotaSovrapposizioneInZonaCritica)
+{
+    struct Caso {
+        float lcr;
+        bool nota;
+        float l;
+    };
+    const Caso casi[] = {{80, true, 256}, {70, false, 236}};
+    for (const auto& c : casi) {
+        auto d = Linea();
+        d.Pil[1].ZonaCritica = c.lcr;
+        checks::GeneraFerriPilastrata(d, {});
+        const auto v = checks::SovrapposizioniInZonaCritica(d);
+        ASSERT_EQ(v.size(), c.nota ? 1u : 0u) << c.lcr;
+        const std::string t = "Piano 2: sovrapposizione in zona critica (luce netta 250 < 2 lcr + l0 = " +
+                              std::to_string(static_cast<int>(c.l)) + " cm)";
+        if (c.nota) {
+            EXPECT_EQ(v[0].Pezzo, 1);
+            EXPECT_NEAR(v[0].Netta, 250, 1e-3);
+            EXPECT_NEAR(v[0].ZonaCritica, c.lcr, 1e-3);
+            EXPECT_NEAR(v[0].Lap, 96, 1e-3);
+            EXPECT_NEAR(2 * v[0].ZonaCritica + v[0].Lap, c.l, 1e-3);
+        }
+        TDisegno g;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(g.dis, nubrel::TInputMovra{}, d, tab);
+        EXPECT_EQ(g.Testi(t), c.nota ? 1 : 0) << t;
+        if (!c.nota)
+            continue;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+        fs::create_directories(dir);
+        ASSERT_TRUE(g.dxf.WriteDXF((dir / "nota_zona_critica.dxf").string(), false, 4, 12));
+        const auto esiti = controllo_dxf::ControllaTutti({dir / "nota_zona_critica.dxf"});
+        if (!esiti[0].saltato) {
+            EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+        }
+    }
+}
+
 // The storey levels on the dimension column: 0, 300, 600 and 900 each
 // written once (a piece's foot is the head of the one below: the level
 // "300" was written twice, one text over the other).

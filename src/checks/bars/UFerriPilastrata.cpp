@@ -927,6 +927,26 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
     return true;
 }
 
+std::vector<TSovrapposizioneZonaCritica> SovrapposizioniInZonaCritica(const TPilastrataDis& dis)
+{
+    std::vector<TSovrapposizioneZonaCritica> r;
+    for (const auto& l : dis.Sovrapposizioni) {
+        if (l.Pezzo < 0 || l.Pezzo >= dis.NumPil())
+            continue;
+        const auto& p = dis.Pil[static_cast<std::size_t>(l.Pezzo)];
+        if (!(p.ZonaCritica > 0) || !(l.Da < p.ZPiede + p.ZonaCritica - 1e-3f))
+            continue;
+        const float lap = l.A - l.Da;
+        auto it = std::find_if(r.begin(), r.end(), [&](const auto& q) { return q.Pezzo == l.Pezzo; });
+        if (it == r.end())
+            r.push_back({l.Pezzo, p.ZTesta - p.ZPiede - std::max(0.0f, p.HTraveTesta), p.ZonaCritica, lap});
+        else
+            it->Lap = std::max(it->Lap, lap);
+    }
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.Pezzo < b.Pezzo; });
+    return r;
+}
+
 bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norma, uint8_t& fi, float& passo)
 {
     const auto& c = s.Confinamento_Slu;

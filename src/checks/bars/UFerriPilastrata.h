@@ -248,6 +248,17 @@ struct TPilastrataDis {
     float Base(int i) const { return Pil[static_cast<std::size_t>(i)].ZPiede - Pil.front().ZPiede; }
 };
 
+// A piece whose clear height (less its head node's depth) cannot hold its
+// two critical zones and a lap between them, so that a lap of the line's
+// bars stays at its floor inside the foot critical zone: the piece
+// (0-based), its clear height, its critical zone and the longest lap
+// there, cm. From the line's laps (Sovrapposizioni), one a piece.
+struct TSovrapposizioneZonaCritica {
+    int32_t Pezzo = 0;
+    float Netta = 0, ZonaCritica = 0, Lap = 0;
+};
+std::vector<TSovrapposizioneZonaCritica> SovrapposizioniInZonaCritica(const TPilastrataDis& dis);
+
 // The critical zone at each end of a column, cm, from its section's larger
 // side hc and its clear height lc (cm), for the code and the ductility
 // letter of the model: the checks' LunghezzaZonaCriticaColonna. 0 without
