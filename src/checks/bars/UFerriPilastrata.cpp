@@ -1191,7 +1191,10 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                                      ZonaCriticaPilastrata(cod.Normativa, p.ClasseDettagli, std::max(p.Larg, p.Prof),
                                                            p.ZTesta - p.ZPiede - std::max(0.0f, p.HTraveTesta)));
     }
-    StaffeNodiConfinatiPilastrata(dis, cod.Normativa);
+    // A confined joint of a new building (an assessment checks its joints
+    // by the rules of existing frames).
+    if (!valutazione)
+        StaffeNodiConfinatiPilastrata(dis, cod.Normativa);
     dis.Altezza = dis.Pil.empty() ? 0 : dis.Pil.back().ZTesta - dis.Pil.front().ZPiede;
     GeneraFerriPilastrata(dis, o);
 }
