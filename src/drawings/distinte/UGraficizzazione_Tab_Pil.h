@@ -32,11 +32,11 @@ namespace drawings {
 // detailing too), and its height.
 struct TNodoTabPil {
     bool StaffePilSup = false, Eseguita = false, Confinato = false;
-    bool Giunto = false; // joint stirrups fi/Inter inside the node
     uint8_t fi = 0;  // mm
     float Inter = 0; // mm
     float Altezza = 0; // cm
     bool EsitoVerifiche = false; // the node's checks passed
+    bool Giunto = false; // joint stirrups fi/Inter inside the node
     bool StaffeGiunto() const; // joint stirrups at a spacing of 1 cm or more
 };
 
