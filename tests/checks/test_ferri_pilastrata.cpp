@@ -951,7 +951,8 @@ TEST(GeneraFerriPilastrata, RipreseDelPlintoFuoriDallaZonaCritica)
 
 // The last storey's bars anchored in the head node: counted from its face,
 // or, in the Eurocode's medium and high classes, from 5 diameters inside
-// it (the yield penetration), the leg taking what is lost.
+// it (the yield penetration), the leg taking what is lost; the same for
+// the first storey's bars into the foundation and for a plinth's starters.
 TEST(GeneraFerriPilastrata, PenetrazioneDelloSnervamentoNelNodoDiTesta)
 {
     struct Caso {
@@ -977,5 +978,47 @@ TEST(GeneraFerriPilastrata, PenetrazioneDelloSnervamentoNelNodoDiTesta)
             ++viste;
         }
         EXPECT_EQ(viste, 2) << c.nome;
+
+        // At the foot of the line, into a foundation 50 cm deep: the same
+        // legs as at the head (before, counted from the face whatever the
+        // class).
+        auto bassa = TrePiani();
+        bassa[0].HTravePiede = 50;
+        for (auto& p : bassa)
+            p.PenetrazioneNodo = c.penetra;
+        TPilastrataDis f;
+        GeneraFerriPilastrata(bassa, f);
+        int piedi = 0;
+        for (std::size_t b = 0; b < f.Ferri.size(); ++b) {
+            const auto& q = f.Ferri[b];
+            if (f.FerriPiano[b] != 1)
+                continue;
+            ASSERT_GE(q.Nv, 2) << c.nome;
+            EXPECT_NEAR(q.Vertici[1].x, q.fi == 16 ? c.gamba16 : c.gamba14, 1e-3) << c.nome;
+            EXPECT_NEAR(q.Vertici[1].y, -47, 1e-3) << c.nome;
+            ++piedi;
+        }
+        EXPECT_EQ(piedi, 2) << c.nome;
+
+        // On a plinth 60 cm deep to its mesh: its starters go down as far as
+        // the anchorage and the 5 diameters allow, the foot the rest.
+        TPilastrataDis d2;
+        for (auto p : TrePiani()) {
+            p.NumColonna = p.Piano;
+            p.MatCls = true;
+            p.Larg = p.Prof = 50;
+            p.PenetrazioneNodo = c.penetra;
+            TNodoPilastrata testa;
+            testa.Altezza = 50;
+            d2.AggiungiPilastro(p, testa);
+        }
+        d2.Nodi.front().Plinto = true;
+        GeneraFerriPilastrata(d2, {});
+        const auto r = RipresePilastrata(d2, 60, {});
+        ASSERT_EQ(r.size(), 2u) << c.nome;
+        for (const auto& q : r) {
+            EXPECT_NEAR(q.Dentro, q.fi == 16 || c.penetra ? 60 : 56, 1e-3) << c.nome;
+            EXPECT_NEAR(q.Piede, q.fi == 16 ? (c.penetra ? 12 : 8) : (c.penetra ? 7 : 0), 1e-3) << c.nome;
+        }
     }
 }

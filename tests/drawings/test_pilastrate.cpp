@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
@@ -267,7 +268,8 @@ TEST(Pilastrate, AnelloDelPilastroCircolare)
 // head blocks of 6 rows each (7 the line's top block: a block's top row,
 // where the next zone starts, is that zone's), one set at every row, each
 // tie by its one length, 43 cm across the 30 and 53 across the 40 (before:
-// in no schedule and no bill). None for an existing piece, drawn with the ties it has.
+// in no schedule and no bill); and at each row of the joint ties. None for
+// an existing piece, drawn with the ties it has.
 TEST(Pilastrate, LegatureDelCodiceNelleZoneCritiche)
 {
     auto piu = Linea();
@@ -275,22 +277,31 @@ TEST(Pilastrate, LegatureDelCodiceNelleZoneCritiche)
     piu.Pil[1].Sezioni[2].NumMonconiAB = 2;
     piu.Pil[1].Sezioni[2].NumFerriContInf = piu.Pil[1].Sezioni[2].NumFerriContSup = 2;
     const std::array<std::pair<int, int>, 3> attese = {{{24, 12}, {18, 12}, {13, 13}}};
+    // And the same ties round the head's bars at each of the 6 rows of the
+    // 10 mm joint ties of storeys 1 and 2 (riferimenti/
+    // pilastrate_nodi_confinati.py): 47 and 57 cm long (before: none, the
+    // joint billed with the hoops alone).
+    const std::array<std::pair<int, int>, 3> nodo = {{{12, 6}, {6, 6}, {0, 0}}};
     for (int i = 0; i < 3; ++i) {
-        int corte = 0, lunghe = 0;
+        int corte = 0, lunghe = 0, corteNodo = 0, lungheNodo = 0;
         for (const auto& l : checks::LegatureZoneCritichePilastro(piu, i, nubrel::TInputMovra{})) {
-            EXPECT_EQ(l.Diametro, 8);
             const double gamba = std::hypot(l.B.X - l.A.X, l.B.Y - l.A.Y);
-            if (l.Lunghezza == 43) {
-                EXPECT_NEAR(gamba, 210, 0.05);
+            EXPECT_NEAR(gamba, l.Lunghezza == 43 || l.Lunghezza == 47 ? 210 : 310, 0.05) << l.Lunghezza;
+            if (l.Diametro == 8 && l.Lunghezza == 43)
                 corte += l.Numero;
-            } else if (l.Lunghezza == 53) {
-                EXPECT_NEAR(gamba, 310, 0.05);
+            else if (l.Diametro == 8 && l.Lunghezza == 53)
                 lunghe += l.Numero;
-            } else
-                ADD_FAILURE() << "legatura lunga " << l.Lunghezza;
+            else if (l.Diametro == 10 && l.Lunghezza == 47)
+                corteNodo += l.Numero;
+            else if (l.Diametro == 10 && l.Lunghezza == 57)
+                lungheNodo += l.Numero;
+            else
+                ADD_FAILURE() << "legatura di " << int(l.Diametro) << " lunga " << l.Lunghezza;
         }
         EXPECT_EQ(corte, attese[static_cast<std::size_t>(i)].first) << i;
         EXPECT_EQ(lunghe, attese[static_cast<std::size_t>(i)].second) << i;
+        EXPECT_EQ(corteNodo, nodo[static_cast<std::size_t>(i)].first) << i;
+        EXPECT_EQ(lungheNodo, nodo[static_cast<std::size_t>(i)].second) << i;
     }
     auto esistente = piu;
     esistente.Pil[0].Esistente = true;
@@ -298,6 +309,174 @@ TEST(Pilastrate, LegatureDelCodiceNelleZoneCritiche)
     EXPECT_TRUE(LegatureSezionePilastro(esistente, 0, LeggiArmaturaSezionePilastro(esistente, 0, 0),
                                         nubrel::TInputMovra{})
                     .empty());
+}
+
+// The ties through a joint: those its check asks for, by the code (NTC
+// 2018 checks confined joints too and draws their ties; NTC 2008 waives a
+// confined joint's; the Eurocode check leaves it out), and, under the
+// Eurocodes, a joint its beams confine on four sides by the detailing:
+// twice the closer critical-zone spacing of the two pieces, 150 mm at most,
+// of the thicker ties (riferimenti/pilastrate_nodi_confinati.py; before,
+// such a joint had no tie on the sheet nor in the bill). Each joint row
+// also holds the head's cross-ties; the sheet passes the DXF check.
+TEST(Pilastrate, StaffeDeiNodiConfinati)
+{
+    using N = vantor::TNormativa;
+    struct CasoRecord {
+        N norma;
+        bool confinato, eseguita, attese;
+    };
+    const CasoRecord record[] = {
+        {N::DM2018, false, true, true}, {N::DM2018, true, true, true},      {N::DM2008, true, true, false},
+        {N::DM2008, false, true, true}, {N::Eurocodici, true, false, false}, {N::Eurocodici, false, true, true},
+        {N::DM2018, false, false, false},
+    };
+    for (const auto& c : record) {
+        checkdata::TNodoStru n;
+        n.Confinato = c.confinato;
+        n.Confinamento_Slu.Confinato = c.confinato;
+        n.Confinamento_Slu.Eseguita = c.eseguita;
+        n.Confinamento_Slu.Arm.fi = 10;
+        n.Confinamento_Slu.Arm.Inter = 80;
+        uint8_t fi = 0;
+        float passo = 0;
+        EXPECT_EQ(checks::StaffeNodoDaVerifica(n, c.norma, fi, passo), c.attese)
+            << static_cast<int>(c.norma) << c.confinato << c.eseguita;
+        EXPECT_EQ(fi, c.attese ? 10 : 0);
+        EXPECT_EQ(passo, c.attese ? 80.0f : 0.0f);
+    }
+
+    // The drawing's line, its nodes confined and without the check's ties.
+    auto base = Linea();
+    for (std::size_t k = 1; k <= 3; ++k) {
+        base.Nodi[k] = {};
+        base.Nodi[k].Altezza = 50;
+        base.Nodi[k].Confinato = true;
+    }
+    for (auto& p : base.Pil)
+        p.ClasseDettagli = 'B';
+    base.Pil[0].Staffe.SetZona(1, 70, 600);
+    base.Pil[1].Staffe.Dia = 10;
+    base.Pil[1].Staffe.SetZona(3, 60, 600);
+    base.Pil[1].Staffe.SetZona(1, 90, 600);
+    base.Pil[2].Staffe.SetZona(3, 100, 600);
+    base.Pil[2].Staffe.SetZona(1, 80, 600);
+    struct TNodo {
+        uint8_t fi;
+        float passo; // mm, 0 none
+    };
+    struct CasoLinea {
+        const char* nome;
+        N norma;
+        std::function<void(checks::TPilastrataDis&)> cambia;
+        std::array<TNodo, 3> nodi;
+    };
+    const CasoLinea casi[] = {
+        {"Eurocode", N::Eurocodici, [](checks::TPilastrataDis&) {}, {{{10, 120}, {10, 150}, {8, 150}}}},
+        {"storey 3 not bound", N::Eurocodici, [](checks::TPilastrataDis& d) { d.Pil[2].ClasseDettagli = 0; },
+         {{{10, 120}, {10, 150}, {0, 0}}}},
+        {"node 1 not confined", N::Eurocodici, [](checks::TPilastrataDis& d) { d.Nodi[1].Confinato = false; },
+         {{{0, 0}, {10, 150}, {8, 150}}}},
+        {"NTC 2018: the check's ties alone", N::DM2018, [](checks::TPilastrataDis&) {}, {{{0, 0}, {0, 0}, {0, 0}}}},
+        {"NTC 2008", N::DM2008, [](checks::TPilastrataDis&) {}, {{{0, 0}, {0, 0}, {0, 0}}}},
+        {"no seismic detailing", N::Eurocodici,
+         [](checks::TPilastrataDis& d) {
+             for (auto& p : d.Pil)
+                 p.ClasseDettagli = 0;
+         },
+         {{{0, 0}, {0, 0}, {0, 0}}}},
+    };
+    for (const auto& c : casi) {
+        auto d = base;
+        c.cambia(d);
+        checks::StaffeNodiConfinatiPilastrata(d, c.norma);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& n = d.Nodi[k + 1];
+            const auto& a = c.nodi[k];
+            EXPECT_EQ(n.StaffeNodo, a.passo > 0) << c.nome << " node " << k + 1;
+            EXPECT_EQ(n.DiamStaffeNodo, a.fi) << c.nome << " node " << k + 1;
+            EXPECT_FLOAT_EQ(n.PassoStaffeNodo, a.passo) << c.nome << " node " << k + 1;
+        }
+    }
+
+    auto d = base;
+    checks::StaffeNodiConfinatiPilastrata(d, N::Eurocodici);
+    const char* testi[] = {"\xC3\xB8" "10/12", "\xC3\xB8" "10/15", "\xC3\xB8" "8/15"};
+    for (int i = 0; i < 3; ++i) {
+        const auto z = CalcolaZoneStaffePilastro(d, i);
+        ASSERT_FALSE(z.empty()) << i;
+        EXPECT_TRUE(z.back().Nodo) << i;
+        EXPECT_NEAR(z.back().Lunghezza, 47, 1e-3) << i;
+        EXPECT_EQ(z.back().Righe(), 4) << i;
+        EXPECT_EQ(z.back().Testo(), testi[i]) << i;
+        const auto r = checks::RigheStaffePilastro(d, i);
+        EXPECT_EQ(r.RigheNodo, 4) << i;
+    }
+    // Storey 1's 4 joint rows: 8 ties across the 30 and 4 across the 40, of 10 mm.
+    int corte = 0, lunghe = 0;
+    for (const auto& l : checks::LegatureZoneCritichePilastro(d, 0, nubrel::TInputMovra{}))
+        if (l.Diametro == 10 && l.Lunghezza == 47)
+            corte += l.Numero;
+        else if (l.Diametro == 10)
+            lunghe += l.Numero;
+    EXPECT_EQ(corte, 8);
+    EXPECT_EQ(lunghe, 4);
+
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    for (const char* m : testi)
+        EXPECT_EQ(t.Testi(m), 1) << m;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+    fs::create_directories(dir);
+    ASSERT_TRUE(t.dxf.WriteDXF((dir / "nodi_confinati.dxf").string(), false, 4, 12));
+    const auto esiti = controllo_dxf::ControllaTutti({dir / "nodi_confinati.dxf"});
+    if (!esiti[0].saltato) {
+        EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+    }
+}
+
+// A storey whose clear height of 250 cm cannot hold its two critical
+// zones and the 96 cm lap of its 16 mm bars keeps the lap at its floor: the
+// sheet says so under the drawing (riferimenti/pilastrate_note_zona_critica.py;
+// before, nothing told the site the lap stood in the critical zone).
+TEST(Pilastrate, NotaSovrapposizioneInZonaCritica)
+{
+    struct Caso {
+        float lcr;
+        bool nota;
+        float l;
+    };
+    const Caso casi[] = {{80, true, 256}, {70, false, 236}};
+    for (const auto& c : casi) {
+        auto d = Linea();
+        d.Pil[1].ZonaCritica = c.lcr;
+        checks::GeneraFerriPilastrata(d, {});
+        const auto v = checks::SovrapposizioniInZonaCritica(d);
+        ASSERT_EQ(v.size(), c.nota ? 1u : 0u) << c.lcr;
+        const std::string t = "Piano 2: sovrapposizione in zona critica (luce netta 250 < 2 lcr + l0 = " +
+                              std::to_string(static_cast<int>(c.l)) + " cm)";
+        if (c.nota) {
+            EXPECT_EQ(v[0].Pezzo, 1);
+            EXPECT_NEAR(v[0].Netta, 250, 1e-3);
+            EXPECT_NEAR(v[0].ZonaCritica, c.lcr, 1e-3);
+            EXPECT_NEAR(v[0].Lap, 96, 1e-3);
+            EXPECT_NEAR(2 * v[0].ZonaCritica + v[0].Lap, c.l, 1e-3);
+        }
+        TDisegno g;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(g.dis, nubrel::TInputMovra{}, d, tab);
+        EXPECT_EQ(g.Testi(t), c.nota ? 1 : 0) << t;
+        if (!c.nota)
+            continue;
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+        fs::create_directories(dir);
+        ASSERT_TRUE(g.dxf.WriteDXF((dir / "nota_zona_critica.dxf").string(), false, 4, 12));
+        const auto esiti = controllo_dxf::ControllaTutti({dir / "nota_zona_critica.dxf"});
+        if (!esiti[0].saltato) {
+            EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+        }
+    }
 }
 
 // The storey levels on the dimension column: 0, 300, 600 and 900 each

@@ -300,7 +300,9 @@ namespace pilastrate_ancoraggi {
 // The ties the bill lists for the columns of the lines are the rows their
 // sheets draw, line by line: the blocks cut along the laps and the ties
 // through the joints the joint check asks for, each row every hoop and tie
-// of the section, and the code's cross-ties of the critical zones; a row
+// of the section, and the code's cross-ties of the critical zones and of
+// the joints' rows (frame example 3 047 before, 4 027 now: 980 cross-ties
+// in its 182 joint rows; plinths 3 163, now 4 223); a row
 // where two zones meet is one tie. In the plinths example the laps of its
 // 16 mm bars add some. Frame line 1 by hand: riferimenti/pilastrate_staffe.py.
 TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)

@@ -169,6 +169,21 @@ float fpGamba(float resto, uint8_t fi)
     return std::max(resto, 5.0f * fi / 10.0f);
 }
 
+// The length (cm) past a joint's face that does not anchor a bar `fi` mm
+// of piece p where its seismic yielding reaches into the joint (the
+// piece's PenetrazioneNodo): 5 diameters; 0 else.
+float fpPenetrazione(const TPezzoPilastrata& p, uint8_t fi)
+{
+    return p.PenetrazioneNodo ? 5.0f * fi / 10.0f : 0.0f;
+}
+
+// The leg of a bar going `dentro` cm into a joint or the foundation for
+// the anchorage `anc`, the first 5 diameters not counted where they yield.
+float fpGambaNelNodo(const TPezzoPilastrata& p, float anc, float dentro, uint8_t fi)
+{
+    return fpGamba(anc - std::max(0.0f, dentro - fpPenetrazione(p, fi)), fi);
+}
+
 // The lap of bars that are not beside each other grows by the clear
 // space between them past 4 diameters or 5 cm (EN 1992-1-1 8.7.2(3)).
 float fpAllungoSovrapposizione(float libero, uint8_t fi)
@@ -455,7 +470,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             else if (!sotto) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
-                leg0 = p.Esistente ? 0.0f : fpGamba(anc - dentro, g.Diam);
+                leg0 = p.Esistente ? 0.0f : fpGambaNelNodo(p, anc, dentro, g.Diam);
             }
             auto barra = [&](int32_t num, float zIni, float gIni, bool lapSu) {
                 std::vector<checkdata::TPuntoFerro> v;
@@ -471,8 +486,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                     // 5 diameters past its face do not anchor where the
                     // seismic yielding of the bar reaches into it.
                     z1 = p.ZTesta - p.Cop;
-                    const float penetra = p.PenetrazioneNodo ? 5.0f * g.Diam / 10.0f : 0.0f;
-                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop - penetra), g.Diam);
+                    leg1 = fpGambaNelNodo(p, anc, p.HTraveTesta - p.Cop, g.Diam);
                 }
                 if (gIni > 0)
                     v.push_back({gIni, zIni});
@@ -519,7 +533,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                                   q.Forma != 'C' && pos.size() == static_cast<std::size_t>(g.Num);
                 if (!note) {
                     const float dentro = std::max(0.0f, p.HTravePiede - p.Cop);
-                    parte(g.Num, p.ZPiede - dentro, fpGamba(anc - dentro, g.Diam));
+                    parte(g.Num, p.ZPiede - dentro, fpGambaNelNodo(p, anc, dentro, g.Diam));
                 } else {
                     // Bars by the depth they go down, then the starters by
                     // their lap (cm, to the hundredth).
@@ -548,7 +562,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                         conta(richiami, lapSotto + fpAllungoSovrapposizione(libero, g.Diam));
                     }
                     for (const auto& [d, n] : giuProf)
-                        parte(n, p.ZPiede - d, fpGamba(anc - d, g.Diam));
+                        parte(n, p.ZPiede - d, fpGambaNelNodo(p, anc, d, g.Diam));
                     if (inAria > 0) {
                         // Their laps onto the starters past this piece's
                         // critical zone, as the bars beside them.
@@ -612,8 +626,11 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
         q.Anc = AncoraggioPilastrata(p, g.Diam);
         // Down by the anchorage, or to the bottom mesh with a foot for the
         // rest: a foot shorter than 5 diameters does not anchor as a bend.
-        q.Dentro = std::min(q.Anc, fondo);
-        q.Piede = fpGamba(q.Anc - q.Dentro, g.Diam);
+        // The first 5 diameters below the plinth's top do not anchor where
+        // the column's foot yields into it.
+        const float pen = fpPenetrazione(p, g.Diam);
+        q.Dentro = std::min(q.Anc + pen, fondo);
+        q.Piede = fpGambaNelNodo(p, q.Anc, q.Dentro, g.Diam);
         // A lap lies in the plinth's starter and in the first piece: the
         // column line's own rule for it.
         // The starters rise past the column's foot critical zone where its
@@ -683,18 +700,21 @@ TNodiStru fpLeggiNodiStru()
     return r;
 }
 
-// Joint stirrups inside a node where its check asks for them: the joint
-// was checked, is not confined by its beams and the check chose a spacing.
-void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n)
+// Joint stirrups inside a node where its check asks for them; whether its
+// beams confine it (the Eurocodes' own ties of such a joint are laid once
+// the pieces round it are known).
+void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n, vantor::TNormativa norma)
 {
     if (!s)
         return;
-    const auto& c = s->Confinamento_Slu;
-    if (c.Eseguita && !c.Confinato && c.Arm.Inter > 0 && c.Arm.fi > 0) {
+    uint8_t fi = 0;
+    float passo = 0;
+    if (StaffeNodoDaVerifica(*s, norma, fi, passo)) {
         n.StaffeNodo = true;
-        n.DiamStaffeNodo = c.Arm.fi;
-        n.PassoStaffeNodo = c.Arm.Inter;
+        n.DiamStaffeNodo = fi;
+        n.PassoStaffeNodo = passo;
     }
+    n.Confinato = static_cast<bool>(s->Confinato) && s->NumTra() > 0;
     n.Altezza = std::max(n.Altezza, s->Altezza());
 }
 
@@ -907,6 +927,85 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
     return true;
 }
 
+std::vector<TSovrapposizioneZonaCritica> SovrapposizioniInZonaCritica(const TPilastrataDis& dis)
+{
+    std::vector<TSovrapposizioneZonaCritica> r;
+    for (const auto& l : dis.Sovrapposizioni) {
+        if (l.Pezzo < 0 || l.Pezzo >= dis.NumPil())
+            continue;
+        const auto& p = dis.Pil[static_cast<std::size_t>(l.Pezzo)];
+        if (!(p.ZonaCritica > 0) || !(l.Da < p.ZPiede + p.ZonaCritica - 1e-3f))
+            continue;
+        const float lap = l.A - l.Da;
+        auto it = std::find_if(r.begin(), r.end(), [&](const auto& q) { return q.Pezzo == l.Pezzo; });
+        if (it == r.end())
+            r.push_back({l.Pezzo, p.ZTesta - p.ZPiede - std::max(0.0f, p.HTraveTesta), p.ZonaCritica, lap});
+        else
+            it->Lap = std::max(it->Lap, lap);
+    }
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.Pezzo < b.Pezzo; });
+    return r;
+}
+
+bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norma, uint8_t& fi, float& passo)
+{
+    const auto& c = s.Confinamento_Slu;
+    if (!c.Eseguita || !(c.Arm.Inter > 0) || c.Arm.fi == 0)
+        return false;
+    if (c.Confinato && norma != vantor::TNormativa::DM2018)
+        return false;
+    fi = c.Arm.fi;
+    passo = c.Arm.Inter;
+    return true;
+}
+
+bool StaffeNodoConfinatoPilastrata(vantor::TNormativa norma, const TPezzoPilastrata& sotto,
+                                   const TPezzoPilastrata* sopra, uint8_t& fi, float& passo)
+{
+    if (norma != vantor::TNormativa::Eurocodici)
+        return false;
+    // A piece whose detailing binds it, with the check's tie blocks.
+    auto vincolato = [](const TPezzoPilastrata& p) {
+        return p.ClasseDettagli != 0 && p.MatCls && !p.Esistente && p.NumColonna > 0 && p.Staffe.Dia > 0 &&
+               p.Staffe.NumBlocchi >= 1 && p.Staffe.NumBlocchi <= 3;
+    };
+    float s = 0;
+    uint8_t d = 0;
+    auto zona = [&](const TPezzoPilastrata& p, int blocco) {
+        const float q = p.Staffe.Passo(blocco);
+        if (!(q > 0))
+            return;
+        s = s > 0 ? std::min(s, q) : q;
+        d = std::max(d, p.Staffe.Dia);
+    };
+    if (vincolato(sotto))
+        zona(sotto, 1);
+    if (sopra && vincolato(*sopra))
+        zona(*sopra, sopra->Staffe.NumBlocchi);
+    if (!(s > 0) || d == 0)
+        return false;
+    fi = d;
+    passo = std::min(150.0f, 2 * s);
+    return true;
+}
+
+void StaffeNodiConfinatiPilastrata(TPilastrataDis& dis, vantor::TNormativa norma)
+{
+    for (std::size_t k = 1; k < dis.Nodi.size() && k <= dis.Pil.size(); ++k) {
+        auto& n = dis.Nodi[k];
+        if (!n.Confinato || n.StaffeNodo)
+            continue;
+        const auto* sopra = k < dis.Pil.size() && !dis.Pil[k].Interrotta ? &dis.Pil[k] : nullptr;
+        uint8_t fi = 0;
+        float passo = 0;
+        if (StaffeNodoConfinatoPilastrata(norma, dis.Pil[k - 1], sopra, fi, passo)) {
+            n.StaffeNodo = true;
+            n.DiamStaffeNodo = fi;
+            n.PassoStaffeNodo = passo;
+        }
+    }
+}
+
 void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
                           TPilastrataDis& dis, const TOpzioniFerriPilastrata& o)
 {
@@ -921,6 +1020,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                              nubrel::TTipoCalcoloIndicatore::Progetto;
     const auto nodiStru = fpLeggiNodiStru();
     const auto plinti = fpLeggiPlinti();
+    const auto norma = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     auto c = std::make_unique<checkdata::TColonna>();
     struct TLetto {
         TPezzoPilastrata p;
@@ -1052,12 +1152,12 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         if (dis.Pil.empty() && plinti.Sotto(l.PNp, filo))
             piede.Plinto = true;
         if (dis.Pil.empty() || p.Interrotta) {
-            fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede);
+            fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede, norma);
             CalcolaTraviNodoPilastrata(modello, l.PNp, filo, dis.AngoloAstaRad, piede);
         }
         TNodoPilastrata testa;
         testa.Altezza = p.HTraveTesta;
-        fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa);
+        fpStaffeNodo(nodiStru.Cerca(l.PNt, l.Nt), testa, norma);
         CalcolaTraviNodoPilastrata(modello, l.PNt, filo, dis.AngoloAstaRad, testa);
         dis.AggiungiPilastro(p, testa);
         raggiunto = l.PNt;
@@ -1091,6 +1191,10 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                                      ZonaCriticaPilastrata(cod.Normativa, p.ClasseDettagli, std::max(p.Larg, p.Prof),
                                                            p.ZTesta - p.ZPiede - std::max(0.0f, p.HTraveTesta)));
     }
+    // A confined joint of a new building (an assessment checks its joints
+    // by the rules of existing frames).
+    if (!valutazione)
+        StaffeNodiConfinatiPilastrata(dis, cod.Normativa);
     dis.Altezza = dis.Pil.empty() ? 0 : dis.Pil.back().ZTesta - dis.Pil.front().ZPiede;
     GeneraFerriPilastrata(dis, o);
 }

@@ -21,6 +21,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TNodoStru;
+}
 
 namespace checks {
 
@@ -87,9 +90,11 @@ struct TPezzoPilastrata {
     // onto its bars are kept above the one at its foot.
     float ZonaCritica = 0;
     // A piece of a Eurocode model in class DCM or DCH whose detailing binds
-    // it: the anchorage of its bars in the head node is counted from 5
-    // diameters inside the node's face, where cyclic yielding has spoilt
-    // the bond (EN 1998-1 5.6.2.2(2)).
+    // it: the anchorage of its bars in a joint is counted from 5 diameters
+    // inside the joint's face, where cyclic yielding has spoilt the bond
+    // (EN 1998-1 5.6.2.2): in the head node, in the node below for bars
+    // going down into it (a larger piece over a smaller one), and at the
+    // foot of the line in the foundation or the plinth's starters.
     bool PenetrazioneNodo = false;
     std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
@@ -175,7 +180,18 @@ struct TNodoPilastrata {
     // hand without them counts its whole depth under every bar.
     std::vector<TTraveNodoPilastrata> Travi;
     bool TraviNote = false;
+    // The joint's record marks it confined by beams on its four sides (a
+    // node without beams is no beam-column joint: never marked here).
+    bool Confinato = false;
 };
+
+// The ties the joint check of record `s` asks for inside the joint under
+// code `norma`: a checked joint with a spacing and a diameter, not
+// confined, or confined under NTC 2018, which checks those too (its ties
+// are the ones the check counted on; NTC 2008 §7.4.6.2.3 waives the ties
+// of a confined joint, and its check does not run there). False, with
+// nothing set, else.
+bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norma, uint8_t& fi, float& passo);
 // The beams of the model at the node of fixed line `filo` on storey
 // `piano`: those running within 0.1 rad of the drawing plane's direction
 // `angolo` (rad) go to its right, those within 0.5 rad of the opposite one to
@@ -232,11 +248,38 @@ struct TPilastrataDis {
     float Base(int i) const { return Pil[static_cast<std::size_t>(i)].ZPiede - Pil.front().ZPiede; }
 };
 
+// A piece whose clear height (less its head node's depth) cannot hold its
+// two critical zones and a lap between them, so that a lap of the line's
+// bars stays at its floor inside the foot critical zone: the piece
+// (0-based), its clear height, its critical zone and the longest lap
+// there, cm. From the line's laps (Sovrapposizioni), one a piece.
+struct TSovrapposizioneZonaCritica {
+    int32_t Pezzo = 0;
+    float Netta = 0, ZonaCritica = 0, Lap = 0;
+};
+std::vector<TSovrapposizioneZonaCritica> SovrapposizioniInZonaCritica(const TPilastrataDis& dis);
+
 // The critical zone at each end of a column, cm, from its section's larger
 // side hc and its clear height lc (cm), for the code and the ductility
 // letter of the model: the checks' LunghezzaZonaCriticaColonna. 0 without
 // a side or a height.
 float ZonaCriticaPilastrata(vantor::TNormativa norma, char classe, float hc, float lc);
+
+// The ties of a joint confined on its four sides by beams between the
+// pieces `sotto` (its head in the joint) and `sopra` (its foot; none at the
+// top of a line) under the Eurocodes, whose check leaves such a joint out:
+// as a column's critical zones, their spacing doubled and 150 mm at most
+// (EN 1998-1 5.4.3.3(1)-(2)): twice the closer of the two critical zones'
+// spacings (the head block of the one below, the foot block of the one
+// above), of the thicker of their ties. Only where the seismic detailing
+// binds a piece it joins (ClasseDettagli, never an existing piece); false,
+// with nothing set, else.
+bool StaffeNodoConfinatoPilastrata(vantor::TNormativa norma, const TPezzoPilastrata& sotto,
+                                   const TPezzoPilastrata* sopra, uint8_t& fi, float& passo);
+// Lays those ties in each joint of the line its beams confine
+// (TNodoPilastrata::Confinato) and whose check asked for none; the line's
+// builder calls it once the pieces round each joint are known.
+void StaffeNodiConfinatiPilastrata(TPilastrataDis& dis, vantor::TNormativa norma);
 
 // Anchorage length (cm) of a column bar of diameter `fi` (mm) cast upright
 // (good bond): the beam lines' design anchorage for the piece's materials,
@@ -270,7 +313,8 @@ struct TRipresaPilastrata {
 // The starters of a line whose foot node stands on a plinth (none for a
 // line without the mark, or whose first piece is an existing one or has no
 // bars): anchored by `AncoraggioPilastrata` within `profondita` cm (the
-// plinth's depth from its top to the bottom mesh), lapped by
+// plinth's depth from its top to the bottom mesh; past 5 diameters below
+// its top where the first piece yields into it, PenetrazioneNodo), lapped by
 // `SovrapposizionePilastrata` above it, from the plinth's top or past the
 // first piece's foot critical zone as the laps between storeys.
 std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, float profondita,

@@ -357,9 +357,14 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
     // Stirrup rows by block (1 the head's, NumBlocchi the foot's), the laps'
     // closer ties counted in the block they lie in.
     std::array<int, 4> righe{};
+    int righeNodo = 0;
+    uint8_t diamNodo = 0;
     bool zone = false;
     for (const auto& z : CalcolaZoneStaffePilastro(dis, i))
-        if (!z.Nodo && z.Blocco >= 1 && z.Blocco <= 3) {
+        if (z.Nodo) {
+            righeNodo += z.Righe();
+            diamNodo = z.Diametro;
+        } else if (z.Blocco >= 1 && z.Blocco <= 3) {
             righe[static_cast<std::size_t>(z.Blocco)] += z.Righe();
             zone = true;
         }
@@ -367,34 +372,38 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
         return v;
     const int nb = p.Staffe.NumBlocchi;
     const double fi = DiametroFerriStaffeColonna(p.Sezioni);
-    // Adds `righe` sets of the ties of section k.
-    auto aggiungi = [&](int k, int righe) {
-        if (righe <= 0)
+    // Adds `righe` sets of the ties of section k, of `dia` mm.
+    auto aggiungi = [&](int k, int righe, uint8_t dia) {
+        if (righe <= 0 || dia == 0)
             return;
         const auto barre = LeggiArmaturaSezionePilastro(dis, i, k);
         for (const auto& l : LegatureSezionePilastro(dis, i, barre, modello)) {
             const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
             const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
             const vantor::TPointS pa{a.x * 10, a.y * 10}, pb{b.x * 10, b.y * 10};
-            const int lun = checkdata::LunghezzaLegatura(pa, pb, p.Staffe.Dia, fi);
+            const int lun = checkdata::LunghezzaLegatura(pa, pb, dia, fi);
             const float gamba = std::hypot(pb.X - pa.X, pb.Y - pa.Y);
             auto it = std::find_if(v.begin(), v.end(), [&](const TLegaturaZoneCritiche& t) {
-                return t.Lunghezza == lun && std::abs(std::hypot(t.B.X - t.A.X, t.B.Y - t.A.Y) - gamba) < 0.5f;
+                return t.Diametro == dia && t.Lunghezza == lun &&
+                       std::abs(std::hypot(t.B.X - t.A.X, t.B.Y - t.A.Y) - gamba) < 0.5f;
             });
             if (it == v.end())
-                v.push_back({pa, pb, p.Staffe.Dia, lun, righe});
+                v.push_back({pa, pb, dia, lun, righe});
             else
                 it->Numero += righe;
         }
     };
     if (nb == 1) {
         const int n = righe[1];
-        aggiungi(2, (n + 1) / 2);
-        aggiungi(0, n - (n + 1) / 2);
+        aggiungi(2, (n + 1) / 2, p.Staffe.Dia);
+        aggiungi(0, n - (n + 1) / 2, p.Staffe.Dia);
     } else {
-        aggiungi(2, righe[static_cast<std::size_t>(nb)]);
-        aggiungi(0, righe[1]);
+        aggiungi(2, righe[static_cast<std::size_t>(nb)], p.Staffe.Dia);
+        aggiungi(0, righe[1], p.Staffe.Dia);
     }
+    // The joint confined as the critical zones it joins: each of its rows
+    // the same ties round the head's bars, of the joint's diameter.
+    aggiungi(0, righeNodo, diamNodo);
     return v;
 }
 

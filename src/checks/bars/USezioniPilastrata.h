@@ -110,8 +110,11 @@ std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& 
 // foot and head blocks; the whole clear height when one block covers it,
 // NTC 2018 §7.4.6.1.2), one set at each stirrup row of those zones, the
 // foot zone's round the foot section's bars and the head zone's round the
-// head's (a single zone: its lower half the foot's, the rest the head's).
-// Each tie once by its length (whole cm, LunghezzaLegatura round the bars
+// head's (a single zone: its lower half the foot's, the rest the head's),
+// and the same set round the head's bars at each row of the joint's ties
+// in the head node (of their diameter): a joint is confined as the
+// critical zones it joins (NTC 2018 §7.4.6.2.3, EN 1998-1 5.4.3.3(1)).
+// Each tie once by its diameter and length (whole cm, LunghezzaLegatura round the bars
 // it holds), its leg's two ends (mm, section axes) and its count. None for
 // a circle, an existing piece (drawn with the ties it has) or a piece
 // without stirrups.

@@ -339,7 +339,7 @@ std::vector<std::string> RigheMaterialeTabPil(const std::string& riga)
     return r;
 }
 
-bool TNodoTabPil::StaffeGiunto() const { return Eseguita && !Confinato && R(Inter / 10.0) > 0; }
+bool TNodoTabPil::StaffeGiunto() const { return Giunto && R(Inter / 10.0) > 0; }
 
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili)
 {
@@ -387,9 +387,12 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
 }
 
 std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra& modello,
-                                                      const std::vector<int>& colonne)
+                                                      const std::vector<int>& colonne,
+                                                      std::vector<std::pair<bool, TNodoTabPil>>* teste)
 {
     std::vector<std::vector<TZonaTabPil>> r(colonne.size());
+    if (teste)
+        teste->assign(colonne.size(), {});
     std::error_code ec;
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
     if (colonne.empty() || !std::filesystem::exists(nome, ec))
@@ -419,6 +422,14 @@ std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra&
             const auto it = std::find(colonne.begin(), colonne.end(), dis.Pil[static_cast<std::size_t>(i)].NumColonna);
             if (dis.Pil[static_cast<std::size_t>(i)].NumColonna < 1 || it == colonne.end())
                 continue;
+            if (teste) {
+                const auto& n = dis.Nodi[static_cast<std::size_t>(i) + 1];
+                auto& t = (*teste)[static_cast<std::size_t>(it - colonne.begin())];
+                t.first = true;
+                t.second.Giunto = n.StaffeNodo;
+                t.second.fi = n.DiamStaffeNodo;
+                t.second.Inter = n.PassoStaffeNodo;
+            }
             const auto zone = checks::CalcolaZoneStaffePilastro(dis, i);
             if (std::none_of(zone.begin(), zone.end(), [](const auto& z) { return z.Sovrapposizione; }))
                 continue;
@@ -621,8 +632,7 @@ TNodoTabPil LeggiNodo(const nubrel::TInputMovra& m, int piano, int nodo)
     r.StaffePilSup = static_cast<bool>(n.StaffePilSup);
     r.Eseguita = n.Confinamento_Slu.Eseguita;
     r.Confinato = n.Confinamento_Slu.Confinato;
-    r.fi = n.Confinamento_Slu.Arm.fi;
-    r.Inter = n.Confinamento_Slu.Arm.Inter;
+    r.Giunto = checks::StaffeNodoDaVerifica(n, m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, r.fi, r.Inter);
     r.Altezza = n.Altezza();
     r.EsitoVerifiche = n.EsitoVerifiche();
     return r;
@@ -697,8 +707,6 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
             s.Piede = LeggiNodo(modello, c->PNp, c->Np);
         }
     }
-    if (s.Testa.Eseguita && !s.Testa.Confinato)
-        s.Luce -= s.Testa.Altezza;
 
     // The section type: outline and box; a plain concrete column only.
     const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
@@ -826,11 +834,20 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
         std::vector<int> colonne;
         for (auto k : t.Lista)
             colonne.push_back(k + 1);
-        const auto zone = ZoneLineaTabPil(modello, colonne);
+        std::vector<std::pair<bool, TNodoTabPil>> teste;
+        const auto zone = ZoneLineaTabPil(modello, colonne, &teste);
         s.ZoneLinea = zone.front();
+        // The joint's stirrups as the line lays them in the head node.
+        if (teste.front().first) {
+            s.Testa.Giunto = teste.front().second.Giunto;
+            s.Testa.fi = teste.front().second.fi;
+            s.Testa.Inter = teste.front().second.Inter;
+        }
         for (std::size_t k = 1; k < zone.size() && !s.ZoneDiverse; ++k)
             s.ZoneDiverse = !uguali(s.ZoneLinea, zone[k]);
     }
+    if (s.Testa.StaffeGiunto())
+        s.Luce -= s.Testa.Altezza;
     return s;
 }
 

@@ -27,14 +27,17 @@ struct TGRUFO;
 namespace drawings {
 
 // What the card reads of a node: its joint stirrups where the joint check
-// asks for them, and its height.
+// asks for them (checks::StaffeNodoDaVerifica) or, at a column's head,
+// those its line lays in the joint (a confined joint's by the code's
+// detailing too), and its height.
 struct TNodoTabPil {
     bool StaffePilSup = false, Eseguita = false, Confinato = false;
     uint8_t fi = 0;  // mm
     float Inter = 0; // mm
     float Altezza = 0; // cm
     bool EsitoVerifiche = false; // the node's checks passed
-    bool StaffeGiunto() const; // checked, not confined, a spacing of 1 cm or more
+    bool Giunto = false; // joint stirrups fi/Inter inside the node
+    bool StaffeGiunto() const; // joint stirrups at a spacing of 1 cm or more
 };
 
 struct TBarraTabPil {
@@ -147,8 +150,11 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s);
 // records) from its foot, the joint stirrups left out, from the working
 // files' ".Pilastrate" (the columns' file closed after): empty for a
 // column whose blocks no lap of its line cuts, or that no line holds.
+// With `teste`, the joint stirrups the line lays in each column's head
+// node (Giunto, fi, Inter; Giunto false for a column no line holds).
 std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra& modello,
-                                                      const std::vector<int>& colonne);
+                                                      const std::vector<int>& colonne,
+                                                      std::vector<std::pair<bool, TNodoTabPil>>* teste = nullptr);
 // The stirrup types "1 Ø 8 (  24x 44  L= 152 )", a cross-tie's "1 Ø 8 (
 // leg. 41  L=  62 )" (its leg between the bars' axes), a circular hoop's
 // "1 Ø 8  L= 152", each of the one length the schedule lists

@@ -98,6 +98,9 @@ struct TDisegnatore {
     float DisegnaLegaturaSezione(float x1, float y1, float x2, float y2, float r, float dst);
     void DisegnaColonnaQuote();
     void DisegnaProspettoPilastrata();
+    // Under the drawing, a note for each piece whose clear height keeps a
+    // lap inside its foot critical zone.
+    void DisegnaNoteZoneCritiche();
     void DisegnaBandeNodi();
     void DisegnaStaffePilastrata();
     void DisegnaFerriPilastrata();
@@ -519,6 +522,30 @@ void TDisegnatore::DisegnaBandeNodi()
         }
 }
 
+void TDisegnatore::DisegnaNoteZoneCritiche()
+{
+    const auto note = checks::SovrapposizioniInZonaCritica(dis);
+    if (note.empty())
+        return;
+    // Below the lowest thing drawn: the foundation under the foot, the bars
+    // going down into it, the plinth's note.
+    const auto& n0 = dis.Nodi.front();
+    float basso = -std::max({n0.Altezza, n0.HSinistra, n0.HDestra}) - 20;
+    const float z0 = Z0();
+    for (const auto& f : dis.Ferri)
+        for (int k = 1; k <= f.Nv; ++k)
+            basso = std::min(basso, f.Vertici[static_cast<std::size_t>(k)].y - z0);
+    const float h = AltezzaStampataDxf(ctx(), 10, 2.5f);
+    float y = basso - 15 - h;
+    for (const auto& q : note) {
+        const auto& p = Pezzo(dis, q.Pezzo);
+        const std::string t = "Piano " + std::to_string(p.Piano) + ": sovrapposizione in zona critica (luce netta " +
+                              InteroPil(q.Netta) + " < 2 lcr + l0 = " + InteroPil(2 * q.ZonaCritica + q.Lap) + " cm)";
+        Testo(0, y, t, "LC", h, 0, checkdata::GDL_LIV_QUOTE);
+        y -= 1.6f * h;
+    }
+}
+
 void TDisegnatore::DisegnaStaffePilastrata()
 {
     const float x0 = tab.X(tab.ColonnaProspetto), xa = tab.X(tab.ColonnaStaffe) + 20;
@@ -806,6 +833,7 @@ void DisegnaPilastrata(TGraficizzazioneEntita& disegno, const nubrel::TInputMovr
     d.DisegnaStaffePilastrata();
     d.DisegnaFerriPilastrata();
     d.DisegnaAssiPiani();
+    d.DisegnaNoteZoneCritiche();
 }
 
 void DisegnaPilastrate(TGraficizzazioneEntita& disegno, const nubrel::TInputMovra& modello, int record,

@@ -93,3 +93,28 @@ atteso("lap 16 C20/25", lap(16, 1.55), 100.9818, 5e-4)
 # column's face, nothing of the column's bars: from the face, as before).
 atteso("leg 16 at the head, 5 phi inside", anc(16, 1.79) - (47 - 5 * 1.6), 25, 1e-6)
 atteso("leg 14 at the head, 5 phi inside", anc(14, 1.79) - (47 - 5 * 1.4), 16, 1e-6)
+
+# The same allowance where the column's bars anchor at the foot of the line
+# (EN 1998-1 5.6.2.2: column bars anchored in a joint, and the column's
+# base is a critical zone that yields): into a foundation 50 cm deep below
+# the 3 cm cover the legs are those of the head; into the plinth's starters
+# (a plinth 60 cm deep to its bottom mesh) the bar goes down as far as the
+# anchorage and 5 phi more allow, the foot on the mesh taking the rest,
+# never shorter than 5 phi (a bend).
+atteso("leg 16 into the foundation, 5 phi inside", anc(16, 1.79) - (47 - 5 * 1.6), 25, 1e-6)
+atteso("leg 14 into the foundation, 5 phi inside", anc(14, 1.79) - (47 - 5 * 1.4), 16, 1e-6)
+
+
+def ripresa(phi_mm, penetra):
+    a = anc(phi_mm, 1.79)
+    pen = 5 * phi_mm / 10 if penetra else 0
+    dentro = min(a + pen, 60)
+    resto = a - max(0, dentro - pen)
+    piede = max(resto, 5 * phi_mm / 10) if resto > 0.05 else 0
+    return dentro, piede
+
+
+for phi, pen in [(16, False), (14, False), (16, True), (14, True)]:
+    d, p = ripresa(phi, pen)
+    atteso("plinth starter: down into the plinth", d, [60, 56, 60, 60], 1e-6)
+    atteso("plinth starter: foot on the mesh", p, [8, 0, 12, 7], 1e-6)

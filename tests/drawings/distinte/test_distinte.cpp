@@ -287,6 +287,7 @@ TSchedaTabPil Scheda()
     s.Staffe.StaffeSez[2] = s.Staffe.StaffeSez[1];
     s.Staffe.StaffeSez[3] = {P{-50, -104}, P{50, -104}, P{50, 104}, P{-50, 104}};
     s.Testa = {false, true, false, 10, 80, 50};
+    s.Testa.Giunto = true;
     s.Materiali = {"Cls    =C25/30", "Acciaio =B450C"};
     s.Contorno = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
     s.xmax = 40;
@@ -350,6 +351,7 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     // A foot node asking for joint stirrups adds them below the foot.
     auto p = s;
     p.Piede = {true, true, false, 10, 80, 50};
+    p.Piede.Giunto = true;
     EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -50 a Q=     0");
 
     // A composite column ('K'): the head node's confinement stirrup Ø10
@@ -459,6 +461,7 @@ TEST(TabellaPilastri, SchedaESezioni)
     auto pieno = s;
     pieno.Materiali = {"Cls    =Rck Utente fck    167 [daN/cmq]", "Acciaio =Rck Utente fyk   3667 [daN/cmq]"};
     pieno.Piede = {true, true, false, 10, 80, 50};
+    pieno.Piede.Giunto = true;
     pieno.Staffe.NumStafSez = 4;
     pieno.Staffe.StaffeSez[2] = {vantor::TPointS{-154, -50}, vantor::TPointS{154, -50}, vantor::TPointS{154, 50},
                                  vantor::TPointS{-154, 50}};
@@ -986,7 +989,11 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
         conLegature += lt > 0;
     }
     EXPECT_GT(conLegature, 0);
-    EXPECT_EQ(daCodice, 1848);
+    // 1 848 in the critical zones and 980 in the 182 rows of the joints'
+    // ties, each row the head's ties as the critical zones hold them
+    // (riferimenti/pilastrate_nodi_confinati.py on a small line; before,
+    // 1 848: the joints billed with the hoops alone).
+    EXPECT_EQ(daCodice, 2828);
     EXPECT_EQ(conta, daRecord + daCodice);
     // The column cards.
     checkdata::TTabPil::FileApri(false);
@@ -1365,6 +1372,13 @@ TEST(TabellaPilastri, StaffeDelleSovrapposizioniComeLaPilastrata)
             });
         }
         EXPECT_EQ(s.ZoneDiverse, diverse) << k;
+        // The head joint's ties as the line lays them in the joint.
+        const auto nodo = std::find_if(z.begin(), z.end(), [](const auto& q) { return q.Nodo; });
+        EXPECT_EQ(s.Testa.StaffeGiunto(), nodo != z.end()) << k;
+        if (nodo != z.end()) {
+            EXPECT_EQ(s.Testa.fi, nodo->Diametro) << k;
+            EXPECT_NEAR(s.Testa.Inter / 10, nodo->Passo, 1e-4) << k;
+        }
         EXPECT_EQ(std::count(testi.begin(), testi.end(), "Sovrapp. diverse: vedi pilastrate"), diverse ? 1 : 0) << k;
         diversi += diverse;
         if (!lap) {
