@@ -663,9 +663,10 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
 
 // The planking of the timber floor checked as boards laid flat: C24 boards
 // 25 mm thick spanning 500 mm between 100 mm beams (simply supported, L /
-// (a/2) = 10), G2 1.0 and Q 2.0 kN/m², service class 1. Bending and shear
-// ratios as the hand calculation gives them; without the boards' timber the
-// check is not made and the report says why.
+// (a/2) = 10), G2 1.0 and Q 2.0 kN/m² in the module's own load fields,
+// service class 1. Bending and shear ratios as the hand calculation gives
+// them; without the boards' timber the check is not made and the report
+// says why.
 TEST(PdlRelazione, VerificaDelTavolato)
 {
     auto m = SolaioTraviProva();
@@ -681,10 +682,7 @@ TEST(PdlRelazione, VerificaDelTavolato)
                                 "del tavolato)."));
     }
     m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), w, m.MatLegno());
-    auto g = m.DatiGen();
-    g.CaricoG2Secco(100);
-    g.CaricoQSecco(200);
-    m.DatiGen(g);
+    // The loads as the module's own fields hold them (the solver's).
     const auto v = VerificaTavolato(m);
     using O = quarnet::TQORVA_OffsetOutput;
     // q = 1.3 x 8.75 + 1.5 x 100 + 1.5 x 200 daN/m², M = qL²/8 on 1000 x 25.
