@@ -1237,3 +1237,55 @@ TEST(PdlRelazione, RidottaCombinazioniInGruppi)
     EXPECT_EQ(numeri[2], (std::vector<std::string>{"", "31", "32"}));
     fs::remove_all(Cartella());
 }
+
+// Steel profiles side by side (type 7) and steel beams with hollow tiles
+// (type 9), two in a 1 m strip over 4 m: the cross-section chapter names
+// the floor's profile, and the member checks say which profile they read;
+// a floor that names none says so where the name goes, never a blank.
+TEST(PdlRelazione, ProfiliInAcciaio)
+{
+    struct Caso {
+        int tipo;
+        const char* nome;
+        const char *sezione, *verifica;
+    };
+    for (const auto& c :
+         {Caso{7, "IPE 140", "essa è costituita da  2.00 profili di tipo IPE 140.", "Profilo delle travi: IPE 140."},
+          Caso{7, "  ", "essa è costituita da  2.00 profili in acciaio di tipo non assegnato nei dati del solaio.",
+               "Profilo delle travi: non assegnato."},
+          Caso{9, "IPE 140", " profili di tipo IPE 140; all'interno dei profili sono disposti tavelloni",
+               "Profilo delle travi: IPE 140."},
+          Caso{9, "", " profili in acciaio di tipo non assegnato nei dati del solaio; all'interno dei profili sono",
+               "Profilo delle travi: non assegnato."}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " '" + c.nome + "'");
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        s.LarghezzaStriscia(1000);
+        s.Interasse(500);
+        s.NumModuli(2);
+        s.PesoProprio(150);
+        s.MisuraProfilo(140);
+        s.SpessoreLamiera(60);
+        s.NomeProfilo(c.nome);
+        s.AreaProfilo(16.43f);
+        s.JxProfilo(541.2f);
+        s.JyProfilo(44.92f);
+        m.solaio(s);
+        m.TySolaio(1);
+        m.SetPt(1, 4000, 0);
+        for (int i = 0; i < 2; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        TRelazioneSolaio r;
+        const auto d = Documento(Cartella() / "profili.rtf", [&] {
+            r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {quarnet::Tbrask_RisVerAstaSteel{}}, {},
+                               Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        EXPECT_TRUE(Contiene(d, c.sezione));
+        EXPECT_TRUE(Contiene(d, c.verifica));
+        EXPECT_FALSE(Contiene(d, "di tipo ."));
+        EXPECT_FALSE(Contiene(d, "di tipo ;"));
+    }
+    fs::remove_all(Cartella());
+}
