@@ -175,6 +175,24 @@ public:
     // The name of a restraint kind (its low seven bits).
     static std::string NomeVincolo(uint8_t codice);
 
+    // Opening chapters of the full report: the title page (the general
+    // data's heading lines and designer), the norms of the floor's code,
+    // the reference system, the analysis data; the headings of the
+    // geometry and of the loads on the structure.
+    void StampaIntestazione();
+    void StampaNormativa();
+    void StampaSistemaRiferimento();
+    void StampaDatiAnalisi();
+    void StampaGeometriaStruttura();
+    void StampaCarichiStruttura();
+    // The materials chapter for the floor type, with the values the checks
+    // use, and its four property blocks.
+    void StampaMateriali();
+    void StampaMaterialeCls();
+    void StampaMaterialeBarre();
+    void StampaMaterialeAcciaio();
+    void StampaMaterialeLegno();
+
     // Load-analysis chapters.
     void StampaAnalisiCarichi();
     void StampaCarichiPermanentiFase1();

@@ -1,0 +1,156 @@
+// The opening chapters of the full floor report: the title page, the norms
+// the calculation refers to, the reference system of the model and the
+// analysis data, and the headings of the geometry and loads-on-structure
+// paragraphs.
+#include "modules/pendrel/Pdl_Relazione.h"
+#include "platform/vantor/Rtfdoc.h"
+
+namespace pendrel {
+
+namespace {
+
+// The eight heading lines of the title page in the general data: short
+// strings of 30 characters, one every 31 bytes from byte 40.
+std::string RigaIntestazione(const TPDL_DatiGen& g, int i)
+{
+    return g.B.GetStringa(40 + 31 * static_cast<std::size_t>(i), 30);
+}
+
+bool SoloSpazi(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// The one line of the decrees of 2008 and 2018.
+std::string NormaEstesaSolaio(uint8_t normativa)
+{
+    switch (normativa) {
+    case 5: return " D.M. 14/01/2008: \"Norme tecniche per le costruzioni\".";
+    case 6: return " D.M. 17/01/2018: \"Aggiornamento delle Norme tecniche per le costruzioni\".";
+    default: return {};
+    }
+}
+
+} // namespace
+
+void TRelazioneSolaio::StampaIntestazione()
+{
+    // The title page's picture of the structure needs the model's graphic
+    // view, which the engine does not have: the page starts with its lines.
+    const auto g = locClass->DatiGen();
+    for (int i = 0; i < 8; ++i) {
+        const std::string r = RigaIntestazione(g, i);
+        if (!SoloSpazi(r))
+            StampaRiga(r, false, 2);
+    }
+    RigheVuote(3);
+    DimCapitolo();
+    StampaRiga("Relazione di Calcolo", false, 2);
+    DimTesto();
+    RigheVuote(3);
+    DimParagrafo();
+    StampaRiga("Progettista", false, 2);
+    StampaRiga(g.Progettista(), false, 2);
+    DimTesto();
+    vantor::StampaSaltoPagina();
+}
+
+void TRelazioneSolaio::StampaNormativa()
+{
+    vantor::IncrementaParagrafo(1);
+    TitoloCapitolo(vantor::GeneraIndiceParagrafo() + ". NORMATIVA DI RIFERIMENTO.", true);
+    StampaRiga("Le calcolazioni e le verifiche, di cui alle pagine seguenti, fanno riferimento alla normativa sotto "
+               "indicata:");
+    const int T = Tipo();
+    switch (locClass->DatiGen().Normativa()) {
+    case 0:
+        StampaRiga(" Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:");
+        StampaRiga("\" Primi elementi in materia di criteri generali per la classificazione sismica del territorio "
+                   "nazionale e di normative tecniche per le costruzioni in zona sismica \".");
+        RigheVuote(1);
+        StampaRiga(" Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:");
+        StampaRiga("\"Ulteriori modifiche ed integrazioni all'Ordinanza del Presidente del Consiglio 3274 - 08/05/2003 "
+                   "\".");
+        break;
+    case 1:
+        StampaRiga(" D.M. 09/01/1996:");
+        StampaRiga("\" Norme tecniche per il calcolo, l'esecuzione ed il collaudo delle strutture in cemento armato "
+                   "normale e precompresso e per le strutture metalliche.\"");
+        break;
+    case 2: StampaRiga(" D.M. 14/09/2005: \" Norme tecniche per le costruzioni \"."); break;
+    case 3:
+        if (T >= 1 && T <= 4) {
+            StampaRiga(" Norma UNI EN 1992-1-1: 2005 - Eurocodice 2: \" Progettazione delle strutture in calcestruzzo "
+                       "- Parte 1-1: Regole generali e regole per gli edifici \".");
+            RigheVuote(1);
+        }
+        if (T == 1 || T == 2 || T == 5 || T == 6 || T == 7) {
+            StampaRiga(" Norma UNI ENV 1993-1-1: Eurocodice 3: ");
+            StampaRiga(" \"Progettazione delle strutture di acciaio - Parte 1-1: Regole generali e regole per gli "
+                       "edifici.\"");
+        }
+        break;
+    case 5:
+    case 6: StampaRiga(NormaEstesaSolaio(locClass->DatiGen().Normativa())); break;
+    default: break;
+    }
+    RigheVuote(1);
+}
+
+void TRelazioneSolaio::StampaSistemaRiferimento()
+{
+    vantor::IncrementaParagrafo(1);
+    TitoloCapitolo(vantor::GeneraIndiceParagrafo() + ". SISTEMA DI RIFERIMENTO.", true);
+    StampaRiga("Il sistema di riferimento globale (U.C.S.W.) e' un sistema di riferimento levogiro con origine in O e "
+               "di assi X, Y, e Z.");
+    StampaRiga("L'origine O del sistema di riferimento globale coincide con il primo nodo del modello struttutale.");
+    StampaRiga("Per la definizione degli assi del U.C.S.W.  si consideri il piano verticale avente come traccia il "
+               "nodo iniziale e quello finale del modello.");
+    StampaRiga("La direzione dell'asse X coincide con  l'asse orizzontale appartenente a tale piano ed il suo verso "
+               "coincide con il verso di percorrenza dal nodo iniziale a quello finale della struttura.");
+    // A rotation that is not a number counts as a rotation.
+    if (!(locClass->DatiGen().Inclinazione() == 0)) {
+        StampaRiga("Sul suddetto piano si consideri l'asse r passante per O e coincidente con  l'asse verticale ed il "
+                   "cui verso e' opposto rispetto a quello dell'accelerazione di gravita'.");
+        StampaRiga("Si consideri un asse q passante per O e tale da formare con gli assi X e r un sistema levogiro.");
+        StampaRiga("Detto alfa l'angolo di cui e' ruotata la sezione trasversale del travetto rispetto al proprio "
+                   "asse, si facciano ruotare gli assi q ed r di alfa attorno all'asse X. ");
+        StampaRiga("La nuova posizione assunta dall'asse q dopo la rotazione coincide con l'asse Y del U.C.S.W.");
+        StampaRiga("La nuova posizione assunta dall'asse r dopo la rotazione coincide con l'asse Z del U.C.S.W.");
+    } else {
+        StampaRiga("L'asse Z coincide con  l'asse verticale appartenente a tale piano ed il suo verso è opposto "
+                   "rispetto al verso dell'accelerazione di gravita'.");
+        StampaRiga("L'asse Y è tale da formare con gli assi X e Z un sistema levogiro.");
+    }
+    RigheVuote(1);
+}
+
+void TRelazioneSolaio::StampaDatiAnalisi()
+{
+    vantor::IncrementaParagrafo(1);
+    TitoloCapitolo(vantor::GeneraIndiceParagrafo() + ". DATI PER L'ANALISI.", true);
+    StampaRiga("L'analisi numerica della struttura è stata condotta attraverso l'utilizzo del metodo degli elementi "
+               "finiti ipotizzando un comportamento elastico-lineare.");
+    if (DueFasi()) {
+        StampaRiga("In particolare si sono definiti due modelli (A e B)  al fine di riprodurre le fasi costruttive.");
+        StampaRiga("Il modello A (utilizzato per la fase 1)  ricostruisce la struttura in fase di getto. Il modello B "
+                   "(utilizzato per la fase 2), invece, ricostruisce la struttura in fase di esercizio caratterizzata "
+                   "dalla collaborazione della soletta in calcestruzzo.");
+    }
+    StampaRiga("Le aste sono tutte schematizzate mediante elementi tipo \"beam\".");
+    RigheVuote(1);
+}
+
+void TRelazioneSolaio::StampaGeometriaStruttura()
+{
+    vantor::IncrementaParagrafo(2);
+    TitoloParagrafo(vantor::GeneraIndiceParagrafo() + ". Geometria struttura.", true);
+}
+
+void TRelazioneSolaio::StampaCarichiStruttura()
+{
+    vantor::IncrementaParagrafo(2);
+    TitoloParagrafo(vantor::GeneraIndiceParagrafo() + ". Carichi agenti sulla struttura.", true);
+    StampaRiga("Analisi dei carichi agenti su una fascia larga : " +
+               floatS(locClass->Solaio().LarghezzaStriscia() / 10.0) + " cm.");
+    RigheVuote(1);
+}
+
+} // namespace pendrel
