@@ -557,7 +557,8 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
              &TRelazioneSolaio::StampaCaratteristicheAsteSolaio);
         const int car = voce(true, "Carichi agenti sulla struttura", dati, "Carichi agenti sulla struttura",
                              &TRelazioneSolaio::StampaCarichiStruttura);
-        voce(true, "Carichi concentrati sui nodi", car, "Carichi concentrati sui nodi", nullptr);
+        voce(true, "Carichi concentrati sui nodi", car, "Carichi concentrati sui nodi",
+             &TRelazioneSolaio::StampaCarichiNodiFase2);
         voce(true, "Carichi ripartiti sulle aste", car, "Carichi ripartiti sulle aste",
              &TRelazioneSolaio::StampaCarichiAsteFase2);
         voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico",
@@ -573,13 +574,16 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
          &TRelazioneSolaio::StampaCaratteristicheAsteSolaio);
     const int car = voce(true, "Carichi agenti sulla struttura", dati, "Carichi agenti sulla struttura",
                          &TRelazioneSolaio::StampaCarichiStruttura);
-    voce(K != 0, "Carichi concentrati sui nodi", car, "Carichi concentrati sui nodi", nullptr);
+    voce(K != 0, "Carichi concentrati sui nodi", car, "Carichi concentrati sui nodi",
+         &TRelazioneSolaio::StampaCarichiNodiFase1);
     voce(K != 0, "Carichi ripartiti sulle aste", car, "Carichi ripartiti sulle aste",
          &TRelazioneSolaio::StampaCarichiAsteFase1);
-    voce(K == 0, "Carichi concentrati sui nodi - Fase 1", car, "Carichi concentrati sui nodi - Fase 1", nullptr);
+    voce(K == 0, "Carichi concentrati sui nodi - Fase 1", car, "Carichi concentrati sui nodi - Fase 1",
+         &TRelazioneSolaio::StampaCarichiNodiFase1);
     voce(K == 0, "Carichi ripartiti sulle aste - Fase 1", car, "Carichi ripartiti sulle aste - Fase 1",
          &TRelazioneSolaio::StampaCarichiAsteFase1);
-    voce(K == 0, "Carichi concentrati sui nodi - Fase 2", car, "Carichi concentrati sui nodi - Fase 2", nullptr);
+    voce(K == 0, "Carichi concentrati sui nodi - Fase 2", car, "Carichi concentrati sui nodi - Fase 2",
+         &TRelazioneSolaio::StampaCarichiNodiFase2);
     voce(K == 0, "Carichi ripartiti sulle aste - Fase 2", car, "Carichi ripartiti sulle aste - Fase 2",
          &TRelazioneSolaio::StampaCarichiAsteFase2);
     voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico", &TRelazioneSolaio::StampaCombinazioniCaricoSolaio);
@@ -598,7 +602,7 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     voce(K == 0, "Sollecitazioni aste", f2, "Sollecitazioni aste", &TRelazioneSolaio::StampaSollecitazioniFase2,
          R1 && R2);
     voce(K == 0, "Reazioni vincolari", f2, "Reazioni vincolari", &TRelazioneSolaio::StampaReazioniFase2, R1 && R2);
-    voce(K == 0, "Armatura ", 0, "ARMATURA LONGITUDINALE", nullptr);
+    voce(K == 0, "Armatura ", 0, "ARMATURA LONGITUDINALE", &TRelazioneSolaio::CapitoloArmaturaLongitudinale, V);
     const bool verifiche = (T14 && V) || (T >= 5 && T <= 9 && W);
     const int ver = voce(verifiche, "Verifiche", 0, "Verifiche", &TRelazioneSolaio::CapitoloVerifiche);
     const bool cv = T14 && V;

@@ -185,6 +185,12 @@ public:
     void StampaDatiAnalisi();
     void StampaGeometriaStruttura();
     void StampaCarichiStruttura();
+    // The user actions' concentrated loads on the nodes of each phase, one
+    // table per action that loads some node.
+    void StampaCarichiNodiFase1();
+    void StampaCarichiNodiFase2();
+    // The numbered chapter of the longitudinal bars of cast floors.
+    void CapitoloArmaturaLongitudinale();
     // The materials chapter for the floor type, with the values the checks
     // use, and its four property blocks.
     void StampaMateriali();
@@ -255,6 +261,7 @@ private:
     void TitoloGeometria(const std::string& testo);
     void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
     void StampaCarichiAste(int fase);
+    void StampaCarichiNodi(int fase);
     bool Aggiunta(bool sopra) const;
 };
 

@@ -1,7 +1,10 @@
 // The opening chapters of the full floor report: the title page, the norms
 // the calculation refers to, the reference system of the model and the
-// analysis data, and the headings of the geometry and loads-on-structure
-// paragraphs.
+// analysis data, the headings of the geometry and loads-on-structure
+// paragraphs with the nodes' concentrated loads, and the numbered chapter
+// of the longitudinal bars.
+#include <cmath>
+
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "platform/vantor/Rtfdoc.h"
 
@@ -11,7 +14,7 @@ namespace {
 
 // The eight heading lines of the title page in the general data: short
 // strings of 30 characters, one every 31 bytes from byte 40.
-std::string RigaIntestazione(const TPDL_DatiGen& g, int i)
+std::string RigheIntestazione(const TPDL_DatiGen& g, int i)
 {
     return g.B.GetStringa(40 + 31 * static_cast<std::size_t>(i), 30);
 }
@@ -19,7 +22,7 @@ std::string RigaIntestazione(const TPDL_DatiGen& g, int i)
 bool SoloSpazi(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
 // The one line of the decrees of 2008 and 2018.
-std::string NormaEstesaSolaio(uint8_t normativa)
+std::string NormativaToStringEstesa(uint8_t normativa)
 {
     switch (normativa) {
     case 5: return " D.M. 14/01/2008: \"Norme tecniche per le costruzioni\".";
@@ -36,7 +39,7 @@ void TRelazioneSolaio::StampaIntestazione()
     // view, which the engine does not have: the page starts with its lines.
     const auto g = locClass->DatiGen();
     for (int i = 0; i < 8; ++i) {
-        const std::string r = RigaIntestazione(g, i);
+        const std::string r = RigheIntestazione(g, i);
         if (!SoloSpazi(r))
             StampaRiga(r, false, 2);
     }
@@ -88,7 +91,7 @@ void TRelazioneSolaio::StampaNormativa()
         }
         break;
     case 5:
-    case 6: StampaRiga(NormaEstesaSolaio(locClass->DatiGen().Normativa())); break;
+    case 6: StampaRiga(NormativaToStringEstesa(locClass->DatiGen().Normativa())); break;
     default: break;
     }
     RigheVuote(1);
@@ -151,6 +154,82 @@ void TRelazioneSolaio::StampaCarichiStruttura()
     StampaRiga("Analisi dei carichi agenti su una fascia larga : " +
                floatS(locClass->Solaio().LarghezzaStriscia() / 10.0) + " cm.");
     RigheVuote(1);
+}
+
+void TRelazioneSolaio::StampaCarichiNodiFase1() { StampaCarichiNodi(0); }
+void TRelazioneSolaio::StampaCarichiNodiFase2() { StampaCarichiNodi(1); }
+
+void TRelazioneSolaio::StampaCarichiNodi(int fase)
+{
+    const auto& m = *locClass;
+    vantor::IncrementaParagrafo(3);
+    TitoloParagrafo(vantor::GeneraIndiceParagrafo() +
+                        (DueFasi() ? (fase == 0 ? ". Carichi concentrati sui nodi - Fase 1"
+                                                : ". Carichi concentrati sui nodi - Fase 2")
+                                   : ". Carichi concentrati sui nodi."),
+                    true);
+    const int U = m.getNumAzioniUtente(fase);
+    if (U == 0) {
+        StampaRiga("Non sono state definite azioni concentrate sui nodi.");
+        RigheVuote(1);
+        return;
+    }
+    auto introduzione = [&] {
+        StampaRiga("Nelle tabelle successive sono riportati i soli nodi della struttura interessati da azioni "
+                   "concentrate definite dall'utente nella relativa condizione di carico ed in modo particolare si "
+                   "sono elencati:");
+        RigheVuote(1);
+        StampaRiga("Fx     :  Azione  sul nodo in direzione X [daN]");
+        StampaRiga("Fz     :  Azione  sul nodo in direzione Z [daN]");
+        StampaRiga("M      :  Coppia  sul nodo [daNm]");
+        RigheVuote(1);
+    };
+    if (fase == 0)
+        introduzione();
+    // A value that is not a number counts as a load.
+    auto carico = [](float v) { return !(v == 0); };
+    const auto f = static_cast<std::size_t>(fase);
+    for (int a = 1; a <= U; ++a) {
+        const auto k = static_cast<std::size_t>(a - 1);
+        auto caricato = [&](const TPDL_Nodo& n) {
+            return carico(n.Carichi[f][k].Fx) || carico(n.Carichi[f][k].Fz) || carico(n.Momenti[f][k]);
+        };
+        bool presente = false;
+        for (const auto& n : m.Nodi())
+            presente = presente || caricato(n);
+        const std::string nome = m.getNomeAzioniUtente(fase, a);
+        if (!presente) {
+            StampaRiga("Non sono stati inseriti valori <>0 per l'azione " + nome);
+            continue;
+        }
+        if (fase == 1)
+            introduzione();
+        StampaRiga(nome);
+        AzzeraBold();
+        Align.fill(1);
+        Larg[0] = Larg[1] = Larg[2] = Larg[3] = 1500;
+        ApriTabellaVerifica(4);
+        Intestazioni({"Nodo", "Fx", "Fz", "M"});
+        for (int i = 0; i < m.NumNodi(); ++i) {
+            const auto& n = m.Nodi()[static_cast<std::size_t>(i)];
+            if (!caricato(n))
+                continue;
+            Dati[0] = std::to_string(i + 1);
+            Dati[1] = floatS(n.Carichi[f][k].Fx);
+            Dati[2] = floatS(n.Carichi[f][k].Fz);
+            Dati[3] = floatS(n.Momenti[f][k]);
+            RigaTabella(false);
+        }
+        vantor::Rtf_ChiudiTabella();
+    }
+    RigheVuote(1);
+}
+
+void TRelazioneSolaio::CapitoloArmaturaLongitudinale()
+{
+    vantor::IncrementaParagrafo(1);
+    TitoloCapitolo(vantor::GeneraIndiceParagrafo() + ". Armatura longitudinale", true);
+    StampaArmaturaLongitudinale(false);
 }
 
 } // namespace pendrel

@@ -502,7 +502,8 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
                               "5. ANALISI DEI CARICHI", "5.1. Carichi permanenti ", "5.2. Carichi esercizio ",
                               "6. DATI PER L'ANALISI.", "6.1. Geometria struttura.", "6.1.1. Caratteristiche nodi",
                               "6.1.2. Caratteristiche aste", "6.2. Carichi agenti sulla struttura.",
-                              "6.2.1. Carichi ripartiti sulle aste", "7. COMBINAZIONI DI CARICO",
+                              "6.2.1. Carichi concentrati sui nodi.", "6.2.2. Carichi ripartiti sulle aste",
+                              "7. COMBINAZIONI DI CARICO",
                               "8. Verifica solaio composto legno-cls con connessione deformabile"}));
     EXPECT_TRUE(Contiene(dc, "Taglio max: 450.00 daN"));
     // No spans: the heading and the two overall lines, nothing per span.
@@ -634,12 +635,14 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
                                  "5.2. Carichi permanenti - Fase 2", "5.3. Carichi esercizio - Fase 2 ",
                                  "6. DATI PER L'ANALISI.", "6.1. Geometria struttura.", "6.1.1. Caratteristiche nodi",
                                  "6.1.2. Caratteristiche aste", "6.2. Carichi agenti sulla struttura.",
-                                 "6.2.1. Carichi ripartiti sulle aste - Fase 1",
-                                 "6.2.2. Carichi ripartiti sulle aste - Fase 2", "7. COMBINAZIONI DI CARICO",
-                                 "8. VERIFICHE.", "8.1. Verifiche SLV - Resistenza - Fase 1",
-                                 "8.2. Verifiche - Deformabilità - Fase 1", "8.3. Verifiche SLV - Flessione - Fase 2",
-                                 "8.4. Verifiche SLV - Taglio - Fase 2", "8.5. Verifiche SLV - Punzonamento.",
-                                 "8.6. Verifiche SLE - Deformabilità - Fase 2"}));
+                                 "6.2.1. Carichi concentrati sui nodi - Fase 1",
+                                 "6.2.2. Carichi ripartiti sulle aste - Fase 1",
+                                 "6.2.3. Carichi concentrati sui nodi - Fase 2",
+                                 "6.2.4. Carichi ripartiti sulle aste - Fase 2", "7. COMBINAZIONI DI CARICO",
+                                 "8. Armatura longitudinale", "9. VERIFICHE.",
+                                 "9.1. Verifiche SLV - Resistenza - Fase 1", "9.2. Verifiche - Deformabilità - Fase 1",
+                                 "9.3. Verifiche SLV - Flessione - Fase 2", "9.4. Verifiche SLV - Taglio - Fase 2",
+                                 "9.5. Verifiche SLV - Punzonamento.", "9.6. Verifiche SLE - Deformabilità - Fase 2"}));
         EXPECT_TRUE(Contiene(d, "Sigla del solaio : P1"));
         EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
         // The predalle writer's own title follows the numbered heading.
@@ -651,8 +654,8 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
     {
         const auto [voci, d] = scrivi(f.m, true, 1);
         const auto t = Titoli(d);
-        ASSERT_EQ(t.size(), 22u);
-        EXPECT_EQ(t[19], "8.3. Verifiche SLV - Taglio - Fase 2");
+        ASSERT_EQ(t.size(), 25u);
+        EXPECT_EQ(t[22], "9.3. Verifiche SLV - Taglio - Fase 2");
         EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
     }
     {
@@ -814,17 +817,17 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
         std::vector<std::string> presenti, assenti;
     } casi[] = {
         {2, true,
-         {"8.1. Verifiche SLU - Resistenza - Fase 1",
+         {"9.1. Verifiche SLU - Resistenza - Fase 1",
           "Valore di progetto del momento resistente della sezione in clsa con lamiera grecata non "
           "collaborante[daNm]"},
          {"Resistenze di progetto richieste"}},
         {2, false,
          {"Valore di progetto del momento resistente della sezione composta lamiera grecata-clsa [daNm]",
-          "8.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+          "9.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
          {"bw      :   larghezza minima della sezione [mm]"}},
         {3, false, {"Resistenze di progetto richieste", "bw      :   larghezza minima della sezione [mm]"},
          {"Fessurazione"}},
-        {4, false, {"Resistenze di progetto richieste", "8.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
+        {4, false, {"Resistenze di progetto richieste", "9.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
         {11, false, {"5. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
     };
     int indice = 0;
@@ -1521,5 +1524,55 @@ TEST(PdlRelazione, CapitoliDiApertura)
     r.locClass = &legno;
     p = scrivi(&TRelazioneSolaio::StampaDatiAnalisi);
     EXPECT_EQ(std::find(p.begin(), p.end(), modelli), p.end());
+    fs::remove_all(Cartella());
+}
+
+// The nodes' concentrated loads of the predalle floor (two phases): phase 1
+// has two user actions, the second loading node 2 with Fx 120.5, Fz -300
+// daN and a couple of 45 daN·m; the first loads nothing. Phase 1 states
+// the introduction once, then per action a table of the loaded nodes or
+// the line of an action without loads; phase 2, without user actions,
+// says so. A one-phase floor's chapter has no phase in its title.
+TEST(PdlRelazione, CarichiConcentratiSuiNodi)
+{
+    TPredalle f;
+    auto m = f.m;
+    m.SetAzioniUtente(0, {"Vuota", "Tramezzo"});
+    m.CurrentFaseC(0);
+    m.CurrentAzioneUt(2);
+    m.SetDatiCaricoConc(1, {120.5f, -300}, 45);
+    TRelazioneSolaio r;
+    r.locClass = &m;
+    // Under "1.1. Carichi agenti sulla struttura.".
+    auto d = Documento(Cartella() / "nodi.rtf", [&] {
+        vantor::IncrementaParagrafo(1);
+        vantor::IncrementaParagrafo(2);
+        r.StampaCarichiNodiFase1();
+        r.StampaCarichiNodiFase2();
+    });
+    auto p = Paragrafi(d);
+    p.erase(std::remove(p.begin(), p.end(), std::string()), p.end());
+    EXPECT_EQ(p, (std::vector<std::string>{
+                     "1.1.1. Carichi concentrati sui nodi - Fase 1",
+                     "Nelle tabelle successive sono riportati i soli nodi della struttura interessati da azioni "
+                     "concentrate definite dall'utente nella relativa condizione di carico ed in modo particolare si "
+                     "sono elencati:",
+                     "Fx     :  Azione  sul nodo in direzione X [daN]", "Fz     :  Azione  sul nodo in direzione Z [daN]",
+                     "M      :  Coppia  sul nodo [daNm]", "Non sono stati inseriti valori <>0 per l'azione Vuota",
+                     "Tramezzo", "1.1.2. Carichi concentrati sui nodi - Fase 2",
+                     "Non sono state definite azioni concentrate sui nodi."}));
+    const auto* t = TabellaDopo(d, "Tramezzo");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 2u);
+    EXPECT_EQ(t->righe[0], (std::vector<std::string>{"Nodo", "Fx", "Fz", "M"}));
+    EXPECT_EQ(t->righe[1], (std::vector<std::string>{"2", "120.50", "-300.00", "45.00"}));
+    const auto legno = SolaioTraviProva();
+    r.locClass = &legno;
+    d = Documento(Cartella() / "nodi1.rtf", [&] {
+        vantor::IncrementaParagrafo(1);
+        vantor::IncrementaParagrafo(2);
+        r.StampaCarichiNodiFase1();
+    });
+    EXPECT_TRUE(Contiene(d, "1.1.1. Carichi concentrati sui nodi."));
     fs::remove_all(Cartella());
 }
