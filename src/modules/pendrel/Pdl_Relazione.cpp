@@ -532,7 +532,7 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     voce(true, "Normativa di riferimento", 0, "Normativa", &TRelazioneSolaio::StampaNormativa);
     voce(true, "Sistema di riferimento", 0, "Sistema di riferimento", &TRelazioneSolaio::StampaSistemaRiferimento);
     voce(true, "Caratteristiche dei materiali", 0, "Caratteristiche materiali", &TRelazioneSolaio::StampaMateriali);
-    voce(true, "Modello strutturale", 0, "MODELLO DI CALCOLO", nullptr);
+    voce(true, "Modello strutturale", 0, "MODELLO DI CALCOLO", &TRelazioneSolaio::StampaModelliCalcoloSolaio);
     voce(true, "Caratteristiche sezione trasversale", 0, "Caratteristiche sezione trasversale",
          &TRelazioneSolaio::CaratteristicheSezioneTrasv);
     const int analisi = voce(true, "Analisi dei carichi", 0, "Analisi dei carichi", &TRelazioneSolaio::StampaAnalisiCarichi);

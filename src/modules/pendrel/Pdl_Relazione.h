@@ -189,6 +189,8 @@ public:
     // table per action that loads some node.
     void StampaCarichiNodiFase1();
     void StampaCarichiNodiFase2();
+    // The calculation model of the floor type in each construction phase.
+    void StampaModelliCalcoloSolaio();
     // The numbered chapter of the longitudinal bars of cast floors.
     void CapitoloArmaturaLongitudinale();
     // The materials chapter for the floor type, with the values the checks

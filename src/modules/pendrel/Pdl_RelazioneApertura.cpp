@@ -156,6 +156,101 @@ void TRelazioneSolaio::StampaCarichiStruttura()
     RigheVuote(1);
 }
 
+void TRelazioneSolaio::StampaModelliCalcoloSolaio()
+{
+    const int T = Tipo();
+    const bool ta = locClass->DatiGen().MetodoVerifica() != 0;
+    vantor::IncrementaParagrafo(1);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    if (T >= 1 && T <= 4)
+        TitoloCapitolo(n + ". MODELLI DI CALCOLO.", true);
+    else if ((T >= 5 && T <= 9) || T == 12)
+        TitoloCapitolo(n + ". MODELLO DI CALCOLO.", true);
+    if (ta)
+        StampaRiga("L'analisi globale del solaio è stata effettuata in campo elastico lineare. ");
+    else if ((T >= 1 && T <= 9) || T == 12)
+        StampaRiga("L'analisi globale del solaio è stata effettuata in campo elastico lineare tanto per le azioni "
+                   "corrispondenti allo stato limite di servizio quanto per quelle allo stato limite ultimo.");
+    else if (T == 11)
+        StampaRiga("L'analisi globale del solaio è stata effettuata in campo elastico lineare .");
+    const std::string continua = "Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche "
+                                 "in  fase di ";
+    auto titolo = [&](const char* t) {
+        RigheVuote(1);
+        StampaRiga(t, true);
+        RigheVuote(1);
+    };
+    if (T == 1 || T == 2) {
+        titolo("MODELLO STRUTTURALE IN FASE DI GETTO");
+        StampaRiga("In fase di getto ( 1^a fase ) e fino  a quando il calcestruzzo non avrà raggiunto un adeguato "
+                   "livello di maturazione la lamiera grecata svolge la funzione di cassero; in tale fase essa ha il "
+                   "compito di portare il peso proprio, il peso del calcestruzzo fresco e dell'armatura aggiuntiva "
+                   "nonché  i carichi definiti per la fase di getto e riportati nelle relative tabelle. ");
+        StampaRiga(continua + "getto il modello di calcolo cui si fa riferimento è quello di trave continua su più "
+                              "appoggi.Vengono considerati come appoggi i puntelli eventualmente presenti. ");
+        titolo("MODELLO STRUTTURALE IN FASE DI ESERCIZIO");
+        const bool nonCollaborante = locClass->Solaio().LamieraNonCollaborante() != 0;
+        StampaRiga(std::string("In fase di esercizio (2^a fase) e cioè  dopo che il calcestruzzo gettato abbia fatto "
+                               "presa ed abbia quindi resa collaborante la sezione composta ") +
+                   (nonCollaborante ? "dall'armatura" : "da lamiera grecata, dall'armatura") +
+                   " armatura aggiuntiva e calcestruzzo indurito il nuovo elemento strutturale ha il compito di "
+                   "portare il peso proprio nonchè i carichi definiti per la fase d'esercizio e riportati nelle "
+                   "apposite tabelle. ");
+        if (nonCollaborante)
+            StampaRiga("In tale fase la lamiera grecata non viene considerata collaborante con la sezione in clsa. ");
+        StampaRiga(continua + "esercizio il modello di calcolo cui si fa riferimento è quello di trave continua su "
+                              "più appoggi.");
+    } else if (T == 3 || T == 4) {
+        titolo("Modello strutturale in fase di getto ");
+        StampaRiga("In fase di getto ( 1^a fase ) e fino  a quando il calcestruzzo non  avrà raggiunto un  adeguato "
+                   "livello di maturazione il pannello predalle svolge la  funzione di cassero; in  tale fase  essa ha "
+                   "il compito di portare il peso proprio, il peso del calcestruzzo fresco e dell'armatura aggiuntiva "
+                   "nonché i carichi definiti per la fase di getto e riportati nelle relative tabelle. ");
+        StampaRiga(continua + "getto il modello di calcolo cui si fa riferimento è quello di trave continua su più "
+                              "appoggi. Vengono considerati come appoggi i puntelli eventualmente presenti. ");
+        titolo("MODELLO STRUTTURALE IN FASE DI ESERCIZIO");
+        StampaRiga("In fase di esercizio (2^a fase) e cioè  dopo che il calcestruzzo gettato abbia fatto presa ed "
+                   "abbia quindi resa collaborante la sezione composta dal pannello predalle, dall'armatura armatura "
+                   "aggiuntiva e dal calcestruzzo indurito il nuovo elemento strutturale ha il compito di portare i "
+                   "carichi definiti per la fase d'esercizio e riportati nelle relative tabelle. ");
+        StampaRiga(continua + "esercizio il modello di calcolo cui si fa riferimento è quello di trave continua su "
+                              "più appoggi. ");
+    } else if (T >= 5 && T <= 9) {
+        titolo("Modello strutturale");
+        if (T == 7)
+            StampaRiga("Gli elementi strutturali resistenti sono costituiti da profilati di acciaio accostati a secco ; "
+                       "essi hanno compito di portare il peso proprio  nonché i carichi di progetto riportati nelle "
+                       "apposite tabelle. ");
+        else if (T == 5 || T == 6)
+            StampaRiga("L'elemento strutturale resistente è costituito da un profilato di lamiera grecata;esso ha "
+                       "compito di portare il peso proprio nonché i carichi di progetto riportati nelle apposite "
+                       "tabelle. ");
+        else if (T == 8) {
+            StampaRiga("Gli elementi strutturali resistenti sono costituiti da profilati in legno ; essi hanno compito "
+                       "di portare il peso proprio,  il peso del tavolato nonché i carichi di progetto riportati nelle "
+                       "apposite tabelle. ");
+            StampaRiga("Il tavolato stesso ha funzione strutturale; esso è costituiti da profilati in legno affiancati "
+                       "ed ha il compito di portare il peso proprio,  nonché i carichi di progetto riportati nelle "
+                       "apposite tabelle. ");
+        } else
+            StampaRiga(" Gli elementi strutturali resistenti sono costituiti da profilati di acciaio; essi hanno "
+                       "compito di portare il peso proprio, quello degli interposti tavelloni e del getto di "
+                       "calcestruzzo di completamento  nonché i carichi di progetto riportati nelle apposite tabelle. ");
+        StampaRiga("Al fine del calcolo delle caratteristiche di sollecitazione e delle frecce elastiche il modello di "
+                   "calcolo cui si fa riferimento e' quello di trave continua su più appoggi.");
+    } else if (T == 12) {
+        RigheVuote(1);
+        StampaRiga("Modello strutturale", true);
+        StampaRiga("Verifica di un solaio legno-cls realizzato con travi in legno lamellare e con connettori metallici "
+                   " annegati nella soletta di calcestruzzo.");
+        StampaRiga("Si descrive nel seguito solamente la verifica nell'unica fase di esercizio della struttura a cls "
+                   "maturato, supponendo, pertanto, che le travi di legno siano state puntellate durante l'intera fase "
+                   "di getto e di maturazione del cls.");
+        RigheVuote(1);
+    }
+    RigheVuote(1);
+}
+
 void TRelazioneSolaio::StampaCarichiNodiFase1() { StampaCarichiNodi(0); }
 void TRelazioneSolaio::StampaCarichiNodiFase2() { StampaCarichiNodi(1); }
 

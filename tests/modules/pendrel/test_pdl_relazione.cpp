@@ -498,13 +498,13 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
     const auto dc = Leggi(rc.NomeFileRtf);
     EXPECT_EQ(Titoli(dc), (std::vector<std::string>{
                               "1. NORMATIVA DI RIFERIMENTO.", "2. SISTEMA DI RIFERIMENTO.",
-                              "3. CARATTERISTICHE DEI MATERIALI", "4. CARATTERISTICHE DELLA SEZIONE TRASVERSALE",
-                              "5. ANALISI DEI CARICHI", "5.1. Carichi permanenti ", "5.2. Carichi esercizio ",
-                              "6. DATI PER L'ANALISI.", "6.1. Geometria struttura.", "6.1.1. Caratteristiche nodi",
-                              "6.1.2. Caratteristiche aste", "6.2. Carichi agenti sulla struttura.",
-                              "6.2.1. Carichi concentrati sui nodi.", "6.2.2. Carichi ripartiti sulle aste",
-                              "7. COMBINAZIONI DI CARICO",
-                              "8. Verifica solaio composto legno-cls con connessione deformabile"}));
+                              "3. CARATTERISTICHE DEI MATERIALI", "4. MODELLO DI CALCOLO.",
+                              "5. CARATTERISTICHE DELLA SEZIONE TRASVERSALE", "6. ANALISI DEI CARICHI",
+                              "6.1. Carichi permanenti ", "6.2. Carichi esercizio ", "7. DATI PER L'ANALISI.",
+                              "7.1. Geometria struttura.", "7.1.1. Caratteristiche nodi", "7.1.2. Caratteristiche aste",
+                              "7.2. Carichi agenti sulla struttura.", "7.2.1. Carichi concentrati sui nodi.",
+                              "7.2.2. Carichi ripartiti sulle aste", "8. COMBINAZIONI DI CARICO",
+                              "9. Verifica solaio composto legno-cls con connessione deformabile"}));
     EXPECT_TRUE(Contiene(dc, "Taglio max: 450.00 daN"));
     // No spans: the heading and the two overall lines, nothing per span.
     quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
@@ -630,19 +630,21 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
         const auto [voci, d] = scrivi(f.m, true, 0);
         EXPECT_EQ(Titoli(d), (std::vector<std::string>{
                                  "1. NORMATIVA DI RIFERIMENTO.", "2. SISTEMA DI RIFERIMENTO.",
-                                 "3. CARATTERISTICHE DEI MATERIALI", "4. CARATTERISTICHE DELLA SEZIONE TRASVERSALE",
-                                 "5. ANALISI DEI CARICHI", "5.1. Carichi permanenti - Fase 1",
-                                 "5.2. Carichi permanenti - Fase 2", "5.3. Carichi esercizio - Fase 2 ",
-                                 "6. DATI PER L'ANALISI.", "6.1. Geometria struttura.", "6.1.1. Caratteristiche nodi",
-                                 "6.1.2. Caratteristiche aste", "6.2. Carichi agenti sulla struttura.",
-                                 "6.2.1. Carichi concentrati sui nodi - Fase 1",
-                                 "6.2.2. Carichi ripartiti sulle aste - Fase 1",
-                                 "6.2.3. Carichi concentrati sui nodi - Fase 2",
-                                 "6.2.4. Carichi ripartiti sulle aste - Fase 2", "7. COMBINAZIONI DI CARICO",
-                                 "8. Armatura longitudinale", "9. VERIFICHE.",
-                                 "9.1. Verifiche SLV - Resistenza - Fase 1", "9.2. Verifiche - Deformabilità - Fase 1",
-                                 "9.3. Verifiche SLV - Flessione - Fase 2", "9.4. Verifiche SLV - Taglio - Fase 2",
-                                 "9.5. Verifiche SLV - Punzonamento.", "9.6. Verifiche SLE - Deformabilità - Fase 2"}));
+                                 "3. CARATTERISTICHE DEI MATERIALI", "4. MODELLI DI CALCOLO.",
+                                 "5. CARATTERISTICHE DELLA SEZIONE TRASVERSALE", "6. ANALISI DEI CARICHI",
+                                 "6.1. Carichi permanenti - Fase 1", "6.2. Carichi permanenti - Fase 2",
+                                 "6.3. Carichi esercizio - Fase 2 ", "7. DATI PER L'ANALISI.",
+                                 "7.1. Geometria struttura.", "7.1.1. Caratteristiche nodi",
+                                 "7.1.2. Caratteristiche aste", "7.2. Carichi agenti sulla struttura.",
+                                 "7.2.1. Carichi concentrati sui nodi - Fase 1",
+                                 "7.2.2. Carichi ripartiti sulle aste - Fase 1",
+                                 "7.2.3. Carichi concentrati sui nodi - Fase 2",
+                                 "7.2.4. Carichi ripartiti sulle aste - Fase 2", "8. COMBINAZIONI DI CARICO",
+                                 "9. Armatura longitudinale", "10. VERIFICHE.",
+                                 "10.1. Verifiche SLV - Resistenza - Fase 1", "10.2. Verifiche - Deformabilità - Fase 1",
+                                 "10.3. Verifiche SLV - Flessione - Fase 2", "10.4. Verifiche SLV - Taglio - Fase 2",
+                                 "10.5. Verifiche SLV - Punzonamento.",
+                                 "10.6. Verifiche SLE - Deformabilità - Fase 2"}));
         EXPECT_TRUE(Contiene(d, "Sigla del solaio : P1"));
         EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
         // The predalle writer's own title follows the numbered heading.
@@ -654,8 +656,8 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
     {
         const auto [voci, d] = scrivi(f.m, true, 1);
         const auto t = Titoli(d);
-        ASSERT_EQ(t.size(), 25u);
-        EXPECT_EQ(t[22], "9.3. Verifiche SLV - Taglio - Fase 2");
+        ASSERT_EQ(t.size(), 26u);
+        EXPECT_EQ(t[23], "10.3. Verifiche SLV - Taglio - Fase 2");
         EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
     }
     {
@@ -748,8 +750,8 @@ TEST(PdlRelazione, CapitoliDeiRisultati)
     const auto t = Titoli(d);
     ASSERT_GE(t.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(t.end() - 5, t.end()),
-              (std::vector<std::string>{"8. RISULTATI DI CALCOLO.", "8.1. Risultati ", "8.2. Cinematismi nodali.",
-                                        "8.3. Sollecitazioni aste.", "8.4. Reazioni vincolari."}));
+              (std::vector<std::string>{"9. RISULTATI DI CALCOLO.", "9.1. Risultati ", "9.2. Cinematismi nodali.",
+                                        "9.3. Sollecitazioni aste.", "9.4. Reazioni vincolari."}));
     EXPECT_TRUE(Contiene(d, "I risultati si riferiscono ad una fascia larga : 50.00 cm"));
     // The rows of each block's data table, after its title row (the reader
     // may join the title table and the table that follows it).
@@ -817,18 +819,18 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
         std::vector<std::string> presenti, assenti;
     } casi[] = {
         {2, true,
-         {"9.1. Verifiche SLU - Resistenza - Fase 1",
+         {"10.1. Verifiche SLU - Resistenza - Fase 1",
           "Valore di progetto del momento resistente della sezione in clsa con lamiera grecata non "
           "collaborante[daNm]"},
          {"Resistenze di progetto richieste"}},
         {2, false,
          {"Valore di progetto del momento resistente della sezione composta lamiera grecata-clsa [daNm]",
-          "9.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+          "10.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
          {"bw      :   larghezza minima della sezione [mm]"}},
         {3, false, {"Resistenze di progetto richieste", "bw      :   larghezza minima della sezione [mm]"},
          {"Fessurazione"}},
-        {4, false, {"Resistenze di progetto richieste", "9.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
-        {11, false, {"5. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
+        {4, false, {"Resistenze di progetto richieste", "10.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
+        {11, false, {"6. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
     };
     int indice = 0;
     std::string file;
@@ -1524,6 +1526,30 @@ TEST(PdlRelazione, CapitoliDiApertura)
     r.locClass = &legno;
     p = scrivi(&TRelazioneSolaio::StampaDatiAnalisi);
     EXPECT_EQ(std::find(p.begin(), p.end(), modelli), p.end());
+    // The calculation model: the predalle floor's two phases, the timber
+    // floor's one model with its planking, a type-11 floor's statement
+    // without a heading (the number still taken).
+    r.locClass = &m;
+    p = scrivi(&TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    EXPECT_EQ(p[0], "1. MODELLI DI CALCOLO.");
+    EXPECT_NE(std::find(p.begin(), p.end(), "Modello strutturale in fase di getto "), p.end());
+    EXPECT_NE(std::find(p.begin(), p.end(), "MODELLO STRUTTURALE IN FASE DI ESERCIZIO"), p.end());
+    r.locClass = &legno;
+    p = scrivi(&TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    EXPECT_EQ(p[0], "1. MODELLO DI CALCOLO.");
+    EXPECT_NE(std::find(p.begin(), p.end(),
+                        "Il tavolato stesso ha funzione strutturale; esso è costituiti da profilati in legno affiancati "
+                        "ed ha il compito di portare il peso proprio,  nonché i carichi di progetto riportati nelle "
+                        "apposite tabelle. "),
+              p.end());
+    auto t11 = legno;
+    auto s11 = t11.solaio();
+    s11.TipoSolaioGrufo(11);
+    t11.solaio(s11);
+    r.locClass = &t11;
+    p = scrivi(&TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    p.erase(std::remove(p.begin(), p.end(), std::string()), p.end());
+    EXPECT_EQ(p, (std::vector<std::string>{"L'analisi globale del solaio è stata effettuata in campo elastico lineare ."}));
     fs::remove_all(Cartella());
 }
 
