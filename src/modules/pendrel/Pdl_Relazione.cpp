@@ -548,7 +548,8 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     if (T == 12) {
         // The composite floor's report: one phase in service, then its own
         // written check.
-        const int dati = voce(true, "Dati per l'analisi", 0, "Dati per l'analisi", &TRelazioneSolaio::StampaDatiAnalisi);
+        const int dati =
+            voce(true, "Dati per l'analisi", 0, "Dati per l'analisi", &TRelazioneSolaio::StampaDatiAnalisi);
         const int geo = voce(true, "Geometria struttura", dati, "Geometria struttura",
                              &TRelazioneSolaio::StampaGeometriaStruttura);
         voce(true, "Caratteristiche dei nodi", geo, "Caratteristiche dei nodi",
@@ -586,7 +587,8 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
          &TRelazioneSolaio::StampaCarichiNodiFase2);
     voce(K == 0, "Carichi ripartiti sulle aste - Fase 2", car, "Carichi ripartiti sulle aste - Fase 2",
          &TRelazioneSolaio::StampaCarichiAsteFase2);
-    voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico", &TRelazioneSolaio::StampaCombinazioniCaricoSolaio);
+    voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico",
+         &TRelazioneSolaio::StampaCombinazioniCaricoSolaio);
     // The results chapters need the solver's results of the phase.
     const bool R1 = datiCalc1 && datiInV1, R2 = datiCalc2 && datiInV2;
     const int ris = voce(true, "Risultati di calcolo ", 0, "Risultati ", &TRelazioneSolaio::StampaIntroRisultati, R1);

@@ -106,7 +106,11 @@ void TRelazioneSolaio::StampaMaterialeLegno()
         const auto w = quarnet::TMatLegno::DaImmagine(img);
         // The member checks' partial factor: the Italian codes' of the
         // material, Eurocode 5's 1.3 solid and 1.25 glued-laminated.
-        const double gM = eurocodice ? (w.Lamellare ? 1.25 : 1.30) : (w.GammaM >= 1 ? w.GammaM : w.Lamellare ? 1.45 : 1.5);
+        double gM = w.Lamellare ? 1.45 : 1.5;
+        if (eurocodice)
+            gM = w.Lamellare ? 1.25 : 1.30;
+        else if (w.GammaM >= 1)
+            gM = w.GammaM;
         const std::string nome = record.Nome().empty() ? w.Nome : record.Nome();
         auto riga = [&](const std::string& voce, double v, const std::string& um) {
             StampaRiga(voce + floatS(v) + um);
@@ -115,7 +119,9 @@ void TRelazioneSolaio::StampaMaterialeLegno()
             vantor::StampaGenCr3(vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "m" + vantor::Rtf_P0 +
                                  std::string(60, ' ') + ": " + floatS(gM));
         };
-        auto confidenza = [&] { riga("Fattore di confidenza                                         : ", FattoreConfidenza, ""); };
+        auto confidenza = [&] {
+            riga("Fattore di confidenza                                         : ", FattoreConfidenza, "");
+        };
         StampaRiga(TagliaRigaMateriale("classe                                                        : " + nome, 72));
         riga("Densità di peso caratteristica                                : ", record.PesoSpecifico(), " daN/m³");
         if (fattoreDopo) {
