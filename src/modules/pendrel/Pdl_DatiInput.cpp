@@ -102,6 +102,7 @@ Tpdl_DatiInput_ProgTCont BuildDatiInputVerifiche(const Tpdl_class& m, corlin::TP
     r.Legno = m.MatLegno();
     r.Tavolato = m.MatTavolato();
     r.DatiGen = m.DatiGen();
+    r.TySolaio = m.TySolaio();
     if (m.NumAste() > 255)
         vantor::LanciaRangeError(m.NumAste(), 0, 255);
     r.NumAste = static_cast<uint8_t>(m.NumAste());

@@ -38,6 +38,9 @@ struct Tpdl_DatiInput_ProgTCont {
     uint8_t NumAste = 0;
     std::vector<TDatiAstaVerifica> Aste;
     std::vector<TPDL_Nodo> Nodi;
+    // The model's kind byte: 0 a floor calculated in two phases (casting,
+    // then service), any other value one phase.
+    uint8_t TySolaio = 0;
     TGRUFO_Solaio Solaio;
     TMat_Concrete Cls;
     TECSteel Acciaio;

@@ -8,6 +8,7 @@
 #include "modules/pendrel/Pdl_FerriSolaio.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/quarnet/Ombrik_variabili.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -923,6 +924,73 @@ void D21c_DxF_SEZSolaioInLegnoCLS(kestra::TDXFReaderD_vd& doc, TPointS P, float 
     D21_DxF_SEZSolaioInLegno(doc, P, hTesto, s, 0, blocco);
 }
 
+std::string NomeProfiloPdl(const TGRUFO_Solaio& s)
+{
+    std::string n = s.NomeProfilo();
+    const auto a = n.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return n.substr(a, n.find_last_not_of(' ') - a + 1);
+}
+
+namespace {
+
+bool ProfiloCatalogo(const TGRUFO_Solaio& s, quarnet::TProfiloOmbrikIn& p)
+{
+    const std::string nome = NomeProfiloPdl(s);
+    if (nome.empty())
+        return false;
+    try {
+        p = quarnet::ConvertiProfInOmbrikIn(nome);
+        return p.h > 0 && p.b > 0;
+    } catch (const vantor::EMovra&) {
+        return false;
+    }
+}
+
+// An I outline of height h, flange width b, flange and web thicknesses,
+// its bottom centred on (xc, y0), already magnified.
+std::vector<TPointS> ContornoI(float xc, float y0, float h, float b, float tf, float tw)
+{
+    return {{xc - b / 2, y0},           {xc + b / 2, y0},           {xc + b / 2, y0 + tf},
+            {xc + tw / 2, y0 + tf},     {xc + tw / 2, y0 + h - tf}, {xc + b / 2, y0 + h - tf},
+            {xc + b / 2, y0 + h},       {xc - b / 2, y0 + h},       {xc - b / 2, y0 + h - tf},
+            {xc - tw / 2, y0 + h - tf}, {xc - tw / 2, y0 + tf},     {xc - b / 2, y0 + tf}};
+}
+
+} // namespace
+
+float AltezzaProfiloCatalogoPdl(const TGRUFO_Solaio& s)
+{
+    quarnet::TProfiloOmbrikIn p;
+    return ProfiloCatalogo(s, p) ? static_cast<float>(p.h) : 0.0f;
+}
+
+void D23_DxF_ProfAccoppiati(kestra::TDXFReaderD_vd& doc, TPointS P, float hTesto, const TGRUFO_Solaio& s,
+                            const std::string& nb)
+{
+    const float k = IngrandimentoSezioni;
+    const int n = std::max(1, static_cast<int>(s.NumModuli()));
+    const std::string nome = NomeProfiloPdl(s);
+    quarnet::TProfiloOmbrikIn p;
+    if (!ProfiloCatalogo(s, p)) {
+        TestoDxF_VD(doc, P.X, P.Y, nome.empty() ? std::string("Profilo non assegnato") : nome + " (non in archivio)", 2,
+                    hTesto, 0, LayerQuotePdl, nb);
+        return;
+    }
+    const float h = static_cast<float>(p.h), b = static_cast<float>(p.b), tf = static_cast<float>(p.tf),
+                tw = static_cast<float>(p.tw);
+    const float passo = s.MisuraProfilo() > 0 ? s.MisuraProfilo() : b;
+    const float xL = P.X - k * passo * static_cast<float>(n) / 2;
+    for (int i = 0; i < n; ++i) {
+        const float xc = xL + k * (passo / 2 + static_cast<float>(i) * passo);
+        const auto c = ContornoI(xc, P.Y, k * h, k * b, k * tf, k * tw);
+        doc.AddPoly(static_cast<int>(c.size()), c, 1, "Profilato");
+    }
+    TestoDxF_VD(doc, P.X + k * passo * static_cast<float>(n) / 2 + 150, P.Y + k * h / 2, nome, 4, hTesto, 0,
+                LayerQuotePdl, nb);
+}
+
 void D22_DxF_SolaioPutrelle(kestra::TDXFReaderD_vd& doc, TPointS P, float hTesto, const TGRUFO_Solaio& s,
                             const std::string& nb)
 {
@@ -930,15 +998,16 @@ void D22_DxF_SolaioPutrelle(kestra::TDXFReaderD_vd& doc, TPointS P, float hTesto
     const float h = s.MisuraProfilo(), tf = std::max(1.0f, s.SpessoreAlaProfilo()), I = s.Interasse();
     const float b = s.LarghezzaTravetto() > 0 ? s.LarghezzaTravetto() : h / 2, tw = std::max(1.0f, tf / 2);
     const int n = std::max(1, static_cast<int>(s.NumModuli()));
-    if (!(h > 0) || !(I > 0)) return;
+    if (!(h > 0) || !(I > 0)) {
+        // No outline to draw: the label still says which profile, or none.
+        TestoDxF_VD(doc, P.X, P.Y, NomeProfiloPdl(s).empty() ? std::string("Profilo non assegnato") : NomeProfiloPdl(s),
+                    2, hTesto, 0, LayerQuotePdl, nb);
+        return;
+    }
     const float xL = P.X - k * I * static_cast<float>(n) / 2;
     for (int i = 0; i < n; ++i) {
         const float xc = xL + k * (I / 2 + static_cast<float>(i) * I);
-        const std::vector<TPointS> profilo{
-            {xc - k * b / 2, P.Y},           {xc + k * b / 2, P.Y},           {xc + k * b / 2, P.Y + k * tf},
-            {xc + k * tw / 2, P.Y + k * tf}, {xc + k * tw / 2, P.Y + k * (h - tf)}, {xc + k * b / 2, P.Y + k * (h - tf)},
-            {xc + k * b / 2, P.Y + k * h},   {xc - k * b / 2, P.Y + k * h},   {xc - k * b / 2, P.Y + k * (h - tf)},
-            {xc - k * tw / 2, P.Y + k * (h - tf)}, {xc - k * tw / 2, P.Y + k * tf}, {xc - k * b / 2, P.Y + k * tf}};
+        const auto profilo = ContornoI(xc, P.Y, k * h, k * b, k * tf, k * tw);
         doc.AddPoly(static_cast<int>(profilo.size()), profilo, 1, "Profilato");
         // The hollow tile resting on the lower flanges up to the next profile.
         if (i + 1 < n && s.SpessoreLamiera() > 0)
@@ -946,7 +1015,8 @@ void D22_DxF_SolaioPutrelle(kestra::TDXFReaderD_vd& doc, TPointS P, float hTesto
                       0, 10, nb);
     }
     TestoDxF_VD(doc, P.X + k * I * static_cast<float>(n) / 2 + 150, P.Y + k * h / 2,
-                s.NomeProfilo().empty() ? "Profilo H " + floatS(h, 0) + " mm" : s.NomeProfilo(), 4, hTesto, 0,
+                NomeProfiloPdl(s).empty() ? "Profilo non assegnato (H " + floatS(h, 0) + " mm)" : NomeProfiloPdl(s), 4,
+                hTesto, 0,
                 LayerQuotePdl, nb);
 }
 
@@ -1126,6 +1196,7 @@ void DisegnaDxfSolaioComposto(kestra::TDXFReaderD_vd& Doc, const Tpdl_class& Mod
     const float Xc = O.X + std::max(IngrandimentoSezioni * Wsez / 2, Lt / 2);
     const float Ht = legno      ? d.AltezzaTrave + d.Tavolato + d.Getto
                      : tipo == 9 ? s.MisuraProfilo()
+                     : tipo == 7 ? AltezzaProfiloCatalogoPdl(s)
                                  : s.AltezzaNervatura() + s.SpessoreLamiera() + s.SpessoreSoletta();
 
     TestoDxF_VD(T, Xc, O.Y + 200, "SOLAIO IN " + NomeTipoSolaioPdl(tipo), 8, 195, 0, LayerQuotePdl, nb);
@@ -1140,6 +1211,8 @@ void DisegnaDxfSolaioComposto(kestra::TDXFReaderD_vd& Doc, const Tpdl_class& Mod
         D21c_DxF_SEZSolaioInLegnoCLS(T, {Xc, y}, 115, s, nb);
     } else if (tipo == 9) {
         D22_DxF_SolaioPutrelle(T, {Xc, y}, 115, s, nb);
+    } else if (tipo == 7) {
+        D23_DxF_ProfAccoppiati(T, {Xc, y}, 115, s, nb);
     } else if (tipo == 5 || tipo == 6) {
         TArmaturaBaseSezione arm;
         arm.PassoLong = 0;

@@ -190,9 +190,21 @@ void D21c_DxF_SEZSolaioInLegnoCLS(kestra::TDXFReaderD_vd& doc, TPointS P, float 
 // Steel beams with hollow tiles (type 9): each I profile, `MisuraProfilo`
 // high with flanges `SpessoreAlaProfilo` thick and `LarghezzaTravetto` wide
 // (half the height when not given), at `Interasse`, the tile resting on the
-// lower flanges between two profiles, the profile's name beside.
+// lower flanges between two profiles, the profile's name beside ("Profilo
+// non assegnato (H … mm)" when the floor names none).
 void D22_DxF_SolaioPutrelle(kestra::TDXFReaderD_vd& doc, TPointS P, float hTesto, const TGRUFO_Solaio& s,
                             const std::string& blocco = {});
+// Profiles side by side (type 7): `NumModuli` I profiles of the catalogue
+// named by the floor, their webs `MisuraProfilo` apart (the flange width
+// when not given), standing on the insertion line, the name beside. A floor
+// that names no catalogue profile gets only "Profilo non assegnato" or the
+// name with "(non in archivio)": no outline is invented.
+void D23_DxF_ProfAccoppiati(kestra::TDXFReaderD_vd& doc, TPointS P, float hTesto, const TGRUFO_Solaio& s,
+                            const std::string& blocco = {});
+// The floor's profile name without its surrounding blanks (empty: none).
+std::string NomeProfiloPdl(const TGRUFO_Solaio& s);
+// The height (mm) of the catalogue profile the floor names, 0 when none.
+float AltezzaProfiloCatalogoPdl(const TGRUFO_Solaio& s);
 // The joists' direction: a line 2 `semi` long along x with an arrowhead
 // `dim` wide at each end, centred on `c`.
 void DxF_Orditura(kestra::TDXFReaderD_vd& doc, TPointS c, float semi, float dim, const std::string& blocco = {});

@@ -191,6 +191,7 @@ void TRelazioneSolaio::RelazioneRidotta(const Tpdl_class& m, const quarnet::Tpdl
     if (!BolChiamante_Kalder) {
         RigheVuote(1);
         CaratteristicheSezioneTrasv();
+        StampaMateriali();
     }
     StampaAnalisiCarichi();
     const int T = Tipo();
@@ -527,12 +528,13 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
         return slot;
     };
     const bool T14 = T >= 1 && T <= 4, T59 = (T >= 5 && T <= 9) || T == 12;
-    voce(true, "Testata", 0, "Intestazione", nullptr);
-    voce(true, "Normativa di riferimento", 0, "Normativa", nullptr);
-    voce(true, "Sistema di riferimento", 0, "Sistema di riferimento", nullptr);
-    voce(true, "Caratteristiche dei materiali", 0, "Caratteristiche materiali", nullptr);
-    voce(true, "Modello strutturale", 0, "MODELLO DI CALCOLO", nullptr);
-    voce(true, "Caratteristiche sezione trasversale", 0, "Caratteristiche sezione trasversale", nullptr);
+    voce(true, "Testata", 0, "Intestazione", &TRelazioneSolaio::StampaIntestazione);
+    voce(true, "Normativa di riferimento", 0, "Normativa", &TRelazioneSolaio::StampaNormativa);
+    voce(true, "Sistema di riferimento", 0, "Sistema di riferimento", &TRelazioneSolaio::StampaSistemaRiferimento);
+    voce(true, "Caratteristiche dei materiali", 0, "Caratteristiche materiali", &TRelazioneSolaio::StampaMateriali);
+    voce(true, "Modello strutturale", 0, "MODELLO DI CALCOLO", &TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    voce(true, "Caratteristiche sezione trasversale", 0, "Caratteristiche sezione trasversale",
+         &TRelazioneSolaio::CaratteristicheSezioneTrasv);
     const int analisi = voce(true, "Analisi dei carichi", 0, "Analisi dei carichi", &TRelazioneSolaio::StampaAnalisiCarichi);
     voce(T14, "Carichi permanenti - Fase 1", analisi, "Carichi permanenti in  fase 1",
          &TRelazioneSolaio::StampaCarichiPermanentiFase1);
@@ -543,20 +545,50 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     voce(T59, "Carichi permanenti ", analisi, "Carichi permanenti",
          T == 12 ? &TRelazioneSolaio::StampaCarichiPermanentiLegnoCls : &TRelazioneSolaio::StampaCarichiPermanentiFase1);
     voce(T59, "Carichi Esercizio  ", analisi, "Carichi esercizio", &TRelazioneSolaio::StampaCarichiEsercizio);
-    if (T == 12)
-        return voci; // the composite floor's report has its own list
-    voce(true, "Dati per l'analisi", 0, "Dati per l'analisi", nullptr);
-    voce(true, "Geometria struttura", 0, "Geometria struttura", nullptr);
-    voce(true, "Caratteristiche dei nodi", 0, "Caratteristiche dei nodi", nullptr);
-    voce(true, "Caratteristiche dei aste", 0, "Caratteristiche dei aste", nullptr);
-    voce(true, "Carichi agenti sulla struttura", 0, "Carichi agenti sulla struttura", nullptr);
-    voce(K != 0, "Carichi concentrati sui nodi", 0, "Carichi concentrati sui nodi", nullptr);
-    voce(K != 0, "Carichi ripartiti sulle aste", 0, "Carichi ripartiti sulle aste", nullptr);
-    voce(K == 0, "Carichi concentrati sui nodi - Fase 1", 0, "Carichi concentrati sui nodi - Fase 1", nullptr);
-    voce(K == 0, "Carichi ripartiti sulle aste - Fase 1", 0, "Carichi ripartiti sulle aste - Fase 1", nullptr);
-    voce(K == 0, "Carichi concentrati sui nodi - Fase 2", 0, "Carichi concentrati sui nodi - Fase 2", nullptr);
-    voce(K == 0, "Carichi ripartiti sulle aste - Fase 2", 0, "Carichi ripartiti sulle aste - Fase 2", nullptr);
-    voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico", nullptr);
+    if (T == 12) {
+        // The composite floor's report: one phase in service, then its own
+        // written check.
+        const int dati =
+            voce(true, "Dati per l'analisi", 0, "Dati per l'analisi", &TRelazioneSolaio::StampaDatiAnalisi);
+        const int geo = voce(true, "Geometria struttura", dati, "Geometria struttura",
+                             &TRelazioneSolaio::StampaGeometriaStruttura);
+        voce(true, "Caratteristiche dei nodi", geo, "Caratteristiche dei nodi",
+             &TRelazioneSolaio::StampaCaratteristicheNodiSolaio);
+        voce(true, "Caratteristiche dei aste", geo, "Caratteristiche dei aste",
+             &TRelazioneSolaio::StampaCaratteristicheAsteSolaio);
+        const int car = voce(true, "Carichi agenti sulla struttura", dati, "Carichi agenti sulla struttura",
+                             &TRelazioneSolaio::StampaCarichiStruttura);
+        voce(true, "Carichi concentrati sui nodi", car, "Carichi concentrati sui nodi",
+             &TRelazioneSolaio::StampaCarichiNodiFase2);
+        voce(true, "Carichi ripartiti sulle aste", car, "Carichi ripartiti sulle aste",
+             &TRelazioneSolaio::StampaCarichiAsteFase2);
+        voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico",
+             &TRelazioneSolaio::StampaCombinazioniCaricoSolaio);
+        return voci;
+    }
+    const int dati = voce(true, "Dati per l'analisi", 0, "Dati per l'analisi", &TRelazioneSolaio::StampaDatiAnalisi);
+    const int geo = voce(true, "Geometria struttura", dati, "Geometria struttura",
+                         &TRelazioneSolaio::StampaGeometriaStruttura);
+    voce(true, "Caratteristiche dei nodi", geo, "Caratteristiche dei nodi",
+         &TRelazioneSolaio::StampaCaratteristicheNodiSolaio);
+    voce(true, "Caratteristiche dei aste", geo, "Caratteristiche dei aste",
+         &TRelazioneSolaio::StampaCaratteristicheAsteSolaio);
+    const int car = voce(true, "Carichi agenti sulla struttura", dati, "Carichi agenti sulla struttura",
+                         &TRelazioneSolaio::StampaCarichiStruttura);
+    voce(K != 0, "Carichi concentrati sui nodi", car, "Carichi concentrati sui nodi",
+         &TRelazioneSolaio::StampaCarichiNodiFase1);
+    voce(K != 0, "Carichi ripartiti sulle aste", car, "Carichi ripartiti sulle aste",
+         &TRelazioneSolaio::StampaCarichiAsteFase1);
+    voce(K == 0, "Carichi concentrati sui nodi - Fase 1", car, "Carichi concentrati sui nodi - Fase 1",
+         &TRelazioneSolaio::StampaCarichiNodiFase1);
+    voce(K == 0, "Carichi ripartiti sulle aste - Fase 1", car, "Carichi ripartiti sulle aste - Fase 1",
+         &TRelazioneSolaio::StampaCarichiAsteFase1);
+    voce(K == 0, "Carichi concentrati sui nodi - Fase 2", car, "Carichi concentrati sui nodi - Fase 2",
+         &TRelazioneSolaio::StampaCarichiNodiFase2);
+    voce(K == 0, "Carichi ripartiti sulle aste - Fase 2", car, "Carichi ripartiti sulle aste - Fase 2",
+         &TRelazioneSolaio::StampaCarichiAsteFase2);
+    voce(true, "Combinazioni di Carico", 0, "Combinazioni di Carico",
+         &TRelazioneSolaio::StampaCombinazioniCaricoSolaio);
     // The results chapters need the solver's results of the phase.
     const bool R1 = datiCalc1 && datiInV1, R2 = datiCalc2 && datiInV2;
     const int ris = voce(true, "Risultati di calcolo ", 0, "Risultati ", &TRelazioneSolaio::StampaIntroRisultati, R1);
@@ -572,7 +604,7 @@ std::vector<TRelazioneSolaio::TVoceCapitolo> TRelazioneSolaio::CreaAlberoCapitol
     voce(K == 0, "Sollecitazioni aste", f2, "Sollecitazioni aste", &TRelazioneSolaio::StampaSollecitazioniFase2,
          R1 && R2);
     voce(K == 0, "Reazioni vincolari", f2, "Reazioni vincolari", &TRelazioneSolaio::StampaReazioniFase2, R1 && R2);
-    voce(K == 0, "Armatura ", 0, "ARMATURA LONGITUDINALE", nullptr);
+    voce(K == 0, "Armatura ", 0, "ARMATURA LONGITUDINALE", &TRelazioneSolaio::CapitoloArmaturaLongitudinale, V);
     const bool verifiche = (T14 && V) || (T >= 5 && T <= 9 && W);
     const int ver = voce(verifiche, "Verifiche", 0, "Verifiche", &TRelazioneSolaio::CapitoloVerifiche);
     const bool cv = T14 && V;

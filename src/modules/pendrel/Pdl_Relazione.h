@@ -175,6 +175,32 @@ public:
     // The name of a restraint kind (its low seven bits).
     static std::string NomeVincolo(uint8_t codice);
 
+    // Opening chapters of the full report: the title page (the general
+    // data's heading lines and designer), the norms of the floor's code,
+    // the reference system, the analysis data; the headings of the
+    // geometry and of the loads on the structure.
+    void StampaIntestazione();
+    void StampaNormativa();
+    void StampaSistemaRiferimento();
+    void StampaDatiAnalisi();
+    void StampaGeometriaStruttura();
+    void StampaCarichiStruttura();
+    // The user actions' concentrated loads on the nodes of each phase, one
+    // table per action that loads some node.
+    void StampaCarichiNodiFase1();
+    void StampaCarichiNodiFase2();
+    // The calculation model of the floor type in each construction phase.
+    void StampaModelliCalcoloSolaio();
+    // The numbered chapter of the longitudinal bars of cast floors.
+    void CapitoloArmaturaLongitudinale();
+    // The materials chapter for the floor type, with the values the checks
+    // use, and its four property blocks.
+    void StampaMateriali();
+    void StampaMaterialeCls();
+    void StampaMaterialeBarre();
+    void StampaMaterialeAcciaio();
+    void StampaMaterialeLegno();
+
     // Load-analysis chapters.
     void StampaAnalisiCarichi();
     void StampaCarichiPermanentiFase1();
@@ -237,6 +263,7 @@ private:
     void TitoloGeometria(const std::string& testo);
     void TabellaCombinazioni(int fase, int tipo, const std::string& titolo);
     void StampaCarichiAste(int fase);
+    void StampaCarichiNodi(int fase);
     bool Aggiunta(bool sopra) const;
 };
 

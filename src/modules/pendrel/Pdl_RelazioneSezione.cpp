@@ -2,6 +2,7 @@
 // what its section is made of (deck, panel, profiles, timber beams,
 // planking, tiles, topping) with their sizes as the floor record holds
 // them, and the section's rotation.
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "platform/vantor/Rtfdoc.h"
 
@@ -11,6 +12,14 @@ namespace {
 
 // A value that is not a number counts as greater than 0.
 bool Positivo(double v) { return !(v <= 0); }
+
+// The steel profiles' kind as the sentence names it; a floor that names
+// none says so rather than leave a blank where the profile goes.
+std::string TipoProfilo(const TGRUFO_Solaio& s)
+{
+    const std::string p = NomeProfiloPdl(s);
+    return p.empty() ? std::string("in acciaio di tipo non assegnato nei dati del solaio") : "di tipo " + p;
+}
 
 } // namespace
 
@@ -82,8 +91,7 @@ void TRelazioneSolaio::CaratteristicheSezioneTrasv()
     case 7:
         if (N == 1)
             RigheVuote(1);
-        StampaRiga(larga + "essa è costituita da  " + n + (N == 1 ? " profilo di tipo " : " profili di tipo ") +
-                   s.NomeProfilo() + ".");
+        StampaRiga(larga + "essa è costituita da  " + n + (N == 1 ? " profilo " : " profili ") + TipoProfilo(s) + ".");
         break;
     case 8:
         travi();
@@ -100,9 +108,8 @@ void TRelazioneSolaio::CaratteristicheSezioneTrasv()
         if (N == 1)
             RigheVuote(1);
         StampaRiga("La sezione trasversale è larga " + W + "cm;" + " essa è costituita da  " + n +
-                   (N == 1 ? " profilo di tipo " + s.NomeProfilo() + ";" + " all'interno del profilo è disposto un tavellone"
-                           : " profili di tipo " + s.NomeProfilo() + ";" +
-                                 " all'interno dei profili sono disposti tavelloni") +
+                   (N == 1 ? " profilo " + TipoProfilo(s) + ";" + " all'interno del profilo è disposto un tavellone"
+                           : " profili " + TipoProfilo(s) + ";" + " all'interno dei profili sono disposti tavelloni") +
                    " dello spessore di " + floatS(s.SpessoreLamiera() / 10.0) + " cm;" +
                    " il solaio viene completato con un getto di calcestruzzo" + " di completamento.");
         StampaRiga("Il peso per unità di volume del getto di completamento è pari a " +

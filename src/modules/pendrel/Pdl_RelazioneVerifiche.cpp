@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "platform/quarnet/Qorva_class.h"
@@ -670,6 +671,11 @@ void TRelazioneSolaio::StampaVerificheAsteSecco()
     if (T == 5 || T == 6 || T == 7 || T == 9) {
         if (verAs.empty())
             return;
+        if (T == 7 || T == 9) {
+            // The member checks read the profile by its name: say which.
+            const std::string p = NomeProfiloPdl(locClass->Solaio());
+            StampaRiga("Profilo delle travi: " + (p.empty() ? std::string("non assegnato") : p) + ".");
+        }
         StampaRiga("Rapporto : domanda / capacità della verifica (verificata fino a 1)");
         RigheVuote(1);
         for (std::size_t j = 0; j < verAs.size(); ++j)

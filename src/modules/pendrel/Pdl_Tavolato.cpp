@@ -10,7 +10,14 @@ float CaricoTavolato(const Tpdl_DatiInput_ProgTCont& in)
     const auto& g = in.DatiGen;
     const double G1 = s.SpessoreLamiera() / 1000.0 * in.Tavolato.PesoSpecifico() +
                       s.AltezzaNervatura() / 1000.0 * s.PesoGettoCompletamento();
-    const double G2 = g.CaricoG2Secco(), Q = g.CaricoQSecco();
+    // The boards carry the loads the solver's load conditions carry, read
+    // from the same fields whichever road filled the model: a one-phase
+    // floor its carried and service loads; a floor cast in two phases the
+    // carried load of the casting phase, which stays on the boards, plus
+    // the carried and service loads of the service phase.
+    const bool dueFasi = in.TySolaio == 0;
+    const double G2 = g.PermPortatiFase1() + (dueFasi ? g.PermPortatiFase2() : 0);
+    const double Q = dueFasi ? g.CaricoEsercizioFase2() : g.CaricoEsercizio();
     const double perm = std::max(g.GammaG1() * G1 + g.GammaG2() * G2, g.GammaG1Fav() * G1 + g.GammaG2Fav() * G2);
     const double var = std::max({g.GammaQ() * Q, g.GammaQFav() * Q, 0.0});
     return static_cast<float>(perm + var);

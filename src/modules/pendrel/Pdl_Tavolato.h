@@ -16,8 +16,11 @@ struct TSollecitazioniTavolato {
 
 // The governing design load (daN/m²): the boards' and the cast layer's
 // weight G1 with G2, each permanent sum by the larger of its unfavourable
-// and favourable factors, plus the variable load by the larger of its
-// factors (never below 0).
+// and favourable factors, plus the variable load Q by the larger of its
+// factors (never below 0). G2 and Q are the loads of the solver's
+// conditions: of a one-phase floor its carried and service loads; of a
+// two-phase floor both phases' carried loads and the service phase's
+// service load.
 float CaricoTavolato(const Tpdl_DatiInput_ProgTCont& in);
 // A board of span L on beams a wide (mm) under q: a board on beams wide
 // against its span (r = L / (a/2) up to 4) takes the moments of a board

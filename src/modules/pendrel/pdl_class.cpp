@@ -362,7 +362,49 @@ void Tpdl_class::ClearAll()
     CurrCarDin = -1;
 }
 
-void Tpdl_class::CompletaDati() { RigeneraCarichiDinamici(); }
+void Tpdl_class::CompletaDati() { AggiornaCombinazioni(); }
+
+bool Tpdl_class::AzioneSismaRichiesta() const
+{
+    if (FDatiGen.Sisma() == 0 || NumNodi() == 0)
+        return false;
+    auto estremoLibero = [&](int i) {
+        const auto v = FNodo[static_cast<std::size_t>(i)].Vincolo;
+        return v == Tpdl_VincE::VE_Libero || v == Tpdl_VincE::VE_Puntello;
+    };
+    return estremoLibero(0) || estremoLibero(NumNodi() - 1);
+}
+
+bool Tpdl_class::AggiornaCombinazioni()
+{
+    // The tables hold one row per action: the seismic action and the
+    // patterns the model held when they were built. A count that moved
+    // leaves every later row on another action, so the tables are rebuilt.
+    const bool sisma = AzioneSismaRichiesta();
+    auto frames = CostruisciCarichiAlternati(*this);
+    const bool cambiate = sisma != SismaPresente() || frames.size() != FCarDin.size();
+    if (sisma != SismaPresente()) {
+        if (sisma)
+            FAzione_sisma.assign(1, Tgrufop_Carichi_f2{"Sisma", 4});
+        else
+            FAzione_sisma.clear();
+    }
+    FCarDin = std::move(frames);
+    if (cambiate || FCarDin.empty())
+        CurrCarDin = -1;
+    if (cambiate)
+        ClearCombinazioni();
+    return cambiate;
+}
+
+int Tpdl_class::NumCombinazioniUtente() const
+{
+    int n = 0;
+    for (int fase = 0; fase < 2; ++fase)
+        for (int t = 0; t <= 7; ++t)
+            n += FDatiCC[static_cast<std::size_t>(fase)].NumCombUtente(t);
+    return n;
+}
 
 void Tpdl_class::ControllaNodo(int i) const
 {
@@ -482,10 +524,13 @@ void Tpdl_class::SetVincE(int elemId, Tpdl_VincE tyV, int largApp)
     auto& n = FNodo[static_cast<std::size_t>(elemId)];
     n.Vincolo = tyV;
     n.LarghezzaAppoggio = largApp;
-    if (tyV == Tpdl_VincE::VE_Molle)
-        return;
-    n.Ky = n.Kr = 0;
-    n.perfKy = n.perfKr = true;
+    // Springs keep their stiffnesses; whether a spring counts as a support
+    // of the load patterns follows from them, so a node turned into one, or
+    // given other springs, completes the model like any other restraint.
+    if (tyV != Tpdl_VincE::VE_Molle) {
+        n.Ky = n.Kr = 0;
+        n.perfKy = n.perfKr = true;
+    }
     if (elemId == 0 || elemId == NumNodi() - 1)
         AggiornaAzioneSisma();
     if (!FOnCalcDin)
@@ -707,11 +752,7 @@ void Tpdl_class::AggiornaAzioneSisma()
         FAzione_sisma.clear();
         return;
     }
-    auto estremoLibero = [&](int i) {
-        const auto v = FNodo[static_cast<std::size_t>(i)].Vincolo;
-        return v == Tpdl_VincE::VE_Libero || v == Tpdl_VincE::VE_Puntello;
-    };
-    if (NumNodi() > 0 && (estremoLibero(0) || estremoLibero(NumNodi() - 1)))
+    if (AzioneSismaRichiesta())
         FAzione_sisma.assign(1, Tgrufop_Carichi_f2{"Sisma", 4});
     else
         FAzione_sisma.clear();

@@ -525,6 +525,14 @@ public:
     int GetNumCombinazioniAgg(int fase, int tipoVer) const;
     bool GetDatiDefaultCombinazioniCarico(int fase, int tipoVer, TSupp_11_faseDatiCC& dati) const;
     void ClearCombinazioni() override;
+    // Brings the seismic action and the load patterns up to the nodes and
+    // restraints as they stand (the plain setters recompute nothing) and,
+    // when their count changed, rebuilds the combination tables, whose rows
+    // follow the actions: true when it did. The loaders' completion and the
+    // calculation run it, so no run combines on tables of another model.
+    bool AggiornaCombinazioni();
+    // The combinations the user added, over both phases and every check type.
+    int NumCombinazioniUtente() const;
     const TSupp_11_faseDatiCC& GetDatiCC(int fase) const;
     void setDatiCombinazioni(int fase, const TSupp_11_faseDatiCC& v);
     checkdata::TDatiCombinazioniSolaio GetDatiCombinazioni(int fase) const override;
@@ -570,6 +578,9 @@ public:
 
 private:
     void AggiornaAzioneSisma();
+    // A seismic action is asked for by an end of the strip free or propped
+    // (an overhang) under a seismic floor.
+    bool AzioneSismaRichiesta() const;
     void RigeneraCarichiDinamici();
     void ControllaNodo(int i) const;
     void ControllaAsta(int i) const;

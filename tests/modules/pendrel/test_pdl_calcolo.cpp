@@ -19,6 +19,7 @@
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Flussi.h"
 
 using namespace pendrel;
 namespace fs = std::filesystem;
@@ -638,4 +639,76 @@ TEST(PdlCalcolo, CampateAlterneDaiCarichiDelModulo)
     EXPECT_NEAR(p.at(0).VariabileNormale, 150.0, 1e-4);
     EXPECT_NEAR(p.at(1).PermanenteNormale, 15.0, 1e-4);
     EXPECT_NEAR(p.at(1).VariabileNormale, 0.0, 1e-4);
+}
+
+// The overhang strip of the seismic test stored while its first node was a
+// pin (no seismic action, its tables without one) and read back with that
+// node free, as a loader that restores the records and skips the
+// completion leaves it: the run rebuilds the action and the tables before
+// solving and the envelope holds the overhang's reversal, +61.875 daN·m at
+// the root as on the strip built free. The completion after reading does
+// the same. Had the tables held combinations the user added, the rebuild
+// empties them and the run stops, saying so, until they are defined again.
+TEST(PdlCalcolo, CombinazioniDelModelloCambiato)
+{
+    auto m = StrisciaLegno({0, 1500, 5500},
+                           {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoEsercizioSbalzi(200);
+    g.CaricoQSbalzo(200);
+    g.Sisma(1);
+    g.CaricoSismaSbalzi(300);
+    m.DatiGen(g);
+    ASSERT_FALSE(m.SismaPresente());
+    vantor::TFlussoMemoria f;
+    m.salva_Stream(f);
+    m.salvaCarichi_Agg_stream(f);
+    auto dati = f.Dati();
+    // Version, node count, then node 0: its restraint byte follows x and y.
+    ASSERT_EQ(dati.at(4 + 4 + 8), static_cast<uint8_t>(Tpdl_VincE::VE_Cerniera));
+    dati[4 + 4 + 8] = static_cast<uint8_t>(Tpdl_VincE::VE_Libero);
+    auto leggi = [&](bool completa) {
+        vantor::TFlussoMemoria r(dati);
+        Tpdl_class l;
+        l.apri_stream(r);
+        l.apriCarichi_Agg_stream(r);
+        if (completa)
+            l.CompletaDati();
+        return l;
+    };
+    {
+        const auto l = leggi(true);
+        EXPECT_TRUE(l.SismaPresente());
+        EXPECT_FLOAT_EQ(l.GetDatiCC(0).Coeff(0, 3, 1), 1);
+        EXPECT_FLOAT_EQ(l.GetDatiCC(0).Coeff(0, 3, 2), -1);
+    }
+    auto l = leggi(false);
+    ASSERT_FALSE(l.SismaPresente());
+    corlin::TDatiCalcoloSEF c1;
+    c1.setNomeFileCalcolo(File("cambiato.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(l, &c1, nullptr, msg)) << msg << calc.Stato();
+    ASSERT_TRUE(l.SismaPresente());
+    EXPECT_EQ(l.GetNumAzioniFisse(0), 3 + 1 + l.NumFrameCarDin());
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0;
+    for (int t : {4, 3, 2, 0})
+        n = std::max(n, l.GetNumAzioniFisse(0, t));
+    checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, l);
+    const auto d = inv.GetDiagAsta(1, 0, 4, nullptr, 1.0);
+    EXPECT_NEAR(d.Max.Valori[8][5], 6187.5, 1e-2); // daN·cm
+    EXPECT_NEAR(d.Min.Valori[8][5], -27562.5, 1e-2);
+
+    auto u = leggi(false);
+    auto cc = u.GetDatiCC(0);
+    cc.NumCombUtente(0, 1);
+    u.setDatiCombinazioni(0, cc);
+    EXPECT_FALSE(calc.EseguiCalcolo(u, &c1, nullptr, msg));
+    EXPECT_EQ(msg, "Combinazioni di carico ricreate: l'azione sismica o le condizioni di carico alternate del solaio "
+                   "sono cambiate con i nodi o i vincoli dopo la definizione delle combinazioni, e le combinazioni "
+                   "aggiunte (1) sono state azzerate: ridefinirle e ripetere il calcolo.");
+    EXPECT_TRUE(u.SismaPresente());
+    EXPECT_FALSE(u.AggiornaCombinazioni());
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
 }

@@ -3,6 +3,8 @@
 // sheet at 1:50. Figures by hand in riferimenti/foglio_solaio.py.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -391,7 +393,12 @@ Tpdl_class ModelloComposto(int tipo)
     s.Interasse(500);
     s.LarghezzaStriscia(1000);
     s.SpessoreLamiera(25);
-    if (tipo == 9) {
+    if (tipo == 7) {
+        // IPE 160 flange to flange (82 mm wide).
+        s.MisuraProfilo(82);
+        s.Interasse(82);
+        s.NomeProfilo("IPE 160");
+    } else if (tipo == 9) {
         s.MisuraProfilo(160);
         s.SpessoreAlaProfilo(7);
         s.LarghezzaTravetto(82);
@@ -455,6 +462,8 @@ TEST(PdlDisegno, FoglioSolaioComposto)
         int tipo;
         int cerchi, richiami;
         const char *titolo, *sezione, *materiale, *layer;
+        const char* nome = nullptr; // the profile's name in place of the fixture's
+        int travi = 6;
     };
     for (const auto& c : {Caso{11, 104, 2, "LEGNO E CALCESTRUZZO COLLABORANTE", "H = 200 + 25 + 50 = 275 mm",
                                "Calcestruzzo Classe C25/30", "Travi_Legno"},
@@ -462,9 +471,22 @@ TEST(PdlDisegno, FoglioSolaioComposto)
                                "Legno massiccio per travetti classe C24", "Travi_Legno"},
                           Caso{8, 0, 0, "TRAVI IN LEGNO E TAVOLATO", "H = 200 + 25 = 225 mm",
                                "Legno massiccio per travetti classe C24", "Travi_Legno"},
-                          Caso{9, 0, 0, "PUTRELLE E TAVELLONI", "IPE 160", "acciaio profilato S235", "Profilato"}}) {
-        SCOPED_TRACE(c.tipo);
-        const auto m = ModelloComposto(c.tipo);
+                          Caso{9, 0, 0, "PUTRELLE E TAVELLONI", "IPE 160", "acciaio profilato S235", "Profilato"},
+                          Caso{9, 0, 0, "PUTRELLE E TAVELLONI", "Profilo non assegnato (H 160 mm)",
+                               "acciaio profilato S235", "Profilato", ""},
+                          Caso{7, 0, 0, "PROFILI AFFIANCATI A SECCO", "IPE 160", "acciaio profilato S235",
+                               "Profilato"},
+                          Caso{7, 0, 0, "PROFILI AFFIANCATI A SECCO", "Profilo non assegnato", "acciaio profilato S235",
+                               "Profilato", " ", 4},
+                          Caso{7, 0, 0, "PROFILI AFFIANCATI A SECCO", "IPE 999 (non in archivio)",
+                               "acciaio profilato S235", "Profilato", "IPE 999", 4}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.nome ? std::string(" '") + c.nome + "'" : std::string()));
+        auto m = ModelloComposto(c.tipo);
+        if (c.nome) {
+            auto s = m.solaio();
+            s.NomeProfilo(c.nome);
+            m.solaio(s);
+        }
         kestra::TDXFReaderD_vd doc;
         float L = 0, H = 0;
         DisegnaDxfSolaioComposto(doc, m, {0, 0}, L, H, "", 0);
@@ -490,7 +512,7 @@ TEST(PdlDisegno, FoglioSolaioComposto)
             }
         }
         EXPECT_EQ(cerchi, c.cerchi);
-        EXPECT_EQ(travi, 6);
+        EXPECT_EQ(travi, c.travi);
         ASSERT_EQ(lunghezze.size(), 4u);
         for (double l : lunghezze) EXPECT_NEAR(l, 3920.0, 1e-2);
         if (c.tipo == 11)
@@ -501,7 +523,9 @@ TEST(PdlDisegno, FoglioSolaioComposto)
         EXPECT_NEAR(fy1 - fy0, H, 1);
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pdl_disegno_composto";
         fs::create_directories(dir);
-        const auto file = SalvaFoglioSolaioComposto(m, (dir / ("Composto" + std::to_string(c.tipo))).string());
+        const auto file = SalvaFoglioSolaioComposto(
+            m, (dir / ("Composto" + std::to_string(c.tipo) + (c.nome ? "_" + std::to_string(std::strlen(c.nome)) : "")))
+                   .string());
         ASSERT_EQ(file.size(), 1u);
         const auto k = controllo_dxf::Controlla(file[0]);
         if (k.saltato) { GTEST_SKIP() << k.log; }

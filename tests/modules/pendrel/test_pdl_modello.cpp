@@ -402,6 +402,31 @@ TEST(PdlCombinazioni, CombinazioniDeiCarichiAlternati)
     }
 }
 
+// A node turned into a spring, or given other springs, completes the model
+// as any other restraint: a spring with no vertical stiffness is no support
+// of the patterns (two spans: one pattern), a vertically rigid one is (the
+// two chessboards and the hogging pattern), and the combination tables
+// follow the patterns each time (no column of a pattern that is gone).
+TEST(PdlCombinazioni, MolleEdAlternanze)
+{
+    Tpdl_class m = Striscia({4000, 4000});
+    ASSERT_EQ(m.NumFrameCarDin(), 3);
+    struct Caso {
+        float Ky;
+        bool rigida;
+        int F;
+    };
+    for (const auto& c : {Caso{0, false, 1}, Caso{100, true, 3}, Caso{0, false, 1}}) {
+        m.SetMolle(1, c.Ky, 0, 0, c.rigida, false, true);
+        ASSERT_EQ(m.NumFrameCarDin(), c.F) << c.rigida;
+        EXPECT_EQ(m.GetNumAzioniFisse(1), 3 + c.F);
+        EXPECT_EQ(m.GetNumCombinazioniFisse(1, 0), 1 + c.F);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(m.GetDatiCC(1).Coeff(0, 3 + i, 1 + i), i < c.F ? 1.0f : 0.0f) << c.rigida << " " << i;
+    }
+    EXPECT_FALSE(m.AggiornaCombinazioni());
+}
+
 // The check-result file: every stored field read back; a file cut after the
 // punching values reports its message and keeps what it read.
 TEST(PdlModello, FileDelleVerifiche)

@@ -496,9 +496,15 @@ TEST(PdlRelazione, SolaioCompostoLegnoCls)
     rc.SelezionaTuttiICapitoli();
     ASSERT_TRUE(rc.CreaRelazione((dir / "Composto").string(), m));
     const auto dc = Leggi(rc.NomeFileRtf);
-    EXPECT_EQ(Titoli(dc), (std::vector<std::string>{"1. ANALISI DEI CARICHI", "1.1. Carichi permanenti ",
-                                                    "1.2. Carichi esercizio ",
-                                                    "2. Verifica solaio composto legno-cls con connessione deformabile"}));
+    EXPECT_EQ(Titoli(dc), (std::vector<std::string>{
+                              "1. NORMATIVA DI RIFERIMENTO.", "2. SISTEMA DI RIFERIMENTO.",
+                              "3. CARATTERISTICHE DEI MATERIALI", "4. MODELLO DI CALCOLO.",
+                              "5. CARATTERISTICHE DELLA SEZIONE TRASVERSALE", "6. ANALISI DEI CARICHI",
+                              "6.1. Carichi permanenti ", "6.2. Carichi esercizio ", "7. DATI PER L'ANALISI.",
+                              "7.1. Geometria struttura.", "7.1.1. Caratteristiche nodi", "7.1.2. Caratteristiche aste",
+                              "7.2. Carichi agenti sulla struttura.", "7.2.1. Carichi concentrati sui nodi.",
+                              "7.2.2. Carichi ripartiti sulle aste", "8. COMBINAZIONI DI CARICO",
+                              "9. Verifica solaio composto legno-cls con connessione deformabile"}));
     EXPECT_TRUE(Contiene(dc, "Taglio max: 450.00 daN"));
     // No spans: the heading and the two overall lines, nothing per span.
     quarnet::Tpdl_Dati_Output_ProgTCont vuoto;
@@ -623,24 +629,35 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
     {
         const auto [voci, d] = scrivi(f.m, true, 0);
         EXPECT_EQ(Titoli(d), (std::vector<std::string>{
-                                 "1. ANALISI DEI CARICHI", "1.1. Carichi permanenti - Fase 1",
-                                 "1.2. Carichi permanenti - Fase 2", "1.3. Carichi esercizio - Fase 2 ", "2. VERIFICHE.",
-                                 "2.1. Verifiche SLV - Resistenza - Fase 1", "2.2. Verifiche - Deformabilità - Fase 1",
-                                 "2.3. Verifiche SLV - Flessione - Fase 2", "2.4. Verifiche SLV - Taglio - Fase 2",
-                                 "2.5. Verifiche SLV - Punzonamento.", "2.6. Verifiche SLE - Deformabilità - Fase 2"}));
+                                 "1. NORMATIVA DI RIFERIMENTO.", "2. SISTEMA DI RIFERIMENTO.",
+                                 "3. CARATTERISTICHE DEI MATERIALI", "4. MODELLI DI CALCOLO.",
+                                 "5. CARATTERISTICHE DELLA SEZIONE TRASVERSALE", "6. ANALISI DEI CARICHI",
+                                 "6.1. Carichi permanenti - Fase 1", "6.2. Carichi permanenti - Fase 2",
+                                 "6.3. Carichi esercizio - Fase 2 ", "7. DATI PER L'ANALISI.",
+                                 "7.1. Geometria struttura.", "7.1.1. Caratteristiche nodi",
+                                 "7.1.2. Caratteristiche aste", "7.2. Carichi agenti sulla struttura.",
+                                 "7.2.1. Carichi concentrati sui nodi - Fase 1",
+                                 "7.2.2. Carichi ripartiti sulle aste - Fase 1",
+                                 "7.2.3. Carichi concentrati sui nodi - Fase 2",
+                                 "7.2.4. Carichi ripartiti sulle aste - Fase 2", "8. COMBINAZIONI DI CARICO",
+                                 "9. Armatura longitudinale", "10. VERIFICHE.",
+                                 "10.1. Verifiche SLV - Resistenza - Fase 1", "10.2. Verifiche - Deformabilità - Fase 1",
+                                 "10.3. Verifiche SLV - Flessione - Fase 2", "10.4. Verifiche SLV - Taglio - Fase 2",
+                                 "10.5. Verifiche SLV - Punzonamento.",
+                                 "10.6. Verifiche SLE - Deformabilità - Fase 2"}));
         EXPECT_TRUE(Contiene(d, "Sigla del solaio : P1"));
         EXPECT_TRUE(Contiene(d, "Metodo di verifica: Stati Limite."));
         // The predalle writer's own title follows the numbered heading.
         EXPECT_TRUE(Contiene(d, " Verifiche SLV - Resistenza - Fase 1"));
         EXPECT_EQ(d.forme, 2);
         EXPECT_FALSE(d.sommario.empty());
-        EXPECT_EQ(voci.front(), "Analisi dei carichi");
+        EXPECT_EQ(voci.front(), "Testata");
     }
     {
         const auto [voci, d] = scrivi(f.m, true, 1);
         const auto t = Titoli(d);
-        ASSERT_EQ(t.size(), 10u);
-        EXPECT_EQ(t[7], "2.3. Verifiche SLV - Taglio - Fase 2");
+        ASSERT_EQ(t.size(), 26u);
+        EXPECT_EQ(t[23], "10.3. Verifiche SLV - Taglio - Fase 2");
         EXPECT_FALSE(Contiene(d, "Flessione - Fase 2"));
     }
     {
@@ -663,9 +680,10 @@ TEST(PdlRelazione, RelazioneCompletaCapitoli)
 
 // The planking of the timber floor checked as boards laid flat: C24 boards
 // 25 mm thick spanning 500 mm between 100 mm beams (simply supported, L /
-// (a/2) = 10), G2 1.0 and Q 2.0 kN/m², service class 1. Bending and shear
-// ratios as the hand calculation gives them; without the boards' timber the
-// check is not made and the report says why.
+// (a/2) = 10), G2 1.0 and Q 2.0 kN/m² in the module's own load fields,
+// service class 1. Bending and shear ratios as the hand calculation gives
+// them; without the boards' timber the check is not made and the report
+// says why.
 TEST(PdlRelazione, VerificaDelTavolato)
 {
     auto m = SolaioTraviProva();
@@ -681,10 +699,7 @@ TEST(PdlRelazione, VerificaDelTavolato)
                                 "del tavolato)."));
     }
     m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), w, m.MatLegno());
-    auto g = m.DatiGen();
-    g.CaricoG2Secco(100);
-    g.CaricoQSecco(200);
-    m.DatiGen(g);
+    // The loads as the module's own fields hold them (the solver's).
     const auto v = VerificaTavolato(m);
     using O = quarnet::TQORVA_OffsetOutput;
     // q = 1.3 x 8.75 + 1.5 x 100 + 1.5 x 200 daN/m², M = qL²/8 on 1000 x 25.
@@ -733,9 +748,10 @@ TEST(PdlRelazione, CapitoliDeiRisultati)
     ASSERT_TRUE(r.CreaRelazione((dir / "Risultati").string(), m));
     const auto d = Leggi(r.NomeFileRtf);
     const auto t = Titoli(d);
-    EXPECT_EQ(std::vector<std::string>(t.begin() + 3, t.end()),
-              (std::vector<std::string>{"2. RISULTATI DI CALCOLO.", "2.1. Risultati ", "2.2. Cinematismi nodali.",
-                                        "2.3. Sollecitazioni aste.", "2.4. Reazioni vincolari."}));
+    ASSERT_GE(t.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(t.end() - 5, t.end()),
+              (std::vector<std::string>{"9. RISULTATI DI CALCOLO.", "9.1. Risultati ", "9.2. Cinematismi nodali.",
+                                        "9.3. Sollecitazioni aste.", "9.4. Reazioni vincolari."}));
     EXPECT_TRUE(Contiene(d, "I risultati si riferiscono ad una fascia larga : 50.00 cm"));
     // The rows of each block's data table, after its title row (the reader
     // may join the title table and the table that follows it).
@@ -803,18 +819,18 @@ TEST(PdlRelazione, RelazioneCompletaPerTipo)
         std::vector<std::string> presenti, assenti;
     } casi[] = {
         {2, true,
-         {"2.1. Verifiche SLU - Resistenza - Fase 1",
+         {"10.1. Verifiche SLU - Resistenza - Fase 1",
           "Valore di progetto del momento resistente della sezione in clsa con lamiera grecata non "
           "collaborante[daNm]"},
          {"Resistenze di progetto richieste"}},
         {2, false,
          {"Valore di progetto del momento resistente della sezione composta lamiera grecata-clsa [daNm]",
-          "2.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
+          "10.6. Verifiche SLE - Fessurazione agli appoggi - Fase 2"},
          {"bw      :   larghezza minima della sezione [mm]"}},
         {3, false, {"Resistenze di progetto richieste", "bw      :   larghezza minima della sezione [mm]"},
          {"Fessurazione"}},
-        {4, false, {"Resistenze di progetto richieste", "2.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
-        {11, false, {"1. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
+        {4, false, {"Resistenze di progetto richieste", "10.4. Verifiche SLU - Punzonamento."}, {"Fessurazione"}},
+        {11, false, {"6. ANALISI DEI CARICHI"}, {"VERIFICHE.", "Connettori"}},
     };
     int indice = 0;
     std::string file;
@@ -1237,5 +1253,352 @@ TEST(PdlRelazione, RidottaCombinazioniInGruppi)
     EXPECT_EQ(numeri[1][1], "16");
     EXPECT_EQ(numeri[1][15], "30");
     EXPECT_EQ(numeri[2], (std::vector<std::string>{"", "31", "32"}));
+    fs::remove_all(Cartella());
+}
+
+// Steel profiles side by side (type 7) and steel beams with hollow tiles
+// (type 9), two in a 1 m strip over 4 m: the cross-section chapter names
+// the floor's profile, and the member checks say which profile they read;
+// a floor that names none says so where the name goes, never a blank.
+TEST(PdlRelazione, ProfiliInAcciaio)
+{
+    struct Caso {
+        int tipo;
+        const char* nome;
+        const char *sezione, *verifica;
+    };
+    for (const auto& c :
+         {Caso{7, "IPE 140", "essa è costituita da  2.00 profili di tipo IPE 140.", "Profilo delle travi: IPE 140."},
+          Caso{7, "  ", "essa è costituita da  2.00 profili in acciaio di tipo non assegnato nei dati del solaio.",
+               "Profilo delle travi: non assegnato."},
+          Caso{9, "IPE 140", " profili di tipo IPE 140; all'interno dei profili sono disposti tavelloni",
+               "Profilo delle travi: IPE 140."},
+          Caso{9, "", " profili in acciaio di tipo non assegnato nei dati del solaio; all'interno dei profili sono",
+               "Profilo delle travi: non assegnato."}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " '" + c.nome + "'");
+        Tpdl_class m;
+        m.Clear();
+        TGRUFO_Solaio s;
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        s.LarghezzaStriscia(1000);
+        s.Interasse(500);
+        s.NumModuli(2);
+        s.PesoProprio(150);
+        s.MisuraProfilo(140);
+        s.SpessoreLamiera(60);
+        s.NomeProfilo(c.nome);
+        s.AreaProfilo(16.43f);
+        s.JxProfilo(541.2f);
+        s.JyProfilo(44.92f);
+        m.solaio(s);
+        m.TySolaio(1);
+        m.SetPt(1, 4000, 0);
+        for (int i = 0; i < 2; ++i)
+            m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 0);
+        TRelazioneSolaio r;
+        const auto d = Documento(Cartella() / "profili.rtf", [&] {
+            r.RelazioneRidotta(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, {quarnet::Tbrask_RisVerAstaSteel{}}, {},
+                               Tbrask_RelazioneImp{}, 0, 0, false);
+        });
+        EXPECT_TRUE(Contiene(d, c.sezione));
+        EXPECT_TRUE(Contiene(d, c.verifica));
+        EXPECT_FALSE(Contiene(d, "di tipo ."));
+        EXPECT_FALSE(Contiene(d, "di tipo ;"));
+    }
+    fs::remove_all(Cartella());
+}
+
+// The materials chapter by floor type, with the values the checks use: the
+// concrete's fcd = 0.85 fck / 1.5 and fctd = 0.7 fctm / 1.5, the bars' fd =
+// fyk / 1.15 and the modulus the sections take, the structural steel's
+// grade and its strengths over 40 mm, the timber of the beams and of the
+// planking as the member checks read it from the timber table (the
+// planking's confidence factor before its partial factor), the
+// connectors' Kser and Ku of the composite check. A timber the table does
+// not hold is said to have no grade. Figures: riferimenti/relazione_materiali.py.
+TEST(PdlRelazione, CapitoloMateriali)
+{
+    const std::vector<std::string> cls = {
+        "  Classe : C25/30",
+        "  Peso proprio cls armato [daN/m³] : 2400.0",
+        "  Resistenza caratteristica cubica Rck [N/mm²] : 30.0",
+        "  Resistenza caratteristica cilindrica fck [N/mm²] : 25.0",
+        "  Modulo di elasticità normale Ecm [N/mm²] : 31476.0",
+        "  Fattore di confidenza : 1.0",
+        "  Resistenza di calcolo del cls compresso fcd [N/mm²] : 14.2",
+        "  Resistenza di calcolo del cls teso fctd [N/mm²] : 1.2"};
+    const std::vector<std::string> barre = {"  Classe :  B450C", "  Tensione caratteristica di snervamento fy [N/mm²] : 450.0",
+                                            "  Tensione caratteristica di rottura ft [N/mm²] : 540.0",
+                                            "  Resistenza di Calcolo fd [N/mm²] : 391.3",
+                                            "  Modulo elastico  : 210000 N/mm²"};
+    const std::vector<std::string> acciaio = {
+        "  Classe :  S235", "  Tensione caratteristica di snervamento fy [N/mm²] : 235.0",
+        "  Tensione caratteristica di rottura ft [N/mm²] : 360.0",
+        "  Tensione caratteristica di snervamento (t>40 mm) fy [N/mm²] : 215.0",
+        "  Tensione caratteristica di rottura (t>40 mm) ft [N/mm²] : 360.0",
+        "  Modulo di elasticità normale Ecm [N/mm²] : 210000.0"};
+    const std::vector<std::string> legno = {
+        "classe                                                        : C24",
+        "Densità di peso caratteristica                                : 350.00 daN/m³",
+        "Fattore di confidenza                                         : 1.00",
+        "Modulo di Elasticità medio per tensioni parallele alle fibre  : 11000.00N/mm²",
+        "Modulo di Elasticità tangenziale medio                        : 690.00N/mm²",
+        "Resistenza Caratteristica a flessione parallela alle fibre    : 24.00N/mm²",
+        "Resistenza Caratteristica a trazione parallela alle fibre     : 14.00N/mm²",
+        "Resistenza Caratteristica a compressione parallela alle fibre : 21.00N/mm²",
+        "Resistenza Caratteristica a taglio                            : 4.00N/mm²"};
+    const auto c24 = LegnoDaVerifica(checkdata::def_Wood(5, "", {}, false));
+    EXPECT_FLOAT_EQ(c24.fmk(), 24);
+    EXPECT_FLOAT_EQ(c24.ft0k(), 14);
+    EXPECT_FLOAT_EQ(c24.fvk(), 4.0f);
+    EXPECT_FLOAT_EQ(c24.E0mean(), 11000);
+    EXPECT_FLOAT_EQ(c24.Gmean(), 690);
+    EXPECT_FLOAT_EQ(c24.PesoSpecifico(), 350);
+    checkdata::TProfiloLegno tabella;
+    std::string classe;
+    ASSERT_TRUE(checkdata::ProfiloLegnoTabellato(5, tabella, classe));
+    EXPECT_FLOAT_EQ(tabella.fc0k, 21);
+    struct Caso {
+        int tipo;
+        float getto;
+        bool tavolatoC24;
+        std::vector<std::vector<std::string>> presenti;
+        std::vector<std::string> assenti;
+    };
+    const std::vector<Caso> casi = {
+        {3, 0, true, {cls, barre}, {"Acciaio per carpenteria.", "Legno per travi."}},
+        {2, 0, true, {{"Calcestruzzo per getti in opera.", "Acciaio per carpenteria."}, cls, barre, acciaio}, {}},
+        {7, 0, true, {{"Acciaio per carpenteria."}, acciaio}, {"Calcestruzzo", "Acciaio per barre di armatura."}},
+        {9, 0, true, {acciaio, {"Calcestruzzo non collaborante."}}, {"  Classe : C25/30"}},
+        {8, 40, true, {{"Legno per travi.", "Legno per tavolato.", "Calcestruzzo non collaborante."}, legno},
+         {"Calcestruzzo per getti in opera."}},
+        {8, 0, false,
+         {{"Classe di resistenza non assegnata: il legno non è tra quelli delle tabelle del programma."}, legno},
+         {"Calcestruzzo non collaborante."}},
+        {11, 0, true, {legno, cls, barre}, {"Acciaio per carpenteria."}},
+        {12, 0, true,
+         {legno, cls,
+          {"Caratteristiche del connettore", "Acciaio Classe:S235", "Resistenza allo snervamento, fy:235.00 MPa",
+           "Resistenza a rottura a trazione, fu:360.00 MPa", "Kser:15000.00 N/mm", "Ku:10000.00 N/mm"}},
+         {"Acciaio per barre di armatura."}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.tavolatoC24 ? "" : " tavolato fuori tabella"));
+        auto m = SolaioTraviProva();
+        auto s = m.solaio();
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        s.AltezzaNervatura(c.getto);
+        m.solaio(s);
+        if (c.tavolatoC24)
+            m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), c24, m.MatLegno());
+        TRelazioneSolaio r;
+        TRisVerLegnoClsTempo t0;
+        t0.Kser = 15000;
+        t0.Ku = 10000;
+        ScriviRisultatiLegnoCls(r.d_ou, t0, TRisVerLegnoClsTempo{});
+        r.locClass = &m;
+        r.Bool_ChiamanteEsterno = true;
+        r.DatiInputRelazione = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
+        const auto d = Documento(Cartella() / "materiali.rtf", [&] { r.StampaMateriali(); });
+        const auto p = Paragrafi(d);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.front(), " CARATTERISTICHE DEI MATERIALI");
+        for (const auto& gruppo : c.presenti)
+            for (const auto& t : gruppo)
+                EXPECT_NE(std::find(p.begin(), p.end(), t), p.end()) << t;
+        for (const auto& t : c.assenti)
+            EXPECT_FALSE(Contiene(d, t)) << t;
+        if (c.tipo == 8 && c.tavolatoC24) {
+            // The beams: partial factor, then confidence; the planking the
+            // other way round.
+            const auto gM = [&](const std::string& q) { return q.find(std::string(60, ' ') + ": 1.50") != std::string::npos; };
+            const auto travi = std::find(p.begin(), p.end(), "Legno per travi.");
+            const auto tav = std::find(p.begin(), p.end(), "Legno per tavolato.");
+            ASSERT_TRUE(travi + 5 < p.end() && tav + 5 < p.end());
+            EXPECT_TRUE(gM(travi[3]));
+            EXPECT_EQ(travi[4], legno[2]);
+            EXPECT_EQ(tav[3], legno[2]);
+            EXPECT_TRUE(gM(tav[4]));
+        }
+    }
+    fs::remove_all(Cartella());
+}
+
+// The full report's opening chapters: the title page with the general
+// data's heading lines (a line of blanks left out) and the designer; the
+// norms of each code, the Eurocodes by floor type (concrete for cast
+// floors, steel for deck and profile floors, none for timber); the
+// reference system with and without a rotated section; the analysis data,
+// with the two models only for a two-phase floor.
+TEST(PdlRelazione, CapitoliDiApertura)
+{
+    TPredalle f;
+    auto m = f.m;
+    auto g = m.DatiGen();
+    g.B.SetStringa(40, 30, "Comune di Roma");
+    g.B.SetStringa(40 + 31, 30, "    ");
+    g.B.SetStringa(40 + 2 * 31, 30, "Solaio del primo piano");
+    g.Progettista("Ing. Mario Rossi");
+    m.DatiGen(g);
+    TRelazioneSolaio r;
+    r.locClass = &m;
+    auto scrivi = [&](TRelazioneSolaio::TScrittore w) {
+        return Paragrafi(Documento(Cartella() / "apertura.rtf", [&] { (r.*w)(); }));
+    };
+    {
+        auto p = scrivi(&TRelazioneSolaio::StampaIntestazione);
+        p.erase(std::remove(p.begin(), p.end(), std::string()), p.end());
+        EXPECT_EQ(p, (std::vector<std::string>{"Comune di Roma", "Solaio del primo piano", "Relazione di Calcolo",
+                                               "Progettista", "Ing. Mario Rossi"}));
+    }
+    const std::string ec2 = " Norma UNI EN 1992-1-1: 2005 - Eurocodice 2: \" Progettazione delle strutture in "
+                            "calcestruzzo - Parte 1-1: Regole generali e regole per gli edifici \".";
+    const std::string ec3 = " Norma UNI ENV 1993-1-1: Eurocodice 3: ",
+                      ec3b = " \"Progettazione delle strutture di acciaio - Parte 1-1: Regole generali e regole per "
+                             "gli edifici.\"";
+    struct Norma {
+        uint8_t codice;
+        int tipo;
+        std::vector<std::string> righe; // after the heading and the introduction
+    };
+    for (const auto& c : {Norma{5, 3, {" D.M. 14/01/2008: \"Norme tecniche per le costruzioni\"."}},
+                          Norma{6, 8, {" D.M. 17/01/2018: \"Aggiornamento delle Norme tecniche per le costruzioni\"."}},
+                          Norma{3, 3, {ec2, ""}}, Norma{3, 7, {ec3, ec3b}}, Norma{3, 1, {ec2, "", ec3, ec3b}},
+                          Norma{3, 8, {}}, Norma{4, 3, {}},
+                          Norma{2, 3, {" D.M. 14/09/2005: \" Norme tecniche per le costruzioni \"."}},
+                          Norma{1, 3,
+                                {" D.M. 09/01/1996:", "\" Norme tecniche per il calcolo, l'esecuzione ed il collaudo "
+                                                      "delle strutture in cemento armato normale e precompresso e per "
+                                                      "le strutture metalliche.\""}},
+                          Norma{0, 3,
+                                {" Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:",
+                                 "\" Primi elementi in materia di criteri generali per la classificazione sismica del "
+                                 "territorio nazionale e di normative tecniche per le costruzioni in zona sismica \".",
+                                 "", " Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:",
+                                 "\"Ulteriori modifiche ed integrazioni all'Ordinanza del Presidente del Consiglio "
+                                 "3274 - 08/05/2003 \"."}}}) {
+        SCOPED_TRACE(std::to_string(c.codice) + " " + std::to_string(c.tipo));
+        auto n = m;
+        auto gn = n.DatiGen();
+        gn.Normativa(c.codice);
+        n.DatiGen(gn);
+        auto s = n.solaio();
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        n.solaio(s);
+        r.locClass = &n;
+        const auto p = scrivi(&TRelazioneSolaio::StampaNormativa);
+        ASSERT_GE(p.size(), 3u);
+        EXPECT_EQ(p[0], "1. NORMATIVA DI RIFERIMENTO.");
+        EXPECT_EQ(p[2], "Le calcolazioni e le verifiche, di cui alle pagine seguenti, fanno riferimento alla normativa "
+                        "sotto indicata:");
+        // The lines, then the closing empty line.
+        ASSERT_EQ(p.size(), 3 + c.righe.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(p.begin() + 3, p.end() - 1), c.righe);
+        EXPECT_EQ(p.back(), "");
+    }
+    r.locClass = &m;
+    for (const float alfa : {0.0f, 5.0f}) {
+        auto n = m;
+        auto gn = n.DatiGen();
+        gn.Inclinazione(alfa);
+        n.DatiGen(gn);
+        r.locClass = &n;
+        const auto p = scrivi(&TRelazioneSolaio::StampaSistemaRiferimento);
+        EXPECT_EQ(p[0], "1. SISTEMA DI RIFERIMENTO.");
+        const bool ruotata = alfa != 0;
+        EXPECT_EQ(p.size(), 2u + 4u + (ruotata ? 5u : 2u) + 1u) << alfa;
+        EXPECT_EQ(std::find(p.begin(), p.end(), "L'asse Y è tale da formare con gli assi X e Z un sistema levogiro.") !=
+                      p.end(),
+                  !ruotata);
+        EXPECT_EQ(std::find(p.begin(), p.end(),
+                            "La nuova posizione assunta dall'asse r dopo la rotazione coincide con l'asse Z del "
+                            "U.C.S.W.") != p.end(),
+                  ruotata);
+    }
+    const std::string modelli = "In particolare si sono definiti due modelli (A e B)  al fine di riprodurre le fasi "
+                                "costruttive.";
+    r.locClass = &m;
+    auto p = scrivi(&TRelazioneSolaio::StampaDatiAnalisi);
+    EXPECT_EQ(p[0], "1. DATI PER L'ANALISI.");
+    EXPECT_NE(std::find(p.begin(), p.end(), modelli), p.end());
+    EXPECT_EQ(p.at(p.size() - 2), "Le aste sono tutte schematizzate mediante elementi tipo \"beam\".");
+    const auto legno = SolaioTraviProva();
+    r.locClass = &legno;
+    p = scrivi(&TRelazioneSolaio::StampaDatiAnalisi);
+    EXPECT_EQ(std::find(p.begin(), p.end(), modelli), p.end());
+    // The calculation model: the predalle floor's two phases, the timber
+    // floor's one model with its planking, a type-11 floor's statement
+    // without a heading (the number still taken).
+    r.locClass = &m;
+    p = scrivi(&TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    EXPECT_EQ(p[0], "1. MODELLI DI CALCOLO.");
+    EXPECT_NE(std::find(p.begin(), p.end(), "Modello strutturale in fase di getto "), p.end());
+    EXPECT_NE(std::find(p.begin(), p.end(), "MODELLO STRUTTURALE IN FASE DI ESERCIZIO"), p.end());
+    r.locClass = &legno;
+    p = scrivi(&TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    EXPECT_EQ(p[0], "1. MODELLO DI CALCOLO.");
+    EXPECT_NE(std::find(p.begin(), p.end(),
+                        "Il tavolato stesso ha funzione strutturale; esso è costituiti da profilati in legno affiancati "
+                        "ed ha il compito di portare il peso proprio,  nonché i carichi di progetto riportati nelle "
+                        "apposite tabelle. "),
+              p.end());
+    auto t11 = legno;
+    auto s11 = t11.solaio();
+    s11.TipoSolaioGrufo(11);
+    t11.solaio(s11);
+    r.locClass = &t11;
+    p = scrivi(&TRelazioneSolaio::StampaModelliCalcoloSolaio);
+    p.erase(std::remove(p.begin(), p.end(), std::string()), p.end());
+    EXPECT_EQ(p, (std::vector<std::string>{"L'analisi globale del solaio è stata effettuata in campo elastico lineare ."}));
+    fs::remove_all(Cartella());
+}
+
+// The nodes' concentrated loads of the predalle floor (two phases): phase 1
+// has two user actions, the second loading node 2 with Fx 120.5, Fz -300
+// daN and a couple of 45 daN·m; the first loads nothing. Phase 1 states
+// the introduction once, then per action a table of the loaded nodes or
+// the line of an action without loads; phase 2, without user actions,
+// says so. A one-phase floor's chapter has no phase in its title.
+TEST(PdlRelazione, CarichiConcentratiSuiNodi)
+{
+    TPredalle f;
+    auto m = f.m;
+    m.SetAzioniUtente(0, {"Vuota", "Tramezzo"});
+    m.CurrentFaseC(0);
+    m.CurrentAzioneUt(2);
+    m.SetDatiCaricoConc(1, {120.5f, -300}, 45);
+    TRelazioneSolaio r;
+    r.locClass = &m;
+    // Under "1.1. Carichi agenti sulla struttura.".
+    auto d = Documento(Cartella() / "nodi.rtf", [&] {
+        vantor::IncrementaParagrafo(1);
+        vantor::IncrementaParagrafo(2);
+        r.StampaCarichiNodiFase1();
+        r.StampaCarichiNodiFase2();
+    });
+    auto p = Paragrafi(d);
+    p.erase(std::remove(p.begin(), p.end(), std::string()), p.end());
+    EXPECT_EQ(p, (std::vector<std::string>{
+                     "1.1.1. Carichi concentrati sui nodi - Fase 1",
+                     "Nelle tabelle successive sono riportati i soli nodi della struttura interessati da azioni "
+                     "concentrate definite dall'utente nella relativa condizione di carico ed in modo particolare si "
+                     "sono elencati:",
+                     "Fx     :  Azione  sul nodo in direzione X [daN]", "Fz     :  Azione  sul nodo in direzione Z [daN]",
+                     "M      :  Coppia  sul nodo [daNm]", "Non sono stati inseriti valori <>0 per l'azione Vuota",
+                     "Tramezzo", "1.1.2. Carichi concentrati sui nodi - Fase 2",
+                     "Non sono state definite azioni concentrate sui nodi."}));
+    const auto* t = TabellaDopo(d, "Tramezzo");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 2u);
+    EXPECT_EQ(t->righe[0], (std::vector<std::string>{"Nodo", "Fx", "Fz", "M"}));
+    EXPECT_EQ(t->righe[1], (std::vector<std::string>{"2", "120.50", "-300.00", "45.00"}));
+    const auto legno = SolaioTraviProva();
+    r.locClass = &legno;
+    d = Documento(Cartella() / "nodi1.rtf", [&] {
+        vantor::IncrementaParagrafo(1);
+        vantor::IncrementaParagrafo(2);
+        r.StampaCarichiNodiFase1();
+    });
+    EXPECT_TRUE(Contiene(d, "1.1.1. Carichi concentrati sui nodi."));
     fs::remove_all(Cartella());
 }

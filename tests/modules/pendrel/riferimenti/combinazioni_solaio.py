@@ -39,3 +39,19 @@ atteso("SLU dieci", min(99, 1 + 3 * c2 * c4), 99)
 atteso("frequenti dieci", min(99, 1 + c4 + c2), 21)
 # Load pattern: gamma_Q Q on 1 m of strip, Q = 500 daN/m2.
 atteso("carico alternato", gQ * 500 * 1.0, 750.0)
+
+# Patterns of n supported span ends past the first support: one pattern
+# (every span loaded) when n is 1, else the two chessboards and one hogging
+# pattern per inner support, n + 1 (EN 1990 6.1(2), NTC 2018 2.5.3). Two
+# spans on pins: n = 2; a middle spring with no vertical stiffness is no
+# support, n = 1; the fixed combinations of the ultimate list are the
+# fundamental one and one per pattern.
+def schemi(n):
+    return 1 if n == 1 else n + 1
+
+
+for n in (1, 2, 1):
+    F = schemi(n)
+    atteso("schemi alternati", F, [1, 3, 1])
+    atteso("azioni fisse", 3 + F, [4, 6, 4])
+    atteso("combinazioni SLU fisse", 1 + F, [2, 4, 2])
