@@ -116,10 +116,13 @@ TEST(FpdlRelazione, AlberoGeneraEVisualizza)
     for (const auto& b : d.blocchi)
         if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
             testo += p->testo + "\n";
-    EXPECT_NE(testo.find("2. VERIFICHE.\n"), std::string::npos) << testo;
-    EXPECT_NE(testo.find("2.3. Verifiche SLU - Flessione - Fase 2\n"), std::string::npos);
+    // The full report: norms, reference system, materials, models, section,
+    // loads, analysis data, combinations and bars before the checks.
+    EXPECT_NE(testo.find("1. NORMATIVA DI RIFERIMENTO.\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("10. VERIFICHE.\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("10.3. Verifiche SLU - Flessione - Fase 2\n"), std::string::npos);
     EXPECT_EQ(testo.find("Taglio"), std::string::npos);
-    EXPECT_NE(testo.find("2.4. Verifiche SLU - Punzonamento.\n"), std::string::npos);
+    EXPECT_NE(testo.find("10.4. Verifiche SLU - Punzonamento.\n"), std::string::npos);
     EXPECT_FALSE(d.sommario.empty());
 
     vantor::InstallaApriConProgramma(apri);
