@@ -222,8 +222,11 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
             r.RotturaAcciaio = true;
         }
     };
+    // The bars' lever arm is the strut's, 0.9 d (NTC 2018 (4.1.28)): the
+    // wall's whole length would credit the bars with the cover and half
+    // the end bars as well, about 6 % on an 80 cm pier.
     if (!d.ZonaSismica) {
-        staffe(0.9 * d.lw);
+        staffe(0.9 * d.d);
     } else if (d.Classe == 'A') {
         const double aV = std::fabs(d.V);
         const double alfaS = aV > 0 && d.lw > 0 ? std::fabs(d.M) / (d.lw * aV) : MassimoSingleTaglio;
@@ -247,7 +250,7 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
             staffe(z);
         }
     } else {
-        staffe(0.9 * d.lw);
+        staffe(0.9 * d.d);
     }
     // Sliding on the planes within the critical zone, for either class
     // (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2).
@@ -313,7 +316,9 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     const double aVEd = std::fabs(VEd);
     r.VEd = VEd;
     r.CotTeta = d.CotMin;
-    const double z = d.ZonaCritica ? 0.9 * d.d : 0.8 * d.d;
+    // The ductile wall's truss on z = 0.8 lw (EN 1998-1 5.5.3.4.2(1)), the
+    // critical zone's strut 40 % of the one outside it on the same arm.
+    const double z = 0.8 * d.lw;
     r.VRdMax = TaglioResistenteBielle(true, r.CotTeta, d.bw, d.fck, z, d.fcd, CoefficienteNu1(d.fck), 1.0);
     if (d.ZonaCritica)
         r.VRdMax *= 0.4;
