@@ -132,7 +132,8 @@ TEST(TaglioPareteCA, BarreOrizzontaliSulBraccioDelPuntone)
     EXPECT_FALSE(r.Verificata());
 }
 
-// Eurocode 8: class M (EN 1992-1-1 truss) and a ductile class-H wall in its
+// Eurocode 8: class M (EN 1992-1-1 truss, nu1 = nu of (6.6N): the 0.6 of
+// 6.2.3(3) Note 2 gave VRd,max 126 620.69 at cot 2.5) and a ductile class-H wall in its
 // critical zone (40 % of VRd,max, alpha_s < 2, sliding).
 TEST(TaglioPareteCA, CasiEc8)
 {
@@ -140,18 +141,19 @@ TEST(TaglioPareteCA, CasiEc8)
     VerificaTaglioPareteEc8(ParetePTC('M', 30000, 1.5, 0, 60000, false, true), r);
     VicinoPTC(r.VEd, 45000, "VEd");
     VicinoPTC(r.CotTeta, 2.5, "cot");
-    VicinoPTC(r.VRdMax, 126620.68965517242, "VRd,max");
+    VicinoPTC(r.VRdMax, 113958.62068965517, "VRd,max");
     VicinoPTC(r.VRds, 165958.04670050432, "VRd,s");
-    VicinoPTC(r.CoeffSic, 2.813793103448276, "VRd/VEd");
+    VicinoPTC(r.CoeffSic, 2.5324137931034483, "VRd/VEd");
     EXPECT_TRUE(r.Verificata());
 
-    // The ductile wall's truss on z = 0.8 lw (EN 1998-1 5.5.3.4.2(1)): 40 %
-    // of 170 000 daN here (on 0.9 d, 73 440).
+    // The ductile wall's truss on z = 0.8 lw (EN 1998-1 5.5.3.4.2(1)) with
+    // nu1 = 0.6 (1 - fck/250) = 0.54: 40 % of 153 000 daN here (on 0.9 d
+    // with nu1 0.6 it was 73 440).
     auto d = ParetePTC('H', 25000, 1.3, 4e6, 60000, true, true);
     d.Duttile = true;
     VerificaTaglioPareteEc8(d, r);
     VicinoPTC(r.CotTeta, 1.0, "cot");
-    VicinoPTC(r.VRdMax, 68000.0, "VRd,max");
+    VicinoPTC(r.VRdMax, 61200.0, "VRd,max");
     VicinoPTC(r.VRdc, 20928.375087148324, "VRd,c");
     VicinoPTC(r.VRds, 57807.94102059373, "VRd,c + 0.75 rho fyd bw alpha lw");
     VicinoPTC(r.Vdd, 27366.982143221507, "Vdd");
@@ -180,8 +182,8 @@ TEST(TaglioPareteCA, CasiEc8)
     EXPECT_TRUE(r.Verificata());
     s.ZonaCritica = true;
     VerificaTaglioPareteEc8(s, r);
-    VicinoPTC(r.VRd, 68000.0, "VRd inside");
-    EXPECT_NEAR(r.CoeffSic, 0.747253, 5e-6);
+    VicinoPTC(r.VRd, 61200.0, "VRd inside");
+    EXPECT_NEAR(r.CoeffSic, 0.672527, 5e-6);
     VicinoPTC(r.Vdd + r.Vfd, 84741.98214322151, "sliding inside");
     EXPECT_FALSE(r.Verificata());
 }
@@ -207,7 +209,7 @@ TEST(TaglioPareteCA, EsitoSegueLaResistenza)
     auto h = ParetePTC('H', 40000, 1.2, 2.5e7, 60000, false, true);
     h.Duttile = true;
     VerificaTaglioPareteEc8(h, r);
-    VicinoPTC(r.VRdMax, 170000.0, "VRd,max");
+    VicinoPTC(r.VRdMax, 153000.0, "VRd,max");
     VicinoPTC(r.VRdc, 20928.375087148324, "VRd,c");
     VicinoPTC(r.VRds, 61465.943222409005, "VRd,s");
     VicinoPTC(r.VRd, 61465.943222409005, "VRd");

@@ -69,11 +69,11 @@ double RhoTaglioParete(double As, double b, double s) { return b > 0 && s > 0 ? 
 
 double NuCls(double fck) { return 0.6 * (1.0 - (fck / 10.0) / 250.0); }
 
-double CoefficienteNu1(double fck)
-{
-    const double f = fck / 10.0;
-    return f <= 60 ? 0.6 : std::max(0.5, 0.9 - f / 200.0);
-}
+// The 0.6 (0.9 - fck/200 above 60 MPa) of EN 1992-1-1 6.2.3(3) Note 2
+// holds only for links stressed below 0.8 fyk; the walls' bars resist at
+// fyd = fyk/1.15 = 0.87 fyk, so the strut takes the recommended nu1 = nu
+// of (6.6N) (0.54 for C25/30: 0.6 credited the web 11 % more).
+double CoefficienteNu1(double fck) { return NuCls(fck); }
 
 void CotTetaBielleVariabili(bool flag, double fck, double p1, double p2, double p3, double p4, double nuDato,
                             double VEd, double cotMax, double cotMin, double& cotTeta, double& VRdMax)

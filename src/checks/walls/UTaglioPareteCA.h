@@ -20,7 +20,7 @@ inline constexpr uint8_t CodTaglioArmatura = 55;          // diagonal tension of
 
 // nu(fck) = 0.6 (1 - fck[MPa]/250).
 double NuCls(double fck);
-// nu1 of EN 1992-1-1 6.2.3(3): 0.6 up to fck = 60 MPa, then max(0.5, 0.9 - fck/200).
+// nu1 of EN 1992-1-1 6.2.3(3) for links at fyd: the recommended nu(fck).
 double CoefficienteNu1(double fck);
 
 // Strut inclination in [cotMin, cotMax] and the crushing resistance

@@ -19,6 +19,9 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2): a CD"B" section above its
   critical zone is not checked for sliding.
 - EN 1992-1-1 6.2.3 (6.9), (6.8): VRd,max = bw z nu1 fcd / (cot + tan),
+  nu1 = nu = 0.6 (1 - fck/250) (6.6N), the recommended value of 6.2.3(3):
+  its Note 2's 0.6 asks the links stressed below 0.8 fyk, and they work
+  at fyd = fyk / 1.15;
   VRd,s = Asw/s z fywd cot; the strut inclination the largest cot in
   [cotmin, cotmax] that still resists VEd.
 - EN 1998-1 5.5.3.4.2(1): ductile walls, VRd,max of EN 1992-1-1 on
@@ -175,7 +178,7 @@ def ntc(cls, V, eps, M, N, critical, seismic, w=W):
 def ec8_simple(V, eps, w=W):
     VEd = eps * V
     z = 0.9 * w['d']
-    nu1 = 0.6
+    nu1 = 0.6 * (1 - w['fck'] / 10 / 250)
     u = w['bw'] * z * w['fcd'] * 1.0 * nu1
     R = lambda x: u / (x + 1 / x)
     cot, VRdmax = cot_search(R, abs(VEd), w['cotmax'], w['cotmin'])
@@ -188,7 +191,7 @@ def ec8_ductile(V, eps, M, N, critical, w=W):
     VEd = eps * V
     cot = w['cotmin']
     z = 0.8 * w['lw']
-    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    VRdmax = w['bw'] * z * 0.6 * (1 - w['fck'] / 10 / 250) * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
     a_s = abs(M) / (abs(V) * w['lw'])
     rho_h = w['Ash'] / (w['bw'] * w['sh'])
@@ -229,12 +232,12 @@ if __name__ == '__main__':
         atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 1.3048275862068963, 2.2382889093378204, 3.07329716112045, 0.9415775793691279], 3.07e-06)
     print('EC8 M', ec8_simple(30000, 1.5))
     atteso("EC8 M VEd", (ec8_simple(30000, 1.5))['VEd'], 45000, 0.045)
-    atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 126620.68965517242, 0.127)
+    atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 113958.62068965517, 0.114)
     atteso("EC8 M VRds", (ec8_simple(30000, 1.5))['VRds'], 165958.04670050432, 0.166)
-    atteso("EC8 M VRd", (ec8_simple(30000, 1.5))['VRd'], 126620.68965517242, 0.127)
-    atteso("EC8 M coeff", (ec8_simple(30000, 1.5))['coeff'], 2.813793103448276, 2.81e-06)
+    atteso("EC8 M VRd", (ec8_simple(30000, 1.5))['VRd'], 113958.62068965517, 0.114)
+    atteso("EC8 M coeff", (ec8_simple(30000, 1.5))['coeff'], 2.5324137931034483, 2.53e-06)
     print('EC8 H', ec8_ductile(25000, 1.3, 4e6, 60000, True))
-    atteso("EC8 H VRdmax", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdmax'], 68000, 0.068)
+    atteso("EC8 H VRdmax", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdmax'], 61200, 0.0612)
     atteso("EC8 H VRdc", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdc'], 20928.375087148324, 0.0209)
     atteso("EC8 H VRds", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRds'], 57807.94102059373, 0.0578)
     atteso("EC8 H Vdd", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['Vdd'], 27366.982143221507, 0.0274)
@@ -263,7 +266,7 @@ def ec8_ductile_slender(V, eps, M, N, critical, w=W):
     VEd = eps * V
     cot = w['cotmin']
     z = 0.8 * w['lw']
-    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    VRdmax = w['bw'] * z * 0.6 * (1 - w['fck'] / 10 / 250) * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
     VRds = w['Ash'] / w['sh'] * z * w['fyd'] * cot
     Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d']) if critical else (0.0, 0.0)
@@ -280,7 +283,7 @@ if __name__ == '__main__':
     atteso("NTC links short VRd", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRd'], 39829.93120812104, 0.0415)
     atteso("NTC links short coeff", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['coeff'], 0.44255479120134483, 1e-06)
     print('EC8 H alpha_s >= 2', ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False))
-    atteso("EC8 H alpha_s >= 2 VRdmax", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdmax'], 170000, 0.17)
+    atteso("EC8 H alpha_s >= 2 VRdmax", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdmax'], 153000, 0.153)
     atteso("EC8 H alpha_s >= 2 VRdc", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdc'], 20928.375087148324, 0.0209)
     atteso("EC8 H alpha_s >= 2 VRds", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRds'], 61465.943222409005, 0.059)
     atteso("EC8 H alpha_s >= 2 Vdd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vdd'], 0, 0.0274)
@@ -299,8 +302,8 @@ if __name__ == '__main__':
     atteso("EC8 H above coeff", sopra['coeff'], 1.179860, 5e-6)
     atteso("EC8 H sliding before", 27366.982143221507 + 57375, 84741.98214322151, 1e-6)
     atteso("EC8 H sliding before coeff", (27366.982143221507 + 57375) / 91000, 0.931230, 5e-6)
-    atteso("EC8 H inside VRd", dentro['VRd'], 68000, 0.068)
-    atteso("EC8 H inside coeff", dentro['coeff'], 0.747253, 5e-6)
+    atteso("EC8 H inside VRd", dentro['VRd'], 61200, 0.0612)
+    atteso("EC8 H inside coeff", dentro['coeff'], 0.672527, 5e-6)
 
 
 if __name__ == '__main__':
