@@ -215,6 +215,14 @@ TEST(TaglioPareteCA, EsitoSegueLaResistenza)
     VicinoPTC(r.VRd, 61465.943222409005, "VRd");
     VicinoPTC(r.CoeffSic, 1.2805404838001877, "VRd/VEd");
     EXPECT_TRUE(r.Verificata());
+    // The ductile wall's truss stays at 45 degrees when the storey allows
+    // flatter struts (EN 1998-1 5.5.3.4.2(1)): at cot 1.5 its links were
+    // credited 92 198.91 daN.
+    h.CotMin = 1.5;
+    VerificaTaglioPareteEc8(h, r);
+    VicinoPTC(r.CotTeta, 1.0, "cot");
+    VicinoPTC(r.VRdMax, 153000.0, "VRd,max cotmin 1.5");
+    VicinoPTC(r.VRds, 61465.943222409005, "VRd,s cotmin 1.5");
 }
 
 // The strut search used to end on its last midpoint: with u = 100000 and

@@ -315,9 +315,12 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     const double VEd = d.Eps * d.V;
     const double aVEd = std::fabs(VEd);
     r.VEd = VEd;
-    r.CotTeta = d.CotMin;
-    // The ductile wall's truss on z = 0.8 lw (EN 1998-1 5.5.3.4.2(1)), the
-    // critical zone's strut 40 % of the one outside it on the same arm.
+    // The ductile wall's truss on z = 0.8 lw at 45 degrees (EN 1998-1
+    // 5.5.3.4.2(1)), whatever least inclination the user allows the other
+    // walls: a flatter strut would credit the bars of a slender wall with
+    // more than the code gives them. The critical zone's strut is 40 % of
+    // the one outside it on the same arm.
+    r.CotTeta = 1.0;
     const double z = 0.8 * d.lw;
     r.VRdMax = TaglioResistenteBielle(true, r.CotTeta, d.bw, d.fck, z, d.fcd, CoefficienteNu1(d.fck), 1.0);
     if (d.ZonaCritica)

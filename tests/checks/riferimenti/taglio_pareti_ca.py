@@ -25,8 +25,8 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   VRd,s = Asw/s z fywd cot; the strut inclination the largest cot in
   [cotmin, cotmax] that still resists VEd.
 - EN 1998-1 5.5.3.4.2(1): ductile walls, VRd,max of EN 1992-1-1 on
-  z = 0.8 lw at cot = cotmin, in the critical zone 40 % of it; the links
-  of alpha_s >= 2 on the same z; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
+  z = 0.8 lw at tan(theta) = 1, in the critical zone 40 % of it; the links
+  of alpha_s >= 2 on the same z and theta; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
   VRd,c of EN 1992-1-1 6.2.2(1) (CRd,c = 0.18/1.5, k1 = 0.15).
 """
 import os as _os
@@ -189,7 +189,7 @@ def ec8_simple(V, eps, w=W):
 
 def ec8_ductile(V, eps, M, N, critical, w=W):
     VEd = eps * V
-    cot = w['cotmin']
+    cot = 1.0  # tan(theta) = 1, EN 1998-1 5.5.3.4.2(1)a, whatever cotmin
     z = 0.8 * w['lw']
     VRdmax = w['bw'] * z * 0.6 * (1 - w['fck'] / 10 / 250) * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
@@ -264,7 +264,7 @@ def ec8_ductile_slender(V, eps, M, N, critical, w=W):
     """alpha_s >= 2: EN 1998-1 5.5.3.4.4(1) sends the check to EN 1992-1-1 6.2:
     the concrete alone when it suffices, else the links (cot = cotmin)."""
     VEd = eps * V
-    cot = w['cotmin']
+    cot = 1.0  # tan(theta) = 1, EN 1998-1 5.5.3.4.2(1)a, whatever cotmin
     z = 0.8 * w['lw']
     VRdmax = w['bw'] * z * 0.6 * (1 - w['fck'] / 10 / 250) * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
@@ -323,3 +323,14 @@ if __name__ == '__main__':
     # the figures before, named in the test's comment
     assert abs(prima - 35404.38) < 0.005 and abs(min(prima, r['VRdmax']) / 34000 - 1.041305) < 5e-7
     assert r['codes'] == [94, 0, 55, 0], r['codes']
+
+
+if __name__ == '__main__':
+    # A ductile wall whose storey allows struts down to cot 1.5: the code's
+    # truss stays at 45 degrees, the links of the slender case resist
+    # 61 465.94 daN (at cot 1.5 they were credited 92 198.91).
+    r = ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False, dict(W, cotmin=1.5))
+    print('EC8 H alpha_s >= 2, cotmin 1.5', r)
+    atteso("EC8 H cotmin 1.5 VRds", r['VRds'], 61465.943222409005, 1e-6)
+    atteso("EC8 H cotmin 1.5 VRdmax", r['VRdmax'], 153000, 1e-6)
+    assert abs(r['VRds'] * 1.5 - 92198.91) < 0.01
