@@ -188,6 +188,8 @@ double ResistenzaAttrito(double Asj, double fydV, double N, double xi, double M,
     return std::max(0.0, std::min(attrito, 0.5 * eta * fcd * xi * lw * bw));
 }
 
+double SommaResistenzeScorrimento(double Vdd, double Vid, double Vfd) { return Vdd + Vid + Vfd; }
+
 const char* TestoCodiceTaglioParete(uint8_t codice)
 {
     switch (codice) {
@@ -258,7 +260,7 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
         r.Vdd = ResistenzaSpinottamento(d.fydV, d.fcd, d.AsV);
         r.Vid = ResistenzaBarreInclinate(d.AsInclinate, d.AngoloInclinate, d.fydV);
         r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.8 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.6);
-        const double Vsl = r.Vdd + r.Vid + r.Vfd;
+        const double Vsl = SommaResistenzeScorrimento(r.Vdd, r.Vid, r.Vfd);
         if (d.VerificaInclinate && !d.EsenteScorrimento && d.InclinatePresenti && r.Vid < 0.5 * aVEd)
             r.CodiceGenerale = CodTaglioBarreInclinate;
         auto scorre = [&](bool limita) {
@@ -366,7 +368,7 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     if (d.InclinatePresenti && d.VerificaInclinate && !d.EsenteScorrimento && r.Vid < k * aVEd)
         r.CodiceGenerale = CodTaglioBarreInclinate;
     r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.9 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.7);
-    const double Vsl = r.Vdd + r.Vid + r.Vfd;
+    const double Vsl = SommaResistenzeScorrimento(r.Vdd, r.Vid, r.Vfd);
     if (aVEd > Vsl) {
         r.CodiceAnima = CodTaglioNegativo;
         r.CodiceScorrimento = CodTaglioArmatura;

@@ -59,6 +59,8 @@ double ResistenzaSpinottamento(double fyd, double fcd, double Asj);
 double ResistenzaBarreInclinate(double Asi, double angoloGradi, double fyd);
 double ResistenzaAttrito(double Asj, double fydV, double N, double xi, double M, double z, double fck, double fcd,
                          double lw, double bw, double muF);
+// The sliding resistance V_sl = V_dd + V_id + V_fd.
+double SommaResistenzeScorrimento(double Vdd, double Vid, double Vfd);
 
 // The pier and its design quantities.
 struct TDatiTaglioParete {
