@@ -483,7 +483,7 @@ TEST(PareteAperture, MaschioAMano)
     EXPECT_NEAR(r.Eps, 1.906887, 0.005 * 1.906887);
     EXPECT_NEAR(r.VEd, 9534.44, 0.005 * 9534.44);
     EXPECT_NEAR(r.VRdMax, 36170.7, 0.5);
-    EXPECT_NEAR(r.VRds, 35404.4, 0.5);
+    EXPECT_NEAR(r.VRds, 33457.1, 0.5);
     EXPECT_NEAR(r.VRd, 24782.8, 0.005 * 24782.8);
     EXPECT_NEAR(LunghezzaConfinataNtc(80, 20), 30.0, 1e-12);
 }

@@ -221,22 +221,24 @@ TEST(PareteApertureProgetto, TaglioMaschio)
         const auto& s = r.Sezioni[0];
         EXPECT_NEAR(s.VEd, 18000, 1e-6);
         EXPECT_NEAR(s.VRdMax, 33410.5603, 0.01);
-        EXPECT_NEAR(s.VRds, 28323.5066, 0.01);
+        // The bars on 0.9 d now govern (on 0.9 lw they gave 28323.51 and
+        // sliding governed at 27438.70).
+        EXPECT_NEAR(s.VRds, 26553.2875, 0.01);
         EXPECT_NEAR(s.Vdd, 7743.27197, 0.01);
         EXPECT_NEAR(s.Vid, 10549.7775, 0.01);
         EXPECT_NEAR(s.Vfd, 9145.65217, 0.01);
-        EXPECT_NEAR(s.VRd, 27438.7017, 0.01);
+        EXPECT_NEAR(s.VRd, 26553.2875, 0.01);
     }
     {
         auto d = MaschioProgApT();
         d.Parete.PassoOrizzontali = 30;
         const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(40.0, 30.0, 20000, 2e6, 20000));
         EXPECT_TRUE(r.Verificata());
-        EXPECT_EQ(r.Passi, 7);
+        EXPECT_EQ(r.Passi, 8);
         EXPECT_EQ(r.FiOrizzontali, 8);
-        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 23);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 22);
         EXPECT_EQ(r.Inclinate.NumBarreFascio, 0);
-        EXPECT_NEAR(r.Sezioni[0].VRds, 30786.4203, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRds, 30174.1903, 0.01);
         EXPECT_NEAR(r.Sezioni[0].VRdMax, 35883.6207, 0.01);
         EXPECT_NEAR(r.Sezioni[0].Vfd, 22950, 0.01);
     }
@@ -244,11 +246,11 @@ TEST(PareteApertureProgetto, TaglioMaschio)
         const auto r = ProgettaTaglioMaschioAperture(MaschioProgApT(), SezioniProgApT(40.0, 30.0, 20000, 2e6, 40000));
         EXPECT_FALSE(r.Verificata());
         EXPECT_EQ(r.Codici[0], CodTaglioAnimaSchiacciata);
-        EXPECT_EQ(r.FiOrizzontali, 12);
-        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 10);
+        EXPECT_EQ(r.FiOrizzontali, 14);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 13);
         EXPECT_EQ(r.Inclinate.NumBarreFascio, 0);
-        EXPECT_NEAR(r.Sezioni[0].VRdMax, 51753.75, 0.01);
-        EXPECT_NEAR(r.Sezioni[0].VRd, 51753.75, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRdMax, 51615.0, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRd, 51615.0, 0.01);
         EXPECT_LT(r.Sezioni[0].CoeffSic, 1.0);
     }
 }
@@ -279,7 +281,7 @@ TEST(PareteApertureProgetto, TaglioAlFattoreUno)
 
 // The storey's user limits set the horizontal bars' range of the shear
 // design (10..16 mm at 10..20 cm: from 10 mm at 20 cm the spacing falls to
-// 16 cm), and the bars laid are compared with them: warnings 123..130 that
+// 15 cm), and the bars laid are compared with them: warnings 123..130 that
 // do not fail the pier; a block wall's spacings are not compared.
 TEST(PareteApertureProgetto, LimitiUtenteArmature)
 {
@@ -303,9 +305,9 @@ TEST(PareteApertureProgetto, LimitiUtenteArmature)
     const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(40.0, 30.0, 20000, 2e6, 30000));
     EXPECT_TRUE(r.Verificata());
     EXPECT_EQ(r.FiOrizzontali, 10);
-    EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 16);
-    EXPECT_EQ(r.Passi, 4);
-    EXPECT_NEAR(r.Sezioni[0].VRds, 47756.1567, 0.01);
+    EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 15);
+    EXPECT_EQ(r.Passi, 5);
+    EXPECT_NEAR(r.Sezioni[0].VRds, 47628.8069, 0.01);
     EXPECT_NEAR(r.Sezioni[0].VRd, 45011.4232, 0.01);
     // Limits that make no range leave the fixed one.
     auto f = MaschioProgApT();

@@ -77,8 +77,8 @@ bool FinitoPCA(const TRisultatoSezionePareteCA& r)
 // materials entered as the tests' means over FC with partial factors 1
 // (fcm/FC 200, fym/FC 3666.67 daN/cm²): bending takes them so, the shear
 // (web crushing, horizontal bars, sliding) over γc 1.5 and γs 1.15. Script
-// riferimenti/pareti_ca.py: VRdmax 161960.7, VRds 169031.3, VRd 57552.4
-// (238357.2, 194386.0, 63209.0 as entered).
+// riferimenti/pareti_ca.py: VRdmax 161960.7, VRds 166439.5, VRd 57552.4
+// (238357.2, 191405.5, 63209.0 as entered).
 TEST(PareteCA, TaglioDellaPareteEsistente)
 {
     TDatiPareteCA d = PareteAMano();
@@ -94,7 +94,7 @@ TEST(PareteCA, TaglioDellaPareteEsistente)
     s.M = 10000.0 * 600;
     const auto r = VerificaSezionePezzoPareteCA(d, s);
     EXPECT_NEAR(r.VRdMax, 161960.7, 0.5);
-    EXPECT_NEAR(r.VRds, 169031.3, 0.5);
+    EXPECT_NEAR(r.VRds, 166439.5, 0.5);
     EXPECT_NEAR(r.VRd, 57552.4, 0.005 * 57552.4);
     // The same wall's bending keeps the strengths as entered.
     TDatiPareteCA comeInserita = d;
@@ -102,7 +102,7 @@ TEST(PareteCA, TaglioDellaPareteEsistente)
     const auto ri = VerificaSezionePezzoPareteCA(comeInserita, s);
     EXPECT_DOUBLE_EQ(r.MRd, ri.MRd);
     EXPECT_NEAR(ri.VRdMax, 238357.2, 0.5);
-    EXPECT_NEAR(ri.VRds, 194386.0, 0.5);
+    EXPECT_NEAR(ri.VRds, 191405.5, 0.5);
 }
 
 // The strengths a wall's data take from the model: the existing example's
@@ -171,7 +171,7 @@ TEST(PareteCA, ResistenzeFragiliDalModello)
 // 19.52 of rows at cover + half a bar). Script: MRd 25663866.3 daN·cm (x
 // 52.030 cm),
 // VEd = 3 F (a squat CD"B" wall under NTC 2018: min(q, 1.2 MRd/MEd)),
-// VRdmax 171510.3, VRds 207447.6, sliding 35029.7 + 36213.9, VRd 71243.7
+// VRdmax 171510.3, VRds 204266.7 (the bars on 0.9 d), sliding 35029.7 + 36213.9, VRd 71243.7
 // daN, nu 0.056471.
 TEST(PareteCA, MensolaAMano)
 {
@@ -194,7 +194,7 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_NEAR(r.VEd, 30000, 1e-6);
     EXPECT_NEAR(r.CotTeta, 2.5, 1e-9);
     EXPECT_NEAR(r.VRdMax, 171510.3, 0.5);
-    EXPECT_NEAR(r.VRds, 207447.6, 0.5);
+    EXPECT_NEAR(r.VRds, 204266.7, 0.5);
     // Sliding governs; its friction term depends on the neutral axis of
     // the bending check (x 51.9 cm by the script).
     EXPECT_NEAR(r.VRd, 71243.7, 0.005 * 71243.7);

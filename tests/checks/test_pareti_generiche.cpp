@@ -687,9 +687,11 @@ TEST(SezioneGruppoPareti, NucleoLControFibre)
     }
 }
 
-// Each wall's shear as a web: cot 2.5, the strut governs on d to the
-// vertical bars' axes inside the Ø8 horizontal bars (script: web
-// 129874.14, flange 85908.62 daN); a web beyond its strut fails.
+// Each wall's shear as a web: cot 2.5, the strut and the bars on 0.9 d, d
+// to the vertical bars' axes inside the Ø8 horizontal bars; the strut
+// governs (script: web 129874.14, flange 85908.62 daN; the bars 130730.69,
+// 86475.21, on the wall's length they were 132766.44, 88510.96); a web
+// beyond its strut fails.
 TEST(SezioneGruppoPareti, TaglioAnime)
 {
     const auto d = NucleoC();
@@ -701,10 +703,10 @@ TEST(SezioneGruppoPareti, TaglioAnime)
     ASSERT_EQ(r.Anime.size(), 3u);
     EXPECT_NEAR(r.Anime[1].CotTeta, 2.5, 1e-9);
     EXPECT_NEAR(r.Anime[1].VRdMax, 129874.1379, 0.01);
-    EXPECT_NEAR(r.Anime[1].VRds, 132766.4374, 0.01);
+    EXPECT_NEAR(r.Anime[1].VRds, 130730.6853, 0.01);
     EXPECT_NEAR(r.Anime[1].VRd, 129874.1379, 0.01);
     EXPECT_NEAR(r.Anime[0].VRd, 85908.6207, 0.01);
-    EXPECT_NEAR(r.Anime[0].VRds, 88510.9582, 0.01);
+    EXPECT_NEAR(r.Anime[0].VRds, 86475.2062, 0.01);
     EXPECT_NEAR(r.Anime[1].Coeff, 129874.1379 / 30000, 1e-6);
     EXPECT_TRUE(r.Verificata());
     s.V[1] = 200000;
@@ -717,7 +719,7 @@ TEST(SezioneGruppoPareti, TaglioAnime)
 
 // The webs' shear in the horizontal bars' own steel, the vertical bars' in
 // bending only (script: FeB38k horizontal bars govern at cot 2.5, web
-// 110638.70, flange 73759.13 daN; FeB38k vertical bars leave the shear of
+// 108942.24, flange 72062.67 daN; FeB38k vertical bars leave the shear of
 // the all-B450C core, where the web's shear once took the vertical steel).
 TEST(SezioneGruppoPareti, TaglioNellAcciaioOrizzontale)
 {
@@ -727,9 +729,9 @@ TEST(SezioneGruppoPareti, TaglioNellAcciaioOrizzontale)
     };
     const double b450 = 4500 / 1.15, feb38 = 3750 / 1.15;
     const TCaso casi[] = {
-        {"B450C", b450, 0, 132766.4374, 129874.1379, 85908.6207},
-        {"orizzontali FeB38k", b450, feb38, 110638.6978, 110638.6978, 73759.1319},
-        {"verticali FeB38k", feb38, b450, 132766.4374, 129874.1379, 85908.6207},
+        {"B450C", b450, 0, 130730.6853, 129874.1379, 85908.6207},
+        {"orizzontali FeB38k", b450, feb38, 108942.2378, 108942.2378, 72062.6718},
+        {"verticali FeB38k", feb38, b450, 130730.6853, 129874.1379, 85908.6207},
     };
     TSollSezioneGruppoPareti s;
     s.N = 100000;

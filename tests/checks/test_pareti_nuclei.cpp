@@ -99,7 +99,7 @@ TEST(NucleiPareti, NucleoDellEsempioNelRun)
     }
     // Storeys naming FeB38k for the horizontal bars: the cores bend in the
     // vertical bars' B450C and their webs carry shear in the FeB38k bars
-    // (VRds = 0.9 lw Ash/s fyd cot theta: the same over fyd cot theta).
+    // (VRds = 0.9 d Ash/s fyd cot theta: the same over fyd cot theta).
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     for (int s = 1; s <= 2; ++s) {
         pref->Piano[s].b[prefs::piano::Par_CA_Vert_Mat] = 1;

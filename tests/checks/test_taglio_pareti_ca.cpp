@@ -69,15 +69,15 @@ TEST(TaglioPareteCA, CasiNtc)
     };
     // taglio_pareti_ca.py, CASI_NTC
     const TCaso casi[] = {
-        {'B', 120000, 1.0, 5e6, 60000, false, false, 2.3359375, 120085.47752516896, 0, 161528.17696435802, 0, 0,
+        {'B', 120000, 1.0, 5e6, 60000, false, false, 2.3359375, 120085.47752516896, 0, 155067.04988578372, 0, 0,
          120085.47752516896, 1.0007123127097413, 0, 0, 0, 0},
-        {'B', 60000, 1.5, 8e6, 80000, false, true, 2.5, 117434.48275862067, 0, 172872.9653130253, 0, 0,
+        {'B', 60000, 1.5, 8e6, 80000, false, true, 2.5, 117434.48275862067, 0, 165958.04670050432, 0, 0,
          117434.48275862067, 1.3048275862068963, 0, 0, 0, 0},
         {'A', 20000, 1.2, 3e6, 50000, true, true, 1.0, 60666.666666666664, 19144.340761502623, 53718.93382410769,
          27366.982143221507, 38289.96560406052, 53718.93382410769, 2.2382889093378204, 0, 0, 0, 0},
         {'A', 20000, 1.0, 12e6, 50000, false, true, 1.0, 151666.66666666666, 0, 61465.943222409005, 0, 0,
          61465.943222409005, 3.07329716112045, 0, 0, 0, 0},
-        {'B', 60000, 1.5, 8e6, 80000, true, true, 2.5, 117434.48275862067, 0, 172872.9653130253, 27366.982143221507,
+        {'B', 60000, 1.5, 8e6, 80000, true, true, 2.5, 117434.48275862067, 0, 165958.04670050432, 27366.982143221507,
          57375.0, 84741.98214322151, 0.9415775793691279, 94, 94, 0, 55},
     };
     for (const auto& c : casi) {
@@ -107,7 +107,33 @@ TEST(TaglioPareteCA, CasiNtc)
     EXPECT_TRUE(r.Verificata());
 }
 
-// Eurocode 8: class M (EN 1992-1-1 truss) and a ductile class-H wall in its
+// The horizontal bars of an 80 x 20 pier (d = 75 cm) take the strut's
+// lever arm 0.9 d (NTC 2018 (4.1.28)): on 0.9 lw they resisted 35 404.38
+// daN and the pier passed at 1.041305 under V = 34 000 daN.
+TEST(TaglioPareteCA, BarreOrizzontaliSulBraccioDelPuntone)
+{
+    auto d = ParetePTC('B', 34000, 1.0, 1.5e6, 20000, false, true);
+    d.lw = 80;
+    d.d = 75;
+    d.Ash = 2 * std::numbers::pi * 0.16;
+    TRisultatoTaglioParete r;
+    VerificaTaglioPareteNtc(d, r);
+    VicinoPTC(r.CotTeta, 2.5, "cot");
+    VicinoPTC(r.VRdMax, 35883.62068965517, "VRd,max");
+    VicinoPTC(r.VRds, 33191.60934010086, "VRd,s");
+    VicinoPTC(r.CoeffSic, 0.9762238041206136, "VRd/VEd");
+    EXPECT_EQ(r.CodiceAcciaio, CodTaglioArmatura);
+    EXPECT_EQ(r.CodiceGenerale, CodTaglioNegativo);
+    EXPECT_FALSE(r.Verificata());
+    // The same outside a seismic zone.
+    d.ZonaSismica = false;
+    VerificaTaglioPareteNtc(d, r);
+    VicinoPTC(r.VRds, 33191.60934010086, "VRd,s outside a seismic zone");
+    EXPECT_FALSE(r.Verificata());
+}
+
+// Eurocode 8: class M (EN 1992-1-1 truss, nu1 = nu of (6.6N): the 0.6 of
+// 6.2.3(3) Note 2 gave VRd,max 126 620.69 at cot 2.5) and a ductile class-H wall in its
 // critical zone (40 % of VRd,max, alpha_s < 2, sliding).
 TEST(TaglioPareteCA, CasiEc8)
 {
@@ -115,16 +141,19 @@ TEST(TaglioPareteCA, CasiEc8)
     VerificaTaglioPareteEc8(ParetePTC('M', 30000, 1.5, 0, 60000, false, true), r);
     VicinoPTC(r.VEd, 45000, "VEd");
     VicinoPTC(r.CotTeta, 2.5, "cot");
-    VicinoPTC(r.VRdMax, 126620.68965517242, "VRd,max");
+    VicinoPTC(r.VRdMax, 113958.62068965517, "VRd,max");
     VicinoPTC(r.VRds, 165958.04670050432, "VRd,s");
-    VicinoPTC(r.CoeffSic, 2.813793103448276, "VRd/VEd");
+    VicinoPTC(r.CoeffSic, 2.5324137931034483, "VRd/VEd");
     EXPECT_TRUE(r.Verificata());
 
+    // The ductile wall's truss on z = 0.8 lw (EN 1998-1 5.5.3.4.2(1)) with
+    // nu1 = 0.6 (1 - fck/250) = 0.54: 40 % of 153 000 daN here (on 0.9 d
+    // with nu1 0.6 it was 73 440).
     auto d = ParetePTC('H', 25000, 1.3, 4e6, 60000, true, true);
     d.Duttile = true;
     VerificaTaglioPareteEc8(d, r);
     VicinoPTC(r.CotTeta, 1.0, "cot");
-    VicinoPTC(r.VRdMax, 73440.0, "VRd,max");
+    VicinoPTC(r.VRdMax, 61200.0, "VRd,max");
     VicinoPTC(r.VRdc, 20928.375087148324, "VRd,c");
     VicinoPTC(r.VRds, 57807.94102059373, "VRd,c + 0.75 rho fyd bw alpha lw");
     VicinoPTC(r.Vdd, 27366.982143221507, "Vdd");
@@ -153,8 +182,8 @@ TEST(TaglioPareteCA, CasiEc8)
     EXPECT_TRUE(r.Verificata());
     s.ZonaCritica = true;
     VerificaTaglioPareteEc8(s, r);
-    VicinoPTC(r.VRd, 73440.0, "VRd inside");
-    EXPECT_NEAR(r.CoeffSic, 0.807033, 5e-6);
+    VicinoPTC(r.VRd, 61200.0, "VRd inside");
+    EXPECT_NEAR(r.CoeffSic, 0.672527, 5e-6);
     VicinoPTC(r.Vdd + r.Vfd, 84741.98214322151, "sliding inside");
     EXPECT_FALSE(r.Verificata());
 }
@@ -171,8 +200,8 @@ TEST(TaglioPareteCA, EsitoSegueLaResistenza)
     d.sh = 30;
     TRisultatoTaglioParete r;
     VerificaTaglioPareteNtc(d, r);
-    VicinoPTC(r.VRds, 41489.51167512608, "VRd,s");
-    VicinoPTC(r.CoeffSic, 0.46099457416806755, "VRd/VEd");
+    VicinoPTC(r.VRds, 39829.93120812104, "VRd,s");
+    VicinoPTC(r.CoeffSic, 0.44255479120134483, "VRd/VEd");
     EXPECT_EQ(r.CodiceAcciaio, CodTaglioArmatura);
     EXPECT_EQ(r.CodiceGenerale, CodTaglioNegativo);
     EXPECT_FALSE(r.Verificata());
@@ -180,12 +209,20 @@ TEST(TaglioPareteCA, EsitoSegueLaResistenza)
     auto h = ParetePTC('H', 40000, 1.2, 2.5e7, 60000, false, true);
     h.Duttile = true;
     VerificaTaglioPareteEc8(h, r);
-    VicinoPTC(r.VRdMax, 163200.0, "VRd,max");
+    VicinoPTC(r.VRdMax, 153000.0, "VRd,max");
     VicinoPTC(r.VRdc, 20928.375087148324, "VRd,c");
-    VicinoPTC(r.VRds, 59007.30549351264, "VRd,s");
-    VicinoPTC(r.VRd, 59007.30549351264, "VRd");
-    VicinoPTC(r.CoeffSic, 1.22931886444818, "VRd/VEd");
+    VicinoPTC(r.VRds, 61465.943222409005, "VRd,s");
+    VicinoPTC(r.VRd, 61465.943222409005, "VRd");
+    VicinoPTC(r.CoeffSic, 1.2805404838001877, "VRd/VEd");
     EXPECT_TRUE(r.Verificata());
+    // The ductile wall's truss stays at 45 degrees when the storey allows
+    // flatter struts (EN 1998-1 5.5.3.4.2(1)): at cot 1.5 its links were
+    // credited 92 198.91 daN.
+    h.CotMin = 1.5;
+    VerificaTaglioPareteEc8(h, r);
+    VicinoPTC(r.CotTeta, 1.0, "cot");
+    VicinoPTC(r.VRdMax, 153000.0, "VRd,max cotmin 1.5");
+    VicinoPTC(r.VRds, 61465.943222409005, "VRd,s cotmin 1.5");
 }
 
 // The strut search used to end on its last midpoint: with u = 100000 and

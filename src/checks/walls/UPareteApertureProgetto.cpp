@@ -445,7 +445,7 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
             staffeCorte = staffeCorte || s.CodiceAcciaio != 0 || v > s.VRds;
             // Sliding or the inclined bars' share short: only inclined
             // bars help (more horizontal bars do not).
-            const double vsl = s.Vdd + s.Vid + s.Vfd;
+            const double vsl = SommaResistenzeScorrimento(s.Vdd, s.Vid, s.Vfd);
             scorre = scorre || (r.Codici[k] != 0 && ((vsl > 0 && v > vsl) || s.CodiceGenerale == CodTaglioBarreInclinate));
         }
         if (staffeCorte) {

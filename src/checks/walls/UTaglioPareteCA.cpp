@@ -69,11 +69,11 @@ double RhoTaglioParete(double As, double b, double s) { return b > 0 && s > 0 ? 
 
 double NuCls(double fck) { return 0.6 * (1.0 - (fck / 10.0) / 250.0); }
 
-double CoefficienteNu1(double fck)
-{
-    const double f = fck / 10.0;
-    return f <= 60 ? 0.6 : std::max(0.5, 0.9 - f / 200.0);
-}
+// The 0.6 (0.9 - fck/200 above 60 MPa) of EN 1992-1-1 6.2.3(3) Note 2
+// holds only for links stressed below 0.8 fyk; the walls' bars resist at
+// fyd = fyk/1.15 = 0.87 fyk, so the strut takes the recommended nu1 = nu
+// of (6.6N) (0.54 for C25/30: 0.6 credited the web 11 % more).
+double CoefficienteNu1(double fck) { return NuCls(fck); }
 
 void CotTetaBielleVariabili(bool flag, double fck, double p1, double p2, double p3, double p4, double nuDato,
                             double VEd, double cotMax, double cotMin, double& cotTeta, double& VRdMax)
@@ -188,6 +188,8 @@ double ResistenzaAttrito(double Asj, double fydV, double N, double xi, double M,
     return std::max(0.0, std::min(attrito, 0.5 * eta * fcd * xi * lw * bw));
 }
 
+double SommaResistenzeScorrimento(double Vdd, double Vid, double Vfd) { return Vdd + Vid + Vfd; }
+
 const char* TestoCodiceTaglioParete(uint8_t codice)
 {
     switch (codice) {
@@ -222,8 +224,11 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
             r.RotturaAcciaio = true;
         }
     };
+    // The bars' lever arm is the strut's, 0.9 d (NTC 2018 (4.1.28)): the
+    // wall's whole length would credit the bars with the cover and half
+    // the end bars as well, about 6 % on an 80 cm pier.
     if (!d.ZonaSismica) {
-        staffe(0.9 * d.lw);
+        staffe(0.9 * d.d);
     } else if (d.Classe == 'A') {
         const double aV = std::fabs(d.V);
         const double alfaS = aV > 0 && d.lw > 0 ? std::fabs(d.M) / (d.lw * aV) : MassimoSingleTaglio;
@@ -247,7 +252,7 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
             staffe(z);
         }
     } else {
-        staffe(0.9 * d.lw);
+        staffe(0.9 * d.d);
     }
     // Sliding on the planes within the critical zone, for either class
     // (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2).
@@ -255,7 +260,7 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
         r.Vdd = ResistenzaSpinottamento(d.fydV, d.fcd, d.AsV);
         r.Vid = ResistenzaBarreInclinate(d.AsInclinate, d.AngoloInclinate, d.fydV);
         r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.8 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.6);
-        const double Vsl = r.Vdd + r.Vid + r.Vfd;
+        const double Vsl = SommaResistenzeScorrimento(r.Vdd, r.Vid, r.Vfd);
         if (d.VerificaInclinate && !d.EsenteScorrimento && d.InclinatePresenti && r.Vid < 0.5 * aVEd)
             r.CodiceGenerale = CodTaglioBarreInclinate;
         auto scorre = [&](bool limita) {
@@ -312,8 +317,13 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     const double VEd = d.Eps * d.V;
     const double aVEd = std::fabs(VEd);
     r.VEd = VEd;
-    r.CotTeta = d.CotMin;
-    const double z = d.ZonaCritica ? 0.9 * d.d : 0.8 * d.d;
+    // The ductile wall's truss on z = 0.8 lw at 45 degrees (EN 1998-1
+    // 5.5.3.4.2(1)), whatever least inclination the user allows the other
+    // walls: a flatter strut would credit the bars of a slender wall with
+    // more than the code gives them. The critical zone's strut is 40 % of
+    // the one outside it on the same arm.
+    r.CotTeta = 1.0;
+    const double z = 0.8 * d.lw;
     r.VRdMax = TaglioResistenteBielle(true, r.CotTeta, d.bw, d.fck, z, d.fcd, CoefficienteNu1(d.fck), 1.0);
     if (d.ZonaCritica)
         r.VRdMax *= 0.4;
@@ -358,7 +368,7 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     if (d.InclinatePresenti && d.VerificaInclinate && !d.EsenteScorrimento && r.Vid < k * aVEd)
         r.CodiceGenerale = CodTaglioBarreInclinate;
     r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.9 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.7);
-    const double Vsl = r.Vdd + r.Vid + r.Vfd;
+    const double Vsl = SommaResistenzeScorrimento(r.Vdd, r.Vid, r.Vfd);
     if (aVEd > Vsl) {
         r.CodiceAnima = CodTaglioNegativo;
         r.CodiceScorrimento = CodTaglioArmatura;

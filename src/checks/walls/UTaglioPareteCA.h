@@ -20,7 +20,7 @@ inline constexpr uint8_t CodTaglioArmatura = 55;          // diagonal tension of
 
 // nu(fck) = 0.6 (1 - fck[MPa]/250).
 double NuCls(double fck);
-// nu1 of EN 1992-1-1 6.2.3(3): 0.6 up to fck = 60 MPa, then max(0.5, 0.9 - fck/200).
+// nu1 of EN 1992-1-1 6.2.3(3) for links at fyd: the recommended nu(fck).
 double CoefficienteNu1(double fck);
 
 // Strut inclination in [cotMin, cotMax] and the crushing resistance
@@ -59,6 +59,8 @@ double ResistenzaSpinottamento(double fyd, double fcd, double Asj);
 double ResistenzaBarreInclinate(double Asi, double angoloGradi, double fyd);
 double ResistenzaAttrito(double Asj, double fydV, double N, double xi, double M, double z, double fck, double fcd,
                          double lw, double bw, double muF);
+// The sliding resistance V_sl = V_dd + V_id + V_fd.
+double SommaResistenzeScorrimento(double Vdd, double Vid, double Vfd);
 
 // The pier and its design quantities.
 struct TDatiTaglioParete {

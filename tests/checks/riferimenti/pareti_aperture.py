@@ -247,7 +247,7 @@ print(f"pier VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds
       f"VRd {r['VRd']:.1f} coeff {r['VRd'] / r['VEd']:.5f}")
 atteso("pier VEd", r['VEd'], 9534.44, 0.05)
 atteso("VRdmax", r['VRdmax'], 36170.7, 0.0505)
-atteso("VRds", r['VRds'], 35404.4, 0.0505)
+atteso("VRds", r['VRds'], 33457.1, 0.0505)
 atteso("VRd", r['VRd'], 24782.8, 0.0505)
 print(f"pier nu {N / (L * t * fcd):.6f} lc {max(0.2 * L, 1.5 * t):.2f}")
 atteso("pier nu", N / (L * t * fcd), 0.0882352941, 1e-06)
@@ -315,8 +315,9 @@ def incl(t, c, fih, fiv, fii, Lp, Hp):
 
 
 # NTC 2018 §7.4.4.5.2 class B in the critical zone: web crushing (4.1.28)
-# with alpha_c and cot searched in [1, 2.5], horizontal bars VRsd = 0.9 lw
-# Ash/s fyd cot, sliding Vdd + Vid + Vfd with z = 0.8 d, mu 0.6.
+# with alpha_c and cot searched in [1, 2.5], horizontal bars (4.1.28) on the
+# strut's lever arm, VRsd = 0.9 d Ash/s fyd cot, sliding Vdd + Vid + Vfd
+# with z = 0.8 d, mu 0.6.
 def pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb=0, fii=0, Hp=0):
     d = max(L - c - fih / 10 - fiv / 10, 0.5 * L)
     VEd = e * V
@@ -324,7 +325,7 @@ def pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb=0, fii=0, Hp=0):
     R = lambda k: 0.5 * fcd * ac * t * 0.9 * d * k / (k * k + 1)
     cot, VRdmax = cot_search(R, VEd, 2.5, 1.0)
     Ash = 2 * A(fih)
-    VRds = Ash / sh * 0.9 * L * fyd * cot
+    VRds = Ash / sh * 0.9 * d * fyd * cot
     w = dict(AsV=AsV, fcd=fcd, fyd=fyd, fck=fck, xi=x / L, lw=L, bw=t)
     Vdd, Vfd = sliding(N, M, 0.6, 0.8 * d, w)
     Vid = 0.0
@@ -366,7 +367,7 @@ def design(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, Hp, smin=10, smax=30, fihm
 
 def show(name, r):
     print(name + ": " + ", ".join(f"{k}={v:.9g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [18000, 2.5, 33410.5603, 28323.5066, 7743.27197, 10549.7775, 9145.65217, 27438.7017, 72.6637174, 30000, 2.5, 35883.6207, 30786.4203, None, None, 22950, 30786.4203, None, None, None, 51753.75, None, None, None, 22950, 51753.75, None, 8.1, 0.373602781, 0.252240112, 3.6, 0.0882352941, 0.312391618, 0.0942376074, 0.0913495646, 9.6, 0.332256013, 0.212827594, 3.6, 0.0882352941, 0.312391618, 0.070713248, 0.0913495646, 5.1, None, None, 19.2, None, 0.312391618, 0.747460947, 1.13656427], 0.0518) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [18000, 2.5, 33410.5603, 26553.2875, 7743.27197, 10549.7775, 9145.65217, 26553.2875, 72.6637174, 30000, 2.5, 35883.6207, 30174.1903, None, None, 22950, 30174.1903, None, None, None, 51615, None, None, None, 22950, 51615, None, 8.1, 0.373602781, 0.252240112, 3.6, 0.0882352941, 0.312391618, 0.0942376074, 0.0913495646, 9.6, 0.332256013, 0.212827594, 3.6, 0.0882352941, 0.312391618, 0.070713248, 0.0913495646, 5.1, None, None, 19.2, None, 0.312391618, 0.747460947, 1.13656427], 0.0518) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 
 # Pier 80 x 20 beside a door 210 cm high, cover 3, vertical bars 12 mm.
@@ -381,14 +382,14 @@ show("pier links", design(80, 20, 3, 8, 30, 12, 40.0, 30.0, 20000.0, 2.0e6, 2000
 # Failing: the web crushes whatever the bars.
 show("pier crushing", design(80, 20, 3, 8, 25, 12, 40.0, 30.0, 20000.0, 2.0e6, 40000.0, 1.5, 210))
 # The storey's user limits (horizontal bars 10..16 mm at 10..20 cm): the
-# design starts from 10 mm at 20 cm and the spacing falls to 16 cm.
+# design starts from 10 mm at 20 cm and the spacing falls to 15 cm.
 ru = design(80, 20, 3, 10, 20, 12, 40.0, 30.0, 20000.0, 2.0e6, 30000.0, 1.5, 210, smin=10, smax=20, fihmax=16)
 print("pier user limits: fih %d sh %d steps %d VRds %.5f VRdmax %.5f VRd %.5f cot %.5f" %
       (ru['fih'], ru['sh'], ru['steps'], ru['VRds'], ru['VRdmax'], ru['VRd'], ru['cot']))
 atteso("user fih", ru['fih'], 10, 1e-9)
-atteso("user sh", ru['sh'], 16, 1e-9)
-atteso("user steps", ru['steps'], 4, 1e-9)
-atteso("user VRds", ru['VRds'], 47756.1567, 0.01)
+atteso("user sh", ru['sh'], 15, 1e-9)
+atteso("user steps", ru['steps'], 5, 1e-9)
+atteso("user VRds", ru['VRds'], 47628.8069, 0.01)
 atteso("user VRd", ru['VRd'], 45011.4232, 0.01)
 
 

@@ -13,7 +13,7 @@ vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
   (NTC 2018 §4.1.2.3.4), by fine integration (sezione_parete_ca.mrd).
 - VRd: NTC 2018 §7.4.4.5.2 for a low-ductility (CD"B") wall: web crushing
   (4.1.29) with the strut inclination in [1, 2.5], horizontal bars (4.1.28) on
-  0.9 lw, sliding (7.4.20)-(7.4.23) (taglio_pareti_ca.ntc, with this wall's
+  the strut's lever arm 0.9 d (d = lw - 4.6), sliding (7.4.20)-(7.4.23) (taglio_pareti_ca.ntc, with this wall's
   sliding terms); the analysis shear amplified by eps (below).
 - eps of dissipative walls, NTC 2018 §7.4.4.5.1, classes CD"A" and CD"B"
   alike: a slender wall (hw/lw > 2) (7.4.13) eps = q sqrt((gamma_Rd MRd /
@@ -78,7 +78,7 @@ print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} coeff {r['coeff']:.5f} codes {r['codes']}")
 atteso("VEd", r['VEd'], 30000, 0.015)
 atteso("VRdmax", r['VRdmax'], 171510.3, 0.0505)
-atteso("VRds", r['VRds'], 207447.6, 0.0505)
+atteso("VRds", r['VRds'], 204266.7, 0.0505)
 atteso("VRd", r['VRd'], 71243.7, 0.0505)
 print(f"nu {N / (L * t * fcd):.6f}")
 atteso("nu", N / (L * t * fcd), 0.056471, 5.05e-07)
@@ -132,7 +132,8 @@ for nome, gc, gs in (("as entered", 1.0, 1.0), ("brittle", 1.5, 1.15)):
     print(f"existing wall, shear strengths {nome}: MRd {MRd_e:.1f} x {x_e:.3f} eps {eps_e:.4f} "
           f"VRdmax {r_e['VRdmax']:.1f} VRds {r_e['VRds']:.1f} Vdd {r_e['Vdd']:.1f} Vfd {r_e['Vfd']:.1f} "
           f"VRd {r_e['VRd']:.1f}")
+    atteso("VRds esistente " + nome, r_e['VRds'], [191405.5, None], 0.0505)
     if nome == "brittle":
         atteso("VRdmax esistente", r_e['VRdmax'], 161960.7, 0.0505)
-        atteso("VRds esistente", r_e['VRds'], 169031.3, 0.0505)
+        atteso("VRds esistente", r_e['VRds'], 166439.5, 0.0505)
         atteso("VRd esistente", r_e['VRd'], 57552.4, 0.0505)

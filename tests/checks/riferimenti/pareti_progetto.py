@@ -25,7 +25,7 @@ Checks:
 - Shear NTC 2018 §7.4.4.5.2.2 for a CD"B" wall: the analysis shear times
   eps of §7.4.4.5.1 (7.4.13), CD"B" as CD"A": the wall's height unknown to
   the section check, it is taken slender, eps = q sqrt((1.2 MRd / (q MEd))^2
-  + 0.1 (Se(Tc)/Se(T1))^2) within [1.5, q], q 3, Se ratio 1; web crushing and horizontal bars (4.1.28)-(4.1.29) on 0.9 lw, sliding
+  + 0.1 (Se(Tc)/Se(T1))^2) within [1.5, q], q 3, Se ratio 1; web crushing and horizontal bars (4.1.28)-(4.1.29) on 0.9 d, sliding
   (7.4.20)-(7.4.23) on the section's bars (taglio_pareti_ca).
 - Damage state: the section's MRd at the SLD axial force over the SLD moment.
 - Service: cracked section, concrete without tension, steel n = 15 times the
@@ -158,7 +158,7 @@ print(f"shear: VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VR
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} factor {r['VRd'] / r['VEd']:.6f}")
 atteso("shear: VEd", r['VEd'], 46415.4, 0.05)
 atteso("VRdmax", r['VRdmax'], 204600.3, 0.0505)
-atteso("VRds", r['VRds'], 265532.9, 0.0505)
+atteso("VRds", r['VRds'], 262258.0, 0.0505)
 atteso("VRd", r['VRd'], 110117.8, 0.0505)
 atteso("factor", r['VRd'] / r['VEd'], 2.372440, 5.05e-07)
 

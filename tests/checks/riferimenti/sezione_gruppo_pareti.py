@@ -17,9 +17,9 @@ EN 1992-1-1 4.4.1.1(1), NTC 2018 §4.1.6.1.3); C25/30 (fcd 141.667), B450C
   whose resisting vector points along the acting moment found by
   bisection; moments about the concrete centroid, Mx = -sum(sigma_c y),
   My = -sum(sigma_c x) (sigma_c positive in compression).
-- Shear of a web, NTC 2018 4.1.2.3.5.2 (4.1.28)-(4.1.29): VRsd = 0.9 lw
-  Asw/s fyd cot, VRcd = 0.9 d bw alpha_c 0.5 fcd cot/(1 + cot^2), cot in
-  [1, 2.5].
+- Shear of a web, NTC 2018 4.1.2.3.5.2 (4.1.28)-(4.1.29): VRsd = 0.9 d
+  Asw/s fyd cot, VRcd = 0.9 d bw alpha_c 0.5 fcd cot/(1 + cot^2), both on
+  the lever arm 0.9 d, cot in [1, 2.5].
 """
 import os as _os
 import sys as _sys
@@ -241,17 +241,17 @@ for N in (0.0, 300000.0):
         atteso("MRy", my, [None, 39630705.3, -65528076.0, None, 56283967.3, -81943051.1], 82.1)
 
 # Shear of each wall as a web (N 0: alpha_c 1), Ø8/20 horizontal on both
-# faces: the strut on z = 0.9 d (d = lw - 3.8), the bars on 0.9 lw, cot 2.5
-# as long as the strut there reaches VEd.
+# faces: the strut and the bars on z = 0.9 d (d = lw - 3.8), cot 2.5 as
+# long as the strut there reaches VEd.
 Asw = 2 * math.pi * 0.4 ** 2
 sh = 20.0
 for nome, lw in (("web", 300.0), ("flange", 200.0)):
     d = lw - c
     VRc = 0.9 * d * t * 1.0 * 0.5 * fcd * 2.5 / (1 + 2.5 ** 2)
-    VRs = 0.9 * lw * Asw / sh * fyd * 2.5
+    VRs = 0.9 * d * Asw / sh * fyd * 2.5
     print("%s: VRcd(2.5) %.4f VRsd(2.5) %.4f VRd %.4f" % (nome, VRc, VRs, min(VRc, VRs)))
     atteso("VRcd(2.5)", VRc, [129874.1379, 85908.6207], 0.13)
-    atteso("VRsd(2.5)", VRs, [132766.4374, 88510.9582], 0.133)
+    atteso("VRsd(2.5)", VRs, [130730.6853, 86475.2062], 0.131)
     atteso("VRd", min(VRc, VRs), [129874.1379, 85908.6207], 0.13)
 
 # The webs' bars are the horizontal ones: their own steel, which a storey
@@ -264,7 +264,7 @@ fyd_o = 3750 / 1.15
 for nome, lw in (("web", 300.0), ("flange", 200.0)):
     d = lw - c
     VRc = 0.9 * d * t * 1.0 * 0.5 * fcd * 2.5 / (1 + 2.5 ** 2)
-    VRs = 0.9 * lw * Asw / sh * fyd_o * 2.5
+    VRs = 0.9 * d * Asw / sh * fyd_o * 2.5
     print("%s, FeB38k horizontal bars: VRsd(2.5) %.4f VRd %.4f" % (nome, VRs, min(VRc, VRs)))
-    atteso("VRsd(2.5) FeB38k", VRs, [110638.6978, 73759.1319], 0.111)
-    atteso("VRd FeB38k", min(VRc, VRs), [110638.6978, 73759.1319], 0.111)
+    atteso("VRsd(2.5) FeB38k", VRs, [108942.2378, 72062.6718], 0.109)
+    atteso("VRd FeB38k", min(VRc, VRs), [108942.2378, 72062.6718], 0.109)

@@ -4,8 +4,9 @@
 Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
 - NTC 2018 §4.1.2.3.5.2 (4.1.28)-(4.1.29): web crushing with vertical links,
   VRcd = 0.9 d bw alpha_c f'cd cot / (1 + cot^2), f'cd = 0.5 fcd, alpha_c from
-  sigma_cp / fcd; links VRsd = 0.9 d Asw/s fyd cot (the wall's lever arm
-  0.9 lw outside seismic zones, 0.8 lw for class A when alpha_s >= 2).
+  sigma_cp / fcd; links VRsd = 0.9 d Asw/s fyd cot, on the strut's own
+  lever arm 0.9 d (outside seismic zones and for class B; 0.8 lw for class
+  A when alpha_s >= 2, below).
 - NTC 2018 §7.4.4.5.2.1: class A, crushing at cot = 1 on 0.8 lw, 0.4 of it in
   the critical zone; alpha_s = M / (V lw) < 2: VRd,c + 0.75 rho_h fyd,h bw alpha_s lw,
   VRd,c of (4.1.23) with gamma_c = 1.5 and 0.15 sigma_cp (0 in the critical
@@ -18,10 +19,14 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2): a CD"B" section above its
   critical zone is not checked for sliding.
 - EN 1992-1-1 6.2.3 (6.9), (6.8): VRd,max = bw z nu1 fcd / (cot + tan),
+  nu1 = nu = 0.6 (1 - fck/250) (6.6N), the recommended value of 6.2.3(3):
+  its Note 2's 0.6 asks the links stressed below 0.8 fyk, and they work
+  at fyd = fyk / 1.15;
   VRd,s = Asw/s z fywd cot; the strut inclination the largest cot in
   [cotmin, cotmax] that still resists VEd.
-- EN 1998-1 5.5.3.4.2(1): ductile walls in the critical zone 40 % of VRd,max
-  at cot = cotmin; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
+- EN 1998-1 5.5.3.4.2(1): ductile walls, VRd,max of EN 1992-1-1 on
+  z = 0.8 lw at tan(theta) = 1, in the critical zone 40 % of it; the links
+  of alpha_s >= 2 on the same z and theta; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
   VRd,c of EN 1992-1-1 6.2.2(1) (CRd,c = 0.18/1.5, k1 = 0.15).
 """
 import os as _os
@@ -134,7 +139,7 @@ def ntc(cls, V, eps, M, N, critical, seismic, w=W):
     def links(z):
         return w['Ash'] / w['sh'] * z * w['fyd'] * r['cot']
     if not seismic or cls != 'A':
-        r['VRds'] = links(0.9 * w['lw'])
+        r['VRds'] = links(0.9 * w['d'])
         VRd = min(VRd, r['VRds'])
         if abs(VEd) > r['VRds']:
             r['codes'][2] = 55
@@ -173,7 +178,7 @@ def ntc(cls, V, eps, M, N, critical, seismic, w=W):
 def ec8_simple(V, eps, w=W):
     VEd = eps * V
     z = 0.9 * w['d']
-    nu1 = 0.6
+    nu1 = 0.6 * (1 - w['fck'] / 10 / 250)
     u = w['bw'] * z * w['fcd'] * 1.0 * nu1
     R = lambda x: u / (x + 1 / x)
     cot, VRdmax = cot_search(R, abs(VEd), w['cotmax'], w['cotmin'])
@@ -184,9 +189,9 @@ def ec8_simple(V, eps, w=W):
 
 def ec8_ductile(V, eps, M, N, critical, w=W):
     VEd = eps * V
-    cot = w['cotmin']
-    z = 0.9 * w['d'] if critical else 0.8 * w['d']
-    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    cot = 1.0  # tan(theta) = 1, EN 1998-1 5.5.3.4.2(1)a, whatever cotmin
+    z = 0.8 * w['lw']
+    VRdmax = w['bw'] * z * 0.6 * (1 - w['fck'] / 10 / 250) * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
     a_s = abs(M) / (abs(V) * w['lw'])
     rho_h = w['Ash'] / (w['bw'] * w['sh'])
@@ -220,19 +225,19 @@ if __name__ == '__main__':
         atteso("ntc(*c) cot", (ntc(*c))['cot'], [2.3359375, 2.5, None, None, 2.5], 2.5e-06)
         atteso("ntc(*c) VRdmax", (ntc(*c))['VRdmax'], [120085.47752516896, 117434.48275862067, 60666.666666666664, 151666.66666666666, 117434.48275862067], 0.152)
         atteso("ntc(*c) VRdc", (ntc(*c))['VRdc'], [None, None, 19144.340761502623, None, None], 0.0191)
-        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [161528.17696435802, 172872.9653130253, 53718.93382410769, 61465.943222409005, 172872.9653130253], 0.173)
+        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [155067.04988578372, 165958.04670050432, 53718.93382410769, 61465.943222409005, 165958.04670050432], 0.173)
         atteso("ntc(*c) Vdd", (ntc(*c))['Vdd'], [None, 0, 27366.982143221507, None, 27366.982143221507], 0.0274)
         atteso("ntc(*c) Vfd", (ntc(*c))['Vfd'], [None, 0, 38289.96560406052, None, 57375], 0.0574)
         atteso("ntc(*c) VRd", (ntc(*c))['VRd'], [120085.47752516896, 117434.48275862067, 53718.93382410769, 61465.943222409005, 84741.98214322151], 0.12)
         atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 1.3048275862068963, 2.2382889093378204, 3.07329716112045, 0.9415775793691279], 3.07e-06)
     print('EC8 M', ec8_simple(30000, 1.5))
     atteso("EC8 M VEd", (ec8_simple(30000, 1.5))['VEd'], 45000, 0.045)
-    atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 126620.68965517242, 0.127)
+    atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 113958.62068965517, 0.114)
     atteso("EC8 M VRds", (ec8_simple(30000, 1.5))['VRds'], 165958.04670050432, 0.166)
-    atteso("EC8 M VRd", (ec8_simple(30000, 1.5))['VRd'], 126620.68965517242, 0.127)
-    atteso("EC8 M coeff", (ec8_simple(30000, 1.5))['coeff'], 2.813793103448276, 2.81e-06)
+    atteso("EC8 M VRd", (ec8_simple(30000, 1.5))['VRd'], 113958.62068965517, 0.114)
+    atteso("EC8 M coeff", (ec8_simple(30000, 1.5))['coeff'], 2.5324137931034483, 2.53e-06)
     print('EC8 H', ec8_ductile(25000, 1.3, 4e6, 60000, True))
-    atteso("EC8 H VRdmax", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdmax'], 73440, 0.0734)
+    atteso("EC8 H VRdmax", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdmax'], 61200, 0.0612)
     atteso("EC8 H VRdc", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRdc'], 20928.375087148324, 0.0209)
     atteso("EC8 H VRds", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['VRds'], 57807.94102059373, 0.0578)
     atteso("EC8 H Vdd", (ec8_ductile(25000, 1.3, 4000000.0, 60000, True))['Vdd'], 27366.982143221507, 0.0274)
@@ -259,9 +264,9 @@ def ec8_ductile_slender(V, eps, M, N, critical, w=W):
     """alpha_s >= 2: EN 1998-1 5.5.3.4.4(1) sends the check to EN 1992-1-1 6.2:
     the concrete alone when it suffices, else the links (cot = cotmin)."""
     VEd = eps * V
-    cot = w['cotmin']
-    z = 0.9 * w['d'] if critical else 0.8 * w['d']
-    VRdmax = w['bw'] * z * 0.6 * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
+    cot = 1.0  # tan(theta) = 1, EN 1998-1 5.5.3.4.2(1)a, whatever cotmin
+    z = 0.8 * w['lw']
+    VRdmax = w['bw'] * z * 0.6 * (1 - w['fck'] / 10 / 250) * w['fcd'] / (cot + 1 / cot) * (0.4 if critical else 1)
     VRdc = 0 if (critical and N < 0) else vrdc_ec2(N, w['fcd'], w['fck'], w['d'], w['lw'], w['bw'], w['AslTesa'])
     VRds = w['Ash'] / w['sh'] * z * w['fyd'] * cot
     Vdd, Vfd = sliding(N, M, 0.7, 0.9 * w['d']) if critical else (0.0, 0.0)
@@ -274,17 +279,17 @@ if __name__ == '__main__':
     # used to show only in the steel code.
     w = dict(W, Ash=2 * math.pi * 0.3 ** 2, sh=30.0)
     print('NTC links short', ntc('B', 90000, 1.0, 5e6, 60000, False, False, w))
-    atteso("NTC links short VRds", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRds'], 41489.51167512608, 0.0415)
-    atteso("NTC links short VRd", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRd'], 41489.51167512608, 0.0415)
-    atteso("NTC links short coeff", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['coeff'], 0.46099457416806755, 1e-06)
+    atteso("NTC links short VRds", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRds'], 39829.93120812104, 0.0415)
+    atteso("NTC links short VRd", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['VRd'], 39829.93120812104, 0.0415)
+    atteso("NTC links short coeff", (ntc('B', 90000, 1.0, 5000000.0, 60000, False, False, w))['coeff'], 0.44255479120134483, 1e-06)
     print('EC8 H alpha_s >= 2', ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False))
-    atteso("EC8 H alpha_s >= 2 VRdmax", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdmax'], 163200, 0.163)
+    atteso("EC8 H alpha_s >= 2 VRdmax", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdmax'], 153000, 0.153)
     atteso("EC8 H alpha_s >= 2 VRdc", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRdc'], 20928.375087148324, 0.0209)
-    atteso("EC8 H alpha_s >= 2 VRds", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRds'], 59007.30549351264, 0.059)
+    atteso("EC8 H alpha_s >= 2 VRds", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRds'], 61465.943222409005, 0.059)
     atteso("EC8 H alpha_s >= 2 Vdd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vdd'], 0, 0.0274)
     atteso("EC8 H alpha_s >= 2 Vfd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['Vfd'], 0, 0.0574)
-    atteso("EC8 H alpha_s >= 2 VRd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRd'], 59007.30549351264, 0.059)
-    atteso("EC8 H alpha_s >= 2 coeff", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['coeff'], 1.22931886444818, 1.23e-06)
+    atteso("EC8 H alpha_s >= 2 VRd", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['VRd'], 61465.943222409005, 0.059)
+    atteso("EC8 H alpha_s >= 2 coeff", (ec8_ductile_slender(40000, 1.2, 25000000.0, 60000, False))['coeff'], 1.2805404838001877, 1.23e-06)
     # A DCH wall above its critical region: no sliding check (EN 1998-1
     # 5.5.3.4.4(1) asks it within critical regions); before, sliding
     # (Vdd + Vfd = 84 741.98) failed it at 0.931. The same section inside
@@ -297,5 +302,35 @@ if __name__ == '__main__':
     atteso("EC8 H above coeff", sopra['coeff'], 1.179860, 5e-6)
     atteso("EC8 H sliding before", 27366.982143221507 + 57375, 84741.98214322151, 1e-6)
     atteso("EC8 H sliding before coeff", (27366.982143221507 + 57375) / 91000, 0.931230, 5e-6)
-    atteso("EC8 H inside VRd", dentro['VRd'], 73440, 0.0734)
-    atteso("EC8 H inside coeff", dentro['coeff'], 0.807033, 5e-6)
+    atteso("EC8 H inside VRd", dentro['VRd'], 61200, 0.0612)
+    atteso("EC8 H inside coeff", dentro['coeff'], 0.672527, 5e-6)
+
+
+if __name__ == '__main__':
+    # The horizontal bars' lever arm of an 80 x 20 pier (d = 75 cm, 2 phi 8
+    # every 20 cm, class B in a seismic zone above its critical zone, N
+    # 20 000 daN, V 34 000 daN): NTC 2018 (4.1.28) takes the bars on 0.9 d,
+    # as the strut (4.1.29). On 0.9 lw the bars resisted 35 404.38 daN and
+    # the pier passed at 1.041305; on 0.9 d it fails at 0.976224.
+    w = dict(W, lw=80.0, d=75.0, Ash=2 * math.pi * 0.4 ** 2, sh=20.0)
+    r = ntc('B', 34000, 1.0, 1.5e6, 20000, False, True, w)
+    prima = w['Ash'] / w['sh'] * 0.9 * w['lw'] * w['fyd'] * r['cot']
+    print('NTC pier 80, bars on 0.9 d', r, 'on 0.9 lw', prima, min(prima, r['VRdmax']) / 34000)
+    atteso("pier 80 cot", r['cot'], 2.5, 1e-9)
+    atteso("pier 80 VRdmax", r['VRdmax'], 35883.62068965517, 1e-6)
+    atteso("pier 80 VRds", r['VRds'], 33191.60934010086, 1e-6)
+    atteso("pier 80 coeff", r['coeff'], 0.9762238041206136, 1e-9)
+    # the figures before, named in the test's comment
+    assert abs(prima - 35404.38) < 0.005 and abs(min(prima, r['VRdmax']) / 34000 - 1.041305) < 5e-7
+    assert r['codes'] == [94, 0, 55, 0], r['codes']
+
+
+if __name__ == '__main__':
+    # A ductile wall whose storey allows struts down to cot 1.5: the code's
+    # truss stays at 45 degrees, the links of the slender case resist
+    # 61 465.94 daN (at cot 1.5 they were credited 92 198.91).
+    r = ec8_ductile_slender(40000, 1.2, 2.5e7, 60000, False, dict(W, cotmin=1.5))
+    print('EC8 H alpha_s >= 2, cotmin 1.5', r)
+    atteso("EC8 H cotmin 1.5 VRds", r['VRds'], 61465.943222409005, 1e-6)
+    atteso("EC8 H cotmin 1.5 VRdmax", r['VRdmax'], 153000, 1e-6)
+    assert abs(r['VRds'] * 1.5 - 92198.91) < 0.01
