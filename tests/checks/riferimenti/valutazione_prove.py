@@ -27,6 +27,12 @@ existing concrete is that fc; a design keeps the class entered.
    (fctm = 0.30 (fcm - 8)^(2/3)); before: fcm = fc + 8, fctm = 0.30 fc^(2/3),
    FC 1.
 
+3. Foundations: the concrete crushing in compression with no bar yielding
+   first (a footing under the soil pressure, Rcd = fcd against p max; a
+   pile's section against 0.45 fcd Ac, NTC 2018 7.2.5) is taken as a
+   brittle mechanism: fcd = fm / (FC gamma_c); the bending of the cap and
+   the shaft at the damage limit keeps fm / FC.
+
 Fixture: the existing example (fm 200 daN/cm2, FC 1.20, concrete entered
 as C20/25 with fck = fm/FC and factors 1), its 20+4 floor type (rib 10 cm,
 cover 2 cm) over 500 cm, 2 phi 12 on top at the supports; or the concrete
@@ -39,7 +45,8 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_valutazione_prove.cpp",)
+TEST_CPP = ("tests/checks/test_valutazione_prove.cpp", "tests/checks/test_plinti_pali.cpp",
+            "tests/checks/test_plinti_materiali_esistenti.cpp")
 
 fm, FC = 200.0, 1.20
 fc = fm / FC
@@ -110,3 +117,11 @@ atteso("fctm", fctm_n, 1.57244, 1e-5)
 atteso("fctm prima", 0.30 * (fc / 10) ** (2 / 3), 1.95743, 1e-5)
 atteso("ffdd", dopo, 4823.45, 0.01)
 atteso("ffdd prima", prima, 5881.61, 0.01)
+
+# --- 3. foundations -----------------------------------------------------
+fm3, FC3 = 200.0, 1.2                  # the footing's tests (C25/30 entered)
+atteso("Rcd schiacciamento", fm3 / FC3 / 1.5, 111.111, 1e-3)
+atteso("Rcd progetto", 0.85 * 250 / 1.5, 141.667, 1e-3)
+Ap = math.pi * 60 ** 2 / 4            # the 60 cm pile
+atteso("Nrd palo", math.trunc(Ap * 0.45 * 111.111), 141371, 0.5)
+print("pile Nrd before (fm/FC):", math.trunc(Ap * 0.45 * 166.667))
