@@ -1,13 +1,16 @@
 // The checks an assessment runs on the materials of an existing building
 // known from tests (the tests' mean fm and the confidence factor FC stored
-// with them): floors and FRP debonding read fm/FC, and fm/(FC·γ) where the
-// mechanism is brittle, never the class entered with the concrete.
+// with them): floors, FRP debonding and the bars' anchorage read fm/FC,
+// and fm/(FC·γ) where the mechanism is brittle, never the class entered
+// with the concrete.
 // Hand references: riferimenti/valutazione_prove.py.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checks/bars/UFerriTravata.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
@@ -146,4 +149,47 @@ TEST(ValutazioneProve, DelaminazioneFrpDallaMediaDelleProve)
         checkdata::CalcolaResistenzaDelaminazioneFRP(0, ffdd, eps, 30, 0, 0, 1, 0.165, 100, frp, cls, 0);
         EXPECT_NEAR(ffdd, c.ffdd, 0.01);
     }
+}
+
+// The bond the bars of an existing member are anchored and lapped with, one
+// reading for the checks' bar layout, the beam and column lines and their
+// sheets: the assessment's steel fm/FC and concrete fctk,0.05 from fm/FC
+// over the brittle γc 1.5 (a bar pulling out gives no warning). The
+// example's straight φ16 in good bond: lbd 421.29 mm on the entered record
+// (C20/25's fctk 15.473 with its γc 1) before, now 713.60 mm. A design
+// keeps the records as entered.
+TEST(ValutazioneProve, AncoraggiDelleBarreEsistenti)
+{
+    struct Caso {
+        const char* nome;
+        bool media, valutazione;
+        double fyk, gammaS, fctk, gammaC, lbd;
+    };
+    const Caso casi[] = {
+        {"media", true, true, 3666.67, 1.0, 13.702, 1.5, 713.60},
+        {"senza media", false, true, 3666.67, 1.0, 15.473, 1.5, 631.93},
+        {"progetto", true, false, 3666.67, 1.0, 15.473, 1.0, 421.29},
+    };
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    const auto v = nubrel::DatiValutazioneEsistente();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ImpostaClsEsistente(*m, false, c.media, c.valutazione);
+        m->ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, 1,
+                                    {true, static_cast<float>(v.FC), c.media ? static_cast<float>(v.fym) : 0.0f});
+        });
+        const auto a = checks::MaterialiAderenzaCA(*m, 1, 1);
+        EXPECT_NEAR(a.fyk, c.fyk, 1e-2);
+        EXPECT_NEAR(a.GammaS, c.gammaS, 1e-6);
+        EXPECT_NEAR(a.fctk, c.fctk, 1e-3);
+        EXPECT_NEAR(a.GammaC, c.gammaC, 1e-6);
+        const checks::TMaterialiAncoraggio mat{a.fyk, a.GammaS, a.fctk, a.GammaC};
+        EXPECT_NEAR(checks::LunghezzaAncoraggio(16, mat, true), c.lbd, 0.01);
+    }
+    // Numbers out of range leave the defaults.
+    const auto nessuno = checks::MaterialiAderenzaCA(*m, 0, 0);
+    EXPECT_EQ(nessuno.fyk, 0.0f);
+    EXPECT_EQ(nessuno.fctk, 0.0f);
 }

@@ -27,6 +27,13 @@ existing concrete is that fc; a design keeps the class entered.
    (fctm = 0.30 (fcm - 8)^(2/3)); before: fcm = fc + 8, fctm = 0.30 fc^(2/3),
    FC 1.
 
+4. Anchorage of the bars (NTC 2018 4.1.2.1.1.4, (4.1.7); EN 1992-1-1
+   8.4.2, 8.4.3, 8.4.4): fbd = 2.25 eta1 eta2 fctk / gamma_c, lb,rqd =
+   phi/4 fyd / fbd, lbd = max(lb,rqd, 0.3 lb,rqd, 10 phi, 100 mm) for a
+   straight bar; an existing steel fyd = fym / FC (gamma_s 1), an existing
+   concrete fctk = 0.7 * 0.30 fc^(2/3), fc = fm/FC, over the brittle
+   gamma_c 1.5 (bond is taken brittle: no yield precedes a pull-out).
+
 3. Foundations: the concrete crushing in compression with no bar yielding
    first (a footing under the soil pressure, Rcd = fcd against p max; a
    pile's section against 0.45 fcd Ac, NTC 2018 7.2.5) is taken as a
@@ -125,3 +132,22 @@ atteso("Rcd progetto", 0.85 * 250 / 1.5, 141.667, 1e-3)
 Ap = math.pi * 60 ** 2 / 4            # the 60 cm pile
 atteso("Nrd palo", math.trunc(Ap * 0.45 * 111.111), 141371, 0.5)
 print("pile Nrd before (fm/FC):", math.trunc(Ap * 0.45 * 166.667))
+
+# --- 4. anchorage ---------------------------------------------------------
+fyd = 4400.0 / 1.2                      # fym / FC, gamma_s 1
+phi = 16.0
+
+
+def lbd(fctk, gc):
+    fbd = 2.25 * 1.0 * 1.0 * fctk / gc
+    l = phi / 4 * fyd / fbd
+    return max(l, 0.3 * l, 10 * phi, 100.0)
+
+
+fctk_prove = 0.7 * 0.30 * (fc / 10) ** (2 / 3) * 10
+fctk_classe = 0.7 * 0.30 * 20 ** (2 / 3) * 10       # C20/25 as entered
+for nome, fk, gc in (("media", fctk_prove, 1.5), ("senza media", fctk_classe, 1.5), ("progetto", fctk_classe, 1.0)):
+    x = lbd(fk, gc)
+    print(f"anchorage {nome}: fctk {fk:.3f} gamma_c {gc} lbd {x:.2f} mm")
+    atteso("fctk", fk, [13.702, 15.473, 15.473], 1e-3)
+    atteso("lbd", x, [713.60, 631.93, 421.29], 0.01)
