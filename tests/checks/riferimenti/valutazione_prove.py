@@ -52,7 +52,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_valutazione_prove.cpp", "tests/checks/test_plinti_pali.cpp",
+TEST_CPP = ("tests/checks/test_valutazione_prove.cpp", "tests/calcrun/test_pushover_sezioni_nl.cpp", "tests/checks/test_plinti_pali.cpp",
             "tests/checks/test_plinti_materiali_esistenti.cpp")
 
 fm, FC = 200.0, 1.20
@@ -124,6 +124,17 @@ atteso("fctm", fctm_n, 1.57244, 1e-5)
 atteso("fctm prima", 0.30 * (fc / 10) ** (2 / 3), 1.95743, 1e-5)
 atteso("ffdd", dopo, 4823.45, 0.01)
 atteso("ffdd prima", prima, 5881.61, 0.01)
+# The pushover's strip: 200 mm on a 300 mm face (kb 1), its strain ffdd/Ef.
+kb_nl = max(1.0, math.sqrt((2 - 200 / 300) / (1 + 200 / 300)))
+
+
+def eps_nl(fcm, fctm, fcf):
+    G = kb_nl * 0.023 / fcf * math.sqrt(fcm * fctm)
+    return math.sqrt(2 * Ef * G / tf) / gfd / Ef * 1000
+
+
+atteso("eps pushover", eps_nl(fcm_n, fctm_n, FC), 1.98336, 1e-4)
+atteso("eps pushover prima", eps_nl(fc / 10 + 8, 0.30 * (fc / 10) ** (2 / 3), 1.0), 2.41847, 1e-4)
 
 # --- 3. foundations -----------------------------------------------------
 fm3, FC3 = 200.0, 1.2                  # the footing's tests (C25/30 entered)
