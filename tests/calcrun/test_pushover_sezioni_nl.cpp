@@ -1057,7 +1057,31 @@ TEST(PushoverSezioniNL, EsistentePerOgniTipoDiIntervento)
         EXPECT_NEAR(fonte.Calcestruzzi[1].fcd, 166.667, 1e-3);
         EXPECT_NEAR(fonte.Calcestruzzi[1].FcdFragile(), c.fcdFragile, 1e-3);
         EXPECT_NEAR(fonte.Acciai[1].FykFragile(), c.fykFragile, 1e-2);
+        // FRP debonding on the tests' mean and FC (fcm 20, fctm 1.57244
+        // N/mm², FC 1.2) under assessment; fck + 8 in a design.
+        EXPECT_NEAR(fonte.Calcestruzzi[1].fcmFrp, c.esistente ? 20.0 : 0.0, 1e-9);
+        EXPECT_NEAR(fonte.Calcestruzzi[1].fctmFrp, c.esistente ? 1.57244 : 0.0, 1e-5);
+        EXPECT_NEAR(fonte.Calcestruzzi[1].FCFrp, c.esistente ? 1.2 : 1.0, 1e-6);
     }
+}
+
+// A 20 cm, 0.165 mm carbon strip on a 30 cm beam of the existing example's
+// concrete: debonding at 1.98336 per mille on the tests' mean and FC
+// (CNR-DT 200 R1/2013 (4.2), (4.4)), 2.41847 on fm/FC + 8 it read before
+// (riferimenti (checks) valutazione_prove.py).
+TEST(PushoverSezioniNL, DelaminazioneDallaMediaDelleProve)
+{
+    TRinforzoNL r;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 3;
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.EtaA = 0.85;
+    r.GammaFd = 1.2;
+    r.Strisce[1] = {true, 20, 1, 0.165};
+    EXPECT_NEAR(DeformazioneDelaminazioneStrisciaNL(r, r.Strisce[1], 30, checkdata::TCalcestruzzoFRP{20, 1.57244, 1.2}),
+                1.98336, 1e-4);
+    EXPECT_NEAR(DeformazioneDelaminazioneStrisciaNL(r, r.Strisce[1], 30, 200 / 1.2), 2.41847, 1e-4);
 }
 
 } // namespace test_pushover_sezioni_nl

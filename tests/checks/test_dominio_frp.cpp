@@ -320,20 +320,21 @@ TEST(DominioFrp, CampataConStrisceDelModello)
     ASSERT_FALSE(d.PuntiRinforzati.empty());
     // The strips add to the span's positive moment (bottom in tension) only.
     // riferimenti/dominio_frp_trave.py. At the support the strip debonds
-    // at its end at 1.12 per mille, before the bars yield: the bare section
+    // at its end at 0.918 per mille (the concrete's tests' mean and FC),
+    // before the bars yield: the bare section
     // still stands, 7491.74 daN m at N = 0 (without the outer of the two
     // the curve fell inside the bare one, to 5100 daN m).
-    EXPECT_NEAR(inizio.RinforzoFrp->EpsFd, 0.00111955, 1e-7);
+    EXPECT_NEAR(inizio.RinforzoFrp->EpsFd, 0.00091813, 1e-8);
     EXPECT_NEAR(MomentoANNulloDomFrp(d.PuntiRinforzati, 1), 7491.74, 0.003 * 7491.74);
     EXPECT_NEAR(MomentoANNulloDomFrp(d.Punti, 1), 7491.74, 0.003 * 7491.74);
-    // In the middle the intermediate debonding strain is 2.33 per mille:
+    // In the middle the intermediate debonding strain is 1.914 per mille:
     // the strip adds to the span's positive moment (bottom in tension),
-    // 9254.13 daN m, and nothing to the negative one.
+    // 8698.13 daN m, and nothing to the negative one.
     const auto mezzo = FetteDominioCampataCA(m, *c, 1);
     ASSERT_TRUE(mezzo.RinforzoFrp.has_value());
-    EXPECT_NEAR(mezzo.RinforzoFrp->EpsFd, 0.00233441475, 1e-9);
+    EXPECT_NEAR(mezzo.RinforzoFrp->EpsFd, 0.00191443, 1e-8);
     const auto dm = mezzo.CurvaNM();
-    EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, 1), 9254.13, 0.003 * 9254.13);
+    EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, 1), 8698.13, 0.003 * 8698.13);
     EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, -1), -7491.74, 0.003 * 7491.74);
     // The slice of the governing case carries the strip too, and the
     // strip adds to the positive Mx only.
@@ -342,8 +343,8 @@ TEST(DominioFrp, CampataConStrisceDelModello)
     {
         TDominioCA fr;
         fr.Punti = fc.PuntiRinforzati;
-        EXPECT_TRUE(fr.Contiene(0.98 * 9254.13, 0));
-        EXPECT_FALSE(fc.Contiene(0.98 * 9254.13, 0));
+        EXPECT_TRUE(fr.Contiene(0.98 * 8698.13, 0));
+        EXPECT_FALSE(fc.Contiene(0.98 * 8698.13, 0));
         EXPECT_FALSE(fr.Contiene(-1.02 * 7491.74, 0));
     }
     // A demand between the two: outside the bare curve, inside the strengthened one.

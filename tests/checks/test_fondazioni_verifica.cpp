@@ -394,10 +394,10 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
 }
 
 // The same beam as an existing one under assessment, its C25/30 entered by
-// class with the tests' mean stored (fcm 150, FC 1.35): the concrete under
-// the soil takes fm/FC = 111.111 (riferimenti/
-// travi_fondazione_materiali_esistenti.py), not the class's 0.85·250/1.5 =
-// 141.667 it read before.
+// class with the tests' mean stored (fcm 150, FC 1.35): the concrete
+// crushing under the soil is a brittle mechanism at fm/(FC·1.5) = 74.074
+// (riferimenti/travi_fondazione_materiali_esistenti.py), not the class's
+// 0.85·250/1.5 = 141.667 nor fm/FC = 111.111 it read before.
 TEST(FondazioniVerifica, SchiacciamentoDellaTraveEsistente)
 {
     auto& t = TraveFond(true);
@@ -420,7 +420,7 @@ TEST(FondazioniVerifica, SchiacciamentoDellaTraveEsistente)
     for (const auto& c : corsa.Record) {
         const auto sc = c.Mat_CA.RisSchiaccB();
         ASSERT_TRUE(sc.Bool(0));
-        EXPECT_NEAR(sc.Get<float>(5), 111.111, 1e-3);
+        EXPECT_NEAR(sc.Get<float>(5), 74.074, 1e-3);
     }
 }
 

@@ -110,9 +110,10 @@ TEST(PlintiMaterialiEsistenti, PunzonamentoConIlGammaFragile)
 
 // The plinth's data from the materials of an existing footing under
 // assessment (C25/30 and B450C entered, means and FC 1.2 stored): bending
-// and the minimum steel ductile, shear and punching brittle. Before, the
-// run read the class as entered: fcd 141.667 for bending and struts, shear
-// fctd 17.955/1.5 = 11.970, fyd 3913.04.
+// and the minimum steel ductile, shear, punching and the footing's crushing
+// under the soil brittle. Before, the run read the class as entered: fcd
+// 141.667 for bending and struts, shear fctd 17.955/1.5 = 11.970, fyd
+// 3913.04; then the crushing fm/FC = 166.667.
 TEST(PlintiMaterialiEsistenti, DatiDelPlintoInValutazione)
 {
     auto m = std::make_unique<nubrel::TInputMovra>();
@@ -140,4 +141,12 @@ TEST(PlintiMaterialiEsistenti, DatiDelPlintoInValutazione)
     EXPECT_NEAR(d.taglio.fck, 166.667, 1e-3);
     EXPECT_NEAR(d.taglio.fctd, 9.135, 1e-3);
     EXPECT_NEAR(d.taglio.P1, 0.12, 1e-12);
+    EXPECT_NEAR(ResistenzaSchiacciamentoPlinto(d), 111.111, 1e-3);
+    // Designed as new, the record as entered.
+    m->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    });
+    TDatiCalcoloPlinto n;
+    ImpostaMaterialiPlinto(MaterialiPlinto(*m, 1, 1, "P1"), n);
+    EXPECT_NEAR(ResistenzaSchiacciamentoPlinto(n), 141.667, 1e-3);
 }

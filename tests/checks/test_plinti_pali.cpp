@@ -266,6 +266,26 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_EQ(r.pali.CodeErrorCaricoAssiale, 0);
 }
 
+// An existing cap under assessment (fm/FC = 166.667 for bending, fm/(FC·γc)
+// = 111.111 for the brittle mechanisms): the crushing of the pile's section
+// is brittle, 0.45·111.111·π·60²/4 = 141371 daN in the ultimate and in the
+// damage-limit set (it took the bending's strength before, 212057)
+// (riferimenti/valutazione_prove.py).
+TEST(PlintiPali, CompressioneDelPaloEsistente)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.fcd = 166.667;
+    d.fcdFragile = 111.111;
+    d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
+    d.eseguiSld = true;
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.VerNsd.eseguita);
+    EXPECT_DOUBLE_EQ(r.pali.VerNsd.Nrd, 141371);
+    EXPECT_NEAR(r.pali.VerNsd.CoeffSic, 141371 / 67375.0, 1e-6);
+    ASSERT_TRUE(r.pali.sld.VerNsd.eseguita);
+    EXPECT_DOUBLE_EQ(r.pali.sld.VerNsd.Nrd, 141371);
+}
+
 // The cap as a cantilever carrying its most loaded pile: the tie steel for
 // Md = Ra·N max, and the shear carried by bent-up bars over the shear span.
 TEST(PlintiPali, CapoSuPaliComeAMano)

@@ -1,7 +1,7 @@
 // The concrete a foundation beam's checks take: under an assessment an
-// existing beam's crushing under the soil at fm/FC (ductile, as its web's
-// bending), the brittle strengths at fm/(FC·γ); a design the record as
-// entered. Reference values: riferimenti/travi_fondazione_materiali_esistenti.py.
+// existing beam's web bending at fm/FC (ductile), its crushing under the
+// soil (the concrete crushes with no bar yielding first) and shear at
+// fm/(FC·γ), brittle; a design the record as entered. Reference values: riferimenti/travi_fondazione_materiali_esistenti.py.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,9 +16,10 @@ using namespace checks;
 // The existing example's concrete 1, that of its first typology: entered by
 // its class with the tests' mean stored (one mean above the class's design
 // strength, one below it), entered as fm/FC with factors 1 and no mean, and
-// designed as new. Before, the crushing read the record as entered:
-// 141.667 for both class-entered ones, unsafe where the tests give 111.111.
-TEST(TraviFondazioneMaterialiEsistenti, SchiacciamentoDuttileTaglioFragile)
+// designed as new. The crushing first read the record as entered (141.667
+// for both class-entered ones), then fm/FC (111.111 for fm 150, FC 1.35):
+// now fm/(FC·1.5), 74.074.
+TEST(TraviFondazioneMaterialiEsistenti, SchiacciamentoETaglioFragili)
 {
     auto m = std::make_unique<nubrel::TInputMovra>();
     nubrel::CreaEdificioEsistente(*m);
@@ -51,7 +52,7 @@ TEST(TraviFondazioneMaterialiEsistenti, SchiacciamentoDuttileTaglioFragile)
             d.Codici.TipoIntervento = c.valutazione ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita
                                                     : nubrel::TTipoCalcoloIndicatore::Progetto;
         });
-        EXPECT_NEAR(ResistenzaClsTraveFondazione(*m, 1), c.fcd, 1e-3);
+        EXPECT_NEAR(ResistenzaClsTraveFondazione(*m, 1), c.fcdFragile, 1e-3);
         const TClsFondazione f = ClsFondazione(*m, 1);
         EXPECT_NEAR(f.fcd, c.fcd, 1e-3);
         EXPECT_NEAR(f.fcdFragile, c.fcdFragile, 1e-3);

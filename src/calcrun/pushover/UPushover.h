@@ -49,6 +49,10 @@ struct TCalcestruzzoPushover {
     // for the same as fcd.
     double fcdFragile = 0;
     double FcdFragile() const { return fcdFragile > 0 ? fcdFragile : fcd; }
+    // The concrete as FRP debonding takes it (N/mm²): an existing one of an
+    // assessment with its tests' mean, fcm = fm, fctm from it and its FC
+    // (checks::CalcestruzzoFrpValutazione); fcmFrp 0 for fcm = fck + 8.
+    double fcmFrp = 0, fctmFrp = 0, FCFrp = 1;
 };
 // Reinforcing steel of the model's material table.
 struct TAcciaioPushover {

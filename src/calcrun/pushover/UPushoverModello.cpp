@@ -15,6 +15,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
+#include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -304,8 +305,12 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
             cp.Ecu2 = c.epsCu;
         // Under assessment the shear and the joints of an existing
         // concrete take the code's γc as well, as the checks do.
-        if (cv && checks::MaterialeFragileEsistente(modello, vantor2::TTipoMateriale::Cls, n))
+        if (cv && checks::MaterialeFragileEsistente(modello, vantor2::TTipoMateriale::Cls, n)) {
             cp.fcdFragile = checks::FcdMeccanismoFragile(c);
+            const auto frp = checks::CalcestruzzoFrpValutazione(modello, n, c.fck);
+            if (frp.fcm > 0 && frp.FC > 1)
+                cp.fcmFrp = frp.fcm, cp.fctmFrp = frp.fctm, cp.FCFrp = frp.FC;
+        }
         f.Calcestruzzi.push_back(cp);
         clsValido.push_back(cv);
         const auto a = checks::AcciaioValutazione(modello, n);

@@ -113,21 +113,36 @@ std::vector<TBarraConsolidataNL> BarreEquivalentiNastriNL(const TRinforzoNL& r, 
     return barre;
 }
 
+namespace {
+
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpNL(double fck)
+{
+    checkdata::TCalcestruzzoFRP cls;
+    const double fckN = fck / 10;
+    cls.fcm = fck > 0 ? fckN + 8 : 0;
+    cls.fctm = fck > 0 ? 0.30 * std::pow(fckN, 2.0 / 3.0) : 0;
+    cls.FC = 1;
+    return cls;
+}
+
+} // namespace
+
 double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
                                            double fck)
 {
-    if (!s.Presente || !(s.Larghezza > 0) || !(s.Spessore > 0) || !(fck > 0))
+    return DeformazioneDelaminazioneStrisciaNL(r, s, bCm, CalcestruzzoFrpNL(fck));
+}
+
+double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
+                                           const checkdata::TCalcestruzzoFRP& cls)
+{
+    if (!s.Presente || !(s.Larghezza > 0) || !(s.Spessore > 0) || !(cls.fcm > 0) || !(cls.fctm > 0))
         return 0;
     checkdata::TMaterialeFRP frp;
     frp.Ef = r.Ef;
     frp.EpsFk = r.EpsFk;
     frp.EtaA = r.EtaA;
     frp.GammaFd = r.GammaFd;
-    checkdata::TCalcestruzzoFRP cls;
-    const double fckN = fck / 10;
-    cls.fcm = fckN + 8;
-    cls.fctm = 0.30 * std::pow(fckN, 2.0 / 3.0);
-    cls.FC = 1;
     float ffdd = 0, eps = 0;
     // No bond lengths: the strip is anchored beyond its optimal length.
     checkdata::CalcolaResistenzaDelaminazioneFRP(0, ffdd, eps, bCm, 0, 0, std::max(1, s.Strati), s.Spessore,
@@ -247,13 +262,19 @@ TEstrApp EstremiAngoliFrpNL(const TRinforzoNL& r)
 void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm, double fck, TMaterialiAstaNL& mat,
                            double hCm)
 {
+    MaterialiStrisceFrpNL(sz, r, bCm, CalcestruzzoFrpNL(fck), mat, hCm);
+}
+
+void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm,
+                           const checkdata::TCalcestruzzoFRP& cls, TMaterialiAstaNL& mat, double hCm)
+{
     if (r == nullptr || r->Tecnica != TTecnicaRinforzo::Frp)
         return;
     const double E = r->Ef * 10; // N/mm² -> daN/cm²
     if (r->TipoElemento == 2) {
         TRinforzoNL::TStrisciaFrpNL a{r->AngoliFrp, r->LatoAngolo, r->StratiAngolo, r->SpessoreAngolo};
         const double b = hCm > 0 ? std::min(bCm, hCm) : bCm;
-        const double eps = DeformazioneDelaminazioneStrisciaNL(*r, a, b, fck) / 1000;
+        const double eps = DeformazioneDelaminazioneStrisciaNL(*r, a, b, cls) / 1000;
         mat.MatFrp1 = mat.MatFrp2 = MaterialeGruppoFrpNL(sz, E, eps);
         mat.MatFrp3 = mat.MatFrp4 = MaterialeGruppoFrpNL(sz, E, eps);
         return;
@@ -262,7 +283,7 @@ void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm
         return;
     std::array<int*, 4> tag = {&mat.MatFrp1, &mat.MatFrp2, &mat.MatFrp3, &mat.MatFrp4};
     for (std::size_t g = 0; g < 4; ++g)
-        *tag[g] = MaterialeGruppoFrpNL(sz, E, DeformazioneDelaminazioneStrisciaNL(*r, r->Strisce[g], bCm, fck) / 1000);
+        *tag[g] = MaterialeGruppoFrpNL(sz, E, DeformazioneDelaminazioneStrisciaNL(*r, r->Strisce[g], bCm, cls) / 1000);
 }
 
 void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1, double B1)
@@ -354,7 +375,10 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     }
     // FRP strips of a beam: their materials come last.
     const TRinforzoNL* strisce = rinforzoValido ? &s.Rinforzo : nullptr;
-    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat,
+    checkdata::TCalcestruzzoFRP clsFrp = CalcestruzzoFrpNL(cls.fck);
+    if (cls.fcmFrp > 0)
+        clsFrp = {cls.fcmFrp, cls.fctmFrp, cls.FCFrp};
+    MaterialiStrisceFrpNL(sz, strisce, forma.B1, clsFrp, mat,
                           FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare ? forma.H1 : 0);
 
     // Shear resistances of both ends, bounded by those of the joints: a

@@ -14,6 +14,7 @@
 
 #include "calcrun/pushover/UPushoverConsolidamenti.h"
 #include "calcrun/pushover/UPushoverSezioni.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 
 namespace corlin {
 class TFeCalcolo_Nl;
@@ -69,8 +70,11 @@ std::vector<TBarraConsolidataNL> BarreEquivalentiNastriNL(const TRinforzoNL& r, 
 
 // Design debonding strain (‰) of one longitudinal FRP strip group of a beam
 // of width `bCm` (CNR-DT 200 R1/2013 §4.1.3, end debonding with a
-// sufficient anchorage, limited to ηa·εfk/γf): the concrete's fck
-// (daN/cm²) gives fcm = fck + 8 and fctm = 0.30·fck^(2/3) (N/mm²).
+// sufficient anchorage, limited to ηa·εfk/γf), on concrete `cls`; or on
+// one of strength fck (daN/cm²), fcm = fck + 8 and fctm = 0.30·fck^(2/3)
+// (N/mm²), FC 1.
+double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
+                                           const checkdata::TCalcestruzzoFRP& cls);
 double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
                                            double fck);
 
@@ -161,6 +165,8 @@ int MaterialeAcciaioBarreNL(TSezioniFibreNL& sz, const TLeggeAcciaioNL& l);
 // two such groups, the initial end's (MatFrp1 = MatFrp2) and the final
 // end's (MatFrp3 = MatFrp4), debonding on the narrower face. Nothing for
 // other members.
+void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm,
+                           const checkdata::TCalcestruzzoFRP& cls, TMaterialiAstaNL& mat, double hCm = 0);
 void MaterialiStrisceFrpNL(TSezioniFibreNL& sz, const TRinforzoNL* r, double bCm, double fck,
                            TMaterialiAstaNL& mat, double hCm = 0);
 // The strip shapes of those groups on a B1 × H1 section (the ends whose

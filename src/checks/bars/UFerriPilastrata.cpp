@@ -1072,9 +1072,8 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
             const int acciaio = acciai.Barre, acciaioStaffe = acciai.Staffe;
             if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && sez.NumMateriale >= 1 &&
                 sez.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-                const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);
-                const auto& cls = modello.EditorMateriali.Cls(sez.NumMateriale);
-                p.Mat = {ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
+                const auto ad = MaterialiAderenzaCA(modello, sez.NumMateriale, acciaio);
+                p.Mat = {ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
                 checkdata::DescrizioneCalcestruzzo(modello, sez.NumMateriale, p.Cls);
                 checkdata::DescrizioneAcciaioArmatura(modello, acciaio, p.Acciaio);
                 if (acciaioStaffe >= 1 && acciaioStaffe <= vantor2::NumMaterialiPerTipo)

@@ -13,6 +13,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/sections/UFerriRilevati.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
 #include "checks/bars/UAncoraggiTravata.h"
@@ -1043,9 +1044,8 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
                                      std::to_string(c->Piano));
             if (sez.NumMateriale < 1 || sez.NumMateriale > vantor2::NumMaterialiPerTipo)
                 vantor::LanciaRangeError(sez.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
-            const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);
-            const auto& cls = modello.EditorMateriali.Cls(sez.NumMateriale);
-            cl.Mat = {ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
+            const auto ad = MaterialiAderenzaCA(modello, sez.NumMateriale, acciaio);
+            cl.Mat = {ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
             const TFormaSezione formaSez = FormaSezione(sez.Forma);
             cl.Altezza = 10 * (formaSez == TFormaSezione::Circolare ? sez.D[1] : sez.D[2]);
             if (cl.Altezza <= 0)

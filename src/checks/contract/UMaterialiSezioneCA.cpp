@@ -124,6 +124,26 @@ vantor2::TMaterAcciaioArmature AcciaioValutazione(const nubrel::TInputMovra& m, 
     return a;
 }
 
+TMaterialiAderenzaCA MaterialiAderenzaCA(const nubrel::TInputMovra& m, int nCls, int nAcc)
+{
+    TMaterialiAderenzaCA r;
+    if (nAcc >= 1 && nAcc <= vantor2::NumMaterialiPerTipo) {
+        const auto a = AcciaioValutazione(m, nAcc);
+        r.fyk = a.fyk;
+        if (a.GammaS > 0)
+            r.GammaS = a.GammaS;
+    }
+    if (nCls >= 1 && nCls <= vantor2::NumMaterialiPerTipo) {
+        const auto c = ClsValutazione(m, nCls);
+        r.fctk = c.fctk005;
+        if (c.GammaMc > 0)
+            r.GammaC = c.GammaMc;
+        if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
+            r.GammaC = static_cast<float>(GammaCMeccanismoFragile(c));
+    }
+    return r;
+}
+
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna,
                                        int acciaioFerri)
 {

@@ -73,6 +73,20 @@ double FcdMeccanismoFragile(const vantor2::TMaterCls& c);
 // larger of its γc (1.5 where the record holds none) and the code's.
 double GammaCMeccanismoFragile(const vantor2::TMaterCls& c);
 
+// The strengths a concrete member's bar anchorages and laps are laid with
+// (daN/cm²): the bar steel's fyk and γs, the concrete's fctk,0.05 and γc,
+// of concrete `nCls` and steel `nAcc` (a number out of range leaves that
+// material's defaults: 0 strength, γs 1.15, γc 1.5). An existing material
+// of an assessment as the assessment reads it (AcciaioValutazione,
+// ClsValutazione: fm/FC where the tests' mean is stored), the bond over the
+// brittle factor (GammaCMeccanismoFragile: a bar pulling out gives no
+// warning); otherwise the records as entered. The checks' bar layout, the
+// beam and column lines and their sheets all read this one.
+struct TMaterialiAderenzaCA {
+    float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
+};
+TMaterialiAderenzaCA MaterialiAderenzaCA(const nubrel::TInputMovra& m, int nCls, int nAcc);
+
 // The steel numbers a concrete member's bars and stirrups are checked with:
 // the storey's preference, else the section type's own bar steel; stirrups
 // without a steel of their own take the bars' one. Drawings, schedules and

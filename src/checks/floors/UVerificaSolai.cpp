@@ -16,6 +16,7 @@
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "modules/pendrel/pdl_Modulo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -379,8 +380,14 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     TDatiStrisciaModello d;
     auto& c = d.Calcolo;
     c.dati = ts.Solaio;
-    c.MaterCls = m.EditorMateriali.Cls(MaterialeSolaio(ts.Solaio.NumMatCls, "calcestruzzo"));
-    const auto& acc = m.EditorMateriali.AcciaioArm(MaterialeSolaio(ts.Solaio.NumMatAcc, "acciaio"));
+    const int nCls = MaterialeSolaio(ts.Solaio.NumMatCls, "calcestruzzo");
+    const int nAcc = MaterialeSolaio(ts.Solaio.NumMatAcc, "acciaio");
+    c.MaterCls = m.EditorMateriali.Cls(nCls);
+    // The checks read the materials as the assessment does (the tests' mean
+    // over FC for an existing one); the calculation only their moduli,
+    // which that leaves as entered.
+    const auto clsVerifica = ClsValutazione(m, nCls);
+    const auto acc = AcciaioValutazione(m, nAcc);
     c.Solaio = checkdata::StrisciaDaModello(st);
     for (int i = 1; i <= st.NumAppoggi; ++i) {
         c.Solaio.Appoggi[i].Larghezza = LarghezzaAppoggioSolai(m, piano, st.Appoggi[i].NumElemento);
@@ -435,7 +442,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     if (sc[1]->FrecciaMax > 0) v.FrecciaLimF = sc[1]->FrecciaMax;
     if (sc[2]->FrecciaMax > 0) v.FrecciaLimQ = sc[2]->FrecciaMax;
     // Service stresses and crack widths of the strip by the same preferences.
-    TensioniLimiteSolai(pref, c.Normativa, c.MetodoVerifica, c.dati, c.MaterCls, acc, v.TensLimCls, v.TensLimAcc);
+    TensioniLimiteSolai(pref, c.Normativa, c.MetodoVerifica, c.dati, clsVerifica, acc, v.TensLimCls, v.TensLimAcc);
     v.EsegTenR = sc[0]->TensioniEse;
     v.EsegTenF = sc[1]->TensioniEse;
     v.EsegTenQ = sc[2]->TensioniEse;
@@ -447,9 +454,17 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     v.wKlim_qperm = sc[2]->AmpiezzaMax;
     d.Sle = {v.EsegDefR, v.EsegDefF, v.EsegDefQ, v.EsegFesR, v.EsegFesF, v.EsegFesQ,
              v.EsegTenR, v.EsegTenF, v.EsegTenQ};
-    v.MaterCls = c.MaterCls;
+    v.MaterCls = clsVerifica;
     v.MaterAccArm = acc;
-    checkdata::TensioniAmmissibiliSolaio(c.MaterCls.Rck, acc.fyk, v.SigmaAmmCls, v.SigmaAmmAcc, v.TauC0);
+    v.ClsEsistente = MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls);
+    if (v.ClsEsistente) {
+        v.GammaCFragile = GammaCMeccanismoFragile(clsVerifica);
+        v.FcdFragile = FcdMeccanismoFragile(clsVerifica);
+    }
+    // The allowable stresses of an existing concrete from the cube strength
+    // its fc stands for, not from the class entered with it.
+    const double rck = v.ClsEsistente ? clsVerifica.fck / 0.83 : clsVerifica.Rck;
+    checkdata::TensioniAmmissibiliSolaio(rck, acc.fyk, v.SigmaAmmCls, v.SigmaAmmAcc, v.TauC0);
     v.dati = c.dati;
     v.Solaio = c.Solaio;
     v.Drittisuperiori = !pref.Slu.Stc.UsaMonconiSuperiori;

@@ -22,6 +22,15 @@ constexpr double VerSolEpsCu = 0.0035;
 
 double VerSolAreaBarre(int n, int phi) { return n * M_PI * phi * phi / 400.0; }
 
+// The concrete's characteristic strength as the strip's checks read it: the
+// record's fck for an existing concrete of an assessment (fm/FC, or the
+// strength entered for it), else 0.83 Rck where the class gives one.
+double FckVerificaSolaio(const TDatiVerificaSolaio& d)
+{
+    const auto& cls = d.MaterCls;
+    return !d.ClsEsistente && cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
+}
+
 // Width of the module at depth y from the compressed edge.
 double VerSolLarghezza(bool sagging, double B, double bo, double s, double H, double y)
 {
@@ -425,7 +434,7 @@ void VerificaFessurazione(const TCalcSolaioTraveCont& calc, const TDatiVerificaS
                           bool travetti)
 {
     const auto& cls = d.MaterCls;
-    const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
+    const double fck = FckVerificaSolaio(d);
     const double fctm = cls.fctm > 0 ? cls.fctm : 0.30 * std::pow(fck * VerSolMpa, 2.0 / 3.0) / VerSolMpa;
     const double Ecm = cls.Ec > 0 ? cls.Ec : 22000 * std::pow((fck * VerSolMpa + 8) / 10, 0.3) / VerSolMpa;
     const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
@@ -591,15 +600,21 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     const double fcd = fcd0 * phi;
     const double fyd = d.MaterAccArm.fyd();
     const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
-    const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
-    const double fcdv = fcd * ((d.Normativa == vantor::TNormativa::Norm0 || d.Normativa == vantor::TNormativa::Norm1) ? 0.85 : 1.0);
+    const double fck = FckVerificaSolaio(d);
+    // The rib's shear, punching and debonding are brittle mechanisms: an
+    // existing concrete of an assessment takes them over the code's partial
+    // factor (fm/(FC·γc)), where bending above keeps fm/FC.
     const double gammac = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
-    double fctd = cls.fctk005 / gammac;
+    const double gammacFragile = d.ClsEsistente ? std::max(gammac, d.GammaCFragile) : gammac;
+    const double fcdFragile = d.ClsEsistente && d.FcdFragile > 0 ? d.FcdFragile * phi : fcd;
+    const double fcdv =
+        fcdFragile * ((d.Normativa == vantor::TNormativa::Norm0 || d.Normativa == vantor::TNormativa::Norm1) ? 0.85 : 1.0);
+    double fctd = cls.fctk005 / gammacFragile;
     const double fctdPunz = fctd;
     if (Hs < 5 && d.MetodoVerifica == 0)
         fctd /= 1.25;
     const double dUtile = H - d.copriferro;
-    const double CRdc = d.CoeffC / gammac;
+    const double CRdc = d.CoeffC / gammacFragile;
     const double kv = std::min(1 + std::sqrt(200.0 / (10 * dUtile)), 2.0);
     const double vmin = d.VminUtente ? d.Vmin : 0.035 * std::pow(kv, 1.5) * std::sqrt(fck * VerSolMpa);
 
@@ -845,10 +860,10 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             const double bf = std::min<double>(R.Larghezza, 10.0 * b0);
             const double fctm = cls.fctm > 0 ? cls.fctm : 0.30 * std::pow(fck * VerSolMpa, 2.0 / 3.0) / VerSolMpa;
             if (R.Tipo == 20) {
-                TensioneScollamentoRinforzo(tipo, ffdd, eps, 0, fctm, fck, gammac, mr.GammaF, mr.EpsLim, mr.Eta,
+                TensioneScollamentoRinforzo(tipo, ffdd, eps, 0, fctm, fck, gammacFragile, mr.GammaF, mr.EpsLim, mr.Eta,
                                             mr.EfGPa, bf, R.Spessore, R.NumStrati, a.Lfin, a.Lini, b0);
             } else {
-                TensioneScollamentoRinforzo(tipo, ffdd, eps, 1, fctm, fck, gammac, mr.GammaF, mr.EpsLim, 1,
+                TensioneScollamentoRinforzo(tipo, ffdd, eps, 1, fctm, fck, gammacFragile, mr.GammaF, mr.EpsLim, 1,
                                             mr.EfGPa, bf, R.Spessore, 1, a.Lfin, a.Lini, b0);
                 if (mr.fyd > 0 && ffdd > mr.fyd * VerSolMpa) {
                     ffdd = mr.fyd * VerSolMpa;
@@ -1103,7 +1118,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 float VRd = 0;
                 bool ok = ResistenzaTaglioNervatura(
                     calc, m, s, static_cast<float>(fcdv), static_cast<float>(fctd), static_cast<float>(fck),
-                    static_cast<float>(gammac), static_cast<float>(bw), static_cast<float>(Ac), static_cast<float>(Hg),
+                    static_cast<float>(gammacFragile), static_cast<float>(bw), static_cast<float>(Ac), static_cast<float>(Hg),
                     w.f1, w.f2, w.nf1_in, w.nf2_in, w.nf1_es, w.nf2_es, w.Tmax, w.AfsupEs, w.AfinfEs, d.Normativa, d.MetodoVerifica,
                     d.TauC0, static_cast<float>(dg), static_cast<float>(CRdc), static_cast<float>(vmin), d.k1, VRd);
                 // Prestressed joists: the rib's resistance is the joists'
@@ -1397,7 +1412,8 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         if (sol.SbalzoDx.Presente) piu(sol.SbalzoDx.CaricoConc, na);
         auto& E1 = out[1];
         VerificaPunzonamento(d.Normativa, d.MetodoVerifica, static_cast<float>(P), Hs, d.copriferro,
-                             cls.fck > 0 ? cls.fck : static_cast<float>(fck), static_cast<float>(fctdPunz), d.TauC0,
+                             d.ClsEsistente || !(cls.fck > 0) ? static_cast<float>(fck) : cls.fck,
+                             static_cast<float>(fctdPunz), d.TauC0,
                              E1.tao_Punz, E1.Vrp, E1.EsitoPunz, E1.CsPunz);
         // A failed punching check is kept on the member under the load: it
         // fails that member and the strip (a slab that punches through under

@@ -28,6 +28,15 @@ struct TDatiVerificaSolaio {
     double FrecciaLimR = 1.0 / 250, FrecciaLimF = 1.0 / 250, FrecciaLimQ = 1.0 / 250;
     vantor2::TMaterCls MaterCls;               // Rck, fck, fcd, fctk, γc, Ec
     vantor2::TMaterAcciaioArmature MaterAccArm; // fyk, γs, Es
+    // An existing concrete of an assessment (its properties from tests):
+    // MaterCls holds it as the assessment reads it (fc = fm/FC with γc and
+    // αcc 1 where the tests' mean is stored, else as entered), and its fck
+    // is that fc, never 0.83 Rck of the class entered with it. Bending and
+    // the service checks take fc; the brittle mechanisms (the rib's shear,
+    // punching, the strengthening's debonding) take it over the larger of
+    // its γc and the code's, GammaCFragile, and FcdFragile in place of fcd.
+    bool ClsEsistente = false;
+    double GammaCFragile = 1.5, FcdFragile = 0;
     nubrel::TSolaio dati;                       // floor type
     TSolaiATrCont Solaio;
     bool Drittisuperiori = false;  // a straight top bar along every long span

@@ -441,9 +441,6 @@ struct TDatiPaliPlinto {
     bool cedimenti = false;
     TarrayColStra colonna;
     double anniCedimenti = 0, kwCedimenti = 0;
-    // Design strengths of the damage-limit checks of the shaft (0: those
-    // of the ultimate checks).
-    double fcdSld = 0, fydSld = 0;
     // Micropiles instead of bored or driven piles.
     bool micropali = false;
     TDatiMicropaloPlinto micropalo;

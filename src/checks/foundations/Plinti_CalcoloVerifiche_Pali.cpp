@@ -709,7 +709,11 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali))
         segnala(s.CodError, 171);
 
-    const double fcd = dp.fcdSld > 0 ? dp.fcdSld : d.fcd, fyd = dp.fydSld > 0 ? dp.fydSld : d.fyd;
+    // The damage-limit state takes the ultimate checks' strengths: the
+    // ductile ones for the cap's tie and the shaft's bending, the brittle
+    // ones for its shear and the crushing of its section.
+    const double fcd = d.fcd, fyd = d.fyd;
+    const double fcdFragile = d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
     // The cap on two or more piles: the cantilever of the ultimate check,
     // Md = Ra·|N| of the most loaded pile, against the tie laid, with the
     // rectangular stress block (0.8·x deep, 0.85 fck/γc in fcd) and the
@@ -733,10 +737,10 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                 p.messaggio = IdentificaErrorePlinto(140);
         }
     }
-    if (d.normativa == vantor::TNormativa::DM2018 && fcd > 0) {
+    if (d.normativa == vantor::TNormativa::DM2018 && fcdFragile > 0) {
         auto& v = s.VerNsd;
         v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
-        v.Nrd = std::trunc(v.AreaCls * 0.45 * fcd);
+        v.Nrd = std::trunc(v.AreaCls * 0.45 * fcdFragile);
         v.CoeffSic = std::numeric_limits<float>::max();
         for (const auto* f : {&f1, &f2})
             for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size(); ++i)
@@ -833,10 +837,9 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     s.Tau_VrdSLD.assign(nSez, 0.0);
     s.VettCotanTeta_Sld.assign(nSez, 0.0);
     s.CstaglioSLD.assign(nSez, 100.0);
-    // Shear is brittle: without strengths of its own the damage-limit check
-    // takes those of the ultimate shear check.
-    const double fcdT = dp.fcdSld > 0 ? dp.fcdSld : d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
-    const double fydT = dp.fydSld > 0 ? dp.fydSld : d.fydFragile > 0 ? d.fydFragile : d.fyd;
+    // Shear is brittle: the strengths of the ultimate shear check.
+    const double fcdT = fcdFragile;
+    const double fydT = d.fydFragile > 0 ? d.fydFragile : d.fyd;
     for (std::size_t k = 0; k < nSez; ++k) {
         const double passo = g.sezioni[k].z < g.lunghZonaCritica ? g.passoZonaCritica : g.passo;
         const double Vd = std::max(s.VsdXSLD[k], s.VsdYSLD[k]);
@@ -1632,11 +1635,14 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
 
     // Compression of the pile's section (NTC 2018 §7.2.5): the largest pile
-    // load of each combination of the two sets against 0.45·fcd·Ac.
-    if (d.normativa == vantor::TNormativa::DM2018 && d.fcd > 0) {
+    // load of each combination of the two sets against 0.45·fcd·Ac. The
+    // concrete crushes with no bar yielding first, a brittle mechanism: an
+    // existing one of an assessment at fm/(FC·γc).
+    const double fcdN = d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
+    if (d.normativa == vantor::TNormativa::DM2018 && fcdN > 0) {
         auto& v = p.VerNsd;
         v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
-        v.Nrd = std::trunc(v.AreaCls * 0.45 * d.fcd);
+        v.Nrd = std::trunc(v.AreaCls * 0.45 * fcdN);
         v.CoeffSic = std::numeric_limits<float>::max();
         for (const TAzioniPaliFamiglia* a : {&p.slu, &p.a2})
             for (int i = 1; i <= a->conteggio; ++i) {

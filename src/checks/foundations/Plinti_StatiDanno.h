@@ -21,7 +21,8 @@ constexpr uint8_t CodiceSchiacciamentoPlinto = 191;     // the footing's concret
 constexpr uint8_t CodicePressioneSldPlinto = 192;       // damage-limit pressure at or beyond the limit
 constexpr uint8_t CodiceSpostamentoResiduoPlinto = 193; // damage-limit residual settlement too large
 
-// The footing's concrete (design strength `fcd`) under the largest contact
+// The footing's concrete (design strength `fcd`: the brittle one, the
+// concrete crushes with no bar yielding first) under the largest contact
 // pressure of the ultimate combinations of sets A1 and A2, as the spans of
 // the foundation beams are checked: Rcd = fcd, Ed = p max, cs = Rcd/Ed.
 // Not performed (Eseguita false) for a calculation that did not end.

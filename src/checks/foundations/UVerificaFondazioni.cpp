@@ -527,8 +527,8 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
         const bool sldAttivo = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
                                static_cast<bool>(v.Cedimenti_SLD) && !r.PassoPGA;
         // The web's bending and shear take the assessment's split through
-        // the span check; the crushing under the soil is ductile, as the
-        // plinth's footing.
+        // the span check; the crushing under the soil is brittle, as the
+        // plinth's footing's.
         const double resistenzaCls = ResistenzaClsTraveFondazione(m, c.Tipologia);
         const auto pressioni = [&](corlin::TTipoVerifica stato) {
             return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),

@@ -282,9 +282,10 @@ bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, do
 void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d);
 // The concrete of a foundation (`nCls`, from 1) as its checks read it, the
 // split of TMaterialiPlinto below: `fcd` = αcc fck / γc of the assessment's
-// record for the ductile mechanisms (bending, the footing's crushing under
-// the soil), `fcdFragile`, `gammaCFragile` and `fctdFragile` =
-// fctk,0.05 / γc,fragile for the brittle ones (shear, struts, punching).
+// record for the ductile mechanisms (bending), `fcdFragile`,
+// `gammaCFragile` and `fctdFragile` = fctk,0.05 / γc,fragile for the
+// brittle ones (shear, struts, punching, the concrete crushing under the
+// soil or the pile's axial load).
 // Outside an assessment, or for a concrete not existing, both are the
 // record as entered. A record without fck gives fcd 0.
 struct TClsFondazione {
@@ -294,8 +295,10 @@ struct TClsFondazione {
 };
 TClsFondazione ClsFondazione(const nubrel::TInputMovra& m, int nCls);
 // The design strength of a foundation beam's concrete against the soil
-// pressure (ductile: ClsFondazione's fcd), of the typology's concrete (the
-// first where it names none); 0 where the record has no strength, which
+// pressure, of the typology's concrete (the first where it names none):
+// the concrete crushes with no bar yielding first, a brittle mechanism
+// (ClsFondazione's fcdFragile: fm/(FC·γc) for an existing concrete of an
+// assessment, fcd otherwise); 0 where the record has no strength, which
 // leaves the crushing unchecked.
 double ResistenzaClsTraveFondazione(const nubrel::TInputMovra& m, int tipologia);
 // The materials of a plinth's body (concrete `nCls`, bars `nAcc`, from 1)
@@ -303,7 +306,8 @@ double ResistenzaClsTraveFondazione(const nubrel::TInputMovra& m, int tipologia)
 // concrete and steel as an assessment reads them (ClsValutazione,
 // AcciaioValutazione: an existing material with its tests' mean at fm/FC,
 // partial factors 1). Shear, punching, the struts of the cap and of the
-// piles' shear, the socket's walls are brittle: for an existing concrete of
+// piles' shear, the socket's walls, the footing's crushing under the soil
+// and the pile section's crushing are brittle: for an existing concrete of
 // an assessment over the larger of its γc and the code's, so that a
 // strength entered with the code's factor is not divided twice and one
 // entered by its class does not grow stronger. Outside an assessment both
@@ -322,6 +326,10 @@ TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAc
 // ductile; the shear's fck (the assessment's), fctd and CRd,c = 0.18/γc,
 // the brittle fcd, fyd, γc and αcc of shear, punching and the piles' shear.
 void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d);
+// The strength a direct footing's concrete crushes at under the soil
+// pressure: a compression failure with no bar yielding first, so the
+// brittle fcd of the plinth's data (its fcd where none is set).
+double ResistenzaSchiacciamentoPlinto(const TDatiCalcoloPlinto& d);
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The checker of the run: block SLV of the record with its codes (after the
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,

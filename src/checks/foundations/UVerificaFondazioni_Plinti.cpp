@@ -472,7 +472,7 @@ TClsFondazione ClsFondazione(const nubrel::TInputMovra& m, int nCls)
 double ResistenzaClsTraveFondazione(const nubrel::TInputMovra& m, int tipologia)
 {
     const auto& s = m.EditorTipologie.Tipologia(tipologia);
-    return ClsFondazione(m, s.NumMateriale >= 1 ? s.NumMateriale : 1).fcd;
+    return ClsFondazione(m, s.NumMateriale >= 1 ? s.NumMateriale : 1).fcdFragile;
 }
 
 TMaterialiPlinto MaterialiPlinto(const nubrel::TInputMovra& m, int nCls, int nAcc, const std::string& nome)
@@ -512,6 +512,11 @@ void ImpostaMaterialiPlinto(const TMaterialiPlinto& mat, TDatiCalcoloPlinto& d)
     d.taglio.fck = mat.Cls.fck;
     d.taglio.fctd = mat.fctdFragile;
     d.taglio.P1 = 0.18 / mat.gammaCFragile;
+}
+
+double ResistenzaSchiacciamentoPlinto(const TDatiCalcoloPlinto& d)
+{
+    return d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
 }
 
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
@@ -768,7 +773,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // The footing's concrete under its largest ultimate contact pressure, as
     // for the foundation beams.
     if (!d.soloPortanza)
-        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, d.fcd);
+        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d));
 
     // Settlements under the largest soil pressure of each service family,
     // on the soil column as it is (no partial factors).
@@ -1008,10 +1013,10 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
     // The damage-limit combinations of the body and of the piles.
     if (d.eseguiSld && p.eseguita && p.sld.eseguita) {
         const auto& s = p.sld;
-        const double fcdSld = d.pali.fcdSld > 0 ? d.pali.fcdSld : d.fcd;
-        const double fydSld = d.pali.fydSld > 0 ? d.pali.fydSld : d.fyd;
-        fl(O::Fcd_Sld, fcdSld);
-        fl(O::Fyd_Sld, fydSld);
+        // The damage-limit bending of the cap and the shaft takes the
+        // ultimate checks' (ductile) strengths.
+        fl(O::Fcd_Sld, d.fcd);
+        fl(O::Fyd_Sld, d.fyd);
         fl(O::Momsoll_Sld, s.MdCapo);
         fl(O::Mom_res_Sld, s.MRdCapo);
         fl(O::Coeff_sicSez_Sld, FattorePlintoAgg(s.CoeffSicCapo));

@@ -943,7 +943,7 @@ bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TR
     if (!FrpColonnaCA(m, rec))
         return false;
     const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(rec.Materiale()));
-    const auto cf = CalcestruzzoFrpModello(mat.fck);
+    const auto cf = CalcestruzzoFrpValutazione(m, sez.NumMateriale, mat.fck);
     const auto ra = RinforzoAstaColonnaCA(rec);
     const bool cerchio = FormaTipologia(sez.Forma) == TFormaTipologia::Circolare;
     checkdata::TInfoTipoTrave info;

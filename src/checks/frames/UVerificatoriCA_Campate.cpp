@@ -20,6 +20,7 @@
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/sections/UFerriRilevati.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/members/UDuttilitaCampataCA.h"
@@ -468,17 +469,15 @@ TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const 
     p.Prefabbricata = c.ePremoTbs();
     p.fck = mat.fck;
     p.fyk = mat.fyk;
-    // The bond of the anchorages as the beam line takes it for the drawings,
-    // from the concrete as entered: the bars checked are those drawn.
+    // The bond of the anchorages as the beam line takes it for the
+    // drawings (MaterialiAderenzaCA): the bars checked are those drawn.
     const auto& sez = m.EditorTipologie.Tipologia(c.Tipologia);
-    const auto& cls = sez.NumMateriale >= 1 && sez.NumMateriale <= vantor2::NumMaterialiPerTipo
-                          ? m.EditorMateriali.Cls(sez.NumMateriale)
-                          : mat.Cls;
-    p.fctk = cls.fctk005 > 0 ? static_cast<float>(cls.fctk005) : 0.0f;
-    p.GammaC = cls.GammaMc > 0 ? static_cast<float>(cls.GammaMc) : 1.5f;
     const int acciaio = AcciaiSezioneCA(m, c.Tipologia, c.Piano, false).Barre;
-    if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && m.EditorMateriali.AcciaioArm(acciaio).GammaS > 0)
-        p.GammaS = static_cast<float>(m.EditorMateriali.AcciaioArm(acciaio).GammaS);
+    const auto ad = MaterialiAderenzaCA(m, sez.NumMateriale, acciaio);
+    p.fctk = ad.fctk > 0 ? ad.fctk : static_cast<float>(std::max(0.0f, mat.Cls.fctk005));
+    p.GammaC = ad.GammaC;
+    if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo)
+        p.GammaS = ad.GammaS;
     const auto& pref = checkdata::PreferenzeVerifiche();
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     const bool euro = dg.Codici.Normativa == vantor::TNormativa::Eurocodici ||

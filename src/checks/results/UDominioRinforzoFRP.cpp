@@ -420,7 +420,7 @@ std::optional<TRinforzoFrpDominioCA> RinforzoFrpCampataCA(const nubrel::TInputMo
     if (!(b > 0) || !(h > 0) || !(c.Luce > 0) || !(mat.fck > 0))
         return std::nullopt;
     const checkdata::TMaterialeFRP frp = MaterialeFrpModello(fm);
-    const checkdata::TCalcestruzzoFRP cls = CalcestruzzoFrpModello(mat.fck);
+    const checkdata::TCalcestruzzoFRP cls = CalcestruzzoFrpValutazione(m, tipo.NumMateriale, mat.fck);
     const checkdata::TRinforzoAsta& ra = rec->Rinforzo;
     // The ends anchor the strips (end debonding); the middle entry lies
     // where the check put it.

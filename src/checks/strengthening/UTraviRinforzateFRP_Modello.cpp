@@ -5,6 +5,7 @@
 
 #include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -31,6 +32,20 @@ checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck)
     checkdata::TCalcestruzzoFRP cls;
     cls.fcm = fck / 10 + 8;
     cls.fctm = 0.30 * std::pow(fck / 10, 2.0 / 3.0);
+    return cls;
+}
+
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpValutazione(const nubrel::TInputMovra& m, int nCls, double fck)
+{
+    if (!MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
+        return CalcestruzzoFrpModello(fck);
+    const auto e = m.EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Cls, nCls);
+    if (!(e.fm > 0))
+        return CalcestruzzoFrpModello(fck);
+    checkdata::TCalcestruzzoFRP cls;
+    cls.fcm = e.fm / 10;
+    cls.fctm = 0.30 * std::pow(std::max(cls.fcm - 8, 0.0), 2.0 / 3.0);
+    cls.FC = e.FC >= 1 ? e.FC : 1.0;
     return cls;
 }
 
@@ -102,7 +117,10 @@ bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::T
     checkdata::TInfoTipoTrave info;
     info.Valori[0] = info.Valori[4] = in.B;
     info.Valori[2] = in.H;
-    const auto cls = CalcestruzzoFrpModello(fck);
+    const int nCls = c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie()
+                         ? m.EditorTipologie.Tipologia(c.Tipologia).NumMateriale
+                         : 0;
+    const auto cls = CalcestruzzoFrpValutazione(m, nCls, fck);
     std::vector<TDatiCampataCA::TFrpSezione> valori(nSez);
     bool presente = false;
     for (const auto& t : tratti) {

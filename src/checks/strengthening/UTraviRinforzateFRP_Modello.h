@@ -30,6 +30,14 @@ struct TDatiCampataCA;
 // fcm = fck + 8 and fctm = 0.30 fck^(2/3) (NTC 2018 (11.2.2), (11.2.3), MPa).
 checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f);
 checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck);
+// The concrete `nCls` of the model as those formulas take it, `fck`
+// (daN/cm²) the strength the check reads for it: an existing concrete of
+// an assessment with its tests' mean fm stored has fcm = fm itself (not
+// fm/FC + 8, above what the tests found), fctm from it as EN 1992-1-1
+// Table 3.1 relates the two (0.30 (fcm − 8)^(2/3) MPa) and its confidence
+// factor, which divides the debonding energy once; any other concrete is
+// CalcestruzzoFrpModello(fck).
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpValutazione(const nubrel::TInputMovra& m, int nCls, double fck);
 
 // The FRP strengthening record of a span's model member `asta` (1 the
 // first): class 0 (FRP), a beam kind (3 or 4) and a material of the model's

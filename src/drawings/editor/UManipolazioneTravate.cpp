@@ -10,6 +10,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
@@ -769,9 +770,8 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
         if (acciaio < 1 || acciaio > vantor2::NumMaterialiPerTipo || sez.NumMateriale < 1 ||
             sez.NumMateriale > vantor2::NumMaterialiPerTipo)
             return 0;
-        const auto& ac = modello_.EditorMateriali.AcciaioArm(acciaio);
-        const auto& cls = modello_.EditorMateriali.Cls(sez.NumMateriale);
-        const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
+        const auto ad = checks::MaterialiAderenzaCA(modello_, sez.NumMateriale, acciaio);
+        const checks::TMaterialiAncoraggio m{ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
         const float h = 10 * (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? sez.D[1] : sez.D[2]);
         // The bond of the bar's depth: its axis at the line's bar depth.
         const checks::TAncoraggioBarra a =

@@ -162,10 +162,8 @@ std::vector<std::string> RigheNotaTravata(const TDatiTravata& t, const nubrel::T
     }
     r.push_back(prima);
     if (!cls || !acc) return r;
-    const auto& ac = Modello.EditorMateriali.AcciaioArm(acciai.Barre);
-    const auto& cc = Modello.EditorMateriali.Cls(tipo.NumMateriale);
-    const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS > 0 ? ac.GammaS : 1.15f, cc.fctk005,
-                                         cc.GammaMc > 0 ? cc.GammaMc : 1.5f};
+    const auto ad = checks::MaterialiAderenzaCA(Modello, tipo.NumMateriale, acciai.Barre);
+    const checks::TMaterialiAncoraggio m{ad.fyk, ad.GammaS, ad.fctk, ad.GammaC};
     std::set<int> diametri;
     for (const auto& f : Ferri)
         if (f.Nv > 1 && f.fi > 0) diametri.insert(static_cast<int>(std::lround(f.fi)));

@@ -156,15 +156,27 @@ atteso("tensile resistance with the strip: N", Nt, -51218.2, 0.0505)
 
 # Second section (test CampataConStrisceDelModello): the existing building's
 # 30 x 50 span, 3 phi 14 on each face at 4 cm, fcd = 166.667, fyd =
-# 3666.67 daN/cm2, Es = 210 GPa; the carbon strip (1.2 cm2, Ef = 165 GPa)
-# of its middle section, whose intermediate debonding strain the strip's
-# routine gives as eps_fd = 2.33441475 per mille (CNR-DT 200 R1/2013 4.1.4).
+# 3666.67 daN/cm2, Es = 210 GPa; the carbon strip (1.2 cm2, Ef = 165 GPa).
+# Its debonding strains, end (CNR-DT 200 R1/2013 4.1.3, (4.4)) and
+# intermediate (4.1.4, (4.7)), go as the square root of the fracture energy
+# Gamma_Fd = kb kG / FC sqrt(fcm fctm) (4.2): the concrete read with fcm =
+# fm/FC + 8, fctm = 0.30 (fm/FC)^(2/3), FC 1 gave the routine's 1.11955 and
+# 2.33441475 per mille; read with the tests' mean fcm = fm = 20 MPa, fctm =
+# 0.30 (fcm - 8)^(2/3) (EN 1992-1-1 Table 3.1) and FC = 1.2, both scale by
+# the root of the energies' ratio (the bond lengths are past the optimal
+# one at both, so no reduction enters).
+fm_, FC_ = 20.0, 1.2
+G_prima = math.sqrt((fm_ / FC_ + 8) * 0.30 * (fm_ / FC_) ** (2 / 3))
+G_dopo = math.sqrt(fm_ * 0.30 * (fm_ - 8) ** (2 / 3)) / FC_
+scala = math.sqrt(G_dopo / G_prima)
+efd_estremo = atteso("efd estremo", 0.00111955 * scala, 0.00091813, 1e-8)
+efd = atteso("efd", 0.00233441475 * scala, 0.00191443, 1e-8)
+print(f"debonding strains: end {efd_estremo * 1000:.6f}, intermediate {efd * 1000:.6f} per mille")
 # Pure bending with the strip stretched, M positive for the span (bottom in
 # tension): printed with its magnitude.
 fcd, fyd, Es = 166.667, 3666.67, 2.1e6
 A14 = math.pi * 1.4 ** 2 / 4.0
 barre = [(-21.0, 3 * A14), (21.0, 3 * A14)]
-efd = 0.00233441475
 if forze(ecu, -efd)[0] > 0:
     et = bisezione(lambda e: forze(e, -efd)[0], 1e-6, ecu)
     N2, M2 = forze(et, -efd)
@@ -172,7 +184,7 @@ else:
     eb = bisezione(lambda e: forze(ecu, e)[0], -efd, 0.0)
     N2, M2 = forze(ecu, eb)
 print(f"span middle section, strip stretched: N = {N2:.3f}, |M| = {abs(M2) / 100:.2f} daN m")
-atteso("abs(M2) / 100", abs(M2) / 100, 9254.13, 0.00505)
+atteso("abs(M2) / 100", abs(M2) / 100, 8698.13, 0.00505)
 # The bare section (symmetric: either face), bars at eps_ud or concrete at eps_cu.
 if n_pos(1.0) > 0:
     t = bisezione(n_pos, 1e-9, 1.0)

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""The concrete a foundation beam's checks take, by hand: the crushing of
-the footing under the soil pressure, ductile, and the brittle strengths of
-the same concrete, for an existing beam under assessment and for a design.
+"""The concrete a foundation beam's checks take, by hand: the bending of
+the web, ductile, and the brittle strengths of the same concrete (shear,
+and the crushing of the footing under the soil pressure: the concrete
+crushes in compression with no bar yielding first), for an existing beam under assessment and for a design.
 
 An existing concrete known from tests stores its mean strength fm and the
 confidence factor FC (NTC 2018 8.5.4; Circolare 2019 C8.5.4). The
 foundations of an existing building are checked as its members (NTC 2018
 8.7.2, 7.2.5; Circolare 2019 C8.7.2.2, C8.7.2.3):
-  ductile (bending of the web, the concrete in compression under the soil):
+  ductile (bending of the web):
       fcd = fm / FC  (partial factor 1, alpha_cc 1);
   brittle (shear without and with links, NTC 2018 4.1.2.3.5.1-2, the
-  struts):
+  struts, the concrete crushing under the soil):
       fcd = fm / (FC gamma_c), gamma_c 1.5 (the larger of the record's and
       the code's), fctd = fctk / gamma_c with fctm = 0.30 fc^(2/3),
       fctk = 0.7 fctm, fc = fm/FC (NTC 2018 11.2.10.2, (11.2.3), (11.2.4);
@@ -59,8 +60,9 @@ for nome, c in casi.items():
     atteso("fcd", c["fcd"], [166.667, 111.111, 166.667, 141.667], 1e-3)
     atteso("fcdFragile", c["fcdF"], [111.111, 74.074, 111.111, 141.667], 1e-3)
     atteso("fctdFragile", c["fctdF"], [9.135, 6.971, 10.315, 11.970], 1e-3)
-# Before, the crushing read the record as entered: 0.85 fck / 1.5 for the
-# class-entered ones (141.667 where the tests give 111.111), fck for the
-# one entered with factors 1.
+# The crushing first read the record as entered: 0.85 fck / 1.5 for the
+# class-entered ones (141.667 where the tests give 111.111), then fm/FC
+# (111.111 for fm 150, FC 1.35); it takes fcdFragile now (74.074).
 print(f"prima: {classe:.3f} {classe:.3f} {200 / 1.2:.3f} {classe:.3f}")
 atteso("prima", classe, 141.667, 1e-3)
+atteso("poi fm/FC", 150 / 1.35, 111.111, 1e-3)
