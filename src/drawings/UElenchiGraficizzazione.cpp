@@ -142,7 +142,8 @@ void ElencoDistinta(TElencoElementi& e, const fs::path& base)
         // A wall's entry says where its bars are marked, as its card does.
         std::string dove;
         if (d.Elemento > 0)
-            dove = " (Parete " + S(d.Elemento) + (d.Posizione > 0 ? " Pos " + S(d.Posizione) : std::string()) + ")";
+            dove = std::string(d.TipoFerro == TDF_TraviAccoppiamento ? " (Campata " : " (Parete ") + S(d.Elemento) +
+                   (d.Posizione > 0 ? " Pos " + S(d.Posizione) : std::string()) + ")";
         Aggiungi(e, S(k) + ") " + g + " " + S(conta) + dove, k);
     }
     f.Chiudi();
@@ -483,6 +484,7 @@ std::string DescrizioneTipoFerroDistinta(uint8_t tipoDistinta, uint8_t tipoFerro
     case TDF_VertPlatea: return "Dir. 2 Platea";
     case TDF_Solai: return "Solai";
     case TDF_Balconi: return "Balconi";
+    case TDF_TraviAccoppiamento: return "Travi Accoppiamento";
     default: return "Sconosciuto";
     }
 }

@@ -1,6 +1,10 @@
 #include "drawings/UFaseTraviAccoppiamento.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -15,6 +19,30 @@ namespace {
 
 // The shear check's code of a beam whose cage finds no line through it.
 constexpr int32_t kCodiceGeometriaDiagonali = 194;
+
+// A bar's polyline in at most `n` vertices for its schedule entry: the
+// points on a straight run between their neighbours dropped first, then,
+// if still too many, the ones whose removal moves the outline least.
+TArrayPoints FormaPerDistinta(TArrayPoints p, int n)
+{
+    const auto scarto = [&](std::size_t i) {
+        const auto& a = p[i - 1];
+        const auto& b = p[i];
+        const auto& c = p[i + 1];
+        const double dx = double(c.X) - a.X, dy = double(c.Y) - a.Y, l = std::hypot(dx, dy);
+        if (l <= 0) return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+        return std::abs((double(b.X) - a.X) * dy - (double(b.Y) - a.Y) * dx) / l;
+    };
+    while (p.size() > 2) {
+        std::size_t migliore = 0;
+        double minimo = 1e300;
+        for (std::size_t i = 1; i + 1 < p.size(); ++i)
+            if (const double e = scarto(i); e < minimo) minimo = e, migliore = i;
+        if (minimo > 1e-4 && static_cast<int>(p.size()) <= n) break;
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(migliore));
+    }
+    return p;
+}
 
 } // namespace
 
@@ -98,6 +126,76 @@ TInpDisegnoTraveAcc DatiDisegnoDaCampata(const nubrel::TInputMovra& m, const che
     return in;
 }
 
-void RegistraFaseTraviAccoppiamento() { RegistraRoutineFase(Fase_TraviAccoppiamento, DisegnaFaseTraviAccoppiamento); }
+std::vector<checks::TFerroTraveAccDistinta> FerriTraviAccoppiamentoDistinta(const nubrel::TInputMovra& m)
+{
+    std::vector<checks::TFerroTraveAccDistinta> r;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        return r;
+    // The spans first (the sheet's preparation reads other files).
+    std::vector<std::pair<int32_t, std::unique_ptr<checkdata::TCampata>>> travi;
+    {
+        checkdata::TCampata::FileApri(false);
+        struct TChiudi {
+            ~TChiudi() { checkdata::TCampata::FileChiudi(); }
+        } chiudi;
+        const int64_t n = checkdata::TCampata::FileSize();
+        for (int64_t k = 1; k <= n; ++k) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            c->FileRead(k - 1);
+            if (c->eDiAccoppiamento())
+                travi.emplace_back(static_cast<int32_t>(k), std::move(c));
+        }
+    }
+    for (const auto& [k, c] : travi) {
+        std::vector<std::string> avvisi;
+        const TInpDisegnoTraveAcc in = DatiDisegnoDaCampata(m, checkdata::PreferenzeVerifiche(), *c, avvisi);
+        TGraficizzTAcc g;
+        DisegnaTraveAccoppiamento(in, g);
+        // The sheet's schedule: each bar drawn apart with its count and length.
+        const std::pair<const TDatiGraf_Distinta_Arm*, bool> voci[] = {
+            {&g.Distinta_AL_ESTR, false},      {&g.Distinta_AL_Intr, false},      {&g.Distinta_AL_Pelle, false},
+            {&g.Distinta_ATrasv_Rete, false},  {&g.Distinta_AL_SiArDia, false},   {&g.Distinta_ATrasv_Pelle, true},
+            {&g.Distinta_ATrasv_SiArDia, true}};
+        for (const auto& [d, trasversale] : voci) {
+            if (d->pol.size() < 2 || d->NumBarre <= 0 || d->FiBarre <= 0)
+                continue;
+            checks::TFerroTraveAccDistinta f;
+            f.Piano = c->Piano;
+            f.Campata = k;
+            f.Trasversale = trasversale;
+            f.Lunghezza = d->LungPol;
+            f.Ferro.Num = d->NumBarre;
+            f.Ferro.fi = static_cast<uint8_t>(d->FiBarre);
+            f.Ferro.TipoFerro = d->pol.size() == 2 ? checkdata::TF_DirittoSup : checkdata::TF_Sagomato;
+            // The shape in mm, within the vertices an entry holds: its
+            // length stays the one the sheet prints (hooks included).
+            // A stirrup or tie as the schedule keeps the others': its closed
+            // outline of four corners (its card gives the sides).
+            TArrayPoints forma;
+            if (trasversale) {
+                float x0 = d->pol[0].X, x1 = x0, y0 = d->pol[0].Y, y1 = y0;
+                for (const auto& q : d->pol) {
+                    x0 = std::min(x0, q.X), x1 = std::max(x1, q.X);
+                    y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+                }
+                forma = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+            } else {
+                forma = FormaPerDistinta(d->pol, checkdata::TFerroTravata::MaxVertici);
+            }
+            f.Ferro.Nv = static_cast<uint8_t>(forma.size());
+            for (std::size_t i = 0; i < forma.size(); ++i)
+                f.Ferro.Vertici[i + 1] = {forma[i].X * 10.0f, forma[i].Y * 10.0f};
+            r.push_back(f);
+        }
+    }
+    return r;
+}
+
+void RegistraFaseTraviAccoppiamento()
+{
+    RegistraRoutineFase(Fase_TraviAccoppiamento, DisegnaFaseTraviAccoppiamento);
+    checks::RegistraFerriTraviAccoppiamentoDistinte(FerriTraviAccoppiamentoDistinta);
+}
 
 } // namespace drawings::accoppiamento

@@ -3,6 +3,7 @@
 // chosen span's coupling beam drawn from its check record and the model
 // (section, materials, storey), with the diagonal system its shear check
 // designed.
+#include "checks/bars/UDistinteFerri.h"
 #include "drawings/accoppiamento/UDisegnoTraveAccoppiamento.h"
 
 namespace nubrel {
@@ -27,7 +28,12 @@ TInpDisegnoTraveAcc DatiDisegnoDaCampata(const nubrel::TInputMovra& m, const che
 // The phase's routine: the request's span (r.Campata) drawn with the
 // model's data (r.Modello) onto r.Disegno; nothing without them.
 void DisegnaFaseTraviAccoppiamento(TRichiestaDisegno& r);
-// Registers the phase (also done at start; calling again is harmless).
+// Registers the phase and the coupling beams' bars as a schedule source
+// (also done at start; calling again is harmless).
 void RegistraFaseTraviAccoppiamento();
+// The bars of every coupling beam of the checked spans as its sheet lists
+// them (count, diameter, shape, the length it prints): the schedule's and
+// so the bill's source.
+std::vector<checks::TFerroTraveAccDistinta> FerriTraviAccoppiamentoDistinta(const nubrel::TInputMovra& m);
 
 } // namespace drawings::accoppiamento

@@ -331,6 +331,17 @@ void FattoreUltimaQuotaDxf(const TControlloDxf& c, double f)
         }
 }
 
+void FrecciaUltimaQuotaDxf(const TControlloDxf& c, double a)
+{
+    vantor::DxfDisegno* d = c.Gr() ? &c.Gr()->Disegno() : c.Vd() ? &c.Vd()->Disegno() : nullptr;
+    if (!d || !(a > 0)) return;
+    for (auto e = d->entita.rbegin(); e != d->entita.rend(); ++e)
+        if (e->tipo == vantor::DxfTipo::Quota) {
+            e->freccia = a;
+            return;
+        }
+}
+
 void NuovoDisegnoDxf(TContestoDisegno& ctx, const TControlloDxf& c)
 {
     // The named dimension styles of the drawings, on either back-end; the

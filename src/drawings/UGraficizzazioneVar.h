@@ -192,6 +192,10 @@ void ScriviQuotaLineareDxf(const TControlloDxf& c, const std::string& Testo, con
 // of that dimension): a detail drawn at another scale than its sheet's, or a
 // sketch in paper units, reads the real length it dimensions.
 void FattoreUltimaQuotaDxf(const TControlloDxf& c, double f);
+// The arrows of the last dimension written, `a` drawing units long (the
+// second back-end gives its dimensions the active style's, which a card
+// drawn at its own divisor does not share).
+void FrecciaUltimaQuotaDxf(const TControlloDxf& c, double a);
 // Empties the drawing and the bar lanes; declares the named dimension
 // styles ("DimBrivon1", "FnhLomiem6", text style "TextBrivonDim", arrow
 // "FrecciaBrivon") on either back-end.

@@ -5,10 +5,13 @@
 // values from riferimenti/accoppiamento.py (worked by hand from the cases).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,10 +21,13 @@
 #include "app/archive/UGestioneArchivi.h"
 #include "app/tools/URiepilogoEsempio.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "drawings/UDxfTraveAccoppiamento.h"
+#include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseTraviAccoppiamento.h"
 #include "drawings/UGraficizzazioneEntita.h"
@@ -671,6 +677,10 @@ TEST(TraveAccoppiamentoFase, EsempioPareti)
         const auto elenco = CreaElencoElementi(Fase_TraviAccoppiamento, fonti, TuttiIPiani);
         ASSERT_EQ(elenco.NumTotElem(), 2);
         checkdata::ImpostaNomeFileTmp(p.Base);
+        // Each beam's schedule as its sheet lists it: (record, count,
+        // diameter, length in hundredths of a cm).
+        std::map<std::array<long, 3>, long> foglio; // (record, diameter, length) -> bars
+        double pesoFogli = 0;
         std::vector<std::shared_ptr<checkdata::TCampata>> campate;
         checkdata::TCampata::FileApri(false);
         for (const int k : elenco.ListaIndici) {
@@ -746,6 +756,12 @@ TEST(TraveAccoppiamentoFase, EsempioPareti)
             }
             // The schedule names the bars' length.
             EXPECT_NEAR(g.Distinta_AL_SiArDia.LungPol, ra.at("lung")[0], 5e-3);
+            for (const auto* v : {&g.Distinta_AL_ESTR, &g.Distinta_AL_Intr, &g.Distinta_AL_Pelle, &g.Distinta_ATrasv_Rete,
+                                  &g.Distinta_AL_SiArDia, &g.Distinta_ATrasv_Pelle, &g.Distinta_ATrasv_SiArDia})
+                if (v->pol.size() >= 2 && v->NumBarre > 0) {
+                    foglio[{k, v->FiBarre, std::lround(v->LungPol * 100)}] += v->NumBarre;
+                    pesoFogli += checkdata::PesoFerri(v->FiBarre, v->NumBarre * v->LungPol / 100.0);
+                }
             // The phase through the dispatcher, as the drawing window asks for it.
             vantor::TDXFReaderD d;
             TContestoDisegno ctx;
@@ -770,6 +786,47 @@ TEST(TraveAccoppiamentoFase, EsempioPareti)
             }
             ++disegnate;
         }
+        // The beams' bars in the schedule, and so in the steel bill, as
+        // their sheets list them, each beam's apart on its storey (before,
+        // kept out of the beam lines, they were in no schedule nor bill):
+        // the diagonal bundles at the length worked by hand above.
+        checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(m), nullptr);
+        std::map<std::array<long, 3>, long> distinta;
+        const auto voci = checkdata::LeggiDistintaFerri();
+        for (const auto& v : voci)
+            if (v.TipoFerro == checkdata::TDF_TraviAccoppiamento) {
+                distinta[{v.Elemento, v.Ferro.fi, std::lround(v.Luce * 100)}] += v.Ferro.Num;
+                // All on the beam's own storey.
+                const auto c = std::find(elenco.ListaIndici.begin(), elenco.ListaIndici.end(), v.Elemento);
+                ASSERT_NE(c, elenco.ListaIndici.end()) << v.Elemento;
+                const int piano = campate[static_cast<std::size_t>(c - elenco.ListaIndici.begin())]->Piano;
+                ASSERT_LT(static_cast<std::size_t>(piano), v.NumPerPiano.size());
+                EXPECT_EQ(v.NumPerPiano[static_cast<std::size_t>(piano)], v.Ferro.Num) << v.Elemento;
+            }
+        EXPECT_EQ(distinta, foglio);
+        EXPECT_FALSE(foglio.empty());
+        // Their schedule cards, through the DXF check.
+        std::vector<fs::path> schede;
+        for (const auto& v : voci)
+            if (v.TipoFerro == checkdata::TDF_TraviAccoppiamento) {
+                vantor::TDXFReaderD d;
+                TContestoDisegno ctx;
+                TGraficizzazioneEntita dis(ctx, TControlloDxf(d));
+                ASSERT_TRUE(DisegnaDistintaFerri(dis, v, "B450C"));
+                EXPECT_EQ(TestoPosizioneDistinta(v), "Campata " + std::to_string(v.Elemento));
+                schede.push_back(dir / ("distinta_trave_acc_" + std::to_string(schede.size() + 1) + ".dxf"));
+                ASSERT_TRUE(d.WriteDXF(schede.back().string(), false, 4, 12));
+            }
+        // Each card held to no text over another.
+        const fs::path nessuno = dir / "nessun_testo_sovrapposto.json";
+        std::ofstream(nessuno) << "{\"sovrapposti\": []}\n";
+        const auto esiti = controllo_dxf::ControllaTutti(schede, std::vector<fs::path>(schede.size(), nessuno));
+        for (std::size_t i = 0; i < esiti.size(); ++i)
+            if (!esiti[i].saltato) {
+                EXPECT_TRUE(esiti[i].ok) << schede[i] << "\n" << esiti[i].log;
+            }
+        EXPECT_NEAR(checks::PesoDistintaFerri(voci, checkdata::TDF_TraviAccoppiamento), pesoFogli, 1e-6 * pesoFogli);
+        std::printf("coupling beams: %zu schedule entries, %.3f kg\n", distinta.size(), pesoFogli);
     });
     EXPECT_EQ(disegnate, 2);
 }

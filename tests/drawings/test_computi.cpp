@@ -235,6 +235,7 @@ void ScriviDistintaAMano()
         {TDF_VertParete, 10, 1, 10000.0f, {0, 1, 0}, {{0, 0}, {0, 0}, {0, 0}}},
         {TDF_StafParete, 0, 1, 100.0f, {0, 2, 0}, {{0, 0}, {0, 0}, {0, 0}}},
         {TDF_OrizPlatea, 12, 1, 1234.6f, {10, 0, 0}, {{0, 0}, {0, 0}, {0, 0}}},
+        {TDF_TraviAccoppiamento, 14, 1, 180.0f, {0, 0, 3}, {{0, 0}, {0, 0}, {0, 0}}},
     };
     std::vector<TDistintaFerri> lista;
     for (const auto& v : voci) {
@@ -633,7 +634,7 @@ TEST(Computi, FerriPerMateriale)
         char b[4096];
         while (std::size_t n = fread(b, 1, sizeof b, p)) out.append(b, n);
         pclose(p);
-        for (const char* t : {"Totale Struttura", "Piano 2", "Fondazione", "TOTALE", "481.7", "431.6"})
+        for (const char* t : {"Totale Struttura", "Piano 2", "Fondazione", "TOTALE", "487.1", "438.1"})
             EXPECT_NE(out.find(t), std::string::npos) << t;
     }
 }
@@ -658,7 +659,10 @@ TEST(Computi, FerriSenzaDistinta)
     EXPECT_TRUE(d.tabelle.empty());
     ASSERT_GE(d.paragrafi.size(), 3u);
     // Every family of the schedule, the floors' and the balconies' too.
-    EXPECT_EQ(d.paragrafi[1].rfind("Travi, Pilastri, Pareti, Platee, Solai, Balconi: non disponibile", 0), 0u)
+    EXPECT_EQ(d.paragrafi[1].rfind("Travi, Pilastri, Pareti, Platee, Solai, Balconi, Travi di accoppiamento: non "
+                                   "disponibile",
+                                   0),
+              0u)
         << d.paragrafi[1];
     EXPECT_EQ(d.paragrafi[2].rfind("Plinti: non disponibile", 0), 0u);
 }

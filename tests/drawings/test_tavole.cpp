@@ -432,6 +432,53 @@ TEST(TavoleEsempio, NullaNelCartiglio)
     EXPECT_EQ(esiti[1].log.find("fuori dalla cornice"), std::string::npos) << esiti[1].log;
 }
 
+// The printed PDF: a sheet of the run prints at 1:1 on its own paper (an A3
+// lying, 420 x 297 mm) with its frame whole and nothing outside it. The
+// same sheet written without its paper goes to LibreCAD's A4 upright (every
+// sheet did) and fails by that; printed at twice its size it loses its
+// right part and its top, and fails by its frame.
+TEST(TavoleEsempio, StampaSullaCartaDelFoglioEIntera)
+{
+    TEsempio ex;
+    const fs::path dir = Cartella("stampa");
+    TBanco b;
+    TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 1250, 50, "0"); });
+    auto albero = CreaAlberoOutput({Fase_Travata}, ex.Fonti());
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    std::fill(spunte.begin(), spunte.end(), false);
+    spunte.back() = true;
+    const auto esito = b.Genera(ex.Fonti(), albero, dir, "esempio", &ex.e.Modello);
+    ASSERT_EQ(esito.File.size(), 1u);
+    vantor::TDXFReaderD dxf;
+    ASSERT_TRUE(dxf.ReadDXF(esito.File[0].string()));
+    const fs::path senzaCarta = dir / "esempio_senza_carta.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(senzaCarta.string(), false, 4, 2000));
+    const auto esiti = controllo_dxf::ControllaTutti({esito.File[0], senzaCarta});
+    if (esiti[0].saltato) {
+        GTEST_SKIP() << esiti[0].log;
+    }
+    EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+    EXPECT_FALSE(esiti[1].ok);
+    EXPECT_NE(esiti[1].log.find("il foglio non dichiara la sua carta ($PLIMMIN, $PLIMMAX): stampato su 210 x 297 mm "
+                                "invece di 420 x 297"),
+              std::string::npos)
+        << esiti[1].log;
+    // At twice its size from the sheet's lower-left corner (LibreCAD names
+    // the PDF after the file).
+    const fs::path doppia = dir / "esempio_doppia.dxf";
+    fs::copy_file(esito.File[0], doppia, fs::copy_options::overwrite_existing);
+    int c = -1;
+    const std::string lc = controllo_dxf::Esegui("QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -s 2 -f 0,0,0,0 " +
+                                                     controllo_dxf::Virgolette(doppia),
+                                                 c);
+    ASSERT_EQ(c, 0) << lc;
+    std::vector<std::string> log(1);
+    EXPECT_FALSE(controllo_dxf::ControllaStampe({fs::path(doppia).replace_extension(".pdf")}, {esiti[0].json}, log)[0]);
+    EXPECT_NE(log[0].find("la cornice del foglio non è stampata intera: lato destro"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("la cornice del foglio non è stampata intera: lato superiore"), std::string::npos) << log[0];
+}
+
 TEST(TavoleEsempio, StriscieEPercentualeDelTesto)
 {
     TEsempio ex;

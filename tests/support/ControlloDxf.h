@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -93,6 +94,17 @@ inline bool EseguiRiferimento(const std::filesystem::path& script, const std::st
     return c == 0;
 }
 
+// Whether the file's header states its paper ($PLIMMAX): the paged sheets.
+inline bool DichiaraCarta(const std::filesystem::path& dxf)
+{
+    std::ifstream in(dxf, std::ios::binary);
+    std::string testa(8192, '\0');
+    in.read(testa.data(), static_cast<std::streamsize>(testa.size()));
+    testa.resize(static_cast<std::size_t>(in.gcount()));
+    const auto fine = testa.find("ENDSEC");
+    return testa.substr(0, fine).find("$PLIMMAX") != std::string::npos;
+}
+
 // LibreCAD's conversion of a file to PDF, started: it runs while ezdxf
 // audits and draws (both only read the file). `Attendi` waits for it and
 // tells the outcome.
@@ -104,8 +116,13 @@ public:
         std::filesystem::remove(pdf, ec);
         // LibreCAD waits forever on some damaged files (it opens a dialog
         // no one sees): the conversion has a time limit, and fails past it.
-        processo_ = popen(("QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -a -p 420x297 -o " + Virgolette(pdf) + " " +
-                           Virgolette(dxf) + " 2>&1")
+        // A paged sheet (its header states its paper) at 1:1 on its paper,
+        // as a site prints it; any other drawing fitted and centred inside
+        // margins on LibreCAD's page (controllo_dxf.py, "The printed PDF").
+        // A paper given here would override the sheet's.
+        const std::string modo = DichiaraCarta(dxf) ? "-s 1 -f 0,0,0,0" : "-a -f 5,5,5,5";
+        processo_ = popen(("QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf " + modo + " -o " + Virgolette(pdf) +
+                           " " + Virgolette(dxf) + " 2>&1")
                               .c_str(),
                           "r");
     }
@@ -145,6 +162,37 @@ inline std::filesystem::path ScriptControllo()
     return std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/support/controllo_dxf.py";
 }
 
+// The printed PDFs of files whose dumps are written (controllo_dxf.py
+// --stampe): each on its sheet's paper and whole, nothing of it lost past
+// the page or its margins. One Python run for all; true for each that
+// passed, what it found added to `log`.
+inline std::vector<bool> ControllaStampe(const std::vector<std::filesystem::path>& pdf,
+                                         const std::vector<std::filesystem::path>& json,
+                                         std::vector<std::string>& log)
+{
+    std::vector<bool> ok(pdf.size(), false);
+    if (pdf.empty()) return ok;
+    std::string comando = std::string(kPython) + " " + Virgolette(ScriptControllo()) + " --stampe";
+    for (std::size_t k = 0; k < pdf.size(); ++k) comando += " " + Virgolette(pdf[k]) + " " + Virgolette(json[k]);
+    int c = 0;
+    const std::string out = Esegui(comando, c);
+    std::size_t k = 0, inizio = 0;
+    while (k < pdf.size() && inizio < out.size()) {
+        const std::size_t fine = out.find('\n', inizio);
+        const std::string riga = out.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio);
+        if (riga.rfind("@@stampa ", 0) == 0) {
+            ok[k] = riga == "@@stampa 0";
+            ++k;
+        } else if (!riga.empty()) {
+            log[k] += riga + "\n";
+        }
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    if (k < pdf.size()) log[k] += "controllo della stampa non eseguito\n" + out;
+    return ok;
+}
+
 // The outcome of `dxf` with its files named, before it is checked.
 inline TEsito EsitoDi(const std::filesystem::path& dxf)
 {
@@ -172,6 +220,11 @@ inline TEsito Controlla(const std::filesystem::path& dxf, const std::filesystem:
                    c);
     const bool ok = c == 0;
     e.ok = pdf.Attendi(e.log) && ok;
+    if (e.ok) {
+        std::vector<std::string> log(1);
+        e.ok = ControllaStampe({e.pdf}, {e.json}, log)[0];
+        e.log += log[0];
+    }
     return e;
 }
 
@@ -233,6 +286,21 @@ inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::pat
         if (i >= k) esiti[i].log += "controllo non eseguito\n" + (i == k ? out : std::string());
         esiti[i].ok = pdf[i] && esiti[i].ok && i < k;
         esiti[i].log += logPdf[i];
+    }
+    // The prints of those that passed the rest.
+    std::vector<std::size_t> quali;
+    std::vector<std::filesystem::path> stampe, dump;
+    for (std::size_t i = 0; i < dxf.size(); ++i)
+        if (esiti[i].ok) {
+            quali.push_back(i);
+            stampe.push_back(esiti[i].pdf);
+            dump.push_back(esiti[i].json);
+        }
+    std::vector<std::string> log(quali.size());
+    const auto ok = ControllaStampe(stampe, dump, log);
+    for (std::size_t j = 0; j < quali.size(); ++j) {
+        esiti[quali[j]].ok = ok[j];
+        esiti[quali[j]].log += log[j];
     }
     return esiti;
 }

@@ -10,10 +10,19 @@ $DIMSCALE, the extents; apart, under "da_blocchi", what each block
 insertion draws, placed as inserted, and under "da_quote" what each
 dimension draws), and, given the expected values (a JSON
 written by the test's reference script), compares every value it names with
-the dump. Any drawing, sheet or not, fails when a tie or hoop drawn in a
-tee, double tee, angle or cross section leaves its concrete outline. Exit 0
+the dump (a drawing that is not a sheet lists under "sovrapposti" the
+pairs of its texts that lie one over the other: expected [] it is held to
+no text over another). Any drawing, sheet or not, fails when a tie or hoop
+drawn in a tee, double tee, angle or cross section leaves its concrete
+outline. Exit 0
 when the audit is clean, no tie leaves its section and everything expected
 matches; the differences are printed one a line.
+
+    controllo_dxf.py --stampe FILE1.pdf OUT1.json FILE2.pdf OUT2.json ...
+
+checks LibreCAD's print of each file (its dump written by a run above):
+a paged sheet at 1:1 on its own paper with its frame whole and nothing
+outside it; after each file's lines comes "@@stampa N" (0 passed).
 
 The PNG to look at is drawn only with MOVRA_IMMAGINI_DXF=1 in the
 environment: no test reads it, and drawing it was more than half of a
@@ -161,6 +170,11 @@ def dump(doc):
     for var in ("$DIMSCALE", "$DIMTXT", "$DIMASZ"):
         if var in doc.header:
             out["header"][var] = r(doc.header[var])
+    # The paper a CAD program prints the file on ($PLIMMAX - $PLIMMIN), when
+    # the file states one.
+    if "$PLIMMIN" in doc.header and "$PLIMMAX" in doc.header:
+        p0, p1 = doc.header["$PLIMMIN"], doc.header["$PLIMMAX"]
+        out["carta"] = [r(p1[0] - p0[0], 3), r(p1[1] - p0[1], 3)]
     for l in doc.layers:
         out["layers"][l.dxf.name] = {"colore": l.color, "peso": l.dxf.get("lineweight", -3),
                                      "tipo_linea": l.dxf.get("linetype", "CONTINUOUS")}
@@ -375,6 +389,9 @@ def misure_foglio(doc):
          "carta_mm": None if s is None else [r((esterna[2] - esterna[0]) / s, 1), r((esterna[3] - esterna[1]) / s, 1)]}
     if s is None:
         s = 1.0
+    # The printable box in paper millimetres from the sheet's lower-left
+    # corner (where its print looks for it).
+    m["cornice_mm"] = [r((v - o) / s, 3) for v, o in zip(interna, (esterna[0], esterna[1]) * 2)]
     toll = TOLLERANZA_MM * s
     # Texts: heights in paper millimetres.
     testi = []
@@ -661,6 +678,125 @@ def confronta(atteso, reale, dove, diff):
         diff.append(f"{dove}: atteso {atteso!r}, trovato {reale!r}")
 
 
+# ---- The printed PDF (LibreCAD's dxf2pdf: ControlloDxf.h). A paged sheet
+# prints at 1:1 on the paper it states ($PLIMMAX), as a site prints it:
+# the page is its paper, the printable box's frame is printed whole where
+# it stands, and nothing is inked outside it but the sheet's edge and its
+# folding marks (within MARGINE_BORDO_MM of the page's edge): what LibreCAD
+# draws itself (a dimension's arrows from its style, a text in its font)
+# is held there too. Any other drawing prints fitted inside margins and
+# is only converted.
+MARGINE_BORDO_MM = 6.0
+DPI_STAMPA = 36
+TOLLERANZA_CARTA_MM = 1.5
+# Of a side of the frame, the share that must be inked.
+LATO_INTERO = 0.97
+
+
+def _pagina_grigia(pdf):
+    """The PDF's first page as grey levels (rows of bytes, the top first),
+    with its size in millimetres."""
+    import subprocess
+    import tempfile
+    import numpy as np
+    with tempfile.TemporaryDirectory() as d:
+        base = os.path.join(d, "p")
+        subprocess.run(["pdftoppm", "-r", str(DPI_STAMPA), "-gray", "-singlefile", "-f", "1", "-l", "1", pdf, base],
+                       check=True, capture_output=True)
+        with open(base + ".pgm", "rb") as f:
+            dati = f.read()
+    # P5 width height maxval, then the pixels.
+    campi, k = [], 0
+    while len(campi) < 4:
+        while dati[k:k + 1].isspace():
+            k += 1
+        j = k
+        while not dati[j:j + 1].isspace():
+            j += 1
+        campi.append(dati[k:j])
+        k = j
+    w, h = int(campi[1]), int(campi[2])
+    a = np.frombuffer(dati[k + 1:k + 1 + w * h], dtype=np.uint8).reshape(h, w)
+    mm = 25.4 / DPI_STAMPA
+    return a, w * mm, h * mm
+
+
+LATI = ("sinistro", "superiore", "destro", "inferiore")
+
+
+def _difetti_foglio_stampato(nero, pw, ph, foglio):
+    difetti = []
+    carta = foglio.get("carta_mm")
+    if carta and (abs(pw - carta[0]) > TOLLERANZA_CARTA_MM or abs(ph - carta[1]) > TOLLERANZA_CARTA_MM):
+        difetti.append(f"il PDF è su una pagina di {pw:.0f} x {ph:.0f} mm, il foglio di {carta[0]:.0f} x "
+                       f"{carta[1]:.0f} mm")
+        return difetti
+    cornice = foglio.get("cornice_mm")
+    if not cornice:
+        return difetti
+    px = DPI_STAMPA / 25.4
+    H, W = nero.shape
+    # The printable box in pixels: columns from the left, rows from the top.
+    x0, x1 = int(round(cornice[0] * px)), int(round(cornice[2] * px))
+    r0, r1 = int(round((ph - cornice[3]) * px)), int(round((ph - cornice[1]) * px))
+    x0, x1 = min(max(x0, 0), W - 1), min(max(x1, 0), W - 1)
+    r0, r1 = min(max(r0, 0), H - 1), min(max(r1, 0), H - 1)
+    for k, (a0, a1, b0, b1, lungo_x) in enumerate(((x0 - 2, x0 + 3, r0, r1 + 1, False),
+                                                    (r0 - 2, r0 + 3, x0, x1 + 1, True),
+                                                    (x1 - 2, x1 + 3, r0, r1 + 1, False),
+                                                    (r1 - 2, r1 + 3, x0, x1 + 1, True))):
+        a0, a1 = max(a0, 0), max(a1, 0)
+        fascia = nero[a0:a1, b0:b1] if lungo_x else nero[b0:b1, a0:a1]
+        tratto = fascia.any(axis=0) if lungo_x else fascia.any(axis=1)
+        quota = float(tratto.mean()) if tratto.size else 0.0
+        if quota < LATO_INTERO:
+            difetti.append(f"la cornice del foglio non è stampata intera: lato {LATI[k]} al {100 * quota:.0f} %")
+    # Inked between the page's edge band and the frame (two pixels clear
+    # of the frame's line).
+    b = int(round(MARGINE_BORDO_MM * px))
+    fuori = nero.copy()
+    fuori[:b, :] = fuori[H - b:, :] = False
+    fuori[:, :b] = fuori[:, W - b:] = False
+    fuori[max(r0 - 2, 0):r1 + 3, max(x0 - 2, 0):x1 + 3] = False
+    if fuori.any():
+        rr, cc = fuori.nonzero()
+        mm = 25.4 / DPI_STAMPA
+        difetti.append(f"stampato fuori dalla cornice: {int(fuori.sum())} punti, il primo a "
+                       f"({cc[0] * mm:.0f}, {ph - rr[0] * mm:.0f}) mm")
+    return difetti
+
+
+def difetti_stampa(pdf, d):
+    """The faults of the printed PDF of a file whose dump is `d`, one line
+    each."""
+    foglio = d.get("foglio")
+    if not foglio:
+        return []
+    a, pw, ph = _pagina_grigia(pdf)
+    nero = a < 250
+    if d.get("carta"):
+        return _difetti_foglio_stampato(nero, pw, ph, foglio)
+    return ["il foglio non dichiara la sua carta ($PLIMMIN, $PLIMMAX): stampato su "
+            f"{pw:.0f} x {ph:.0f} mm invece di {foglio['carta_mm'][0]:.0f} x {foglio['carta_mm'][1]:.0f}"]
+
+
+def controlla_stampe(coppie):
+    """Each (PDF, dump JSON): its faults, then "@@stampa N" (0 passed)."""
+    tutti = True
+    for pdf, js in coppie:
+        try:
+            with open(js, encoding="utf-8") as f:
+                d = json.load(f)
+            difetti = difetti_stampa(pdf, d)
+        except Exception as e:  # a PDF that cannot be read fails alone
+            difetti = [f"errore: {e!r}"]
+        for x in difetti:
+            print("stampa:", x)
+        print("@@stampa", 1 if difetti else 0, flush=True)
+        tutti = tutti and not difetti
+    return tutti
+
+
 def disegna(doc, png):
     import matplotlib
     matplotlib.use("Agg")
@@ -708,6 +844,13 @@ def controlla(dxf, uscita, png, file_atteso=None):
         for x in ammessi:
             print("regola del foglio:", x)
         fallito = fallito or bool(falliti)
+    else:
+        # A drawing not yet paged (a card, an elevation, a detail): the
+        # pairs of its texts that lie one over the other, as on a sheet. A
+        # test holds a drawing to none by expecting "sovrapposti": [].
+        testi = []
+        _testi(doc, doc.modelspace(), testi)
+        d["sovrapposti"] = [list(c) for c in _sovrapposti(testi, 0.0)]
     with open(uscita, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
     if os.environ.get("MOVRA_IMMAGINI_DXF") == "1":
@@ -747,6 +890,9 @@ def disegna_cartelle(nomi):
 def main():
     if sys.argv[1] == "--disegna":
         sys.exit(0 if disegna_cartelle(sys.argv[2:]) else 1)
+    if sys.argv[1] == "--stampe":
+        args = sys.argv[2:]
+        sys.exit(0 if controlla_stampe(list(zip(args[0::2], args[1::2]))) else 1)
     if sys.argv[1] == "--molti":
         args = sys.argv[2:]
         tutti = True

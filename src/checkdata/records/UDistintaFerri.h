@@ -24,7 +24,10 @@ enum TDF_TipoFerro : uint8_t {
     TDF_Solai,
     // The balconies' bars: each bar of the cantilever's scheme counted on
     // every rib (or at every spacing) across the balcony's width.
-    TDF_Balconi
+    TDF_Balconi,
+    // The coupling beams' bars (top, bottom, face mesh, diagonal bundles
+    // and their ties, skin stirrups) as each beam's sheet lists them.
+    TDF_TraviAccoppiamento
 };
 enum TTipoFerro : uint8_t {
     TF_DirittoSup = 0, TF_DirittoInf, TF_MonconeSupSx, TF_MonconeSupDx, TF_MonconeInfSx, TF_MonconeInfDx,

@@ -717,6 +717,59 @@ TFerriSolai& dfFonteSolai()
 void RegistraFerriSolaiDistinte(TFerriSolai fonte) { dfFonteSolai() = fonte; }
 TFerriSolai FerriSolaiDistinte() { return dfFonteSolai(); }
 
+namespace {
+
+TFerriTraviAccoppiamento& dfFonteTraviAccoppiamento()
+{
+    static TFerriTraviAccoppiamento f = nullptr;
+    return f;
+}
+
+// The coupling beams' bars, each beam's apart, in its span's steel (the
+// rebar input's, else the storey's for its section type).
+void dfTraviAccoppiamento(nubrel::TInputMovra& modello, TListaDistinta& lista, TFerriTraviAccoppiamento fonte)
+{
+    const auto ferri = fonte(modello);
+    if (ferri.empty())
+        return;
+    vantor::progresso().SetText("Crea Distinte Ferri Travi di accoppiamento");
+    checkdata::TCampata::FileApri(false);
+    genver::TAllaFine chiudi([&lista] {
+        checkdata::TCampata::FileChiudi();
+        lista.Elemento = lista.Posizione = 0;
+    });
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (const auto& f : ferri) {
+        if (f.Ferro.Num <= 0 || f.Ferro.fi == 0 || f.Ferro.Nv < 2)
+            continue;
+        if (f.Ferro.Nv > checkdata::TFerroTravata::MaxVertici)
+            throw vantor::EMovra("Trave di accoppiamento del piano " + std::to_string(f.Piano) +
+                                 ": un ferro ha troppi vertici per la distinta.");
+        if (f.Campata < 1 || f.Campata > n)
+            throw vantor::EMovra("Trave di accoppiamento " + std::to_string(f.Campata) +
+                                 ": la campata non è tra quelle verificate.");
+        c->FileRead(f.Campata - 1);
+        const auto proprio = dfAcciaioArmatureCampata(modello, *c);
+        const auto acciai = dfAcciaiPiano(modello, c->Tipologia, c->Piano, false);
+        const int32_t acciaio = proprio ? *proprio : f.Trasversale ? acciai.Staffe : acciai.Barre;
+        lista.Piano = f.Piano;
+        lista.Telaio = 0;
+        lista.Elemento = f.Campata;
+        lista.Posizione = 0;
+        lista.Ferro = f.Ferro;
+        lista.NormalizzaFerroDistinta();
+        lista.CercaVoceDistinta(checkdata::TDF_TraviAccoppiamento, acciaio);
+        // Listed at the length its sheet prints, so that the bill is the sheets.
+        lista.AggiungiFerroDistinta(checkdata::TDF_TraviAccoppiamento, acciaio, false, f.Lunghezza);
+    }
+}
+
+} // namespace
+
+void RegistraFerriTraviAccoppiamentoDistinte(TFerriTraviAccoppiamento fonte) { dfFonteTraviAccoppiamento() = fonte; }
+TFerriTraviAccoppiamento FerriTraviAccoppiamentoDistinte() { return dfFonteTraviAccoppiamento(); }
+
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, const TFontiDistinte& fonti)
 {
     (void)calcolo;
@@ -763,6 +816,10 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
             lista.AggiungiFerroSpecchiabile(checkdata::TDF_Balconi, f.Acciaio);
         }
     }
+    if (TFerriTraviAccoppiamento travi = fonti.TraviAccoppiamento ? fonti.TraviAccoppiamento
+                                                                  : FerriTraviAccoppiamentoDistinte();
+        travi && std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        dfTraviAccoppiamento(modello, lista, travi);
     std::vector<std::string> avvisiPlatee;
     DistintaFerriPlatee(modello, lista, avvisiPlatee);
     if (!avvisiPlatee.empty()) {
@@ -774,9 +831,9 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     if (lista.Voci().empty())
         return;
     prog.SetValue(0);
-    prog.SetMaximum(13 * static_cast<int>(lista.Voci().size()));
+    prog.SetMaximum(14 * static_cast<int>(lista.Voci().size()));
     prog.SetText("Salvataggio Distinte Ferri");
-    // In the thirteen passes of families and bar kinds, each longest first;
+    // In the fourteen passes of families and bar kinds, each longest first;
     // both files are replaced together, through temporary copies.
     checkdata::SalvaDistintaFerri(lista.Voci());
 }

@@ -79,16 +79,35 @@ using TFerriSolai = std::vector<TFerroSolaioDistinta> (*)(const nubrel::TInputMo
 void RegistraFerriSolaiDistinte(TFerriSolai fonte);
 TFerriSolai FerriSolaiDistinte();
 
+// A bar of a coupling beam's sheet (beams between walls, kept out of the
+// beam lines): the span's record number (from 1) and storey, whether it is
+// a stirrup or tie (the stirrups' steel), its count and shape in mm, and
+// the length (cm) the sheet's own schedule prints for it. The sheets live
+// above the schedules: the source is handed in or registered by them.
+struct TFerroTraveAccDistinta {
+    int Piano = 0;
+    int32_t Campata = 0;
+    bool Trasversale = false;
+    float Lunghezza = 0;
+    checkdata::TFerroTravata Ferro;
+};
+using TFerriTraviAccoppiamento = std::vector<TFerroTraveAccDistinta> (*)(const nubrel::TInputMovra& modello);
+void RegistraFerriTraviAccoppiamentoDistinte(TFerriTraviAccoppiamento fonte);
+TFerriTraviAccoppiamento FerriTraviAccoppiamentoDistinte();
+
 struct TFontiDistinte {
     TFerriTravata FerriTravata = nullptr;
     void* Ctx = nullptr;
     IFontiFerriParete* Pareti = nullptr;
     TFerriSolai Solai = nullptr;
+    TFerriTraviAccoppiamento TraviAccoppiamento = nullptr;
 };
 // Builds the schedule files from the beam lines (".Travate" must exist,
 // else "Verifiche non eseguite" and nothing else) with their stirrups, and
-// from the walls and the floor strips (from `Solai`, else from the
-// registered source; with neither they are not scheduled). The schedule files are replaced only when at least one
+// from the walls, the floor strips and the coupling beams (from `Solai`,
+// `TraviAccoppiamento`, else from the registered sources; with neither they
+// are not scheduled): each coupling beam's entries its own (element: its
+// span), in its span's steel. The schedule files are replaced only when at least one
 // entry exists.
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                        const TFontiDistinte& fonti = {});

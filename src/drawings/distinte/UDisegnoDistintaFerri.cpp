@@ -52,7 +52,9 @@ std::string TestoPosizioneDistinta(const checkdata::TDistintaFerri& d)
 {
     if (d.Elemento <= 0)
         return {};
-    std::string t = "Parete " + std::to_string(d.Elemento);
+    // A coupling beam's entries name its span as the drawing window lists it.
+    std::string t = (d.TipoFerro == checkdata::TDF_TraviAccoppiamento ? "Campata " : "Parete ") +
+                    std::to_string(d.Elemento);
     if (d.Posizione > 0)
         t += " Pos " + std::to_string(d.Posizione);
     return t;

@@ -84,9 +84,13 @@ struct TCarta {
         if (auto g = d.DXFInputGr1().Gr())
             g->AddEntQuota(0, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k, (y1 + y2) / 2 / k, off / k, 3 / k,
                            3 / k, 3 / k, 0, 0, 0, L(l), t);
-        else
+        else {
             ScriviQuotaAllineataDxf(d.DXFInputGr1(), L(l), t, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k,
                                     (y1 + y2) / 2 / k, off / k, 3 / k);
+            // Its arrows the card's too (the active style's were 25 mm
+            // long on a card at true scale, out past the sheet's frame).
+            FrecciaUltimaQuotaDxf(d.DXFInputGr1(), 3 / k);
+        }
         FattoreUltimaQuotaDxf(d.DXFInputGr1(), FattoreQuote);
     }
     void PoliTabPil(std::vector<TPointS> p, bool chiusa, checkdata::TGestDatLayer l)
@@ -529,6 +533,14 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     std::vector<std::string> materiali;
     for (const auto& m : s.Materiali)
         for (auto& r : RigheMaterialeTabPil(m)) materiali.push_back(std::move(r));
+    // The cover last among the materials: on the legends' line it stood
+    // where the foot view's legend runs on ("Monconi: ... (L=80)" under
+    // "Copriferro=3.0").
+    {
+        std::string cop = FormatoTab("%5.1f", s.CopriferroDisegno);
+        cop.erase(0, cop.find_first_not_of(' '));
+        materiali.push_back("Copriferro=" + cop);
+    }
     const auto zone = ZoneStaffeTabPil(s);
     const auto tipi = TipiStaffeTabPil(s);
     const std::size_t righe = std::max({materiali.size(), zone.size(), tipi.size(), std::size_t{4}});
@@ -599,10 +611,6 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
                     (s.NellaZonaCritica ? " (nelle zone critiche)" : ""),
                 "LD", GDL_LIV_TESTI, xL, 106 + b, 2);
     }
-    const float yB = disegno.DXFInputGr1().Vd() ? 87.5f : 86.5f;
-    std::string cop = FormatoTab("%5.1f", s.CopriferroDisegno);
-    cop.erase(0, cop.find_first_not_of(' '));
-    c.TestoTabPil("Copriferro=" + cop, "CC", GDL_LIV_TESTI, 90, yB - g, 2);
     if (s.CamiciaCA) c.TestoTabPil(RigaCamiciaTabPil(s), "CC", GDL_LIV_TESTI, 45, 6, 2);
     // Under the foot view, clear of the middle line.
     if (s.Camicia && s.Composta.h > 0)

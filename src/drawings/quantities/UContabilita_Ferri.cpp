@@ -1,5 +1,5 @@
 // The bill of reinforcing steel: the bars of the schedule (spans, columns,
-// walls, rafts, floor strips, balconies) and of the satisfied plinths, by storey, material and diameter.
+// walls, rafts, floor strips, balconies, coupling beams) and of the satisfied plinths, by storey, material and diameter.
 #include "drawings/quantities/UContabilita.h"
 #include "drawings/quantities/UContabilita_Interno.h"
 
@@ -46,6 +46,7 @@ const std::vector<TFamiglia>& FamiglieDistinta()
         {"Platee", {TDF_OrizPlatea, TDF_VertPlatea}},
         {"Solai", {TDF_Solai}},
         {"Balconi", {TDF_Balconi}},
+        {"Travi di accoppiamento", {TDF_TraviAccoppiamento}},
     };
     return f;
 }

@@ -248,6 +248,12 @@ private:
         var("$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
         var("$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
         var("$LIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
+        // A paged sheet's paper: a CAD program's print takes it from here
+        // (without it LibreCAD printed every sheet on an A4 upright).
+        if (d_.estensioneDaLimiti) {
+            var("$PLIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
+            var("$PLIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
+        }
         var("$LTSCALE"); G(r, 40, 1.0);
         var("$DIMASZ"); G(r, 40, stiliQuota_.freccia);
         var("$DIMTXT"); G(r, 40, stiliQuota_.altezzaTesto);
@@ -734,6 +740,10 @@ public:
         G(r, 9, "$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
         G(r, 9, "$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
         G(r, 9, "$LIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
+        if (d_.estensioneDaLimiti) {
+            G(r, 9, "$PLIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
+            G(r, 9, "$PLIMMAX"); G(r, 10, d_.limiteMax.X); G(r, 20, d_.limiteMax.Y);
+        }
         G(r, 9, "$DIMASZ"); G(r, 40, stiliQuota_.freccia);
         G(r, 9, "$DIMTXT"); G(r, 40, stiliQuota_.altezzaTesto);
         G(r, 9, "$DIMSCALE"); G(r, 40, 1.0);

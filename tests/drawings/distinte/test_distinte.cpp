@@ -92,13 +92,23 @@ checkdata::TDistintaFerri Voce(uint8_t tipo, int num, uint8_t fi, float luce,
     return d;
 }
 
+// The check's expected values of every card: no text over another.
+fs::path NessunTestoSovrapposto()
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
+    fs::create_directories(dir);
+    const fs::path f = dir / "nessun_testo_sovrapposto.json";
+    std::ofstream(f) << "{\"sovrapposti\": []}\n";
+    return f;
+}
+
 void ControllaDxf(TDisegno& t, const std::string& nome)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
     fs::create_directories(dir);
     const fs::path dxf = dir / (nome + ".dxf");
     ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
-    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf, NessunTestoSovrapposto());
 }
 
 } // namespace distinte_prova
@@ -442,7 +452,34 @@ TEST(TabellaPilastri, SchedaESezioni)
     double x0, y0, x1, y1;
     t.Estensione(checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), x0, y0, x1, y1);
     EXPECT_NEAR(x1 - x0, 18, 1e-3);
-    ControllaDxf(t, "tabella_pilastri");
+    // The cover among the materials, under the steel (it stood on the
+    // legends' line, where the foot view's "Monconi: ... (L=80)" ran under
+    // it): the card passes the check's "no text over another", and the
+    // same card with the cover put back there fails by it.
+    const auto cop = std::find_if(t.dxf.Disegno().entita.begin(), t.dxf.Disegno().entita.end(),
+                                  [](const vantor::DxfEntita& e) { return e.testo == "Copriferro=3.0"; });
+    ASSERT_NE(cop, t.dxf.Disegno().entita.end());
+    EXPECT_NEAR(cop->punti[0].X, 0.1, 1e-4);
+    EXPECT_NEAR(cop->punti[0].Y, 10.0, 1e-4);
+    {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
+        fs::create_directories(dir);
+        const fs::path buona = dir / "tabella_pilastri.dxf", vecchia = dir / "tabella_pilastri_copriferro_vecchio.dxf";
+        ASSERT_TRUE(t.dxf.WriteDXF(buona.string(), false, 4, 12));
+        TDisegno v;
+        DisegnaSchedaTabPil(v.dis, s);
+        v.dis.AddTesto(9.0f, 8.65f, "Copriferro=3.0", "CC", 0.2f, 0.2f, 0, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI));
+        ASSERT_TRUE(v.dxf.WriteDXF(vecchia.string(), false, 4, 12));
+        const auto esiti =
+            controllo_dxf::ControllaTutti({buona, vecchia}, {NessunTestoSovrapposto(), NessunTestoSovrapposto()});
+        if (!esiti[0].saltato) {
+            EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+            EXPECT_FALSE(esiti[1].ok);
+            EXPECT_NE(esiti[1].log.find("differenza: /sovrapposti: attesi 0 elementi"), std::string::npos)
+                << esiti[1].log;
+            EXPECT_NE(esiti[1].log.find("(L=80)"), std::string::npos) << esiti[1].log;
+        }
+    }
     auto r = s;
     r.ScalaFoglio = 50;
     TDisegno u;
@@ -453,9 +490,9 @@ TEST(TabellaPilastri, SchedaESezioni)
     // each broken in three), five zones (joint stirrups at the foot and the
     // head), four stirrup types: the band grows 3 a line beyond four, 6,
     // down into the room over the 30 cm deep views (their headings and
-    // legends with it: its lower rule from 95 to 89), the card as high as
+    // legends with it: its lower rule from 95 to 86), the card as high as
     // before; a third material and views 65 deep (room 8.25) grow it 8.25
-    // down and 6.75 up. No rule crosses a text (before, the fourth type sat
+    // down and 9.75 up (the cover's line closes the materials: a line more). No rule crosses a text (before, the fourth type sat
     // on the band's rule and the sixth material line crossed it; the zones
     // ran into the types' column and the types into the ties').
     auto pieno = s;
@@ -502,7 +539,7 @@ TEST(TabellaPilastri, SchedaESezioni)
         fs::create_directories(dir);
         const fs::path f = dir / (nome + ".dxf");
         EXPECT_TRUE(vd.WriteDXF(f.string()));
-        controllo_dxf::TControlliRinviati::Aggiungi(f);
+        controllo_dxf::TControlliRinviati::Aggiungi(f, NessunTestoSovrapposto());
         return f;
     };
     const struct {
@@ -510,8 +547,8 @@ TEST(TabellaPilastri, SchedaESezioni)
         const char* nome;
         double altezza, regola;
     } casi[] = {{s, "tabella_pilastri_vd", 12.35, 9.5},
-                {pieno, "tabella_pilastri_piena", 12.35, 8.9},
-                {profondo, "tabella_pilastri_profonda", 13.025, 8.675}};
+                {pieno, "tabella_pilastri_piena", 12.35, 8.6},
+                {profondo, "tabella_pilastri_profonda", 13.325, 8.675}};
     std::vector<fs::path> schede;
     for (const auto& c : casi) {
         double h = 0, r = 0;

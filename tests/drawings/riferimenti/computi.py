@@ -44,7 +44,8 @@ S = 2
 NOMI_PIANI = {0: "Fondazione", 1: "Piano 1", 2: "Piano 2"}
 MATERIALI = {1: "B450C", 2: "B450A"}
 FAMIGLIE = [("Travi", ("LongCampata", "StafCampata")), ("Pilastri", ("LongColonna", "StafColonna")),
-            ("Pareti", ("OrizParete", "VertParete", "StafParete")), ("Platee", ("OrizPlatea", "VertPlatea"))]
+            ("Pareti", ("OrizParete", "VertParete", "StafParete")), ("Platee", ("OrizPlatea", "VertPlatea")),
+            ("Travi di accoppiamento", ("TraviAccoppiamento",))]
 # kind, diameter mm, material, length of one bar cm, bars per storey 0..2,
 # bars per storey and frame 0..1
 VOCI = [
@@ -56,6 +57,8 @@ VOCI = [
     ("VertParete", 10, 1, 10000.0, [0, 1, 0], [[0, 0], [0, 0], [0, 0]]),
     ("StafParete", 0, 1, 100.0, [0, 2, 0], [[0, 0], [0, 0], [0, 0]]),
     ("OrizPlatea", 12, 1, 1234.6, [10, 0, 0], [[0, 0], [0, 0], [0, 0]]),
+    # A coupling beam's top bars, as its sheet lists them: 3 of 180 cm.
+    ("TraviAccoppiamento", 14, 1, 180.0, [0, 0, 3], [[0, 0], [0, 0], [0, 0]]),
 ]
 
 

@@ -117,16 +117,22 @@ atteso("frame width at true scale", 180 / 0.2, 900, 1e-9)
 # two materials of 3 lines each (a user's material broken at 16
 # characters), 5 zones (joint stirrups at the foot and the head), 4 types;
 # views 30 deep at 1:10. The deep one: a third material (9 lines), views
-# 65 deep (65 / 10 < 7: still 1:10).
+# 65 deep (65 / 10 < 7: still 1:10). The cover's line "Copriferro=3.0"
+# closes the materials' list (one line more in each).
 passo, primo, regola = 3, 106, 95
 assert primo - 3 * passo == 97 and primo - 3 * passo - 0.25 * 2 > regola
-for righe, profondita in ((4, 30), (max(3 + 3, 5, 4), 30), (max(3 * 3, 5, 4), 65)):
+for righe, profondita in ((max(2 + 1, 4), 30), (max(3 + 3 + 1, 5, 4), 30), (max(3 * 3 + 1, 5, 4), 65)):
     crescita = passo * (righe - 4)
     cima = 42.75 + profondita / 2 / (scala(40, profondita) / 10)
     g = min(max(85.5 - 2 - cima, 0), crescita)
     print(f"{righe} lines, views {profondita} deep: the band {crescita} taller, {g} of it down")
-    atteso("card height", (123.5 + crescita - g) / 10, [12.35, 12.35, 13.025], 1e-9)
-    atteso("band's lower rule", (95 - g) / 10, [9.5, 8.9, 8.675], 1e-9)
+    atteso("card height", (123.5 + crescita - g) / 10, [12.35, 12.35, 13.325], 1e-9)
+    atteso("band's lower rule", (95 - g) / 10, [9.5, 8.6, 8.675], 1e-9)
+# The cover: the third line of the fixture's materials (two before it),
+# from the column's left edge at 1: (1, 106 - 2 x 3) card units, at the
+# divisor 10.
+atteso("cover line x", 1 / 10, 0.1, 1e-9)
+atteso("cover line y", (primo - 2 * passo) / 10, 10.0, 1e-9)
 # The columns: the zones' 33 characters ("ø 8/20 cm  Da Q=    60 a Q=
 # 190") at 0.8 of the height each from 31, the types' 25 ("1 ø 8 ( leg.
 # 21  L=  42 )") from 85, the ties' 27 ("12ø 8 (nelle zone critiche)")
