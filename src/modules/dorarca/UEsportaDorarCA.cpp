@@ -58,7 +58,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     log.push_back("");
 
     const TFiliTelai telai =
-        CalcolaFiliTelai(modello.Telai, scelte.InputEseguito ? scelte.NumTelaio1 : 0,
+        CalcolaFiliTelai(modello, scelte.InputEseguito ? scelte.NumTelaio1 : 0,
                          scelte.InputEseguito ? scelte.NumTelaio2 : 0);
     TDatiFileSismica dati;
     dati.FiloCom = telai.FiloCom;
@@ -113,6 +113,13 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Pareti = SommePareti(LeggiParetiPerSomme());
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
     dati.CampateLunghe = CampateLungheNeiRecord();
+    dati.SbalzoLungo = PrimoSbalzoLungo(modello);
+    dati.ElementoInFalso = PrimoElementoInFalso(modello);
+    if (!dati.SbalzoLungo.empty())
+        log.push_back("ELEM_SBALZO=1: " + dati.SbalzoLungo + ".");
+    if (!dati.ElementoInFalso.empty())
+        log.push_back("ELEM_STRUTT_IN_FALSO=1: " + dati.ElementoInFalso +
+                      " non poggia sulla fondazione né su un elemento verticale sottostante.");
     FondazioniPresenti(modello, dati.FondSuperficiali, dati.FondProfonde);
     if (!op.Base.empty()) {
         checks::TdatiStruCA ctrl;

@@ -515,9 +515,9 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     ScriviSpettri(modello, o);
     o.ChiaveFlag("FOND_SUP_PRESENTI=", dati.FondSuperficiali);
     o.ChiaveFlag("FOND_PRO_PRESENTI=", dati.FondProfonde);
-    omessi.push_back("ELEM_SBALZO: gli sbalzi non sono esportati");
+    o.ChiaveFlag("ELEM_SBALZO=", !dati.SbalzoLungo.empty());
     o.ChiaveFlag("LUNGH_CAMPATE=", dati.CampateLunghe);
-    omessi.push_back("ELEM_STRUTT_IN_FALSO: gli elementi in falso non sono esportati");
+    o.ChiaveFlag("ELEM_STRUTT_IN_FALSO=", !dati.ElementoInFalso.empty());
     ScriviGiunti(dati.Giunti, o);
     if (dati.Giunti.Martellamento && !dati.Giunti.HaNodi)
         omessi.push_back("GIUNTO_POSX_*, GIUNTO_POSY_*: manca il calcolo lineare, posizioni dei giunti scritte 0");

@@ -152,6 +152,10 @@ struct TDatiFileSismica {
     bool FondSuperficiali = false, FondProfonde = false;
     // A beam span longer than 20 m among the check records.
     bool CampateLunghe = false;
+    // The first cantilever longer than 4 m and the first vertical element
+    // not carried from below (`PrimoSbalzoLungo`, `PrimoElementoInFalso`),
+    // empty when none.
+    std::string SbalzoLungo, ElementoInFalso;
     // The rigid-floor criterion of the plan regularity check; -1 when the
     // global checks were not run.
     int RigidoInPianta = -1;

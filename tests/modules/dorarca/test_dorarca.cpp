@@ -19,6 +19,7 @@
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -334,15 +335,29 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     EXPECT_EQ(s.at("FOND_SUP_PRESENTI"), "0");
     EXPECT_EQ(s.at("FOND_PRO_PRESENTI"), "0");
     EXPECT_EQ(s.at("LUNGH_CAMPATE"), "0");
+    EXPECT_EQ(s.at("ELEM_SBALZO"), "0");
+    EXPECT_EQ(s.at("ELEM_STRUTT_IN_FALSO"), "0");
     EXPECT_EQ(s.at("RIGID_IN_PIANTA"), "0");
     EXPECT_TRUE(std::any_of(omessi.begin(), omessi.end(),
                             [](const std::string& o) { return o.rfind("RIGID_IN_PIANTA:", 0) == 0; }));
     d.CampateLunghe = true;
     d.RigidoInPianta = 1;
     d.FiloCom = 5;
+    d.SbalzoLungo = "trave 3-10 del piano 1 a sbalzo di 401 cm";
+    d.ElementoInFalso = "pilastro 14 del piano 2 (filo 5)";
     std::vector<std::string> omessi2;
-    const auto s2 = Chiavi(ScriviDatiSismici(m, d, omessi2));
+    const auto file2 = ScriviDatiSismici(m, d, omessi2);
+    const auto s2 = Chiavi(file2);
     EXPECT_EQ(s2.at("LUNGH_CAMPATE"), "1");
+    // The geometry keys in the filing's order, after the foundations and
+    // before the pounding keys.
+    const auto sup = std::find(file2.Righe.begin(), file2.Righe.end(), "FOND_SUP_PRESENTI=0");
+    ASSERT_GE(std::distance(sup, file2.Righe.end()), 6);
+    EXPECT_EQ(std::vector<std::string>(sup + 1, sup + 6),
+              (std::vector<std::string>{"FOND_PRO_PRESENTI=0", "ELEM_SBALZO=1", "LUNGH_CAMPATE=1",
+                                        "ELEM_STRUTT_IN_FALSO=1", "MARTELLAMENTO=0"}));
+    for (const auto& o : omessi2)
+        EXPECT_EQ(o.find("ELEM_"), std::string::npos) << o;
     EXPECT_EQ(s2.at("RIGID_IN_PIANTA"), "1");
     EXPECT_EQ(s2.at("TELAI_INCROCIATI"), "1");
     EXPECT_TRUE(std::none_of(omessi2.begin(), omessi2.end(),
@@ -351,6 +366,100 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     const auto alfa = std::find(file.Righe.begin(), file.Righe.end(), "CP_ALFA_L=1.00");
     ASSERT_NE(alfa, file.Righe.end());
     EXPECT_EQ(*(alfa + 1), "SLE_R_CONSIDERATI=0");
+}
+
+TEST(DorarCASismica, SbalziEElementiInFalso)
+{
+    // The frame example: 3 x 3 lines at 5.00 m (x) and 4.50 m (y), columns
+    // on every line from the fixed base, beams between them: nothing
+    // overhangs and every column stands on the one below or on the ground.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+    EXPECT_EQ(PrimoElementoInFalso(m), "");
+    EXPECT_TRUE(NodoSulTerreno(m, 0, 5));
+    EXPECT_FALSE(NodoSulTerreno(m, 1, 5));
+    EXPECT_TRUE(NodoSostenuto(m, 1, 5));
+
+    // A base node freed of its restraints: its column stands on nothing.
+    m.GestioneNodi.setVincoliEsterni(0, 5, 0);
+    EXPECT_FALSE(NodoSulTerreno(m, 0, 5));
+    EXPECT_EQ(PrimoElementoInFalso(m).rfind("pilastro ", 0), 0u);
+    EXPECT_NE(PrimoElementoInFalso(m).find(" del piano 1 (filo 5)"), std::string::npos) << PrimoElementoInFalso(m);
+    // A plinth under it, or a vertical restraint alone, carries it.
+    m.GestioneNodi.setVincoliEsterni(0, 5, 4);
+    EXPECT_EQ(PrimoElementoInFalso(m), "");
+    m.GestioneNodi.setVincoliEsterni(0, 5, 0);
+    m.GestioneNodi.setTipoPlinto(0, 5, 1);
+    EXPECT_EQ(PrimoElementoInFalso(m), "");
+    m.GestioneNodi.setTipoPlinto(0, 5, 0);
+    m.GestioneNodi.setVincoliEsterni(0, 5, 63);
+
+    // The first storey's column on line 5 taken away: the second storey's
+    // stands on the beams crossing at line 5.
+    int colonna = 0;
+    for (int k = 1; k <= m.GestioneAste.numElementi(1) && colonna == 0; ++k) {
+        const auto a = m.GestioneAste.getAsta1(1, k);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 5)
+            colonna = k;
+    }
+    ASSERT_GT(colonna, 0);
+    {
+        nubrel::TInputMovra senza;
+        nubrel::CreaEdificioEsempio(senza);
+        senza.GestioneAste.Elimina(1, colonna, 0, true);
+        EXPECT_FALSE(NodoSostenuto(senza, 1, 5));
+        const std::string e = PrimoElementoInFalso(senza);
+        EXPECT_EQ(e.rfind("pilastro ", 0), 0u) << e;
+        EXPECT_NE(e.find(" del piano 2 (filo 5)"), std::string::npos) << e;
+    }
+
+    // Cantilevers: a beam from line 3 (x 10.00 m, y 0) to a free line 4.00 m
+    // out is no long cantilever; one 4.01 m out is (the vertical seismic
+    // component acts past 4 m).
+    const int a400 = m.AggiungiFiloFisso(1400, 0);
+    m.InserisciTrave(3, a400, 1, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+    const int a401 = m.AggiungiFiloFisso(1000, -401);
+    m.InserisciTrave(3, a401, 2, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_EQ(PrimoSbalzoLungo(m),
+              "trave 3-" + std::to_string(a401) + " del piano 2 a sbalzo di 401 cm");
+    // Both ends on columns: a span, not a cantilever.
+    m.InserisciPilastro(a401, 1, m.GestioneAste.getAsta1(1, 1).Sezione);
+    m.InserisciPilastro(a401, 2, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+
+    // A balcony of a load element overhanging 4.01 m.
+    nubrel::TCarico c;
+    c.Filo1 = 1, c.Filo2 = 2, c.Tipo = 3;
+    c.LatoDx.Sporto1 = c.LatoDx.Sporto2 = 400;
+    const int nc = m.InserisciCarico(c, 1);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+    c.LatoDx.Sporto2 = 401;
+    m.Carichi.Sostituisci(1, nc, c, 0, true);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "balcone del carico 1-2 del piano 1 a sbalzo di 401 cm");
+}
+
+TEST(DorarCATelai, FiliSenzaFondazioneFuoriDalTelaio)
+{
+    // Frames 2 (lines 4, 5, 6) and 5 (2, 5, 8) of the frame example on its
+    // fixed base: every line kept.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    auto t = CalcolaFiliTelai(m, 2, 5);
+    EXPECT_EQ(t.FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    EXPECT_EQ(t.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    EXPECT_EQ(t.FiloCom, 5);
+    // Line 4 no longer on the ground: out of frame 2; the common line stays
+    // whatever stands under it.
+    m.GestioneNodi.setVincoliEsterni(0, 4, 0);
+    m.GestioneNodi.setVincoliEsterni(0, 5, 0);
+    t = CalcolaFiliTelai(m, 2, 5);
+    EXPECT_EQ(t.FiliTel1, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(t.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    // One frame only, or the same frame twice: nothing filtered.
+    EXPECT_EQ(CalcolaFiliTelai(m, 2, 0).FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    EXPECT_EQ(CalcolaFiliTelai(m, 2, 2).FiliTel1, (std::vector<int32_t>{4, 5, 6}));
 }
 
 TEST(DorarCASismica, GiuntiDelMartellamento)

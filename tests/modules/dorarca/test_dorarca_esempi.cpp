@@ -265,6 +265,11 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(k.at("SISMA_ATTIVO"), "1");
     EXPECT_EQ(k.at("NUM_IMP_CMB"), a.impalcati);
     EXPECT_EQ(k.at("TELAI_INCROCIATI"), caso.filoCom > 0 ? "1" : "0");
+    // Neither example has a cantilever or a vertical element off its base:
+    // the frame stands on its fixed base, the walls on their raft and on
+    // the walls below.
+    EXPECT_EQ(k.at("ELEM_SBALZO"), "0");
+    EXPECT_EQ(k.at("ELEM_STRUTT_IN_FALSO"), "0");
     const std::pair<const char*, int> stati[] = {{"SLO", 1}, {"SLD", 2}, {"SLV", 3}, {"SLC", 4}};
     for (const auto& [nome, i] : stati) {
         const auto& p = sito.Pericolosita[i];
