@@ -113,6 +113,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Pareti = SommePareti(LeggiParetiPerSomme());
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
     dati.CampateLunghe = CampateLungheNeiRecord();
+    dati.ProfonditaFondazioni = ProfonditaFondazioniNeiRecord(modello);
     dati.SbalzoLungo = PrimoSbalzoLungo(modello);
     dati.ElementoInFalso = PrimoElementoInFalso(modello);
     if (!dati.SbalzoLungo.empty())

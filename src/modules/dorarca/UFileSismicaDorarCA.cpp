@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Codifica.h"
+#include "platform/vantor/Flussi.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace dorarca {
@@ -428,6 +430,64 @@ bool CampateLungheNeiRecord()
     return lunga;
 }
 
+double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
+{
+    double d = 0;
+    const auto prendi = [&d](double v) {
+        if (std::isfinite(v))
+            d = std::max(d, v);
+    };
+    std::error_code ec;
+    if (std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        try {
+            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                c->FileRead(i);
+                if (c->FormaTipo() != vantor2::TFormaTipologia::Fondazione)
+                    continue;
+                const auto b = c->Mat_CA.PortFond(0);
+                for (int k = 0; k < 4; ++k)
+                    if (b.EseguitoEntry(k))
+                        prendi(b.ProfPosaEntry(k));
+            }
+        } catch (...) {
+            checkdata::TCampata::FileChiudi();
+            throw;
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); std::filesystem::exists(nome, ec)) {
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
+        auto p = std::make_unique<checkdata::TPLatea>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->Leggi(f);
+            const checkdata::TPLateaPortFondAx b(p->data() + checkdata::TPLatea::PortFondSlu);
+            for (int k = 0; k < 4; ++k)
+                if (b.EseguitoEntry(k))
+                    prendi(b.ProfPosaEntry(k));
+        }
+    }
+    if (const auto nome = checkdata::NomeFileLavoro(".Plinti"); std::filesystem::exists(nome, ec)) {
+        // The plinth check takes its foundation plane a cap's height below
+        // the plinth's top (the strata column's ground level).
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::plinto::Dimensione);
+        std::vector<uint8_t> r(checkdata::plinto::Dimensione);
+        for (int64_t i = 0; i < n; ++i) {
+            f.LeggiBytes(r.data(), r.size());
+            if (r[checkdata::plinto::Blocchi[0]] == 0)
+                continue;
+            int32_t tipo = 0;
+            std::memcpy(&tipo, r.data() + checkdata::plinto::NumeroTipologia, sizeof tipo);
+            if (tipo >= 1 && tipo <= modello.EditorTipologiePlinti.numTipi())
+                prendi(modello.EditorTipologiePlinti.getTipo(tipo).H);
+        }
+    }
+    return d;
+}
+
 int ScegliLatoGiunto(const TDatiGiunti& g, int a, int b)
 {
     const auto& A = g.Lati[static_cast<std::size_t>(a - 1)];
@@ -502,7 +562,7 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.ChiaveInt("CAT_TOPO=", topo);
     o.ChiaveInt("CAT_STR=", sito.CategoriaSuolo);
     o.ChiaveFlag("TELAI_INCROCIATI=", dati.FiloCom > 0);
-    omessi.push_back("PROF_FOND: la profondità delle fondazioni non è esportata");
+    o.Chiave2("PROF_FOND=", CmAm(dati.ProfonditaFondazioni));
     o.ChiaveInt("AZ_SISMICA_VERT=", sito.ComponenteVerticale);
     // The model keeps the damping in per cent already.
     o.Chiave2("SMORZ_VISC_O=", sito.Smorzamento);

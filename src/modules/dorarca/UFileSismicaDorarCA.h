@@ -152,6 +152,8 @@ struct TDatiFileSismica {
     bool FondSuperficiali = false, FondProfonde = false;
     // A beam span longer than 20 m among the check records.
     bool CampateLunghe = false;
+    // The greatest foundation depth of the check records (cm).
+    double ProfonditaFondazioni = 0;
     // The first cantilever longer than 4 m and the first vertical element
     // not carried from below (`PrimoSbalzoLungo`, `PrimoElementoInFalso`),
     // empty when none.
@@ -168,6 +170,11 @@ void FondazioniPresenti(const nubrel::TInputMovra& modello, bool& superficiali, 
 // Whether a span of the working folder's ".Campate" is longer than 20 m
 // (false without the file).
 bool CampateLungheNeiRecord();
+// The greatest depth of a foundation plane below the ground (cm) among the
+// check records of the working folder: the ultimate bearing-capacity cases
+// run on foundation beams and on rafts, and the plinths checked (their
+// foundation plane a cap's height below their top); 0 without any.
+double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello);
 // The storeys above storey 0 that hold nodes.
 int ContaImpalcati(const nubrel::TInputMovra& modello);
 

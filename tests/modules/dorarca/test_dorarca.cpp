@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -366,6 +367,86 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     const auto alfa = std::find(file.Righe.begin(), file.Righe.end(), "CP_ALFA_L=1.00");
     ASSERT_NE(alfa, file.Righe.end());
     EXPECT_EQ(*(alfa + 1), "SLE_R_CONSIDERATI=0");
+}
+
+TEST(DorarCASismica, ProfonditaDelleFondazioni)
+{
+    // riferimenti/profondita_fondazioni_dorarca.py: the deepest foundation
+    // plane of the checks run, beams' and rafts' ultimate bearing cases and
+    // the plinths checked (a cap's height), in metres.
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    EXPECT_EQ(ProfonditaFondazioniNeiRecord(m), 0.0);
+
+    // A beam of a rectangular section with a case at 300 cm (not a
+    // foundation beam), a foundation beam with cases at 120 and 150 cm and
+    // one at 500 cm not run.
+    {
+        using A = checkdata::TCampataPortFondAx;
+        auto trave = std::make_unique<checkdata::TCampata>();
+        trave->Forma = u'R';
+        auto b = trave->Mat_CA.PortFond(0);
+        b.SetBool(A::Off(0), true);
+        b.Set<float>(A::Off(0) + A::OffProfPosa, 300.0f);
+        auto fond = std::make_unique<checkdata::TCampata>();
+        fond->Forma = u'F';
+        auto f = fond->Mat_CA.PortFond(0);
+        f.SetBool(A::Off(0), true);
+        f.Set<float>(A::Off(0) + A::OffProfPosa, 120.0f);
+        f.SetBool(A::Off(2), true);
+        f.Set<float>(A::Off(2) + A::OffProfPosa, 150.0f);
+        f.Set<float>(A::Off(3) + A::OffProfPosa, 500.0f);
+        checkdata::TCampata::FileApri(true);
+        trave->FileWrite(0);
+        fond->FileWrite(1);
+        checkdata::TCampata::FileChiudi();
+    }
+    EXPECT_FLOAT_EQ(ProfonditaFondazioniNeiRecord(m), 150.0);
+
+    // A raft whose second case took 180 cm.
+    {
+        using A = checkdata::TPLateaPortFondAx;
+        auto p = std::make_unique<checkdata::TPLatea>();
+        p->Azzera();
+        const A b(p->data() + checkdata::TPLatea::PortFondSlu);
+        b.SetBool(A::Off(1), true);
+        b.Set<float>(A::Off(1) + A::OffProfPosa, 180.0f);
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Platee"), vantor::TFlussoFile::Modo::Crea);
+        p->Scrivi(f);
+    }
+    EXPECT_FLOAT_EQ(ProfonditaFondazioniNeiRecord(m), 180.0);
+
+    // Plinths: a checked one of a 200 cm cap, one of a 500 cm cap not
+    // checked.
+    vantor2::TTipologiaPlinti basso, alto;
+    basso.H = 200;
+    alto.H = 500;
+    const int32_t tBasso = m.EditorTipologiePlinti.Aggiungi(basso), tAlto = m.EditorTipologiePlinti.Aggiungi(alto);
+    {
+        std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
+        std::memcpy(r.data() + checkdata::plinto::NumeroTipologia, &tBasso, 4);
+        r[checkdata::plinto::Blocchi[0]] = 1;
+        f.ScriviBytes(r.data(), r.size());
+        std::memcpy(r.data() + checkdata::plinto::NumeroTipologia, &tAlto, 4);
+        r[checkdata::plinto::Blocchi[0]] = 0;
+        f.ScriviBytes(r.data(), r.size());
+    }
+    EXPECT_FLOAT_EQ(ProfonditaFondazioniNeiRecord(m), 200.0);
+
+    // The key, right after "TELAI_INCROCIATI=".
+    nubrel::CreaEdificioEsempio(m);
+    TDatiFileSismica d;
+    d.ProfonditaFondazioni = 200;
+    std::vector<std::string> omessi;
+    const auto file = ScriviDatiSismici(m, d, omessi);
+    const auto t = std::find(file.Righe.begin(), file.Righe.end(), "TELAI_INCROCIATI=0");
+    ASSERT_NE(t, file.Righe.end());
+    ASSERT_NE(t + 1, file.Righe.end());
+    EXPECT_EQ(*(t + 1), "PROF_FOND=2.00");
+    for (const auto& o : omessi)
+        EXPECT_EQ(o.find("PROF_FOND"), std::string::npos) << o;
 }
 
 TEST(DorarCASismica, SbalziEElementiInFalso)

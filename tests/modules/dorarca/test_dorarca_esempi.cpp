@@ -270,6 +270,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // the walls below.
     EXPECT_EQ(k.at("ELEM_SBALZO"), "0");
     EXPECT_EQ(k.at("ELEM_STRUTT_IN_FALSO"), "0");
+    // No bearing-capacity check of either example has a soil to run on
+    // (the frame has no foundations, the walls' raft no strata).
+    EXPECT_EQ(k.at("PROF_FOND"), "0.00");
     const std::pair<const char*, int> stati[] = {{"SLO", 1}, {"SLD", 2}, {"SLV", 3}, {"SLC", 4}};
     for (const auto& [nome, i] : stati) {
         const auto& p = sito.Pericolosita[i];
