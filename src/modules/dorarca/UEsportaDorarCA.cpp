@@ -114,6 +114,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
     dati.CampateLunghe = CampateLungheNeiRecord();
     dati.ProfonditaFondazioni = ProfonditaFondazioniNeiRecord(modello);
+    for (const auto& l : LivelliCombinazioni(modello, ClassificaPianiReali(modello)))
+        dati.NeveSuiPiani = dati.NeveSuiPiani || l.Neve;
     dati.SbalzoLungo = PrimoSbalzoLungo(modello);
     dati.ElementoInFalso = PrimoElementoInFalso(modello);
     if (!dati.SbalzoLungo.empty())

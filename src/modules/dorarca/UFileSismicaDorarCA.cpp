@@ -12,6 +12,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/neve/Calcolocarneve.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -488,6 +489,90 @@ double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
     return d;
 }
 
+void ScriviAzioneNeve(const nubrel::TInputMovra& modello, bool neveSuiPiani, TRigheDorarCA& out)
+{
+    const nubrel::TNeve& n = modello.Neve;
+    const bool considerata = neveSuiPiani && n.Zona >= 0 && n.Zona <= 3;
+    out.ChiaveFlag("AZ_NEVE_CONSIDERATA=", considerata);
+    if (!considerata)
+        return;
+    out.ChiaveInt("AZ_NEVE_ZONA_GEO=", n.Zona + 1);
+    out.ChiaveInt("AZ_NEVE_ZONA_TOPO=", n.Esposizione);
+    out.Chiave2("AZ_NEVE_CE=", n.Esposizione >= 1 && n.Esposizione <= 3 ? neve::CoeffEsposizioneDM2008(n.Esposizione)
+                                                                        : 0.0);
+    out.Chiave2("AZ_NEVE_CT=", n.CoeffTermico);
+    out.Chiave2("AZ_NEVE_QSK=", neve::CalcQsk_dm08(n.Zona, n.Quota) / 100);
+    out.ChiaveInt("AZ_NEVE_TIPO_COPERTURA=", n.TipoCoperturaNTC);
+    const auto falda = [&](const char* k, float alfa) {
+        out.Chiave2(std::string("AZ_NEVE_FALDA") + k + "_INCLINAZ=", alfa);
+        out.Chiave2(std::string("AZ_NEVE_FALDA") + k + "_COEFF=", n.NeveImpedita ? 0.80 : neve::CoeffForma1(alfa));
+    };
+    falda("1", n.Alfa1);
+    if (n.TipoCoperturaNTC == 2)
+        falda("2", n.Alfa2);
+    const bool alta = n.Quota > 1000;
+    out.Chiave2("AZ_NEVE_PSI_0=", alta ? 0.70 : 0.50);
+    out.Chiave2("AZ_NEVE_PSI_1=", alta ? 0.50 : 0.20);
+    out.Chiave2("AZ_NEVE_PSI_2=", alta ? 0.20 : 0.00);
+}
+
+int ContaAssegnazioniVento(const nubrel::TInputMovra& modello)
+{
+    const auto& az = modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    std::vector<int> vento;
+    for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a)
+        if (az.Tipi[a] == 4)
+            vento.push_back(a);
+    const auto carica = [&](const vantor::TArrayChk<nubrel::TCarDist, 1, nubrel::MaxAzioniUtente>& c) {
+        int k = 0;
+        for (const int a : vento) {
+            const auto& q = c[a];
+            if (q.QxLoc != 0 || q.QxGlob != 0 || q.QyLoc != 0 || q.QyGlob != 0 || q.QzLoc != 0 || q.QzGlob != 0)
+                ++k;
+        }
+        return k;
+    };
+    int n = 0;
+    for (int s = 0; s <= modello.Carichi.numPiani(); ++s)
+        for (int k = 1; k <= modello.Carichi.numElementi(s); ++k)
+            n += carica(modello.Carichi.getCarico(k, s).CarUtente);
+    for (int s = 0; s <= modello.Muri.numPiani(); ++s)
+        for (int k = 1; k <= modello.Muri.numElementi(s); ++k)
+            n += carica(modello.Muri.getMuro(k, s).CarUtente);
+    return n;
+}
+
+void ScriviAzioneVento(const nubrel::TInputMovra& modello, int assegnazioni, TRigheDorarCA& out)
+{
+    const nubrel::TVento& v = modello.Vento;
+    const bool considerata = assegnazioni > 0 && v.Zona >= 1;
+    out.ChiaveFlag("AZ_VENTO_CONSIDERATA=", considerata);
+    if (!considerata)
+        return;
+    out.ChiaveInt("AZ_VENTO_ZONA_GEO=", v.Zona);
+    out.ChiaveInt("AZ_VENTO_CAT_ESPOSIZ=", v.CategoriaEsposizione);
+    out.ChiaveInt("AZ_VENTO_CLASSE_RUGOS_TERR=", v.ClasseRugosita);
+    out.Chiave2("AZ_VENTO_DISTANZA=", v.DistanzaCosta);
+    out.Chiave2("AZ_VENTO_VB=", v.vb);
+    out.Chiave2("AZ_VENTO_CT=", v.ct);
+    out.Chiave2("AZ_VENTO_CE_MAX=", v.ce);
+    double cpMax = 0, cpMin = 0;
+    const int np = std::clamp<int>(v.NumPressioni, 0, nubrel::TVento::MaxPressioni);
+    for (int i = 1; i <= np; ++i) {
+        cpMax = i == 1 ? v.cp[i] : std::max<double>(cpMax, v.cp[i]);
+        cpMin = i == 1 ? v.cp[i] : std::min<double>(cpMin, v.cp[i]);
+    }
+    out.Chiave2("AZ_VENTO_CP_MAX=", cpMax);
+    out.Chiave2("AZ_VENTO_CP_MIN=", cpMin);
+    out.Chiave2("AZ_VENTO_CD=", v.cd);
+    out.Testo("AZ_VENTO_VER_SPECIF=0");
+    out.Chiave2("AZ_VENTO_QB=", v.qb);
+    out.Testo("AZ_VENTO_INTER_VENTO_STRUTT=0");
+    out.Chiave2("AZ_VENTO_PSI_0=", 0.60);
+    out.Chiave2("AZ_VENTO_PSI_1=", 0.20);
+    out.Chiave2("AZ_VENTO_PSI_2=", 0.00);
+}
+
 int ScegliLatoGiunto(const TDatiGiunti& g, int a, int b)
 {
     const auto& A = g.Lati[static_cast<std::size_t>(a - 1)];
@@ -604,7 +689,8 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     omessi.push_back("CP_FSU_ST_RFT, CP_FSU_EQ_RFT: dal riepilogo delle verifiche, che tiene la portanza di plinti e "
                      "pali, non lo scorrimento dei plinti né la portanza di platee e travi di fondazione");
     omessi.push_back("CP_FSE_EQ_DFT: i cedimenti allo SLD non sono nel riepilogo delle verifiche (scritto 100.00)");
-    omessi.push_back("AZ_NEVE_*, AZ_VENTO_*: le azioni di neve e vento non sono esportate");
+    ScriviAzioneNeve(modello, dati.NeveSuiPiani, o);
+    ScriviAzioneVento(modello, ContaAssegnazioniVento(modello), o);
     o.ChiaveFlag("AZ_TEMP_CONSIDERATA=", sito.DeltaTu != 0);
     if (sito.DeltaTu != 0) {
         o.ChiaveInt("AZ_TEMP_DELTA_TU=", static_cast<long long>(std::lround(sito.DeltaTu)));

@@ -154,6 +154,8 @@ struct TDatiFileSismica {
     bool CampateLunghe = false;
     // The greatest foundation depth of the check records (cm).
     double ProfonditaFondazioni = 0;
+    // Some storey's floors carry a load of a snow condition.
+    bool NeveSuiPiani = false;
     // The first cantilever longer than 4 m and the first vertical element
     // not carried from below (`PrimoSbalzoLungo`, `PrimoElementoInFalso`),
     // empty when none.
@@ -175,6 +177,19 @@ bool CampateLungheNeiRecord();
 // run on foundation beams and on rafts, and the plinths checked (their
 // foundation plane a cap's height below their top); 0 without any.
 double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello);
+// The snow keys: considered when the site's snow data have a zone (the
+// snow calculator's) and some storey's floors carry snow; then its zone,
+// exposure class and CE (NTC 2018 Tab. 3.4.I), Ct, qsk of the zone at the
+// site's altitude (kN/m²), roof type, pitches and shape coefficients
+// (0.80 against snow guards) and ψ0, ψ1, ψ2 of snow by altitude.
+void ScriviAzioneNeve(const nubrel::TInputMovra& modello, bool neveSuiPiani, TRigheDorarCA& out);
+// Load elements and walls carrying a load of a wind condition.
+int ContaAssegnazioniVento(const nubrel::TInputMovra& modello);
+// The wind keys: considered when the site's wind data have a zone and some
+// load element or wall carries wind; then zone, exposure category,
+// roughness class, distance from the coast, vb, ct, ce, the greatest and
+// least pressure coefficient of the wind data, cd, qb (N/m²) and ψ of wind.
+void ScriviAzioneVento(const nubrel::TInputMovra& modello, int assegnazioni, TRigheDorarCA& out);
 // The storeys above storey 0 that hold nodes.
 int ContaImpalcati(const nubrel::TInputMovra& modello);
 

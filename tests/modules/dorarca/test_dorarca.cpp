@@ -449,6 +449,110 @@ TEST(DorarCASismica, ProfonditaDelleFondazioni)
         EXPECT_EQ(o.find("PROF_FOND"), std::string::npos) << o;
 }
 
+TEST(DorarCASismica, AzioniDiNeveEVento)
+{
+    // riferimenti/neve_vento_dorarca.py.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const auto righe = [&](bool neveSuiPiani) {
+        TRigheDorarCA o;
+        ScriviAzioneNeve(m, neveSuiPiani, o);
+        return o.Righe;
+    };
+    // Snow on the roof's floors but no site snow data, or site data and no
+    // floor with snow: not considered, one line.
+    m.Neve.Zona = -1;
+    EXPECT_EQ(righe(true), std::vector<std::string>{"AZ_NEVE_CONSIDERATA=0"});
+    m.Neve.Zona = 2; // zone II
+    m.Neve.Quota = 714;
+    m.Neve.Esposizione = 2;
+    m.Neve.CoeffTermico = 1;
+    m.Neve.TipoCoperturaNTC = 1;
+    m.Neve.Alfa1 = 0;
+    EXPECT_EQ(righe(false), std::vector<std::string>{"AZ_NEVE_CONSIDERATA=0"});
+    EXPECT_EQ(righe(true), (std::vector<std::string>{
+                               "AZ_NEVE_CONSIDERATA=1", "AZ_NEVE_ZONA_GEO=3", "AZ_NEVE_ZONA_TOPO=2",
+                               "AZ_NEVE_CE=1.00", "AZ_NEVE_CT=1.00", "AZ_NEVE_QSK=2.72",
+                               "AZ_NEVE_TIPO_COPERTURA=1", "AZ_NEVE_FALDA1_INCLINAZ=0.00",
+                               "AZ_NEVE_FALDA1_COEFF=0.80", "AZ_NEVE_PSI_0=0.50", "AZ_NEVE_PSI_1=0.20",
+                               "AZ_NEVE_PSI_2=0.00"}));
+    // A duopitch roof at 20 and 45 degrees, windswept, at 1000 m: the
+    // second slope's lines; at 1001 m the higher combination factors.
+    m.Neve.TipoCoperturaNTC = 2;
+    m.Neve.Alfa1 = 20;
+    m.Neve.Alfa2 = 45;
+    m.Neve.Esposizione = 1;
+    m.Neve.Quota = 1000;
+    auto r = righe(true);
+    auto k = ChiaviDorarCA(r);
+    EXPECT_EQ(k.at("AZ_NEVE_CE"), "0.90");
+    EXPECT_EQ(k.at("AZ_NEVE_QSK"), "4.52");
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA1_COEFF"), "0.80");
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA2_INCLINAZ"), "45.00");
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA2_COEFF"), "0.40");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_0"), "0.50");
+    EXPECT_EQ(r.size(), 14u);
+    m.Neve.Quota = 1001;
+    m.Neve.NeveImpedita = 1;
+    k = ChiaviDorarCA(righe(true));
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA2_COEFF"), "0.80");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_0"), "0.70");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_1"), "0.50");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_2"), "0.20");
+
+    // Wind: a condition of kind 4 on one load element of the first storey.
+    const auto vento = [&] {
+        TRigheDorarCA o;
+        ScriviAzioneVento(m, ContaAssegnazioniVento(m), o);
+        return o.Righe;
+    };
+    m.Vento.Zona = 3;
+    m.Vento.CategoriaEsposizione = 2;
+    m.Vento.ClasseRugosita = 4;
+    m.Vento.DistanzaCosta = 30;
+    m.Vento.vb = 27;
+    m.Vento.ct = 1;
+    m.Vento.ce = 2.1f;
+    m.Vento.cd = 1;
+    m.Vento.qb = 455.63f;
+    m.Vento.NumPressioni = 3;
+    m.Vento.cp[1] = 0.8f, m.Vento.cp[2] = -0.4f, m.Vento.cp[3] = 0.2f;
+    EXPECT_EQ(ContaAssegnazioniVento(m), 0);
+    EXPECT_EQ(vento(), std::vector<std::string>{"AZ_VENTO_CONSIDERATA=0"});
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 2;
+        d.Azioni.Tipi[2] = 4;
+    });
+    auto c = m.Carichi.getCarico(1, 1);
+    c.CarUtente[2].QxGlob = 50;
+    m.Carichi.Sostituisci(1, 1, c, 0, true);
+    EXPECT_EQ(ContaAssegnazioniVento(m), 1);
+    EXPECT_EQ(vento(), (std::vector<std::string>{
+                           "AZ_VENTO_CONSIDERATA=1", "AZ_VENTO_ZONA_GEO=3", "AZ_VENTO_CAT_ESPOSIZ=2",
+                           "AZ_VENTO_CLASSE_RUGOS_TERR=4", "AZ_VENTO_DISTANZA=30.00", "AZ_VENTO_VB=27.00",
+                           "AZ_VENTO_CT=1.00", "AZ_VENTO_CE_MAX=2.10", "AZ_VENTO_CP_MAX=0.80",
+                           "AZ_VENTO_CP_MIN=-0.40", "AZ_VENTO_CD=1.00", "AZ_VENTO_VER_SPECIF=0",
+                           "AZ_VENTO_QB=455.63", "AZ_VENTO_INTER_VENTO_STRUTT=0", "AZ_VENTO_PSI_0=0.60",
+                           "AZ_VENTO_PSI_1=0.20", "AZ_VENTO_PSI_2=0.00"}));
+    m.Vento.Zona = 0;
+    EXPECT_EQ(vento(), std::vector<std::string>{"AZ_VENTO_CONSIDERATA=0"});
+
+    // In the key file: after the checks-considered keys, before the
+    // thermal ones.
+    TDatiFileSismica d;
+    d.NeveSuiPiani = true;
+    std::vector<std::string> omessi;
+    const auto file = ScriviDatiSismici(m, d, omessi);
+    const auto neve = std::find(file.Righe.begin(), file.Righe.end(), "AZ_NEVE_CONSIDERATA=1");
+    const auto venti = std::find(file.Righe.begin(), file.Righe.end(), "AZ_VENTO_CONSIDERATA=0");
+    const auto temp = std::find(file.Righe.begin(), file.Righe.end(), "AZ_TEMP_CONSIDERATA=0");
+    ASSERT_NE(neve, file.Righe.end());
+    EXPECT_EQ(std::distance(neve, venti), 14);
+    EXPECT_EQ(std::distance(venti, temp), 1);
+    for (const auto& o : omessi)
+        EXPECT_EQ(o.find("AZ_NEVE"), std::string::npos) << o;
+}
+
 TEST(DorarCASismica, SbalziEElementiInFalso)
 {
     // The frame example: 3 x 3 lines at 5.00 m (x) and 4.50 m (y), columns

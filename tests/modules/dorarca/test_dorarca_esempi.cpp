@@ -273,6 +273,19 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // No bearing-capacity check of either example has a soil to run on
     // (the frame has no foundations, the walls' raft no strata).
     EXPECT_EQ(k.at("PROF_FOND"), "0.00");
+    // The frame's roof carries its snow condition at L'Aquila, 714 m, zone
+    // II (riferimenti/neve_vento_dorarca.py); the walls example has no snow
+    // condition; neither example loads wind.
+    if (std::string(caso.nome) == "telaio") {
+        EXPECT_EQ(k.at("AZ_NEVE_CONSIDERATA"), "1");
+        EXPECT_EQ(k.at("AZ_NEVE_ZONA_GEO"), "3");
+        EXPECT_EQ(k.at("AZ_NEVE_QSK"), "2.72");
+        EXPECT_EQ(k.at("AZ_NEVE_FALDA1_COEFF"), "0.80");
+    } else {
+        EXPECT_EQ(k.at("AZ_NEVE_CONSIDERATA"), "0");
+        EXPECT_EQ(k.count("AZ_NEVE_QSK"), 0u);
+    }
+    EXPECT_EQ(k.at("AZ_VENTO_CONSIDERATA"), "0");
     const std::pair<const char*, int> stati[] = {{"SLO", 1}, {"SLD", 2}, {"SLV", 3}, {"SLC", 4}};
     for (const auto& [nome, i] : stati) {
         const auto& p = sito.Pericolosita[i];
