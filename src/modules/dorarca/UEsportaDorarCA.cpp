@@ -157,9 +157,14 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     ScriviTabellaMuratureFasce(w, log);
     ScriviTabellaMuratureMaschi(w, log);
     ScriviTabellaModi(op.Calcolo, modello.DatiGenModello.eTipoAnalisiDinamica(1), w, log);
-    for (const char d : {'x', 'y'}) {
-        ScriviTabellaCurvaCapacita(w, d, log);
-        ScriviTabellaBilineare(w, d, log);
+    {
+        // The pushover analyses stored beside the calculation's results.
+        const std::filesystem::path nomeCalcolo =
+            op.Calcolo ? std::filesystem::path(op.Calcolo->getNomeFileCalcolo()) : std::filesystem::path();
+        for (const char d : {'x', 'y'}) {
+            ScriviTabellaCurvaCapacita(nomeCalcolo, w, d, log);
+            ScriviTabellaBilineare(nomeCalcolo, w, d, log);
+        }
     }
     if (telai.FiloCom > 0) {
         ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);
