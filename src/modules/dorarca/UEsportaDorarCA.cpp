@@ -11,6 +11,7 @@
 #include "modules/dorarca/UCarichiSolaiDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UGeoDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
@@ -141,6 +142,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back("Avviso: " + (!k.empty() && k.back() == '=' ? k.substr(0, k.size() - 1) : k) +
                       " non è un numero; scritto 0");
     ScriviTabelleMateriali(modello, w, log, omessi);
+    ScriviTabellaFondazioniProfonde(modello, w, log);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
     if (telai.FiloCom <= 0)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
+#include "modules/dorarca/UGeoDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
@@ -25,6 +27,7 @@
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -367,6 +370,80 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     const auto alfa = std::find(file.Righe.begin(), file.Righe.end(), "CP_ALFA_L=1.00");
     ASSERT_NE(alfa, file.Righe.end());
     EXPECT_EQ(*(alfa + 1), "SLE_R_CONSIDERATI=0");
+}
+
+TEST(DorarCATabelle, FondazioniProfondePerQuotaDeiPali)
+{
+    // riferimenti/fondazioni_profonde_dorarca.py: levels within 1 cm are
+    // one; pile caps 100 cm high on nodes at -50, -200 and -50.4 cm put the
+    // pile heads at -150, -300 and -150.4 (merged with the first), a
+    // footing adds nothing.
+    TQuotePaliDorarCA q0;
+    EXPECT_EQ(IndiceQuotaPali(q0, -150), 0);
+    EXPECT_EQ(IndiceQuotaPali(q0, -150.5f), 0);
+    EXPECT_EQ(IndiceQuotaPali(q0, -151), 1);
+    EXPECT_EQ(IndiceQuotaPali(q0, -149.01f), 0);
+
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    vantor2::TTipologiaPlinti pali;
+    pali.Tipo = 1, pali.NumPali = 4, pali.H = 100;
+    const int32_t tipo = m.EditorTipologiePlinti.Aggiungi(pali);
+    using namespace checks::ris_plinto;
+    const std::size_t blocco = checkdata::plinto::Blocchi[0] + Inizio;
+    struct Plinto {
+        int32_t disposizione;
+        float z, cs;
+        bool verificato;
+        std::array<int32_t, 3> interi;
+        std::array<float, 9> reali;
+    };
+    const auto scrivi = [&](const std::vector<Plinto>& plinti) {
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
+        for (const auto& p : plinti) {
+            std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+            std::memcpy(r.data() + checkdata::plinto::NumeroTipologia, &tipo, 4);
+            std::memcpy(r.data() + checkdata::plinto::TipoPlinto, &p.disposizione, 4);
+            std::memcpy(r.data() + 27, &p.z, 4);
+            r[checkdata::plinto::Blocchi[0]] = p.verificato ? 1 : 0;
+            r[checkdata::plinto::Esito] = checkdata::EV_OK;
+            std::memcpy(r.data() + blocco + palo::CoeffSicCaricoLimite, &p.cs, 4);
+            std::memcpy(r.data() + blocco + EsportazionePaloInteri, p.interi.data(), 12);
+            std::memcpy(r.data() + blocco + EsportazionePaloReali, p.reali.data(), 36);
+            f.ScriviBytes(r.data(), r.size());
+        }
+    };
+    const Plinto a{4, -50, 2.5f, true, {9, 9, 9}, {9, 9, 9, 9, 9, 9, 9, 9, 9}};
+    const Plinto b{4, -200, 3.0f, true, {1, 0, 2}, {50, 40, 3000, 60, 30, 1.7f, 1.6f, 120, 0.8f}};
+    const Plinto c{13, -50.4f, 1.8f, true, {2, 1, 3}, {70, 55, 4000, 80, 40, 1.65f, 1.55f, 150, 1.1f}};
+    const Plinto plinto{0, -80, 1.0f, true, {7, 7, 7}, {7, 7, 7, 7, 7, 7, 7, 7, 7}};
+    scrivi({a, b, c, plinto});
+    const auto q = RaggruppaPaliPerQuota(m);
+    EXPECT_EQ(q.QuotePro, (std::vector<float>{-150, -300}));
+    EXPECT_EQ(q.IndVerPali, (std::vector<std::vector<int>>{{1, 3}, {2}}));
+    const std::vector<std::string> atteso = {
+        "LIVELLO;Z;TP;TS$1;NS$1;CUB;CUS;QB;QSC;QST;QTR;CSI_MID$1;CSI_MIN$1;KW",
+        "-2;-3.00;1;0;2;50.00;40.00;3000.00;60.00;30.00;120.00;1.70;1.60;0.80",
+        "-1;-1.50;2;1;3;70.00;55.00;4000.00;80.00;40.00;150.00;1.65;1.55;1.10"};
+    EXPECT_EQ(TabellaFondazioniProfonde(q), atteso);
+
+    // The upper level's plinths not checked: it repeats the level below.
+    Plinto a2 = a, c2 = c;
+    a2.verificato = c2.verificato = false;
+    scrivi({a2, b, c2, plinto});
+    const auto t = TabellaFondazioniProfonde(RaggruppaPaliPerQuota(m));
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2], "-1;-1.50;1;0;2;50.00;40.00;3000.00;60.00;30.00;120.00;1.70;1.60;0.80");
+
+    // Written as every table; without plinths on piles no file.
+    std::vector<std::string> log;
+    ScriviTabellaFondazioniProfonde(m, cartella.Percorso(), log);
+    EXPECT_EQ(TabellaDorarCA(LeggiFileDorarCA(cartella / "F1_GEO_PRO.txt")).Righe.size(), 2u);
+    scrivi({plinto});
+    fs::remove(cartella / "F1_GEO_PRO.txt");
+    ScriviTabellaFondazioniProfonde(m, cartella.Percorso(), log);
+    EXPECT_FALSE(fs::exists(cartella / "F1_GEO_PRO.txt"));
 }
 
 TEST(DorarCASismica, ProfonditaDelleFondazioni)

@@ -1,0 +1,39 @@
+#pragma once
+// The deep-foundation soil table of the DORAR.CA filing ("F1_GEO_PRO"): one
+// row per level of pile heads, with the soil values the pile check of the
+// least safe plinth at that level used, as the check stored them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace dorarca {
+
+// The distinct pile-head levels (cm, in order of first appearance) and, for
+// each, the plinth-check records (from 1, ".Plinti") standing at it.
+struct TQuotePaliDorarCA {
+    std::vector<float> QuotePro;
+    std::vector<std::vector<int>> IndVerPali;
+};
+// The index of the first level within 1 cm of `quota`, a new level at the
+// end when none.
+int IndiceQuotaPali(TQuotePaliDorarCA& q, float quota);
+// The plinths on piles of the working folder's plinth checks (a cap of a
+// type with piles): their pile heads at the node's level less the cap's
+// height (the type holds no pile-head offset: the heads stand at the cap's
+// base). Without the file: none.
+TQuotePaliDorarCA RaggruppaPaliPerQuota(const nubrel::TInputMovra& modello);
+
+// The table's lines: header "LIVELLO;Z;TP;TS$1;NS$1;CUB;CUS;QB;QSC;QST;QTR;
+// CSI_MID$1;CSI_MIN$1;KW", then the levels from the lowest (LIVELLO -n)
+// to the highest (-1), Z in m; each takes the pile soil values of its
+// checked plinth with the least pile safety factor, a level without one
+// those of the level below (zeros for the lowest).
+std::vector<std::string> TabellaFondazioniProfonde(const TQuotePaliDorarCA& quote);
+void ScriviTabellaFondazioniProfonde(const nubrel::TInputMovra& modello, const std::filesystem::path& cartella,
+                                     std::vector<std::string>& log);
+
+} // namespace dorarca
