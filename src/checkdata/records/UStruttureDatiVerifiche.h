@@ -165,12 +165,7 @@ struct TPortFondAx : TVista<4 * E> {
     using TVista<4 * E>::TVista;
     static constexpr std::size_t DimEntry = E;
     static constexpr std::size_t OffEseguito = 0, OffCoeffSic = E - 6, OffCode = E - 2, OffCodeWarn = E - 1;
-    // The depth of the foundation plane below the ground the entry took
-    // (cm): after the abscissa of the governing section in a beam's entry,
-    // right after the run flag in a raft's.
-    static constexpr std::size_t OffProfPosa = E == 363 ? 9 : 1;
     bool EseguitoEntry(int i) const { return this->Bool(Off(i) + OffEseguito); }
-    float ProfPosaEntry(int i) const { return this->template Get<float>(Off(i) + OffProfPosa); }
     uint8_t CodeEntry(int i) const { return this->B(Off(i) + OffCode); }
     void AzzeraEntry(int i) const
     {
@@ -1403,9 +1398,7 @@ bool TPlateaSlu_EsitoVerifiche(bool eseguita, const TRecordCodiciErrorPia& pia, 
 namespace plinto {
 constexpr std::size_t Dimensione = 934362, DimBlocco = 311380;
 constexpr std::size_t PGALamda[3] = {77, 125, 173};
-// The plinth type's number (int32 at 11, of the model's plinth types) and
-// its pile layout (int32 at 15: 1..10, 13 on piles).
-constexpr std::size_t Esito = 221, NumeroTipologia = 11, TipoPlinto = 15;
+constexpr std::size_t Esito = 221, TipoPlinto = 15;
 constexpr std::size_t Blocchi[3] = {222, 311602, 622982};
 // Positions of the codes inside a limit-state block's results (after its run
 // flag): cap ultimate, pile ultimate, cap serviceability, pile serviceability.

@@ -12,6 +12,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "modules/neve/Calcolocarneve.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -450,7 +451,7 @@ double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
                 const auto b = c->Mat_CA.PortFond(0);
                 for (int k = 0; k < 4; ++k)
                     if (b.EseguitoEntry(k))
-                        prendi(b.ProfPosaEntry(k));
+                        prendi(b.Get<float>(checkdata::TCampataPortFondAx::Off(k) + record::ProfPosaEntryTrave));
             }
         } catch (...) {
             checkdata::TCampata::FileChiudi();
@@ -467,7 +468,7 @@ double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
             const checkdata::TPLateaPortFondAx b(p->data() + checkdata::TPLatea::PortFondSlu);
             for (int k = 0; k < 4; ++k)
                 if (b.EseguitoEntry(k))
-                    prendi(b.ProfPosaEntry(k));
+                    prendi(b.Get<float>(checkdata::TPLateaPortFondAx::Off(k) + record::ProfPosaEntryPlatea));
         }
     }
     if (const auto nome = checkdata::NomeFileLavoro(".Plinti"); std::filesystem::exists(nome, ec)) {
@@ -481,7 +482,7 @@ double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
             if (r[checkdata::plinto::Blocchi[0]] == 0)
                 continue;
             int32_t tipo = 0;
-            std::memcpy(&tipo, r.data() + checkdata::plinto::NumeroTipologia, sizeof tipo);
+            std::memcpy(&tipo, r.data() + record::PlintoNumeroTipologia, sizeof tipo);
             if (tipo >= 1 && tipo <= modello.EditorTipologiePlinti.numTipi())
                 prendi(modello.EditorTipologiePlinti.getTipo(tipo).H);
         }

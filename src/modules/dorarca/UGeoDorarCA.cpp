@@ -9,6 +9,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
 
@@ -73,12 +74,12 @@ TQuotePaliDorarCA RaggruppaPaliPerQuota(const nubrel::TInputMovra& modello)
         const auto& r = record[i];
         if (!SuPali(r))
             continue;
-        const int32_t tipo = Campo<int32_t>(r, checkdata::plinto::NumeroTipologia);
+        const int32_t tipo = Campo<int32_t>(r, record::PlintoNumeroTipologia);
         const double h = tipo >= 1 && tipo <= modello.EditorTipologiePlinti.numTipi()
                              ? modello.EditorTipologiePlinti.getTipo(tipo).H
                              : 0.0;
         // The node's level as the plinth check took it.
-        const float z = Campo<float>(r, 27);
+        const float z = Campo<float>(r, record::PlintoQuota);
         const int k = IndiceQuotaPali(q, static_cast<float>(z - h));
         q.IndVerPali[static_cast<std::size_t>(k)].push_back(static_cast<int>(i) + 1);
     }

@@ -23,6 +23,7 @@
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -403,9 +404,9 @@ TEST(DorarCATabelle, FondazioniProfondePerQuotaDeiPali)
         vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
         for (const auto& p : plinti) {
             std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
-            std::memcpy(r.data() + checkdata::plinto::NumeroTipologia, &tipo, 4);
+            std::memcpy(r.data() + dorarca::record::PlintoNumeroTipologia, &tipo, 4);
             std::memcpy(r.data() + checkdata::plinto::TipoPlinto, &p.disposizione, 4);
-            std::memcpy(r.data() + 27, &p.z, 4);
+            std::memcpy(r.data() + dorarca::record::PlintoQuota, &p.z, 4);
             r[checkdata::plinto::Blocchi[0]] = p.verificato ? 1 : 0;
             r[checkdata::plinto::Esito] = checkdata::EV_OK;
             std::memcpy(r.data() + blocco + palo::CoeffSicCaricoLimite, &p.cs, 4);
@@ -465,15 +466,15 @@ TEST(DorarCASismica, ProfonditaDelleFondazioni)
         trave->Forma = u'R';
         auto b = trave->Mat_CA.PortFond(0);
         b.SetBool(A::Off(0), true);
-        b.Set<float>(A::Off(0) + A::OffProfPosa, 300.0f);
+        b.Set<float>(A::Off(0) + dorarca::record::ProfPosaEntryTrave, 300.0f);
         auto fond = std::make_unique<checkdata::TCampata>();
         fond->Forma = u'F';
         auto f = fond->Mat_CA.PortFond(0);
         f.SetBool(A::Off(0), true);
-        f.Set<float>(A::Off(0) + A::OffProfPosa, 120.0f);
+        f.Set<float>(A::Off(0) + dorarca::record::ProfPosaEntryTrave, 120.0f);
         f.SetBool(A::Off(2), true);
-        f.Set<float>(A::Off(2) + A::OffProfPosa, 150.0f);
-        f.Set<float>(A::Off(3) + A::OffProfPosa, 500.0f);
+        f.Set<float>(A::Off(2) + dorarca::record::ProfPosaEntryTrave, 150.0f);
+        f.Set<float>(A::Off(3) + dorarca::record::ProfPosaEntryTrave, 500.0f);
         checkdata::TCampata::FileApri(true);
         trave->FileWrite(0);
         fond->FileWrite(1);
@@ -488,7 +489,7 @@ TEST(DorarCASismica, ProfonditaDelleFondazioni)
         p->Azzera();
         const A b(p->data() + checkdata::TPLatea::PortFondSlu);
         b.SetBool(A::Off(1), true);
-        b.Set<float>(A::Off(1) + A::OffProfPosa, 180.0f);
+        b.Set<float>(A::Off(1) + dorarca::record::ProfPosaEntryPlatea, 180.0f);
         vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Platee"), vantor::TFlussoFile::Modo::Crea);
         p->Scrivi(f);
     }
@@ -503,10 +504,10 @@ TEST(DorarCASismica, ProfonditaDelleFondazioni)
     {
         std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
         vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
-        std::memcpy(r.data() + checkdata::plinto::NumeroTipologia, &tBasso, 4);
+        std::memcpy(r.data() + dorarca::record::PlintoNumeroTipologia, &tBasso, 4);
         r[checkdata::plinto::Blocchi[0]] = 1;
         f.ScriviBytes(r.data(), r.size());
-        std::memcpy(r.data() + checkdata::plinto::NumeroTipologia, &tAlto, 4);
+        std::memcpy(r.data() + dorarca::record::PlintoNumeroTipologia, &tAlto, 4);
         r[checkdata::plinto::Blocchi[0]] = 0;
         f.ScriviBytes(r.data(), r.size());
     }
