@@ -142,6 +142,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back("Avviso: " + (!k.empty() && k.back() == '=' ? k.substr(0, k.size() - 1) : k) +
                       " non è un numero; scritto 0");
     ScriviTabelleMateriali(modello, w, log, omessi);
+    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
+    ScriviTabellaFondazioniSuperficiali(modello, piani, w, log);
     ScriviTabellaFondazioniProfonde(modello, w, log);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
@@ -151,7 +153,6 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
                           : "Telai non scelti: le tabelle dei telai non sono scritte");
     // The floors, the combinations, the inventory and the analysis, then
     // the members: the filing's order, which the log follows.
-    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
     ScriviTabelleCarichiSolai(modello, piani, w, log, omessi);
     ScriviTabelleCombinazioni(modello, piani, w, log);
     ScriviTabellaDatiImpalcati(modello, piani, w, log);

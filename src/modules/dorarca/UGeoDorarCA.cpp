@@ -1,14 +1,19 @@
 #include "modules/dorarca/UGeoDorarCA.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <numeric>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
@@ -55,6 +60,172 @@ struct TRigaPali {
 };
 
 } // namespace
+
+namespace {
+
+// The soil values of a bearing case, and the row they make.
+struct TRigaTerreno {
+    int32_t TA = 1;
+    double GAM = 10, CU = 1, C = 0, PHI = 6, QLS = 1, QLE = 1;
+};
+
+// From the seismic report block of a bearing-capacity detail (the block's
+// bytes: stress kind at 28, then unit weight, c', cu, phi, static and
+// seismic limit pressures).
+TRigaTerreno TerrenoDelBlocco(const uint8_t* b)
+{
+    TRigaTerreno t;
+    std::memcpy(&t.TA, b + 28, 4);
+    float v[6];
+    std::memcpy(v, b + 32, sizeof v);
+    t.GAM = v[0], t.C = v[1], t.CU = v[2], t.PHI = v[3], t.QLS = v[4], t.QLE = v[5];
+    return t;
+}
+
+// Where the seismic report block lies in a bearing detail.
+constexpr std::size_t BloccoSismicoDettaglio = 124;
+
+} // namespace
+
+std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche().Varie;
+    const bool effetti = static_cast<bool>(pref.ConsideraEffettoInerzialeFondazione) &&
+                         static_cast<bool>(pref.ConsideraEffettoCinematicoSottosuolo);
+    std::vector<std::string> t{effetti ? "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS;QLE;KW"
+                                       : "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS$2;QLE$2;KW"};
+    // The records once, by storey.
+    std::vector<std::unique_ptr<checkdata::TCampata>> campate;
+    std::error_code ec;
+    if (std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
+        checkdata::TCampata::FileApri(false);
+        try {
+            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                auto c = std::make_unique<checkdata::TCampata>();
+                c->FileRead(i);
+                if (c->FormaTipo() == vantor2::TFormaTipologia::Fondazione && c->EsitoVerifica != checkdata::EV_None &&
+                    c->Mat_CA.PortFond(0).Eseguita())
+                    campate.push_back(std::move(c));
+            }
+        } catch (...) {
+            checkdata::TCampata::FileChiudi();
+            throw;
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    std::vector<std::unique_ptr<checkdata::TPLatea>> platee;
+    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); std::filesystem::exists(nome, ec)) {
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
+        for (int64_t i = 0; i < n; ++i) {
+            auto p = std::make_unique<checkdata::TPLatea>();
+            p->Leggi(f);
+            const checkdata::TPLateaPortFondAx b(p->data() + checkdata::TPLatea::PortFondSlu);
+            if (p->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) != checkdata::EV_None && b.Eseguita())
+                platee.push_back(std::move(p));
+        }
+    }
+    const auto plinti = RecordPlinti();
+    const auto& tip = m.EditorTipologie;
+    const double winkler = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl;
+    for (int r = 0; r < static_cast<int>(piani.PianiRealiValidi.size()); ++r) {
+        if (!piani.Valido(r) || !piani.Fondazione(r))
+            continue;
+        // Shallow foundations of the storey: a plinth, a foundation-beam
+        // section, a raft.
+        bool superficiali = false;
+        double zMax = -std::numeric_limits<double>::infinity(), hMax = 0;
+        for (int n = 1; n <= m.GestioneNodi.numElementi(r); ++n) {
+            const auto nodo = m.GestioneNodi.getNodo(r, n);
+            zMax = std::max<double>(zMax, nodo.Z);
+            superficiali = superficiali || nodo.TipoPlinto > 0;
+        }
+        for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+            for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+                const auto a = m.GestioneAste.getAsta1(s, k);
+                if (a.Piano1 != r && a.Piano2 != r)
+                    continue;
+                if (a.Sezione >= 1 && a.Sezione <= tip.numTipologie() &&
+                    vantor2::FormaTipologia(tip.Tipologia(a.Sezione).Forma) == vantor2::TFormaTipologia::Fondazione)
+                    superficiali = true;
+                double b = 0, h = 0;
+                if (nubrel::AstaOrizzontale(a.TipoAsta) && femprep::getInfoTrave(m, s, k, b, h))
+                    hMax = std::max(hMax, h);
+            }
+        if (r <= m.SolaiPlatee.numPiani())
+            for (int k = 1; k <= m.SolaiPlatee.numElementi(r); ++k)
+                superficiali = superficiali || m.SolaiPlatee.getMaglia(k, r).PlateaFondazione != 0;
+        if (!superficiali)
+            continue;
+        TRigaTerreno riga;
+        float migliore = std::numeric_limits<float>::max();
+        int conteggio = 0;
+        double sommaWinkler = 0;
+        const auto caso = [&](const uint8_t* entry, std::size_t offCs, std::size_t offDettaglio) {
+            float cs = 0;
+            std::memcpy(&cs, entry + offCs, 4);
+            if (cs < migliore || std::isnan(migliore)) {
+                migliore = cs;
+                riga = TerrenoDelBlocco(entry + offDettaglio + BloccoSismicoDettaglio);
+            }
+        };
+        for (const auto& c : campate) {
+            if (c->Piano != r)
+                continue;
+            using A = checkdata::TCampataPortFondAx;
+            const auto b = c->Mat_CA.PortFond(0);
+            ++conteggio;
+            // A1 short term, A1 long term, A2 short term, A2 long term.
+            for (const int k : {2, 0, 3, 1})
+                if (b.EseguitoEntry(k))
+                    caso(b.data() + A::Off(k), A::OffCoeffSic, 25);
+            sommaWinkler += winkler;
+        }
+        for (const auto& p : platee) {
+            if (p->Get<uint8_t>(checkdata::TPLatea::Piano) != r)
+                continue;
+            using A = checkdata::TPLateaPortFondAx;
+            const A b(p->data() + checkdata::TPLatea::PortFondSlu);
+            ++conteggio;
+            for (const int k : {1, 0, 3, 2})
+                if (b.EseguitoEntry(k))
+                    caso(b.data() + A::Off(k), A::OffCoeffSic, 17);
+            const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+            if (num >= 1 && r <= m.SolaiPlatee.numPiani() && num <= m.SolaiPlatee.numElementi(r))
+                sommaWinkler += m.SolaiPlatee.getMaglia(num, r).Winkler;
+        }
+        for (const auto& pl : plinti) {
+            if (pl[1] != r || pl[checkdata::plinto::Blocchi[0]] == 0 || pl[checkdata::plinto::Esito] == checkdata::EV_None ||
+                checkdata::CategoriaTipoPlinto(pl.data()) != 0)
+                continue;
+            ++conteggio;
+            const uint8_t* blocco = pl.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio;
+            // Nd, Rdlim, Rdamm, the safety factor, the run flag, outcome and
+            // code, then the detail.
+            const auto termine = [&](std::size_t off) {
+                if (blocco[off + 16] != 0)
+                    caso(blocco + off, 12, 19);
+            };
+            if (static_cast<bool>(pref.Esegui_Verifica_Port_Bt))
+                termine(checks::ris_plinto::QlimBt);
+            termine(checks::ris_plinto::QlimLt);
+            sommaWinkler += winkler;
+        }
+        const double phi = riga.PHI;
+        const double delta = static_cast<bool>(pref.Scorrimento_Esegui) ? pref.Scorrimento_Delta : phi * 2 / 3;
+        const double kw = std::max(conteggio > 0 ? sommaWinkler / conteggio : sommaWinkler, 0.01);
+        t.push_back(FmtInt(r) + ";" + Fmt2(CmAm(zMax - hMax)) + ";" + FmtInt(riga.TA) + ";" + Fmt2(riga.GAM) + ";" +
+                    Fmt2(riga.CU) + ";" + Fmt2(riga.C) + ";" + Fmt2(phi) + ";" + Fmt2(delta) + ";" +
+                    Fmt2(std::fabs(riga.QLS)) + ";" + Fmt2(std::fabs(riga.QLE)) + ";" + Fmt2(kw));
+    }
+    return t;
+}
+
+void ScriviTabellaFondazioniSuperficiali(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                         const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaFondazioniSuperficiali(modello, piani), cartella / "F1_GEO_SUP", log);
+}
 
 int IndiceQuotaPali(TQuotePaliDorarCA& q, float quota)
 {

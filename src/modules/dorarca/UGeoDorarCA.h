@@ -1,7 +1,8 @@
 #pragma once
-// The deep-foundation soil table of the DORAR.CA filing ("F1_GEO_PRO"): one
-// row per level of pile heads, with the soil values the pile check of the
-// least safe plinth at that level used, as the check stored them.
+// The soil tables of the DORAR.CA filing: "F1_GEO_SUP", one row per
+// foundation storey with shallow foundations, and "F1_GEO_PRO", one row per
+// level of pile heads; each with the soil values the foundation check of
+// the least safe element there used, as the check stored them.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,24 @@ class TInputMovra;
 }
 
 namespace dorarca {
+
+struct TPianiRealiDorarCA;
+
+// "F1_GEO_SUP": header "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS;QLE;KW" ("QLS$2",
+// "QLE$2" when the checks leave out the foundation's inertial or the
+// soil's kinematic effect). A row for each foundation storey holding a
+// plinth, a member of a foundation-beam section or a raft: Z the highest
+// node less the deepest member section (m); the soil values (analysis in
+// total or effective stresses, unit weight, cu, c', phi, the sliding
+// friction: the preferences' delta or 2/3 phi, the static and seismic limit
+// pressures as magnitudes) of the bearing case with the least safety
+// factor among the storey's checked foundation beams, rafts and footings
+// (without one the defaults 1, 10, 1, 0, 6, 3, 1, 1); KW the mean
+// subgrade modulus of the elements taken, at least 0.01.
+std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra& modello,
+                                                       const TPianiRealiDorarCA& piani);
+void ScriviTabellaFondazioniSuperficiali(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
+                                         const std::filesystem::path& cartella, std::vector<std::string>& log);
 
 // The distinct pile-head levels (cm, in order of first appearance) and, for
 // each, the plinth-check records (from 1, ".Plinti") standing at it.

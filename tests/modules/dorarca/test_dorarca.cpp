@@ -37,6 +37,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPlinti.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -445,6 +446,92 @@ TEST(DorarCATabelle, FondazioniProfondePerQuotaDeiPali)
     fs::remove(cartella / "F1_GEO_PRO.txt");
     ScriviTabellaFondazioniProfonde(m, cartella.Percorso(), log);
     EXPECT_FALSE(fs::exists(cartella / "F1_GEO_PRO.txt"));
+}
+
+TEST(DorarCATabelle, FondazioniSuperficialiDelCasoMenoSicuro)
+{
+    // riferimenti/fondazioni_superficiali_dorarca.py: the plinths example's
+    // base storey (footings, 30 x 50 beams on its nodes at level 0: Z -0.50,
+    // subgrade modulus 3 daN/cm³); two checked
+    // footings whose long-term bearing cases have safety factors 2.1 and
+    // 1.8: the row carries the second's soil values; a pile cap, an
+    // unchecked footing and the first's short-term case (not asked) do not
+    // count.
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPlinti(m);
+    const auto piani = ClassificaPianiReali(m);
+    ASSERT_TRUE(piani.Fondazione(0));
+    auto& pref = checkdata::PreferenzeVerifiche().Varie;
+    const auto vecchie = pref;
+    pref.Esegui_Verifica_Port_Bt = false;
+    pref.Scorrimento_Esegui = false;
+    pref.ConsideraEffettoInerzialeFondazione = true;
+    pref.ConsideraEffettoCinematicoSottosuolo = true;
+    // Without any check record: the defaults.
+    const std::string intestazione = "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS;QLE;KW";
+    auto t = TabellaFondazioniSuperficiali(m, piani);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], intestazione);
+    EXPECT_EQ(t[1], "0;-0.50;1;10.00;1.00;0.00;6.00;4.00;1.00;1.00;0.01");
+
+    using namespace checks::ris_plinto;
+    struct Plinto {
+        int32_t disposizione;
+        bool verificato;
+        float csLungo, csBreve;
+        int32_t ta;
+        std::array<float, 6> terreno; // unit weight, c', cu, phi, static and seismic limit pressures
+    };
+    const auto scrivi = [&](const std::vector<Plinto>& plinti) {
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
+        for (const auto& p : plinti) {
+            std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+            r[1] = 0;
+            std::memcpy(r.data() + checkdata::plinto::TipoPlinto, &p.disposizione, 4);
+            r[checkdata::plinto::Blocchi[0]] = p.verificato ? 1 : 0;
+            r[checkdata::plinto::Esito] = checkdata::EV_OK;
+            uint8_t* b = r.data() + checkdata::plinto::Blocchi[0] + Inizio;
+            for (const auto& [off, cs] : {std::pair{QlimLt, p.csLungo}, std::pair{QlimBt, p.csBreve}}) {
+                std::memcpy(b + off + 12, &cs, 4);
+                b[off + 16] = 1;
+                std::memcpy(b + off + 19 + 124 + 28, &p.ta, 4);
+                std::memcpy(b + off + 19 + 124 + 32, p.terreno.data(), 24);
+            }
+            f.ScriviBytes(r.data(), r.size());
+        }
+    };
+    const Plinto primo{0, true, 2.1f, 0.5f, 2, {1900, 5, 0, 30, 4000, 3000}};
+    const Plinto secondo{0, true, 1.8f, 9.0f, 2, {2000, 10, 0, 33, -5200, 4100}};
+    const Plinto pali{4, true, 0.3f, 0.3f, 1, {1, 1, 1, 1, 1, 1}};
+    Plinto nonVerificato = pali;
+    nonVerificato.disposizione = 0;
+    nonVerificato.verificato = false;
+    scrivi({primo, secondo, pali, nonVerificato});
+    t = TabellaFondazioniSuperficiali(m, piani);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "0;-0.50;2;2000.00;0.00;10.00;33.00;22.00;5200.00;4100.00;3.00");
+    // The short-term cases asked: the first's 0.5 governs; the sliding
+    // friction of the preferences; the header without the seismic effects.
+    pref.Esegui_Verifica_Port_Bt = true;
+    pref.Scorrimento_Esegui = true;
+    pref.Scorrimento_Delta = 20;
+    pref.ConsideraEffettoCinematicoSottosuolo = false;
+    t = TabellaFondazioniSuperficiali(m, piani);
+    EXPECT_EQ(t[0], "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS$2;QLE$2;KW");
+    EXPECT_EQ(t[1], "0;-0.50;2;1900.00;0.00;5.00;30.00;20.00;4000.00;3000.00;3.00");
+    pref = vecchie;
+
+    // The frame example stands on its fixed base: no foundation storey, no
+    // row, no file.
+    nubrel::TInputMovra telaio;
+    nubrel::CreaEdificioEsempio(telaio);
+    std::vector<std::string> log;
+    ScriviTabellaFondazioniSuperficiali(telaio, ClassificaPianiReali(telaio), cartella.Percorso(), log);
+    EXPECT_FALSE(fs::exists(cartella / "F1_GEO_SUP.txt"));
+    ScriviTabellaFondazioniSuperficiali(m, piani, cartella.Percorso(), log);
+    EXPECT_EQ(TabellaDorarCA(LeggiFileDorarCA(cartella / "F1_GEO_SUP.txt")).Righe.size(), 1u);
 }
 
 TEST(DorarCASismica, ProfonditaDelleFondazioni)

@@ -138,8 +138,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
         attese.push_back(t);
+    // The walls' raft also gives its storey's shallow-foundation soil row
+    // (no bearing check had strata to run on: the defaults).
     if (caso.fondazioni)
-        for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt"})
+        for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt", "F1_GEO_SUP.txt"})
             attese.push_back(t);
     // The seismic concrete walls where the model has them.
     if (std::string(caso.nome) == "pareti")
@@ -209,6 +211,13 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // each wall its plan direction (the core's sides and the wall of line
     // 7-9 run along X or Y).
     if (std::string(caso.nome) == "pareti") {
+        // The raft's storey with the starting soil values
+        // (riferimenti/fondazioni_superficiali_dorarca.py).
+        const auto g = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F1_GEO_SUP.txt"));
+        ASSERT_EQ(g.Righe.size(), 1u);
+        EXPECT_EQ(g.Righe[0].at(0), "0");
+        EXPECT_EQ(std::vector<std::string>(g.Righe[0].begin() + 2, g.Righe[0].end()),
+                  (std::vector<std::string>{"1", "10.00", "1.00", "0.00", "6.00", "4.00", "1.00", "1.00", "0.01"}));
         const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PAR_VER.txt"));
         checkdata::TParete::FileApri(false);
         auto r = std::make_unique<checkdata::TParete>();
