@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -30,29 +32,62 @@ T Campo(const std::vector<uint8_t>& r, std::size_t off)
     return v;
 }
 
+// Where the pile values lie in the first limit-state block's results.
+constexpr std::size_t BloccoPlinto = checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio;
+
+// A bearing term of a footing: its safety factor at 12, its run flag at
+// 16, its detail from 19.
+constexpr std::size_t CsTermine = 12, EseguitoTermine = 16, DettaglioTermine = 19, DimTermine = 19 + 332;
+
+// What the soil tables read of a plinth record (a record is 934 362 bytes:
+// a project's plinths are read one at a time and only this is kept).
+struct TPlintoLetto {
+    uint8_t Piano = 0;
+    int32_t NumeroTipologia = 0, Disposizione = 0;
+    float Quota = 0;
+    bool Verificato = false; // its limit-state block run, with an outcome
+    float CsPali = 0;
+    int32_t PaloInteri[3] = {0, 0, 0};
+    float PaloReali[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // The short-term and long-term bearing terms, bytes as stored.
+    std::vector<uint8_t> Breve, Lungo;
+};
+
 // The plinth records of the working folder, in order; none without the file.
-std::vector<std::vector<uint8_t>> RecordPlinti()
+std::vector<TPlintoLetto> RecordPlinti()
 {
-    std::vector<std::vector<uint8_t>> out;
+    std::vector<TPlintoLetto> out;
     const auto nome = checkdata::NomeFileLavoro(".Plinti");
     std::error_code ec;
     if (!std::filesystem::exists(nome, ec))
         return out;
     vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
     const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::plinto::Dimensione);
+    std::vector<uint8_t> r(checkdata::plinto::Dimensione);
+    using namespace checks::ris_plinto;
     for (int64_t i = 0; i < n; ++i) {
-        auto& r = out.emplace_back(checkdata::plinto::Dimensione);
         f.LeggiBytes(r.data(), r.size());
+        auto& p = out.emplace_back();
+        p.Piano = r[1];
+        p.NumeroTipologia = Campo<int32_t>(r, record::PlintoNumeroTipologia);
+        p.Disposizione = Campo<int32_t>(r, checkdata::plinto::TipoPlinto);
+        p.Quota = Campo<float>(r, record::PlintoQuota);
+        p.Verificato = r[checkdata::plinto::Blocchi[0]] != 0 && r[checkdata::plinto::Esito] != checkdata::EV_None;
+        p.CsPali = Campo<float>(r, BloccoPlinto + palo::CoeffSicCaricoLimite);
+        for (std::size_t k = 0; k < 3; ++k)
+            p.PaloInteri[k] = Campo<int32_t>(r, BloccoPlinto + EsportazionePaloInteri + 4 * k);
+        for (std::size_t k = 0; k < 9; ++k)
+            p.PaloReali[k] = Campo<float>(r, BloccoPlinto + EsportazionePaloReali + 4 * k);
+        p.Breve.assign(r.begin() + static_cast<long>(BloccoPlinto + QlimBt),
+                       r.begin() + static_cast<long>(BloccoPlinto + QlimBt + DimTermine));
+        p.Lungo.assign(r.begin() + static_cast<long>(BloccoPlinto + QlimLt),
+                       r.begin() + static_cast<long>(BloccoPlinto + QlimLt + DimTermine));
     }
     return out;
 }
 
-// The pile layout code of the record (1..13): on piles for 1 to 10 and 13.
-bool SuPali(const std::vector<uint8_t>& r)
-{
-    const int32_t t = Campo<int32_t>(r, checkdata::plinto::TipoPlinto);
-    return (t >= 1 && t <= 10) || t == 13;
-}
+// The pile layout code (1..13): on piles for 1 to 10 and 13.
+bool SuPali(const TPlintoLetto& p) { return (p.Disposizione >= 1 && p.Disposizione <= 10) || p.Disposizione == 13; }
 
 struct TRigaPali {
     int32_t Interi[3] = {0, 0, 0};
@@ -94,18 +129,48 @@ std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra
                          static_cast<bool>(pref.ConsideraEffettoCinematicoSottosuolo);
     std::vector<std::string> t{effetti ? "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS;QLE;KW"
                                        : "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS$2;QLE$2;KW"};
-    // The records once, by storey.
-    std::vector<std::unique_ptr<checkdata::TCampata>> campate;
+    // The bearing cases of the checked foundation beams and rafts, by
+    // storey, in the order the comparison takes them (records are large:
+    // read one at a time, only the cases kept).
+    struct TCaso {
+        float Cs = 0;
+        TRigaTerreno Terreno;
+    };
+    struct TFondazioneLetta {
+        int Piano = 0;
+        std::vector<TCaso> Casi;
+        double Winkler = 0;
+    };
+    const auto casiDi = [](const uint8_t* blocco, std::size_t dimEntry, std::size_t offCs, std::size_t offDettaglio,
+                           std::initializer_list<int> ordine) {
+        std::vector<TCaso> v;
+        for (const int k : ordine) {
+            const uint8_t* e = blocco + static_cast<std::size_t>(k) * dimEntry;
+            if (e[0] == 0)
+                continue;
+            TCaso c;
+            std::memcpy(&c.Cs, e + offCs, 4);
+            c.Terreno = TerrenoDelBlocco(e + offDettaglio + BloccoSismicoDettaglio);
+            v.push_back(c);
+        }
+        return v;
+    };
+    const double winkler = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl;
+    std::vector<TFondazioneLetta> fondazioni;
     std::error_code ec;
     if (std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
+        auto c = std::make_unique<checkdata::TCampata>();
         checkdata::TCampata::FileApri(false);
         try {
             for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
-                auto c = std::make_unique<checkdata::TCampata>();
                 c->FileRead(i);
-                if (c->FormaTipo() == vantor2::TFormaTipologia::Fondazione && c->EsitoVerifica != checkdata::EV_None &&
-                    c->Mat_CA.PortFond(0).Eseguita())
-                    campate.push_back(std::move(c));
+                const auto b = c->Mat_CA.PortFond(0);
+                if (c->FormaTipo() != vantor2::TFormaTipologia::Fondazione || c->EsitoVerifica == checkdata::EV_None ||
+                    !b.Eseguita())
+                    continue;
+                using A = checkdata::TCampataPortFondAx;
+                // A1 short term, A1 long term, A2 short term, A2 long term.
+                fondazioni.push_back({c->Piano, casiDi(b.data(), A::DimEntry, A::OffCoeffSic, 25, {2, 0, 3, 1}), winkler});
             }
         } catch (...) {
             checkdata::TCampata::FileChiudi();
@@ -113,21 +178,26 @@ std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra
         }
         checkdata::TCampata::FileChiudi();
     }
-    std::vector<std::unique_ptr<checkdata::TPLatea>> platee;
     if (const auto nome = checkdata::NomeFileLavoro(".Platee"); std::filesystem::exists(nome, ec)) {
         vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
         const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
+        auto p = std::make_unique<checkdata::TPLatea>();
         for (int64_t i = 0; i < n; ++i) {
-            auto p = std::make_unique<checkdata::TPLatea>();
             p->Leggi(f);
-            const checkdata::TPLateaPortFondAx b(p->data() + checkdata::TPLatea::PortFondSlu);
-            if (p->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) != checkdata::EV_None && b.Eseguita())
-                platee.push_back(std::move(p));
+            using A = checkdata::TPLateaPortFondAx;
+            const A b(p->data() + checkdata::TPLatea::PortFondSlu);
+            if (p->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_None || !b.Eseguita())
+                continue;
+            const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
+            const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
+            const double k = num >= 1 && piano <= m.SolaiPlatee.numPiani() && num <= m.SolaiPlatee.numElementi(piano)
+                                 ? m.SolaiPlatee.getMaglia(num, piano).Winkler
+                                 : 0.0;
+            fondazioni.push_back({piano, casiDi(b.data(), A::DimEntry, A::OffCoeffSic, 17, {1, 0, 3, 2}), k});
         }
     }
     const auto plinti = RecordPlinti();
     const auto& tip = m.EditorTipologie;
-    const double winkler = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl;
     for (int r = 0; r < static_cast<int>(piani.PianiRealiValidi.size()); ++r) {
         if (!piani.Valido(r) || !piani.Fondazione(r))
             continue;
@@ -164,51 +234,35 @@ std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra
         const auto caso = [&](const uint8_t* entry, std::size_t offCs, std::size_t offDettaglio) {
             float cs = 0;
             std::memcpy(&cs, entry + offCs, 4);
-            if (cs < migliore || std::isnan(migliore)) {
+            if (cs < migliore) {
                 migliore = cs;
                 riga = TerrenoDelBlocco(entry + offDettaglio + BloccoSismicoDettaglio);
             }
         };
-        for (const auto& c : campate) {
-            if (c->Piano != r)
+        // Beams first, then rafts, as read.
+        for (const auto& fl : fondazioni) {
+            if (fl.Piano != r)
                 continue;
-            using A = checkdata::TCampataPortFondAx;
-            const auto b = c->Mat_CA.PortFond(0);
             ++conteggio;
-            // A1 short term, A1 long term, A2 short term, A2 long term.
-            for (const int k : {2, 0, 3, 1})
-                if (b.EseguitoEntry(k))
-                    caso(b.data() + A::Off(k), A::OffCoeffSic, 25);
-            sommaWinkler += winkler;
-        }
-        for (const auto& p : platee) {
-            if (p->Get<uint8_t>(checkdata::TPLatea::Piano) != r)
-                continue;
-            using A = checkdata::TPLateaPortFondAx;
-            const A b(p->data() + checkdata::TPLatea::PortFondSlu);
-            ++conteggio;
-            for (const int k : {1, 0, 3, 2})
-                if (b.EseguitoEntry(k))
-                    caso(b.data() + A::Off(k), A::OffCoeffSic, 17);
-            const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
-            if (num >= 1 && r <= m.SolaiPlatee.numPiani() && num <= m.SolaiPlatee.numElementi(r))
-                sommaWinkler += m.SolaiPlatee.getMaglia(num, r).Winkler;
+            for (const auto& c : fl.Casi)
+                if (c.Cs < migliore) {
+                    migliore = c.Cs;
+                    riga = c.Terreno;
+                }
+            sommaWinkler += fl.Winkler;
         }
         for (const auto& pl : plinti) {
-            if (pl[1] != r || pl[checkdata::plinto::Blocchi[0]] == 0 || pl[checkdata::plinto::Esito] == checkdata::EV_None ||
-                checkdata::CategoriaTipoPlinto(pl.data()) != 0)
+            // Footings only (no piles under them).
+            if (pl.Piano != r || !pl.Verificato || SuPali(pl))
                 continue;
             ++conteggio;
-            const uint8_t* blocco = pl.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio;
-            // Nd, Rdlim, Rdamm, the safety factor, the run flag, outcome and
-            // code, then the detail.
-            const auto termine = [&](std::size_t off) {
-                if (blocco[off + 16] != 0)
-                    caso(blocco + off, 12, 19);
+            const auto termine = [&](const std::vector<uint8_t>& b) {
+                if (b[EseguitoTermine] != 0)
+                    caso(b.data(), CsTermine, DettaglioTermine);
             };
             if (static_cast<bool>(pref.Esegui_Verifica_Port_Bt))
-                termine(checks::ris_plinto::QlimBt);
-            termine(checks::ris_plinto::QlimLt);
+                termine(pl.Breve);
+            termine(pl.Lungo);
             sommaWinkler += winkler;
         }
         const double phi = riga.PHI;
@@ -242,16 +296,14 @@ TQuotePaliDorarCA RaggruppaPaliPerQuota(const nubrel::TInputMovra& modello)
     TQuotePaliDorarCA q;
     const auto record = RecordPlinti();
     for (std::size_t i = 0; i < record.size(); ++i) {
-        const auto& r = record[i];
-        if (!SuPali(r))
+        const auto& p = record[i];
+        if (!SuPali(p))
             continue;
-        const int32_t tipo = Campo<int32_t>(r, record::PlintoNumeroTipologia);
-        const double h = tipo >= 1 && tipo <= modello.EditorTipologiePlinti.numTipi()
-                             ? modello.EditorTipologiePlinti.getTipo(tipo).H
+        const double h = p.NumeroTipologia >= 1 && p.NumeroTipologia <= modello.EditorTipologiePlinti.numTipi()
+                             ? modello.EditorTipologiePlinti.getTipo(p.NumeroTipologia).H
                              : 0.0;
         // The node's level as the plinth check took it.
-        const float z = Campo<float>(r, record::PlintoQuota);
-        const int k = IndiceQuotaPali(q, static_cast<float>(z - h));
+        const int k = IndiceQuotaPali(q, static_cast<float>(p.Quota - h));
         q.IndVerPali[static_cast<std::size_t>(k)].push_back(static_cast<int>(i) + 1);
     }
     return q;
@@ -269,8 +321,6 @@ std::vector<std::string> TabellaFondazioniProfonde(const TQuotePaliDorarCA& quot
     std::stable_sort(ordine.begin(), ordine.end(),
                      [&](std::size_t a, std::size_t b) { return quote.QuotePro[a] < quote.QuotePro[b]; });
     const auto record = RecordPlinti();
-    using namespace checks::ris_plinto;
-    const std::size_t blocco = checkdata::plinto::Blocchi[0] + Inizio;
     TRigaPali riga;
     for (std::size_t p = 0; p < n; ++p) {
         const std::size_t l = ordine[p];
@@ -278,19 +328,13 @@ std::vector<std::string> TabellaFondazioniProfonde(const TQuotePaliDorarCA& quot
         for (const int i : quote.IndVerPali[l]) {
             if (i < 1 || static_cast<std::size_t>(i) > record.size())
                 continue;
-            const auto& r = record[static_cast<std::size_t>(i) - 1];
+            const auto& pl = record[static_cast<std::size_t>(i) - 1];
             // Checked (its limit-state block run) with an outcome, on piles.
-            if (r[checkdata::plinto::Blocchi[0]] == 0 || r[checkdata::plinto::Esito] == checkdata::EV_None ||
-                !SuPali(r))
+            if (!pl.Verificato || !SuPali(pl) || !(pl.CsPali < migliore))
                 continue;
-            const float cs = Campo<float>(r, blocco + palo::CoeffSicCaricoLimite);
-            if (!(cs < migliore))
-                continue;
-            migliore = cs;
-            for (std::size_t k = 0; k < 3; ++k)
-                riga.Interi[k] = Campo<int32_t>(r, blocco + EsportazionePaloInteri + 4 * k);
-            for (std::size_t k = 0; k < 9; ++k)
-                riga.Reali[k] = Campo<float>(r, blocco + EsportazionePaloReali + 4 * k);
+            migliore = pl.CsPali;
+            std::copy(std::begin(pl.PaloInteri), std::end(pl.PaloInteri), riga.Interi);
+            std::copy(std::begin(pl.PaloReali), std::end(pl.PaloReali), riga.Reali);
         }
         // The stored order: cu at the tip and along the shaft, unit base and
         // shaft resistances (compression, tension), the two correlation

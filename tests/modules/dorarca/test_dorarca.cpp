@@ -512,6 +512,33 @@ TEST(DorarCATabelle, FondazioniSuperficialiDelCasoMenoSicuro)
     t = TabellaFondazioniSuperficiali(m, piani);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[1], "0;-0.50;2;2000.00;0.00;10.00;33.00;22.00;5200.00;4100.00;3.00");
+    // A checked foundation beam of the storey whose short-term case (1.2)
+    // is the least: its soil; its long-term one (1.5) and a case not run
+    // (0.1) do not govern.
+    {
+        using A = checkdata::TCampataPortFondAx;
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Forma = u'F';
+        c->Piano = 0;
+        c->EsitoVerifica = checkdata::EV_OK;
+        auto b = c->Mat_CA.PortFond(0);
+        const auto caso = [&](int k, bool eseguito, float cs, int32_t ta, std::array<float, 6> v) {
+            b.SetBool(A::Off(k), eseguito);
+            b.Set<float>(A::Off(k) + A::OffCoeffSic, cs);
+            b.Set<int32_t>(A::Off(k) + 25 + 124 + 28, ta);
+            for (std::size_t i = 0; i < 6; ++i)
+                b.Set<float>(A::Off(k) + 25 + 124 + 32 + 4 * i, v[i]);
+        };
+        caso(0, true, 1.5f, 2, {1800, 0, 0, 28, 3000, 2500});  // A1 long term
+        caso(2, true, 1.2f, 1, {1950, 0, 80, 0, 3500, 2800});  // A1 short term
+        caso(3, false, 0.1f, 1, {9, 9, 9, 9, 9, 9});           // A2 short term, not run
+        checkdata::TCampata::FileApri(true);
+        c->FileWrite(0);
+        checkdata::TCampata::FileChiudi();
+    }
+    t = TabellaFondazioniSuperficiali(m, piani);
+    EXPECT_EQ(t[1], "0;-0.50;1;1950.00;80.00;0.00;0.00;0.00;3500.00;2800.00;3.00");
+    fs::remove(checkdata::NomeFileLavoro(".Campate"));
     // The short-term cases asked: the first's 0.5 governs; the sliding
     // friction of the preferences; the header without the seismic effects.
     pref.Esegui_Verifica_Port_Bt = true;

@@ -30,3 +30,9 @@ atteso("QLS in valore assoluto", abs(-5200.0), 5200.00, 1e-9)
 atteso("fattore minore con il breve termine", min(2.1, 0.5, 1.8, 9.0), 0.5, 1e-12)
 # Two footings counted, each with the general subgrade modulus 3.
 atteso("KW [daN/cm3]", max((3 + 3) / 2, 0.01), 3.00, 1e-12)
+# A checked foundation beam added: its short-term case 1.2 is below the
+# footings' 1.8 and its own long-term 1.5 (a case not run, 0.1, does not
+# count); phi 0 gives DELTA 0; three elements with modulus 3.
+atteso("fattore minore con la trave", min(1.5, 1.2, 2.1, 1.8), 1.2, 1e-12)
+atteso("DELTA con phi 0", round(0 * 2 / 3, 2), 0.00, 1e-12)
+atteso("KW con la trave [daN/cm3]", (3 + 3 + 3) / 3, 3.00, 1e-12)
