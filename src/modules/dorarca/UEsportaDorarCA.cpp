@@ -118,6 +118,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     for (const auto& l : LivelliCombinazioni(modello, ClassificaPianiReali(modello)))
         dati.NeveSuiPiani = dati.NeveSuiPiani || l.Neve;
     dati.SbalzoLungo = PrimoSbalzoLungo(modello);
+    if (dati.SbalzoLungo.empty())
+        dati.SbalzoLungo = SbalzoLungoNeiRecord(modello);
     dati.ElementoInFalso = PrimoElementoInFalso(modello);
     if (!dati.SbalzoLungo.empty())
         log.push_back("ELEM_SBALZO=1: " + dati.SbalzoLungo + ".");

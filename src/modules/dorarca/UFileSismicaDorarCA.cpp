@@ -12,6 +12,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "modules/neve/Calcolocarneve.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -430,6 +431,25 @@ bool CampateLungheNeiRecord()
     }
     checkdata::TCampata::FileChiudi();
     return lunga;
+}
+
+std::string SbalzoLungoNeiRecord(const nubrel::TInputMovra& modello)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        return {};
+    auto c = std::make_unique<checkdata::TCampata>();
+    checkdata::TCampata::FileApri(false);
+    std::string trovato;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && trovato.empty(); ++i) {
+        c->FileRead(i, true);
+        if (c->Mensola && c->Luce > SbalzoLungo &&
+            EstremoLibero(modello, c->Piano, c->Ni) != EstremoLibero(modello, c->Piano, c->Nf))
+            trovato = "campata a sbalzo " + std::to_string(c->Ni) + "-" + std::to_string(c->Nf) + " del piano " +
+                      std::to_string(c->Piano) + " di " + std::to_string(std::lround(c->Luce)) + " cm";
+    }
+    checkdata::TCampata::FileChiudi();
+    return trovato;
 }
 
 double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)

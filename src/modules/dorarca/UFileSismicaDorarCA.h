@@ -172,6 +172,12 @@ void FondazioniPresenti(const nubrel::TInputMovra& modello, bool& superficiali, 
 // Whether a span of the working folder's ".Campate" is longer than 20 m
 // (false without the file).
 bool CampateLungheNeiRecord();
+// The first cantilever span of the working folder's ".Campate" longer than
+// 4 m (a span of several members counts whole) that has one free end in the
+// model (`EstremoLibero`: a span the records call a cantilever but that
+// rests on a wall is none), as text for the log ("campata a sbalzo 2-10 del
+// piano 1 di 450 cm"); empty when none or without the file.
+std::string SbalzoLungoNeiRecord(const nubrel::TInputMovra& modello);
 // The greatest depth of a foundation plane below the ground (cm) among the
 // check records of the working folder: the ultimate bearing-capacity cases
 // run on foundation beams and on rafts, and the plinths checked (their

@@ -120,11 +120,47 @@ std::string PrimoElementoInFalso(const nubrel::TInputMovra& m)
     return {};
 }
 
+namespace {
+
+bool LiberoSenzaAste(const nubrel::TInputMovra& m, int p, int f)
+{
+    if (NodoEsiste(m, p, f)) {
+        const auto n = m.GestioneNodi.getNodo(p, f);
+        if (n.Vincoli != 0 || n.TipoPlinto > 0)
+            return false;
+        for (int i = 1; i <= 6; ++i)
+            if (n.Molle[i] > 0)
+                return false;
+    }
+    // A wall of storey p ends at level p at its top, one of p + 1 at its
+    // foot: a beam resting on a wall is no cantilever.
+    for (const int s : {p, p + 1})
+        if (s >= 1 && s <= m.Muri.numPiani())
+            for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
+                const auto w = m.Muri.getMuro(k, s);
+                if (w.Filo1 == f || w.Filo2 == f)
+                    return false;
+            }
+    return true;
+}
+
+} // namespace
+
+bool EstremoLibero(const nubrel::TInputMovra& m, int p, int f)
+{
+    int estremi = 0;
+    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
+            const auto a = m.GestioneAste.getAsta1(s, k);
+            estremi += (a.Piano1 == p && a.Filo1 == f) + (a.Piano2 == p && a.Filo2 == f);
+        }
+    return estremi <= 1 && LiberoSenzaAste(m, p, f);
+}
+
 std::string PrimoSbalzoLungo(const nubrel::TInputMovra& m)
 {
     const auto& aste = m.GestioneAste;
-    // How many members end on each node, and which nodes have a wall or a
-    // support.
+    // How many members end on each node.
     const auto chiave = [](int p, int f) { return (static_cast<long long>(p) << 32) | static_cast<unsigned>(f); };
     std::map<long long, int> estremi;
     for (int s = 0; s <= aste.numPiani(); ++s)
@@ -133,28 +169,7 @@ std::string PrimoSbalzoLungo(const nubrel::TInputMovra& m)
             ++estremi[chiave(a.Piano1, a.Filo1)];
             ++estremi[chiave(a.Piano2, a.Filo2)];
         }
-    const auto libero = [&](int p, int f) {
-        if (estremi[chiave(p, f)] > 1)
-            return false;
-        if (NodoEsiste(m, p, f)) {
-            const auto n = m.GestioneNodi.getNodo(p, f);
-            if (n.Vincoli != 0 || n.TipoPlinto > 0)
-                return false;
-            for (int i = 1; i <= 6; ++i)
-                if (n.Molle[i] > 0)
-                    return false;
-        }
-        // A wall of storey p ends at level p at its top, one of p + 1 at
-        // its foot.
-        for (const int s : {p, p + 1})
-            if (s >= 1 && s <= m.Muri.numPiani())
-                for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
-                    const auto w = m.Muri.getMuro(k, s);
-                    if (w.Filo1 == f || w.Filo2 == f)
-                        return false;
-                }
-        return true;
-    };
+    const auto libero = [&](int p, int f) { return estremi[chiave(p, f)] <= 1 && LiberoSenzaAste(m, p, f); };
     for (int s = 0; s <= aste.numPiani(); ++s)
         for (int k = 1; k <= aste.numElementi(s); ++k) {
             const auto a = aste.getAsta1(s, k);

@@ -57,5 +57,8 @@ std::string PrimoElementoInFalso(const nubrel::TInputMovra& modello);
 // empty when none.
 inline constexpr double SbalzoLungo = 400; // cm
 std::string PrimoSbalzoLungo(const nubrel::TInputMovra& modello);
+// The node is a free end: one member at most ends on it, and it has no
+// support, plinth, spring or wall end.
+bool EstremoLibero(const nubrel::TInputMovra& modello, int piano, int filo);
 
 } // namespace dorarca

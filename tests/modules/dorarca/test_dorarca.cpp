@@ -817,6 +817,45 @@ TEST(DorarCASismica, SbalziEElementiInFalso)
     EXPECT_EQ(PrimoSbalzoLungo(m), "balcone del carico 1-2 del piano 1 a sbalzo di 401 cm");
 }
 
+TEST(DorarCASismica, SbalziDalleCampate)
+{
+    // riferimenti/sbalzi_falsi_dorarca.py: a cantilever span of the checks
+    // counts whole (several members): 400 cm is not a long cantilever,
+    // 401 cm is; a longer span that is no cantilever does not count, nor a
+    // span the records call a cantilever whose free end rests on a wall.
+    // The frame example's line 3 (x 10.00 m) with a free line beyond it.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int libero = m.AggiungiFiloFisso(1450, 0);
+    m.InserisciTrave(3, libero, 1, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_TRUE(EstremoLibero(m, 1, libero));
+    EXPECT_FALSE(EstremoLibero(m, 1, 3));
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
+    const auto scrivi = [&](std::initializer_list<std::pair<bool, float>> campate) {
+        checkdata::TCampata::FileApri(true);
+        int64_t i = 0;
+        for (const auto& [mensola, luce] : campate) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            c->Mensola = mensola;
+            c->Luce = luce;
+            c->Piano = 1;
+            c->Ni = 3, c->Nf = libero;
+            c->FileWrite(i++);
+        }
+        checkdata::TCampata::FileChiudi();
+    };
+    scrivi({{false, 900.0f}, {true, 400.0f}});
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
+    scrivi({{false, 900.0f}, {true, 401.0f}});
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "campata a sbalzo 3-" + std::to_string(libero) + " del piano 1 di 401 cm");
+    // A wall of storey 1 ending on the free line: the beam rests on it.
+    m.InserisciMuro(libero, 2, 1, 20, 0, 1);
+    EXPECT_FALSE(EstremoLibero(m, 1, libero));
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
+}
+
 TEST(DorarCATelai, FiliSenzaFondazioneFuoriDalTelaio)
 {
     // Frames 2 (lines 4, 5, 6) and 5 (2, 5, 8) of the frame example on its
