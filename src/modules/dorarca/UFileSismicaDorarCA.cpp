@@ -382,18 +382,21 @@ void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, st
     }
 }
 
+void SegnaPlintoPresente(const nubrel::TInputMovra& m, int tipo, bool& superficiali, bool& profonde)
+{
+    if (tipo <= 0)
+        return;
+    superficiali = true;
+    if (tipo <= m.EditorTipologiePlinti.numTipi()) {
+        const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+        profonde = profonde || (t.Tipo == 1 && t.NumPali > 0);
+    }
+}
+
 void FondazioniPresenti(const nubrel::TInputMovra& m, bool& superficiali, bool& profonde)
 {
     superficiali = profonde = false;
-    const auto plinto = [&](int tipo) {
-        if (tipo <= 0)
-            return;
-        superficiali = true;
-        if (tipo <= m.EditorTipologiePlinti.numTipi()) {
-            const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
-            profonde = profonde || (t.Tipo == 1 && t.NumPali > 0);
-        }
-    };
+    const auto plinto = [&](int tipo) { SegnaPlintoPresente(m, tipo, superficiali, profonde); };
     for (int s = 0; s <= m.Plinti.getNumPiani(); ++s)
         for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
             plinto(m.Plinti.getPlinto(f, s).Tipo);
@@ -636,6 +639,38 @@ void ScriviGiunti(const TDatiGiunti& g, TRigheDorarCA& out)
     direzione("Y", "90", latoY, (g.XMin + g.XMax) / 2, g.YMax);
 }
 
+void ScriviProfonditaFondazioni(double profondita, TRigheDorarCA& out) { out.Chiave2("PROF_FOND=", CmAm(profondita)); }
+
+void ScriviFondazioniPresenti(bool superficiali, bool profonde, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("FOND_SUP_PRESENTI=", superficiali);
+    out.ChiaveFlag("FOND_PRO_PRESENTI=", profonde);
+}
+
+void ScriviElementiASbalzo(const std::string& sbalzo, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("ELEM_SBALZO=", !sbalzo.empty());
+}
+
+void ScriviLunghezzaCampate(bool campateLunghe, TRigheDorarCA& out) { out.ChiaveFlag("LUNGH_CAMPATE=", campateLunghe); }
+
+void ScriviElementiInFalso(const std::string& elemento, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("ELEM_STRUTT_IN_FALSO=", !elemento.empty());
+}
+
+void ScriviAzioneTermica(double deltaTu, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("AZ_TEMP_CONSIDERATA=", deltaTu != 0);
+    if (deltaTu == 0)
+        return;
+    out.ChiaveInt("AZ_TEMP_DELTA_TU=", static_cast<long long>(std::lround(deltaTu)));
+    out.Testo("AZ_TEMP_FOND=0");
+    out.Chiave2("AZ_TEMP_PSI_0=", 0.60);
+    out.Chiave2("AZ_TEMP_PSI_1=", 0.50);
+    out.Chiave2("AZ_TEMP_PSI_2=", 0.00);
+}
+
 int ContaImpalcati(const nubrel::TInputMovra& modello)
 {
     int n = 0;
@@ -668,7 +703,7 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.ChiaveInt("CAT_TOPO=", topo);
     o.ChiaveInt("CAT_STR=", sito.CategoriaSuolo);
     o.ChiaveFlag("TELAI_INCROCIATI=", dati.FiloCom > 0);
-    o.Chiave2("PROF_FOND=", CmAm(dati.ProfonditaFondazioni));
+    ScriviProfonditaFondazioni(dati.ProfonditaFondazioni, o);
     o.ChiaveInt("AZ_SISMICA_VERT=", sito.ComponenteVerticale);
     // The model keeps the damping in per cent already.
     o.Chiave2("SMORZ_VISC_O=", sito.Smorzamento);
@@ -679,11 +714,10 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.Chiave2("EP_ACC_GAMMA_RD_TR_CLN=", modello.DatiGenModello.getCodiceDuttilita() == 'A' ? 1.30 : 1.10);
     omessi.push_back("EP_ACC_GAMMA_RD: il fattore di sovraresistenza dell'acciaio da carpenteria non è esportato");
     ScriviSpettri(modello, o);
-    o.ChiaveFlag("FOND_SUP_PRESENTI=", dati.FondSuperficiali);
-    o.ChiaveFlag("FOND_PRO_PRESENTI=", dati.FondProfonde);
-    o.ChiaveFlag("ELEM_SBALZO=", !dati.SbalzoLungo.empty());
-    o.ChiaveFlag("LUNGH_CAMPATE=", dati.CampateLunghe);
-    o.ChiaveFlag("ELEM_STRUTT_IN_FALSO=", !dati.ElementoInFalso.empty());
+    ScriviFondazioniPresenti(dati.FondSuperficiali, dati.FondProfonde, o);
+    ScriviElementiASbalzo(dati.SbalzoLungo, o);
+    ScriviLunghezzaCampate(dati.CampateLunghe, o);
+    ScriviElementiInFalso(dati.ElementoInFalso, o);
     ScriviGiunti(dati.Giunti, o);
     if (dati.Giunti.Martellamento && !dati.Giunti.HaNodi)
         omessi.push_back("GIUNTO_POSX_*, GIUNTO_POSY_*: manca il calcolo lineare, posizioni dei giunti scritte 0");
@@ -712,14 +746,7 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     omessi.push_back("CP_FSE_EQ_DFT: i cedimenti allo SLD non sono nel riepilogo delle verifiche (scritto 100.00)");
     ScriviAzioneNeve(modello, dati.NeveSuiPiani, o);
     ScriviAzioneVento(modello, ContaAssegnazioniVento(modello), o);
-    o.ChiaveFlag("AZ_TEMP_CONSIDERATA=", sito.DeltaTu != 0);
-    if (sito.DeltaTu != 0) {
-        o.ChiaveInt("AZ_TEMP_DELTA_TU=", static_cast<long long>(std::lround(sito.DeltaTu)));
-        o.Testo("AZ_TEMP_FOND=0");
-        o.Chiave2("AZ_TEMP_PSI_0=", 0.60);
-        o.Chiave2("AZ_TEMP_PSI_1=", 0.50);
-        o.Chiave2("AZ_TEMP_PSI_2=", 0.00);
-    }
+    ScriviAzioneTermica(sito.DeltaTu, o);
     ScriviDatiAnalisiLineare(dati.Analisi, o, omessi);
     ScriviSommePareti(dati.Pareti, o);
     return o;

@@ -165,6 +165,20 @@ struct TDatiFileSismica {
     int RigidoInPianta = -1;
     TDatiGiunti Giunti;
 };
+// The key writers of the foundations and the geometry, in the file's
+// order: "PROF_FOND=" (cm given, written in m), "FOND_SUP_PRESENTI=" and
+// "FOND_PRO_PRESENTI=", "ELEM_SBALZO=" and "ELEM_STRUTT_IN_FALSO=" (1 when
+// the element named is not empty), "LUNGH_CAMPATE="; and the thermal
+// action's keys (considered when ΔTu is not 0).
+void ScriviProfonditaFondazioni(double profondita, TRigheDorarCA& out);
+void ScriviFondazioniPresenti(bool superficiali, bool profonde, TRigheDorarCA& out);
+void ScriviElementiASbalzo(const std::string& sbalzo, TRigheDorarCA& out);
+void ScriviLunghezzaCampate(bool campateLunghe, TRigheDorarCA& out);
+void ScriviElementiInFalso(const std::string& elemento, TRigheDorarCA& out);
+void ScriviAzioneTermica(double deltaTu, TRigheDorarCA& out);
+// A plinth type met on a member, plate or node: any type > 0 is a shallow
+// foundation; a type on piles a deep one too.
+void SegnaPlintoPresente(const nubrel::TInputMovra& modello, int tipo, bool& superficiali, bool& profonde);
 // The model's foundations: shallow with a plinth of any type (a pile cap
 // too), a member of a foundation section or a raft; deep with a plinth
 // type on piles.

@@ -107,7 +107,7 @@ struct TRigaTerreno {
 // From the seismic report block of a bearing-capacity detail (the block's
 // bytes: stress kind at 28, then unit weight, c', cu, phi, static and
 // seismic limit pressures).
-TRigaTerreno TerrenoDelBlocco(const uint8_t* b)
+TRigaTerreno CopiaParametriTerreno(const uint8_t* b)
 {
     TRigaTerreno t;
     std::memcpy(&t.TA, b + 28, 4);
@@ -150,7 +150,7 @@ std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra
                 continue;
             TCaso c;
             std::memcpy(&c.Cs, e + offCs, 4);
-            c.Terreno = TerrenoDelBlocco(e + offDettaglio + BloccoSismicoDettaglio);
+            c.Terreno = CopiaParametriTerreno(e + offDettaglio + BloccoSismicoDettaglio);
             v.push_back(c);
         }
         return v;
@@ -236,7 +236,7 @@ std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra
             std::memcpy(&cs, entry + offCs, 4);
             if (cs < migliore) {
                 migliore = cs;
-                riga = TerrenoDelBlocco(entry + offDettaglio + BloccoSismicoDettaglio);
+                riga = CopiaParametriTerreno(entry + offDettaglio + BloccoSismicoDettaglio);
             }
         };
         // Beams first, then rafts, as read.

@@ -729,6 +729,16 @@ TEST(DorarCASismica, AzioniDiNeveEVento)
     m.Vento.Zona = 0;
     EXPECT_EQ(vento(), std::vector<std::string>{"AZ_VENTO_CONSIDERATA=0"});
 
+    // Thermal action: a negative ΔTu is written as it is, considered.
+    {
+        TRigheDorarCA o;
+        ScriviAzioneTermica(-15, o);
+        EXPECT_EQ(o.Righe, (std::vector<std::string>{"AZ_TEMP_CONSIDERATA=1", "AZ_TEMP_DELTA_TU=-15", "AZ_TEMP_FOND=0",
+                                                     "AZ_TEMP_PSI_0=0.60", "AZ_TEMP_PSI_1=0.50", "AZ_TEMP_PSI_2=0.00"}));
+        TRigheDorarCA z;
+        ScriviAzioneTermica(0, z);
+        EXPECT_EQ(z.Righe, std::vector<std::string>{"AZ_TEMP_CONSIDERATA=0"});
+    }
     // In the key file: after the checks-considered keys, before the
     // thermal ones.
     TDatiFileSismica d;

@@ -47,3 +47,8 @@ for v in (0.6, 0.2, 0.0):
 cp = (0.8, -0.4, 0.2)
 atteso("cp massimo", max(cp), 0.80, 1e-12)
 atteso("cp minimo", min(cp), -0.40, 1e-12)
+# Thermal action (NTC 2018 Tab. 2.5.I, temperature): psi 0.6, 0.5, 0.0; a
+# uniform change of -15 written as it is.
+for v in (0.6, 0.5, 0.0):
+    atteso("psi temperatura", v, [0.60, 0.50, 0.00], 0)
+atteso("delta Tu", -15, -15, 0)
