@@ -1,6 +1,7 @@
 #include "modules/dorarca/UAnalisiDorarCA.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 
 #include "modules/dorarca/UFileDorarCA.h"
@@ -28,20 +29,83 @@ void ScriviTabellaModi(corlin::TDatiCalcoloSEF* calcolo, bool dinamica, const st
     SalvaTabellaDorarCA(TabellaModi(calcolo->GetDatiModi(0), calcolo->GetNumModi(0)), cartella / "F3_ANL_MOD", log);
 }
 
-std::vector<std::string> TabellaCurvaCapacita() { return {"ID;U;Q"}; }
-
-std::vector<std::string> TabellaBilineare() { return {"ID;GRP;DIR,VER;ECC;GAMMA;FY*;DY*;DU*;DMAX*;T*;Q*;AU/A1"}; }
-
-void ScriviTabellaCurvaCapacita(const std::filesystem::path& cartella, char direzione, std::vector<std::string>& log)
+std::vector<TPushoverDorarCA> AnalisiPushoverDorarCA(const std::filesystem::path& nomeCalcolo, char direzione)
 {
-    const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(direzione)));
-    SalvaTabellaDorarCA(TabellaCurvaCapacita(), cartella / (std::string("F3_ANL_CCP_DIR") + d), log);
+    std::vector<TPushoverDorarCA> out;
+    std::vector<corlin::TDirAnalisiNL> elenco;
+    if (nomeCalcolo.empty() || !corlin::TFeCalcolo_Nl_Dati::LeggeElencoCalcoli(nomeCalcolo, elenco))
+        return out;
+    const bool x = std::tolower(static_cast<unsigned char>(direzione)) == 'x';
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        const int k = static_cast<int>(elenco[i]);
+        if (!corlin::DirAnalisiNLValida(k) ||
+            (corlin::FeCalcolo_Nl_DirAnalisiNL_Info[static_cast<std::size_t>(k)].DirezioneX != 0) != x)
+            continue;
+        corlin::TFeCalcolo_Nl_Dati d;
+        corlin::TDirAnalisiNL dir{};
+        if (!d.LeggeDaFile(nomeCalcolo, static_cast<int>(i) + 1, dir))
+            continue;
+        out.push_back({dir, d.CurvaCapacita, d.Risultato});
+    }
+    return out;
 }
 
-void ScriviTabellaBilineare(const std::filesystem::path& cartella, char direzione, std::vector<std::string>& log)
+std::vector<std::string> TabellaCurvaCapacita(const std::vector<TPushoverDorarCA>& analisi)
 {
-    const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(direzione)));
-    SalvaTabellaDorarCA(TabellaBilineare(), cartella / (std::string("F3_ANL_SNL_DIR") + d), log);
+    std::vector<std::string> t{"ID;U;Q"};
+    for (std::size_t i = 0; i < analisi.size(); ++i) {
+        bool primo = true;
+        double ultimo = 0;
+        for (const auto& p : analisi[i].Curva) {
+            if (!primo && p.X == ultimo)
+                continue;
+            primo = false;
+            ultimo = p.X;
+            t.push_back(FmtInt(static_cast<long long>(i) + 1) + ";" + Fmt3(std::fabs(CmAm(p.X))) + ";" +
+                        Fmt2(std::fabs(DaNAkN(p.Y))));
+        }
+    }
+    return t;
+}
+
+std::vector<std::string> TabellaBilineare(const std::vector<TPushoverDorarCA>& analisi)
+{
+    std::vector<std::string> t{"ID;GRP;DIR,VER;ECC;GAMMA;FY*;DY*;DU*;DMAX*;T*;Q*;AU/A1"};
+    for (std::size_t i = 0; i < analisi.size(); ++i) {
+        const int k = static_cast<int>(analisi[i].Direzione);
+        if (!corlin::DirAnalisiNLValida(k))
+            continue;
+        const auto& info = corlin::FeCalcolo_Nl_DirAnalisiNL_Info[static_cast<std::size_t>(k)];
+        const auto& r = analisi[i].Risultato;
+        t.push_back(FmtInt(static_cast<long long>(i) + 1) + ";" + FmtInt(info.TipoProfiloCarico + 1) + ";" +
+                    FmtInt(info.Segno < 0 ? -1 : 1) + ";" + FmtInt(info.SegnoEccentricita) + ";" + Fmt2(r.Gamma) +
+                    ";" + Fmt2(DaNAkN(r.FyStar)) + ";" + Fmt3(CmAm(r.dyStar)) + ";" + Fmt3(CmAm(r.duStar)) + ";" +
+                    Fmt3(CmAm(r.SLV.DMax)) + ";" + Fmt2(r.TStar) + ";" + Fmt2(r.qStar) + ";" + Fmt2(r.RapportoPicco));
+    }
+    return t;
+}
+
+namespace {
+
+std::string NomeTabella(const char* nome, char direzione)
+{
+    return std::string(nome) + static_cast<char>(std::toupper(static_cast<unsigned char>(direzione)));
+}
+
+} // namespace
+
+void ScriviTabellaCurvaCapacita(const std::filesystem::path& nomeCalcolo, const std::filesystem::path& cartella,
+                                char direzione, std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaCurvaCapacita(AnalisiPushoverDorarCA(nomeCalcolo, direzione)),
+                        cartella / NomeTabella("F3_ANL_CCP_DIR", direzione), log);
+}
+
+void ScriviTabellaBilineare(const std::filesystem::path& nomeCalcolo, const std::filesystem::path& cartella,
+                            char direzione, std::vector<std::string>& log)
+{
+    SalvaTabellaDorarCA(TabellaBilineare(AnalisiPushoverDorarCA(nomeCalcolo, direzione)),
+                        cartella / NomeTabella("F3_ANL_SNL_DIR", direzione), log);
 }
 
 } // namespace dorarca

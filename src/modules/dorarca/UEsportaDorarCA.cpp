@@ -11,6 +11,7 @@
 #include "modules/dorarca/UCarichiSolaiDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
+#include "modules/dorarca/UGeoDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
@@ -58,7 +59,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     log.push_back("");
 
     const TFiliTelai telai =
-        CalcolaFiliTelai(modello.Telai, scelte.InputEseguito ? scelte.NumTelaio1 : 0,
+        CalcolaFiliTelai(modello, scelte.InputEseguito ? scelte.NumTelaio1 : 0,
                          scelte.InputEseguito ? scelte.NumTelaio2 : 0);
     TDatiFileSismica dati;
     dati.FiloCom = telai.FiloCom;
@@ -113,6 +114,18 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Pareti = SommePareti(LeggiParetiPerSomme());
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
     dati.CampateLunghe = CampateLungheNeiRecord();
+    dati.ProfonditaFondazioni = ProfonditaFondazioniNeiRecord(modello);
+    for (const auto& l : LivelliCombinazioni(modello, ClassificaPianiReali(modello)))
+        dati.NeveSuiPiani = dati.NeveSuiPiani || l.Neve;
+    dati.SbalzoLungo = PrimoSbalzoLungo(modello);
+    if (dati.SbalzoLungo.empty())
+        dati.SbalzoLungo = SbalzoLungoNeiRecord(modello);
+    dati.ElementoInFalso = PrimoElementoInFalso(modello);
+    if (!dati.SbalzoLungo.empty())
+        log.push_back("ELEM_SBALZO=1: " + dati.SbalzoLungo + ".");
+    if (!dati.ElementoInFalso.empty())
+        log.push_back("ELEM_STRUTT_IN_FALSO=1: " + dati.ElementoInFalso +
+                      " non poggia sulla fondazione né su un elemento verticale sottostante.");
     FondazioniPresenti(modello, dati.FondSuperficiali, dati.FondProfonde);
     if (!op.Base.empty()) {
         checks::TdatiStruCA ctrl;
@@ -131,6 +144,9 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back("Avviso: " + (!k.empty() && k.back() == '=' ? k.substr(0, k.size() - 1) : k) +
                       " non è un numero; scritto 0");
     ScriviTabelleMateriali(modello, w, log, omessi);
+    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
+    ScriviTabellaFondazioniSuperficiali(modello, piani, w, log);
+    ScriviTabellaFondazioniProfonde(modello, w, log);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
     if (telai.FiloCom <= 0)
@@ -139,7 +155,6 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
                           : "Telai non scelti: le tabelle dei telai non sono scritte");
     // The floors, the combinations, the inventory and the analysis, then
     // the members: the filing's order, which the log follows.
-    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
     ScriviTabelleCarichiSolai(modello, piani, w, log, omessi);
     ScriviTabelleCombinazioni(modello, piani, w, log);
     ScriviTabellaDatiImpalcati(modello, piani, w, log);
@@ -147,9 +162,14 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     ScriviTabellaMuratureFasce(w, log);
     ScriviTabellaMuratureMaschi(w, log);
     ScriviTabellaModi(op.Calcolo, modello.DatiGenModello.eTipoAnalisiDinamica(1), w, log);
-    for (const char d : {'x', 'y'}) {
-        ScriviTabellaCurvaCapacita(w, d, log);
-        ScriviTabellaBilineare(w, d, log);
+    {
+        // The pushover analyses stored beside the calculation's results.
+        const std::filesystem::path nomeCalcolo =
+            op.Calcolo ? std::filesystem::path(op.Calcolo->getNomeFileCalcolo()) : std::filesystem::path();
+        for (const char d : {'x', 'y'}) {
+            ScriviTabellaCurvaCapacita(nomeCalcolo, w, d, log);
+            ScriviTabellaBilineare(nomeCalcolo, w, d, log);
+        }
     }
     if (telai.FiloCom > 0) {
         ScriviTabellaVerifichePilastriCA(modello, op.Calcolo, telai.FiloCom, telai.FiliTel1, w, log, omessi);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -11,11 +12,15 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/URecordFondazioniDorarCA.h"
+#include "modules/neve/Calcolocarneve.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Codifica.h"
+#include "platform/vantor/Flussi.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace dorarca {
@@ -377,18 +382,21 @@ void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, st
     }
 }
 
+void SegnaPlintoPresente(const nubrel::TInputMovra& m, int tipo, bool& superficiali, bool& profonde)
+{
+    if (tipo <= 0)
+        return;
+    superficiali = true;
+    if (tipo <= m.EditorTipologiePlinti.numTipi()) {
+        const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
+        profonde = profonde || (t.Tipo == 1 && t.NumPali > 0);
+    }
+}
+
 void FondazioniPresenti(const nubrel::TInputMovra& m, bool& superficiali, bool& profonde)
 {
     superficiali = profonde = false;
-    const auto plinto = [&](int tipo) {
-        if (tipo <= 0)
-            return;
-        superficiali = true;
-        if (tipo <= m.EditorTipologiePlinti.numTipi()) {
-            const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
-            profonde = profonde || (t.Tipo == 1 && t.NumPali > 0);
-        }
-    };
+    const auto plinto = [&](int tipo) { SegnaPlintoPresente(m, tipo, superficiali, profonde); };
     for (int s = 0; s <= m.Plinti.getNumPiani(); ++s)
         for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
             plinto(m.Plinti.getPlinto(f, s).Tipo);
@@ -426,6 +434,167 @@ bool CampateLungheNeiRecord()
     }
     checkdata::TCampata::FileChiudi();
     return lunga;
+}
+
+std::string SbalzoLungoNeiRecord(const nubrel::TInputMovra& modello)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        return {};
+    auto c = std::make_unique<checkdata::TCampata>();
+    checkdata::TCampata::FileApri(false);
+    std::string trovato;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && trovato.empty(); ++i) {
+        c->FileRead(i, true);
+        if (c->Mensola && c->Luce > SbalzoLungo &&
+            EstremoLibero(modello, c->Piano, c->Ni) != EstremoLibero(modello, c->Piano, c->Nf))
+            trovato = "campata a sbalzo " + std::to_string(c->Ni) + "-" + std::to_string(c->Nf) + " del piano " +
+                      std::to_string(c->Piano) + " di " + std::to_string(std::lround(c->Luce)) + " cm";
+    }
+    checkdata::TCampata::FileChiudi();
+    return trovato;
+}
+
+double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
+{
+    double d = 0;
+    const auto prendi = [&d](double v) {
+        if (std::isfinite(v))
+            d = std::max(d, v);
+    };
+    std::error_code ec;
+    if (std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        try {
+            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                c->FileRead(i);
+                if (c->FormaTipo() != vantor2::TFormaTipologia::Fondazione)
+                    continue;
+                const auto b = c->Mat_CA.PortFond(0);
+                for (int k = 0; k < 4; ++k)
+                    if (b.EseguitoEntry(k))
+                        prendi(b.Get<float>(checkdata::TCampataPortFondAx::Off(k) + record::ProfPosaEntryTrave));
+            }
+        } catch (...) {
+            checkdata::TCampata::FileChiudi();
+            throw;
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); std::filesystem::exists(nome, ec)) {
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
+        auto p = std::make_unique<checkdata::TPLatea>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->Leggi(f);
+            const checkdata::TPLateaPortFondAx b(p->data() + checkdata::TPLatea::PortFondSlu);
+            for (int k = 0; k < 4; ++k)
+                if (b.EseguitoEntry(k))
+                    prendi(b.Get<float>(checkdata::TPLateaPortFondAx::Off(k) + record::ProfPosaEntryPlatea));
+        }
+    }
+    if (const auto nome = checkdata::NomeFileLavoro(".Plinti"); std::filesystem::exists(nome, ec)) {
+        // The plinth check takes its foundation plane a cap's height below
+        // the plinth's top (the strata column's ground level).
+        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::plinto::Dimensione);
+        std::vector<uint8_t> r(checkdata::plinto::Dimensione);
+        for (int64_t i = 0; i < n; ++i) {
+            f.LeggiBytes(r.data(), r.size());
+            if (r[checkdata::plinto::Blocchi[0]] == 0)
+                continue;
+            int32_t tipo = 0;
+            std::memcpy(&tipo, r.data() + record::PlintoNumeroTipologia, sizeof tipo);
+            if (tipo >= 1 && tipo <= modello.EditorTipologiePlinti.numTipi())
+                prendi(modello.EditorTipologiePlinti.getTipo(tipo).H);
+        }
+    }
+    return d;
+}
+
+void ScriviAzioneNeve(const nubrel::TInputMovra& modello, bool neveSuiPiani, TRigheDorarCA& out)
+{
+    const nubrel::TNeve& n = modello.Neve;
+    const bool considerata = neveSuiPiani && n.Zona >= 0 && n.Zona <= 3;
+    out.ChiaveFlag("AZ_NEVE_CONSIDERATA=", considerata);
+    if (!considerata)
+        return;
+    out.ChiaveInt("AZ_NEVE_ZONA_GEO=", n.Zona + 1);
+    out.ChiaveInt("AZ_NEVE_ZONA_TOPO=", n.Esposizione);
+    out.Chiave2("AZ_NEVE_CE=", n.Esposizione >= 1 && n.Esposizione <= 3 ? neve::CoeffEsposizioneDM2008(n.Esposizione)
+                                                                        : 0.0);
+    out.Chiave2("AZ_NEVE_CT=", n.CoeffTermico);
+    out.Chiave2("AZ_NEVE_QSK=", neve::CalcQsk_dm08(n.Zona, n.Quota) / 100);
+    out.ChiaveInt("AZ_NEVE_TIPO_COPERTURA=", n.TipoCoperturaNTC);
+    const auto falda = [&](const char* k, float alfa) {
+        out.Chiave2(std::string("AZ_NEVE_FALDA") + k + "_INCLINAZ=", alfa);
+        out.Chiave2(std::string("AZ_NEVE_FALDA") + k + "_COEFF=", n.NeveImpedita ? 0.80 : neve::CoeffForma1(alfa));
+    };
+    falda("1", n.Alfa1);
+    if (n.TipoCoperturaNTC == 2)
+        falda("2", n.Alfa2);
+    const bool alta = n.Quota > 1000;
+    out.Chiave2("AZ_NEVE_PSI_0=", alta ? 0.70 : 0.50);
+    out.Chiave2("AZ_NEVE_PSI_1=", alta ? 0.50 : 0.20);
+    out.Chiave2("AZ_NEVE_PSI_2=", alta ? 0.20 : 0.00);
+}
+
+int ContaAssegnazioniVento(const nubrel::TInputMovra& modello)
+{
+    const auto& az = modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    std::vector<int> vento;
+    for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a)
+        if (az.Tipi[a] == 4)
+            vento.push_back(a);
+    const auto carica = [&](const vantor::TArrayChk<nubrel::TCarDist, 1, nubrel::MaxAzioniUtente>& c) {
+        int k = 0;
+        for (const int a : vento) {
+            const auto& q = c[a];
+            if (q.QxLoc != 0 || q.QxGlob != 0 || q.QyLoc != 0 || q.QyGlob != 0 || q.QzLoc != 0 || q.QzGlob != 0)
+                ++k;
+        }
+        return k;
+    };
+    int n = 0;
+    for (int s = 0; s <= modello.Carichi.numPiani(); ++s)
+        for (int k = 1; k <= modello.Carichi.numElementi(s); ++k)
+            n += carica(modello.Carichi.getCarico(k, s).CarUtente);
+    for (int s = 0; s <= modello.Muri.numPiani(); ++s)
+        for (int k = 1; k <= modello.Muri.numElementi(s); ++k)
+            n += carica(modello.Muri.getMuro(k, s).CarUtente);
+    return n;
+}
+
+void ScriviAzioneVento(const nubrel::TInputMovra& modello, int assegnazioni, TRigheDorarCA& out)
+{
+    const nubrel::TVento& v = modello.Vento;
+    const bool considerata = assegnazioni > 0 && v.Zona >= 1;
+    out.ChiaveFlag("AZ_VENTO_CONSIDERATA=", considerata);
+    if (!considerata)
+        return;
+    out.ChiaveInt("AZ_VENTO_ZONA_GEO=", v.Zona);
+    out.ChiaveInt("AZ_VENTO_CAT_ESPOSIZ=", v.CategoriaEsposizione);
+    out.ChiaveInt("AZ_VENTO_CLASSE_RUGOS_TERR=", v.ClasseRugosita);
+    out.Chiave2("AZ_VENTO_DISTANZA=", v.DistanzaCosta);
+    out.Chiave2("AZ_VENTO_VB=", v.vb);
+    out.Chiave2("AZ_VENTO_CT=", v.ct);
+    out.Chiave2("AZ_VENTO_CE_MAX=", v.ce);
+    double cpMax = 0, cpMin = 0;
+    const int np = std::clamp<int>(v.NumPressioni, 0, nubrel::TVento::MaxPressioni);
+    for (int i = 1; i <= np; ++i) {
+        cpMax = i == 1 ? v.cp[i] : std::max<double>(cpMax, v.cp[i]);
+        cpMin = i == 1 ? v.cp[i] : std::min<double>(cpMin, v.cp[i]);
+    }
+    out.Chiave2("AZ_VENTO_CP_MAX=", cpMax);
+    out.Chiave2("AZ_VENTO_CP_MIN=", cpMin);
+    out.Chiave2("AZ_VENTO_CD=", v.cd);
+    out.Testo("AZ_VENTO_VER_SPECIF=0");
+    out.Chiave2("AZ_VENTO_QB=", v.qb);
+    out.Testo("AZ_VENTO_INTER_VENTO_STRUTT=0");
+    out.Chiave2("AZ_VENTO_PSI_0=", 0.60);
+    out.Chiave2("AZ_VENTO_PSI_1=", 0.20);
+    out.Chiave2("AZ_VENTO_PSI_2=", 0.00);
 }
 
 int ScegliLatoGiunto(const TDatiGiunti& g, int a, int b)
@@ -470,6 +639,38 @@ void ScriviGiunti(const TDatiGiunti& g, TRigheDorarCA& out)
     direzione("Y", "90", latoY, (g.XMin + g.XMax) / 2, g.YMax);
 }
 
+void ScriviProfonditaFondazioni(double profondita, TRigheDorarCA& out) { out.Chiave2("PROF_FOND=", CmAm(profondita)); }
+
+void ScriviFondazioniPresenti(bool superficiali, bool profonde, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("FOND_SUP_PRESENTI=", superficiali);
+    out.ChiaveFlag("FOND_PRO_PRESENTI=", profonde);
+}
+
+void ScriviElementiASbalzo(const std::string& sbalzo, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("ELEM_SBALZO=", !sbalzo.empty());
+}
+
+void ScriviLunghezzaCampate(bool campateLunghe, TRigheDorarCA& out) { out.ChiaveFlag("LUNGH_CAMPATE=", campateLunghe); }
+
+void ScriviElementiInFalso(const std::string& elemento, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("ELEM_STRUTT_IN_FALSO=", !elemento.empty());
+}
+
+void ScriviAzioneTermica(double deltaTu, TRigheDorarCA& out)
+{
+    out.ChiaveFlag("AZ_TEMP_CONSIDERATA=", deltaTu != 0);
+    if (deltaTu == 0)
+        return;
+    out.ChiaveInt("AZ_TEMP_DELTA_TU=", static_cast<long long>(std::lround(deltaTu)));
+    out.Testo("AZ_TEMP_FOND=0");
+    out.Chiave2("AZ_TEMP_PSI_0=", 0.60);
+    out.Chiave2("AZ_TEMP_PSI_1=", 0.50);
+    out.Chiave2("AZ_TEMP_PSI_2=", 0.00);
+}
+
 int ContaImpalcati(const nubrel::TInputMovra& modello)
 {
     int n = 0;
@@ -502,7 +703,7 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.ChiaveInt("CAT_TOPO=", topo);
     o.ChiaveInt("CAT_STR=", sito.CategoriaSuolo);
     o.ChiaveFlag("TELAI_INCROCIATI=", dati.FiloCom > 0);
-    omessi.push_back("PROF_FOND: la profondità delle fondazioni non è esportata");
+    ScriviProfonditaFondazioni(dati.ProfonditaFondazioni, o);
     o.ChiaveInt("AZ_SISMICA_VERT=", sito.ComponenteVerticale);
     // The model keeps the damping in per cent already.
     o.Chiave2("SMORZ_VISC_O=", sito.Smorzamento);
@@ -513,11 +714,10 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     o.Chiave2("EP_ACC_GAMMA_RD_TR_CLN=", modello.DatiGenModello.getCodiceDuttilita() == 'A' ? 1.30 : 1.10);
     omessi.push_back("EP_ACC_GAMMA_RD: il fattore di sovraresistenza dell'acciaio da carpenteria non è esportato");
     ScriviSpettri(modello, o);
-    o.ChiaveFlag("FOND_SUP_PRESENTI=", dati.FondSuperficiali);
-    o.ChiaveFlag("FOND_PRO_PRESENTI=", dati.FondProfonde);
-    omessi.push_back("ELEM_SBALZO: gli sbalzi non sono esportati");
-    o.ChiaveFlag("LUNGH_CAMPATE=", dati.CampateLunghe);
-    omessi.push_back("ELEM_STRUTT_IN_FALSO: gli elementi in falso non sono esportati");
+    ScriviFondazioniPresenti(dati.FondSuperficiali, dati.FondProfonde, o);
+    ScriviElementiASbalzo(dati.SbalzoLungo, o);
+    ScriviLunghezzaCampate(dati.CampateLunghe, o);
+    ScriviElementiInFalso(dati.ElementoInFalso, o);
     ScriviGiunti(dati.Giunti, o);
     if (dati.Giunti.Martellamento && !dati.Giunti.HaNodi)
         omessi.push_back("GIUNTO_POSX_*, GIUNTO_POSY_*: manca il calcolo lineare, posizioni dei giunti scritte 0");
@@ -544,15 +744,9 @@ TRigheDorarCA ScriviDatiSismici(const nubrel::TInputMovra& modello, const TDatiF
     omessi.push_back("CP_FSU_ST_RFT, CP_FSU_EQ_RFT: dal riepilogo delle verifiche, che tiene la portanza di plinti e "
                      "pali, non lo scorrimento dei plinti né la portanza di platee e travi di fondazione");
     omessi.push_back("CP_FSE_EQ_DFT: i cedimenti allo SLD non sono nel riepilogo delle verifiche (scritto 100.00)");
-    omessi.push_back("AZ_NEVE_*, AZ_VENTO_*: le azioni di neve e vento non sono esportate");
-    o.ChiaveFlag("AZ_TEMP_CONSIDERATA=", sito.DeltaTu != 0);
-    if (sito.DeltaTu != 0) {
-        o.ChiaveInt("AZ_TEMP_DELTA_TU=", static_cast<long long>(std::lround(sito.DeltaTu)));
-        o.Testo("AZ_TEMP_FOND=0");
-        o.Chiave2("AZ_TEMP_PSI_0=", 0.60);
-        o.Chiave2("AZ_TEMP_PSI_1=", 0.50);
-        o.Chiave2("AZ_TEMP_PSI_2=", 0.00);
-    }
+    ScriviAzioneNeve(modello, dati.NeveSuiPiani, o);
+    ScriviAzioneVento(modello, ContaAssegnazioniVento(modello), o);
+    ScriviAzioneTermica(sito.DeltaTu, o);
     ScriviDatiAnalisiLineare(dati.Analisi, o, omessi);
     ScriviSommePareti(dati.Pareti, o);
     return o;

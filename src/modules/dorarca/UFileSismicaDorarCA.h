@@ -152,11 +152,33 @@ struct TDatiFileSismica {
     bool FondSuperficiali = false, FondProfonde = false;
     // A beam span longer than 20 m among the check records.
     bool CampateLunghe = false;
+    // The greatest foundation depth of the check records (cm).
+    double ProfonditaFondazioni = 0;
+    // Some storey's floors carry a load of a snow condition.
+    bool NeveSuiPiani = false;
+    // The first cantilever longer than 4 m and the first vertical element
+    // not carried from below (`PrimoSbalzoLungo`, `PrimoElementoInFalso`),
+    // empty when none.
+    std::string SbalzoLungo, ElementoInFalso;
     // The rigid-floor criterion of the plan regularity check; -1 when the
     // global checks were not run.
     int RigidoInPianta = -1;
     TDatiGiunti Giunti;
 };
+// The key writers of the foundations and the geometry, in the file's
+// order: "PROF_FOND=" (cm given, written in m), "FOND_SUP_PRESENTI=" and
+// "FOND_PRO_PRESENTI=", "ELEM_SBALZO=" and "ELEM_STRUTT_IN_FALSO=" (1 when
+// the element named is not empty), "LUNGH_CAMPATE="; and the thermal
+// action's keys (considered when ΔTu is not 0).
+void ScriviProfonditaFondazioni(double profondita, TRigheDorarCA& out);
+void ScriviFondazioniPresenti(bool superficiali, bool profonde, TRigheDorarCA& out);
+void ScriviElementiASbalzo(const std::string& sbalzo, TRigheDorarCA& out);
+void ScriviLunghezzaCampate(bool campateLunghe, TRigheDorarCA& out);
+void ScriviElementiInFalso(const std::string& elemento, TRigheDorarCA& out);
+void ScriviAzioneTermica(double deltaTu, TRigheDorarCA& out);
+// A plinth type met on a member, plate or node: any type > 0 is a shallow
+// foundation; a type on piles a deep one too.
+void SegnaPlintoPresente(const nubrel::TInputMovra& modello, int tipo, bool& superficiali, bool& profonde);
 // The model's foundations: shallow with a plinth of any type (a pile cap
 // too), a member of a foundation section or a raft; deep with a plinth
 // type on piles.
@@ -164,6 +186,30 @@ void FondazioniPresenti(const nubrel::TInputMovra& modello, bool& superficiali, 
 // Whether a span of the working folder's ".Campate" is longer than 20 m
 // (false without the file).
 bool CampateLungheNeiRecord();
+// The first cantilever span of the working folder's ".Campate" longer than
+// 4 m (a span of several members counts whole) that has one free end in the
+// model (`EstremoLibero`: a span the records call a cantilever but that
+// rests on a wall is none), as text for the log ("campata a sbalzo 2-10 del
+// piano 1 di 450 cm"); empty when none or without the file.
+std::string SbalzoLungoNeiRecord(const nubrel::TInputMovra& modello);
+// The greatest depth of a foundation plane below the ground (cm) among the
+// check records of the working folder: the ultimate bearing-capacity cases
+// run on foundation beams and on rafts, and the plinths checked (their
+// foundation plane a cap's height below their top); 0 without any.
+double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello);
+// The snow keys: considered when the site's snow data have a zone (the
+// snow calculator's) and some storey's floors carry snow; then its zone,
+// exposure class and CE (NTC 2018 Tab. 3.4.I), Ct, qsk of the zone at the
+// site's altitude (kN/m²), roof type, pitches and shape coefficients
+// (0.80 against snow guards) and ψ0, ψ1, ψ2 of snow by altitude.
+void ScriviAzioneNeve(const nubrel::TInputMovra& modello, bool neveSuiPiani, TRigheDorarCA& out);
+// Load elements and walls carrying a load of a wind condition.
+int ContaAssegnazioniVento(const nubrel::TInputMovra& modello);
+// The wind keys: considered when the site's wind data have a zone and some
+// load element or wall carries wind; then zone, exposure category,
+// roughness class, distance from the coast, vb, ct, ce, the greatest and
+// least pressure coefficient of the wind data, cd, qb (N/m²) and ψ of wind.
+void ScriviAzioneVento(const nubrel::TInputMovra& modello, int assegnazioni, TRigheDorarCA& out);
 // The storeys above storey 0 that hold nodes.
 int ContaImpalcati(const nubrel::TInputMovra& modello);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The storeys of the model as the DORAR.CA tables take them: which hold
 // nodes, which are foundation storeys and which carry vertical elements.
+#include <string>
 #include <vector>
 
 namespace nubrel {
@@ -34,5 +35,30 @@ private:
 bool PianoDiFondazione(const nubrel::TInputMovra& modello, int piano);
 
 TPianiRealiDorarCA ClassificaPianiReali(const nubrel::TInputMovra& modello);
+
+// The node of `piano` on the fixed line `filo` bears on the ground: it sits
+// on a plinth, a member with a foundation section meets it, it lies on a
+// raft or a plate on the ground of its storey (vertex, edge or inside), or
+// it is restrained to the ground vertically (fixed or by a vertical
+// spring): a building standing on supports has its base there.
+bool NodoSulTerreno(const nubrel::TInputMovra& modello, int piano, int filo);
+// The node is carried from below: on the ground as above, at the top of a
+// column or vertical member coming from below, or at an end of a wall of
+// the storey below.
+bool NodoSostenuto(const nubrel::TInputMovra& modello, int piano, int filo);
+// A column, vertical member or wall stands on something that does not carry
+// it from below (a beam, a slab, nothing): the first one found, as text for
+// the log ("pilastro 5 del piano 2"), empty when none.
+std::string PrimoElementoInFalso(const nubrel::TInputMovra& modello);
+// A cantilever longer than 4 m, the length past which the vertical seismic
+// component acts on it: a horizontal member with a free end (no other
+// member, no wall and no support at that node), or a balcony of a load
+// element overhanging more than that. The first found as text for the log,
+// empty when none.
+inline constexpr double SbalzoLungo = 400; // cm
+std::string PrimoSbalzoLungo(const nubrel::TInputMovra& modello);
+// The node is a free end: one member at most ends on it, and it has no
+// support, plinth, spring or wall end.
+bool EstremoLibero(const nubrel::TInputMovra& modello, int piano, int filo);
 
 } // namespace dorarca

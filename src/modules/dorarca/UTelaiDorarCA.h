@@ -7,6 +7,7 @@
 
 namespace nubrel {
 class TTelai;
+class TInputMovra;
 }
 
 namespace dorarca {
@@ -20,6 +21,15 @@ struct TFiliTelai {
 // Frame numbers from 1; 0, or a number beyond the model's frames, chooses
 // none.
 TFiliTelai CalcolaFiliTelai(const nubrel::TTelai& telai, int numTelaio1, int numTelaio2);
+// The same on the model's frames; when both frames are chosen and differ,
+// each keeps, besides the common line, only the lines that stand on the
+// ground on some storey (`NodoSulTerreno`) and carry a column, a vertical
+// member or a wall: a line whose columns start on a transfer beam is no
+// line of the frame. The lines kept keep their order.
+TFiliTelai CalcolaFiliTelai(const nubrel::TInputMovra& modello, int numTelaio1, int numTelaio2);
+// Whether the fixed line stands on the ground on some storey and a column,
+// vertical member or wall has an end on it.
+bool FiloPortanteTelaio(const nubrel::TInputMovra& modello, int32_t filo);
 
 // The items of a frame box: "Scegli", then "Telaio 1" ... "Telaio n".
 std::vector<std::string> VociTelai(int numTelai);

@@ -271,6 +271,18 @@ void ScriviCoefficientiCombinazioni(const TPsiSierc& psi, bool rara, bool freque
     tabella({1, 1, psi.Psi2, 0, 1, 1, psi.Psi2, 0});
 }
 
+namespace {
+
+// The roof's snow in kN/m²: a load that rounds to 0.00 is none, and a value
+// that is not a number is never filed.
+double NeveSierc(double daNm2)
+{
+    const double kN = daNm2 / 100;
+    return std::isfinite(kN) && std::round(kN * 100) > 0 ? kN : 0.0;
+}
+
+} // namespace
+
 void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& righe, std::vector<std::string>& avvisi)
 {
     if (s.CarichiPiani.empty())
@@ -286,7 +298,8 @@ void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& rig
              {FmtI(k - r), FmtF(quoziente(c.G1Tot, c.G1Area)), FmtF(c.G1Area), FmtF(quoziente(c.G1LinTot, c.G1Lung)),
               FmtF(c.G1Lung), std::string("0"), FmtF(quoziente(c.G2Tot, c.G2Area)), FmtF(c.G2Area),
               FmtF(quoziente(c.G2LinTot, c.G2Lung)), FmtF(c.G2Lung), std::string("0"),
-              FmtF(quoziente(c.QkTot, c.QkArea)), FmtF(0), FmtF(c.QkArea)})
+              FmtF(quoziente(c.QkTot, c.QkArea)), FmtF(k == L ? NeveSierc(s.NeveCopertura) : 0.0),
+              FmtF(c.QkArea)})
             v.push_back(x);
     }
     TPsiSierc psi = TernaPsiMassima(s.CategorieUso);
@@ -303,11 +316,11 @@ void ScriviSezioneCarichi(const TSorgentiSierc& s, std::vector<std::string>& rig
     // calculation's storey weights when there are any.
     if (s.HaPesiPiani)
         avvisi.push_back("Carichi e combinazioni: peso proprio di travi, pilastri, pareti e tamponature dai pesi "
-                         "dei piani del calcolo, tutto come G1 al metro; aree di carico, carichi concentrati e "
-                         "neve a zero, da compilare nella finestra.");
+                         "dei piani del calcolo, tutto come G1 al metro; aree di carico e carichi concentrati a "
+                         "zero, da compilare nella finestra.");
     else
         avvisi.push_back("Carichi e combinazioni: carichi dei piani dai soli solai (peso proprio di travi, pilastri e "
-                         "pareti, tamponature, aree di carico e neve a zero), da compilare nella finestra.");
+                         "pareti, tamponature e aree di carico a zero), da compilare nella finestra.");
     righe.push_back(Intestazione(6));
     AccodaValoriSezione(v, righe);
 }
@@ -386,6 +399,51 @@ std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra
             }
         }
     return out;
+}
+
+double NeveDelLivello(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc,
+                      int livello)
+{
+    const auto& az = modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    std::vector<int> neve;
+    for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a)
+        if (az.Tipi[a] == 5)
+            neve.push_back(a);
+    if (neve.empty())
+        return 0;
+    const auto livelloNodo = [&](int piano, int filo) {
+        if (piano < 0 || static_cast<std::size_t>(piano) >= pianoNodiSierc.size())
+            return -1;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(piano)];
+        return filo >= 1 && static_cast<std::size_t>(filo) < riga.size() ? riga[static_cast<std::size_t>(filo)] : -1;
+    };
+    double q = 0;
+    const auto prendi = [&](const vantor::TArrayChk<nubrel::TCarDist, 1, nubrel::MaxAzioniUtente>& c) {
+        for (const int a : neve) {
+            const double v = std::fabs(static_cast<double>(c[a].QzGlob) + c[a].QzLoc);
+            if (std::isfinite(v))
+                q = std::max(q, v);
+        }
+    };
+    const auto& solai = modello.SolaiMaglie;
+    for (int piano = 0; piano <= solai.numPiani(); ++piano)
+        for (int n = 1; n <= solai.numElementi(piano); ++n) {
+            const auto m = solai.getMaglia(n, piano);
+            const int nv = std::min<int>(m.NumVertici, nubrel::TSol::MaxVertici);
+            bool qui = false;
+            for (int i = 1; i <= nv && !qui; ++i)
+                qui = livelloNodo(piano, m.Vertici[i]) == livello;
+            if (qui)
+                prendi(m.CarUtente);
+        }
+    const auto& carichi = modello.Carichi;
+    for (int piano = 0; piano <= carichi.numPiani(); ++piano)
+        for (int n = 1; n <= carichi.numElementi(piano); ++n) {
+            const auto c = carichi.getCarico(n, piano);
+            if (livelloNodo(piano, c.Filo1) == livello && livelloNodo(piano, c.Filo2) == livello)
+                prendi(c.CarUtente);
+        }
+    return q;
 }
 
 std::vector<double> LunghezzePesiPropriPerLivello(const nubrel::TInputMovra& modello,
@@ -2102,6 +2160,7 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
             s.HaPesiPiani = true;
         }
         s.CategorieUso = CategorieUsoPerLivello(modello, pianoNodiSierc, sef->NumPianiReali);
+        s.NeveCopertura = NeveDelLivello(modello, pianoNodiSierc, sef->NumPianiReali - 1);
     }
     // Foundations.
     {

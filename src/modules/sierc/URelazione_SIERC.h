@@ -288,6 +288,10 @@ struct TSorgentiSierc {
     bool CombRara = false, CombFrequente = false, CombQuasiPermanente = false;
     double GammaG1 = 1.3, GammaG2 = 1.5, GammaQ = 1.5;
     bool CondizioniUtente = false;
+    // The snow on the roof (daN/m²): the greatest load of a snow condition
+    // on the top level's floors and floor panels, as the calculation takes
+    // it; 0 without a snow condition.
+    double NeveCopertura = 0;
     // Foundations: the kinds found under the fixed lines, and tie beams
     // between plinths.
     bool FondTravi = false, FondPlatea = false, FondDirette = false, FondPali = false;
@@ -370,6 +374,11 @@ std::vector<TCandidatoFondazioneSierc> CandidatiFondazioneSierc(const nubrel::TI
 std::vector<TCarichiPianoSierc> CarichiSolaiPerLivello(const nubrel::TInputMovra& modello,
                                                        const std::vector<std::vector<int>>& pianoNodiSierc,
                                                        int numLivelli);
+// The greatest load (daN/m², in magnitude) of the user conditions of kind 5
+// (snow) on the floor meshes with a vertex node at `livello` and on the
+// floor panels whose two fixed lines' nodes lie at it; 0 when none.
+double NeveDelLivello(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc,
+                      int livello);
 // The lengths (m) the members' and walls' own weight is spread on, per
 // storey level (entry 0 the base): every horizontal member with a section
 // type whose two end nodes lie at the level, every vertical member with a

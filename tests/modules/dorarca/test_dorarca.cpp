@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -17,12 +19,16 @@
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
+#include "modules/dorarca/UGeoDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
+#include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/foundations/URecordPlinto.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -31,6 +37,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "platform/nubrel/EsempioPlinti.h"
 #include "platform/nubrel/Filifissi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -334,15 +341,29 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     EXPECT_EQ(s.at("FOND_SUP_PRESENTI"), "0");
     EXPECT_EQ(s.at("FOND_PRO_PRESENTI"), "0");
     EXPECT_EQ(s.at("LUNGH_CAMPATE"), "0");
+    EXPECT_EQ(s.at("ELEM_SBALZO"), "0");
+    EXPECT_EQ(s.at("ELEM_STRUTT_IN_FALSO"), "0");
     EXPECT_EQ(s.at("RIGID_IN_PIANTA"), "0");
     EXPECT_TRUE(std::any_of(omessi.begin(), omessi.end(),
                             [](const std::string& o) { return o.rfind("RIGID_IN_PIANTA:", 0) == 0; }));
     d.CampateLunghe = true;
     d.RigidoInPianta = 1;
     d.FiloCom = 5;
+    d.SbalzoLungo = "trave 3-10 del piano 1 a sbalzo di 401 cm";
+    d.ElementoInFalso = "pilastro 14 del piano 2 (filo 5)";
     std::vector<std::string> omessi2;
-    const auto s2 = Chiavi(ScriviDatiSismici(m, d, omessi2));
+    const auto file2 = ScriviDatiSismici(m, d, omessi2);
+    const auto s2 = Chiavi(file2);
     EXPECT_EQ(s2.at("LUNGH_CAMPATE"), "1");
+    // The geometry keys in the filing's order, after the foundations and
+    // before the pounding keys.
+    const auto sup = std::find(file2.Righe.begin(), file2.Righe.end(), "FOND_SUP_PRESENTI=0");
+    ASSERT_GE(std::distance(sup, file2.Righe.end()), 6);
+    EXPECT_EQ(std::vector<std::string>(sup + 1, sup + 6),
+              (std::vector<std::string>{"FOND_PRO_PRESENTI=0", "ELEM_SBALZO=1", "LUNGH_CAMPATE=1",
+                                        "ELEM_STRUTT_IN_FALSO=1", "MARTELLAMENTO=0"}));
+    for (const auto& o : omessi2)
+        EXPECT_EQ(o.find("ELEM_"), std::string::npos) << o;
     EXPECT_EQ(s2.at("RIGID_IN_PIANTA"), "1");
     EXPECT_EQ(s2.at("TELAI_INCROCIATI"), "1");
     EXPECT_TRUE(std::none_of(omessi2.begin(), omessi2.end(),
@@ -351,6 +372,520 @@ TEST(DorarCASismica, StatiLimiteDelSito)
     const auto alfa = std::find(file.Righe.begin(), file.Righe.end(), "CP_ALFA_L=1.00");
     ASSERT_NE(alfa, file.Righe.end());
     EXPECT_EQ(*(alfa + 1), "SLE_R_CONSIDERATI=0");
+}
+
+TEST(DorarCATabelle, FondazioniProfondePerQuotaDeiPali)
+{
+    // riferimenti/fondazioni_profonde_dorarca.py: levels within 1 cm are
+    // one; pile caps 100 cm high on nodes at -50, -200 and -50.4 cm put the
+    // pile heads at -150, -300 and -150.4 (merged with the first), a
+    // footing adds nothing.
+    TQuotePaliDorarCA q0;
+    EXPECT_EQ(IndiceQuotaPali(q0, -150), 0);
+    EXPECT_EQ(IndiceQuotaPali(q0, -150.5f), 0);
+    EXPECT_EQ(IndiceQuotaPali(q0, -151), 1);
+    EXPECT_EQ(IndiceQuotaPali(q0, -149.01f), 0);
+
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    vantor2::TTipologiaPlinti pali;
+    pali.Tipo = 1, pali.NumPali = 4, pali.H = 100;
+    const int32_t tipo = m.EditorTipologiePlinti.Aggiungi(pali);
+    using namespace checks::ris_plinto;
+    const std::size_t blocco = checkdata::plinto::Blocchi[0] + Inizio;
+    struct Plinto {
+        int32_t disposizione;
+        float z, cs;
+        bool verificato;
+        std::array<int32_t, 3> interi;
+        std::array<float, 9> reali;
+    };
+    const auto scrivi = [&](const std::vector<Plinto>& plinti) {
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
+        for (const auto& p : plinti) {
+            std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+            std::memcpy(r.data() + dorarca::record::PlintoNumeroTipologia, &tipo, 4);
+            std::memcpy(r.data() + checkdata::plinto::TipoPlinto, &p.disposizione, 4);
+            std::memcpy(r.data() + dorarca::record::PlintoQuota, &p.z, 4);
+            r[checkdata::plinto::Blocchi[0]] = p.verificato ? 1 : 0;
+            r[checkdata::plinto::Esito] = checkdata::EV_OK;
+            std::memcpy(r.data() + blocco + palo::CoeffSicCaricoLimite, &p.cs, 4);
+            std::memcpy(r.data() + blocco + EsportazionePaloInteri, p.interi.data(), 12);
+            std::memcpy(r.data() + blocco + EsportazionePaloReali, p.reali.data(), 36);
+            f.ScriviBytes(r.data(), r.size());
+        }
+    };
+    const Plinto a{4, -50, 2.5f, true, {9, 9, 9}, {9, 9, 9, 9, 9, 9, 9, 9, 9}};
+    const Plinto b{4, -200, 3.0f, true, {1, 0, 2}, {50, 40, 3000, 60, 30, 1.7f, 1.6f, 120, 0.8f}};
+    const Plinto c{13, -50.4f, 1.8f, true, {2, 1, 3}, {70, 55, 4000, 80, 40, 1.65f, 1.55f, 150, 1.1f}};
+    const Plinto plinto{0, -80, 1.0f, true, {7, 7, 7}, {7, 7, 7, 7, 7, 7, 7, 7, 7}};
+    scrivi({a, b, c, plinto});
+    const auto q = RaggruppaPaliPerQuota(m);
+    EXPECT_EQ(q.QuotePro, (std::vector<float>{-150, -300}));
+    EXPECT_EQ(q.IndVerPali, (std::vector<std::vector<int>>{{1, 3}, {2}}));
+    const std::vector<std::string> atteso = {
+        "LIVELLO;Z;TP;TS$1;NS$1;CUB;CUS;QB;QSC;QST;QTR;CSI_MID$1;CSI_MIN$1;KW",
+        "-2;-3.00;1;0;2;50.00;40.00;3000.00;60.00;30.00;120.00;1.70;1.60;0.80",
+        "-1;-1.50;2;1;3;70.00;55.00;4000.00;80.00;40.00;150.00;1.65;1.55;1.10"};
+    EXPECT_EQ(TabellaFondazioniProfonde(q), atteso);
+
+    // The upper level's plinths not checked: it repeats the level below.
+    Plinto a2 = a, c2 = c;
+    a2.verificato = c2.verificato = false;
+    scrivi({a2, b, c2, plinto});
+    const auto t = TabellaFondazioniProfonde(RaggruppaPaliPerQuota(m));
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2], "-1;-1.50;1;0;2;50.00;40.00;3000.00;60.00;30.00;120.00;1.70;1.60;0.80");
+
+    // Written as every table; without plinths on piles no file.
+    std::vector<std::string> log;
+    ScriviTabellaFondazioniProfonde(m, cartella.Percorso(), log);
+    EXPECT_EQ(TabellaDorarCA(LeggiFileDorarCA(cartella / "F1_GEO_PRO.txt")).Righe.size(), 2u);
+    scrivi({plinto});
+    fs::remove(cartella / "F1_GEO_PRO.txt");
+    ScriviTabellaFondazioniProfonde(m, cartella.Percorso(), log);
+    EXPECT_FALSE(fs::exists(cartella / "F1_GEO_PRO.txt"));
+}
+
+TEST(DorarCATabelle, FondazioniSuperficialiDelCasoMenoSicuro)
+{
+    // riferimenti/fondazioni_superficiali_dorarca.py: the plinths example's
+    // base storey (footings, 30 x 50 beams on its nodes at level 0: Z -0.50,
+    // subgrade modulus 3 daN/cm³); two checked
+    // footings whose long-term bearing cases have safety factors 2.1 and
+    // 1.8: the row carries the second's soil values; a pile cap, an
+    // unchecked footing and the first's short-term case (not asked) do not
+    // count.
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPlinti(m);
+    const auto piani = ClassificaPianiReali(m);
+    ASSERT_TRUE(piani.Fondazione(0));
+    auto& pref = checkdata::PreferenzeVerifiche().Varie;
+    const auto vecchie = pref;
+    pref.Esegui_Verifica_Port_Bt = false;
+    pref.Scorrimento_Esegui = false;
+    pref.ConsideraEffettoInerzialeFondazione = true;
+    pref.ConsideraEffettoCinematicoSottosuolo = true;
+    // Without any check record: the defaults.
+    const std::string intestazione = "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS;QLE;KW";
+    auto t = TabellaFondazioniSuperficiali(m, piani);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], intestazione);
+    EXPECT_EQ(t[1], "0;-0.50;1;10.00;1.00;0.00;6.00;4.00;1.00;1.00;0.01");
+
+    using namespace checks::ris_plinto;
+    struct Plinto {
+        int32_t disposizione;
+        bool verificato;
+        float csLungo, csBreve;
+        int32_t ta;
+        std::array<float, 6> terreno; // unit weight, c', cu, phi, static and seismic limit pressures
+    };
+    const auto scrivi = [&](const std::vector<Plinto>& plinti) {
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
+        for (const auto& p : plinti) {
+            std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+            r[1] = 0;
+            std::memcpy(r.data() + checkdata::plinto::TipoPlinto, &p.disposizione, 4);
+            r[checkdata::plinto::Blocchi[0]] = p.verificato ? 1 : 0;
+            r[checkdata::plinto::Esito] = checkdata::EV_OK;
+            uint8_t* b = r.data() + checkdata::plinto::Blocchi[0] + Inizio;
+            for (const auto& [off, cs] : {std::pair{QlimLt, p.csLungo}, std::pair{QlimBt, p.csBreve}}) {
+                std::memcpy(b + off + 12, &cs, 4);
+                b[off + 16] = 1;
+                std::memcpy(b + off + 19 + 124 + 28, &p.ta, 4);
+                std::memcpy(b + off + 19 + 124 + 32, p.terreno.data(), 24);
+            }
+            f.ScriviBytes(r.data(), r.size());
+        }
+    };
+    const Plinto primo{0, true, 2.1f, 0.5f, 2, {1900, 5, 0, 30, 4000, 3000}};
+    const Plinto secondo{0, true, 1.8f, 9.0f, 2, {2000, 10, 0, 33, -5200, 4100}};
+    const Plinto pali{4, true, 0.3f, 0.3f, 1, {1, 1, 1, 1, 1, 1}};
+    Plinto nonVerificato = pali;
+    nonVerificato.disposizione = 0;
+    nonVerificato.verificato = false;
+    scrivi({primo, secondo, pali, nonVerificato});
+    t = TabellaFondazioniSuperficiali(m, piani);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "0;-0.50;2;2000.00;0.00;10.00;33.00;22.00;5200.00;4100.00;3.00");
+    // A checked foundation beam of the storey whose short-term case (1.2)
+    // is the least: its soil; its long-term one (1.5) and a case not run
+    // (0.1) do not govern.
+    {
+        using A = checkdata::TCampataPortFondAx;
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Forma = u'F';
+        c->Piano = 0;
+        c->EsitoVerifica = checkdata::EV_OK;
+        auto b = c->Mat_CA.PortFond(0);
+        const auto caso = [&](int k, bool eseguito, float cs, int32_t ta, std::array<float, 6> v) {
+            b.SetBool(A::Off(k), eseguito);
+            b.Set<float>(A::Off(k) + A::OffCoeffSic, cs);
+            b.Set<int32_t>(A::Off(k) + 25 + 124 + 28, ta);
+            for (std::size_t i = 0; i < 6; ++i)
+                b.Set<float>(A::Off(k) + 25 + 124 + 32 + 4 * i, v[i]);
+        };
+        caso(0, true, 1.5f, 2, {1800, 0, 0, 28, 3000, 2500});  // A1 long term
+        caso(2, true, 1.2f, 1, {1950, 0, 80, 0, 3500, 2800});  // A1 short term
+        caso(3, false, 0.1f, 1, {9, 9, 9, 9, 9, 9});           // A2 short term, not run
+        checkdata::TCampata::FileApri(true);
+        c->FileWrite(0);
+        checkdata::TCampata::FileChiudi();
+    }
+    t = TabellaFondazioniSuperficiali(m, piani);
+    EXPECT_EQ(t[1], "0;-0.50;1;1950.00;80.00;0.00;0.00;0.00;3500.00;2800.00;3.00");
+    fs::remove(checkdata::NomeFileLavoro(".Campate"));
+    // The short-term cases asked: the first's 0.5 governs; the sliding
+    // friction of the preferences; the header without the seismic effects.
+    pref.Esegui_Verifica_Port_Bt = true;
+    pref.Scorrimento_Esegui = true;
+    pref.Scorrimento_Delta = 20;
+    pref.ConsideraEffettoCinematicoSottosuolo = false;
+    t = TabellaFondazioniSuperficiali(m, piani);
+    EXPECT_EQ(t[0], "LIVELLO;Z;TA;GAM;CU;C;PHI;DELTA;QLS$2;QLE$2;KW");
+    EXPECT_EQ(t[1], "0;-0.50;2;1900.00;0.00;5.00;30.00;20.00;4000.00;3000.00;3.00");
+    pref = vecchie;
+
+    // The frame example stands on its fixed base: no foundation storey, no
+    // row, no file.
+    nubrel::TInputMovra telaio;
+    nubrel::CreaEdificioEsempio(telaio);
+    std::vector<std::string> log;
+    ScriviTabellaFondazioniSuperficiali(telaio, ClassificaPianiReali(telaio), cartella.Percorso(), log);
+    EXPECT_FALSE(fs::exists(cartella / "F1_GEO_SUP.txt"));
+    ScriviTabellaFondazioniSuperficiali(m, piani, cartella.Percorso(), log);
+    EXPECT_EQ(TabellaDorarCA(LeggiFileDorarCA(cartella / "F1_GEO_SUP.txt")).Righe.size(), 1u);
+}
+
+TEST(DorarCASismica, ProfonditaDelleFondazioni)
+{
+    // riferimenti/profondita_fondazioni_dorarca.py: the deepest foundation
+    // plane of the checks run, beams' and rafts' ultimate bearing cases and
+    // the plinths checked (a cap's height), in metres.
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    nubrel::TInputMovra m;
+    EXPECT_EQ(ProfonditaFondazioniNeiRecord(m), 0.0);
+
+    // A beam of a rectangular section with a case at 300 cm (not a
+    // foundation beam), a foundation beam with cases at 120 and 150 cm and
+    // one at 500 cm not run.
+    {
+        using A = checkdata::TCampataPortFondAx;
+        auto trave = std::make_unique<checkdata::TCampata>();
+        trave->Forma = u'R';
+        auto b = trave->Mat_CA.PortFond(0);
+        b.SetBool(A::Off(0), true);
+        b.Set<float>(A::Off(0) + dorarca::record::ProfPosaEntryTrave, 300.0f);
+        auto fond = std::make_unique<checkdata::TCampata>();
+        fond->Forma = u'F';
+        auto f = fond->Mat_CA.PortFond(0);
+        f.SetBool(A::Off(0), true);
+        f.Set<float>(A::Off(0) + dorarca::record::ProfPosaEntryTrave, 120.0f);
+        f.SetBool(A::Off(2), true);
+        f.Set<float>(A::Off(2) + dorarca::record::ProfPosaEntryTrave, 150.0f);
+        f.Set<float>(A::Off(3) + dorarca::record::ProfPosaEntryTrave, 500.0f);
+        checkdata::TCampata::FileApri(true);
+        trave->FileWrite(0);
+        fond->FileWrite(1);
+        checkdata::TCampata::FileChiudi();
+    }
+    EXPECT_FLOAT_EQ(ProfonditaFondazioniNeiRecord(m), 150.0);
+
+    // A raft whose second case took 180 cm.
+    {
+        using A = checkdata::TPLateaPortFondAx;
+        auto p = std::make_unique<checkdata::TPLatea>();
+        p->Azzera();
+        const A b(p->data() + checkdata::TPLatea::PortFondSlu);
+        b.SetBool(A::Off(1), true);
+        b.Set<float>(A::Off(1) + dorarca::record::ProfPosaEntryPlatea, 180.0f);
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Platee"), vantor::TFlussoFile::Modo::Crea);
+        p->Scrivi(f);
+    }
+    EXPECT_FLOAT_EQ(ProfonditaFondazioniNeiRecord(m), 180.0);
+
+    // Plinths: a checked one of a 200 cm cap, one of a 500 cm cap not
+    // checked.
+    vantor2::TTipologiaPlinti basso, alto;
+    basso.H = 200;
+    alto.H = 500;
+    const int32_t tBasso = m.EditorTipologiePlinti.Aggiungi(basso), tAlto = m.EditorTipologiePlinti.Aggiungi(alto);
+    {
+        std::vector<uint8_t> r(checkdata::plinto::Dimensione, 0);
+        vantor::TFlussoFile f(checkdata::NomeFileLavoro(".Plinti"), vantor::TFlussoFile::Modo::Crea);
+        std::memcpy(r.data() + dorarca::record::PlintoNumeroTipologia, &tBasso, 4);
+        r[checkdata::plinto::Blocchi[0]] = 1;
+        f.ScriviBytes(r.data(), r.size());
+        std::memcpy(r.data() + dorarca::record::PlintoNumeroTipologia, &tAlto, 4);
+        r[checkdata::plinto::Blocchi[0]] = 0;
+        f.ScriviBytes(r.data(), r.size());
+    }
+    EXPECT_FLOAT_EQ(ProfonditaFondazioniNeiRecord(m), 200.0);
+
+    // The key, right after "TELAI_INCROCIATI=".
+    nubrel::CreaEdificioEsempio(m);
+    TDatiFileSismica d;
+    d.ProfonditaFondazioni = 200;
+    std::vector<std::string> omessi;
+    const auto file = ScriviDatiSismici(m, d, omessi);
+    const auto t = std::find(file.Righe.begin(), file.Righe.end(), "TELAI_INCROCIATI=0");
+    ASSERT_NE(t, file.Righe.end());
+    ASSERT_NE(t + 1, file.Righe.end());
+    EXPECT_EQ(*(t + 1), "PROF_FOND=2.00");
+    for (const auto& o : omessi)
+        EXPECT_EQ(o.find("PROF_FOND"), std::string::npos) << o;
+}
+
+TEST(DorarCASismica, AzioniDiNeveEVento)
+{
+    // riferimenti/neve_vento_dorarca.py.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const auto righe = [&](bool neveSuiPiani) {
+        TRigheDorarCA o;
+        ScriviAzioneNeve(m, neveSuiPiani, o);
+        return o.Righe;
+    };
+    // Snow on the roof's floors but no site snow data, or site data and no
+    // floor with snow: not considered, one line.
+    m.Neve.Zona = -1;
+    EXPECT_EQ(righe(true), std::vector<std::string>{"AZ_NEVE_CONSIDERATA=0"});
+    m.Neve.Zona = 2; // zone II
+    m.Neve.Quota = 714;
+    m.Neve.Esposizione = 2;
+    m.Neve.CoeffTermico = 1;
+    m.Neve.TipoCoperturaNTC = 1;
+    m.Neve.Alfa1 = 0;
+    EXPECT_EQ(righe(false), std::vector<std::string>{"AZ_NEVE_CONSIDERATA=0"});
+    EXPECT_EQ(righe(true), (std::vector<std::string>{
+                               "AZ_NEVE_CONSIDERATA=1", "AZ_NEVE_ZONA_GEO=3", "AZ_NEVE_ZONA_TOPO=2",
+                               "AZ_NEVE_CE=1.00", "AZ_NEVE_CT=1.00", "AZ_NEVE_QSK=2.72",
+                               "AZ_NEVE_TIPO_COPERTURA=1", "AZ_NEVE_FALDA1_INCLINAZ=0.00",
+                               "AZ_NEVE_FALDA1_COEFF=0.80", "AZ_NEVE_PSI_0=0.50", "AZ_NEVE_PSI_1=0.20",
+                               "AZ_NEVE_PSI_2=0.00"}));
+    // A duopitch roof at 20 and 45 degrees, windswept, at 1000 m: the
+    // second slope's lines; at 1001 m the higher combination factors.
+    m.Neve.TipoCoperturaNTC = 2;
+    m.Neve.Alfa1 = 20;
+    m.Neve.Alfa2 = 45;
+    m.Neve.Esposizione = 1;
+    m.Neve.Quota = 1000;
+    auto r = righe(true);
+    auto k = ChiaviDorarCA(r);
+    EXPECT_EQ(k.at("AZ_NEVE_CE"), "0.90");
+    EXPECT_EQ(k.at("AZ_NEVE_QSK"), "4.52");
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA1_COEFF"), "0.80");
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA2_INCLINAZ"), "45.00");
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA2_COEFF"), "0.40");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_0"), "0.50");
+    EXPECT_EQ(r.size(), 14u);
+    m.Neve.Quota = 1001;
+    m.Neve.NeveImpedita = 1;
+    k = ChiaviDorarCA(righe(true));
+    EXPECT_EQ(k.at("AZ_NEVE_FALDA2_COEFF"), "0.80");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_0"), "0.70");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_1"), "0.50");
+    EXPECT_EQ(k.at("AZ_NEVE_PSI_2"), "0.20");
+
+    // Wind: a condition of kind 4 on one load element of the first storey.
+    const auto vento = [&] {
+        TRigheDorarCA o;
+        ScriviAzioneVento(m, ContaAssegnazioniVento(m), o);
+        return o.Righe;
+    };
+    m.Vento.Zona = 3;
+    m.Vento.CategoriaEsposizione = 2;
+    m.Vento.ClasseRugosita = 4;
+    m.Vento.DistanzaCosta = 30;
+    m.Vento.vb = 27;
+    m.Vento.ct = 1;
+    m.Vento.ce = 2.1f;
+    m.Vento.cd = 1;
+    m.Vento.qb = 455.63f;
+    m.Vento.NumPressioni = 3;
+    m.Vento.cp[1] = 0.8f, m.Vento.cp[2] = -0.4f, m.Vento.cp[3] = 0.2f;
+    EXPECT_EQ(ContaAssegnazioniVento(m), 0);
+    EXPECT_EQ(vento(), std::vector<std::string>{"AZ_VENTO_CONSIDERATA=0"});
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 2;
+        d.Azioni.Tipi[2] = 4;
+    });
+    auto c = m.Carichi.getCarico(1, 1);
+    c.CarUtente[2].QxGlob = 50;
+    m.Carichi.Sostituisci(1, 1, c, 0, true);
+    EXPECT_EQ(ContaAssegnazioniVento(m), 1);
+    EXPECT_EQ(vento(), (std::vector<std::string>{
+                           "AZ_VENTO_CONSIDERATA=1", "AZ_VENTO_ZONA_GEO=3", "AZ_VENTO_CAT_ESPOSIZ=2",
+                           "AZ_VENTO_CLASSE_RUGOS_TERR=4", "AZ_VENTO_DISTANZA=30.00", "AZ_VENTO_VB=27.00",
+                           "AZ_VENTO_CT=1.00", "AZ_VENTO_CE_MAX=2.10", "AZ_VENTO_CP_MAX=0.80",
+                           "AZ_VENTO_CP_MIN=-0.40", "AZ_VENTO_CD=1.00", "AZ_VENTO_VER_SPECIF=0",
+                           "AZ_VENTO_QB=455.63", "AZ_VENTO_INTER_VENTO_STRUTT=0", "AZ_VENTO_PSI_0=0.60",
+                           "AZ_VENTO_PSI_1=0.20", "AZ_VENTO_PSI_2=0.00"}));
+    m.Vento.Zona = 0;
+    EXPECT_EQ(vento(), std::vector<std::string>{"AZ_VENTO_CONSIDERATA=0"});
+
+    // Thermal action: a negative ΔTu is written as it is, considered.
+    {
+        TRigheDorarCA o;
+        ScriviAzioneTermica(-15, o);
+        EXPECT_EQ(o.Righe, (std::vector<std::string>{"AZ_TEMP_CONSIDERATA=1", "AZ_TEMP_DELTA_TU=-15", "AZ_TEMP_FOND=0",
+                                                     "AZ_TEMP_PSI_0=0.60", "AZ_TEMP_PSI_1=0.50", "AZ_TEMP_PSI_2=0.00"}));
+        TRigheDorarCA z;
+        ScriviAzioneTermica(0, z);
+        EXPECT_EQ(z.Righe, std::vector<std::string>{"AZ_TEMP_CONSIDERATA=0"});
+    }
+    // In the key file: after the checks-considered keys, before the
+    // thermal ones.
+    TDatiFileSismica d;
+    d.NeveSuiPiani = true;
+    std::vector<std::string> omessi;
+    const auto file = ScriviDatiSismici(m, d, omessi);
+    const auto neve = std::find(file.Righe.begin(), file.Righe.end(), "AZ_NEVE_CONSIDERATA=1");
+    const auto venti = std::find(file.Righe.begin(), file.Righe.end(), "AZ_VENTO_CONSIDERATA=0");
+    const auto temp = std::find(file.Righe.begin(), file.Righe.end(), "AZ_TEMP_CONSIDERATA=0");
+    ASSERT_NE(neve, file.Righe.end());
+    EXPECT_EQ(std::distance(neve, venti), 14);
+    EXPECT_EQ(std::distance(venti, temp), 1);
+    for (const auto& o : omessi)
+        EXPECT_EQ(o.find("AZ_NEVE"), std::string::npos) << o;
+}
+
+TEST(DorarCASismica, SbalziEElementiInFalso)
+{
+    // The frame example: 3 x 3 lines at 5.00 m (x) and 4.50 m (y), columns
+    // on every line from the fixed base, beams between them: nothing
+    // overhangs and every column stands on the one below or on the ground.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+    EXPECT_EQ(PrimoElementoInFalso(m), "");
+    EXPECT_TRUE(NodoSulTerreno(m, 0, 5));
+    EXPECT_FALSE(NodoSulTerreno(m, 1, 5));
+    EXPECT_TRUE(NodoSostenuto(m, 1, 5));
+
+    // A base node freed of its restraints: its column stands on nothing.
+    m.GestioneNodi.setVincoliEsterni(0, 5, 0);
+    EXPECT_FALSE(NodoSulTerreno(m, 0, 5));
+    EXPECT_EQ(PrimoElementoInFalso(m).rfind("pilastro ", 0), 0u);
+    EXPECT_NE(PrimoElementoInFalso(m).find(" del piano 1 (filo 5)"), std::string::npos) << PrimoElementoInFalso(m);
+    // A plinth under it, or a vertical restraint alone, carries it.
+    m.GestioneNodi.setVincoliEsterni(0, 5, 4);
+    EXPECT_EQ(PrimoElementoInFalso(m), "");
+    m.GestioneNodi.setVincoliEsterni(0, 5, 0);
+    m.GestioneNodi.setTipoPlinto(0, 5, 1);
+    EXPECT_EQ(PrimoElementoInFalso(m), "");
+    m.GestioneNodi.setTipoPlinto(0, 5, 0);
+    m.GestioneNodi.setVincoliEsterni(0, 5, 63);
+
+    // The first storey's column on line 5 taken away: the second storey's
+    // stands on the beams crossing at line 5.
+    int colonna = 0;
+    for (int k = 1; k <= m.GestioneAste.numElementi(1) && colonna == 0; ++k) {
+        const auto a = m.GestioneAste.getAsta1(1, k);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 5)
+            colonna = k;
+    }
+    ASSERT_GT(colonna, 0);
+    {
+        nubrel::TInputMovra senza;
+        nubrel::CreaEdificioEsempio(senza);
+        senza.GestioneAste.Elimina(1, colonna, 0, true);
+        EXPECT_FALSE(NodoSostenuto(senza, 1, 5));
+        const std::string e = PrimoElementoInFalso(senza);
+        EXPECT_EQ(e.rfind("pilastro ", 0), 0u) << e;
+        EXPECT_NE(e.find(" del piano 2 (filo 5)"), std::string::npos) << e;
+    }
+
+    // Cantilevers: a beam from line 3 (x 10.00 m, y 0) to a free line 4.00 m
+    // out is no long cantilever; one 4.01 m out is (the vertical seismic
+    // component acts past 4 m).
+    const int a400 = m.AggiungiFiloFisso(1400, 0);
+    m.InserisciTrave(3, a400, 1, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+    const int a401 = m.AggiungiFiloFisso(1000, -401);
+    m.InserisciTrave(3, a401, 2, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_EQ(PrimoSbalzoLungo(m),
+              "trave 3-" + std::to_string(a401) + " del piano 2 a sbalzo di 401 cm");
+    // Both ends on columns: a span, not a cantilever.
+    m.InserisciPilastro(a401, 1, m.GestioneAste.getAsta1(1, 1).Sezione);
+    m.InserisciPilastro(a401, 2, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+
+    // A balcony of a load element overhanging 4.01 m.
+    nubrel::TCarico c;
+    c.Filo1 = 1, c.Filo2 = 2, c.Tipo = 3;
+    c.LatoDx.Sporto1 = c.LatoDx.Sporto2 = 400;
+    const int nc = m.InserisciCarico(c, 1);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+    c.LatoDx.Sporto2 = 401;
+    m.Carichi.Sostituisci(1, nc, c, 0, true);
+    EXPECT_EQ(PrimoSbalzoLungo(m), "balcone del carico 1-2 del piano 1 a sbalzo di 401 cm");
+}
+
+TEST(DorarCASismica, SbalziDalleCampate)
+{
+    // riferimenti/sbalzi_falsi_dorarca.py: a cantilever span of the checks
+    // counts whole (several members): 400 cm is not a long cantilever,
+    // 401 cm is; a longer span that is no cantilever does not count, nor a
+    // span the records call a cantilever whose free end rests on a wall.
+    // The frame example's line 3 (x 10.00 m) with a free line beyond it.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int libero = m.AggiungiFiloFisso(1450, 0);
+    m.InserisciTrave(3, libero, 1, m.GestioneAste.getAsta1(1, 1).Sezione);
+    EXPECT_TRUE(EstremoLibero(m, 1, libero));
+    EXPECT_FALSE(EstremoLibero(m, 1, 3));
+    const cartella_prova::TCartellaProva cartella;
+    checkdata::ImpostaNomeFileTmp((cartella / "Archivio").string());
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
+    const auto scrivi = [&](std::initializer_list<std::pair<bool, float>> campate) {
+        checkdata::TCampata::FileApri(true);
+        int64_t i = 0;
+        for (const auto& [mensola, luce] : campate) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            c->Mensola = mensola;
+            c->Luce = luce;
+            c->Piano = 1;
+            c->Ni = 3, c->Nf = libero;
+            c->FileWrite(i++);
+        }
+        checkdata::TCampata::FileChiudi();
+    };
+    scrivi({{false, 900.0f}, {true, 400.0f}});
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
+    scrivi({{false, 900.0f}, {true, 401.0f}});
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "campata a sbalzo 3-" + std::to_string(libero) + " del piano 1 di 401 cm");
+    // A wall of storey 1 ending on the free line: the beam rests on it.
+    m.InserisciMuro(libero, 2, 1, 20, 0, 1);
+    EXPECT_FALSE(EstremoLibero(m, 1, libero));
+    EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
+}
+
+TEST(DorarCATelai, FiliSenzaFondazioneFuoriDalTelaio)
+{
+    // Frames 2 (lines 4, 5, 6) and 5 (2, 5, 8) of the frame example on its
+    // fixed base: every line kept.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    auto t = CalcolaFiliTelai(m, 2, 5);
+    EXPECT_EQ(t.FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    EXPECT_EQ(t.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    EXPECT_EQ(t.FiloCom, 5);
+    // Line 4 no longer on the ground: out of frame 2; the common line stays
+    // whatever stands under it.
+    m.GestioneNodi.setVincoliEsterni(0, 4, 0);
+    m.GestioneNodi.setVincoliEsterni(0, 5, 0);
+    t = CalcolaFiliTelai(m, 2, 5);
+    EXPECT_EQ(t.FiliTel1, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(t.FiliTel2, (std::vector<int32_t>{2, 5, 8}));
+    // One frame only, or the same frame twice: nothing filtered.
+    EXPECT_EQ(CalcolaFiliTelai(m, 2, 0).FiliTel1, (std::vector<int32_t>{4, 5, 6}));
+    EXPECT_EQ(CalcolaFiliTelai(m, 2, 2).FiliTel1, (std::vector<int32_t>{4, 5, 6}));
 }
 
 TEST(DorarCASismica, GiuntiDelMartellamento)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -332,12 +336,13 @@ TEST(DorarCACarichi, TabelleDiAnalisiEMurature)
                                                               "2;0.50;80.26;0.00;0.41"}));
     // Asked for more modes than it holds: those it has.
     EXPECT_EQ(TabellaModi(modi, 5).size(), 3u);
-    // The pushover and masonry tables: headers only, no file.
+    // The pushover tables without pushover results and the masonry tables:
+    // headers only, no file.
     const cartella_prova::TCartellaProva dir("dorarca-analisi");
     std::vector<std::string> log;
     for (const char d : {'x', 'y'}) {
-        ScriviTabellaCurvaCapacita(dir.Percorso(), d, log);
-        ScriviTabellaBilineare(dir.Percorso(), d, log);
+        ScriviTabellaCurvaCapacita("", dir.Percorso(), d, log);
+        ScriviTabellaBilineare(dir.Percorso() / "nessun_calcolo", dir.Percorso(), d, log);
     }
     ScriviTabellaMuratureDeformabilita(dir.Percorso(), log);
     ScriviTabellaMuratureFasce(dir.Percorso(), log);
@@ -347,6 +352,64 @@ TEST(DorarCACarichi, TabelleDiAnalisiEMurature)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Percorso()));
     EXPECT_EQ(TabellaBilineare().at(0), "ID;GRP;DIR,VER;ECC;GAMMA;FY*;DY*;DU*;DMAX*;T*;Q*;AU/A1");
     EXPECT_EQ(TabellaMuratureMaschi().at(0), "ID;PAR;LIV;MAT;RM;XG;L;B;H;NED;VED;VRD");
+}
+
+TEST(DorarCACarichi, TabellePushoverDaiRisultati)
+{
+    // riferimenti/pushover_dorarca.py: two analyses stored beside a result
+    // file, masses pushing +X with the eccentricity +, the first mode
+    // pushing -Y with the eccentricity -; each direction's tables hold its
+    // own analysis.
+    const cartella_prova::TCartellaProva dir("dorarca-pushover");
+    const auto base = dir / "calcolo";
+    corlin::TFeCalcolo_Nl_Dati::AzzeraFile(base);
+    corlin::TFeCalcolo_Nl_Dati a;
+    a.CurvaCapacita = {{0, 0}, {0, 1500}, {1.5, 32000}, {3.0, 41000}};
+    a.Risultato.Gamma = 1.28f;
+    a.Risultato.FyStar = 35000;
+    a.Risultato.dyStar = 0.94;
+    a.Risultato.duStar = 2.6;
+    a.Risultato.SLV.DMax = 1.8f;
+    a.Risultato.TStar = 0.62f;
+    a.Risultato.qStar = 2.31f;
+    a.Risultato.RapportoPicco = 1.35f;
+    a.SalvaSuFile(base, corlin::DirAnalisiNL(1, true, 1, 1));
+    corlin::TFeCalcolo_Nl_Dati b;
+    b.CurvaCapacita = {{0, 0}, {-2.0, -30000}};
+    b.Risultato.Gamma = 1.31f;
+    b.Risultato.FyStar = 28000;
+    b.Risultato.dyStar = 1.1;
+    b.Risultato.duStar = 2.2;
+    b.Risultato.SLV.DMax = 2.4f;
+    b.Risultato.TStar = 0.71f;
+    b.Risultato.qStar = 2.9f;
+    b.Risultato.RapportoPicco = 1.2f;
+    b.SalvaSuFile(base, corlin::DirAnalisiNL(2, false, -1, -1));
+
+    const auto x = AnalisiPushoverDorarCA(base, 'x'), y = AnalisiPushoverDorarCA(base, 'y');
+    ASSERT_EQ(x.size(), 1u);
+    ASSERT_EQ(y.size(), 1u);
+    EXPECT_EQ(TabellaCurvaCapacita(x), (std::vector<std::string>{"ID;U;Q", "1;0.000;0.00", "1;0.015;320.00",
+                                                                  "1;0.030;410.00"}));
+    EXPECT_EQ(TabellaBilineare(x), (std::vector<std::string>{
+                                       "ID;GRP;DIR,VER;ECC;GAMMA;FY*;DY*;DU*;DMAX*;T*;Q*;AU/A1",
+                                       "1;2;1;1;1.28;350.00;0.009;0.026;0.018;0.62;2.31;1.35"}));
+    EXPECT_EQ(TabellaCurvaCapacita(y), (std::vector<std::string>{"ID;U;Q", "1;0.000;0.00", "1;0.020;300.00"}));
+    EXPECT_EQ(TabellaBilineare(y).at(1), "1;3;-1;-1;1.31;280.00;0.011;0.022;0.024;0.71;2.90;1.20");
+
+    // Written into the folder as every table: CR LF, no byte-order mark.
+    const cartella_prova::TCartellaProva out("dorarca-pushover-tabelle");
+    std::vector<std::string> log;
+    for (const char d : {'x', 'y'}) {
+        ScriviTabellaCurvaCapacita(base, out.Percorso(), d, log);
+        ScriviTabellaBilineare(base, out.Percorso(), d, log);
+    }
+    EXPECT_EQ(log.size(), 4u);
+    std::ifstream f(out / "F3_ANL_SNL_DIRX.txt", std::ios::binary);
+    const std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(testo, "ID;GRP;DIR,VER;ECC;GAMMA;FY*;DY*;DU*;DMAX*;T*;Q*;AU/A1\r\n"
+                     "1;2;1;1;1.28;350.00;0.009;0.026;0.018;0.62;2.31;1.35\r\n");
+    EXPECT_TRUE(std::filesystem::exists(out / "F3_ANL_CCP_DIRY.txt"));
 }
 
 TEST(DorarCACarichi, MaterialeSegnatoNelSuoGruppo)

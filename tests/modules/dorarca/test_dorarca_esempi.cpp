@@ -138,8 +138,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // model has one (the walls' raft).
     for (const char* t : {"F2_MAT_BAR_ELE.txt", "F2_MAT_CLS_ELE.txt"})
         attese.push_back(t);
+    // The walls' raft also gives its storey's shallow-foundation soil row
+    // (no bearing check had strata to run on: the defaults).
     if (caso.fondazioni)
-        for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt"})
+        for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt", "F1_GEO_SUP.txt"})
             attese.push_back(t);
     // The seismic concrete walls where the model has them.
     if (std::string(caso.nome) == "pareti")
@@ -209,6 +211,13 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     // each wall its plan direction (the core's sides and the wall of line
     // 7-9 run along X or Y).
     if (std::string(caso.nome) == "pareti") {
+        // The raft's storey with the starting soil values
+        // (riferimenti/fondazioni_superficiali_dorarca.py).
+        const auto g = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F1_GEO_SUP.txt"));
+        ASSERT_EQ(g.Righe.size(), 1u);
+        EXPECT_EQ(g.Righe[0].at(0), "0");
+        EXPECT_EQ(std::vector<std::string>(g.Righe[0].begin() + 2, g.Righe[0].end()),
+                  (std::vector<std::string>{"1", "10.00", "1.00", "0.00", "6.00", "4.00", "1.00", "1.00", "0.01"}));
         const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PAR_VER.txt"));
         checkdata::TParete::FileApri(false);
         auto r = std::make_unique<checkdata::TParete>();
@@ -265,6 +274,27 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     EXPECT_EQ(k.at("SISMA_ATTIVO"), "1");
     EXPECT_EQ(k.at("NUM_IMP_CMB"), a.impalcati);
     EXPECT_EQ(k.at("TELAI_INCROCIATI"), caso.filoCom > 0 ? "1" : "0");
+    // Neither example has a cantilever or a vertical element off its base:
+    // the frame stands on its fixed base, the walls on their raft and on
+    // the walls below.
+    EXPECT_EQ(k.at("ELEM_SBALZO"), "0");
+    EXPECT_EQ(k.at("ELEM_STRUTT_IN_FALSO"), "0");
+    // No bearing-capacity check of either example has a soil to run on
+    // (the frame has no foundations, the walls' raft no strata).
+    EXPECT_EQ(k.at("PROF_FOND"), "0.00");
+    // The frame's roof carries its snow condition at L'Aquila, 714 m, zone
+    // II (riferimenti/neve_vento_dorarca.py); the walls example has no snow
+    // condition; neither example loads wind.
+    if (std::string(caso.nome) == "telaio") {
+        EXPECT_EQ(k.at("AZ_NEVE_CONSIDERATA"), "1");
+        EXPECT_EQ(k.at("AZ_NEVE_ZONA_GEO"), "3");
+        EXPECT_EQ(k.at("AZ_NEVE_QSK"), "2.72");
+        EXPECT_EQ(k.at("AZ_NEVE_FALDA1_COEFF"), "0.80");
+    } else {
+        EXPECT_EQ(k.at("AZ_NEVE_CONSIDERATA"), "0");
+        EXPECT_EQ(k.count("AZ_NEVE_QSK"), 0u);
+    }
+    EXPECT_EQ(k.at("AZ_VENTO_CONSIDERATA"), "0");
     const std::pair<const char*, int> stati[] = {{"SLO", 1}, {"SLD", 2}, {"SLV", 3}, {"SLC", 4}};
     for (const auto& [nome, i] : stati) {
         const auto& p = sito.Pericolosita[i];

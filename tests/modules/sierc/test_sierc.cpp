@@ -1005,6 +1005,33 @@ TEST(SiercFile, CarichiDeiPianiECoefficientiDelleCombinazioni)
     EXPECT_EQ(r[4 + 11], "1.50");
 }
 
+TEST(SiercFile, NeveSoloSullaCopertura)
+{
+    // riferimenti/neve_sierc.py: the roof's snow stands in the top row's
+    // "Qk2 neve" only; a load that the file's two decimals show as 0.00,
+    // or one that is not a number, is none.
+    struct Caso {
+        double neve;
+        const char* copertura;
+    };
+    for (const auto& c : {Caso{217.8, "2.18"}, Caso{0.4, "0.00"}, Caso{0, "0.00"},
+                          Caso{std::numeric_limits<double>::quiet_NaN(), "0.00"}}) {
+        auto s = SorgentiTelaio();
+        s.Dati.NumPianiInt = 0;
+        s.CarichiPiani.resize(3);
+        s.CarichiPiani[1] = {30000, 100, 0, 0, 20000, 100, 0, 0, 20000, 100};
+        s.CarichiPiani[2] = s.CarichiPiani[1];
+        s.CategorieUso = {1};
+        s.NeveCopertura = c.neve;
+        std::vector<std::string> r, avvisi;
+        ScriviSezioneCarichi(s, r, avvisi);
+        ASSERT_GE(r.size(), 2u + 2 + 28) << c.neve;
+        EXPECT_EQ(r[2 + 2 + 12], "0.00") << c.neve;
+        EXPECT_EQ(r[2 + 2 + 14 + 12], c.copertura) << c.neve;
+        EXPECT_EQ(r[2 + 2 + 14 + 13], "100.00") << c.neve;
+    }
+}
+
 TEST(SiercFile, PesiDeiPianiNelCaricoLineare)
 {
     // riferimenti/pesi_piani_sierc.py: the storey weight less the floors'

@@ -440,6 +440,22 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
                         0.5) << k;
         }
         EXPECT_EQ(car[o + 9], "0.00") << k;
+        // The frame's roof carries its snow condition on the floor panels
+        // (riferimenti/neve_sierc.py); the storeys below carry none.
+        if (GetParam().variante.Edificio == TEdificioEsempio::Telaio)
+            EXPECT_EQ(car[o + 12], k == L ? "2.18" : "0.00") << k;
+    }
+    if (GetParam().variante.Edificio == TEdificioEsempio::Telaio) {
+        // The snow comes from the conditions of kind 5 only: the same
+        // loads under a condition of another kind are no snow.
+        const auto livelli = sierc::CostruisciMatriceLivelliNodi(e->Modello, e->Calcolo.GetPSefInput());
+        EXPECT_NEAR(sierc::NeveDelLivello(e->Modello, livelli, L), 217.8, 0.05);
+        EXPECT_EQ(sierc::NeveDelLivello(e->Modello, livelli, L - 1), 0.0);
+        auto& az = e->Modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
+        ASSERT_EQ(static_cast<int>(az.Tipi[1]), 5);
+        az.Tipi[1] = 2;
+        EXPECT_EQ(sierc::NeveDelLivello(e->Modello, livelli, L), 0.0);
+        az.Tipi[1] = 5;
     }
     // The walls example's equivalent static forces split by z W over the
     // floors' own levels, 3.00 and 6.00 m, with the first periods on the

@@ -179,7 +179,7 @@ void TFormInputElemDorarCA::Riempi()
     telaio2_->setCurrentIndex(VoceTelaio(dati_.NumTelaio2, n));
     dati_.NumTelaio1 = telaio1_->currentIndex();
     dati_.NumTelaio2 = telaio2_->currentIndex();
-    fili_ = CalcolaFiliTelai(modello_.Telai, dati_.NumTelaio1, dati_.NumTelaio2);
+    fili_ = CalcolaFiliTelai(modello_, dati_.NumTelaio1, dati_.NumTelaio2);
     memo_->clear();
     MostraStato();
     faseScrittura_ = false;
@@ -194,7 +194,7 @@ void TFormInputElemDorarCA::Cambia()
     dati_.InputEseguito = true;
     dati_.NumTelaio1 = std::max(0, telaio1_->currentIndex());
     dati_.NumTelaio2 = std::max(0, telaio2_->currentIndex());
-    fili_ = CalcolaFiliTelai(modello_.Telai, dati_.NumTelaio1, dati_.NumTelaio2);
+    fili_ = CalcolaFiliTelai(modello_, dati_.NumTelaio1, dati_.NumTelaio2);
     MostraStato();
     pianta_->update();
 }

@@ -23,6 +23,7 @@
 
 #include <set>
 
+#include "modules/sierc/UCompilaSierc.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Sistemaoperativo.h"
@@ -520,7 +521,49 @@ void TFSiercMain::CompilaInputSismico()
         const int r = std::max(0, lista->currentRow());
         ScriviTestoSierc(f, TestoSpettro(modulo_, static_cast<std::size_t>(r + 1)));
     }, "Spettro.txt", true);
-    corpo->addWidget(TabellaValori(w, SezInputSismico, {}));
+    // The peak accelerations before and after the intervention, asked of an
+    // intervention on an existing building: shown in m/s², kept in g.
+    std::vector<std::size_t> propri;
+    const auto& v = modulo_.Sezione(SezInputSismico);
+    const std::string codice = CodiceInterventoSierc(modulo_);
+    const std::size_t f = v.size() > 11 ? static_cast<std::size_t>(std::max(0, QString::fromStdString(v[11]).toInt())) : 0;
+    if ((codice == "1" || codice == "2") && v.size() > 13 + 4 * f) {
+        auto* form = new QFormLayout;
+        QLabel* segno = Segno(w, true);
+        segno->setVisible(!modulo_.Salvato);
+        segniNascosti_[segno] = 1;
+        static const char* const nomi[2] = {
+            "Accelerazione di picco ag per SLV che la struttura poteva sostenere prima dell'intervento [m/s^2]",
+            "Accelerazione di picco ag per SLV che la struttura può sopportare in seguito dell'intervento [m/s^2]"};
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::size_t i = 12 + 4 * f + k;
+            auto* e = new QLineEdit(Q(FmtF(static_cast<float>(QString::fromStdString(v[i]).toDouble() * 9.81), 4)), w);
+            e->setObjectName(k == 0 ? QStringLiteral("ag prima dell'intervento") : QStringLiteral("ag dopo l'intervento"));
+            auto* riga = new QHBoxLayout;
+            riga->addWidget(e);
+            if (k == 0)
+                riga->addWidget(segno);
+            form->addRow(QString::fromUtf8(nomi[k]), riga);
+            connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i] {
+                if (modulo_.CaricamentoDati)
+                    return;
+                std::string valore;
+                if (!NumeroCampoSierc(S(e->text()), valore)) {
+                    // Not a number: the old value stays and the field says so.
+                    e->setText(Q(FmtF(static_cast<float>(QString::fromStdString(modulo_.Valore(SezInputSismico, i)).toDouble() * 9.81), 4)));
+                    e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                    return;
+                }
+                e->setStyleSheet(QString());
+                modulo_.ImpostaTesto(SezInputSismico, i, FmtF(std::stod(valore) / 9.81, 4));
+                TogliSegnoObbligatorio(segno, 1);
+            });
+            propri.push_back(i);
+        }
+        corpo->addLayout(form);
+        ColoraCategoria(1, modulo_.Salvato);
+    }
+    corpo->addWidget(TabellaValori(w, SezInputSismico, propri));
     corpo->addStretch();
 }
 
@@ -932,13 +975,21 @@ void TFSiercMain::CompilaCarichi()
                 ScriviCella(SezCarEComb, f + 1 + 4 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
                             gc, it->row(), it->column(), true);
             });
-            connect(cb, &QCheckBox::toggled, this, [this, gc, f](bool on) {
+            corpo->addWidget(cb);
+            corpo->addWidget(gc);
+            // Under each combination grid its own button saves the load
+            // table the combinations act on.
+            QPushButton* excel = BottoneEsporta(w, corpo, QStringLiteral("Open excel"), [this](const fs::path& file) {
+                EsportaTabellaXLS(file, IntestazioniCarichiXLS, TabellaCarichi(modulo_));
+            }, "Carichi di progetto e combinazioni.xlsx");
+            excel->setObjectName(QStringLiteral("Open excel %1").arg(k));
+            excel->setVisible(cb->isChecked());
+            connect(cb, &QCheckBox::toggled, this, [this, gc, excel, f](bool on) {
                 gc->setVisible(on);
+                excel->setVisible(on);
                 if (!modulo_.CaricamentoDati)
                     modulo_.ImpostaTesto(SezCarEComb, f, on ? "true" : "false");
             });
-            corpo->addWidget(cb);
-            corpo->addWidget(gc);
         }
     }
     corpo->addWidget(TabellaValori(w, SezCarEComb, propri));

@@ -217,6 +217,66 @@ TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
     EXPECT_FALSE(Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione sismica"))->isEnabled());
 }
 
+TEST_F(ModuloSierc, AccelerazioniDellInterventoEOpenExcel)
+{
+    // An intervention on an existing building (code 1): page 1 asks the
+    // peak accelerations before and after it, shown in m/s² (0.150 g and
+    // 0.250 g by 9.81: riferimenti/accelerazioni_intervento_sierc.py), kept
+    // in g.
+    auto sezioni = SezioniFixture();
+    sezioni[SezDatiGenerali][4] = "1";
+    sezioni[SezInputSismico][24] = "0.150";
+    sezioni[SezInputSismico][25] = "0.250";
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sezioni));
+    f.Compila();
+    auto* prima = Figlio<QLineEdit>(f.Pagina(1), QStringLiteral("ag prima dell'intervento"));
+    auto* dopo = Figlio<QLineEdit>(f.Pagina(1), QStringLiteral("ag dopo l'intervento"));
+    EXPECT_EQ(prima->text(), QStringLiteral("1.4715"));
+    EXPECT_EQ(dopo->text(), QStringLiteral("2.4525"));
+    EXPECT_FALSE(f.CategoriaCompleta(1));
+    // Not a number: the old value stays, the field is marked, the page
+    // still asks for it.
+    prima->setText(QStringLiteral("alto"));
+    emit prima->editingFinished();
+    EXPECT_EQ(prima->text(), QStringLiteral("1.4715"));
+    EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.150");
+    EXPECT_FALSE(f.CategoriaCompleta(1));
+    prima->setText(QStringLiteral("2,0"));
+    emit prima->editingFinished();
+    EXPECT_EQ(f.Modulo().Valore(SezInputSismico, 24), "0.2039");
+    EXPECT_TRUE(f.CategoriaCompleta(1));
+
+    // Without an intervention the fields are not there.
+    {
+        TFSiercMain g;
+        g.Apri(File());
+        g.Compila();
+        EXPECT_EQ(g.Pagina(1)->findChild<QLineEdit*>(QStringLiteral("ag prima dell'intervento")), nullptr);
+        EXPECT_TRUE(g.CategoriaCompleta(1));
+    }
+
+    // "Open excel" under a combination grid, shown with it, saves the load
+    // table: read back by openpyxl.
+    auto* frequente = Figlio<QCheckBox>(f.Pagina(5), QStringLiteral("Combinazione frequente (SLE)"));
+    auto* excel = Figlio<QPushButton>(f.Pagina(5), QStringLiteral("Open excel 2"));
+    EXPECT_FALSE(excel->isVisibleTo(f.Pagina(5)));
+    frequente->setChecked(true);
+    EXPECT_TRUE(excel->isVisibleTo(f.Pagina(5)));
+    EXPECT_TRUE(Figlio<QPushButton>(f.Pagina(5), QStringLiteral("Open excel 0"))->isVisibleTo(f.Pagina(5)));
+    const fs::path xls = dir_ / "Carichi.xlsx";
+    dialoghi_->file = {xls};
+    excel->click();
+    ASSERT_TRUE(fs::exists(xls));
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1") == 0) {
+        const std::string celle = EseguiComando(
+            "/usr/bin/python3 -c \"import openpyxl,sys; s=openpyxl.load_workbook(sys.argv[1]).active; "
+            "print(s['A1'].value, s['M1'].value, s['A3'].value, s['C3'].value, s['M3'].value, s.max_row)\" '" +
+            xls.string() + "'");
+        EXPECT_EQ(celle, "Numero piano Qk2 neve (kN/m²) 2 180.5 1.2 3\n");
+    }
+}
+
 TEST_F(ModuloSierc, SistemaCostruttivoESottotipologie)
 {
     TFSiercMain f;
