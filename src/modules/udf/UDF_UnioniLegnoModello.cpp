@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "checkdata/records/UMaterialiVerifica.h"
@@ -45,7 +46,8 @@ bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 
 bool Inserto(TEnumUnioni k)
 {
-    return k == UNI_UdfLE_01 || k == UNI_UdfLE_13 || k == UNI_UdfLE_16 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_08 || k == UNI_UdfLE_13 || k == UNI_UdfLE_16 || k == UNI_UdfLE_24 ||
+           k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
 }
 
 // The inserted plate a steel column takes welded to it: kind 25 on the
@@ -98,6 +100,22 @@ void AggiungiAppoggi(const TUdf_Dati& d, const TUdf_Dati_Asta& a, const TUdf_Dat
 
 double Su(double v) { return std::ceil(v - 1e-9); }
 
+bool ColonnaLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a) { return !a.ElemTrave && Legno(d, a); }
+
+// The concrete of a plinth type that has a plan: its material, 0 when the
+// plinth or its concrete is not known.
+int32_t ClsPlinto(const TUdf_Dati& d, int32_t tipo)
+{
+    if (tipo < 1 || tipo >= static_cast<int32_t>(d.TipiPlinti.size()))
+        return 0;
+    const auto& p = d.TipiPlinti[static_cast<std::size_t>(tipo)];
+    const int32_t m = p.NumMatCls;
+    if (!(p.Bx > 0 && p.By > 0) || m < 1 || m > vantor2::NumMaterialiPerTipo || !d.InputMovra ||
+        !(d.InputMovra->EditorMateriali.Cls(m).fck > 0))
+        return 0;
+    return m;
+}
+
 // Member 1's timber in the joint's data: its characteristic strengths and
 // its kind, hardwood only for the hardwood classes (D18 ... D70): k90 is
 // lower for hardwood, so a timber not known as one is taken as softwood.
@@ -116,8 +134,8 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
 {
-    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03,
-                                            UNI_UdfLE_25, UNI_UdfLE_26, UNI_UdfLE_16};
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_25,
+                                            UNI_UdfLE_26, UNI_UdfLE_16, UNI_UdfLE_24, UNI_UdfLE_08};
     return t;
 }
 
@@ -190,6 +208,31 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
             if (!c.ElemTrave && d.Nodo(c.Noi == n ? c.Nof : c.Noi).z < d.Nodo(n).z && colonna == 0)
                 colonna = i;
         }
+        // A timber column rising from the node on concrete: on the column
+        // below or, where none stands below, on the node's plinth.
+        for (int32_t c : aste) {
+            const auto& a = d.Asta(c);
+            if (!ColonnaLegno(d, a) || !(d.Nodo(a.Noi == n ? a.Nof : a.Noi).z > d.Nodo(n).z))
+                continue;
+            TPosizioneUnioneLegno p;
+            p.Nodo = n;
+            p.Asta = c;
+            p.Base = true;
+            if (colonna) {
+                if (!Calcestruzzo(d, d.Asta(colonna)))
+                    continue;
+                p.Supporto = colonna;
+            } else {
+                p.Plinto = d.TipoPlintoNodo(n);
+                if (ClsPlinto(d, p.Plinto) == 0)
+                    continue;
+            }
+            p.Tipi = {UNI_UdfLE_08};
+            const auto& nodo = d.Nodo(n);
+            p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
+                               " A=" + std::to_string(c);
+            r.push_back(p);
+        }
         for (int32_t b : aste) {
             const auto& a = d.Asta(b);
             if (!TraveLegno(d, a))
@@ -230,7 +273,11 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                             p.Supporto = s;
                 if (!p.Supporto)
                     continue;
-                p.Tipi = {UNI_UdfLE_13, UNI_UdfLE_03};
+                // A concrete main beam takes neither the plate slotted into
+                // it nor the angles bolted through it, but a plate anchored
+                // to its face.
+                p.Tipi = Calcestruzzo(d, d.Asta(p.Supporto)) ? std::vector<TEnumUnioni>{UNI_UdfLE_24}
+                                                             : std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03};
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
                                 p.Tipi);
             }
@@ -254,19 +301,47 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non prevista in questa posizione";
         return false;
     }
-    if (p.Asta < 1 || p.Asta > d.NumAste || !TraveLegno(d, d.Asta(p.Asta))) {
-        errore = "L'asta " + std::to_string(p.Asta) + " non è una trave in legno";
+    // The base plate's member is the column standing on it.
+    const bool base = k == UNI_UdfLE_08;
+    const std::string membro = base ? "della colonna " : "della trave ";
+    if (p.Asta < 1 || p.Asta > d.NumAste ||
+        !(base ? ColonnaLegno(d, d.Asta(p.Asta)) : TraveLegno(d, d.Asta(p.Asta)))) {
+        errore = "L'asta " + std::to_string(p.Asta) + (base ? " non è una colonna in legno" : " non è una trave in legno");
         return false;
     }
     const auto& a = d.Asta(p.Asta);
     const auto& t = d.Tipo(a.Tip);
     if (!(t.B > 0 && t.H > 0)) {
-        errore = "Sezione della trave " + std::to_string(p.Asta) + " non definita";
+        errore = "Sezione " + membro + std::to_string(p.Asta) + " non definita";
         return false;
     }
     if (!d.InputMovra || t.NumMat < 1 || t.NumMat > vantor2::NumMaterialiPerTipo) {
-        errore = "Materiale della trave " + std::to_string(p.Asta) + " non definito";
+        errore = "Materiale " + membro + std::to_string(p.Asta) + " non definito";
         return false;
+    }
+    if (base) {
+        // The concrete under the plate: the column below or the plinth.
+        const bool colonnaCls = p.Supporto >= 1 && p.Supporto <= d.NumAste && Calcestruzzo(d, d.Asta(p.Supporto)) &&
+                                d.Tipo(d.Asta(p.Supporto).Tip).B > 0 && d.Tipo(d.Asta(p.Supporto).Tip).H > 0;
+        if (!colonnaCls && ClsPlinto(d, p.Plinto) == 0) {
+            errore = TestoSenzaSpazioPiastra;
+            return false;
+        }
+        // A plate slotted into the column turns with it: the column the
+        // model fixes at its foot would lose that moment.
+        const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+        double m = 0;
+        for (const auto& x : {s.p, s.n})
+            m = std::max({m, std::abs(x.M12) * 100.0, std::abs(x.M13) * 100.0});
+        if (m > MomentoCernieraBase) {
+            char momento[32];
+            std::snprintf(momento, sizeof momento, "%.2f", m / 1e6);
+            errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: la colonna " +
+                     std::to_string(p.Asta) + " è incastrata alla base nel modello (momento " + momento +
+                     " kNm); la piastra inserita nella colonna è una cerniera: vincolare la colonna alla base con "
+                     "una cerniera e ricalcolare";
+            return false;
+        }
     }
     checkdata::TMaterialeLegnoVerifica legno;
     try {
@@ -303,6 +378,12 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         v.d = 12, v.fuk = 360;
         v.Piastra = prg::TPiastraLegno::Interna;
         v.t1 = (10.0 * t.B - v.SpessorePiastra - 2) / 2;
+        // A column's plate lies along its larger side, the dowels through
+        // the smaller.
+        if (base) {
+            v.t1 = (10.0 * std::min(t.B, t.H) - v.SpessorePiastra - 2) / 2;
+            v.h1 = 10.0 * std::max(t.B, t.H);
+        }
     } else {
         // Bolts of class 8.8 through the beam between the two angles.
         v.Connettore = prg::TConnettoreLegno::Bullone;
@@ -311,7 +392,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         v.t1 = 10.0 * t.B;
     }
     if (!(v.t1 > v.d)) {
-        errore = "Trave " + std::to_string(p.Asta) + " troppo stretta per l'unione";
+        errore = (base ? "Colonna " : "Trave ") + std::to_string(p.Asta) + " troppo stretta per l'unione";
         return false;
     }
     // The beam's group carries the moment of the force's lever, the beam
@@ -348,9 +429,11 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
     const auto m = prg::DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1);
     const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
     const double H = u.h1;
+    // A column's shear at its foot acts either way: both edges loaded.
+    const bool bordiUguali = regole.BordiUguali || u.TipoUnione == UNI_UdfLE_08;
     const double a1 = Su(m.a1), a3t = regole.EstremoCaricato ? Su(m.a3t) : 0,
                  a3c = regole.EstremoScarico ? Su(m.a3c) : 0, a4t = Su(m.a4t),
-                 a4c = regole.BordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
+                 a4c = bordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
     prg::TUnioneLegno r;
     prg::TDatiUnioneLegno ultimo = u;
     bool provato = false;
@@ -435,6 +518,19 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         mancante = "Lato del supporto non progettato: il fissaggio della piastra alla colonna in calcestruzzo " +
                    std::to_string(p.Supporto) + " (ancoranti) e le verifiche locali della colonna sono da eseguire "
                    "a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_24) {
+        mancante = "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
+                   std::to_string(p.Supporto) + " (ancoranti) e le verifiche locali della trave sono da eseguire "
+                   "a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_08) {
+        mancante = std::string("Lato del supporto non progettato: la piastra di base, il suo fissaggio ") +
+                   (p.Supporto > 0 ? "alla colonna in calcestruzzo " + std::to_string(p.Supporto)
+                                   : std::string("al plinto")) +
+                   " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte";
         return false;
     }
     if (k == UNI_UdfLE_13) {

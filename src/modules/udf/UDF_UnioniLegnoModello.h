@@ -22,6 +22,15 @@
 //   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
 //   column's face; its anchors and the column's local checks are left to
 //   the engineer and said.
+// - UNI_UdfLE_24 "Trave Trave Piastra di base" on a concrete main beam:
+//   the same on the main beam's face.
+// - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
+//   plinth or on a concrete column below, a plate slotted into the column
+//   welded to a base plate, dowels through both; the column's side as the
+//   beam's of UNI_UdfLE_01 (its shear may act either way, both edges kept
+//   at the loaded edge's distance), the base plate, its anchors and the
+//   concrete's local checks left to the engineer and said. Such a plate
+//   is a hinge: a column fixed at its foot in the model is refused.
 // The support's side is designed as the beam's where the support is
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
@@ -81,11 +90,17 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // concrete; on a
 // steel column the plate welded to it of the column's shape (none for
 // another shape); on a beam the plate and the angles, then the shoe and
-// the bearing of the main beam's material. A beam whose support no kind
-// fits is not listed.
+// the bearing of the main beam's material (on a concrete one the plate on
+// its face in place of the slotted plate and the angles). A beam whose
+// support no kind fits is not listed. A timber column's foot on a concrete
+// plinth or column is offered the base plate.
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;
+    // A timber column's foot (Asta the column): on a concrete column below
+    // (Supporto) or on the node's concrete plinth (Plinto, its type).
+    bool Base = false;
+    int32_t Plinto = 0;
     std::vector<TEnumUnioni> Tipi;
     // "Nodo P=<storey> F=<line> A=<member>".
     std::string Identificativo;
@@ -103,8 +118,16 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // its force is taken (DistanzaForza, the beam's group carrying the moment
 // of that lever): the column's axis for the plate of UNI_UdfLE_01 (not
 // given when the column's section is not known), else the face the beam
-// meets, GiocoUnioneLegno clear of its end.
+// meets, GiocoUnioneLegno clear of its end (the base plate's top for a
+// column's foot, the column in place of the beam). The base plate is
+// refused with TestoSenzaSpazioPiastra where the concrete under it is not
+// known, and where the model fixes the column at its foot (a moment
+// beyond MomentoCernieraBase).
 constexpr double GiocoUnioneLegno = 10;
+inline constexpr const char* TestoSenzaSpazioPiastra =
+    "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+// The largest moment at a column's foot still read as a hinge (N·mm).
+constexpr double MomentoCernieraBase = 1e4;
 // The fillets' throat of a plate welded to a steel column (mm).
 constexpr double GolaSaldaturaInserto = 5;
 bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,

@@ -18,6 +18,7 @@
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "support/ControlloDxf.h"
 
 using namespace udf;
 namespace prg = udf::progettisti;
@@ -149,9 +150,11 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_06}},
         {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_11}},
         {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}},
-        {false, 0, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_10, UNI_UdfLE_12}},
+        // A concrete main beam: the plate on its face, neither the plate
+        // slotted into it nor the angles bolted through it.
+        {false, 0, false, {UNI_UdfLE_24, UNI_UdfLE_10, UNI_UdfLE_12}},
         {false, 2, false, {UNI_UdfLE_13, UNI_UdfLE_03}},
-        {false, 0, true, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_12}},
+        {false, 0, true, {UNI_UdfLE_24, UNI_UdfLE_12}},
     };
     for (const auto& c : casi) {
         TEdificio e;
@@ -179,7 +182,7 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         // What is offered the designer takes; what is not it refuses.
         prg::TDatiUnioneLegno u;
         std::string err;
-        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02})
+        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24})
             EXPECT_EQ(DatiUnioneLegno(d, *q, k, 0.8, prg::GammaMUnioniNtc, u, err),
                       std::find(c.tipi.begin(), c.tipi.end(), k) != c.tipi.end())
                 << int(c.mater) << " " << int(k);
@@ -262,11 +265,14 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         // The plate anchored to a concrete column's face: the same beam's side.
         {UNI_UdfLE_16, false, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
          237772.80},
+        // And on a concrete main beam's face.
+        {UNI_UdfLE_24, true, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
+         237772.80},
         {UNI_UdfLE_02, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
         {UNI_UdfLE_03, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
-        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}
+        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24}
                          : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16};
         prg::TDatiUnioneLegno u;
         std::string err;
@@ -1000,6 +1006,207 @@ TEST(UdfLegnoTipi, CompressioneOrtogonaleCasi)
               {20, 1e9, 1e9, 4000, 60},  {140, 1e9, 1e9, 40, 180}};
     for (const auto& c : lf)
         EXPECT_DOUBLE_EQ(prg::LunghezzaEfficace90(c.l, c.a1, c.a2, c.l1), c.lef) << c.l << " " << c.a1;
+}
+
+// The timber building with a concrete plinth under the column of line 1.
+struct TEdificioSuPlinto {
+    nubrel::TInputMovra m;
+    std::unique_ptr<TUdf_Dati> d;
+    int plinto = 0;
+    TEdificioSuPlinto()
+    {
+        EdificioInLegno(m);
+        vantor2::TTipologiaPlinti t;
+        t.Nome = "Plinto 150x150";
+        t.NumMatCls = 1;
+        t.NumMatAcc = 1;
+        t.B = 150;
+        t.L = 150;
+        t.H = 60;
+        nubrel::TPlinto pl;
+        pl.Tipo = plinto = m.EditorTipologiePlinti.Aggiungi(t);
+        m.ImpostaPlinto(1, 0, pl);
+        d = std::make_unique<TUdf_Dati>(std::filesystem::path{}, "prova", &m, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+    }
+};
+
+// A timber column's foot on a concrete plinth, or on a concrete column
+// below, is offered the base plate: a plate slotted into the column and
+// welded to the plate under it, the column's side designed as a beam's
+// slotted plate (its shear either way: both edges at the loaded edge's
+// distance), the base plate and its anchors left to the engineer and
+// said; a column the model fixes at its foot refused (figures of
+// riferimenti/eccentricita_unioni_legno.py).
+TEST(UdfLegnoTipi, PiastraDiBase)
+{
+    TEdificioSuPlinto e;
+    auto& d = *e.d;
+    auto pos = PosizioniUnioniLegno(d);
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u + 1u);
+    const auto b = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; });
+    ASSERT_NE(b, pos.end());
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; }), 1);
+    auto p = *b;
+    const auto& n = d.Nodo(p.Nodo);
+    EXPECT_EQ(n.Piano, 0);
+    EXPECT_EQ(n.Num_Filo, 1);
+    EXPECT_EQ(p.Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_08});
+    EXPECT_EQ(p.Plinto, e.plinto);
+    EXPECT_EQ(p.Supporto, 0);
+    EXPECT_FALSE(p.SuColonna);
+    auto& c = d.Asta(p.Asta);
+    EXPECT_FALSE(c.ElemTrave);
+    EXPECT_GT(d.Nodo(c.Noi == p.Nodo ? c.Nof : c.Noi).z, n.z);
+    EXPECT_EQ(p.Identificativo, "Nodo P=0 F=1 A=" + std::to_string(p.Asta));
+
+    // 20 kN of shear at the foot across the column's grain, no moment.
+    auto& s = c.Noi == p.Nodo ? c.NiSoll : c.NfSoll;
+    s = {};
+    s.p.T12 = 2000;
+    s.n.T12 = -2000;
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err));
+    ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.t1, 55);
+    EXPECT_DOUBLE_EQ(u.h1, 240);
+    EXPECT_DOUBLE_EQ(u.F, 20000);
+    EXPECT_DOUBLE_EQ(u.Alfa1, 90);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+    const auto r = ProgettaUnioneLegno(u);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(u.PerRiga, 2);
+    EXPECT_EQ(u.Righe, 5);
+    EXPECT_DOUBLE_EQ(u.Distanze.a2, 36);
+    EXPECT_DOUBLE_EQ(u.Distanze.a4t, 48);
+    EXPECT_DOUBLE_EQ(u.Distanze.a4c, 48);
+    EXPECT_DOUBLE_EQ(u.he1, 192);
+    EXPECT_NEAR(r.FRd, 70993.33, 0.01);
+    EXPECT_NEAR(r.F90Rd, 25448.08, 0.01);
+    EXPECT_NEAR(r.NtRd, 123840.00, 0.01);
+    ASSERT_TRUE(r.MomentoCalcolato);
+    EXPECT_NEAR(r.Leva, 112, 1e-9);
+    EXPECT_NEAR(r.Momento, 2.24e6, 1e-3);
+    EXPECT_NEAR(r.FiEd, 6483.30, 0.01);
+    EXPECT_NEAR(r.FiRd, 6858.39, 0.01);
+    prg::TDatiUnioneLegno sup;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, sup, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio al plinto (ancoranti) e "
+                   "le verifiche locali del calcestruzzo sono da eseguire a parte");
+
+    // The report names the column's side; the outline passes the DXF check.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, r, nullptr, nullptr, err, "colonna"));
+    {
+        std::ifstream in(dir / "r.rtf", std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato della colonna"), std::string::npos);
+        EXPECT_NE(t.find("LATO DELLA COLONNA VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("il suo fissaggio al plinto (ancoranti)"), std::string::npos);
+    }
+    const auto fogli = prg::DisegnaUnioneLegno(dir / "PiastraDiBase", u, r, "piastra di base");
+    ASSERT_EQ(fogli.size(), 1u);
+    {
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Unione in legno: piastra di base\n"), std::string::npos);
+    }
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+
+    // The axial force (either sign) with the shear: one resultant at its
+    // angle to the grain.
+    s.p.T12 = 1000, s.n.T12 = -1000;
+    s.n.N = -3000;
+    ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_NEAR(u.F, 31622.78, 0.01);
+    EXPECT_NEAR(u.Alfa1, 18.4349, 1e-4);
+
+    // Fixed at its foot in the model: the slotted plate is a hinge.
+    s.p.M13 = 500;
+    EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err));
+    EXPECT_EQ(err, "Unione \"Piastra di base\" non applicabile: la colonna " + std::to_string(p.Asta) +
+                       " è incastrata alla base nel modello (momento 0.05 kNm); la piastra inserita nella colonna è "
+                       "una cerniera: vincolare la colonna alla base con una cerniera e ricalcolare");
+    s.p.M13 = 0.5f;
+    EXPECT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+
+    // A plinth whose concrete is not known: no place; asked anyway, the
+    // room's message.
+    d.TipiPlinti[static_cast<size_t>(e.plinto)].NumMatCls = 0;
+    pos = PosizioniUnioniLegno(d);
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; }), 0);
+    EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err));
+    EXPECT_EQ(err, "Unione non Applicabile - Spazio necessario per la piastra non disponibile");
+
+    // A timber column on a concrete column below: the base plate on it; on
+    // a timber one, no base plate (the plinth's no longer known).
+    const auto sopra = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(sopra, pos.end());
+    const int32_t sotto = sopra->Supporto;
+    int32_t alta = 0;
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (!a.ElemTrave && (a.Noi == sopra->Nodo || a.Nof == sopra->Nodo) && i != sotto)
+            alta = i;
+    }
+    ASSERT_GT(alta, 0);
+    auto cls = d.Tipo(d.Asta(sotto).Tip);
+    cls.Mater = 0;
+    d.Tipi.push_back(cls);
+    d.Asta(sotto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    pos = PosizioniUnioniLegno(d);
+    const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base; });
+    ASSERT_NE(q, pos.end());
+    EXPECT_EQ(q->Nodo, sopra->Nodo);
+    EXPECT_EQ(q->Asta, alta);
+    EXPECT_EQ(q->Supporto, sotto);
+    EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_08});
+    auto& sa = d.Asta(alta).Noi == q->Nodo ? d.Asta(alta).NiSoll : d.Asta(alta).NfSoll;
+    sa = {};
+    sa.p.T12 = 2000;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, sup, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio alla colonna in "
+                   "calcestruzzo " + std::to_string(sotto) +
+                   " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte");
+    // The beam resting there on the concrete column keeps the column's kinds.
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == q->Nodo; }), 1);
+}
+
+// A beam on a concrete main beam: the plate on its face, its anchors left
+// to the engineer and said.
+TEST(UdfLegnoTipi, PiastraSullaTraveInCalcestruzzo)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    auto t = d.Tipo(d.Asta(p.Supporto).Tip);
+    t.Mater = 0;
+    d.Tipi.push_back(t);
+    d.Asta(p.Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    const auto dopo = PosizioniUnioniLegno(d);
+    const auto q = std::find_if(dopo.begin(), dopo.end(), [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+    ASSERT_NE(q, dopo.end());
+    ASSERT_EQ(q->Tipi.front(), UNI_UdfLE_24);
+    prg::TDatiUnioneLegno u, s;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_24, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
+                       std::to_string(q->Supporto) + " (ancoranti) e le verifiche locali della trave sono da "
+                       "eseguire a parte");
 }
 
 } // namespace udf_legno_tipi

@@ -88,6 +88,10 @@ void ImpostaAppoggio(TFinestraUnioniLegno::TRiga& r, const prg::TDatiAppoggioLeg
     r.SupportoMancante.clear();
 }
 
+// The member whose side the joint's first group is: a base plate's is the
+// column standing on it.
+std::string Membro(const prg::TDatiUnioneLegno& u) { return u.TipoUnione == UNI_UdfLE_08 ? "colonna" : "trave"; }
+
 } // namespace
 
 bool TFinestraUnioniLegno::TRiga::Verificata() const
@@ -291,7 +295,8 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     if (!righe_.empty())
         tabella_->setCurrentCell(0, 0);
     else
-        esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
+        esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave e nessuna "
+                                       "colonna in legno su calcestruzzo"));
     resize(1330, 660);
 }
 
@@ -347,7 +352,7 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             esito = std::string(!r.Esito.Verificato()           ? "non verificata"
                                 : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
                                 : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
-                                : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della trave)"
+                                : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della " + Membro(u) + ")"
                                 : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
                                                                                  : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
@@ -570,8 +575,8 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                                                 "progettato (") +
                                 r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
-                      : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
-                                                              "lato del supporto da progettare a parte"
+                      : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
+                                                                  " verificato, lato del supporto da progettare a parte"
                       // Both sides hold; the moment between the two groups
                       // not checked (a kept joint not designed again):
                       // never said as the whole joint.
@@ -603,7 +608,7 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         }
     };
     if (r.Dati.TipoUnione != 0)
-        t += "LATO DELLA TRAVE\n";
+        t += Membro(r.Dati) == "colonna" ? "LATO DELLA COLONNA\n" : "LATO DELLA TRAVE\n";
     lato(r.Dati, e);
     if (r.Dati.TipoUnione != 0) {
         t += "\n";
@@ -785,7 +790,8 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
         vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
         return fogli.front();
     }
-    const auto fogli = prg::DisegnaUnioneLegno(base, r.Dati, r.Esito);
+    const auto fogli = prg::DisegnaUnioneLegno(
+        base, r.Dati, r.Esito, r.Dati.TipoUnione == UNI_UdfLE_08 ? "piastra di base" : std::string());
     // The support's side on a sheet of its own, beside the beam's.
     std::vector<std::filesystem::path> supporto;
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
@@ -823,7 +829,8 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
     if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito, supporto && !r.SupportoImpossibile ? &r.Supporto : nullptr,
                                          supporto ? &r.EsitoSupporto : nullptr,
                                          r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
-                                                       : r.SupportoMancante)) {
+                                                       : r.SupportoMancante,
+                                         Membro(r.Dati))) {
         vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }
