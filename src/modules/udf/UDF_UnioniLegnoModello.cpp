@@ -46,8 +46,8 @@ bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 
 bool Inserto(TEnumUnioni k)
 {
-    return k == UNI_UdfLE_01 || k == UNI_UdfLE_08 || k == UNI_UdfLE_13 || k == UNI_UdfLE_16 || k == UNI_UdfLE_24 ||
-           k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_08 || k == UNI_UdfLE_13 || k == UNI_UdfLE_14 || k == UNI_UdfLE_16 ||
+           k == UNI_UdfLE_24 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
 }
 
 // The inserted plate a steel column takes welded to it: kind 25 on the
@@ -134,8 +134,9 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
 {
-    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_25,
-                                            UNI_UdfLE_26, UNI_UdfLE_16, UNI_UdfLE_24, UNI_UdfLE_08};
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03,
+                                            UNI_UdfLE_25, UNI_UdfLE_26, UNI_UdfLE_16, UNI_UdfLE_24,
+                                            UNI_UdfLE_08, UNI_UdfLE_14};
     return t;
 }
 
@@ -248,8 +249,17 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 // takes neither (its dowels or bolts would have nothing
                 // to bear on) but a plate anchored to its face, a steel
                 // one its own welded plate.
-                if (Legno(d, d.Asta(colonna)))
+                if (Legno(d, d.Asta(colonna))) {
                     p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+                    // The beam on the other side: ending here, on one line
+                    // with this one, of its section.
+                    for (int32_t o : aste)
+                        if (o != b && !p.Opposta && TraveLegno(d, d.Asta(o)) && d.Asta(o).Tip == a.Tip &&
+                            Allineate(d, a, d.Asta(o)))
+                            p.Opposta = o;
+                    if (p.Opposta)
+                        p.Tipi.push_back(UNI_UdfLE_14);
+                }
                 else if (Calcestruzzo(d, d.Asta(colonna)))
                     p.Tipi = {UNI_UdfLE_16};
                 else if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
@@ -407,7 +417,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // side, checked with the beam's side.
     if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
         v.GolaSaldatura = GolaSaldaturaInserto;
-    if (k == UNI_UdfLE_01) {
+    if (k == UNI_UdfLE_01 || k == UNI_UdfLE_14) {
         const auto& c = p.Supporto >= 1 && p.Supporto <= d.NumAste ? d.Asta(p.Supporto) : a;
         const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && c.Tip > 0 &&
                              c.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(c.Tip).B > 0 &&
@@ -540,7 +550,8 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                    "verifiche locali di questa sono da eseguire a parte";
         return false;
     }
-    if ((k != UNI_UdfLE_01 && !squadrette) || p.SuColonna != (k != UNI_UdfLE_03) || p.Supporto < 1 ||
+    const bool passante = k == UNI_UdfLE_14;
+    if ((k != UNI_UdfLE_01 && !passante && !squadrette) || p.SuColonna != (k != UNI_UdfLE_03) || p.Supporto < 1 ||
         p.Supporto > d.NumAste || p.Asta < 1 || p.Asta > d.NumAste)
         return false;
     const auto& c = d.Asta(p.Supporto);
@@ -597,7 +608,7 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
         const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
         const double faccia = 10.0 * (dritta ? t.B : t.H), profondita = 10.0 * (dritta ? t.H : t.B);
-        if (k == UNI_UdfLE_01) {
+        if (k == UNI_UdfLE_01 || passante) {
             // The plate in a slot of the face, dowels through the column;
             // the column's grain upright: the larger angle to it of the two
             // senses (the weaker embedment, the larger share across it).
@@ -610,6 +621,34 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             const double z = std::abs(trv.Alzo);
             v.Alfa1 = std::max(piega(90 - z - trave.Alfa1), piega(90 - z + trave.Alfa1));
             v.QuotaF = 1, v.QuotaFassiale = 0;
+            if (passante) {
+                // The plate runs on into the other beam: the column's
+                // dowels take both beams' forces together, their sizes
+                // added and at the larger angle to the column's grain of
+                // either (the sum of two forces bearing down lies between
+                // them); the other beam's share kept in proportion to this
+                // one's.
+                TPosizioneUnioneLegno q = p;
+                q.Asta = p.Opposta;
+                q.Opposta = p.Asta;
+                prg::TDatiUnioneLegno altra;
+                std::string e;
+                if (p.Opposta < 1 || p.Opposta > d.NumAste ||
+                    !DatiUnioneLegno(d, q, UNI_UdfLE_14, trave.kmod, trave.GammaM, altra, e)) {
+                    mancante = "Lato del supporto non progettato: la trave " + std::to_string(p.Opposta) +
+                               " dall'altra parte della colonna non è definita" + (e.empty() ? "" : " (" + e + ")");
+                    return false;
+                }
+                const double z2 = std::abs(d.CopiaDatiAsta(p.Nodo, p.Opposta, true).Alzo);
+                v.Alfa1 = std::max({v.Alfa1, piega(90 - z2 - altra.Alfa1), piega(90 - z2 + altra.Alfa1)});
+                if (!(trave.F > 0) && altra.F > 0) {
+                    mancante = "Lato del supporto non progettato: la trave " + std::to_string(p.Asta) +
+                               " non porta forze; il lato della colonna è progettato con la trave " +
+                               std::to_string(p.Opposta);
+                    return false;
+                }
+                v.QuotaF = trave.F > 0 ? 1 + altra.F / trave.F : 1;
+            }
             if (!(v.t1 > v.d))
                 return impossibile(nome + " è troppo stretta per la piastra inserita (faccia " +
                                    std::to_string(static_cast<int>(std::lround(faccia))) + " mm)");

@@ -22,6 +22,10 @@
 //   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
 //   column's face; its anchors and the column's local checks are left to
 //   the engineer and said.
+// - UNI_UdfLE_14 "Travi Colonna Inserto": two beams on one line on the
+//   two sides of a timber column, one plate through the column slotted
+//   into both: each beam's side as UNI_UdfLE_01's, the column's dowels
+//   under both beams' forces together.
 // - UNI_UdfLE_24 "Trave Trave Piastra di base" on a concrete main beam:
 //   the same on the main beam's face.
 // - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
@@ -85,7 +89,9 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // below the node, else another beam running on through the node across
 // it while this one ends there. A beam at a column's foot has no joint of
 // these kinds. The kinds offered: on a timber column the inserted plate
-// and the angles, then the shoe (a level member) and the bearing in timber;
+// and the angles (with a beam on the other side on one line with this one
+// and of its section, the plate through the column into both), then the
+// shoe (a level member) and the bearing in timber;
 // on a concrete column the plate on its face, the shoe and the bearing on
 // concrete; on a
 // steel column the plate welded to it of the column's shape (none for
@@ -101,6 +107,10 @@ struct TPosizioneUnioneLegno {
     // (Supporto) or on the node's concrete plinth (Plinto, its type).
     bool Base = false;
     int32_t Plinto = 0;
+    // On a timber column, the beam of the same section ending there on
+    // the other side on one line with this one (0: none), whose plate
+    // runs on through the column.
+    int32_t Opposta = 0;
     std::vector<TEnumUnioni> Tipi;
     // "Nodo P=<storey> F=<line> A=<member>".
     std::string Identificativo;

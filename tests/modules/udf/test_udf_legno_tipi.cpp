@@ -106,7 +106,7 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
     TEdificio e;
     const auto pos = PosizioniUnioniLegno(*e.d);
     ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u);
-    int suTrave = 0;
+    int suTrave = 0, opposte = 0;
     for (const auto& p : pos) {
         if (!p.SuColonna) {
             ++suTrave;
@@ -119,12 +119,26 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
         EXPECT_FALSE(c.ElemTrave);
         EXPECT_LT(e.d->Nodo(c.Noi == p.Nodo ? c.Nof : c.Noi).z, e.d->Nodo(p.Nodo).z);
         EXPECT_GE(e.d->Nodo(p.Nodo).Piano, 1);
-        EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}));
+        // With a beam of its section on the other side on its line, the
+        // plate through the column into both.
+        if (p.Opposta) {
+            ++opposte;
+            const auto& o = e.d->Asta(p.Opposta);
+            EXPECT_TRUE(o.ElemTrave);
+            EXPECT_TRUE(o.Noi == p.Nodo || o.Nof == p.Nodo);
+            EXPECT_EQ(o.Tip, e.d->Asta(p.Asta).Tip);
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_14, UNI_UdfLE_04,
+                                                        UNI_UdfLE_06}));
+        } else
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}));
         const auto& n = e.d->Nodo(p.Nodo);
         EXPECT_EQ(p.Identificativo, "Nodo P=" + std::to_string(n.Piano) + " F=" + std::to_string(n.Num_Filo) +
                                         " A=" + std::to_string(p.Asta));
     }
     EXPECT_EQ(suTrave, 4);
+    // Per storey the four middles of the sides (two each) and the middle
+    // column (four).
+    EXPECT_EQ(opposte, 3 * 12);
 }
 
 // The shoe and the bearing offered by the support's material, the shoe
@@ -1207,6 +1221,89 @@ TEST(UdfLegnoTipi, PiastraSullaTraveInCalcestruzzo)
     EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
                        std::to_string(q->Supporto) + " (ancoranti) e le verifiche locali della trave sono da "
                        "eseguire a parte");
+}
+
+// Two beams of one section on one line on the two sides of a timber
+// column: one plate through the column slotted into both, each beam's
+// side as the slotted plate's, the column's dowels under both beams'
+// forces together (figures of riferimenti/lato_supporto_legno.py and
+// riferimenti/eccentricita_unioni_legno.py).
+TEST(UdfLegnoTipi, TraviDaiDueLatiDellaColonna)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    // A pair meeting the column's 240 mm face (120 deep along them).
+    const TPosizioneUnioneLegno* p = nullptr;
+    for (const auto& x : pos) {
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        if (x.SuColonna && x.Opposta && DatiUnioneLegno(d, x, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err) &&
+            u.DistanzaForza == 70) {
+            p = &x;
+            break;
+        }
+    }
+    ASSERT_NE(p, nullptr);
+    const auto q = std::find_if(pos.begin(), pos.end(),
+                                [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Opposta; });
+    ASSERT_NE(q, pos.end());
+    EXPECT_EQ(q->Opposta, p->Asta);
+    const auto forza = [&](int32_t asta, float v) {
+        auto& a = d.Asta(asta);
+        auto& s = a.Noi == p->Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T12 = v;
+    };
+    forza(p->Asta, 2000);
+    forza(p->Opposta, 1500);
+    prg::TDatiUnioneLegno u, s;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, 70);
+    const auto r = ProgettaUnioneLegno(u);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(u.PerRiga, 6);
+    EXPECT_EQ(u.Righe, 2);
+    EXPECT_NEAR(r.FRd, 85192.00, 0.01);
+    EXPECT_NEAR(r.Leva, 244, 1e-9);
+    bool impossibile = true;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *p, u, s, err, &impossibile)) << err;
+    EXPECT_FALSE(impossibile);
+    EXPECT_DOUBLE_EQ(s.QuotaF, 1.75);
+    EXPECT_DOUBLE_EQ(s.F, 35000);
+    EXPECT_NEAR(s.Alfa1, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(s.t1, 115);
+    EXPECT_DOUBLE_EQ(s.h1, 120);
+    const auto rs = ProgettaSupportoUnioneLegno(s);
+    ASSERT_TRUE(rs.Verificato()) << rs.Messaggio;
+    EXPECT_EQ(s.PerRiga, 5);
+    EXPECT_EQ(s.Righe, 1);
+    EXPECT_DOUBLE_EQ(s.Distanze.a1, 60);
+    EXPECT_DOUBLE_EQ(s.Distanze.a3c, 36);
+    EXPECT_NEAR(rs.FRd, 39464.17, 0.01);
+    EXPECT_NEAR(rs.FbRdGruppo, 211692.31, 0.01);
+    EXPECT_NEAR(rs.NtRd, 66873.60, 0.01);
+    // From the other beam's place: the same column side under the same
+    // two forces.
+    prg::TDatiUnioneLegno u2, s2;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u2, err)) << err;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *q, u2, s2, err)) << err;
+    EXPECT_NEAR(s2.F, 35000, 1e-6);
+    // One beam carrying nothing: its row leaves the column's side to the
+    // other's.
+    forza(p->Asta, 0);
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *p, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la trave " + std::to_string(p->Asta) +
+                       " non porta forze; il lato della colonna è progettato con la trave " +
+                       std::to_string(p->Opposta));
+    // Without a beam on the other side the kind is not offered here.
+    auto solo = *p;
+    solo.Opposta = 0;
+    solo.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+    EXPECT_FALSE(DatiUnioneLegno(d, solo, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err));
 }
 
 } // namespace udf_legno_tipi

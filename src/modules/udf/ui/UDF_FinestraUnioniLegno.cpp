@@ -616,7 +616,10 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             const auto& s = r.Supporto;
             const bool ali = s.Gruppi == 2;
             t += std::string(ali ? "LATO DEL SUPPORTO, per ciascuna delle due squadrette: "
-                                 : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
+                                 : r.Dati.TipoUnione == UNI_UdfLE_14
+                                     ? "LATO DEL SUPPORTO (connettori e piastra del lato della trave, forze delle due "
+                                       "travi): "
+                                     : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
                  std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + Cifre(s.d, 0) +
                  ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
                  std::to_string(s.PerRiga) + " lungo la fibratura" +
