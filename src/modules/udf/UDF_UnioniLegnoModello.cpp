@@ -47,7 +47,7 @@ bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 bool Inserto(TEnumUnioni k)
 {
     return k == UNI_UdfLE_01 || k == UNI_UdfLE_08 || k == UNI_UdfLE_13 || k == UNI_UdfLE_14 || k == UNI_UdfLE_16 ||
-           k == UNI_UdfLE_24 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+           k == UNI_UdfLE_17 || k == UNI_UdfLE_24 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
 }
 
 // The inserted plate a steel column takes welded to it: kind 25 on the
@@ -102,6 +102,13 @@ double Su(double v) { return std::ceil(v - 1e-9); }
 
 bool ColonnaLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a) { return !a.ElemTrave && Legno(d, a); }
 
+// The steel socket round a member's end: bolts through the member between
+// its two walls.
+bool Bicchiere(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_15 || (k >= UNI_UdfLE_19 && k <= UNI_UdfLE_23);
+}
+
 // The concrete of a plinth type that has a plan: its material, 0 when the
 // plinth or its concrete is not known.
 int32_t ClsPlinto(const TUdf_Dati& d, int32_t tipo)
@@ -134,10 +141,16 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
 {
-    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03,
-                                            UNI_UdfLE_25, UNI_UdfLE_26, UNI_UdfLE_16, UNI_UdfLE_24,
-                                            UNI_UdfLE_08, UNI_UdfLE_14};
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_25,
+                                            UNI_UdfLE_26, UNI_UdfLE_16, UNI_UdfLE_24, UNI_UdfLE_08, UNI_UdfLE_14,
+                                            UNI_UdfLE_15, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_19, UNI_UdfLE_20,
+                                            UNI_UdfLE_21, UNI_UdfLE_22, UNI_UdfLE_23};
     return t;
+}
+
+bool KindPiedeColonnaLegno(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_08 || k == UNI_UdfLE_15 || k == UNI_UdfLE_17 || k == UNI_UdfLE_18 || k == UNI_UdfLE_21;
 }
 
 bool KindLegnoProgettato(TEnumUnioni k)
@@ -209,31 +222,6 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
             if (!c.ElemTrave && d.Nodo(c.Noi == n ? c.Nof : c.Noi).z < d.Nodo(n).z && colonna == 0)
                 colonna = i;
         }
-        // A timber column rising from the node on concrete: on the column
-        // below or, where none stands below, on the node's plinth.
-        for (int32_t c : aste) {
-            const auto& a = d.Asta(c);
-            if (!ColonnaLegno(d, a) || !(d.Nodo(a.Noi == n ? a.Nof : a.Noi).z > d.Nodo(n).z))
-                continue;
-            TPosizioneUnioneLegno p;
-            p.Nodo = n;
-            p.Asta = c;
-            p.Base = true;
-            if (colonna) {
-                if (!Calcestruzzo(d, d.Asta(colonna)))
-                    continue;
-                p.Supporto = colonna;
-            } else {
-                p.Plinto = d.TipoPlintoNodo(n);
-                if (ClsPlinto(d, p.Plinto) == 0)
-                    continue;
-            }
-            p.Tipi = {UNI_UdfLE_08};
-            const auto& nodo = d.Nodo(n);
-            p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
-                               " A=" + std::to_string(c);
-            r.push_back(p);
-        }
         for (int32_t b : aste) {
             const auto& a = d.Asta(b);
             if (!TraveLegno(d, a))
@@ -259,9 +247,10 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                             p.Opposta = o;
                     if (p.Opposta)
                         p.Tipi.push_back(UNI_UdfLE_14);
+                    p.Tipi.push_back(UNI_UdfLE_22);
                 }
                 else if (Calcestruzzo(d, d.Asta(colonna)))
-                    p.Tipi = {UNI_UdfLE_16};
+                    p.Tipi = {UNI_UdfLE_16, UNI_UdfLE_19};
                 else if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
                     p.Tipi = {k};
                 AggiungiAppoggi(d, a, d.Asta(colonna), UNI_UdfLE_04, UNI_UdfLE_06, UNI_UdfLE_09, UNI_UdfLE_11,
@@ -286,8 +275,11 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 // A concrete main beam takes neither the plate slotted into
                 // it nor the angles bolted through it, but a plate anchored
                 // to its face.
-                p.Tipi = Calcestruzzo(d, d.Asta(p.Supporto)) ? std::vector<TEnumUnioni>{UNI_UdfLE_24}
-                                                             : std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03};
+                p.Tipi = Calcestruzzo(d, d.Asta(p.Supporto))
+                             ? std::vector<TEnumUnioni>{UNI_UdfLE_24, UNI_UdfLE_20}
+                             : std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03};
+                if (Legno(d, d.Asta(p.Supporto)))
+                    p.Tipi.push_back(UNI_UdfLE_23);
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
                                 p.Tipi);
             }
@@ -298,6 +290,61 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
             const auto& nodo = d.Nodo(n);
             p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
                                " A=" + std::to_string(b);
+            r.push_back(p);
+        }
+    }
+    // The timber columns' feet, after the beams' ends: a column rising from
+    // a node on concrete (the column below or, where none stands below,
+    // the node's plinth) or on timber (the column below, or a beam running
+    // on through the node).
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        std::vector<int32_t> aste;
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            if (AstaAlNodo(d.Asta(i), n))
+                aste.push_back(i);
+        int32_t sotto = 0;
+        for (int32_t i : aste) {
+            const auto& c = d.Asta(i);
+            if (!c.ElemTrave && d.Nodo(c.Noi == n ? c.Nof : c.Noi).z < d.Nodo(n).z && sotto == 0)
+                sotto = i;
+        }
+        for (int32_t c : aste) {
+            const auto& a = d.Asta(c);
+            if (!ColonnaLegno(d, a) || !(d.Nodo(a.Noi == n ? a.Nof : a.Noi).z > d.Nodo(n).z))
+                continue;
+            TPosizioneUnioneLegno p;
+            p.Nodo = n;
+            p.Asta = c;
+            p.Base = true;
+            if (sotto) {
+                p.Supporto = sotto;
+                if (Calcestruzzo(d, d.Asta(sotto)))
+                    p.Tipi = {UNI_UdfLE_08, UNI_UdfLE_15};
+                // On a timber column the socket splices the two where no
+                // beam meets them (a frame's column runs on through its
+                // floors).
+                else if (Legno(d, d.Asta(sotto)) &&
+                         std::none_of(aste.begin(), aste.end(), [&](int32_t i) { return d.Asta(i).ElemTrave; }))
+                    p.Tipi = {UNI_UdfLE_21};
+            } else if (ClsPlinto(d, d.TipoPlintoNodo(n)) != 0) {
+                p.Plinto = d.TipoPlintoNodo(n);
+                p.Tipi = {UNI_UdfLE_08, UNI_UdfLE_15};
+            } else {
+                // A timber beam running on through the node under the
+                // column: two of its members on one line.
+                for (int32_t s : aste)
+                    for (int32_t t : aste)
+                        if (s < t && !p.Supporto && TraveLegno(d, d.Asta(s)) && TraveLegno(d, d.Asta(t)) &&
+                            Allineate(d, d.Asta(s), d.Asta(t)))
+                            p.Supporto = s;
+                if (p.Supporto)
+                    p.Tipi = {UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_21};
+            }
+            if (p.Tipi.empty())
+                continue;
+            const auto& nodo = d.Nodo(n);
+            p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
+                               " A=" + std::to_string(c);
             r.push_back(p);
         }
     }
@@ -312,7 +359,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         return false;
     }
     // The base plate's member is the column standing on it.
-    const bool base = k == UNI_UdfLE_08;
+    const bool base = KindPiedeColonnaLegno(k);
     const std::string membro = base ? "della colonna " : "della trave ";
     if (p.Asta < 1 || p.Asta > d.NumAste ||
         !(base ? ColonnaLegno(d, d.Asta(p.Asta)) : TraveLegno(d, d.Asta(p.Asta)))) {
@@ -330,15 +377,19 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         return false;
     }
     if (base) {
-        // The concrete under the plate: the column below or the plinth.
-        const bool colonnaCls = p.Supporto >= 1 && p.Supporto <= d.NumAste && Calcestruzzo(d, d.Asta(p.Supporto)) &&
-                                d.Tipo(d.Asta(p.Supporto).Tip).B > 0 && d.Tipo(d.Asta(p.Supporto).Tip).H > 0;
-        if (!colonnaCls && ClsPlinto(d, p.Plinto) == 0) {
+        // What carries the column: concrete under the base plates (the
+        // column below or the plinth), timber under the others.
+        const bool cls = k == UNI_UdfLE_08 || k == UNI_UdfLE_15;
+        const bool sotto = p.Supporto >= 1 && p.Supporto <= d.NumAste &&
+                           (cls ? Calcestruzzo(d, d.Asta(p.Supporto)) : Legno(d, d.Asta(p.Supporto))) &&
+                           d.Tipo(d.Asta(p.Supporto).Tip).B > 0 && d.Tipo(d.Asta(p.Supporto).Tip).H > 0;
+        if (!sotto && (!cls || ClsPlinto(d, p.Plinto) == 0)) {
             errore = TestoSenzaSpazioPiastra;
             return false;
         }
-        // A plate slotted into the column turns with it: the column the
-        // model fixes at its foot would lose that moment.
+        // The joints at a column's foot turn with it (a plate or a socket
+        // on a few fasteners): the column the model fixes at its foot
+        // would lose that moment.
         const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
         double m = 0;
         for (const auto& x : {s.p, s.n})
@@ -347,9 +398,9 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
             char momento[32];
             std::snprintf(momento, sizeof momento, "%.2f", m / 1e6);
             errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: la colonna " +
-                     std::to_string(p.Asta) + " è incastrata alla base nel modello (momento " + momento +
-                     " kNm); la piastra inserita nella colonna è una cerniera: vincolare la colonna alla base con "
-                     "una cerniera e ricalcolare";
+                     std::to_string(p.Asta) + " è incastrata al piede nel modello (momento " + momento +
+                     " kNm); l'unione al piede della colonna è una cerniera: vincolare la colonna al piede con una "
+                     "cerniera e ricalcolare";
             return false;
         }
     }
@@ -395,11 +446,16 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
             v.h1 = 10.0 * std::max(t.B, t.H);
         }
     } else {
-        // Bolts of class 8.8 through the beam between the two angles.
+        // Bolts of class 8.8 through the member between the two angles or
+        // the socket's two walls; a column's through its smaller side.
         v.Connettore = prg::TConnettoreLegno::Bullone;
         v.d = 12, v.fuk = 800;
         v.Piastra = prg::TPiastraLegno::DueEsterne;
         v.t1 = 10.0 * t.B;
+        if (base) {
+            v.t1 = 10.0 * std::min(t.B, t.H);
+            v.h1 = 10.0 * std::max(t.B, t.H);
+        }
     }
     if (!(v.t1 > v.d)) {
         errore = (base ? "Colonna " : "Trave ") + std::to_string(p.Asta) + " troppo stretta per l'unione";
@@ -440,7 +496,7 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
     const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
     const double H = u.h1;
     // A column's shear at its foot acts either way: both edges loaded.
-    const bool bordiUguali = regole.BordiUguali || u.TipoUnione == UNI_UdfLE_08;
+    const bool bordiUguali = regole.BordiUguali || KindPiedeColonnaLegno(static_cast<TEnumUnioni>(u.TipoUnione));
     const double a1 = Su(m.a1), a3t = regole.EstremoCaricato ? Su(m.a3t) : 0,
                  a3c = regole.EstremoScarico ? Su(m.a3c) : 0, a4t = Su(m.a4t),
                  a4c = bordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
@@ -536,8 +592,29 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                    "a parte";
         return false;
     }
-    if (k == UNI_UdfLE_08) {
-        mancante = std::string("Lato del supporto non progettato: la piastra di base, il suo fissaggio ") +
+    if (Bicchiere(static_cast<TEnumUnioni>(k)) && k != UNI_UdfLE_15 && k != UNI_UdfLE_21) {
+        const bool colonna = k == UNI_UdfLE_19 || k == UNI_UdfLE_22;
+        const bool cls = k == UNI_UdfLE_19 || k == UNI_UdfLE_20;
+        mancante = std::string("Lato del supporto non progettato: il fissaggio del bicchiere ") +
+                   (colonna ? "alla colonna in " : "alla trave in ") + (cls ? "calcestruzzo " : "legno ") +
+                   std::to_string(p.Supporto) + (cls ? " (ancoranti)" : "") + " e le verifiche locali " +
+                   (colonna ? "della colonna" : "della trave") + " sono da eseguire a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_17 || k == UNI_UdfLE_18 || k == UNI_UdfLE_21) {
+        const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && !d.Asta(p.Supporto).ElemTrave;
+        mancante = std::string("Lato del supporto non progettato: il fissaggio ") +
+                   (k == UNI_UdfLE_17   ? "della piastra"
+                    : k == UNI_UdfLE_18 ? "delle squadrette"
+                                        : "del bicchiere") +
+                   (colonna ? " alla colonna in legno " : " alla trave in legno ") + std::to_string(p.Supporto) +
+                   " sotto la colonna e le verifiche locali " + (colonna ? "di quella" : "della trave") +
+                   " sono da eseguire a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_08 || k == UNI_UdfLE_15) {
+        mancante = std::string("Lato del supporto non progettato: la piastra di base") +
+                   (k == UNI_UdfLE_15 ? " del bicchiere" : "") + ", il suo fissaggio " +
                    (p.Supporto > 0 ? "alla colonna in calcestruzzo " + std::to_string(p.Supporto)
                                    : std::string("al plinto")) +
                    " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte";

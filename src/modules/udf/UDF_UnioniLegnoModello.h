@@ -28,6 +28,12 @@
 //   under both beams' forces together.
 // - UNI_UdfLE_24 "Trave Trave Piastra di base" on a concrete main beam:
 //   the same on the main beam's face.
+// - UNI_UdfLE_19 and _22 "Colonna Trave con bicchiere" (on a concrete, on
+//   a timber column), _20 and _23 "Trave Trave con bicchiere" (on a
+//   concrete, on a timber main beam): the beam's end in a steel socket,
+//   bolts through the beam between its two walls as between UNI_UdfLE_02's
+//   angles; the socket's fixing to the support and the support's local
+//   checks left to the engineer and said.
 // - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
 //   plinth or on a concrete column below, a plate slotted into the column
 //   welded to a base plate, dowels through both; the column's side as the
@@ -35,6 +41,15 @@
 //   at the loaded edge's distance), the base plate, its anchors and the
 //   concrete's local checks left to the engineer and said. Such a plate
 //   is a hinge: a column fixed at its foot in the model is refused.
+//   UNI_UdfLE_15 "Piastra di base con bicchiere" the same with the column's
+//   foot in a steel socket on the base plate, bolts through the column
+//   between its walls.
+// - At a column's foot on timber: UNI_UdfLE_17 "Colonna Trave Inserto"
+//   (a plate slotted into the column) and _18 "Colonna Trave Squadretta"
+//   (two angles) on a timber beam running on under it, _21 "Piastra di
+//   base con bicchiere" (a socket) on such a beam or on a timber column
+//   below: the column's side as the base plate's; the fixing into the
+//   timber under it left to the engineer and said.
 // The support's side is designed as the beam's where the support is
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
@@ -53,6 +68,8 @@ namespace udf {
 
 // Whether our timber designer designs a kind.
 bool KindLegnoProgettato(TEnumUnioni k);
+// The kinds at a timber column's foot (the column in the beam's place).
+bool KindPiedeColonnaLegno(TEnumUnioni k);
 // The kinds it designs, in the order the window offers them.
 const std::vector<TEnumUnioni>& TipiUnioneLegno();
 
@@ -98,8 +115,12 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // another shape); on a beam the plate and the angles, then the shoe and
 // the bearing of the main beam's material (on a concrete one the plate on
 // its face in place of the slotted plate and the angles). A beam whose
-// support no kind fits is not listed. A timber column's foot on a concrete
-// plinth or column is offered the base plate.
+// support no kind fits is not listed. A timber column's foot (listed after
+// the beams' ends) on a concrete plinth or column is offered the base
+// plate and the socket on it; on a timber beam running on under it the
+// plate, the angles and the socket; on a timber column the socket. The
+// sockets follow the kinds above (a beam on a timber column: 22; on a
+// concrete one: 19; on a timber main beam: 23; on a concrete one: 20).
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;

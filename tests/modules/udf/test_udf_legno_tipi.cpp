@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -100,19 +101,31 @@ TEST(UdfLegnoTipi, ModelloConsegnato)
 // Every beam end of storeys 1 to 3 rests on the column below it; the
 // foundation's beams, at the columns' feet, only where one ends across a
 // line running on (the middle of each side of the grid: four); at the
-// middle crossing none.
+// middle crossing none. After them the columns' feet on a foundation beam
+// running on under them (the middles of the sides and the middle: five),
+// none on a column below where beams meet them.
 TEST(UdfLegnoTipi, PosizioniSulleColonne)
 {
     TEdificio e;
     const auto pos = PosizioniUnioniLegno(*e.d);
-    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u);
-    int suTrave = 0, opposte = 0;
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u + 5u);
+    int suTrave = 0, opposte = 0, piedi = 0;
     for (const auto& p : pos) {
+        if (p.Base) {
+            ++piedi;
+            EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
+            EXPECT_FALSE(e.d->Asta(p.Asta).ElemTrave);
+            EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_21}));
+            continue;
+        }
+        EXPECT_EQ(piedi, 0) << "i piedi delle colonne dopo le travi";
         if (!p.SuColonna) {
             ++suTrave;
             EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
             EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
-            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}));
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05,
+                                                        UNI_UdfLE_07}));
             continue;
         }
         const auto& c = e.d->Asta(p.Supporto);
@@ -127,10 +140,11 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
             EXPECT_TRUE(o.ElemTrave);
             EXPECT_TRUE(o.Noi == p.Nodo || o.Nof == p.Nodo);
             EXPECT_EQ(o.Tip, e.d->Asta(p.Asta).Tip);
-            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_14, UNI_UdfLE_04,
-                                                        UNI_UdfLE_06}));
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_14, UNI_UdfLE_22,
+                                                        UNI_UdfLE_04, UNI_UdfLE_06}));
         } else
-            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}));
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_04,
+                                                        UNI_UdfLE_06}));
         const auto& n = e.d->Nodo(p.Nodo);
         EXPECT_EQ(p.Identificativo, "Nodo P=" + std::to_string(n.Piano) + " F=" + std::to_string(n.Num_Filo) +
                                         " A=" + std::to_string(p.Asta));
@@ -139,6 +153,7 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
     // Per storey the four middles of the sides (two each) and the middle
     // column (four).
     EXPECT_EQ(opposte, 3 * 12);
+    EXPECT_EQ(piedi, 5);
 }
 
 // The shoe and the bearing offered by the support's material, the shoe
@@ -153,22 +168,23 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         bool inclinata;
         std::vector<TEnumUnioni> tipi;
     } casi[] = {
-        {true, 3, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}},
+        {true, 3, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_04, UNI_UdfLE_06}},
         // A concrete column: neither the slotted plate nor the angles, the
-        // plate on its face.
-        {true, 0, false, {UNI_UdfLE_16, UNI_UdfLE_09, UNI_UdfLE_11}},
+        // plate on its face and the socket.
+        {true, 0, false, {UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_09, UNI_UdfLE_11}},
         // A steel column of no shape that takes a welded plate, a masonry
         // one: no kind, no place listed.
         {true, 2, false, {}},
         {true, 1, false, {}},
-        {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_06}},
-        {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_11}},
-        {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}},
-        // A concrete main beam: the plate on its face, neither the plate
-        // slotted into it nor the angles bolted through it.
-        {false, 0, false, {UNI_UdfLE_24, UNI_UdfLE_10, UNI_UdfLE_12}},
+        {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_06}},
+        {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_11}},
+        {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05, UNI_UdfLE_07}},
+        // A concrete main beam: the plate on its face and the socket,
+        // neither the plate slotted into it nor the angles bolted through
+        // it.
+        {false, 0, false, {UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_10, UNI_UdfLE_12}},
         {false, 2, false, {UNI_UdfLE_13, UNI_UdfLE_03}},
-        {false, 0, true, {UNI_UdfLE_24, UNI_UdfLE_12}},
+        {false, 0, true, {UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_12}},
     };
     for (const auto& c : casi) {
         TEdificio e;
@@ -196,7 +212,8 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         // What is offered the designer takes; what is not it refuses.
         prg::TDatiUnioneLegno u;
         std::string err;
-        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24})
+        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24, UNI_UdfLE_19,
+                             UNI_UdfLE_20, UNI_UdfLE_22, UNI_UdfLE_23})
             EXPECT_EQ(DatiUnioneLegno(d, *q, k, 0.8, prg::GammaMUnioniNtc, u, err),
                       std::find(c.tipi.begin(), c.tipi.end(), k) != c.tipi.end())
                 << int(c.mater) << " " << int(k);
@@ -284,10 +301,17 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
          237772.80},
         {UNI_UdfLE_02, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
         {UNI_UdfLE_03, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        // The beam's end in a socket on a column's or a main beam's face:
+        // bolts between its walls as between the angles.
+        {UNI_UdfLE_19, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_22, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_20, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_23, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
-        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24}
-                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16};
+        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_23}
+                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16,
+                                                    UNI_UdfLE_19, UNI_UdfLE_22};
         prg::TDatiUnioneLegno u;
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(*e.d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
@@ -1058,15 +1082,17 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     TEdificioSuPlinto e;
     auto& d = *e.d;
     auto pos = PosizioniUnioniLegno(d);
-    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u + 1u);
-    const auto b = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; });
+    // On the plinth of line 1, a corner (no foundation beam runs on under
+    // it): the base plate and the socket on it.
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u + 5u + 1u);
+    const auto b = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base && x.Plinto > 0; });
     ASSERT_NE(b, pos.end());
-    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; }), 1);
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Plinto > 0; }), 1);
     auto p = *b;
     const auto& n = d.Nodo(p.Nodo);
     EXPECT_EQ(n.Piano, 0);
     EXPECT_EQ(n.Num_Filo, 1);
-    EXPECT_EQ(p.Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_08});
+    EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_08, UNI_UdfLE_15}));
     EXPECT_EQ(p.Plinto, e.plinto);
     EXPECT_EQ(p.Supporto, 0);
     EXPECT_FALSE(p.SuColonna);
@@ -1147,8 +1173,8 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     s.p.M13 = 500;
     EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err));
     EXPECT_EQ(err, "Unione \"Piastra di base\" non applicabile: la colonna " + std::to_string(p.Asta) +
-                       " è incastrata alla base nel modello (momento 0.05 kNm); la piastra inserita nella colonna è "
-                       "una cerniera: vincolare la colonna alla base con una cerniera e ricalcolare");
+                       " è incastrata al piede nel modello (momento 0.05 kNm); l'unione al piede della colonna è "
+                       "una cerniera: vincolare la colonna al piede con una cerniera e ricalcolare");
     s.p.M13 = 0.5f;
     EXPECT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
 
@@ -1156,7 +1182,7 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     // room's message.
     d.TipiPlinti[static_cast<size_t>(e.plinto)].NumMatCls = 0;
     pos = PosizioniUnioniLegno(d);
-    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; }), 0);
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Plinto > 0; }), 0);
     EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err));
     EXPECT_EQ(err, "Unione non Applicabile - Spazio necessario per la piastra non disponibile");
 
@@ -1177,12 +1203,11 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     d.Tipi.push_back(cls);
     d.Asta(sotto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
     pos = PosizioniUnioniLegno(d);
-    const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base; });
+    const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == sopra->Nodo; });
     ASSERT_NE(q, pos.end());
-    EXPECT_EQ(q->Nodo, sopra->Nodo);
     EXPECT_EQ(q->Asta, alta);
     EXPECT_EQ(q->Supporto, sotto);
-    EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_08});
+    EXPECT_EQ(q->Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_08, UNI_UdfLE_15}));
     auto& sa = d.Asta(alta).Noi == q->Nodo ? d.Asta(alta).NiSoll : d.Asta(alta).NfSoll;
     sa = {};
     sa.p.T12 = 2000;
@@ -1304,6 +1329,100 @@ TEST(UdfLegnoTipi, TraviDaiDueLatiDellaColonna)
     solo.Opposta = 0;
     solo.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
     EXPECT_FALSE(DatiUnioneLegno(d, solo, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err));
+}
+
+// The other joints at a column's foot: the socket on the plinth (15), and
+// on the foundation beam running on under the column the plate (17), the
+// angles (18) and the socket (21); each column's side laid out as the base
+// plate's (riferimenti/eccentricita_unioni_legno.py), what fixes it below
+// left to the engineer and said.
+TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
+{
+    TEdificioSuPlinto e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto plinto = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Plinto > 0; });
+    const auto trave = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base && x.Plinto == 0; });
+    ASSERT_NE(plinto, pos.end());
+    ASSERT_NE(trave, pos.end());
+    ASSERT_TRUE(d.Asta(trave->Supporto).ElemTrave);
+    const std::string fissaggio = "Lato del supporto non progettato: il fissaggio ";
+    const std::string sotto = " alla trave in legno " + std::to_string(trave->Supporto) +
+                              " sotto la colonna e le verifiche locali della trave sono da eseguire a parte";
+    const struct {
+        TEnumUnioni k;
+        bool suPlinto, bulloni;
+        int perRiga, righe;
+        double a2, FRd, F90Rd, leva, FiEd, FiRd;
+        std::string mancante;
+    } casi[] = {
+        {UNI_UdfLE_15, true, true, 1, 4, 48, 45346.86, 27761.54, 94, 12769.59, 13581.79,
+         "Lato del supporto non progettato: la piastra di base del bicchiere, il suo fissaggio al plinto "
+         "(ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte"},
+        {UNI_UdfLE_17, false, false, 2, 5, 36, 70993.33, 25448.08, 112, 6483.30, 6858.39,
+         fissaggio + "della piastra" + sotto},
+        {UNI_UdfLE_18, false, true, 1, 4, 48, 45346.86, 27761.54, 94, 12769.59, 13581.79,
+         fissaggio + "delle squadrette" + sotto},
+        {UNI_UdfLE_21, false, true, 1, 4, 48, 45346.86, 27761.54, 94, 12769.59, 13581.79,
+         fissaggio + "del bicchiere" + sotto},
+    };
+    for (const auto& c : casi) {
+        const auto& p = c.suPlinto ? *plinto : *trave;
+        ASSERT_NE(std::find(p.Tipi.begin(), p.Tipi.end(), c.k), p.Tipi.end()) << int(c.k);
+        auto& a = d.Asta(p.Asta);
+        auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T13 = 2000;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_EQ(u.Connettore, c.bulloni ? prg::TConnettoreLegno::Bullone : prg::TConnettoreLegno::Spinotto);
+        EXPECT_EQ(u.Piastra, c.bulloni ? prg::TPiastraLegno::DueEsterne : prg::TPiastraLegno::Interna);
+        EXPECT_DOUBLE_EQ(u.t1, c.bulloni ? 120 : 55);
+        EXPECT_DOUBLE_EQ(u.h1, 240);
+        EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+        const auto r = ProgettaUnioneLegno(u);
+        ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
+        EXPECT_EQ(u.PerRiga, c.perRiga) << int(c.k);
+        EXPECT_EQ(u.Righe, c.righe) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.Distanze.a2, c.a2) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.Distanze.a4c, 48) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.he1, 192) << int(c.k);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.Leva, c.leva, 1e-9) << int(c.k);
+        EXPECT_NEAR(r.FiEd, c.FiEd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.FiRd, c.FiRd, 0.01) << int(c.k);
+        EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, v, err));
+        EXPECT_EQ(err, c.mancante) << int(c.k);
+        // Fixed at its foot: refused whatever the kind.
+        s.n.M12 = -300;
+        EXPECT_FALSE(DatiUnioneLegno(d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err));
+        EXPECT_NE(err.find("è incastrata al piede nel modello (momento 0.03 kNm)"), std::string::npos) << err;
+    }
+    // The sockets on the faces: the fixing left to the engineer and said.
+    TEdificio t;
+    const auto pt = PosizioniUnioniLegno(*t.d);
+    const auto col = *std::find_if(pt.begin(), pt.end(), [](const auto& x) { return x.SuColonna; });
+    const auto trv = *std::find_if(pt.begin(), pt.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    for (const auto& [k, p, testo] : std::vector<std::tuple<TEnumUnioni, TPosizioneUnioneLegno, std::string>>{
+             {UNI_UdfLE_22, col, "il fissaggio del bicchiere alla colonna in legno " + std::to_string(col.Supporto) +
+                                     " e le verifiche locali della colonna"},
+             {UNI_UdfLE_23, trv, "il fissaggio del bicchiere alla trave in legno " + std::to_string(trv.Supporto) +
+                                     " e le verifiche locali della trave"},
+             {UNI_UdfLE_19, col, "il fissaggio del bicchiere alla colonna in calcestruzzo " +
+                                     std::to_string(col.Supporto) + " (ancoranti) e le verifiche locali della colonna"},
+             {UNI_UdfLE_20, trv, "il fissaggio del bicchiere alla trave in calcestruzzo " +
+                                     std::to_string(trv.Supporto) + " (ancoranti) e le verifiche locali della trave"}}) {
+        auto q = p;
+        q.Tipi = {k};
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(*t.d, q, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Bullone);
+        EXPECT_FALSE(DatiSupportoUnioneLegno(*t.d, q, u, v, err));
+        EXPECT_EQ(err, "Lato del supporto non progettato: " + testo + " sono da eseguire a parte");
+    }
 }
 
 } // namespace udf_legno_tipi

@@ -90,7 +90,22 @@ void ImpostaAppoggio(TFinestraUnioniLegno::TRiga& r, const prg::TDatiAppoggioLeg
 
 // The member whose side the joint's first group is: a base plate's is the
 // column standing on it.
-std::string Membro(const prg::TDatiUnioneLegno& u) { return u.TipoUnione == UNI_UdfLE_08 ? "colonna" : "trave"; }
+std::string Membro(const prg::TDatiUnioneLegno& u)
+{
+    return KindPiedeColonnaLegno(static_cast<TEnumUnioni>(u.TipoUnione)) ? "colonna" : "trave";
+}
+
+// What the sheet's title adds to "Unione in legno".
+std::string DescrizioneDisegno(int k)
+{
+    switch (k) {
+    case UNI_UdfLE_08: return "piastra di base";
+    case UNI_UdfLE_15: case UNI_UdfLE_21: return "bicchiere di base";
+    case UNI_UdfLE_17: case UNI_UdfLE_18: return "colonna su trave";
+    case UNI_UdfLE_19: case UNI_UdfLE_20: case UNI_UdfLE_22: case UNI_UdfLE_23: return "bicchiere";
+    default: return {};
+    }
+}
 
 } // namespace
 
@@ -794,7 +809,7 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
         return fogli.front();
     }
     const auto fogli = prg::DisegnaUnioneLegno(
-        base, r.Dati, r.Esito, r.Dati.TipoUnione == UNI_UdfLE_08 ? "piastra di base" : std::string());
+        base, r.Dati, r.Esito, DescrizioneDisegno(r.Dati.TipoUnione));
     // The support's side on a sheet of its own, beside the beam's.
     std::vector<std::filesystem::path> supporto;
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)

@@ -21,7 +21,14 @@ it has the lever e = e0 + a3,t + (n - 1) a1 / 2 and the moment M = V e.
   either way, so both edges keep the loaded edge's least distance (the
   dowels' a4,t = max((2 + 2 sin a) d, 3 d) = 48 at 90 degrees, EN 1995-1-1
   8.6, in place of a4,c = 3 d = 36) and
-  splitting is the same from either edge (he = h - 48).
+  splitting is the same from either edge (he = h - 48); 17 (the plate
+  slotted into a column standing on a timber beam) the same; 15 and 21
+  (the column's foot in a socket, bolts through the column between its
+  walls) and 18 (two angles) as the angles' beam side of 02 with both
+  edges at the bolts' a4,t = 48 (EN 1995-1-1 8.5, Table 8.4), e0 = 10;
+- kinds 19, 20, 22, 23 (the beam's end in a socket on a column's or a
+  main beam's face, bolts through the beam between the socket's walls):
+  the beam side of 02.
 
 Elastic method of a group: each of the n fasteners takes V / n across the
 grain and H / n along it (H either sign), and the moment M r / Ip square to
@@ -208,6 +215,20 @@ atteso("08: sua resistenza", g08["rd"], 6858.39, 0.01)
 atteso("08: F90,Ed", g08["f90"], 20000.0, 0.01)
 atteso("08: F90,Rd", g08["f90rd"], 25448.08, 0.01)
 atteso("08: F,Rd", 10 * 2 * kmod * fvrk("spinotti", 90) / gM, 70993.33, 0.01)
+
+# The socket at the column's foot (and the angles there): bolts, both
+# edges at 48.
+g15 = progetta("bulloni", 10, a4c=48.0)
+print("15", g15)
+atteso("15: per fila", g15["per_riga"], 1)
+atteso("15: file", g15["righe"], 4)
+atteso("15: a2", g15["a2"], 48)
+atteso("15: he", g15["he"], 192)
+atteso("15: braccio", g15["e"], 94)
+atteso("15: connettore piu sollecitato", g15["fi"], 12769.59, 0.01)
+atteso("15: sua resistenza", g15["rd"], 13581.79, 0.01)
+atteso("15: F90,Rd", g15["f90rd"], 27761.54, 0.01)
+atteso("15: F,Rd", 4 * 2 * kmod * fvrk("bulloni", 90) / gM, 45346.86, 0.01)
 
 # The plate's net section (EN 1993-1-8 6.2.3), e2 = ceil(1.5 d0) = 20, d0
 # 13, 8 mm S275, read along the rows and (at 90 degrees to the beam's

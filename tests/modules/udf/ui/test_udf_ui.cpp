@@ -102,8 +102,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     f.Seleziona(k0);
     EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
     EXPECT_DOUBLE_EQ(f.Kmod()->value(), 0.8);
-    // The plate, the angles, the shoe and the bearing on a timber column.
-    ASSERT_EQ(f.Tipo()->count(), 4);
+    // The plate, the angles, the socket, the shoe and the bearing on a
+    // timber column.
+    ASSERT_EQ(f.Tipo()->count(), 5);
     EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_01);
     f.Progetta();
     const auto& r = f.Righe()[k0];
@@ -390,11 +391,29 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
     TFinestraUnioniLegno f(dir_, &d, 0.6, prg::GammaMUnioniNtc);
     ASSERT_EQ(f.Righe().size(), PosizioniUnioniLegno(d).size());
     ASSERT_GT(f.Righe().size(), 0u);
-    for (const auto& r : f.Righe())
-        EXPECT_GT(r.Dati.F, 0) << r.Dati.Identificativo;
+    // The columns' feet on the foundation beams: the model fixes them
+    // there, which no joint at a column's foot gives; each refused with
+    // its reason, none designed.
+    const auto incastrata = [](const TFinestraUnioniLegno::TRiga& r) {
+        return r.Posizione.Base && r.Dati.TipoUnione == 0 &&
+               r.Esito.Messaggio.find("è incastrata al piede nel modello") != std::string::npos;
+    };
+    int piedi = 0;
+    for (const auto& r : f.Righe()) {
+        if (incastrata(r)) {
+            ++piedi;
+            continue;
+        }
+        EXPECT_GT(r.Dati.F, 0) << r.Dati.Identificativo << " " << r.Esito.Messaggio;
+    }
+    EXPECT_EQ(piedi, 5);
     f.ProgettaTutte();
     int verificate = 0;
     for (const auto& r : f.Righe()) {
+        if (incastrata(r)) {
+            EXPECT_FALSE(r.Calcolata);
+            continue;
+        }
         ASSERT_TRUE(r.Calcolata);
         ASSERT_TRUE(r.Esito.Progettato) << r.Dati.Identificativo << " " << r.Esito.Messaggio;
         bool tutte = true;
