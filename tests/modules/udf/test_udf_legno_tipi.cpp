@@ -1395,6 +1395,16 @@ TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
         EXPECT_NEAR(r.FiRd, c.FiRd, 0.01) << int(c.k);
         EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, v, err));
         EXPECT_EQ(err, c.mancante) << int(c.k);
+        // Its outline, through the DXF check.
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piede_colonna";
+        std::filesystem::create_directories(dir);
+        const auto fogli = prg::DisegnaUnioneLegno(dir / ("Tipo" + std::to_string(int(c.k))), u, r,
+                                                   c.bulloni ? "bicchiere di base" : "colonna su trave");
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
         // Fixed at its foot: refused whatever the kind.
         s.n.M12 = -300;
         EXPECT_FALSE(DatiUnioneLegno(d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err));
@@ -1420,6 +1430,8 @@ TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(*t.d, q, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
         EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Bullone);
+        EXPECT_EQ(u.Piastra, prg::TPiastraLegno::DueEsterne);
+        EXPECT_DOUBLE_EQ(u.t1, 120);
         EXPECT_FALSE(DatiSupportoUnioneLegno(*t.d, q, u, v, err));
         EXPECT_EQ(err, "Lato del supporto non progettato: " + testo + " sono da eseguire a parte");
     }

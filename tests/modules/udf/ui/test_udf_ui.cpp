@@ -677,4 +677,54 @@ TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
     EXPECT_TRUE(fs::exists(prg::FileDatiProgettistaLegno(dir_)));
 }
 
+// A column's foot on the foundation beam running on under it, listed after
+// the beams' ends: designed with its first kind (the plate slotted into
+// the column), the column's side said and reported as the column's, the
+// fixing into the beam left to the engineer; its sheet titled so, through
+// the DXF check.
+TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    ASSERT_EQ(f.Tipo()->count(), 3);
+    EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_17);
+    f.Progetta();
+    const auto& r = f.Righe()[static_cast<size_t>(k)];
+    ASSERT_TRUE(r.Calcolata);
+    ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+    EXPECT_EQ(r.Dati.PerRiga * r.Dati.Righe, 10);
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione verificata in parte: lato della colonna verificato, lato del supporto da progettare a parte");
+    EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della colonna)", 0), 0u);
+    const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+    EXPECT_EQ(dettaglio.rfind("LATO DELLA COLONNA\n", 0), 0u) << dettaglio;
+    EXPECT_NE(dettaglio.find("il fissaggio della piastra alla trave in legno " + std::to_string(it->Supporto)),
+              std::string::npos);
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("LATO DELLA COLONNA VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
+    }
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    {
+        std::ifstream in(dxf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Unione in legno: colonna su trave"), std::string::npos);
+    }
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
 } // namespace
