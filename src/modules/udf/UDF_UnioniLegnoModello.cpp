@@ -363,7 +363,8 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     const std::string membro = base ? "della colonna " : "della trave ";
     if (p.Asta < 1 || p.Asta > d.NumAste ||
         !(base ? ColonnaLegno(d, d.Asta(p.Asta)) : TraveLegno(d, d.Asta(p.Asta)))) {
-        errore = "L'asta " + std::to_string(p.Asta) + (base ? " non è una colonna in legno" : " non è una trave in legno");
+        errore = "L'asta " + std::to_string(p.Asta) +
+                 (base ? " non è una colonna in legno" : " non è una trave in legno");
         return false;
     }
     const auto& a = d.Asta(p.Asta);

@@ -309,7 +309,8 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         {UNI_UdfLE_23, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
-        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_23}
+        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24, UNI_UdfLE_20,
+                                                    UNI_UdfLE_23}
                          : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16,
                                                     UNI_UdfLE_19, UNI_UdfLE_22};
         prg::TDatiUnioneLegno u;
@@ -1233,7 +1234,8 @@ TEST(UdfLegnoTipi, PiastraSullaTraveInCalcestruzzo)
     d.Tipi.push_back(t);
     d.Asta(p.Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
     const auto dopo = PosizioniUnioniLegno(d);
-    const auto q = std::find_if(dopo.begin(), dopo.end(), [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+    const auto q =
+        std::find_if(dopo.begin(), dopo.end(), [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
     ASSERT_NE(q, dopo.end());
     ASSERT_EQ(q->Tipi.front(), UNI_UdfLE_24);
     prg::TDatiUnioneLegno u, s;
@@ -1422,8 +1424,9 @@ TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
                                      " e le verifiche locali della trave"},
              {UNI_UdfLE_19, col, "il fissaggio del bicchiere alla colonna in calcestruzzo " +
                                      std::to_string(col.Supporto) + " (ancoranti) e le verifiche locali della colonna"},
-             {UNI_UdfLE_20, trv, "il fissaggio del bicchiere alla trave in calcestruzzo " +
-                                     std::to_string(trv.Supporto) + " (ancoranti) e le verifiche locali della trave"}}) {
+             {UNI_UdfLE_20, trv,
+              "il fissaggio del bicchiere alla trave in calcestruzzo " + std::to_string(trv.Supporto) +
+                  " (ancoranti) e le verifiche locali della trave"}}) {
         auto q = p;
         q.Tipi = {k};
         prg::TDatiUnioneLegno u, v;

@@ -367,7 +367,7 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             esito = std::string(!r.Esito.Verificato()           ? "non verificata"
                                 : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
                                 : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
-                                : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della " + Membro(u) + ")"
+                                : u.TipoUnione != 0 && !supporto ? "verificata in parte (lato della " + Membro(u) + ")"
                                 : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
                                                                                  : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
@@ -590,8 +590,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                                                 "progettato (") +
                                 r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
-                      : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
-                                                                  " verificato, lato del supporto da progettare a parte"
+                      : r.Dati.TipoUnione != 0 && !supporto
+                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
+                                " verificato, lato del supporto da progettare a parte"
                       // Both sides hold; the moment between the two groups
                       // not checked (a kept joint not designed again):
                       // never said as the whole joint.
