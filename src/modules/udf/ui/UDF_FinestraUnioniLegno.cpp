@@ -697,6 +697,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     prg::TDatiUnioneLegno u;
     if (!DatiUnioneLegno(*dati_, r.Posizione, k, kmod_, gammaM_, u, e))
         return rifiuta(e);
+    const bool passante = r.Dati.TipoUnione == UNI_UdfLE_14 || k == UNI_UdfLE_14;
     // The force as the engineer left it; a shoe's was its shear alone.
     if (!r.Appoggio)
         u.F = r.Dati.F;
@@ -707,6 +708,28 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     r.Esito = {};
     PreparaSupporto(r);
     modificato_ = true;
+    // The plate through the column is the two beams': the beam on the
+    // other side takes it with this one, and leaves it with this one for
+    // the plain slotted plate.
+    if (passante && r.Posizione.Opposta)
+        for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
+            auto& o = righe_[i];
+            const auto ko = k == UNI_UdfLE_14 ? UNI_UdfLE_14 : UNI_UdfLE_01;
+            prg::TDatiUnioneLegno v;
+            std::string eo;
+            if (i == corrente_ || o.Posizione.Nodo != r.Posizione.Nodo || o.Posizione.Asta != r.Posizione.Opposta ||
+                o.Dati.TipoUnione == ko || (ko == UNI_UdfLE_01 && o.Dati.TipoUnione != UNI_UdfLE_14) ||
+                !DatiUnioneLegno(*dati_, o.Posizione, ko, kmod_, gammaM_, v, eo))
+                continue;
+            if (!o.Appoggio)
+                v.F = o.Dati.F;
+            o.Appoggio = false;
+            o.Dati = v;
+            o.Calcolata = false;
+            o.Esito = {};
+            PreparaSupporto(o);
+            AggiornaRiga(i);
+        }
     MostraDati(u);
     MostraEsito(r);
     AggiornaRiga(corrente_);

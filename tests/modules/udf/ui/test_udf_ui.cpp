@@ -727,4 +727,31 @@ TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
     }
 }
 
+// The plate through a column is the two beams': picked on one beam's row,
+// the beam on the other side takes it too; the plain slotted plate picked
+// again, both go back to it.
+TEST_F(FinestraUnioniLegno, PiastraPassanteSuEntrambeLeTravi)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna && x.Opposta; });
+    ASSERT_NE(it, pos.end());
+    const auto altra = std::find_if(pos.begin(), pos.end(),
+                                    [&](const auto& x) { return x.Nodo == it->Nodo && x.Asta == it->Opposta; });
+    ASSERT_NE(altra, pos.end());
+    const int k = static_cast<int>(it - pos.begin()), j = static_cast<int>(altra - pos.begin());
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_14));
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(k)].Dati.TipoUnione, UNI_UdfLE_14);
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_14);
+    EXPECT_EQ(f.Tabella()->item(j, 1)->text().toStdString(), "LE 14 - Travi Colonna Inserto");
+    EXPECT_TRUE(f.Righe()[static_cast<size_t>(j)].ConSupporto);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_01));
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(k)].Dati.TipoUnione, UNI_UdfLE_01);
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
+    // The angles on one beam leave the other's plain plate alone.
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_02));
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
+}
+
 } // namespace
