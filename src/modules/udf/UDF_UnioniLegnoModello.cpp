@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "checkdata/records/UMaterialiVerifica.h"
@@ -45,7 +46,8 @@ bool TraveLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a)
 
 bool Inserto(TEnumUnioni k)
 {
-    return k == UNI_UdfLE_01 || k == UNI_UdfLE_13 || k == UNI_UdfLE_16 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
+    return k == UNI_UdfLE_01 || k == UNI_UdfLE_08 || k == UNI_UdfLE_13 || k == UNI_UdfLE_14 || k == UNI_UdfLE_16 ||
+           k == UNI_UdfLE_17 || k == UNI_UdfLE_24 || k == UNI_UdfLE_25 || k == UNI_UdfLE_26;
 }
 
 // The inserted plate a steel column takes welded to it: kind 25 on the
@@ -98,6 +100,29 @@ void AggiungiAppoggi(const TUdf_Dati& d, const TUdf_Dati_Asta& a, const TUdf_Dat
 
 double Su(double v) { return std::ceil(v - 1e-9); }
 
+bool ColonnaLegno(const TUdf_Dati& d, const TUdf_Dati_Asta& a) { return !a.ElemTrave && Legno(d, a); }
+
+// The steel socket round a member's end: bolts through the member between
+// its two walls.
+bool Bicchiere(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_15 || (k >= UNI_UdfLE_19 && k <= UNI_UdfLE_23);
+}
+
+// The concrete of a plinth type that has a plan: its material, 0 when the
+// plinth or its concrete is not known.
+int32_t ClsPlinto(const TUdf_Dati& d, int32_t tipo)
+{
+    if (tipo < 1 || tipo >= static_cast<int32_t>(d.TipiPlinti.size()))
+        return 0;
+    const auto& p = d.TipiPlinti[static_cast<std::size_t>(tipo)];
+    const int32_t m = p.NumMatCls;
+    if (!(p.Bx > 0 && p.By > 0) || m < 1 || m > vantor2::NumMaterialiPerTipo || !d.InputMovra ||
+        !(d.InputMovra->EditorMateriali.Cls(m).fck > 0))
+        return 0;
+    return m;
+}
+
 // Member 1's timber in the joint's data: its characteristic strengths and
 // its kind, hardwood only for the hardwood classes (D18 ... D70): k90 is
 // lower for hardwood, so a timber not known as one is taken as softwood.
@@ -116,9 +141,16 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
 {
-    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03,
-                                            UNI_UdfLE_25, UNI_UdfLE_26, UNI_UdfLE_16};
+    static const std::vector<TEnumUnioni> t{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_25,
+                                            UNI_UdfLE_26, UNI_UdfLE_16, UNI_UdfLE_24, UNI_UdfLE_08, UNI_UdfLE_14,
+                                            UNI_UdfLE_15, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_19, UNI_UdfLE_20,
+                                            UNI_UdfLE_21, UNI_UdfLE_22, UNI_UdfLE_23};
     return t;
+}
+
+bool KindPiedeColonnaLegno(TEnumUnioni k)
+{
+    return k == UNI_UdfLE_08 || k == UNI_UdfLE_15 || k == UNI_UdfLE_17 || k == UNI_UdfLE_18 || k == UNI_UdfLE_21;
 }
 
 bool KindLegnoProgettato(TEnumUnioni k)
@@ -205,10 +237,20 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 // takes neither (its dowels or bolts would have nothing
                 // to bear on) but a plate anchored to its face, a steel
                 // one its own welded plate.
-                if (Legno(d, d.Asta(colonna)))
+                if (Legno(d, d.Asta(colonna))) {
                     p.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+                    // The beam on the other side: ending here, on one line
+                    // with this one, of its section.
+                    for (int32_t o : aste)
+                        if (o != b && !p.Opposta && TraveLegno(d, d.Asta(o)) && d.Asta(o).Tip == a.Tip &&
+                            Allineate(d, a, d.Asta(o)))
+                            p.Opposta = o;
+                    if (p.Opposta)
+                        p.Tipi.push_back(UNI_UdfLE_14);
+                    p.Tipi.push_back(UNI_UdfLE_22);
+                }
                 else if (Calcestruzzo(d, d.Asta(colonna)))
-                    p.Tipi = {UNI_UdfLE_16};
+                    p.Tipi = {UNI_UdfLE_16, UNI_UdfLE_19};
                 else if (const auto k = InsertoAcciaio(d, d.Asta(colonna)); k != UNI_none)
                     p.Tipi = {k};
                 AggiungiAppoggi(d, a, d.Asta(colonna), UNI_UdfLE_04, UNI_UdfLE_06, UNI_UdfLE_09, UNI_UdfLE_11,
@@ -230,7 +272,14 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                             p.Supporto = s;
                 if (!p.Supporto)
                     continue;
-                p.Tipi = {UNI_UdfLE_13, UNI_UdfLE_03};
+                // A concrete main beam takes neither the plate slotted into
+                // it nor the angles bolted through it, but a plate anchored
+                // to its face.
+                p.Tipi = Calcestruzzo(d, d.Asta(p.Supporto))
+                             ? std::vector<TEnumUnioni>{UNI_UdfLE_24, UNI_UdfLE_20}
+                             : std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03};
+                if (Legno(d, d.Asta(p.Supporto)))
+                    p.Tipi.push_back(UNI_UdfLE_23);
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
                                 p.Tipi);
             }
@@ -244,6 +293,61 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
             r.push_back(p);
         }
     }
+    // The timber columns' feet, after the beams' ends: a column rising from
+    // a node on concrete (the column below or, where none stands below,
+    // the node's plinth) or on timber (the column below, or a beam running
+    // on through the node).
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        std::vector<int32_t> aste;
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            if (AstaAlNodo(d.Asta(i), n))
+                aste.push_back(i);
+        int32_t sotto = 0;
+        for (int32_t i : aste) {
+            const auto& c = d.Asta(i);
+            if (!c.ElemTrave && d.Nodo(c.Noi == n ? c.Nof : c.Noi).z < d.Nodo(n).z && sotto == 0)
+                sotto = i;
+        }
+        for (int32_t c : aste) {
+            const auto& a = d.Asta(c);
+            if (!ColonnaLegno(d, a) || !(d.Nodo(a.Noi == n ? a.Nof : a.Noi).z > d.Nodo(n).z))
+                continue;
+            TPosizioneUnioneLegno p;
+            p.Nodo = n;
+            p.Asta = c;
+            p.Base = true;
+            if (sotto) {
+                p.Supporto = sotto;
+                if (Calcestruzzo(d, d.Asta(sotto)))
+                    p.Tipi = {UNI_UdfLE_08, UNI_UdfLE_15};
+                // On a timber column the socket splices the two where no
+                // beam meets them (a frame's column runs on through its
+                // floors).
+                else if (Legno(d, d.Asta(sotto)) &&
+                         std::none_of(aste.begin(), aste.end(), [&](int32_t i) { return d.Asta(i).ElemTrave; }))
+                    p.Tipi = {UNI_UdfLE_21};
+            } else if (ClsPlinto(d, d.TipoPlintoNodo(n)) != 0) {
+                p.Plinto = d.TipoPlintoNodo(n);
+                p.Tipi = {UNI_UdfLE_08, UNI_UdfLE_15};
+            } else {
+                // A timber beam running on through the node under the
+                // column: two of its members on one line.
+                for (int32_t s : aste)
+                    for (int32_t t : aste)
+                        if (s < t && !p.Supporto && TraveLegno(d, d.Asta(s)) && TraveLegno(d, d.Asta(t)) &&
+                            Allineate(d, d.Asta(s), d.Asta(t)))
+                            p.Supporto = s;
+                if (p.Supporto)
+                    p.Tipi = {UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_21};
+            }
+            if (p.Tipi.empty())
+                continue;
+            const auto& nodo = d.Nodo(n);
+            p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
+                               " A=" + std::to_string(c);
+            r.push_back(p);
+        }
+    }
     return r;
 }
 
@@ -254,19 +358,52 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non prevista in questa posizione";
         return false;
     }
-    if (p.Asta < 1 || p.Asta > d.NumAste || !TraveLegno(d, d.Asta(p.Asta))) {
-        errore = "L'asta " + std::to_string(p.Asta) + " non è una trave in legno";
+    // The base plate's member is the column standing on it.
+    const bool base = KindPiedeColonnaLegno(k);
+    const std::string membro = base ? "della colonna " : "della trave ";
+    if (p.Asta < 1 || p.Asta > d.NumAste ||
+        !(base ? ColonnaLegno(d, d.Asta(p.Asta)) : TraveLegno(d, d.Asta(p.Asta)))) {
+        errore = "L'asta " + std::to_string(p.Asta) +
+                 (base ? " non è una colonna in legno" : " non è una trave in legno");
         return false;
     }
     const auto& a = d.Asta(p.Asta);
     const auto& t = d.Tipo(a.Tip);
     if (!(t.B > 0 && t.H > 0)) {
-        errore = "Sezione della trave " + std::to_string(p.Asta) + " non definita";
+        errore = "Sezione " + membro + std::to_string(p.Asta) + " non definita";
         return false;
     }
     if (!d.InputMovra || t.NumMat < 1 || t.NumMat > vantor2::NumMaterialiPerTipo) {
-        errore = "Materiale della trave " + std::to_string(p.Asta) + " non definito";
+        errore = "Materiale " + membro + std::to_string(p.Asta) + " non definito";
         return false;
+    }
+    if (base) {
+        // What carries the column: concrete under the base plates (the
+        // column below or the plinth), timber under the others.
+        const bool cls = k == UNI_UdfLE_08 || k == UNI_UdfLE_15;
+        const bool sotto = p.Supporto >= 1 && p.Supporto <= d.NumAste &&
+                           (cls ? Calcestruzzo(d, d.Asta(p.Supporto)) : Legno(d, d.Asta(p.Supporto))) &&
+                           d.Tipo(d.Asta(p.Supporto).Tip).B > 0 && d.Tipo(d.Asta(p.Supporto).Tip).H > 0;
+        if (!sotto && (!cls || ClsPlinto(d, p.Plinto) == 0)) {
+            errore = TestoSenzaSpazioPiastra;
+            return false;
+        }
+        // The joints at a column's foot turn with it (a plate or a socket
+        // on a few fasteners): the column the model fixes at its foot
+        // would lose that moment.
+        const auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+        double m = 0;
+        for (const auto& x : {s.p, s.n})
+            m = std::max({m, std::abs(x.M12) * 100.0, std::abs(x.M13) * 100.0});
+        if (m > MomentoCernieraBase) {
+            char momento[32];
+            std::snprintf(momento, sizeof momento, "%.2f", m / 1e6);
+            errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: la colonna " +
+                     std::to_string(p.Asta) + " è incastrata al piede nel modello (momento " + momento +
+                     " kNm); l'unione al piede della colonna è una cerniera: vincolare la colonna al piede con una "
+                     "cerniera e ricalcolare";
+            return false;
+        }
     }
     checkdata::TMaterialeLegnoVerifica legno;
     try {
@@ -303,15 +440,26 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         v.d = 12, v.fuk = 360;
         v.Piastra = prg::TPiastraLegno::Interna;
         v.t1 = (10.0 * t.B - v.SpessorePiastra - 2) / 2;
+        // A column's plate lies along its larger side, the dowels through
+        // the smaller.
+        if (base) {
+            v.t1 = (10.0 * std::min(t.B, t.H) - v.SpessorePiastra - 2) / 2;
+            v.h1 = 10.0 * std::max(t.B, t.H);
+        }
     } else {
-        // Bolts of class 8.8 through the beam between the two angles.
+        // Bolts of class 8.8 through the member between the two angles or
+        // the socket's two walls; a column's through its smaller side.
         v.Connettore = prg::TConnettoreLegno::Bullone;
         v.d = 12, v.fuk = 800;
         v.Piastra = prg::TPiastraLegno::DueEsterne;
         v.t1 = 10.0 * t.B;
+        if (base) {
+            v.t1 = 10.0 * std::min(t.B, t.H);
+            v.h1 = 10.0 * std::max(t.B, t.H);
+        }
     }
     if (!(v.t1 > v.d)) {
-        errore = "Trave " + std::to_string(p.Asta) + " troppo stretta per l'unione";
+        errore = (base ? "Colonna " : "Trave ") + std::to_string(p.Asta) + " troppo stretta per l'unione";
         return false;
     }
     // The beam's group carries the moment of the force's lever, the beam
@@ -326,7 +474,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
     // side, checked with the beam's side.
     if (k == UNI_UdfLE_25 || k == UNI_UdfLE_26)
         v.GolaSaldatura = GolaSaldaturaInserto;
-    if (k == UNI_UdfLE_01) {
+    if (k == UNI_UdfLE_01 || k == UNI_UdfLE_14) {
         const auto& c = p.Supporto >= 1 && p.Supporto <= d.NumAste ? d.Asta(p.Supporto) : a;
         const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && c.Tip > 0 &&
                              c.Tip < static_cast<int32_t>(d.Tipi.size()) && d.Tipo(c.Tip).B > 0 &&
@@ -348,9 +496,11 @@ prg::TUnioneLegno ProgettaUnioneLegno(prg::TDatiUnioneLegno& u, const TRegoleDis
     const auto m = prg::DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1);
     const double d0 = u.ForoPiastra > 0 ? u.ForoPiastra : u.d + 1;
     const double H = u.h1;
+    // A column's shear at its foot acts either way: both edges loaded.
+    const bool bordiUguali = regole.BordiUguali || KindPiedeColonnaLegno(static_cast<TEnumUnioni>(u.TipoUnione));
     const double a1 = Su(m.a1), a3t = regole.EstremoCaricato ? Su(m.a3t) : 0,
                  a3c = regole.EstremoScarico ? Su(m.a3c) : 0, a4t = Su(m.a4t),
-                 a4c = regole.BordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
+                 a4c = bordiUguali ? std::max(a4t, Su(m.a4c)) : Su(m.a4c), a2min = Su(m.a2);
     prg::TUnioneLegno r;
     prg::TDatiUnioneLegno ultimo = u;
     bool provato = false;
@@ -437,6 +587,40 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                    "a parte";
         return false;
     }
+    if (k == UNI_UdfLE_24) {
+        mancante = "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
+                   std::to_string(p.Supporto) + " (ancoranti) e le verifiche locali della trave sono da eseguire "
+                   "a parte";
+        return false;
+    }
+    if (Bicchiere(static_cast<TEnumUnioni>(k)) && k != UNI_UdfLE_15 && k != UNI_UdfLE_21) {
+        const bool colonna = k == UNI_UdfLE_19 || k == UNI_UdfLE_22;
+        const bool cls = k == UNI_UdfLE_19 || k == UNI_UdfLE_20;
+        mancante = std::string("Lato del supporto non progettato: il fissaggio del bicchiere ") +
+                   (colonna ? "alla colonna in " : "alla trave in ") + (cls ? "calcestruzzo " : "legno ") +
+                   std::to_string(p.Supporto) + (cls ? " (ancoranti)" : "") + " e le verifiche locali " +
+                   (colonna ? "della colonna" : "della trave") + " sono da eseguire a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_17 || k == UNI_UdfLE_18 || k == UNI_UdfLE_21) {
+        const bool colonna = p.Supporto >= 1 && p.Supporto <= d.NumAste && !d.Asta(p.Supporto).ElemTrave;
+        mancante = std::string("Lato del supporto non progettato: il fissaggio ") +
+                   (k == UNI_UdfLE_17   ? "della piastra"
+                    : k == UNI_UdfLE_18 ? "delle squadrette"
+                                        : "del bicchiere") +
+                   (colonna ? " alla colonna in legno " : " alla trave in legno ") + std::to_string(p.Supporto) +
+                   " sotto la colonna e le verifiche locali " + (colonna ? "di quella" : "della trave") +
+                   " sono da eseguire a parte";
+        return false;
+    }
+    if (k == UNI_UdfLE_08 || k == UNI_UdfLE_15) {
+        mancante = std::string("Lato del supporto non progettato: la piastra di base") +
+                   (k == UNI_UdfLE_15 ? " del bicchiere" : "") + ", il suo fissaggio " +
+                   (p.Supporto > 0 ? "alla colonna in calcestruzzo " + std::to_string(p.Supporto)
+                                   : std::string("al plinto")) +
+                   " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte";
+        return false;
+    }
     if (k == UNI_UdfLE_13) {
         // The plate inserted in the beam has no fasteners of its own into
         // the beam that carries it.
@@ -444,7 +628,8 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
                    "verifiche locali di questa sono da eseguire a parte";
         return false;
     }
-    if ((k != UNI_UdfLE_01 && !squadrette) || p.SuColonna != (k != UNI_UdfLE_03) || p.Supporto < 1 ||
+    const bool passante = k == UNI_UdfLE_14;
+    if ((k != UNI_UdfLE_01 && !passante && !squadrette) || p.SuColonna != (k != UNI_UdfLE_03) || p.Supporto < 1 ||
         p.Supporto > d.NumAste || p.Asta < 1 || p.Asta > d.NumAste)
         return false;
     const auto& c = d.Asta(p.Supporto);
@@ -501,7 +686,7 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         const auto col = d.CopiaDatiAsta(p.Nodo, p.Supporto, false);
         const bool dritta = TUdf_Dati::SeStessaRettaRoll(col.RotAsse, trv.Roll, 45);
         const double faccia = 10.0 * (dritta ? t.B : t.H), profondita = 10.0 * (dritta ? t.H : t.B);
-        if (k == UNI_UdfLE_01) {
+        if (k == UNI_UdfLE_01 || passante) {
             // The plate in a slot of the face, dowels through the column;
             // the column's grain upright: the larger angle to it of the two
             // senses (the weaker embedment, the larger share across it).
@@ -514,6 +699,34 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
             const double z = std::abs(trv.Alzo);
             v.Alfa1 = std::max(piega(90 - z - trave.Alfa1), piega(90 - z + trave.Alfa1));
             v.QuotaF = 1, v.QuotaFassiale = 0;
+            if (passante) {
+                // The plate runs on into the other beam: the column's
+                // dowels take both beams' forces together, their sizes
+                // added and at the larger angle to the column's grain of
+                // either (the sum of two forces bearing down lies between
+                // them); the other beam's share kept in proportion to this
+                // one's.
+                TPosizioneUnioneLegno q = p;
+                q.Asta = p.Opposta;
+                q.Opposta = p.Asta;
+                prg::TDatiUnioneLegno altra;
+                std::string e;
+                if (p.Opposta < 1 || p.Opposta > d.NumAste ||
+                    !DatiUnioneLegno(d, q, UNI_UdfLE_14, trave.kmod, trave.GammaM, altra, e)) {
+                    mancante = "Lato del supporto non progettato: la trave " + std::to_string(p.Opposta) +
+                               " dall'altra parte della colonna non è definita" + (e.empty() ? "" : " (" + e + ")");
+                    return false;
+                }
+                const double z2 = std::abs(d.CopiaDatiAsta(p.Nodo, p.Opposta, true).Alzo);
+                v.Alfa1 = std::max({v.Alfa1, piega(90 - z2 - altra.Alfa1), piega(90 - z2 + altra.Alfa1)});
+                if (!(trave.F > 0) && altra.F > 0) {
+                    mancante = "Lato del supporto non progettato: la trave " + std::to_string(p.Asta) +
+                               " non porta forze; il lato della colonna è progettato con la trave " +
+                               std::to_string(p.Opposta);
+                    return false;
+                }
+                v.QuotaF = trave.F > 0 ? 1 + altra.F / trave.F : 1;
+            }
             if (!(v.t1 > v.d))
                 return impossibile(nome + " è troppo stretta per la piastra inserita (faccia " +
                                    std::to_string(static_cast<int>(std::lround(faccia))) + " mm)");

@@ -22,6 +22,34 @@
 //   the beam's slotted plate as UNI_UdfLE_01's, on a plate fixed to the
 //   column's face; its anchors and the column's local checks are left to
 //   the engineer and said.
+// - UNI_UdfLE_14 "Travi Colonna Inserto": two beams on one line on the
+//   two sides of a timber column, one plate through the column slotted
+//   into both: each beam's side as UNI_UdfLE_01's, the column's dowels
+//   under both beams' forces together.
+// - UNI_UdfLE_24 "Trave Trave Piastra di base" on a concrete main beam:
+//   the same on the main beam's face.
+// - UNI_UdfLE_19 and _22 "Colonna Trave con bicchiere" (on a concrete, on
+//   a timber column), _20 and _23 "Trave Trave con bicchiere" (on a
+//   concrete, on a timber main beam): the beam's end in a steel socket,
+//   bolts through the beam between its two walls as between UNI_UdfLE_02's
+//   angles; the socket's fixing to the support and the support's local
+//   checks left to the engineer and said.
+// - UNI_UdfLE_08 "Piastra di base": a timber column's foot on a concrete
+//   plinth or on a concrete column below, a plate slotted into the column
+//   welded to a base plate, dowels through both; the column's side as the
+//   beam's of UNI_UdfLE_01 (its shear may act either way, both edges kept
+//   at the loaded edge's distance), the base plate, its anchors and the
+//   concrete's local checks left to the engineer and said. Such a plate
+//   is a hinge: a column fixed at its foot in the model is refused.
+//   UNI_UdfLE_15 "Piastra di base con bicchiere" the same with the column's
+//   foot in a steel socket on the base plate, bolts through the column
+//   between its walls.
+// - At a column's foot on timber: UNI_UdfLE_17 "Colonna Trave Inserto"
+//   (a plate slotted into the column) and _18 "Colonna Trave Squadretta"
+//   (two angles) on a timber beam running on under it, _21 "Piastra di
+//   base con bicchiere" (a socket) on such a beam or on a timber column
+//   below: the column's side as the base plate's; the fixing into the
+//   timber under it left to the engineer and said.
 // The support's side is designed as the beam's where the support is
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
@@ -40,6 +68,8 @@ namespace udf {
 
 // Whether our timber designer designs a kind.
 bool KindLegnoProgettato(TEnumUnioni k);
+// The kinds at a timber column's foot (the column in the beam's place).
+bool KindPiedeColonnaLegno(TEnumUnioni k);
 // The kinds it designs, in the order the window offers them.
 const std::vector<TEnumUnioni>& TipiUnioneLegno();
 
@@ -76,16 +106,32 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // below the node, else another beam running on through the node across
 // it while this one ends there. A beam at a column's foot has no joint of
 // these kinds. The kinds offered: on a timber column the inserted plate
-// and the angles, then the shoe (a level member) and the bearing in timber;
+// and the angles (with a beam on the other side on one line with this one
+// and of its section, the plate through the column into both), then the
+// shoe (a level member) and the bearing in timber;
 // on a concrete column the plate on its face, the shoe and the bearing on
 // concrete; on a
 // steel column the plate welded to it of the column's shape (none for
 // another shape); on a beam the plate and the angles, then the shoe and
-// the bearing of the main beam's material. A beam whose support no kind
-// fits is not listed.
+// the bearing of the main beam's material (on a concrete one the plate on
+// its face in place of the slotted plate and the angles). A beam whose
+// support no kind fits is not listed. A timber column's foot (listed after
+// the beams' ends) on a concrete plinth or column is offered the base
+// plate and the socket on it; on a timber beam running on under it the
+// plate, the angles and the socket; on a timber column the socket. The
+// sockets follow the kinds above (a beam on a timber column: 22; on a
+// concrete one: 19; on a timber main beam: 23; on a concrete one: 20).
 struct TPosizioneUnioneLegno {
     int32_t Nodo = 0, Asta = 0, Supporto = 0;
     bool SuColonna = false;
+    // A timber column's foot (Asta the column): on a concrete column below
+    // (Supporto) or on the node's concrete plinth (Plinto, its type).
+    bool Base = false;
+    int32_t Plinto = 0;
+    // On a timber column, the beam of the same section ending there on
+    // the other side on one line with this one (0: none), whose plate
+    // runs on through the column.
+    int32_t Opposta = 0;
     std::vector<TEnumUnioni> Tipi;
     // "Nodo P=<storey> F=<line> A=<member>".
     std::string Identificativo;
@@ -103,8 +149,16 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // its force is taken (DistanzaForza, the beam's group carrying the moment
 // of that lever): the column's axis for the plate of UNI_UdfLE_01 (not
 // given when the column's section is not known), else the face the beam
-// meets, GiocoUnioneLegno clear of its end.
+// meets, GiocoUnioneLegno clear of its end (the base plate's top for a
+// column's foot, the column in place of the beam). The base plate is
+// refused with TestoSenzaSpazioPiastra where the concrete under it is not
+// known, and where the model fixes the column at its foot (a moment
+// beyond MomentoCernieraBase).
 constexpr double GiocoUnioneLegno = 10;
+inline constexpr const char* TestoSenzaSpazioPiastra =
+    "Unione non Applicabile - Spazio necessario per la piastra non disponibile";
+// The largest moment at a column's foot still read as a hinge (N·mm).
+constexpr double MomentoCernieraBase = 1e4;
 // The fillets' throat of a plate welded to a steel column (mm).
 constexpr double GolaSaldaturaInserto = 5;
 bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUnioni k, double kmod,

@@ -14,10 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "support/ControlloDxf.h"
 
 using namespace udf;
 namespace prg = udf::progettisti;
@@ -99,31 +101,59 @@ TEST(UdfLegnoTipi, ModelloConsegnato)
 // Every beam end of storeys 1 to 3 rests on the column below it; the
 // foundation's beams, at the columns' feet, only where one ends across a
 // line running on (the middle of each side of the grid: four); at the
-// middle crossing none.
+// middle crossing none. After them the columns' feet on a foundation beam
+// running on under them (the middles of the sides and the middle: five),
+// none on a column below where beams meet them.
 TEST(UdfLegnoTipi, PosizioniSulleColonne)
 {
     TEdificio e;
     const auto pos = PosizioniUnioniLegno(*e.d);
-    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u);
-    int suTrave = 0;
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u + 5u);
+    int suTrave = 0, opposte = 0, piedi = 0;
     for (const auto& p : pos) {
+        if (p.Base) {
+            ++piedi;
+            EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
+            EXPECT_FALSE(e.d->Asta(p.Asta).ElemTrave);
+            EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_21}));
+            continue;
+        }
+        EXPECT_EQ(piedi, 0) << "i piedi delle colonne dopo le travi";
         if (!p.SuColonna) {
             ++suTrave;
             EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
             EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
-            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}));
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05,
+                                                        UNI_UdfLE_07}));
             continue;
         }
         const auto& c = e.d->Asta(p.Supporto);
         EXPECT_FALSE(c.ElemTrave);
         EXPECT_LT(e.d->Nodo(c.Noi == p.Nodo ? c.Nof : c.Noi).z, e.d->Nodo(p.Nodo).z);
         EXPECT_GE(e.d->Nodo(p.Nodo).Piano, 1);
-        EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}));
+        // With a beam of its section on the other side on its line, the
+        // plate through the column into both.
+        if (p.Opposta) {
+            ++opposte;
+            const auto& o = e.d->Asta(p.Opposta);
+            EXPECT_TRUE(o.ElemTrave);
+            EXPECT_TRUE(o.Noi == p.Nodo || o.Nof == p.Nodo);
+            EXPECT_EQ(o.Tip, e.d->Asta(p.Asta).Tip);
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_14, UNI_UdfLE_22,
+                                                        UNI_UdfLE_04, UNI_UdfLE_06}));
+        } else
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_04,
+                                                        UNI_UdfLE_06}));
         const auto& n = e.d->Nodo(p.Nodo);
         EXPECT_EQ(p.Identificativo, "Nodo P=" + std::to_string(n.Piano) + " F=" + std::to_string(n.Num_Filo) +
                                         " A=" + std::to_string(p.Asta));
     }
     EXPECT_EQ(suTrave, 4);
+    // Per storey the four middles of the sides (two each) and the middle
+    // column (four).
+    EXPECT_EQ(opposte, 3 * 12);
+    EXPECT_EQ(piedi, 5);
 }
 
 // The shoe and the bearing offered by the support's material, the shoe
@@ -138,20 +168,23 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         bool inclinata;
         std::vector<TEnumUnioni> tipi;
     } casi[] = {
-        {true, 3, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_04, UNI_UdfLE_06}},
+        {true, 3, false, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_04, UNI_UdfLE_06}},
         // A concrete column: neither the slotted plate nor the angles, the
-        // plate on its face.
-        {true, 0, false, {UNI_UdfLE_16, UNI_UdfLE_09, UNI_UdfLE_11}},
+        // plate on its face and the socket.
+        {true, 0, false, {UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_09, UNI_UdfLE_11}},
         // A steel column of no shape that takes a welded plate, a masonry
         // one: no kind, no place listed.
         {true, 2, false, {}},
         {true, 1, false, {}},
-        {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_06}},
-        {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_11}},
-        {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_05, UNI_UdfLE_07}},
-        {false, 0, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_10, UNI_UdfLE_12}},
+        {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_06}},
+        {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_11}},
+        {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05, UNI_UdfLE_07}},
+        // A concrete main beam: the plate on its face and the socket,
+        // neither the plate slotted into it nor the angles bolted through
+        // it.
+        {false, 0, false, {UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_10, UNI_UdfLE_12}},
         {false, 2, false, {UNI_UdfLE_13, UNI_UdfLE_03}},
-        {false, 0, true, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_12}},
+        {false, 0, true, {UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_12}},
     };
     for (const auto& c : casi) {
         TEdificio e;
@@ -179,7 +212,8 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         // What is offered the designer takes; what is not it refuses.
         prg::TDatiUnioneLegno u;
         std::string err;
-        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02})
+        for (const auto k : {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24, UNI_UdfLE_19,
+                             UNI_UdfLE_20, UNI_UdfLE_22, UNI_UdfLE_23})
             EXPECT_EQ(DatiUnioneLegno(d, *q, k, 0.8, prg::GammaMUnioniNtc, u, err),
                       std::find(c.tipi.begin(), c.tipi.end(), k) != c.tipi.end())
                 << int(c.mater) << " " << int(k);
@@ -262,12 +296,23 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
         // The plate anchored to a concrete column's face: the same beam's side.
         {UNI_UdfLE_16, false, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
          237772.80},
+        // And on a concrete main beam's face.
+        {UNI_UdfLE_24, true, 4, 2, 156, 6655.63, 56794.67, 30289.28, 148, 2.96e6, 6322.71, 6586.69, 20186.92,
+         237772.80},
         {UNI_UdfLE_02, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
         {UNI_UdfLE_03, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        // The beam's end in a socket on a column's or a main beam's face:
+        // bolts between its walls as between the angles.
+        {UNI_UdfLE_19, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_22, false, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_20, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
+        {UNI_UdfLE_23, true, 1, 4, 52, 10628.17, 45346.86, 33042.85, 94, 1.88e6, 11943.16, 13509.30, 20000, 66873.60},
     };
     for (const auto& c : casi) {
-        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03}
-                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16};
+        p.Tipi = c.trave ? std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_24, UNI_UdfLE_20,
+                                                    UNI_UdfLE_23}
+                         : std::vector<TEnumUnioni>{UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_25, UNI_UdfLE_16,
+                                                    UNI_UdfLE_19, UNI_UdfLE_22};
         prg::TDatiUnioneLegno u;
         std::string err;
         ASSERT_TRUE(DatiUnioneLegno(*e.d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
@@ -1000,6 +1045,399 @@ TEST(UdfLegnoTipi, CompressioneOrtogonaleCasi)
               {20, 1e9, 1e9, 4000, 60},  {140, 1e9, 1e9, 40, 180}};
     for (const auto& c : lf)
         EXPECT_DOUBLE_EQ(prg::LunghezzaEfficace90(c.l, c.a1, c.a2, c.l1), c.lef) << c.l << " " << c.a1;
+}
+
+// The timber building with a concrete plinth under the column of line 1.
+struct TEdificioSuPlinto {
+    nubrel::TInputMovra m;
+    std::unique_ptr<TUdf_Dati> d;
+    int plinto = 0;
+    TEdificioSuPlinto()
+    {
+        EdificioInLegno(m);
+        vantor2::TTipologiaPlinti t;
+        t.Nome = "Plinto 150x150";
+        t.NumMatCls = 1;
+        t.NumMatAcc = 1;
+        t.B = 150;
+        t.L = 150;
+        t.H = 60;
+        nubrel::TPlinto pl;
+        pl.Tipo = plinto = m.EditorTipologiePlinti.Aggiungi(t);
+        m.ImpostaPlinto(1, 0, pl);
+        d = std::make_unique<TUdf_Dati>(std::filesystem::path{}, "prova", &m, nullptr, nullptr);
+        d->ImportaSezioni();
+        d->LeggeArchivio(true);
+    }
+};
+
+// A timber column's foot on a concrete plinth, or on a concrete column
+// below, is offered the base plate: a plate slotted into the column and
+// welded to the plate under it, the column's side designed as a beam's
+// slotted plate (its shear either way: both edges at the loaded edge's
+// distance), the base plate and its anchors left to the engineer and
+// said; a column the model fixes at its foot refused (figures of
+// riferimenti/eccentricita_unioni_legno.py).
+TEST(UdfLegnoTipi, PiastraDiBase)
+{
+    TEdificioSuPlinto e;
+    auto& d = *e.d;
+    auto pos = PosizioniUnioniLegno(d);
+    // On the plinth of line 1, a corner (no foundation beam runs on under
+    // it): the base plate and the socket on it.
+    ASSERT_EQ(pos.size(), 3u * 12u * 2u + 4u + 5u + 1u);
+    const auto b = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base && x.Plinto > 0; });
+    ASSERT_NE(b, pos.end());
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Plinto > 0; }), 1);
+    auto p = *b;
+    const auto& n = d.Nodo(p.Nodo);
+    EXPECT_EQ(n.Piano, 0);
+    EXPECT_EQ(n.Num_Filo, 1);
+    EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_08, UNI_UdfLE_15}));
+    EXPECT_EQ(p.Plinto, e.plinto);
+    EXPECT_EQ(p.Supporto, 0);
+    EXPECT_FALSE(p.SuColonna);
+    auto& c = d.Asta(p.Asta);
+    EXPECT_FALSE(c.ElemTrave);
+    EXPECT_GT(d.Nodo(c.Noi == p.Nodo ? c.Nof : c.Noi).z, n.z);
+    EXPECT_EQ(p.Identificativo, "Nodo P=0 F=1 A=" + std::to_string(p.Asta));
+
+    // 20 kN of shear at the foot across the column's grain, no moment.
+    auto& s = c.Noi == p.Nodo ? c.NiSoll : c.NfSoll;
+    s = {};
+    s.p.T12 = 2000;
+    s.n.T12 = -2000;
+    prg::TDatiUnioneLegno u;
+    std::string err;
+    EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err));
+    ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.t1, 55);
+    EXPECT_DOUBLE_EQ(u.h1, 240);
+    EXPECT_DOUBLE_EQ(u.F, 20000);
+    EXPECT_DOUBLE_EQ(u.Alfa1, 90);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+    const auto r = ProgettaUnioneLegno(u);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(u.PerRiga, 2);
+    EXPECT_EQ(u.Righe, 5);
+    EXPECT_DOUBLE_EQ(u.Distanze.a2, 36);
+    EXPECT_DOUBLE_EQ(u.Distanze.a4t, 48);
+    EXPECT_DOUBLE_EQ(u.Distanze.a4c, 48);
+    EXPECT_DOUBLE_EQ(u.he1, 192);
+    EXPECT_NEAR(r.FRd, 70993.33, 0.01);
+    EXPECT_NEAR(r.F90Rd, 25448.08, 0.01);
+    EXPECT_NEAR(r.NtRd, 123840.00, 0.01);
+    ASSERT_TRUE(r.MomentoCalcolato);
+    EXPECT_NEAR(r.Leva, 112, 1e-9);
+    EXPECT_NEAR(r.Momento, 2.24e6, 1e-3);
+    EXPECT_NEAR(r.FiEd, 6483.30, 0.01);
+    EXPECT_NEAR(r.FiRd, 6858.39, 0.01);
+    prg::TDatiUnioneLegno sup;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, sup, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio al plinto (ancoranti) e "
+                   "le verifiche locali del calcestruzzo sono da eseguire a parte");
+
+    // The report names the column's side; the outline passes the DXF check.
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(prg::RelazioneUnioneLegno(dir / "r.rtf", u, r, nullptr, nullptr, err, "colonna"));
+    {
+        std::ifstream in(dir / "r.rtf", std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Lato della colonna"), std::string::npos);
+        EXPECT_NE(t.find("LATO DELLA COLONNA VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("il suo fissaggio al plinto (ancoranti)"), std::string::npos);
+    }
+    const auto fogli = prg::DisegnaUnioneLegno(dir / "PiastraDiBase", u, r, "piastra di base");
+    ASSERT_EQ(fogli.size(), 1u);
+    {
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Unione in legno: piastra di base\n"), std::string::npos);
+    }
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+
+    // The axial force (either sign) with the shear: one resultant at its
+    // angle to the grain.
+    s.p.T12 = 1000, s.n.T12 = -1000;
+    s.n.N = -3000;
+    ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_NEAR(u.F, 31622.78, 0.01);
+    EXPECT_NEAR(u.Alfa1, 18.4349, 1e-4);
+
+    // Fixed at its foot in the model: the slotted plate is a hinge.
+    s.p.M13 = 500;
+    EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err));
+    EXPECT_EQ(err, "Unione \"Piastra di base\" non applicabile: la colonna " + std::to_string(p.Asta) +
+                       " è incastrata al piede nel modello (momento 0.05 kNm); l'unione al piede della colonna è "
+                       "una cerniera: vincolare la colonna al piede con una cerniera e ricalcolare");
+    s.p.M13 = 0.5f;
+    EXPECT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+
+    // A plinth whose concrete is not known: no place; asked anyway, the
+    // room's message.
+    d.TipiPlinti[static_cast<size_t>(e.plinto)].NumMatCls = 0;
+    pos = PosizioniUnioniLegno(d);
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [](const auto& x) { return x.Plinto > 0; }), 0);
+    EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err));
+    EXPECT_EQ(err, "Unione non Applicabile - Spazio necessario per la piastra non disponibile");
+
+    // A timber column on a concrete column below: the base plate on it; on
+    // a timber one, no base plate (the plinth's no longer known).
+    const auto sopra = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(sopra, pos.end());
+    const int32_t sotto = sopra->Supporto;
+    int32_t alta = 0;
+    for (int32_t i = 1; i <= d.NumAste; ++i) {
+        const auto& a = d.Asta(i);
+        if (!a.ElemTrave && (a.Noi == sopra->Nodo || a.Nof == sopra->Nodo) && i != sotto)
+            alta = i;
+    }
+    ASSERT_GT(alta, 0);
+    auto cls = d.Tipo(d.Asta(sotto).Tip);
+    cls.Mater = 0;
+    d.Tipi.push_back(cls);
+    d.Asta(sotto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    pos = PosizioniUnioniLegno(d);
+    const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == sopra->Nodo; });
+    ASSERT_NE(q, pos.end());
+    EXPECT_EQ(q->Asta, alta);
+    EXPECT_EQ(q->Supporto, sotto);
+    EXPECT_EQ(q->Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_08, UNI_UdfLE_15}));
+    auto& sa = d.Asta(alta).Noi == q->Nodo ? d.Asta(alta).NiSoll : d.Asta(alta).NfSoll;
+    sa = {};
+    sa.p.T12 = 2000;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, sup, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio alla colonna in "
+                   "calcestruzzo " + std::to_string(sotto) +
+                   " (ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte");
+    // The beam resting there on the concrete column keeps the column's kinds.
+    EXPECT_EQ(std::count_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == q->Nodo; }), 1);
+}
+
+// A beam on a concrete main beam: the plate on its face, its anchors left
+// to the engineer and said.
+TEST(UdfLegnoTipi, PiastraSullaTraveInCalcestruzzo)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = *std::find_if(pos.begin(), pos.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    auto t = d.Tipo(d.Asta(p.Supporto).Tip);
+    t.Mater = 0;
+    d.Tipi.push_back(t);
+    d.Asta(p.Supporto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+    const auto dopo = PosizioniUnioniLegno(d);
+    const auto q =
+        std::find_if(dopo.begin(), dopo.end(), [&](const auto& x) { return x.Nodo == p.Nodo && x.Asta == p.Asta; });
+    ASSERT_NE(q, dopo.end());
+    ASSERT_EQ(q->Tipi.front(), UNI_UdfLE_24);
+    prg::TDatiUnioneLegno u, s;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_24, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_EQ(u.Piastra, prg::TPiastraLegno::Interna);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: il fissaggio della piastra alla trave in calcestruzzo " +
+                       std::to_string(q->Supporto) + " (ancoranti) e le verifiche locali della trave sono da "
+                       "eseguire a parte");
+}
+
+// Two beams of one section on one line on the two sides of a timber
+// column: one plate through the column slotted into both, each beam's
+// side as the slotted plate's, the column's dowels under both beams'
+// forces together (figures of riferimenti/lato_supporto_legno.py and
+// riferimenti/eccentricita_unioni_legno.py).
+TEST(UdfLegnoTipi, TraviDaiDueLatiDellaColonna)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    // A pair meeting the column's 240 mm face (120 deep along them).
+    const TPosizioneUnioneLegno* p = nullptr;
+    for (const auto& x : pos) {
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        if (x.SuColonna && x.Opposta && DatiUnioneLegno(d, x, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err) &&
+            u.DistanzaForza == 70) {
+            p = &x;
+            break;
+        }
+    }
+    ASSERT_NE(p, nullptr);
+    const auto q = std::find_if(pos.begin(), pos.end(),
+                                [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Opposta; });
+    ASSERT_NE(q, pos.end());
+    EXPECT_EQ(q->Opposta, p->Asta);
+    const auto forza = [&](int32_t asta, float v) {
+        auto& a = d.Asta(asta);
+        auto& s = a.Noi == p->Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T12 = v;
+    };
+    forza(p->Asta, 2000);
+    forza(p->Opposta, 1500);
+    prg::TDatiUnioneLegno u, s;
+    std::string err;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Spinotto);
+    EXPECT_DOUBLE_EQ(u.DistanzaForza, 70);
+    const auto r = ProgettaUnioneLegno(u);
+    ASSERT_TRUE(r.Verificato()) << r.Messaggio;
+    EXPECT_EQ(u.PerRiga, 6);
+    EXPECT_EQ(u.Righe, 2);
+    EXPECT_NEAR(r.FRd, 85192.00, 0.01);
+    EXPECT_NEAR(r.Leva, 244, 1e-9);
+    bool impossibile = true;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *p, u, s, err, &impossibile)) << err;
+    EXPECT_FALSE(impossibile);
+    EXPECT_DOUBLE_EQ(s.QuotaF, 1.75);
+    EXPECT_DOUBLE_EQ(s.F, 35000);
+    EXPECT_NEAR(s.Alfa1, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(s.t1, 115);
+    EXPECT_DOUBLE_EQ(s.h1, 120);
+    const auto rs = ProgettaSupportoUnioneLegno(s);
+    ASSERT_TRUE(rs.Verificato()) << rs.Messaggio;
+    EXPECT_EQ(s.PerRiga, 5);
+    EXPECT_EQ(s.Righe, 1);
+    EXPECT_DOUBLE_EQ(s.Distanze.a1, 60);
+    EXPECT_DOUBLE_EQ(s.Distanze.a3c, 36);
+    EXPECT_NEAR(rs.FRd, 39464.17, 0.01);
+    EXPECT_NEAR(rs.FbRdGruppo, 211692.31, 0.01);
+    EXPECT_NEAR(rs.NtRd, 66873.60, 0.01);
+    // From the other beam's place: the same column side under the same
+    // two forces.
+    prg::TDatiUnioneLegno u2, s2;
+    ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u2, err)) << err;
+    ASSERT_TRUE(DatiSupportoUnioneLegno(d, *q, u2, s2, err)) << err;
+    EXPECT_NEAR(s2.F, 35000, 1e-6);
+    // One beam carrying nothing: its row leaves the column's side to the
+    // other's.
+    forza(p->Asta, 0);
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *p, u, s, err));
+    EXPECT_EQ(err, "Lato del supporto non progettato: la trave " + std::to_string(p->Asta) +
+                       " non porta forze; il lato della colonna è progettato con la trave " +
+                       std::to_string(p->Opposta));
+    // Without a beam on the other side the kind is not offered here.
+    auto solo = *p;
+    solo.Opposta = 0;
+    solo.Tipi = {UNI_UdfLE_01, UNI_UdfLE_02};
+    EXPECT_FALSE(DatiUnioneLegno(d, solo, UNI_UdfLE_14, 0.8, prg::GammaMUnioniNtc, u, err));
+}
+
+// The other joints at a column's foot: the socket on the plinth (15), and
+// on the foundation beam running on under the column the plate (17), the
+// angles (18) and the socket (21); each column's side laid out as the base
+// plate's (riferimenti/eccentricita_unioni_legno.py), what fixes it below
+// left to the engineer and said.
+TEST(UdfLegnoTipi, AltreUnioniAlPiedeDellaColonna)
+{
+    TEdificioSuPlinto e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto plinto = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Plinto > 0; });
+    const auto trave = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base && x.Plinto == 0; });
+    ASSERT_NE(plinto, pos.end());
+    ASSERT_NE(trave, pos.end());
+    ASSERT_TRUE(d.Asta(trave->Supporto).ElemTrave);
+    const std::string fissaggio = "Lato del supporto non progettato: il fissaggio ";
+    const std::string sotto = " alla trave in legno " + std::to_string(trave->Supporto) +
+                              " sotto la colonna e le verifiche locali della trave sono da eseguire a parte";
+    const struct {
+        TEnumUnioni k;
+        bool suPlinto, bulloni;
+        int perRiga, righe;
+        double a2, FRd, F90Rd, leva, FiEd, FiRd;
+        std::string mancante;
+    } casi[] = {
+        {UNI_UdfLE_15, true, true, 1, 4, 48, 45346.86, 27761.54, 94, 12769.59, 13581.79,
+         "Lato del supporto non progettato: la piastra di base del bicchiere, il suo fissaggio al plinto "
+         "(ancoranti) e le verifiche locali del calcestruzzo sono da eseguire a parte"},
+        {UNI_UdfLE_17, false, false, 2, 5, 36, 70993.33, 25448.08, 112, 6483.30, 6858.39,
+         fissaggio + "della piastra" + sotto},
+        {UNI_UdfLE_18, false, true, 1, 4, 48, 45346.86, 27761.54, 94, 12769.59, 13581.79,
+         fissaggio + "delle squadrette" + sotto},
+        {UNI_UdfLE_21, false, true, 1, 4, 48, 45346.86, 27761.54, 94, 12769.59, 13581.79,
+         fissaggio + "del bicchiere" + sotto},
+    };
+    for (const auto& c : casi) {
+        const auto& p = c.suPlinto ? *plinto : *trave;
+        ASSERT_NE(std::find(p.Tipi.begin(), p.Tipi.end(), c.k), p.Tipi.end()) << int(c.k);
+        auto& a = d.Asta(p.Asta);
+        auto& s = a.Noi == p.Nodo ? a.NiSoll : a.NfSoll;
+        s = {};
+        s.p.T13 = 2000;
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_EQ(u.Connettore, c.bulloni ? prg::TConnettoreLegno::Bullone : prg::TConnettoreLegno::Spinotto);
+        EXPECT_EQ(u.Piastra, c.bulloni ? prg::TPiastraLegno::DueEsterne : prg::TPiastraLegno::Interna);
+        EXPECT_DOUBLE_EQ(u.t1, c.bulloni ? 120 : 55);
+        EXPECT_DOUBLE_EQ(u.h1, 240);
+        EXPECT_DOUBLE_EQ(u.DistanzaForza, GiocoUnioneLegno);
+        const auto r = ProgettaUnioneLegno(u);
+        ASSERT_TRUE(r.Verificato()) << int(c.k) << " " << r.Messaggio;
+        EXPECT_EQ(u.PerRiga, c.perRiga) << int(c.k);
+        EXPECT_EQ(u.Righe, c.righe) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.Distanze.a2, c.a2) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.Distanze.a4c, 48) << int(c.k);
+        EXPECT_DOUBLE_EQ(u.he1, 192) << int(c.k);
+        EXPECT_NEAR(r.FRd, c.FRd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.F90Rd, c.F90Rd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.Leva, c.leva, 1e-9) << int(c.k);
+        EXPECT_NEAR(r.FiEd, c.FiEd, 0.01) << int(c.k);
+        EXPECT_NEAR(r.FiRd, c.FiRd, 0.01) << int(c.k);
+        EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, v, err));
+        EXPECT_EQ(err, c.mancante) << int(c.k);
+        // Its outline, through the DXF check.
+        const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piede_colonna";
+        std::filesystem::create_directories(dir);
+        const auto fogli = prg::DisegnaUnioneLegno(dir / ("Tipo" + std::to_string(int(c.k))), u, r,
+                                                   c.bulloni ? "bicchiere di base" : "colonna su trave");
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        // Fixed at its foot: refused whatever the kind.
+        s.n.M12 = -300;
+        EXPECT_FALSE(DatiUnioneLegno(d, p, c.k, 0.8, prg::GammaMUnioniNtc, u, err));
+        EXPECT_NE(err.find("è incastrata al piede nel modello (momento 0.03 kNm)"), std::string::npos) << err;
+    }
+    // The sockets on the faces: the fixing left to the engineer and said.
+    TEdificio t;
+    const auto pt = PosizioniUnioniLegno(*t.d);
+    const auto col = *std::find_if(pt.begin(), pt.end(), [](const auto& x) { return x.SuColonna; });
+    const auto trv = *std::find_if(pt.begin(), pt.end(), [](const auto& x) { return !x.SuColonna && !x.Base; });
+    for (const auto& [k, p, testo] : std::vector<std::tuple<TEnumUnioni, TPosizioneUnioneLegno, std::string>>{
+             {UNI_UdfLE_22, col, "il fissaggio del bicchiere alla colonna in legno " + std::to_string(col.Supporto) +
+                                     " e le verifiche locali della colonna"},
+             {UNI_UdfLE_23, trv, "il fissaggio del bicchiere alla trave in legno " + std::to_string(trv.Supporto) +
+                                     " e le verifiche locali della trave"},
+             {UNI_UdfLE_19, col, "il fissaggio del bicchiere alla colonna in calcestruzzo " +
+                                     std::to_string(col.Supporto) + " (ancoranti) e le verifiche locali della colonna"},
+             {UNI_UdfLE_20, trv,
+              "il fissaggio del bicchiere alla trave in calcestruzzo " + std::to_string(trv.Supporto) +
+                  " (ancoranti) e le verifiche locali della trave"}}) {
+        auto q = p;
+        q.Tipi = {k};
+        prg::TDatiUnioneLegno u, v;
+        std::string err;
+        ASSERT_TRUE(DatiUnioneLegno(*t.d, q, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        EXPECT_EQ(u.Connettore, prg::TConnettoreLegno::Bullone);
+        EXPECT_EQ(u.Piastra, prg::TPiastraLegno::DueEsterne);
+        EXPECT_DOUBLE_EQ(u.t1, 120);
+        EXPECT_FALSE(DatiSupportoUnioneLegno(*t.d, q, u, v, err));
+        EXPECT_EQ(err, "Lato del supporto non progettato: " + testo + " sono da eseguire a parte");
+    }
 }
 
 } // namespace udf_legno_tipi

@@ -33,7 +33,7 @@ const char* NomeConnettoreDisegno(TConnettoreLegno c)
 } // namespace
 
 std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::path& nome, const TDatiUnioneLegno& d,
-                                                      const TUnioneLegno& p)
+                                                      const TUnioneLegno& p, const std::string& descrizione)
 {
     if (!p.Progettato)
         return {};
@@ -64,8 +64,11 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
     imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio(
-        {"Unioni di forza", d.LatoSupporto ? "Unione in legno: lato del supporto" : "Unione in legno", "", "0"});
+    imp.ImpostaCartiglio({"Unioni di forza",
+                          d.LatoSupporto         ? "Unione in legno: lato del supporto"
+                          : descrizione.empty() ? std::string("Unione in legno")
+                                                : "Unione in legno: " + descrizione,
+                          "", "0"});
     imp.AddLayer("LEGNO", 30, "", 0.5f);
     imp.AddLayer("LEGNO2", 40, "", 0.5f);
     imp.AddLayer("PIASTRA", 7, "", 0.5f);

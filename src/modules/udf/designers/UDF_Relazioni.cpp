@@ -3,6 +3,7 @@
 // and holds.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -482,7 +483,8 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 }
 
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
-                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante)
+                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
+                          const std::string& membro)
 {
     if (!Apri(file, "Unione di legno con connettori a gambo cilindrico"))
         return false;
@@ -496,8 +498,11 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
     // A kind's joint: the beam's side, then the support's; the joint is
     // said verified only in part when the moment between the two groups
     // was not checked.
-    Riga(Rtf_B1 + std::string("Lato della trave") + Rtf_B0);
-    LatoUnioneLegno(d, p, "LATO DELLA TRAVE VERIFICATO", "LATO DELLA TRAVE NON VERIFICATO");
+    std::string maiuscolo = membro;
+    for (char& c : maiuscolo)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Riga(Rtf_B1 + "Lato della " + membro + Rtf_B0);
+    LatoUnioneLegno(d, p, "LATO DELLA " + maiuscolo + " VERIFICATO", "LATO DELLA " + maiuscolo + " NON VERIFICATO");
     vantor::StampaGenCr3("");
     const bool supporto = s && ps;
     if (supporto) {
@@ -516,12 +521,13 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
     else
         Riga(mancante.empty() ? std::string(TestoSupportoNonProgettato) : mancante);
     vantor::StampaGenCr3("");
-    const char* esito = !p.Verificato() || (ps && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
+    const std::string esito = !p.Verificato() || (ps && !ps->Verificato()) ? "UNIONE NON VERIFICATA"
                         : supporto && p.MomentoCalcolato ? "UNIONE VERIFICATA"
-                        : supporto ? "UNIONE VERIFICATA IN PARTE: LATI DELLA TRAVE E DEL SUPPORTO VERIFICATI, "
-                                     "MOMENTO DELL'ECCENTRICITÀ TRA I GRUPPI DA VERIFICARE A PARTE"
+                        : supporto ? "UNIONE VERIFICATA IN PARTE: LATI DELLA " + maiuscolo +
+                                         " E DEL SUPPORTO VERIFICATI, MOMENTO DELL'ECCENTRICITÀ TRA I GRUPPI DA "
+                                         "VERIFICARE A PARTE"
                                    : "UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE";
-    vantor::StampaGenCr3(Rtf_B1 + std::string(esito) + Rtf_B0);
+    vantor::StampaGenCr3(Rtf_B1 + esito + Rtf_B0);
     return true;
 }
 

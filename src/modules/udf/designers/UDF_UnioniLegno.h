@@ -292,15 +292,18 @@ bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLe
 // its own data and checks when designed (s and ps); its outcome alone (ps)
 // when it cannot be made, the joint then not verified; else the text of
 // what is left to the engineer (mancante; the general one when empty).
+// The member's side is named by `membro` (a base plate's is the column's).
 bool RelazioneUnioneLegno(const std::filesystem::path& file, const TDatiUnioneLegno& d, const TUnioneLegno& p,
-                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante);
+                          const TDatiUnioneLegno* s, const TUnioneLegno* ps, const std::string& mancante,
+                          const std::string& membro = "trave");
 
 // The joint's outline on an A4 sheet (NAME.dxf): member 1, the plate or
 // member 2, the fasteners' holes and the chains of their spacings and
 // distances (those not given drawn at their least values). None for a
-// joint not designed.
+// joint not designed. `descrizione`, when given, follows the title (what
+// the joint is, as a base plate's).
 std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::path& nome, const TDatiUnioneLegno& d,
-                                                      const TUnioneLegno& p);
+                                                      const TUnioneLegno& p, const std::string& descrizione = {});
 
 // Bearing across the grain (EN 1995-1-1 6.1.5): kc,90 of a member on
 // discrete supports, 1.5 for solid softwood and 1.75 for glued-laminated

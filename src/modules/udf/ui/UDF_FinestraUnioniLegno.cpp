@@ -88,6 +88,25 @@ void ImpostaAppoggio(TFinestraUnioniLegno::TRiga& r, const prg::TDatiAppoggioLeg
     r.SupportoMancante.clear();
 }
 
+// The member whose side the joint's first group is: a base plate's is the
+// column standing on it.
+std::string Membro(const prg::TDatiUnioneLegno& u)
+{
+    return KindPiedeColonnaLegno(static_cast<TEnumUnioni>(u.TipoUnione)) ? "colonna" : "trave";
+}
+
+// What the sheet's title adds to "Unione in legno".
+std::string DescrizioneDisegno(int k)
+{
+    switch (k) {
+    case UNI_UdfLE_08: return "piastra di base";
+    case UNI_UdfLE_15: case UNI_UdfLE_21: return "bicchiere di base";
+    case UNI_UdfLE_17: case UNI_UdfLE_18: return "colonna su trave";
+    case UNI_UdfLE_19: case UNI_UdfLE_20: case UNI_UdfLE_22: case UNI_UdfLE_23: return "bicchiere";
+    default: return {};
+    }
+}
+
 } // namespace
 
 bool TFinestraUnioniLegno::TRiga::Verificata() const
@@ -291,7 +310,8 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
     if (!righe_.empty())
         tabella_->setCurrentCell(0, 0);
     else
-        esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave"));
+        esito_->setText(QStringLiteral("Nessuna trave in legno appoggiata a una colonna o a una trave e nessuna "
+                                       "colonna in legno su calcestruzzo"));
     resize(1330, 660);
 }
 
@@ -347,7 +367,7 @@ void TFinestraUnioniLegno::AggiornaRiga(int i)
             esito = std::string(!r.Esito.Verificato()           ? "non verificata"
                                 : supporto && !supportoProgettato ? "lato del supporto: " + r.EsitoSupporto.Messaggio
                                 : supporto && !r.EsitoSupporto.Verificato() ? "non verificata (lato del supporto)"
-                                : u.TipoUnione != 0 && !supporto            ? "verificata in parte (lato della trave)"
+                                : u.TipoUnione != 0 && !supporto ? "verificata in parte (lato della " + Membro(u) + ")"
                                 : u.TipoUnione != 0 && !r.Esito.MomentoCalcolato ? "verificata in parte"
                                                                                  : "verificata") +
                     (g && (!supporto || supportoProgettato) ? " (" + Cifre(g->Rapporto(), 3) + ")" : "");
@@ -570,8 +590,9 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
                                                                 "progettato (") +
                                 r.EsitoSupporto.Messaggio + ")"
                       : supporto && !r.EsitoSupporto.Verificato() ? "Unione NON verificata: lato del supporto"
-                      : r.Dati.TipoUnione != 0 && !supporto ? "Unione verificata in parte: lato della trave verificato, "
-                                                              "lato del supporto da progettare a parte"
+                      : r.Dati.TipoUnione != 0 && !supporto
+                          ? "Unione verificata in parte: lato della " + Membro(r.Dati) +
+                                " verificato, lato del supporto da progettare a parte"
                       // Both sides hold; the moment between the two groups
                       // not checked (a kept joint not designed again):
                       // never said as the whole joint.
@@ -603,7 +624,7 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
         }
     };
     if (r.Dati.TipoUnione != 0)
-        t += "LATO DELLA TRAVE\n";
+        t += Membro(r.Dati) == "colonna" ? "LATO DELLA COLONNA\n" : "LATO DELLA TRAVE\n";
     lato(r.Dati, e);
     if (r.Dati.TipoUnione != 0) {
         t += "\n";
@@ -611,7 +632,10 @@ void TFinestraUnioniLegno::MostraEsito(const TRiga& r)
             const auto& s = r.Supporto;
             const bool ali = s.Gruppi == 2;
             t += std::string(ali ? "LATO DEL SUPPORTO, per ciascuna delle due squadrette: "
-                                 : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
+                                 : r.Dati.TipoUnione == UNI_UdfLE_14
+                                     ? "LATO DEL SUPPORTO (connettori e piastra del lato della trave, forze delle due "
+                                       "travi): "
+                                     : "LATO DEL SUPPORTO (connettori, piastra e forza del lato della trave): ") +
                  std::to_string(s.PerRiga * s.Righe) + " " + NomeConnettore(s.Connettore) + " Ø" + Cifre(s.d, 0) +
                  ", " + std::to_string(s.Righe) + (s.Righe == 1 ? " fila di " : " file di ") +
                  std::to_string(s.PerRiga) + " lungo la fibratura" +
@@ -673,6 +697,7 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     prg::TDatiUnioneLegno u;
     if (!DatiUnioneLegno(*dati_, r.Posizione, k, kmod_, gammaM_, u, e))
         return rifiuta(e);
+    const bool passante = r.Dati.TipoUnione == UNI_UdfLE_14 || k == UNI_UdfLE_14;
     // The force as the engineer left it; a shoe's was its shear alone.
     if (!r.Appoggio)
         u.F = r.Dati.F;
@@ -683,6 +708,28 @@ void TFinestraUnioniLegno::CambiaTipo(int indice)
     r.Esito = {};
     PreparaSupporto(r);
     modificato_ = true;
+    // The plate through the column is the two beams': the beam on the
+    // other side takes it with this one, and leaves it with this one for
+    // the plain slotted plate.
+    if (passante && r.Posizione.Opposta)
+        for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
+            auto& o = righe_[i];
+            const auto ko = k == UNI_UdfLE_14 ? UNI_UdfLE_14 : UNI_UdfLE_01;
+            prg::TDatiUnioneLegno v;
+            std::string eo;
+            if (i == corrente_ || o.Posizione.Nodo != r.Posizione.Nodo || o.Posizione.Asta != r.Posizione.Opposta ||
+                o.Dati.TipoUnione == ko || (ko == UNI_UdfLE_01 && o.Dati.TipoUnione != UNI_UdfLE_14) ||
+                !DatiUnioneLegno(*dati_, o.Posizione, ko, kmod_, gammaM_, v, eo))
+                continue;
+            if (!o.Appoggio)
+                v.F = o.Dati.F;
+            o.Appoggio = false;
+            o.Dati = v;
+            o.Calcolata = false;
+            o.Esito = {};
+            PreparaSupporto(o);
+            AggiornaRiga(i);
+        }
     MostraDati(u);
     MostraEsito(r);
     AggiornaRiga(corrente_);
@@ -785,7 +832,8 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
         vantor::dialoghi().Messaggio("Disegno scritto: " + fogli.front().string());
         return fogli.front();
     }
-    const auto fogli = prg::DisegnaUnioneLegno(base, r.Dati, r.Esito);
+    const auto fogli = prg::DisegnaUnioneLegno(
+        base, r.Dati, r.Esito, DescrizioneDisegno(r.Dati.TipoUnione));
     // The support's side on a sheet of its own, beside the beam's.
     std::vector<std::filesystem::path> supporto;
     if (r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato)
@@ -823,7 +871,8 @@ std::filesystem::path TFinestraUnioniLegno::ScriviRelazione()
     if (ec || !prg::RelazioneUnioneLegno(file, r.Dati, r.Esito, supporto && !r.SupportoImpossibile ? &r.Supporto : nullptr,
                                          supporto ? &r.EsitoSupporto : nullptr,
                                          r.ConSupporto ? "Lato del supporto da progettare (Progetta)"
-                                                       : r.SupportoMancante)) {
+                                                       : r.SupportoMancante,
+                                         Membro(r.Dati))) {
         vantor::dialoghi().Messaggio("Impossibile scrivere la relazione dell'unione", vantor::TTipoMessaggio::Errore);
         return {};
     }

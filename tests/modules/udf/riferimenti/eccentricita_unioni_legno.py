@@ -12,8 +12,23 @@ it has the lever e = e0 + a3,t + (n - 1) a1 / 2 and the moment M = V e.
   column);
 - kinds 02, 03 (angles), 13 (plate fixed to the main beam), 25 and 26
   (the plate welded to a steel column's face), 16 (the plate anchored to a
-  concrete column's face): e0 = 10, the face; 25, 26 and 16 the same beam
-  side as 13.
+  concrete column's face), 24 (the plate anchored to a concrete main
+  beam's face): e0 = 10, the face; 25, 26, 16 and 24 the same beam side
+  as 13;
+- kind 08 (the base plate: a plate slotted into a timber column's foot,
+  welded to the plate under it): the column in the beam's place, its
+  shear taken at the base plate's top, e0 = 10; the column's shear acts
+  either way, so both edges keep the loaded edge's least distance (the
+  dowels' a4,t = max((2 + 2 sin a) d, 3 d) = 48 at 90 degrees, EN 1995-1-1
+  8.6, in place of a4,c = 3 d = 36) and
+  splitting is the same from either edge (he = h - 48); 17 (the plate
+  slotted into a column standing on a timber beam) the same; 15 and 21
+  (the column's foot in a socket, bolts through the column between its
+  walls) and 18 (two angles) as the angles' beam side of 02 with both
+  edges at the bolts' a4,t = 48 (EN 1995-1-1 8.5, Table 8.4), e0 = 10;
+- kinds 19, 20, 22, 23 (the beam's end in a socket on a column's or a
+  main beam's face, bolts through the beam between the socket's walls):
+  the beam side of 02.
 
 Elastic method of a group: each of the n fasteners takes V / n across the
 grain and H / n along it (H either sign), and the moment M r / Ip square to
@@ -96,11 +111,11 @@ def gruppo(kind, e0, per_riga, righe, a1, a2, a3t):
     return dict(e=e, M=M, Ip=Ip, fi=peggiore[1], beta=peggiore[2], rd=peggiore[3], f90=f90)
 
 
-def progetta(kind, e0):
+def progetta(kind, e0, a4c=36.0):
     """The fewest fasteners whose group holds shear, moment and splitting."""
     a1 = math.ceil(3 * d if kind == "spinotti" else 4 * d)  # alpha 90
     a2min = math.ceil(3 * d if kind == "spinotti" else 4 * d)
-    a3t, a4t, a4c = 84.0, 48.0, 36.0
+    a3t, a4t = 84.0, 48.0
     b = 110.0 if kind == "spinotti" else 120.0
     for totale in range(2, 121):
         for righe in range(min(totale, 20), 0, -1):
@@ -185,6 +200,36 @@ atteso("02: F90,Ed", g02["f90"], 20000.0, 0.01)
 atteso("02: F,Rd", 4 * 2 * kmod * fvrk("bulloni", 90) / gM, 45346.86, 0.01)
 atteso("01: rapporto", g01["fi"] / g01["rd"], 0.959, 5e-4)
 
+# The base plate at a 120 x 240 column's foot, the same 20 kN of shear
+# across its grain: both edges at 48, so the rows spread over 240 - 96.
+g08 = progetta("spinotti", 10, a4c=48.0)
+print("08", g08)
+atteso("08: per fila", g08["per_riga"], 2)
+atteso("08: file", g08["righe"], 5)
+atteso("08: a2", g08["a2"], 36)
+atteso("08: he", g08["he"], 192)
+atteso("08: braccio", g08["e"], 112)
+atteso("08: M", g08["M"], 2.24e6, 1e-3)
+atteso("08: connettore piu sollecitato", g08["fi"], 6483.30, 0.01)
+atteso("08: sua resistenza", g08["rd"], 6858.39, 0.01)
+atteso("08: F90,Ed", g08["f90"], 20000.0, 0.01)
+atteso("08: F90,Rd", g08["f90rd"], 25448.08, 0.01)
+atteso("08: F,Rd", 10 * 2 * kmod * fvrk("spinotti", 90) / gM, 70993.33, 0.01)
+
+# The socket at the column's foot (and the angles there): bolts, both
+# edges at 48.
+g15 = progetta("bulloni", 10, a4c=48.0)
+print("15", g15)
+atteso("15: per fila", g15["per_riga"], 1)
+atteso("15: file", g15["righe"], 4)
+atteso("15: a2", g15["a2"], 48)
+atteso("15: he", g15["he"], 192)
+atteso("15: braccio", g15["e"], 94)
+atteso("15: connettore piu sollecitato", g15["fi"], 12769.59, 0.01)
+atteso("15: sua resistenza", g15["rd"], 13581.79, 0.01)
+atteso("15: F90,Rd", g15["f90rd"], 27761.54, 0.01)
+atteso("15: F,Rd", 4 * 2 * kmod * fvrk("bulloni", 90) / gM, 45346.86, 0.01)
+
 # The plate's net section (EN 1993-1-8 6.2.3), e2 = ceil(1.5 d0) = 20, d0
 # 13, 8 mm S275, read along the rows and (at 90 degrees to the beam's
 # grain) across them: the lesser.
@@ -196,6 +241,13 @@ def netta(m, p2):
 atteso("01: Nt,Rd", min(netta(2, 156), netta(6, 36)), 351705.60, 0.01)
 atteso("13: Nt,Rd", min(netta(2, 156), netta(4, 36)), 237772.80, 0.01)
 atteso("02: Nt,Rd", min(netta(4, 52), netta(1, 0)), 66873.60, 0.01)
+atteso("08: Nt,Rd", min(netta(5, 36), netta(2, 36)), 123840.00, 0.01)
+
+# The base plate's force from the column's foot: 10 kN of shear and 30 kN
+# of axial force (either sign) make one resultant at its angle to the
+# grain.
+atteso("08: F con sforzo normale", math.hypot(10000, 30000), 31622.78, 0.01)
+atteso("08: angolo alla fibratura", math.degrees(math.atan2(10000, 30000)), 18.4349, 1e-4)
 
 # The window's angles on that column: one bolt as typed, then kmod 0.6.
 atteso("02 un bullone: F,Rd", 2 * kmod * fvrk("bulloni", 90) / gM, 11336.71, 0.01)

@@ -192,3 +192,18 @@ atteso("120 con N: piastra Fb,Rd del gruppo", x["fb"], 127015.38, 0.01)
 atteso("120 con N: piastra Veff,Rd", x["veff"], 106965.53, 0.01)
 atteso("120 con N: piastra Nt,Rd (letta traverso)", x["nt"], 66873.60, 0.01)
 atteso("120 con N: componente ortogonale", 25000 * math.sin(math.radians(90 - alfa_b)), 15000, 1e-6)
+
+# Two beams on one line on the two sides of the column, one plate through
+# the column slotted into both (the beams meeting the 240 mm face): the
+# column's dowels take both beams' shears together, 20 + 15 kN along the
+# column's grain.
+x = progetta(20000.0 + 15000.0, 0.0, 115.0, 120.0)
+print("due travi", x)
+atteso("due travi: quota della prima", (20000.0 + 15000.0) / 20000.0, 1.75)
+atteso("due travi: per fila", x["per_riga"], 5)
+atteso("due travi: file", x["righe"], 1)
+atteso("due travi: a1", x["a1"], 60)
+atteso("due travi: a3,c", x["a3c"], 36)
+atteso("due travi: F,Rd", x["frd"], 39464.17, 0.01)
+atteso("due travi: piastra Fb,Rd del gruppo", x["fb"], 211692.31, 0.01)
+atteso("due travi: piastra Nt,Rd", x["nt"], 66873.60, 0.01)

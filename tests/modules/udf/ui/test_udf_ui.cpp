@@ -102,8 +102,9 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
     f.Seleziona(k0);
     EXPECT_DOUBLE_EQ(f.Forza()->value(), 20);
     EXPECT_DOUBLE_EQ(f.Kmod()->value(), 0.8);
-    // The plate, the angles, the shoe and the bearing on a timber column.
-    ASSERT_EQ(f.Tipo()->count(), 4);
+    // The plate, the angles, the socket, the shoe and the bearing on a
+    // timber column.
+    ASSERT_EQ(f.Tipo()->count(), 5);
     EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_01);
     f.Progetta();
     const auto& r = f.Righe()[k0];
@@ -390,11 +391,29 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
     TFinestraUnioniLegno f(dir_, &d, 0.6, prg::GammaMUnioniNtc);
     ASSERT_EQ(f.Righe().size(), PosizioniUnioniLegno(d).size());
     ASSERT_GT(f.Righe().size(), 0u);
-    for (const auto& r : f.Righe())
-        EXPECT_GT(r.Dati.F, 0) << r.Dati.Identificativo;
+    // The columns' feet on the foundation beams: the model fixes them
+    // there, which no joint at a column's foot gives; each refused with
+    // its reason, none designed.
+    const auto incastrata = [](const TFinestraUnioniLegno::TRiga& r) {
+        return r.Posizione.Base && r.Dati.TipoUnione == 0 &&
+               r.Esito.Messaggio.find("è incastrata al piede nel modello") != std::string::npos;
+    };
+    int piedi = 0;
+    for (const auto& r : f.Righe()) {
+        if (incastrata(r)) {
+            ++piedi;
+            continue;
+        }
+        EXPECT_GT(r.Dati.F, 0) << r.Dati.Identificativo << " " << r.Esito.Messaggio;
+    }
+    EXPECT_EQ(piedi, 5);
     f.ProgettaTutte();
     int verificate = 0;
     for (const auto& r : f.Righe()) {
+        if (incastrata(r)) {
+            EXPECT_FALSE(r.Calcolata);
+            continue;
+        }
         ASSERT_TRUE(r.Calcolata);
         ASSERT_TRUE(r.Esito.Progettato) << r.Dati.Identificativo << " " << r.Esito.Messaggio;
         bool tutte = true;
@@ -656,6 +675,83 @@ TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
     EXPECT_EQ(f.Righe().size(), PosizioniUnioniLegno(*d_).size());
     f.reject();
     EXPECT_TRUE(fs::exists(prg::FileDatiProgettistaLegno(dir_)));
+}
+
+// A column's foot on the foundation beam running on under it, listed after
+// the beams' ends: designed with its first kind (the plate slotted into
+// the column), the column's side said and reported as the column's, the
+// fixing into the beam left to the engineer; its sheet titled so, through
+// the DXF check.
+TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.Base; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    ASSERT_EQ(f.Tipo()->count(), 3);
+    EXPECT_EQ(f.Tipo()->itemData(0).toInt(), UNI_UdfLE_17);
+    f.Progetta();
+    const auto& r = f.Righe()[static_cast<size_t>(k)];
+    ASSERT_TRUE(r.Calcolata);
+    ASSERT_TRUE(r.Esito.Verificato()) << r.Esito.Messaggio;
+    EXPECT_EQ(r.Dati.PerRiga * r.Dati.Righe, 10);
+    EXPECT_EQ(f.Esito()->text().toStdString(),
+              "Unione verificata in parte: lato della colonna verificato, lato del supporto da progettare a parte");
+    EXPECT_EQ(f.Tabella()->item(k, 5)->text().toStdString().rfind("verificata in parte (lato della colonna)", 0), 0u);
+    const auto dettaglio = f.Dettaglio()->toPlainText().toStdString();
+    EXPECT_EQ(dettaglio.rfind("LATO DELLA COLONNA\n", 0), 0u) << dettaglio;
+    EXPECT_NE(dettaglio.find("il fissaggio della piastra alla trave in legno " + std::to_string(it->Supporto)),
+              std::string::npos);
+    const auto rtf = f.ScriviRelazione();
+    ASSERT_FALSE(rtf.empty());
+    {
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("LATO DELLA COLONNA VERIFICATO"), std::string::npos);
+        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
+    }
+    const auto dxf = f.ScriviDisegno();
+    ASSERT_FALSE(dxf.empty());
+    {
+        std::ifstream in(dxf, std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(t.find("Unione in legno: colonna su trave"), std::string::npos);
+    }
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
+// The plate through a column is the two beams': picked on one beam's row,
+// the beam on the other side takes it too; the plain slotted plate picked
+// again, both go back to it.
+TEST_F(FinestraUnioniLegno, PiastraPassanteSuEntrambeLeTravi)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna && x.Opposta; });
+    ASSERT_NE(it, pos.end());
+    const auto altra = std::find_if(pos.begin(), pos.end(),
+                                    [&](const auto& x) { return x.Nodo == it->Nodo && x.Asta == it->Opposta; });
+    ASSERT_NE(altra, pos.end());
+    const int k = static_cast<int>(it - pos.begin()), j = static_cast<int>(altra - pos.begin());
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_14));
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(k)].Dati.TipoUnione, UNI_UdfLE_14);
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_14);
+    EXPECT_EQ(f.Tabella()->item(j, 1)->text().toStdString(), "LE 14 - Travi Colonna Inserto");
+    EXPECT_TRUE(f.Righe()[static_cast<size_t>(j)].ConSupporto);
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_01));
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(k)].Dati.TipoUnione, UNI_UdfLE_01);
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
+    // The angles on one beam leave the other's plain plate alone.
+    f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_02));
+    EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
 }
 
 } // namespace

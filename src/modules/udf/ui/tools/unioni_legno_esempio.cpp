@@ -1,5 +1,6 @@
 // The timber joint designer's window on the example building made of
-// GL24h 12 x 24 beams and columns, 20 kN of end shear on every beam: every
+// GL24h 12 x 24 beams and columns, 20 kN of end shear on every beam and
+// 10 kN of shear at every column's foot (pinned there): every
 // joint designed with its first kind, the first one picked (or the row
 // given as the first argument, designed again with the kind the second
 // argument picks among its own). The designer's folder is a temporary one,
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     for (int32_t i = 1; i <= d.NumAste; ++i)
         if (d.Asta(i).ElemTrave)
             d.Asta(i).NiSoll.p.T12 = d.Asta(i).NfSoll.p.T12 = 2000;
+        else
+            d.Asta(i).NiSoll.p.T12 = 1000;
     std::error_code ec;
     const auto dir = std::filesystem::temp_directory_path(ec) / "movra_unioni_legno_esempio";
     std::filesystem::remove_all(dir, ec);
