@@ -112,6 +112,9 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     r.PilastroLE.Legno.Set<int32_t>(12 * 3 + 8, 1);
     r.CoeffPortanzaPali = 1.3f;
     r.PilastroComposto[SR_SLV][VR_StabEl].Assegna(0.9f);
+    r.StatoRecord[FR_Pali] = TStatiLimite::RF_NonValidi;
+    r.StatoRecord[FR_PilastroME] = TStatiLimite::RF_Mancanti;
+    r.StatoRecordSolai = TStatiLimite::RF_Mancanti;
 
     const std::string base = CartellaGlobRiep("globali_riepilogo_file");
     const std::string f = base + ".Ovrum";
@@ -121,13 +124,42 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     ASSERT_TRUE(letto.LeggiFile(f, &motivo)) << motivo;
     EXPECT_EQ(letto, r);
     EXPECT_EQ(letto.TestoCoeffPortanzaPali(), "rapporto al coefficiente di sicurezza richiesto 1.30");
+    EXPECT_EQ(letto.TestoStatoRecord(FR_Pali),
+              "risultati delle verifiche danneggiati o non validi per questo modello: eseguire di nuovo le verifiche");
+    EXPECT_EQ(letto.TestoStatoRecord(FR_PilastroME), "risultati delle verifiche mancanti: eseguire di nuovo le verifiche");
+    EXPECT_EQ(letto.TestoStatoRecordSolai(), letto.TestoStatoRecord(FR_PilastroME));
+    EXPECT_EQ(letto.TestoStatoRecord(FR_PilastroCA), "");
+
+    // Version 11 ends before the families' marks (one byte each, then the
+    // floors'): read, every family is taken as read, the rest as written.
+    // A mark this program does not know reads as not valid.
+    auto b = LeggiGlobRiep(f);
+    const std::size_t coda12 = std::size_t{NumFamiglieRiepilogo} + 1;
+    {
+        auto v11 = b;
+        v11.resize(b.size() - coda12);
+        const int32_t undici = 11;
+        std::memcpy(v11.data(), &undici, 4);
+        ScriviGlobRiep(f, v11);
+        TStatiLimite v;
+        ASSERT_TRUE(v.LeggiFile(f, &motivo)) << motivo;
+        auto atteso = r;
+        atteso.StatoRecord = {};
+        atteso.StatoRecordSolai = TStatiLimite::RF_Letti;
+        EXPECT_EQ(v, atteso);
+        auto ignoto = b;
+        ignoto[b.size() - coda12 + FR_TraveCA] = 7;
+        ScriviGlobRiep(f, ignoto);
+        ASSERT_TRUE(v.LeggiFile(f, &motivo)) << motivo;
+        EXPECT_EQ(v.StatoRecord[FR_TraveCA], TStatiLimite::RF_NonValidi);
+    }
 
     // Version 10 ends before the four range records (two steel ones of 144
-    // bytes, two timber ones of 240), the composite columns' cells and the
-    // piles' factor: read, they stay empty and the factor unknown, the rest
-    // as written.
-    auto b = LeggiGlobRiep(f);
-    const std::size_t coda11 = 2 * 144 + 2 * 240 + std::size_t{NumStatiRiepilogo} * NumVerificheRiepilogo * 9 + 4;
+    // bytes, two timber ones of 240), the composite columns' cells, the
+    // piles' factor and the marks: read, they stay empty and the factor
+    // unknown, the rest as written.
+    const std::size_t coda11 =
+        2 * 144 + 2 * 240 + std::size_t{NumStatiRiepilogo} * NumVerificheRiepilogo * 9 + 4 + coda12;
     {
         auto v10 = b;
         v10.resize(b.size() - coda11);

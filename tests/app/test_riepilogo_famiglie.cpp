@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -384,4 +385,96 @@ TEST(RiepilogoFamiglie, TorsioneTaglioSismicoEStabilitaDaiRecord)
         EXPECT_FALSE(r.Famiglie[FR_TraveCA][SR_SLC].Eseguita);
     }
     checkdata::ImpostaNomeFileTmp({});
+}
+
+// The checked framed example's records spoilt one family at a time: a
+// column file cut short by a byte, one with a byte changed, one gone after
+// the run that wrote it, the floor strips gone. The family's summary
+// cells stay empty (no least factor made of what could not be read, no
+// element counted) and the family is marked, with the text its cells
+// print; every other family is read whole, as from the sound folder.
+TEST(RiepilogoFamiglie, RecordGuastiOMancantiDettiNelleCelle)
+{
+    namespace fs = std::filesystem;
+    auto e = esempio_test::CopiaEsempio("app_riepilogo_record_guasti",
+                                        {esempio_test::TEdificioEsempio::Telaio, true, true});
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    TStatiLimite sano;
+    app::CompilaRiepilogoVerifiche(e->Modello, e->Base, sano);
+    for (int f = 0; f < NumFamiglieRiepilogo; ++f)
+        EXPECT_EQ(sano.StatoRecord[static_cast<std::size_t>(f)], TStatiLimite::RF_Letti) << f;
+    EXPECT_EQ(sano.StatoRecordSolai, TStatiLimite::RF_Letti);
+    ASSERT_TRUE(sano.Famiglie[FR_PilastroCA][SR_SLV].Eseguita);
+    ASSERT_TRUE(sano.Famiglie[FR_TraveCA][SR_SLV].Eseguita);
+    ASSERT_GT(sano.Esiti[FR_PilastroCA].Totale(), 0);
+    bool solai = false;
+    for (const auto& s : sano.Solai)
+        solai = solai || s[SR_SLV].Eseguita;
+    ASSERT_TRUE(solai);
+
+    const std::string danneggiati =
+        "risultati delle verifiche danneggiati o non validi per questo modello: eseguire di nuovo le verifiche";
+    const std::string mancanti = "risultati delle verifiche mancanti: eseguire di nuovo le verifiche";
+    enum TGuasto { Tronco, ByteCambiato, Rimosso };
+    struct TCaso {
+        const char* file;
+        TGuasto guasto;
+        uint8_t stato;
+    };
+    const TCaso casi[] = {{".Colonne", Tronco, TStatiLimite::RF_NonValidi},
+                          {".Colonne", ByteCambiato, TStatiLimite::RF_NonValidi},
+                          {".Colonne", Rimosso, TStatiLimite::RF_Mancanti},
+                          {".SolaiTC", Rimosso, TStatiLimite::RF_Mancanti}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.file) + " " + std::to_string(caso.guasto));
+        const fs::path file = e->Base + caso.file, copia = e->Base + ".copia";
+        fs::copy_file(file, copia, fs::copy_options::overwrite_existing);
+        if (caso.guasto == Rimosso) {
+            fs::remove(file);
+        } else if (caso.guasto == Tronco) {
+            fs::resize_file(file, fs::file_size(file) - 1);
+        } else {
+            std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekg(100);
+            const char c = static_cast<char>(f.get() ^ 0x01);
+            f.seekp(100);
+            f.put(c);
+        }
+        TStatiLimite r;
+        app::CompilaRiepilogoVerifiche(e->Modello, e->Base, r);
+        fs::rename(copia, file);
+
+        const bool colonne = std::string(caso.file) == ".Colonne";
+        for (int k = 0; k < NumFamiglieRiepilogo; ++k) {
+            const auto f = static_cast<TFamigliaRiepilogo>(k);
+            const bool guasta = colonne && (f == FR_PilastroCA || f == FR_PilastroME || f == FR_PilastroLE);
+            SCOPED_TRACE(k);
+            EXPECT_EQ(r.StatoRecord[static_cast<std::size_t>(k)], guasta ? caso.stato : TStatiLimite::RF_Letti);
+            EXPECT_EQ(r.TestoStatoRecord(f),
+                      !guasta ? "" : caso.stato == TStatiLimite::RF_Mancanti ? mancanti : danneggiati);
+            if (guasta) {
+                for (int s = 0; s < NumStatiRiepilogo; ++s) {
+                    EXPECT_FALSE(r.Famiglie[k][static_cast<std::size_t>(s)].Eseguita) << s;
+                    EXPECT_EQ(r.CoeffMinFamiglia(f, static_cast<TStatoLimiteRiepilogo>(s)),
+                              TStatiLimite::NessunCoefficiente);
+                }
+                EXPECT_EQ(r.Esiti[static_cast<std::size_t>(k)].Totale(), 0);
+            } else {
+                EXPECT_EQ(r.Famiglie[static_cast<std::size_t>(k)], sano.Famiglie[static_cast<std::size_t>(k)]);
+                EXPECT_EQ(r.Verifiche[static_cast<std::size_t>(k)], sano.Verifiche[static_cast<std::size_t>(k)]);
+                EXPECT_EQ(r.Esiti[static_cast<std::size_t>(k)], sano.Esiti[static_cast<std::size_t>(k)]);
+            }
+        }
+        EXPECT_EQ(r.StatoRecordSolai, colonne ? TStatiLimite::RF_Letti : caso.stato);
+        if (colonne) {
+            EXPECT_EQ(r.Solai, sano.Solai);
+            EXPECT_EQ(r.TestoStatoRecordSolai(), "");
+        } else {
+            EXPECT_EQ(r.TestoStatoRecordSolai(), mancanti);
+            // The strips add nothing (balconies, which share their slots,
+            // would still be read).
+            EXPECT_NE(r.EsitiSolai, sano.EsitiSolai);
+        }
+    }
 }

@@ -301,11 +301,13 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
     auto b = LeggiRfs(f);
     int32_t versione = 0;
     std::memcpy(&versione, b.data(), 4);
-    EXPECT_EQ(versione, 11);
-    // Version 11 ends with the four members' range records (two steel of
-    // 144 bytes, two timber of 240), the composite columns' cells and the
-    // piles' factor: version 10 is the same without them.
-    b.resize(b.size() - (2 * 144 + 2 * 240 + std::size_t{NumStatiRiepilogo} * NumVerificheRiepilogo * 9 + 4));
+    EXPECT_EQ(versione, 12);
+    // Version 12 ends with the families' marks (a byte each and the
+    // floors'), before them version 11's four members' range records (two
+    // steel of 144 bytes, two timber of 240), the composite columns' cells
+    // and the piles' factor: version 10 is the same without them all.
+    b.resize(b.size() - (2 * 144 + 2 * 240 + std::size_t{NumStatiRiepilogo} * NumVerificheRiepilogo * 9 + 4 +
+                         std::size_t{NumFamiglieRiepilogo} + 1));
     // After the cells per kind come the counts: 12 bytes each.
     const std::size_t conteggi = (std::size_t{NumFamiglieRiepilogo} * NumStatiRiepilogo + NumFamiglieRiepilogo +
                                   std::size_t{NumSlotSolai} * NumStatiRiepilogo + NumSlotSolai) *

@@ -21,6 +21,7 @@
 #include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/view/UFrameVis3D.h"
+#include "checks/view/UVisualizzatoreVerifiche.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
@@ -1047,6 +1048,41 @@ TEST(MotoreVerifiche, DiscoPienoFermaLaCorsaConLaCausaEContaIRecordScritti)
     EXPECT_EQ(messaggio, "Impossibile scrivere i risultati delle verifiche dei pilastri del progetto \"Telaio.mvq\": "
                          "disco pieno. Liberare spazio sul disco e riavviare le verifiche.");
     EXPECT_EQ(mv.PerFase.at(TTipoFaseVerifica::FaseVerColonne).Verificati, 0);
+}
+
+// The families ticked in the results viewer, saved on a full disk: the
+// Italian error with the cause, the ticks saved before left whole in the
+// file and no temporary beside it; with room again the new ticks go in.
+TEST(VisualizzatoreVerifiche, SpunteSuDiscoPienoTengonoLePrecedenti)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "visver_pref_disco_pieno";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string f = (dir / "PrefVisRisVer.dat").string();
+    const std::vector<std::string> nomi = {"Travi", "Pilastri"};
+    ScriviPrefVisRisVer(f, nomi, {true, false});
+    const auto prima = vantor::CaricaFile(f);
+    ASSERT_EQ(std::string(prima.begin(), prima.end()), "Travi\r\n-1\r\nPilastri\r\n0\r\n");
+    std::string messaggio;
+    {
+        disco_pieno::TDiscoPieno pieno(dir.string());
+        try {
+            ScriviPrefVisRisVer(f, nomi, {false, true});
+        } catch (const vantor::EErroreIO& e) {
+            messaggio = e.Messaggio();
+        }
+        EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+    }
+    EXPECT_EQ(messaggio, "Impossibile salvare gli elementi scelti nel visualizzatore dei risultati delle verifiche "
+                         "(file \"PrefVisRisVer.dat\"): disco pieno. Restano quelli salvati in precedenza.");
+    EXPECT_EQ(vantor::CaricaFile(f), prima);
+    int file = 0;
+    for ([[maybe_unused]] const auto& x : fs::directory_iterator(dir))
+        ++file;
+    EXPECT_EQ(file, 1);
+    ScriviPrefVisRisVer(f, nomi, {false, true});
+    const auto dopo = vantor::CaricaFile(f);
+    EXPECT_EQ(std::string(dopo.begin(), dopo.end()), "Travi\r\n0\r\nPilastri\r\n-1\r\n");
 }
 
 // As the run writes each element back, the window lights the elements of

@@ -26,6 +26,7 @@
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "platform/vantor2/Tipologie.h"
@@ -790,7 +791,7 @@ void PerRecordRiep(const std::string& file, std::size_t dim, std::size_t testa, 
     for (std::uintmax_t k = 0; k < dimFile / dim; ++k) {
         f.seekg(static_cast<std::streamoff>(k * dim));
         if (!f.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(testa)))
-            return;
+            throw vantor::EFileDanneggiato("Lettura non riuscita del file \"" + file + "\"");
         usa(rec.data());
     }
 }
@@ -1212,29 +1213,51 @@ void CompilaBalconiRiep(const std::string& base, report::TStatiLimite& r)
 void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::string& base,
                                report::TStatiLimite& riepilogo)
 {
-    namespace fs = std::filesystem;
+    using namespace report;
     checkdata::ImpostaNomeFileTmp(base);
     const auto& p = checkdata::PreferenzeVerifiche();
     const bool sld = p.Sld.EseguiResistenza;
-    // Only records of this model and calculation, whole, are counted (a
-    // family that is not is left out, as not checked); a file damaged on
-    // the way keeps what was recorded so far.
     using R = checkdata::TFamigliaRecord;
-    const auto valida = [&](R f) { return checkdata::ControllaFamigliaRecord(base, f, &modello).Valida(); };
-    try {
-        if (fs::exists(base + ".Campate") && valida(R::Travi))
-            CompilaTraviRiep(modello, riepilogo, sld);
-        if (fs::exists(base + ".Colonne") && valida(R::Pilastri))
-            CompilaColonneRiep(modello, riepilogo, sld);
-        if (fs::exists(base + ".Pareti") && valida(R::Pareti))
-            CompilaMuratureRiep(riepilogo);
-        if (fs::exists(base + ".SolaiTC") && valida(R::Solai))
-            CompilaSolaiRiep(base, riepilogo);
-        if (fs::exists(base + ".Balconi") && valida(R::Balconi))
-            CompilaBalconiRiep(base, riepilogo);
-        CompilaPlateePlintiRiep(modello, base, riepilogo, valida(R::Platee), valida(R::Plinti));
-    } catch (const std::exception&) {
-    }
+    // Each family of records is read alone and whole: one of another model
+    // or calculation, damaged or cut short, or one a finished run wrote and
+    // that is gone, leaves its summary families empty and marked, and one
+    // that breaks while it is read gives back what it had added (no cell
+    // made of half a file), the other families read all the same.
+    const auto leggi = [&](R f, std::initializer_list<TFamigliaRiepilogo> famiglie, bool solai, auto compila) {
+        const auto k = checkdata::ControllaFamigliaRecord(base, f, &modello);
+        uint8_t stato = TStatiLimite::RF_Letti;
+        if (k.Stato == checkdata::TStatoFamigliaRecord::Mancanti) {
+            if (checkdata::FileFamigliaNelTimbro(base, f))
+                stato = TStatiLimite::RF_Mancanti;
+        } else if (!k.Valida()) {
+            stato = TStatiLimite::RF_NonValidi;
+        } else {
+            const TStatiLimite prima = riepilogo;
+            try {
+                compila();
+            } catch (const std::exception&) {
+                riepilogo = prima;
+                stato = TStatiLimite::RF_NonValidi;
+            }
+        }
+        if (stato == TStatiLimite::RF_Letti)
+            return;
+        for (TFamigliaRiepilogo x : famiglie)
+            riepilogo.StatoRecord[static_cast<std::size_t>(x)] =
+                std::max(riepilogo.StatoRecord[static_cast<std::size_t>(x)], stato);
+        if (solai)
+            riepilogo.StatoRecordSolai = std::max(riepilogo.StatoRecordSolai, stato);
+    };
+    leggi(R::Travi, {FR_TraveCA, FR_TraveCAelev, FR_TraveCAfond, FR_TraveME, FR_TraveLE}, false,
+          [&] { CompilaTraviRiep(modello, riepilogo, sld); });
+    leggi(R::Pilastri, {FR_PilastroCA, FR_PilastroME, FR_PilastroLE}, false,
+          [&] { CompilaColonneRiep(modello, riepilogo, sld); });
+    leggi(R::Pareti, {FR_PareteCA, FR_PareteMur, FR_PareteMur_Arm}, false, [&] { CompilaMuratureRiep(riepilogo); });
+    leggi(R::Solai, {}, true, [&] { CompilaSolaiRiep(base, riepilogo); });
+    leggi(R::Balconi, {}, true, [&] { CompilaBalconiRiep(base, riepilogo); });
+    leggi(R::Platee, {FR_Platea}, false, [&] { CompilaPlateePlintiRiep(modello, base, riepilogo, true, false); });
+    leggi(R::Plinti, {FR_PlintiP, FR_PlintiD, FR_Pali}, false,
+          [&] { CompilaPlateePlintiRiep(modello, base, riepilogo, false, true); });
 }
 
 } // namespace app

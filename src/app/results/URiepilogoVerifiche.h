@@ -47,9 +47,13 @@ namespace app {
 // at SLV, SLC, SLD, composite columns at SLV, steel and timber members at
 // the states of their blocks, masonry walls at SLV and SLD, floor strips at
 // SLV); a
-// state whose outcome a family does not keep is left uncounted. A missing
-// file adds nothing; a damaged one stops the filling where it is and leaves
-// what was recorded.
+// state whose outcome a family does not keep is left uncounted. A family
+// with no records adds nothing. One whose records cannot be taken as this
+// project's (damaged, cut short, of another model or calculation, or
+// written by the finished run and gone since) adds nothing either and is
+// marked in `StatoRecord` (floors in `StatoRecordSolai`), so that its cells
+// say so; one that breaks while it is read gives back what it had added
+// and is marked the same way. The other families are read all the same.
 void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::string& base,
                                report::TStatiLimite& riepilogo);
 

@@ -810,6 +810,23 @@ TControlloFamigliaRecord ControllaFamigliaRecord(const fs::path& base, TFamiglia
     }
 }
 
+bool FileFamigliaNelTimbro(const fs::path& base, TFamigliaRecord f)
+{
+    if (base.empty())
+        return false;
+    try {
+        const TLetturaTimbro t = LeggiTimbro(base);
+        if (!t.Presente || !t.Integro || !t.Timbro.Completa ||
+            t.Timbro.File.count(DescrFamigliaRecord(f).Suffissi.front()) == 0)
+            return false;
+        // A stamp of another calculation speaks of records no longer due.
+        const auto calcolo = TimbroCalcoloAttuale(base);
+        return calcolo && *calcolo == t.Timbro.Calcolo;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 namespace {
 
 // What tells a file apart from the one read before (see IdentitaFile).

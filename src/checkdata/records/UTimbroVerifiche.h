@@ -115,6 +115,11 @@ std::string MessaggioControlloRecord(TFamigliaRecord f, const TControlloFamiglia
 TControlloFamigliaRecord ControllaFamigliaRecord(const std::filesystem::path& base, TFamigliaRecord f,
                                                   const nubrel::TInputMovra* modello);
 
+// Whether the stamp of a finished check run (whole, on the present
+// calculation) names the family's main file: its records were written, so a family found with no file has lost
+// them rather than never had them.
+bool FileFamigliaNelTimbro(const std::filesystem::path& base, TFamigliaRecord f);
+
 // The one gate of every reader that makes something of a family's records
 // (the drawings, the schedules, the bills): true when there are records to
 // read, false when the family has none. A family that is not valid (of

@@ -1161,7 +1161,12 @@ void TFormVisualizzaRisultatiVerifiche::done(int r)
         }
         numViste = static_cast<int>(nomiViste.size());
     }
-    ScriviPreferenze();
+    // The window closes all the same: the ticks saved before stay.
+    try {
+        ScriviPreferenze();
+    } catch (const vantor::EMovra& e) {
+        vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Avviso);
+    }
     if (FormSchemaPiantaMod3D)
         FormSchemaPiantaMod3D->hide();
     SganciaDettagli();

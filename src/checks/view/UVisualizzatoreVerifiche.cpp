@@ -20,7 +20,9 @@
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace checks {
 
@@ -967,11 +969,19 @@ void LeggiPrefVisRisVer(const std::string& file, const std::vector<std::string>&
 
 void ScriviPrefVisRisVer(const std::string& file, const std::vector<std::string>& nomi, const std::vector<bool>& spunte)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return;   // a folder that cannot be written keeps the old ticks
+    std::string testo;
     for (std::size_t k = 0; k < nomi.size(); ++k)
-        out << nomi[k] << "\r\n" << (k < spunte.size() && spunte[k] ? "-1" : "0") << "\r\n";
+        testo += nomi[k] + "\r\n" + (k < spunte.size() && spunte[k] ? "-1" : "0") + "\r\n";
+    // Whole or not at all: truncated in place, a full disk would leave no
+    // ticks, or half of them, where the old ones stood.
+    try {
+        vantor::SalvaFileSicuro(file, testo.data(), testo.size());
+    } catch (const vantor::EErroreSistema& e) {
+        throw vantor::EErroreIO("Impossibile salvare gli elementi scelti nel visualizzatore dei risultati delle "
+                                "verifiche (file \"" +
+                                std::filesystem::path(file).filename().string() + "\"): " + e.Causa() +
+                                ". Restano quelli salvati in precedenza.");
+    }
 }
 
 } // namespace checks

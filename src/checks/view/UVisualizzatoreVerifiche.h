@@ -645,7 +645,9 @@ int32_t CellaSchemaVisVer(const TSchemaPiantaVisVer& s, double x, double y);
 // ---------------------------------------------------------------------------
 // The families ticked in "PrefVisRisVer.dat": pairs of lines (name, "-1" or
 // "0"). Names that are not listed are skipped; a value that is no Boolean
-// leaves the tick as it is.
+// leaves the tick as it is. The writer puts the whole file in place of the
+// old one or leaves the old one: on a failed write (a full disk) it throws
+// vantor::EErroreIO with the cause, the old ticks kept.
 void LeggiPrefVisRisVer(const std::string& file, const std::vector<std::string>& nomi, std::vector<bool>& spunte);
 void ScriviPrefVisRisVer(const std::string& file, const std::vector<std::string>& nomi,
                          const std::vector<bool>& spunte);

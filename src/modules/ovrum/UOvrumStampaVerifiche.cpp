@@ -2,6 +2,10 @@
 // element, the damage-limit chapter, the calculation-code information and
 // the responsibilities.
 #include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string>
+#include <vector>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -80,6 +84,28 @@ struct TBloccoTipo {
     std::vector<TVoceVerifica> voci;
 };
 
+// The families whose records could not be read when the summary was made
+// say so under their list, once per text: an empty list there is no
+// check passed or not needed, and nothing in it is a figure.
+void NotaRecord(const TContestoStampa& c, std::initializer_list<std::string> testi)
+{
+    const std::string pre = PrefissoFontGenerale(*c.r);
+    std::vector<std::string> scritti;
+    for (const auto& t : testi) {
+        if (t.empty() || std::find(scritti.begin(), scritti.end(), t) != scritti.end())
+            continue;
+        scritti.push_back(t);
+        std::string frase = t + ".";
+        frase[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(frase[0])));
+        v::StampaGenCr(pre + frase);
+    }
+}
+void NotaRecord(const TContestoStampa& c, const std::vector<TVoceVerifica>& voci)
+{
+    for (const auto& x : voci)
+        NotaRecord(c, {c.r->SL.TestoStatoRecord(x.f)});
+}
+
 void Blocchi(const TContestoStampa& c, const std::vector<TBloccoTipo>& blocchi, int chiusuraUltimo = 2)
 {
     const TOvrum& r = *c.r;
@@ -93,6 +119,7 @@ void Blocchi(const TContestoStampa& c, const std::vector<TBloccoTipo>& blocchi, 
         for (const auto& x : bl.voci)
             if (Eseguita(r, x.f, x.s, x.k))
                 v::StampaGenCr(pre + x.nome);
+        NotaRecord(c, bl.voci);
         RigaVuotaGenerale(pre);
         if (b + 1 == blocchi.size() && chiusuraUltimo == 2)
             RigaVuotaGenerale(pre);
@@ -106,6 +133,7 @@ void Piatto(const TContestoStampa& c, const std::vector<TVoceVerifica>& voci)
     for (const auto& x : voci)
         if (Eseguita(r, x.f, x.s, x.k))
             v::StampaGenCr(pre + x.nome);
+    NotaRecord(c, voci);
     RigaVuotaGenerale(pre);
     RigaVuotaGenerale(pre);
 }
@@ -125,6 +153,7 @@ void TabellaSLE(const TContestoStampa& c, TFamigliaRiepilogo f)
     std::array<std::string, 12> val;
     val.fill("-");
     StampaTabellaSLEGenerale(c, e, val);
+    NotaRecord(c, {r.SL.TestoStatoRecord(f)});
 }
 
 void BlocchiSLE(const TContestoStampa& c, const std::vector<std::pair<int, std::pair<const char*, TFamigliaRiepilogo>>>& b)
@@ -234,6 +263,10 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
             for (const auto& [nome, e] : t ? travi : pilastri)
                 if (acciaio ? VoceIntervallo(r.VerAcciaio, e) : VoceIntervallo(r.VerLegno, e))
                     v::StampaGenCr(pre + nome);
+            if (acciaio)
+                NotaRecord(c, {r.SL.TestoStatoRecord(t ? FR_TraveME : FR_PilastroME)});
+            else
+                NotaRecord(c, {r.SL.TestoStatoRecord(t ? FR_TraveLE : FR_PilastroLE)});
             RigaVuotaGenerale(pre);
             if (!t)
                 RigaVuotaGenerale(pre);
@@ -298,6 +331,7 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
             if (i + 1 < 11)
                 RigaVuotaGenerale(pre);
         }
+        NotaRecord(c, {r.SL.TestoStatoRecordSolai()});
         RigaVuotaGenerale(pre);
         RigaVuotaGenerale(pre);
         return;
@@ -318,6 +352,7 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
             FormatoF(r.SolaiRara_frecciamax, 3), FormatoF(r.SolaiFreq_frecciamax, 3), FormatoF(r.SolaiQPerm_frecciamax, 3),
             FormatoF(r.SolaiRara_fessmax), FormatoF(r.SolaiFreq_fessmax), FormatoF(r.SolaiQPerm_fessmax)};
         StampaTabellaSLEGenerale(c, e, val);
+        NotaRecord(c, {r.SL.TestoStatoRecordSolai()});
         RigaVuotaGenerale(pre);
         RigaVuotaGenerale(pre);
         return;

@@ -188,6 +188,26 @@ std::string TStatiLimite::TestoCoeffPortanzaPali() const
     return Format("rapporto al coefficiente di sicurezza richiesto %.2f", {static_cast<double>(CoeffPortanzaPali)});
 }
 
+namespace {
+std::string TestoStatoRecordRiep(uint8_t stato)
+{
+    switch (stato) {
+    case TStatiLimite::RF_Mancanti:
+        return "risultati delle verifiche mancanti: eseguire di nuovo le verifiche";
+    case TStatiLimite::RF_NonValidi:
+        return "risultati delle verifiche danneggiati o non validi per questo modello: eseguire di nuovo le verifiche";
+    default:
+        return {};
+    }
+}
+} // namespace
+
+std::string TStatiLimite::TestoStatoRecord(TFamigliaRiepilogo f) const
+{
+    return TestoStatoRecordRiep(StatoRecord[static_cast<std::size_t>(f)]);
+}
+std::string TStatiLimite::TestoStatoRecordSolai() const { return TestoStatoRecordRiep(StatoRecordSolai); }
+
 void TdatiValid_Trave::Inizializza()
 {
     const bool e = Eseguita;
@@ -422,6 +442,9 @@ void TStatiLimite::ScriviFile(const fs::path& file) const
         for (const auto& c : st)
             w.cella(c);
     w.val(CoeffPortanzaPali);
+    for (uint8_t x : StatoRecord)
+        w.val(x);
+    w.val(StatoRecordSolai);
     const auto& b = w.b;
     // Whole on disk before it replaces the previous one; a failed write (a
     // full disk) keeps the previous one and says why.
@@ -538,6 +561,14 @@ bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
             for (auto& c : st)
                 l.cella(c);
         r.CoeffPortanzaPali = l.val<float>();
+    }
+    // Before version 12 no family was marked: every one reads as read.
+    if (ver >= 12) {
+        // A mark this program does not know is taken as not valid.
+        auto stato = [&l] { return std::min<uint8_t>(l.val<uint8_t>(), RF_NonValidi); };
+        for (auto& x : r.StatoRecord)
+            x = stato();
+        r.StatoRecordSolai = stato();
     }
     if (!l.ok || l.o != b.size())
         return no("file danneggiato o incompleto");

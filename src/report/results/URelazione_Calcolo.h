@@ -121,7 +121,8 @@ struct TStatiLimite {
     // 11: the steel and timber members' range records, the composite
     // columns' cells and the factor the piles' axial bearing capacity is
     // checked against.
-    static constexpr int32_t Versione = 11;
+    // 12: the state of each family's records when the summary was made.
+    static constexpr int32_t Versione = 12;
     static constexpr int32_t VersioneMinima = 4;
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumSlotSolai> Solai{};
@@ -159,6 +160,20 @@ struct TStatiLimite {
     // What is to be written beside the piles' bearing factor: the factor it
     // is the ratio to ("" when not known).
     std::string TestoCoeffPortanzaPali() const;
+    // Whether a family's records could be read when the summary was made:
+    // records a finished check run wrote and that are now gone, or records
+    // damaged, cut short, of another model or of another calculation,
+    // leave the family's cells empty (never a least factor made of what
+    // was not read) and the family marked, so that its cells say so
+    // instead of reading as not checked. Floor strips and balconies share
+    // one mark. All read (RF_Letti) in a file before version 12.
+    enum TStatoRecordRiepilogo : uint8_t { RF_Letti, RF_Mancanti, RF_NonValidi };
+    std::array<uint8_t, NumFamiglieRiepilogo> StatoRecord{};
+    uint8_t StatoRecordSolai = RF_Letti;
+    // What the family's cells are to say in place of a factor ("" when its
+    // records were read).
+    std::string TestoStatoRecord(TFamigliaRiepilogo f) const;
+    std::string TestoStatoRecordSolai() const;
 
     void InizializzaDati() { *this = TStatiLimite{}; }
     // One outcome of one kind of check: into its cell and its family's.

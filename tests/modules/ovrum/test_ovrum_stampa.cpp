@@ -643,6 +643,48 @@ TEST(RelazioneGenerale, PaliColCoefficienteRichiesto)
     }
 }
 
+// A family whose records could not be read when the summary was made says
+// so under its list (piles, floors), instead of an empty list that reads as
+// nothing checked; a family read prints no such line.
+TEST(RelazioneGenerale, RecordGuastiDettiSottoLaLista)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    const std::string danneggiati =
+        "Risultati delle verifiche danneggiati o non validi per questo modello: eseguire di nuovo le verifiche.";
+    const std::string mancanti = "Risultati delle verifiche mancanti: eseguire di nuovo le verifiche.";
+    struct TCaso {
+        int codice;
+        uint8_t pali, solai;
+        std::string atteso;
+    };
+    const TCaso casi[] = {{37, report::TStatiLimite::RF_NonValidi, 0, danneggiati},
+                          {37, report::TStatiLimite::RF_Letti, 0, ""},
+                          {31, 0, report::TStatiLimite::RF_Mancanti, mancanti},
+                          {32, 0, report::TStatiLimite::RF_Mancanti, mancanti}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.codice);
+        TEsempio p("esempio_plinti");
+        p.r->CarMat.UsatoCls = true;
+        p.r->Elementi[ER_Pali] = true;
+        p.r->Elementi[ER_Solai] = true;
+        p.r->SL.StatoRecord[report::FR_Pali] = caso.pali;
+        p.r->SL.StatoRecordSolai = caso.solai;
+        OrdineCapitoli o;
+        o.Codici[0] = caso.codice;
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "record_guasti.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+        const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        if (caso.atteso.empty()) {
+            EXPECT_NE(testo.find("Pali di fondazione"), std::string::npos) << testo;
+            EXPECT_EQ(testo.find("Risultati delle verifiche"), std::string::npos) << testo;
+        } else {
+            EXPECT_NE(testo.find(caso.atteso), std::string::npos) << testo;
+        }
+    }
+}
+
 // The annexes numbered from 1 over the ticked entries, "Altro" standing
 // for the user's own list; a typed analysis text as its own chapter only
 // when the data were not imported and the text holds a line.
