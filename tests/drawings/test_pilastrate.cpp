@@ -523,10 +523,24 @@ TEST(Pilastrate, BracciDelNodoProgettatiInDisegnoEInDistinta)
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
     ASSERT_TRUE(t.dxf.WriteDXF((dir / "bracci_nodo.dxf").string(), false, 4, 12));
-    const auto esiti = controllo_dxf::ControllaTutti({dir / "bracci_nodo.dxf"});
-    if (!esiti[0].saltato) {
-        EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
-    }
+    // Under NTC 2018 each section's note says which joints hold the code's
+    // cross-ties too: storey 1 both (one section), storey 2 its head, storey 3
+    // none.
+    auto uno = d;
+    uno.Pil[0].Sezioni[0] = uno.Pil[0].Sezioni[1] = uno.Pil[0].Sezioni[2];
+    TDisegno n;
+    TTabellaColonnePilastrata tn;
+    DisegnaPilastrata(n.dis, ntc, uno, tn);
+    const std::string zone = "nelle zone dissipative di estremit\xC3\xA0";
+    EXPECT_EQ(n.Testi("Legature " + zone + " e nei nodi di piede e di testa"), 1);
+    EXPECT_EQ(n.Testi("Legature " + zone + " e nel nodo di testa"), 1);
+    EXPECT_EQ(n.Testi("Legature solo " + zone), 1);
+    ASSERT_TRUE(n.dxf.WriteDXF((dir / "bracci_nodo_ntc.dxf").string(), false, 4, 12));
+    const auto esiti = controllo_dxf::ControllaTutti({dir / "bracci_nodo.dxf", dir / "bracci_nodo_ntc.dxf"});
+    for (const auto& e : esiti)
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
 }
 
 // A storey whose clear height of 250 cm cannot hold its two critical

@@ -363,11 +363,17 @@ float TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezion
     // From the section's left edge rightwards, at the height it prints at,
     // the section's column as wide as it: centred on that edge, half of it
     // ran into the materials box on the left (at 1:100 onto its lines).
-    // The joint above holds them too where its ties are laid (the head
-    // section's bars, each row of them).
-    const bool nodo = RigheStaffePilastro(dis, i).RigheNodo > 0;
-    const std::string nota = nodo ? "Legature nelle zone dissipative di estremit\xC3\xA0 e nel nodo di testa"
-                                  : "Legature solo nelle zone dissipative di estremit\xC3\xA0";
+    // The joints hold them too where their ties are laid (round the head
+    // section's bars, or the foot's, at each row of them).
+    const auto righe = RigheStaffePilastro(dis, i);
+    const std::string zone = "nelle zone dissipative di estremit\xC3\xA0";
+    std::string nota = "Legature solo " + zone;
+    if (righe.RigheNodo > 0 && righe.RighePiede > 0)
+        nota = "Legature " + zone + " e nei nodi di piede e di testa";
+    else if (righe.RigheNodo > 0)
+        nota = "Legature " + zone + " e nel nodo di testa";
+    else if (righe.RighePiede > 0)
+        nota = "Legature " + zone + " e nel nodo di piede";
     const float h = AltezzaStampataDxf(ctx(), 7, 1.8f);
     Testo(ox, oy - 30, nota, "LC", h, 0, checkdata::GDL_LIV_SEZIONI);
     return LarghezzaStimataTestoDxf(ctx(), nota, h);
