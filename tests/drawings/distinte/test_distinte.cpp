@@ -979,7 +979,7 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
     // those were in no schedule): here of the same leg and length.
     const auto n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
     int conLegature = 0;
-    int64_t daRecord = 0, daCodice = 0;
+    int64_t daRecord = 0, daCodice = 0, daNodo = 0;
     for (int r = 0; r < n; ++r) {
         TDisegno t;
         checks::TPilastrataDis dis;
@@ -999,6 +999,10 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
                 EXPECT_EQ(l.Lunghezza, kLegatura);
                 daCodice += l.Numero;
             }
+            // The joint's own, where its check designed more legs.
+            const auto extra =
+                checks::LegatureNodoPilastro(dis, i, checks::LeggiArmaturaSezionePilastro(dis, i, 0), e.Modello);
+            daNodo += static_cast<int64_t>(extra.size()) * righe.RigheNodo;
         }
         const int lt = t.Testi("Lt=" + std::to_string(kLegatura));
         EXPECT_EQ(lt > 0, record) << r;
@@ -1008,8 +1012,12 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
     // 1 848 in the critical zones and 980 in the 182 rows of the joints'
     // ties, each row the head's ties as the critical zones hold them
     // (riferimenti/pilastrate_nodi_confinati.py on a small line; before,
-    // 1 848: the joints billed with the hoops alone).
-    EXPECT_EQ(daCodice, 2828);
+    // 1 848: the joints billed with the hoops alone); and 218 that 18
+    // joints add at their rows to give the legs their check designed
+    // (riferimenti/pilastrate_bracci_nodo.py; before, 2 828: those joints
+    // drawn and billed with fewer legs than the check counted on).
+    EXPECT_EQ(daNodo, 218);
+    EXPECT_EQ(daCodice, 3046);
     EXPECT_EQ(conta, daRecord + daCodice);
     // The column cards.
     checkdata::TTabPil::FileApri(false);

@@ -30,7 +30,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/drawings/test_pilastrate.cpp",)
+TEST_CPP = ("tests/drawings/test_pilastrate.cpp", "tests/drawings/distinte/test_distinte.cpp")
 
 B, H = 40.0, 30.0
 ca, cf = 3 + 0.8 + 0.8, 3 + 0.8 + 0.7
@@ -72,3 +72,23 @@ atteso("ties of 47 cm billed", righe * 2, 12, 0)
 giu = math.floor((80 - 3) / 8 + 1e-9) * 8
 atteso("foot joint zone (cm)", giu, 72, 0)
 atteso("foot joint rows", math.ceil(giu / 8 - 1e-9), 9, 0)
+
+# The frame example (DistintaFerri.LegatureDeiPilastriComeLeLineeELeSchede
+# of test_distinte.cpp): 27 joints over the 9 column lines of 50 x 50, the
+# legs their check designed (parallel to x, to y), the cross-ties each row
+# adds beyond the hoops, the shear record's ties and the code's cross-ties
+# (as the program lays them), and the rows of the joint's ties.
+nodi = [  # (legs x, legs y, ties added a row, rows)
+    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
+    (7, 3, 2, 8), (7, 3, 2, 8), (6, 3, 1, 6),
+    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
+    (3, 7, 2, 8), (3, 7, 2, 8), (3, 6, 1, 6),
+    (6, 6, 0, 8), (7, 6, 3, 8), (7, 6, 3, 6),
+    (3, 7, 2, 8), (3, 7, 2, 8), (3, 6, 1, 6),
+    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
+    (7, 3, 2, 8), (7, 3, 2, 8), (6, 3, 1, 6),
+    (5, 6, 1, 6), (4, 5, 0, 6), (4, 4, 0, 6),
+]
+atteso("joints adding ties", sum(1 for n in nodi if n[2] > 0), 18, 0)
+atteso("ties the joints add to the frame example's schedule", sum(n[2] * n[3] for n in nodi), 218, 0)
+atteso("column cross-ties of the schedule", 1848 + 980 + 218, 3046, 0)
