@@ -312,7 +312,7 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
     const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
     int64_t attese = 0, aggiunte = 0;
-    int righePrima = 0;
+    int righePrima = 0, giuntiConLegature = 0;
     {
         std::ifstream in(nome, std::ios::binary);
         checkdata::TColonna::FileApri(false);
@@ -323,7 +323,7 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
             checks::TPilastrataDis dis;
             checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
             // The line's sheet, read back: one stirrup line a row.
-            int disegnate = 0, contate = 0;
+            int disegnate = 0, contate = 0, legatureNodoDisegnate = 0, legatureNodo = 0;
             {
                 vantor::TDXFReaderD dxf;
                 drawings::TContestoDisegno ctx;
@@ -332,8 +332,14 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 drawings::TTabellaColonnePilastrata tab;
                 drawings::DisegnaPilastrate(g, e.Modello, r, d, tab);
                 const auto liv = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_STAFFE);
-                for (const auto& en : dxf.Disegno().entita)
+                for (const auto& en : dxf.Disegno().entita) {
                     disegnate += en.tipo == vantor::DxfTipo::Linea && en.layer == liv;
+                    // A joint zone's "Ø10/8 + 2 legature": the ties its
+                    // rows add for the legs its check designed.
+                    const auto piu = en.testo.find(" + ");
+                    if (piu != std::string::npos && en.testo.find(" legatur", piu) != std::string::npos)
+                        legatureNodoDisegnate += std::stoi(en.testo.substr(piu + 3));
+                }
             }
             int64_t linea = 0;
             for (int j = 0; j < dis.NumPil(); ++j) {
@@ -361,9 +367,17 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 linea += static_cast<int64_t>(blocchi + nodo) * p.Staffe.NumStafSez;
                 for (const auto& l : checks::LegatureZoneCritichePilastro(dis, j, e.Modello))
                     linea += l.Numero;
+                for (const bool piede : {false, true}) {
+                    const auto n = checks::LegatureNodoPilastro(
+                                       dis, j, checks::LeggiArmaturaSezionePilastro(dis, j, piede ? 2 : 0), e.Modello, piede)
+                                       .size();
+                    legatureNodo += static_cast<int>(n);
+                    giuntiConLegature += n > 0;
+                }
                 aggiunte += static_cast<int64_t>(checks::StaffeSovrapposizioniPilastro(dis, j)) * p.Staffe.NumStafSez;
             }
             EXPECT_EQ(disegnate, contate) << "line " << r + 1;
+            EXPECT_EQ(legatureNodoDisegnate, legatureNodo) << "line " << r + 1;
             attese += linea;
         }
         checkdata::TColonna::FileChiudi();
@@ -384,6 +398,12 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
     // riferimenti/pilastrate_staffe.py: frame line 1, three storeys.
     if (std::string(GetParam()) == "esempio.mvq")
         EXPECT_EQ(righePrima, 96);
+    // The joints whose check designed more legs than their rows gave: 18 of
+    // the frame example's 27 (riferimenti/pilastrate_bracci_nodo.py), each
+    // written on its sheet with the ties it adds (before, none).
+    if (std::string(GetParam()) == "esempio.mvq")
+        EXPECT_EQ(giuntiConLegature, 18);
+    std::printf("%s: joints adding cross-ties %d\n", GetParam(), giuntiConLegature);
 }
 
 } // namespace pilastrate_ancoraggi

@@ -30,7 +30,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/drawings/test_pilastrate.cpp", "tests/drawings/distinte/test_distinte.cpp")
+TEST_CPP = ("tests/drawings/test_pilastrate.cpp", "tests/drawings/distinte/test_distinte.cpp",
+            "tests/drawings/test_pilastrate_ancoraggi.cpp")
 
 B, H = 40.0, 30.0
 ca, cf = 3 + 0.8 + 0.8, 3 + 0.8 + 0.7
