@@ -302,8 +302,10 @@ namespace pilastrate_ancoraggi {
 // through the joints the joint check asks for, each row every hoop and tie
 // of the section, and the code's cross-ties of the critical zones and of
 // the joints' rows (frame example 3 047 before, 4 027 now: 980 cross-ties
-// in its 182 joint rows; plinths 3 163, now 4 223); a row
-// where two zones meet is one tie. In the plinths example the laps of its
+// in its 182 joint rows; plinths 3 163, then 4 223), and the joints' own
+// where their check designed more legs than the rows gave (the sheet
+// writes them on each joint's zone: frame 4 245 with 218 of them, plinths
+// 4 523 with 300); a row where two zones meet is one tie. In the plinths example the laps of its
 // 16 mm bars add some. Frame line 1 by hand: riferimenti/pilastrate_staffe.py.
 TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
 {
