@@ -370,9 +370,8 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 for (const auto& l : checks::LegatureZoneCritichePilastro(dis, j, e.Modello))
                     linea += l.Numero;
                 for (const bool piede : {false, true}) {
-                    const auto n = checks::LegatureNodoPilastro(
-                                       dis, j, checks::LeggiArmaturaSezionePilastro(dis, j, piede ? 2 : 0), e.Modello, piede)
-                                       .size();
+                    const auto barre = checks::LeggiArmaturaSezionePilastro(dis, j, piede ? 2 : 0);
+                    const auto n = checks::LegatureNodoPilastro(dis, j, barre, e.Modello, piede).size();
                     legatureNodo += static_cast<int>(n);
                     giuntiConLegature += n > 0;
                 }
