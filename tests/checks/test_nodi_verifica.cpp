@@ -1218,3 +1218,38 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     EXPECT_EQ(cp.Falliti, fallitiPasso);
     std::printf("joints failing at 0.3 x the site's action: %d of 27\n", fallitiPasso);
 }
+
+// The spacing the joint's ties start from (riferimenti/nodi_passo_iniziale.py):
+// a joint its four beams confine takes twice the column's spacing under
+// NTC 2018, at most 150 mm; any other joint, or code, the column's. A
+// confined joint whose beams ask no ties keeps that start: 150 mm from a
+// column at 100 (before, 100: the check did not take the doubled spacing).
+TEST(NodiVerifica, PassoInizialeDelNodoConfinato)
+{
+    using N = vantor::TNormativa;
+    struct TCaso {
+        N norma;
+        bool confinato;
+        double pilastro, atteso;
+    };
+    const TCaso casi[] = {{N::DM2018, true, 60, 120},    {N::DM2018, true, 100, 150}, {N::DM2018, true, 75, 150},
+                          {N::DM2018, false, 100, 100},  {N::DM2008, true, 100, 100}, {N::Eurocodici, true, 60, 60},
+                          {N::DM2018, true, 0, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.norma) * 1000 + c.confinato * 100 + c.pilastro);
+        EXPECT_DOUBLE_EQ(PassoInizialeStaffeNodo(c.norma, c.confinato, c.pilastro), c.atteso);
+    }
+    const TTraveNodoNuovo scarica{true, 30, 50, 4, 0, 0, 0};
+    TNodoNuovoIn in;
+    in.Norma = N::DM2018, in.Classe = 2, in.Confinato = true;
+    in.Lx = in.Ly = 40, in.CopPil = 4;
+    in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+    in.NMaxCompr = 60000, in.NMinCompr = 40000;
+    in.DiamIniziale = 8, in.DiamMax = 12, in.PassoMin = 50, in.PassoStep = 10;
+    in.PassoIniziale = PassoInizialeStaffeNodo(in.Norma, in.Confinato, 100);
+    in.X = {scarica, scarica}, in.Y = {scarica, scarica};
+    const auto o = VerificaNodoNuovo(in);
+    EXPECT_DOUBLE_EQ(o.Passo, 150);
+    EXPECT_EQ(o.Diametro, 8);
+    EXPECT_TRUE(o.Verificata());
+}

@@ -223,7 +223,10 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
     EXPECT_EQ(LegatureSezionePilastro(piu, 2, LeggiArmaturaSezionePilastro(piu, 2, 0), nubrel::TInputMovra{}).size(),
               2u);
     EXPECT_EQ(t.Conta(vantor::DxfTipo::Polilinea, L(checkdata::GDL_LIV_PIL_LEGATURE)), 10);
-    EXPECT_EQ(t.Testi("Legature solo nelle zone dissipative di estremit\xC3\xA0"), 4);
+    // Storeys 1 and 2 lay the same ties at each row of their head joints'
+    // ties: their three notes say so; storey 3's joint has none.
+    EXPECT_EQ(t.Testi("Legature solo nelle zone dissipative di estremit\xC3\xA0"), 1);
+    EXPECT_EQ(t.Testi("Legature nelle zone dissipative di estremit\xC3\xA0 e nel nodo di testa"), 3);
     // Four corner bars alone are all held: no tie, no note.
     auto angoli = piu;
     for (auto& q : angoli.Pil)
@@ -434,6 +437,110 @@ TEST(Pilastrate, StaffeDeiNodiConfinati)
     if (!esiti[0].saltato) {
         EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
     }
+}
+
+// The legs the joint's check designed, laid at every row of its ties
+// (riferimenti/pilastrate_bracci_nodo.py). Under the Eurocodes the code's
+// spacing asks no cross-tie of the 40 x 30 fixture: a row is the hoop
+// alone, 2 legs each way; a joint designed with 3 legs parallel to x and 4
+// parallel to y gets one tie across the 40 between the two Ø14 of the side
+// faces and two across the 30 between the Ø14 of the faces across x, as
+// many as there are bars to hold them (asked 6: still 2). Under NTC 2018 the
+// code's cross-ties already give those legs: none more. Storey 1's 6 joint
+// rows bill 6 ties of 57 cm and 12 of 47; the sheet writes the zone with
+// them; a foot joint where no concrete column stands below is drawn 72 cm
+// down into its 80 cm node at 8 cm (9 rows) and billed. Before, the joint
+// was drawn and billed with the hoop's 2 legs though its check had counted
+// on 3 and 4, and a foot joint listed on the card was never drawn.
+TEST(Pilastrate, BracciDelNodoProgettatiInDisegnoEInDistinta)
+{
+    nubrel::TInputMovra ec;
+    ec.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = vantor::TNormativa::Eurocodici;
+    const nubrel::TInputMovra ntc{};
+    struct TCaso {
+        int pezzo, bx, by;
+        bool eurocodici;
+        int lungoX, lungoY; // ties added parallel to x and to y
+    };
+    const TCaso casi[] = {{0, 3, 4, true, 1, 2}, {0, 2, 2, true, 0, 0}, {0, 3, 6, true, 1, 2},
+                          {1, 3, 3, true, 1, 1}, {0, 3, 4, false, 0, 0}, {0, 0, 0, true, 0, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pezzo * 1000 + c.bx * 100 + c.by * 10 + c.eurocodici);
+        auto d = Linea();
+        auto& n = d.Nodi[static_cast<std::size_t>(c.pezzo) + 1];
+        n.BracciNodoX = c.bx, n.BracciNodoY = c.by;
+        const auto barre = LeggiArmaturaSezionePilastro(d, c.pezzo, 0);
+        int x = 0, y = 0;
+        for (const auto& l : checks::LegatureNodoPilastro(d, c.pezzo, barre, c.eurocodici ? ec : ntc)) {
+            const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
+            const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
+            if (std::fabs(a.y - b.y) < 0.5f) {
+                ++x;
+                EXPECT_NEAR(std::fabs(b.x - a.x), 31, 1e-3);
+            } else {
+                ++y;
+                EXPECT_NEAR(std::fabs(b.y - a.y), 21, 1e-3);
+                EXPECT_NEAR(a.x, b.x, 1e-3);
+            }
+        }
+        EXPECT_EQ(x, c.lungoX);
+        EXPECT_EQ(y, c.lungoY);
+    }
+
+    auto d = Linea();
+    d.Nodi[1].BracciNodoX = 3, d.Nodi[1].BracciNodoY = 4;
+    int lunghe = 0, corte = 0;
+    for (const auto& l : checks::LegatureZoneCritichePilastro(d, 0, ec)) {
+        ASSERT_EQ(l.Diametro, 10) << l.Lunghezza;
+        (l.Lunghezza == 57 ? lunghe : corte) += l.Numero;
+        EXPECT_TRUE(l.Lunghezza == 57 || l.Lunghezza == 47) << l.Lunghezza;
+    }
+    EXPECT_EQ(lunghe, 6);
+    EXPECT_EQ(corte, 12);
+    EXPECT_EQ(checks::RigheStaffePilastro(d, 0).RigheNodo, 6);
+
+    // The foot joint of a piece with no concrete column below.
+    d.Nodi[0].StaffeNodo = true, d.Nodi[0].DiamStaffeNodo = 10, d.Nodi[0].PassoStaffeNodo = 80;
+    auto senza = d;
+    d.Nodi[0].StaffePilSup = true;
+    const auto z = CalcolaZoneStaffePilastro(d, 0);
+    ASSERT_FALSE(z.empty());
+    EXPECT_TRUE(z.front().Nodo && z.front().Piede);
+    EXPECT_NEAR(z.front().Inizio, -72, 1e-3);
+    EXPECT_NEAR(z.front().Lunghezza, 72, 1e-3);
+    EXPECT_EQ(z.front().Righe(), 9);
+    const auto r = checks::RigheStaffePilastro(d, 0);
+    EXPECT_EQ(r.RighePiede, 9);
+    EXPECT_EQ(r.DiamPiede, 10);
+    EXPECT_EQ(checks::RigheStaffePilastro(senza, 0).RighePiede, 0);
+    EXPECT_FALSE(CalcolaZoneStaffePilastro(senza, 0).front().Piede);
+
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, ec, d, tab);
+    EXPECT_EQ(t.Testi("\xC3\xB8" "10/8 + 3 legature"), 1);
+    EXPECT_EQ(t.Testi("\xC3\xB8" "10/8"), 2); // the foot joint and node 2
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
+    fs::create_directories(dir);
+    ASSERT_TRUE(t.dxf.WriteDXF((dir / "bracci_nodo.dxf").string(), false, 4, 12));
+    // Under NTC 2018 each section's note says which joints hold the code's
+    // cross-ties too: storey 1 both (one section), storey 2 its head, storey 3
+    // none.
+    auto uno = d;
+    uno.Pil[0].Sezioni[0] = uno.Pil[0].Sezioni[1] = uno.Pil[0].Sezioni[2];
+    TDisegno n;
+    TTabellaColonnePilastrata tn;
+    DisegnaPilastrata(n.dis, ntc, uno, tn);
+    const std::string zone = "nelle zone dissipative di estremit\xC3\xA0";
+    EXPECT_EQ(n.Testi("Legature " + zone + " e nei nodi di piede e di testa"), 1);
+    EXPECT_EQ(n.Testi("Legature " + zone + " e nel nodo di testa"), 1);
+    EXPECT_EQ(n.Testi("Legature solo " + zone), 1);
+    ASSERT_TRUE(n.dxf.WriteDXF((dir / "bracci_nodo_ntc.dxf").string(), false, 4, 12));
+    const auto esiti = controllo_dxf::ControllaTutti({dir / "bracci_nodo.dxf", dir / "bracci_nodo_ntc.dxf"});
+    for (const auto& e : esiti)
+        if (!e.saltato) {
+            EXPECT_TRUE(e.ok) << e.log;
+        }
 }
 
 // A storey whose clear height of 250 cm cannot hold its two critical

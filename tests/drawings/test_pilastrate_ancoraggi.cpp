@@ -302,8 +302,10 @@ namespace pilastrate_ancoraggi {
 // through the joints the joint check asks for, each row every hoop and tie
 // of the section, and the code's cross-ties of the critical zones and of
 // the joints' rows (frame example 3 047 before, 4 027 now: 980 cross-ties
-// in its 182 joint rows; plinths 3 163, now 4 223); a row
-// where two zones meet is one tie. In the plinths example the laps of its
+// in its 182 joint rows; plinths 3 163, then 4 223), and the joints' own
+// where their check designed more legs than the rows gave (the sheet
+// writes them on each joint's zone: frame 4 245 with 218 of them, plinths
+// 4 523 with 300); a row where two zones meet is one tie. In the plinths example the laps of its
 // 16 mm bars add some. Frame line 1 by hand: riferimenti/pilastrate_staffe.py.
 TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
 {
@@ -312,7 +314,7 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
     const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
     const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
     int64_t attese = 0, aggiunte = 0;
-    int righePrima = 0;
+    int righePrima = 0, giuntiConLegature = 0;
     {
         std::ifstream in(nome, std::ios::binary);
         checkdata::TColonna::FileApri(false);
@@ -323,7 +325,7 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
             checks::TPilastrataDis dis;
             checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
             // The line's sheet, read back: one stirrup line a row.
-            int disegnate = 0, contate = 0;
+            int disegnate = 0, contate = 0, legatureNodoDisegnate = 0, legatureNodo = 0;
             {
                 vantor::TDXFReaderD dxf;
                 drawings::TContestoDisegno ctx;
@@ -332,8 +334,14 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 drawings::TTabellaColonnePilastrata tab;
                 drawings::DisegnaPilastrate(g, e.Modello, r, d, tab);
                 const auto liv = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_STAFFE);
-                for (const auto& en : dxf.Disegno().entita)
+                for (const auto& en : dxf.Disegno().entita) {
                     disegnate += en.tipo == vantor::DxfTipo::Linea && en.layer == liv;
+                    // A joint zone's "Ø10/8 + 2 legature": the ties its
+                    // rows add for the legs its check designed.
+                    const auto piu = en.testo.find(" + ");
+                    if (piu != std::string::npos && en.testo.find(" legatur", piu) != std::string::npos)
+                        legatureNodoDisegnate += std::stoi(en.testo.substr(piu + 3));
+                }
             }
             int64_t linea = 0;
             for (int j = 0; j < dis.NumPil(); ++j) {
@@ -361,9 +369,16 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
                 linea += static_cast<int64_t>(blocchi + nodo) * p.Staffe.NumStafSez;
                 for (const auto& l : checks::LegatureZoneCritichePilastro(dis, j, e.Modello))
                     linea += l.Numero;
+                for (const bool piede : {false, true}) {
+                    const auto barre = checks::LeggiArmaturaSezionePilastro(dis, j, piede ? 2 : 0);
+                    const auto n = checks::LegatureNodoPilastro(dis, j, barre, e.Modello, piede).size();
+                    legatureNodo += static_cast<int>(n);
+                    giuntiConLegature += n > 0;
+                }
                 aggiunte += static_cast<int64_t>(checks::StaffeSovrapposizioniPilastro(dis, j)) * p.Staffe.NumStafSez;
             }
             EXPECT_EQ(disegnate, contate) << "line " << r + 1;
+            EXPECT_EQ(legatureNodoDisegnate, legatureNodo) << "line " << r + 1;
             attese += linea;
         }
         checkdata::TColonna::FileChiudi();
@@ -384,6 +399,12 @@ TEST_P(AncoraggiPilastrate, StaffeDelleSovrapposizioniInDistinta)
     // riferimenti/pilastrate_staffe.py: frame line 1, three storeys.
     if (std::string(GetParam()) == "esempio.mvq")
         EXPECT_EQ(righePrima, 96);
+    // The joints whose check designed more legs than their rows gave: 18 of
+    // the frame example's 27 (riferimenti/pilastrate_bracci_nodo.py), each
+    // written on its sheet with the ties it adds (before, none).
+    if (std::string(GetParam()) == "esempio.mvq")
+        EXPECT_EQ(giuntiConLegature, 18);
+    std::printf("%s: joints adding cross-ties %d\n", GetParam(), giuntiConLegature);
 }
 
 } // namespace pilastrate_ancoraggi

@@ -574,11 +574,14 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                 if (dis.Pil[static_cast<std::size_t>(j)].NumColonna == numColonna)
                     righe = RigheStaffePilastro(dis, j);
             int32_t conta = righe.Righe;
-            auto sNodo = s;
+            auto sNodo = s, sPiede = s;
             sNodo.Dia = righe.DiamNodo;
+            sPiede.Dia = righe.DiamPiede;
             if (righe.RigheNodo > 0 && righe.DiamNodo == s.Dia)
                 conta += std::exchange(righe.RigheNodo, 0);
-            if (conta <= 0 && righe.RigheNodo <= 0)
+            if (righe.RighePiede > 0 && righe.DiamPiede == s.Dia)
+                conta += std::exchange(righe.RighePiede, 0);
+            if (conta <= 0 && righe.RigheNodo <= 0 && righe.RighePiede <= 0)
                 continue;
             lista.Piano = c->Piano;
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
@@ -587,6 +590,8 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                     dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna, fiAngoli);
                 if (righe.RigheNodo > 0)
                     dfStaffeBeamLine(lista, sNodo, righe.RigheNodo, acciaio, checkdata::TDF_StafColonna, fiAngoli);
+                if (righe.RighePiede > 0)
+                    dfStaffeBeamLine(lista, sPiede, righe.RighePiede, acciaio, checkdata::TDF_StafColonna, fiAngoli);
                 // The cross-ties of the code's spacing the line's sections
                 // draw, at every stirrup row of the critical zones.
                 for (int j = 0; j < dis.NumPil(); ++j) {
@@ -609,7 +614,8 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             // A circular column: one ring on the stirrup's centre line.
             vantor2::TSezione sez;
             modello.EditorTipologie.getTipologia(c->Tipologia, sez);
-            for (const auto& [dia, n] : {std::pair{s.Dia, conta}, std::pair{righe.DiamNodo, righe.RigheNodo}}) {
+            for (const auto& [dia, n] : {std::pair{s.Dia, conta}, std::pair{righe.DiamNodo, righe.RigheNodo},
+                                         std::pair{righe.DiamPiede, righe.RighePiede}}) {
                 if (n <= 0)
                     continue;
                 const double raggio = sez.D[1] / 2.0 - c->Cop - dia / 20.0;

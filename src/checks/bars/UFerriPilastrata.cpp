@@ -12,6 +12,7 @@
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/sections/UCopriferro.h"
+#include "checkdata/sections/UStaffeNodiStru.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -713,7 +714,14 @@ void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n, vantor::TNo
         n.StaffeNodo = true;
         n.DiamStaffeNodo = fi;
         n.PassoStaffeNodo = passo;
+        // The check may have counted on more legs than the column's hoops
+        // give: the line must lay them.
+        if (const auto sp = checkdata::StaffeNodoProgettate(*s)) {
+            n.BracciNodoX = std::max(0, sp->BracciX);
+            n.BracciNodoY = std::max(0, sp->BracciY);
+        }
     }
+    n.StaffePilSup = static_cast<bool>(s->StaffePilSup);
     n.Confinato = static_cast<bool>(s->Confinato) && s->NumTra() > 0;
     n.Altezza = std::max(n.Altezza, s->Altezza());
 }

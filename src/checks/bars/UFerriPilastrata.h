@@ -164,6 +164,12 @@ struct TNodoPilastrata {
     bool StaffeNodo = false;
     uint8_t DiamStaffeNodo = 0; // mm
     float PassoStaffeNodo = 0;  // mm
+    // The legs parallel to the section's x and y each row of those ties
+    // must give, as the joint's check designed them (0: the column's own).
+    int BracciNodoX = 0, BracciNodoY = 0;
+    // No concrete column below the node: the ties the joint asks for are
+    // laid from the foot of the piece above, down into the node.
+    bool StaffePilSup = false;
     // The beams that leave the node in the drawing plane, towards the left
     // and the right of the elevation: depth (cm, 0 none) and whether of
     // concrete.

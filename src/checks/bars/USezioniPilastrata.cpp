@@ -144,7 +144,10 @@ TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i)
 {
     TRigheStaffePilastro r;
     for (const auto& z : CalcolaZoneStaffePilastro(dis, i))
-        if (z.Nodo) {
+        if (z.Nodo && z.Piede) {
+            r.RighePiede += z.Righe();
+            r.DiamPiede = z.Diametro;
+        } else if (z.Nodo) {
             r.RigheNodo += z.Righe();
             r.DiamNodo = z.Diametro;
         } else
@@ -190,6 +193,18 @@ std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis&
     }
     if (sovrapposizioni)
         SovrapposizioniSezPil(dis, i, base, netta, z);
+    const auto& piede = dis.Nodi.at(static_cast<std::size_t>(i));
+    const float hPiede = std::max(0.0f, piede.Altezza), passoPiede = piede.PassoStaffeNodo / 10.0f;
+    if (piede.StaffeNodo && piede.StaffePilSup && passoPiede > 0.05f && hPiede > p.Cop) {
+        TZonaStaffePilastro t;
+        t.Lunghezza = std::floor((hPiede - p.Cop) / passoPiede + 1e-4f) * passoPiede;
+        t.Inizio = base - t.Lunghezza;
+        t.Passo = passoPiede;
+        t.Diametro = piede.DiamStaffeNodo;
+        t.Nodo = t.Piede = true;
+        if (t.Lunghezza > 0)
+            z.insert(z.begin(), t);
+    }
     if (testa.StaffeNodo && hNodo > p.Cop) {
         TZonaStaffePilastro t;
         t.Inizio = base + netta;
@@ -347,6 +362,95 @@ std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& 
     return v;
 }
 
+checkdata::TVetLegature LegatureNodoPilastro(const TPilastrataDis& dis, int i,
+                                             const std::vector<TBarraSezionePilastro>& barre,
+                                             const nubrel::TInputMovra& modello, bool piede)
+{
+    checkdata::TVetLegature out;
+    const auto& p = PezzoSezPil(dis, i);
+    if (!ArmatoSezPil(p) || p.Esistente || FormaTipologia(p.Forma) == TFormaTipologia::Circolare ||
+        !p.Contorno.empty() || barre.size() < 4 || p.Staffe.Dia == 0)
+        return out;
+    const auto& testa = dis.Nodi.at(static_cast<std::size_t>(i) + (piede ? 0 : 1));
+    if (!testa.StaffeNodo || (piede && !testa.StaffePilSup) || (testa.BracciNodoX <= 0 && testa.BracciNodoY <= 0))
+        return out;
+    // The legs of one row as the sheet draws it: the perimeter hoop round
+    // the corner bars, the shear record's inner hoops and ties, the code's
+    // cross-ties. `Lungo` the direction (0 x, 1 y), `Livello` the other
+    // coordinate.
+    struct TGamba {
+        int Lungo;
+        float Livello;
+    };
+    std::vector<TGamba> gambe;
+    auto segmento = [&](vantor::TPointS u, vantor::TPointS v) {
+        const bool x = std::fabs(v.X - u.X) >= std::fabs(v.Y - u.Y);
+        gambe.push_back({x ? 0 : 1, x ? (u.Y + v.Y) / 2 : (u.X + v.X) / 2});
+    };
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& b : barre)
+        x0 = std::min(x0, b.x), y0 = std::min(y0, b.y), x1 = std::max(x1, b.x), y1 = std::max(y1, b.y);
+    const vantor::TPointS ang[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int k = 0; k < 4; ++k)
+        segmento(ang[k], ang[(k + 1) % 4]);
+    for (const auto& t : StaffeInternePilastro(dis, i)) {
+        const std::size_t n = t.Vertici.size();
+        if (t.Legatura && n >= 2)
+            segmento(t.Vertici[0], t.Vertici[1]);
+        else
+            for (std::size_t k = 0; k < n && n >= 3; ++k)
+                segmento(t.Vertici[k], t.Vertici[(k + 1) % n]);
+    }
+    for (const auto& l : LegatureSezionePilastro(dis, i, barre, modello)) {
+        const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
+        const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
+        segmento({a.x, a.y}, {b.x, b.y});
+    }
+    constexpr float tol = 0.5f; // cm
+    for (int dir = 0; dir < 2; ++dir) {
+        const int chieste = dir == 0 ? testa.BracciNodoX : testa.BracciNodoY;
+        int date = 0;
+        for (const auto& g : gambe)
+            date += g.Lungo == dir ? 1 : 0;
+        if (chieste <= date)
+            continue;
+        // A leg parallel to x joins a bar of the face at x0 to the bar at
+        // the same level on the face at x1 (parallel to y: y0 and y1).
+        auto lungo = [&](const TBarraSezionePilastro& b) { return dir == 0 ? b.x : b.y; };
+        auto livello = [&](const TBarraSezionePilastro& b) { return dir == 0 ? b.y : b.x; };
+        const float da = dir == 0 ? x0 : y0, a = dir == 0 ? x1 : y1, mezzo = dir == 0 ? (y0 + y1) / 2 : (x0 + x1) / 2;
+        struct TCoppia {
+            int32_t u, v;
+            float q;
+        };
+        std::vector<TCoppia> libere;
+        for (std::size_t u = 0; u < barre.size(); ++u) {
+            if (std::fabs(lungo(barre[u]) - da) > tol)
+                continue;
+            const float q = livello(barre[u]);
+            if (std::any_of(gambe.begin(), gambe.end(),
+                            [&](const TGamba& g) { return g.Lungo == dir && std::fabs(g.Livello - q) < tol; }))
+                continue;
+            for (std::size_t v = 0; v < barre.size(); ++v)
+                if (v != u && std::fabs(lungo(barre[v]) - a) < tol && std::fabs(livello(barre[v]) - q) < tol) {
+                    libere.push_back({static_cast<int32_t>(u), static_cast<int32_t>(v), q});
+                    break;
+                }
+        }
+        std::stable_sort(libere.begin(), libere.end(), [&](const TCoppia& l, const TCoppia& r) {
+            return std::fabs(l.q - mezzo) < std::fabs(r.q - mezzo) - 1e-3f;
+        });
+        for (const auto& c : libere) {
+            if (date >= chieste)
+                break;
+            out.push_back({c.u, c.v});
+            gambe.push_back({dir, c.q});
+            ++date;
+        }
+    }
+    return out;
+}
+
 std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrataDis& dis, int i,
                                                                 const nubrel::TInputMovra& modello)
 {
@@ -357,11 +461,14 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
     // Stirrup rows by block (1 the head's, NumBlocchi the foot's), the laps'
     // closer ties counted in the block they lie in.
     std::array<int, 4> righe{};
-    int righeNodo = 0;
-    uint8_t diamNodo = 0;
+    int righeNodo = 0, righePiede = 0;
+    uint8_t diamNodo = 0, diamPiede = 0;
     bool zone = false;
     for (const auto& z : CalcolaZoneStaffePilastro(dis, i))
-        if (z.Nodo) {
+        if (z.Nodo && z.Piede) {
+            righePiede += z.Righe();
+            diamPiede = z.Diametro;
+        } else if (z.Nodo) {
             righeNodo += z.Righe();
             diamNodo = z.Diametro;
         } else if (z.Blocco >= 1 && z.Blocco <= 3) {
@@ -372,12 +479,17 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
         return v;
     const int nb = p.Staffe.NumBlocchi;
     const double fi = DiametroFerriStaffeColonna(p.Sezioni);
-    // Adds `righe` sets of the ties of section k, of `dia` mm.
-    auto aggiungi = [&](int k, int righe, uint8_t dia) {
+    // Adds `righe` sets of the ties of section k, of `dia` mm (`nodo`: and
+    // the joint's own cross-ties).
+    auto aggiungi = [&](int k, int righe, uint8_t dia, bool nodo = false) {
         if (righe <= 0 || dia == 0)
             return;
         const auto barre = LeggiArmaturaSezionePilastro(dis, i, k);
-        for (const auto& l : LegatureSezionePilastro(dis, i, barre, modello)) {
+        auto legature = LegatureSezionePilastro(dis, i, barre, modello);
+        if (nodo)
+            for (const auto& l : LegatureNodoPilastro(dis, i, barre, modello, k == 2))
+                legature.push_back(l);
+        for (const auto& l : legature) {
             const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
             const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
             const vantor::TPointS pa{a.x * 10, a.y * 10}, pb{b.x * 10, b.y * 10};
@@ -403,7 +515,8 @@ std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrat
     }
     // The joint confined as the critical zones it joins: each of its rows
     // the same ties round the head's bars, of the joint's diameter.
-    aggiungi(0, righeNodo, diamNodo);
+    aggiungi(0, righeNodo, diamNodo, true);
+    aggiungi(2, righePiede, diamPiede, true);
     return v;
 }
 

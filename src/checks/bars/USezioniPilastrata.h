@@ -24,6 +24,7 @@ struct TZonaStaffePilastro {
     float Inizio = 0, Lunghezza = 0, Passo = 0; // cm
     uint8_t Diametro = 0;                       // mm
     bool Nodo = false;                          // joint stirrups inside the head node
+    bool Piede = false;                         // ... inside the foot node instead
     // The shear check's block the zone lies in (1 the head's, NumBlocchi
     // the foot's; 0 the joint stirrups).
     int Blocco = 0;
@@ -42,7 +43,10 @@ struct TZonaStaffePilastro {
 // each block is cut where a lap of the line's bars (Sovrapposizioni) asks
 // for closer ties (PassoSovrapposizionePilastro), never looser than the
 // block's; a piece of a block shorter than its spacing left beside a lap
-// goes with the lap.
+// goes with the lap. Where no concrete column stands below (the node's
+// StaffePilSup) and the joint at the foot asks for ties, they come first:
+// down from the piece's foot into the node, as many whole spacings as its
+// depth less the cover holds.
 std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i,
                                                            bool sovrapposizioni = true);
 // The largest tie spacing along a lap `lap` cm long of bars `fi` mm thick
@@ -65,6 +69,8 @@ struct TRigheStaffePilastro {
     int Righe = 0;         // rows of the blocks
     int RigheNodo = 0;     // rows inside the head node
     uint8_t DiamNodo = 0;  // mm
+    int RighePiede = 0;    // rows inside the foot node (no concrete column below)
+    uint8_t DiamPiede = 0; // mm
 };
 TRigheStaffePilastro RigheStaffePilastro(const TPilastrataDis& dis, int i);
 
@@ -105,6 +111,20 @@ struct TStaffaInternaPilastro {
 };
 std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& dis, int i);
 
+// The cross-ties each row of the joint's ties in piece i's head node adds
+// to the column's hoops and the cross-ties of the code's spacing, so that
+// a row gives the legs parallel to the section's x and y the joint's check
+// designed (TNodoPilastrata::BracciNodoX, BracciNodoY): each a straight leg
+// between a bar of one face and the bar facing it on the other, at a level
+// no leg of the row holds yet, the middle ones first. `barre` are the head
+// section's (LeggiArmaturaSezionePilastro, k = 0). With `piede`, the ties
+// of the foot node's joint round the foot section's bars (k = 2). None for
+// a circle, a tee and the like, an existing piece, or where the row gives
+// the legs.
+checkdata::TVetLegature LegatureNodoPilastro(const TPilastrataDis& dis, int i,
+                                             const std::vector<TBarraSezionePilastro>& barre,
+                                             const nubrel::TInputMovra& modello, bool piede = false);
+
 // The cross-ties of the code's spacing of piece i as the schedule lists
 // them: in the critical zones only, the end zones of its stirrups (the
 // foot and head blocks; the whole clear height when one block covers it,
@@ -113,7 +133,8 @@ std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& 
 // head's (a single zone: its lower half the foot's, the rest the head's),
 // and the same set round the head's bars at each row of the joint's ties
 // in the head node (of their diameter): a joint is confined as the
-// critical zones it joins (NTC 2018 §7.4.6.2.3, EN 1998-1 5.4.3.3(1)).
+// critical zones it joins (NTC 2018 §7.4.6.2.3, EN 1998-1 5.4.3.3(1)); at
+// those rows also the joint's own cross-ties (LegatureNodoPilastro).
 // Each tie once by its diameter and length (whole cm, LunghezzaLegatura round the bars
 // it holds), its leg's two ends (mm, section axes) and its count. None for
 // a circle, an existing piece (drawn with the ties it has) or a piece

@@ -83,6 +83,13 @@ double GammaRdNodo(vantor::TNormativa norma, int classe)
     return 1.0;
 }
 
+double PassoInizialeStaffeNodo(vantor::TNormativa norma, bool confinato, double passoPilastro)
+{
+    if (norma == vantor::TNormativa::DM2018 && confinato && passoPilastro > 0)
+        return std::min(150.0, 2 * passoPilastro);
+    return passoPilastro;
+}
+
 double PassoMinimoStaffeNodo(int diam, double passoMin)
 {
     // The layers' axes at least Ø + max(Ø, 20 mm) apart.

@@ -154,6 +154,14 @@ struct TNodoNuovoOut {
 // asked (R1 ≥ R2).
 TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in);
 
+// The spacing the design of a joint's stirrups starts from (mm): the
+// column's at the node, `passoPilastro`; for a joint confined on its four
+// sides under NTC 2018 twice that, at most 150 mm (NTC 2018 §7.4.6.2.3:
+// such a joint may hold its ties at twice the columns' critical-zone
+// spacing, never beyond 15 cm). The design then closes it as the joint's
+// shear asks.
+double PassoInizialeStaffeNodo(vantor::TNormativa norma, bool confinato, double passoPilastro);
+
 // Least spacing of the joint's stirrup layers of diameter `diam` (mm): the
 // preferences' `passoMin`, and a clear gap of max(Ø, 20 mm) (EN 1992-1-1
 // 8.2(2), the aggregate unknown).

@@ -486,7 +486,7 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     const int fiMin = DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8);
     in.DiamIniziale = std::max(d.DiamPil, fiMin);
     in.DiamMax = std::max(in.DiamIniziale, DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 12));
-    in.PassoIniziale = d.PassoPil;
+    in.PassoIniziale = PassoInizialeStaffeNodo(in.Norma, in.Confinato, d.PassoPil);
     const uint8_t dMin = pp.b[prefs::piano::Pil_CA_Sta_Dist_Min];
     in.PassoMin = dMin >= 3 && dMin <= 30 ? dMin * 10.0 : 50.0;
     const uint8_t inc = pp.b[prefs::piano::Pil_CA_Sta_Inc];

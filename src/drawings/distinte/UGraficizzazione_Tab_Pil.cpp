@@ -370,8 +370,14 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
         r.push_back(FormatoTab("%s%2d/%2.0f cm  Da Q= %5.0f a Q= %5.0f", kO, fi, passo, da, a));
     };
     float Q = 0;
-    if (s.Piede.StaffePilSup && s.Piede.StaffeGiunto())
-        Riga(s.Piede.fi, s.Piede.Inter / 10, Q - s.Piede.Altezza, Q);
+    // Down from the foot into the node, as its line lays them: the whole
+    // spacings its depth less the cover holds.
+    if (s.Piede.StaffePilSup && s.Piede.StaffeGiunto()) {
+        const float passo = s.Piede.Inter / 10;
+        const float giu = std::floor((s.Piede.Altezza - s.CopriferroDisegno) / passo + 1e-4f) * passo;
+        if (giu > 0)
+            Riga(s.Piede.fi, passo, Q - giu, Q);
+    }
     if (!s.ZoneLinea.empty())
         for (const auto& z : s.ZoneLinea) {
             Riga(z.fi, z.Passo, z.Da, z.A);
@@ -433,6 +439,9 @@ std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra&
                 t.second.Giunto = n.StaffeNodo;
                 t.second.fi = n.DiamStaffeNodo;
                 t.second.Inter = n.PassoStaffeNodo;
+                t.second.LegatureGiunto = static_cast<int>(
+                    checks::LegatureNodoPilastro(dis, i, checks::LeggiArmaturaSezionePilastro(dis, i, 0), modello)
+                        .size());
             }
             const auto zone = checks::CalcolaZoneStaffePilastro(dis, i);
             if (std::none_of(zone.begin(), zone.end(), [](const auto& z) { return z.Sovrapposizione; }))
@@ -605,12 +614,17 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     colonna(materiali, xM);
     colonna(zone, xS);
     colonna(tipi, xT);
-    if (legature > 0) {
+    const int nodo = s.Testa.StaffeGiunto() ? s.Testa.LegatureGiunto : 0;
+    if (legature > 0 || nodo > 0)
         c.TestoTabPil("LEGATURE", "LD", GDL_LIV_TESTI, xL, 109 + b, 3);
+    if (legature > 0)
         c.TestoTabPil(FormatoTab("%2d%s%2d", legature, kO, static_cast<int>(s.Staffe.Dia)) +
                     (s.NellaZonaCritica ? " (nelle zone critiche)" : ""),
                 "LD", GDL_LIV_TESTI, xL, 106 + b, 2);
-    }
+    // The joint's own, at each row of its ties.
+    if (nodo > 0)
+        c.TestoTabPil(FormatoTab("+%d%s%d nel nodo di testa", nodo, kO, static_cast<int>(s.Testa.fi)), "LD",
+                      GDL_LIV_TESTI, xL, 106 + b - (legature > 0 ? passo : 0), 2);
     if (s.CamiciaCA) c.TestoTabPil(RigaCamiciaTabPil(s), "CC", GDL_LIV_TESTI, 45, 6, 2);
     // Under the foot view, clear of the middle line.
     if (s.Camicia && s.Composta.h > 0)
@@ -850,6 +864,7 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
             s.Testa.Giunto = teste.front().second.Giunto;
             s.Testa.fi = teste.front().second.fi;
             s.Testa.Inter = teste.front().second.Inter;
+            s.Testa.LegatureGiunto = teste.front().second.LegatureGiunto;
         }
         for (std::size_t k = 1; k < zone.size() && !s.ZoneDiverse; ++k)
             s.ZoneDiverse = !uguali(s.ZoneLinea, zone[k]);

@@ -37,6 +37,9 @@ struct TNodoTabPil {
     float Altezza = 0; // cm
     bool EsitoVerifiche = false; // the node's checks passed
     bool Giunto = false; // joint stirrups fi/Inter inside the node
+    // The cross-ties of fi each row of them adds at a column's head, as its
+    // line lays them (checks::LegatureNodoPilastro).
+    int LegatureGiunto = 0;
     bool StaffeGiunto() const; // joint stirrups at a spacing of 1 cm or more
 };
 

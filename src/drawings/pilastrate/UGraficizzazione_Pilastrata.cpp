@@ -363,7 +363,17 @@ float TDisegnatore::DisegnaLegatureSezione(int i, const std::vector<TBarraSezion
     // From the section's left edge rightwards, at the height it prints at,
     // the section's column as wide as it: centred on that edge, half of it
     // ran into the materials box on the left (at 1:100 onto its lines).
-    const std::string nota = "Legature solo nelle zone dissipative di estremit\xC3\xA0";
+    // The joints hold them too where their ties are laid (round the head
+    // section's bars, or the foot's, at each row of them).
+    const auto righe = RigheStaffePilastro(dis, i);
+    const std::string zone = "nelle zone dissipative di estremit\xC3\xA0";
+    std::string nota = "Legature solo " + zone;
+    if (righe.RigheNodo > 0 && righe.RighePiede > 0)
+        nota = "Legature " + zone + " e nei nodi di piede e di testa";
+    else if (righe.RigheNodo > 0)
+        nota = "Legature " + zone + " e nel nodo di testa";
+    else if (righe.RighePiede > 0)
+        nota = "Legature " + zone + " e nel nodo di piede";
     const float h = AltezzaStampataDxf(ctx(), 7, 1.8f);
     Testo(ox, oy - 30, nota, "LC", h, 0, checkdata::GDL_LIV_SEZIONI);
     return LarghezzaStimataTestoDxf(ctx(), nota, h);
@@ -572,7 +582,16 @@ void TDisegnatore::DisegnaStaffePilastrata()
             ScriviLineaDxf(c(), xa - 5, a, xa + 5, a, lq);
             ScriviLineaDxf(c(), xa - 5, e, xa + 5, e, lq);
             ScriviLineaDxf(c(), xa, a, xa, e, lq);
-            const std::string marca = z.Testo();
+            std::string marca = z.Testo();
+            // The joint's own cross-ties at each of its rows, where its
+            // check counted on more legs than the column's hoops give.
+            if (z.Nodo) {
+                const auto extra =
+                    LegatureNodoPilastro(dis, i, LeggiArmaturaSezionePilastro(dis, i, z.Piede ? 2 : 0), m, z.Piede)
+                        .size();
+                if (extra > 0)
+                    marca += " + " + std::to_string(extra) + (extra == 1 ? " legatura" : " legature");
+            }
             Testo(xa + 4, mid, marca, "LC", hm, 0, checkdata::GDL_LIV_STAFFEQ);
             Testo(xa - 8, mid, InteroPil(z.Lunghezza), "CC", 10, -kPiPil / 2, checkdata::GDL_LIV_STAFFEQ);
             const auto caratteri = static_cast<float>(CaratteriTestoDxf(marca));

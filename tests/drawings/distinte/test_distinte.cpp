@@ -358,11 +358,14 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     cerchio.Forma = 'C';
     cerchio.Raggio = 25;
     EXPECT_EQ(TipiStaffeTabPil(cerchio), std::vector<std::string>{"1 \xC3\xB8" " 8  L= 152"});
-    // A foot node asking for joint stirrups adds them below the foot.
+    // A foot node with no concrete column below asking for joint stirrups
+    // adds them below the foot, as its line lays them: the whole spacings
+    // the 50 cm node less the cover holds, 40 cm (before -50 to 0, which
+    // the line never drew).
     auto p = s;
     p.Piede = {true, true, false, 10, 80, 50};
     p.Piede.Giunto = true;
-    EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -50 a Q=     0");
+    EXPECT_EQ(ZoneStaffeTabPil(p).front(), "\xC3\xB8" "10/ 8 cm  Da Q=   -40 a Q=     0");
 
     // A composite column ('K'): the head node's confinement stirrup Ø10
     // at the cover, once the node's checks have passed; none before.
@@ -440,6 +443,19 @@ TEST(TabellaPilastri, SchedaESezioni)
     EXPECT_EQ(t.Testi("LEGATURE"), 1);
     EXPECT_EQ(t.Testi(" 1\xC3\xB8" " 8 (nelle zone critiche)"), 1);
     EXPECT_EQ(Conta(t, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_PIL_LEGATURE), 1);
+    // Where the head joint's check designed more legs than the column's
+    // hoops give, the cross-ties its line lays at each row of the joint's
+    // ties (the count its bill takes), under the column's; none without.
+    EXPECT_EQ(t.Testi("+2\xC3\xB8" "10 nel nodo di testa"), 0);
+    {
+        auto g = s;
+        g.Testa.LegatureGiunto = 2;
+        TDisegno v;
+        DisegnaSchedaTabPil(v.dis, g);
+        EXPECT_EQ(v.Testi("+2\xC3\xB8" "10 nel nodo di testa"), 1);
+        EXPECT_EQ(v.Testi(" 1\xC3\xB8" " 8 (nelle zone critiche)"), 1);
+        ControllaDxf(v, "tabella_legature_nodo");
+    }
     // Bars: 8 at the foot, 6 at the top, the four larger straight ones of
     // each view with their inner circle; the end-zone bars crossed.
     EXPECT_EQ(Conta(t, vantor::DxfTipo::Cerchio, checkdata::GDL_LIV_SEZIONI), 8 + 4 + 6 + 4);
@@ -1000,7 +1016,7 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
     // those were in no schedule): here of the same leg and length.
     const auto n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
     int conLegature = 0;
-    int64_t daRecord = 0, daCodice = 0;
+    int64_t daRecord = 0, daCodice = 0, daNodo = 0;
     for (int r = 0; r < n; ++r) {
         TDisegno t;
         checks::TPilastrataDis dis;
@@ -1020,6 +1036,10 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
                 EXPECT_EQ(l.Lunghezza, kLegatura);
                 daCodice += l.Numero;
             }
+            // The joint's own, where its check designed more legs.
+            const auto extra =
+                checks::LegatureNodoPilastro(dis, i, checks::LeggiArmaturaSezionePilastro(dis, i, 0), e.Modello);
+            daNodo += static_cast<int64_t>(extra.size()) * righe.RigheNodo;
         }
         const int lt = t.Testi("Lt=" + std::to_string(kLegatura));
         EXPECT_EQ(lt > 0, record) << r;
@@ -1029,8 +1049,12 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
     // 1 848 in the critical zones and 980 in the 182 rows of the joints'
     // ties, each row the head's ties as the critical zones hold them
     // (riferimenti/pilastrate_nodi_confinati.py on a small line; before,
-    // 1 848: the joints billed with the hoops alone).
-    EXPECT_EQ(daCodice, 2828);
+    // 1 848: the joints billed with the hoops alone); and 218 that 18
+    // joints add at their rows to give the legs their check designed
+    // (riferimenti/pilastrate_bracci_nodo.py; before, 2 828: those joints
+    // drawn and billed with fewer legs than the check counted on).
+    EXPECT_EQ(daNodo, 218);
+    EXPECT_EQ(daCodice, 3046);
     EXPECT_EQ(conta, daRecord + daCodice);
     // The column cards.
     checkdata::TTabPil::FileApri(false);

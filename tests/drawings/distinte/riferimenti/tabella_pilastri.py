@@ -39,6 +39,10 @@ for passo, L in zone:
     atteso("zone end", Q + L, [60, 190, 250], 0)
     Q += L
 atteso("joint stirrups to", Q + 50, 300, 0)
+# A foot node with no concrete column below asking for joint stirrups Ø10
+# at 8 cm, 50 cm deep: as its column line lays them, the whole spacings the
+# depth less the 3 cm cover holds, floor(47 / 8) x 8 = 40 cm below the foot.
+atteso("foot joint stirrups from", -(math.floor((50 - 3) / 8) * 8), -40, 0)
 
 d = 8
 fi = 16
