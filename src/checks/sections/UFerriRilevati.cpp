@@ -180,4 +180,21 @@ TFacceTraveRilevate FacceTraveDaFerriRilevati(const std::vector<checkdata::TFerr
     return r;
 }
 
+float AsseColonnaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
+                               const TGruppiFerriRilevati& g)
+{
+    if (circolare) {
+        float asse = 0;
+        for (const auto& q : f.Barre)
+            asse = std::max(asse, b / 2 - std::hypot(q.x - b / 2, q.y - b / 2));
+        return asse;
+    }
+    return std::max({g.x0, g.y0, b - g.x1, h - g.y1});
+}
+
+float CopriferroColonnaFerriRilevati(const TFerriRilevati& f, float asse, float diamAngoli)
+{
+    return std::max(0.0f, asse - f.DiamStaffe / 10.0f - diamAngoli / 20.0f);
+}
+
 } // namespace checks

@@ -67,6 +67,17 @@ TArmInSezTrasv FacceFerriRilevati(const TGruppiFerriRilevati& g);
 TArmInSezTrasv ColonnaDaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
                                       const std::string& chi, TGruppiFerriRilevati* gruppi = nullptr);
 
+// Where a column check lays these bars: the distance of their axes from
+// the faces, the farthest of the four sides of the bar axes' box `g` (a
+// circle, diameter `b`: the farthest bar from the outline), so that the
+// shorter lever arm is kept; and the clear cover that puts bars of
+// diameter `diamAngoli` (mm) inside the found ties at that distance, never
+// below 0. The column check and the domain of its sections read these, so
+// that both take the bars at one place.
+float AsseColonnaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
+                               const TGruppiFerriRilevati& g);
+float CopriferroColonnaFerriRilevati(const TFerriRilevati& f, float asse, float diamAngoli);
+
 // The two faces of a beam's section with these bars (`b` x `h` box): per
 // face the bars of its outermost layer (within a diameter, at least 1 cm),
 // their count, the thinnest and the distance of their axes from the face,
