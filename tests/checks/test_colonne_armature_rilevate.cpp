@@ -229,9 +229,9 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
     // 1.15): the column is checked in it and each section's domain drawn in
     // it, the record's resisting moments on the curve (the foot's 600 254
     // and 187 728 daN·cm by hand).
+    int n = 0;
     {
         auto& mat = e->Modello.EditorMateriali;
-        int n = 0;
         for (int k = vantor2::NumMaterialiPerTipo; k >= 1 && n == 0; --k)
             if (!(mat.AcciaioArm(k).fyk > 0))
                 n = k;
@@ -324,6 +324,14 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
             EXPECT_NEAR(vrd, 114511, 10) << z;
             EXPECT_FLOAT_EQ(cot, 2.5f) << z;
         }
+        // Its domain on the bars' own steel, like the column's.
+        EXPECT_NEAR(FetteDominioCampataCA(e->Modello, *c, 1).Sezione.Materiali.fyd, 4500 / 1.15, 1e-2);
+        f.NumMateriale = static_cast<uint8_t>(n);
+        e->Modello.GestioneAste.setFerri(ic.LocPia, ic.LocNum, {f});
+        auto c2 = std::make_unique<checkdata::TCampata>(*cam);
+        TRisorseVerifica rc2(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c2, rc2);
+        EXPECT_NEAR(FetteDominioCampataCA(e->Modello, *c2, 1).Sezione.Materiali.fyd, 3800 / 1.15, 1e-2);
     }
 
     // The rebar input without bars, or with a bar outside the column: the

@@ -341,8 +341,7 @@ TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, co
     faccia(f->NumSup, f->DiamSup, h - cop);
     // Bars found on site are checked in their own steel.
     TFerriRilevati rilevati;
-    const bool conRilevati =
-        c.Aste.Conta() >= 1 && LeggiFerriRilevati(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, rilevati);
+    const bool conRilevati = LeggiFerriRilevatiElemento(m, c.Aste, rilevati);
     out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false, conRilevati ? rilevati.Acciaio : 0).Slu;
     // A non-dissipative model's spans are checked within first yield: the
     // domain is drawn on the planes the check took.

@@ -211,8 +211,7 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     // the survey puts them, inside the found ties and in their own steel;
     // the domain too.
     TFerriRilevati rilevati;
-    const bool conRilevati =
-        c.Aste.Conta() >= 1 && LeggiFerriRilevati(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, rilevati);
+    const bool conRilevati = LeggiFerriRilevatiElemento(m, c.Aste, rilevati);
     if (conRilevati) {
         const bool circ = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
         const float b = circ ? 2 * ip.Forma.Raggio : ip.Forma.B, h = circ ? b : ip.Forma.H;

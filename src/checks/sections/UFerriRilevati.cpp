@@ -38,6 +38,12 @@ bool LeggiFerriRilevati(const nubrel::TInputMovra& m, int piano, int num, TFerri
     return true;
 }
 
+bool LeggiFerriRilevatiElemento(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TFerriRilevati& out)
+{
+    out = TFerriRilevati{};
+    return aste.Conta() >= 1 && LeggiFerriRilevati(m, aste.Id[1].LocPia, aste.Id[1].LocNum, out);
+}
+
 void TGruppiFerriRilevati::TGruppo::Aggiungi(uint8_t d)
 {
     DiamMin = Num == 0 ? d : std::min(DiamMin, d);

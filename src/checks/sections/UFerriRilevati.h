@@ -33,6 +33,9 @@ struct TFerriRilevati {
 // False, `out` emptied, when the member's rebar input does not count (none
 // put in, or the run neither an assessment nor a non-linear static one).
 bool LeggiFerriRilevati(const nubrel::TInputMovra& m, int piano, int num, TFerriRilevati& out);
+// The same for an element's first member (`aste`); false for an element
+// without members.
+bool LeggiFerriRilevatiElemento(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TFerriRilevati& out);
 
 // The bars grouped by their place in their own box: the corners (within
 // 0.5 cm of two of its sides), the bottom and top faces, the left and right
