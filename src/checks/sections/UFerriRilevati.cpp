@@ -41,7 +41,10 @@ bool LeggiFerriRilevati(const nubrel::TInputMovra& m, int piano, int num, TFerri
 bool LeggiFerriRilevatiElemento(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TFerriRilevati& out)
 {
     out = TFerriRilevati{};
-    return aste.Conta() >= 1 && LeggiFerriRilevati(m, aste.Id[1].LocPia, aste.Id[1].LocNum, out);
+    // A record naming its member by the global number alone (members count
+    // from 1 on their storey) has no rebar input to read.
+    return aste.Conta() >= 1 && aste.Id[1].LocNum >= 1 &&
+           LeggiFerriRilevati(m, aste.Id[1].LocPia, aste.Id[1].LocNum, out);
 }
 
 void TGruppiFerriRilevati::TGruppo::Aggiungi(uint8_t d)

@@ -34,7 +34,7 @@ struct TFerriRilevati {
 // put in, or the run neither an assessment nor a non-linear static one).
 bool LeggiFerriRilevati(const nubrel::TInputMovra& m, int piano, int num, TFerriRilevati& out);
 // The same for an element's first member (`aste`); false for an element
-// without members.
+// without members or whose member is not named by its storey and number.
 bool LeggiFerriRilevatiElemento(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TFerriRilevati& out);
 
 // The bars grouped by their place in their own box: the corners (within
