@@ -18,6 +18,8 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriRilevati.h"
@@ -26,6 +28,7 @@
 #include "platform/pelsor/Ife_gestione.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Zip.h"
 #include "support/guardia_preferenze.h"
 
@@ -34,6 +37,22 @@ using namespace checks;
 namespace {
 
 checkdata::TFerriAsta::TBarra B(float x, float y, uint8_t d) { return {x, y, d}; }
+
+// The resisting moments the record keeps for column entry k lie on the
+// drawn domain's slice at the entry's axial force (within 1 %).
+int ResistenzeSulDominio(const TFetteDominioCA& fd, const checkdata::TColonna& c, int k)
+{
+    const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    const auto pf = c.Mat_CA.PreFle(0);
+    // The record keeps the checker's forces turned, moments in daN·cm.
+    const double mrx = -pf.Get<float>(o + 16) / 100.0, mry = -pf.Get<float>(o + 20) / 100.0;
+    if (std::hypot(mrx, mry) < 1)
+        return 0;
+    const auto d = fd.Fetta(fd.NEd, 720);
+    EXPECT_TRUE(d.Contiene(0.99 * mrx, 0.99 * mry)) << mrx << " " << mry;
+    EXPECT_FALSE(d.Contiene(1.01 * mrx, 1.01 * mry)) << mrx << " " << mry;
+    return 1;
+}
 
 } // namespace
 
@@ -206,6 +225,44 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
         EXPECT_FLOAT_EQ(cot, 2.5f) << z;
     }
 
+    // The same bars found in a steel of their own, fyk 3800 daN/cm² (γs
+    // 1.15): the column is checked in it and each section's domain drawn in
+    // it, the record's resisting moments on the curve (the foot's 600 254
+    // and 187 728 daN·cm by hand).
+    int n = 0;
+    {
+        auto& mat = e->Modello.EditorMateriali;
+        for (int k = vantor2::NumMaterialiPerTipo; k >= 1 && n == 0; --k)
+            if (!(mat.AcciaioArm(k).fyk > 0))
+                n = k;
+        ASSERT_GT(n, 0);
+        const int piano = AcciaiSezioneCA(e->Modello, col->Tipologia, col->Piano, true).Barre;
+        ASSERT_GT(piano, 0);
+        mat.AcciaioArm(n) = mat.AcciaioArm(piano);
+        mat.AcciaioArm(n).fyk = 3800;
+        ASSERT_FLOAT_EQ(mat.AcciaioArm(n).GammaS, 1.15f);
+        auto fr = nubrel::FerriRettangolo(b, h, s);
+        fr.NumMateriale = static_cast<uint8_t>(n);
+        e->Modello.GestioneAste.setFerri(id.LocPia, id.LocNum, {fr});
+        auto d = std::make_unique<checkdata::TColonna>(*col);
+        TRisorseVerifica r4(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*d, r4);
+        const auto pd = d->Mat_CA.PreFle(0);
+        const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
+        EXPECT_NEAR(pd.Get<float>(o), attese[0].N, 2);
+        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 16)), 600254, 700);
+        EXPECT_NEAR(std::fabs(pd.Get<float>(o + 20)), 187728, 700);
+        int domini = 0;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto fd = FetteDominioColonnaCA(e->Modello, *d, k);
+            EXPECT_NEAR(fd.Sezione.Materiali.fyd, 3800 / 1.15, 1e-2);
+            domini += ResistenzeSulDominio(fd, *d, k);
+        }
+        EXPECT_EQ(domini, 3);
+        e->Modello.GestioneAste.setFerri(id.LocPia, id.LocNum, {nubrel::FerriRettangolo(b, h, s)});
+    }
+
     // A ground-storey beam span given 3 phi 14 at the bottom and 2 phi 12 at
     // the top, axes 4 cm from the faces, phi 6 stirrups at 20 cm.
     std::unique_ptr<checkdata::TCampata> cam;
@@ -267,6 +324,14 @@ TEST(ColonneArmatureRilevate, ColonnaECampataVerificateConLeArmatureRilevate)
             EXPECT_NEAR(vrd, 114511, 10) << z;
             EXPECT_FLOAT_EQ(cot, 2.5f) << z;
         }
+        // Its domain on the bars' own steel, like the column's.
+        EXPECT_NEAR(FetteDominioCampataCA(e->Modello, *c, 1).Sezione.Materiali.fyd, 4500 / 1.15, 1e-2);
+        f.NumMateriale = static_cast<uint8_t>(n);
+        e->Modello.GestioneAste.setFerri(ic.LocPia, ic.LocNum, {f});
+        auto c2 = std::make_unique<checkdata::TCampata>(*cam);
+        TRisorseVerifica rc2(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c2, rc2);
+        EXPECT_NEAR(FetteDominioCampataCA(e->Modello, *c2, 1).Sezione.Materiali.fyd, 3800 / 1.15, 1e-2);
     }
 
     // The rebar input without bars, or with a bar outside the column: the
@@ -437,7 +502,7 @@ TEST(ColonneArmatureRilevate, EsempioEsistenteConLeArmatureRilevate)
         colonne.back()->FileRead(k);
     }
     checkdata::TColonna::FileChiudi();
-    int verificate = 0;
+    int verificate = 0, domini = 0;
     for (auto& c : colonne) {
         TFerriRilevati f;
         if (c->Mater != checkdata::MatCA || !rilevati(c->Aste, f))
@@ -457,8 +522,29 @@ TEST(ColonneArmatureRilevate, EsempioEsistenteConLeArmatureRilevate)
         EXPECT_EQ(st.Dia, f.DiamStaffe);
         for (int z = 1; z <= st.NumBlocchi; ++z)
             EXPECT_FLOAT_EQ(st.Passo(z), 10 * f.PassoStaffe) << z;
+        // The domain window draws each section on what the check took: the
+        // bars' axes where the survey puts them, the bars' own steel; the
+        // record's resisting moments then lie on the drawn curve.
+        const auto& tipo = e->Modello.EditorTipologie.Tipologia(c->Tipologia);
+        if (vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Rettangolare)
+            continue;
+        const auto g = GruppiFerriRilevati(f.Barre);
+        const float asse = AsseColonnaFerriRilevati(f, false, tipo.D[1], tipo.D[2], g);
+        const double fyd = MaterialiSezioneCA(e->Modello, c->Tipologia, c->Piano, true, f.Acciaio).Slu.fyd;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto fd = FetteDominioColonnaCA(e->Modello, *c, k);
+            EXPECT_NEAR(fd.Sezione.Materiali.fyd, fyd, 1e-3);
+            float xMax = 0, yMax = 0;
+            for (const auto& q : fd.Sezione.Sezione.Ferri)
+                xMax = std::max(xMax, std::fabs(q.X)), yMax = std::max(yMax, std::fabs(q.Y));
+            EXPECT_NEAR(xMax, tipo.D[1] / 2 - asse, 1e-3);
+            EXPECT_NEAR(yMax, tipo.D[2] / 2 - asse, 1e-3);
+            domini += ResistenzeSulDominio(fd, *c, k);
+        }
     }
     EXPECT_GT(verificate, 0);
+    EXPECT_GT(domini, 0);
 
     std::vector<std::unique_ptr<checkdata::TCampata>> campate;
     checkdata::TCampata::FileApri(false);
@@ -495,6 +581,9 @@ TEST(ColonneArmatureRilevate, EsempioEsistenteConLeArmatureRilevate)
         EXPECT_EQ(st.Dia, f.DiamStaffe);
         for (int z = 1; z <= st.NumBlocchi; ++z)
             EXPECT_FLOAT_EQ(st.Passo(z), 10 * f.PassoStaffe) << z;
+        // The span's domain in the bars' own steel, as its check took them.
+        EXPECT_NEAR(FetteDominioCampataCA(e->Modello, *c, 1).Sezione.Materiali.fyd,
+                    MaterialiSezioneCA(e->Modello, c->Tipologia, c->Piano, false, f.Acciaio).Slu.fyd, 1e-3);
     }
     EXPECT_GT(verificate, 0);
     fs::remove_all(estratto);

@@ -1361,15 +1361,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         // corner bars there, the farthest from the faces of the four (the
         // shorter lever arm).
         const float b = circ ? 2 * formaCls.Raggio : formaCls.B, h = circ ? b : formaCls.H;
-        float asse = 0;
-        if (circ) {
-            for (const auto& q : rilevati.Barre)
-                asse = std::max(asse, b / 2 - std::hypot(q.x - b / 2, q.y - b / 2));
-        } else {
-            asse = std::max({g.x0, g.y0, b - g.x1, h - g.y1});
-        }
+        const float asse = AsseColonnaFerriRilevati(rilevati, circ, b, h, g);
         asseRilevate = asse;
-        ip.Copriferro = std::max(0.0f, asse - rilevati.DiamStaffe / 10.0f - dati[1].DiamA1 / 20.0f);
+        ip.Copriferro = CopriferroColonnaFerriRilevati(rilevati, asse, dati[1].DiamA1);
         ip.CopriferroDaDurabilita = false;
     }
     // An existing column, its concrete or steel from tests or its bars those

@@ -11,6 +11,7 @@
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -338,7 +339,10 @@ TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, co
     };
     faccia(f->NumInf, f->DiamInf, -h + cop);
     faccia(f->NumSup, f->DiamSup, h - cop);
-    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false).Slu;
+    // Bars found on site are checked in their own steel.
+    TFerriRilevati rilevati;
+    const bool conRilevati = LeggiFerriRilevatiElemento(m, c.Aste, rilevati);
+    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false, conRilevati ? rilevati.Acciaio : 0).Slu;
     // A non-dissipative model's spans are checked within first yield: the
     // domain is drawn on the planes the check took.
     out.Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;

@@ -17,6 +17,7 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/sections/UDominiRottura.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/frames/UVerificatoriCA.h"
@@ -206,10 +207,28 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     // record (given or designed), the storey's least only without them.
     if (const auto st = StaffeColonnaCA(c); st && st->Diametro >= 6 && st->Diametro <= 40)
         ip.DiamStaffe = static_cast<uint8_t>(std::lround(st->Diametro));
+    // Bars found on site: the check took them at every limit state where
+    // the survey puts them, inside the found ties and in their own steel;
+    // the domain too.
+    TFerriRilevati rilevati;
+    const bool conRilevati = LeggiFerriRilevatiElemento(m, c.Aste, rilevati);
+    if (conRilevati) {
+        const bool circ = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
+        const float b = circ ? 2 * ip.Forma.Raggio : ip.Forma.B, h = circ ? b : ip.Forma.H;
+        TGruppiFerriRilevati g;
+        const auto rec = ColonnaDaFerriRilevati(rilevati, circ, b, ip.Forma.H,
+                                                "del pilastro del filo " + std::to_string(c.Filo) + ", piano " +
+                                                    std::to_string(c.Piano),
+                                                &g);
+        if (rilevati.DiamStaffe > 0)
+            ip.DiamStaffe = rilevati.DiamStaffe;
+        ip.Copriferro = CopriferroColonnaFerriRilevati(rilevati, AsseColonnaFerriRilevati(rilevati, circ, b, h, g),
+                                                       static_cast<float>(rec.DiamA1));
+    }
     TSezioneVerificataCA out;
     out.Sezione = SezionePilastroDaArmatura(ip, arm, ip.Copriferro);
     CentraSezionePilastro(out.Sezione);
-    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
+    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true, conRilevati ? rilevati.Acciaio : 0).Slu;
     out.Circolare = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
     // The column is checked in biaxial bending on the ultimate planes at
     // every ductility class (only its design keeps a non-dissipative

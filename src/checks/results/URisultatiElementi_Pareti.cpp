@@ -10,6 +10,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/sections/UFerriRilevati.h"
 #include "checks/sections/UFerriParete.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "checks/existing/UIncrementiRinforzoTrave.h"
@@ -1382,7 +1383,11 @@ std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TIn
     if (vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Rettangolare || tipo.NumConsolidamenti <= 0)
         return std::nullopt;
     const TSezioneVerificataCA base = SezioneCampataCAVerificata(m, c, k);
-    const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false);
+    // The existing bars' steel: that of bars found on site, as the section
+    // above takes it.
+    TFerriRilevati rilevati;
+    const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false,
+                                        LeggiFerriRilevatiElemento(m, c.Aste, rilevati) ? rilevati.Acciaio : 0);
     const double B = tipo.D[1], H = tipo.D[2];
     if (!(mat.fck > 0) || !(mat.fyk > 0))
         return std::nullopt;

@@ -38,6 +38,15 @@ bool LeggiFerriRilevati(const nubrel::TInputMovra& m, int piano, int num, TFerri
     return true;
 }
 
+bool LeggiFerriRilevatiElemento(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TFerriRilevati& out)
+{
+    out = TFerriRilevati{};
+    // A record naming its member by the global number alone (members count
+    // from 1 on their storey) has no rebar input to read.
+    return aste.Conta() >= 1 && aste.Id[1].LocNum >= 1 &&
+           LeggiFerriRilevati(m, aste.Id[1].LocPia, aste.Id[1].LocNum, out);
+}
+
 void TGruppiFerriRilevati::TGruppo::Aggiungi(uint8_t d)
 {
     DiamMin = Num == 0 ? d : std::min(DiamMin, d);
@@ -178,6 +187,23 @@ TFacceTraveRilevate FacceTraveDaFerriRilevati(const std::vector<checkdata::TFerr
     r.AsseInf = yInf;
     r.AsseSup = h - ySup;
     return r;
+}
+
+float AsseColonnaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
+                               const TGruppiFerriRilevati& g)
+{
+    if (circolare) {
+        float asse = 0;
+        for (const auto& q : f.Barre)
+            asse = std::max(asse, b / 2 - std::hypot(q.x - b / 2, q.y - b / 2));
+        return asse;
+    }
+    return std::max({g.x0, g.y0, b - g.x1, h - g.y1});
+}
+
+float CopriferroColonnaFerriRilevati(const TFerriRilevati& f, float asse, float diamAngoli)
+{
+    return std::max(0.0f, asse - f.DiamStaffe / 10.0f - diamAngoli / 20.0f);
 }
 
 } // namespace checks

@@ -33,6 +33,9 @@ struct TFerriRilevati {
 // False, `out` emptied, when the member's rebar input does not count (none
 // put in, or the run neither an assessment nor a non-linear static one).
 bool LeggiFerriRilevati(const nubrel::TInputMovra& m, int piano, int num, TFerriRilevati& out);
+// The same for an element's first member (`aste`); false for an element
+// without members or whose member is not named by its storey and number.
+bool LeggiFerriRilevatiElemento(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TFerriRilevati& out);
 
 // The bars grouped by their place in their own box: the corners (within
 // 0.5 cm of two of its sides), the bottom and top faces, the left and right
@@ -66,6 +69,17 @@ TArmInSezTrasv FacceFerriRilevati(const TGruppiFerriRilevati& g);
 // them); a circle leaves it as it was.
 TArmInSezTrasv ColonnaDaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
                                       const std::string& chi, TGruppiFerriRilevati* gruppi = nullptr);
+
+// Where a column check lays these bars: the distance of their axes from
+// the faces, the farthest of the four sides of the bar axes' box `g` (a
+// circle, diameter `b`: the farthest bar from the outline), so that the
+// shorter lever arm is kept; and the clear cover that puts bars of
+// diameter `diamAngoli` (mm) inside the found ties at that distance, never
+// below 0. The column check and the domain of its sections read these, so
+// that both take the bars at one place.
+float AsseColonnaFerriRilevati(const TFerriRilevati& f, bool circolare, float b, float h,
+                               const TGruppiFerriRilevati& g);
+float CopriferroColonnaFerriRilevati(const TFerriRilevati& f, float asse, float diamAngoli);
 
 // The two faces of a beam's section with these bars (`b` x `h` box): per
 // face the bars of its outermost layer (within a diameter, at least 1 cm),

@@ -8,7 +8,9 @@ at the ultimate strains, parabola-rectangle concrete (4.1.2.1.2.1: eps_c2
 2 per mille, eps_cu 3.5 per mille, fcd = 0.85 fck / 1.5), elastic-plastic
 steel (fyd = fyk / 1.15, Es 210 000 MPa, eps_ud 0.9 eps_uk = 67.5 per
 mille); the resisting moment on the ray of the design moments (MRx, MRy in
-the ratio of MEx, MEy) at the design axial force, by a fibre integration.
+the ratio of MEx, MEy) at the design axial force, by a fibre integration;
+the same with the bars found in a steel of their own (fyk 3800 daN/cm2,
+fyd = fyk / 1.15, 4.1.2.1.1.3).
 
 Shear (4.1.2.3.5.2), vertical ties: VRsd = 0.9 d Asw/s fyd cot(theta),
 VRcd = 0.9 d bw alpha_c nu fcd cot(theta) / (1 + cot^2), nu = 0.5,
@@ -146,6 +148,15 @@ if __name__ == "__main__":
         mx, my = resistenza(NEd, MEx, MEy)
         atteso("MRx", abs(mx), [678949, 185577, 148035], tol=700)
         atteso("MRy", abs(my), [212340, 689944, 673169], tol=700)
+    # The same bars found in a steel of their own, fyk 3800 daN/cm2 with
+    # gamma_s 1.15 (4.1.2.1.1.3): the column is checked in it, and the
+    # domain of each section is drawn in it. The foot's resisting moments
+    # on the ray of its design moments.
+    fyd = 3800.0 / 1.15
+    mx, my = resistenza(6041.0, 2.19925e6, 687809.0)
+    atteso("MRx acciaio rilevato", abs(mx), 600254, tol=700)
+    atteso("MRy acciaio rilevato", abs(my), 187728, tol=700)
+    fyd = fyk / 1.15
     d = H - a
     Asw = 2 * math.pi * 0.6 ** 2 / 4
     s = 20.0
