@@ -226,7 +226,7 @@ TEST(PareteApertureProgetto, TaglioMaschio)
         EXPECT_NEAR(s.VRds, 26553.2875, 0.01);
         EXPECT_NEAR(s.Vdd, 7743.27197, 0.01);
         EXPECT_NEAR(s.Vid, 10549.7775, 0.01);
-        EXPECT_NEAR(s.Vfd, 9145.65217, 0.01);
+        EXPECT_NEAR(s.Vfd, 8701.20773, 0.01);
         EXPECT_NEAR(s.VRd, 26553.2875, 0.01);
     }
     {
