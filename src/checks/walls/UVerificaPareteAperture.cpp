@@ -1807,6 +1807,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
             uint8_t* el = nuovo.DatiVer.DOP[k].data();
             ScriviSezionePareteCA(el, 0, R.Maschi[k]);
+            ScriviDeformazioniMaschioAperture(el, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             ScriviBandeMaschioAperture(el, true, R.Progetto[k / 2].Bande);
             ScriviBordiMaschioAperture(el, true, k % 2 == 0 ? R.Progetto[k / 2].Bordi : TInfittimentoBordiPareteCA{});
@@ -1848,8 +1849,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             for (std::size_t k = 0; k < R.Sld.size(); ++k) {
                 uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
                 const bool fatta = k < R.SldFatta.size() && R.SldFatta[k];
-                if (fatta)
+                if (fatta) {
                     ScriviSezionePareteCA(el, 0, R.Sld[k]);
+                    ScriviDeformazioniMaschioAperture(el, R.Sld[k]);
+                }
                 uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
                 cod[PezzoPareteCA::CodFlessione] = fatta && R.Sld[k].CodFlessione ? CodMaschioSld : 0;
                 cod[PezzoPareteCA::CodTaglio] = fatta ? R.Sld[k].CodTaglio : 0;

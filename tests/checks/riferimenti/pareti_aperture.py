@@ -302,7 +302,7 @@ for name, args in [("6B slender", (6, 'B', True, 3.0, 2.0e6, 1.0e6, 2.0)),
 # (w - sqrt((w^2 + h^2) h^2/Lb^2 - h^2)) / (1 - h^2/Lb^2) with Lb the room
 # across the thickness, angle atan(h / (w - x)); their horizontal force
 # Vid = Asi fyd cos(angle), Asi = bars per bundle * 4 bars' area (NTC 2018
-# §7.4.4.5.2.2, EN 1998-1 5.5.3.4.4 (5.82)); with inclined bars they carry
+# §7.4.4.5, EN 1998-1 5.5.3.4.4); with inclined bars they carry
 # at least half the design shear.
 def incl(t, c, fih, fiv, fii, Lp, Hp):
     m = t - 2 * c - 2 * fih / 10 - 2 * fiv / 10 - fii / 10

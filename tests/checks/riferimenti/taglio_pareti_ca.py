@@ -11,7 +11,7 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   the critical zone; alpha_s = M / (V lw) < 2: VRd,c + 0.75 rho_h fyd,h bw alpha_s lw,
   VRd,c of (4.1.23) with gamma_c = 1.5 and 0.15 sigma_cp (0 in the critical
   zone under tension).
-- NTC 2018 §7.4.4.5.1 / EN 1998-1 5.5.3.4.4: sliding, Vdd = min(1.3
+- NTC 2018 §7.4.4.5 / EN 1998-1 5.5.3.4.4: sliding, Vdd = min(1.3
   sum Asj sqrt(fcd fyd), 0.25 fyd sum Asj), Vfd = min(mu ((sum Asj fyd + N) xi
   + M/z), 0.5 eta fcd xi lw bw), eta = 0.6 (1 - fck/250), mu 0.6 (NTC) or 0.7
   (EC8), z the internal lever arm, 0.9 d on both roads (NTC 2018
