@@ -45,7 +45,7 @@ TDatiTaglioMaschioAperture MaschioProgApT()
     p.Classe = 'B';
     p.Normativa = vantor::TNormativa::DM2018;
     p.q = 3;
-    p.QuotaCritica = 300;
+    p.Altezza_Critica = 300;
     p.FiVerticali = 12;
     p.FiOrizzontali = 8;
     p.PassoOrizzontali = 25;
@@ -699,7 +699,7 @@ TEST(PareteApertureProgetto, RegistroParete)
     d.Es = 2.1e6;
     d.Classe = 'B';
     d.q = 3;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     nubrel::TMur muro;
     muro.X2 = 250;
     muro.Altezza = 300;
@@ -784,7 +784,7 @@ TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
     d.Es = 2.1e6;
     d.Classe = 'B';
     d.q = 3;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     nubrel::TMur muro;
     muro.X2 = 250;
     muro.Altezza = 300;
@@ -873,7 +873,7 @@ TEST(PareteApertureProgetto, DuttilitaMaschiDCH)
     d.Classe = 'H';
     d.q = 3;
     d.T1 = 0.4;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     nubrel::TMur muro;
     muro.X2 = 250;
     muro.Altezza = 300;

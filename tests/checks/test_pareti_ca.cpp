@@ -54,7 +54,7 @@ TDatiPareteCA PareteAMano()
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     d.FiVerticali = 12;
     d.PassoVerticali = 20;
     d.FiOrizzontali = 10;

@@ -987,7 +987,7 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         // The panel's own concrete.
         CalcestruzzoPareteCA(*c.Modello, muro.NumMateriale, dk);
         dk.AltezzaInterpiano = muro.Altezza;
-        dk.QuotaCritica = d.QuotaCritica - zPannello;
+        dk.Altezza_Critica = d.Altezza_Critica - zPannello;
         const int gruppo = muro.IndiceSef[0];
         pa.ok = false;
         if (gruppo <= 0) {
@@ -1637,12 +1637,12 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         // D.M. 2008: edge-thickening bars at the pier's two ends over the
         // part of the critical height within this storey, at the ends of
         // the rows laid (D.M. 2008 §7.4.6.2.4).
-        if (!cassero && datiBuoni && RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.QuotaCritica)) {
+        if (!cassero && datiBuoni && RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.Altezza_Critica)) {
             TDatiInfittimentoBordiParete b;
             b.Normativa = d.Normativa;
             b.Richiesto = true;
             b.Sismica = parete.Sismica;
-            b.ZonaCritica = d.QuotaCritica > 0;
+            b.ZonaCritica = d.Altezza_Critica > 0;
             b.Classe = parete.Sismica ? d.Classe : 'N';
             b.t = dp.t;
             // Within the storey, or the panel, being checked (a record of
@@ -1650,7 +1650,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             const double hPiano = d.AltezzaInterpiano > 0 ? d.AltezzaInterpiano
                                   : muro.Altezza > 0     ? static_cast<double>(muro.Altezza)
                                                          : static_cast<double>(parete.H);
-            b.AltezzaBordi = std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.QuotaCritica), hPiano);
+            b.AltezzaBordi = std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.Altezza_Critica), hPiano);
             b.FiMinOrizzUtente = limitiUtente.FiOrizzMin;
             b.PassoMinOrizzUtente = limitiUtente.PassoOrizzMin;
             if (limitiUtente.PassoOrizzMax > 0)
