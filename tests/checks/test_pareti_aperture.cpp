@@ -462,7 +462,7 @@ TEST(PareteAperture, MaschioAMano)
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     d.FiVerticali = 12;
     d.PassoVerticali = 20;
     d.FiOrizzontali = 8;

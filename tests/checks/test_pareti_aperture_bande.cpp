@@ -34,7 +34,7 @@ TDatiPareteCA MaschioBandeT()
     d.Classe = 'B';
     d.Normativa = vantor::TNormativa::DM2018;
     d.q = 3;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     d.FiVertMin = 8;
     d.FiVertMax = 20;
     d.PassoVertMax = 30;

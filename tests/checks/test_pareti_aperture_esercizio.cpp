@@ -889,7 +889,7 @@ TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
         SCOPED_TRACE(testing::Message() << "piano " << k.piano << " uniforma " << k.uniforma);
         TPareteEsT w;
         w.d.Classe = 'B';
-        w.d.QuotaCritica = 300;
+        w.d.Altezza_Critica = 300;
         namespace pp = prefs::piano;
         const int campi[4] = {pp::Par_CA_Vert_Fi_Min, pp::Par_CA_Vert_Fi_Max, pp::Par_CA_Vert_Int_Min,
                               pp::Par_CA_Vert_Int_Max};
@@ -932,7 +932,7 @@ TEST(PareteApertureEsercizio, DiametroOltreIlMassimoDellaNorma)
     namespace pp = prefs::piano;
     TPareteEsT w;
     w.d.Classe = 'B';
-    w.d.QuotaCritica = 300;
+    w.d.Altezza_Critica = 300;
     auto& b = w.pref->Piano[1].b;
     b[pp::Par_CA_Vert_Fi_Min] = 22;
     b[pp::Par_CA_Vert_Fi_Max] = 26;

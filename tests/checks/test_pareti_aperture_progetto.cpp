@@ -45,7 +45,7 @@ TDatiTaglioMaschioAperture MaschioProgApT()
     p.Classe = 'B';
     p.Normativa = vantor::TNormativa::DM2018;
     p.q = 3;
-    p.QuotaCritica = 300;
+    p.Altezza_Critica = 300;
     p.FiVerticali = 12;
     p.FiOrizzontali = 8;
     p.PassoOrizzontali = 25;
@@ -226,7 +226,7 @@ TEST(PareteApertureProgetto, TaglioMaschio)
         EXPECT_NEAR(s.VRds, 26553.2875, 0.01);
         EXPECT_NEAR(s.Vdd, 7743.27197, 0.01);
         EXPECT_NEAR(s.Vid, 10549.7775, 0.01);
-        EXPECT_NEAR(s.Vfd, 9145.65217, 0.01);
+        EXPECT_NEAR(s.Vfd, 8701.20773, 0.01);
         EXPECT_NEAR(s.VRd, 26553.2875, 0.01);
     }
     {
@@ -699,7 +699,7 @@ TEST(PareteApertureProgetto, RegistroParete)
     d.Es = 2.1e6;
     d.Classe = 'B';
     d.q = 3;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     nubrel::TMur muro;
     muro.X2 = 250;
     muro.Altezza = 300;
@@ -784,7 +784,7 @@ TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
     d.Es = 2.1e6;
     d.Classe = 'B';
     d.q = 3;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     nubrel::TMur muro;
     muro.X2 = 250;
     muro.Altezza = 300;
@@ -873,7 +873,7 @@ TEST(PareteApertureProgetto, DuttilitaMaschiDCH)
     d.Classe = 'H';
     d.q = 3;
     d.T1 = 0.4;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     nubrel::TMur muro;
     muro.X2 = 250;
     muro.Altezza = 300;

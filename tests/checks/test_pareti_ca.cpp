@@ -54,7 +54,7 @@ TDatiPareteCA PareteAMano()
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     d.FiVerticali = 12;
     d.PassoVerticali = 20;
     d.FiOrizzontali = 10;
@@ -77,8 +77,9 @@ bool FinitoPCA(const TRisultatoSezionePareteCA& r)
 // materials entered as the tests' means over FC with partial factors 1
 // (fcm/FC 200, fym/FC 3666.67 daN/cm²): bending takes them so, the shear
 // (web crushing, horizontal bars, sliding) over γc 1.5 and γs 1.15. Script
-// riferimenti/pareti_ca.py: VRdmax 161960.7, VRds 166439.5, VRd 57552.4
-// (238357.2, 191405.5, 63209.0 as entered).
+// riferimenti/pareti_ca.py: VRdmax 161960.7, VRds 166439.5, VRd 55859.8
+// (238357.2, 191405.5, 61516.4 as entered; sliding governs, its friction
+// on the lever arm 0.9 d: on 0.8 d VRd was 57552.4).
 TEST(PareteCA, TaglioDellaPareteEsistente)
 {
     TDatiPareteCA d = PareteAMano();
@@ -95,7 +96,7 @@ TEST(PareteCA, TaglioDellaPareteEsistente)
     const auto r = VerificaSezionePezzoPareteCA(d, s);
     EXPECT_NEAR(r.VRdMax, 161960.7, 0.5);
     EXPECT_NEAR(r.VRds, 166439.5, 0.5);
-    EXPECT_NEAR(r.VRd, 57552.4, 0.005 * 57552.4);
+    EXPECT_NEAR(r.VRd, 55859.8, 0.005 * 55859.8);
     // The same wall's bending keeps the strengths as entered.
     TDatiPareteCA comeInserita = d;
     comeInserita.fcdFragile = comeInserita.fydFragile = comeInserita.fydOFragile = 0;
@@ -171,7 +172,8 @@ TEST(PareteCA, ResistenzeFragiliDalModello)
 // 19.52 of rows at cover + half a bar). Script: MRd 25663866.3 daN·cm (x
 // 52.030 cm),
 // VEd = 3 F (a squat CD"B" wall under NTC 2018: min(q, 1.2 MRd/MEd)),
-// VRdmax 171510.3, VRds 204266.7 (the bars on 0.9 d), sliding 35029.7 + 36213.9, VRd 71243.7
+// VRdmax 171510.3, VRds 204266.7 (the bars on 0.9 d), sliding 35029.7 + 34521.3
+// (friction on the lever arm 0.9 d; 36213.9 on 0.8 d), VRd 69551.0
 // daN, nu 0.056471.
 TEST(PareteCA, MensolaAMano)
 {
@@ -197,7 +199,7 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_NEAR(r.VRds, 204266.7, 0.5);
     // Sliding governs; its friction term depends on the neutral axis of
     // the bending check (x 51.9 cm by the script).
-    EXPECT_NEAR(r.VRd, 71243.7, 0.005 * 71243.7);
+    EXPECT_NEAR(r.VRd, 69551.0, 0.005 * 69551.0);
     EXPECT_NEAR(r.CoeffTaglio, r.VRd / 30000, 1e-6 * r.CoeffTaglio);
     EXPECT_DOUBLE_EQ(r.CoeffFuoriPiano, 10000.0);
 

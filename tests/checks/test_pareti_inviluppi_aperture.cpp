@@ -134,7 +134,7 @@ struct TParetiInvApT {
         d.Classe = 'B';
         d.q = 3;
         d.RapportoSe = 1;
-        d.QuotaCritica = 300;
+        d.Altezza_Critica = 300;
     }
 
     std::unique_ptr<checkdata::TParete> Parete(int piano) const
@@ -585,7 +585,7 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
         // The storey wall alone.
         auto q = f.Parete(piano);
         TDatiPareteCA dq = f.d;
-        dq.QuotaCritica = f.d.QuotaCritica - PianoInvApT * (piano - 1);
+        dq.Altezza_Critica = f.d.Altezza_Critica - PianoInvApT * (piano - 1);
         dq.RapportoMomentiBase = rapportoBase;
         // With the concrete of the storey's model wall, as each panel.
         const auto& cls = f.m.EditorMateriali.Cls(f.Muro(piano).NumMateriale);
@@ -949,7 +949,7 @@ std::vector<std::unique_ptr<checkdata::TParete>> PilaUniformeInvApT(bool diametr
             dk.EpsCu = cls.epsCu / 1000.0;
         }
         dk.AltezzaInterpiano = muro.Altezza;
-        dk.QuotaCritica = f.d.QuotaCritica - PianoInvApT * static_cast<double>(k);
+        dk.Altezza_Critica = f.d.Altezza_Critica - PianoInvApT * static_cast<double>(k);
         VerificaPareteCAAperture(f.c, p, muro, dk, piano, corlin::TV_SLV, nullptr, nullptr);
     };
     for (int piano = 1; piano <= 3; ++piano) {

@@ -37,7 +37,7 @@ TDatiPareteCA PareteProgettoAMano()
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     return d;
 }
 
@@ -253,7 +253,7 @@ TEST(ProgettoPareti, PareteAMano)
 TEST(ProgettoPareti, ClasseNFinoAlLimiteElastico)
 {
     TDatiPareteCA d = PareteProgettoAMano();
-    d.QuotaCritica = 0;
+    d.Altezza_Critica = 0;
     TDatiProgettoPianoPareteCA p;
     p.Sismica = false;
     p.ZonaCritica = false;
@@ -944,7 +944,7 @@ TEST(ProgettoPareti, BarreVerticaliPerLoScorrimento)
     d.L = 250;
     d.t = 20;
     d.q = 1.5;
-    d.QuotaCritica = 400;
+    d.Altezza_Critica = 400;
     TDatiProgettoPianoPareteCA p = ProgettoAMano();
     p.ZonaCritica = false;
     p.SigmaCLim = p.SigmaSLim = p.WkLim = {0, 0, 0};

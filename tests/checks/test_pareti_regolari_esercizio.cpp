@@ -43,7 +43,7 @@ TDatiImputLastra_M2 LastraEsercizioAMano()
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     in.NumBlocchiImpalcato = 1;
     in.Bool_Zona_Sismica = true;
     in.DatiGeometrici_Input.Spessore = 30;

@@ -1360,3 +1360,106 @@ TEST(RisultatiPareti, DeformazioniDellaSezioneSalvate)
                   .Percorso("Slv/Sezione inferiore/Flessione Composta/Direzione piano medio/εacc [‰]"),
               0);
 }
+
+// A pier of a wall with openings of the newer kind keeps its sections'
+// strains in their element results: the section of the hand script
+// deformazioni_sezione_parete.py (εs 9.540633 ‰ in the plane, 7.001606 ‰
+// across; εc 1.745265 ‰ in the plane at the top) is written, saved, read
+// back and shown; the door wall checked both ways keeps the same strains
+// in its element results as in its regular block's piece entries, and an
+// element result written before (zeros there) shows none.
+TEST(RisultatiPareti, DeformazioniMaschioApertureNelRisultato)
+{
+    namespace M = PezzoMaschioAperture;
+    namespace D = DeformazioniMaschioAperture;
+    TDatiPareteCA d;
+    d.L = 100;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Classe = 'B';
+    d.FiVerticali = 12;
+    d.PassoVerticali = 45.6;
+    d.PosizioniVerticali = {4.4, 50, 95.6};
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 20;
+    d.VerificaTaglio = false;
+    TSollSezionePareteCA s0, s1;
+    s0.N1 = s0.N2 = 50000;
+    s0.M = 3e6;
+    s0.MFuoriPiano = 2e5;
+    s1.N1 = s1.N2 = -20000;
+    s1.M = 2e5;
+    s1.MFuoriPiano = 5e4;
+    const TRisultatoSezionePareteCA ris[2] = {VerificaSezionePezzoPareteCA(d, s0), VerificaSezionePezzoPareteCA(d, s1)};
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = true;
+    p->NumPezzi = 1;
+    p->Luce = 100;
+    p->Spess = 20;
+    p->New_Slu.Eseguita = true;
+    p->New_Slu.DatiVer.DOP.resize(2);
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+        ScriviSezionePareteCA(el, 0, ris[k]);
+        ScriviDeformazioniMaschioAperture(el, ris[k]);
+        el[M::Base + M::Marca] = M::MarcaMaschio;
+        el[checkdata::TDatiOut_Elem::EsitoV] = 1;
+    }
+    // Nothing else of the element moved: the service outcome before the
+    // strains and the stress block after them stay clear.
+    for (std::size_t b = checks::EsercizioMaschioAperture::Base; b < D::Base; ++b)
+        EXPECT_EQ(p->New_Slu.DatiVer.DOP[0].data()[b], 0) << b;
+    for (std::size_t b = D::Base + D::Fine; b < ElemPareteCA::TE_R + 40; ++b)
+        EXPECT_EQ(p->New_Slu.DatiVer.DOP[0].data()[b], 0) << b;
+    vantor::TFlussoMemoria f;
+    p->ScriviRisultati(f);
+    f.Posiziona(0);
+    auto q = std::make_unique<checkdata::TParete>();
+    q->Mater = checkdata::MatCA;
+    q->NewVer = true;
+    q->NumPezzi = 1;
+    q->LeggiRisultati(f);
+    q->EsitoVerifica = checkdata::EV_OK;
+    const auto a = DeformazioniMaschioDaRecord(q->New_Slu.DatiVer.DOP.at(0).data());
+    EXPECT_NEAR(a.EpsAcciaio, 9.540633, 1e-3);
+    EXPECT_NEAR(a.EpsCls, 3.5, 1e-3);
+    EXPECT_NEAR(a.EpsAcciaioFuoriPiano, 7.001606, 1e-3);
+    const auto b = DeformazioniMaschioDaRecord(q->New_Slu.DatiVer.DOP.at(1).data());
+    EXPECT_NEAR(b.EpsCls, 1.745265, 1e-3);
+    EXPECT_NEAR(b.EpsAcciaio, 67.5, 1e-3);
+    EXPECT_NEAR(b.EpsClsFuoriPiano, 2.749775, 1e-3);
+    const auto w = RisultatiPareteRegolareCA(*q, NormaRisPar(), 0);
+    EXPECT_NEAR(ValRisPar(w, "Slv/Sezione inferiore/Flessione Composta/Direzione piano medio/εacc [‰]"), 9.541, 1e-9);
+    EXPECT_NEAR(
+        ValRisPar(w, "Slv/Sezione inferiore/Flessione Composta/Direzione ortogonale piano medio/εacc [‰]"), 7.002,
+        1e-9);
+    EXPECT_NEAR(ValRisPar(w, "Slv/Sezione superiore/Flessione Composta/Direzione piano medio/εcls [‰]"), 1.745, 1e-9);
+    // Written before: zeros, no strains shown.
+    for (auto& el : q->New_Slu.DatiVer.DOP)
+        std::memset(el.data() + D::Base, 0, D::Fine);
+    EXPECT_LT(RisultatiPareteRegolareCA(*q, NormaRisPar(), 0)
+                  .Percorso("Slv/Sezione inferiore/Flessione Composta/Direzione piano medio/εacc [‰]"),
+              0);
+
+    // The door wall: its piers' strains alike in both records, and taken.
+    const auto nuova = PareteConPortaRisPar(true);
+    const auto regolare = PareteConPortaRisPar(false);
+    ASSERT_GE(nuova->New_Slu.DatiVer.DOP.size(), 4u);
+    bool presi = false;
+    for (int k = 1; k <= 2; ++k)
+        for (int s = 0; s < 2; ++s) {
+            SCOPED_TRACE(2 * k + s);
+            const auto en = DeformazioniMaschioDaRecord(nuova->New_Slu.DatiVer.DOP[2 * (k - 1) + s].data());
+            const auto er = DeformazioniPezzoPareteCA(regolare->Re_Slu.data() + checkdata::TPareteReg::OffSez(k),
+                                                      s == 0 ? PezzoPareteCA::Sezione0 : PezzoPareteCA::Sezione1);
+            EXPECT_DOUBLE_EQ(en.EpsCls, er.EpsCls);
+            EXPECT_DOUBLE_EQ(en.EpsAcciaio, er.EpsAcciaio);
+            EXPECT_DOUBLE_EQ(en.EpsClsFuoriPiano, er.EpsClsFuoriPiano);
+            EXPECT_DOUBLE_EQ(en.EpsAcciaioFuoriPiano, er.EpsAcciaioFuoriPiano);
+            presi = presi || en.EpsAcciaio != 0 || en.EpsAcciaioFuoriPiano != 0;
+        }
+    EXPECT_TRUE(presi);
+}

@@ -52,12 +52,14 @@ void VicinoPTC(double v, double atteso, const char* cosa)
 
 } // namespace
 
-// Five national cases: outside a seismic zone with the strut found by
+// Six national cases: outside a seismic zone with the strut found by
 // bisection, class B above its critical zone (no sliding check: NTC 2018
 // §7.4.4.5.1 asks it on the planes within the critical zones; before, it
 // failed by sliding at 0.941578), class A in the critical zone with
 // alpha_s < 2, class A with alpha_s >= 2, and class B failing by sliding
-// in its critical zone.
+// in its critical zone twice. The friction term's lever arm is 0.9 d: on
+// 0.8 d the fifth case failed at 0.941578 (Vfd at its cap 57 375) and the
+// sixth passed at 1.010107 (Vfd 38 289.97).
 TEST(TaglioPareteCA, CasiNtc)
 {
     struct TCaso {
@@ -74,11 +76,13 @@ TEST(TaglioPareteCA, CasiNtc)
         {'B', 60000, 1.5, 8e6, 80000, false, true, 2.5, 117434.48275862067, 0, 165958.04670050432, 0, 0,
          117434.48275862067, 1.3048275862068963, 0, 0, 0, 0},
         {'A', 20000, 1.2, 3e6, 50000, true, true, 1.0, 60666.666666666664, 19144.340761502623, 53718.93382410769,
-         27366.982143221507, 38289.96560406052, 53718.93382410769, 2.2382889093378204, 0, 0, 0, 0},
+         27366.982143221507, 37248.29893739385, 53718.93382410769, 2.2382889093378204, 0, 0, 0, 0},
         {'A', 20000, 1.0, 12e6, 50000, false, true, 1.0, 151666.66666666666, 0, 61465.943222409005, 0, 0,
          61465.943222409005, 3.07329716112045, 0, 0, 0, 0},
         {'B', 60000, 1.5, 8e6, 80000, true, true, 2.5, 117434.48275862067, 0, 165958.04670050432, 27366.982143221507,
-         57375.0, 84741.98214322151, 0.9415775793691279, 94, 94, 0, 55},
+         56537.18782628273, 83904.16996950423, 0.9322685552167137, 94, 94, 0, 55},
+        {'B', 65000, 1.0, 3e6, 50000, true, true, 2.5, 112965.51724137929, 0, 165958.04670050432, 27366.982143221507,
+         37248.29893739385, 64615.28108061536, 0.9940812473940824, 94, 94, 0, 55},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.V);
@@ -192,7 +196,7 @@ TEST(TaglioPareteCA, CasiEc8)
 // governs: links short outside a seismic zone used to show only in the
 // steel code (general and web codes 0, the caller's outcome passed). A
 // slender ductile wall (alpha_s >= 2) with links that resist used to fail on
-// the concrete alone (EN 1998-1 5.5.3.4.4(1) sends it to EN 1992-1-1 6.2).
+// the concrete alone (EN 1998-1 5.5.3.4.3 sends it to EN 1992-1-1 6.2).
 TEST(TaglioPareteCA, EsitoSegueLaResistenza)
 {
     auto d = ParetePTC('B', 90000, 1.0, 5e6, 60000, false, false);

@@ -106,7 +106,7 @@ TEST(InfittimentoBordiParete, PareteBordiProgetto)
     d.Classe = 'B';
     d.q = 3;
     d.hs = 300;
-    d.QuotaCritica = 300;
+    d.Altezza_Critica = 300;
     TDatiProgettoPianoPareteCA p;
     p.Sismica = true;
     p.ZonaCritica = true;

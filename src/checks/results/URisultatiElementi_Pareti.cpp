@@ -236,7 +236,10 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
             if (pz.Deformazioni)
                 eps = DeformazioniPezzoPareteCA(pz.Cod[b][s],
                                                 s == 0 ? PezzoPareteCA::Sezione0 : PezzoPareteCA::Sezione1);
-            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu, pz.Deformazioni ? &eps : nullptr);
+            else if (pz.DeformazioniElemento)
+                eps = DeformazioniMaschioDaRecord(v);
+            const bool conEps = pz.Deformazioni || pz.DeformazioniElemento;
+            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu, conEps ? &eps : nullptr);
             if (nuova && s == 0 && !pz.Cod[b][s][PezzoPareteCA::CodDati])
                 RisParInclinateMaschio(r, rs, v);
         }
@@ -517,8 +520,10 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
             namespace M = PezzoMaschioAperture;
             if (v[i].Trave)
                 pannello[i] = e[PezzoTraveAperture::Pannello];
-            else if (e[M::Base + M::Marca] == M::MarcaMaschio)
+            else if (e[M::Base + M::Marca] == M::MarcaMaschio) {
                 pannello[i] = e[M::Base + M::Pannello];
+                v[i].DeformazioniElemento = true;
+            }
             pannelli = pannelli || pannello[i] > 0;
         }
         int mp = 0, tp = 0;

@@ -398,7 +398,7 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
             td.Classe = ec ? (p.Classe == 'H' || p.Classe == 'M' ? p.Classe : 'L') : (p.Classe == 'A' ? 'A' : 'B');
             td.ZonaSismica = DissipativaProgAp(p.Classe);
             td.Duttile = p.Classe == 'H';
-            td.ZonaCritica = s.z < p.QuotaCritica;
+            td.ZonaCritica = s.z < p.Altezza_Critica;
             td.SezioneBase = s.z <= 0;
             td.V = std::fabs(s.V);
             td.Eps = d.Eps;

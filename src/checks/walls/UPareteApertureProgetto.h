@@ -2,7 +2,7 @@
 // Design rules of the piers of a reinforced-concrete wall with openings:
 // the capacity-design factor of their shear (NTC 2018 §7.4.4.5.1, EN 1998-1
 // 5.5.2.4.1), the design of their horizontal and inclined shear bars
-// (NTC 2018 §7.4.4.5.2, EN 1998-1 5.5.3.4.4), the limits of their vertical
+// (NTC 2018 §7.4.4.5, EN 1998-1 5.5.3.4.3-5.5.3.4.4), the limits of their vertical
 // bars (NTC 2018 §7.4.6.2.4) and the ties and edge bars of their confined
 // zones (NTC 2018 §7.4.6.2.4, §7.4.6.2.2).
 //

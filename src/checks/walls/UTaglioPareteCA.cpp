@@ -255,11 +255,15 @@ void VerificaTaglioPareteNtc(const TDatiTaglioParete& d, TRisultatoTaglioParete&
         staffe(0.9 * d.d);
     }
     // Sliding on the planes within the critical zone, for either class
-    // (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2).
+    // (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2). The friction term's
+    // M/z is the flexural compression pressing the plane: the code leaves
+    // z as the internal lever arm, taken here as the strut's 0.9 d (NTC
+    // 2018 §4.1.2.3.5.2), as on the Eurocode road; 0.8 d raised M/z by
+    // an eighth and credited the plane with friction it does not have.
     if (d.ZonaSismica && d.ZonaCritica && (d.Classe == 'A' || d.Classe == 'B')) {
         r.Vdd = ResistenzaSpinottamento(d.fydV, d.fcd, d.AsV);
         r.Vid = ResistenzaBarreInclinate(d.AsInclinate, d.AngoloInclinate, d.fydV);
-        r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.8 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.6);
+        r.Vfd = ResistenzaAttrito(d.AsV, d.fydV, d.N, d.Xi, d.M, 0.9 * d.d, d.fck, d.fcd, d.lw, d.bw, 0.6);
         const double Vsl = SommaResistenzeScorrimento(r.Vdd, r.Vid, r.Vfd);
         if (d.VerificaInclinate && !d.EsenteScorrimento && d.InclinatePresenti && r.Vid < 0.5 * aVEd)
             r.CodiceGenerale = CodTaglioBarreInclinate;
@@ -330,7 +334,7 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     if (aVEd > r.VRdMax)
         r.CodiceAnima = CodTaglioAnimaSchiacciata;
     r.VRd = r.VRdMax;
-    // EN 1998-1 5.5.3.4.4(1): in the critical zone an axial tension leaves
+    // EN 1998-1 5.5.3.4.3: in the critical zone an axial tension leaves
     // the concrete no shear strength.
     r.VRdc = (d.ZonaCritica && d.N < 0)
                  ? 0.0
@@ -339,7 +343,7 @@ void VerificaTaglioPareteDuttile(const TDatiTaglioParete& d, TRisultatoTaglioPar
     const double alfaS = aV > 0 && d.lw > 0 ? std::fabs(d.M) / (aV * d.lw) : MassimoSingleTaglio;
     const double rhoH = RhoTaglioParete(d.Ash, d.bw, d.sh);
     if (alfaS >= 2) {
-        // EN 1998-1 5.5.3.4.4(1) sends this case to EN 1992-1-1 6.2: the
+        // EN 1998-1 5.5.3.4.3 sends this case to EN 1992-1-1 6.2: the
         // concrete alone, or the bars when the concrete does not suffice.
         r.VRds = TaglioResistenteArmaturaRidotta(false, r.CotTeta, z, d.fydH, d.sh, d.Ash);
         const double Vres = std::max(r.VRdc, r.VRds);

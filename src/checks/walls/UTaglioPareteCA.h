@@ -54,7 +54,8 @@ void TaglioBielleCompressione(char classe, bool zonaCritica, bool zonaSismica, d
                               double VEd, double NEd, double fcd, double d, double h, double bw, double& VRdMax,
                               double& cotTeta);
 
-// Sliding-shear terms (EN 1998-1 5.5.3.4.4, NTC 2018 7.4.4.5.2.2).
+// Sliding-shear terms (EN 1998-1 5.5.3.4.4, NTC 2018 §7.4.4.5). The
+// friction term's z is the internal lever arm: both roads pass 0.9 d.
 double ResistenzaSpinottamento(double fyd, double fcd, double Asj);
 double ResistenzaBarreInclinate(double Asi, double angoloGradi, double fyd);
 double ResistenzaAttrito(double Asj, double fydV, double N, double xi, double M, double z, double fck, double fcd,

@@ -987,7 +987,7 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         // The panel's own concrete.
         CalcestruzzoPareteCA(*c.Modello, muro.NumMateriale, dk);
         dk.AltezzaInterpiano = muro.Altezza;
-        dk.QuotaCritica = d.QuotaCritica - zPannello;
+        dk.Altezza_Critica = d.Altezza_Critica - zPannello;
         const int gruppo = muro.IndiceSef[0];
         pa.ok = false;
         if (gruppo <= 0) {
@@ -1637,12 +1637,12 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         // D.M. 2008: edge-thickening bars at the pier's two ends over the
         // part of the critical height within this storey, at the ends of
         // the rows laid (D.M. 2008 §7.4.6.2.4).
-        if (!cassero && datiBuoni && RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.QuotaCritica)) {
+        if (!cassero && datiBuoni && RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.Altezza_Critica)) {
             TDatiInfittimentoBordiParete b;
             b.Normativa = d.Normativa;
             b.Richiesto = true;
             b.Sismica = parete.Sismica;
-            b.ZonaCritica = d.QuotaCritica > 0;
+            b.ZonaCritica = d.Altezza_Critica > 0;
             b.Classe = parete.Sismica ? d.Classe : 'N';
             b.t = dp.t;
             // Within the storey, or the panel, being checked (a record of
@@ -1650,7 +1650,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             const double hPiano = d.AltezzaInterpiano > 0 ? d.AltezzaInterpiano
                                   : muro.Altezza > 0     ? static_cast<double>(muro.Altezza)
                                                          : static_cast<double>(parete.H);
-            b.AltezzaBordi = std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.QuotaCritica), hPiano);
+            b.AltezzaBordi = std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.Altezza_Critica), hPiano);
             b.FiMinOrizzUtente = limitiUtente.FiOrizzMin;
             b.PassoMinOrizzUtente = limitiUtente.PassoOrizzMin;
             if (limitiUtente.PassoOrizzMax > 0)
@@ -1807,6 +1807,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
             uint8_t* el = nuovo.DatiVer.DOP[k].data();
             ScriviSezionePareteCA(el, 0, R.Maschi[k]);
+            ScriviDeformazioniMaschioAperture(el, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             ScriviBandeMaschioAperture(el, true, R.Progetto[k / 2].Bande);
             ScriviBordiMaschioAperture(el, true, k % 2 == 0 ? R.Progetto[k / 2].Bordi : TInfittimentoBordiPareteCA{});
@@ -1848,8 +1849,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             for (std::size_t k = 0; k < R.Sld.size(); ++k) {
                 uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
                 const bool fatta = k < R.SldFatta.size() && R.SldFatta[k];
-                if (fatta)
+                if (fatta) {
                     ScriviSezionePareteCA(el, 0, R.Sld[k]);
+                    ScriviDeformazioniMaschioAperture(el, R.Sld[k]);
+                }
                 uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
                 cod[PezzoPareteCA::CodFlessione] = fatta && R.Sld[k].CodFlessione ? CodMaschioSld : 0;
                 cod[PezzoPareteCA::CodTaglio] = fatta ? R.Sld[k].CodTaglio : 0;

@@ -488,6 +488,22 @@ static_assert(BandeMaschioAperture::BaseRegolare + BandeMaschioAperture::Fine <=
 void ScriviBordiMaschioAperture(uint8_t* e, bool nuovo, const TInfittimentoBordiPareteCA& b);
 TInfittimentoBordiPareteCA BordiMaschioDaRecord(const uint8_t* e, bool nuovo);
 
+// The strains (‰) of the ultimate planes of a pier section's governing
+// bending, in the wall's plane and across it (TRisultatoSezionePareteCA),
+// in its element result of the newer kind (and in its damage-state one)
+// from byte `Base`, after the service outcome: singles εc and εs in the
+// plane, εc and εs across. A piece entry of the regular block keeps them
+// in its strains' block (PezzoPareteCA::Deformazioni). Files written
+// before hold 0 there: no strains.
+namespace DeformazioniMaschioAperture {
+inline constexpr std::size_t Base = 248, EpsClsPiano = 0, EpsAcciaioPiano = 4, EpsClsFuori = 8,
+                             EpsAcciaioFuori = 12, Fine = 16;
+} // namespace DeformazioniMaschioAperture
+static_assert(EsercizioMaschioAperture::Base + EsercizioMaschioAperture::StatoSld < DeformazioniMaschioAperture::Base &&
+              DeformazioniMaschioAperture::Base + DeformazioniMaschioAperture::Fine <= ElemPareteCA::TE_R);
+void ScriviDeformazioniMaschioAperture(uint8_t* e, const TRisultatoSezionePareteCA& r);
+TDeformazioniSezionePareteCA DeformazioniMaschioDaRecord(const uint8_t* e);
+
 // The ductility of a pier's confined edge zones in its base section's
 // element result (the newer kind), where a wall's element result keeps its
 // own (ElemPareteCA: the detailing block at `DuttDett`, the curvature block

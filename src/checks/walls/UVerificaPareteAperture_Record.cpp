@@ -51,6 +51,27 @@ TInfittimentoBordiPareteCA BordiMaschioDaRecord(const uint8_t* e, bool nuovo)
                                                    : BordiMaschioAperture::BaseRegolare));
 }
 
+void ScriviDeformazioniMaschioAperture(uint8_t* e, const TRisultatoSezionePareteCA& r)
+{
+    using namespace DeformazioniMaschioAperture;
+    uint8_t* x = e + Base;
+    ScriviSingleApert(x, EpsClsPiano, r.EpsCls);
+    ScriviSingleApert(x, EpsAcciaioPiano, r.EpsAcciaio);
+    ScriviSingleApert(x, EpsClsFuori, r.EpsClsFuoriPiano);
+    ScriviSingleApert(x, EpsAcciaioFuori, r.EpsAcciaioFuoriPiano);
+}
+
+TDeformazioniSezionePareteCA DeformazioniMaschioDaRecord(const uint8_t* e)
+{
+    using namespace DeformazioniMaschioAperture;
+    auto leggi = [&](std::size_t k) {
+        float f = 0;
+        std::memcpy(&f, e + Base + k, 4);
+        return std::isfinite(f) ? static_cast<double>(f) : 0.0;
+    };
+    return {leggi(EpsClsPiano), leggi(EpsAcciaioPiano), leggi(EpsClsFuori), leggi(EpsAcciaioFuori)};
+}
+
 void ScriviBandeMaschioAperture(uint8_t* e, bool nuovo, const TBandeVerticaliAperture& b)
 {
     using namespace BandeMaschioAperture;

@@ -488,7 +488,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
 {
     TRisultatoSezionePareteCA r;
     r.z = s.z;
-    r.ZonaCritica = s.z < d.QuotaCritica;
+    r.ZonaCritica = s.z < d.Altezza_Critica;
     if (!FinitoPositivoPareteCA(d.L) || !FinitoPositivoPareteCA(d.t)) {
         r.CodDati = CodPareteCAGeometriaNulla;
         return r;
@@ -1162,7 +1162,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         altezzaEdificio += h;
     d.AltezzaParete = AltezzaPilaPareteCA(parete, altezzaEdificio);
     const double zBase = std::min(parete.Pai.Z, parete.Paf.Z) - c.DatiSismici.QuotaBase;
-    d.QuotaCritica = AltezzaCriticaParete(altezze, d.L) - zBase;
+    d.Altezza_Critica = AltezzaCriticaParete(altezze, d.L) - zBase;
     if (c.Preferenze) {
         const auto& pr = c.Preferenze->Slu.PareteCA;
         if (pr.CotTetaMin >= 1 && pr.CotTetaMax >= pr.CotTetaMin && pr.CotTetaMax <= 2.5) {
@@ -1247,7 +1247,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         pp.Sismica = parete.Sismica;
         pp.IgnoraPrescrizioni = checkdata::TrascuraPrescrizioniParete(m.EditorMateriali, c.Preferenze, parete.Piano,
                                                                       muro.NumMateriale);
-        pp.ZonaCritica = d.QuotaCritica > 0;
+        pp.ZonaCritica = d.Altezza_Critica > 0;
         // The user may ask for uniform vertical bars even in the critical zone.
         pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
         const int fiMaxNorma = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
@@ -1270,9 +1270,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         pp.AltezzaPiano = parete.H;
         // D.M. 2008: edge-thickening bars at the wall's ends over the part
         // of the critical height within this storey.
-        pp.InfittimentoBordi = RichiedeInfittimentoBordi(d.Normativa, pp.GrandeDebolmenteArmata, 0.0, d.QuotaCritica);
+        pp.InfittimentoBordi =
+            RichiedeInfittimentoBordi(d.Normativa, pp.GrandeDebolmenteArmata, 0.0, d.Altezza_Critica);
         pp.AltezzaBordi =
-            std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.QuotaCritica), static_cast<double>(parete.H));
+            std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.Altezza_Critica), static_cast<double>(parete.H));
         if (c.Preferenze) {
             const auto lim = LimitiUtenteMaschiAperture(*c.Preferenze, std::clamp<int>(parete.Piano, 0, 51),
                                                         std::clamp<int>(PianoBasePilaParete(parete), 0, 51));
@@ -1466,7 +1467,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             // 5.4.3.4.2(4)) as DCH (5.5.3.4.5), its boundary elements as
             // long as the rule asks (5.4.3.4.2(6)).
             const bool ec8 = DuttilitaBordiEc8PareteCA(d.Normativa, d.Classe);
-            if (parete.Sismica && (d.Normativa == vantor::TNormativa::DM2018 || ec8) && d.QuotaCritica > 0 &&
+            if (parete.Sismica && (d.Normativa == vantor::TNormativa::DM2018 || ec8) && d.Altezza_Critica > 0 &&
                 periodoTC > 0 && d.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
                 !progetto->Vert.Posizioni.empty()) {
                 const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, d.T1);

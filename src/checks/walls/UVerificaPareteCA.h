@@ -75,7 +75,7 @@ struct TDatiPareteCA {
     // the wall is taken slender (the larger factor).
     double AltezzaParete = 0;
     double AltezzaInterpiano = 0; // the wall's own storey (least thickness; 0: hs)
-    double QuotaCritica = 0;      // the critical zone ends this high above the wall's base
+    double Altezza_Critica = 0;   // the critical zone ends this high above the wall's base
     // Given bars (0: the vertical bars are designed).
     uint8_t FiVerticali = 0;
     double PassoVerticali = 0;

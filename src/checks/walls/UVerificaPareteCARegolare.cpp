@@ -374,7 +374,7 @@ void ProgettaVerificaSezioniPareteCA(const TDatiImputLastra_M2& in, TDatiOut_Pro
         const TDatiPareteCA d = DatiPezzoLastraRegolare(in, v);
         TDatiProgettoPianoPareteCA p;
         p.Sismica = in.Bool_Zona_Sismica;
-        p.ZonaCritica = d.QuotaCritica > 0;
+        p.ZonaCritica = d.Altezza_Critica > 0;
         p.Uniforme = in.Bool_DispArmUnif_Vert;
         p.IgnoraPrescrizioni = in.BTrascuraPrescr_Armatura;
         p.GrandeDebolmenteArmata = in.Bol_GrandePar_DebolmenteArmata;

@@ -5,7 +5,7 @@ openings, which takes its wall's ductility
 
 D.M. 2008 §7.4.4.5.1 (class B) and EN 1998-1 5.5.2.4.1(7) (DCM): the
 analysis shear of a ductile wall is raised by 50%, ε = 1.5, whatever q.
-EN 1998-1 5.5.3.4.4 (large lightly reinforced walls, and the rule this
+EN 1998-1 5.4.2.5(2) (large lightly reinforced walls, and the rule this
 program keeps for a wall not ductile): ε = (q + 1)/2.
 NTC 2018 §7.4.4.5.1 (a squat wall): ε = min(q, 1.2 MRd/MEd), never below 1,
 the ductility not read.

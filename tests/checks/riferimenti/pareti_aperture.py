@@ -241,7 +241,7 @@ w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A(8), sh=20.0, 
 eps_pier = max(1.5, min(3.0, 3.0 * math.sqrt((1.2 * MRd / (3.0 * M)) ** 2 + 0.1)))
 atteso("pier eps", eps_pier, 1.906887, 5.05e-07)
 r = ntc('B', V, eps_pier, M, N, True, True, w)
-r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
+r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.9 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"pier VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"VRd {r['VRd']:.1f} coeff {r['VRd'] / r['VEd']:.5f}")
@@ -302,7 +302,7 @@ for name, args in [("6B slender", (6, 'B', True, 3.0, 2.0e6, 1.0e6, 2.0)),
 # (w - sqrt((w^2 + h^2) h^2/Lb^2 - h^2)) / (1 - h^2/Lb^2) with Lb the room
 # across the thickness, angle atan(h / (w - x)); their horizontal force
 # Vid = Asi fyd cos(angle), Asi = bars per bundle * 4 bars' area (NTC 2018
-# §7.4.4.5.2.2, EN 1998-1 5.5.3.4.4 (5.82)); with inclined bars they carry
+# §7.4.4.5, EN 1998-1 5.5.3.4.4); with inclined bars they carry
 # at least half the design shear.
 def incl(t, c, fih, fiv, fii, Lp, Hp):
     m = t - 2 * c - 2 * fih / 10 - 2 * fiv / 10 - fii / 10
@@ -317,7 +317,7 @@ def incl(t, c, fih, fiv, fii, Lp, Hp):
 # NTC 2018 §7.4.4.5.2 class B in the critical zone: web crushing (4.1.28)
 # with alpha_c and cot searched in [1, 2.5], horizontal bars (4.1.28) on the
 # strut's lever arm, VRsd = 0.9 d Ash/s fyd cot, sliding Vdd + Vid + Vfd
-# with z = 0.8 d, mu 0.6.
+# with z = 0.9 d (the internal lever arm, NTC 2018 §4.1.2.3.5.2), mu 0.6.
 def pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb=0, fii=0, Hp=0):
     d = max(L - c - fih / 10 - fiv / 10, 0.5 * L)
     VEd = e * V
@@ -327,7 +327,7 @@ def pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb=0, fii=0, Hp=0):
     Ash = 2 * A(fih)
     VRds = Ash / sh * 0.9 * d * fyd * cot
     w = dict(AsV=AsV, fcd=fcd, fyd=fyd, fck=fck, xi=x / L, lw=L, bw=t)
-    Vdd, Vfd = sliding(N, M, 0.6, 0.8 * d, w)
+    Vdd, Vfd = sliding(N, M, 0.6, 0.9 * d, w)
     Vid = 0.0
     ang = 0.0
     if nb:
@@ -367,7 +367,7 @@ def design(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, Hp, smin=10, smax=30, fihm
 
 def show(name, r):
     print(name + ": " + ", ".join(f"{k}={v:.9g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
-    [(atteso("v", v, [18000, 2.5, 33410.5603, 26553.2875, 7743.27197, 10549.7775, 9145.65217, 26553.2875, 72.6637174, 30000, 2.5, 35883.6207, 30174.1903, None, None, 22950, 30174.1903, None, None, None, 51615, None, None, None, 22950, 51615, None, 8.1, 0.373602781, 0.252240112, 3.6, 0.0882352941, 0.312391618, 0.0942376074, 0.0913495646, 9.6, 0.332256013, 0.212827594, 3.6, 0.0882352941, 0.312391618, 0.070713248, 0.0913495646, 5.1, None, None, 19.2, None, 0.312391618, 0.747460947, 1.13656427], 0.0518) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [18000, 2.5, 33410.5603, 26553.2875, 7743.27197, 10549.7775, 8701.20773, 26553.2875, 72.6637174, 30000, 2.5, 35883.6207, 30174.1903, None, None, 22950, 30174.1903, None, None, None, 51615, None, None, None, 22950, 51615, None, 8.1, 0.373602781, 0.252240112, 3.6, 0.0882352941, 0.312391618, 0.0942376074, 0.0913495646, 9.6, 0.332256013, 0.212827594, 3.6, 0.0882352941, 0.312391618, 0.070713248, 0.0913495646, 5.1, None, None, 19.2, None, 0.312391618, 0.747460947, 1.13656427], 0.0518) if isinstance(v, float) else None) for (k, v) in r.items()]
 
 
 # Pier 80 x 20 beside a door 210 cm high, cover 3, vertical bars 12 mm.

@@ -71,7 +71,7 @@ eps_mensola = min(3.0, 1.2 * MRd / M)
 atteso("eps NTC 2018 tozza", eps_mensola, 3.0)
 r = ntc('B', V, eps_mensola, M, N, True, True, w)
 # ntc() takes the sliding terms of its own default wall: this wall's here.
-r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
+r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.9 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 r['coeff'] = r['VRd'] / r['VEd']
 print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
@@ -79,7 +79,7 @@ print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['
 atteso("VEd", r['VEd'], 30000, 0.015)
 atteso("VRdmax", r['VRdmax'], 171510.3, 0.0505)
 atteso("VRds", r['VRds'], 204266.7, 0.0505)
-atteso("VRd", r['VRd'], 71243.7, 0.0505)
+atteso("VRd", r['VRd'], 69551.0, 0.0505)
 print(f"nu {N / (L * t * fcd):.6f}")
 atteso("nu", N / (L * t * fcd), 0.056471, 5.05e-07)
 
@@ -127,7 +127,7 @@ eps_e = min(3.0, 1.2 * MRd_e / M)
 for nome, gc, gs in (("as entered", 1.0, 1.0), ("brittle", 1.5, 1.15)):
     w_e = dict(w, fck=fck_e, fcd=fcd_e / gc, fyd=fyd_e / gs, xi=x_e / L)
     r_e = ntc('B', V, eps_e, M, N, True, True, w_e)
-    r_e['Vdd'], r_e['Vfd'] = sliding(N, M, 0.6, 0.8 * w_e['d'], w_e)
+    r_e['Vdd'], r_e['Vfd'] = sliding(N, M, 0.6, 0.9 * w_e['d'], w_e)
     r_e['VRd'] = min(r_e['VRdmax'], r_e['VRds'], r_e['Vdd'] + r_e['Vfd'])
     print(f"existing wall, shear strengths {nome}: MRd {MRd_e:.1f} x {x_e:.3f} eps {eps_e:.4f} "
           f"VRdmax {r_e['VRdmax']:.1f} VRds {r_e['VRds']:.1f} Vdd {r_e['Vdd']:.1f} Vfd {r_e['Vfd']:.1f} "
@@ -136,4 +136,4 @@ for nome, gc, gs in (("as entered", 1.0, 1.0), ("brittle", 1.5, 1.15)):
     if nome == "brittle":
         atteso("VRdmax esistente", r_e['VRdmax'], 161960.7, 0.0505)
         atteso("VRds esistente", r_e['VRds'], 166439.5, 0.0505)
-        atteso("VRd esistente", r_e['VRd'], 57552.4, 0.0505)
+        atteso("VRd esistente", r_e['VRd'], 55859.8, 0.0505)

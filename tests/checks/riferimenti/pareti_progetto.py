@@ -152,7 +152,7 @@ q = 3.0
 eps = max(1.5, min(q, q * math.sqrt((1.2 * MRd / (q * Mb)) ** 2 + 0.1)))
 atteso("eps", eps, 2.320772, 5.05e-07)
 r = ntc('B', Vb, eps, Mb, Nb2, True, True, w)
-r['Vdd'], r['Vfd'] = sliding(Nb2, Mb, 0.6, 0.8 * w['d'], w)
+r['Vdd'], r['Vfd'] = sliding(Nb2, Mb, 0.6, 0.9 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"shear: VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} factor {r['VRd'] / r['VEd']:.6f}")

@@ -55,7 +55,7 @@ for N, nome in ((-60000.0, "considered"), (0.0, "neglected")):
     w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A10, sh=20.0, AsV=AsV,
              AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
     r = ntc('B', V, 1.5, M, N, True, True, w)
-    r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
+    r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.9 * w['d'], w)
     r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
     print(f"  VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} "
           f"VRd {r['VRd']:.1f}")

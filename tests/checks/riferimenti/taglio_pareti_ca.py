@@ -11,10 +11,12 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   the critical zone; alpha_s = M / (V lw) < 2: VRd,c + 0.75 rho_h fyd,h bw alpha_s lw,
   VRd,c of (4.1.23) with gamma_c = 1.5 and 0.15 sigma_cp (0 in the critical
   zone under tension).
-- NTC 2018 §7.4.4.5.2.2 / EN 1998-1 5.5.3.4.4(4): sliding, Vdd = min(1.3
+- NTC 2018 §7.4.4.5 / EN 1998-1 5.5.3.4.4: sliding, Vdd = min(1.3
   sum Asj sqrt(fcd fyd), 0.25 fyd sum Asj), Vfd = min(mu ((sum Asj fyd + N) xi
   + M/z), 0.5 eta fcd xi lw bw), eta = 0.6 (1 - fck/250), mu 0.6 (NTC) or 0.7
-  (EC8), z = 0.8 d (NTC) or 0.9 d (EC8). Under the national rules on the
+  (EC8), z the internal lever arm, 0.9 d on both roads (NTC 2018
+  §4.1.2.3.5.2: before, the national road took 0.8 d, an eighth more M/z).
+  Under the national rules on the
   sliding planes within the critical zones only, for CD"A" and CD"B" alike
   (NTC 2018 §7.4.4.5.1, D.M. 2008 §7.4.4.5.2.2): a CD"B" section above its
   critical zone is not checked for sliding.
@@ -26,7 +28,7 @@ Units daN, cm, daN/cm2 (fck/10 = MPa). Formulas written from the clauses:
   [cotmin, cotmax] that still resists VEd.
 - EN 1998-1 5.5.3.4.2(1): ductile walls, VRd,max of EN 1992-1-1 on
   z = 0.8 lw at tan(theta) = 1, in the critical zone 40 % of it; the links
-  of alpha_s >= 2 on the same z and theta; 5.5.3.4.4: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
+  of alpha_s >= 2 on the same z and theta; 5.5.3.4.3: alpha_s < 2, VRd,c + 0.75 rho_h fyd,h bw0 alpha_s lw,
   VRd,c of EN 1992-1-1 6.2.2(1) (CRd,c = 0.18/1.5, k1 = 0.15).
 """
 import os as _os
@@ -163,7 +165,7 @@ def ntc(cls, V, eps, M, N, critical, seismic, w=W):
                 r['codes'][2] = 55
     r['Vdd'] = r['Vfd'] = 0
     if seismic and critical and cls in ('A', 'B'):
-        r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'])
+        r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.9 * w['d'])
         Vsl = r['Vdd'] + r['Vfd']
         if abs(VEd) > Vsl:
             r['codes'][1], r['codes'][3] = 94, 55
@@ -210,6 +212,9 @@ CASI_NTC = [
     ('A', 20000, 1.2, 3e6, 50000, True, True),
     ('A', 20000, 1.0, 12e6, 50000, False, True),
     ('B', 60000, 1.5, 8e6, 80000, True, True),
+    # Sliding on the lever arm 0.9 d: Vdd + Vfd = 64 615.28 fails VEd = 65 000
+    # at 0.994081; on 0.8 d (Vfd 38 289.97) it passed at 1.010107.
+    ('B', 65000, 1.0, 3e6, 50000, True, True),
 ]
 
 
@@ -222,14 +227,14 @@ def hcr(heights, lw):
 if __name__ == '__main__':
     for c in CASI_NTC:
         print('NTC', c, ntc(*c))
-        atteso("ntc(*c) cot", (ntc(*c))['cot'], [2.3359375, 2.5, None, None, 2.5], 2.5e-06)
-        atteso("ntc(*c) VRdmax", (ntc(*c))['VRdmax'], [120085.47752516896, 117434.48275862067, 60666.666666666664, 151666.66666666666, 117434.48275862067], 0.152)
-        atteso("ntc(*c) VRdc", (ntc(*c))['VRdc'], [None, None, 19144.340761502623, None, None], 0.0191)
-        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [155067.04988578372, 165958.04670050432, 53718.93382410769, 61465.943222409005, 165958.04670050432], 0.173)
-        atteso("ntc(*c) Vdd", (ntc(*c))['Vdd'], [None, 0, 27366.982143221507, None, 27366.982143221507], 0.0274)
-        atteso("ntc(*c) Vfd", (ntc(*c))['Vfd'], [None, 0, 38289.96560406052, None, 57375], 0.0574)
-        atteso("ntc(*c) VRd", (ntc(*c))['VRd'], [120085.47752516896, 117434.48275862067, 53718.93382410769, 61465.943222409005, 84741.98214322151], 0.12)
-        atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 1.3048275862068963, 2.2382889093378204, 3.07329716112045, 0.9415775793691279], 3.07e-06)
+        atteso("ntc(*c) cot", (ntc(*c))['cot'], [2.3359375, 2.5, None, None, 2.5, 2.5], 2.5e-06)
+        atteso("ntc(*c) VRdmax", (ntc(*c))['VRdmax'], [120085.47752516896, 117434.48275862067, 60666.666666666664, 151666.66666666666, 117434.48275862067, 112965.51724137929], 0.152)
+        atteso("ntc(*c) VRdc", (ntc(*c))['VRdc'], [None, None, 19144.340761502623, None, None, None], 0.0191)
+        atteso("ntc(*c) VRds", (ntc(*c))['VRds'], [155067.04988578372, 165958.04670050432, 53718.93382410769, 61465.943222409005, 165958.04670050432, 165958.04670050432], 0.173)
+        atteso("ntc(*c) Vdd", (ntc(*c))['Vdd'], [None, 0, 27366.982143221507, None, 27366.982143221507, 27366.982143221507], 0.0274)
+        atteso("ntc(*c) Vfd", (ntc(*c))['Vfd'], [None, 0, 37248.29893739385, None, 56537.18782628273, 37248.29893739385], 0.0574)
+        atteso("ntc(*c) VRd", (ntc(*c))['VRd'], [120085.47752516896, 117434.48275862067, 53718.93382410769, 61465.943222409005, 83904.16996950423, 64615.28108061536], 0.12)
+        atteso("ntc(*c) coeff", (ntc(*c))['coeff'], [1.0007123127097413, 1.3048275862068963, 2.2382889093378204, 3.07329716112045, 0.9322685552167137, 0.9940812473940824], 3.07e-06)
     print('EC8 M', ec8_simple(30000, 1.5))
     atteso("EC8 M VEd", (ec8_simple(30000, 1.5))['VEd'], 45000, 0.045)
     atteso("EC8 M VRdmax", (ec8_simple(30000, 1.5))['VRdmax'], 113958.62068965517, 0.114)
@@ -261,7 +266,7 @@ if __name__ == '__main__':
 
 
 def ec8_ductile_slender(V, eps, M, N, critical, w=W):
-    """alpha_s >= 2: EN 1998-1 5.5.3.4.4(1) sends the check to EN 1992-1-1 6.2:
+    """alpha_s >= 2: EN 1998-1 5.5.3.4.3 sends the check to EN 1992-1-1 6.2:
     the concrete alone when it suffices, else the links (cot = cotmin)."""
     VEd = eps * V
     cot = 1.0  # tan(theta) = 1, EN 1998-1 5.5.3.4.2(1)a, whatever cotmin
