@@ -866,6 +866,55 @@ TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
     checkdata::TParete::FileChiudi();
 }
 
+// The span's cantilever flag: a span is a cantilever when its free end is
+// on its first or on its last member. Columns on lines 1 (0, 0) and 2
+// (400, 0), beam 1-2; beyond line 2 the beam 2-3 (3 at 600, 0), or 2-3-4
+// in two members (4 at 800, 0) with nothing at line 3, or 2-3 on a wall
+// from line 3 to line 5 (600, 300).
+TEST(GeneraCampate, MensolaDalleEstremitaDellaCampata)
+{
+    struct Caso {
+        const char* nome;
+        bool dueAste, muro;
+        bool mensola;
+    };
+    for (const Caso& k : {Caso{"sbalzo", false, false, true}, Caso{"sbalzo in due aste", true, false, true},
+                          Caso{"trave sul muro", false, true, false}}) {
+        SCOPED_TRACE(k.nome);
+        TAreaFamiglie a("checks_campate_mensola");
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        const int tp = Sezione(m, 'R', "P30", 30, 30);
+        const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+        for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {400.0f, 0.0f}, {600.0f, 0.0f}, {800.0f, 0.0f}, {600.0f, 300.0f}})
+            m.AggiungiFiloFisso(x, y);
+        m.InserisciPilastro(1, 1, tp);
+        m.InserisciPilastro(2, 1, tp);
+        m.InserisciTrave(1, 2, 1, tt);
+        m.InserisciTrave(2, 3, 1, tt);
+        if (k.dueAste)
+            m.InserisciTrave(3, 4, 1, tt);
+        if (k.muro)
+            m.InserisciMuro(3, 5, 1, 30, 0, 1);
+        corlin::TSefInput sef;
+        CreaCampate(m, sef);
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        int mensole = 0, campate = 0;
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i, ++campate) {
+            c->FileRead(i, true);
+            SCOPED_TRACE(std::to_string(c->Ni) + "-" + std::to_string(c->Nf));
+            // The span on its two columns is never one.
+            EXPECT_EQ(c->Mensola, c->Ni != 1 && c->Nf != 1 && k.mensola);
+            mensole += c->Mensola ? 1 : 0;
+        }
+        checkdata::TCampata::FileChiudi();
+        EXPECT_EQ(campate, 2);
+        EXPECT_EQ(mensole, k.mensola ? 1 : 0);
+    }
+}
+
 // The beam lines built again from the same spans: each span keeps its
 // line's number and the span file is not written at all (its bytes, size
 // and times as they were), so that no reader hashes it again.

@@ -299,24 +299,31 @@ TEST(FasiPREM, Fase1CatenaDiTreTratti)
     EXPECT_TRUE(CernieraIni(p3) != CernieraFin(p3));
 }
 
-// A cantilever lattice beam is propped at its free tip in phase 1.
+// A cantilever lattice beam is propped at its free tip in phase 1; a beam
+// whose tip rests on a wall (grid lines 3-4) is no cantilever: nothing
+// restrains its tip.
 TEST(FasiPREM, Fase1MensolaPuntellata)
 {
-    ModelloPREM t;
-    t.Pilastro(1);
-    t.Pilastro(2);
-    t.m.InserisciTrave(1, 2, 1, t.tra);
-    const int sbalzo = t.m.InserisciTrave(2, 3, 1, t.prem);
-    const BasePREM b = PreparaBase(t.m);
-    ASSERT_TRUE(b.errori.empty()) << TestoErrorePreparaDatiCalcolo(t.m, b.errori[0]);
-    const FasePREM f = PreparaFase(1, b, t.m);
-    ASSERT_TRUE(f.applica);
-    const auto& a = f.sef.Aste[static_cast<std::size_t>(AsteDiPREM(f.sef, t.Glob(sbalzo))[0])];
-    for (const int32_t nodo : {a.NodoI, a.NodoJ}) {
-        const auto& n = f.sef.Nodi[static_cast<std::size_t>(nodo)];
-        const std::array<int32_t, 6> atteso = n.X == 900 ? std::array<int32_t, 6>{1, 1, 1, 1, 1, 1}
-                                                           : std::array<int32_t, 6>{};
-        EXPECT_EQ(n.Vincoli, atteso) << n.X;
+    for (const bool muro : {false, true}) {
+        SCOPED_TRACE(muro ? "sul muro" : "libera");
+        ModelloPREM t;
+        t.Pilastro(1);
+        t.Pilastro(2);
+        t.m.InserisciTrave(1, 2, 1, t.tra);
+        const int sbalzo = t.m.InserisciTrave(2, 3, 1, t.prem);
+        const BasePREM b = PreparaBase(t.m);
+        ASSERT_TRUE(b.errori.empty()) << TestoErrorePreparaDatiCalcolo(t.m, b.errori[0]);
+        if (muro)
+            t.m.InserisciMuro(3, 4, 1, 25, 0, 1);
+        const FasePREM f = PreparaFase(1, b, t.m);
+        ASSERT_TRUE(f.applica);
+        const auto& a = f.sef.Aste[static_cast<std::size_t>(AsteDiPREM(f.sef, t.Glob(sbalzo))[0])];
+        for (const int32_t nodo : {a.NodoI, a.NodoJ}) {
+            const auto& n = f.sef.Nodi[static_cast<std::size_t>(nodo)];
+            const std::array<int32_t, 6> atteso = n.X == 900 && !muro ? std::array<int32_t, 6>{1, 1, 1, 1, 1, 1}
+                                                                      : std::array<int32_t, 6>{};
+            EXPECT_EQ(n.Vincoli, atteso) << n.X;
+        }
     }
 }
 

@@ -395,7 +395,10 @@ struct TGeneraCampate {
                          (ruoloSeme == 6 || std::any_of(membri.begin(), membri.end(), [&](const nubrel::TPianoNum& pn) {
                               return TraveSuPlinto(c.Modello, c.Asta(pn.Piano, pn.Num));
                           }));
-        cam.Mensola = c.Modello.GestioneAste.eMensola(membri.front().Piano, membri.front().Num);
+        // A cantilever of several members has its free end on the first or
+        // on the last one.
+        cam.Mensola = c.Modello.GestioneAste.eMensola(membri.front().Piano, membri.front().Num) ||
+                      c.Modello.GestioneAste.eMensola(membri.back().Piano, membri.back().Num);
         cam.SopraElevazione = cam.AmplSollSovrElevEi = cam.AmplSollSovrElevEf = false;
 
         // Serviceability switches: rare, frequent, quasi-permanent; stresses,

@@ -86,23 +86,98 @@ void TGestioneAste::getCaricoDaPianta_PREM(int piano, int num, float& fase1Ini, 
     fase2Fin = a.GFin.QzGlob;
 }
 
+namespace {
+
+// Points closer than this (cm) are one point, as the solver's mesh joins them.
+constexpr double TolAppoggio = 1.0;
+
+// Whether the point lies on the sides of the wall's outline: its base, its
+// top (which follows the end level changes) or its two end edges. The wall
+// meshes take the model nodes on their sides as their own nodes, so a beam
+// ending there rests on the wall.
+bool SulContornoMuro(const TMur& w, double x, double y, double z)
+{
+    const double dx = w.X2 - w.X1, dy = w.Y2 - w.Y1, L = std::hypot(dx, dy);
+    if (!(L > 0) || !(w.Altezza > 0))
+        return false;
+    const double u = ((x - w.X1) * dx + (y - w.Y1) * dy) / L;
+    const double d = std::fabs((x - w.X1) * dy - (y - w.Y1) * dx) / L;
+    if (d > TolAppoggio || u < -TolAppoggio || u > L + TolAppoggio)
+        return false;
+    const double t = std::clamp(u / L, 0.0, 1.0);
+    const double v = z - (w.Z1 + (w.Z2 - w.Z1) * t);
+    const double cima = w.Altezza + w.DeltaZIni + (w.DeltaZFin - w.DeltaZIni) * t;
+    if (v < -TolAppoggio || v > cima + TolAppoggio)
+        return false;
+    return std::fabs(v) <= TolAppoggio || std::fabs(v - cima) <= TolAppoggio || u <= TolAppoggio ||
+           u >= L - TolAppoggio;
+}
+
+// Distance of a point from a segment (cm).
+double DistanzaSegmento(const TNodo& a, const TNodo& b, double x, double y, double z)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    const double L2 = dx * dx + dy * dy + dz * dz;
+    const double t = L2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy + (z - a.Z) * dz) / L2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (a.X + t * dx), y - (a.Y + t * dy), z - (a.Z + t * dz));
+}
+
+} // namespace
+
+bool TGestioneAste::EstremoLibero(int piano, int num, int pianoNodo, int nodo) const
+{
+    const auto& m = Modello();
+    if (nodo < 1 || nodo > m.GestioneNodi.numElementi(pianoNodo))
+        return false;
+    const TNodo n = m.GestioneNodi.getNodo(pianoNodo, nodo);
+    // A support that holds the end up: the vertical restraint, a vertical
+    // spring or a plinth (its type restrains the node or gives it springs).
+    // A restraint that leaves the end free to drop carries nothing.
+    constexpr uint16_t VincoloZ = 4;
+    if ((n.Vincoli & VincoloZ) != 0 || n.Molle[3] > 0 || n.TipoPlinto > 0)
+        return false;
+    // Any other member ending there: a column, a beam.
+    for (const auto& pn : m.getAsteNodo(pianoNodo, nodo))
+        if (pn.Piano != piano || pn.Num != num)
+            return false;
+    // A wall ending on the node's fixed line (the wall of this storey has
+    // its top there, the one of the storey above its foot), or whose
+    // outline passes through the node.
+    for (int s = 0; s <= MaxPiani; ++s)
+        for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
+            const TMur w = m.Muri.getMuro(k, s);
+            if (n.Tipo == 0 && (s == pianoNodo || s == pianoNodo + 1) && (w.Filo1 == nodo || w.Filo2 == nodo))
+                return false;
+            if (SulContornoMuro(w, n.X, n.Y, n.Z))
+                return false;
+        }
+    // Another member passing through the node, or ending on a coincident
+    // node: the solver splits a member at the nodes of its storeys that lie
+    // on it and joins coincident nodes.
+    for (int s = 0; s <= MaxPiani; ++s)
+        for (int k = 1; k <= numElementi(s); ++k) {
+            if (s == piano && k == num)
+                continue;
+            const auto& b = Elem(s, k).Asta;
+            if (pianoNodo < std::min(b.Piano1, b.Piano2) || pianoNodo > std::max(b.Piano1, b.Piano2))
+                continue;
+            if (b.Filo1 < 1 || b.Filo1 > m.GestioneNodi.numElementi(b.Piano1) || b.Filo2 < 1 ||
+                b.Filo2 > m.GestioneNodi.numElementi(b.Piano2))
+                continue;
+            const TNodo A = m.GestioneNodi.getNodo(b.Piano1, b.Filo1);
+            const TNodo B = m.GestioneNodi.getNodo(b.Piano2, b.Filo2);
+            if (DistanzaSegmento(A, B, n.X, n.Y, n.Z) <= TolAppoggio)
+                return false;
+        }
+    return true;
+}
+
 bool TGestioneAste::eMensola(int piano, int num) const
 {
     const auto& a = Elem(piano, num).Asta;
     if (!AstaOrizzontale(a.TipoAsta))
         return false;
-    const auto& m = Modello();
-    auto libero = [&](int p, int nodo) {
-        if (nodo < 1 || nodo > m.GestioneNodi.numElementi(p))
-            return false;
-        if (m.GestioneNodi.getNodo(p, nodo).Vincoli != 0)
-            return false;
-        for (const auto& pn : m.getAsteNodo(p, nodo))
-            if (pn.Piano != piano || pn.Num != num)
-                return false;
-        return true;
-    };
-    return libero(a.Piano1, a.Filo1) || libero(a.Piano2, a.Filo2);
+    return EstremoLibero(piano, num, a.Piano1, a.Filo1) || EstremoLibero(piano, num, a.Piano2, a.Filo2);
 }
 
 int TGestioneAste::getGruppoMuri(int piano, int num) const

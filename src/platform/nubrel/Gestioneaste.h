@@ -133,10 +133,15 @@ public:
     // slab's weight and the beam's own weight having gone to the lattice.
     void getCaricoDaPianta_PREM(int piano, int num, float& fase1Ini, float& fase1Fin, float& fase2Ini,
                                 float& fase2Fin) const;
-    // The model keeps no cantilever flag on a member: a horizontal member one
-    // of whose end nodes no other member reaches and that is not restrained
-    // there is taken as a cantilever.
+    // The model keeps no cantilever flag on a member: a horizontal member
+    // with a free end (`EstremoLibero`) is taken as a cantilever.
     bool eMensola(int piano, int num) const;
+    // Whether member (piano, num) ends free on node (pianoNodo, nodo): no
+    // other member ends there or passes through it (within 1 cm), no wall
+    // ends on its fixed line or has it on its outline, and it has no
+    // vertical restraint, vertical spring or plinth. False for a node out
+    // of range.
+    bool EstremoLibero(int piano, int num, int pianoNodo, int nodo) const;
     // Wall group (the walls' group code, > 0) of a beam that lies in line
     // with a grouped wall meeting one of its ends, on its storey or the one
     // above; 0 when none.

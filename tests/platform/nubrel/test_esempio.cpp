@@ -76,3 +76,24 @@ TEST(EdificioPareti, SitoSismicoEPlateaSuSuoloElastico)
     EXPECT_EQ(platee, 1);
     EXPECT_GT(d.Materiali.WinklerTrasl, 0.0f);
 }
+
+// The beams of lines 4-7, 5-8 and 6-9 rest on the perimeter wall of line
+// 7-9, where no column stands: none of the example's members is a
+// cantilever.
+TEST(EdificioPareti, TraviSulMuroNonSonoMensole)
+{
+    TInputMovra m;
+    CreaEdificioPareti(m);
+    int sulMuro = 0;
+    for (int p = 0; p <= MaxPiani; ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const auto a = m.GestioneAste.getAsta1(p, n);
+            SCOPED_TRACE(std::to_string(p) + ": " + std::to_string(a.Filo1) + "-" + std::to_string(a.Filo2));
+            EXPECT_FALSE(m.GestioneAste.eMensola(p, n));
+            if (a.TipoAsta == TTipoAsta::Trave && a.Filo2 >= 7 && a.Filo2 <= 9) {
+                ++sulMuro;
+                EXPECT_TRUE(m.getAsteNodo(a.Piano2, a.Filo2).size() == 1) << "nothing else ends there";
+            }
+        }
+    EXPECT_EQ(sulMuro, 3 * m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+}

@@ -5,6 +5,8 @@
 #include "platform/nubrel/CartellaProva.h"
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/ModelloFile.h"
@@ -166,6 +168,74 @@ TEST(TipiPREM, FileSenzaTipiEFileConTroppiTipi)
     TInputMovra r;
     EXPECT_FALSE(r.ApriFile(dir / "Troppi", true, c, e));
     EXPECT_NE(r.MessaggioApertura().find("numero di tipologie"), std::string::npos);
+}
+
+// The end conditions of a beam from grid line 2 (on a column, after beam
+// 1-2) to grid line 3 (1200, 0): it is a cantilever only when nothing
+// carries it at line 3. Lines 4 (1200, 600), 5 (1200, -300), 6 (0, 600).
+TEST(TipiPREM, MensolaSoloConEstremoLibero)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Modello&)> aggiungi;
+        bool mensola;
+    };
+    const auto muro = [](Modello& t, int f1, int f2, int piano) { t.m.InserisciMuro(f1, f2, piano, 25, 0, 1); };
+    const std::vector<Caso> casi = {
+        {"nulla", [](Modello&) {}, true},
+        {"pilastro sotto", [](Modello& t) { t.m.InserisciPilastro(3, 1, t.pil); }, false},
+        {"pilastro sopra", [](Modello& t) { t.m.InserisciPilastro(3, 2, t.pil); }, false},
+        {"muro sotto sul filo", [&](Modello& t) { muro(t, 3, 4, 1); }, false},
+        {"muro sopra sul filo", [&](Modello& t) { muro(t, 3, 4, 2); }, false},
+        // Line 3 halfway along the top of a wall from line 5 to line 4.
+        {"in mezzo alla testa di un muro", [&](Modello& t) { muro(t, 5, 4, 1); }, false},
+        {"muro lontano", [&](Modello& t) { muro(t, 4, 6, 1); }, true},
+        {"muro di due piani sotto", [&](Modello& t) { muro(t, 5, 4, 3); }, true},
+        {"vincolo verticale", [](Modello& t) { t.m.GestioneNodi.setVincoliEsterni(1, 3, 4); }, false},
+        {"incastro", [](Modello& t) { t.m.GestioneNodi.setVincoliEsterni(1, 3, 63); }, false},
+        // Held sideways and against turning, free to drop: still a cantilever.
+        {"vincolo orizzontale e rotazioni", [](Modello& t) { t.m.GestioneNodi.setVincoliEsterni(1, 3, 1 | 2 | 8 | 16 | 32); }, true},
+        {"molla verticale",
+         [](Modello& t) {
+             vantor::TArrayChk<float, 1, 6> k{};
+             k[3] = 1000;
+             t.m.GestioneNodi.setMolle(1, 3, k);
+         },
+         false},
+        {"molle orizzontali",
+         [](Modello& t) {
+             vantor::TArrayChk<float, 1, 6> k{};
+             k[1] = k[2] = 1000;
+             t.m.GestioneNodi.setMolle(1, 3, k);
+         },
+         true},
+        {"plinto", [](Modello& t) { t.m.GestioneNodi.setTipoPlinto(1, 3, 1); }, false},
+        {"trave che vi arriva", [](Modello& t) { t.m.InserisciTrave(3, 4, 1, t.pil); }, false},
+        // A beam from line 5 to line 4 passes through line 3: the solver
+        // splits it there.
+        {"trave che vi passa", [](Modello& t) { t.m.InserisciTrave(5, 4, 1, t.pil); }, false},
+        {"trave di un altro piano che vi passa sopra", [](Modello& t) { t.m.InserisciTrave(5, 4, 2, t.pil); }, true},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Modello t;
+        auto& m = t.m;
+        m.ImpostaPiano(2, "Piano 2", 300);
+        m.ImpostaPiano(3, "Piano 3", 300);
+        m.AggiungiFiloFisso(1200, 600);
+        m.AggiungiFiloFisso(1200, -300);
+        m.AggiungiFiloFisso(0, 600);
+        m.InserisciPilastro(1, 1, t.pil);
+        m.InserisciPilastro(2, 1, t.pil);
+        const int trave = m.InserisciTrave(1, 2, 1, t.prem);
+        const int sbalzo = m.InserisciTrave(2, 3, 1, t.prem);
+        caso.aggiungi(t);
+        EXPECT_EQ(m.GestioneAste.eMensola(1, sbalzo), caso.mensola);
+        EXPECT_EQ(m.GestioneAste.EstremoLibero(1, sbalzo, 1, 3), caso.mensola);
+        // The root on its column and beam 1-2 are never free.
+        EXPECT_FALSE(m.GestioneAste.EstremoLibero(1, sbalzo, 1, 2));
+        EXPECT_FALSE(m.GestioneAste.eMensola(1, trave));
+    }
 }
 
 TEST(TipiPREM, InterrogazioniDelleAste)
