@@ -120,11 +120,11 @@ TEST(DistintaFerri, CartellinoFerroDiritto)
 {
     auto d = Voce(checkdata::TDF_LongCampata, 5, 20, 640, {{0, 0}, {6400, 0}});
     d.NumPerPiano = {2, 3};
-    EXPECT_EQ(TestoQuantitaDistinta(d), "5\xC3\xB8" "20; Lt=3200 cm; P=78.9 daN");
+    EXPECT_EQ(TestoQuantitaDistinta(d), "5\xC3\xB8" "20; Lt=3200 cm; P=78.9 kg");
     EXPECT_NEAR(PesoVoceDistinta(d), 78.9168, 1e-3);
     TDisegno t;
     ASSERT_TRUE(DisegnaDistintaFerri(t.dis, d, "B450C"));
-    EXPECT_EQ(t.Testi("5\xC3\xB8" "20; Lt=3200 cm; P=78.9 daN"), 1);
+    EXPECT_EQ(t.Testi("5\xC3\xB8" "20; Lt=3200 cm; P=78.9 kg"), 1);
     EXPECT_EQ(t.Testi("Diritti Travi - Tipo=B450C"), 1);
     EXPECT_EQ(t.Testi("P0=2"), 1);
     EXPECT_EQ(t.Testi("P1=3"), 1);
@@ -150,7 +150,7 @@ TEST(DistintaFerri, StaffeEVoceVuota)
     auto s = Voce(checkdata::TDF_StafCampata, 4, 8, 176,
                   {{70, 430}, {0, 500}, {0, 0}, {300, 0}, {300, 500}, {0, 500}, {70, 570 - 140}});
     s.NumPerPiano = {0, 4};
-    EXPECT_EQ(TestoQuantitaDistinta(s), "4\xC3\xB8" "8; Lt=704 cm; P=2.8 daN");
+    EXPECT_EQ(TestoQuantitaDistinta(s), "4\xC3\xB8" "8; Lt=704 cm; P=2.8 kg");
     TDisegno t;
     ASSERT_TRUE(DisegnaDistintaFerri(t.dis, s, "B450C"));
     EXPECT_EQ(t.Testi("30x50 L=176.0 cm"), 1);
