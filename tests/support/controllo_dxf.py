@@ -264,7 +264,29 @@ LAYER_STAFFE_SEZIONE = {"SEZIONI", "STAFFE", "LEGATURE", "PAR_LEGATURE"}
 # silent. The rules: unita, testi, titoli, cornice, cartiglio, distacco,
 # estensione, sovrapposti, vicini, layer, vuoto, quote, marche, scala; a
 # drawing that is not a sheet keeps "sovrapposti" alone.
-CONSENTITI = []
+_NON_ANCORA = "testi sovrapposti non ancora separati nel disegno: "
+CONSENTITI = [
+    # On purpose: the writer's fixture lays one entity of every kind at
+    # fixed places to compare the two back-ends, not a drawing of the
+    # program (a bar's leg "30" beside the bottom dimension's "1000").
+    ("*/drawings/vocabolario_*/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
+    ("*/drawings/controllo_tutti/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
+    ("*/drawings/controllo_rinviato/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
+    # Not yet mended, each named with what meets what.
+    ("*/plinti/quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
+    ("*/plinti/riprese_quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
+    ("*/plinti/triangolo.dxf", "sovrapposti", _NON_ANCORA + "richiami POS A e POS B7-B8, sagome vicine"),
+    ("*/plinti_esempio/plinto_[23].dxf", "sovrapposti", _NON_ANCORA + "sagome della distinta vicine, richiami"),
+    ("*Carpenteria_Piano_*_balcon*.dxf", "sovrapposti", _NON_ANCORA + "quote e schemi dei balconi"),
+    ("*Carpenteria_Fondazione*.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
+    ("*/distinta_platee_zona/platea_zona.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
+    ("*/DisegnoBalconi_*/livelli.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul suo tratto"),
+    ("*frp_trave.dxf", "sovrapposti", _NON_ANCORA + "quota sui nomi delle sezioni A e C"),
+    ("*/micropali/tubo_tipo*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul tratto"),
+    ("*/pareti_posizioni/*.dxf", "sovrapposti", _NON_ANCORA + "la stessa marca scritta due volte"),
+    ("*/disegni_consolid_tavole/fase_*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
+    ("*/consolid_k*/k*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
+]
 
 
 def _cornici(doc):

@@ -470,14 +470,22 @@ TEST(TabellaPilastri, SchedaESezioni)
         DisegnaSchedaTabPil(v.dis, s);
         v.dis.AddTesto(9.0f, 8.65f, "Copriferro=3.0", "CC", 0.2f, 0.2f, 0, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI));
         ASSERT_TRUE(v.dxf.WriteDXF(vecchia.string(), false, 4, 12));
-        const auto esiti =
-            controllo_dxf::ControllaTutti({buona, vecchia}, {NessunTestoSovrapposto(), NessunTestoSovrapposto()});
+        // The same card checked with no reference values fails too: no
+        // drawing keeps a text over another.
+        const fs::path senzaAttesi = dir / "tabella_pilastri_copriferro_vecchio_senza_attesi.dxf";
+        fs::copy_file(vecchia, senzaAttesi, fs::copy_options::overwrite_existing);
+        const auto esiti = controllo_dxf::ControllaTutti(
+            {buona, vecchia, senzaAttesi}, {NessunTestoSovrapposto(), NessunTestoSovrapposto(), fs::path()});
         if (!esiti[0].saltato) {
             EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
             EXPECT_FALSE(esiti[1].ok);
             EXPECT_NE(esiti[1].log.find("differenza: /sovrapposti: attesi 0 elementi"), std::string::npos)
                 << esiti[1].log;
             EXPECT_NE(esiti[1].log.find("(L=80)"), std::string::npos) << esiti[1].log;
+            EXPECT_FALSE(esiti[2].ok);
+            EXPECT_NE(esiti[2].log.find("regola del disegno: 1 coppie di testi sovrapposti"), std::string::npos)
+                << esiti[2].log;
+            EXPECT_NE(esiti[2].log.find("(L=80)"), std::string::npos) << esiti[2].log;
         }
     }
     auto r = s;
