@@ -281,7 +281,6 @@ CONSENTITI = [
     ("*Carpenteria_Fondazione*.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
     ("*/distinta_platee_zona/platea_zona.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
     ("*/DisegnoBalconi_*/livelli.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul suo tratto"),
-    ("*frp_trave.dxf", "sovrapposti", _NON_ANCORA + "quota sui nomi delle sezioni A e C"),
     ("*/micropali/tubo_tipo*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul tratto"),
     ("*/pareti_posizioni/*.dxf", "sovrapposti", _NON_ANCORA + "la stessa marca scritta due volte"),
     ("*/disegni_consolid_tavole/fase_*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
