@@ -4,7 +4,10 @@
 // /usr/bin/python3 with python3-ezdxf and python3-matplotlib), compares it
 // with the values of the test's reference script; LibreCAD converts the
 // file to PDF headless. A missing tool skips the check, except with
-// CI=true, where it fails it (scripts/setup installs them all).
+// CI=true, where it fails it (scripts/setup installs them all). Every
+// drawing, sheet or not, fails with a text over another, unless the
+// check's allowance (CONSENTITI in controllo_dxf.py) names it with the
+// reason.
 //
 // The PNG of each sheet, for a person to look at, is drawn only with
 // MOVRA_IMMAGINI_DXF=1 in the environment (no test reads it, and drawing it

@@ -10,13 +10,14 @@ $DIMSCALE, the extents; apart, under "da_blocchi", what each block
 insertion draws, placed as inserted, and under "da_quote" what each
 dimension draws), and, given the expected values (a JSON
 written by the test's reference script), compares every value it names with
-the dump (a drawing that is not a sheet lists under "sovrapposti" the
-pairs of its texts that lie one over the other: expected [] it is held to
-no text over another). Any drawing, sheet or not, fails when a tie or hoop
-drawn in a tee, double tee, angle or cross section leaves its concrete
-outline. Exit 0
-when the audit is clean, no tie leaves its section and everything expected
-matches; the differences are printed one a line.
+the dump. Any drawing, sheet or not, fails when a tie or hoop drawn in a
+tee, double tee, angle or cross section leaves its concrete outline, and
+when two of its texts lie one over the other (a drawing that is not a
+sheet lists the pairs under "sovrapposti"; a sheet keeps its other rules
+too, below; a drawing that overlaps on purpose is named in CONSENTITI with
+the reason). Exit 0 when the audit is clean, no tie leaves its section, no
+text lies over another and everything expected matches; the differences
+are printed one a line.
 
     controllo_dxf.py --stampe FILE1.pdf OUT1.json FILE2.pdf OUT2.json ...
 
@@ -256,11 +257,35 @@ STAFFE_TOLLERANZA = 1e-3
 LAYER_CONTORNI_SEZIONE = {"SEZIONI", "CONTORNI"}
 LAYER_STAFFE_SEZIONE = {"SEZIONI", "STAFFE", "LEGATURE", "PAR_LEGATURE"}
 
-# Sheets the tests write that do not keep a rule yet: (file name pattern,
-# rule, why). Each is told in the check's output; none is silent. The
-# rules: unita, testi, titoli, cornice, cartiglio, distacco, estensione, sovrapposti,
-# vicini, layer, vuoto, quote, marche, scala.
-CONSENTITI = []
+# Drawings the tests write that do not keep a rule, on purpose or not yet:
+# (file pattern, rule, why). A pattern with a "/" is matched against the
+# file's whole path (a test's own folder is named "Suite.Test-pid"), any
+# other against its name. Each is told in the check's output; none is
+# silent. The rules: unita, testi, titoli, cornice, cartiglio, distacco,
+# estensione, sovrapposti, vicini, layer, vuoto, quote, marche, scala; a
+# drawing that is not a sheet keeps "sovrapposti" alone.
+_NON_ANCORA = "testi sovrapposti non ancora separati nel disegno: "
+CONSENTITI = [
+    # On purpose: the writer's fixture lays one entity of every kind at
+    # fixed places to compare the two back-ends, not a drawing of the
+    # program (a bar's leg "30" beside the bottom dimension's "1000").
+    ("*/drawings/vocabolario_*/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
+    ("*/drawings/controllo_tutti/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
+    ("*/drawings/controllo_rinviato/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
+    # Not yet mended, each named with what meets what.
+    ("*/plinti/quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
+    ("*/plinti/riprese_quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
+    ("*/plinti/triangolo.dxf", "sovrapposti", _NON_ANCORA + "richiami POS A e POS B7-B8, sagome vicine"),
+    ("*/plinti_esempio/plinto_[23].dxf", "sovrapposti", _NON_ANCORA + "sagome della distinta vicine, richiami"),
+    ("*Carpenteria_Piano_*_balcon*.dxf", "sovrapposti", _NON_ANCORA + "quote e schemi dei balconi"),
+    ("*Carpenteria_Fondazione*.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
+    ("*/distinta_platee_zona/platea_zona.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
+    ("*/DisegnoBalconi_*/livelli.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul suo tratto"),
+    ("*/micropali/tubo_tipo*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul tratto"),
+    ("*/pareti_posizioni/*.dxf", "sovrapposti", _NON_ANCORA + "la stessa marca scritta due volte"),
+    ("*/disegni_consolid_tavole/fase_*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
+    ("*/consolid_k*/k*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
+]
 
 
 def _cornici(doc):
@@ -596,8 +621,9 @@ def staffe_fuori(doc):
 
 def consentito(file, regola):
     import fnmatch
+    percorso = os.path.abspath(file).replace(os.sep, "/")
     for modello, rr, motivo in CONSENTITI:
-        if rr == regola and fnmatch.fnmatch(os.path.basename(file), modello):
+        if rr == regola and fnmatch.fnmatch(percorso if "/" in modello else os.path.basename(file), modello):
             return motivo
     return None
 
@@ -845,12 +871,20 @@ def controlla(dxf, uscita, png, file_atteso=None):
             print("regola del foglio:", x)
         fallito = fallito or bool(falliti)
     else:
-        # A drawing not yet paged (a card, an elevation, a detail): the
-        # pairs of its texts that lie one over the other, as on a sheet. A
-        # test holds a drawing to none by expecting "sovrapposti": [].
+        # A drawing not yet paged (a card, an elevation, a detail) is read
+        # as it will be on its sheet: no text over another, as there. The
+        # pairs are in the dump; a drawing the allowance names is told.
         testi = []
         _testi(doc, doc.modelspace(), testi)
         d["sovrapposti"] = [list(c) for c in _sovrapposti(testi, 0.0)]
+        if d["sovrapposti"]:
+            testo = f"{len(d['sovrapposti'])} coppie di testi sovrapposti: {d['sovrapposti'][:5]}"
+            motivo = consentito(dxf, "sovrapposti")
+            if motivo:
+                print(f"regola del disegno: {testo} (consentito: {motivo})")
+            else:
+                print("regola del disegno:", testo)
+                fallito = True
     with open(uscita, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
     if os.environ.get("MOVRA_IMMAGINI_DXF") == "1":

@@ -44,7 +44,7 @@ double PesoVoceDistinta(const checkdata::TDistintaFerri& d)
 
 std::string TestoQuantitaDistinta(const checkdata::TDistintaFerri& d)
 {
-    return Formato("%d\xC3\xB8%d; Lt=%lld cm; P=%2.1f daN", d.Ferro.Num, static_cast<int>(d.Ferro.fi),
+    return Formato("%d\xC3\xB8%d; Lt=%lld cm; P=%2.1f kg", d.Ferro.Num, static_cast<int>(d.Ferro.fi),
                    static_cast<long long>(d.Ferro.Num) * ArrotondaPari(d.Luce), PesoVoceDistinta(d));
 }
 

@@ -14,10 +14,10 @@ namespace drawings {
 
 // Bars on all storeys of the entry.
 int ContaFerriDistinta(const checkdata::TDistintaFerri& d);
-// Weight (kg, written "daN" on the card) of Num bars of the entry's
+// Weight (kg, as the card writes it) of Num bars of the entry's
 // diameter and of its length rounded to whole cm: steel 7850 kg/m3.
 double PesoVoceDistinta(const checkdata::TDistintaFerri& d);
-// "5Ø20; Lt=3200 cm; P=78.9 daN".
+// "5Ø20; Lt=3200 cm; P=78.9 kg".
 std::string TestoQuantitaDistinta(const checkdata::TDistintaFerri& d);
 // Where the entry's bars are marked: "Parete 3 Pos 2" for a wall's bars
 // (its record number, as its sheet's title, and the mark on that sheet);

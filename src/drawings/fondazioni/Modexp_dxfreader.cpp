@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/vantor/Errori.h"
 
@@ -25,6 +26,24 @@ double AngoloLeggibile(double a)
     while (a > 90.000001) a -= 180;
     while (a <= -90.000001) a += 180;
     return a;
+}
+
+// The box a centred text covers (axis-aligned about its turned rectangle):
+// characters 0.8 of the height wide, 1.4 heights across for the capitals
+// and descenders about its middle; `a` in degrees.
+struct TScatola {
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    bool Incontra(const TScatola& b) const { return X0 < b.X1 && b.X0 < X1 && Y0 < b.Y1 && b.Y0 < Y1; }
+};
+TScatola Scatola(double x, double y, const std::string& testo, double h, double a)
+{
+    double n = 0;
+    for (unsigned char ch : testo)
+        if ((ch & 0xC0) != 0x80) n += 1;
+    const double l = 0.8 * h * n, w = 1.4 * h, r = a / kGradi;
+    const double mx = (std::fabs(l * std::cos(r)) + std::fabs(w * std::sin(r))) / 2;
+    const double my = (std::fabs(l * std::sin(r)) + std::fabs(w * std::cos(r))) / 2;
+    return {x - mx, y - my, x + mx, y + my};
 }
 
 } // namespace
@@ -98,14 +117,8 @@ void TModExpDxfReader::EspQuotaF(std::span<const TPointS> punti, int n, float, f
     std::size_t lungo = 1;
     double piuLungo = -1;
     for (std::size_t i = 1; i < p.size(); ++i) {
-        const double dx = static_cast<double>(p[i].X) - p[i - 1].X, dy = static_cast<double>(p[i].Y) - p[i - 1].Y;
-        const double l = std::hypot(dx, dy);
+        const double l = std::hypot(static_cast<double>(p[i].X) - p[i - 1].X, static_cast<double>(p[i].Y) - p[i - 1].Y);
         if (l > piuLungo) piuLungo = l, lungo = i;
-        if (std::llrint(l) < 1) continue;
-        const double nx = -dy / l, ny = dx / l;
-        const double xm = (p[i].X + p[i - 1].X) / 2.0 + nx * 0.6 * h, ym = (p[i].Y + p[i - 1].Y) / 2.0 + ny * 0.6 * h;
-        d_->Testo(static_cast<float>(xm), static_cast<float>(ym), std::to_string(std::llrint(l)), "CC", h,
-                  static_cast<float>(AngoloLeggibile(std::atan2(dy, dx) * kGradi)), layer, colore);
     }
     const TPointS& a = p[lungo - 1];
     const TPointS& b = p[lungo];
@@ -127,8 +140,39 @@ void TModExpDxfReader::EspQuotaF(std::span<const TPointS> punti, int n, float, f
     const std::string etichetta = std::to_string(std::llrint(nBarre)) + "\xC3\x98" +
                                   std::to_string(std::llrint(diametro)) + " L=" +
                                   std::to_string(LunghezzaPolilineaPlinto(p));
-    d_->Testo(static_cast<float>(xm), static_cast<float>(ym), etichetta, "CC", h,
-              static_cast<float>(AngoloLeggibile(std::atan2(dy, dx) * kGradi)), layer, colore);
+    const double angolo = AngoloLeggibile(std::atan2(dy, dx) * kGradi);
+    // The legs' lengths placed after the label, none over a text already
+    // placed: a hook's short legs meet at their turn (a hoop's "10" over
+    // its "7"), so a length that meets one goes a text height further out,
+    // on its own side or the other, the nearest free place first. Written
+    // before the label, as they always were.
+    std::vector<TScatola> occupate{Scatola(xm, ym, etichetta, h, angolo)};
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const double ex = static_cast<double>(p[i].X) - p[i - 1].X, ey = static_cast<double>(p[i].Y) - p[i - 1].Y;
+        const double l = std::hypot(ex, ey);
+        if (std::llrint(l) < 1) continue;
+        const double mx = (p[i].X + p[i - 1].X) / 2.0, my = (p[i].Y + p[i - 1].Y) / 2.0, ux = -ey / l, uy = ex / l;
+        const std::string testo = std::to_string(std::llrint(l));
+        const double a = AngoloLeggibile(std::atan2(ey, ex) * kGradi);
+        double tx = mx + ux * 0.6 * h, ty = my + uy * 0.6 * h;
+        const auto libera = [&](const TScatola& b) {
+            return std::none_of(occupate.begin(), occupate.end(), [&](const TScatola& o) { return o.Incontra(b); });
+        };
+        if (!libera(Scatola(tx, ty, testo, h, a)))
+            for (int k = 1; k <= 16; ++k) {
+                // 0.6 h on the other side first, then each side a height further.
+                const double lato = k % 2 == 1 ? -1.0 : 1.0, dist = 0.6 * h + ((k - 1) / 2 + (k % 2 == 0)) * h;
+                const double qx = mx + lato * ux * dist, qy = my + lato * uy * dist;
+                if (libera(Scatola(qx, qy, testo, h, a))) {
+                    tx = qx, ty = qy;
+                    break;
+                }
+            }
+        occupate.push_back(Scatola(tx, ty, testo, h, a));
+        d_->Testo(static_cast<float>(tx), static_cast<float>(ty), testo, "CC", h, static_cast<float>(a), layer, colore);
+    }
+    d_->Testo(static_cast<float>(xm), static_cast<float>(ym), etichetta, "CC", h, static_cast<float>(angolo), layer,
+              colore);
 }
 
 void TModExpDxfReader::EspEntQuota(float x1, float y1, float x2, float y2, float offset, float, float, float, int,

@@ -883,7 +883,8 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     // 6. The horizontal closed stirrup C.
     if (d.StaffeOrizz1 > 0) {
         const double oy = Y0 - Hc - 100 - 2 * sb;
-        w.EspTesto(0, F(sb + oy + 10), "STAFFONI ORIZZONTALI", "LD", 10, 10, 0, QUOTE, 6);
+        // The title clear of the hooks' lengths by the top corner.
+        w.EspTesto(0, F(sb + oy + 20), "STAFFONI ORIZZONTALI", "LD", 10, 10, 0, QUOTE, 6);
         const double pp = 10 * std::sqrt(2.0) / 2, qq = pp;
         const TArrayDyn st = Trasla({P(aH - qq, aH - pp - qq), P(aH, aH - pp), P(aH, aH), P(0, aH), P(0, 0), P(aH, 0),
                                      P(aH, aH), P(aH - pp, aH), P(aH - pp - qq, aH - qq)},
@@ -1140,15 +1141,22 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
             const double giu = b.numero >= 2 ? 2 * HpB + 420 : 2 * (b.p[1].Y - b.p[3].Y) + 360;
             const TArrayDyn copia = Trasla(b.p, 0, -giu);
             f.Sagoma(copia, b.k, d.NFtagX, F(d.FiTagX), FERRI);
+            // The mark above the shape's top, clear of the length written
+            // above a flat top leg (0.6 text heights up) and of its label
+            // along the inclined legs.
             const TPointS& rif = b.marca == "Pos B1" ? copia[5] : copia[1];
-            w.EspTesto(rif.X + 10, rif.Y, b.marca, "LD", 10, 10, 0, QUOTE, -1);
+            double alto = rif.Y;
+            for (const auto& q : copia) alto = std::max<double>(alto, q.Y);
+            w.EspTesto(rif.X + 10, F(alto + 22), b.marca, "LD", 10, 10, 0, QUOTE, -1);
             f.AggiungiRigaLegenda(righe, b.marca + " : Ferri Taglio", F(d.FiTagX), F(LunghezzaPolilineaPlinto(b.p)),
                                   d.NFtagX);
         }
     }
     // 6. The bar shapes.
     const double Ky = yq - 160;
-    w.EspTesto(0, F(Ky + 20), "DISTINTA FERRI", "LD", 10, 10, 0, QUOTE, -1);
+    // The title clear of the first shape's label (2.2 text heights above
+    // its top leg).
+    w.EspTesto(0, F(Ky + 45), "DISTINTA FERRI", "LD", 10, 10, 0, QUOTE, -1);
     const TArrayDyn c1 = {P(eC, Ky - 20), P(eC, Ky), P(L - eC, Ky), P(L - eC, Ky - 20)};
     const TArrayDyn c2 = {P(eC, Ky - 60 + 20), P(eC, Ky - 60), P(L - eC, Ky - 60), P(L - eC, Ky - 60 + 20)};
     f.Sagoma(c1, 2.0f, 2 * nI + 2, d.DiamStaffe, CERCH);

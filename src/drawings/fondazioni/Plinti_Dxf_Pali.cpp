@@ -328,7 +328,9 @@ void QuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, in
     } else {
         const TArrayDyn g = {P(O.X, 0), P(O.X + 40, 0), P(O.X + 40, h), P(O.X, h)};
         w.EspQuotaF(g, 4, 3, 1, F(4 * nm), F(d.DiamRete), 0, 0, 10, RETE, 0, 0, 1, 0, 3);
-        w.EspTesto(O.X + 50, F(h / 2), "POS G", "LC", 10, 10, 0, QUOTE, 6);
+        // The mark right of the clip's label (2.2 text heights beside its
+        // long leg).
+        w.EspTesto(O.X + 80, F(h / 2), "POS G", "LC", 10, 10, 0, QUOTE, 6);
         f.AggiungiRigaLegenda(righe, "Pos G : Mollettoni colleg. reti", F(d.DiamRete), F(LunghezzaPolilineaPlinto(g)),
                               4 * nm);
         origine = P(O.X + 100, 200);
@@ -622,7 +624,9 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
         Vt = P(2 * T + 180, hx[3].Y / 2);
         const TArrayDyn gp = {Vt, Somma(Vt, 40, 0), Somma(Vt, 40, h), Somma(Vt, 0, h)};
         w.EspQuotaF(gp, 4, 3, 1, F(4 * nm), F(d.DiamRete), 0, 0, 10, RETE, 0, 0, 1, 0, 3);
-        w.EspTesto(Vt.X + 50, F(Vt.Y + h / 2), "POS G", "LC", 10, 10, 0, QUOTE, 6);
+        // The mark right of the clip's label (2.2 text heights beside its
+        // long leg).
+        w.EspTesto(Vt.X + 80, F(Vt.Y + h / 2), "POS G", "LC", 10, 10, 0, QUOTE, 6);
         f.AggiungiRigaLegenda(righe, "POS G : Mollettoni coll. reti", F(d.DiamRete), F(LunghezzaPolilineaPlinto(gp)),
                               4 * nm);
         Vt.X += 140;
@@ -815,7 +819,9 @@ void PoligonoPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int N, bool cent
         const TPointS og = cinque ? P((Pv[2].X + 100) * 2, 0) : P((Pv[2].X + 100) * 2 + 100, Pv[2].Y);
         const TArrayDyn g = {og, Somma(og, 40, 0), Somma(og, 40, h), Somma(og, 0, h)};
         w.EspQuotaF(g, 4, 3, 1, F(4 * nm), F(d.DiamRete), 0, 0, 10, RETE, 0, 0, 1, 0, 30);
-        w.EspTesto(g[1].X + 10, (g[1].Y + g[2].Y) / 2, "POS G", "LC", 10, 10, 0, QUOTE, 6);
+        // The mark right of the clip's label (2.2 text heights beside its
+        // long leg).
+        w.EspTesto(g[1].X + 40, (g[1].Y + g[2].Y) / 2, "POS G", "LC", 10, 10, 0, QUOTE, 6);
         f.AggiungiRigaLegenda(righe, "Pos G : Mollettoni colleg. reti", F(d.DiamRete), F(LunghezzaPolilineaPlinto(g)),
                               4 * nm);
         o = P(og.X + 150, T);

@@ -386,7 +386,9 @@ TVistaTraveFRP DisegnaVistaTraveFRP(TDisegnoConsolidamento* c, const TTraveFRP& 
                 const float anc = k == 0 ? d.AncoraggioI : k == 2 ? d.AncoraggioJ : 0.0f;
                 out.Righe.push_back({su ? d.LarghezzaSup : d.LarghezzaInf, L * z.Estensione / 100, z.Strati,
                                      z.Spessore, std::round(anc * 100) >= 300});
-                const TPointS m = Medio(q[2], q[3]);
+                // The strip's letter a quarter along it: its length's figure
+                // stands at its middle.
+                const TPointS m = Medio(q[3], Medio(q[2], q[3]));
                 etichette.push_back({m.X, m.Y + (su ? -7.0f : 7.0f)});
                 p.Poli(q, GDL_LIV_RinforzoFRP_Long);
                 if (!v.DettaglioLong) continue;

@@ -120,11 +120,11 @@ TEST(DistintaFerri, CartellinoFerroDiritto)
 {
     auto d = Voce(checkdata::TDF_LongCampata, 5, 20, 640, {{0, 0}, {6400, 0}});
     d.NumPerPiano = {2, 3};
-    EXPECT_EQ(TestoQuantitaDistinta(d), "5\xC3\xB8" "20; Lt=3200 cm; P=78.9 daN");
+    EXPECT_EQ(TestoQuantitaDistinta(d), "5\xC3\xB8" "20; Lt=3200 cm; P=78.9 kg");
     EXPECT_NEAR(PesoVoceDistinta(d), 78.9168, 1e-3);
     TDisegno t;
     ASSERT_TRUE(DisegnaDistintaFerri(t.dis, d, "B450C"));
-    EXPECT_EQ(t.Testi("5\xC3\xB8" "20; Lt=3200 cm; P=78.9 daN"), 1);
+    EXPECT_EQ(t.Testi("5\xC3\xB8" "20; Lt=3200 cm; P=78.9 kg"), 1);
     EXPECT_EQ(t.Testi("Diritti Travi - Tipo=B450C"), 1);
     EXPECT_EQ(t.Testi("P0=2"), 1);
     EXPECT_EQ(t.Testi("P1=3"), 1);
@@ -150,7 +150,7 @@ TEST(DistintaFerri, StaffeEVoceVuota)
     auto s = Voce(checkdata::TDF_StafCampata, 4, 8, 176,
                   {{70, 430}, {0, 500}, {0, 0}, {300, 0}, {300, 500}, {0, 500}, {70, 570 - 140}});
     s.NumPerPiano = {0, 4};
-    EXPECT_EQ(TestoQuantitaDistinta(s), "4\xC3\xB8" "8; Lt=704 cm; P=2.8 daN");
+    EXPECT_EQ(TestoQuantitaDistinta(s), "4\xC3\xB8" "8; Lt=704 cm; P=2.8 kg");
     TDisegno t;
     ASSERT_TRUE(DisegnaDistintaFerri(t.dis, s, "B450C"));
     EXPECT_EQ(t.Testi("30x50 L=176.0 cm"), 1);
@@ -486,14 +486,22 @@ TEST(TabellaPilastri, SchedaESezioni)
         DisegnaSchedaTabPil(v.dis, s);
         v.dis.AddTesto(9.0f, 8.65f, "Copriferro=3.0", "CC", 0.2f, 0.2f, 0, checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TESTI));
         ASSERT_TRUE(v.dxf.WriteDXF(vecchia.string(), false, 4, 12));
-        const auto esiti =
-            controllo_dxf::ControllaTutti({buona, vecchia}, {NessunTestoSovrapposto(), NessunTestoSovrapposto()});
+        // The same card checked with no reference values fails too: no
+        // drawing keeps a text over another.
+        const fs::path senzaAttesi = dir / "tabella_pilastri_copriferro_vecchio_senza_attesi.dxf";
+        fs::copy_file(vecchia, senzaAttesi, fs::copy_options::overwrite_existing);
+        const auto esiti = controllo_dxf::ControllaTutti(
+            {buona, vecchia, senzaAttesi}, {NessunTestoSovrapposto(), NessunTestoSovrapposto(), fs::path()});
         if (!esiti[0].saltato) {
             EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
             EXPECT_FALSE(esiti[1].ok);
             EXPECT_NE(esiti[1].log.find("differenza: /sovrapposti: attesi 0 elementi"), std::string::npos)
                 << esiti[1].log;
             EXPECT_NE(esiti[1].log.find("(L=80)"), std::string::npos) << esiti[1].log;
+            EXPECT_FALSE(esiti[2].ok);
+            EXPECT_NE(esiti[2].log.find("regola del disegno: 1 coppie di testi sovrapposti"), std::string::npos)
+                << esiti[2].log;
+            EXPECT_NE(esiti[2].log.find("(L=80)"), std::string::npos) << esiti[2].log;
         }
     }
     auto r = s;

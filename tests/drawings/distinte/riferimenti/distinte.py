@@ -4,9 +4,9 @@ test_distinte.cpp.
 
 Weight of a bar of diameter d (mm) and length L (m): area pi d^2 / 4, steel
 density 7850 kg/m3 (EN 1991-1-1 Table A.4, NTC 2018 §11.3.2 weight of
-steel 78.5 kN/m3), so P = pi (d / 2000)^2 * L * 7850 kg, written "daN" on
-the card (1 kg weighs 0.98 daN; the card carries the mass in kg as the bar
-benders' lists do).
+steel 78.5 kN/m3), so P = pi (d / 2000)^2 * L * 7850 kg, written "kg" on
+the card: it is the mass, as the bar benders' lists and the steel bill give
+it (a card that said "daN" named a force that is 0.98 times this figure).
 
 With no arguments: the figures of the cards worked by hand. With one
 argument (a CSV "num;diameter_mm;length_cm" per line, one line per schedule
