@@ -214,6 +214,22 @@ pr::TProfiloI Profilo(const R& r, bool primo)
 // least value (0 SN, 1 M1, 2 M2, 3 T1, 4 T2).
 enum : int { F_SN = 0, F_M1 = 1, F_M2 = 2, F_T1 = 3, F_T2 = 4 };
 R::TEstremo Forza(const R& r, int i) { return r.Estremo(1, i); }
+
+// The forces stored with brace k of the joint, or why the joint must be
+// worked out again from the model's forces.
+bool ForzeControvento(const R& r, int k, R::TControvento& cv, std::string& msg)
+{
+    if (!r.ConEstremi()) {
+        msg = kControventiDaRicalcolare;
+        return false;
+    }
+    cv = r.Controvento(k);
+    if (!std::isfinite(cv.V)) {
+        msg = kTaglioControventiDaRicalcolare;
+        return false;
+    }
+    return true;
+}
 // Of the two extremes the one larger in size, with its sign.
 double Grande(const R::TEstremo& e) { return std::abs(e.Massimo) >= std::abs(e.Minimo) ? e.Massimo : e.Minimo; }
 
@@ -318,15 +334,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         for (int k = 1; k <= 4; ++k) {
             if (!r.ControventoPresente(k))
                 continue;
-            if (!r.ConEstremi()) {
-                msg = kControventiDaRicalcolare;
+            R::TControvento cv;
+            if (!ForzeControvento(r, k, cv, msg))
                 return false;
-            }
-            const auto cv = r.Controvento(k);
-            if (!std::isfinite(cv.V)) {
-                msg = kTaglioControventiDaRicalcolare;
-                return false;
-            }
             const double a = cv.Alzo * std::numbers::pi / 180;
             const double sv = std::sin(a), ch = std::abs(std::cos(a));
             // Its end shear square to it: in its vertical plane up or down
@@ -509,15 +519,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         for (int k = 1; k <= 4; ++k) {
             if (!r.ControventoPresente(k))
                 continue;
-            if (!r.ConEstremi()) {
-                msg = kControventiDaRicalcolare;
+            R::TControvento cv;
+            if (!ForzeControvento(r, k, cv, msg))
                 return false;
-            }
-            const auto cv = r.Controvento(k);
-            if (!std::isfinite(cv.V)) {
-                msg = kTaglioControventiDaRicalcolare;
-                return false;
-            }
             const auto p = r.ControventoProfilo(k);
             const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
             if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0) {
