@@ -1192,10 +1192,12 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     const auto sopra = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.SuColonna; });
     ASSERT_NE(sopra, pos.end());
     const int32_t sotto = sopra->Supporto;
+    // `pos` is read again below: keep the node, not the iterator into it.
+    const int32_t nodoSopra = sopra->Nodo;
     int32_t alta = 0;
     for (int32_t i = 1; i <= d.NumAste; ++i) {
         const auto& a = d.Asta(i);
-        if (!a.ElemTrave && (a.Noi == sopra->Nodo || a.Nof == sopra->Nodo) && i != sotto)
+        if (!a.ElemTrave && (a.Noi == nodoSopra || a.Nof == nodoSopra) && i != sotto)
             alta = i;
     }
     ASSERT_GT(alta, 0);
@@ -1204,7 +1206,7 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     d.Tipi.push_back(cls);
     d.Asta(sotto).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
     pos = PosizioniUnioniLegno(d);
-    const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == sopra->Nodo; });
+    const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Base && x.Nodo == nodoSopra; });
     ASSERT_NE(q, pos.end());
     EXPECT_EQ(q->Asta, alta);
     EXPECT_EQ(q->Supporto, sotto);
