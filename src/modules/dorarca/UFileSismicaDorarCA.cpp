@@ -462,38 +462,21 @@ double ProfonditaFondazioniNeiRecord(const nubrel::TInputMovra& modello)
         if (std::isfinite(v))
             d = std::max(d, v);
     };
+    record::PerOgniCampataRegistrata([&](const checkdata::TCampata& c) {
+        if (c.FormaTipo() != vantor2::TFormaTipologia::Fondazione)
+            return;
+        const auto b = c.Mat_CA.PortFond(0);
+        for (int k = 0; k < 4; ++k)
+            if (b.EseguitoEntry(k))
+                prendi(b.Get<float>(checkdata::TCampataPortFondAx::Off(k) + record::ProfPosaEntryTrave));
+    });
+    record::PerOgniPlateaRegistrata([&](const checkdata::TPLatea& p) {
+        const checkdata::TPLateaPortFondAx b(p.data() + checkdata::TPLatea::PortFondSlu);
+        for (int k = 0; k < 4; ++k)
+            if (b.EseguitoEntry(k))
+                prendi(b.Get<float>(checkdata::TPLateaPortFondAx::Off(k) + record::ProfPosaEntryPlatea));
+    });
     std::error_code ec;
-    if (std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
-        auto c = std::make_unique<checkdata::TCampata>();
-        checkdata::TCampata::FileApri(false);
-        try {
-            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
-                c->FileRead(i);
-                if (c->FormaTipo() != vantor2::TFormaTipologia::Fondazione)
-                    continue;
-                const auto b = c->Mat_CA.PortFond(0);
-                for (int k = 0; k < 4; ++k)
-                    if (b.EseguitoEntry(k))
-                        prendi(b.Get<float>(checkdata::TCampataPortFondAx::Off(k) + record::ProfPosaEntryTrave));
-            }
-        } catch (...) {
-            checkdata::TCampata::FileChiudi();
-            throw;
-        }
-        checkdata::TCampata::FileChiudi();
-    }
-    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); std::filesystem::exists(nome, ec)) {
-        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
-        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
-        auto p = std::make_unique<checkdata::TPLatea>();
-        for (int64_t i = 0; i < n; ++i) {
-            p->Leggi(f);
-            const checkdata::TPLateaPortFondAx b(p->data() + checkdata::TPLatea::PortFondSlu);
-            for (int k = 0; k < 4; ++k)
-                if (b.EseguitoEntry(k))
-                    prendi(b.Get<float>(checkdata::TPLateaPortFondAx::Off(k) + record::ProfPosaEntryPlatea));
-        }
-    }
     if (const auto nome = checkdata::NomeFileLavoro(".Plinti"); std::filesystem::exists(nome, ec)) {
         // The plinth check takes its foundation plane a cap's height below
         // the plinth's top (the strata column's ground level).

@@ -157,45 +157,27 @@ std::vector<std::string> TabellaFondazioniSuperficiali(const nubrel::TInputMovra
     };
     const double winkler = m.DatiGenModello.StrutturaDatiGenerali.Materiali.WinklerTrasl;
     std::vector<TFondazioneLetta> fondazioni;
-    std::error_code ec;
-    if (std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
-        auto c = std::make_unique<checkdata::TCampata>();
-        checkdata::TCampata::FileApri(false);
-        try {
-            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
-                c->FileRead(i);
-                const auto b = c->Mat_CA.PortFond(0);
-                if (c->FormaTipo() != vantor2::TFormaTipologia::Fondazione || c->EsitoVerifica == checkdata::EV_None ||
-                    !b.Eseguita())
-                    continue;
-                using A = checkdata::TCampataPortFondAx;
-                // A1 short term, A1 long term, A2 short term, A2 long term.
-                fondazioni.push_back({c->Piano, casiDi(b.data(), A::DimEntry, A::OffCoeffSic, 25, {2, 0, 3, 1}), winkler});
-            }
-        } catch (...) {
-            checkdata::TCampata::FileChiudi();
-            throw;
-        }
-        checkdata::TCampata::FileChiudi();
-    }
-    if (const auto nome = checkdata::NomeFileLavoro(".Platee"); std::filesystem::exists(nome, ec)) {
-        vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
-        const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::TPLatea::Dimensione);
-        auto p = std::make_unique<checkdata::TPLatea>();
-        for (int64_t i = 0; i < n; ++i) {
-            p->Leggi(f);
-            using A = checkdata::TPLateaPortFondAx;
-            const A b(p->data() + checkdata::TPLatea::PortFondSlu);
-            if (p->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_None || !b.Eseguita())
-                continue;
-            const int piano = p->Get<uint8_t>(checkdata::TPLatea::Piano);
-            const int num = p->Get<int32_t>(checkdata::TPLatea::NumPla);
-            const double k = num >= 1 && piano <= m.SolaiPlatee.numPiani() && num <= m.SolaiPlatee.numElementi(piano)
-                                 ? m.SolaiPlatee.getMaglia(num, piano).Winkler
-                                 : 0.0;
-            fondazioni.push_back({piano, casiDi(b.data(), A::DimEntry, A::OffCoeffSic, 17, {1, 0, 3, 2}), k});
-        }
-    }
+    record::PerOgniCampataRegistrata([&](const checkdata::TCampata& c) {
+        const auto b = c.Mat_CA.PortFond(0);
+        if (c.FormaTipo() != vantor2::TFormaTipologia::Fondazione || c.EsitoVerifica == checkdata::EV_None ||
+            !b.Eseguita())
+            return;
+        using A = checkdata::TCampataPortFondAx;
+        // A1 short term, A1 long term, A2 short term, A2 long term.
+        fondazioni.push_back({c.Piano, casiDi(b.data(), A::DimEntry, A::OffCoeffSic, 25, {2, 0, 3, 1}), winkler});
+    });
+    record::PerOgniPlateaRegistrata([&](const checkdata::TPLatea& p) {
+        using A = checkdata::TPLateaPortFondAx;
+        const A b(p.data() + checkdata::TPLatea::PortFondSlu);
+        if (p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_None || !b.Eseguita())
+            return;
+        const int piano = p.Get<uint8_t>(checkdata::TPLatea::Piano);
+        const int num = p.Get<int32_t>(checkdata::TPLatea::NumPla);
+        const double k = num >= 1 && piano <= m.SolaiPlatee.numPiani() && num <= m.SolaiPlatee.numElementi(piano)
+                             ? m.SolaiPlatee.getMaglia(num, piano).Winkler
+                             : 0.0;
+        fondazioni.push_back({piano, casiDi(b.data(), A::DimEntry, A::OffCoeffSic, 17, {1, 0, 3, 2}), k});
+    });
     const auto plinti = RecordPlinti();
     const auto& tip = m.EditorTipologie;
     for (int r = 0; r < static_cast<int>(piani.PianiRealiValidi.size()); ++r) {
