@@ -801,9 +801,13 @@ TEST(Computi, RecordPlintiNonValidiRifiutati)
     const std::string nonValidi = "Risultati delle verifiche dei plinti e dei pali non validi per questo modello: "
                                   "eseguire di nuovo le verifiche.";
     const std::string vecchi = " precedenti all'ultimo calcolo: eseguire di nuovo le verifiche.";
+    // A file the finished run wrote and that is gone: the bill would be
+    // made without the plinths (a lower total that reads as the project's).
+    const std::string mancanti =
+        "Risultati delle verifiche dei plinti e dei pali mancanti: eseguire di nuovo le verifiche.";
     struct TCaso {
         const char* nome;
-        std::string dati;     // the plinths' file ("" keeps it)
+        std::string dati;     // the plinths' file ("" keeps it, "-" removes it)
         bool altroCalcolo;    // the calculation's stamp changed
         std::string cls, pali; // the messages
     };
@@ -815,6 +819,7 @@ TEST(Computi, RecordPlintiNonValidiRifiutati)
         {"di un altro progetto", altro, false, nonValidi, nonValidi},
         {"altro calcolo", "", true, "Risultati delle verifiche delle travi" + vecchi,
          "Risultati delle verifiche dei plinti e dei pali" + vecchi},
+        {"rimosso", "-", false, mancanti, mancanti},
     };
     auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
     for (const auto& c : casi) {
@@ -823,7 +828,9 @@ TEST(Computi, RecordPlintiNonValidiRifiutati)
         fs::remove_all(dir);
         fs::copy(e.Base.parent_path(), dir, fs::copy_options::recursive);
         const fs::path base = dir / e.Base.filename();
-        if (!c.dati.empty())
+        if (c.dati == "-")
+            fs::remove(base.string() + ".Plinti");
+        else if (!c.dati.empty())
             std::ofstream(base.string() + ".Plinti", std::ios::binary | std::ios::trunc) << c.dati;
         if (c.altroCalcolo)
             std::ofstream(base.string() + ".calcolazione.Timbro", std::ios::trunc)
@@ -833,7 +840,8 @@ TEST(Computi, RecordPlintiNonValidiRifiutati)
         for (const auto& [titolo, attesa, conta] :
              {std::tuple<std::string, std::string, std::function<void()>>{
                   "Contabilita Cls", c.cls, [&] { w.ContabilizzaCls(e.Modello); }},
-              {"Contabilita Ferri", c.altroCalcolo ? c.pali : nonValidi, [&] { w.ContabilizzaFerri(e.Modello); }},
+              {"Contabilita Ferri", c.altroCalcolo || c.dati == "-" ? c.pali : nonValidi,
+               [&] { w.ContabilizzaFerri(e.Modello); }},
               {"Contabilita Pali", c.pali, [&] { w.ContabilizzaPali(e.Modello, false); }}}) {
             SCOPED_TRACE(titolo);
             std::string messaggio;

@@ -277,21 +277,29 @@ TEST(Dispatcher, FileCambiatiDopoLElenco)
     TFontiElenchi fonti{base, false, 3};
     const auto l = CreaElencoElementi(Fase_Travata, fonti, TuttiIPiani);
     ASSERT_GT(l.NumTotElem(), 0);
-    fs::remove(base.string() + ".Campate");
     TDisegnoProva d;
     TDispatcherDisegno disp;
-    EXPECT_EQ(disp.DisegnaElemento(Fase_Travata, l.ListaIndici.back(), false, VisDisegni, base, d.dis),
-              TEsitoDisegno::ElementoNonPresente);
-    EXPECT_NE(disp.Messaggio().find("non è più nei file di lavoro"), std::string::npos) << disp.Messaggio();
-    EXPECT_TRUE(r.ricevute.empty());
-    EXPECT_EQ(d.dxf.Count(), 0);
     // A key past the end of the file.
     EXPECT_EQ(disp.DisegnaElemento(Fase_Pilastrata, 1000, false, VisDisegni, base, d.dis),
               TEsitoDisegno::ElementoNonPresente);
+    EXPECT_NE(disp.Messaggio().find("non è più nei file di lavoro"), std::string::npos) << disp.Messaggio();
+    // Files the finished run wrote and that are gone: refused as lost
+    // records, never taken for a family without elements.
+    fs::remove(base.string() + ".Campate");
+    EXPECT_EQ(disp.DisegnaElemento(Fase_Travata, l.ListaIndici.back(), false, VisDisegni, base, d.dis),
+              TEsitoDisegno::Errore);
+    EXPECT_EQ(disp.Messaggio(), "Disegno non eseguito: Risultati delle verifiche delle travi mancanti: eseguire di "
+                                "nuovo le verifiche.");
+    EXPECT_TRUE(r.ricevute.empty());
+    EXPECT_EQ(d.dxf.Count(), 0);
     fs::remove(base.string() + ".Travate");
-    EXPECT_EQ(disp.DisegnaElemento(Fase_Travata, 1, false, VisDisegni, base, d.dis),
-              TEsitoDisegno::ElementoNonPresente);
-    EXPECT_EQ(CreaElencoElementi(Fase_Travata, fonti, TuttiIPiani).NumTotElem(), 0);
+    try {
+        CreaElencoElementi(Fase_Travata, fonti, TuttiIPiani);
+        ADD_FAILURE() << "elenco fatto senza i file delle travate";
+    } catch (const std::exception& x) {
+        EXPECT_EQ(std::string(x.what()),
+                  "Risultati delle verifiche delle travate mancanti: eseguire di nuovo le verifiche.");
+    }
     EXPECT_FALSE(disp.GenerazioneDisegnoInEsecuzione());
     checkdata::ImpostaNomeFileTmp(e.Base);
 }

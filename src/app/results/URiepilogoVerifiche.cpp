@@ -1226,9 +1226,10 @@ void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::st
     const auto leggi = [&](R f, std::initializer_list<TFamigliaRiepilogo> famiglie, bool solai, auto compila) {
         const auto k = checkdata::ControllaFamigliaRecord(base, f, &modello);
         uint8_t stato = TStatiLimite::RF_Letti;
-        if (k.Stato == checkdata::TStatoFamigliaRecord::Mancanti) {
-            if (checkdata::FileFamigliaNelTimbro(base, f))
-                stato = TStatiLimite::RF_Mancanti;
+        if (k.Rimossi) {
+            stato = TStatiLimite::RF_Mancanti;
+        } else if (k.Stato == checkdata::TStatoFamigliaRecord::Mancanti) {
+            // No records of the family: nothing to mark.
         } else if (!k.Valida()) {
             stato = TStatiLimite::RF_NonValidi;
         } else {

@@ -548,7 +548,11 @@ std::string MessaggioControlloRecord(TFamigliaRecord f, const TControlloFamiglia
     case TStatoFamigliaRecord::Obsoleti:
         return std::string("Risultati delle verifiche ") + DescrFamigliaRecord(f).Elementi +
                " precedenti all'ultimo calcolo: eseguire di nuovo le verifiche";
-    case TStatoFamigliaRecord::NonValidi: return MessaggioRecordNonValidi(f);
+    case TStatoFamigliaRecord::NonValidi:
+        if (c.Rimossi)
+            return std::string("Risultati delle verifiche ") + DescrFamigliaRecord(f).Elementi +
+                   " mancanti: eseguire di nuovo le verifiche";
+        return MessaggioRecordNonValidi(f);
     default: return {};
     }
 }
@@ -754,8 +758,15 @@ TControlloFamigliaRecord ControllaFamigliaRecord(const fs::path& base, TFamiglia
     if (d.Tipo != TTipoFileRecord::Libero ? !EsisteFile(principale)
                                           : std::none_of(d.Suffissi.begin(), d.Suffissi.end(), [&](const auto& s) {
                                                 return EsisteFile(FileDi(base, s));
-                                            }))
+                                            })) {
+        if (FileFamigliaNelTimbro(base, f)) {
+            r.Stato = TStatoFamigliaRecord::NonValidi;
+            r.Timbrata = true;
+            r.Rimossi = true;
+            r.Motivo = "il file \"" + principale.filename().string() + "\" scritto dalle verifiche non c'è più";
+        }
         return r;
+    }
     auto nonValidi = [&r](std::string motivo) {
         r.Stato = TStatoFamigliaRecord::NonValidi;
         r.Motivo = std::move(motivo);

@@ -100,6 +100,10 @@ struct TControlloFamigliaRecord {
     bool Timbrata = false;  // the check run's stamp was there
     bool Completa = true;   // with the stamp: the run was not interrupted
     std::string Motivo;     // what was found, for the log ("" when valid)
+    // NonValidi because a finished run on this calculation wrote the
+    // family's main file and it is gone: its records were lost, not never
+    // made, so no reader may take the family for one without elements.
+    bool Rimossi = false;
     bool Valida() const { return Stato == TStatoFamigliaRecord::Validi; }
 };
 
