@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fmt/format.h>
 
 #include "modules/ovrum/UOvrumArchivio.h"
@@ -186,6 +187,21 @@ int LunghezzaOggetto(const TOvrum& r)
     for (std::size_t k = 0; k + 1 < r.Oggetto.size(); ++k)
         l += static_cast<int>(v::Utf8ToAnsi(r.Oggetto[k]).size());
     return l;
+}
+
+double GiornoDiOggi()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    // Days from 1/1/1970 of the local date (days_from_civil), + 25569.
+    const int y0 = locale.tm_year + 1900 - (locale.tm_mon < 2 ? 1 : 0);
+    const int m = locale.tm_mon + 1;
+    const int era = (y0 >= 0 ? y0 : y0 - 399) / 400;
+    const int yoe = y0 - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + locale.tm_mday - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<double>(era * 146097 + doe - 719468 + 25569);
 }
 
 int DimensioneDaVoce(int voce) { return 6 + 2 * voce; }

@@ -127,6 +127,8 @@ extern const std::array<const char*, 16> NomiColoriImpostazioni;
 // header text. The date is left as it is.
 void ImpostazioniDefault(TOvrum& r, const std::string& titoloApplicazione,
                          const std::array<bool, NumElementiRelazione>* elementiImportati = nullptr);
+// Today as the record keeps dates (days from 30/12/1899, local time).
+double GiornoDiOggi();
 // The font marker of a font list index (0 Arial, 1 Courier New, 2 Times
 // New Roman).
 std::string MarcatoreCarattere(int indiceCar);
