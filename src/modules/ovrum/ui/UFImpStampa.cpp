@@ -137,6 +137,7 @@ void TFImpStampa::Costruisci()
     connect(font_, &QComboBox::currentIndexChanged, this, [this] { Cambiato(); });
     gc->addWidget(font_, 0, 1, 1, 2);
     const std::array<const char*, 3> nomiDim = {"ComboBox2", "ComboBox3", "ComboBox4"};
+    const std::array<const char*, 3> nomiAnteprima = {"PaintBox3", "PaintBox4", "PaintBox5"};
     const std::array<const char*, 3> etichetteDim = {"Dim. carattere Capitolo", "Dim. carattere Paragrafo",
                                                      "Dim. carattere Testo"};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -148,7 +149,7 @@ void TFImpStampa::Costruisci()
         gc->addWidget(d, static_cast<int>(k) + 1, 1);
         // The letter "A" in the chosen size.
         anteprimeDimensione_[k] = new TDisegno(
-            QStringLiteral("PaintBox%1").arg(3 + k), QSize(25, 25),
+            QString::fromLatin1(nomiAnteprima[k]), QSize(25, 25),
             [d](QPainter& g, QSize s) {
                 g.fillRect(QRect(QPoint(0, 0), s), Qt::white);
                 const int dim = DimensioneDaVoce(std::max(0, d->currentIndex()));
@@ -456,6 +457,12 @@ void TFImpStampa::MostraImmagine(const std::string& nome)
         immagine_->setPixmap(QPixmap::fromImage(img).scaled(163, 145, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+QImage TFImpStampa::AdattaImmagineIntestazione(const QImage& img)
+{
+    const auto [w, h] = DimensioniIntestazioneAdattata(img.width(), img.height());
+    return img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 bool TFImpStampa::SpeedButton5Click()
 {
     const auto scelto =
@@ -473,8 +480,7 @@ bool TFImpStampa::SpeedButton5Click()
         if (vantor::dialoghi().Domanda("Le dimensioni dell'immagine che si sta cercando di allegare sono maggiori di "
                                        "quelle consentite! Adattarla automaticamente?") != vantor::TRisposta::Si)
             return false;
-        const auto [w, h] = DimensioniIntestazioneAdattata(img.width(), img.height());
-        img = img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        img = AdattaImmagineIntestazione(img);
     }
     const std::string nome = NomeImmagineIntestazione(c_.cartellaLavoro, scelto->filename().string());
     const fs::path copia = c_.cartellaLavoro / nome;

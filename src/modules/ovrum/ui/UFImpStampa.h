@@ -20,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QImage;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -56,6 +57,9 @@ public:
     // chapter order) is offered for the general report only.
     void Prepara(TDocumentoRelazione documento, const std::filesystem::path& nomeFileRtf);
     TDocumentoRelazione Documento() const { return documento_; }
+    // The document chosen: the general report or the materials document.
+    bool RelazGener() const { return documento_ == TDocumentoRelazione::Generale; }
+    bool RelazMater() const { return documento_ == TDocumentoRelazione::Materiali; }
     const std::filesystem::path& NomeFileRtf() const { return nomeFileRtf_; }
 
     // The defaults in the controls ("Default"); the controls into the
@@ -70,6 +74,8 @@ public:
     TEsitoRelazione ToolButton1Click();
     // "Immagine dell'intestazione" and "Cancella immagine".
     bool SpeedButton5Click();
+    // A picture over 326 x 290 scaled into it (a stretched copy).
+    static QImage AdattaImmagineIntestazione(const QImage& img);
     void SpeedButton50Click();
 
     // The run's progress display.

@@ -53,6 +53,7 @@
 #include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
 
 namespace ovrum {
@@ -252,13 +253,18 @@ void TFOvrum::CostruisciFinestra()
                 [this] { GeneraDocumento(TDocumentoRelazione::Generale); });
         connect(m->addAction(QStringLiteral("Relazione sui materiali")), &QAction::triggered, this,
                 [this] { GeneraDocumento(TDocumentoRelazione::Materiali); });
+        connect(m->addAction(QStringLiteral("Dichiarazione di responsabilità")), &QAction::triggered, this,
+                [this] { DichiarazioneResponsabilitaClick(); });
         bottone24_->setMenu(m);
         bottone24_->setPopupMode(QToolButton::MenuButtonPopup);
         bottone24_->setToolButtonStyle(Qt::ToolButtonTextOnly);
         connect(bottone24_, &QToolButton::clicked, this, [this] {
-            GeneraDocumento(bottone24_->text() == QStringLiteral("Relazione sui materiali")
-                                ? TDocumentoRelazione::Materiali
-                                : TDocumentoRelazione::Generale);
+            if (bottone24_->text() == QStringLiteral("Dichiarazione di responsabilità"))
+                DichiarazioneResponsabilitaClick();
+            else
+                GeneraDocumento(bottone24_->text() == QStringLiteral("Relazione sui materiali")
+                                    ? TDocumentoRelazione::Materiali
+                                    : TDocumentoRelazione::Generale);
         });
     }
     tb->addSeparator();
@@ -1452,6 +1458,30 @@ int TFOvrum::GeneraDocumento(TDocumentoRelazione documento)
     impStampa_->Collega(std::move(c));
     impStampa_->Prepara(documento, FileDocumentoRelazione(CartelleRelazione.NomeFileDati, documento));
     return impStampa_->exec();
+}
+
+bool TFOvrum::DichiarazioneResponsabilitaClick()
+{
+    bottone24_->setText(QStringLiteral("Dichiarazione di responsabilità"));
+    EditToVar();
+    SalvaCompetenze();
+    const TContestoStampa c = ContestoStampaRelazione(DatiRelazione(), editori_, RespComp,
+                                                      CartelleRelazione.CartellaLavoro, pannelli_.Indice("TabControl8"));
+    fs::path file = CartelleRelazione.NomeFileDati;
+    file += ".Responsabilità.rtf";
+    bool scritto = false;
+    try {
+        scritto = ScriviDichiarazioneResponsabilita(c, file);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    if (!scritto) {
+        vantor::dialoghi().Messaggio(TestoRelazioneGiaAperta, vantor::TTipoMessaggio::Informazione);
+        return false;
+    }
+    vantor::EsegueEditor(file, false);
+    return true;
 }
 
 TEsitoRelazione TFOvrum::EseguiDocumento(TDocumentoRelazione documento, TFImpStampa* finestra)

@@ -84,6 +84,11 @@ public:
     // The general report's run with the record's settings.
     TEsitoRelazione RelazioneGeneraleClick() { return EseguiDocumento(TDocumentoRelazione::Generale, nullptr); }
     TFImpStampa* FinestraStampa() const { return impStampa_; }
+    // "Dichiarazione di responsabilità" of the "Lista Relazioni" button:
+    // the letter with the responsibilities' table written into the work
+    // folder and opened; a file that cannot be created is told and nothing
+    // is written. True when written.
+    bool DichiarazioneResponsabilitaClick();
     // "Ordine dei capitoli...": the chapter order window on the program's
     // folder, where the orders are kept.
     void OrdineCapitoliClick();

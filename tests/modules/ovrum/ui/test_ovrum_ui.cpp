@@ -765,7 +765,8 @@ void Bitmap(const fs::path& f, int w, int h)
 // window keeps the stored choices, the colour too. The title-block picture
 // of 652 x 290 fitted to 326 x 145 on "Sì", a second one of the same name
 // stored with ".bmp" added; "Cancella immagine" removes it. "Relazione sui
-// materiali" hides "Avanzate" and writes its own file.
+// materiali" hides "Avanzate" and writes its own file; "Dichiarazione di
+// responsabilità" writes the letter, or tells a file it cannot create.
 TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
 {
     cartella_prova::TCartellaProva cartella;
@@ -874,6 +875,22 @@ TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
             EXPECT_EQ(w.findChild<QToolButton*>(QStringLiteral("ToolButton24"))->text(),
                       QStringLiteral("Relazione sui materiali"));
             EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Relazionesuimateriali1"))->isEnabled());
+
+            // The declaration of responsibility from the same button; a
+            // file that cannot be created is told and nothing opened.
+            const fs::path lettera = lavoro / "Archivio.rgc.Responsabilità.rtf";
+            aperti.clear();
+            EXPECT_TRUE(w.DichiarazioneResponsabilitaClick());
+            EXPECT_EQ(aperti, std::vector<fs::path>{lettera});
+            EXPECT_NE(Contenuto(lettera).find("I SOTTOSCRITTI:"), std::string::npos);
+            fs::remove(lettera);
+            fs::create_directory(lettera);
+            aperti.clear();
+            dialoghi->mostrati.clear();
+            EXPECT_FALSE(w.DichiarazioneResponsabilitaClick());
+            EXPECT_TRUE(dialoghi->HaMostrato("Relazione già aperta, chiuderla prima di ricrearla!"));
+            EXPECT_TRUE(aperti.empty());
+            fs::remove(lettera);
             dialoghi->risposte = {vantor::TRisposta::No};
         });
     }
