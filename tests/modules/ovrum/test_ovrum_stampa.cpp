@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumOrdineCapitoli.h"
 #include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -1231,4 +1233,31 @@ TEST(RelazioneMateriali, TipoLegnoDivisoAiTrattini)
         EXPECT_EQ(d.first, norma) << testo;
         EXPECT_EQ(d.second, tipo) << testo;
     }
+}
+
+// The print-settings window's rules: the size lists (6 to 18 by 2, another
+// size leaves the list as it was), the title-block picture's limit and fit
+// (riferimenti of the window, impostazioni_stampa.py), its name in the work
+// folder (a second ".bmp" when the name is taken), today's date.
+TEST(ImpostazioniStampa, RegoleDellaFinestra)
+{
+    for (const auto& [dimensione, voce] : std::vector<std::pair<int, int>>{{6, 0}, {14, 4}, {18, 6}, {11, -1}, {20, -1}})
+        EXPECT_EQ(VoceDaDimensione(dimensione), voce) << dimensione;
+    for (int voce = 0; voce < 7; ++voce)
+        EXPECT_EQ(VoceDaDimensione(DimensioneDaVoce(voce)), voce);
+    EXPECT_TRUE(ImmagineIntestazioneAmmessa(326, 290));
+    EXPECT_FALSE(ImmagineIntestazioneAmmessa(327, 290));
+    EXPECT_FALSE(ImmagineIntestazioneAmmessa(326, 291));
+    EXPECT_EQ(DimensioniIntestazioneAdattata(652, 290), std::make_pair(326, 145));
+    EXPECT_EQ(DimensioniIntestazioneAdattata(1200, 800), std::make_pair(326, 217));
+    cartella_prova::TCartellaProva lavoro;
+    { std::ofstream(lavoro / "logo.bmp") << "x"; }
+    EXPECT_EQ(NomeImmagineIntestazione(lavoro.Percorso(), "logo.bmp"), "logo.bmp.bmp");
+    EXPECT_EQ(NomeImmagineIntestazione(lavoro.Percorso(), "altro.bmp"), "altro.bmp");
+    const std::time_t t = std::time(nullptr);
+    std::tm oggi{};
+    localtime_r(&t, &oggi);
+    char atteso[16];
+    std::strftime(atteso, sizeof atteso, "%d/%m/%Y", &oggi);
+    EXPECT_EQ(DataBreve(GiornoDiOggi()), std::string(atteso));
 }

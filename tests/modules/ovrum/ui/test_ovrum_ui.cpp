@@ -762,7 +762,8 @@ void Bitmap(const fs::path& f, int w, int h)
 // "Crea Relazione" writes them into the record and into the document
 // (Courier New body text, the left margin of 3.5 cm in twips, no "SOMMARIO";
 // riferimenti/impostazioni_stampa.py), which is opened; shown again, the
-// window keeps the stored choices, the colour too. The title-block picture
+// window keeps the stored choices, the colour too; "Interrompi" stops a
+// run, whose document is not opened. The title-block picture
 // of 652 x 290 fitted to 326 x 145 on "Sì", a second one of the same name
 // stored with ".bmp" added; "Cancella immagine" removes it. "Relazione sui
 // materiali" hides "Avanzate" and writes its own file; "Dichiarazione di
@@ -840,6 +841,17 @@ TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
                 EXPECT_EQ(CS<QComboBox>(s, "ComboFont")->currentText(), QStringLiteral("Courier New"));
                 EXPECT_EQ(CS<QComboBox>(s, "ComboBoxEx1")->currentText(), QStringLiteral("Viola"));
                 EXPECT_FALSE(CS<QCheckBox>(s, "CheckBox3")->isChecked());
+                // "Interrompi" seen at the first stop question: the document
+                // is closed and not opened; the next run starts afresh.
+                aperti.clear();
+                QTimer::singleShot(0, &s, [&] {
+                    EXPECT_TRUE(s.ProgressoVisibile());
+                    CS<QPushButton>(s, "BitBtn1")->click();
+                });
+                EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Interrotta);
+                EXPECT_TRUE(aperti.empty());
+                EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Creata);
+                EXPECT_EQ(aperti.size(), 1u);
                 // The title-block picture.
                 Bitmap(prog / "logo.bmp", 652, 290);
                 dialoghi->file = {prog / "logo.bmp"};
