@@ -4,8 +4,7 @@
 // technical code, written as a specification of works) and listing the
 // project's materials of each kind with their characteristic values. Only
 // the kinds the report's materials panel ticks are written.
-#include <algorithm>
-#include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -50,16 +49,6 @@ constexpr const char* MaggioreUguale = "\xB3";
 constexpr const char* MinoreUguale = "\xA3";
 constexpr const char* Diviso = "\xB8";
 
-bool Contiene(const std::vector<std::string>& elenco, const std::string& nome)
-{
-    auto minuscolo = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        return s;
-    };
-    const std::string n = minuscolo(nome);
-    return std::any_of(elenco.begin(), elenco.end(), [&](const std::string& e) { return minuscolo(e) == n; });
-}
-
 // The materials of a kind the document lists: the editor's numbers (1..10)
 // of those whose name the report's list of that kind holds, in the
 // editor's order.
@@ -70,7 +59,7 @@ std::vector<int> Elencati(const TContestoStampa& c, TTipoMateriale tipo, TTipoEl
         return n;
     for (int i = 1; i <= vantor2::NumMaterialiPerTipo; ++i) {
         const std::string nome = c.editori->Materiali.getNomeMateriale(tipo, i);
-        if (!nome.empty() && Contiene(c.materiali[static_cast<std::size_t>(elenco)], nome))
+        if (!nome.empty() && NomeInElenco(c.materiali[static_cast<std::size_t>(elenco)], nome))
             n.push_back(i);
     }
     return n;

@@ -765,7 +765,8 @@ void Bitmap(const fs::path& f, int w, int h)
 // window keeps the stored choices, the colour too; "Interrompi" stops a
 // run, whose document is not opened. The title-block picture
 // of 652 x 290 fitted to 326 x 145 on "Sì", a second one of the same name
-// stored with ".bmp" added; "Cancella immagine" removes it. "Relazione sui
+// stored with ".bmp" added; "Cancella immagine" removes it. A changed date
+// marks the report changed. "Relazione sui
 // materiali" hides "Avanzate" and writes its own file; "Dichiarazione di
 // responsabilità" writes the letter, or tells a file it cannot create.
 TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
@@ -876,7 +877,15 @@ TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
             });
             EXPECT_EQ(DatiRelazione().Imp.Immagine, "...");
 
+            // Saved, then only the date changed: the report is marked
+            // changed, so that closing asks to keep it.
+            dialoghi->file = {prog / "esempio.rgc"};
+            ASSERT_TRUE(w.ToolButton3Click());
+            ASSERT_FALSE(w.FlagMod());
             ConFinestraStampa(w, TDocumentoRelazione::Materiali, [&](TFImpStampa& s) {
+                auto* data = CS<QDateEdit>(s, "DateTimePicker1");
+                data->setDate(data->date().addDays(-1));
+                EXPECT_TRUE(w.FlagMod());
                 EXPECT_FALSE(s.Pagine()->isTabVisible(2));
                 aperti.clear();
                 EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Creata);
