@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fmt/format.h>
 
 #include "modules/ovrum/UOvrumArchivio.h"
@@ -188,8 +189,61 @@ int LunghezzaOggetto(const TOvrum& r)
     return l;
 }
 
+double GiornoDiOggi()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    // Days from 1/1/1970 of the local date (days_from_civil), + 25569.
+    const int y0 = locale.tm_year + 1900 - (locale.tm_mon < 2 ? 1 : 0);
+    const int m = locale.tm_mon + 1;
+    const int era = (y0 >= 0 ? y0 : y0 - 399) / 400;
+    const int yoe = y0 - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + locale.tm_mday - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<double>(era * 146097 + doe - 719468 + 25569);
+}
+
+int DimensioneDaVoce(int voce) { return 6 + 2 * voce; }
+
+int VoceDaDimensione(int dimensione)
+{
+    return dimensione >= 6 && dimensione <= 18 && dimensione % 2 == 0 ? (dimensione - 6) / 2 : -1;
+}
+
+bool ImmagineIntestazioneAmmessa(int larghezza, int altezza)
+{
+    return larghezza <= LarghezzaMaxIntestazione && altezza <= AltezzaMaxIntestazione;
+}
+
+std::pair<int, int> DimensioniIntestazioneAdattata(int larghezza, int altezza)
+{
+    if (larghezza <= 0 || altezza <= 0)
+        return {0, 0};
+    const double k = std::min(static_cast<double>(AltezzaMaxIntestazione) / altezza,
+                              static_cast<double>(LarghezzaMaxIntestazione) / larghezza);
+    return {static_cast<int>(std::lround(larghezza * k)), static_cast<int>(std::lround(altezza * k))};
+}
+
+std::string NomeImmagineIntestazione(const fs::path& cartellaLavoro, const std::string& nome)
+{
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(cartellaLavoro, ec))
+        if (f.path().extension() == ".bmp" && f.path().filename().string() == nome)
+            return nome + ".bmp";
+    return nome;
+}
+
+fs::path FileDocumentoRelazione(const fs::path& nomeFileDati, TDocumentoRelazione documento)
+{
+    fs::path f = nomeFileDati;
+    f += documento == TDocumentoRelazione::Materiali ? ".RelMater.rtf" : ".Relazione.rtf";
+    return f;
+}
+
 TEsitoRelazione CreaRelazione(TContestoStampa& c, const fs::path& nomeFileRtf, const OrdineCapitoli& ordine,
-                              const std::function<bool(const std::string&)>& chiedi, bool apriDocumento)
+                              const std::function<bool(const std::string&)>& chiedi, bool apriDocumento,
+                              TDocumentoRelazione documento)
 {
     const TOvrum& r = *c.r;
     if (LunghezzaOggetto(r) > LimiteOggetto(r.Imp.indiceCar) && chiedi &&
@@ -203,7 +257,10 @@ TEsitoRelazione CreaRelazione(TContestoStampa& c, const fs::path& nomeFileRtf, c
     if (!c.calcolo && !c.cartellaLavoro.empty())
         c.calcolo = LeggiDatiCalcoloGenerale(c.cartellaLavoro / FileCalcoloGenerale);
     try {
-        StampaRelazioneGenerale(c, ordine);
+        if (documento == TDocumentoRelazione::Materiali)
+            StampaRelazioneMateriali(c);
+        else
+            StampaRelazioneGenerale(c, ordine);
     } catch (...) {
         v::Rtf_CloseDoc(false, false, nullptr, true);
         throw;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/ovrum/UOvrumFile.h"
@@ -126,6 +127,8 @@ extern const std::array<const char*, 16> NomiColoriImpostazioni;
 // header text. The date is left as it is.
 void ImpostazioniDefault(TOvrum& r, const std::string& titoloApplicazione,
                          const std::array<bool, NumElementiRelazione>* elementiImportati = nullptr);
+// Today as the record keeps dates (days from 30/12/1899, local time).
+double GiornoDiOggi();
 // The font marker of a font list index (0 Arial, 1 Courier New, 2 Times
 // New Roman).
 std::string MarcatoreCarattere(int indiceCar);
@@ -142,10 +145,46 @@ int LunghezzaOggetto(const TOvrum& r);
 // record's settings, the general report written, the document closed (also
 // after an error, which then passes on); when the run was not stopped the
 // file is opened in the program associated with RTF files. What happened.
+// `documento` chooses what the file holds: the general report in the
+// chapter order, or the materials-specification document (which ignores
+// the order).
 enum class TEsitoRelazione { Creata, Interrotta, Annullata, NonAperta };
+enum class TDocumentoRelazione { Generale, Materiali };
 TEsitoRelazione CreaRelazione(TContestoStampa& c, const std::filesystem::path& nomeFileRtf,
                               const OrdineCapitoli& ordine, const std::function<bool(const std::string&)>& chiedi,
-                              bool apriDocumento = true);
+                              bool apriDocumento = true, TDocumentoRelazione documento = TDocumentoRelazione::Generale);
+// The file of a document in the work folder: the working base name and
+// ".Relazione.rtf" or ".RelMater.rtf".
+std::filesystem::path FileDocumentoRelazione(const std::filesystem::path& nomeFileDati, TDocumentoRelazione documento);
+
+// The materials-specification document ("Relazione sui materiali"): its
+// title page, the general prescriptions, the sections of the kinds the
+// materials panel ticks (concrete with its reinforcing steel, structural
+// steel, timber, masonry) with the project's materials of each kind
+// listed, the tests and the closing line with the place and date.
+void StampaRelazioneMateriali(const TContestoStampa& c);
+// A timber kind text cut at its dashes: the standard (before the first
+// "-", as it is) and the kind (after the last, trimmed); a text without a
+// dash gives itself (trimmed) to both.
+std::pair<std::string, std::string> DivisioneTipoLegno(const std::string& testo);
+// A number rounded to the whole ("%1.0f").
+std::string FormatoIntero(double x);
+
+// ---------------------------------------------------------------------------
+// The print-settings window's rules
+
+// The size lists hold 6, 8, ... 18: item i is the size 6 + 2 i; the item of
+// a size, -1 for a size not in the list.
+int DimensioneDaVoce(int voce);
+int VoceDaDimensione(int dimensione);
+// The title-page picture: at most 326 x 290 pixels; a larger one fitted by
+// k = min(290 / h, 326 / w), each side rounded.
+inline constexpr int LarghezzaMaxIntestazione = 326, AltezzaMaxIntestazione = 290;
+bool ImmagineIntestazioneAmmessa(int larghezza, int altezza);
+std::pair<int, int> DimensioniIntestazioneAdattata(int larghezza, int altezza);
+// The name the picture takes in the work folder: its own, or with a second
+// ".bmp" when a bitmap of that name is already there.
+std::string NomeImmagineIntestazione(const std::filesystem::path& cartellaLavoro, const std::string& nome);
 
 // ---------------------------------------------------------------------------
 // The driver: the title page when asked, the chapters of the order, the

@@ -31,11 +31,15 @@ std::string Minuscolo(std::string s)
     return s;
 }
 
-bool InElenco(const std::vector<std::string>& elenco, const std::string& nome)
+} // namespace
+
+bool NomeInElenco(const std::vector<std::string>& elenco, const std::string& nome)
 {
     const std::string n = Minuscolo(nome);
     return std::any_of(elenco.begin(), elenco.end(), [&](const std::string& e) { return Minuscolo(e) == n; });
 }
+
+namespace {
 
 // [S:x]: a Greek letter of the Symbol font inside a table caption.
 std::string S(const char* x) { return v::Rtf_Fs + x + v::Rtf_Ft; }
@@ -59,7 +63,7 @@ void TabellaMateriali(TContestoStampa& c, TTipoMateriale tipo, const std::vector
     const int n = static_cast<int>(colonne.size());
     for (int i = 1; i <= vantor2::NumMaterialiPerTipo; ++i) {
         const std::string nome = ed.getNomeMateriale(tipo, i);
-        if (nome.empty() || !InElenco(elenco, nome))
+        if (nome.empty() || !NomeInElenco(elenco, nome))
             continue;
         if (primo) {
             ++c.ContatoreTabelleMateriali;

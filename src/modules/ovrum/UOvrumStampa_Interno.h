@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vantor/Rtfdoc.h"
 
@@ -23,6 +24,9 @@ inline void RigaVuotaGenerale(const std::string& prefisso) { vantor::StampaGenCr
 void InizioCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
 // The font name of a table in the report's font ("" for an unknown marker).
 std::string NomeFontTabella(const std::string& prefisso);
+// Whether a material's name is among the items of a list (letter case
+// ignored, as a list box's search does).
+bool NomeInElenco(const std::vector<std::string>& elenco, const std::string& nome);
 // dd/mm/yyyy of a date kept as days from 30/12/1899 (the short date format).
 std::string DataBreve(double giorni);
 } // namespace ovrum

@@ -14,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumAzioneTermica.h"
@@ -27,6 +30,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumOrdineCapitoli.h"
 #include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -807,7 +811,8 @@ namespace {
 void Validazione(TOvrum& r, bool trave, bool pilastro);
 } // namespace
 
-// LibreOffice opens the general report of each example and converts it
+// LibreOffice opens the general report of each example and converts it,
+// and the materials document of the masonry example with every kind ticked
 // (the framed example's with a validated beam and column and two storeys
 // of the run's weights, riferimenti/pesi_piani_telaio.py).
 TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
@@ -835,6 +840,15 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         ASSERT_TRUE(ScriviDichiarazioneResponsabilita(c, f));
         file += " '" + f.string() + "'";
     }
+    {
+        TEsempio p("esempio_muratura");
+        p.r->CarMat.UsatoCls = p.r->CarMat.UsatoAccCarp = p.r->CarMat.UsatoLegno = p.r->CarMat.UsatoMur = true;
+        auto c = p.Contesto();
+        const fs::path f = dir / "materiali.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false, TDocumentoRelazione::Materiali),
+                  TEsitoRelazione::Creata);
+        file += " '" + f.string() + "'";
+    }
     const std::string out = EseguiComando("cd '" + dir.Percorso().string() + "' && HOME='" + dir.Percorso().string() +
                                           "' timeout 300 soffice -env:UserInstallation=file://" +
                                           (dir / "profilo").string() + " --headless --convert-to txt:Text" + file +
@@ -851,6 +865,9 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
     }
     EXPECT_NE(EseguiComando("cat '" + (dir / "dichiarazione.txt").string() + "'").find("I SOTTOSCRITTI:"),
               std::string::npos);
+    const std::string materiali = EseguiComando("cat '" + (dir / "materiali.txt").string() + "'");
+    for (const char* t : {"Opere di nuova costruzione", "Elementi per muratura.", "Prove sui materiali."})
+        EXPECT_NE(materiali.find(t), std::string::npos) << t;
 }
 
 // ---------------------------------------------------------------------------
@@ -1064,4 +1081,183 @@ TEST(ContestoStampa, DallaFinestraDellaRelazione)
               "2 immagini non sono state stampate nella relazione:\n- Immagine di \"Prospetto 1\" non stampata: "
               "\"../fuori.bmp\" non è un file della cartella di lavoro della relazione.\n- Immagine di "
               "\"Frontespizio\" non stampata: \"/etc/x.bmp\" non è un file della cartella di lavoro della relazione.");
+}
+
+// ---------------------------------------------------------------------------
+// The materials-specification document
+
+namespace {
+
+// The number written right after `prima` in the text (the blanks of the
+// text's line ends taken as one).
+double NumeroDopo(const std::string& testo, const std::string& prima, std::size_t da = 0)
+{
+    const auto p = testo.find(prima, da);
+    if (p == std::string::npos)
+        return -1;
+    return std::stod(testo.substr(p + prima.size()));
+}
+
+} // namespace
+
+// Every kind ticked on the framed example, with hand-made materials: the
+// reinforcing steels listed numbered by their place in the editor (the
+// first not listed), fyk and ftk turned into N/mm² with two decimals; the
+// concrete listed under its name in other letter case with the mix as
+// typed; the structural steels with their standard and grade, or "-" for
+// a user steel, fy and fu rounded to the whole; timber kind, standard and
+// class; the new masonry alone in its table (riferimenti/relazione_materiali.py).
+// Under the 2008 code with no kind ticked: the general prescriptions, the
+// tests' closing paragraphs and the closing line, nothing else.
+TEST(RelazioneMateriali, SezioniDeiMaterialiUsati)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    auto& m = p.ed.Materiali;
+    using vantor2::TTipoMateriale;
+    m.AcciaioArm(1) = {.Nome = "B450C", .fyk = 4500, .ftk = 5400, .Es = 2060000, .GammaS = 1.15f};
+    m.AcciaioArm(2) = {.Nome = "Barre prova", .fyk = 4412.34f, .ftk = 5406.78f, .Es = 2060000, .GammaS = 1.15f};
+    m.Generico(TTipoMateriale::AcciaioCarpenteria, 1) = {.Nome = "S275", .fk = 2750, .fk2 = 4300};
+    m.Generico(TTipoMateriale::AcciaioCarpenteria, 2) = {.Nome = "Acciaio speciale", .fk = 2754.6f, .fk2 = 4300.4f};
+    m.Generico(TTipoMateriale::Legno, 1) = {.Nome = "Abete", .fk = 200, .fk2 = 25, .E = 90000};
+    m.Generico(TTipoMateriale::Muratura, 1) = {.Nome = "Mattoni pieni", .fk = 45.5f};
+    m.Generico(TTipoMateriale::Muratura, 2) = {.Nome = "Pietrame", .fk = 20};
+    m.TaglioMuratura(2).TipoEsistente = 1;
+    auto& r = *p.r;
+    r.CarMat.UsatoCls = r.CarMat.UsatoAccCarp = r.CarMat.UsatoLegno = r.CarMat.UsatoMur = true;
+    r.CarMat.classeEspo[0] = "XC2";
+    r.Consistenza[0] = "S4";
+    r.CarMat.dimMaxAgg[0] = "25 mm";
+    r.CarMat.TipoCemento[0] = "CEM II/A-LL 42.5R";
+    r.CarMat.Cemento[0] = "3,5";
+    r.Loc.Comune = "Foligno";
+    r.Imp.Data = 45658;  // 01/01/2025
+    auto c = p.Contesto();
+    const std::string cls = m.Cls(1).Nome;
+    ASSERT_FALSE(cls.empty());
+    std::string minuscolo = cls;
+    std::transform(minuscolo.begin(), minuscolo.end(), minuscolo.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    c.materiali[EM_Cls] = {minuscolo};
+    c.materiali[EM_AccArm] = {"Barre prova"};
+    c.materiali[EM_AccCarp] = {"S275", "Acciaio speciale"};
+    c.materiali[EM_Legno] = {"Abete"};
+    c.materiali[EM_Mur] = {"Mattoni pieni", "Pietrame"};
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.RelMater.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false, TDocumentoRelazione::Materiali),
+              TEsitoRelazione::Creata);
+    const std::string testo = Compatta(TestoGiudizio(f));
+    // The title page's boxes, which unrtf does not read, and the signs of
+    // the Symbol font, which it shows as "?", in the file itself.
+    auto grezzo = [&] {
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string rtf = grezzo();
+    EXPECT_NE(rtf.find("RELAZIONE SUI MATERIALI"), std::string::npos);
+    EXPECT_NE(rtf.find("Conforme al capitolo 11 del D.M. 17/01/2018"), std::string::npos);
+    EXPECT_EQ(rtf.find("RELAZIONE GENERALE"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(\\u8805\\'3f\}\{\\f0\\fs\d+  450\})")));  // ≥ 450
+    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(\\u8804\\'3f\}\{\\f0\\fs\d+  1,25\})")));  // ≤ 1,25
+    for (const char* t : {"Materiali in genere.", "Cementi.", "Acqua di impasto.", "Aggregati.", "Additivi.",
+                          "Acciai per c.a..", "Conglomerato cementizio.", "Acciai per carpenteria.",
+                          "Processo di saldatura.", "Bulloni.", "Chiodi.", "Connettori a piolo.",
+                          "Legno da costruzione.", "Elementi per muratura.", "Prove sui materiali."})
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    EXPECT_LT(testo.find("Acciai per carpenteria."), testo.find("Legno da costruzione."));
+    EXPECT_LT(testo.find("Legno da costruzione."), testo.find("Elementi per muratura."));
+    // The second steel alone, numbered 2.
+    EXPECT_EQ(testo.find("1) B450C"), std::string::npos);
+    const auto barra = testo.find("2) Utente (ad aderenza migliorata)");
+    ASSERT_NE(barra, std::string::npos) << testo.substr(testo.find("Acciai per c.a.."), 400);
+    EXPECT_NEAR(NumeroDopo(testo, "snervamento minima garantita di ", barra), 441.23, 1e-9);
+    EXPECT_NEAR(NumeroDopo(testo, "rottura minima garantita di ", barra), 540.68, 1e-9);
+    EXPECT_NE(testo.find("540.68 N/mm²."), std::string::npos);
+    EXPECT_NE(testo.find("specificato nel D.M. 17/01/2018."), std::string::npos);
+    EXPECT_NE(testo.find("paragrafo 11.3.2.10.4 del D.M. 17/01/2018."), std::string::npos);
+    EXPECT_NE(testo.find("HRC 32÷ 40"), std::string::npos);
+    const std::string righe = TestoGiudizio(f);
+    const auto impasto = Riga(righe, m.Cls(1).TipoDaNorm(r.normativa));
+    ASSERT_EQ(impasto.size(), 8u) << righe;
+    EXPECT_EQ(impasto[0], "XC2");
+    EXPECT_EQ(impasto[1], "S4");
+    EXPECT_EQ(impasto[2], "Dmax 25 mm");
+    EXPECT_EQ(impasto[3], "CEM II/A-LL 42.5R");
+    EXPECT_EQ(impasto[4], "3,5");
+    const auto s275 = Riga(righe, "S275");
+    ASSERT_EQ(s275.size(), 3u);
+    EXPECT_EQ(s275[0], "UNI EN 10025-2");
+    EXPECT_EQ(std::stod(s275[1]), 2750);
+    EXPECT_EQ(std::stod(s275[2]), 4300);
+    const auto utente = Riga(righe, "-");
+    ASSERT_EQ(utente.size(), 3u);
+    EXPECT_EQ(utente[0], "-");
+    EXPECT_EQ(std::stod(utente[1]), 2755);
+    EXPECT_EQ(std::stod(utente[2]), 4300);
+    EXPECT_EQ(s275[1].find('.'), std::string::npos);
+    const auto legno = Riga(righe, "Utente");
+    ASSERT_EQ(legno.size(), 2u);
+    EXPECT_EQ(legno[0], "Utente");
+    EXPECT_EQ(legno[1], "-");
+    const auto muratura = Riga(righe, "Mattoni pieni");
+    ASSERT_EQ(muratura.size(), 2u);
+    EXPECT_NEAR(std::stod(muratura[1]), 45.50, 1e-9);
+    EXPECT_TRUE(Riga(righe, "Pietrame").empty()) << "the existing masonry is no supply";
+    EXPECT_NE(testo.find("Foligno, li 01/01/2025"), std::string::npos);
+
+    // The 2008 code, no kind ticked.
+    r.normativa = vantor::TNormativa::DM2008;
+    r.CarMat.UsatoCls = r.CarMat.UsatoAccCarp = r.CarMat.UsatoLegno = r.CarMat.UsatoMur = false;
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false, TDocumentoRelazione::Materiali),
+              TEsitoRelazione::Creata);
+    const std::string vuoto = Compatta(TestoGiudizio(f));
+    EXPECT_NE(grezzo().find("Conforme al capitolo 11 del D.M. 14/01/2008"), std::string::npos);
+    for (const char* t : {"Materiali in genere.", "Prove sui materiali.", "a carico dell'Impresa",
+                          "Foligno, li 01/01/2025"})
+        EXPECT_NE(vuoto.find(t), std::string::npos) << t;
+    for (const char* t : {"Cementi.", "Acciai per c.a..", "Acciai per carpenteria.", "Legno da costruzione.",
+                          "Elementi per muratura.", "cono di Abrams", "UNI EN ISO 377"})
+        EXPECT_EQ(vuoto.find(t), std::string::npos) << t;
+}
+
+// The split of a timber kind text at its dashes.
+TEST(RelazioneMateriali, TipoLegnoDivisoAiTrattini)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> casi = {
+        {"UNI EN 338 - Massiccio di conifere", "UNI EN 338 ", "Massiccio di conifere"},
+        {"A - B - C", "A ", "C"},
+        {" Utente ", "Utente", "Utente"},
+    };
+    for (const auto& [testo, norma, tipo] : casi) {
+        const auto d = DivisioneTipoLegno(testo);
+        EXPECT_EQ(d.first, norma) << testo;
+        EXPECT_EQ(d.second, tipo) << testo;
+    }
+}
+
+// The print-settings window's rules: the size lists (6 to 18 by 2, another
+// size leaves the list as it was), the title-block picture's limit and fit
+// (riferimenti of the window, impostazioni_stampa.py), its name in the work
+// folder (a second ".bmp" when the name is taken), today's date.
+TEST(ImpostazioniStampa, RegoleDellaFinestra)
+{
+    for (const auto& [dimensione, voce] : std::vector<std::pair<int, int>>{{6, 0}, {14, 4}, {18, 6}, {11, -1}, {20, -1}})
+        EXPECT_EQ(VoceDaDimensione(dimensione), voce) << dimensione;
+    for (int voce = 0; voce < 7; ++voce)
+        EXPECT_EQ(VoceDaDimensione(DimensioneDaVoce(voce)), voce);
+    EXPECT_TRUE(ImmagineIntestazioneAmmessa(326, 290));
+    EXPECT_FALSE(ImmagineIntestazioneAmmessa(327, 290));
+    EXPECT_FALSE(ImmagineIntestazioneAmmessa(326, 291));
+    EXPECT_EQ(DimensioniIntestazioneAdattata(652, 290), std::make_pair(326, 145));
+    EXPECT_EQ(DimensioniIntestazioneAdattata(1200, 800), std::make_pair(326, 217));
+    cartella_prova::TCartellaProva lavoro;
+    { std::ofstream(lavoro / "logo.bmp") << "x"; }
+    EXPECT_EQ(NomeImmagineIntestazione(lavoro.Percorso(), "logo.bmp"), "logo.bmp.bmp");
+    EXPECT_EQ(NomeImmagineIntestazione(lavoro.Percorso(), "altro.bmp"), "altro.bmp");
+    const std::time_t t = std::time(nullptr);
+    std::tm oggi{};
+    localtime_r(&t, &oggi);
+    char atteso[16];
+    std::strftime(atteso, sizeof atteso, "%d/%m/%Y", &oggi);
+    EXPECT_EQ(DataBreve(GiornoDiOggi()), std::string(atteso));
 }

@@ -49,9 +49,11 @@
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumOrdineCapitoli.h"
 #include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/ui/UFImpStampa.h"
 #include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
 
 namespace ovrum {
@@ -196,13 +198,13 @@ void TFOvrum::CostruisciFinestra()
     connect(azione(azioni, QStringLiteral("Chiudituttolalbero1"), QStringLiteral("&Chiudi tutto l'albero")),
             &QAction::triggered, this, [this] { ChiudiTuttoLAlbero(); });
     QMenu* output = barra->addMenu(QStringLiteral("&Output"));
-    // The general report is written with the record's print settings; the
-    // materials document waits for its writer and is shown disabled.
+    // Each document through the print-settings window.
     connect(azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale")),
-            &QAction::triggered, this, [this] { RelazioneGeneraleClick(); });
+            &QAction::triggered, this, [this] { GeneraDocumento(TDocumentoRelazione::Generale); });
     connect(azione(output, QStringLiteral("OrdineCapitoli1"), QStringLiteral("&Ordine dei capitoli...")),
             &QAction::triggered, this, [this] { OrdineCapitoliClick(); });
-    azione(output, QStringLiteral("Relazionesuimateriali1"), QStringLiteral("R&elazione sui materiali"))->setEnabled(false);
+    connect(azione(output, QStringLiteral("Relazionesuimateriali1"), QStringLiteral("R&elazione sui materiali")),
+            &QAction::triggered, this, [this] { GeneraDocumento(TDocumentoRelazione::Materiali); });
     QMenu* help = barra->addMenu(QStringLiteral("&Help"));
     azione(help, QStringLiteral("Helpinlinea1"), QStringLiteral("&Help in linea"))->setEnabled(false);
 
@@ -240,11 +242,36 @@ void TFOvrum::CostruisciFinestra()
     bottone17_ = bottone(QStringLiteral("ToolButton17"), QStringLiteral("Chiudi tutto l'albero"), QStringLiteral("Chiudi"));
     connect(bottone17_, &QToolButton::clicked, this, [this] { ChiudiTuttoLAlbero(); });
     tb->addSeparator();
-    bottone(QStringLiteral("ToolButton24"), QStringLiteral("Lista Relazioni"), QStringLiteral("Relazioni"))->setEnabled(false);
+    // "Lista Relazioni": its face is the last document chosen, which a click
+    // repeats; its menu offers both.
+    bottone24_ = bottone(QStringLiteral("ToolButton24"), QStringLiteral("Lista Relazioni"),
+                         QStringLiteral("Relazione Generale"));
+    {
+        auto* m = new QMenu(bottone24_);
+        m->setObjectName(QStringLiteral("PopupActionBar3"));
+        connect(m->addAction(QStringLiteral("Relazione Generale")), &QAction::triggered, this,
+                [this] { GeneraDocumento(TDocumentoRelazione::Generale); });
+        connect(m->addAction(QStringLiteral("Relazione sui materiali")), &QAction::triggered, this,
+                [this] { GeneraDocumento(TDocumentoRelazione::Materiali); });
+        connect(m->addAction(QStringLiteral("Dichiarazione di responsabilità")), &QAction::triggered, this,
+                [this] { DichiarazioneResponsabilitaClick(); });
+        bottone24_->setMenu(m);
+        bottone24_->setPopupMode(QToolButton::MenuButtonPopup);
+        bottone24_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        connect(bottone24_, &QToolButton::clicked, this, [this] {
+            if (bottone24_->text() == QStringLiteral("Dichiarazione di responsabilità"))
+                DichiarazioneResponsabilitaClick();
+            else
+                GeneraDocumento(bottone24_->text() == QStringLiteral("Relazione sui materiali")
+                                    ? TDocumentoRelazione::Materiali
+                                    : TDocumentoRelazione::Generale);
+        });
+    }
     tb->addSeparator();
     bottone(QStringLiteral("ToolButton9"), QStringLiteral("Help in linea"), QStringLiteral("?"))->setEnabled(false);
 
     CostruisciPannelli();
+    impStampa_ = new TFImpStampa(this);
 
     // The picture of the panel area until a chapter is chosen.
     immagineIniziale_ = new QLabel(this);
@@ -1413,49 +1440,111 @@ void TFOvrum::OrdineCapitoliClick()
     f.exec();
 }
 
-TEsitoRelazione TFOvrum::RelazioneGeneraleClick()
+int TFOvrum::GeneraDocumento(TDocumentoRelazione documento)
 {
-    EditToVar();
     // The user's list of responsibilities is kept before every document,
     // as when the window closes.
     SalvaCompetenze();
+    bottone24_->setText(documento == TDocumentoRelazione::Materiali ? QStringLiteral("Relazione sui materiali")
+                                                                    : QStringLiteral("Relazione Generale"));
+    TFImpStampa::TCollegamenti c;
+    c.r = &DatiRelazione();
+    c.cartellaLavoro = CartelleRelazione.CartellaLavoro;
+    c.cartellaOrdini = CartellaOrdini();
+    c.elementiImportati = elementiImportati_;
+    c.titoloApplicazione = S(windowTitle());
+    c.modificato = [this] { Modificato(); };
+    c.esegui = [this](TFImpStampa& f) { return EseguiDocumento(f.Documento(), &f); };
+    impStampa_->Collega(std::move(c));
+    impStampa_->Prepara(documento, FileDocumentoRelazione(CartelleRelazione.NomeFileDati, documento));
+    return impStampa_->exec();
+}
+
+bool TFOvrum::DichiarazioneResponsabilitaClick()
+{
+    bottone24_->setText(QStringLiteral("Dichiarazione di responsabilità"));
+    EditToVar();
+    SalvaCompetenze();
+    const TContestoStampa c = ContestoStampaRelazione(DatiRelazione(), editori_, RespComp,
+                                                      CartelleRelazione.CartellaLavoro, pannelli_.Indice("TabControl8"));
+    fs::path file = CartelleRelazione.NomeFileDati;
+    file += ".Responsabilità.rtf";
+    bool scritto = false;
+    try {
+        scritto = ScriviDichiarazioneResponsabilita(c, file);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    if (!scritto) {
+        vantor::dialoghi().Messaggio(TestoRelazioneGiaAperta, vantor::TTipoMessaggio::Informazione);
+        return false;
+    }
+    vantor::EsegueEditor(file, false);
+    return true;
+}
+
+TEsitoRelazione TFOvrum::EseguiDocumento(TDocumentoRelazione documento, TFImpStampa* finestra)
+{
+    EditToVar();
+    SalvaCompetenze();
     TOvrum& r = DatiRelazione();
-    // A report whose print settings were never set (no body size) is
-    // written with the defaults, as the settings' "Default" gives them.
-    if (r.Imp.CarText == 0) {
+    if (finestra != nullptr) {
+        finestra->LeggiEdit();
+    } else if (r.Imp.CarText == 0) {
+        // A report whose print settings were never set (no body size) is
+        // written with the defaults, as the settings' "Default" gives them.
         const auto elementi = r.Elementi;
         ImpostazioniDefault(r, S(windowTitle()), &elementi);
     }
+    // A report never dated (an imported one) is dated today, not 30/12/1899.
+    if (r.Imp.Data <= 0)
+        r.Imp.Data = GiornoDiOggi();
     TContestoStampa c = ContestoStampaRelazione(r, editori_, RespComp, CartelleRelazione.CartellaLavoro,
                                                 pannelli_.Indice("TabControl8"));
-    QProgressDialog avanzamento(QStringLiteral("Creazione della relazione generale..."), QStringLiteral("Interrompi"), 0,
-                                0, this);
-    avanzamento.setWindowTitle(windowTitle());
-    avanzamento.setWindowModality(Qt::WindowModal);
-    avanzamento.setMinimumDuration(0);
-    c.interrompi = [&] {
-        QCoreApplication::processEvents();
-        return avanzamento.wasCanceled();
-    };
-    c.testoAvanzamento = [&](const std::string& t) { avanzamento.setLabelText(Q(t)); };
-    c.massimoBarra = [&](int n) { avanzamento.setMaximum(n); };
-    c.avanzaBarra = [&] { avanzamento.setValue(avanzamento.value() + 1); };
-    fs::path rtf = CartelleRelazione.NomeFileDati;
-    rtf += ".Relazione.rtf";
+    // The materials document lists the reinforcing steels with the
+    // concretes, whether or not their own kind is ticked.
+    if (documento == TDocumentoRelazione::Materiali)
+        c.materiali[EM_AccArm] = ElenchiMaterialiUsati(r, editori_.Materiali)[EM_AccArm];
+    std::unique_ptr<QProgressDialog> avanzamento;
+    if (finestra != nullptr) {
+        c.interrompi = [finestra] { return finestra->InterrompiRelazione(); };
+        c.testoAvanzamento = [finestra](const std::string& t) { finestra->TestoAvanzamento(t); };
+        c.massimoBarra = [finestra](int n) { finestra->MassimoBarra(n); };
+        c.avanzaBarra = [finestra] { finestra->AvanzaBarra(); };
+    } else {
+        avanzamento = std::make_unique<QProgressDialog>(QStringLiteral("Creazione della relazione generale..."),
+                                                        QStringLiteral("Interrompi"), 0, 0, this);
+        QProgressDialog* a = avanzamento.get();
+        a->setWindowTitle(windowTitle());
+        a->setWindowModality(Qt::WindowModal);
+        a->setMinimumDuration(0);
+        c.interrompi = [a] {
+            QCoreApplication::processEvents();
+            return a->wasCanceled();
+        };
+        c.testoAvanzamento = [a](const std::string& t) { a->setLabelText(Q(t)); };
+        c.massimoBarra = [a](int n) { a->setMaximum(n); };
+        c.avanzaBarra = [a] { a->setValue(a->value() + 1); };
+    }
+    const fs::path rtf = finestra != nullptr ? finestra->NomeFileRtf()
+                                             : FileDocumentoRelazione(CartelleRelazione.NomeFileDati, documento);
     TEsitoRelazione esito = TEsitoRelazione::NonAperta;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const fs::path cartella = CartellaOrdini();
         const OrdineCapitoli ordine = OrdineInVigore(cartella, LeggiIndiceOrdine(cartella));
-        esito = CreaRelazione(c, rtf, ordine, [](const std::string& domanda) {
-            return vantor::dialoghi().Domanda(domanda) == vantor::TRisposta::Si;
-        });
+        esito = CreaRelazione(
+            c, rtf, ordine,
+            [](const std::string& domanda) { return vantor::dialoghi().Domanda(domanda) == vantor::TRisposta::Si; },
+            true, documento);
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
     }
-    avanzamento.reset();
+    if (avanzamento)
+        avanzamento->reset();
     // The pictures the run left out are told, also after a stop or an error.
     const std::string rifiutate = MessaggioImmaginiRifiutate(c);
     if (!rifiutate.empty())
@@ -1540,6 +1629,7 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         o.extArch = extArch.substr(0, 3);
         ImportaDatiModello(modello, CartelleRelazione, DatiRelazione(), editori_, RegistroImportazione, o);
         DatiRelazione().Importato = true;
+        elementiImportati_ = DatiRelazione().Elementi;
         nuovoFile_ = true;
         // The report saved beside the project comes back over the import:
         // the engineer's texts and choices are the report's, what the

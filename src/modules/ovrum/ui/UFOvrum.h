@@ -7,6 +7,7 @@
 // and from the record (EditToVar / VarToEdit) and computes the images.
 #include <QDialog>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ class TInputMovra;
 }
 
 namespace ovrum {
+
+class TFImpStampa;
 
 class TFOvrum : public QDialog {
     Q_OBJECT
@@ -68,10 +71,24 @@ public:
     // The save of the report archive ("Salva archivio"): asks the name the
     // first time. True when an archive was written.
     bool ToolButton3Click();
-    // "Relazione Generale" of the "Output" menu: the report written into
-    // the work folder in the chapter order in force and opened; the
-    // pictures left out are told afterwards.
-    TEsitoRelazione RelazioneGeneraleClick();
+    // "Relazione Generale" and "Relazione sui materiali" of the "Output"
+    // menu and of the "Lista Relazioni" button: the print-settings window
+    // for that document, whose "Crea Relazione" writes it.
+    int GeneraDocumento(TDocumentoRelazione documento);
+    // The run of a document: the panels and the settings of `finestra`
+    // (the record's, or their defaults, without one) into the record, the
+    // document written into the work folder (the general report in the
+    // chapter order in force) and opened; the pictures left out are told
+    // afterwards.
+    TEsitoRelazione EseguiDocumento(TDocumentoRelazione documento, TFImpStampa* finestra);
+    // The general report's run with the record's settings.
+    TEsitoRelazione RelazioneGeneraleClick() { return EseguiDocumento(TDocumentoRelazione::Generale, nullptr); }
+    TFImpStampa* FinestraStampa() const { return impStampa_; }
+    // "Dichiarazione di responsabilità" of the "Lista Relazioni" button:
+    // the letter with the responsibilities' table written into the work
+    // folder and opened; a file that cannot be created is told and nothing
+    // is written. True when written.
+    bool DichiarazioneResponsabilitaClick();
     // "Ordine dei capitoli...": the chapter order window on the program's
     // folder, where the orders are kept.
     void OrdineCapitoliClick();
@@ -170,6 +187,10 @@ private:
     QTableWidget* griglia_ = nullptr;
     QLabel* notaComp_ = nullptr;
     std::string estensioneFile_ = "rgc";
+    TFImpStampa* impStampa_ = nullptr;
+    QToolButton* bottone24_ = nullptr;
+    // The element families the import found (the print settings' defaults).
+    std::array<bool, NumElementiRelazione> elementiImportati_{};
     int contestoAiuto_ = 0;
     int dpi_ = 96;
 };

@@ -15,6 +15,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QMenu>
 #include <QAction>
 #include <QTreeWidget>
@@ -44,6 +47,8 @@
 #include <regex>
 
 #include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/ui/UFImpStampa.h"
 #include "modules/ovrum/ui/UFOrdineCapitoli.h"
 #include "modules/ovrum/ui/UFOvrum.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -703,5 +708,213 @@ TEST(FinestraOrdineCapitoli, ComandiEFile)
         dialoghi->risposte = {vantor::TRisposta::No};
         f.close();
     }
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+namespace {
+
+// Runs `passo` once inside the print-settings window opened for
+// `documento`, then closes it.
+void ConFinestraStampa(TFOvrum& w, TDocumentoRelazione documento, const std::function<void(TFImpStampa&)>& passo)
+{
+    TFImpStampa* f = w.FinestraStampa();
+    bool fatto = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!fatto && f->isVisible()) {
+            fatto = true;
+            passo(*f);
+            f->close();
+        }
+    });
+    t.start();
+    w.GeneraDocumento(documento);
+    EXPECT_TRUE(fatto);
+}
+
+template <class W>
+W* CS(TFImpStampa& f, const char* nome)
+{
+    auto* w = qobject_cast<W*>(f.Controllo(nome));
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+std::string Contenuto(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Bitmap(const fs::path& f, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(QString::fromStdString(f.string()), "BMP"));
+}
+
+} // namespace
+
+// The print-settings window from "Relazione Generale" on the framed
+// example: the defaults (the import's element families, today's date); the
+// font, a margin, the title colour and the table of contents changed:
+// "Crea Relazione" writes them into the record and into the document
+// (Courier New body text, the left margin of 3.5 cm in twips, no "SOMMARIO";
+// riferimenti/impostazioni_stampa.py), which is opened; shown again, the
+// window keeps the stored choices, the colour too; "Interrompi" stops a
+// run, whose document is not opened. The title-block picture
+// of 652 x 290 fitted to 326 x 145 on "Sì", a second one of the same name
+// stored with ".bmp" added; "Cancella immagine" removes it. A changed date
+// marks the report changed. "Relazione sui
+// materiali" hides "Avanzate" and writes its own file; "Dichiarazione di
+// responsabilità" writes the letter, or tells a file it cannot create.
+TEST(FinestraImpostazioniStampa, SceltePortateNelDocumento)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    std::vector<fs::path> aperti;
+    auto vecchioApri = vantor::InstallaApriConProgramma([&](const fs::path& f, bool) {
+        aperti.push_back(f);
+        return true;
+    });
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            ConFinestraStampa(w, TDocumentoRelazione::Generale, [&](TFImpStampa& s) {
+                EXPECT_EQ(s.windowTitle(), QStringLiteral("Impostazioni di stampa"));
+                EXPECT_TRUE(s.Pagine()->isTabVisible(2));
+                EXPECT_EQ(s.Pagine()->tabText(0), QStringLiteral("Opzioni di Stampa"));
+                EXPECT_EQ(s.ContestoAiuto(), 47);
+                EXPECT_TRUE(CS<QCheckBox>(s, "CheckBox1")->isChecked());
+                EXPECT_EQ(CS<QComboBox>(s, "ComboFont")->currentText(), QStringLiteral("Times New Roman"));
+                EXPECT_EQ(CS<QComboBox>(s, "ComboBox4")->currentText(), QStringLiteral("10"));
+                EXPECT_DOUBLE_EQ(CS<QDoubleSpinBox>(s, "EditEx1")->value(), 2.5);
+                EXPECT_EQ(CS<QDateEdit>(s, "DateTimePicker1")->date(), QDate::currentDate());
+                // The framed example has beams, columns, floors and plinths.
+                for (const auto& [nome, spuntato] : std::vector<std::pair<const char*, bool>>{
+                         {"CheckBox6", true}, {"CheckBox7", true}, {"CheckBox8", false}, {"CheckBox10", true}})
+                    EXPECT_EQ(CS<QCheckBox>(s, nome)->isChecked(), spuntato) << nome;
+                s.Pagine()->setCurrentIndex(1);
+                EXPECT_EQ(s.ContestoAiuto(), 1008);
+                s.Pagine()->setCurrentIndex(2);
+                EXPECT_EQ(s.ContestoAiuto(), 1009);
+                EXPECT_NE(s.OrdineCapitoli(), nullptr);
+                s.Pagine()->setCurrentIndex(0);
+                EXPECT_EQ(s.OrdineCapitoli(), nullptr);
+                CS<QComboBox>(s, "ComboFont")->setCurrentIndex(1);
+                CS<QDoubleSpinBox>(s, "EditEx3")->setValue(3.5);
+                CS<QComboBox>(s, "ComboBoxEx1")->setCurrentIndex(5);
+                CS<QCheckBox>(s, "CheckBox3")->setChecked(false);
+                EXPECT_TRUE(w.FlagMod());
+                aperti.clear();
+                EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Creata);
+                EXPECT_FALSE(s.ProgressoVisibile());
+                const fs::path rtf = lavoro / "Archivio.rgc.Relazione.rtf";
+                EXPECT_EQ(aperti, std::vector<fs::path>{rtf});
+                const std::string t = Contenuto(rtf);
+                std::smatch margine;
+                ASSERT_TRUE(std::regex_search(t, margine, std::regex(R"(\\margl(\d+)\\)")));
+                EXPECT_EQ(std::stoi(margine[1].str()), 1984);
+                EXPECT_NE(t.find("\\f2\\fs20 Nell'ambito del progetto"), std::string::npos);
+                EXPECT_EQ(t.find("SOMMARIO"), std::string::npos);
+            });
+            const TOvrum& r = DatiRelazione();
+            EXPECT_EQ(r.Imp.indiceCar, 1);
+            EXPECT_FLOAT_EQ(r.Imp.MargSx, 3.5f);
+            EXPECT_EQ(r.Imp.ColoreTesto, 5);
+            EXPECT_FALSE(r.Imp.InsSomm);
+            EXPECT_GT(r.Imp.Data, 45000);
+
+            ConFinestraStampa(w, TDocumentoRelazione::Generale, [&](TFImpStampa& s) {
+                EXPECT_EQ(CS<QComboBox>(s, "ComboFont")->currentText(), QStringLiteral("Courier New"));
+                EXPECT_EQ(CS<QComboBox>(s, "ComboBoxEx1")->currentText(), QStringLiteral("Viola"));
+                EXPECT_FALSE(CS<QCheckBox>(s, "CheckBox3")->isChecked());
+                // "Interrompi" seen at the first stop question: the document
+                // is closed and not opened; the next run starts afresh.
+                aperti.clear();
+                QTimer::singleShot(0, &s, [&] {
+                    EXPECT_TRUE(s.ProgressoVisibile());
+                    CS<QPushButton>(s, "BitBtn1")->click();
+                });
+                EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Interrotta);
+                EXPECT_TRUE(aperti.empty());
+                EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Creata);
+                EXPECT_EQ(aperti.size(), 1u);
+                // The title-block picture.
+                Bitmap(prog / "logo.bmp", 652, 290);
+                dialoghi->file = {prog / "logo.bmp"};
+                dialoghi->risposte = {vantor::TRisposta::Si};
+                EXPECT_TRUE(s.SpeedButton5Click());
+                EXPECT_TRUE(dialoghi->HaMostrato("Le dimensioni dell'immagine che si sta cercando di allegare sono "
+                                                 "maggiori di quelle consentite! Adattarla automaticamente?"));
+                QImage copia(QString::fromStdString((lavoro / "logo.bmp").string()));
+                EXPECT_EQ(copia.width(), 326);
+                EXPECT_EQ(copia.height(), 145);
+                EXPECT_EQ(CS<QLabel>(s, "StaticText14")->text(), QStringLiteral("logo.bmp"));
+                Bitmap(prog / "logo.bmp", 326, 290);
+                dialoghi->file = {prog / "logo.bmp"};
+                dialoghi->mostrati.clear();
+                EXPECT_TRUE(s.SpeedButton5Click());
+                EXPECT_TRUE(dialoghi->mostrati.empty()) << "326 x 290 is stored without asking";
+                EXPECT_EQ(CS<QLabel>(s, "StaticText14")->text(), QStringLiteral("logo.bmp.bmp"));
+                EXPECT_TRUE(fs::exists(lavoro / "logo.bmp.bmp"));
+                s.SpeedButton50Click();
+                EXPECT_FALSE(fs::exists(lavoro / "logo.bmp.bmp"));
+                EXPECT_EQ(CS<QLabel>(s, "StaticText14")->text(), QStringLiteral("..."));
+            });
+            EXPECT_EQ(DatiRelazione().Imp.Immagine, "...");
+
+            // Saved, then only the date changed: the report is marked
+            // changed, so that closing asks to keep it.
+            dialoghi->file = {prog / "esempio.rgc"};
+            ASSERT_TRUE(w.ToolButton3Click());
+            ASSERT_FALSE(w.FlagMod());
+            ConFinestraStampa(w, TDocumentoRelazione::Materiali, [&](TFImpStampa& s) {
+                auto* data = CS<QDateEdit>(s, "DateTimePicker1");
+                data->setDate(data->date().addDays(-1));
+                EXPECT_TRUE(w.FlagMod());
+                EXPECT_FALSE(s.Pagine()->isTabVisible(2));
+                aperti.clear();
+                EXPECT_EQ(s.ToolButton1Click(), TEsitoRelazione::Creata);
+                const fs::path rtf = lavoro / "Archivio.rgc.RelMater.rtf";
+                EXPECT_EQ(aperti, std::vector<fs::path>{rtf});
+                EXPECT_NE(Contenuto(rtf).find("RELAZIONE SUI MATERIALI"), std::string::npos);
+            });
+            EXPECT_EQ(w.findChild<QToolButton*>(QStringLiteral("ToolButton24"))->text(),
+                      QStringLiteral("Relazione sui materiali"));
+            EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Relazionesuimateriali1"))->isEnabled());
+
+            // The declaration of responsibility from the same button; a
+            // file that cannot be created is told and nothing opened.
+            const fs::path lettera = lavoro / "Archivio.rgc.Responsabilità.rtf";
+            aperti.clear();
+            EXPECT_TRUE(w.DichiarazioneResponsabilitaClick());
+            EXPECT_EQ(aperti, std::vector<fs::path>{lettera});
+            EXPECT_NE(Contenuto(lettera).find("I SOTTOSCRITTI:"), std::string::npos);
+            fs::remove(lettera);
+            fs::create_directory(lettera);
+            aperti.clear();
+            dialoghi->mostrati.clear();
+            EXPECT_FALSE(w.DichiarazioneResponsabilitaClick());
+            EXPECT_TRUE(dialoghi->HaMostrato("Relazione già aperta, chiuderla prima di ricrearla!"));
+            EXPECT_TRUE(aperti.empty());
+            fs::remove(lettera);
+            dialoghi->risposte = {vantor::TRisposta::No};
+        });
+    }
+    vantor::InstallaApriConProgramma(std::move(vecchioApri));
     vantor::InstallaDialoghi(std::move(vecchi));
 }

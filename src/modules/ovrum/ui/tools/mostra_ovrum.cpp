@@ -1,6 +1,7 @@
 // The general report's editor on an example project (to look at it):
-// mostra_ovrum [example name [chapter node, or "ordine" for the chapter
-// order window [page [saved report]]]]. The
+// mostra_ovrum [example name [chapter node, "ordine" for the chapter order
+// window, "stampa" or "materiali" for the print-settings window of either
+// document [page [saved report]]]]. The
 // project is unpacked into a temporary folder, with the saved report
 // (".rgc") beside it when one is given; the chosen chapter is shown.
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "modules/ovrum/ui/UFImpStampa.h"
 #include "modules/ovrum/ui/UFOvrum.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Zip.h"
@@ -23,8 +25,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Movra"));
     const std::string esempio = argc > 1 ? argv[1] : "esempio";
-    const bool ordine = argc > 2 && std::string(argv[2]) == "ordine";
-    const int nodo = argc > 2 && !ordine ? std::stoi(argv[2]) : 0;
+    const std::string modo = argc > 2 ? argv[2] : "";
+    const bool ordine = modo == "ordine", stampa = modo == "stampa" || modo == "materiali";
+    const int nodo = argc > 2 && !ordine && !stampa ? std::stoi(argv[2]) : 0;
     const int pagina = argc > 3 ? std::stoi(argv[3]) : 0;
     const fs::path tmp = fs::temp_directory_path() / ("mostra_ovrum-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
@@ -42,6 +45,12 @@ int main(int argc, char** argv)
     QTimer::singleShot(300, &f, [&] {
         if (ordine) {
             f.OrdineCapitoliClick();
+            return;
+        }
+        if (stampa) {
+            QTimer::singleShot(200, f.FinestraStampa(), [&] { f.FinestraStampa()->Pagine()->setCurrentIndex(pagina); });
+            f.GeneraDocumento(modo == "stampa" ? ovrum::TDocumentoRelazione::Generale
+                                               : ovrum::TDocumentoRelazione::Materiali);
             return;
         }
         f.SelezionaNodo(nodo);
