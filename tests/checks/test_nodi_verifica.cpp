@@ -1368,5 +1368,16 @@ TEST(NodiVerifica, NodoConfinatoEurocodiciAltaDuttilita)
         EXPECT_GT(+b.Arm.SigNt_Y, 0.0f);
         EXPECT_LT(+b.Arm.SigNt_Y, 9999.0f);
         EXPECT_EQ(+b.Arm.CodeSnt_Y, b.Arm.SigNt_Y < 1 ? ErroreNodoTrazione : 0);
+        std::printf("confined joint, Eurocodes high ductility: S comp %.2f/%.2f, S traz %.2f, ties %d/%.0f, S vert %.2f\n",
+                    +b.Cls.scx, +b.Cls.scy, +b.Arm.SigNt_X, +b.Arm.fi, +b.Arm.Inter, +b.Arm.SigNt_Y);
+        // Short intermediate bars fail the joint and the log says so.
+        confinato->Confinamento_Slu.Arm.SigNt_Y = 0.44f;
+        confinato->Confinamento_Slu.Arm.CodeSnt_Y = ErroreNodoTrazione;
+        EXPECT_FALSE(confinato->Confinamento_Slu.EsitoVerifiche());
+        TGiornaleVerifiche g;
+        VisualizzaErroriNodoStru(*confinato, g);
+        EXPECT_NE(g.Testo().find(std::string(TestoBarreVerticaliNodo) + " Presenti/richieste = 0.44."),
+                  std::string::npos)
+            << g.Testo();
     }
 }
