@@ -898,7 +898,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         if (verticali) {
             // No demand (10000) reads "-".
             const bool ok = cv == 0;
-            r.Aggiungi(ga, "S barre vert.", b.Arm.SigNt_Y >= 9999.0f ? "-" : FormatoValore("%5.2f", b.Arm.SigNt_Y),
+            r.Aggiungi(ga, "S vert.", b.Arm.SigNt_Y >= 9999.0f ? "-" : FormatoValore("%5.2f", b.Arm.SigNt_Y),
                        ok ? 0 : 1, ok ? std::string() : std::string(TestoBarreVerticaliNodo));
         }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
