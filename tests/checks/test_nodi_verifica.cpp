@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <utility>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -1252,4 +1253,131 @@ TEST(NodiVerifica, PassoInizialeDelNodoConfinato)
     EXPECT_DOUBLE_EQ(o.Passo, 150);
     EXPECT_EQ(o.Diametro, 8);
     EXPECT_TRUE(o.Verificata());
+}
+
+// High ductility under the Eurocodes (riferimenti/nodi_alta_duttilita.py):
+// the strut with η of the interior joint, 80 % of it for an exterior one;
+// the hoops that keep the core's tension within fctd or, asking more, those
+// that keep the cracked joint whole (the smaller is designed); the column's
+// intermediate bars through the joint. The joint is confined: the check
+// takes it as any other.
+TEST(NodiVerifica, AltaDuttilitaEurocodici)
+{
+    const TTraveNodoNuovo T{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    const TTraveNodoNuovo forte{true, 30, 50, 4, 1.5e6, 2.5e6, 0};
+    const double pi = std::numbers::pi;
+    struct TCaso {
+        const char* nome;
+        std::function<void(TNodoNuovoIn&)> modifica;
+        double vx, rcx, ashTrazione, ashIntegrita, asv;
+        int fi;
+        double passo, sigNt, sigNv;
+        uint8_t codT, codC, codV;
+    };
+    const TCaso casi[] = {
+        {"interno", [](TNodoNuovoIn&) {}, 46376.812, 1.51, 10.10601, 10.17865, 5.13321, 10, 60, 1.09, 1.2, 0, 0, 0},
+        {"taglio del pilastro", [](TNodoNuovoIn& i) { i.VcX = i.VcY = 10000; },
+         36376.812, 1.92, 4.24038, 10.17865, 2.15385, 8, 80, 1.19, 2.86, 0, 0, 0},
+        {"esterno in X", [](TNodoNuovoIn& i) { i.X.B = {}; },
+         28985.507, 1.93, 0.81605, 3.81699, 0.41450, 10, 60, 1.09, 1.2, 0, 0, 0},
+        {"puntone schiacciato", [&](TNodoNuovoIn& i) { i.X = {forte, forte}, i.Y = {forte, forte}; },
+         115942.029, 0.60, 90.14254, 25.44662, 12.92527, 12, 50, 0.71, 0.48, ErroreNodoStaffe,
+         ErroreNodoCompressione, ErroreNodoTrazione},
+        {"barre verticali scarse", [&](TNodoNuovoIn& i) { i.AsvY = 2 * pi * 1.2 * 1.2 / 4; },
+         46376.812, 1.51, 10.10601, 10.17865, 5.13321, 10, 60, 1.09, 0.44, 0, 0, ErroreNodoTrazione},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TNodoNuovoIn in;
+        in.Norma = vantor::TNormativa::Eurocodici, in.Classe = 1, in.Confinato = true;
+        in.Lx = in.Ly = 40, in.CopPil = 4;
+        in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+        in.fctd = 0.7 * 0.30 * std::pow(25.0, 2.0 / 3.0) * 10 / 1.5;
+        in.NMaxCompr = 60000, in.NMinCompr = 40000;
+        in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
+        in.AsvX = 4 * pi * 1.6 * 1.6 / 4, in.AsvY = 4 * pi * 1.4 * 1.4 / 4;
+        in.X = {T, T}, in.Y = {T, T};
+        c.modifica(in);
+        const auto o = VerificaNodoNuovo(in);
+        EXPECT_NEAR(o.X.Vjbd, c.vx, 0.01);
+        EXPECT_DOUBLE_EQ(o.X.RapportoC, c.rcx);
+        EXPECT_NEAR(o.X.AshTrazione, c.ashTrazione, 1e-4);
+        EXPECT_NEAR(o.X.AshIntegrita, c.ashIntegrita, 1e-4);
+        EXPECT_NEAR(o.X.AshRichiesta, std::min(c.ashTrazione, c.ashIntegrita), 1e-4);
+        EXPECT_NEAR(o.X.AsvRichiesta, c.asv, 1e-4);
+        EXPECT_EQ(o.Diametro, c.fi);
+        EXPECT_DOUBLE_EQ(o.Passo, c.passo);
+        EXPECT_DOUBLE_EQ(o.SigNt, c.sigNt);
+        EXPECT_DOUBLE_EQ(o.SigNv, c.sigNv);
+        EXPECT_EQ(o.CodiceT, c.codT);
+        EXPECT_EQ(o.CodiceC, c.codC);
+        EXPECT_EQ(o.CodiceV, c.codV);
+        EXPECT_EQ(o.Verificata(), c.codT == 0 && c.codC == 0 && c.codV == 0);
+        EXPECT_NEAR(o.X.Eta, 0.54, 1e-12);
+    }
+}
+
+// The check run under the Eurocodes: a joint its beams confine is checked
+// in high ductility as it is when not confined (before, it was left out and
+// read as satisfied whatever its strut and hoops), the column's
+// intermediate bars in its record; in the lower class it is still left to
+// the detailing.
+TEST(NodiVerifica, NodoConfinatoEurocodiciAltaDuttilita)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodo = LeggiNodiV(t.Uno.Base).at(13);
+    ASSERT_EQ(+nodo.Nodo, 5);
+    auto& cod = t.E->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto codPrima = cod;
+    struct TRipristino {
+        nubrel::TCodiciModello& c;
+        nubrel::TCodiciModello prima;
+        ~TRipristino() { c = prima; }
+    } ripristino{cod, codPrima};
+    const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_ec_dch");
+    checkdata::ImpostaNomeFileTmp(base);
+    cod.Normativa = vantor::TNormativa::Eurocodici;
+    for (int classe : {1, 2}) {
+        SCOPED_TRACE(classe);
+        cod.ClasseDuttilita = static_cast<uint8_t>(classe);
+        TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+        auto libero = std::make_unique<checkdata::TNodoStru>(nodo);
+        auto confinato = std::make_unique<checkdata::TNodoStru>(nodo);
+        libero->Confinato = false;
+        confinato->Confinato = true;
+        // As a run of these codes leaves the records before the check.
+        libero->Confinamento_Slu = confinato->Confinamento_Slu = {};
+        VerificaNodoStrutturaleModello(*libero, r);
+        VerificaNodoStrutturaleModello(*confinato, r);
+        const auto& a = libero->Confinamento_Slu;
+        const auto& b = confinato->Confinamento_Slu;
+        ASSERT_TRUE(a.Eseguita);
+        if (classe == 2) {
+            EXPECT_FALSE(b.Eseguita);
+            EXPECT_FLOAT_EQ(+a.Arm.SigNt_Y, 0.0f);
+            continue;
+        }
+        ASSERT_TRUE(b.Eseguita);
+        EXPECT_TRUE(b.Confinato);
+        EXPECT_FLOAT_EQ(+b.Cls.scx, +a.Cls.scx);
+        EXPECT_FLOAT_EQ(+b.Cls.scy, +a.Cls.scy);
+        EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, +a.Arm.SigNt_X);
+        EXPECT_FLOAT_EQ(+b.Arm.Inter, +a.Arm.Inter);
+        // The column's bars are known by face: the ratio is worked out.
+        EXPECT_GT(+b.Arm.SigNt_Y, 0.0f);
+        EXPECT_LT(+b.Arm.SigNt_Y, 9999.0f);
+        EXPECT_EQ(+b.Arm.CodeSnt_Y, b.Arm.SigNt_Y < 1 ? ErroreNodoTrazione : 0);
+        std::printf("confined joint, Eurocodes high ductility: S comp %.2f/%.2f, S traz %.2f, ties %d/%.0f, S vert %.2f\n",
+                    +b.Cls.scx, +b.Cls.scy, +b.Arm.SigNt_X, +b.Arm.fi, +b.Arm.Inter, +b.Arm.SigNt_Y);
+        // Short intermediate bars fail the joint and the log says so.
+        confinato->Confinamento_Slu.Arm.SigNt_Y = 0.44f;
+        confinato->Confinamento_Slu.Arm.CodeSnt_Y = ErroreNodoTrazione;
+        EXPECT_FALSE(confinato->Confinamento_Slu.EsitoVerifiche());
+        TGiornaleVerifiche g;
+        VisualizzaErroriNodoStru(*confinato, g);
+        EXPECT_NE(g.Testo().find(std::string(TestoBarreVerticaliNodo) + " Presenti/richieste = 0.44."),
+                  std::string::npos)
+            << g.Testo();
+    }
 }

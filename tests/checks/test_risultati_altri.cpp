@@ -18,6 +18,7 @@
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/existing/UNodiEsistenti.h"
+#include "checks/joints/UVerificaNodi.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
@@ -248,6 +249,23 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     ec.Normativa = vantor::TNormativa::Eurocodici;
     r = RisultatiNodoStrutturale(n, ec);
     EXPECT_LT(r.Percorso("SLU/Armatura Nodo (7.4.6.2.3)/Bj [cm]"), 0);
+    EXPECT_LT(r.Percorso("SLU/Verifica Nodo/Armatura/S vert."), 0);
+    // High ductility: the whole check, with the column's intermediate bars
+    // through the joint; short ones fail the group alone.
+    TNormaRisultati ecA = ec;
+    ecA.ClasseDuttilita = 1;
+    b.Arm.CodeSnt_X = 0, b.Cls.CodeSnc_X = 0, b.Cls.scx = 1.2f;
+    b.Arm.SigNt_Y = 0.44f, b.Arm.CodeSnt_Y = ErroreNodoTrazione;
+    r = RisultatiNodoStrutturale(n, ecA);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "0.44");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Messaggio, TestoBarreVerticaliNodo);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Calcestruzzo").Esito, 0);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);
+    b.Arm.SigNt_Y = 10000, b.Arm.CodeSnt_Y = 0;
+    r = RisultatiNodoStrutturale(n, ecA);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 0);
     ec.Esistente = true;
     EXPECT_GE(RisultatiNodoStrutturale(n, ec).Percorso("SD/Verifica Nodo/Direzione X/SX"), 0);
 

@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checks/joints/UVerificaNodi.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
@@ -332,7 +334,7 @@ TEST(Pilastrate, StaffeDeiNodiConfinati)
     const CasoRecord record[] = {
         {N::DM2018, false, true, true}, {N::DM2018, true, true, true},      {N::DM2008, true, true, false},
         {N::DM2008, false, true, true}, {N::Eurocodici, true, false, false}, {N::Eurocodici, false, true, true},
-        {N::DM2018, false, false, false},
+        {N::DM2018, false, false, false}, {N::Eurocodici, true, true, true},
     };
     for (const auto& c : record) {
         checkdata::TNodoStru n;
@@ -437,6 +439,59 @@ TEST(Pilastrate, StaffeDeiNodiConfinati)
     if (!esiti[0].saltato) {
         EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
     }
+}
+
+// High ductility under the Eurocodes checks a confined joint too (before,
+// the check left it out and the line laid the detailing's ties,
+// twice the critical zone's spacing): the line lays the hoops the check
+// designed, and its rows give the steel the joint asks for
+// (riferimenti/nodi_alta_duttilita.py: 10/60 against 10.106 cm², the
+// joint zone of 47 cm holding 8 rows of 2 legs, 12.566 cm²).
+TEST(Pilastrate, StaffeDelNodoAltaDuttilita)
+{
+    const checks::TTraveNodoNuovo T{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    checks::TNodoNuovoIn in;
+    in.Norma = vantor::TNormativa::Eurocodici, in.Classe = 1, in.Confinato = true;
+    in.Lx = in.Ly = 40, in.CopPil = 4;
+    in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+    in.fctd = 0.7 * 0.30 * std::pow(25.0, 2.0 / 3.0) * 10 / 1.5;
+    in.NMaxCompr = 60000, in.NMinCompr = 40000;
+    in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
+    in.X = {T, T}, in.Y = {T, T};
+    const auto o = checks::VerificaNodoNuovo(in);
+    ASSERT_TRUE(o.Verificata());
+    checkdata::TNodoStru rec;
+    rec.Confinato = true;
+    rec.Confinamento_Slu.Confinato = true;
+    rec.Confinamento_Slu.Eseguita = true;
+    rec.Confinamento_Slu.Arm.fi = static_cast<uint8_t>(o.Diametro);
+    rec.Confinamento_Slu.Arm.Inter = static_cast<float>(o.Passo);
+    uint8_t fi = 0;
+    float passo = 0;
+    ASSERT_TRUE(checks::StaffeNodoDaVerifica(rec, vantor::TNormativa::Eurocodici, fi, passo));
+
+    auto d = Linea();
+    for (auto& p : d.Pil)
+        p.ClasseDettagli = 'A';
+    for (std::size_t k = 1; k <= 3; ++k) {
+        d.Nodi[k] = {};
+        d.Nodi[k].Altezza = 50;
+        d.Nodi[k].Confinato = true;
+    }
+    d.Nodi[1].StaffeNodo = true, d.Nodi[1].DiamStaffeNodo = fi, d.Nodi[1].PassoStaffeNodo = passo;
+    checks::StaffeNodiConfinatiPilastrata(d, vantor::TNormativa::Eurocodici);
+    EXPECT_EQ(d.Nodi[1].DiamStaffeNodo, 10);
+    EXPECT_FLOAT_EQ(d.Nodi[1].PassoStaffeNodo, 60);
+    const auto z = CalcolaZoneStaffePilastro(d, 0);
+    ASSERT_FALSE(z.empty());
+    ASSERT_TRUE(z.back().Nodo);
+    EXPECT_EQ(z.back().Righe(), 8);
+    EXPECT_EQ(z.back().Testo(), "\xC3\xB8" "10/6");
+    const double fornita = z.back().Righe() * 2 * std::numbers::pi * 10 * 10 / 400.0;
+    EXPECT_NEAR(fornita, 12.566, 1e-3);
+    EXPECT_GE(fornita, o.X.AshRichiesta);
+    EXPECT_GE(fornita, o.Y.AshRichiesta);
+    EXPECT_NEAR(o.X.AshRichiesta, 10.10601, 1e-4);
 }
 
 // The legs the joint's check designed, laid at every row of its ties

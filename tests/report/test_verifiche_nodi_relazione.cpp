@@ -739,3 +739,55 @@ TEST(VerificheNodiRelazione, GerarchiaAcciaioDaiBlocchiDeiNodi)
               std::string::npos)
         << oltre;
 }
+
+// Under the Eurocodes' high ductility the joint table adds the column's
+// intermediate bars through the joint ("S vert"), and their shortfall fails
+// the ties' outcome; a confined joint prints its figures (the Circolare
+// 7/2019 is NTC 2018's, its preference on or not).
+TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    checkdata::PreferenzeVerifiche().VerNodoUsaCirc_7_2019 = true;
+    auto& cod = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto codPrima = cod;
+    auto scrivi = [&](bool cambia) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        checkdata::TNodoStru n = r.nodi[13];
+        if (cambia) {
+            n.Confinato = n.Confinamento_Slu.Confinato = true;
+            n.Confinamento_Slu.Arm.SigNt_Y = 0.44f;
+            n.Confinamento_Slu.Arm.CodeSnt_Y = checks::ErroreNodoTrazione;
+        }
+        n.FileWrite(13);
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi(true);
+    cod.Normativa = vantor::TNormativa::Eurocodici;
+    cod.ClasseDuttilita = 1;
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "alta_duttilita.rtf");
+    cod = codPrima;
+    scrivi(false);
+    EXPECT_NE(t.find("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste;"),
+              std::string::npos)
+        << t;
+    const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(righe.size(), 28u) << t;
+    ASSERT_EQ(righe[0].size(), 15u);
+    EXPECT_EQ(righe[0][13], "S vert");
+    EXPECT_EQ(righe[0][14], "Esito traz");
+    int trovati = 0;
+    for (std::size_t k = 1; k < righe.size(); ++k) {
+        ASSERT_EQ(righe[k].size(), 15u) << k;
+        if (righe[k][0] != std::to_string(r.nodi[13].IndSef))
+            continue;
+        ++trovati;
+        EXPECT_EQ(righe[k][8], "1.64");
+        EXPECT_EQ(righe[k][12], "1.15");
+        EXPECT_EQ(righe[k][13], "0.44");
+        EXPECT_EQ(righe[k][14], "NV");
+    }
+    EXPECT_EQ(trovati, 1);
+}

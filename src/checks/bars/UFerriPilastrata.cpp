@@ -960,7 +960,11 @@ bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norm
     const auto& c = s.Confinamento_Slu;
     if (!c.Eseguita || !(c.Arm.Inter > 0) || c.Arm.fi == 0)
         return false;
-    if (c.Confinato && norma != vantor::TNormativa::DM2018)
+    // NTC 2008 waives a confined joint's ties (its check does not run
+    // there); NTC 2018 and the Eurocodes' high ductility check confined
+    // joints as well and count on the ties they designed (under the
+    // Eurocodes' lower class the check leaves them out and never runs).
+    if (c.Confinato && norma == vantor::TNormativa::DM2008)
         return false;
     fi = c.Arm.fi;
     passo = c.Arm.Inter;

@@ -193,10 +193,12 @@ struct TNodoPilastrata {
 
 // The ties the joint check of record `s` asks for inside the joint under
 // code `norma`: a checked joint with a spacing and a diameter, not
-// confined, or confined under NTC 2018, which checks those too (its ties
-// are the ones the check counted on; NTC 2008 §7.4.6.2.3 waives the ties
-// of a confined joint, and its check does not run there). False, with
-// nothing set, else.
+// confined, or confined under NTC 2018 or under the Eurocodes in high
+// ductility, which check those too (its ties are the ones the check
+// counted on; NTC 2008 §7.4.6.2.3 waives the ties of a confined joint,
+// and its check does not run there, nor under the Eurocodes' lower class,
+// whose confined joints get the detailing's ties). False, with nothing
+// set, else.
 bool StaffeNodoDaVerifica(const checkdata::TNodoStru& s, vantor::TNormativa norma, uint8_t& fi, float& passo);
 // The beams of the model at the node of fixed line `filo` on storey
 // `piano`: those running within 0.1 rad of the drawing plane's direction

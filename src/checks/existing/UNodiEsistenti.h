@@ -320,9 +320,10 @@ struct TNodoECOut {
     double Vjhd = 0, VRd = 0, Ash = 0, Asv = 0, Nud = 0, Eta = 0, bj = 0;
     uint8_t Codice = ErroreNodoNessuno;
 };
-// Diagonal compression (5.33)-(5.35) with η = 0.6 (1 − fck/250), 80 % for
-// an exterior joint; the horizontal hoops (5.52)-(5.53) and the vertical
-// bars (5.54). An axial force beyond η crushes the joint: code 110.
+// EN 1998-1 5.5.3.3: diagonal compression (5.33) with η = 0.6 (1 −
+// fck/250), 80 % for an exterior joint, bj by (5.34); the horizontal hoops
+// (5.36), (5.37) and the vertical bars (5.38). An axial force beyond η
+// crushes the joint: code 110.
 TNodoECOut VerificaNodoEC(const TNodoECIn& in);
 // Every beam of the joint, the one needing most hoops governs; then the
 // hoops: two legs over the largest beam depth, the spacing lowered by

@@ -83,6 +83,11 @@ double GammaRdNodo(vantor::TNormativa norma, int classe)
     return 1.0;
 }
 
+bool NodoAltaDuttilitaEurocodici(vantor::TNormativa norma, int classe)
+{
+    return norma == vantor::TNormativa::Eurocodici && classe == 1;
+}
+
 double PassoInizialeStaffeNodo(vantor::TNormativa norma, bool confinato, double passoPilastro)
 {
     if (norma == vantor::TNormativa::DM2018 && confinato && passoPilastro > 0)
@@ -124,6 +129,9 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
     o.Passo = in.PassoIniziale;
 
     const bool completa = in.Norma == vantor::TNormativa::DM2018 || in.Classe == 1;
+    const bool altaEC = NodoAltaDuttilitaEurocodici(in.Norma, in.Classe);
+    if (altaEC && !(std::isfinite(in.fctd) && std::isfinite(in.AsvX) && std::isfinite(in.AsvY)))
+        throw vantor::EMovra("Valori non numerici nei dati del nodo: verifica non eseguita");
     const bool minimaDM2008 = !completa && in.Norma == vantor::TNormativa::DM2008 && !in.Confinato;
     struct TDirLavoro {
         const TDirezioneNodoNuovo* d;
@@ -146,7 +154,9 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         // on both sides or on one. The confinement of the node by its beams
         // is another matter (the least stirrups of D.M. 2008).
         w.o->Interno = w.d->NumTravi() == 2;
-        w.o->Eta = EtaNodo(w.o->Interno, in.fck);
+        // The Eurocodes keep η of the interior joint and give an exterior
+        // one 80 % of its resistance.
+        w.o->Eta = EtaNodo(altaEC || w.o->Interno, in.fck);
         if (!completa)
             continue;
         w.o->Eseguita = true;
@@ -159,12 +169,26 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
             w.o->VRd = 0;
             w.o->RapportoC = 0;
         } else {
-            w.o->VRd = w.o->Eta * in.fcd * w.o->bj * w.o->hjc * std::sqrt(radicando);
+            const double quota = altaEC && !w.o->Interno ? 0.8 : 1.0;
+            w.o->VRd = quota * w.o->Eta * in.fcd * w.o->bj * w.o->hjc * std::sqrt(radicando);
             w.o->RapportoC = w.o->Vjbd > 0 ? ArrotondaRapportoNodo(w.o->VRd / w.o->Vjbd) : RapportoNodoNuovoSenzaDomanda;
         }
         // The ties take the beams' bar forces whole: the column's shear
         // does not relieve them.
         w.o->AshRichiesta = (1 - 0.8 * o.NuT) * ForzaStaffeNodo(*w.d, o.GammaRd) / in.fywd;
+        if (altaEC) {
+            // Either the hoops keep the uncracked core's diagonal tension
+            // within fctd, or they keep the joint whole once it cracks: the
+            // one that asks less is designed. The first needs hoops of at
+            // least 6 mm and the concrete's tensile strength.
+            w.o->AshIntegrita = w.o->AshRichiesta;
+            if (in.fctd > 0 && w.o->hjc > 0 && o.hjw > 0 && w.o->bj > 0 && in.DiamIniziale >= 6) {
+                const double tau = w.o->Vjbd / (w.o->bj * w.o->hjc);
+                const double sigma = std::max(0.0, tau * tau / (in.fctd + o.NuT * in.fcd) - in.fctd);
+                w.o->AshTrazione = sigma * w.o->bj * o.hjw / in.fywd;
+                w.o->AshRichiesta = std::min(w.o->AshTrazione, w.o->AshIntegrita);
+            }
+        }
     }
     // The record keeps one η: that of the direction whose strut governs,
     // else of the direction with fewer beams.
@@ -176,7 +200,7 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         for (const auto& w : dirs)
             if (w.d->NumTravi() > 0 && (!governa || w.o->Eta < governa->Eta))
                 governa = w.o;
-    o.Eta = governa ? governa->Eta : EtaNodo(false, in.fck);
+    o.Eta = governa ? governa->Eta : EtaNodo(altaEC, in.fck);
 
     if (!completa && !minimaDM2008)
         return o;
@@ -275,6 +299,22 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         o.SigNt = std::min(o.SigNt, w.o->RapportoT);
         o.SigNc = std::min(o.SigNc, w.o->RapportoC);
     }
+    // The column's bars that cross the joint between its corners tie the
+    // cracked panel vertically: (2/3) Ash hjc/hjw of them, Ash the hoops
+    // the joint asks for, in the faces parallel to the direction.
+    if (altaEC)
+        for (const auto& w : dirs) {
+            if (!w.o->Eseguita || !(o.hjw > 0) || !(w.o->hjc > 0))
+                continue;
+            w.o->AsvRichiesta = 2.0 / 3.0 * w.o->AshRichiesta * w.o->hjc / o.hjw;
+            w.o->AsvFornita = w.o == &o.X ? in.AsvX : in.AsvY;
+            if (w.o->AsvFornita < 0 || !(w.o->AsvRichiesta > 0))
+                continue;
+            w.o->RapportoV = ArrotondaRapportoNodo(w.o->AsvFornita / w.o->AsvRichiesta);
+            o.SigNv = std::min(o.SigNv, w.o->RapportoV);
+        }
+    if (o.SigNv < 1)
+        o.CodiceV = ErroreNodoTrazione;
     if (codiceStaffe != ErroreNodoNessuno)
         o.CodiceT = codiceStaffe;
     else if (o.SigNt < 1)

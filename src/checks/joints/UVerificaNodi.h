@@ -104,6 +104,13 @@ struct TNodoNuovoIn {
     // leg ends at a bar of each face it joins); 0: the column's legs.
     int BracciMaxX = 0, BracciMaxY = 0;
     TDirezioneNodoNuovo X, Y;
+    // High ductility under the Eurocodes: the concrete's design tensile
+    // strength (daN/cm²) and the area of the column's intermediate bars
+    // (between the corner bars) of its two faces parallel to X and of its
+    // two faces parallel to Y through the joint (cm²; negative: the
+    // section's bars are not known by face).
+    double fctd = 0;
+    double AsvX = -1, AsvY = -1;
 };
 
 struct TNodoNuovoDirezioneOut {
@@ -116,6 +123,14 @@ struct TNodoNuovoDirezioneOut {
     double RapportoC = RapportoNodoNuovoSenzaDomanda;
     double AshRichiesta = 0, AshFornita = 0; // cm², over the joint height
     double RapportoT = RapportoNodoNuovoSenzaDomanda;
+    // High ductility under the Eurocodes: the hoops that keep the core's
+    // diagonal tension within fctd and those that keep the joint whole
+    // after it cracks (cm²; AshRichiesta the smaller, either suffices);
+    // the column's intermediate bars the hoops ask for through the joint
+    // and those it has (cm²; without the bars by face 0 and −1).
+    double AshTrazione = 0, AshIntegrita = 0;
+    double AsvRichiesta = 0, AsvFornita = -1;
+    double RapportoV = RapportoNodoNuovoSenzaDomanda;
 };
 
 struct TNodoNuovoOut {
@@ -133,9 +148,17 @@ struct TNodoNuovoOut {
     int BracciLimiteX = 0, BracciLimiteY = 0;
     TNodoNuovoDirezioneOut X, Y;
     double SigNt = RapportoNodoNuovoSenzaDomanda, SigNc = RapportoNodoNuovoSenzaDomanda;
+    // The column's intermediate bars against those the hoops ask for, the
+    // lesser of the two directions (high ductility under the Eurocodes);
+    // CodiceV is ErroreNodoTrazione when they fall short.
+    double SigNv = RapportoNodoNuovoSenzaDomanda;
     double Rap1 = 0, Rap2 = 0;   // D.M. 2008 class B: nst Ast/(i bj) against 0.05 fck/fyk
     uint8_t CodiceT = ErroreNodoNessuno, CodiceC = ErroreNodoNessuno; // the joint error codes (ErroreNodo*)
-    bool Verificata() const { return CodiceT == ErroreNodoNessuno && CodiceC == ErroreNodoNessuno; }
+    uint8_t CodiceV = ErroreNodoNessuno;
+    bool Verificata() const
+    {
+        return CodiceT == ErroreNodoNessuno && CodiceC == ErroreNodoNessuno && CodiceV == ErroreNodoNessuno;
+    }
 };
 
 // Joint of a new structure: Vjbd per direction; diagonal compression
@@ -152,7 +175,25 @@ struct TNodoNuovoOut {
 // direction whose strut governs. Under the Eurocodes and D.M. 2008 in
 // class B only the D.M. 2008 least stirrups of an unconfined joint are
 // asked (R1 ≥ R2).
+// High ductility under the Eurocodes (EN 1998-1 5.5.3.3), every joint,
+// confined or not: Vjhd as above with γRd 1.2 ((5.22), (5.23)); the strut
+// (5.33) with η = 0.6 (1 − fck/250) in both kinds of joint, an exterior
+// one given 80 % of the resistance; the hoops either keep the core's
+// diagonal tension within fctd, (5.35) Ash fywd/(bj hjw) ≥
+// [Vjhd/(bj hjc)]²/(fctd + νd fcd) − fctd, or keep the cracked joint
+// whole, (5.36)/(5.37) as above: the smaller demand is designed (hoops of
+// at least 6 mm for (5.35)); νd of the ties the least compression; the
+// column's intermediate bars through the joint Asv,i ≥ (2/3) Ash hjc/hjw
+// (5.38), direction by direction (code 120 in CodiceV when short).
 TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in);
+
+// Why a joint fails when its column's intermediate bars fall short.
+inline constexpr const char* TestoBarreVerticaliNodo =
+    "Barre verticali intermedie del pilastro nel nodo insufficienti (EN 1998-1 (5.38)).";
+
+// Whether the joint check of code `norma` and ductility class `classe`
+// is the Eurocodes' high-ductility one, which every joint gets.
+bool NodoAltaDuttilitaEurocodici(vantor::TNormativa norma, int classe);
 
 // The spacing the design of a joint's stirrups starts from (mm): the
 // column's at the node, `passoPilastro`; for a joint confined on its four

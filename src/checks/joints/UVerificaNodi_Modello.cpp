@@ -95,6 +95,10 @@ struct TColonnaPerNodi {
     // hold the ends of the legs parallel to x) and of each face normal to
     // y, at the foot, the middle and the head; 0 for other shapes.
     std::array<int, 3> BarreFacciaX{}, BarreFacciaY{};
+    // Rectangles: the area of the intermediate bars (between the corners)
+    // of the two faces parallel to the section's x and of the two parallel
+    // to y, at the foot, the middle and the head (cm²); −1 for other shapes.
+    std::array<double, 3> IntermedieX{-1, -1, -1}, IntermedieY{-1, -1, -1};
     // The bars' design failed the ultimate bending or needs more than the
     // greatest steel.
     bool FlessioneFallita = false;
@@ -199,6 +203,11 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                     if (FormaSezione(c->Forma) == TFormaSezione::Rettangolare && f.NumFerriA1 >= 4 && f.NumFerriContInf >= 0 && f.NumFerriCD >= 0) {
                         e.BarreFacciaX[j] = 2 + f.NumFerriCD / 2;
                         e.BarreFacciaY[j] = 2 + std::min(f.NumFerriContInf, f.NumFerriContSup);
+                        // Groups A and B lie on the faces normal to y, C and
+                        // D on those normal to x.
+                        auto area = [](int n, int fi) { return n * std::numbers::pi * fi * fi / 400.0; };
+                        e.IntermedieX[j] = area(f.NumFerriContInf + f.NumFerriContSup, f.DiamCont);
+                        e.IntermedieY[j] = area(f.NumFerriCD, f.DiamLaterali);
                     }
                 }
             } else if (c->Mater == checkdata::MatCA) {
@@ -442,6 +451,8 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     d.fcFragile = ResistenzaMeccanismoFragile(mat.fck, mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : GammaCFragile,
                                               GammaCFragile);
     d.fctm = 0.3 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0;
+    // fctd = fctk,0.05/γc, fctk,0.05 = 0.7 fctm (EN 1992-1-1 3.1.6(2), Tab. 3.1).
+    in.fctd = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : d.fctm) / (mat.gammaCFragile > 0 ? mat.gammaCFragile : 1.5);
     // Without a modulus in the material: EN 1992-1-1 Ecm = 22000 (fcm/10)^0.3 MPa.
     d.Ec = mat.Ec > 0 ? mat.Ec : 10 * 22000 * std::pow((mat.fck / 10 + 8) / 10, 0.3);
     if (assiale)
@@ -482,6 +493,19 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     };
     staffe(n.NumPilInf, true);
     staffe(n.NumPilSup, false);
+    // The column bars that cross the joint: the head of the column below,
+    // else the foot of the one above.
+    for (const auto& [glob, j] : {std::pair{n.NumPilInf, std::size_t{2}}, std::pair{n.NumPilSup, std::size_t{0}}}) {
+        const auto it = glob > 0 ? a.ColonnaDiAsta.find(glob) : a.ColonnaDiAsta.end();
+        if (it == a.ColonnaDiAsta.end())
+            continue;
+        const auto& c = a.Colonne[static_cast<std::size_t>(it->second)];
+        if (c.Mater != checkdata::MatCA)
+            continue;
+        in.AsvX = c.IntermedieX[j];
+        in.AsvY = c.IntermedieY[j];
+        break;
+    }
     const auto& pp = PrefPianoNodi(n.Piano);
     const int fiMin = DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8);
     in.DiamIniziale = std::max(d.DiamPil, fiMin);
@@ -935,7 +959,10 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     // read as satisfied.
     if (!d.StaffeTrovate)
         throw vantor::EMovra("Staffe dei pilastri al nodo non disponibili: verifica del nodo non eseguita");
-    if (norma == vantor::TNormativa::DM2018 || !n.Confinato) {
+    // Under the Eurocodes in high ductility every joint is checked, those
+    // its beams confine too.
+    if (norma == vantor::TNormativa::DM2018 || !n.Confinato ||
+        NodoAltaDuttilitaEurocodici(norma, d.In.Classe)) {
         TaglioColonnaNodoNuovo(n, r, d.In.VcX, d.In.VcY);
         const auto o = VerificaNodoNuovo(d.In);
         b = checkdata::TNodoConfinato{};
@@ -946,6 +973,12 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         b.Arm.NumCombVerX = d.CombNMin;
         b.Arm.CodeSnt_X = o.CodiceT;
         b.Arm.SigNt_X = static_cast<float>(o.SigNt);
+        // The column's intermediate bars through the joint, which only the
+        // Eurocodes' high ductility asks.
+        if (NodoAltaDuttilitaEurocodici(norma, d.In.Classe)) {
+            b.Arm.SigNt_Y = static_cast<float>(o.SigNv);
+            b.Arm.CodeSnt_Y = o.CodiceV;
+        }
         b.Arm.Inter = static_cast<float>(o.Passo);
         b.Arm.fi = static_cast<uint8_t>(o.Diametro);
         b.Arm.Rap1 = static_cast<float>(o.Rap1);
@@ -1501,6 +1534,12 @@ void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche&
             g.VisualizzaErrore(t.empty() ? "Verifica del nodo non superata (codice " + std::to_string(c) + ")." : t,
                                ColoreGiornaleErrore);
         }
+        // A new joint keeps its column's intermediate bars in the Y tie
+        // code (the Eurocodes' high ductility).
+        if (b.Arm.CodeSnt_Y != 0 && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
+            g.VisualizzaErrore(std::string(TestoBarreVerticaliNodo) + " Presenti/richieste = " +
+                                   NumeroNodi(b.Arm.SigNt_Y) + ".",
+                               ColoreGiornaleErrore);
     }
     const auto& r = n.GerRes;
     if (r.VerEseguita && !r.esito)

@@ -879,8 +879,12 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         return;
     }
     if (n.ClasseDuttilita == 1 || n.Normativa == vantor::TNormativa::DM2018) {
-        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc ? 1 : 0);
-        const int ga = r.Aggiungi(g, "Armatura", {}, ct ? 1 : 0);
+        // The column's intermediate bars through the joint, which the
+        // Eurocodes' high ductility checks too (their code in the Y slot).
+        const bool verticali = NodoAltaDuttilitaEurocodici(n.Normativa, n.ClasseDuttilita);
+        const uint8_t cv = verticali ? b.Arm.CodeSnt_Y : uint8_t{0};
+        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc + cv ? 1 : 0);
+        const int ga = r.Aggiungi(g, "Armatura", {}, ct + cv ? 1 : 0);
         r.Aggiungi(ga, "DStaffe [cm]", std::to_string(std::lround(b.Arm.Inter / 10.0)));
         r.Aggiungi(ga, "Ø [mm]", std::to_string(b.Arm.fi));
         // The legs the design gave the joint, which may be more than the
@@ -891,6 +895,12 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         }
         r.Aggiungi(ga, "Num. Comb.", std::to_string(b.Arm.NumCombVerX));
         RisAltriRigaS(r, ga, "S traz.", b.Arm.SigNt_X, ct, RisNodoMsg(ct), "%5.2f");
+        if (verticali) {
+            // No demand (10000) reads "-".
+            const bool ok = cv == 0;
+            r.Aggiungi(ga, "S vert.", b.Arm.SigNt_Y >= 9999.0f ? "-" : FormatoValore("%5.2f", b.Arm.SigNt_Y),
+                       ok ? 0 : 1, ok ? std::string() : std::string(TestoBarreVerticaliNodo));
+        }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
         r.Aggiungi(gc, "Num. Comb. Cls", std::to_string(b.Cls.NumCombVerX));
         r.Aggiungi(gc, "η", FormatoNumeroRisultato("%5.3f", b.Cls.eta));

@@ -226,17 +226,28 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     RigaPNod("Ø\t\t: diametro delle staffe e, tra parentesi, numero dei loro bracci in X / in Y;");
     RigaPNod("S traz\t\t: coefficiente di sicurezza per integrità per fessurazione;");
     RigaPNod("S comp\t\t: coefficiente di sicurezza per compressione puntone diagonale;");
+    // The Eurocodes' high ductility also asks the column's intermediate
+    // bars through the joint; an exterior joint's strut is given 80 % of
+    // the interior one's resistance.
+    const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const bool verticali = cod.Normativa == vantor::TNormativa::Eurocodici && cod.ClasseDuttilita == 1;
+    if (verticali)
+        RigaPNod("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste;");
     LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const bool circolare = UsaCircolareNod();
     bool nota = false;
     {
-        TTabellaRel tab(ColonneNod({{"Nodo", 700}, {"Imp.", 1000}, {"Filo", 700}, {"D staffe [cm]", 1000}, {"Ø [mm]", 700},
-                                    {Rtf_Fs + "h" + Rtf_Ft, 800}, {Rtf_Fs + "n" + Rtf_Ft + "d", 800},
-                                    {"VjbdX [daN]", 1000}, {"S comp X", 1000}, {"VjbdY [daN]", 1000},
-                                    {"S comp Y", 1000}, {"Esito comp", 900}, {"S traz", 1000}, {"Esito traz", 900}}),
-                        {true});
+        auto colonne = ColonneNod({{"Nodo", 700}, {"Imp.", 1000}, {"Filo", 700}, {"D staffe [cm]", 1000}, {"Ø [mm]", 700},
+                                   {Rtf_Fs + "h" + Rtf_Ft, 800}, {Rtf_Fs + "n" + Rtf_Ft + "d", 800},
+                                   {"VjbdX [daN]", 1000}, {"S comp X", 1000}, {"VjbdY [daN]", 1000},
+                                   {"S comp Y", 1000}, {"Esito comp", 900}, {"S traz", 1000}});
+        if (verticali)
+            colonne.push_back({"S vert", "", 900});
+        colonne.push_back({"Esito traz", "", 900});
+        const std::size_t nColonne = colonne.size();
+        TTabellaRel tab(std::move(colonne), {true});
         PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             if (!b.Eseguita || !PianoStampato(r.Piano))
@@ -251,10 +262,12 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
                                            FiloNodoNod(m, r, true, nota),
                                            TCellaRel::Intero(std::lround(b.Arm.Inter / 10.0)), staffe};
             std::vector<bool> unione;
-            if (circolare && r.Confinato) {
+            // The Circolare is NTC 2018's: a confined joint under the
+            // Eurocodes shows its figures.
+            if (circolare && r.Confinato && cod.Normativa == vantor::TNormativa::DM2018) {
                 riga.emplace_back("Confinato con applicazione della Circolare 7/2019");
-                unione.assign(14, false);
-                for (std::size_t c = 5; c <= 12; ++c)
+                unione.assign(nColonne, false);
+                for (std::size_t c = 5; c <= nColonne - 2; ++c)
                     unione[c] = true;
             } else {
                 // The strut fails also on a code the ratios do not show
@@ -265,8 +278,13 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
                 riga.insert(riga.end(), {TCellaRel::Numero(b.Cls.eta, "%1.2f"), TCellaRel::Numero(b.Cls.nid, "%1.2f"),
                                          TCellaRel::Numero(b.Cls.Rx, "%1.2f"), CoeffNodoNod(b.Cls.scx),
                                          TCellaRel::Numero(b.Cls.Ry, "%1.2f"), CoeffNodoNod(b.Cls.scy),
-                                         TCellaRel::Esito(puntone), CoeffNodoNod(b.Arm.SigNt_X),
-                                         TCellaRel::Esito(EsitoCodiceRel(b.Arm.CodeSnt_X))});
+                                         TCellaRel::Esito(puntone), CoeffNodoNod(b.Arm.SigNt_X)});
+                if (verticali) {
+                    riga.push_back(CoeffNodoNod(b.Arm.SigNt_Y));
+                    riga.push_back(TCellaRel::Esito(
+                        EsitoInsiemeRel({EsitoCodiceRel(b.Arm.CodeSnt_X), EsitoCodiceRel(b.Arm.CodeSnt_Y)})));
+                } else
+                    riga.push_back(TCellaRel::Esito(EsitoCodiceRel(b.Arm.CodeSnt_X)));
             }
             tab.Riga(riga, unione);
         });

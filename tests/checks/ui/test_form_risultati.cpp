@@ -38,6 +38,7 @@
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/joints/UVerificaNodi.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
@@ -696,6 +697,32 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     EXPECT_FALSE(wn->PanelErrore->isHidden());
     EXPECT_EQ(wn->LabelErrore->text(), "Prova");
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    // Under the Eurocodes' high ductility the joint's column bars through
+    // it: a shortfall marks its row and says why (a look at it in the test
+    // folder, nodo_alta_duttilita.png).
+    {
+        // The example's interior joint of storey 1, fixed line 5.
+        auto rec = *checks::LeggiNodoStruRisultati(t.Base, 13);
+        ASSERT_TRUE(rec.Confinamento_Slu.Eseguita);
+        rec.EsitoVerifica = checkdata::EV_KO;
+        rec.Confinamento_Slu.Eseguita = true;
+        rec.Confinamento_Slu.Arm.SigNt_Y = 0.44f;
+        rec.Confinamento_Slu.Arm.CodeSnt_Y = checks::ErroreNodoTrazione;
+        checks::TNormaRisultati ec;
+        ec.Normativa = vantor::TNormativa::Eurocodici, ec.ClasseDuttilita = 1;
+        wn->Mostra(checks::RisultatiNodoStrutturale(rec, ec));
+        const int v = RigaFinestra(*wn, "SLU/Verifica Nodo/Armatura/S vert.");
+        ASSERT_GE(v, 0);
+        EXPECT_EQ(wn->Voce(v)->text(1).toStdString(), "0.44");
+        EXPECT_TRUE(RigaMarcataFallita(wn->Voce(v)));
+        for (auto* it = wn->Voce(v); it; it = it->parent())
+            it->setExpanded(true);
+        wn->SelezionaRiga(v);
+        EXPECT_EQ(wn->LabelErrore->text().toStdString(), checks::TestoBarreVerticaliNodo);
+        const auto png = fs::path(MOVRA_TEST_TMP) / "nodo_alta_duttilita.png";
+        fs::create_directories(png.parent_path());
+        EXPECT_TRUE(wn->grab().save(QString::fromStdString(png.string())));
+    }
 
     // A strip whose results block is gone: a message, no window.
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_striscia";

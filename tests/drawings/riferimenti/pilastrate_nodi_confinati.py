@@ -5,8 +5,9 @@ EN 1998-1 5.4.3.3(1): the horizontal confinement reinforcement in a
 beam-column joint is not less than in the columns' critical regions;
 5.4.3.3(2): where beams frame into all four sides (each at least 3/4 of the
 column's side) its spacing may be doubled, but not above 150 mm. The
-Eurocode check of the program leaves a confined joint out, so the line lays
-these: twice the closer spacing of the two critical zones the joint joins
+Eurocode check of the program leaves a confined joint out in the lower
+ductility class (in the high one it checks every joint and the line lays
+the ties it designed), so the line lays these: twice the closer spacing of the two critical zones the joint joins
 (the head block of the piece below, the foot block of the piece above), at
 most 150 mm, of the thicker of their ties. NTC 2018 checks confined joints
 too (its check's ties are drawn, as for any checked joint); NTC 2008

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Hand figures of the beam-column joint check in high ductility under the
+Eurocodes (tests/checks/test_nodi_verifica.cpp, NodiVerifica.AltaDuttilitaEurocodici;
+tests/drawings/test_pilastrate.cpp, Pilastrate.StaffeDelNodoAltaDuttilita).
+
+EN 1998-1:2004:
+- 5.5.2.3(2), (5.22), (5.23): Vjhd = gRd (As1 + As2) fyd - Vc for an interior
+  joint, gRd As1 fyd - Vc for an exterior one, gRd = 1.2. The bars' yield
+  force As fyd is the beam's end resisting moment over the lever 0.9 d (as the
+  program takes it); interior: the larger of the two sway senses; exterior:
+  the larger layer of the single beam.
+- 5.5.3.3(2) a), (5.33): Vjhd <= eta fcd sqrt(1 - nud/eta) bj hjc,
+  eta = 0.6 (1 - fck/250) (fck in MPa), nud of the column above (its greatest
+  compression); b): an exterior joint 80 % of it. bj (5.34): min(bc, bw + hc/2)
+  when bc > bw, else min(bw, bc + hc/2); hjc = hc - 2 cover to the bars' axis.
+- 5.5.3.3(3), (5.35): Ash fywd/(bj hjw) >= [Vjhd/(bj hjc)]^2/(fctd + nud fcd) - fctd,
+  hoops of at least 6 mm, hjw = h - 2 c of the deepest beam.
+- 5.5.3.3(4), (5.36), (5.37): as an alternative, Ash fywd >= gRd (As1 + As2) fyd
+  (1 - 0.8 nud) interior, gRd As2 fyd (1 - 0.8 nud) exterior (As2 the bottom
+  bars). Either suffices: the smaller demand is designed. nud of the hoops is
+  the least compression of the column above (on the safe side for both).
+- (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops, Asv,i the
+  column's intermediate bars of the faces parallel to the direction.
+EN 1992-1-1 3.1.6(2) and Tab. 3.1: fctd = 0.7 fctm / gc, fctm = 0.30 fck^(2/3).
+
+Hoop design (the program's, as for the other codes): from the column's hoops,
+at each diameter the spacing lowered by its step to the least spacing
+(preferences', never below a clear gap of max(fi, 20 mm)), then the diameter
+raised by 2 mm; layers floor(hjw/s) of n legs.
+
+Units: daN, cm, daN/cm2, daN cm; diameters and spacings mm.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_nodi_verifica.cpp", "tests/drawings/test_pilastrate.cpp")
+
+PI = math.pi
+
+# The fixture: a 40 x 40 column, cover to the bars' axis 4; beams 30 x 50,
+# cover 4, end resisting moments (bottom, top) in daN cm.
+Lx = Ly = 40.0
+cop = 4.0
+fck = 250.0
+fcd = 0.85 * 250 / 1.5
+fywd = 4500 / 1.15
+fctm = 0.30 * (fck / 10) ** (2 / 3) * 10
+fctd = 0.7 * fctm / 1.5
+NMax, NMin = 60000.0, 40000.0
+gRd = 1.2
+T = (30.0, 50.0, 4.0, 0.6e6, 1.0e6)
+FORTE = (30.0, 50.0, 4.0, 1.5e6, 2.5e6)
+AsvX = 4 * PI * 1.6 ** 2 / 4   # 4 intermediate 16 mm bars on the faces along X
+AsvY = 4 * PI * 1.4 ** 2 / 4   # 4 intermediate 14 mm bars on the faces along Y
+
+
+def forze(t):
+    b, h, c, mi, ms = t
+    z = 0.9 * (h - c)
+    return mi / z, ms / z
+
+
+def nodo(dx, dy, vcx=0.0, vcy=0.0, asvx=AsvX, asvy=AsvY):
+    """dx, dy: the beams of each direction (one or two)."""
+    nuc = NMax / (Lx * Ly * fcd)
+    nut = NMin / (Lx * Ly * fcd)
+    eta = 0.6 * (1 - fck / 2500)
+    hjw = max(t[1] - 2 * t[2] for t in dx + dy)
+    out = {}
+    for nome, travi, hc, bc, vc, asv in (("X", dx, Lx, Ly, vcx, asvx), ("Y", dy, Ly, Lx, vcy, asvy)):
+        bw = max(t[0] for t in travi)
+        bj = min(bc, bw + hc / 2) if bc > bw else min(bw, bc + hc / 2)
+        hjc = hc - 2 * cop
+        if len(travi) == 2:
+            (ia, sa), (ib, sb) = forze(travi[0]), forze(travi[1])
+            barre = gRd * max(sa + ib, sb + ia)
+            staffe = barre                                   # (5.36)
+            quota = 1.0
+        else:
+            i, s = forze(travi[0])
+            barre = gRd * max(i, s)
+            staffe = gRd * i                                 # (5.37)
+            quota = 0.8                                      # 5.5.3.3(2) b)
+        vjhd = abs(barre - vc)                               # (5.22), (5.23)
+        vrd = quota * eta * fcd * bj * hjc * math.sqrt(1 - nuc / eta)   # (5.33)
+        integrita = (1 - 0.8 * nut) * staffe / fywd
+        tau = vjhd / (bj * hjc)
+        trazione = max(0.0, tau ** 2 / (fctd + nut * fcd) - fctd) * bj * hjw / fywd   # (5.35)
+        ash = min(trazione, integrita)
+        out[nome] = dict(vjhd=vjhd, rc=round(vrd / vjhd, 2), trazione=trazione, integrita=integrita, ash=ash,
+                         asv=2 / 3 * ash * hjc / hjw, hjc=hjc)   # (5.38)
+        out[nome]["rv"] = round(asv / out[nome]["asv"], 2)
+    # Hoop design, 2 legs each way.
+    fi, s, trovate = 8, 100, False
+    while fi <= 12 and not trovate:
+        smin = max(50, fi + max(fi, 20))
+        s = 100
+        while True:
+            strati = math.floor(hjw * 10 / s + 1e-9)
+            forn = strati * 2 * PI * fi ** 2 / 400
+            if all(forn >= out[d]["ash"] - 1e-9 for d in "XY"):
+                trovate = True
+                break
+            if s - 10 < smin - 1e-9:
+                break
+            s -= 10
+        if not trovate:
+            fi += 2
+    if not trovate:
+        fi, s = 12, max(50, 12 + 20)
+    strati = math.floor(hjw * 10 / s + 1e-9)
+    forn = strati * 2 * PI * fi ** 2 / 400
+    out["fi"], out["s"], out["forn"], out["trovate"] = fi, s, forn, trovate
+    out["sigt"] = min(round(forn / out[d]["ash"], 2) for d in "XY")
+    out["sigv"] = min(out[d]["rv"] for d in "XY")
+    return out
+
+
+casi = [
+    ("interno", nodo([T, T], [T, T])),
+    ("taglio del pilastro", nodo([T, T], [T, T], 10000, 10000)),
+    ("esterno in X", nodo([T], [T, T])),
+    ("puntone schiacciato", nodo([FORTE, FORTE], [FORTE, FORTE])),
+    ("barre verticali scarse", nodo([T, T], [T, T], asvy=2 * PI * 1.2 ** 2 / 4)),
+]
+for nome, o in casi:
+    x, y = o["X"], o["Y"]
+    print(f"{nome:24s} VjhdX {x['vjhd']:.3f} rcX {x['rc']} AshT {x['trazione']:.5f} AshI {x['integrita']:.5f} "
+          f"Ash {x['ash']:.5f} AsvX {x['asv']:.5f} rvX {x['rv']} | Y rc {y['rc']} rv {y['rv']} | "
+          f"fi {o['fi']} s {o['s']} sigt {o['sigt']} sigv {o['sigv']} forn {o['forn']:.4f}")
+
+print(f"fctd {fctd:.4f}")
+for nome, o in casi:
+    atteso("Vjhd X", o["X"]["vjhd"], [46376.812, 36376.812, 28985.507, 115942.029, 46376.812], 5e-3)
+    atteso("S comp X", o["X"]["rc"], [1.51, 1.92, 1.93, 0.60, 1.51], 1e-9)
+    atteso("Ash (5.35) X", o["X"]["trazione"], [10.10601, 4.24038, 0.81605, 90.14254, 10.10601], 5e-5)
+    atteso("Ash (5.36)/(5.37) X", o["X"]["integrita"], [10.17865, 10.17865, 3.81699, 25.44662, 10.17865], 5e-5)
+    atteso("Asv X", o["X"]["asv"], [5.13321, 2.15385, 0.41450, 12.92527, 5.13321], 5e-5)
+    atteso("fi", o["fi"], [10, 8, 10, 12, 10])
+    atteso("passo", o["s"], [60, 80, 60, 50, 60])
+    atteso("S traz", o["sigt"], [1.09, 1.19, 1.09, 0.71, 1.09], 1e-9)
+    atteso("S vert", o["sigv"], [1.2, 2.86, 1.2, 0.48, 0.44], 1e-9)
+
+# The column line (tests/drawings/test_pilastrate.cpp): the interior joint's
+# hoops, 10/60, laid over the node's depth less the cover, 50 - 3 = 47 cm, in
+# floor(L/s) + 1 rows of 2 legs: at least the steel the joint asks for.
+o = casi[0][1]
+righe = math.floor(47 / (o["s"] / 10) + 1e-4) + 1
+fornita = righe * 2 * PI * o["fi"] ** 2 / 400
+atteso("righe del nodo", righe, 8)
+atteso("staffe della pilastrata", fornita, 12.566, 5e-4)
+assert fornita >= o["X"]["ash"] and fornita >= o["Y"]["ash"]
