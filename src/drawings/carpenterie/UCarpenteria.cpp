@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -1436,6 +1437,16 @@ void TCarpenteria::LiberaTestiPlatee()
     for (std::size_t k = 0; k < indici.size(); ++k)
         if (indici[k] >= 0)
             stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+    // The columns' outlines on the plan: a raft's labels read off them too.
+    std::vector<std::array<double, 4>> pilastri;
+    const std::string livPil = Livello(checkdata::GDL_liv_pil);
+    for (const auto& e : d.entita)
+        if (e.tipo == vantor::DxfTipo::Polilinea && e.layer == livPil && e.punti.size() >= 3) {
+            std::array<double, 4> o{1e300, 1e300, -1e300, -1e300};
+            for (const auto& q : e.punti)
+                o = {std::min(o[0], q.X), std::min(o[1], q.Y), std::max(o[2], q.X), std::max(o[3], q.Y)};
+            pilastri.push_back(o);
+        }
     for (const auto& g : TestiPlatee) {
         // The group's texts as written (a later step may have removed one)
         // and their rooms.
@@ -1463,9 +1474,10 @@ void TCarpenteria::LiberaTestiPlatee()
                 for (std::size_t k = 0; k < riquadri.size(); ++k)
                     if (std::find(stanze.begin(), stanze.end(), k) == stanze.end() && r.Incontra(riquadri[k]))
                         return false;
-                for (const auto& o : g.Ostacoli)
-                    if (r.Incontra({o[0], o[1], o[2], o[3]}))
-                        return false;
+                for (const std::vector<std::array<double, 4>>* ostacoli : {&g.Ostacoli, &std::as_const(pilastri)})
+                    for (const auto& o : *ostacoli)
+                        if (r.Incontra({o[0], o[1], o[2], o[3]}))
+                            return false;
             }
             return true;
         };

@@ -260,8 +260,8 @@ public:
     // still wholly on the member; where there is none it stays where it was.
     void LiberaEtichetteAste();
     // Before it: the texts a raft writes round its centre (its name, note,
-    // labels of its bars or its panel's name) that meet another text or its
-    // axes' symbol move together, along the raft's axes by whole
+    // labels of its bars or its panel's name) that meet another text, its
+    // axes' symbol or a column's outline move together, along the raft's axes by whole
     // centimetres, to the nearest place where they meet none, as far as a
     // quarter of the raft's lesser side; where there is none they stay.
     void LiberaTestiPlatee();
