@@ -256,7 +256,8 @@ TEST(PosizioniPSCA, UnaNumerazioneSuProspettoDistinteETavola)
               (std::vector<std::string>{"Long.", "16", "8", "5", "Trasv.", "8", "25", "6"}));
     // The schedule's inclined shapes: the two outer bars of each bundle, 2
     // Ø16 each, the table's 8 in all, each bar's mark at its own place (the
-    // check of the sheet finds no two of them over each other).
+    // check of the sheet finds no two of them over each other;
+    // riferimenti/pareti_posizioni.py, "barre inclinate in distinta").
     std::set<std::pair<long, long>> posti;
     for (const auto& e : f.dxf.Disegno().entita)
         if (e.tipo == vantor::DxfTipo::Testo && e.testo == "2 \xC3\x98" "16 L=484 Pos 5")
