@@ -440,8 +440,15 @@ TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
     EXPECT_EQ(assi, 1);
     ASSERT_NE(nome, nullptr) << "nome del tipo di pannello";
     EXPECT_EQ(nome->layer, "TITOLI");
-    EXPECT_NEAR(nome->punti[0].X, 310, 0.01);
-    EXPECT_NEAR(nome->punti[0].Y, 182.68, 0.01);
+    // Written 20 under the centre at (310, 182.68), the name lay on the
+    // axes' symbol and its "1": it moves away from them across the axis 1,
+    // by whole centimetres (the plan's check below finds it clear).
+    const double a2 = 120 * 3.14159265358979323846 / 180; // the axis 2
+    const double dx = nome->punti[0].X - 310, dy = nome->punti[0].Y - 182.68;
+    const double lungo = dx * std::cos(a2) + dy * std::sin(a2);
+    EXPECT_NEAR(dx * std::sin(a2) - dy * std::cos(a2), 0, 0.01);
+    EXPECT_LT(lungo, -0.5);
+    EXPECT_NEAR(lungo, std::round(lungo), 0.01);
     EXPECT_NEAR(nome->rotazione, 30, 1e-3);
     if (ControllaPianta(c, "_legno").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";

@@ -1063,10 +1063,13 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     std::vector<std::pair<bool, int>> avvisi;
     c.BalconeTralicciato = [&](bool t) { avvisi.push_back({t, finta.volte}); };
     c.FlagFerriBalconiManuale = true;
+    // Each scheme at its own place: the plan is checked with all of them.
+    float yTipo = -6000;
     for (const uint8_t tipo : {uint8_t{4}, uint8_t{3}}) {
         b[0].TipoSolaio = tipo;
         checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
-        c.DisegnaSchemaBalcone(1, 0, -6000);
+        c.DisegnaSchemaBalcone(1, 0, yTipo);
+        yTipo -= 1000;
     }
     ASSERT_EQ(avvisi.size(), 2u);
     EXPECT_TRUE(avvisi[0].first);
@@ -1103,7 +1106,7 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
               1u);
     b[0].Set_Risultati_Pendrel(mb, db);
     checkdata::ScriviFileRecord(d / "balconi.Balconi", b);
-    const auto gm = c.DisegnaSchemaBalcone(1, 0, -9000);
+    const auto gm = c.DisegnaSchemaBalcone(1, 0, -10000);
     ASSERT_TRUE(gm.Disegnato);
     kestra::TDXFReaderD_vd solo;
     float L = 0, H = 0;
@@ -1121,6 +1124,8 @@ TEST(CarpenterieSchemi, BalconiSoletteESchemaDelPiuArmato)
     const auto titoli = TestiLivello(bm->entita, "Quote");
     EXPECT_EQ(titoli.count("SOLAIO IN PREDALLE"), 1u);
     EXPECT_EQ(titoli.count("STRALCIO PIANTA SOLAIO"), 1u);
+    // Placed four times, the balcony's base line keeps one name on the plan.
+    EXPECT_EQ(TestiLivello(dis.entita, "TRAVETTI").count("Bal1"), 1u);
     ControllaDxf(c, "_balcone_modulo");
 }
 

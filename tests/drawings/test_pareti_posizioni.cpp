@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
@@ -253,6 +254,15 @@ TEST(PosizioniPSCA, UnaNumerazioneSuProspettoDistinteETavola)
                                         "20", "9", "Vert.", "14", "20", "10"}));
     EXPECT_EQ(RigheTabella(f, "Armatura Inclinata alla base", 1, 2, true),
               (std::vector<std::string>{"Long.", "16", "8", "5", "Trasv.", "8", "25", "6"}));
+    // The schedule's inclined shapes: the two outer bars of each bundle, 2
+    // Ø16 each, the table's 8 in all, each bar's mark at its own place (the
+    // check of the sheet finds no two of them over each other;
+    // riferimenti/pareti_posizioni.py, "barre inclinate in distinta").
+    std::set<std::pair<long, long>> posti;
+    for (const auto& e : f.dxf.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Testo && e.testo == "2 \xC3\x98" "16 L=484 Pos 5")
+            posti.insert({std::lround(e.punti[0].X), std::lround(e.punti[0].Y)});
+    EXPECT_EQ(2 * posti.size(), 8u);
     EXPECT_TRUE(HaTesto(f, "Parete Dissipativa 1   Piano terra   Fili Fissi 12- 13"));
     // Dimensions: the wall's height 960 and the three storeys of 320 beside
     // the elevation; the base section's length 500, thickness 30 and its one

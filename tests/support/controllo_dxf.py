@@ -277,14 +277,6 @@ CONSENTITI = [
     ("*/plinti/riprese_quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
     ("*/plinti/triangolo.dxf", "sovrapposti", _NON_ANCORA + "richiami POS A e POS B7-B8, sagome vicine"),
     ("*/plinti_esempio/plinto_[23].dxf", "sovrapposti", _NON_ANCORA + "sagome della distinta vicine, richiami"),
-    ("*Carpenteria_Piano_*_balcon*.dxf", "sovrapposti", _NON_ANCORA + "quote e schemi dei balconi"),
-    ("*Carpenteria_Fondazione*.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
-    ("*/distinta_platee_zona/platea_zona.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
-    ("*/DisegnoBalconi_*/livelli.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul suo tratto"),
-    ("*/micropali/tubo_tipo*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro sul tratto"),
-    ("*/pareti_posizioni/*.dxf", "sovrapposti", _NON_ANCORA + "la stessa marca scritta due volte"),
-    ("*/disegni_consolid_tavole/fase_*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
-    ("*/consolid_k*/k*.dxf", "sovrapposti", _NON_ANCORA + "REGGISTAFFE sulla marca delle staffe"),
 ]
 
 

@@ -66,13 +66,38 @@ std::string Num(double v)
 }
 float F(double v) { return static_cast<float>(v); }
 std::string Fi(int n, int d) { return std::to_string(n) + "\xC3\x98" + std::to_string(d); }
+
+// The segment a bar's label runs along: its longest (the first of equals).
+std::size_t SegmentoEtichettaFerro(const std::vector<vantor::TPointD>& ferro)
+{
+    std::size_t m = 1;
+    double lmax = -1;
+    for (std::size_t i = 1; i < ferro.size(); ++i) {
+        const double l = std::hypot(ferro[i].X - ferro[i - 1].X, ferro[i].Y - ferro[i - 1].Y);
+        if (l > lmax)
+            lmax = l, m = i;
+    }
+    return m;
+}
+
+// A segment's direction turned to read upright: from below or from the right.
+bool DaCapovolgere(double ang) { return ang > M_PI / 2 || ang <= -M_PI / 2; }
+
+// The side of segment m (1 left of its direction, -1 right) a top bar's
+// label stands on.
+double LatoEtichettaFerro(const std::vector<vantor::TPointD>& ferro, std::size_t m)
+{
+    const auto& a = ferro[m - 1];
+    const auto& b = ferro[m];
+    return DaCapovolgere(std::atan2(b.Y - a.Y, b.X - a.X)) ? -1 : 1;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
 // Drawing pieces.
 
 void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, int numero, int diametro,
-                  const std::string& layerFerri, const std::string& layerTesti, double k)
+                  const std::string& layerFerri, const std::string& layerTesti, double k, bool sotto)
 {
     if (numero <= 0 || ferro.size() < 2)
         return;
@@ -81,27 +106,27 @@ void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& fe
         p.push_back({F(q.X), F(q.Y)});
     d.AddPoly(static_cast<int>(p.size()), p, 0, layerFerri);
     // The label over the longest segment, along it.
-    std::size_t m = 1;
-    double lmax = -1;
-    for (std::size_t i = 1; i < ferro.size(); ++i) {
-        const double l = std::hypot(ferro[i].X - ferro[i - 1].X, ferro[i].Y - ferro[i - 1].Y);
-        if (l > lmax)
-            lmax = l, m = i;
-    }
+    const std::size_t m = SegmentoEtichettaFerro(ferro);
     const auto& a = ferro[m - 1];
     const auto& b = ferro[m];
     double ang = std::atan2(b.Y - a.Y, b.X - a.X);
-    if (ang > M_PI / 2 || ang <= -M_PI / 2)
+    if (DaCapovolgere(ang))
         ang += M_PI; // readable from below or from the right
-    const double off = 12 * k;
+    const double off = (sotto ? -20 : 12) * k;
     const double xm = (a.X + b.X) / 2 - off * std::sin(ang), ym = (a.Y + b.Y) / 2 + off * std::cos(ang);
     d.AddTesto(F(xm), F(ym), Fi(numero, diametro) + " L=" + Num(LunghezzaFerro(ferro)), "CC", F(10 * k), 0,
                F(-ang * 180 / M_PI), layerTesti, 0, -3, -1, "STANDARD2");
 }
 
 void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, double passo, double k,
-                    double distanza, const std::string& layer)
+                    double distanza, const std::string& layer, bool sotto)
 {
+    // A top bar's labelled segment has its length on the label's other
+    // side: on the same side, 6 off against the label's 12, the two texts
+    // meet. A bottom bar's lengths go to the other side, the label beyond
+    // them: its label and lengths between the two layers would meet the
+    // top bar's.
+    const std::size_t etichettato = ferro.size() >= 2 && !sotto ? SegmentoEtichettaFerro(ferro) : 0;
     for (std::size_t i = 1; i < ferro.size(); ++i) {
         const auto& a = ferro[i - 1];
         const auto& b = ferro[i];
@@ -115,7 +140,10 @@ void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& 
         std::string t = Num(l);
         if (passo > 0 && i == 1)
             t += " (legature passo " + Num(passo) + ")";
-        d.AddTesto(F((a.X + b.X) / 2 + nx * distanza * k), F((a.Y + b.Y) / 2 + ny * distanza * k), t, "CC", F(6 * k),
+        const double s = sotto || (i == etichettato && distanza * LatoEtichettaFerro(ferro, i) > 0)
+                             ? -distanza
+                             : distanza;
+        d.AddTesto(F((a.X + b.X) / 2 + nx * s * k), F((a.Y + b.Y) / 2 + ny * s * k), t, "CC", F(6 * k),
                    0, F(-ang * 180 / M_PI), layer);
     }
 }
@@ -265,16 +293,18 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
         ferri.GenerazioneFerri(s.TipoSolaio == 4, false, false, 0, y - std::max(s.hs, ts), x);
     ferri.GenerazioneFerriSecondoDiametro();
     const double distanza = lungSol > 0 ? -1 : 6;
-    const auto insieme = [&](const TFerroBalcone& f, int n, int fi, double passo) {
+    // The top bars labelled above, the bottom ones below: each label outside
+    // the slab (a bottom bar's above would lie on the top bar).
+    const auto insieme = [&](const TFerroBalcone& f, int n, int fi, double passo, bool sotto) {
         if (n <= 0 || f.size() < 2)
             return;
-        Arm_QuotaFerri(d, f, s.TipoSolaio == 9 ? passo : 0.0, k, distanza, L::FerriQ);
-        FerriBalcone(d, f, n, fi, L::FerriQ, L::BalF, k);
+        Arm_QuotaFerri(d, f, s.TipoSolaio == 9 ? passo : 0.0, k, distanza, L::FerriQ, sotto);
+        FerriBalcone(d, f, n, fi, L::FerriQ, L::BalF, k, sotto);
     };
-    insieme(ferri.FerroSup, ferri.Superiori.Numero, ferri.Superiori.Diametro, s.PassoSup);
-    insieme(ferri.FerroSup2, ferri.Superiori.Numero2, ferri.Superiori.Diametro2, s.PassoSup);
-    insieme(ferri.FerroInf, ferri.Inferiori.Numero, ferri.Inferiori.Diametro, s.PassoInf);
-    insieme(ferri.FerroInf2, ferri.Inferiori.Numero2, ferri.Inferiori.Diametro2, s.PassoInf);
+    insieme(ferri.FerroSup, ferri.Superiori.Numero, ferri.Superiori.Diametro, s.PassoSup, false);
+    insieme(ferri.FerroSup2, ferri.Superiori.Numero2, ferri.Superiori.Diametro2, s.PassoSup, false);
+    insieme(ferri.FerroInf, ferri.Inferiori.Numero, ferri.Inferiori.Diametro, s.PassoInf, true);
+    insieme(ferri.FerroInf2, ferri.Inferiori.Numero2, ferri.Inferiori.Diametro2, s.PassoInf, true);
     if (o.Blocco) {
         const std::string nome = NomeBloccoUnico(d, "BalT" + std::to_string(s.NumApp) + "P" + std::to_string(s.Piano));
         d.CreaBlocco(nome, 0, 0, L::Trv);
@@ -526,9 +556,18 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     if (o.Bal_Soloferri)
         xd = mezzo.X, yd = mezzo.Y;
     if (o.LineaBase) {
-        DichiaraLivello(d, GDL_liv_Trv);
-        d.AddLinea(F(pI.X), F(pI.Y), F(pF.X), F(pF.Y), L::Trv);
-        d.AddTesto(F(mezzo.X), F(mezzo.Y), "Bal" + std::to_string(b.NumSchema), "CD", 15, 0, F(-beta), L::Trv);
+        // Once on a plan: the scheme placed again (from the editor) finds
+        // its balcony's line and name already there.
+        const std::string nomeBalcone = "Bal" + std::to_string(b.NumSchema);
+        const bool presente = std::any_of(d.Disegno().entita.begin(), d.Disegno().entita.end(), [&](const auto& e) {
+            return e.tipo == vantor::DxfTipo::Testo && e.layer == L::Trv && e.testo == nomeBalcone && !e.punti.empty() &&
+                   std::abs(e.punti[0].X - F(mezzo.X)) < 1e-3 && std::abs(e.punti[0].Y - F(mezzo.Y)) < 1e-3;
+        });
+        if (!presente) {
+            DichiaraLivello(d, GDL_liv_Trv);
+            d.AddLinea(F(pI.X), F(pI.Y), F(pF.X), F(pF.Y), L::Trv);
+            d.AddTesto(F(mezzo.X), F(mezzo.Y), nomeBalcone, "CD", 15, 0, F(-beta), L::Trv);
+        }
     }
     DisegnaSchemaBalcone(d, s, os, xd, yd, larghezza, altezza, &ferri);
     return true;

@@ -99,14 +99,18 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
                           double y, double& larghezza, double& altezza, const TInputFerriBalconi* ferri = nullptr);
 
 // A bar set: each bar's polyline on `layerFerri` and its count, diameter and
-// length as a text (style "STANDARD2", height 10) on `layerTesti`.
+// length as a text (style "STANDARD2", height 10) on `layerTesti`, along its
+// longest segment: 12·k above it read upright, or with `sotto` (a bottom
+// bar) 20·k below it, beyond its lengths.
 void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, int numero, int diametro,
-                  const std::string& layerFerri, const std::string& layerTesti, double k);
+                  const std::string& layerFerri, const std::string& layerTesti, double k, bool sotto = false);
 // Partial lengths of a bar's segments written beside them (`distanza`·k
 // off the bar, to its left; negative to its right), with the tie spacing
-// after the first when `passo` > 0.
+// after the first when `passo` > 0. A top bar's segment that FerriBalcone
+// labels has its length on the label's other side; a bottom bar's (`sotto`)
+// lengths all stand on the other side of `distanza`, under its label.
 void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, double passo, double k,
-                    double distanza, const std::string& layer);
+                    double distanza, const std::string& layer, bool sotto = false);
 // The slab's cross-section from the root (xr, yr top) to the tip (xp, yp
 // top), thicknesses ts at the root and tt at the tip, from the support's
 // back face (bs behind the axis); joist kinds mark the solid bands.

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -659,6 +660,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     st.freccia = 5.0 * Scala.IncrIngTxt;
     doc.AttivaStileQuota("Carpenteria");
     EtichetteAste.clear();
+    TestiPlatee.clear();
     ImprontePareti.clear();
     Jqxmin = Jqymin = std::numeric_limits<float>::max();
     Jqxmax = Jqymax = -std::numeric_limits<float>::max();
@@ -677,7 +679,9 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
             (this->*p.Genera)();
         posizione = std::min(posizione + 1, MassimoAvanzamentoCarpenteria);
     }
-    // Last, the members' labels off the texts the other steps wrote over them.
+    // Last, the rafts' and the members' labels off the texts the other steps
+    // wrote over them.
+    LiberaTestiPlatee();
     LiberaEtichetteAste();
     if (avanzamento)
         avanzamento(MassimoAvanzamentoCarpenteria, MassimoAvanzamentoCarpenteria, {});
@@ -1414,6 +1418,88 @@ void TCarpenteria::LiberaEtichetteAste()
                     fatto = true;
                     break;
                 }
+            }
+            if (fatto)
+                break;
+        }
+    }
+}
+
+void TCarpenteria::LiberaTestiPlatee()
+{
+    if (TestiPlatee.empty())
+        return;
+    auto& d = DXFReader1.Disegno();
+    std::vector<TRiquadroTesto> riquadri;
+    std::vector<int> indici; // the model-space text of each room, or -1
+    RiquadriTesti(d, d.entita, {}, 0, riquadri, &indici);
+    std::vector<int> stanzaDi(d.entita.size(), -1);
+    for (std::size_t k = 0; k < indici.size(); ++k)
+        if (indici[k] >= 0)
+            stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+    // The columns' outlines on the plan: a raft's labels read off them too.
+    std::vector<std::array<double, 4>> pilastri;
+    const std::string livPil = Livello(checkdata::GDL_liv_pil);
+    for (const auto& e : d.entita)
+        if (e.tipo == vantor::DxfTipo::Polilinea && e.layer == livPil && e.punti.size() >= 3) {
+            std::array<double, 4> o{1e300, 1e300, -1e300, -1e300};
+            for (const auto& q : e.punti)
+                o = {std::min(o[0], q.X), std::min(o[1], q.Y), std::max(o[2], q.X), std::max(o[3], q.Y)};
+            pilastri.push_back(o);
+        }
+    for (const auto& g : TestiPlatee) {
+        // The group's texts as written (a later step may have removed one)
+        // and their rooms.
+        std::vector<std::size_t> entita, stanze;
+        for (const auto& [testo, livello, punto] : g.Testi)
+            for (std::size_t i = 0; i < d.entita.size(); ++i) {
+                const auto& e = d.entita[i];
+                if (e.tipo == vantor::DxfTipo::Testo && e.layer == livello && e.testo == testo && !e.punti.empty() &&
+                    std::abs(e.punti[0].X - punto.X) < 1e-3 && std::abs(e.punti[0].Y - punto.Y) < 1e-3 &&
+                    stanzaDi[i] >= 0 && std::find(entita.begin(), entita.end(), i) == entita.end()) {
+                    entita.push_back(i);
+                    stanze.push_back(static_cast<std::size_t>(stanzaDi[i]));
+                    break;
+                }
+            }
+        if (entita.empty())
+            continue;
+        // Free: each room, grown by a quarter of its text's height, meets
+        // no room but the group's own and none of its symbols.
+        const auto libera = [&](double dx, double dy) {
+            for (std::size_t j = 0; j < stanze.size(); ++j) {
+                const double m = d.entita[entita[j]].altezza / 4;
+                TRiquadroTesto r = riquadri[stanze[j]];
+                r.x0 += dx - m, r.x1 += dx + m, r.y0 += dy - m, r.y1 += dy + m;
+                for (std::size_t k = 0; k < riquadri.size(); ++k)
+                    if (std::find(stanze.begin(), stanze.end(), k) == stanze.end() && r.Incontra(riquadri[k]))
+                        return false;
+                for (const std::vector<std::array<double, 4>>* ostacoli : {&g.Ostacoli, &std::as_const(pilastri)})
+                    for (const auto& o : *ostacoli)
+                        if (r.Incontra({o[0], o[1], o[2], o[3]}))
+                            return false;
+            }
+            return true;
+        };
+        if (libera(0, 0))
+            continue;
+        // Across the texts first (along axis 2), then along them.
+        const double vx = -g.uy, vy = g.ux;
+        const std::array<std::array<double, 2>, 4> versi{{{vx, vy}, {-vx, -vy}, {g.ux, g.uy}, {-g.ux, -g.uy}}};
+        for (int t = 1; t <= g.Corsa; ++t) {
+            bool fatto = false;
+            for (const auto& v : versi) {
+                const double dx = v[0] * t, dy = v[1] * t;
+                if (!libera(dx, dy))
+                    continue;
+                for (std::size_t j = 0; j < entita.size(); ++j) {
+                    for (auto& q : d.entita[entita[j]].punti)
+                        q = {q.X + dx, q.Y + dy};
+                    auto& r = riquadri[stanze[j]];
+                    r.x0 += dx, r.x1 += dx, r.y0 += dy, r.y1 += dy;
+                }
+                fatto = true;
+                break;
             }
             if (fatto)
                 break;

@@ -7,11 +7,13 @@
 // fingerprint of the model data it was drawn from beside it, so that a
 // stored plan is shown again as the user left it, and one drawn from an
 // older model says so.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
@@ -257,6 +259,12 @@ public:
     // its member's axis to the nearest place where it meets none, the label
     // still wholly on the member; where there is none it stays where it was.
     void LiberaEtichetteAste();
+    // Before it: the texts a raft writes round its centre (its name, note,
+    // labels of its bars or its panel's name) that meet another text, its
+    // axes' symbol or a column's outline move together, along the raft's axes by whole
+    // centimetres, to the nearest place where they meet none, as far as a
+    // quarter of the raft's lesser side; where there is none they stay.
+    void LiberaTestiPlatee();
     // The storey of the column shown on grid line g.
     int PianoPilastroSuFilo(int g) const;
     // The column outline on grid line g at storey s, placed on the grid
@@ -489,6 +497,16 @@ private:
         double Margine = 0;
     };
     std::vector<TEtichettaAsta> EtichetteAste;
+    // The texts DisegnaArmaturePlatee wrote on the plan at one raft's
+    // centre (text, layer and place as written), the raft's axis 1 (unit),
+    // how far they may go and the rooms they keep clear of besides the
+    // texts (its axes' symbol: x0, y0, x1, y1).
+    struct TTestiPlatea {
+        std::vector<std::tuple<std::string, std::string, vantor::TPointD>> Testi;
+        double ux = 1, uy = 0, Corsa = 0;
+        std::vector<std::array<double, 4>> Ostacoli;
+    };
+    std::vector<TTestiPlatea> TestiPlatee;
 public:
     // The footprints of the storey's walls as DisegnaTraviPareti drew them:
     // the floors' fill (blocks, joists) is kept off them.

@@ -487,15 +487,39 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
 void TCarpenteria::DisegnaArmaturePlatee()
 {
     const auto& m = InputMovra;
+    // The texts written on the plan round a raft's centre, one group a raft
+    // (moved together off the other texts once the plan is drawn).
+    const auto gruppo = [&](const TVetPointS& contorno, double angolo) -> TTestiPlatea& {
+        auto& g = TestiPlatee.emplace_back();
+        g.ux = std::cos(angolo * kGradiPlatee), g.uy = std::sin(angolo * kGradiPlatee);
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        for (const auto& q : contorno) {
+            x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+            y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
+        }
+        g.Corsa = contorno.empty() ? 0 : std::min(x1 - x0, y1 - y0) / 4;
+        return g;
+    };
+    const auto nelGruppo = [&](std::size_t g, int e) {
+        const auto& ent = DXFReader1.Disegno().entita;
+        if (e >= 1 && static_cast<std::size_t>(e) <= ent.size()) {
+            const auto& t = ent[static_cast<std::size_t>(e) - 1];
+            if (t.tipo == vantor::DxfTipo::Testo && !t.punti.empty())
+                TestiPlatee[g].Testi.emplace_back(t.testo, t.layer, t.punti[0]);
+        }
+    };
     if (!VerificheDisponibili()) {
         // The slab is still part of the formwork: its outline, and why it
         // has no bars.
         for (const auto& p : PlateePiano(m, {}, PianoCorrente)) {
             ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, Livello(checkdata::GDL_liv_pla), 0,
                             2, 10.0);
-            ScriviTesto({}, "Platea " + std::to_string(p.Numero) + ": calcolo e verifiche non eseguiti, armature non disegnate",
-                        static_cast<float>(p.cx), static_cast<float>(p.cy - 20), "CC", 12, 0,
-                        Livello(checkdata::GDL_LIV_TESTI));
+            gruppo(p.Contorno, 0);
+            nelGruppo(TestiPlatee.size() - 1,
+                      ScriviTesto({}, "Platea " + std::to_string(p.Numero) +
+                                          ": calcolo e verifiche non eseguiti, armature non disegnate",
+                                  static_cast<float>(p.cx), static_cast<float>(p.cy - 20), "CC", 12, 0,
+                                  Livello(checkdata::GDL_LIV_TESTI)));
         }
         return;
     }
@@ -512,6 +536,9 @@ void TCarpenteria::DisegnaArmaturePlatee()
     for (auto& p : PlateePiano(m, NomeFileTmp, PianoCorrente)) {
         ScriviPolilinea({}, static_cast<int>(p.Contorno.size()), p.Contorno, 1, livPla, 0, 2, 10.0);
         const auto cx = static_cast<float>(p.cx), cy = static_cast<float>(p.cy);
+        gruppo(p.Contorno, p.Verifica ? p.Angolo() : 0.0);
+        const std::size_t ig = TestiPlatee.size() - 1;
+        const auto alCentro = [&](int e) { nelGruppo(ig, e); };
         // With the scheme option the raft's reinforcement goes into its
         // detail box, made for every concrete raft with a record (an empty
         // one when its check failed).
@@ -525,9 +552,10 @@ void TCarpenteria::DisegnaArmaturePlatee()
             DXFReader1.AddBlocco(blocco, static_cast<float>(xBox), static_cast<float>(yBox), 1, 1, 0, livPla);
         }
         if (p.Verifica && CarpentOpz.Opz.Pla_Sch)
-            ScriviTesto({}, p.Nome(), cx, cy, "CU", 12, static_cast<float>(RaddrizzaAngoloTesto(p.Angolo())), livTit);
+            alCentro(ScriviTesto({}, p.Nome(), cx, cy, "CU", 12, static_cast<float>(RaddrizzaAngoloTesto(p.Angolo())),
+                                 livTit));
         if (!p.Nota.empty()) {
-            ScriviTesto({}, p.Nota, cx, cy - 20, "CC", 12, 0, livTxt);
+            alCentro(ScriviTesto({}, p.Nota, cx, cy - 20, "CC", 12, 0, livTxt));
             continue;
         }
         const double a = p.Angolo();
@@ -542,6 +570,14 @@ void TCarpenteria::DisegnaArmaturePlatee()
             for (const auto& q : pt)
                 v.push_back({static_cast<float>(x + q[0] * c - q[1] * s), static_cast<float>(y + q[0] * s + q[1] * c)});
             ScriviPolilinea(bl, 12, v, 1, livUcs, 0, 2, 10.0);
+            if (bl.empty()) {
+                // On the plan the raft's texts keep off the symbol.
+                std::array<double, 4> o{1e30, 1e30, -1e30, -1e30};
+                for (const auto& q : v)
+                    o = {std::min<double>(o[0], q.X), std::min<double>(o[1], q.Y), std::max<double>(o[2], q.X),
+                         std::max<double>(o[3], q.Y)};
+                TestiPlatee[ig].Ostacoli.push_back(o);
+            }
             for (const auto& [n, tx, ty] : {std::tuple{"1", x + 42 * c, y + 42 * s}, std::tuple{"2", x - 42 * s, y + 42 * c}}) {
                 const int e = DXFReader1.AddTesto(static_cast<float>(tx), static_cast<float>(ty), n, "CC", 10, 0, livUcs);
                 if (!bl.empty() && e >= 0)
@@ -564,9 +600,9 @@ void TCarpenteria::DisegnaArmaturePlatee()
                 nome.erase(0, nome.find_first_not_of(' '));
                 nome.erase(nome.find_last_not_of(' ') + 1);
                 const double dir = (a - 90) * kGradiPlatee;
-                ScriviTesto({}, nome, static_cast<float>(p.cx + 20 * std::cos(dir)),
-                            static_cast<float>(p.cy + 20 * std::sin(dir)), "CU", 12,
-                            static_cast<float>(RaddrizzaAngoloTesto(a)), livTit);
+                alCentro(ScriviTesto({}, nome, static_cast<float>(p.cx + 20 * std::cos(dir)),
+                                     static_cast<float>(p.cy + 20 * std::sin(dir)), "CU", 12,
+                                     static_cast<float>(RaddrizzaAngoloTesto(a)), livTit));
             }
             continue;
         }
@@ -576,7 +612,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
         try {
             gen = Generatore(m, p, PianoCorrente);
         } catch (const vantor::EMovra& e) {
-            ScriviTesto({}, e.what(), cx, cy - 20, "CC", 12, 0, livTxt);
+            alCentro(ScriviTesto({}, e.what(), cx, cy - 20, "CC", 12, 0, livTxt));
             continue;
         }
         // Without the bars in the mesh the box holds the raft's copy: its
@@ -721,7 +757,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
         };
         const auto testo = [&](const std::string& s, double d, double dir, float h, const std::string& liv) {
             const TPointS q = punto(d, dir);
-            ScriviTesto({}, s, q.X, q.Y, "CC", h, static_cast<float>(t), liv);
+            alCentro(ScriviTesto({}, s, q.X, q.Y, "CC", h, static_cast<float>(t), liv));
         };
         testo(FormatoPlatea("H= %2.1f", p.Spess()), 25, a + 90, 12, livTxt);
         testo("X= ø" + InteroPlatea(x.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(x.Interax_AP))) + copriferri(x),

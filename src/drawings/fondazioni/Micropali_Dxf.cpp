@@ -303,8 +303,10 @@ TMicropaloDisegnato DisegnaMicropalo(TModExpDxfReader& w, const DatiMicropalo& m
         const TPointS D0{E0.X + 50, E0.Y}, D1{E1.X + 50, E1.Y}, D2{E2.X + 50, E2.Y};
         p.Poly({D0, D1, D2}, MpArmaturaSt);
         const double obliquo = std::hypot(E2.X - E1.X, E2.Y - E1.Y);
+        // The straight leg's figure right of it, the bent leg's above it,
+        // on the outside of the bend: both inside it would meet at the turn.
         p.Quota(D0.X - h1, D0.Y, D1.X - h1, D1.Y, E1.Y - E0.Y);
-        p.Quota(D1.X - h1, D1.Y, D2.X - h1, D2.Y, obliquo);
+        p.Quota(D2.X - h1, D2.Y, D1.X - h1, D1.Y, obliquo);
         const double lung = std::trunc(obliquo + E1.Y - E0.Y);
         p.Testo(E2.X + 60, E2.Y, std::to_string(nb) + " \xC3\xB8 " + std::to_string(m.FiTondAnc) + " L= " +
                                      InteroMp(lung) + "cm",

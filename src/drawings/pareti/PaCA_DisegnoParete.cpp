@@ -139,8 +139,13 @@ struct TScrittoreParete {
             return;
         const auto l = Livello(t.LayerC);
         const auto lt = Livello(checkdata::GDL_LIV_TESTI);
+        // The bar a piece belongs to (its first piece starts it): a bundle's
+        // two outer bars come in turn, left then right.
+        std::size_t barra = 0;
         for (std::size_t k = 0; k < t.VetPol.size(); ++k) {
             const auto& p = t.VetPol[k];
+            if (k > 0 && k < t.VetLivSpezz.size() && t.VetLivSpezz[k] == 1)
+                ++barra;
             Polilinea(p, false, l);
             if (p.empty() || k >= t.Vett_Num.size() || k >= t.Vett_Fi.size())
                 continue;
@@ -159,9 +164,11 @@ struct TScrittoreParete {
                 testo += " Pos " + std::to_string(pos);
             float xa, xb, ya, yb, lung;
             EstremiLunghezzaPunti(p, xa, xb, ya, yb, lung);
-            // Inclined pieces carry the text along them, on alternate sides
-            // (neighbouring pieces lie close); vertical shapes along them,
-            // horizontal ones above.
+            // Inclined pieces carry the text along them, each on its bundle's
+            // outer side: above a rising left bar and a falling right one,
+            // below the others (the two bars of a bundle lie close, and their
+            // texts facing each other would meet); vertical shapes along
+            // them, horizontal ones above.
             const bool verticale = yb - ya >= xb - xa;
             if (lungoLaBarra && p.size() == 2) {
                 double a = std::atan2(p[1].Y - p[0].Y, p[1].X - p[0].X) * 180.0 / 3.14159265358979323846;
@@ -169,7 +176,9 @@ struct TScrittoreParete {
                     a -= 180;
                 else if (a <= -90)
                     a += 180;
-                d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, SegnoAlternato(k) < 0 ? "CU" : "CD",
+                const bool sinistra = (t.VetLivSpezz.empty() ? k : barra) % 2 == 0;
+                const bool sopra = a > 0 && a < 90 ? sinistra : a < 0 ? !sinistra : SegnoAlternato(k) > 0;
+                d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, sopra ? "CD" : "CU",
                         kAltezzaTestoParete, static_cast<float>(a), lt, kColoreDaLivello);
             } else if (verticale)
                 d.Testo(xa - 3, (ya + yb) / 2, testo, "CU", kAltezzaTestoParete, 90, lt, kColoreDaLivello);

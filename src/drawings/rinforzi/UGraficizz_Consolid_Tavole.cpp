@@ -23,6 +23,9 @@ using namespace checkdata;
 namespace {
 
 constexpr float TvkPi = std::numbers::pi_v<float>;
+// A callout's two texts stand 10 either side of its line, 10 high: its line
+// 20 under a dimension's line keeps its upper text 5 clear of it.
+constexpr float kStaccoRichiamiQuota = 20;
 
 std::string TvI(long v) { return std::to_string(v); }
 // Whole part of v, as text.
@@ -398,7 +401,11 @@ TProspettoTrave DisegnaProspettoTraveConsolidata(TDisegnoConsolidamento& c, cons
         o.QuotaStaffe = (tipo == 16 ? "2 Ø " : " Ø ") + TvI(fiSt) + "/" + TvI(sp) +
                         (tipo == 16 ? " (n. st. " : " ( n. st. ") + TvI(G + 1) + " - L= " + TvT(Cd) + "cm)";
         TvQuota(c, q.A, q.B, o.QuotaStaffe);
-        leader = TvParallelo(S1, St, -60);
+        // The callouts 60 under the stirrups' top, and clear of their
+        // dimension's text (written over its line): a thin added layer
+        // brings the top near the bottom, and the first callout's lower
+        // text would fall on it.
+        leader = TvParallelo(S0, Sb, std::min(Cp - 60, -30 - kStaccoRichiamiQuota));
     } else {
         leader = TvParallelo(Tl.A, Tl.B, -60);
     }

@@ -147,6 +147,10 @@ for v, testo in ((20, "20"), (22.5, "22.5"), (12.25, "12.25"), (17.5, "17.5"), (
     print("passo %s -> %s" % (v, passo_testo(v)))
 # Inclined-bar table: each bundle drawn as its four outer bars, 2 bundles.
 atteso("barre inclinate", 4 * 2, 8)
+# The schedule: one shape per outer bar (two bundles of two), each marked
+# with the bundle's 2 phi 16, 4 marks at 4 places: the same 8 bars, none
+# counted twice (the check's inclined area is 4 x 2 bars too).
+atteso("barre inclinate in distinta", 4 * 2, 8)
 atteso("passo staffe inclinate", 25, 25)
 
 # --- 6. wall 8 of the example ----------------------------------------------------------------
