@@ -273,10 +273,6 @@ CONSENTITI = [
     ("*/drawings/controllo_tutti/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
     ("*/drawings/controllo_rinviato/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
     # Not yet mended, each named with what meets what.
-    ("*/plinti/quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
-    ("*/plinti/riprese_quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
-    ("*/plinti/triangolo.dxf", "sovrapposti", _NON_ANCORA + "richiami POS A e POS B7-B8, sagome vicine"),
-    ("*/plinti_esempio/plinto_[23].dxf", "sovrapposti", _NON_ANCORA + "sagome della distinta vicine, richiami"),
     ("*Carpenteria_Piano_*_balcon*.dxf", "sovrapposti", _NON_ANCORA + "quote e schemi dei balconi"),
     ("*Carpenteria_Fondazione*.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),
     ("*/distinta_platee_zona/platea_zona.dxf", "sovrapposti", _NON_ANCORA + "testi della platea sulle sue quote"),

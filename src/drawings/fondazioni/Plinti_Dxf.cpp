@@ -1078,17 +1078,17 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     }
     // 5. The shear bars.
     double yq = yb;
+    struct TBarra {
+        TArrayDyn p;
+        float k;
+        std::string marca;
+        int numero; // 0: the bars B or B1; j >= 2 the further ones
+    };
+    std::vector<TBarra> barre;
     if (d.NFtagX >= 1) {
         const TPointS PL = P(L / 2 + ex - e / 2, yb + zB), PR = P(L / 2 + ex + e / 2, yb + zB);
         const double l4 = 4.0 * d.FiTagX;
         auto specchio = [&](const TPointS& p) { return P(L - p.X, p.Y); };
-        struct TBarra {
-            TArrayDyn p;
-            float k;
-            std::string marca;
-            int numero; // 0: the bars B or B1; j >= 2 the further ones
-        };
-        std::vector<TBarra> barre;
         if (std::fabs(ex) > 1e-6) {
             const TPointS GL = RaggioRettangolo(PL, 135, z), GR = RaggioRettangolo(PR, 45, z);
             TPointS p0, p1, p2, p5, p6, p7;
@@ -1138,16 +1138,6 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
         }
         for (const auto& b : barre) {
             w.EspPoly(static_cast<int>(b.p.size()), b.p, 0, FERRI, 0, 1, 1, -1);
-            const double giu = b.numero >= 2 ? 2 * HpB + 420 : 2 * (b.p[1].Y - b.p[3].Y) + 360;
-            const TArrayDyn copia = Trasla(b.p, 0, -giu);
-            f.Sagoma(copia, b.k, d.NFtagX, F(d.FiTagX), FERRI);
-            // The mark above the shape's top, clear of the length written
-            // above a flat top leg (0.6 text heights up) and of its label
-            // along the inclined legs.
-            const TPointS& rif = b.marca == "Pos B1" ? copia[5] : copia[1];
-            double alto = rif.Y;
-            for (const auto& q : copia) alto = std::max<double>(alto, q.Y);
-            w.EspTesto(rif.X + 10, F(alto + 22), b.marca, "LD", 10, 10, 0, QUOTE, -1);
             f.AggiungiRigaLegenda(righe, b.marca + " : Ferri Taglio", F(d.FiTagX), F(LunghezzaPolilineaPlinto(b.p)),
                                   d.NFtagX);
         }
@@ -1174,6 +1164,25 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     f.Sagoma(pe, 2.0f, nB, F(d.FiDirX), FERRI);
     w.EspTesto(pe[2].X + 10, pe[2].Y, "Pos E", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos E : Ferri flessione (inf.)", F(d.FiDirX), F(LunghezzaPolilineaPlinto(pe)), nB);
+    // The shear bars' shapes one under the other below the bottom bars'
+    // (at a fixed depth under the section, a deep cap's bar fell on the
+    // bottom bars' shape, its label on their length): each shape's top 70
+    // under the last run, clear of the length under it and of the mark 2.2
+    // text heights over the shape; the next 90 under its lowest point,
+    // clear of its label along the inclined legs.
+    double yCima = yE - 70;
+    for (const auto& b : barre) {
+        double alto = -1e30, basso = 1e30;
+        for (const auto& q : b.p) alto = std::max<double>(alto, q.Y), basso = std::min<double>(basso, q.Y);
+        const TArrayDyn copia = Trasla(b.p, 0, yCima - alto);
+        f.Sagoma(copia, b.k, d.NFtagX, F(d.FiTagX), FERRI);
+        // The mark above the shape's top, clear of the length written
+        // above a flat top leg (0.6 text heights up) and of its label
+        // along the inclined legs.
+        const TPointS& rif = b.marca == "Pos B1" ? copia[5] : copia[1];
+        w.EspTesto(rif.X + 10, F(yCima + 22), b.marca, "LD", 10, 10, 0, QUOTE, -1);
+        yCima -= alto - basso + 90;
+    }
     // 7. Tables.
     f.TabellaMateriali(OrigineTabelle, d, TipoAcciaio);
     f.DistintaFerriPlinto(OrigineTabelle, righe);
