@@ -2,7 +2,8 @@
 // from a ".Plinti" record, their bar-schedule rows and per-diameter totals
 // (the bill) against riferimenti/plinti.py, the sheet's frame (layers,
 // titles, failed and unknown plinths), the plinth phase of the drawing
-// window, and every sheet through the DXF check.
+// window, and every sheet through the DXF check and within an A1 sheet at
+// the plinth sheets' 1:25.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -396,6 +397,27 @@ const vantor::DxfEntita* Primo(const TFoglio& f, vantor::DxfTipo tipo, const std
     return nullptr;
 }
 
+// The drawing's extents (the DXF check's dump of them) fit an A1 sheet at
+// the plinth sheets' scale, lying or standing (plinti.py a1_cm).
+void ControllaA1(const fs::path& json, const std::string& nome)
+{
+    std::ifstream in(json);
+    std::stringstream t;
+    t << in.rdbuf();
+    const std::string s = t.str();
+    const auto k = s.find("\"estensione\"");
+    ASSERT_NE(k, std::string::npos) << nome << ": " << json;
+    std::istringstream v(s.substr(s.find('[', k) + 1));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    char sep = 0;
+    v >> x0 >> sep >> y0 >> sep >> x1 >> sep >> y1;
+    ASSERT_TRUE(v) << nome << ": " << json;
+    const double w = x1 - x0, h = y1 - y0;
+    const bool steso = w <= Rif("a1.cm", 0) && h <= Rif("a1.cm", 1);
+    const bool ritto = w <= Rif("a1.cm", 2) && h <= Rif("a1.cm", 3);
+    EXPECT_TRUE(steso || ritto) << nome << ": " << w << " x " << h << " cm, oltre un A1 a 1:25";
+}
+
 void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& casoAtteso)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
@@ -412,6 +434,7 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
     const auto e = controllo_dxf::Controlla(dxf, atteso);
     if (e.saltato) { GTEST_SKIP() << e.log; }
     EXPECT_TRUE(e.ok) << e.log;
+    ControllaA1(e.json, nome);
     // No position mark under a leader line (plinti.py strati -).
     int c = 0;
     const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
@@ -708,15 +731,19 @@ TEST(FoglioPlinti, Piramidale)
     for (const char* t : {"PLINTO 4 PIRAMIDALE", "SEZIONE X-X", "SEZIONE Y-Y", "ARMATURA TESA (INF.)",
                           "ARMATURA CERCHIANTE", "ARMATURA COMPRESSA (SUP.)", "DISTINTA FERRI"})
         EXPECT_TRUE(f.HaTesto(t)) << t;
-    // The column 20 off the centre in both plans, the pad under section X-X.
+    // The column 20 off the centre in both plans (side by side), the pad
+    // under section X-X.
     const auto& col = Riferimento().at("piramidale.colonna");
-    int colonne = 0;
-    for (const auto& e : f.E())
-        if (e.layer == "PLINTO_BORDI" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4) {
-            const auto b = Riquadro(e);
-            colonne += std::fabs(b[0] - col[0]) < 1e-3 && std::fabs(b[2] - col[1]) < 1e-3;
-        }
-    EXPECT_EQ(colonne, 2);
+    ASSERT_EQ(col.size(), 4u);
+    for (std::size_t k = 0; k < 4; k += 2) {
+        int colonne = 0;
+        for (const auto& e : f.E())
+            if (e.layer == "PLINTO_BORDI" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4) {
+                const auto b = Riquadro(e);
+                colonne += std::fabs(b[0] - col[k]) < 1e-3 && std::fabs(b[2] - col[k + 1]) < 1e-3;
+            }
+        EXPECT_EQ(colonne, 1) << "pianta " << k / 2;
+    }
     const auto& m = Riferimento().at("piramidale.magrone");
     EXPECT_TRUE(HaRiquadro(f, "PLINTO_BORDI", {m[0], m[1], m[2], m[3]}));
     ControllaRighe(f, "DISTINTA FERRI PLINTO", "piramidale.righe", 6);
