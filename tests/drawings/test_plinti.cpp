@@ -418,8 +418,21 @@ void ControllaA1(const fs::path& json, const std::string& nome)
     EXPECT_TRUE(steso || ritto) << nome << ": " << w << " x " << h << " cm, oltre un A1 a 1:25";
 }
 
+// Every bar's mark of a sheet ("4Ø12 L=341", "Pos A"; the schedule's rows
+// apart) at least 2.5 mm high on paper at 1:25 (plinti.py marca.cm).
+void ControllaMarche(const std::vector<vantor::DxfEntita>& entita, const std::string& nome)
+{
+    for (const auto& e : entita) {
+        if (e.tipo != vantor::DxfTipo::Testo || e.layer == "PLINTO_LEGENDA") continue;
+        const bool marca = e.testo.find("\xC3\x98") != std::string::npos || e.testo.rfind("Pos ", 0) == 0 ||
+                           e.testo.rfind("POS ", 0) == 0;
+        if (marca) { EXPECT_GE(e.altezza, Rif("marca.cm") - 1e-6) << nome << ": " << e.testo; }
+    }
+}
+
 void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& casoAtteso)
 {
+    ControllaMarche(f.E(), nome);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
     fs::create_directories(dir);
     const fs::path dxf = dir / (nome + ".dxf");

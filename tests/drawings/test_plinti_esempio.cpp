@@ -31,6 +31,7 @@
 
 namespace plinti {
 void ControllaA1(const std::filesystem::path& json, const std::string& nome);
+void ControllaMarche(const std::vector<vantor::DxfEntita>& entita, const std::string& nome);
 }
 
 namespace plinti_esempio {
@@ -207,6 +208,7 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
             EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(dm)],
                              d.EsitoVerifica && somma.count(dm) ? somma.at(dm) : 0.0)
                 << "plinto " << k + 1 << " diametro " << dm;
+        plinti::ControllaMarche(dxf.Disegno().entita, cartella + " plinto " + std::to_string(k + 1));
         const fs::path f = dir / ("plinto_" + std::to_string(k + 1) + ".dxf");
         EXPECT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
         fogli.push_back(f);

@@ -591,7 +591,7 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
     }
     // 9-11. The shapes of C, D and H below the plan.
     auto Marca = [&](const TArrayDyn& p, const std::string& t) {
-        w.EspTesto(p[2].X + 20, p[1].Y, t, "LU", 5, 5, 0, QUOTE, 6);
+        w.EspTesto(p[2].X + 20, p[1].Y, t, "LU", 10, 10, 0, QUOTE, 6);
     };
     const TArrayDyn sc = {P(g, -120), P(g, -100), P(g + Lb, -100), P(g + Lb, -120)};
     f.Sagoma(sc, 2, d.NStafX, F(d.FiDirX), FERRI);

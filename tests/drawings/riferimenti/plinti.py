@@ -195,9 +195,11 @@ def unpalo():
     pol = [[(x + ox, y + Y0 - Hc - 160) for x, y in forma] for ox in (0, s + 100)]
     pol += [[(x + ox, y + Y0) for x, y in sezione] for ox in (0, s + 100)]
     # The hoops on PLINTO_FERRI_CERCH: the ring in plan, the stirrup C drawn
-    # out Hc + 100 + 2s under the sections' level, and the two halves of
+    # out under the sections' level, and the two halves of
     # the ring beside the plan (from (s + 100, 10 - c) and (s + 120, -c)).
-    yC = Y0 - Hc - 100 - 2 * s
+    # The stirrup C drawn out Hc + 130 + 2s under the sections' level (at
+    # Hc + 100 + 2s its title stood on the dimension under the stirrups B).
+    yC = Y0 - Hc - 130 - 2 * s
     cerch = [[(eH, eH), (s - eH, eH), (s - eH, s - eH), (eH, s - eH)], [(x, y + yC) for x, y in C],
              [(x + s + 100, y + 10 - c) for x, y in
               [(eH + 10, eH), (eH, eH), (eH, s - eH), (s - eH, s - eH), (s - eH, s - eH - 10)]],
@@ -1050,6 +1052,10 @@ def a1_cm():
 
 def valori():
     print("a1.cm " + " ".join(str(x) for x in a1_cm()))
+    # A bar's mark ("4Ø12 L=341", "Pos A") at least 2.5 mm high on paper
+    # (ISO 3098's size for marks): 2.5 x 25 / 10 = 6.25 cm of the plinth
+    # at 1:25.
+    print(f"marca.cm {2.5 * 25 / 10}")
     for j, (tipo, ecc, n, nb, s) in enumerate(CASI_LIVELLI):
         p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))
