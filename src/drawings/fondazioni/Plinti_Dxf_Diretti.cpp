@@ -500,11 +500,13 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
     Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
     Forma(iY, 3, nE, d.FiDirX, "Pos E", iY.size() - 2, "Pos E : Ferri flessione inf. y");
+    // The bent-up bars 6 H under the base: at 5 H their top legs met the
+    // lower bars' run and its length.
     if (!piegati[0].empty())
-        Forma(Trasla(piegati[0], 0, -5 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
+        Forma(Trasla(piegati[0], 0, -6 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
               "Pos F : Ferri taglio x (sag.)");
     if (!piegati[1].empty())
-        Forma(Trasla(piegati[1], 0, -5 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
+        Forma(Trasla(piegati[1], 0, -6 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
               "Pos G : Ferri taglio y (sag.)");
 
     // ------------------------------------------------ tables and the hoop ring

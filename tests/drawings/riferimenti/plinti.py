@@ -533,12 +533,13 @@ def piramidale():
     xY = 220 + 100 + 200 / 2
     H = Hc + Ht
     mesh = strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, 14, 12, 8, 7)
-    # The upper bars and the bent-up one, in the sections and 3 H (5 H)
-    # below the base in the schedule; the upper bars cut in the other
+    # The upper bars and the bent-up one, in the sections and 3 H (6 H;
+    # at 5 H it met the lower bar's shape 4 H below) below the base in the
+    # schedule; the upper bars cut in the other
     # section on their axes, 2 a side spread over the top face (40 wide,
     # from (B - 40)/2).
     mesh["polilinee"] += [supX, trasla(supY, xY, 0), trasla(supX, 0, -3 * H), trasla(supY, xY, -3 * H), F,
-                            trasla(F, 0, -5 * H)]
+                            trasla(F, 0, -6 * H)]
     mesh["cerchi"] += [((Bx - Ax) / 2 + i * Ax / 3, H - zE, 14 / 20) for i in (1, 2)]
     mesh["cerchi"] += [(xY + (By - Ay) / 2 + i * Ay / 3, H - zD, 12 / 20) for i in (1, 2)]
     # The hoop ring of 10 inside the legs (eX = 5 + 1.2 + 0.5 = 6.7, eY =
@@ -578,7 +579,7 @@ def massiccio():
     livelli = livelli_anello(B, B, 0.0, 0.0, Hc, 0.0, c, 10, 20, 14, 14)
     righe = [cerchianti(B, B, livelli, c, 10, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
     mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
-    mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
+    mesh["polilinee"] += [F, trasla(F, 0, -6 * Hc)]
     # The hoop ring of 10 inside the legs of 14 (e = 5 + 1.4 + 0.5 = 6.9
     # from every face): 10 + 2 x 286.2 + 10 = 592 (before 600).
     # No pad: yP = 80 + 170 = 250, xI = 500, xT = 980, xA = 550 + 300 +
