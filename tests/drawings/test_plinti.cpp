@@ -2,7 +2,8 @@
 // from a ".Plinti" record, their bar-schedule rows and per-diameter totals
 // (the bill) against riferimenti/plinti.py, the sheet's frame (layers,
 // titles, failed and unknown plinths), the plinth phase of the drawing
-// window, and every sheet through the DXF check.
+// window, and every sheet through the DXF check and within an A1 sheet at
+// the plinth sheets' 1:25.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -396,8 +397,42 @@ const vantor::DxfEntita* Primo(const TFoglio& f, vantor::DxfTipo tipo, const std
     return nullptr;
 }
 
+// The drawing's extents (the DXF check's dump of them) fit an A1 sheet at
+// the plinth sheets' scale, lying or standing (plinti.py a1_cm).
+void ControllaA1(const fs::path& json, const std::string& nome)
+{
+    std::ifstream in(json);
+    std::stringstream t;
+    t << in.rdbuf();
+    const std::string s = t.str();
+    const auto k = s.find("\"estensione\"");
+    ASSERT_NE(k, std::string::npos) << nome << ": " << json;
+    std::istringstream v(s.substr(s.find('[', k) + 1));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    char sep = 0;
+    v >> x0 >> sep >> y0 >> sep >> x1 >> sep >> y1;
+    ASSERT_TRUE(v) << nome << ": " << json;
+    const double w = x1 - x0, h = y1 - y0;
+    const bool steso = w <= Rif("a1.cm", 0) && h <= Rif("a1.cm", 1);
+    const bool ritto = w <= Rif("a1.cm", 2) && h <= Rif("a1.cm", 3);
+    EXPECT_TRUE(steso || ritto) << nome << ": " << w << " x " << h << " cm, oltre un A1 a 1:25";
+}
+
+// Every bar's mark of a sheet ("4Ø12 L=341", "Pos A"; the schedule's rows
+// apart) at least 2.5 mm high on paper at 1:25 (plinti.py marca.cm).
+void ControllaMarche(const std::vector<vantor::DxfEntita>& entita, const std::string& nome)
+{
+    for (const auto& e : entita) {
+        if (e.tipo != vantor::DxfTipo::Testo || e.layer == "PLINTO_LEGENDA") continue;
+        const bool marca = e.testo.find("\xC3\x98") != std::string::npos || e.testo.rfind("Pos ", 0) == 0 ||
+                           e.testo.rfind("POS ", 0) == 0;
+        if (marca) { EXPECT_GE(e.altezza, Rif("marca.cm") - 1e-6) << nome << ": " << e.testo; }
+    }
+}
+
 void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& casoAtteso)
 {
+    ControllaMarche(f.E(), nome);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
     fs::create_directories(dir);
     const fs::path dxf = dir / (nome + ".dxf");
@@ -412,6 +447,7 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
     const auto e = controllo_dxf::Controlla(dxf, atteso);
     if (e.saltato) { GTEST_SKIP() << e.log; }
     EXPECT_TRUE(e.ok) << e.log;
+    ControllaA1(e.json, nome);
     // No position mark under a leader line (plinti.py strati -).
     int c = 0;
     const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
@@ -708,15 +744,19 @@ TEST(FoglioPlinti, Piramidale)
     for (const char* t : {"PLINTO 4 PIRAMIDALE", "SEZIONE X-X", "SEZIONE Y-Y", "ARMATURA TESA (INF.)",
                           "ARMATURA CERCHIANTE", "ARMATURA COMPRESSA (SUP.)", "DISTINTA FERRI"})
         EXPECT_TRUE(f.HaTesto(t)) << t;
-    // The column 20 off the centre in both plans, the pad under section X-X.
+    // The column 20 off the centre in both plans (side by side), the pad
+    // under section X-X.
     const auto& col = Riferimento().at("piramidale.colonna");
-    int colonne = 0;
-    for (const auto& e : f.E())
-        if (e.layer == "PLINTO_BORDI" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4) {
-            const auto b = Riquadro(e);
-            colonne += std::fabs(b[0] - col[0]) < 1e-3 && std::fabs(b[2] - col[1]) < 1e-3;
-        }
-    EXPECT_EQ(colonne, 2);
+    ASSERT_EQ(col.size(), 4u);
+    for (std::size_t k = 0; k < 4; k += 2) {
+        int colonne = 0;
+        for (const auto& e : f.E())
+            if (e.layer == "PLINTO_BORDI" && e.tipo == vantor::DxfTipo::Polilinea && e.punti.size() == 4) {
+                const auto b = Riquadro(e);
+                colonne += std::fabs(b[0] - col[k]) < 1e-3 && std::fabs(b[2] - col[k + 1]) < 1e-3;
+            }
+        EXPECT_EQ(colonne, 1) << "pianta " << k / 2;
+    }
     const auto& m = Riferimento().at("piramidale.magrone");
     EXPECT_TRUE(HaRiquadro(f, "PLINTO_BORDI", {m[0], m[1], m[2], m[3]}));
     ControllaRighe(f, "DISTINTA FERRI PLINTO", "piramidale.righe", 6);

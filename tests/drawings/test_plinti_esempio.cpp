@@ -1,8 +1,8 @@
 // A pile-cap example made with the model's operations (five columns, on caps
 // on one, two, three, four and six piles), calculated and checked as
 // the program does it, and each of its plinths drawn through the plinth
-// phase's driver: every sheet passes the DXF check, draws on its own layers
-// only, and bills the sum of its schedule rows.
+// phase's driver: every sheet passes the DXF check, fits an A1 sheet at
+// 1:25, draws on its own layers only, and bills the sum of its schedule rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,11 @@
 #include "platform/vantor2/Strati.h"
 #include "support/ControlloDxf.h"
 #include "EsempioDisegni.h"
+
+namespace plinti {
+void ControllaA1(const std::filesystem::path& json, const std::string& nome);
+void ControllaMarche(const std::vector<vantor::DxfEntita>& entita, const std::string& nome);
+}
 
 namespace plinti_esempio {
 
@@ -203,6 +208,7 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
             EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(dm)],
                              d.EsitoVerifica && somma.count(dm) ? somma.at(dm) : 0.0)
                 << "plinto " << k + 1 << " diametro " << dm;
+        plinti::ControllaMarche(dxf.Disegno().entita, cartella + " plinto " + std::to_string(k + 1));
         const fs::path f = dir / ("plinto_" + std::to_string(k + 1) + ".dxf");
         EXPECT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
         fogli.push_back(f);
@@ -214,6 +220,7 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
     for (std::size_t k = 0; k < esiti.size(); ++k) {
         if (esiti[k].saltato) continue;
         EXPECT_TRUE(esiti[k].ok) << "plinto " << k + 1 << "\n" << esiti[k].log;
+        plinti::ControllaA1(esiti[k].json, cartella + " plinto " + std::to_string(k + 1));
     }
     return tipi;
 }

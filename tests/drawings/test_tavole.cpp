@@ -1157,7 +1157,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // Every sheet's title box: "Foglio n di N" of its set (the files of one
     // name, numbered _01.._N), the scale, the revision, inside the sheet.
     std::map<std::string, int> perSerie;
-    int conTestata = 0;
+    int conTestata = 0, fogliPlinti = 0;
     for (const auto& f : esito.File) {
         const std::string n = f.filename().string();
         ++perSerie[n.substr(0, n.size() - 7)]; // less "_NN.dxf"
@@ -1193,6 +1193,14 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
                 << n << " " << scalaCartiglio[0];
         else
             EXPECT_EQ(scalaCartiglio[0], "Scala -") << n;
+        // A plinth's sheet on A1 at most, lying or standing (the framed
+        // example's were A0, 41 % filled).
+        if (n.find(SuffissoFase(Fase_Plinti) + "_") != std::string::npos) {
+            const double a = d.limiteMax.X - d.limiteMin.X, b = d.limiteMax.Y - d.limiteMin.Y;
+            EXPECT_LE(std::max(a, b), Rif("carta_plinti_lato_lungo") + 1e-6) << n << " " << a << " x " << b;
+            EXPECT_LE(std::min(a, b), Rif("carta_plinti_lato_corto") + 1e-6) << n << " " << a << " x " << b;
+            ++fogliPlinti;
+        }
         // A column card is laid out at paper size and prints the scale of
         // its sections ("Scala 1:10"): its sheet states those, every card's
         // once, smallest first (the sheets said "Scala 1:50").
@@ -1217,6 +1225,9 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         }
     }
     EXPECT_GT(conTestata, 0);
+    // Both examples with plinths draw them: the title block's sheet and one a plinth.
+    const std::string esempio = GetParam();
+    if (esempio == "esempio.mvq" || esempio == "esempio_plinti.mvq") EXPECT_GE(fogliPlinti, 2) << esempio;
     // No line through a text (tests/support/linee_sui_testi.py): a beam
     // line's support axes break round its texts (a bar's length "1041"
     // read "10|41", a column's width, the note under the chains); the

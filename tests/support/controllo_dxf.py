@@ -264,7 +264,6 @@ LAYER_STAFFE_SEZIONE = {"SEZIONI", "STAFFE", "LEGATURE", "PAR_LEGATURE"}
 # silent. The rules: unita, testi, titoli, cornice, cartiglio, distacco,
 # estensione, sovrapposti, vicini, layer, vuoto, quote, marche, scala; a
 # drawing that is not a sheet keeps "sovrapposti" alone.
-_NON_ANCORA = "testi sovrapposti non ancora separati nel disegno: "
 CONSENTITI = [
     # On purpose: the writer's fixture lays one entity of every kind at
     # fixed places to compare the two back-ends, not a drawing of the
@@ -272,11 +271,7 @@ CONSENTITI = [
     ("*/drawings/vocabolario_*/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
     ("*/drawings/controllo_tutti/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
     ("*/drawings/controllo_rinviato/*.dxf", "sovrapposti", "disegno di prova con un'entità per tipo in posti fissi"),
-    # Not yet mended, each named with what meets what.
-    ("*/plinti/quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
-    ("*/plinti/riprese_quadrato*.dxf", "sovrapposti", _NON_ANCORA + "etichetta del ferro inclinato sul tratto di 57"),
-    ("*/plinti/triangolo.dxf", "sovrapposti", _NON_ANCORA + "richiami POS A e POS B7-B8, sagome vicine"),
-    ("*/plinti_esempio/plinto_[23].dxf", "sovrapposti", _NON_ANCORA + "sagome della distinta vicine, richiami"),
+    # A drawing not yet mended goes here, named with what meets what.
 ]
 
 

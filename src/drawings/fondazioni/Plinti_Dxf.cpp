@@ -44,6 +44,10 @@ constexpr TLivello kLivelli[] = {
     {"PLINTO_LEGENDA", 30},
 };
 
+// A bar's mark ("4Ø12 L=341") 2.5 mm high on paper at the plinth sheets'
+// 1:25 (the socket's at 5, 2 mm, were the smallest on the sheets).
+constexpr float kMarcaMinima = 6.25f;
+
 // Rounded to the nearest integer, halves to even.
 long long Arr(double v) { return std::llrint(v); }
 std::string I(double v) { return std::to_string(Arr(v)); }
@@ -519,8 +523,8 @@ int DisegnaSezioniBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool i
     w.EspPoly(8, b, 0, VERT_BIC, 0, 1, 1, 5);
     f.DisegnaRichiamoPosizione(marcaV, QUOTE, b[3].X + 10, b[3].Y, b[3].X, b[3].Y - 20);
     const TArrayDyn bs = Trasla(b, 0, -(Hc + Hb + 50));
-    w.EspQuotaF(bs, 8, 5.0f, 1.0f, static_cast<float>(NVer), static_cast<float>(FiVer), 0, 0, 5.0f, VERT_BIC, 0, 0,
-                1, 0, 5);
+    w.EspQuotaF(bs, 8, 5.0f, 1.0f, static_cast<float>(NVer), static_cast<float>(FiVer), 0, 0, kMarcaMinima, VERT_BIC,
+                0, 0, 1, 0, 5);
     LunghezzaVerticaleBicchiere = LunghezzaPolilineaPlinto(bs);
     f.DisegnaRichiamoPosizione(marcaV, QUOTE, bs[3].X + 10, bs[3].Y, bs[3].X, bs[3].Y - 10);
     return larghezza;
@@ -579,8 +583,8 @@ void DisegnaPiantaBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, const 
         TArrayDyn s = {P(a - q, b - p - q), P(a, b - p), P(a, b),     P(0, b),         P(0, 0),
                        P(a, 0),             P(a, b),     P(a - p, b), P(a - p - q, b - q)};
         s = Trasla(s, x0, y0 - Y - 50);
-        w.EspQuotaF(s, 9, 5.0f, 1.0f, static_cast<float>(NumStaffe / 2.0), static_cast<float>(d.FiOri), 0, 0, 5.0f,
-                    ORIZ_BIC, 0, 0, 1, 0, 1);
+        w.EspQuotaF(s, 9, 5.0f, 1.0f, static_cast<float>(NumStaffe / 2.0), static_cast<float>(d.FiOri), 0, 0,
+                    kMarcaMinima, ORIZ_BIC, 0, 0, 1, 0, 1);
         LunghezzaStaffaX = LunghezzaPolilineaPlinto(s);
         w.EspTesto(s[5].X + 5, s[5].Y, "Pos Cb", "LD", 10, 10, 0, QUOTE, -1);
         return;
@@ -604,7 +608,7 @@ void DisegnaPiantaBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, const 
     w.EspPoly(8, cb, 0, ORIZ_BIC, 0, 0, 0, 1);
     LunghezzaStaffaX = static_cast<int>(Arr(3 * (S - 2 * c) + 2 * (Y - 2 * c) + 20));
     w.EspTesto(cb[2].X + 5, cb[2].Y, conteggio + "\xC3\x98" + std::to_string(d.FiOri) + " L=" +
-                                         std::to_string(LunghezzaStaffaX), "LU", 5, 5, 0, ORIZ_BIC, 1);
+                                         std::to_string(LunghezzaStaffaX), "LU", kMarcaMinima, kMarcaMinima, 0, ORIZ_BIC, 1);
     w.EspTesto(cb[2].X + 5, cb[2].Y, "Pos Cb", "LD", 10, 10, 0, QUOTE, -1);
     f.QuotaAllineataPlinto(0, 1, QUOTE, cb[4].X, cb[4].Y, cb[3].X, cb[3].Y, 10, 10, 10, 0.625f, I(S - 2 * c), -1);
     f.QuotaAllineataPlinto(0, 1, QUOTE, cb[1].X, static_cast<float>(cb[1].Y - b), cb[1].X, cb[1].Y, -20, -10, 10,
@@ -614,7 +618,7 @@ void DisegnaPiantaBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, const 
     w.EspPoly(8, db, 0, ORIZ_BIC, 0, 0, 0, 1);
     LunghezzaStaffaY = static_cast<int>(Arr(3 * (S - 2 * c) + 2 * (X - 2 * c) + 20));
     w.EspTesto(db[4].X + 5, db[4].Y, conteggio + "\xC3\x98" + std::to_string(d.FiOri) + " L=" +
-                                         std::to_string(LunghezzaStaffaY), "LU", 5, 5, 0, ORIZ_BIC, 1);
+                                         std::to_string(LunghezzaStaffaY), "LU", kMarcaMinima, kMarcaMinima, 0, ORIZ_BIC, 1);
     w.EspTesto(db[4].X + 5, db[4].Y, "Pos Db", "LD", 10, 10, 0, QUOTE, -1);
     f.QuotaAllineataPlinto(0, 1, QUOTE, db[2].X, db[2].Y, db[3].X, db[3].Y, 10, 10, 10, 0.625f, I(a), -1);
     f.QuotaAllineataPlinto(0, 1, QUOTE, db[2].X, db[2].Y, db[1].X, db[1].Y, -10, -5, 10, 0.625f, I(S - 2 * c), -1);
@@ -875,14 +879,18 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         Q(b[2].X, b[2].Y, b[1].X, b[1].Y, -10, 10, 10, 5, I(Hc - 2 * eB));
         Q(b[1].X, b[1].Y, b[0].X, b[0].Y, -10, 10, 10, 5);
         f.DisegnaRichiamoPosizione("Pos B", QUOTE, b[3].X, b[3].Y + 5, b[3].X + 10, b[3].Y + 10);
-        w.EspTesto(F(b[2].X + sb / 2), b[2].Y,
-                   std::to_string(d.NPlinto1) + "\xC3\x98" + std::to_string(d.DiamPlinto1) + " L=" + I(LB), "CD", 5, 5,
+        // Its mark in the middle of the shape, clear of its legs (on the
+        // bottom run it was 2 mm high and met the legs at 2.5 mm).
+        w.EspTesto(F(b[2].X + aB / 2), F(b[2].Y + (Hc - 2 * eB) / 2),
+                   std::to_string(d.NPlinto1) + "\xC3\x98" + std::to_string(d.DiamPlinto1) + " L=" + I(LB), "CC", 10, 10,
                    0, QUOTE, -1);
     }
     f.AggiungiRigaLegenda(righe, "Pos B : Staffoni vert.", F(d.DiamPlinto1), F(LB), 2 * d.NPlinto1);
     // 6. The horizontal closed stirrup C.
     if (d.StaffeOrizz1 > 0) {
-        const double oy = Y0 - Hc - 100 - 2 * sb;
+        // Hc + 130 + 2 sb under the sections' level: at Hc + 100 + 2 sb its
+        // title stood on the dimension under the stirrups B's shapes.
+        const double oy = Y0 - Hc - 130 - 2 * sb;
         // The title clear of the hooks' lengths by the top corner.
         w.EspTesto(0, F(sb + oy + 20), "STAFFONI ORIZZONTALI", "LD", 10, 10, 0, QUOTE, 6);
         const double pp = 10 * std::sqrt(2.0) / 2, qq = pp;
@@ -1078,17 +1086,17 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     }
     // 5. The shear bars.
     double yq = yb;
+    struct TBarra {
+        TArrayDyn p;
+        float k;
+        std::string marca;
+        int numero; // 0: the bars B or B1; j >= 2 the further ones
+    };
+    std::vector<TBarra> barre;
     if (d.NFtagX >= 1) {
         const TPointS PL = P(L / 2 + ex - e / 2, yb + zB), PR = P(L / 2 + ex + e / 2, yb + zB);
         const double l4 = 4.0 * d.FiTagX;
         auto specchio = [&](const TPointS& p) { return P(L - p.X, p.Y); };
-        struct TBarra {
-            TArrayDyn p;
-            float k;
-            std::string marca;
-            int numero; // 0: the bars B or B1; j >= 2 the further ones
-        };
-        std::vector<TBarra> barre;
         if (std::fabs(ex) > 1e-6) {
             const TPointS GL = RaggioRettangolo(PL, 135, z), GR = RaggioRettangolo(PR, 45, z);
             TPointS p0, p1, p2, p5, p6, p7;
@@ -1138,16 +1146,6 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
         }
         for (const auto& b : barre) {
             w.EspPoly(static_cast<int>(b.p.size()), b.p, 0, FERRI, 0, 1, 1, -1);
-            const double giu = b.numero >= 2 ? 2 * HpB + 420 : 2 * (b.p[1].Y - b.p[3].Y) + 360;
-            const TArrayDyn copia = Trasla(b.p, 0, -giu);
-            f.Sagoma(copia, b.k, d.NFtagX, F(d.FiTagX), FERRI);
-            // The mark above the shape's top, clear of the length written
-            // above a flat top leg (0.6 text heights up) and of its label
-            // along the inclined legs.
-            const TPointS& rif = b.marca == "Pos B1" ? copia[5] : copia[1];
-            double alto = rif.Y;
-            for (const auto& q : copia) alto = std::max<double>(alto, q.Y);
-            w.EspTesto(rif.X + 10, F(alto + 22), b.marca, "LD", 10, 10, 0, QUOTE, -1);
             f.AggiungiRigaLegenda(righe, b.marca + " : Ferri Taglio", F(d.FiTagX), F(LunghezzaPolilineaPlinto(b.p)),
                                   d.NFtagX);
         }
@@ -1174,6 +1172,25 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     f.Sagoma(pe, 2.0f, nB, F(d.FiDirX), FERRI);
     w.EspTesto(pe[2].X + 10, pe[2].Y, "Pos E", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos E : Ferri flessione (inf.)", F(d.FiDirX), F(LunghezzaPolilineaPlinto(pe)), nB);
+    // The shear bars' shapes one under the other below the bottom bars'
+    // (at a fixed depth under the section, a deep cap's bar fell on the
+    // bottom bars' shape, its label on their length): each shape's top 70
+    // under the last run, clear of the length under it and of the mark 2.2
+    // text heights over the shape; the next 90 under its lowest point,
+    // clear of its label along the inclined legs.
+    double yCima = yE - 70;
+    for (const auto& b : barre) {
+        double alto = -1e30, basso = 1e30;
+        for (const auto& q : b.p) alto = std::max<double>(alto, q.Y), basso = std::min<double>(basso, q.Y);
+        const TArrayDyn copia = Trasla(b.p, 0, yCima - alto);
+        f.Sagoma(copia, b.k, d.NFtagX, F(d.FiTagX), FERRI);
+        // The mark above the shape's top, clear of the length written
+        // above a flat top leg (0.6 text heights up) and of its label
+        // along the inclined legs.
+        const TPointS& rif = b.marca == "Pos B1" ? copia[5] : copia[1];
+        w.EspTesto(rif.X + 10, F(yCima + 22), b.marca, "LD", 10, 10, 0, QUOTE, -1);
+        yCima -= alto - basso + 90;
+    }
     // 7. Tables.
     f.TabellaMateriali(OrigineTabelle, d, TipoAcciaio);
     f.DistintaFerriPlinto(OrigineTabelle, righe);

@@ -351,44 +351,52 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     }
 
     // ------------------------------------------------ the plans
-    const double yI = massiccio ? By + W + 100 : By + H + W + 100, yS = yI + By + 150;
-    auto Pianta = [&](double y0) {
-        w.EspPoly(4, SagomaRettangoloPlinto(P(0, y0), F(Bx), F(By)), 1, BORDI, 0, 0, 0, massiccio && y0 == yI ? 1 : -1);
-        if (pad) w.EspBox(F(-gx), F(y0 - gy), F(Bx + gx), F(y0 - gy + Cy), 0, 0, BORDI, -1);
+    // Side by side over the sections, the sheet lying (on one row a plan
+    // over the other, the sections and the shapes made a drawing as tall
+    // as it was wide, A0 at 1:25 for a 300 x 300 block): the upper bars'
+    // plan from x = 0 (the starters' mark left of it), the lower bars'
+    // from xI, the tables from xT; their bottom yP clear of the sections'
+    // titles and of the section marks under the lower plan.
+    const double yP = H + W + gy + 170, yI = yP, yS = yP;
+    const double xI = Bx + 2 * gx + 200, xT = xI + Bx + gx + 180;
+    auto Pianta = [&](bool inferiore, double x0, double y0) {
+        w.EspPoly(4, SagomaRettangoloPlinto(P(x0, y0), F(Bx), F(By)), 1, BORDI, 0, 0, 0, massiccio && inferiore ? 1 : -1);
+        if (pad) w.EspBox(F(x0 - gx), F(y0 - gy), F(x0 + Bx + gx), F(y0 - gy + Cy), 0, 0, BORDI, -1);
         if (!massiccio) {
-            const double x1 = (Bx - Ax) / 2, y1 = y0 + (By - Ay) / 2;
+            const double x1 = x0 + (Bx - Ax) / 2, y1 = y0 + (By - Ay) / 2;
             w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), F(Ax), F(Ay)), 1, BORDI, 0, 0, 0, -1);
-            w.EspLinea(F(x1), F(y1), 0, F(y0), 0, 0, BORDI, -1);
-            w.EspLinea(F(x1 + Ax), F(y1), F(Bx), F(y0), 0, 0, BORDI, -1);
-            w.EspLinea(F(x1 + Ax), F(y1 + Ay), F(Bx), F(y0 + By), 0, 0, BORDI, -1);
-            w.EspLinea(F(x1), F(y1 + Ay), 0, F(y0 + By), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1), F(y1), F(x0), F(y0), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1 + Ax), F(y1), F(x0 + Bx), F(y0), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1 + Ax), F(y1 + Ay), F(x0 + Bx), F(y0 + By), 0, 0, BORDI, -1);
+            w.EspLinea(F(x1), F(y1 + Ay), F(x0), F(y0 + By), 0, 0, BORDI, -1);
         }
         // The column (at its eccentricities from the plinth's centre) or the socket.
-        const double xc = Bx / 2 + ex, yc = y0 + By / 2 + ey;
+        const double xc = x0 + Bx / 2 + ex, yc = y0 + By / 2 + ey;
         if (bic) {
-            const std::string& lb = y0 == yI && !massiccio ? BICCHIERE : BORDI;
+            const std::string& lb = inferiore && !massiccio ? BICCHIERE : BORDI;
             const int col = lb == BORDI ? 7 : -1;
             const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
             w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, lb, col);
             w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, lb, col);
         } else {
             const double x1 = xc - d.DimPilX / 2.0, y1 = yc - d.DimPilY / 2.0;
-            const int col = massiccio && y0 == yI ? 9 : -1;
+            const int col = massiccio && inferiore ? 9 : -1;
             w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), d.DimPilX, d.DimPilY), 1, BORDI, 0, 0, 0, col);
             // The starters in the plan of the upper bars, which they cross.
-            if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(-gx, y0 - gy + Cy));
+            if (!inferiore)
+                f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c), P(x0 - gx, y0 - gy + Cy));
         }
-        const TArrayDyn ha = Anello(true, P(0, y0));
+        const TArrayDyn ha = Anello(true, P(x0, y0));
         Poly(ha, 0, CERCH, 1);
-        f.DisegnaRichiamoPosizione("Pos A", QUOTE, ha[3].X, ha[3].Y, F(Bx + gx + 10), F(y0 + By + gy + 10));
+        f.DisegnaRichiamoPosizione("Pos A", QUOTE, ha[3].X, ha[3].Y, F(x0 + Bx + gx + 10), F(y0 + By + gy + 10));
     };
     // A set of straight bars in plan with their dimension chain, their
     // cross-sections in the other section, their arrows and mark.
     struct TSerie {
         bool lungoX;
         int n;
-        double inizio, passo; // bar i at inizio + i·passo (y for bars along X, x for bars along Y)
-        double y0;            // the plan's origin
+        double inizio, passo; // bar i at inizio + i·passo (y for bars along X, x for bars along Y, from x0)
+        double x0, y0;        // the plan's origin
         double bordo0, bordo1;
         std::string marca;
         double xCerchio0, yCerchio, rho;
@@ -403,24 +411,24 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         for (std::size_t k = 0; k < pos.size(); ++k) {
             const double q = pos[k];
             if (sr.lungoX) {
-                Poly(SagomaFerroDirittoXPlinto(P(0, q), F(Bx), F(c)), 0, FERRI, 1);
-                const TPointS coda = P(Bx - c + gx + 10, q);
-                f.DisegnaFrecciaRichiamo(QUOTE, F(Bx - c), F(q), coda.X, coda.Y);
+                Poly(SagomaFerroDirittoXPlinto(P(sr.x0, q), F(Bx), F(c)), 0, FERRI, 1);
+                const TPointS coda = P(sr.x0 + Bx - c + gx + 10, q);
+                f.DisegnaFrecciaRichiamo(QUOTE, F(sr.x0 + Bx - c), F(q), coda.X, coda.Y);
                 code.push_back(coda);
                 w.EspCerchio(F(sr.xCerchio0 + q - sr.y0), F(sr.yCerchio), F(sr.rho), FERRI, -1);
             } else {
-                Poly(SagomaFerroDirittoYPlinto(P(q, sr.y0), F(By), F(c)), 0, FERRI, 1);
-                const TPointS coda = P(q, sr.y0 + By - c + gy + 10);
-                f.DisegnaFrecciaRichiamo(QUOTE, F(q), F(sr.y0 + By - c), coda.X, coda.Y);
+                Poly(SagomaFerroDirittoYPlinto(P(sr.x0 + q, sr.y0), F(By), F(c)), 0, FERRI, 1);
+                const TPointS coda = P(sr.x0 + q, sr.y0 + By - c + gy + 10);
+                f.DisegnaFrecciaRichiamo(QUOTE, F(sr.x0 + q), F(sr.y0 + By - c), coda.X, coda.Y);
                 code.push_back(coda);
                 w.EspCerchio(F(q), F(sr.yCerchio), F(sr.rho), FERRI, -1);
             }
         }
         for (std::size_t k = 1; k < catena.size(); ++k) {
             if (sr.lungoX)
-                Q(-gx, catena[k - 1], -gx, catena[k], -10, 7, bq, 3);
+                Q(sr.x0 - gx, catena[k - 1], sr.x0 - gx, catena[k], -10, 7, bq, 3);
             else
-                Q(catena[k - 1], sr.y0 - gy, catena[k], sr.y0 - gy, 10, 7, bq, 3);
+                Q(sr.x0 + catena[k - 1], sr.y0 - gy, sr.x0 + catena[k], sr.y0 - gy, 10, 7, bq, 3);
         }
         if (code.size() >= 2) {
             w.EspLinea(code.front().X, code.front().Y, code.back().X, code.back().Y, 0, 0, QUOTE, -1);
@@ -438,16 +446,16 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     };
     const double s = massiccio ? 0.0 : (Bx - Ax) / 2;
     // The plan of the lower bars.
-    Titolo(0, yI + By + gy + (massiccio ? 40 : 60), "ARMATURA TESA (INF.)");
-    Pianta(yI);
+    Titolo(xI, yI + By + gy + (massiccio ? 40 : 60), "ARMATURA TESA (INF.)");
+    Pianta(true, xI, yI);
     {
-        const double yM = yI + By / 2 + ey, xa = -gx - 40, xb = Bx + gx + 40;
+        const double yM = yI + By / 2 + ey, xa = xI - gx - 40, xb = xI + Bx + gx + 40;
         w.EspLinea(F(xa), F(yM), F(xb), F(yM), 0, 0, QUOTE, -1);
         for (double x : {xa, xb}) {
             w.EspLinea(F(x), F(yM), F(x), F(yM + 40), 0, 0, QUOTE, -1);
             w.EspTesto(F(x), F(yM + 40), "X", "CD", 10, 10, 0, QUOTE, -1);
         }
-        const double xM = Bx / 2 + ex, ya = yI + By + gy + 40, yb = yI - gy - 40;
+        const double xM = xI + Bx / 2 + ex, ya = yI + By + gy + 40, yb = yI - gy - 40;
         w.EspLinea(F(xM), F(ya), F(xM), F(yb), 0, 0, QUOTE, -1);
         for (double y : {ya, yb}) {
             w.EspLinea(F(xM), F(y), F(xM + 40), F(y), 0, 0, QUOTE, -1);
@@ -455,32 +463,22 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         }
     }
     const int nD = d.NStafY + d.NDirY, nE = d.NStafX + d.NDirX;
-    Serie({true, nD, yI, By / (nD + 1), yI, yI, yI + By, "Pos D", xY, zD, rhoY});
-    Serie({false, nE, 0, Bx / (nE + 1), yI, 0, Bx, "Pos E", 0, zE, rhoX});
-    // The hoop ring, the dimensioned halves giving the tables' origin.
-    // The title clear of the figure the hoop's top side carries.
-    Titolo(xY, yI + Cy + 20, "ARMATURA CERCHIANTE");
+    Serie({true, nD, yI, By / (nD + 1), xI, yI, yI, yI + By, "Pos D", xY, zD, rhoY});
+    Serie({false, nE, 0, Bx / (nE + 1), xI, yI, 0, Bx, "Pos E", 0, zE, rhoX});
+    Poly(Anello(false, P(xI, yI)), 0, CERCH, 1);
+    // The hoop ring's row (its shapes are drawn with the tables).
     const int nh = nCerchiY + 1;
-    const TArrayDyn hA = Anello(true, P(xY, yI));
-    f.Sagoma(hA, 3.0f, nh, d.DiamStaffe, CERCH);
-    TPointS OrigineTabelle = P(hA[3].X + 100, hA[3].Y);
-    Poly(Anello(false, P(0, yI)), 0, CERCH, 1);
-    // The second hoop 30 to the right of the first: at 15 the figures of
-    // their two hooks' legs fell one on the other.
-    const TArrayDyn hB = Anello(false, P(xY + 30, massiccio ? yI - 5 : yI));
-    f.Sagoma(hB, 2.0f, nh, d.DiamStaffe, CERCH);
-    w.EspTesto(hB[2].X + 5, hB[2].Y, "Pos A", "LD", 10, 10, 0, QUOTE, 6);
     f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti", F(std::trunc(d.DiamStaffe)),
-                          F(LunghezzaPolilineaPlinto(hB)), 2 * nCerchiY + 2);
+                          F(LunghezzaPolilineaPlinto(Anello(false, P(0, 0)))), 2 * nCerchiY + 2);
     // The plan of the upper bars, with the sheet's title.
     Titolo(0, yS + By + gy + 60, "ARMATURA COMPRESSA (SUP.)");
     f.ScriviTitolo(d, massiccio ? "MASSICCIO" : "PIRAMIDALE", 0, F(yS + By + gy + 100));
-    Pianta(yS);
+    Pianta(false, 0, yS);
     const double lB = massiccio ? By : Ay, lC = massiccio ? Bx : Ax;
     // The top mesh as the bottom one, mirrored: the bars along Y (Pos C)
     // outermost under the top face, those along X (Pos B) under them.
-    Serie({true, d.NStafY, yS + (By - lB) / 2, lB / (d.NStafY + 1), yS, yS, yS + By, "Pos B", xY, H - zD, rhoY});
-    Serie({false, d.NStafX, s, lC / (d.NStafX + 1), yS, 0, Bx, "Pos C", 0, H - zE, rhoX});
+    Serie({true, d.NStafY, yS + (By - lB) / 2, lB / (d.NStafY + 1), 0, yS, yS, yS + By, "Pos B", xY, H - zD, rhoY});
+    Serie({false, d.NStafX, s, lC / (d.NStafX + 1), 0, yS, 0, Bx, "Pos C", 0, H - zE, rhoX});
 
     // ------------------------------------------------ the bar shapes
     Titolo(0, -1.5 * H, "DISTINTA FERRI");
@@ -502,17 +500,42 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
     Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
     Forma(iY, 3, nE, d.FiDirX, "Pos E", iY.size() - 2, "Pos E : Ferri flessione inf. y");
+    // The bent-up bars 6 H under the base: at 5 H their top legs met the
+    // lower bars' run and its length.
     if (!piegati[0].empty())
-        Forma(Trasla(piegati[0], 0, -5 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
+        Forma(Trasla(piegati[0], 0, -6 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
               "Pos F : Ferri taglio x (sag.)");
     if (!piegati[1].empty())
-        Forma(Trasla(piegati[1], 0, -5 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
+        Forma(Trasla(piegati[1], 0, -6 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
               "Pos G : Ferri taglio y (sag.)");
 
-    // ------------------------------------------------ tables
+    // ------------------------------------------------ tables and the hoop ring
+    // The ring's two halves drawn out: with a socket (no starters right of
+    // the schedule) between the lower plan and the tables; else right of
+    // section Y-Y (after its marks), under the tables where they reach
+    // down to it. The title clear of the figure the hoop's top side
+    // carries; the second half 30 right of the first (at 15 the figures of
+    // their two hooks' legs fell one on the other).
+    const double larghezzaAnello = std::max(Bx, Cx) + 160;
+    TPointS OrigineTabelle = P(bic ? xT + larghezzaAnello : xT, yP + By);
     f.TabellaMateriali(OrigineTabelle, d, TipoAcciaio);
     f.DistintaFerriPlinto(OrigineTabelle, righe);
     if (bic) f.DistintaFerriBicchiere(OrigineTabelle, RigheLegendaBicchiere);
+    double xA = xT, yA = yP;
+    if (!bic) {
+        // Under the tables and the starters' shapes right of them (their
+        // bars from the tables' top down, their label beside).
+        double fondo = OrigineTabelle.Y;
+        for (const auto& q : f.Riprese()) fondo = std::min(fondo, yP + By - (q.Dentro + q.Sopra));
+        xA = xY + std::max(By, Cy) + gy + 200;
+        const double cima = xA + larghezzaAnello > xT ? std::min(H + W + 90, fondo - 30) : H + W + 90;
+        yA = cima - Cy - 30;
+    }
+    Titolo(xA, yA + Cy + 20, "ARMATURA CERCHIANTE");
+    f.Sagoma(Anello(true, P(xA, yA)), 3.0f, nh, d.DiamStaffe, CERCH);
+    const TArrayDyn hB = Anello(false, P(xA + 30, massiccio ? yA - 5 : yA));
+    f.Sagoma(hB, 2.0f, nh, d.DiamStaffe, CERCH);
+    w.EspTesto(hB[2].X + 5, hB[2].Y, "Pos A", "LD", 10, 10, 0, QUOTE, 6);
 }
 
 // Where a vertical leg whose axis lies `aLato` inside a side face meets

@@ -22,6 +22,12 @@ const std::string QUOTE = "QUOTE", BORDI = "PLINTO_BORDI", PILASTRO = "PLINTO_PI
 
 long long Arr(double v) { return std::llrint(v); }
 float F(double v) { return static_cast<float>(v); }
+
+// The shaped shear bars of a low cap, drawn one below the other, step at
+// least this far down: a bar's label stands 2.2 text heights off its
+// inclined leg, and at a step of the cap's depth (50) it lay on the next
+// bar's inclined leg and its length.
+double PassoSagomati(double H) { return std::max(H, 100.0); }
 using geometria::P;
 using geometria::Somma;
 using geometria::Dist;
@@ -259,7 +265,7 @@ void QuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, in
                 Pb = u[2];
                 g = u[2].X - R - 2 * Rp;
                 if (u[0].X > c) {
-                    u = Trasla(u, 0, -m * H);
+                    u = Trasla(u, 0, -m * PassoSagomati(H));
                     Sagoma(u, 2, nE, d.FiTagX, FERRI);
                     f.AggiungiRigaLegenda(righe, "POS E : Ferri taglio (sag.)" + std::to_string(m), F(d.FiTagX),
                                           F(LunghezzaPolilineaPlinto(u)), 2 * nE);
@@ -398,7 +404,7 @@ void SagomatiLato(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegen
         u.push_back(M(u[0]));
         K = u[2];
         if (!(u[0].X > c)) continue;
-        u = Disegna(u, 250 + H + ulteriore + H * j, 2);
+        u = Disegna(u, 250 + H + ulteriore + PassoSagomati(H) * j, 2);
         f.AggiungiRigaLegenda(righe, riga + std::to_string(j), F(d.FiTagX), F(LunghezzaPolilineaPlinto(u)),
                               volte * nE);
         ++j;
@@ -407,7 +413,11 @@ void SagomatiLato(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegen
 
 // Two hoop bars of a pair of marks across a corner (or along a median) of
 // the triangular cap: the bar bent down at both ends, then the bar bent up
-// (flat) or the U of the cap's depth between the covers; 3 of each.
+// (flat) or the U of the cap's depth between the covers; 3 of each. The
+// shapes stand further apart than their labels reach (a flat bar's label
+// stands 2.2 text heights off its run): a shape's top 60 under the run
+// above it, the next pair's run 80 under the last one's (30 and 50 put a
+// label on the next shape's legs or label).
 void DisegnaCoppiaFerriCerchianti(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TOArrayDatiLegenda& righe, TPointS& Pt,
                            const std::string& Pos1, const std::string& Pos2, double Len, bool Piatto)
 {
@@ -419,18 +429,19 @@ void DisegnaCoppiaFerriCerchianti(TFoglioPlinto& f, const DatiDisegnoPlinto& d, 
     w.EspTesto(F(Pt.X + Len + 20), Pt.Y, Pos1, "LC", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, Pos1 + " : Ferri cerchianti", diam, F(LunghezzaPolilineaPlinto(a)), 3);
     TArrayDyn b;
+    constexpr double kParCoppie = 80;
     if (Piatto) {
-        Pt = Somma(Pt, 0, -50);
+        Pt = Somma(Pt, 0, -kParCoppie);
         b = {Somma(Pt, 0, 20), Pt, Somma(Pt, Len, 0), Somma(Pt, Len, 20)};
         f.Sagoma(b, 2, 3, d.DiamStaffe, CERCH);
     } else {
-        Pt = Somma(Pt, 0, -(h + 30));
+        Pt = Somma(Pt, 0, -(h + kParCoppie - 20));
         b = {Somma(Pt, 20, h), Somma(Pt, 0, h), Pt, Somma(Pt, Len, 0), Somma(Pt, Len, h), Somma(Pt, Len - 20, h)};
         f.Sagoma(b, 3, 3, d.DiamStaffe, CERCH);
     }
     w.EspTesto(F(Pt.X + Len + 20), Pt.Y, Pos2, "LC", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, Pos2 + " : Ferri cerchianti", diam, F(LunghezzaPolilineaPlinto(b)), 3);
-    Pt = Somma(Pt, 0, -50);
+    Pt = Somma(Pt, 0, -kParCoppie);
 }
 
 void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int TipoAcciaio)
@@ -457,7 +468,9 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
     // 1-2. Outline, hoop, texts.
     w.EspPoly(6, hx, 1, BORDI, 0, 0, 0, -1);
     w.EspPoly(6, o, 1, CERCH, 0, 0, 0, -1);
-    f.DisegnaRichiamoPosizione("POS A", QUOTE, o[3].X - 20, o[3].Y, o[3].X + 20, o[3].Y + 40);
+    // The hoop's mark at the top side's left end: at its right end it
+    // stood where the mark of the median bars B7-B8 stands.
+    f.DisegnaRichiamoPosizione("POS A", QUOTE, o[4].X + 20, o[4].Y, o[4].X - 20, o[4].Y + 40);
     w.EspTesto(0, hx[3].Y + 10, "PIANTA", "LD", 10, 10, 0, QUOTE, 6);
     f.ScriviTitolo(d, centrale ? "TRIANGOLARE SU QUATTRO PALI" : "TRIANGOLARE SU TRE PALI", 0, hx[3].Y + 100);
     // 3. The piles the check verified, the central one in colour 90.
@@ -578,7 +591,7 @@ void TrePali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool centrale, int Ti
     }
     // 9-11. The shapes of C, D and H below the plan.
     auto Marca = [&](const TArrayDyn& p, const std::string& t) {
-        w.EspTesto(p[2].X + 20, p[1].Y, t, "LU", 5, 5, 0, QUOTE, 6);
+        w.EspTesto(p[2].X + 20, p[1].Y, t, "LU", 10, 10, 0, QUOTE, 6);
     };
     const TArrayDyn sc = {P(g, -120), P(g, -100), P(g + Lb, -100), P(g + Lb, -120)};
     f.Sagoma(sc, 2, d.NStafX, F(d.FiDirX), FERRI);

@@ -195,9 +195,11 @@ def unpalo():
     pol = [[(x + ox, y + Y0 - Hc - 160) for x, y in forma] for ox in (0, s + 100)]
     pol += [[(x + ox, y + Y0) for x, y in sezione] for ox in (0, s + 100)]
     # The hoops on PLINTO_FERRI_CERCH: the ring in plan, the stirrup C drawn
-    # out Hc + 100 + 2s under the sections' level, and the two halves of
+    # out under the sections' level, and the two halves of
     # the ring beside the plan (from (s + 100, 10 - c) and (s + 120, -c)).
-    yC = Y0 - Hc - 100 - 2 * s
+    # The stirrup C drawn out Hc + 130 + 2s under the sections' level (at
+    # Hc + 100 + 2s its title stood on the dimension under the stirrups B).
+    yC = Y0 - Hc - 130 - 2 * s
     cerch = [[(eH, eH), (s - eH, eH), (s - eH, s - eH), (eH, s - eH)], [(x, y + yC) for x, y in C],
              [(x + s + 100, y + 10 - c) for x, y in
               [(eH + 10, eH), (eH, eH), (eH, s - eH), (s - eH, s - eH), (s - eH, s - eH - 10)]],
@@ -466,16 +468,39 @@ def anelli_sezioni(Bx, By, xY, c, diam, fiX, fiY, livelli):
     return [(x, y, diam / 20) for y in livelli for x in (eX, Bx - eX, xY + eY, xY + By - eY)]
 
 
-def anello_foglio(Bx, By, H, W, c, diam, fiX, fiY, xY, massiccio):
+def posti_diretto(Bx, By, H, W, gx, gy, xY, n_righe, riprese=0.0):
+    """Where a direct footing's sheet lays its parts, lying (A1 at 1:25
+    for a 340 x 340 block, A0 before with the plans one over the other):
+    the plans side by side over the sections, their bottom yP = H + W + gy
+    + 170 (the sections' titles at H + W + 80 and the marks 40 under the
+    lower plan between); the upper bars' plan from x = 0, the lower bars'
+    from xI = Bx + 2 gx + 200, the tables from xT = xI + Bx + gx + 180,
+    their top at yP + By; the ring's halves right of section Y-Y from xA =
+    xY + max(By, Cy) + gy + 200, their top (title included, Cy + 30 over
+    their origin) at H + W + 90, or 30 under the tables (materials 4 rows
+    and the schedule 2 + n, 12 each and 10 under each table) and the
+    starters' shapes (`riprese` their longest run) where they reach over
+    it. A footing without a socket: the ring is drawn there."""
+    Cx, Cy = Bx + 2 * gx, By + 2 * gy
+    yP = H + W + gy + 170
+    xI = Bx + 2 * gx + 200
+    xT = xI + Bx + gx + 180
+    fondo = yP + By - (4 * 12 + 10) - ((2 + n_righe) * 12 + 10)
+    fondo = min(fondo, yP + By - riprese)
+    xA = xY + max(By, Cy) + gy + 200
+    cima = min(H + W + 90, fondo - 30) if xA + max(Bx, Cx) + 160 > xT else H + W + 90
+    return {"yP": yP, "xI": xI, "xT": xT, "xA": xA, "yA": cima - Cy - 30}
+
+
+def anello_foglio(Bx, By, c, diam, fiX, fiY, posti, massiccio):
     """Where the sheet draws the ring: its half A in the plans of the lower
-    (from yI = By + H + W + 100, a block's By + W + 100) and upper bars (yI +
-    By + 150), and its two halves in the schedule, A from (xY, yI), B from
-    (0, yI) and from (xY + 30, yI, 5 lower for a block)."""
+    (from (xI, yP)) and upper bars (from (0, yP)), and its two halves in the
+    schedule, A from (xA, yA), B from (xI, yP) in the lower plan and from
+    (xA + 30, yA, 5 lower for a block) (posti_diretto)."""
     _, _, A, Bm = anello(Bx, By, c, diam, fiX, fiY)
-    yI = By + W + 100 if massiccio else By + H + W + 100
-    yS = yI + By + 150
-    return [trasla(A, 0, yI), trasla(A, 0, yS), trasla(A, xY, yI), trasla(Bm, 0, yI),
-            trasla(Bm, xY + 30, yI - 5 if massiccio else yI)]
+    xI, yP, xA, yA = posti["xI"], posti["yP"], posti["xA"], posti["yA"]
+    return [trasla(A, xI, yP), trasla(A, 0, yP), trasla(A, xA, yA), trasla(Bm, xI, yP),
+            trasla(Bm, xA + 30, yA - 5 if massiccio else yA)]
 
 
 def piramidale():
@@ -508,20 +533,31 @@ def piramidale():
     xY = 220 + 100 + 200 / 2
     H = Hc + Ht
     mesh = strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, 14, 12, 8, 7)
-    # The upper bars and the bent-up one, in the sections and 3 H (5 H)
-    # below the base in the schedule; the upper bars cut in the other
+    # The upper bars and the bent-up one, in the sections and 3 H (6 H;
+    # at 5 H it met the lower bar's shape 4 H below) below the base in the
+    # schedule; the upper bars cut in the other
     # section on their axes, 2 a side spread over the top face (40 wide,
     # from (B - 40)/2).
     mesh["polilinee"] += [supX, trasla(supY, xY, 0), trasla(supX, 0, -3 * H), trasla(supY, xY, -3 * H), F,
-                            trasla(F, 0, -5 * H)]
+                            trasla(F, 0, -6 * H)]
     mesh["cerchi"] += [((Bx - Ax) / 2 + i * Ax / 3, H - zE, 14 / 20) for i in (1, 2)]
     mesh["cerchi"] += [(xY + (By - Ay) / 2 + i * Ay / 3, H - zD, 12 / 20) for i in (1, 2)]
     # The hoop ring of 10 inside the legs (eX = 5 + 1.2 + 0.5 = 6.7, eY =
     # 5 + 1.4 + 0.5 = 6.9): 10 + 186.6 + 166.2 + 10 = 373 (before 360).
-    mesh["cerchianti"] = anello_foglio(Bx, By, H, 0.0, c, 10, 14, 12, xY, False)
+    # The pad 10 wider than the base each way: gx = gy = 10; yP = 90 + 10
+    # + 170 = 270, xI = 200 + 20 + 200 = 420, xT = 420 + 200 + 10 + 180 =
+    # 810, xA = 420 + 200 + 10 + 200 = 830; the tables down to 270 + 180 -
+    # 58 - 106 = 286, so the ring's top stays at 90 + 90 = 180: yA = 180 -
+    # 200 - 30 = -50.
+    posti = posti_diretto(Bx, By, H, 0.0, 10.0, 10.0, xY, len(righe))
+    assert (posti["yP"], posti["xI"], posti["xT"], posti["xA"], posti["yA"]) == (270, 420, 810, 830, -50)
+    mesh["cerchianti"] = anello_foglio(Bx, By, c, 10, 14, 12, posti, False)
     mesh["anelli"] = anelli_sezioni(Bx, By, xY, c, 10, 14, 12, livelli)
-    return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
-            "righe": righe, "strati": mesh}
+    # The column in the upper bars' plan (from x = 0) and in the lower
+    # bars' (from xI).
+    x0 = (Bx - P) / 2 + e
+    return {"colonna": [x0, x0 + P, posti["xI"] + x0, posti["xI"] + x0 + P],
+            "magrone": [-10.0, -10.0, 210.0, 0.0], "righe": righe, "strati": mesh}
 
 
 def massiccio():
@@ -543,10 +579,15 @@ def massiccio():
     livelli = livelli_anello(B, B, 0.0, 0.0, Hc, 0.0, c, 10, 20, 14, 14)
     righe = [cerchianti(B, B, livelli, c, 10, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
     mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
-    mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
+    mesh["polilinee"] += [F, trasla(F, 0, -6 * Hc)]
     # The hoop ring of 10 inside the legs of 14 (e = 5 + 1.4 + 0.5 = 6.9
     # from every face): 10 + 2 x 286.2 + 10 = 592 (before 600).
-    mesh["cerchianti"] = anello_foglio(B, B, Hc, 0.0, c, 10, 14, 14, B + 100 + B / 2, True)
+    # No pad: yP = 80 + 170 = 250, xI = 500, xT = 980, xA = 550 + 300 +
+    # 200 = 1050; the tables down to 250 + 300 - 58 - 82 = 410: yA = 80 +
+    # 90 - 300 - 30 = -160.
+    posti = posti_diretto(B, B, Hc, 0.0, 0.0, 0.0, B + 100 + B / 2, len(righe))
+    assert (posti["yP"], posti["xI"], posti["xT"], posti["xA"], posti["yA"]) == (250, 500, 980, 1050, -160)
+    mesh["cerchianti"] = anello_foglio(B, B, c, 10, 14, 14, posti, True)
     mesh["anelli"] = anelli_sezioni(B, B, B + 100 + B / 2, c, 10, 14, 14, livelli)
     return {"righe": righe, "strati": mesh}
 
@@ -995,7 +1036,27 @@ def livelli_bicchiere(tipo, ecc, n, nb, H, c, fiori, s, lato, S, fiver):
 CASI_LIVELLI = [(1, 0, 3, 0, 50), (1, 1, 3, 0, 50), (2, 0, 2, 2, 50), (1, 0, 2, 0, 20), (2, 0, 2, 2, 12)]
 
 
+def a1_cm():
+    """The room an A1 sheet gives a plinth drawing at the plinth sheets'
+    scale (1:25, the drawing preferences' default), lying and standing, cm
+    of the plinth: ISO 216 A1 is 841 x 594 mm; the sheet keeps 10 mm
+    margins on each side and its title band (12 + 2 mm) at the foot:
+    lying 821 x 560 mm, standing 574 x 807 mm; 1 mm of paper is 2.5 cm of
+    the plinth at 1:25 (25 mm / 10)."""
+    a, b, m, banda, scala = 841.0, 594.0, 10.0, 12.0 + 2.0, 25
+    cm = scala / 10.0
+    lying = ((a - 2 * m) * cm, (b - 2 * m - banda) * cm)
+    standing = ((b - 2 * m) * cm, (a - 2 * m - banda) * cm)
+    assert lying == (2052.5, 1400.0) and standing == (1435.0, 2017.5)
+    return lying + standing
+
+
 def valori():
+    print("a1.cm " + " ".join(str(x) for x in a1_cm()))
+    # A bar's mark ("4Ø12 L=341", "Pos A") at least 2.5 mm high on paper
+    # (ISO 3098's size for marks): 2.5 x 25 / 10 = 6.25 cm of the plinth
+    # at 1:25.
+    print(f"marca.cm {2.5 * 25 / 10}")
     for j, (tipo, ecc, n, nb, s) in enumerate(CASI_LIVELLI):
         p = livelli_bicchiere(tipo, ecc, n, nb, 60, 3, 8, s, 60, 10, 12)
         print(f"livelli.{j} " + " ".join(f"{a:.6f} {b:.6f}" for a, b in p))

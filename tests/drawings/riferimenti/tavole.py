@@ -115,3 +115,10 @@ print("marca_carta_1_100_mm", marca(100) * 10 / 100)  # 2.5
 h_mat = max(9.0, 1.8 * 100 / 10)
 print("materiali_1_100_mm", h_mat * 10 / 100)                   # 1.8
 print("materiali_passo_1_100_mm", 12 * h_mat / 9 * 10 / 100)    # 2.4
+
+# A plinth's sheet (one plinth, 1:25) prints on A1 at most, ISO 216: 594 x
+# 841 mm (the framed example's block 300 x 300 x 80 with its column's
+# starters: 612 x 637 mm of paper on one row a plan over the other, on A0;
+# its plans side by side, 626 x 397 mm, an A1 lying).
+print("carta_plinti_lato_lungo", 841.0)
+print("carta_plinti_lato_corto", 594.0)
