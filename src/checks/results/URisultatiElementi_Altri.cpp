@@ -638,6 +638,13 @@ float FrecciaLimiteSolaio(int combinazione)
     return f > 0 ? f : 1.0f / 250;
 }
 
+std::string TauC0VoceSolaio(float rapporto, float tau)
+{
+    if (!(rapporto > 0 && rapporto < 100.0f && tau > 0))
+        return "-";
+    return FormatoNumeroRisultato("%7.2f", static_cast<double>(rapporto) * tau);
+}
+
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const TNormaRisultati& n)
 {
     using O = checkdata::TOffVoceVerSolaio;
@@ -714,8 +721,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
         const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
         const int gf = r.Aggiungi(gs, "Flessione Composta", {}, cf ? 1 : 0);
+        // The allowable-stress method keeps, per section, the stresses'
+        // factor and the acting shear stress beside the limit-state blocks.
+        const bool ta = n.Metodo == 1;
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+            const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
             const int rz = r.Aggiungi(gf, sezioni[z]);
             r.Aggiungi(rz, "Afl sup [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflsup)));
             r.Aggiungi(rz, "Afl inf [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflinf)));
@@ -730,6 +741,8 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
             r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0));
             RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
+            if (ta)
+                RisAltriRigaS(r, rz, "*", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
         }
         if (cf)
             r.Aggiungi(gf, "Esito", "Non verificata", 1, msg(cf));
@@ -737,9 +750,19 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         const int gt = r.Aggiungi(gs, "Taglio", {}, ct ? 1 : 0);
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
-            const double vsd = std::fabs(RisAltriF(b, O::SluVsd)), v1 = RisAltriF(b, O::SluV1);
+            const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
+            const double vsd = std::fabs(RisAltriF(b, O::SluVsd));
+            const float v1 = RisAltriF(b, O::SluV1);
             const int rz = r.Aggiungi(gt, sezioni[z]);
             r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
+            if (ta) {
+                // Stresses, not forces: the entry's shear figure is then the
+                // factor τc0 / τ itself.
+                r.Aggiungi(rz, "Tau max [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 12)));
+                r.Aggiungi(rz, "Tau c0 [daN/cm²]", TauC0VoceSolaio(v1, RisAltriF(t, 12)));
+                RisAltriRigaS(r, rz, "S", v1, 0, msg(ct), "%5.2f");
+                continue;
+            }
             r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
             RisAltriRigaS(r, rz, "S", vsd > 0 ? v1 / vsd : 10000.0, 0, msg(ct), "%5.2f");
         }

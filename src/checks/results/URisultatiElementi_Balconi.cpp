@@ -187,9 +187,10 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
             S = 10000.0;
         const int rz = r.Aggiungi(gt, sezioni[z]);
         r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
-        if (ta)
+        if (ta) {
             r.Aggiungi(rz, "σ max [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 12)));
-        else
+            r.Aggiungi(rz, "σ amm [daN/cm²]", TauC0VoceSolaio(RisBalF(s, O::SluV1), RisBalF(t, 12)));
+        } else
             r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
         RisBalRigaS(r, rz, "S", S, 0, msg(ct));
     }
