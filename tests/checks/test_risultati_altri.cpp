@@ -5,6 +5,8 @@
 // Italian message with the project's own files left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -308,6 +310,54 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
                 0.6);
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+    // The service stresses against the limits the check keeps for each
+    // combination (risultati_platea_tensioni.py, fck 250, fyk 4500 daN/cm²):
+    // 0.60 fck and 0.80 fyk under the rare one, 0.45 fck under the
+    // quasi-permanent one, where the steel has none: "-" and no factor,
+    // never a limit of 0; a combination with no limit is not shown.
+    {
+        auto conSle = pl;
+        auto o2 = std::make_shared<checkdata::TDatiOutput_Pia>(*pl.Slu);
+        o2->RecordCodiciErrorPia.data()[27] = 1; // the stresses were checked
+        uint8_t* sle = o2->DatiVerifiche.SLE.data();
+        std::fill(sle + 192, sle + 192 + 6 * 28, uint8_t{0});
+        auto metti = [&](std::size_t k, std::size_t d, std::array<float, 7> v) {
+            std::memcpy(sle + 192 + 28 * (d == 0 ? 3 + k : k), v.data(), 28);
+        };
+        // M [daN·cm/m], σc lim, σc, Sc, σs lim, σs, Ss
+        metti(0, 0, {500000, 150, 60, 2.5f, 3600, 2000, 1.8f});
+        metti(0, 1, {400000, 150, 48, 3.125f, 3600, 1600, 2.25f});
+        metti(2, 0, {300000, 112.5f, 90, 1.25f, 0, 1200, 1000});
+        metti(2, 1, {240000, 112.5f, 72, 1.5625f, 0, 960, 1000});
+        conSle.Slu = o2;
+        TNormaRisultati n18;
+        n18.Normativa = vantor::TNormativa::DM2018;
+        const auto rs = RisultatiPlateaCA(conSle, n18);
+        const std::string tens = "Sle/Stato limite di limitazione delle tensioni/";
+        EXPECT_LT(rs.Percorso(tens + "Frequente"), 0);
+        const struct {
+            const char* gruppo;
+            const char *clim, *slim;
+            double sc, ss;
+        } casi[] = {
+            {"Rara/X", "150.00", "3600.00", 2.5, 1.8},
+            {"Rara/Y", "150.00", "3600.00", 3.125, 2.25},
+            {"Quasi permanente/X", "112.50", "-", 1.25, -1},
+            {"Quasi permanente/Y", "112.50", "-", 1.5625, -1},
+        };
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.gruppo);
+            const std::string g = tens + c.gruppo;
+            EXPECT_EQ(FogliaAltri(rs, g, "σ Clim [daN/cm²]").Valore, c.clim);
+            EXPECT_EQ(FogliaAltri(rs, g, "σ Slim [daN/cm²]").Valore, c.slim);
+            EXPECT_NEAR(ValoreAltri(rs, g + "/Sc"), c.sc, 0.006);
+            EXPECT_EQ(RigaAltri(rs, g + "/Sc").Esito, 0);
+            if (c.ss > 0)
+                EXPECT_NEAR(ValoreAltri(rs, g + "/Ss"), c.ss, 0.006);
+            else
+                EXPECT_LT(rs.Percorso(g + "/Ss"), 0);
+        }
+    }
     // The raft stands on columns checked by zones: the governing zone's
     // rows are its record's.
     ASSERT_TRUE(o.BPres_Bl_Sec);

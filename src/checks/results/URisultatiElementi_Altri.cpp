@@ -215,12 +215,17 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            // A stress the combination sets no limit to (the steel's under
+            // the quasi-permanent one) has none: "-", not a limit of 0.
+            auto limite = [&](std::size_t off) {
+                return RisAltriF(e, off) > 0 ? FormatoNumeroRisultato("%8.2f", RisAltriF(e, off)) : std::string("-");
+            };
             r.Aggiungi(gd, "σ C [daN/cm²]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 8)));
-            r.Aggiungi(gd, "σ Clim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 4)));
+            r.Aggiungi(gd, "σ Clim [daN/cm²]", limite(4));
             if (RisAltriF(e, 4) > 0)
                 RisAltriRigaS(r, gd, "Sc", RisAltriF(e, 12), 0, RisPiaMsg(c[d]), "%8.2f");
             r.Aggiungi(gd, "σ S [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 20)));
-            r.Aggiungi(gd, "σ Slim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 16)));
+            r.Aggiungi(gd, "σ Slim [daN/cm²]", limite(16));
             if (RisAltriF(e, 16) > 0)
                 RisAltriRigaS(r, gd, "Ss", RisAltriF(e, 24), 0, RisPiaMsg(c[d]), "%7.2f");
             if (c[d])
