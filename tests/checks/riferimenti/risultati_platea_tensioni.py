@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Service stress limits of a raft and their factors, by hand.
+"""Service stress limits of a raft or a wall and their factors, by hand.
 
 The raft's concrete fck = 250 daN/cm^2 (C25/30), its bars fyk = 4500
 daN/cm^2 (B450C). NTC 2018 §4.1.2.2.5.1: sigma_c <= 0.60 fck under the
@@ -15,7 +15,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_risultati_altri.cpp",)
+TEST_CPP = ("tests/checks/test_risultati_altri.cpp", "tests/checks/test_risultati_pareti.cpp")
 
 fck, fyk = 250.0, 4500.0
 sc_rara, sc_qp, ss_rara = 0.60 * fck, 0.45 * fck, 0.80 * fyk
