@@ -891,6 +891,9 @@ TEST(FormRisultati, BalconeDiUnCaricoVerificatoDallaCorsa)
     ASSERT_NE(VoceFinestra(*w, "Dati/Balcone Trave"), nullptr);
     EXPECT_EQ(VoceFinestra(*w, "Dati/Balcone Trave")->text(1).toStdString(), std::to_string(trave));
     EXPECT_EQ(VoceFinestra(*w, "Dati/Impalcato")->text(1), "1");
+    // The fixed lines of the beam it stands out from.
+    ASSERT_NE(VoceFinestra(*w, "Dati/Fili"), nullptr);
+    EXPECT_EQ(VoceFinestra(*w, "Dati/Fili")->text(1), "1, 4");
     auto valore = [&](const std::string& percorso) {
         auto* v = VoceFinestra(*w, percorso);
         EXPECT_NE(v, nullptr) << percorso;
@@ -905,10 +908,15 @@ TEST(FormRisultati, BalconeDiUnCaricoVerificatoDallaCorsa)
     EXPECT_NEAR(std::fabs(mFin), 0.75 * vFin, 0.02);
     EXPECT_NEAR(vMez, 0.5 * vFin, 0.01);
     EXPECT_NEAR(mMez, 0.25 * mFin, 0.01);
-    // The rows are those of the records the run wrote.
+    // The rows are those of the records the run wrote, and the fixed lines
+    // the model gives.
     const auto righe = checks::RisultatiBalcone(checks::LeggiBalconeRisultati(e.Base, 0, &e.Modello),
                                                 checks::NormaRisultatiModello(e.Modello));
-    EXPECT_EQ(w->Righe().Righe.size(), righe.Righe.size());
+    EXPECT_EQ(w->Righe().Righe.size(), righe.Righe.size() + 1);
+    w->resize(520, 760);
+    QApplication::processEvents();
+    fs::create_directories(fs::path(MOVRA_TEST_TMP) / "righe_riviste");
+    EXPECT_TRUE(w->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "righe_riviste" / "balcone_corsa.png").string())));
     w->hide();
 }
 
