@@ -737,6 +737,47 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     EXPECT_EQ(RigaAltri(r2, "Campata 1").Esito, 0);
 }
 
+// The deflection rows of each member with the length its check measures:
+// a cantilever's reach, a span's distance between its supports in space
+// (0,0,0)-(300,400,0): 500 cm; a member the record cannot place none.
+TEST(RisultatiAltri, StrisciaLuceDiOgniMembroNellaDeformabilita)
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    e.dati_Sle_defo[0] = {0.001, -0.0015, 1.333};
+    const auto v = checkdata::VoceVerSolaio(e, 2);
+    TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    auto& s = *st.Record;
+    s.NAste = 3;
+    s.numAppoggi = 2;
+    s.appoggi[1].X = 0, s.appoggi[1].Y = 0;
+    s.appoggi[2].X = 300, s.appoggi[2].Y = 400;
+    s.sbalzi[1].Esiste = 1, s.sbalzi[1].Luce = 120;
+    s.sbalzi[2].Esiste = 1, s.sbalzi[2].Luce = 90;
+    s.EsitoVerifica = checkdata::EV_OK;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    for (std::size_t k = 0; k < 3; ++k)
+        std::memcpy(st.Blocco->data() + k * checkdata::TDatiVerSolaio::Dimensione, v.data(),
+                    checkdata::TDatiVerSolaio::Dimensione);
+    const struct {
+        const char* membro;
+        const char* luce;
+    } casi[] = {{"Men. SX", "120.00"}, {"Campata 2", "500.00"}, {"Men. DX", "90.00"}};
+    auto r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.membro);
+        EXPECT_EQ(RigaAltri(r, std::string(c.membro) + "/Sle/Deformabilità/Rara/Lc [cm]").Valore, c.luce);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, std::string(c.membro) + "/Sle/Deformabilità/Rara", "F/L").Valore),
+                    -0.0015, 5e-6);
+    }
+    // Without its second support the span has no length to show.
+    s.numAppoggi = 1;
+    r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    EXPECT_EQ(RigaAltri(r, "Campata 2/Sle/Deformabilità/Rara/Lc [cm]").Valore, "-");
+}
+
 // A strip whose punching check failed under the point load on its second
 // span (punzonamento_solaio.py: VRd 719.7444 daN against 1.5 x 600 daN,
 // S 0.80): that span shows the failed check with the first entry's values,

@@ -564,6 +564,29 @@ std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinu
     return v;
 }
 
+namespace {
+
+// The length of member k (from 1) of a strip as its check measures it: a
+// cantilever's reach, a span's distance between its two supports in space;
+// none (NaN) for a member the record cannot place.
+double LuceMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
+{
+    const bool sx = s.sbalzi[1].Esiste != 0, dx = s.sbalzi[2].Esiste != 0;
+    if (k == 1 && sx)
+        return s.sbalzi[1].Luce;
+    if (k == s.NAste && dx)
+        return s.sbalzi[2].Luce;
+    const int i = k - (sx ? 1 : 0);
+    if (i < 1 || i + 1 > std::min(s.numAppoggi, 30))
+        return std::nan("");
+    const auto& a = s.appoggi[i];
+    const auto& b = s.appoggi[i + 1];
+    return std::sqrt(double(b.X - a.X) * (b.X - a.X) + double(b.Y - a.Y) * (b.Y - a.Y) +
+                     double(b.Z - a.Z) * (b.Z - a.Z));
+}
+
+} // namespace
+
 int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDatiVerSolaio& voce,
                          const std::array<float, 3>& tensLimCls, const std::array<float, 3>& tensLimTon,
                          vantor::TNormativa norma)
@@ -842,6 +865,8 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 if (gd < 0)
                     gd = r.Aggiungi(r.Aggiungi(gm, "Sle"), "Deformabilità");
                 const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, cc ? 1 : 0);
+                const double lc = LuceMembroStriscia(s, k);
+                r.Aggiungi(rc, "Lc [cm]", std::isfinite(lc) ? FormatoNumeroRisultato("%11.2f", lc) : std::string("-"));
                 r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
                 r.Aggiungi(rc, "Flim", FormatoNumeroRisultato("%11.5f", FrecciaLimiteSolaio(c)));
                 RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");
