@@ -766,8 +766,13 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             }
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
             r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
-            r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
-            r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0));
+            // A section without demand (a cantilever's tip) has no
+            // resistance worked out: none, not 0.
+            const bool resistenza = !(RisAltriF(b, O::SluCs) >= 10000.0f && RisAltriF(b, O::SluMRd) == 0.0f);
+            r.Aggiungi(rz, "NRd [daN]",
+                       resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)) : std::string("-"));
+            r.Aggiungi(rz, "MRdXZ [daNm]", resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0)
+                                                      : std::string("-"));
             RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
             if (ta)
                 RisAltriRigaS(r, rz, "*", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
