@@ -233,9 +233,10 @@ TEST(SolaiTA, MomentoMinimoConNeve)
 // wrote by the allowable-stress method: per section the acting shear stress
 // τ, the allowable τc0 the check compared with (Rck 300: 6.0, solai_ta.py)
 // and their ratio as the factor, never the ratio over the acting force; the
-// stresses' factor of each bending section with its mark. Cases: the strip
-// that passes, the one whose first span fails its stresses (code 6), a
-// balcony on each entry, and a check not run (no rows but its notice).
+// stresses and their factor of each bending section with its mark, no
+// resisting N and M (the method works none out, the entry holds 0). Cases:
+// the strip that passes, the one whose first span fails its stresses (code
+// 6), a balcony on each entry, and a check not run (no rows but its notice).
 TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
 {
     const auto dc = DueCampateTA(200), dp = DueCampateTA(2000);
@@ -316,9 +317,20 @@ TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(is)].Valore), rapporto, 0.006);
             EXPECT_EQ(r.Righe[static_cast<std::size_t>(is)].Esito, rapporto >= 0.995f ? 0 : 1);
             // The stresses' factor of the bending section, marked by it.
-            const int iz = r.Percorso(radice + flessione + sezioni[p] + "/*");
+            // The strip's factor row is its "S", the balcony's "*".
+            const int iz = r.Percorso(radice + flessione + sezioni[p] + (c.balcone ? "/*" : "/S"));
             ASSERT_GE(iz, 0);
             EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(iz)].Valore), ta.CoeffSic_TA, 0.006);
+            // The stresses it comes from; no resisting N and M, which this
+            // method does not work out.
+            const int gz = r.Percorso(radice + flessione + sezioni[p]);
+            const int isc = r.Cerca(gz, "σ max CLS [daN/cm²]"), iss = r.Cerca(gz, "σ max FE [daN/cm²]");
+            ASSERT_GE(isc, 0);
+            ASSERT_GE(iss, 0);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(isc)].Valore), ta.SigmaMaxcls, 0.006);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(iss)].Valore), ta.SigmaMaxAcc, 0.006);
+            EXPECT_LT(r.Cerca(gz, "MRdXZ [daNm]"), 0);
+            EXPECT_LT(r.Cerca(gz, "NRd [daN]"), 0);
             const bool ko = ta.CoeffSic_TA < 0.995f;
             EXPECT_EQ(r.Righe[static_cast<std::size_t>(iz)].Esito, ko ? 1 : 0);
             unaFallita = unaFallita || ko;

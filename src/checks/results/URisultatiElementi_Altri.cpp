@@ -766,6 +766,14 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             }
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
             r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
+            if (ta) {
+                // The stresses against the allowable ones: no resisting N
+                // and M are worked out.
+                r.Aggiungi(rz, "σ max CLS [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 0)));
+                r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 4)));
+                RisAltriRigaS(r, rz, "S", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
+                continue;
+            }
             // A section without demand (a cantilever's tip) has no
             // resistance worked out: none, not 0.
             const bool resistenza = !(RisAltriF(b, O::SluCs) >= 10000.0f && RisAltriF(b, O::SluMRd) == 0.0f);
@@ -774,8 +782,6 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             r.Aggiungi(rz, "MRdXZ [daNm]", resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0)
                                                       : std::string("-"));
             RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
-            if (ta)
-                RisAltriRigaS(r, rz, "*", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
         }
         if (cf)
             r.Aggiungi(gf, "Esito", "Non verificata", 1, msg(cf));
