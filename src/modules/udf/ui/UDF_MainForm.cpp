@@ -1,0 +1,594 @@
+#include "modules/udf/ui/UDF_MainForm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <system_error>
+
+#include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_DisegnaUnioni.h"
+#include "modules/udf/UDF_Elaborazione.h"
+#include "modules/udf/UDF_FileUnioni.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace udf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString QTesto(const std::string& s) { return QString::fromStdString(s); }
+
+std::string CifreMf(double v, int decimali)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", decimali, v);
+    return b;
+}
+
+// A kind's short label: family and number ("TM 28").
+std::string SiglaTipo(TEnumUnioni k)
+{
+    const auto& r = DefUnione(k);
+    return SiglaFamiglia(r.Famiglia) + " " + std::to_string(r.Numero);
+}
+
+std::string UnisciTesti(const std::vector<std::string>& v, const char* sep)
+{
+    std::string s;
+    for (const auto& x : v)
+        s += (s.empty() ? "" : sep) + x;
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- chooser
+
+TFormSceltaRtf::TFormSceltaRtf(const fs::path& nomeFileTmp, const std::string& estensione, QWidget* parent)
+    : QDialog(parent), file_(FileUnioni(nomeFileTmp, estensione))
+{
+    setWindowTitle(estensione == ".dxf" ? QStringLiteral("Scelta Dxf") : QStringLiteral("Scelta Rtf"));
+    auto* radice = new QVBoxLayout(this);
+    albero_ = new QTreeWidget;
+    albero_->setHeaderHidden(true);
+    radice->addWidget(albero_);
+    // Each file under the part of its title before the first "-" (a group
+    // of several nodes: the rest of its node list beneath).
+    QTreeWidgetItem* padre = nullptr;
+    for (std::size_t i = 0; i < file_.size(); ++i) {
+        std::string n = file_[i].filename().string();
+        n = n.size() > 4 ? n.substr(0, n.size() - 4) : std::string();
+        if (const auto p = n.find('.'); p != std::string::npos) {
+            n = n.substr(p + 1);
+            if (const auto q = n.find('.'); q != std::string::npos)
+                n = n.substr(q + 1);
+        }
+        const auto t = n.find('-');
+        const std::string sopra = n.substr(0, t), sotto = t == std::string::npos ? std::string() : n.substr(t + 1);
+        QTreeWidgetItem* trovato = nullptr;
+        for (int k = 0; k < albero_->topLevelItemCount() && !trovato; ++k)
+            if (albero_->topLevelItem(k)->text(0) == QTesto(sopra))
+                trovato = albero_->topLevelItem(k);
+        if (!trovato) {
+            padre = new QTreeWidgetItem(albero_, {QTesto(sopra)});
+            padre->setData(0, Qt::UserRole, sotto.empty() ? static_cast<int>(i) + 1 : 0);
+        }
+        if (!sotto.empty() && padre) {
+            auto* f = new QTreeWidgetItem(padre, {QTesto(sotto)});
+            f->setData(0, Qt::UserRole, static_cast<int>(i) + 1);
+        }
+    }
+    albero_->expandAll();
+    albero_->setEnabled(albero_->topLevelItemCount() > 0);
+    auto* bottoni = new QHBoxLayout;
+    auto* vis = new QPushButton(QStringLiteral("Visualizza"));
+    auto* tutto = new QPushButton(QStringLiteral("Salva tutto in una cartella"));
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"));
+    bottoni->addWidget(vis);
+    bottoni->addWidget(tutto);
+    bottoni->addStretch();
+    bottoni->addWidget(chiudi);
+    radice->addLayout(bottoni);
+    connect(vis, &QPushButton::clicked, this, [this] { Visualizza(); });
+    connect(albero_, &QTreeWidget::itemDoubleClicked, this, [this] { Visualizza(); });
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tutto, &QPushButton::clicked, this, [this] {
+        if (const auto c = vantor::dialoghi().ScegliCartella("Salva tutto in una cartella", {}))
+            SalvaTuttoIn(*c);
+    });
+    resize(520, 420);
+}
+
+void TFormSceltaRtf::Visualizza()
+{
+    const auto* it = albero_->currentItem();
+    if (!it) {
+        vantor::dialoghi().Messaggio("Selezionare il file dall'elenco");
+        return;
+    }
+    const int i = it->data(0, Qt::UserRole).toInt();
+    if (i > 0 && i <= static_cast<int>(file_.size()))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QTesto(file_[i - 1].string())));
+}
+
+void TFormSceltaRtf::SalvaTuttoIn(const fs::path& cartella) const
+{
+    std::error_code ec;
+    for (const auto& f : file_)
+        fs::copy_file(f, cartella / f.filename(), fs::copy_options::skip_existing, ec);
+}
+
+// ---------------------------------------------------------------- window
+
+TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dati_(d)
+{
+    setWindowTitle(QStringLiteral("Movra - Unioni di Forza"));
+    InstallaProgettisti(dati_);
+    auto* radice = new QVBoxLayout(this);
+    radice->setContentsMargins(4, 4, 4, 4);
+
+    menu_ = new QMenuBar;
+    radice->setMenuBar(menu_);
+    auto* file = menu_->addMenu(QStringLiteral("File"));
+    connect(file->addAction(QStringLiteral("Rileggi Originale")), &QAction::triggered, this, [this] { RileggiOriginale(); });
+    connect(file->addAction(QStringLiteral("Azzera Unioni")), &QAction::triggered, this, [this] { AzzeraUnioni(); });
+    file->addSeparator();
+    connect(file->addAction(QStringLiteral("Fine Lavoro")), &QAction::triggered, this, [this] { accept(); });
+    auto* rel = menu_->addMenu(QStringLiteral("Relazione"))->addMenu(QStringLiteral("Unioni"));
+    auto* crea = rel->addMenu(QStringLiteral("Crea"));
+    connect(crea->addAction(QStringLiteral("Unico file")), &QAction::triggered, this, [this] {
+        CreaRelazioneRtf(true);
+        MostraFile(".rtf");
+    });
+    connect(crea->addAction(QStringLiteral("Files separati")), &QAction::triggered, this, [this] {
+        CreaRelazioneRtf(false);
+        MostraFile(".rtf");
+    });
+    connect(rel->addAction(QStringLiteral("Visualizza")), &QAction::triggered, this, [this] { MostraFile(".rtf"); });
+    auto* dxf = menu_->addMenu(QStringLiteral("Dxf"))->addMenu(QStringLiteral("Unioni"));
+    connect(dxf->addAction(QStringLiteral("Crea")), &QAction::triggered, this, [this] {
+        CreaDxf();
+        MostraFile(".dxf");
+    });
+    connect(dxf->addAction(QStringLiteral("Visualizza")), &QAction::triggered, this, [this] { MostraFile(".dxf"); });
+
+    auto* corpo = new QHBoxLayout;
+    strumenti_ = new QToolBar;
+    strumenti_->setOrientation(Qt::Vertical);
+    strumenti_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    gruppoStrumenti_ = new QActionGroup(this);
+    gruppoStrumenti_->setExclusive(true);
+    const auto strumento = [&](TStrumento s, const char* testo, const char* suggerimento) {
+        auto* a = strumenti_->addAction(QString::fromUtf8(testo));
+        a->setCheckable(true);
+        a->setToolTip(QString::fromUtf8(suggerimento));
+        gruppoStrumenti_->addAction(a);
+        azioni_[s] = a;
+        connect(a, &QAction::triggered, this, [this, s] { ImpostaStrumento(s); });
+    };
+    strumento(TStrumento::UnionePr, "Elabora", "Elabora Unione a parziale ripristino");
+    strumento(TStrumento::UnioneCr, "Elabora CR", "Elabora Unione a completo ripristino");
+    strumento(TStrumento::VisualizzaCopie, "Gruppi", "Lista Gruppi Unioni Eseguite");
+    strumento(TStrumento::CancellaUnione, "Elimina", "Elimina Unione");
+    strumenti_->addSeparator();
+    auto* tutte = strumenti_->addAction(QStringLiteral("Elabora tutti"));
+    tutte->setToolTip(QStringLiteral("Elabora tutti i nodi con unione possibile e senza unione"));
+    connect(tutte, &QAction::triggered, this, [this] { ElaboraTutti(); });
+    corpo->addWidget(strumenti_);
+
+    nodi_ = new QTableWidget(0, 7);
+    nodi_->setHorizontalHeaderLabels({QStringLiteral("Nodo"), QStringLiteral("Piano"), QStringLiteral("Filo"),
+                                      QStringLiteral("Quota [cm]"), QStringLiteral("Unioni"), QStringLiteral("Esito"),
+                                      QStringLiteral("Unioni ammesse")});
+    nodi_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    nodi_->setSelectionMode(QAbstractItemView::SingleSelection);
+    nodi_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    nodi_->horizontalHeader()->setStretchLastSection(true);
+    nodi_->verticalHeader()->hide();
+    nodi_->setWordWrap(false);
+    corpo->addWidget(nodi_, 3);
+    connect(nodi_, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (r >= 0 && r < static_cast<int>(righe_.size()))
+            SelezionaNodo(righe_[r]);
+    });
+
+    auto* lato = new QVBoxLayout;
+    riquadroGruppi_ = new QGroupBox(QStringLiteral("Elenco Gruppi Unioni eseguite"));
+    auto* lg = new QVBoxLayout(riquadroGruppi_);
+    gruppi_ = new QListWidget;
+    gruppi_->setFont(QFont(QStringLiteral("Courier New")));
+    lg->addWidget(gruppi_);
+    auto* elimina = new QPushButton(QStringLiteral("Elimina gruppo"));
+    lg->addWidget(elimina);
+    connect(elimina, &QPushButton::clicked, this, [this] { CancellaGruppo(gruppi_->currentRow()); });
+    connect(gruppi_, &QListWidget::currentRowChanged, this, [this](int i) {
+        if (i < 0 || i >= static_cast<int>(listaGruppi_.size()))
+            return;
+        // The group's first node in sight.
+        for (const auto& u : dati_.Unioni)
+            if (u.Pres && u.NumGruppo == listaGruppi_[i]) {
+                if (const int r = RigaNodo(u.NumNodo); r >= 0)
+                    nodi_->selectRow(r);
+                MostraNodo(u.NumNodo);
+                break;
+            }
+    });
+    riquadroGruppi_->setVisible(false);
+    lato->addWidget(riquadroGruppi_, 1);
+    dettaglio_ = new QPlainTextEdit;
+    dettaglio_->setReadOnly(true);
+    lato->addWidget(dettaglio_, 2);
+    auto* fine = new QPushButton(QStringLiteral("Fine Lavoro"));
+    connect(fine, &QPushButton::clicked, this, [this] { accept(); });
+    lato->addWidget(fine);
+    corpo->addLayout(lato, 2);
+    radice->addLayout(corpo, 1);
+    stato_ = new QStatusBar;
+    stato_->setSizeGripEnabled(false);
+    radice->addWidget(stato_);
+
+    // The joints as they were left: the project's file in place of the
+    // rebuilt joint model; one that cannot be read is said and the
+    // rebuilt model shown (the file stays as it is until a save).
+    const fs::path f = PercorsoFileUnioni(dati_.NomeFileTmp);
+    std::error_code ec;
+    if (!dati_.NomeFileTmp.empty() && fs::exists(f, ec)) {
+        try {
+            CaricaFileUnioni(dati_, f);
+            conservato_ = true;
+        } catch (const vantor::EMovra& e) {
+            vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
+        }
+    }
+    dati_.FlagModifiche = false;
+    dati_.NumElemCorr = dati_.NumElemSorg = 0;
+    Riempi();
+    resize(1280, 720);
+}
+
+int TUDFMainForm::RigaNodo(int32_t n) const
+{
+    for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
+        if (righe_[i] == n)
+            return i;
+    return -1;
+}
+
+std::string TUDFMainForm::TestoUnioni(int32_t n) const
+{
+    std::vector<std::string> v;
+    for (const auto& s : dati_.Nodo(n).VetUnioni)
+        if (s.Ind >= 0)
+            v.push_back(SiglaTipo(s.Tipo));
+    return UnisciTesti(v, ", ");
+}
+
+void TUDFMainForm::Riempi()
+{
+    righe_.clear();
+    for (int32_t n = 1; n <= dati_.NumNodi; ++n)
+        if (!dati_.Nodo(n).NodoScar || dati_.SeNodoConUnione(n))
+            righe_.push_back(n);
+    nodi_->setRowCount(static_cast<int>(righe_.size()));
+    for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
+        AggiornaRiga(i);
+    nodi_->resizeColumnsToContents();
+    AggiornaGruppi();
+    if (dati_.NumElemCorr > 0)
+        MostraNodo(dati_.NumElemCorr);
+}
+
+void TUDFMainForm::AggiornaRiga(int i)
+{
+    const int32_t n = righe_[i];
+    const auto& nodo = dati_.Nodo(n);
+    std::vector<std::string> ammesse;
+    for (const auto& a : UnioniAmmesseNodo(dati_, n)) {
+        std::vector<std::string> t;
+        for (auto k : a.Tipi)
+            t.push_back(SiglaTipo(k));
+        ammesse.push_back((a.Lato.empty() ? "" : a.Lato + ": ") + UnisciTesti(t, ", "));
+    }
+    // The joints' outcome, each designed again on its record: the least
+    // of them speaks for the node; without a joint the last design's.
+    std::string esito;
+    bool tutte = true, ricalcolo = false;
+    for (const auto& s : nodo.VetUnioni) {
+        if (s.Ind < 0)
+            continue;
+        const auto& u = dati_.Unione(s.Ind);
+        TEsitoUnione e;
+        std::string motivo;
+        if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
+            u.IndUnione >= static_cast<int32_t>(dati_.UnioniUdf.size()) ||
+            !RiprogettaUnioneTM(dati_.UnioniUdf[u.IndUnione].Dati, e, motivo))
+            ricalcolo = true;
+        else
+            tutte = tutte && e.Verificato;
+    }
+    if (dati_.SeNodoConUnione(n))
+        esito = ricalcolo ? "da ricalcolare" : tutte ? "verificato" : "verificato in parte";
+    if (const auto it = esiti_.find(n); it != esiti_.end() && !it->second.empty() &&
+                                        (!dati_.SeNodoConUnione(n) || esito != "verificato"))
+        esito += (esito.empty() ? "" : "; ") + UnisciTesti(it->second, "; ");
+    const std::array<std::string, 7> c{std::to_string(n), std::to_string(nodo.Piano), std::to_string(nodo.Num_Filo),
+                                       CifreMf(nodo.z + nodo.SpoZ, 1), TestoUnioni(n), esito,
+                                       ammesse.empty() ? "nessuna" : UnisciTesti(ammesse, "; ")};
+    // The node's state as the 3D view colours it: red no joint possible,
+    // green with a joint.
+    const QColor colore = !nodo.NodoPoss && !dati_.SeNodoConUnione(n) ? QColor(255, 0, 0)
+                          : dati_.SeNodoConUnione(n)                 ? QColor(0, 128, 0)
+                                                                     : QColor();
+    for (int k = 0; k < 7; ++k) {
+        auto* it = new QTableWidgetItem(QTesto(c[k]));
+        if (k == 0 && colore.isValid())
+            it->setForeground(colore);
+        nodi_->setItem(i, k, it);
+    }
+}
+
+void TUDFMainForm::AggiornaGruppi()
+{
+    gruppi_->blockSignals(true);
+    gruppi_->clear();
+    listaGruppi_.clear();
+    for (const auto& g : GruppiDocumenti(dati_)) {
+        listaGruppi_.push_back(dati_.Unioni[g.IndUnione].NumGruppo);
+        gruppi_->addItem(QTesto(g.Titolo));
+    }
+    gruppi_->blockSignals(false);
+}
+
+void TUDFMainForm::MostraNodo(int32_t n)
+{
+    if (n < 1 || n > dati_.NumNodi) {
+        dettaglio_->clear();
+        return;
+    }
+    const auto& nodo = dati_.Nodo(n);
+    std::string t = "Nodo " + std::to_string(n) + " (piano " + std::to_string(nodo.Piano) + ", filo " +
+                    std::to_string(nodo.Num_Filo) + "), quota " + CifreMf(nodo.z + nodo.SpoZ, 1) + " cm\n\n";
+    const auto ammesse = UnioniAmmesseNodo(dati_, n);
+    t += ammesse.empty() ? "Nessuna unione possibile\n" : "Unioni ammesse:\n";
+    for (const auto& a : ammesse)
+        for (auto k : a.Tipi)
+            t += "  " + (a.Lato.empty() ? std::string() : a.Lato + ": ") + SiglaTipo(k) + " - " +
+                 TUdf_Dati::DescrizioneUnione(k) + "\n";
+    t += "\n";
+    if (!dati_.SeNodoConUnione(n))
+        t += "Nessuna unione\n";
+    for (int s = 0; s < NumSlotNodo; ++s) {
+        const auto& slot = nodo.VetUnioni[s];
+        if (slot.Ind < 0)
+            continue;
+        const auto& u = dati_.Unione(slot.Ind);
+        t += "Unione " + SiglaTipo(u.EnumUnione) + " - " + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + " (gruppo " +
+             std::to_string(u.NumGruppo) + ")\n";
+        TEsitoUnione e;
+        std::string motivo;
+        if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
+            u.IndUnione >= static_cast<int32_t>(dati_.UnioniUdf.size())) {
+            t += "  esito non disponibile\n";
+            continue;
+        }
+        if (!RiprogettaUnioneTM(dati_.UnioniUdf[u.IndUnione].Dati, e, motivo)) {
+            t += "  " + motivo + "\n";
+            continue;
+        }
+        // Ratios only: every check's demand and resistance in its own unit
+        // are in the report.
+        for (const auto& v : e.Verifiche)
+            t += "  " + v.Nome + ": " +
+                 (v.Resistenza > 0 ? CifreMf(v.Sollecitazione / v.Resistenza, 3) : std::string("-")) +
+                 (v.Soddisfatta ? "  verificata" : "  NON verificata") + "\n";
+        t += "  Esito: " + e.Testo() + "\n\n";
+    }
+    if (const auto it = esiti_.find(n); it != esiti_.end() && !it->second.empty())
+        t += "\nUltima elaborazione:\n  " + UnisciTesti(it->second, "\n  ") + "\n";
+    dettaglio_->setPlainText(QTesto(t));
+}
+
+void TUDFMainForm::ImpostaStrumento(TStrumento s)
+{
+    strumento_ = s;
+    if (auto it = azioni_.find(s); it != azioni_.end())
+        it->second->setChecked(true);
+    switch (s) {
+    case TStrumento::UnionePr: stato_->showMessage(QStringLiteral("Selezionare il nodo da elaborare")); break;
+    case TStrumento::UnioneCr: break;
+    case TStrumento::VisualizzaCopie: stato_->showMessage(QStringLiteral("Selezionare dall'elenco l'unione")); break;
+    case TStrumento::CancellaUnione:
+        stato_->showMessage(QStringLiteral("Selezionare il nodo con l'unione da cancellate"));
+        break;
+    case TStrumento::Nessuno: stato_->clearMessage(); break;
+    }
+    // A copy in progress is abandoned and no node is current.
+    dati_.NumElemSorg = 0;
+    dati_.NumElemCorr = 0;
+    riquadroGruppi_->setVisible(s == TStrumento::VisualizzaCopie);
+    dettaglio_->clear();
+}
+
+void TUDFMainForm::SelezionaNodo(int32_t n)
+{
+    if (n < 1 || n > dati_.NumNodi)
+        return;
+    dati_.NumElemCorr = n;
+    auto& esito = esiti_[n];
+    switch (strumento_) {
+    case TStrumento::UnionePr:
+    case TStrumento::UnioneCr: {
+        const bool cr = strumento_ == TStrumento::UnioneCr;
+        esito.clear();
+        if (dati_.SeNodoConUnione(n)) {
+            // The node's joints designed again with the model's forces.
+            std::vector<int32_t> indici;
+            for (const auto& s : dati_.Nodo(n).VetUnioni)
+                if (s.Ind >= 0)
+                    indici.push_back(s.Ind);
+            for (int32_t i : indici) {
+                CalcolaParticolare(dati_, i, cr);
+                esito.push_back(SiglaTipo(dati_.Unione(i).EnumUnione) + ": " + dati_.EsitoCaso.Testo());
+            }
+        } else if (!dati_.Nodo(n).NodoPoss) {
+            esito.push_back("nessuna unione possibile al nodo");
+        } else {
+            TEsitoElaborazione e;
+            ElaboraNodo(dati_, n, e, cr);
+            if (e.Progettati > 0)
+                esito.push_back("unione progettata: verificato");
+            for (const auto& m : e.Messaggi)
+                esito.push_back(m);
+        }
+        stato_->showMessage(QTesto("Nodo " + std::to_string(n) + ": " + UnisciTesti(esito, "; ")));
+        Riempi();
+        break;
+    }
+    case TStrumento::CancellaUnione:
+        if (dati_.SeNodoConUnione(n)) {
+            dati_.CancellaUnioneNodo(n, true);
+            dati_.FlagModifiche = true;
+            esito = {"unioni eliminate"};
+            Riempi();
+        }
+        break;
+    default: break;
+    }
+    if (const int r = RigaNodo(n); r >= 0)
+        nodi_->selectRow(r);
+    MostraNodo(n);
+}
+
+void TUDFMainForm::ElaboraTutti()
+{
+    const auto e = UDF_Elaborazione(dati_);
+    // Each message under its node ("Nodo 7, lato Dietro: ..." at node 7).
+    for (const auto& m : e.Messaggi)
+        if (const auto p = m.find(": "); m.rfind("Nodo ", 0) == 0 && p != std::string::npos)
+            esiti_[std::atoi(m.c_str() + 5)].push_back(m.substr(5 + std::to_string(std::atoi(m.c_str() + 5)).size()));
+    Riempi();
+    stato_->showMessage(QTesto("Nodi progettati: " + std::to_string(e.Progettati) +
+                               ", non progettati o progettati in parte: " + std::to_string(e.Rifiutati)));
+}
+
+void TUDFMainForm::CancellaGruppo(int i)
+{
+    if (i < 0 || i >= static_cast<int>(listaGruppi_.size()))
+        return;
+    const int16_t g = listaGruppi_[i];
+    for (int32_t k = 0; k < static_cast<int32_t>(dati_.Unioni.size()); ++k) {
+        const auto& u = dati_.Unioni[k];
+        if (!u.Pres || u.NumGruppo != g)
+            continue;
+        auto& nodo = dati_.Nodo(u.NumNodo);
+        const int32_t numNodo = u.NumNodo;
+        for (auto& s : nodo.VetUnioni)
+            if (s.Ind == k) {
+                dati_.CancellaUnione(numNodo, s.Ind);
+                s.Tipo = UNI_none;
+            }
+        dati_.CalcolaConcioPilastro(numNodo);
+    }
+    dati_.FlagModifiche = true;
+    Riempi();
+}
+
+void TUDFMainForm::RileggiOriginale()
+{
+    if (vantor::dialoghi().Domanda(
+            "Con questa operazione si perderanno tutte le modifiche eventualmente fatte. Procedo?") !=
+        vantor::TRisposta::Si)
+        return;
+    AzzeraUnioni();
+    if (dati_.InputMovra) {
+        dati_.NumElemCorr = 0;
+        dati_.NumGruppoUnione = -1;
+        dati_.AzzeraVettoriUnioni();
+        dati_.ImportaSezioni();
+        dati_.LeggeArchivio(false);
+    }
+    dati_.FlagModifiche = true;
+    esiti_.clear();
+    Riempi();
+}
+
+void TUDFMainForm::AzzeraUnioni()
+{
+    ImpostaStrumento(TStrumento::Nessuno);
+    for (auto* a : gruppoStrumenti_->actions())
+        a->setChecked(false);
+    dati_.FlagModifiche = true;
+    dati_.NumGruppoUnione = -1;
+    for (int32_t n = 1; n <= dati_.NumNodi; ++n)
+        dati_.AzzeraUnioneNodo(n);
+    for (int32_t a = 1; a <= dati_.NumAste; ++a)
+        dati_.AzzeraUnioneAsta(a);
+    dati_.AzzeraVettoriUnioni();
+    esiti_.clear();
+    Riempi();
+}
+
+std::vector<fs::path> TUDFMainForm::CreaRelazioneRtf(bool UnicoFile)
+{
+    const auto r = CreaRelazioneUnioni(dati_, UnicoFile);
+    if (!r.Messaggi.empty())
+        vantor::dialoghi().Messaggio(UnisciTesti(r.Messaggi, "\n"), vantor::TTipoMessaggio::Avviso);
+    return r.File;
+}
+
+std::vector<fs::path> TUDFMainForm::CreaDxf()
+{
+    const auto r = CreaDisegniUnioni(dati_);
+    if (!r.Messaggi.empty())
+        vantor::dialoghi().Messaggio(UnisciTesti(r.Messaggi, "\n"), vantor::TTipoMessaggio::Avviso);
+    return r.File;
+}
+
+void TUDFMainForm::MostraFile(const std::string& estensione)
+{
+    TFormSceltaRtf f(dati_.NomeFileTmp, estensione, this);
+    f.exec();
+}
+
+void TUDFMainForm::done(int r)
+{
+    // The joints kept on closing when asked; a save that fails keeps the
+    // window open and the file on disk as it was.
+    if (dati_.FlagModifiche) {
+        const auto a = vantor::dialoghi().Domanda("Vuoi salvare le modifiche fatte?", true);
+        if (a == vantor::TRisposta::Annulla)
+            return;
+        if (a == vantor::TRisposta::Si) {
+            try {
+                if (!SalvaUnioni(dati_, PercorsoFileUnioni(dati_.NomeFileTmp)))
+                    return;
+            } catch (const vantor::EMovra& e) {
+                vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
+                return;
+            }
+        }
+    }
+    QDialog::done(r);
+}
+
+} // namespace udf
