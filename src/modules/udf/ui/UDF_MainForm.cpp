@@ -482,10 +482,17 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
 void TUDFMainForm::ElaboraTutti()
 {
     const auto e = UDF_Elaborazione(dati_);
-    // Each message under its node ("Nodo 7, lato Dietro: ..." at node 7).
-    for (const auto& m : e.Messaggi)
-        if (const auto p = m.find(": "); m.rfind("Nodo ", 0) == 0 && p != std::string::npos)
-            esiti_[std::atoi(m.c_str() + 5)].push_back(m.substr(5 + std::to_string(std::atoi(m.c_str() + 5)).size()));
+    // Each message under its node: "Nodo 7: ..." as "...", "Nodo 7, lato
+    // Dietro: ..." as "lato Dietro: ...".
+    for (const auto& m : e.Messaggi) {
+        if (m.rfind("Nodo ", 0) != 0)
+            continue;
+        const int n = std::atoi(m.c_str() + 5);
+        std::string resto = m.substr(5 + std::to_string(n).size());
+        if (resto.rfind(": ", 0) == 0 || resto.rfind(", ", 0) == 0)
+            resto.erase(0, 2);
+        esiti_[n].push_back(resto);
+    }
     Riempi();
     stato_->showMessage(QTesto("Nodi progettati: " + std::to_string(e.Progettati) +
                                ", non progettati o progettati in parte: " + std::to_string(e.Rifiutati)));

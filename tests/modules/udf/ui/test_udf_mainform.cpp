@@ -18,9 +18,11 @@
 #include <iterator>
 #include <memory>
 
+#include "checks/esempio_calcolato.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/ui/UDF_MainForm.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -273,4 +275,48 @@ TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
         errore = errore || (m.tipo == vantor::TTipoMessaggio::Errore && m.testo.find("UnioniDiForza") != std::string::npos);
     EXPECT_TRUE(errore);
     EXPECT_EQ(fs::file_size(PercorsoFileUnioni(base_)), 1u);
+}
+
+// On the example building calculated with its top storey's columns of
+// lines 1 and 3 and its beam 1-2 of steel: the joint model rebuilt from the
+// building and its envelopes lists the steel members' three nodes; the
+// beam on the steel column's web is designed with the envelopes' forces
+// and comes out as stored in the report; the column's foot on the concrete
+// column below (a moment about its weak axis no base plate of ours takes)
+// and the beam on the concrete column (no designer of ours) say why not.
+TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
+{
+    const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "udf_acciaio_calcolato", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    });
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo definizioni;
+    e->Modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    inviluppi.inizializza(definizioni, &e->Calcolo);
+    TUdf_Dati d(fs::path{}, e->Base, &e->Modello, &e->Calcolo, &inviluppi);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    TUDFMainForm f(d);
+    ASSERT_EQ(f.Nodi()->rowCount(), 3);
+    f.ElaboraTutti();
+    int progettati = 0;
+    for (int r = 0; r < f.Nodi()->rowCount(); ++r) {
+        const std::string esito = f.Nodi()->item(r, 5)->text().toStdString();
+        const std::string unioni = f.Nodi()->item(r, 4)->text().toStdString();
+        if (!unioni.empty()) {
+            EXPECT_EQ(esito, "verificato") << r;
+            ++progettati;
+        } else {
+            EXPECT_TRUE(esito.rfind("non verificato: ", 0) == 0 || esito == "nessun progettista per le unioni possibili")
+                << esito;
+        }
+    }
+    EXPECT_EQ(progettati, 1);
+    const auto rel = f.CreaRelazioneRtf(true);
+    ASSERT_EQ(rel.size(), 1u);
+    EXPECT_EQ(Testo(rel[0]).find("Relazione non disponibile"), std::string::npos);
+    f.reject();
 }
