@@ -1,8 +1,9 @@
 #include "modules/udf/ui/UDF_MainForm.h"
 
+#include "modules/udf/ui/UDF_FormSceltaRtf.h"
+
 #include <QAction>
 #include <QActionGroup>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,8 +15,6 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdio>
@@ -62,84 +61,6 @@ std::string UnisciTesti(const std::vector<std::string>& v, const char* sep)
 
 } // namespace
 
-// ---------------------------------------------------------------- chooser
-
-TFormSceltaRtf::TFormSceltaRtf(const fs::path& nomeFileTmp, const std::string& estensione, QWidget* parent)
-    : QDialog(parent), file_(FileUnioni(nomeFileTmp, estensione))
-{
-    setWindowTitle(estensione == ".dxf" ? QStringLiteral("Scelta Dxf") : QStringLiteral("Scelta Rtf"));
-    auto* radice = new QVBoxLayout(this);
-    albero_ = new QTreeWidget;
-    albero_->setHeaderHidden(true);
-    radice->addWidget(albero_);
-    // Each file under the part of its title before the first "-" (a group
-    // of several nodes: the rest of its node list beneath).
-    QTreeWidgetItem* padre = nullptr;
-    for (std::size_t i = 0; i < file_.size(); ++i) {
-        std::string n = file_[i].filename().string();
-        n = n.size() > 4 ? n.substr(0, n.size() - 4) : std::string();
-        if (const auto p = n.find('.'); p != std::string::npos) {
-            n = n.substr(p + 1);
-            if (const auto q = n.find('.'); q != std::string::npos)
-                n = n.substr(q + 1);
-        }
-        const auto t = n.find('-');
-        const std::string sopra = n.substr(0, t), sotto = t == std::string::npos ? std::string() : n.substr(t + 1);
-        QTreeWidgetItem* trovato = nullptr;
-        for (int k = 0; k < albero_->topLevelItemCount() && !trovato; ++k)
-            if (albero_->topLevelItem(k)->text(0) == QTesto(sopra))
-                trovato = albero_->topLevelItem(k);
-        if (!trovato) {
-            padre = new QTreeWidgetItem(albero_, {QTesto(sopra)});
-            padre->setData(0, Qt::UserRole, sotto.empty() ? static_cast<int>(i) + 1 : 0);
-        }
-        if (!sotto.empty() && padre) {
-            auto* f = new QTreeWidgetItem(padre, {QTesto(sotto)});
-            f->setData(0, Qt::UserRole, static_cast<int>(i) + 1);
-        }
-    }
-    albero_->expandAll();
-    albero_->setEnabled(albero_->topLevelItemCount() > 0);
-    auto* bottoni = new QHBoxLayout;
-    auto* vis = new QPushButton(QStringLiteral("Visualizza"));
-    auto* tutto = new QPushButton(QStringLiteral("Salva tutto in una cartella"));
-    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"));
-    bottoni->addWidget(vis);
-    bottoni->addWidget(tutto);
-    bottoni->addStretch();
-    bottoni->addWidget(chiudi);
-    radice->addLayout(bottoni);
-    connect(vis, &QPushButton::clicked, this, [this] { Visualizza(); });
-    connect(albero_, &QTreeWidget::itemDoubleClicked, this, [this] { Visualizza(); });
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tutto, &QPushButton::clicked, this, [this] {
-        if (const auto c = vantor::dialoghi().ScegliCartella("Salva tutto in una cartella", {}))
-            SalvaTuttoIn(*c);
-    });
-    resize(520, 420);
-}
-
-void TFormSceltaRtf::Visualizza()
-{
-    const auto* it = albero_->currentItem();
-    if (!it) {
-        vantor::dialoghi().Messaggio("Selezionare il file dall'elenco");
-        return;
-    }
-    const int i = it->data(0, Qt::UserRole).toInt();
-    if (i > 0 && i <= static_cast<int>(file_.size()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QTesto(file_[i - 1].string())));
-}
-
-void TFormSceltaRtf::SalvaTuttoIn(const fs::path& cartella) const
-{
-    std::error_code ec;
-    for (const auto& f : file_)
-        fs::copy_file(f, cartella / f.filename(), fs::copy_options::skip_existing, ec);
-}
-
-// ---------------------------------------------------------------- window
-
 TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dati_(d)
 {
     setWindowTitle(QStringLiteral("Movra - Unioni di Forza"));
@@ -149,28 +70,33 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
 
     menu_ = new QMenuBar;
     radice->setMenuBar(menu_);
-    auto* file = menu_->addMenu(QStringLiteral("File"));
-    connect(file->addAction(QStringLiteral("Rileggi Originale")), &QAction::triggered, this, [this] { RileggiOriginale(); });
-    connect(file->addAction(QStringLiteral("Azzera Unioni")), &QAction::triggered, this, [this] { AzzeraUnioni(); });
-    file->addSeparator();
-    connect(file->addAction(QStringLiteral("Fine Lavoro")), &QAction::triggered, this, [this] { accept(); });
-    auto* rel = menu_->addMenu(QStringLiteral("Relazione"))->addMenu(QStringLiteral("Unioni"));
-    auto* crea = rel->addMenu(QStringLiteral("Crea"));
-    connect(crea->addAction(QStringLiteral("Unico file")), &QAction::triggered, this, [this] {
-        CreaRelazioneRtf(true);
-        MostraFile(".rtf");
+    const auto voce = [this](QMenu* m, const char* nome, const char* testo, auto azione) {
+        auto* a = m->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QString::fromUtf8(nome));
+        connect(a, &QAction::triggered, this, azione);
+        return a;
+    };
+    const auto sottomenu = [](auto* padre, const char* nome, const char* testo) {
+        auto* m = padre->addMenu(QString::fromUtf8(testo));
+        m->setObjectName(QString::fromUtf8(nome));
+        return m;
+    };
+    auto* Mn_File = sottomenu(menu_, "Mn_File", "File");
+    voce(Mn_File, "Mn_RileggiOriginale", "Rileggi Originale", [this] { Mn_RileggiOriginaleClick(); });
+    voce(Mn_File, "Mn_AzzeraUnioni", "Azzera Unioni", [this] { Mn_AzzeraUnioniClick(); });
+    Mn_File->addSeparator();
+    voce(Mn_File, "Mn_Uscita", "Fine Lavoro", [this] { Mn_UscitaClick(); });
+    auto* Mn_Relazione_Unioni = sottomenu(sottomenu(menu_, "Mn_Relazione", "Relazione"), "Mn_Relazione_Unioni", "Unioni");
+    auto* Mn_Crea_RTF = sottomenu(Mn_Relazione_Unioni, "Mn_Crea_RTF", "Crea");
+    voce(Mn_Crea_RTF, "Unicofile1", "Unico file", [this] { Unicofile1Click(); });
+    voce(Mn_Crea_RTF, "Filesseparati1", "Files separati", [this] { Filesseparati1Click(); });
+    voce(Mn_Relazione_Unioni, "Mn_Visualizza_RTF", "Visualizza", [this] { Mn_Visualizza_RTFClick(); });
+    auto* Mn_Dxf_Unioni = sottomenu(sottomenu(menu_, "Mn_Dxf", "Dxf"), "Mn_Dxf_Unioni", "Unioni");
+    voce(Mn_Dxf_Unioni, "Mn_Crea_DXF", "Crea", [this] {
+        Mn_Crea_DXFClick();
+        Mn_Visualizza_DXFClick();
     });
-    connect(crea->addAction(QStringLiteral("Files separati")), &QAction::triggered, this, [this] {
-        CreaRelazioneRtf(false);
-        MostraFile(".rtf");
-    });
-    connect(rel->addAction(QStringLiteral("Visualizza")), &QAction::triggered, this, [this] { MostraFile(".rtf"); });
-    auto* dxf = menu_->addMenu(QStringLiteral("Dxf"))->addMenu(QStringLiteral("Unioni"));
-    connect(dxf->addAction(QStringLiteral("Crea")), &QAction::triggered, this, [this] {
-        CreaDxf();
-        MostraFile(".dxf");
-    });
-    connect(dxf->addAction(QStringLiteral("Visualizza")), &QAction::triggered, this, [this] { MostraFile(".dxf"); });
+    voce(Mn_Dxf_Unioni, "Mn_Visualizza_DXF", "Visualizza", [this] { Mn_Visualizza_DXFClick(); });
 
     auto* corpo = new QHBoxLayout;
     strumenti_ = new QToolBar;
@@ -178,18 +104,19 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     strumenti_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     gruppoStrumenti_ = new QActionGroup(this);
     gruppoStrumenti_->setExclusive(true);
-    const auto strumento = [&](TStrumento s, const char* testo, const char* suggerimento) {
+    const auto strumento = [&](TStrumento s, const char* nome, const char* testo, const char* suggerimento) {
         auto* a = strumenti_->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QString::fromUtf8(nome));
         a->setCheckable(true);
         a->setToolTip(QString::fromUtf8(suggerimento));
         gruppoStrumenti_->addAction(a);
         azioni_[s] = a;
         connect(a, &QAction::triggered, this, [this, s] { ImpostaStrumento(s); });
     };
-    strumento(TStrumento::UnionePr, "Elabora", "Elabora Unione a parziale ripristino");
-    strumento(TStrumento::UnioneCr, "Elabora CR", "Elabora Unione a completo ripristino");
-    strumento(TStrumento::VisualizzaCopie, "Gruppi", "Lista Gruppi Unioni Eseguite");
-    strumento(TStrumento::CancellaUnione, "Elimina", "Elimina Unione");
+    strumento(TStrumento::UnionePr, "TB_Unione_Pr", "Elabora", "Elabora Unione a parziale ripristino");
+    strumento(TStrumento::UnioneCr, "TB_Unione_Cr", "Elabora CR", "Elabora Unione a completo ripristino");
+    strumento(TStrumento::VisualizzaCopie, "TB_Visualizza_Copie", "Gruppi", "Lista Gruppi Unioni Eseguite");
+    strumento(TStrumento::CancellaUnione, "TB_Cancella_Unione", "Elimina", "Elimina Unione");
     strumenti_->addSeparator();
     auto* tutte = strumenti_->addAction(QStringLiteral("Elabora tutti"));
     tutte->setToolTip(QStringLiteral("Elabora tutti i nodi con unione possibile e senza unione"));
@@ -218,18 +145,19 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     gruppi_ = new QListWidget;
     gruppi_->setFont(QFont(QStringLiteral("Courier New")));
     lg->addWidget(gruppi_);
-    auto* elimina = new QPushButton(QStringLiteral("Elimina gruppo"));
-    lg->addWidget(elimina);
-    connect(elimina, &QPushButton::clicked, this, [this] { CancellaGruppo(gruppi_->currentRow()); });
+    auto* B_Cancella_Gruppo = new QPushButton(QStringLiteral("Elimina gruppo"));
+    B_Cancella_Gruppo->setObjectName(QStringLiteral("B_Cancella_Gruppo"));
+    lg->addWidget(B_Cancella_Gruppo);
+    connect(B_Cancella_Gruppo, &QPushButton::clicked, this, [this] { CancellaGruppo(gruppi_->currentRow()); });
     connect(gruppi_, &QListWidget::currentRowChanged, this, [this](int i) {
-        if (i < 0 || i >= static_cast<int>(listaGruppi_.size()))
+        if (i < 0 || i >= static_cast<int>(ListaGruppiUnioni.size()))
             return;
         // The group's first node in sight.
         for (const auto& u : dati_.Unioni)
-            if (u.Pres && u.NumGruppo == listaGruppi_[i]) {
+            if (u.Pres && u.NumGruppo == ListaGruppiUnioni[i]) {
                 if (const int r = RigaNodo(u.NumNodo); r >= 0)
                     nodi_->selectRow(r);
-                MostraNodo(u.NumNodo);
+                VisualizzaFrameNodo(u.NumNodo);
                 break;
             }
     });
@@ -238,9 +166,9 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     dettaglio_ = new QPlainTextEdit;
     dettaglio_->setReadOnly(true);
     lato->addWidget(dettaglio_, 2);
-    auto* fine = new QPushButton(QStringLiteral("Fine Lavoro"));
-    connect(fine, &QPushButton::clicked, this, [this] { accept(); });
-    lato->addWidget(fine);
+    auto* Button1 = new QPushButton(QStringLiteral("Fine Lavoro"));
+    connect(Button1, &QPushButton::clicked, this, [this] { Mn_UscitaClick(); });
+    lato->addWidget(Button1);
     corpo->addLayout(lato, 2);
     radice->addLayout(corpo, 1);
     stato_ = new QStatusBar;
@@ -293,9 +221,9 @@ void TUDFMainForm::Riempi()
     for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
         AggiornaRiga(i);
     nodi_->resizeColumnsToContents();
-    AggiornaGruppi();
+    GestioneElencoUnioniEseguite();
     if (dati_.NumElemCorr > 0)
-        MostraNodo(dati_.NumElemCorr);
+        VisualizzaFrameNodo(dati_.NumElemCorr);
 }
 
 void TUDFMainForm::AggiornaRiga(int i)
@@ -347,19 +275,19 @@ void TUDFMainForm::AggiornaRiga(int i)
     }
 }
 
-void TUDFMainForm::AggiornaGruppi()
+void TUDFMainForm::GestioneElencoUnioniEseguite()
 {
     gruppi_->blockSignals(true);
     gruppi_->clear();
-    listaGruppi_.clear();
+    ListaGruppiUnioni.clear();
     for (const auto& g : GruppiDocumenti(dati_)) {
-        listaGruppi_.push_back(dati_.Unioni[g.IndUnione].NumGruppo);
+        ListaGruppiUnioni.push_back(dati_.Unioni[g.IndUnione].NumGruppo);
         gruppi_->addItem(QTesto(g.Titolo));
     }
     gruppi_->blockSignals(false);
 }
 
-void TUDFMainForm::MostraNodo(int32_t n)
+void TUDFMainForm::VisualizzaFrameNodo(int32_t n)
 {
     if (n < 1 || n > dati_.NumNodi) {
         dettaglio_->clear();
@@ -476,7 +404,7 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
     }
     if (const int r = RigaNodo(n); r >= 0)
         nodi_->selectRow(r);
-    MostraNodo(n);
+    VisualizzaFrameNodo(n);
 }
 
 void TUDFMainForm::ElaboraTutti()
@@ -500,9 +428,9 @@ void TUDFMainForm::ElaboraTutti()
 
 void TUDFMainForm::CancellaGruppo(int i)
 {
-    if (i < 0 || i >= static_cast<int>(listaGruppi_.size()))
+    if (i < 0 || i >= static_cast<int>(ListaGruppiUnioni.size()))
         return;
-    const int16_t g = listaGruppi_[i];
+    const int16_t g = ListaGruppiUnioni[i];
     for (int32_t k = 0; k < static_cast<int32_t>(dati_.Unioni.size()); ++k) {
         const auto& u = dati_.Unioni[k];
         if (!u.Pres || u.NumGruppo != g)
@@ -520,30 +448,36 @@ void TUDFMainForm::CancellaGruppo(int i)
     Riempi();
 }
 
-void TUDFMainForm::RileggiOriginale()
+void TUDFMainForm::Mn_RileggiOriginaleClick()
 {
     if (vantor::dialoghi().Domanda(
             "Con questa operazione si perderanno tutte le modifiche eventualmente fatte. Procedo?") !=
         vantor::TRisposta::Si)
         return;
-    AzzeraUnioni();
-    if (dati_.InputMovra) {
-        dati_.NumElemCorr = 0;
-        dati_.NumGruppoUnione = -1;
-        dati_.AzzeraVettoriUnioni();
-        dati_.ImportaSezioni();
-        dati_.LeggeArchivio(false);
-    }
+    Mn_AzzeraUnioniClick();
+    RicaricaDati(false);
     dati_.FlagModifiche = true;
     esiti_.clear();
     Riempi();
 }
 
-void TUDFMainForm::AzzeraUnioni()
+void TUDFMainForm::RicaricaDati(bool FlagLeggeArchivio)
+{
+    dati_.NumElemCorr = 0;
+    dati_.NumGruppoUnione = -1;
+    dati_.AzzeraVettoriUnioni();
+    // Without the building model there is nothing to rebuild from.
+    if (dati_.InputMovra) {
+        dati_.ImportaSezioni();
+        dati_.LeggeArchivio(FlagLeggeArchivio);
+    }
+    VisualizzaFrameNodo(0);
+}
+
+void TUDFMainForm::Mn_AzzeraUnioniClick()
 {
     ImpostaStrumento(TStrumento::Nessuno);
-    for (auto* a : gruppoStrumenti_->actions())
-        a->setChecked(false);
+    RilasciaPulsanti();
     dati_.FlagModifiche = true;
     dati_.NumGruppoUnione = -1;
     for (int32_t n = 1; n <= dati_.NumNodi; ++n)
@@ -563,12 +497,41 @@ std::vector<fs::path> TUDFMainForm::CreaRelazioneRtf(bool UnicoFile)
     return r.File;
 }
 
-std::vector<fs::path> TUDFMainForm::CreaDxf()
+std::vector<fs::path> TUDFMainForm::Mn_Crea_DXFClick()
 {
     const auto r = CreaDisegniUnioni(dati_);
     if (!r.Messaggi.empty())
         vantor::dialoghi().Messaggio(UnisciTesti(r.Messaggi, "\n"), vantor::TTipoMessaggio::Avviso);
     return r.File;
+}
+
+void TUDFMainForm::Unicofile1Click()
+{
+    CreaRelazioneRtf(true);
+    Mn_Visualizza_RTFClick();
+}
+
+void TUDFMainForm::Filesseparati1Click()
+{
+    CreaRelazioneRtf(false);
+    Mn_Visualizza_RTFClick();
+}
+
+void TUDFMainForm::Mn_Visualizza_RTFClick() { MostraFile(".rtf"); }
+void TUDFMainForm::Mn_Visualizza_DXFClick() { MostraFile(".dxf"); }
+void TUDFMainForm::Mn_UscitaClick() { accept(); }
+
+void TUDFMainForm::RilasciaPulsanti()
+{
+    for (auto* a : gruppoStrumenti_->actions())
+        a->setChecked(false);
+    strumento_ = TStrumento::Nessuno;
+}
+
+bool TUDFMainForm::SeFunzioneSuNodi() const
+{
+    return strumento_ == TStrumento::UnionePr || strumento_ == TStrumento::UnioneCr ||
+           strumento_ == TStrumento::CancellaUnione;
 }
 
 void TUDFMainForm::MostraFile(const std::string& estensione)

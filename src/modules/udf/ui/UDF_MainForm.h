@@ -26,25 +26,8 @@ class QPushButton;
 class QStatusBar;
 class QTableWidget;
 class QToolBar;
-class QTreeWidget;
 
 namespace udf {
-
-// The chooser of the report or drawing files of the last generation.
-class TFormSceltaRtf : public QDialog {
-    Q_OBJECT
-public:
-    TFormSceltaRtf(const std::filesystem::path& nomeFileTmp, const std::string& estensione, QWidget* parent = nullptr);
-    QTreeWidget* Albero() const { return albero_; }
-    const std::vector<std::filesystem::path>& File() const { return file_; }
-    // Copies every file listed into `cartella`, a file already there kept.
-    void SalvaTuttoIn(const std::filesystem::path& cartella) const;
-
-private:
-    void Visualizza();
-    std::vector<std::filesystem::path> file_;
-    QTreeWidget* albero_ = nullptr;
-};
 
 class TUDFMainForm : public QDialog {
     Q_OBJECT
@@ -62,10 +45,20 @@ public:
     void SelezionaNodo(int32_t n);
 
     // The menu commands.
-    void RileggiOriginale();
-    void AzzeraUnioni();
+    void Mn_RileggiOriginaleClick();
+    void Mn_AzzeraUnioniClick();
+    void Mn_UscitaClick();
+    // "Unico file" and "Files separati": the report, then the chooser.
+    void Unicofile1Click();
+    void Filesseparati1Click();
+    void Mn_Visualizza_RTFClick();
+    void Mn_Visualizza_DXFClick();
+    // Every tool up.
+    void RilasciaPulsanti();
+    // Whether the tool down acts on nodes.
+    bool SeFunzioneSuNodi() const;
     std::vector<std::filesystem::path> CreaRelazioneRtf(bool UnicoFile);
-    std::vector<std::filesystem::path> CreaDxf();
+    std::vector<std::filesystem::path> Mn_Crea_DXFClick();
     // Every node marked possible without a joint designed, each outcome
     // said at its node.
     void ElaboraTutti();
@@ -92,10 +85,12 @@ protected:
     void done(int r) override;
 
 private:
+    // The joint model rebuilt from the building model, its joints emptied.
+    void RicaricaDati(bool FlagLeggeArchivio);
     void Riempi();
     void AggiornaRiga(int riga);
-    void AggiornaGruppi();
-    void MostraNodo(int32_t n);
+    void GestioneElencoUnioniEseguite();
+    void VisualizzaFrameNodo(int32_t n);
     void MostraFile(const std::string& estensione);
     std::string TestoUnioni(int32_t n) const;
 
@@ -103,7 +98,7 @@ private:
     bool conservato_ = false;
     TStrumento strumento_ = TStrumento::Nessuno;
     std::vector<int32_t> righe_;           // node of each table row
-    std::vector<int16_t> listaGruppi_;     // group number of each list item
+    std::vector<int16_t> ListaGruppiUnioni;     // group number of each list item
     std::map<int32_t, std::vector<std::string>> esiti_; // the last outcome said at each node
 
     QMenuBar* menu_ = nullptr;

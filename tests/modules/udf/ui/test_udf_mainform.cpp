@@ -21,6 +21,7 @@
 #include "checks/esempio_calcolato.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/ui/UDF_FormSceltaRtf.h"
 #include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -181,7 +182,7 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
         // The drawings: the bases and the splice; the fin plates have no
         // sheet of ours, and say so.
         script_->mostrati.clear();
-        dxf = f.CreaDxf();
+        dxf = f.Mn_Crea_DXFClick();
         ASSERT_EQ(dxf.size(), 3u);
         EXPECT_EQ(FileUnioni(base_, ".dxf"), dxf);
         EXPECT_TRUE(script_->HaMostrato("Unione    2 TM29 Nodo 2: disegno non disponibile per questo tipo di unione"));
@@ -247,7 +248,14 @@ TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
     const int gruppi = f.Gruppi()->count();
     f.CancellaGruppo(gruppi - 1);
     EXPECT_EQ(f.Gruppi()->count(), gruppi - 1);
-    f.AzzeraUnioni();
+    // "Rileggi Originale" not confirmed: nothing changes.
+    script_->risposte = {vantor::TRisposta::No};
+    const auto unioni = d.Unioni.size();
+    f.Mn_RileggiOriginaleClick();
+    EXPECT_TRUE(script_->HaMostrato("Con questa operazione si perderanno tutte le modifiche eventualmente fatte. Procedo?"));
+    EXPECT_EQ(d.Unioni.size(), unioni);
+    EXPECT_TRUE(d.SeNodoConUnione(5));
+    f.Mn_AzzeraUnioniClick();
     for (int32_t n = 1; n <= d.NumNodi; ++n)
         EXPECT_FALSE(d.SeNodoConUnione(n));
     EXPECT_EQ(d.NumGruppoUnione, -1);
