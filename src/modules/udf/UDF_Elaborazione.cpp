@@ -487,7 +487,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<int32_t>(R::Risultato24756, 0);
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
-            doc->Scrivi(a, p, pr::RelazionePiastraAnima);
+            doc->Scrivi(a, p, pr::RelazionePiastraAnima, pr::DisegnaPiastraAnima);
         return true;
     }
     if (Coprigiunto(c)) {

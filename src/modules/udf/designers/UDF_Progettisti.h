@@ -438,6 +438,12 @@ bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDa
 // a plate not designed).
 std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::path& nome, const TDatiPiastraBase& d,
                                                       const TPiastraBase& p);
+// The outline of a designed fin plate on an A4 sheet at 1:5: the side view
+// of the beam's end with the plate welded to its support and the row of
+// bolts, the section through the bolts, their sizes (none written for a
+// plate not designed).
+std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::path& nome, const TDatiPiastraAnima& d,
+                                                       const TPiastraAnima& p);
 // The outline of a designed cover-plate splice on an A4 sheet at 1:5: the
 // side view with the flange and web plates and their bolts, the plan of the
 // upper flange with its plate and holes, their sizes (none written for a

@@ -179,16 +179,16 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
         EXPECT_EQ(Conta(t, "UNIONE NON VERIFICATA"), 0);
         EXPECT_FALSE(script_->HaMostrato("Relazione non disponibile"));
 
-        // The drawings: the bases and the splice; the fin plates have no
-        // sheet of ours, and say so.
+        // The drawings, one sheet a group.
         script_->mostrati.clear();
         dxf = f.Mn_Crea_DXFClick();
-        ASSERT_EQ(dxf.size(), 3u);
+        ASSERT_EQ(dxf.size(), 5u);
         EXPECT_EQ(FileUnioni(base_, ".dxf"), dxf);
-        EXPECT_TRUE(script_->HaMostrato("Unione    2 TM29 Nodo 2: disegno non disponibile per questo tipo di unione"));
+        EXPECT_EQ(dxf[1].filename(), "portale.Unione    2 TM29 Nodo 2_01.dxf");
+        EXPECT_TRUE(script_->mostrati.empty());
         TFormSceltaRtf scelta(base_, ".dxf");
         EXPECT_EQ(scelta.windowTitle(), QStringLiteral("Scelta Dxf"));
-        ASSERT_EQ(scelta.Albero()->topLevelItemCount(), 3);
+        ASSERT_EQ(scelta.Albero()->topLevelItemCount(), 5);
         EXPECT_EQ(scelta.Albero()->topLevelItem(0)->text(0), QStringLiteral("Unione    1 TM2 Nodo 1_01"));
         // Copied into a folder that holds one of them already: that one kept.
         const fs::path copia = dir_ / "copia";
@@ -196,7 +196,7 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
         { std::ofstream(copia / dxf[0].filename()) << "mio"; }
         scelta.SalvaTuttoIn(copia);
         EXPECT_EQ(Testo(copia / dxf[0].filename()), "mio");
-        EXPECT_TRUE(fs::exists(copia / dxf[2].filename()));
+        EXPECT_TRUE(fs::exists(copia / dxf[4].filename()));
 
         // Closing: asked, kept.
         script_->risposte = {vantor::TRisposta::Si};
@@ -254,7 +254,7 @@ TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
     f.Mn_RileggiOriginaleClick();
     EXPECT_TRUE(script_->HaMostrato("Con questa operazione si perderanno tutte le modifiche eventualmente fatte. Procedo?"));
     EXPECT_EQ(d.Unioni.size(), unioni);
-    EXPECT_TRUE(d.SeNodoConUnione(5));
+    EXPECT_TRUE(d.SeNodoConUnione(3));
     f.Mn_AzzeraUnioniClick();
     for (int32_t n = 1; n <= d.NumNodi; ++n)
         EXPECT_FALSE(d.SeNodoConUnione(n));
