@@ -449,7 +449,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
         r.Scrivi<uint8_t>(R::Progettato, 1);
         if (doc)
-            doc->Scrivi(f, p, pr::RelazioneFlangia);
+            doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
         return true;
     }
     if (PiastraAnima(c)) {

@@ -182,7 +182,15 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     std::error_code ec;
     if (!dati_.NomeFileTmp.empty() && fs::exists(f, ec)) {
         try {
+            // The file keeps no member ends as the model gives them: those
+            // of the rebuilt model, which the file was written from (a
+            // change of the model deletes the file), restore an end when
+            // its joint is deleted.
+            const auto estremi = dati_.EstremiModello;
+            const int32_t aste = dati_.NumAste;
             CaricaFileUnioni(dati_, f);
+            if (dati_.NumAste == aste && estremi.size() == dati_.Aste.size())
+                dati_.EstremiModello = estremi;
             conservato_ = true;
         } catch (const vantor::EMovra& e) {
             vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);

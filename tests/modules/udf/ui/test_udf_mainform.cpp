@@ -217,8 +217,12 @@ TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
     // with nothing changed asks nothing.
     TPortale q(base_);
     script_->mostrati.clear();
+    // The model's member ends, which the file does not keep, stay those of
+    // the rebuilt model (a deleted joint gives them back).
+    q.d->EstremiModello[3].Ls = 7;
     TUDFMainForm g(*q.d);
     EXPECT_TRUE(g.DaFileConservato());
+    EXPECT_FLOAT_EQ(q.d->EstremiModello[3].Ls, 7);
     EXPECT_TRUE(q.d->SeNodoConUnione(1));
     EXPECT_EQ(g.Nodi()->item(g.RigaNodo(5), 4)->text(), QStringLiteral("TM 6"));
     EXPECT_EQ(g.Nodi()->item(g.RigaNodo(5), 5)->text(), QStringLiteral("verificato"));
