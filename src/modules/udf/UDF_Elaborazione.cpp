@@ -1124,7 +1124,8 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
     return ok;
 }
 
-void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino)
+void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
+                 const std::map<std::string, TEnumUnioni>& Scelte)
 {
     if (!d.RoutineUnione)
         InstallaProgettisti(d);
@@ -1150,8 +1151,13 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         for (std::size_t i = 0; i < lati.size(); ++i) {
             const TLatiUnione l = lati[i];
             auto& lato = s.Lati[l];
+            // The kind chosen for the side, where the side offers it.
+            std::size_t scelto = lato.Elenco.size();
+            if (const auto it = Scelte.find(NomeLato(l)); it != Scelte.end() && KindProgettato(it->second))
+                scelto = static_cast<std::size_t>(
+                    std::find(lato.Elenco.begin(), lato.Elenco.end(), it->second) - lato.Elenco.begin());
             for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
-                if (KindProgettato(lato.Elenco[j])) {
+                if (KindProgettato(lato.Elenco[j]) && (scelto == lato.Elenco.size() || j == scelto)) {
                     // The lists of the sides still to come were drawn for
                     // this side's first kind, which may join the opposite
                     // beam too: drawn again for the kind taken, so that
@@ -1187,6 +1193,11 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
                 }
         }
     } else if (KindProgettato(k)) {
+        // The kind chosen, where the node offers it.
+        if (const auto it = Scelte.find(""); it != Scelte.end() && KindProgettato(it->second) && it->second != k)
+            for (const auto& a : UnioniAmmesseNodo(d, n))
+                if (std::find(a.Tipi.begin(), a.Tipi.end(), it->second) != a.Tipi.end())
+                    k = it->second;
         TCasoUnione c;
         c.NumElem = n, c.TipoUnione = k;
         c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;

@@ -14,6 +14,7 @@
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,11 @@ struct TEsitoElaborazione {
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);
 // One node as the batch designs it (whether it is marked possible or holds
 // a joint already is the caller's to ask); its outcome added to `e`.
-void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino = false);
+// `Scelte` gives a side ("Avanti", ..., "" for a node of one list) the kind
+// to design there in place of its first one our designers cover; a kind the
+// side does not offer, or no designer of ours designs, is not taken.
+void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino = false,
+                 const std::map<std::string, TEnumUnioni>& Scelte = {});
 
 // The kinds a node admits as the recognition finds them: for a column node
 // side by side ("Avanti", "Dietro", "Destra", "Sinistra" and the side's

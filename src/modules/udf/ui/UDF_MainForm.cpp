@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -163,6 +165,19 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     });
     riquadroGruppi_->setVisible(false);
     lato->addWidget(riquadroGruppi_, 1);
+    lato->addWidget(new QLabel(QStringLiteral("Unione da elaborare")));
+    sceltaTipo_ = new QComboBox;
+    lato->addWidget(sceltaTipo_);
+    connect(sceltaTipo_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0 || nodoMostrato_ < 1)
+            return;
+        const auto v = sceltaTipo_->itemData(i).toStringList();
+        auto& scelte = scelte_[nodoMostrato_];
+        if (v.size() != 2)
+            scelte.clear();
+        else
+            scelte[v[0].toStdString()] = static_cast<TEnumUnioni>(v[1].toInt());
+    });
     dettaglio_ = new QPlainTextEdit;
     dettaglio_->setReadOnly(true);
     lato->addWidget(dettaglio_, 2);
@@ -297,10 +312,29 @@ void TUDFMainForm::GestioneElencoUnioniEseguite()
 
 void TUDFMainForm::VisualizzaFrameNodo(int32_t n)
 {
-    if (n < 1 || n > dati_.NumNodi) {
+    sceltaTipo_->blockSignals(true);
+    sceltaTipo_->clear();
+    nodoMostrato_ = n >= 1 && n <= dati_.NumNodi ? n : 0;
+    if (!nodoMostrato_) {
+        sceltaTipo_->blockSignals(false);
         dettaglio_->clear();
         return;
     }
+    // The kinds our designers cover among those the node admits, the
+    // side's pick shown.
+    sceltaTipo_->addItem(QStringLiteral("La prima progettabile di ogni lato"));
+    const auto& scelte = scelte_[n];
+    for (const auto& a : UnioniAmmesseNodo(dati_, n))
+        for (auto k : a.Tipi) {
+            if (!KindProgettato(k))
+                continue;
+            sceltaTipo_->addItem(QTesto((a.Lato.empty() ? "" : a.Lato + ": ") + SiglaTipo(k) + " - " +
+                                        TUdf_Dati::DescrizioneUnione(k)),
+                                 QStringList{QTesto(a.Lato), QString::number(static_cast<int>(k))});
+            if (const auto it = scelte.find(a.Lato); it != scelte.end() && it->second == k)
+                sceltaTipo_->setCurrentIndex(sceltaTipo_->count() - 1);
+        }
+    sceltaTipo_->blockSignals(false);
     const auto& nodo = dati_.Nodo(n);
     std::string t = "Nodo " + std::to_string(n) + " (piano " + std::to_string(nodo.Piano) + ", filo " +
                     std::to_string(nodo.Num_Filo) + "), quota " + CifreMf(nodo.z + nodo.SpoZ, 1) + " cm\n\n";
@@ -362,7 +396,7 @@ void TUDFMainForm::ImpostaStrumento(TStrumento s)
     dati_.NumElemSorg = 0;
     dati_.NumElemCorr = 0;
     riquadroGruppi_->setVisible(s == TStrumento::VisualizzaCopie);
-    dettaglio_->clear();
+    VisualizzaFrameNodo(0);
 }
 
 void TUDFMainForm::SelezionaNodo(int32_t n)
@@ -390,7 +424,7 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
             esito.push_back("nessuna unione possibile al nodo");
         } else {
             TEsitoElaborazione e;
-            ElaboraNodo(dati_, n, e, cr);
+            ElaboraNodo(dati_, n, e, cr, scelte_[n]);
             if (e.Progettati > 0)
                 esito.push_back("unione progettata: verificato");
             for (const auto& m : e.Messaggi)

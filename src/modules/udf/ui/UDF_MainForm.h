@@ -16,6 +16,7 @@
 #include "modules/udf/UDF_unioni3dVar.h"
 
 class QAction;
+class QComboBox;
 class QActionGroup;
 class QGroupBox;
 class QLabel;
@@ -75,6 +76,9 @@ public:
     QListWidget* Gruppi() const { return gruppi_; }
     QGroupBox* RiquadroGruppi() const { return riquadroGruppi_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
+    // The kind to design at the node shown: the first our designers cover
+    // on each side, or one the engineer picks among those the node admits.
+    QComboBox* SceltaTipo() const { return sceltaTipo_; }
     QStatusBar* BarraStato() const { return stato_; }
     QMenuBar* Menu() const { return menu_; }
     QToolBar* Strumenti() const { return strumenti_; }
@@ -100,6 +104,8 @@ private:
     std::vector<int32_t> righe_;           // node of each table row
     std::vector<int16_t> ListaGruppiUnioni;     // group number of each list item
     std::map<int32_t, std::vector<std::string>> esiti_; // the last outcome said at each node
+    std::map<int32_t, std::map<std::string, TEnumUnioni>> scelte_; // the kinds picked per side at each node
+    int32_t nodoMostrato_ = 0;
 
     QMenuBar* menu_ = nullptr;
     QToolBar* strumenti_ = nullptr;
@@ -109,6 +115,7 @@ private:
     QGroupBox* riquadroGruppi_ = nullptr;
     QListWidget* gruppi_ = nullptr;
     QPlainTextEdit* dettaglio_ = nullptr;
+    QComboBox* sceltaTipo_ = nullptr;
     QStatusBar* stato_ = nullptr;
 };
 

@@ -332,3 +332,35 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
     EXPECT_EQ(Testo(rel[0]).find("Relazione non disponibile"), std::string::npos);
     f.reject();
 }
+
+// The kind picked at a node among those it admits: the two beams in line at
+// mid-span joined by extended end plates in place of the cover plates, the
+// plates' sheet through the DXF check.
+TEST_F(FinestraUnioniAcciaio, SceltaDelTipo)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUDFMainForm f(d);
+    f.SelezionaNodo(5);
+    auto* scelta = f.SceltaTipo();
+    ASSERT_EQ(scelta->count(), 3);
+    EXPECT_EQ(scelta->itemText(2), QStringLiteral("TM 7 - Trave Trave Flangia"));
+    scelta->setCurrentIndex(2);
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+    f.SelezionaNodo(5);
+    ASSERT_TRUE(d.SeNodoConUnione(5));
+    EXPECT_EQ(d.Unione(d.Nodo(5).VetUnioni[d.PrimaUnione(5)].Ind).EnumUnione, UNI_UdfTM_07);
+    // Shown again, the node keeps its pick.
+    EXPECT_EQ(f.SceltaTipo()->currentIndex(), 2);
+    const auto dxf = f.Mn_Crea_DXFClick();
+    ASSERT_EQ(dxf.size(), 1u);
+    EXPECT_EQ(dxf[0].filename(), "portale.Unione    1 TM7 Nodo 5_01.dxf");
+    const auto esito = controllo_dxf::Controlla(dxf[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    const auto rel = f.CreaRelazioneRtf(true);
+    ASSERT_EQ(rel.size(), 1u);
+    EXPECT_NE(Testo(rel[0]).find("Giunto trave-trave con flangia estesa"), std::string::npos);
+    f.reject();
+}
