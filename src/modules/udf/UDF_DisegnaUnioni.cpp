@@ -42,15 +42,6 @@ bool ApriDocumento(const fs::path& file)
 
 void ChiudiDocumento() { vantor::Rtf_CloseDoc(false, false, nullptr, true); }
 
-// The steel-member record of a group's joint (nullptr for another family).
-const TDatiUdfTM* RecordTM(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u)
-{
-    if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
-        u.IndUnione >= static_cast<int32_t>(d.UnioniUdf.size()))
-        return nullptr;
-    return &d.UnioniUdf[u.IndUnione].Dati;
-}
-
 // The progress dialog over the groups, closed on leaving.
 struct TProgressoGruppi {
     explicit TProgressoGruppi(const std::string& testo, int massimo)
@@ -71,6 +62,14 @@ struct TProgressoGruppi {
 
 } // namespace
 
+const TDatiUdfTM* RecordTMUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u)
+{
+    if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
+        u.IndUnione >= static_cast<int32_t>(d.UnioniUdf.size()))
+        return nullptr;
+    return &d.UnioniUdf[u.IndUnione].Dati;
+}
+
 std::vector<TGruppoDocumenti> GruppiDocumenti(const TUdf_Dati& d)
 {
     std::vector<TGruppoDocumenti> r;
@@ -80,7 +79,7 @@ std::vector<TGruppoDocumenti> GruppiDocumenti(const TUdf_Dati& d)
         if (!u.Pres || !visti.insert(u.NumGruppo).second)
             continue;
         const auto& def = DefUnione(u.EnumUnione);
-        const TDatiUdfTM* rec = RecordTM(d, u);
+        const TDatiUdfTM* rec = RecordTMUnione(d, u);
         const std::string etichetta =
             SiglaFamiglia(def.Famiglia) + std::to_string(rec ? rec->Caso() : def.Numero);
         TGruppoDocumenti g;
@@ -139,7 +138,7 @@ TDocumentiUnioni CreaRelazioneUnioni(TUdf_Dati& d, bool UnicoFile)
             const auto& u = d.Unioni[g.IndUnione];
             std::string motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
             std::vector<fs::path> fogli;
-            const TDatiUdfTM* rec = RecordTM(d, u);
+            const TDatiUdfTM* rec = RecordTMUnione(d, u);
             // A group whose joint does not come out as stored says so in
             // its section: never a report of figures it does not hold.
             if (!rec || !DocumentiUnioneTM(*rec, {}, {}, fogli, motivo)) {
@@ -181,7 +180,7 @@ TDocumentiUnioni CreaDisegniUnioni(TUdf_Dati& d)
             prog.Passo(static_cast<int>(i) + 1);
             const auto& g = gruppi[i];
             const auto& u = d.Unioni[g.IndUnione];
-            const TDatiUdfTM* rec = RecordTM(d, u);
+            const TDatiUdfTM* rec = RecordTMUnione(d, u);
             std::string motivo = "nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(u.EnumUnione) + "\"";
             std::vector<fs::path> fogli;
             if (!rec || !DocumentiUnioneTM(*rec, {}, base.string() + "." + g.Titolo, fogli, motivo))

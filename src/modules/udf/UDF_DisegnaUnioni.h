@@ -15,6 +15,10 @@
 
 namespace udf {
 
+// The steel-member designer's record of a joint (nullptr for another
+// family or a record missing).
+const TDatiUdfTM* RecordTMUnione(const TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u);
+
 // One executed group as the report and the drawings take it: its sequence
 // (1-based, in the order of the joint records), the record that speaks for
 // it and its title.

@@ -267,12 +267,10 @@ void TUDFMainForm::AggiornaRiga(int i)
     for (const auto& s : nodo.VetUnioni) {
         if (s.Ind < 0)
             continue;
-        const auto& u = dati_.Unione(s.Ind);
         TEsitoUnione e;
         std::string motivo;
-        if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
-            u.IndUnione >= static_cast<int32_t>(dati_.UnioniUdf.size()) ||
-            !RiprogettaUnioneTM(dati_.UnioniUdf[u.IndUnione].Dati, e, motivo))
+        const TDatiUdfTM* rec = RecordTMUnione(dati_, dati_.Unione(s.Ind));
+        if (!rec || !RiprogettaUnioneTM(*rec, e, motivo))
             ricalcolo = true;
         else
             tutte = tutte && e.Verificato;
@@ -356,12 +354,12 @@ void TUDFMainForm::VisualizzaFrameNodo(int32_t n)
              std::to_string(u.NumGruppo) + ")\n";
         TEsitoUnione e;
         std::string motivo;
-        if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
-            u.IndUnione >= static_cast<int32_t>(dati_.UnioniUdf.size())) {
+        const TDatiUdfTM* rec = RecordTMUnione(dati_, u);
+        if (!rec) {
             t += "  esito non disponibile\n";
             continue;
         }
-        if (!RiprogettaUnioneTM(dati_.UnioniUdf[u.IndUnione].Dati, e, motivo)) {
+        if (!RiprogettaUnioneTM(*rec, e, motivo)) {
             t += "  " + motivo + "\n";
             continue;
         }
