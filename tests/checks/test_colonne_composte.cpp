@@ -12,6 +12,7 @@
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"
@@ -401,5 +402,62 @@ TEST(ColonneComposte, EffettiALungoTermineDallaViscositaEDaiPermanenti)
     for (float x : {-1.0f, 50.0f, std::numeric_limits<float>::quiet_NaN()}) {
         g->Set<float>(checkdata::TGrufoOffset::FiT, x);
         EXPECT_THROW(SezioneCompostaDaRecord(*g, sr, ar), vantor::EFileDanneggiato) << x;
+    }
+}
+
+// The simplified method holds for a section whose depth over width lies
+// from 0.2 to 5.0 (riferimenti/composte_proporzioni.py): an HEB 200 in
+// concrete 40 x 40, 24 x 120 (5.0, the limit, passes), 22 x 120 (5.4545)
+// and 120 x 22 (0.1833) checked through the run's entry: outside the
+// limits the column fails with its reason, never passed, and its window
+// shows the ratio failed.
+TEST(ColonneComposte, ProporzioniDellaSezioneNelMetodoSemplificato)
+{
+    struct Caso {
+        float bc, hc;
+        double rapporto;
+        bool passa;
+    };
+    for (const Caso k : {Caso{40, 40, 1.0, true}, Caso{24, 120, 5.0, true}, Caso{22, 120, 5.454545, false},
+                         Caso{120, 22, 0.183333, false}}) {
+        SCOPED_TRACE(std::to_string(k.bc) + " x " + std::to_string(k.hc));
+        checkdata::TDatiColonnaMista d;
+        d.Nome = "1 - Piano terra";
+        d.SezioneComposta = true;
+        d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+        d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+        vantor2::TMaterCls cls;
+        cls.Nome = "C25/30";
+        cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+        d.Cls = checkdata::DefCls_Movra(cls);
+        d.Profilo = "HE 200 B";
+        d.LuceCm = 400;
+        d.ValoriSezione = {k.bc, k.hc, 4, 4, 16};
+        auto testa = std::make_unique<checkdata::TSezVerAste>();
+        auto piede = std::make_unique<checkdata::TSezVerAste>();
+        testa->DiagSlu.Min.Valori[0][3] = -50000; // daN
+        testa->DiagSlu.Min.Valori[0][5] = 100000; // Mxz, daNcm
+        piede->DiagSlu.Min.Valori[0][3] = -51000;
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->Mater = checkdata::MatCA;
+        c->Mat_CA.SezComp = true;
+        c->Filo = 1;
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+        std::memcpy(c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+        nubrel::TInputMovra m;
+        TRisorseVerifica r(m, "nessuno.calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        const auto out = VerificaColonna(*c, r, TRegistroVerificatori::Predefinito());
+        EXPECT_EQ(out.Esito == TEsitoElemento::Superato, k.passa) << out.Messaggio << out.Motivo;
+        EXPECT_EQ(c->EsitoVerifica, k.passa ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(c->Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::CdErr), k.passa ? 0 : CC_Proporzioni);
+        const auto righe = RisultatiColonnaComposta(*c, TNormaRisultati{});
+        const int i = righe.Cerca(righe.Percorso("Sezione"), "Rapporto sez. H/B");
+        ASSERT_GE(i, 0);
+        const auto& riga = righe.Righe[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(std::stod(riga.Valore), k.rapporto, 5e-5);
+        EXPECT_EQ(riga.Esito, k.passa ? 0 : 1);
+        if (!k.passa)
+            EXPECT_EQ(riga.Messaggio, TestoEsitoColonnaComposta(CC_Proporzioni));
     }
 }

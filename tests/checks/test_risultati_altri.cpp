@@ -5,6 +5,8 @@
 // Italian message with the project's own files left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -336,6 +338,54 @@ TEST(RisultatiAltri, PlateaDellEsempioPareti)
     EXPECT_NEAR(std::stod(FogliaAltri(r, "Slv/Taglio", "Vsd [daN/m]").Valore), SingleAltri(o.DatiVerifiche.Taglio.data(), 0),
                 0.6);
     EXPECT_EQ(QualcheRigaFallita(r), pl.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica) == checkdata::EV_KO);
+    // The service stresses against the limits the check keeps for each
+    // combination (risultati_platea_tensioni.py, fck 250, fyk 4500 daN/cm²):
+    // 0.60 fck and 0.80 fyk under the rare one, 0.45 fck under the
+    // quasi-permanent one, where the steel has none: "-" and no factor,
+    // never a limit of 0; a combination with no limit is not shown.
+    {
+        auto conSle = pl;
+        auto o2 = std::make_shared<checkdata::TDatiOutput_Pia>(*pl.Slu);
+        o2->RecordCodiciErrorPia.data()[27] = 1; // the stresses were checked
+        uint8_t* sle = o2->DatiVerifiche.SLE.data();
+        std::fill(sle + 192, sle + 192 + 6 * 28, uint8_t{0});
+        auto metti = [&](std::size_t k, std::size_t d, std::array<float, 7> v) {
+            std::memcpy(sle + 192 + 28 * (d == 0 ? 3 + k : k), v.data(), 28);
+        };
+        // M [daN·cm/m], σc lim, σc, Sc, σs lim, σs, Ss
+        metti(0, 0, {500000, 150, 60, 2.5f, 3600, 2000, 1.8f});
+        metti(0, 1, {400000, 150, 48, 3.125f, 3600, 1600, 2.25f});
+        metti(2, 0, {300000, 112.5f, 90, 1.25f, 0, 1200, 1000});
+        metti(2, 1, {240000, 112.5f, 72, 1.5625f, 0, 960, 1000});
+        conSle.Slu = o2;
+        TNormaRisultati n18;
+        n18.Normativa = vantor::TNormativa::DM2018;
+        const auto rs = RisultatiPlateaCA(conSle, n18);
+        const std::string tens = "Sle/Stato limite di limitazione delle tensioni/";
+        EXPECT_LT(rs.Percorso(tens + "Frequente"), 0);
+        const struct {
+            const char* gruppo;
+            const char *clim, *slim;
+            double sc, ss;
+        } casi[] = {
+            {"Rara/X", "150.00", "3600.00", 2.5, 1.8},
+            {"Rara/Y", "150.00", "3600.00", 3.125, 2.25},
+            {"Quasi permanente/X", "112.50", "-", 1.25, -1},
+            {"Quasi permanente/Y", "112.50", "-", 1.5625, -1},
+        };
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.gruppo);
+            const std::string g = tens + c.gruppo;
+            EXPECT_EQ(FogliaAltri(rs, g, "σ Clim [daN/cm²]").Valore, c.clim);
+            EXPECT_EQ(FogliaAltri(rs, g, "σ Slim [daN/cm²]").Valore, c.slim);
+            EXPECT_NEAR(ValoreAltri(rs, g + "/Sc"), c.sc, 0.006);
+            EXPECT_EQ(RigaAltri(rs, g + "/Sc").Esito, 0);
+            if (c.ss > 0)
+                EXPECT_NEAR(ValoreAltri(rs, g + "/Ss"), c.ss, 0.006);
+            else
+                EXPECT_LT(rs.Percorso(g + "/Ss"), 0);
+        }
+    }
     // The raft stands on columns checked by zones: the governing zone's
     // rows are its record's.
     ASSERT_TRUE(o.BPres_Bl_Sec);
@@ -713,6 +763,47 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     const auto r2 = RisultatiStrisciaSolaio(st, norma);
     EXPECT_EQ(r2.Percorso("Campata 1/Sle tensioni e fessure"), -1);
     EXPECT_EQ(RigaAltri(r2, "Campata 1").Esito, 0);
+}
+
+// The deflection rows of each member with the length its check measures:
+// a cantilever's reach, a span's distance between its supports in space
+// (0,0,0)-(300,400,0): 500 cm; a member the record cannot place none.
+TEST(RisultatiAltri, StrisciaLuceDiOgniMembroNellaDeformabilita)
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    e.dati_Sle_defo[0] = {0.001, -0.0015, 1.333};
+    const auto v = checkdata::VoceVerSolaio(e, 2);
+    TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    auto& s = *st.Record;
+    s.NAste = 3;
+    s.numAppoggi = 2;
+    s.appoggi[1].X = 0, s.appoggi[1].Y = 0;
+    s.appoggi[2].X = 300, s.appoggi[2].Y = 400;
+    s.sbalzi[1].Esiste = 1, s.sbalzi[1].Luce = 120;
+    s.sbalzi[2].Esiste = 1, s.sbalzi[2].Luce = 90;
+    s.EsitoVerifica = checkdata::EV_OK;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    for (std::size_t k = 0; k < 3; ++k)
+        std::memcpy(st.Blocco->data() + k * checkdata::TDatiVerSolaio::Dimensione, v.data(),
+                    checkdata::TDatiVerSolaio::Dimensione);
+    const struct {
+        const char* membro;
+        const char* luce;
+    } casi[] = {{"Men. SX", "120.00"}, {"Campata 2", "500.00"}, {"Men. DX", "90.00"}};
+    auto r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.membro);
+        EXPECT_EQ(RigaAltri(r, std::string(c.membro) + "/Sle/Deformabilità/Rara/Lc [cm]").Valore, c.luce);
+        EXPECT_NEAR(std::stod(FogliaAltri(r, std::string(c.membro) + "/Sle/Deformabilità/Rara", "F/L").Valore),
+                    -0.0015, 5e-6);
+    }
+    // Without its second support the span has no length to show.
+    s.numAppoggi = 1;
+    r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    EXPECT_EQ(RigaAltri(r, "Campata 2/Sle/Deformabilità/Rara/Lc [cm]").Valore, "-");
 }
 
 // A strip whose punching check failed under the point load on its second

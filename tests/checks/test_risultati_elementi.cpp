@@ -626,6 +626,61 @@ TEST(RisultatiElementi, MaschiMuraturaLunghezzaESnellezzaSoloSeVerificata)
     }
 }
 
+// An assessed masonry wall shows how the capacity step took it and its
+// capacity ground accelerations under "Dati": under the 2008 and 2018 codes
+// the life-safety one, the collapse and the damage-resistance ones only
+// where a pier's block of that state was checked; "PGA ds" under the older
+// codes; none in a design.
+TEST(RisultatiElementi, PareteMuraturaEsistenteConLeSuePga)
+{
+    struct Caso {
+        vantor::TNormativa norma;
+        bool esistente, slc, sldRes;
+        uint8_t tipo;
+        const char* elemento;
+        std::vector<std::string> righe, assenti;
+    };
+    const std::string slv = "0.183g (PreFle)", slc = "0.241g (TaglioTors)", sld = "0.095g (PreFle)";
+    const Caso casi[] = {
+        {vantor::TNormativa::DM2018, true, true, true, checkdata::TEPGA_Fragile, "Fragile",
+         {"PGA Slv", "PGA Slc", "PGA Sld res"}, {"PGA ds"}},
+        {vantor::TNormativa::DM2008, true, false, false, checkdata::TEPGA_Duttile, "Duttile", {"PGA Slv"},
+         {"PGA Slc", "PGA Sld res", "PGA ds"}},
+        {vantor::TNormativa::Eurocodici, true, true, false, checkdata::TEPGA_Non_Elaborato, "Non elaborato",
+         {"PGA ds"}, {"PGA Slv", "PGA Slc"}},
+        {vantor::TNormativa::DM2018, false, true, true, checkdata::TEPGA_Fragile, nullptr, {},
+         {"PGA Slv", "PGA Slc", "PGA Sld res", "PGA ds", "Elemento"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.norma)) + (c.esistente ? " esistente" : " progetto"));
+        checkdata::TParete p;
+        p.Mater = checkdata::MatMuratura;
+        p.TipoMuratura = checkdata::TMuratura_Norm;
+        p.Normativa = c.norma;
+        p.EsitoVerifica = checkdata::EV_OK;
+        p.NumPezzi = 2;
+        p.TipoElementoPGA = c.tipo;
+        for (auto* l : {&p.PGALamda_Slv, &p.PGALamda_Slc, &p.PGALamda_SldRes})
+            l->Azzera();
+        p.PGALamda_Slv.VetPga[0] = 0.183;
+        p.PGALamda_Slc.VetPga[1] = 0.241;
+        p.PGALamda_SldRes.VetPga[0] = 0.095;
+        p.VerMurDM08.Set<uint8_t>(MurNtc::Eseguito, 1);
+        // The second pier's blocks of the other states.
+        p.VerMurDM08.Set<uint8_t>(MurNtc::Pezzo + MurNtc::Blocco + MurNtc::Eseguito, c.slc ? 1 : 0);
+        p.VerMurDM08.Set<uint8_t>(MurNtc::Pezzo + 2 * MurNtc::Blocco + MurNtc::Eseguito, c.sldRes ? 1 : 0);
+        TOpzioniMuraturaRisultati o;
+        o.Esistente = c.esistente;
+        const auto r = RisultatiPareteMuratura(p, o);
+        if (c.elemento)
+            EXPECT_EQ(RigaRis(r, "Dati/Elemento").Valore, c.elemento);
+        for (const auto& k : c.righe)
+            EXPECT_EQ(RigaRis(r, "Dati/" + k).Valore, k == "PGA Slc" ? slc : k == "PGA Sld res" ? sld : slv) << k;
+        for (const auto& k : c.assenti)
+            EXPECT_LT(r.Percorso("Dati/" + k), 0) << k;
+    }
+}
+
 // The run amplifies the shear of every storey above a pile's base by the
 // base's MRd/MEd: the example's upper storeys hold, in every pier and every
 // section, the one factor of the base's ratio, on storeys whose own ratio

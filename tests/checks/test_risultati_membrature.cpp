@@ -245,9 +245,14 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         EXPECT_NEAR(ValoreMb(r, pf + "Afl sup [cm²]"), s[1] * area, 0.006);
         EXPECT_NEAR(ValoreMb(r, pf + "Afl inf [cm²]"), s[0] * area, 0.006);
         EXPECT_NEAR(ValoreMb(r, pf + "MsdXZ [daNm]"), f[2] / 100.0, 0.006);
-        EXPECT_NEAR(ValoreMb(r, pf + "MRdXZ [daNm]"), f[4] / 100.0, 0.006);
         if (f[5] < 10000) {
+            EXPECT_NEAR(ValoreMb(r, pf + "MRdXZ [daNm]"), f[4] / 100.0, 0.006);
             EXPECT_NEAR(ValoreMb(r, pf + "S"), f[5], 0.006);
+        } else {
+            // The tip, without demand: no resistance worked out, none shown.
+            EXPECT_EQ(f[4], 0.0f);
+            EXPECT_EQ(RigaMb(r, pf + "MRdXZ [daNm]").Valore, "-");
+            EXPECT_EQ(RigaMb(r, pf + "NRd [daN]").Valore, "-");
         }
         const std::string tg = sl + "/Taglio/" + sezioni[z] + "/";
         EXPECT_NEAR(ValoreMb(r, tg + "Vsdxz [daN]"), std::fabs(f[0]), 0.006);

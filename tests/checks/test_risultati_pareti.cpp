@@ -876,6 +876,18 @@ TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
     scrivi(te, 24, 160.0f);
     scrivi(te, 28, 150.0f / 160.0f);
     te[36] = 0;
+    // Quasi-permanent stresses: the concrete's limit alone
+    // (risultati_platea_tensioni.py), the bars' none.
+    e[E::Effettuate + E::EffTens + 2] = 1;
+    uint8_t* tq = e + E::TE_QP;
+    scrivi(tq, 0, -18000.0f);
+    scrivi(tq, 4, 9.0e5f);
+    scrivi(tq, 12, 0.0f);
+    scrivi(tq, 16, 112.5f);
+    scrivi(tq, 20, 1200.0f);
+    scrivi(tq, 24, 90.0f);
+    scrivi(tq, 28, 1.25f);
+    tq[36] = 1;
     uint8_t* fq = e + E::Fess_QP;
     scrivi(fq, 0, -18000.0f);
     scrivi(fq, 4, 9.0e5f);
@@ -906,6 +918,15 @@ TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
     EXPECT_EQ(RigaRisPar(r, tn + "S").Messaggio, TestoCodicePareteCA(CodPareteCATensioni));
     EXPECT_EQ(RigaRisPar(r, "Sle").Esito, 1);
     EXPECT_EQ(r.Percorso("Sle/Stato limite di limitazione delle tensioni/Frequente"), -1);
+    {
+        const std::string tq = "Sle/Stato limite di limitazione delle tensioni/Quasi permanente";
+        const int g = r.Percorso(tq);
+        ASSERT_GE(g, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Cerca(g, "σ Clim [daN/cm²]"))].Valore, "112.50");
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Cerca(g, "σ Slim [daN/cm²]"))].Valore, "-");
+        EXPECT_NEAR(ValRisPar(r, tq + "/S"), 1.25, 0.005);
+        EXPECT_EQ(RigaRisPar(r, tq + "/S").Esito, 0);
+    }
     const std::string fs = "Sle/Fessurazione/Quasi permanente/";
     EXPECT_NEAR(ValRisPar(r, fs + "Wk [mm]"), 0.21, 0.005);
     EXPECT_NEAR(ValRisPar(r, fs + "Wk max [mm]"), 0.30, 0.005);

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
+#include "checks/results/URisultatiElementi.h"
 
 using namespace checkdata;
 
@@ -223,4 +227,114 @@ TEST(SolaiTA, MomentoMinimoConNeve)
     ASSERT_LT(m4, 123750.0);
     VerificaSolaiTraveContinua(c, dv);
     EXPECT_NEAR(c.Inviluppo[TSlu][1][4].Max.M, 123750.0, 0.5);
+}
+
+// The strip's and the balcony's result windows on the entries the check
+// wrote by the allowable-stress method: per section the acting shear stress
+// τ, the allowable τc0 the check compared with (Rck 300: 6.0, solai_ta.py)
+// and their ratio as the factor, never the ratio over the acting force; the
+// stresses and their factor of each bending section with its mark, no
+// resisting N and M (the method works none out, the entry holds 0). Cases:
+// the strip that passes, the one whose first span fails its stresses (code
+// 6), a balcony on each entry, and a check not run (no rows but its notice).
+TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
+{
+    const auto dc = DueCampateTA(200), dp = DueCampateTA(2000);
+    const auto passa = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
+    const auto fallisce = CalcolaVerificaStrisciaSolaio(dp, VerificaTA(dp, 12));
+    ASSERT_EQ(passa.Risultati.size(), 3u);
+    ASSERT_EQ(fallisce.Risultati.size(), 3u);
+    checks::TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::Norm1;
+    n.Metodo = 1;
+    const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    struct Caso {
+        const char* nome;
+        const TVerificaCampataSolaio* voce;
+        bool balcone, eseguita, fallita;
+    };
+    const Caso casi[] = {
+        {"striscia verificata", &passa.Risultati[1], false, true, false},
+        {"striscia non verificata", &fallisce.Risultati[1], false, true, true},
+        {"balcone verificato", &passa.Risultati[1], true, true, false},
+        {"balcone non verificato", &fallisce.Risultati[1], true, true, true},
+        {"striscia non verificata ancora", &passa.Risultati[1], false, false, false},
+        {"balcone non verificato ancora", &passa.Risultati[1], true, false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto& E = *c.voce;
+        const TDatiVerSolaio voce = VoceVerSolaio(E, 2);
+        checks::TRisultatiElemento r;
+        std::string radice;
+        if (c.balcone) {
+            checks::TBalconeRisultati b;
+            b.Record = std::make_shared<TBalcone>();
+            b.Record->EsitoVerifica = !c.eseguita ? EV_None : c.fallita ? EV_KO : EV_OK;
+            b.Voce = std::make_shared<vantor::TImmagineByte<1928>>();
+            std::memcpy(b.Voce->data(), voce.data(), TDatiVerSolaio::Dimensione);
+            r = checks::RisultatiBalcone(b, n);
+            radice = "Ta/";
+        } else {
+            checks::TStrisciaRisultati st;
+            st.Record = std::make_shared<TSolaiTraveContinua>();
+            st.Record->NAste = 1;
+            st.Record->numAppoggi = 2;
+            st.Record->EsitoVerifica = !c.eseguita ? EV_None : c.fallita ? EV_KO : EV_OK;
+            st.Record->EsitiCamp[1] = c.fallita ? 0 : 1;
+            st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+            std::memcpy(st.Blocco->data(), voce.data(), TDatiVerSolaio::Dimensione);
+            r = checks::RisultatiStrisciaSolaio(st, n);
+            radice = "Campata 1/Ta/";
+        }
+        if (!c.eseguita) {
+            EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+            EXPECT_LT(r.Percorso(radice + "Taglio"), 0);
+            continue;
+        }
+        const std::string tau = c.balcone ? "σ max [daN/cm²]" : "Tau max [daN/cm²]";
+        const std::string tauC0 = c.balcone ? "σ amm [daN/cm²]" : "Tau c0 [daN/cm²]";
+        const std::string flessione = c.balcone ? "Presso-Tenso-Flessione/" : "Flessione Composta/";
+        bool unaFallita = false;
+        for (std::size_t p = 0; p < 3; ++p) {
+            SCOPED_TRACE(sezioni[p]);
+            const std::string g = radice + "Taglio/" + sezioni[p] + "/";
+            // Captions holding a slash are looked up under their group.
+            const int gt = r.Percorso(radice + "Taglio/" + sezioni[p]);
+            ASSERT_GE(gt, 0);
+            const int it = r.Cerca(gt, tau), ic = r.Cerca(gt, tauC0), is = r.Percorso(g + "S");
+            ASSERT_GE(it, 0);
+            ASSERT_GE(ic, 0);
+            ASSERT_GE(is, 0);
+            EXPECT_LT(r.Cerca(gt, "Vrdxz [daN]"), 0);
+            const auto& ta = E.dati_TA[p];
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(it)].Valore), ta.TaoTA, 0.006);
+            const float rapporto = E.dati_Slu[p].ControlloTaglio;
+            if (rapporto < 100.0f)
+                EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(ic)].Valore), 6.0, 0.006);
+            else
+                EXPECT_EQ(r.Righe[static_cast<std::size_t>(ic)].Valore, "-");
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(is)].Valore), rapporto, 0.006);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(is)].Esito, rapporto >= 0.995f ? 0 : 1);
+            // The stresses' factor of the bending section, marked by it.
+            // The strip's factor row is its "S", the balcony's "*".
+            const int iz = r.Percorso(radice + flessione + sezioni[p] + (c.balcone ? "/*" : "/S"));
+            ASSERT_GE(iz, 0);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(iz)].Valore), ta.CoeffSic_TA, 0.006);
+            // The stresses it comes from; no resisting N and M, which this
+            // method does not work out.
+            const int gz = r.Percorso(radice + flessione + sezioni[p]);
+            const int isc = r.Cerca(gz, "σ max CLS [daN/cm²]"), iss = r.Cerca(gz, "σ max FE [daN/cm²]");
+            ASSERT_GE(isc, 0);
+            ASSERT_GE(iss, 0);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(isc)].Valore), ta.SigmaMaxcls, 0.006);
+            EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(iss)].Valore), ta.SigmaMaxAcc, 0.006);
+            EXPECT_LT(r.Cerca(gz, "MRdXZ [daNm]"), 0);
+            EXPECT_LT(r.Cerca(gz, "NRd [daN]"), 0);
+            const bool ko = ta.CoeffSic_TA < 0.995f;
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(iz)].Esito, ko ? 1 : 0);
+            unaFallita = unaFallita || ko;
+        }
+        EXPECT_EQ(unaFallita, c.fallita);
+    }
 }

@@ -139,6 +139,9 @@ std::string TestoEsitoColonnaComposta(int32_t codice)
     case CC_Verificata: return "Verifica superata.";
     case CC_Snellezza: return "Snellezza adimensionale maggiore di 2: metodo semplificato non applicabile.";
     case CC_Contributo: return "Contributo meccanico del profilo fuori dai limiti 0.2 - 0.9: colonna non composta.";
+    case CC_Proporzioni:
+        return "Rapporto fra altezza e larghezza della sezione fuori dai limiti 0.2 - 5.0: metodo semplificato non "
+               "applicabile.";
     case CC_Taglio: return "Verifica a taglio del profilo in acciaio non superata.";
     case CC_Compressione: return "Sforzo normale maggiore della resistenza plastica della sezione.";
     case CC_Instabilita: return "Verifica di instabilità a compressione non superata.";
@@ -220,12 +223,37 @@ TRisultatiColonnaComposta VerificaColonnaCompostaAltroTipo(const TSezioneCompost
     return r;
 }
 
+// A section too deep or too wide for the simplified method fails as one
+// outside its field does, after the slenderness and the steel's share.
+void LimiteProporzioniComposta(TRisultatiColonnaComposta& r, const TSezioneComposta& s)
+{
+    if (r.Codice == CC_Snellezza || r.Codice == CC_Contributo)
+        return;
+    const double k = RapportoSezioneComposta(s);
+    if (std::isfinite(k) && (k < 0.2 || k > 5.0))
+        r.Codice = CC_Proporzioni;
+}
+
 } // namespace
+
+double RapportoSezioneComposta(const TSezioneComposta& s)
+{
+    const auto rapporto = [](double h, double b) { return h > 0 && b > 0 ? h / b : std::nan(""); };
+    switch (s.Tipo) {
+    case TTipoSezComp::ProfiloRivestito: return rapporto(s.hc, s.bc);
+    case TTipoSezComp::TuboRettangolare: return rapporto(s.Altra.H, s.Altra.B);
+    case TTipoSezComp::ProfiloParzRivestito: return rapporto(s.Altra.h, s.Altra.b);
+    default: return std::nan("");
+    }
+}
 
 TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az)
 {
-    if (s.Tipo != TTipoSezComp::ProfiloRivestito)
-        return VerificaColonnaCompostaAltroTipo(s, az);
+    if (s.Tipo != TTipoSezComp::ProfiloRivestito) {
+        auto r = VerificaColonnaCompostaAltroTipo(s, az);
+        LimiteProporzioniComposta(r, s);
+        return r;
+    }
     // Data the method cannot do without.
     if (!(s.h > 0) || !(s.b > 0) || !(s.tw > 0) || !(s.tf > 0) || !(s.Aa > 0) || !(s.Iax > 0) || !(s.Iay > 0) ||
         !(s.Wpax > 0) || !(s.Wpay > 0))
@@ -394,6 +422,7 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         r.Codice = CC_Snellezza;
     else if (r.Delta < 0.2 || r.Delta > 0.9)
         r.Codice = CC_Contributo;
+    LimiteProporzioniComposta(r, s);
     return r;
 }
 

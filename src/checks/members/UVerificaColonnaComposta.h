@@ -82,6 +82,7 @@ enum TCodiceComposta : int32_t {
     CC_Verificata = 0,
     CC_Snellezza = 20,       // relative slenderness over 2
     CC_Contributo = 21,      // steel contribution ratio outside 0.2..0.9
+    CC_Proporzioni = 22,     // depth over width of the section outside 0.2..5.0
     CC_Taglio = 26,          // shear over the profile's plastic resistance
     CC_Compressione = 27,    // axial force over the plastic resistance
     CC_Instabilita = 28,     // axial force over the buckling resistance
@@ -127,6 +128,11 @@ TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s);
 // The check of all the actions. Bad data (no profile, no concrete around
 // it, a profile outside the concrete, no material) raise an Italian error.
 TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az);
+// The depth over the width of the composite section (along y over along
+// x: the concrete's of an encased profile, the tube's, the profile's of a
+// partly encased one); NaN for the round sections, whose ratio is 1. The
+// simplified method holds for ratios from 0.2 to 5.0 (EN 1994-1-1 6.7.3.1).
+double RapportoSezioneComposta(const TSezioneComposta& s);
 
 // The section and actions of a column record's check input (the record's
 // composite block): profile, materials and concrete from the input record,

@@ -215,12 +215,17 @@ void RisPiaTensioni(TRisultatiElemento& r, int padre, const uint8_t* cod, const 
             const int gd = r.Aggiungi(gc, d == 0 ? "X" : "Y", {}, c[d] ? 1 : 0);
             const uint8_t* e = p[d];
             r.Aggiungi(gd, "Msd [daNm/m]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 0) / 100.0));
+            // A stress the combination sets no limit to (the steel's under
+            // the quasi-permanent one) has none: "-", not a limit of 0.
+            auto limite = [&](std::size_t off) {
+                return RisAltriF(e, off) > 0 ? FormatoNumeroRisultato("%8.2f", RisAltriF(e, off)) : std::string("-");
+            };
             r.Aggiungi(gd, "σ C [daN/cm²]", FormatoNumeroRisultato("%9.2f", RisAltriF(e, 8)));
-            r.Aggiungi(gd, "σ Clim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 4)));
+            r.Aggiungi(gd, "σ Clim [daN/cm²]", limite(4));
             if (RisAltriF(e, 4) > 0)
                 RisAltriRigaS(r, gd, "Sc", RisAltriF(e, 12), 0, RisPiaMsg(c[d]), "%8.2f");
             r.Aggiungi(gd, "σ S [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 20)));
-            r.Aggiungi(gd, "σ Slim [daN/cm²]", FormatoNumeroRisultato("%8.2f", RisAltriF(e, 16)));
+            r.Aggiungi(gd, "σ Slim [daN/cm²]", limite(16));
             if (RisAltriF(e, 16) > 0)
                 RisAltriRigaS(r, gd, "Ss", RisAltriF(e, 24), 0, RisPiaMsg(c[d]), "%7.2f");
             if (c[d])
@@ -559,6 +564,29 @@ std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinu
     return v;
 }
 
+namespace {
+
+// The length of member k (from 1) of a strip as its check measures it: a
+// cantilever's reach, a span's distance between its two supports in space;
+// none (NaN) for a member the record cannot place.
+double LuceMembroStriscia(const checkdata::TSolaiTraveContinua& s, int k)
+{
+    const bool sx = s.sbalzi[1].Esiste != 0, dx = s.sbalzi[2].Esiste != 0;
+    if (k == 1 && sx)
+        return s.sbalzi[1].Luce;
+    if (k == s.NAste && dx)
+        return s.sbalzi[2].Luce;
+    const int i = k - (sx ? 1 : 0);
+    if (i < 1 || i + 1 > std::min(s.numAppoggi, 30))
+        return std::nan("");
+    const auto& a = s.appoggi[i];
+    const auto& b = s.appoggi[i + 1];
+    return std::sqrt(double(b.X - a.X) * (b.X - a.X) + double(b.Y - a.Y) * (b.Y - a.Y) +
+                     double(b.Z - a.Z) * (b.Z - a.Z));
+}
+
+} // namespace
+
 int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDatiVerSolaio& voce,
                          const std::array<float, 3>& tensLimCls, const std::array<float, 3>& tensLimTon,
                          vantor::TNormativa norma)
@@ -638,6 +666,13 @@ float FrecciaLimiteSolaio(int combinazione)
     return f > 0 ? f : 1.0f / 250;
 }
 
+std::string TauC0VoceSolaio(float rapporto, float tau)
+{
+    if (!(rapporto > 0 && rapporto < 100.0f && tau > 0))
+        return "-";
+    return FormatoNumeroRisultato("%7.2f", static_cast<double>(rapporto) * tau);
+}
+
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const TNormaRisultati& n)
 {
     using O = checkdata::TOffVoceVerSolaio;
@@ -714,8 +749,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
         const uint8_t cslu = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_Slu);
         const int gf = r.Aggiungi(gs, "Flessione Composta", {}, cf ? 1 : 0);
+        // The allowable-stress method keeps, per section, the stresses'
+        // factor and the acting shear stress beside the limit-state blocks.
+        const bool ta = n.Metodo == 1;
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+            const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
             const int rz = r.Aggiungi(gf, sezioni[z]);
             r.Aggiungi(rz, "Afl sup [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflsup)));
             r.Aggiungi(rz, "Afl inf [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflinf)));
@@ -727,8 +766,21 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             }
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
             r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
-            r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
-            r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0));
+            if (ta) {
+                // The stresses against the allowable ones: no resisting N
+                // and M are worked out.
+                r.Aggiungi(rz, "σ max CLS [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 0)));
+                r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 4)));
+                RisAltriRigaS(r, rz, "S", RisAltriF(t, 8), 0, msg(cf), "%5.2f");
+                continue;
+            }
+            // A section without demand (a cantilever's tip) has no
+            // resistance worked out: none, not 0.
+            const bool resistenza = !(RisAltriF(b, O::SluCs) >= 10000.0f && RisAltriF(b, O::SluMRd) == 0.0f);
+            r.Aggiungi(rz, "NRd [daN]",
+                       resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)) : std::string("-"));
+            r.Aggiungi(rz, "MRdXZ [daNm]", resistenza ? FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMRd) / 100.0)
+                                                      : std::string("-"));
             RisAltriRigaS(r, rz, "S", RisAltriF(b, O::SluCs), 0, msg(cf), "%5.2f");
         }
         if (cf)
@@ -737,9 +789,19 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         const int gt = r.Aggiungi(gs, "Taglio", {}, ct ? 1 : 0);
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
-            const double vsd = std::fabs(RisAltriF(b, O::SluVsd)), v1 = RisAltriF(b, O::SluV1);
+            const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
+            const double vsd = std::fabs(RisAltriF(b, O::SluVsd));
+            const float v1 = RisAltriF(b, O::SluV1);
             const int rz = r.Aggiungi(gt, sezioni[z]);
             r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
+            if (ta) {
+                // Stresses, not forces: the entry's shear figure is then the
+                // factor τc0 / τ itself.
+                r.Aggiungi(rz, "Tau max [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(t, 12)));
+                r.Aggiungi(rz, "Tau c0 [daN/cm²]", TauC0VoceSolaio(v1, RisAltriF(t, 12)));
+                RisAltriRigaS(r, rz, "S", v1, 0, msg(ct), "%5.2f");
+                continue;
+            }
             r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
             RisAltriRigaS(r, rz, "S", vsd > 0 ? v1 / vsd : 10000.0, 0, msg(ct), "%5.2f");
         }
@@ -814,6 +876,8 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 if (gd < 0)
                     gd = r.Aggiungi(r.Aggiungi(gm, "Sle"), "Deformabilità");
                 const int rc = r.Aggiungi(gd, RisPiaCombinazione(c, n.Normativa), {}, cc ? 1 : 0);
+                const double lc = LuceMembroStriscia(s, k);
+                r.Aggiungi(rc, "Lc [cm]", std::isfinite(lc) ? FormatoNumeroRisultato("%11.2f", lc) : std::string("-"));
                 r.Aggiungi(rc, "F/L", FormatoNumeroRisultato("%11.5f", std::fabs(f1) >= std::fabs(f2) ? f1 : f2));
                 r.Aggiungi(rc, "Flim", FormatoNumeroRisultato("%11.5f", FrecciaLimiteSolaio(c)));
                 RisAltriRigaS(r, rc, "S", cs, cc, cc ? TestoMessaggioVerifica(cc) : std::string(), "%5.2f");

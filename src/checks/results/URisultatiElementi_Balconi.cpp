@@ -168,8 +168,13 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
             r.Aggiungi(rz, "σ max FE [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 4)));
             RisBalRigaS(r, rz, "*", RisBalF(t, 8), 0, msg(cf));
         } else {
-            r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisBalF(s, O::SluNRd)));
-            r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisBalF(s, O::SluMRd) / 100.0));
+            // A section without demand (the cantilever's tip) has no
+            // resistance worked out: none, not 0.
+            const bool resistenza = !(RisBalF(s, O::SluCs) >= 10000.0f && RisBalF(s, O::SluMRd) == 0.0f);
+            r.Aggiungi(rz, "NRd [daN]",
+                       resistenza ? FormatoNumeroRisultato("%11.2f", RisBalF(s, O::SluNRd)) : std::string("-"));
+            r.Aggiungi(rz, "MRdXZ [daNm]",
+                       resistenza ? FormatoNumeroRisultato("%11.2f", RisBalF(s, O::SluMRd) / 100.0) : std::string("-"));
             RisBalRigaS(r, rz, "S", RisBalF(s, O::SluCs), 0, msg(cf));
         }
     }
@@ -187,9 +192,10 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
             S = 10000.0;
         const int rz = r.Aggiungi(gt, sezioni[z]);
         r.Aggiungi(rz, "Vsdxz [daN]", FormatoNumeroRisultato("%11.2f", vsd));
-        if (ta)
+        if (ta) {
             r.Aggiungi(rz, "σ max [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisBalF(t, 12)));
-        else
+            r.Aggiungi(rz, "σ amm [daN/cm²]", TauC0VoceSolaio(RisBalF(s, O::SluV1), RisBalF(t, 12)));
+        } else
             r.Aggiungi(rz, "Vrdxz [daN]", FormatoNumeroRisultato("%11.2f", v1));
         RisBalRigaS(r, rz, "S", S, 0, msg(ct));
     }

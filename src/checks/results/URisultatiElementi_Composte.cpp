@@ -2,6 +2,8 @@
 // and slenderness, then every action the check stored (the governing one
 // first) with its demands, resistances and the factor of each check.
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -85,6 +87,28 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
                         EsitoCoefSic("%7.4f", car(10), "<=", 0.9);
         r.Aggiungi(gs, "δ (contributo dell'acciaio)", FormatoNumeroRisultato("%7.4f", car(10)), ok ? 0 : 1,
                    ok ? std::string() : TestoComposta(CC_Contributo));
+    }
+    {
+        // The section's depth over its width, which the simplified method
+        // bounds (EN 1994-1-1 6.7.3.1): from the section the check read,
+        // the record's outcome where it judged it.
+        double k = std::nan("");
+        try {
+            auto g = std::make_unique<quarnet::TGRUFO>();
+            std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp,
+                        quarnet::TGRUFO::Dimensione);
+            TSezioneComposta sez;
+            std::vector<TAzioneComposta> az;
+            SezioneCompostaDaRecord(*g, sez, az);
+            k = RapportoSezioneComposta(sez);
+        } catch (const std::exception&) {
+        }
+        if (std::isfinite(k) || o->CdErr == CC_Proporzioni) {
+            const bool ok = o->CdErr != CC_Proporzioni && std::isfinite(k) && EsitoCoefSic("%7.4f", k, ">=", 0.2) &&
+                            EsitoCoefSic("%7.4f", k, "<=", 5.0);
+            r.Aggiungi(gs, "Rapporto sez. H/B", std::isfinite(k) ? FormatoNumeroRisultato("%7.4f", k) : std::string("-"),
+                       ok ? 0 : 1, ok ? std::string() : TestoComposta(CC_Proporzioni));
+        }
     }
     r.Aggiungi(gs, "Npm [daN]", FormatoNumeroRisultato("%11.0f", car(11)));
     r.Aggiungi(gs, "Mpl,x [daNm]", FormatoNumeroRisultato("%11.2f", car(12)));

@@ -106,5 +106,10 @@ int RigheEsercizioSolaio(TRisultatiElemento& r, int padre, const checkdata::TDat
 // The deflection ratio limit of combination 0-2 the floor check takes:
 // the preference, or 1/250 when it is 0.
 float FrecciaLimiteSolaio(int combinazione);
+// Under the allowable-stress method a floor's shear entry keeps the
+// acting stress τ (daN/cm²) and the ratio τc0 / τ, at most 100: the
+// allowable τc0 the check compared with, "%7.2f", or "-" where the ratio
+// was cut at 100 (the figure is then not kept).
+std::string TauC0VoceSolaio(float rapporto, float tau);
 
 } // namespace checks

@@ -230,6 +230,34 @@ void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
     r.Aggiungi(dati, "Altezza [cm]", FormatoNumeroRisultato("%7.1f", p.H));
 }
 
+// An assessed wall: how the capacity step took it, and its capacity ground
+// accelerations; under the 2008 and 2018 codes the collapse and the damage
+// resistance ones where a pier's block of that state was checked.
+void RisElemPgaMuratura(TRisultatiElemento& r, const checkdata::TParete& p)
+{
+    const int dati = r.Cerca(-1, "Dati");
+    r.Aggiungi(dati, "Elemento",
+               p.TipoElementoPGA == checkdata::TEPGA_Fragile   ? "Fragile"
+               : p.TipoElementoPGA == checkdata::TEPGA_Duttile ? "Duttile"
+                                                               : "Non elaborato");
+    if (p.Normativa != vantor::TNormativa::DM2008 && p.Normativa != vantor::TNormativa::DM2018) {
+        r.Aggiungi(dati, "PGA ds", p.PGALamda_Slv.AsString());
+        return;
+    }
+    bool slc = false, sldRes = false;
+    const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
+    for (int j = 1; !armata && j <= std::clamp<int>(p.NumPezzi, 0, 20); ++j) {
+        const uint8_t* slv = p.VerMurDM08.data() + MurNtc::Pezzo * static_cast<std::size_t>(j - 1);
+        slc = slc || slv[MurNtc::Blocco + MurNtc::Eseguito];
+        sldRes = sldRes || slv[2 * MurNtc::Blocco + MurNtc::Eseguito];
+    }
+    r.Aggiungi(dati, "PGA Slv", p.PGALamda_Slv.AsString());
+    if (slc)
+        r.Aggiungi(dati, "PGA Slc", p.PGALamda_Slc.AsString());
+    if (sldRes)
+        r.Aggiungi(dati, "PGA Sld res", p.PGALamda_SldRes.AsString());
+}
+
 } // namespace
 
 TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
@@ -596,6 +624,8 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TO
     const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
     const bool dm05 = !armata && (p.Normativa == vantor::TNormativa::Norm2 || p.Normativa == vantor::TNormativa::Eurocodici);
     const bool ntc = !armata && (p.Normativa == vantor::TNormativa::DM2008 || p.Normativa == vantor::TNormativa::DM2018);
+    if (o.Esistente)
+        RisElemPgaMuratura(r, p);
     if ((p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel && !armata) ||
         (!armata && !dm05 && !ntc)) {
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",

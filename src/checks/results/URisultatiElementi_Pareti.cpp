@@ -275,8 +275,13 @@ void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, vantor::TNormativa
             r.Aggiungi(gc, "Msdxy [daNm]", RisParFmt("%9.2f", RisParF(t, 8) / 100.0));
             r.Aggiungi(gc, "σ C [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 24)));
             r.Aggiungi(gc, "σ S [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 20)));
-            r.Aggiungi(gc, "σ Clim [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 16)));
-            r.Aggiungi(gc, "σ Slim [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 12)));
+            // A stress the combination sets no limit to (the bars' under
+            // the quasi-permanent one) has none: "-", not a limit of 0.
+            auto limite = [&](std::size_t off) {
+                return RisParF(t, off) > 0 ? RisParFmt("%8.2f", RisParF(t, off)) : std::string("-");
+            };
+            r.Aggiungi(gc, "σ Clim [daN/cm²]", limite(16));
+            r.Aggiungi(gc, "σ Slim [daN/cm²]", limite(12));
             const float sc = RisParF(t, 28);
             const bool ok = t[36] == 1 && EsitoCoefSic("%7.2f", sc, ">=", 1.0);
             r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,

@@ -559,6 +559,22 @@ void MostraRisultatiPilastroSER(std::shared_ptr<checkdata::TColonna> c, const nu
 checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& b, const nubrel::TInputMovra& modello)
 {
     auto righe = checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello));
+    // The fixed lines of the beam or wall the balcony stands out from, as
+    // the model numbers them in its storey (none where it has no such
+    // element any more).
+    const auto& rec = *b.Record;
+    int f1 = 0, f2 = 0;
+    if (rec.Piano >= 0 && rec.Piano <= nubrel::MaxPiani && rec.NumApp >= 1) {
+        if (rec.AppTrave && rec.NumApp <= modello.GestioneAste.numElementi(rec.Piano)) {
+            const auto a = modello.GestioneAste.getAsta1(rec.Piano, rec.NumApp);
+            f1 = a.Filo1, f2 = a.Filo2;
+        } else if (!rec.AppTrave && rec.NumApp <= modello.Muri.numElementi(rec.Piano)) {
+            const auto mu = modello.Muri.getMuro(rec.NumApp, rec.Piano);
+            f1 = mu.Filo1, f2 = mu.Filo2;
+        }
+    }
+    if (f1 > 0 && f2 > 0)
+        righe.Aggiungi(righe.Cerca(-1, "Dati"), "Fili", std::to_string(f1) + ", " + std::to_string(f2));
     // The floor type by its name.
     const int mat = righe.Cerca(righe.Cerca(-1, "Dati"), "Materiale");
     if (mat >= 0) {

@@ -18,6 +18,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Rtfdoc.h"
 
 namespace udf {
 
@@ -250,14 +251,38 @@ void Esito(TEsitoUnione& e, const pr::TEsitoProgetto& p)
     }
 }
 
+// Where a joint designed again writes its report (into the document open,
+// or its own file at `Rtf`; empty and none open: none) and its sheets (the
+// name without the sheet's suffix; empty: none).
+struct TDocumenti {
+    std::filesystem::path Rtf, Disegno;
+    bool Relazione = false, ConDisegno = false;
+    std::vector<std::filesystem::path> Fogli;
+    template <class D, class P, class FR, class FD>
+    void Scrivi(const D& d, const P& p, FR relazione, FD disegno)
+    {
+        Relazione = relazione(Rtf, d, p);
+        if (!Disegno.empty()) {
+            ConDisegno = true;
+            const auto f = disegno(Disegno, d, p);
+            Fogli.insert(Fogli.end(), f.begin(), f.end());
+        }
+    }
+    template <class D, class P, class FR>
+    void Scrivi(const D& d, const P& p, FR relazione)
+    {
+        Relazione = relazione(Rtf, d, p);
+    }
+};
+
 // The braces' connection of a braced base on its plate `tPiastra` thick
 // (the gusset of the plate's steel), each brace an angle whose section the
 // record keeps. False when it cannot be designed; a brace of another shape,
 // or a record without the bracing's sections, is left undesigned (the base
 // then "verificato in parte").
-bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastra, TEsitoUnione& e)
+bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastra, TEsitoUnione& e,
+                              pr::TDatiCollegamentoControventi& d, pr::TCollegamentoControventi& q)
 {
-    pr::TDatiCollegamentoControventi d;
     d.fy = b.fy, d.fu = b.fu, d.BetaW = b.BetaW, d.tPiastra = tPiastra, d.tMin = r.Fazzoletto();
     // The braces the base takes run in the plan direction of the column's
     // section angle, the one whose beams come to its flanges: each gusset
@@ -281,7 +306,7 @@ bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastr
     }
     if (posti.empty())
         return true;
-    const auto q = pr::ProgettaCollegamentoControventi(d);
+    q = pr::ProgettaCollegamentoControventi(d);
     for (const auto& v : q.Verifiche)
         e.Verifiche.push_back({v.Nome, v.Sollecitazione, v.Resistenza, v.Soddisfatta()});
     if (!q.Verificato()) {
@@ -306,7 +331,7 @@ bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastr
 // record's members, materials and forces (daN -> N, daN·m -> N·mm,
 // daN/cm² -> N/mm²); its results back into the record, its checks and the
 // reason of a refusal in `e`.
-bool ProgettaRecord(R& r, TEsitoUnione& e)
+bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
 {
     e = {};
     if (!r.ConEstremi())
@@ -384,11 +409,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         const float eb = static_cast<float>(b.DistBordo);
         q.Bulloni = {{eb, eb}, {static_cast<float>(b.B) - eb, eb}, {eb, static_cast<float>(b.L) - eb},
                      {static_cast<float>(b.B) - eb, static_cast<float>(b.L) - eb}};
-        if (c == 5 && !CollegamentoControventi(r, b, p.Spessore, e))
+        pr::TDatiCollegamentoControventi dc;
+        pr::TCollegamentoControventi qc;
+        if (c == 5 && !CollegamentoControventi(r, b, p.Spessore, e, dc, qc))
             return false;
         r.SetCalcestruzzoDaVerificare(p.CalcestruzzoDaVerificare);
         r.SetPiastra(q);
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc) {
+            doc->Scrivi(b, p, pr::RelazionePiastraBase, pr::DisegnaPiastraBase);
+            if (qc.Progettato)
+                doc->Relazione = pr::RelazioneCollegamentoControventi(doc->Rtf, dc, qc) && doc->Relazione;
+        }
         e.VerificaParziale = ParteNonProgettata(r);
         if (!e.VerificaParziale.empty())
             e.Verificato = false;
@@ -416,6 +448,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         }
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
         return true;
     }
     if (PiastraAnima(c)) {
@@ -452,6 +486,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         r.Scrivi<int32_t>(R::Risultato24772, InteroMm(a.Gioco));
         r.Scrivi<int32_t>(R::Risultato24756, 0);
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(a, p, pr::RelazionePiastraAnima, pr::DisegnaPiastraAnima);
         return true;
     }
     if (Coprigiunto(c)) {
@@ -479,6 +515,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
             return false;
         }
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(g, p, pr::RelazioneCoprigiunto, pr::DisegnaCoprigiunto);
         return true;
     }
     if (FlangiaColonna(c)) {
@@ -510,6 +548,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
         r.Scrivi<int32_t>(R::DiametroBullone, p.Diametro);
         r.Scrivi<uint8_t>(R::NumBulloni, 4);
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(f, p, pr::RelazioneFlangiaColonna, pr::DisegnaFlangiaColonna);
         return true;
     }
     if (FazzolettoNodo(c)) {
@@ -559,6 +599,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e)
             r.SetEstremoCtv(posti[i], static_cast<float>(p.Estremi[i]));
         }
         r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(f, p, pr::RelazioneFazzolettoControventi, pr::DisegnaFazzolettoControventi);
         return true;
     }
     msg = "Nessun progettista per il caso " + std::to_string(c);
@@ -1082,147 +1124,232 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
     return ok;
 }
 
+void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino,
+                 const std::map<std::string, TEnumUnioni>& Scelte)
+{
+    if (!d.RoutineUnione)
+        InstallaProgettisti(d);
+    (void)d.Nodo(n);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    bool fatto = false, provato = false;
+    std::string motivo;
+    // Column nodes: each side is reported on its own, so a designed side
+    // never hides a refused one. A joint registered with a part left
+    // undesigned is reported as such a side.
+    std::vector<std::string> latiRifiutati;
+    // The members of the refused sides, reported with them.
+    std::vector<int32_t> riferite;
+    TEnumUnioni k = UNI_none;
+    d.IdentificaTipoUnionePossibile(n, false, false, false, k);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    const bool suColonna = d.Selez.Pil.Num >= 1 && d.Selez.Trv.Num >= 1 && !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
+    if (suColonna) {
+        // Side by side, the first kind of each side our designers cover.
+        TSceltaSuColonna s;
+        s.Apri(d, n);
+        const std::array<TLatiUnione, 4> lati = {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra};
+        for (std::size_t i = 0; i < lati.size(); ++i) {
+            const TLatiUnione l = lati[i];
+            auto& lato = s.Lati[l];
+            // The kind chosen for the side, where the side offers it.
+            std::size_t scelto = lato.Elenco.size();
+            if (const auto it = Scelte.find(NomeLato(l)); it != Scelte.end() && KindProgettato(it->second))
+                scelto = static_cast<std::size_t>(
+                    std::find(lato.Elenco.begin(), lato.Elenco.end(), it->second) - lato.Elenco.begin());
+            for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
+                if (KindProgettato(lato.Elenco[j]) && (scelto == lato.Elenco.size() || j == scelto)) {
+                    // The lists of the sides still to come were drawn for
+                    // this side's first kind, which may join the opposite
+                    // beam too: drawn again for the kind taken, so that
+                    // beam is not left out unreported.
+                    lato.Scelta = static_cast<uint8_t>(j);
+                    for (std::size_t q = i + 1; q < lati.size(); ++q)
+                        s.AggiornaElencoLato(d, lati[q]);
+                    TCasoUnione c;
+                    c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
+                    c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
+                    c.AstaPri1 = lato.Asta.Num;
+                    // A kind that joins both opposite sides takes the
+                    // beam of the other side too: that side's list is
+                    // then empty, and its beam would be left out.
+                    if (DefUnione(c.TipoUnione).EntrambiLati && (l == LU_Avanti || l == LU_Destra))
+                        c.AstaPri2 = l == LU_Avanti ? s.AstaAla2 : s.AstaAni2;
+                    provato = true;
+                    if (d.CalcolaCaso(c)) {
+                        fatto = true;
+                        if (!d.EsitoCaso.VerificaParziale.empty())
+                            latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) + ": " +
+                                                    d.EsitoCaso.Testo());
+                    } else {
+                        for (int32_t p : {c.AstaPri1, c.AstaPri2})
+                            if (p > 0)
+                                riferite.push_back(d.Selez.Trv.Elem[p].Num);
+                        const std::string& m = d.EsitoCaso.Motivo;
+                        latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) +
+                                                ": non verificato: " + (m.empty() ? "unione non progettata" : m));
+                    }
+                    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+                    break;
+                }
+        }
+    } else if (KindProgettato(k)) {
+        // The kind chosen, where the node offers it.
+        if (const auto it = Scelte.find(""); it != Scelte.end() && KindProgettato(it->second) && it->second != k)
+            for (const auto& a : UnioniAmmesseNodo(d, n))
+                if (std::find(a.Tipi.begin(), a.Tipi.end(), it->second) != a.Tipi.end())
+                    k = it->second;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k;
+        c.CalcoloCompletoRipristino = CalcoloCompletoRipristino;
+        if (k == UNI_UdfTM_07 || k == UNI_UdfTM_06)
+            c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
+        // The columns' splice as the recognition asks it.
+        if (k == UNI_UdfTM_03 || k == UNI_UdfTM_04)
+            c.Direzione = 1, c.AstaPri1 = 2, c.AstaPri2 = 1;
+        // A braced base takes its braces in the places the recognition
+        // finds them, in the column's plane; without them their forces
+        // would never reach the plate.
+        if (k == UNI_UdfTM_05 && d.Selez.Pil.Num >= 1) {
+            auto trv = d.Selez.Trv;
+            trv.Elem[1].Roll = d.Selez.Pil.Elem[1].RotAsse;
+            std::array<uint8_t, 5> slot{};
+            TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
+            c.TraCtv2 = slot[2], c.TraCtv3 = slot[3];
+        }
+        // The bracing alone: its members in the places the recognition
+        // finds them about the first one.
+        if (k == UNI_UdfTM_20 && d.Selez.Ctv.Num >= 1) {
+            auto trv = d.Selez.Trv;
+            trv.Elem[1].Roll = d.Selez.Ctv.Elem[1].Roll;
+            std::array<uint8_t, 5> slot{};
+            TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
+            c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
+        }
+        provato = true;
+        fatto = d.CalcolaCaso(c);
+        if (!fatto)
+            motivo = d.EsitoCaso.Motivo;
+        else if (!d.EsitoCaso.VerificaParziale.empty())
+            latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
+    }
+    // A steel beam or brace of a node done that no joint of the node
+    // takes and no refused side reports (a brace where the node's sides
+    // have no beam, say) would be left without a joint and unsaid.
+    if (fatto) {
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        const auto congiunta = [&](int32_t asta) {
+            for (const auto& v : d.Nodo(n).VetUnioni) {
+                if (v.Ind < 0)
+                    continue;
+                const auto& u = d.Unione(v.Ind);
+                for (int j = 1; j <= 4; ++j)
+                    if (u.Travi[j].Num == asta || u.Ctv[j].Num == asta)
+                        return true;
+            }
+            return std::find(riferite.begin(), riferite.end(), asta) != riferite.end();
+        };
+        std::string senza;
+        for (const auto* sel : {&d.Selez.Trv, &d.Selez.Ctv})
+            for (int i = 1; i <= sel->Num; ++i) {
+                const auto& a = sel->Elem[i];
+                if (d.Tipo(a.Tip).Mater != 2 || congiunta(a.Num))
+                    continue;
+                senza += (senza.empty() ? "" : ", ") + std::string("asta ") + std::to_string(a.Num) +
+                         (sel == &d.Selez.Ctv ? " (controvento)" : "");
+            }
+        if (!senza.empty())
+            latiRifiutati.push_back("Nodo " + std::to_string(n) + ": aste senza unione: " + senza);
+    }
+    if (!latiRifiutati.empty()) {
+        ++e.Rifiutati;
+        if (fatto)
+            ++e.Parziali;
+        e.Messaggi.insert(e.Messaggi.end(), latiRifiutati.begin(), latiRifiutati.end());
+    } else if (fatto) {
+        ++e.Progettati;
+    } else {
+        ++e.Rifiutati;
+        e.Messaggi.push_back("Nodo " + std::to_string(n) +
+                             (provato ? ": non verificato: " + (motivo.empty() ? "unione non progettata" : motivo)
+                                      : ": nessun progettista per le unioni possibili"));
+    }
+}
+
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
 {
     TEsitoElaborazione e;
-    if (!d.RoutineUnione)
-        InstallaProgettisti(d);
-    for (int32_t n = 1; n <= d.NumNodi; ++n) {
-        if (!d.Nodo(n).NodoPoss || d.SeNodoConUnione(n))
-            continue;
-        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-        bool fatto = false, provato = false;
-        std::string motivo;
-        // Column nodes: each side is reported on its own, so a designed side
-        // never hides a refused one. A joint registered with a part left
-        // undesigned is reported as such a side.
-        std::vector<std::string> latiRifiutati;
-        // The members of the refused sides, reported with them.
-        std::vector<int32_t> riferite;
-        TEnumUnioni k = UNI_none;
-        d.IdentificaTipoUnionePossibile(n, false, false, false, k);
-        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-        const bool suColonna = d.Selez.Pil.Num >= 1 && d.Selez.Trv.Num >= 1 && !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
-        if (suColonna) {
-            // Side by side, the first kind of each side our designers cover.
-            TSceltaSuColonna s;
-            s.Apri(d, n);
-            const std::array<TLatiUnione, 4> lati = {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra};
-            for (std::size_t i = 0; i < lati.size(); ++i) {
-                const TLatiUnione l = lati[i];
-                auto& lato = s.Lati[l];
-                for (std::size_t j = 0; j < lato.Elenco.size(); ++j)
-                    if (KindProgettato(lato.Elenco[j])) {
-                        // The lists of the sides still to come were drawn for
-                        // this side's first kind, which may join the opposite
-                        // beam too: drawn again for the kind taken, so that
-                        // beam is not left out unreported.
-                        lato.Scelta = static_cast<uint8_t>(j);
-                        for (std::size_t q = i + 1; q < lati.size(); ++q)
-                            s.AggiornaElencoLato(d, lati[q]);
-                        TCasoUnione c;
-                        c.NumElem = n, c.Direzione = l, c.TipoUnione = lato.Elenco[j];
-                        c.AstaPri1 = lato.Asta.Num;
-                        // A kind that joins both opposite sides takes the
-                        // beam of the other side too: that side's list is
-                        // then empty, and its beam would be left out.
-                        if (DefUnione(c.TipoUnione).EntrambiLati && (l == LU_Avanti || l == LU_Destra))
-                            c.AstaPri2 = l == LU_Avanti ? s.AstaAla2 : s.AstaAni2;
-                        provato = true;
-                        if (d.CalcolaCaso(c)) {
-                            fatto = true;
-                            if (!d.EsitoCaso.VerificaParziale.empty())
-                                latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) + ": " +
-                                                        d.EsitoCaso.Testo());
-                        } else {
-                            for (int32_t p : {c.AstaPri1, c.AstaPri2})
-                                if (p > 0)
-                                    riferite.push_back(d.Selez.Trv.Elem[p].Num);
-                            const std::string& m = d.EsitoCaso.Motivo;
-                            latiRifiutati.push_back("Nodo " + std::to_string(n) + ", lato " + NomeLato(l) +
-                                                    ": non verificato: " + (m.empty() ? "unione non progettata" : m));
-                        }
-                        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-                        break;
-                    }
-            }
-        } else if (KindProgettato(k)) {
-            TCasoUnione c;
-            c.NumElem = n, c.TipoUnione = k;
-            if (k == UNI_UdfTM_07 || k == UNI_UdfTM_06)
-                c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = d.Selez.Trv.Num >= 2 ? 2 : 0;
-            // The columns' splice as the recognition asks it.
-            if (k == UNI_UdfTM_03 || k == UNI_UdfTM_04)
-                c.Direzione = 1, c.AstaPri1 = 2, c.AstaPri2 = 1;
-            // A braced base takes its braces in the places the recognition
-            // finds them, in the column's plane; without them their forces
-            // would never reach the plate.
-            if (k == UNI_UdfTM_05 && d.Selez.Pil.Num >= 1) {
-                auto trv = d.Selez.Trv;
-                trv.Elem[1].Roll = d.Selez.Pil.Elem[1].RotAsse;
-                std::array<uint8_t, 5> slot{};
-                TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
-                c.TraCtv2 = slot[2], c.TraCtv3 = slot[3];
-            }
-            // The bracing alone: its members in the places the recognition
-            // finds them about the first one.
-            if (k == UNI_UdfTM_20 && d.Selez.Ctv.Num >= 1) {
-                auto trv = d.Selez.Trv;
-                trv.Elem[1].Roll = d.Selez.Ctv.Elem[1].Roll;
-                std::array<uint8_t, 5> slot{};
-                TUdf_Dati::IdentificaControventi(1, trv, d.Selez.Ctv, slot);
-                c.TraCtv1 = slot[1], c.TraCtv2 = slot[2], c.TraCtv3 = slot[3], c.TraCtv4 = slot[4];
-            }
-            provato = true;
-            fatto = d.CalcolaCaso(c);
-            if (!fatto)
-                motivo = d.EsitoCaso.Motivo;
-            else if (!d.EsitoCaso.VerificaParziale.empty())
-                latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + d.EsitoCaso.Testo());
-        }
-        // A steel beam or brace of a node done that no joint of the node
-        // takes and no refused side reports (a brace where the node's sides
-        // have no beam, say) would be left without a joint and unsaid.
-        if (fatto) {
-            d.CercAsteNodo_ElaboraSollecitazioni(n, false);
-            const auto congiunta = [&](int32_t asta) {
-                for (const auto& v : d.Nodo(n).VetUnioni) {
-                    if (v.Ind < 0)
-                        continue;
-                    const auto& u = d.Unione(v.Ind);
-                    for (int j = 1; j <= 4; ++j)
-                        if (u.Travi[j].Num == asta || u.Ctv[j].Num == asta)
-                            return true;
-                }
-                return std::find(riferite.begin(), riferite.end(), asta) != riferite.end();
-            };
-            std::string senza;
-            for (const auto* sel : {&d.Selez.Trv, &d.Selez.Ctv})
-                for (int i = 1; i <= sel->Num; ++i) {
-                    const auto& a = sel->Elem[i];
-                    if (d.Tipo(a.Tip).Mater != 2 || congiunta(a.Num))
-                        continue;
-                    senza += (senza.empty() ? "" : ", ") + std::string("asta ") + std::to_string(a.Num) +
-                             (sel == &d.Selez.Ctv ? " (controvento)" : "");
-                }
-            if (!senza.empty())
-                latiRifiutati.push_back("Nodo " + std::to_string(n) + ": aste senza unione: " + senza);
-        }
-        if (!latiRifiutati.empty()) {
-            ++e.Rifiutati;
-            if (fatto)
-                ++e.Parziali;
-            e.Messaggi.insert(e.Messaggi.end(), latiRifiutati.begin(), latiRifiutati.end());
-        } else if (fatto) {
-            ++e.Progettati;
-        } else {
-            ++e.Rifiutati;
-            e.Messaggi.push_back("Nodo " + std::to_string(n) +
-                                 (provato ? ": non verificato: " + (motivo.empty() ? "unione non progettata" : motivo)
-                                          : ": nessun progettista per le unioni possibili"));
-        }
-    }
+    for (int32_t n = 1; n <= d.NumNodi; ++n)
+        if (d.Nodo(n).NodoPoss && !d.SeNodoConUnione(n))
+            ElaboraNodo(d, n, e);
     return e;
+}
+
+std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)
+{
+    std::vector<TUnioniAmmesse> r;
+    (void)d.Nodo(n);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TEnumUnioni k = UNI_none;
+    d.IdentificaTipoUnionePossibile(n, false, false, false, k);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    const bool suColonna = d.Selez.Pil.Num >= 1 && d.Selez.Trv.Num >= 1 && !(k >= UNI_UdfTM_01 && k <= UNI_UdfTM_05);
+    if (suColonna) {
+        TSceltaSuColonna s;
+        s.Apri(d, n);
+        for (TLatiUnione l : {LU_Avanti, LU_Dietro, LU_Destra, LU_Sinistra})
+            if (!s.Lati[l].Elenco.empty())
+                r.push_back({NomeLato(l), s.Lati[l].Elenco});
+    } else if (k != UNI_none && (DefUnione(k).TraveTrave || (d.Selez.Pil.Num == 0 && d.Selez.Trv.Num >= 2 &&
+                                                              d.Selez.Ctv.Num == 0 && d.Selez.Par.Num == 0))) {
+        TSceltaSoloTravi s;
+        s.Apri(d, n);
+        r.push_back({"", s.Elenco.empty() ? std::vector<TEnumUnioni>{k} : s.Elenco});
+    } else if (k != UNI_none) {
+        r.push_back({"", {k}});
+    }
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    return r;
+}
+
+bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& motivo)
+{
+    motivo.clear();
+    R prova = rec;
+    e = {};
+    if (!rec.Designed() || !ProgettaRecord(prova, e)) {
+        motivo = "l'unione salvata non risulta progettata" + (e.Motivo.empty() ? std::string() : ": " + e.Motivo);
+        return false;
+    }
+    if (!(prova == rec)) {
+        motivo = "l'unione salvata non corrisponde al progetto ripetuto sui suoi dati: va ricalcolata";
+        return false;
+    }
+    e.VerificaParziale = ParteNonProgettata(rec);
+    e.Verificato = e.VerificaParziale.empty();
+    return true;
+}
+
+bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
+                       std::vector<std::filesystem::path>& fogli, std::string& motivo)
+{
+    fogli.clear();
+    motivo.clear();
+    // Designed again without writing first: a record that does not come
+    // out as it was stored would be reported with figures it does not hold.
+    TEsitoUnione e;
+    if (!RiprogettaUnioneTM(rec, e, motivo))
+        return false;
+    const bool relazione = !rtf.empty() || vantor::Rtf_DocumentoAperto();
+    R r = rec;
+    TDocumenti doc;
+    doc.Rtf = rtf, doc.Disegno = disegno;
+    ProgettaRecord(r, e, &doc);
+    fogli = doc.Fogli;
+    if (relazione && !doc.Relazione)
+        motivo = "impossibile scrivere la relazione dell'unione";
+    else if (!disegno.empty() && !doc.ConDisegno)
+        motivo = "disegno non disponibile per questo tipo di unione";
+    return motivo.empty();
 }
 
 bool SalvaUnioni(const TUdf_Dati& d, const std::filesystem::path& file)

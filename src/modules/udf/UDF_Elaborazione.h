@@ -14,6 +14,7 @@
 // other kind is answered "Nessun progettista per l'unione ..." and nothing
 // is registered.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,38 @@ struct TEsitoElaborazione {
     std::vector<std::string> Messaggi;
 };
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);
+// One node as the batch designs it (whether it is marked possible or holds
+// a joint already is the caller's to ask); its outcome added to `e`.
+// `Scelte` gives a side ("Avanti", ..., "" for a node of one list) the kind
+// to design there in place of its first one our designers cover; a kind the
+// side does not offer, or no designer of ours designs, is not taken.
+void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCompletoRipristino = false,
+                 const std::map<std::string, TEnumUnioni>& Scelte = {});
+
+// The kinds a node admits as the recognition finds them: for a column node
+// side by side ("Avanti", "Dietro", "Destra", "Sinistra" and the side's
+// list), for beams alone the beam-to-beam chooser's list, else the one kind
+// recognised (side ""). Empty for a node that admits none.
+struct TUnioniAmmesse {
+    std::string Lato;
+    std::vector<TEnumUnioni> Tipi;
+};
+std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n);
+
+// A stored steel-member joint designed again on a copy of its record, its
+// checks into `e` ("verificato" only of a joint whole and holding); false,
+// with the reason, for a record that does not come out as it was stored.
+bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& motivo);
+
+// The report and the sheets of a stored steel-member joint: its designer
+// run again on a copy of its record, the report written into the document
+// open (none open: into `rtf`; both empty: none), the sheets under
+// `disegno` (the name without the sheet's suffix; empty: none). A record
+// that does not come out designed again as it was stored writes nothing.
+// False with the reason in Italian when something asked is not written (a
+// kind without a sheet of ours among them).
+bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
+                       std::vector<std::filesystem::path>& fogli, std::string& motivo);
 
 // Writes ".UnioniDiForza"; a file there of a newer version than this
 // program writes is not overwritten: the user is told and false returned.

@@ -272,14 +272,15 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                             p.Supporto = s;
                 if (!p.Supporto)
                     continue;
-                // A concrete main beam takes neither the plate slotted into
-                // it nor the angles bolted through it, but a plate anchored
-                // to its face.
-                p.Tipi = Calcestruzzo(d, d.Asta(p.Supporto))
-                             ? std::vector<TEnumUnioni>{UNI_UdfLE_24, UNI_UdfLE_20}
-                             : std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03};
+                // The plate slotted into the main beam and the angles
+                // bolted through it are fixed in timber only; a concrete
+                // main beam takes a plate anchored to its face and the
+                // socket; a steel or masonry one no timber kind at all
+                // (nothing would hold the dowels or bolts).
                 if (Legno(d, d.Asta(p.Supporto)))
-                    p.Tipi.push_back(UNI_UdfLE_23);
+                    p.Tipi = {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23};
+                else if (Calcestruzzo(d, d.Asta(p.Supporto)))
+                    p.Tipi = {UNI_UdfLE_24, UNI_UdfLE_20};
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
                                 p.Tipi);
             }

@@ -81,6 +81,9 @@ using TUdf_Dati_ElencoUnioniAmmissibili = std::vector<TEnumUnioni>;
 // The four sides of a column at a node, numbered 1 to 4 in the slots.
 enum TLatiUnione : uint8_t { LU_Avanti = 1, LU_Dietro = 2, LU_Destra = 3, LU_Sinistra = 4 };
 
+// A model node's restraint with all six components set and no other.
+constexpr uint16_t IncastroPerfetto = 63;
+
 // Slots of a node: 0 to 12; a free slot has index -1 and kind UNI_none.
 constexpr int NumSlotNodo = 13;
 // A selection list holds at most 20 members (positions 1 to 20).

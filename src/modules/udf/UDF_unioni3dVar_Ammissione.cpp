@@ -51,8 +51,6 @@ bool Dritta(const TVoce& v) { return std::abs(v.RotAsse) == 0 || std::abs(v.RotA
 bool Piana(const TVoce& v) { return v.Alzo == 0; }
 bool SenzaMomento(const TVoce& v) { return std::abs(v.Soll.p.M13) <= 1000 && std::abs(v.Soll.n.M13) <= 1000; }
 
-// The six restraint components set and no other.
-constexpr uint16_t IncastroPerfetto = 63;
 
 } // namespace
 

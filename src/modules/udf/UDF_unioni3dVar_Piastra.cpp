@@ -14,8 +14,6 @@ namespace udf {
 
 namespace {
 
-// All six restraint components set and no other.
-constexpr uint16_t IncastroPerfetto = 63;
 
 } // namespace
 

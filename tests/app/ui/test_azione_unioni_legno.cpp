@@ -1,6 +1,7 @@
 // "Unioni di forza (legno e tubolari)" from the main window on the framed
 // example: without results and without the designer's data it says the
-// calculation is missing and opens nothing; with the designer's data in
+// calculation is missing and opens nothing, as "Unioni di forza in acciaio"
+// does; with the designer's data in
 // its folder of the working folder it opens the designer on them (no
 // "non è ancora disponibile"), and a joint designed there leaves the
 // archive modified and the data kept.
@@ -21,6 +22,7 @@
 #include "app/ui/window/UAbout.h"
 #include "app/ui/window/UFormPrincipale.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +85,31 @@ TEST(AzioneUnioniLegno, ApreIlProgettistaSuiSuoiDati)
         EXPECT_TRUE(dialoghi->HaMostrato("Calcolo non eseguito"));
         EXPECT_FALSE(dialoghi->HaMostrato("non è ancora disponibile"));
         dialoghi->mostrati.clear();
+
+        // "Unioni di forza in acciaio" has its handler: without results it
+        // too says the calculation is missing and opens nothing.
+        {
+            QAction* acciaio = w->Azione(QStringLiteral("ActUnioniDiForza_Acciaio"));
+            ASSERT_NE(acciaio, nullptr);
+            acciaio->setEnabled(true);
+            bool aperta = false;
+            QTimer t;
+            t.setInterval(50);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                if (auto* f = qobject_cast<udf::TUDFMainForm*>(QApplication::activeModalWidget())) {
+                    aperta = true;
+                    f->reject();
+                }
+            });
+            t.start();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return corrente->isActiveWindow(); }, 5000));
+            acciaio->trigger();
+            t.stop();
+            EXPECT_FALSE(aperta);
+            EXPECT_TRUE(dialoghi->HaMostrato("Calcolo non eseguito"));
+            EXPECT_FALSE(dialoghi->HaMostrato("non è ancora disponibile"));
+            dialoghi->mostrati.clear();
+        }
 
         // The designer's data of an earlier opening: one plate joint.
         const fs::path lavoro(programma->FormGestioneArchivi()->PathArchTmp());

@@ -78,6 +78,9 @@ def ratio(sc, ss):
 
 print(f"sigma_c,amm = {sc_amm}, tau_c0 = {tau_c0}, sigma_s,amm = {ss_amm}")
 atteso("sigma_c,amm", sc_amm, 97.5, 9.75e-05)
+# The allowable shear stress the result windows show beside each section's
+# tau (test_solai_ta.cpp, FinestreStrisciaEBalconeTensioniAmmissibili).
+atteso("tau_c0,amm", tau_c0, 6.0, 6e-06)
 cases = [
     ("flange 100, 2d12 bottom, M = 60000", 100.0, [(d_inf, A12), (d_inf, A12)], 60000.0),
     ("module 50, 2d12 bottom, M = 60000", 50.0, [(d_inf, A12), (d_inf, A12)], 60000.0),

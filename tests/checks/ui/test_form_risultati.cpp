@@ -43,6 +43,8 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/plates/UVerificaPiastre.h"
+#include "checks/floors/UVoceVerSolaio.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/esempi_risultati.h"
@@ -916,6 +918,9 @@ TEST(FormRisultati, BalconeDiUnCaricoVerificatoDallaCorsa)
     ASSERT_NE(VoceFinestra(*w, "Dati/Balcone Trave"), nullptr);
     EXPECT_EQ(VoceFinestra(*w, "Dati/Balcone Trave")->text(1).toStdString(), std::to_string(trave));
     EXPECT_EQ(VoceFinestra(*w, "Dati/Impalcato")->text(1), "1");
+    // The fixed lines of the beam it stands out from.
+    ASSERT_NE(VoceFinestra(*w, "Dati/Fili"), nullptr);
+    EXPECT_EQ(VoceFinestra(*w, "Dati/Fili")->text(1), "1, 4");
     auto valore = [&](const std::string& percorso) {
         auto* v = VoceFinestra(*w, percorso);
         EXPECT_NE(v, nullptr) << percorso;
@@ -930,10 +935,15 @@ TEST(FormRisultati, BalconeDiUnCaricoVerificatoDallaCorsa)
     EXPECT_NEAR(std::fabs(mFin), 0.75 * vFin, 0.02);
     EXPECT_NEAR(vMez, 0.5 * vFin, 0.01);
     EXPECT_NEAR(mMez, 0.25 * mFin, 0.01);
-    // The rows are those of the records the run wrote.
+    // The rows are those of the records the run wrote, and the fixed lines
+    // the model gives.
     const auto righe = checks::RisultatiBalcone(checks::LeggiBalconeRisultati(e.Base, 0, &e.Modello),
                                                 checks::NormaRisultatiModello(e.Modello));
-    EXPECT_EQ(w->Righe().Righe.size(), righe.Righe.size());
+    EXPECT_EQ(w->Righe().Righe.size(), righe.Righe.size() + 1);
+    w->resize(520, 760);
+    QApplication::processEvents();
+    fs::create_directories(fs::path(MOVRA_TEST_TMP) / "righe_riviste");
+    EXPECT_TRUE(w->grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "righe_riviste" / "balcone_corsa.png").string())));
     w->hide();
 }
 
@@ -1589,4 +1599,100 @@ TEST(FormRisultati, VociIntereAncheAffiancate)
     const int serve = w.NextInspector1->fontMetrics().horizontalAdvance(QString::fromStdString(lunga)) +
                       w.NextInspector1->indentation();
     EXPECT_GE(w.NextInspector1->columnWidth(0), serve);
+}
+
+// The rows reviewed against their records, as the windows show them, on
+// records made by hand: a floor strip and a balcony checked by allowable
+// stresses (τc0 6.0 daN/cm² of Rck 300, solai_ta.py: τ 4.0 → S 1.50,
+// τ 7.5 → 0.80 failed), a raft's quasi-permanent stresses without a steel
+// limit (risultati_platea_tensioni.py) and an assessed masonry wall's
+// capacity ground accelerations. Each window's picture is kept with the
+// test run's files.
+TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
+{
+    DialoghiFinestre();
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    const float tau[3] = {4.0f, 7.5f, 2.0f};
+    for (std::size_t p = 0; p < 3; ++p) {
+        e.dati_Slu[p].resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+        e.dati_Slu[p].Tmax = 500;
+        e.dati_TA[p] = {60.f, 1800.f, 1.6f, tau[p]};
+        e.dati_Slu[p].ControlloTaglio = 6.0f / tau[p];
+    }
+    e.CodeErrorSluTaglio = 5;
+    const auto voce = checkdata::VoceVerSolaio(e, 2);
+    checks::TNormaRisultati ta;
+    ta.Normativa = vantor::TNormativa::Norm1;
+    ta.Metodo = 1;
+    checks::TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    st.Record->NAste = 1;
+    st.Record->numAppoggi = 2;
+    st.Record->EsitoVerifica = checkdata::EV_KO;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    std::memcpy(st.Blocco->data(), voce.data(), checkdata::TDatiVerSolaio::Dimensione);
+    checks::TBalconeRisultati b;
+    b.Record = std::make_shared<checkdata::TBalcone>();
+    b.Record->EsitoVerifica = checkdata::EV_KO;
+    b.Voce = std::make_shared<vantor::TImmagineByte<1928>>();
+    std::memcpy(b.Voce->data(), voce.data(), checkdata::TDatiVerSolaio::Dimensione);
+
+    checks::TPlateaRisultati pl;
+    pl.Record = std::make_shared<checkdata::TPLatea>();
+    pl.Record->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_OK);
+    pl.Slu = std::make_shared<checkdata::TDatiOutput_Pia>();
+    pl.Slu->RecordCodiciErrorPia.data()[27] = 1;
+    const float qp[7] = {300000, 112.5f, 90, 1.25f, 0, 1200, 1000};
+    std::memcpy(pl.Slu->DatiVerifiche.SLE.data() + 192 + 28 * 5, qp, sizeof qp);
+    checks::TNormaRisultati n18;
+    n18.Normativa = vantor::TNormativa::DM2018;
+
+    checkdata::TParete mur;
+    mur.Mater = checkdata::MatMuratura;
+    mur.Normativa = vantor::TNormativa::DM2018;
+    mur.EsitoVerifica = checkdata::EV_OK;
+    mur.NumPezzi = 1;
+    mur.TipoElementoPGA = checkdata::TEPGA_Fragile;
+    mur.PGALamda_Slv.Azzera();
+    mur.PGALamda_Slv.VetPga[0] = 0.183;
+    mur.VerMurDM08.Set<uint8_t>(checks::MurNtc::Eseguito, 1);
+    checks::TOpzioniMuraturaRisultati om;
+    om.Esistente = true;
+
+    const struct {
+        const char* nome;
+        checks::TRisultatiElemento righe;
+        const char *gruppo, *didascalia, *valore;
+        int esito;
+    } casi[] = {
+        {"striscia_ta.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Taglio/Estremo iniziale",
+         "Tau c0 [daN/cm²]", "6.00", -1},
+        {"striscia_ta_s.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Taglio/Mezzeria", "S", "0.80", 1},
+        {"balcone_ta.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo finale", "σ amm [daN/cm²]", "6.00", -1},
+        {"balcone_ta_s.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo iniziale", "S", "1.50", 0},
+        {"platea_qp.png", checks::RisultatiPlateaCA(pl, n18),
+         "Sle/Stato limite di limitazione delle tensioni/Quasi permanente/X", "σ Slim [daN/cm²]", "-", -1},
+        {"muratura_pga.png", checks::RisultatiPareteMuratura(mur, om), "Dati", "PGA Slv", "0.183g (PreFle)", -1},
+    };
+    const auto dir = fs::path(MOVRA_TEST_TMP) / "righe_riviste";
+    fs::create_directories(dir);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFormRisultatiElemento w;
+        w.Mostra(c.righe);
+        const int i = w.Righe().Cerca(w.Righe().Percorso(c.gruppo), c.didascalia);
+        ASSERT_GE(i, 0);
+        QTreeWidgetItem* v = w.Voce(i);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->text(0).toStdString(), c.didascalia);
+        EXPECT_EQ(v->text(1).toStdString(), c.valore);
+        EXPECT_EQ(w.Righe().Righe[static_cast<std::size_t>(i)].Esito, c.esito);
+        for (auto* p = v->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        w.resize(520, 760);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(QString::fromStdString((dir / c.nome).string())));
+    }
 }

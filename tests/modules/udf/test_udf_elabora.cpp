@@ -18,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -171,6 +172,51 @@ TEST(UdfElabora, PiastraDiBaseProgettataERegistrata)
     EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 3.0f);
     EXPECT_TRUE(dl.s->HaMostrato("Nessuno spessore della piastra di base verifica l'unione"));
     EXPECT_EQ(d.EsitoCaso.Testo(), "non verificato: Nessuno spessore della piastra di base verifica l'unione");
+}
+
+// A stored joint's report comes from its designer run again on
+// its record; a record that does not come out as it was stored (its plate
+// made thinner by hand) writes nothing and says why.
+TEST(UdfElabora, RelazioneDiUnaUnioneSalvata)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Base();
+    TDialoghi dl;
+    ASSERT_TRUE(t.CasoBase(n, UNI_UdfTM_02, -50000, 10000));
+    const auto esito = d.EsitoCaso;
+    const auto& rec = vantor::At(d.UnioniUdf, d.Unione(d.Nodo(n).VetUnioni[0].Ind).IndUnione).Dati;
+    TEsitoUnione e;
+    std::string motivo;
+    ASSERT_TRUE(RiprogettaUnioneTM(rec, e, motivo)) << motivo;
+    ASSERT_EQ(e.Verifiche.size(), esito.Verifiche.size());
+    for (std::size_t i = 0; i < e.Verifiche.size(); ++i) {
+        EXPECT_EQ(e.Verifiche[i].Nome, esito.Verifiche[i].Nome);
+        EXPECT_DOUBLE_EQ(e.Verifiche[i].Sollecitazione, esito.Verifiche[i].Sollecitazione);
+        EXPECT_DOUBLE_EQ(e.Verifiche[i].Resistenza, esito.Verifiche[i].Resistenza);
+    }
+    EXPECT_EQ(e.Testo(), "verificato");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_relazione_salvata";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<fs::path> fogli;
+    // The sheet is the window's test's (through the DXF check there).
+    ASSERT_TRUE(DocumentiUnioneTM(rec, dir / "base.rtf", {}, fogli, motivo)) << motivo;
+    EXPECT_TRUE(fogli.empty());
+    {
+        std::ifstream in(dir / "base.rtf", std::ios::binary);
+        const std::string txt{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(txt.find("Piastra di base su calcestruzzo"), std::string::npos);
+    }
+    auto r = rec;
+    auto p = r.Piastra();
+    p.Esterno = 5;
+    r.SetPiastra(p);
+    EXPECT_FALSE(DocumentiUnioneTM(r, dir / "alterata.rtf", dir / "alterata", fogli, motivo));
+    EXPECT_EQ(motivo, "l'unione salvata non corrisponde al progetto ripetuto sui suoi dati: va ricalcolata");
+    EXPECT_FALSE(fs::exists(dir / "alterata.rtf"));
+    EXPECT_TRUE(fogli.empty());
+    EXPECT_FALSE(RiprogettaUnioneTM(r, e, motivo));
 }
 
 TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)

@@ -157,7 +157,8 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
 }
 
 // The shoe and the bearing offered by the support's material, the shoe
-// only for a level member; on steel neither. The plate slotted into the
+// only for a level member; on steel neither, nor any kind on a steel or
+// masonry main beam. The plate slotted into the
 // column and the angles bolted through it only on a timber column (the
 // plate welded to a steel column: below).
 TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
@@ -183,7 +184,10 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         // neither the plate slotted into it nor the angles bolted through
         // it.
         {false, 0, false, {UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_10, UNI_UdfLE_12}},
-        {false, 2, false, {UNI_UdfLE_13, UNI_UdfLE_03}},
+        // A steel or masonry main beam: no timber kind holds in it, no
+        // place listed.
+        {false, 2, false, {}},
+        {false, 1, false, {}},
         {false, 0, true, {UNI_UdfLE_24, UNI_UdfLE_20, UNI_UdfLE_12}},
     };
     for (const auto& c : casi) {

@@ -15,6 +15,7 @@
 #include "app/results/URiepilogoVerifiche.h"
 #include "modules/ovrum/ui/UFOvrum.h"
 #include "modules/udf/ui/UDF_FinestraUnioniLegno.h"
+#include "modules/udf/ui/UDF_MainForm.h"
 
 #include <QAction>
 #include <algorithm>
@@ -556,6 +557,40 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                 dati->LeggeArchivio(true);
             }
             udf::TFinestraUnioniLegno f(lavoro, dati.get(), kmod, gammaM, corrente);
+            f.exec();
+            if (f.Modificato())
+                archivi_->SetFlagModifiche(true);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+        if (corrente) {
+            corrente->raise();
+            corrente->activateWindow();
+        }
+        GestionePulsanti();
+    });
+    // "Unioni di forza in acciaio": the steel joints' window on the joint
+    // model rebuilt from the building, its linear calculation and its
+    // envelopes (the joints kept in the project's file in place of the
+    // rebuilt ones); the archive counts as modified when the joints were.
+    w.ImpostaGestore(QStringLiteral("ActUnioniDiForza_AcciaioExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
+        nubrel::TInputMovra& modello = Modello();
+        QWidget* corrente = principale_->getFormCorrente() ? principale_->getFormCorrente() : principale_;
+        try {
+            corlin::TVetDatiInviluppo definizioni;
+            modello.DatiGenModello.getDatiInviluppi(definizioni);
+            auto inviluppi = std::make_unique<corlin::TPreparaDatiInviluppo>();
+            inviluppi->inizializza(definizioni, lin);
+            auto dati = std::make_unique<udf::TUdf_Dati>(archivi_->PathExe(), archivi_->NomeFileTmp(), &modello, lin,
+                                                         inviluppi.get());
+            dati->ImportaSezioni();
+            dati->LeggeArchivio(true);
+            udf::TUDFMainForm f(*dati, corrente);
             f.exec();
             if (f.Modificato())
                 archivi_->SetFlagModifiche(true);

@@ -438,6 +438,19 @@ bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDa
 // a plate not designed).
 std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::path& nome, const TDatiPiastraBase& d,
                                                       const TPiastraBase& p);
+// The outline of a designed fin plate on an A4 sheet at 1:5: the side view
+// of the beam's end with the plate welded to its support and the row of
+// bolts, the section through the bolts, their sizes (none written for a
+// plate not designed).
+std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::path& nome, const TDatiPiastraAnima& d,
+                                                       const TPiastraAnima& p);
+// The outline of a designed extended end-plate joint of two beams in line
+// on an A4 sheet at 1:5: the side view of the beams' ends with the two
+// plates and the bolts' rows, the front view of a plate with the beam's
+// outline and the holes, their sizes (none written for a joint not
+// designed).
+std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& nome, const TDatiFlangia& d,
+                                                  const TFlangia& p);
 // The outline of a designed cover-plate splice on an A4 sheet at 1:5: the
 // side view with the flange and web plates and their bolts, the plan of the
 // upper flange with its plate and holes, their sizes (none written for a

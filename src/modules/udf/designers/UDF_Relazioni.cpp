@@ -35,13 +35,32 @@ constexpr std::array<int32_t, 4> LarghezzeModi{1800, 2200, 2200, 2200};
 constexpr std::array<int32_t, 4> AllineamentiModi{0, 2, 2, 2};
 constexpr std::array<bool, 4> GrassettoModi{false, false, false, false};
 
+// Whether the report opened its document: one already open (the module's
+// report of every joint) takes this one as a section and stays open.
+bool documentoProprio = true;
+
 struct TChiudi {
-    ~TChiudi() { vantor::Rtf_CloseDoc(false, false, nullptr, true); }
+    ~TChiudi()
+    {
+        if (documentoProprio)
+            vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        documentoProprio = true;
+    }
 };
 
 bool Apri(const std::filesystem::path& file, const std::string& titolo)
 {
     using namespace vantor;
+    documentoProprio = !Rtf_DocumentoAperto();
+    if (!documentoProprio) {
+        StampaCharSize = 12;
+        StampaAlign = 0;
+        StampaGenCr3("");
+        StampaGenCr3(Rtf_B1 + titolo + Rtf_B0);
+        StampaCharSize = 11;
+        StampaGenCr3("");
+        return true;
+    }
     if (!Rtf_OpenDoc(file.string(), "", "", 1.5f, 1.0f, 2.5f, 2.0f, true, false, 0, 0, 0, 1, std::string(13, ' '),
                      false, false))
         return false;

@@ -842,12 +842,25 @@ TEST(UdfDesigners, RelazioniEPianta)
     const auto ra = Paragrafi(dir / "anima.rtf");
     EXPECT_TRUE(Contiene(ra, "UNIONE NON VERIFICATA: Nessun numero di bulloni verifica l'unione"));
     EXPECT_FALSE(Contiene(ra, "UNIONE VERIFICATA"));
+    EXPECT_TRUE(DisegnaPiastraAnima(dir / "AnimaRifiutata", a, pa).empty());
 
     TDatiFlangia f;
     f.Trave = Ipe300();
     f.M = 80e6, f.V = 100e3;
     ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Spessore della flangia 15 mm"));
+    // The outline of the designed end plates, and none of a refused joint.
+    {
+        const auto fogli = DisegnaFlangia(dir / "Flangia", f, ProgettaFlangia(f));
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+        TDatiFlangia z = f;
+        z.M = 500e6;
+        EXPECT_TRUE(DisegnaFlangia(dir / "FlangiaRifiutata", z, ProgettaFlangia(z)).empty());
+    }
     f.Mopposto = 40e6;
     ASSERT_TRUE(RelazioneFlangia(dir / "flangia.rtf", f, ProgettaFlangia(f)));
     EXPECT_TRUE(Contiene(Paragrafi(dir / "flangia.rtf"), "Momento di segno opposto: M = 40,00 kNm"));

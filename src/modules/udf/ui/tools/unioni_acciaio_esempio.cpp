@@ -1,0 +1,89 @@
+// The steel joints' window on a steel portal over the example building's
+// materials (S275, C25/30): two HE 200 B columns 4 m high on plinths of
+// 120 x 120 x 100 cm, 6 m apart, an IPE 300 beam between their heads in
+// two members joined at mid-span; 150 kN and 20 kN of shear at each
+// column's foot, 80 kN of shear at each beam end on a column, 50 kN·m and
+// 20 kN at mid-span. Every node designed, the node given as the first
+// argument (a joint-model number, 1 by default) picked. The working files
+// go to a temporary folder, removed on leaving.
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "modules/udf/ui/UDF_MainForm.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace {
+
+udf::TUdf_Dati_DimenTipo Profilo(const char* nome, float h, float b, float tw, float tf, float r)
+{
+    udf::TUdf_Dati_DimenTipo t;
+    t.Forma = 'I', t.Mater = 2, t.NumMat = 1, t.Nome = nome, t.B = b / 10, t.H = h / 10;
+    t.Prof.Forma = 2, t.Prof.Nome = nome, t.Prof.H = h, t.Prof.b = b, t.Prof.tw = tw, t.Prof.tf = tf, t.Prof.r = r;
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+    acc.Nome = "S275", acc.fk = 2750;
+    m.EditorMateriali.Cls(1).Rck = 300;
+    m.EditorMateriali.Cls(1).fck = 250;
+    m.GestioneNodi.MutElem(0, 1).TipoPlinto = 1;
+    m.GestioneNodi.MutElem(0, 2).TipoPlinto = 1;
+    std::error_code ec;
+    const auto dir = std::filesystem::temp_directory_path(ec) / "movra_unioni_acciaio_esempio";
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    udf::TUdf_Dati d({}, dir / "portale", &m, nullptr, nullptr);
+    d.Tipi = {{}, Profilo("HE 200 B", 200, 200, 9, 15, 18), Profilo("IPE 300", 300, 150, 7.1f, 10.7f, 15)};
+    udf::TUdf_Dati_DimenTipoPlinto p;
+    p.Tipo = 1, p.Bx = 120, p.By = 120, p.H = 100, p.NumMatCls = 1, p.NumMatAcc = 1;
+    d.TipiPlinti = {{}, p};
+    const auto nodo = [&](float x, float z, int16_t filo) {
+        udf::TUdf_Dati_Nodo n;
+        n.x = x, n.z = z, n.TipoF = 5, n.Num_Filo = filo, n.Num_NodoGlo = filo;
+        const int32_t k = d.AggiungiNodo(n);
+        d.AzzeraUnioneNodo(k);
+        return k;
+    };
+    const auto asta = [&](int32_t i, int32_t f, int32_t tip, bool trave) {
+        udf::TUdf_Dati_Asta a;
+        a.Noi = i, a.Nof = f, a.Tip = tip, a.ElemTrave = trave;
+        return d.AggiungiAsta(a);
+    };
+    const int32_t piedeA = nodo(0, 0, 1), testaA = nodo(0, 400, 0), piedeB = nodo(600, 0, 2), testaB = nodo(600, 400, 0);
+    const int32_t mezzo = nodo(300, 400, 0);
+    for (const auto& [a, b] : {std::pair{piedeA, testaA}, std::pair{piedeB, testaB}}) {
+        const int32_t c = asta(a, b, 1, false);
+        for (auto* s : {&d.Asta(c).NiSoll.p, &d.Asta(c).NiSoll.n})
+            s->N = -15000, s->T12 = 2000;
+    }
+    for (const auto& [a, b] : {std::pair{testaA, mezzo}, std::pair{mezzo, testaB}}) {
+        const int32_t t = asta(a, b, 2, true);
+        auto& e = d.Asta(t);
+        auto& colonna = a == mezzo ? e.NfSoll : e.NiSoll;
+        auto& centro = a == mezzo ? e.NiSoll : e.NfSoll;
+        for (auto* s : {&colonna.p, &colonna.n})
+            s->T13 = 8000;
+        for (auto* s : {&centro.p, &centro.n})
+            s->T13 = 2000, s->M13 = 500000;
+    }
+    d.MarcaNodiConUnioniPossibili();
+    int r = 0;
+    {
+        udf::TUDFMainForm f(d);
+        f.ElaboraTutti();
+        f.SelezionaNodo(argc > 1 ? std::atoi(argv[1]) : 1);
+        f.show();
+        r = app.exec();
+    }
+    std::filesystem::remove_all(dir, ec);
+    return r;
+}

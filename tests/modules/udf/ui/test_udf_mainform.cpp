@@ -1,0 +1,366 @@
+// The steel joints' window on a steel portal over the example building's
+// materials (two HE 200 B columns on plinths, an IPE 300 beam joined at
+// mid-span): the nodes with the kinds each admits, one node designed with
+// the tool, every node with "Elabora tutti", the groups, the report in one
+// file and in a file per group, the drawings (each through the DXF check),
+// the file chooser; on closing the joints kept in the project's file and
+// found there by the next opening; a joint deleted, all joints cleared; a
+// damaged file said and the rebuilt model shown.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "checks/esempio_calcolato.h"
+#include "modules/udf/UDF_DisegnaUnioni.h"
+#include "modules/udf/UDF_FileUnioni.h"
+#include "modules/udf/ui/UDF_FormSceltaRtf.h"
+#include "modules/udf/ui/UDF_MainForm.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "support/ControlloDxf.h"
+
+namespace fs = std::filesystem;
+using namespace udf;
+
+namespace {
+
+TUdf_Dati_DimenTipo ProfiloI(const char* nome, float h, float b, float tw, float tf, float r)
+{
+    TUdf_Dati_DimenTipo t;
+    t.Forma = 'I', t.Mater = 2, t.NumMat = 1, t.Nome = nome, t.B = b / 10, t.H = h / 10;
+    t.Prof.Forma = 2, t.Prof.Nome = nome, t.Prof.H = h, t.Prof.b = b, t.Prof.tw = tw, t.Prof.tf = tf, t.Prof.r = r;
+    return t;
+}
+
+std::string Testo(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int Conta(const std::string& t, const std::string& s)
+{
+    int n = 0;
+    for (auto p = t.find(s); p != std::string::npos; p = t.find(s, p + s.size()))
+        ++n;
+    return n;
+}
+
+// Nodes 1 and 3 the feet (lines 1 and 2, plinths 120 x 120 x 100), 2 and 4
+// the heads, 5 mid-span; members 1, 2 the columns, 3, 4 the beams.
+struct TPortale {
+    nubrel::TInputMovra m;
+    std::unique_ptr<TUdf_Dati> d;
+    explicit TPortale(const fs::path& nomeFileTmp)
+    {
+        nubrel::CreaEdificioEsempio(m);
+        auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        acc.Nome = "S275", acc.fk = 2750;
+        m.EditorMateriali.Cls(1).Rck = 300;
+        m.EditorMateriali.Cls(1).fck = 250;
+        m.GestioneNodi.MutElem(0, 1).TipoPlinto = 1;
+        m.GestioneNodi.MutElem(0, 2).TipoPlinto = 1;
+        d = std::make_unique<TUdf_Dati>(fs::path{}, nomeFileTmp, &m, nullptr, nullptr);
+        d->Tipi = {{}, ProfiloI("HE 200 B", 200, 200, 9, 15, 18), ProfiloI("IPE 300", 300, 150, 7.1f, 10.7f, 15)};
+        TUdf_Dati_DimenTipoPlinto p;
+        p.Tipo = 1, p.Bx = 120, p.By = 120, p.H = 100, p.NumMatCls = 1, p.NumMatAcc = 1;
+        d->TipiPlinti = {{}, p};
+        const auto nodo = [&](float x, float z, int16_t filo) {
+            TUdf_Dati_Nodo n;
+            n.x = x, n.z = z, n.TipoF = 5, n.Num_Filo = filo, n.Num_NodoGlo = filo;
+            const int32_t k = d->AggiungiNodo(n);
+            d->AzzeraUnioneNodo(k);
+            return k;
+        };
+        const auto asta = [&](int32_t i, int32_t f, int32_t tip, bool trave) {
+            TUdf_Dati_Asta a;
+            a.Noi = i, a.Nof = f, a.Tip = tip, a.ElemTrave = trave;
+            return d->AggiungiAsta(a);
+        };
+        const int32_t pA = nodo(0, 0, 1), tA = nodo(0, 400, 0), pB = nodo(600, 0, 2), tB = nodo(600, 400, 0);
+        const int32_t mezzo = nodo(300, 400, 0);
+        for (const auto& [a, b] : {std::pair{pA, tA}, std::pair{pB, tB}}) {
+            const int32_t c = asta(a, b, 1, false);
+            for (auto* s : {&d->Asta(c).NiSoll.p, &d->Asta(c).NiSoll.n})
+                s->N = -15000, s->T12 = 2000;
+        }
+        for (const auto& [a, b] : {std::pair{tA, mezzo}, std::pair{mezzo, tB}}) {
+            auto& e = d->Asta(asta(a, b, 2, true));
+            auto& colonna = a == mezzo ? e.NfSoll : e.NiSoll;
+            auto& centro = a == mezzo ? e.NiSoll : e.NfSoll;
+            for (auto* s : {&colonna.p, &colonna.n})
+                s->T13 = 8000;
+            for (auto* s : {&centro.p, &centro.n})
+                s->T13 = 2000, s->M13 = 500000;
+        }
+        d->MarcaNodiConUnioniPossibili();
+    }
+};
+
+class FinestraUnioniAcciaio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        script_ = d.get();
+        vecchi_ = vantor::InstallaDialoghi(std::move(d));
+        dir_ = fs::path(MOVRA_TEST_TMP) / "udf_acciaio_ui" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        base_ = dir_ / "portale";
+    }
+    void TearDown() override { vantor::InstallaDialoghi(std::move(vecchi_)); }
+    std::unique_ptr<vantor::Dialoghi> vecchi_;
+    vantor::TDialoghiScriptati* script_ = nullptr;
+    fs::path dir_, base_;
+};
+
+} // namespace
+
+TEST_F(FinestraUnioniAcciaio, ProgettaRelazioneDisegniEConserva)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    std::vector<fs::path> dxf;
+    {
+        TUDFMainForm f(d);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Movra - Unioni di Forza"));
+        EXPECT_FALSE(f.DaFileConservato());
+        ASSERT_EQ(f.Nodi()->rowCount(), 5);
+        // The kinds each node admits: bases on plinths, beams on a
+        // column's web, the two beams in line at mid-span.
+        const auto ammesse = [&](int32_t n) { return f.Nodi()->item(f.RigaNodo(n), 6)->text().toStdString(); };
+        EXPECT_EQ(ammesse(1), "TM 2");
+        EXPECT_EQ(ammesse(5), "TM 6, TM 7");
+        EXPECT_NE(ammesse(2).find("TM 29"), std::string::npos);
+
+        // One node with the tool: its base designed and registered.
+        f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+        EXPECT_EQ(f.BarraStato()->currentMessage(), QStringLiteral("Selezionare il nodo da elaborare"));
+        f.SelezionaNodo(1);
+        ASSERT_TRUE(d.SeNodoConUnione(1));
+        EXPECT_EQ(d.Unione(d.Nodo(1).VetUnioni[0].Ind).EnumUnione, UNI_UdfTM_02);
+        EXPECT_EQ(f.Nodi()->item(f.RigaNodo(1), 5)->text(), QStringLiteral("verificato"));
+        EXPECT_TRUE(f.Dettaglio()->toPlainText().contains(QStringLiteral("Esito: verificato")));
+        EXPECT_TRUE(f.Modificato());
+
+        f.ElaboraTutti();
+        for (int32_t n = 1; n <= 5; ++n)
+            EXPECT_EQ(f.Nodi()->item(f.RigaNodo(n), 5)->text(), QStringLiteral("verificato")) << n;
+        f.ImpostaStrumento(TUDFMainForm::TStrumento::VisualizzaCopie);
+        EXPECT_FALSE(f.RiquadroGruppi()->isHidden());
+        ASSERT_EQ(f.Gruppi()->count(), 5);
+        EXPECT_EQ(f.Gruppi()->item(0)->text(), QStringLiteral("Unione    1 TM2 Nodo 1"));
+
+        // The report, a file per group, then one file: the first
+        // generation's files are gone.
+        const auto separati = f.CreaRelazioneRtf(false);
+        ASSERT_EQ(separati.size(), 5u);
+        EXPECT_EQ(separati[0], fs::path(base_.string() + ".Unione    1 TM2 Nodo 1.rtf"));
+        EXPECT_NE(Testo(separati[0]).find("Piastra di base su calcestruzzo"), std::string::npos);
+        const auto unico = f.CreaRelazioneRtf(true);
+        ASSERT_EQ(unico.size(), 1u);
+        EXPECT_EQ(FileUnioni(base_, ".rtf"), unico);
+        const std::string t = Testo(unico[0]);
+        EXPECT_EQ(Conta(t, "Piastra di base su calcestruzzo"), 2);
+        EXPECT_EQ(Conta(t, "Unione trave-colonna con piastra d'anima bullonata"), 2);
+        EXPECT_EQ(Conta(t, "Giunto con coprigiunti bullonati d'ala e d'anima"), 1);
+        EXPECT_EQ(Conta(t, "UNIONE NON VERIFICATA"), 0);
+        EXPECT_FALSE(script_->HaMostrato("Relazione non disponibile"));
+
+        // The drawings, one sheet a group.
+        script_->mostrati.clear();
+        dxf = f.Mn_Crea_DXFClick();
+        ASSERT_EQ(dxf.size(), 5u);
+        EXPECT_EQ(FileUnioni(base_, ".dxf"), dxf);
+        EXPECT_EQ(dxf[1].filename(), "portale.Unione    2 TM29 Nodo 2_01.dxf");
+        EXPECT_TRUE(script_->mostrati.empty());
+        TFormSceltaRtf scelta(base_, ".dxf");
+        EXPECT_EQ(scelta.windowTitle(), QStringLiteral("Scelta Dxf"));
+        ASSERT_EQ(scelta.Albero()->topLevelItemCount(), 5);
+        EXPECT_EQ(scelta.Albero()->topLevelItem(0)->text(0), QStringLiteral("Unione    1 TM2 Nodo 1_01"));
+        // Copied into a folder that holds one of them already: that one kept.
+        const fs::path copia = dir_ / "copia";
+        fs::create_directories(copia);
+        { std::ofstream(copia / dxf[0].filename()) << "mio"; }
+        scelta.SalvaTuttoIn(copia);
+        EXPECT_EQ(Testo(copia / dxf[0].filename()), "mio");
+        EXPECT_TRUE(fs::exists(copia / dxf[4].filename()));
+
+        // Closing: asked, kept.
+        script_->risposte = {vantor::TRisposta::Si};
+        f.accept();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(script_->HaMostrato("Vuoi salvare le modifiche fatte?"));
+    }
+    for (const auto& x : dxf) {
+        const auto esito = controllo_dxf::Controlla(x);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << x << "\n" << esito.log;
+        }
+    }
+    const auto l = LeggiFileUnioni(PercorsoFileUnioni(base_));
+    EXPECT_EQ(l.Unioni.size(), 5u);
+
+    // The next opening finds the joints in the project's file; closing
+    // with nothing changed asks nothing.
+    TPortale q(base_);
+    script_->mostrati.clear();
+    // The model's member ends, which the file does not keep, stay those of
+    // the rebuilt model (a deleted joint gives them back).
+    q.d->EstremiModello[3].Ls = 7;
+    TUDFMainForm g(*q.d);
+    EXPECT_TRUE(g.DaFileConservato());
+    EXPECT_FLOAT_EQ(q.d->EstremiModello[3].Ls, 7);
+    EXPECT_TRUE(q.d->SeNodoConUnione(1));
+    EXPECT_EQ(g.Nodi()->item(g.RigaNodo(5), 4)->text(), QStringLiteral("TM 6"));
+    EXPECT_EQ(g.Nodi()->item(g.RigaNodo(5), 5)->text(), QStringLiteral("verificato"));
+    g.accept();
+    EXPECT_FALSE(script_->HaMostrato("Vuoi salvare"));
+    EXPECT_FALSE(g.Modificato());
+}
+
+TEST_F(FinestraUnioniAcciaio, EliminaAzzeraEFileDanneggiato)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUDFMainForm f(d);
+    f.ElaboraTutti();
+    ASSERT_TRUE(d.SeNodoConUnione(1));
+    const float piede = d.Asta(1).ConIn;
+    EXPECT_GT(piede, 0);
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::CancellaUnione);
+    EXPECT_EQ(f.BarraStato()->currentMessage(), QStringLiteral("Selezionare il nodo con l'unione da cancellate"));
+    f.SelezionaNodo(1);
+    EXPECT_FALSE(d.SeNodoConUnione(1));
+    // The column's end piece back to the model's.
+    EXPECT_FLOAT_EQ(d.Asta(1).ConIn, 0);
+    EXPECT_TRUE(d.SeNodoConUnione(5));
+    // A group deleted from the list.
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::VisualizzaCopie);
+    const int gruppi = f.Gruppi()->count();
+    f.CancellaGruppo(gruppi - 1);
+    EXPECT_EQ(f.Gruppi()->count(), gruppi - 1);
+    // "Rileggi Originale" not confirmed: nothing changes.
+    script_->risposte = {vantor::TRisposta::No};
+    const auto unioni = d.Unioni.size();
+    f.Mn_RileggiOriginaleClick();
+    EXPECT_TRUE(script_->HaMostrato("Con questa operazione si perderanno tutte le modifiche eventualmente fatte. Procedo?"));
+    EXPECT_EQ(d.Unioni.size(), unioni);
+    EXPECT_TRUE(d.SeNodoConUnione(3));
+    f.Mn_AzzeraUnioniClick();
+    for (int32_t n = 1; n <= d.NumNodi; ++n)
+        EXPECT_FALSE(d.SeNodoConUnione(n));
+    EXPECT_EQ(d.NumGruppoUnione, -1);
+    EXPECT_EQ(f.Gruppi()->count(), 0);
+    // "Annulla" keeps the window open and writes nothing.
+    script_->risposte = {vantor::TRisposta::Annulla};
+    f.accept();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(fs::exists(PercorsoFileUnioni(base_)));
+    // "No": closed, nothing written, the project still marked modified.
+    script_->risposte = {vantor::TRisposta::No};
+    f.accept();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.Modificato());
+    EXPECT_FALSE(fs::exists(PercorsoFileUnioni(base_)));
+
+    // A damaged file: said, the rebuilt model shown, the file left.
+    { std::ofstream(PercorsoFileUnioni(base_), std::ios::binary) << "x"; }
+    TPortale q(base_);
+    TUDFMainForm g(*q.d);
+    EXPECT_FALSE(g.DaFileConservato());
+    EXPECT_EQ(g.Nodi()->rowCount(), 5);
+    bool errore = false;
+    for (const auto& m : script_->mostrati)
+        errore = errore || (m.tipo == vantor::TTipoMessaggio::Errore && m.testo.find("UnioniDiForza") != std::string::npos);
+    EXPECT_TRUE(errore);
+    EXPECT_EQ(fs::file_size(PercorsoFileUnioni(base_)), 1u);
+}
+
+// On the example building calculated with its top storey's columns of
+// lines 1 and 3 and its beam 1-2 of steel: the joint model rebuilt from the
+// building and its envelopes lists the steel members' three nodes; the
+// beam on the steel column's web is designed with the envelopes' forces
+// and comes out as stored in the report; the column's foot on the concrete
+// column below (a moment about its weak axis no base plate of ours takes)
+// and the beam on the concrete column (no designer of ours) say why not.
+TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
+{
+    const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "udf_acciaio_calcolato", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    });
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo definizioni;
+    e->Modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inviluppi;
+    inviluppi.inizializza(definizioni, &e->Calcolo);
+    TUdf_Dati d(fs::path{}, e->Base, &e->Modello, &e->Calcolo, &inviluppi);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    TUDFMainForm f(d);
+    ASSERT_EQ(f.Nodi()->rowCount(), 3);
+    f.ElaboraTutti();
+    int progettati = 0;
+    for (int r = 0; r < f.Nodi()->rowCount(); ++r) {
+        const std::string esito = f.Nodi()->item(r, 5)->text().toStdString();
+        const std::string unioni = f.Nodi()->item(r, 4)->text().toStdString();
+        if (!unioni.empty()) {
+            EXPECT_EQ(esito, "verificato") << r;
+            ++progettati;
+        } else {
+            EXPECT_TRUE(esito.rfind("non verificato: ", 0) == 0 || esito == "nessun progettista per le unioni possibili")
+                << esito;
+        }
+    }
+    EXPECT_EQ(progettati, 1);
+    const auto rel = f.CreaRelazioneRtf(true);
+    ASSERT_EQ(rel.size(), 1u);
+    EXPECT_EQ(Testo(rel[0]).find("Relazione non disponibile"), std::string::npos);
+    f.reject();
+}
+
+// The kind picked at a node among those it admits: the two beams in line at
+// mid-span joined by extended end plates in place of the cover plates, the
+// plates' sheet through the DXF check.
+TEST_F(FinestraUnioniAcciaio, SceltaDelTipo)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUDFMainForm f(d);
+    f.SelezionaNodo(5);
+    auto* scelta = f.SceltaTipo();
+    ASSERT_EQ(scelta->count(), 3);
+    EXPECT_EQ(scelta->itemText(2), QStringLiteral("TM 7 - Trave Trave Flangia"));
+    scelta->setCurrentIndex(2);
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+    f.SelezionaNodo(5);
+    ASSERT_TRUE(d.SeNodoConUnione(5));
+    EXPECT_EQ(d.Unione(d.Nodo(5).VetUnioni[d.PrimaUnione(5)].Ind).EnumUnione, UNI_UdfTM_07);
+    // Shown again, the node keeps its pick.
+    EXPECT_EQ(f.SceltaTipo()->currentIndex(), 2);
+    const auto dxf = f.Mn_Crea_DXFClick();
+    ASSERT_EQ(dxf.size(), 1u);
+    EXPECT_EQ(dxf[0].filename(), "portale.Unione    1 TM7 Nodo 5_01.dxf");
+    const auto esito = controllo_dxf::Controlla(dxf[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    const auto rel = f.CreaRelazioneRtf(true);
+    ASSERT_EQ(rel.size(), 1u);
+    EXPECT_NE(Testo(rel[0]).find("Giunto trave-trave con flangia estesa"), std::string::npos);
+    f.reject();
+}
