@@ -203,6 +203,14 @@ TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
 // The joint's rows by design code and class, on hand-made records.
 TEST(RisultatiAltri, NodoSecondoNormaEClasse)
 {
+    // The window reads a checked joint's designed legs beside the records:
+    // a working folder of its own, without them, so that the test does not
+    // hang on another's archive.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_altri_nodo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path prima = checkdata::NomeFileTmp();
+    checkdata::ImpostaNomeFileTmp(dir / "nodo");
     checkdata::TNodoStru n;
     n.Piano = 2, n.Nodo = 7, n.xy_width = 30.4f, n.xy_height = 49.6f;
     // Unchecked: the six data rows and the note, nothing more.
@@ -280,6 +288,8 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     EXPECT_EQ(RigaAltri(r, d + "/Direzione X/Esito").Esito, 1);
     EXPECT_EQ(RigaAltri(r, d + "/Direzione Y/Ø Max [mm]").Valore, "-");
     EXPECT_EQ(RigaAltri(r, d + "/Direzione Y/Ø Lim [mm]").Valore, "-");
+    checkdata::ImpostaNomeFileTmp(prima);
+    fs::remove_all(dir);
 }
 
 // The raft of the walls example: its bars, moments per metre in daN·m/m
