@@ -231,15 +231,17 @@ TEST(FinestraGraficizzazione, FileCambiatiERoutineCheFallisce)
         TFormGraficizzazione f;
         f.Prepara(e.Modello, VisDisegni, nullptr, base);
         ASSERT_GT(f.CB_Elem_Corr->count(), 0);
-        // The check run wrote the files again without the spans.
+        // The span file the check run wrote is gone: the drawing is refused
+        // as lost records, never made from what is left.
         fs::remove(base.string() + ".Campate");
         routine.ricevute.clear();
         QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
         QApplication::sendEvent(&f, &c);
         EXPECT_TRUE(routine.ricevute.empty());
         ASSERT_EQ(risposte.testi.size(), 1);
-        EXPECT_TRUE(risposte.testi[0].contains(QStringLiteral("non è più nei file di lavoro"))) << T(risposte.testi[0]);
-        EXPECT_TRUE(f.StatusBar1->currentMessage().contains(QStringLiteral("non è più nei file di lavoro")));
+        const QString mancanti = QStringLiteral("Risultati delle verifiche delle travi mancanti: eseguire di nuovo le verifiche.");
+        EXPECT_TRUE(risposte.testi[0].contains(mancanti)) << T(risposte.testi[0]);
+        EXPECT_TRUE(f.StatusBar1->currentMessage().contains(mancanti));
         // The lists were read again: the beam lines are still there.
         EXPECT_GT(f.CB_Elem_Corr->count(), 0);
         EXPECT_FALSE(f.Dispatcher().GenerazioneDisegnoInEsecuzione());
