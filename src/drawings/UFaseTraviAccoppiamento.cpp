@@ -9,6 +9,7 @@
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UDxfTraveAccoppiamento.h"
@@ -87,6 +88,10 @@ TInpDisegnoTraveAcc DatiDisegnoDaCampata(const nubrel::TInputMovra& m, const che
     in.DiamPelle = d.DisposizioneBarre[4];
     in.AcciaioLong = d.AcciaioLongitudinale, in.AcciaioTrasv = d.AcciaioTrasversale;
     in.Cls = d.Calcestruzzo;
+    // The anchorages on the bond the check laid the diagonals' laps with.
+    if (c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie())
+        in.Aderenza = checks::MaterialiAderenzaCA(m, m.EditorTipologie.Tipologia(c.Tipologia).NumMateriale,
+                                                  checks::AcciaiSezioneCA(m, c.Tipologia, c.Piano, false).Barre);
     in.Ni = d.Ni, in.Nf = d.Nf;
     in.Zi = d.QuotaIniziale;
     in.NomePiano = d.NomePiano;

@@ -53,7 +53,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_valutazione_prove.cpp", "tests/calcrun/test_pushover_sezioni_nl.cpp",
-            "tests/calcrun/test_strisce_frp_pga.cpp", "tests/checks/test_plinti_pali.cpp",
+            "tests/calcrun/test_strisce_frp_pga.cpp", "tests/drawings/test_accoppiamento.cpp", "tests/checks/test_plinti_pali.cpp",
             "tests/checks/test_plinti_materiali_esistenti.cpp")
 
 fm, FC = 200.0, 1.20
@@ -233,3 +233,49 @@ for nome, args in (("media", (fcm_n, fctm_n, FC)),
 prima6 = eps_striscia(fc / 10, 0.30 * (fc / 10 - 8) ** (2 / 3), 1.0)
 # 0.91021 per mille, 0.86 % below the checks' (the figure the test's comment gives).
 print(f"PGA step strip with the mean, before: {prima6 * 1000:.5f} per mille")
+
+# --- 7. Anchorages drawn for walls and coupling beams (NTC 2018
+# 4.1.2.1.1.4; EN 1992-1-1 8.4.2, 8.4.3, 8.4.4; EN 1998-1 5.5.3.5(3)) -----
+# The walls' and coupling beams' sheets lay the bars on the bond the checks
+# read (section 4): an existing steel at fym/FC (gamma_s 1), an existing
+# concrete's fctk from fc = fm/FC over the brittle gamma_c 1.5. The concrete
+# entered as C25/30 (fck 250, fctk,0.05 17.955 daN/cm2, gamma_c 1.5), the
+# tests' means fm 200 and fym 4400 at FC 1.2 stored with it; phi 16 mm.
+#   plain (the wall's):  lb = phi/4 fyd / fbd, fbd = 2.25 0.7 0.30 fck^(2/3)
+#                        / 1.5, 40 phi below 100 mm, never under the wall's
+#                        40 diameters;
+#   bar into a pier:     lbd = max(lb, 0.3 lb, 10 phi, 100 mm), fbd = 2.25
+#                        fctk / gamma_c (good bond), never under the plain;
+#   diagonal (EN 1998-1 5.5.3.5(3)): 1.5 lbd, never under the plain;
+#   coupling beam sheet: 1.5 lb of the plain rule (its top and bottom bars).
+fyd7 = 4400.0 / 1.2
+
+
+def lb_piano(fck, fyd):
+    fbd = 2.25 * 0.7 * 0.30 * (fck / 10) ** (2 / 3) / 1.5
+    l = phi / 4 * (fyd / 10) / fbd
+    return 40 * phi if l < 100 else l
+
+
+def lbd_ec(fctk, gc, fyd):
+    l = phi / 4 * (fyd / 10) / (2.25 * fctk / 10 / gc)
+    return max(l, 0.3 * l, 10 * phi, 100.0)
+
+
+letture7 = {
+    # the assessment's reading: fc = fm/FC, fctk from it, gamma_c 1.5
+    "valutazione": (fc, 0.7 * 0.30 * (fc / 10) ** (2 / 3) * 10, 1.5),
+    # the records as entered (before, also under assessment)
+    "registrato": (250.0, 0.7 * 0.30 * 25 ** (2 / 3) * 10, 1.5),
+}
+for nome, (fck7, fctk7, gc7) in letture7.items():
+    piano = max(40 * phi / 10, lb_piano(fck7, fyd7) / 10)                  # cm
+    lungo = max(piano, lbd_ec(fctk7, gc7, fyd7) / 10)
+    diag = max(piano, 1.5 * lbd_ec(fctk7, gc7, fyd7) / 10)
+    trave = 1.5 * lb_piano(fck7, fyd7) / 10
+    print(f"anchorages drawn, {nome}: wall {piano:.3f}, lintel bar {lungo:.3f}, diagonal {diag:.3f}, "
+          f"coupling beam bar {trave:.3f} cm")
+    atteso("ancoraggio parete", piano, [71.360, 64.0], 1e-3)
+    atteso("ancoraggio architrave", lungo, [71.360, 64.0], 1e-3)
+    atteso("ancoraggio diagonale", diag, [107.040, 81.687], 1e-3)
+    atteso("ancoraggio trave accoppiamento", trave, [107.040, 81.687], 1e-3)
