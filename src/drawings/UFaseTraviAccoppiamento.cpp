@@ -89,9 +89,12 @@ TInpDisegnoTraveAcc DatiDisegnoDaCampata(const nubrel::TInputMovra& m, const che
     in.AcciaioLong = d.AcciaioLongitudinale, in.AcciaioTrasv = d.AcciaioTrasversale;
     in.Cls = d.Calcestruzzo;
     // The anchorages on the bond the check laid the diagonals' laps with.
-    if (c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie())
-        in.Aderenza = checks::MaterialiAderenzaCA(m, m.EditorTipologie.Tipologia(c.Tipologia).NumMateriale,
-                                                  checks::AcciaiSezioneCA(m, c.Tipologia, c.Piano, false).Barre);
+    if (c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie()) {
+        const auto a = checks::MaterialiAderenzaCA(m, m.EditorTipologie.Tipologia(c.Tipologia).NumMateriale,
+                                                   checks::AcciaiSezioneCA(m, c.Tipologia, c.Piano, false).Barre);
+        if (a.fck > 0 && a.fyk > 0)
+            in.Aderenza = a;
+    }
     in.Ni = d.Ni, in.Nf = d.Nf;
     in.Zi = d.QuotaIniziale;
     in.NomePiano = d.NomePiano;
