@@ -480,6 +480,11 @@ TEST(TraveAccoppiamentoFase, DallaCampata)
     EXPECT_EQ(in.DiamPelle, atteso.DiamPelle);
     EXPECT_EQ(in.DistanzaLembi, atteso.DistanzaLembi);
     EXPECT_EQ(in.NomePiano, "Piano 1");
+    // The bond of its anchorages: the span's concrete and the storey's bar
+    // steel as the checks read them (a design: the records as entered).
+    EXPECT_EQ(in.Aderenza.fck, atteso.Cls.fck);
+    EXPECT_EQ(in.Aderenza.fyk, atteso.AcciaioLong.fyk);
+    EXPECT_EQ(in.Aderenza.fctk, atteso.Cls.fctk005);
 
     // The routine draws it: the same entities as the sheet of the case.
     checkdata::PreferenzeVerifiche() = *pref;
