@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
+#include "prefs/UCampiPiano.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UDxfTraveAccoppiamento.h"
@@ -87,6 +90,15 @@ TInpDisegnoTraveAcc DatiDisegnoDaCampata(const nubrel::TInputMovra& m, const che
     in.DiamPelle = d.DisposizioneBarre[4];
     in.AcciaioLong = d.AcciaioLongitudinale, in.AcciaioTrasv = d.AcciaioTrasversale;
     in.Cls = d.Calcestruzzo;
+    // The anchorages on the bond the check laid the diagonals' laps with,
+    // of the same concrete and bar steel as the records above.
+    if (c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie() && c.Piano >= 0 &&
+        c.Piano < static_cast<int>(std::size(pref.Piano))) {
+        const auto a = checks::MaterialiAderenzaCA(m, m.EditorTipologie.Tipologia(c.Tipologia).NumMateriale,
+                                                   pref.Piano[c.Piano].b[prefs::piano::Tra_CA_Lon_Mat]);
+        if (a.fck > 0 && a.fyk > 0)
+            in.Aderenza = a;
+    }
     in.Ni = d.Ni, in.Nf = d.Nf;
     in.Zi = d.QuotaIniziale;
     in.NomePiano = d.NomePiano;

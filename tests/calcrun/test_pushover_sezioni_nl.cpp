@@ -1063,6 +1063,16 @@ TEST(PushoverSezioniNL, EsistentePerOgniTipoDiIntervento)
         EXPECT_NEAR(fonte.Calcestruzzi[1].fctmFrp, c.esistente ? 1.57244 : 0.0, 1e-5);
         EXPECT_NEAR(fonte.Calcestruzzi[1].FCFrp, c.esistente ? 1.2 : 1.0, 1e-6);
     }
+    // Tests known at FC 1 are still the tests' mean (fcm 20, not the fck +
+    // 8 = 28.67 of the concrete entered it took before), as the checks read it.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = K::Vulnerabilita; });
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, 1.0f, 200.0f});
+    });
+    corlin::TSefInput nl;
+    const auto fonte = FontePushoverDaModello(m, nl);
+    EXPECT_NEAR(fonte.Calcestruzzi[1].fcmFrp, 20.0, 1e-9);
+    EXPECT_NEAR(fonte.Calcestruzzi[1].FCFrp, 1.0, 1e-6);
 }
 
 // A 20 cm, 0.165 mm carbon strip on a 30 cm beam of the existing example's

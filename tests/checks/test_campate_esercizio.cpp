@@ -306,6 +306,30 @@ TEST(CampateEsercizio, TraveAccoppiamentoArmaturaDiagonale)
     EXPECT_EQ(c->Mat_CA.Taglio(0).B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), 192);
     EXPECT_FALSE(c->Mat_CA.EsitoVerifiche(false, true));
 
+    // An existing coupling beam under assessment on the last storey, its
+    // steel known from tests at fym/FC 3666.67 (γs 1), its concrete at
+    // fcm/FC 166.667: the diagonals' shear and hoops brittle at 3188.41,
+    // their laps developing 3666.67 (107.04 cm for φ16, the cage flatter).
+    // Before, the shear at 3666.67 and the laps at 3666.67/1.15 passed it
+    // with 20 mm bars; now no cage up to 26 mm carries the 40000 daN
+    // (riferimenti/trave_accoppiamento.py).
+    for (auto& l : in.Carichi)
+        for (auto& q : l)
+            q.V1 /= 10;
+    in.fyk = 4400 / 1.2f;
+    in.Materiali.fyd = 4400 / 1.2f;
+    in.fydFragile = in.fywdFragile = 4400 / 1.2f / 1.15f;
+    in.fck = 200 / 1.2f;
+    in.DiamMax = 26;
+    acc.UltimoPiano = true;
+    EXPECT_FALSE(VerificaTaglioTraveAccoppiamentoCampataCA(in, acc, slu, *c, vEd));
+    {
+        const auto te = c->Mat_CA.TraAccB();
+        EXPECT_EQ(te.Get<uint8_t>(A::VerDatiOut + 52), 26);
+        EXPECT_NEAR(te.Get<float>(A::VerDatiOut + 40), 0.115132, 1e-5);
+        EXPECT_NEAR(te.Get<float>(A::VerDatiOut + 4), 31183.62, 0.5);
+    }
+
     // A span that is not a coupling beam is left alone.
     auto o = std::make_unique<TCampata>();
     EXPECT_FALSE(VerificaTaglioTraveAccoppiamentoCampataCA(in, acc, slu, *o, vEd));

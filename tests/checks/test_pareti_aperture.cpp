@@ -167,6 +167,22 @@ TEST(PareteAperture, TraveEsistenteTaglioFragile)
     EXPECT_NEAR(r.VRd, 18707.50, 0.01);
     d.fcdFragile = d.fydFragile = 0;
     EXPECT_NEAR(VerificaTraveAperture(d, {4e5, 15000, 0}).VRd, 21513.63, 0.01);
+    // The same lintel of a dissipative wall on the last storey under 30000
+    // daN: a coupling beam, its diagonals' shear brittle (3188.41), their
+    // laps at both ends developing the steel as the bending reads it
+    // (3666.67, not 3666.67/1.15): a flatter cage, 2 + 1 bars of 24 mm a
+    // row (before: 22 mm at sin α 0.213845), riferimenti/trave_accoppiamento.py.
+    d.Classe = 'B';
+    d.UltimoPiano = true;
+    d.fcdFragile = 200 / 1.5;
+    d.fydFragile = 4400 / 1.2 / 1.15;
+    const auto a = VerificaTraveAperture(d, {4e5, 30000, 0});
+    ASSERT_TRUE(a.Accoppiamento);
+    EXPECT_EQ(a.Codice, 0);
+    EXPECT_EQ(a.FiDiagonali, 24);
+    EXPECT_EQ(a.BarreDiagonale, 6);
+    EXPECT_NEAR(a.SenoDiagonali, 0.181903, 1e-5);
+    EXPECT_NEAR(a.VRd, 31485.20, 0.05);
 }
 
 // A 20 x 90 cm lintel over a 90 cm opening, at one end (script values).

@@ -6,13 +6,20 @@
 // Hand references: riferimenti/valutazione_prove.py.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
+#include "checks/existing/UTaglioEsistenti.h"
+#include "checks/members/UVerificaColonnaCA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -192,4 +199,92 @@ TEST(ValutazioneProve, AncoraggiDelleBarreEsistenti)
     const auto nessuno = checks::MaterialiAderenzaCA(*m, 0, 0);
     EXPECT_EQ(nessuno.fyk, 0.0f);
     EXPECT_EQ(nessuno.fctk, 0.0f);
+}
+
+// FRP shear strips debond from an existing concrete known from tests as
+// the strips in bending do: the document's ΓFd = 0.037 kb/FC √(fcm fctm)
+// of the tests' mean (0.172911 N/mm), where the check took 0.037 kb
+// √(fc fctm(fc)/γc) of fc = fm/FC as of any concrete (0.172554). A closed
+// continuous wrap of two 0.165 mm plies round a 30 × 50 column (corners 2
+// cm, cover 3) of the example's concrete, at cot θ 1: VRd,f 11266.34 →
+// 11272.82 daN. With no mean, or in a design, the rule as before.
+TEST(ValutazioneProve, DelaminazioneTaglioFrpDallaMediaDelleProve)
+{
+    using F = checkdata::TAstaTaglio_Frp;
+    struct Caso {
+        const char* nome;
+        bool media, valutazione;
+        double GammaFd, ffdd, VRdf;
+    };
+    const Caso casi[] = {
+        {"media", true, true, 0.172911, 409.1215, 11272.82},
+        {"senza media", false, true, 0.172554, 408.6982, 11266.34},
+        {"progetto", true, false, 0.172554, 408.6982, 11266.34},
+    };
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    auto& fm = m->EditorMateriali.Frp(1);
+    fm.Efd = 230, fm.EpsFk = 15, fm.EtaA = 0.85f, fm.GammaFd = 1.2f;
+    fm.ffd = 0.85f * 15 * 230 / 1.1f;
+    // A continuous wrap of the whole member (zone 252), two plies, corners 2 cm.
+    nubrel::TRecordFrp w;
+    w.Imposta(0, 1, 1, 1, 0);
+    w.Byte.Set<uint8_t>(252, 1);
+    w.Byte.Set<float>(253, 100);
+    w.Byte.Set<uint8_t>(265, 2);
+    w.Byte.Set<float>(266, 0.165f);
+    w.Byte.Set<float>(496, 2);
+    const int idFrp = m->AggiungiFrp(w);
+    int pA = 0, nA = 0;
+    nubrel::TAstaMovra asta;
+    m->GestioneAste.getAstaGlob(1, pA, nA, asta);
+    m->GestioneAste.MutElem(pA, nA).Asta.IdFrp = idFrp;
+    vantor2::TSezione sez;
+    sez.Forma = 'R';
+    sez.NumMateriale = sez.NumMateriale2 = 1;
+    sez.D[1] = 30;
+    sez.D[2] = 50;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Aste.Aggiungi();
+    c->Aste.Id[1].Glob = 1;
+    // 300 cm, one tie block (φ8/20, two legs, fyw 3913), N 30000 daN, VEd
+    // 8000 along the depth, cot θ held at 1.
+    checks::TDatiColonnaCA in;
+    checks::TEsitoColonnaCA out;
+    in.Luce = 300;
+    in.Materiali.fcd = 100;
+    in.fywd = 3913;
+    in.BracciV1 = in.BracciV2 = 2;
+    in.Staffe.CotTetaMin = in.Staffe.CotTetaMax = 1;
+    out.NumBlocchi = 1;
+    out.Blocchi[0].Diam = 8;
+    out.Blocchi[0].Passo = 200;
+    out.Blocchi[0].NMin = 30000;
+    out.Blocchi[0].VEd1 = 8000;
+    out.Blocchi[0].VEd2 = 5000;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ImpostaClsEsistente(*m, false, k.media, k.valutazione);
+        // The strength the check reads (ClsValutazione: fm/FC, or as entered).
+        const double fck = checks::ClsValutazione(*m, 1).fck;
+        EXPECT_NEAR(fck, 200.0 / 1.2, 1e-3);
+        std::vector<uint8_t> blocco(checkdata::TColonnaTaglioSLU::Cam_Piede_Ciclico + 55, 0);
+        ASSERT_TRUE(checks::SalvaTaglioFrpColonnaModello(*m, *c, sez, fck, 3, in, out, blocco.data()));
+        const uint8_t* p = blocco.data() + checkdata::TColonnaTaglioSLU::Frp_Testa;
+        float vrdf = 0;
+        std::memcpy(&vrdf, p + F::VrdfY, 4);
+        EXPECT_NEAR(vrdf, k.VRdf, 0.01);
+        // The same debonding figures from the routine the pushover shares.
+        checks::TTaglioFRPIn f;
+        f.Frp.Schema = 3, f.Frp.t1 = 0.165, f.Frp.t2 = 2, f.Frp.bf = f.Frp.pf = 1, f.Frp.Ef = 230;
+        f.fck = fck, f.fctm = 0.30 * std::pow(fck / 10, 2.0 / 3.0) * 10;
+        if (const auto prove = checks::CalcestruzzoFrpDalleProve(*m, 1))
+            f.fcmProve = 10 * prove->fcm, f.fctmProve = 10 * prove->fctm, f.FCProve = prove->FC;
+        EXPECT_EQ(f.fcmProve > 0, k.media && k.valutazione);
+        checks::TTaglioFRPOut o;
+        checks::DelaminazioneTaglioFRP(f, o);
+        EXPECT_NEAR(o.GammaFd, k.GammaFd, 1e-6);
+        EXPECT_NEAR(o.led, 200.0, 1e-9);
+        EXPECT_NEAR(o.ffdd, k.ffdd, 1e-4);
+    }
 }

@@ -31,6 +31,12 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseTraviAccoppiamento.h"
 #include "drawings/UGraficizzazioneEntita.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
+#include "drawings/accoppiamento/UDisegnoTraveAccoppiamento.h"
+#include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -474,6 +480,11 @@ TEST(TraveAccoppiamentoFase, DallaCampata)
     EXPECT_EQ(in.DiamPelle, atteso.DiamPelle);
     EXPECT_EQ(in.DistanzaLembi, atteso.DistanzaLembi);
     EXPECT_EQ(in.NomePiano, "Piano 1");
+    // The bond of its anchorages: the span's concrete and the storey's bar
+    // steel as the checks read them (a design: the records as entered).
+    EXPECT_EQ(in.Aderenza.fck, atteso.Cls.fck);
+    EXPECT_EQ(in.Aderenza.fyk, atteso.AcciaioLong.fyk);
+    EXPECT_EQ(in.Aderenza.fctk, atteso.Cls.fctk005);
 
     // The routine draws it: the same entities as the sheet of the case.
     checkdata::PreferenzeVerifiche() = *pref;
@@ -829,6 +840,81 @@ TEST(TraveAccoppiamentoFase, EsempioPareti)
         std::printf("coupling beams: %zu schedule entries, %.3f kg\n", distinta.size(), pesoFogli);
     });
     EXPECT_EQ(disegnate, 2);
+}
+
+// The anchorages the walls' and coupling beams' sheets lay for the bars of
+// an existing building under assessment: on the bond the checks read
+// (checks::MaterialiAderenzaCA: the steel at fym/FC, the concrete's fctk
+// from fm/FC over the brittle γc), not on the records as entered.
+// Hand references: riferimenti (checks) valutazione_prove.py, section 7.
+// The existing example's concrete entered as a C25/30 (fck 250, γc 1.5),
+// the tests' means fm 200 and fym 4400 at FC 1.2 stored with concrete and
+// steel; under assessment or in a design.
+void ImpostaEsistente(nubrel::TInputMovra& m, bool valutazione)
+{
+    const auto v = nubrel::DatiValutazioneEsistente();
+    m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+        const float Ec = e.Cls(1).Ec;
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.Cls(1).AlfaCC = 0.85f, e.Cls(1).GammaMc = 1.5f, e.Cls(1).fcd = 0.85f * e.Cls(1).fck / 1.5f;
+        e.Cls(1).Ec = Ec;
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1,
+                                {true, static_cast<float>(v.FC), static_cast<float>(v.fcm)});
+        e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, 1,
+                                {true, static_cast<float>(v.FC), static_cast<float>(v.fym)});
+    });
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = valutazione ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita
+                                              : nubrel::TTipoCalcoloIndicatore::Progetto;
+    });
+}
+
+// φ16 bars (cm): a wall panel's plain anchorage (never under its 40
+// diameters), a lintel's bar into a pier and a coupling lintel's diagonal
+// (good bond), a coupling beam's bar and diagonal on its own sheet. Under
+// assessment 71.36, 71.36, 107.04, 107.04 and 107.04 cm, where the records
+// gave 64, 64, 81.69, 71.03 (fyk/1.15 of a steel entered with γs 1) and
+// 81.69 before; a design keeps its records (the coupling beam's bar at the
+// steel's own γs).
+TEST(AncoraggiEsistenti, ParetiETraviDiAccoppiamentoSulleResistenzeDellaValutazione)
+{
+    struct Caso {
+        const char* nome;
+        bool valutazione;
+        double parete, architrave, diagonale, trave, diagonaleTrave;
+    };
+    const Caso casi[] = {
+        {"valutazione", true, 71.360, 71.360, 107.040, 107.040, 107.040},
+        {"progetto", false, 64.0, 64.0, 81.687, 81.687, 81.687},
+    };
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsistente(*m);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ImpostaEsistente(*m, c.valutazione);
+        checkdata::TInputPSCA in;
+        checkdata::ImpostaFattoreAncoraggio(in.Geom, 40);
+        in.DIP.resize(1);
+        auto& mat = in.DIP[0].Mat;
+        mat.M_Cls = &m->EditorMateriali.Cls(1);
+        mat.M_Arm_V = mat.M_Arm_O = &m->EditorMateriali.AcciaioArm(1);
+        mat.NumCls = mat.NumArmV = 1;
+        drawings::pareti::AderenzaPannelloDaModello(*m, mat);
+        EXPECT_NEAR(drawings::pareti::LunghezzaAncoraggioPannello(in, 0, 16), c.parete, 1e-3);
+        EXPECT_NEAR(drawings::pareti::LunghezzaAncoraggioLongitudinaliPannello(in, 0, 16, true), c.architrave, 1e-3);
+        EXPECT_NEAR(drawings::pareti::LunghezzaAncoraggioDiagonaliPannello(in, 0, 16, true), c.diagonale, 1e-3);
+
+        drawings::accoppiamento::TInpDisegnoTraveAcc t;
+        t.Cls = m->EditorMateriali.Cls(1);
+        t.AcciaioLong = m->EditorMateriali.AcciaioArm(1);
+        t.Aderenza = checks::MaterialiAderenzaCA(*m, 1, 1);
+        EXPECT_NEAR(drawings::accoppiamento::AncoraggioTraveAcc(t, 16), c.trave, 1e-3);
+        EXPECT_NEAR(drawings::accoppiamento::AncoraggioDiagonaleTraveAcc(t, 16, true), c.diagonaleTrave, 1e-3);
+    }
+    // Without the model's numbers the panel keeps the records.
+    checkdata::TMatPareteSismica vuoto;
+    drawings::pareti::AderenzaPannelloDaModello(*m, vuoto);
+    EXPECT_EQ(vuoto.Aderenza.fck, 0.0f);
 }
 
 } // namespace accoppiamento_test

@@ -26,6 +26,7 @@
 #include "checks/existing/UContributoConsolidamento.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
+#include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "checks/existing/URotazioniCordaRinforzate.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -83,44 +84,41 @@ struct TMembroDuttilePGA {
     std::array<checks::TEstremoCordaRinforzato, 2> EstremiTrave{};
 };
 
-// FRP sheets or strips (class 0, kinds 3 and 4) of a beam's first model
-// member: each end of the element where strips lie gets them, with the
-// debonding strength of that end (CNR-DT 200 R1/2013 4.1.3), the concrete
-// and the bars of the member.
-void RinforzoTravePGA(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TMembroDuttilePGA& r)
+} // namespace
+
+std::array<std::optional<checks::TRinforzoEstremoCorda>, 2> StrisceEstremiTravePGA(const nubrel::TInputMovra& m,
+                                                                                  const checkdata::TListaElem& aste,
+                                                                                  int nCls, double fc, double B,
+                                                                                  double H, double L)
 {
-    if (aste.Conta() < 1 || aste.Id.size() < 2)
-        return;
-    const int g = aste.Id[1].Glob;
-    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
-        return;
-    const auto a = m.GestioneAste.getAstaGlob(g);
-    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta())
-        return;
-    const auto rec = m.GestioneFrp.GetFrp(a.IdFrp);
-    const int nf = rec.Materiale();
-    if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || nf < 1 ||
-        nf > vantor2::NumMaterialiPerTipo)
-        return;
-    const auto& fm = m.EditorMateriali.Frp(nf);
-    if (!(fm.Efd > 0))
-        return;
-    checkdata::TMaterialeFRP frp;
-    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
-    frp.EpsFk = fm.EpsFk;
-    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
-    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
-    const auto& d = r.Dati;
-    // EN 1992-1-1 Table 3.1 means from the assessment's strength.
-    checkdata::TCalcestruzzoFRP cls;
-    cls.fcm = d.fc / 10;
-    cls.fctm = 0.30 * std::pow(std::max(0.0, d.fc / 10 - 8), 2.0 / 3.0);
-    checkdata::TRinforzoAsta ra;
-    std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
+    std::array<std::optional<checks::TRinforzoEstremoCorda>, 2> out;
+    const auto rec = checks::RecordFrpCampataModello(m, aste);
+    if (!rec)
+        return out;
+    const auto frp = checks::MaterialeFrpModello(m.EditorMateriali.Frp(rec->Record.Materiale()));
+    const auto cls = checks::CalcestruzzoFrpValutazione(m, nCls, fc);
     for (int e = 0; e < 2; ++e) {
-        auto& est = r.EstremiTrave[std::size_t(e)];
-        if (!checks::RinforzoEstremoTraveFrp(ra, e == 0 ? 0.0 : 100.0, d.B, d.H, d.L, frp, cls, est.Rinforzo))
+        checks::TRinforzoEstremoCorda r;
+        if (checks::RinforzoEstremoTraveFrp(rec->Rinforzo, e == 0 ? 0.0 : 100.0, B, H, L, frp, cls, r))
+            out[std::size_t(e)] = std::move(r);
+    }
+    return out;
+}
+
+namespace {
+
+// FRP sheets or strips of a beam's first model member: each end of the
+// element where strips lie gets them (StrisceEstremiTravePGA), with the
+// concrete and the bars of the member.
+void RinforzoTravePGA(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, int nCls, TMembroDuttilePGA& r)
+{
+    const auto& d = r.Dati;
+    const auto strisce = StrisceEstremiTravePGA(m, aste, nCls, d.fc, d.B, d.H, d.L);
+    for (int e = 0; e < 2; ++e) {
+        if (!strisce[std::size_t(e)])
             continue;
+        auto& est = r.EstremiTrave[std::size_t(e)];
+        est.Rinforzo = *strisce[std::size_t(e)];
         est.Rinforzato = true;
         est.Materiali.fc = d.fc;
         est.Materiali.Ec = r.Ec;
@@ -393,7 +391,7 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     if (colonna)
         RinforzoColonnaPGA(m, sef, aste, sez, r);
     else if (FormaTipologia(sez.Forma) == TFormaTipologia::Rettangolare && !RinforzoCalcestruzzoTravePGA(m, sez, r))
-        RinforzoTravePGA(m, aste, r);
+        RinforzoTravePGA(m, aste, sez.NumMateriale, r);
     return r;
 }
 

@@ -185,7 +185,7 @@ TContributoConsolidamento CalcolaContributoConsolidamentoSezione(double B, doubl
 }
 
 bool TaglioFRPDaRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c, double L, double fck,
-                         checks::TTaglioFRPIn& f)
+                         checks::TTaglioFRPIn& f, const checkdata::TCalcestruzzoFRP* prove)
 {
     f = {};
     const TZonaRinforzoNL* z = r.Zona(estremo == 0 ? 0 : 100);
@@ -212,6 +212,8 @@ bool TaglioFRPDaRinforzo(const TRinforzoNL& r, int estremo, double b, double h, 
     f.fck = fck;
     f.fctm = 0.30 * std::pow(std::max(0.0, fck) / 10.0, 2.0 / 3.0) * 10.0; // EN 1992-1-1 table 3.1, daN/cm²
     f.GammaC = 1.5;
+    if (prove && prove->fcm > 0)
+        f.fcmProve = 10 * prove->fcm, f.fctmProve = 10 * prove->fctm, f.FCProve = prove->FC; // N/mm² -> daN/cm²
     return true;
 }
 
@@ -262,7 +264,8 @@ double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezz
 }
 
 std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
-                                               double L, double fck, double cot1, double cot2)
+                                               double L, double fck, double cot1, double cot2,
+                                               const checkdata::TCalcestruzzoFRP* prove)
 {
     const TZonaRinforzoNL* z = r.Zona(estremo == 0 ? 0 : 100);
     if (z == nullptr || !(L > 0))
@@ -279,7 +282,7 @@ std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo
         // The checks' own routine at the truss's struts: along the width
         // the checks' z, along the depth their y.
         checks::TTaglioFRPIn f;
-        if (!TaglioFRPDaRinforzo(r, estremo, b, h, c, L, fck, f))
+        if (!TaglioFRPDaRinforzo(r, estremo, b, h, c, L, fck, f, prove))
             return {0, 0};
         const auto v = checks::TaglioRinforzoFRPInclinazione(f, cot2, cot1);
         return {v.VRdfZ, v.VRdfY};

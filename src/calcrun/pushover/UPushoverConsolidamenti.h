@@ -19,6 +19,10 @@ namespace vantor2 {
 struct TMaterFrp;
 } // namespace vantor2
 
+namespace checkdata {
+struct TCalcestruzzoFRP;
+}
+
 namespace checks {
 struct TConfinamentoAcciaioRotazione;
 struct TTaglioFRPIn;
@@ -170,9 +174,11 @@ TLeggeCalcestruzzoEstremo MaterialiEstremoCA(const TRinforzoNL* r, int estremo, 
 // (a column's closed wrap round its larger side), the concrete's fck
 // (daN/cm²), fctm of EN 1992-1-1 Table 3.1 and γc 1.5, as the check run
 // takes them: the same member gives the same share on both roads. False
-// for another technique or an end outside every zone.
+// for another technique or an end outside every zone. `prove`: an existing
+// concrete known from its tests (checks::CalcestruzzoFrpDalleProve, N/mm²),
+// whose means the debonding then reads as the checks do.
 bool TaglioFRPDaRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c, double L, double fck,
-                         checks::TTaglioFRPIn& out);
+                         checks::TTaglioFRPIn& out, const checkdata::TCalcestruzzoFRP* prove = nullptr);
 
 // Shear added by steel straps wrapped round a member: two legs of `strati`
 // windings of t mm by w cm at a spacing p cm, yield strength fy, on a depth
@@ -200,9 +206,10 @@ double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezz
 // length L with cover c (cm), concrete fck (daN/cm²), at the struts' cot θ
 // of the two directions: FRP sheets or strips (closed wraps on columns,
 // U-wraps on beams), steel straps, or a steel jacket's battens; nothing for
-// an end outside every zone.
+// an end outside every zone; `prove` as for TaglioFRPDaRinforzo.
 std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
-                                               double L, double fck, double cot1, double cot2);
+                                               double L, double fck, double cot1, double cot2,
+                                               const checkdata::TCalcestruzzoFRP* prove = nullptr);
 
 // The strengthening of a member from the model's record: steel straps
 // (class 2; columns: zones at the top, the foot and the whole member, beams:

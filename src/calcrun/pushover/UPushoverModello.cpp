@@ -307,9 +307,9 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
         // concrete take the code's γc as well, as the checks do.
         if (cv && checks::MaterialeFragileEsistente(modello, vantor2::TTipoMateriale::Cls, n)) {
             cp.fcdFragile = checks::FcdMeccanismoFragile(c);
-            const auto frp = checks::CalcestruzzoFrpValutazione(modello, n, c.fck);
-            if (frp.fcm > 0 && frp.FC > 1)
-                cp.fcmFrp = frp.fcm, cp.fctmFrp = frp.fctm, cp.FCFrp = frp.FC;
+            // The tests' mean for the FRP debonding, whatever FC (1 too).
+            if (const auto frp = checks::CalcestruzzoFrpDalleProve(modello, n))
+                cp.fcmFrp = frp->fcm, cp.fctmFrp = frp->fctm, cp.FCFrp = frp->FC;
         }
         f.Calcestruzzi.push_back(cp);
         clsValido.push_back(cv);

@@ -409,7 +409,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
                                          vm1, vm2);
         if (rinforzo != nullptr && FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare) {
             const auto dv =
-                ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck, v.Cot1, v.Cot2);
+                ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck, v.Cot1, v.Cot2,
+                                         cls.fcmFrp > 0 ? &clsFrp : nullptr);
             v.V1 = std::min({v.Vr1, v.V1 + dv[0], vm1});
             v.V2 = std::min({v.Vr2, v.V2 + dv[1], vm2});
         }

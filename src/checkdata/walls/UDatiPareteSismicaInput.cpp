@@ -388,6 +388,7 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
         const double fyk = armV.fyk;
         auto& mt = e.Mat;
         mt.M_Arm_V = &armV, mt.M_Arm_O = &armO, mt.M_Cls = &cls;
+        mt.NumCls = w1.NumMateriale, mt.NumArmV = accV;
         mt.M_CoeffOmo = static_cast<float>(d.Materiali.CoeffOmogeneizzazione);
         mt.M_SigmaLimiteCls_RR = static_cast<float>(sle.Rara.CoefTensLimCLS * fck);
         mt.M_SigmaLimiteCls_FF = static_cast<float>(sle.Freq.CoefTensLimCLS * fck);

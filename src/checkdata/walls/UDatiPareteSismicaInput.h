@@ -55,6 +55,17 @@ struct TMatPareteSismica {
     float wklim_RR = 0, wklim_FF = 0, wklim_QP = 0;
     uint8_t AV_TipoAcciaio = 4;
     float M_RappModElCls = 0;
+    // The model's numbers of the concrete and of the vertical bars' steel
+    // above (0: none).
+    int NumCls = 0, NumArmV = 0;
+    // The bond the sheets lay the bars' anchorages and laps with (daN/cm²):
+    // the concrete's fck and fctk,0.05 over γc, the vertical bars' fyk over
+    // γs, as the checks read the two materials (an existing one of an
+    // assessment at fm/FC, the bond over the brittle γc); filled by the
+    // sheets, fck 0: the records above as entered.
+    struct TAderenza {
+        float fck = 0, fctk = 0, GammaC = 1.5f, fyk = 0, GammaS = 1.15f;
+    } Aderenza;
 };
 
 struct TGeomForo {

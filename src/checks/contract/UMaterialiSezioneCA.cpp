@@ -136,6 +136,7 @@ TMaterialiAderenzaCA MaterialiAderenzaCA(const nubrel::TInputMovra& m, int nCls,
     if (nCls >= 1 && nCls <= vantor2::NumMaterialiPerTipo) {
         const auto c = ClsValutazione(m, nCls);
         r.fctk = c.fctk005;
+        r.fck = c.fck;
         if (c.GammaMc > 0)
             r.GammaC = c.GammaMc;
         if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))

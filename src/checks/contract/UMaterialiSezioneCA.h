@@ -84,6 +84,7 @@ double GammaCMeccanismoFragile(const vantor2::TMaterCls& c);
 // beam and column lines and their sheets all read this one.
 struct TMaterialiAderenzaCA {
     float fyk = 0, GammaS = 1.15f, fctk = 0, GammaC = 1.5f;
+    float fck = 0; // the concrete's strength as read (the rules that take fctk from it)
 };
 TMaterialiAderenzaCA MaterialiAderenzaCA(const nubrel::TInputMovra& m, int nCls, int nAcc);
 

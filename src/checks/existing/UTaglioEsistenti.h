@@ -129,6 +129,11 @@ struct TTaglioFRPIn {
     // the strips' lever arm 0.9 d of that direction. 0: h − c.
     double dY = 0;
     double fck = 0, fctm = 0, GammaC = 1.5, fcd = 0; // daN/cm²
+    // An existing concrete of an assessment known from its tests: their
+    // mean fcm, the fctm it gives (daN/cm²) and the confidence factor, as
+    // the strips' debonding in bending reads them
+    // (CalcestruzzoFrpDalleProve); fcmProve 0: fck, fctm and γc above.
+    double fcmProve = 0, fctmProve = 0, FCProve = 1;
     double N = 0;                                   // daN, compression negative
     double DiamStaffe = 0, PassoStaffe = 0, fyw = 0; // mm, cm, daN/cm²
     int BracciY = 2, BracciZ = 2;
@@ -147,7 +152,11 @@ struct TTaglioFRPOut {
 // strut fail together (1 ≤ cot θ ≤ cot θmax); all forces in daN. The one
 // routine of the FRP's shear for the checks and for the pushover.
 TTaglioFRPOut CalcolaTaglioRinforzoFRP(const TTaglioFRPIn& in);
-// Its debonding figures (ΓFd, led, ffdd of `o`) alone.
+// Its debonding figures (ΓFd, led, ffdd of `o`) alone. The fracture
+// energy ΓFd = 0.037 kb √(fck fctm/γc) of the concrete's strength with its
+// partial factor; for a concrete known from its tests (fcmProve) the
+// document's 0.037 kb/FC √(fcm fctm) of their means (CNR-DT 200 R1/2013
+// §4.1.3), as the bending strips' debonding takes it.
 void DelaminazioneTaglioFRP(const TTaglioFRPIn& in, TTaglioFRPOut& o);
 // The strips' share alone at the truss inclinations cot θ of the two
 // directions (y along h, z along b): what the pushover adds to a hinge's

@@ -44,9 +44,10 @@ TGeometriaAcc GeometriaDiagonaliAcc(const TInpTaglioTraveAcc& in, int phi, float
     TGeometriaAcc g;
     g.s = in.B - 2 * (phiW / 10 + in.Copriferro + phiL / 10) - 2 * phiL / 10 - phi / 10.0f;
     g.hc = std::max({in.B / 2, g.s / 2, phi / 10.0f + 2, 2.0f * phi / 10.0f});
-    // Lap length of the diagonals (mm) at fyk/1.15, in N/mm².
+    // Lap length of the diagonals (mm) at the stress they develop, in N/mm².
+    const float sigma = in.fydAncoraggio > 0 ? in.fydAncoraggio : in.fykDiag / 1.15f;
     const float lap =
-        CalcolaLunghezzaSovrapposizione(static_cast<uint8_t>(phi), in.fykDiag / 1.15f / 10.0f, in.fck / 10.0f) / 10.0f;
+        CalcolaLunghezzaSovrapposizione(static_cast<uint8_t>(phi), sigma / 10.0f, in.fck / 10.0f) / 10.0f;
     g.seno = CalcolaSenoInclinazioneDiagonali(static_cast<uint8_t>(phi), in.UltimoPiano != 0, g.codice, in.Copriferro,
                                               phiW, in.L, in.H, g.hc, lap);
     // No inclination: no cage can carry the shear (never a division by 0).

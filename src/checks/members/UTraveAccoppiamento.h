@@ -19,6 +19,10 @@ struct TInpTaglioTraveAcc {
     float Copriferro = 0;           // cm
     uint8_t DiamLong1 = 0, DiamLong2 = 0; // longitudinal bars of the beam (mm)
     float fykDiag = 0, fydDiag = 0; // diagonal steel (daN/cm²)
+    // The stress the diagonals' laps develop (daN/cm²): fyk/γs as the
+    // steel is read, an existing one of an assessment at fm/FC with γs 1
+    // (its brittle fydDiag is the shear's, not the bond's); 0: fykDiag/1.15.
+    float fydAncoraggio = 0;
     float fydStaffe = 0;            // hoop steel (daN/cm²)
     float fck = 0, fctd = 0;        // concrete (daN/cm²)
     float VEd = 0;                  // daN

@@ -1318,8 +1318,13 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
         inp.DiamLong1 = static_cast<uint8_t>(std::clamp(std::lround(slu.DiamInf), 0L, 255L));
         inp.DiamLong2 = static_cast<uint8_t>(std::clamp(std::lround(slu.DiamSup), 0L, 255L));
         inp.fykDiag = in.fyk;
-        inp.fydDiag = in.Materiali.fyd;
-        inp.fydStaffe = in.fywd > 0 ? in.fywd : in.Materiali.fyd;
+        // The diagonals' shear and the cages' hoops are a brittle mechanism
+        // (for an existing steel under assessment over the code's γs too),
+        // as the lintels of walls with openings take them; their laps
+        // develop the steel as the bending reads it.
+        inp.fydDiag = in.fydFragile > 0 ? in.fydFragile : in.Materiali.fyd;
+        inp.fydAncoraggio = in.Materiali.fyd;
+        inp.fydStaffe = static_cast<float>(in.FywdFragile());
         inp.fck = in.fck;
         inp.fctd = acc.fctd;
         inp.VEd = VEd;

@@ -233,6 +233,9 @@ struct TEsitoColonnaCA;
 struct TTaglioFrpColonnaCA {
     double B = 0, H = 0, Copriferro = 3;
     double fck = 0, GammaC = 1.5;
+    // A concrete known from its tests (TTaglioFRPIn::fcmProve): their mean,
+    // its fctm (daN/cm²) and FC; 0: fck and γc.
+    double fcmProve = 0, fctmProve = 0, FCProve = 1;
     double Ef = 0, EpsFk = 0, ffd = 0, GammaFd = 1.2;
 };
 bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrpColonnaCA& d, const TDatiColonnaCA& in,

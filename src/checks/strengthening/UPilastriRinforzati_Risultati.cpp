@@ -228,6 +228,7 @@ bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrp
         f.b = d.B, f.h = d.H, f.c = d.Copriferro;
         // The existing column's struts and ties: a brittle mechanism.
         f.fck = fck, f.fctm = fctm, f.GammaC = d.GammaC, f.fcd = in.FcdFragile();
+        f.fcmProve = d.fcmProve, f.fctmProve = d.fctmProve, f.FCProve = d.FCProve;
         f.N = -bl.NMin;
         f.DiamStaffe = bl.Diam;
         f.PassoStaffe = bl.Passo / 10.0; // mm → cm
@@ -276,6 +277,9 @@ bool SalvaTaglioFrpColonnaModello(const nubrel::TInputMovra& m, const checkdata:
     TTaglioFrpColonnaCA d;
     d.B = sez.D[1], d.H = sez.D[2], d.Copriferro = copriferro;
     d.fck = fck;
+    // The strips debond from a concrete known from its tests as in bending.
+    if (const auto p = CalcestruzzoFrpDalleProve(m, sez.NumMateriale))
+        d.fcmProve = 10 * p->fcm, d.fctmProve = 10 * p->fctm, d.FCProve = p->FC;
     d.Ef = fm.Efd;
     d.EpsFk = fm.EpsFk;
     d.ffd = fm.ffd > 0 ? fm.ffd : fm.ffdCalcolata();
@@ -303,6 +307,10 @@ bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata:
     const auto& fm = m.EditorMateriali.Frp(rf->Record.Materiale());
     const checkdata::TRinforzoAsta& r = rf->Rinforzo;
     const double fctm = 0.30 * std::pow(in.fck / 10.0, 2.0 / 3.0) * 10.0; // EN 1992-1-1 table 3.1, daN/cm²
+    // The strips debond from a concrete known from its tests as in bending.
+    const auto prove = c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie()
+                           ? CalcestruzzoFrpDalleProve(m, m.EditorTipologie.Tipologia(c.Tipologia).NumMateriale)
+                           : std::nullopt;
     // The strips' zones: start 8, end 130, the whole span 252.
     const bool intera = r.B[252] != 0;
     struct TEstremoTrave {
@@ -351,6 +359,8 @@ bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata:
             f.dY = zs.d;
         // The existing span's struts and ties: a brittle mechanism.
         f.fck = in.fck, f.fctm = fctm, f.fcd = in.FcdFragile();
+        if (prove)
+            f.fcmProve = 10 * prove->fcm, f.fctmProve = 10 * prove->fctm, f.FCProve = prove->FC;
         f.N = 0;
         f.DiamStaffe = zs.Diam;
         f.PassoStaffe = zs.Passo / 10.0; // mm → cm

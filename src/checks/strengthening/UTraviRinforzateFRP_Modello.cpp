@@ -35,13 +35,13 @@ checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck)
     return cls;
 }
 
-checkdata::TCalcestruzzoFRP CalcestruzzoFrpValutazione(const nubrel::TInputMovra& m, int nCls, double fck)
+std::optional<checkdata::TCalcestruzzoFRP> CalcestruzzoFrpDalleProve(const nubrel::TInputMovra& m, int nCls)
 {
     if (!MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls))
-        return CalcestruzzoFrpModello(fck);
+        return std::nullopt;
     const auto e = m.EditorMateriali.MaterialeEsistente(vantor2::TTipoMateriale::Cls, nCls);
     if (!(e.fm > 0))
-        return CalcestruzzoFrpModello(fck);
+        return std::nullopt;
     checkdata::TCalcestruzzoFRP cls;
     cls.fcm = e.fm / 10;
     cls.fctm = 0.30 * std::pow(std::max(cls.fcm - 8, 0.0), 2.0 / 3.0);
@@ -49,12 +49,23 @@ checkdata::TCalcestruzzoFRP CalcestruzzoFrpValutazione(const nubrel::TInputMovra
     return cls;
 }
 
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpValutazione(const nubrel::TInputMovra& m, int nCls, double fck)
+{
+    return CalcestruzzoFrpDalleProve(m, nCls).value_or(CalcestruzzoFrpModello(fck));
+}
+
 std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                          int asta)
 {
-    if (asta < 1 || c.Aste.Conta() < asta || c.Aste.Id.size() <= static_cast<std::size_t>(asta))
+    return RecordFrpCampataModello(m, c.Aste, asta);
+}
+
+std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste,
+                                                         int asta)
+{
+    if (asta < 1 || aste.Conta() < asta || aste.Id.size() <= static_cast<std::size_t>(asta))
         return std::nullopt;
-    const int g = c.Aste.Id[static_cast<std::size_t>(asta)].Glob;
+    const int g = aste.Id[static_cast<std::size_t>(asta)].Glob;
     if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
         return std::nullopt;
     TRecordFrpCampata r;

@@ -18,6 +18,7 @@ class TInputMovra;
 }
 namespace checkdata {
 struct TCampata;
+struct TListaElem;
 }
 
 namespace checks {
@@ -38,6 +39,12 @@ checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck);
 // factor, which divides the debonding energy once; any other concrete is
 // CalcestruzzoFrpModello(fck).
 checkdata::TCalcestruzzoFRP CalcestruzzoFrpValutazione(const nubrel::TInputMovra& m, int nCls, double fck);
+// The same for an existing concrete of an assessment known from its tests
+// (their mean fm stored): fcm = fm, its fctm and FC; none for any other
+// concrete, which the debonding then reads from its strength with the
+// code's factors. Every FRP debonding (bending and shear strips, the
+// checks, the pushover and the assessment's steps) asks this one.
+std::optional<checkdata::TCalcestruzzoFRP> CalcestruzzoFrpDalleProve(const nubrel::TInputMovra& m, int nCls);
 
 // The FRP strengthening record of a span's model member `asta` (1 the
 // first): class 0 (FRP), a beam kind (3 or 4) and a material of the model's
@@ -49,6 +56,10 @@ struct TRecordFrpCampata {
     checkdata::TRinforzoAsta Rinforzo;
 };
 std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                         int asta = 1);
+// The same for member `asta` of the list of model members `aste` of a
+// beam's element.
+std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste,
                                                          int asta = 1);
 
 // Fills `in.Frp` (cleared first) from the model for the sections of `in`

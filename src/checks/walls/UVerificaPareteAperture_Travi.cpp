@@ -218,6 +218,9 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
             in.DiamLong1 = in.DiamLong2 = r.FiLongitudinali;
             in.fykDiag = static_cast<float>(d.fyk);
             in.fydDiag = in.fydStaffe = static_cast<float>(d.FydFragile());
+            // The laps develop the steel as the bending reads it (an
+            // existing one at fm/FC): its bond gives no warning.
+            in.fydAncoraggio = static_cast<float>(d.fyd);
             in.fck = static_cast<float>(d.fck);
             in.fctd = static_cast<float>(fctd);
             in.VEd = static_cast<float>(r.VEd);

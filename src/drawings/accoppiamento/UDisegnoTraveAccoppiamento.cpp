@@ -499,13 +499,19 @@ float LunghezzaAncoraggio(float phi, float fck, float fyd) { return 1.5f * Lungh
 
 float AncoraggioTraveAcc(const TInpDisegnoTraveAcc& in, float phi)
 {
+    if (const auto& a = in.Aderenza; a.fck > 0 && a.fyk > 0 && a.GammaS > 0)
+        return LunghezzaAncoraggio(phi, a.fck / 10, a.fyk / a.GammaS / 10) / 10;
     return LunghezzaAncoraggio(phi, in.Cls.fck / 10, in.AcciaioLong.fyk / 1.15f / 10) / 10;
 }
 
 float AncoraggioDiagonaleTraveAcc(const TInpDisegnoTraveAcc& in, float phi, bool buonaAderenza)
 {
-    const checks::TMaterialiAncoraggio m{in.AcciaioLong.fyk, in.AcciaioLong.GammaS > 0 ? in.AcciaioLong.GammaS : 1.15f,
-                                         in.Cls.fctk005, in.Cls.GammaMc > 0 ? in.Cls.GammaMc : 1.5f};
+    const auto& a = in.Aderenza;
+    const checks::TMaterialiAncoraggio m =
+        a.fck > 0 && a.fyk > 0 ? checks::TMaterialiAncoraggio{a.fyk, a.GammaS, a.fctk, a.GammaC}
+                  : checks::TMaterialiAncoraggio{in.AcciaioLong.fyk,
+                                                 in.AcciaioLong.GammaS > 0 ? in.AcciaioLong.GammaS : 1.15f,
+                                                 in.Cls.fctk005, in.Cls.GammaMc > 0 ? in.Cls.GammaMc : 1.5f};
     return std::max(AncoraggioTraveAcc(in, phi), checks::AncoraggioDiagonaleAccoppiamento(phi, m, buonaAderenza) / 10);
 }
 

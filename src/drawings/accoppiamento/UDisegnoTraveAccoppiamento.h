@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/vantor/Strutture.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -47,6 +48,11 @@ struct TInpDisegnoTraveAcc {
     uint8_t DiamTrasvPelle = 0;
     vantor2::TMaterAcciaioArmature AcciaioLong, AcciaioTrasv;
     vantor2::TMaterCls Cls;
+    // The bond the bars are anchored and lapped with, as the checks read the
+    // span's materials (checks::MaterialiAderenzaCA: an existing one of an
+    // assessment at fm/FC, the bond over the brittle γc); fck 0: the
+    // records above as entered.
+    checks::TMaterialiAderenzaCA Aderenza;
     int32_t Ni = 0, Nf = 0;
     float Zi = 0;               // elevation of the span's start
     // The check's cage: the sine of its inclination to the beam's axis, the
@@ -179,7 +185,8 @@ float LunghezzaAncoraggioBase(float phi, float fck, float fyd);
 // The sheet's plain anchorage of its top and bottom bars: 1.5 times the
 // basic length, mm.
 float LunghezzaAncoraggio(float phi, float fck, float fyd);
-// The anchorage of a bar of the drawing in cm, from the record's materials.
+// The anchorage of a bar of the drawing in cm, from the bond of `Aderenza`
+// (else the records' materials).
 float AncoraggioTraveAcc(const TInpDisegnoTraveAcc& in, float phi);
 // The anchorage of a diagonal bar's end in cm beyond the wall's face: half
 // as long again as the bar's design anchorage with the bond where that end

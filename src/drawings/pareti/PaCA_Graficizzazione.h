@@ -301,7 +301,16 @@ checkdata::TOpzioniDisegnoParete OpzioniDisegnoPareteTavole();
 // `Geom.Base`), so that the piers and lintels the sheet cuts from the
 // openings are those the check recorded. Raises what
 // GeneraDatiPareteSismica raises.
+// Each panel's bars are then anchored and lapped on the bond the checks
+// read (AderenzaPannelloDaModello).
 void GeneraDatiPareteTavole(const nubrel::TInputMovra& m, const checkdata::TParete& p, checkdata::TInputPSCA& in);
+// The bond of a panel's materials `mat` (its NumCls, NumArmV) as the checks
+// read them (checks::MaterialiAderenzaCA: an existing material of an
+// assessment at fm/FC, the bond over the brittle γc; a design the records
+// as entered) into mat.Aderenza, which the anchorages and laps of
+// LunghezzaAncoraggioPannello and its kin read; left empty (the records)
+// where either material is missing.
+void AderenzaPannelloDaModello(const nubrel::TInputMovra& m, checkdata::TMatPareteSismica& mat);
 
 // --- Wall-check services -----------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "checkdata/walls/UDatiPareteSismica.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -133,7 +134,10 @@ float LunghezzaDaiMaterialiPannello(const checkdata::TInputPSCA& in, std::size_t
     const auto& m = vantor::At(in.DIP, j).Mat;
     if (!m.M_Cls || !m.M_Arm_V || fi <= 0 || fi > 255)
         return diametri;
-    const float fck = m.M_Cls->fck / 10, fyd = m.M_Arm_V->fyd() / 10; // N/mm²
+    const auto& a = m.Aderenza;
+    const bool letta = a.fck > 0 && a.GammaS > 0;
+    const float fck = (letta ? a.fck : m.M_Cls->fck) / 10,
+                fyd = (letta ? a.fyk / a.GammaS : m.M_Arm_V->fyd()) / 10; // N/mm²
     if (!(fck > 0) || !(fyd > 0))
         return diametri;
     return std::max(diametri, regola(static_cast<uint8_t>(fi), fyd, fck) / 10);
@@ -164,6 +168,10 @@ bool MaterialiAncoraggioPannello(const checkdata::TInputPSCA& in, std::size_t j,
     const auto& m = in.DIP[j].Mat;
     if (!m.M_Cls || !m.M_Arm_V)
         return false;
+    if (const auto& a = m.Aderenza; a.fck > 0) {
+        mat = {a.fyk, a.GammaS, a.fctk, a.GammaC};
+        return true;
+    }
     mat = {m.M_Arm_V->fyk, m.M_Arm_V->GammaS > 0 ? m.M_Arm_V->GammaS : 1.15f, m.M_Cls->fctk005,
            m.M_Cls->GammaMc > 0 ? m.M_Cls->GammaMc : 1.5f};
     return true;
@@ -240,10 +248,25 @@ void SpostaPoligono(vantor::TVetPointS& p, double dx)
 
 } // namespace
 
+void AderenzaPannelloDaModello(const nubrel::TInputMovra& m, checkdata::TMatPareteSismica& mat)
+{
+    mat.Aderenza = {};
+    if (mat.NumCls < 1 || mat.NumCls > vantor2::NumMaterialiPerTipo || mat.NumArmV < 1 ||
+        mat.NumArmV > vantor2::NumMaterialiPerTipo)
+        return;
+    const auto a = checks::MaterialiAderenzaCA(m, mat.NumCls, mat.NumArmV);
+    if (!(a.fck > 0) || !(a.fyk > 0))
+        return;
+    mat.Aderenza = {a.fck, a.fctk, a.GammaC, a.fyk, a.GammaS};
+}
+
 void GeneraDatiPareteTavole(const nubrel::TInputMovra& m, const checkdata::TParete& p, checkdata::TInputPSCA& in)
 {
     checkdata::GeneraDatiPareteSismica(m, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in, false, 40,
                                        OpzioniDisegnoPareteTavole());
+    // The anchorages and laps on the bond the checks read.
+    for (auto& e : in.DIP)
+        AderenzaPannelloDaModello(m, e.Mat);
     const double inizio = checks::InizioPareteDaFilo(p);
     if (!(inizio > 0))
         return;

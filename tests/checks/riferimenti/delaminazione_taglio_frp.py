@@ -30,7 +30,10 @@ side it falls on):
   (4.1)   led with gamma_Rd = 1.25 (the program: 1.2, a longer led);
   4.1.3   Gamma_Fd = kb kG/FC sqrt(fcm fctm), kG 0.037 mm for systems
           impregnated in place, 0.023 mm for preformed ones (the program:
-          fck and 1/sqrt(gamma_c), no FC, 0.037 for every system);
+          fck and 1/sqrt(gamma_c), no FC, 0.037 for every system, unless
+          the concrete is an existing one known from its tests: then the
+          document's form of their mean and FC with 0.037, as
+          valutazione_prove.py section 5 checks);
   4.3.3.2 the U-strips' and wraps' lever arm 0.9 d (the program:
           min(0.9 d, hw) for U-strips); the slip of the side strips' leq
           (the program 0.2 mm; both 0.2 and su = 0.25 mm are compared).

@@ -27,18 +27,20 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_trave_accoppiamento.cpp",)
+TEST_CPP = ("tests/checks/test_trave_accoppiamento.cpp", "tests/checks/test_campate_esercizio.cpp",
+            "tests/checks/test_pareti_aperture.cpp")
 
 import math
 
 def smin(phi):
     return max(phi / 10 + 2, 2 * phi / 10)
 
-def lap_cm(phi, fyk, fck):
+def lap_cm(phi, fyk, fck, sigma=None):
+    """sigma: the stress the lap develops (daN/cm2), fyk / 1.15 unless given."""
     fck_mpa = fck / 10
     fctk = 0.7 * 0.3 * fck_mpa ** (2 / 3)
     fbd = 2.25 * fctk / 1.5
-    lb = phi / 4 * (fyk / 1.15 / 10) / fbd
+    lb = phi / 4 * ((fyk / 1.15 if sigma is None else sigma) / 10) / fbd
     if lb < 100:
         lb = 40 * phi
     return 1.5 * lb / 10
@@ -58,14 +60,14 @@ def sin_alpha(Ld, H, o):
             hi = m
     return math.sin(0.5 * (lo + hi))
 
-def design(B, H, L, c, phiL, fyk, fyd, fydw, fck, fctd, VEd, norma, dmin, dmax, last):
+def design(B, H, L, c, phiL, fyk, fyd, fydw, fck, fctd, VEd, norma, dmin, dmax, last, sigma_lap=None):
     phiw = 10
     phi = max(10, dmin)
     def geo(phi):
         s = B - 2 * (phiw / 10 + c + phiL / 10) - 2 * phiL / 10 - phi / 10
         hc = max(B / 2, s / 2, phi / 10 + 2, 2 * phi / 10)
         o = phi / 20 + phiw / 10 + c + hc / 2
-        Ld = L + 2 * lap_cm(phi, fyk, fck) if last else L
+        Ld = L + 2 * lap_cm(phi, fyk, fck, sigma_lap) if last else L
         sa = sin_alpha(Ld, H, o)
         As = VEd / (2 * fyd * sa) if sa > 0 else 0
         tmax = 2
@@ -184,3 +186,40 @@ for norma, b, phi_st, s_st in (("EC", 25, 8, 10), ("EC", 50, 8, 10), ("EC", 50, 
     esito = "bastano" if ok else "barre trasversali"
     print(f"{norma} b {b} staffe phi {phi_st}/{s_st}: {leg:.3f} cm2/m a face -> {esito}")
     atteso("staffe come pelle (1 si, 0 no)", 1 if ok else 0, [1, 1, 0, 0, 0, 1, 0, 0])
+
+# A coupling beam of an existing frame under assessment (test_campate_
+# esercizio.cpp), on the last storey: its steel known from tests, read at
+# fym/FC = 3666.67 daN/cm2 with gamma_s 1, its concrete at fcm/FC = 166.667.
+# The diagonals' shear and the cages' hoops are a brittle mechanism, at
+# fym/(FC gamma_s) = 3188.41 (NTC 2018 8.7.2, Circolare 2019 C8.7.2.2), as
+# the lintels of walls with openings take them; the laps develop the steel
+# as the bending reads it, 3666.67 (EN 1992-1-1 8.4.3, 8.7.3, the bond over
+# gamma_c 1.5). Before: the shear at 3666.67 and the laps at 3666.67 / 1.15,
+# 1.15 times shorter, a steeper cage: 20 mm bars passed at VRd 42 370.83 > VEd.
+fym_fc, fcm_fc = 4400 / 1.2, 200 / 1.2
+esistente = dict(B=30, H=80, L=120, c=3, phiL=16, fyk=fym_fc, fydw=fym_fc / 1.15, fck=fcm_fc,
+                 fctd=0.7 * 25.6 / 1.5, VEd=40000, norma=6, dmin=16, dmax=26, last=True)
+for nome, fyd_v, sigma in (("now", fym_fc / 1.15, fym_fc), ("before", fym_fc, None)):
+    r = design(**esistente, fyd=fyd_v, sigma_lap=sigma)
+    print(f"existing frame coupling beam, {nome}: lap {lap_cm(16, fym_fc, fcm_fc, sigma):.4f} cm, "
+          f"phi {r['phi']} t {r['t']} u {r['u']} sin {r['sin']:.6f}, A {r['A']:.4f} cm2, VRd {r['VRd']:.2f} daN")
+    if nome == "now":
+        atteso("esistente phi", r["phi"], 26)
+        atteso("esistente sin", r["sin"], 0.115132, 1e-6)
+        atteso("esistente VRd", r["VRd"], 31183.62, 0.05)
+
+# The lintel of an existing wall with openings (test_pareti_aperture.cpp,
+# 20 x 90 over a 90 cm opening, cover 3, 12 mm bars) of a dissipative wall
+# on the last storey under 30000 daN, its materials the tests' means over FC
+# (fcm/FC 200, fym/FC 3666.67 with factors 1; shear brittle at 3188.41):
+# the laps at 3666.67 (before: fyk/1.15 = 3188.41, 22 mm bars at sin 0.213845).
+r = design(B=20, H=90, L=90, c=3, phiL=12, fyk=fym_fc, fyd=fym_fc / 1.15, fydw=fym_fc / 1.15, fck=200, fctd=0,
+           VEd=30000, norma=6, dmin=12, dmax=26, last=True, sigma_lap=fym_fc)
+r0 = design(B=20, H=90, L=90, c=3, phiL=12, fyk=fym_fc, fyd=fym_fc / 1.15, fydw=fym_fc / 1.15, fck=200, fctd=0,
+            VEd=30000, norma=6, dmin=12, dmax=26, last=True)
+print(f"existing lintel: phi {r['phi']} t {r['t']} u {r['u']} sin {r['sin']:.6f} VRd {r['VRd']:.2f}; "
+      f"before phi {r0['phi']} sin {r0['sin']:.6f} VRd {r0['VRd']:.2f}")
+atteso("architrave phi", r["phi"], 24)
+atteso("architrave barre", 2 * (r["t"] + r["u"]), 6)
+atteso("architrave sin", r["sin"], 0.181903, 1e-6)
+atteso("architrave VRd", r["VRd"], 31485.20, 0.05)

@@ -52,7 +52,8 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/checks/test_valutazione_prove.cpp", "tests/calcrun/test_pushover_sezioni_nl.cpp", "tests/checks/test_plinti_pali.cpp",
+TEST_CPP = ("tests/checks/test_valutazione_prove.cpp", "tests/calcrun/test_pushover_sezioni_nl.cpp",
+            "tests/calcrun/test_strisce_frp_pga.cpp", "tests/drawings/test_accoppiamento.cpp", "tests/checks/test_plinti_pali.cpp",
             "tests/checks/test_plinti_materiali_esistenti.cpp")
 
 fm, FC = 200.0, 1.20
@@ -162,3 +163,119 @@ for nome, fk, gc in (("media", fctk_prove, 1.5), ("senza media", fctk_classe, 1.
     print(f"anchorage {nome}: fctk {fk:.3f} gamma_c {gc} lbd {x:.2f} mm")
     atteso("fctk", fk, [13.702, 15.473, 15.473], 1e-3)
     atteso("lbd", x, [713.60, 631.93, 421.29], 0.01)
+
+# --- 5. FRP shear strips of an existing concrete (CNR-DT 200 R1/2013 4.1.3,
+# 4.3.3.2) --------------------------------------------------------------
+# The strips' debonding in shear reads the concrete as the strips in bending
+# do (section 2): an existing concrete known from its tests takes the
+# document's Gamma_Fd = kb kG / FC sqrt(fcm fctm) of the tests' mean, with
+# kG 0.037 mm (systems impregnated in place, the value the shear rule takes);
+# any other concrete keeps the rule Gamma_Fd = 0.037 kb sqrt(fck fctm /
+# gamma_c), fctm = 0.30 fck^(2/3) (EN 1992-1-1 Table 3.1), gamma_c 1.5.
+#   fbd = 2 Gamma_Fd / su, su = 0.25 mm
+#   led = max(1 / (1.2 fbd) sqrt(pi^2 Ef tf Gamma_Fd / 2), 200 mm)
+#   ffdd = sqrt(2 Ef Gamma_Fd / tf) / gamma_f,d
+# A closed continuous wrap (kb 1) round a 30 x 50 column, cover 3, two
+# layers of 0.165 mm, corners 2 cm, Ef 230 GPa, ffd = 0.85 15 230 / 1.1 MPa,
+# gamma_f,d = gamma_Rd = 1.2, at cot theta = 1, beta 90 degrees (4.3.3.2):
+#   phiR = min(0.2 + 1.6 rc / bw, 1), z = min(h, 0.9 d)
+#   ffed = ffdd (1 - led / (6 z)) + 0.5 (phiR ffd - ffdd)(1 - led / z)
+#   VRd,f = cot theta tf 0.9 d ffed 2 / gamma_Rd    (N -> daN / 10)
+Ef_t, tf_t, ffd_t = 230000.0, 2 * 0.165, 0.85 * 15 * 230 / 1.1
+
+
+def taglio_frp(G):
+    fbd = 2 * G / 0.25
+    led = max(1 / (1.2 * fbd) * math.sqrt(math.pi ** 2 / 2 * Ef_t * tf_t * G), 200.0)
+    ff = math.sqrt(2 * Ef_t * G / tf_t) / 1.2
+    d_y = (50 - 3) * 10.0
+    zy = min(500.0, 0.9 * d_y)
+    phiR = min(0.2 + 1.6 * 2 / 30, 1.0)
+    fe = max(ff * (1 - led / zy / 6) + 0.5 * (phiR * ffd_t - ff) * (1 - led / zy), 0.0)
+    return led, ff, 1.0 * tf_t * 0.9 / 1.2 * d_y * fe * 2 / 10
+
+
+fck_t = fc                                   # the column's strength read (fm/FC, daN/cm2)
+fctm_t = 0.30 * (fck_t / 10) ** (2 / 3) * 10
+G_regola = 0.037 * math.sqrt(fck_t * fctm_t / (100 * 1.5))
+G_prove = 0.037 / FC * math.sqrt(fcm_n * fctm_n)
+for nome, G in (("media", G_prove), ("senza media / progetto (before: every case)", G_regola)):
+    led_t, ff_t, v_t = taglio_frp(G)
+    print(f"FRP shear {nome}: Gamma_Fd {G:.6f} N/mm, led {led_t:.4f} mm, ffdd {ff_t:.4f} MPa, VRd,f {v_t:.3f} daN")
+for G in (G_prove, G_regola):
+    led_t, ff_t, v_t = taglio_frp(G)
+    atteso("Gamma taglio", G, [0.172911, 0.172554], 1e-6)
+    atteso("ffdd taglio", ff_t, [409.1215, 408.6982], 1e-4)
+    atteso("VRdf taglio", v_t, [11272.82, 11266.34], 0.01)
+
+# --- 6. The strips in the linear assessment's steps (CNR-DT 200 R1/2013
+# 4.1.3, end debonding, the strip anchored along the span) ------------
+# A carbon strip of one 1.2 mm ply, 100 mm wide, on the bottom face of a
+# 300 mm wide beam, Ef 165 GPa, gamma_f,d 1.2, kG 0.023 mm: the steps read
+# the concrete as the checks do, the tests' mean and FC (section 2); with no
+# mean stored, or in a design, fcm = fc + 8, fctm = 0.30 fc^(2/3), FC 1.
+# Before, the steps took fcm = fc, fctm = 0.30 (fc - 8)^(2/3), FC 1.
+Ef6, tf6, bf6, b6 = 165000.0, 1.2, 100.0, 300.0
+r6 = max(0.25, bf6 / b6)
+kb6 = max(1.0, math.sqrt((2 - r6) / (1 + r6)))
+
+
+def eps_striscia(fcm, fctm, fcf):
+    G = kb6 * 0.023 / fcf * math.sqrt(fcm * fctm)
+    return math.sqrt(2 * Ef6 * G / tf6) / gfd / Ef6
+
+
+for nome, args in (("media", (fcm_n, fctm_n, FC)),
+                   ("senza media / progetto", (fc / 10 + 8, 0.30 * (fc / 10) ** (2 / 3), 1.0))):
+    e6 = eps_striscia(*args)
+    print(f"PGA step strip {nome}: eps_fdd {e6 * 1000:.5f} per mille")
+    atteso("eps striscia passo", e6, [0.00091813, 0.00111955], 1e-8)
+prima6 = eps_striscia(fc / 10, 0.30 * (fc / 10 - 8) ** (2 / 3), 1.0)
+# 0.91021 per mille, 0.86 % below the checks' (the figure the test's comment gives).
+print(f"PGA step strip with the mean, before: {prima6 * 1000:.5f} per mille")
+
+# --- 7. Anchorages drawn for walls and coupling beams (NTC 2018
+# 4.1.2.1.1.4; EN 1992-1-1 8.4.2, 8.4.3, 8.4.4; EN 1998-1 5.5.3.5(3)) -----
+# The walls' and coupling beams' sheets lay the bars on the bond the checks
+# read (section 4): an existing steel at fym/FC (gamma_s 1), an existing
+# concrete's fctk from fc = fm/FC over the brittle gamma_c 1.5. The concrete
+# entered as C25/30 (fck 250, fctk,0.05 17.955 daN/cm2, gamma_c 1.5), the
+# tests' means fm 200 and fym 4400 at FC 1.2 stored with it; phi 16 mm.
+#   plain (the wall's):  lb = phi/4 fyd / fbd, fbd = 2.25 0.7 0.30 fck^(2/3)
+#                        / 1.5, 40 phi below 100 mm, never under the wall's
+#                        40 diameters;
+#   bar into a pier:     lbd = max(lb, 0.3 lb, 10 phi, 100 mm), fbd = 2.25
+#                        fctk / gamma_c (good bond), never under the plain;
+#   diagonal (EN 1998-1 5.5.3.5(3)): 1.5 lbd, never under the plain;
+#   coupling beam sheet: 1.5 lb of the plain rule (its top and bottom bars).
+fyd7 = 4400.0 / 1.2
+
+
+def lb_piano(fck, fyd):
+    fbd = 2.25 * 0.7 * 0.30 * (fck / 10) ** (2 / 3) / 1.5
+    l = phi / 4 * (fyd / 10) / fbd
+    return 40 * phi if l < 100 else l
+
+
+def lbd_ec(fctk, gc, fyd):
+    l = phi / 4 * (fyd / 10) / (2.25 * fctk / 10 / gc)
+    return max(l, 0.3 * l, 10 * phi, 100.0)
+
+
+letture7 = {
+    # the assessment's reading: fc = fm/FC, fctk from it, gamma_c 1.5
+    "valutazione": (fc, 0.7 * 0.30 * (fc / 10) ** (2 / 3) * 10, 1.5),
+    # the records as entered (before, also under assessment)
+    "registrato": (250.0, 0.7 * 0.30 * 25 ** (2 / 3) * 10, 1.5),
+}
+for nome, (fck7, fctk7, gc7) in letture7.items():
+    piano = max(40 * phi / 10, lb_piano(fck7, fyd7) / 10)                  # cm
+    lungo = max(piano, lbd_ec(fctk7, gc7, fyd7) / 10)
+    diag = max(piano, 1.5 * lbd_ec(fctk7, gc7, fyd7) / 10)
+    trave = 1.5 * lb_piano(fck7, fyd7) / 10
+    print(f"anchorages drawn, {nome}: wall {piano:.3f}, lintel bar {lungo:.3f}, diagonal {diag:.3f}, "
+          f"coupling beam bar {trave:.3f} cm")
+    atteso("ancoraggio parete", piano, [71.360, 64.0], 1e-3)
+    atteso("ancoraggio architrave", lungo, [71.360, 64.0], 1e-3)
+    atteso("ancoraggio diagonale", diag, [107.040, 81.687], 1e-3)
+    atteso("ancoraggio trave accoppiamento", trave, [107.040, 81.687], 1e-3)
