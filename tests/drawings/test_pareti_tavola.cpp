@@ -49,6 +49,7 @@
 #include "platform/vantor/Sistemaoperativo.h"
 #include "prefs/UCampiPiano.h"
 #include "support/ControlloDxf.h"
+#include "support/righe_rtf.h"
 #include "EsempioDisegni.h"
 
 namespace pareti_tavola {
@@ -428,24 +429,6 @@ struct TDialoghi {
     ~TDialoghi() { vantor::InstallaDialoghi(std::move(prima)); }
 };
 
-// The rows of the steel bill's tables (cells trimmed).
-std::vector<std::vector<std::string>> RigheComputo(const fs::path& f)
-{
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::vector<std::vector<std::string>> r;
-    for (const auto& b : vantor::LeggiRtf(ss.str()).blocchi)
-        if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
-            for (auto riga : t->righe) {
-                for (auto& c : riga) {
-                    const auto a = c.find_first_not_of(' ');
-                    c = a == std::string::npos ? std::string() : c.substr(a, c.find_last_not_of(' ') - a + 1);
-                }
-                r.push_back(riga);
-            }
-    return r;
-}
 
 } // namespace pareti_distinta_ferri
 
@@ -528,7 +511,7 @@ TEST(DistintaFerriPareti, ParetePianaSchedaDistintaEComputo)
     quantities::TContabilita w;
     w.ContabilizzaFerri(m);
     vantor::InstallaApriConProgramma(vecchio);
-    const auto righe = RigheComputo(dir / "Archivio.mvq.Contabilita Ferri.rtf");
+    const auto righe = prove::RigheTabelleRtf(dir / "Archivio.mvq.Contabilita Ferri.rtf");
     bool pareti = false, fi10 = false, fi12 = false;
     for (const auto& r : righe) {
         pareti = pareti || (!r.empty() && r[0] == "Pareti");

@@ -38,6 +38,7 @@
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor2/Tipologie.h"
 #include "support/ControlloDxf.h"
+#include "support/righe_rtf.h"
 
 namespace fs = std::filesystem;
 using namespace drawings;
@@ -68,28 +69,6 @@ double AreaContornoCroce(const std::vector<vantor::TPointD>& p)
     return std::abs(a) / 2;
 }
 
-// The rows of the tables of an RTF bill, cells trimmed.
-std::vector<std::vector<std::string>> RigheComputo(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::vector<std::vector<std::string>> righe;
-    for (const auto& b : vantor::LeggiDocumentoRtf(ss.str()).blocchi)
-        if (const auto* tab = std::get_if<vantor::RtfTabella>(&b))
-            for (const auto& r : tab->righe) {
-                std::vector<std::string> celle;
-                for (const auto& c : r.celle) {
-                    std::string s;
-                    for (const auto& run : c.runs)
-                        s += run.testo;
-                    const auto a = s.find_first_not_of(' ');
-                    celle.push_back(a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1));
-                }
-                righe.push_back(celle);
-            }
-    return righe;
-}
 
 struct TFoglioCroce {
     vantor::TDXFReaderD dxf;
@@ -274,7 +253,7 @@ TEST(PilastroCroce, TavoleEComputiSullaCroce)
         vantor::InstallaApriConProgramma(vecchio);
     }
     std::vector<std::string> riga;
-    for (const auto& r : RigheComputo(e.Base + ".Contabilita Cls.rtf"))
+    for (const auto& r : prove::RigheTabelleRtf(e.Base + ".Contabilita Cls.rtf"))
         if (r.size() > 6 && r[2] == std::to_string(filo) && r[4] == std::to_string(tipo))
             riga = r;
     ASSERT_FALSE(riga.empty()) << "cross column not in the concrete bill";
