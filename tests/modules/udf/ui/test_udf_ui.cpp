@@ -86,7 +86,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         ++k0;
     ASSERT_LT(k0 + 1, static_cast<int>(pos.size()));
     auto& a = d_->Asta(pos[k0].Asta);
-    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
 
     TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
     EXPECT_FALSE(f.DaDatiConservati());
@@ -689,7 +689,7 @@ TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
     ASSERT_NE(it, pos.end());
     const int k = static_cast<int>(it - pos.begin());
     auto& a = d_->Asta(it->Asta);
-    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
     TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
     f.Seleziona(k);
     ASSERT_EQ(f.Tipo()->count(), 3);
