@@ -148,6 +148,25 @@ double MomentoEstremo(const TUdf_Dati_Asta& a, int32_t n)
     return m;
 }
 
+// A bracing member that meets node n (0: none): no timber joint of ours
+// carries its force into the joint.
+int32_t ControventoAlNodo(const TUdf_Dati& d, int32_t n)
+{
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (AstaAlNodo(d.Asta(i), n) && d.Asta(i).ElemTrave && d.Asta(i).TipoElemMetallico == 2)
+            return i;
+    return 0;
+}
+
+// The refusal of a joint at a node a bracing member meets.
+std::string TestoControventoAlNodo(TEnumUnioni k, int32_t controvento)
+{
+    return "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
+           std::to_string(controvento) +
+           " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
+           "fuori dal nodo o progettare il nodo a parte";
+}
+
 // The other timber beam when beam b and it are the only members at its
 // node (0: none, or anything else meets them there).
 int32_t GiuntoTestaTesta(const TUdf_Dati& d, const std::vector<int32_t>& aste, int32_t b)
@@ -394,6 +413,10 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
 {
     if (!KindLegnoProgettato(k) || std::find(p.Tipi.begin(), p.Tipi.end(), k) == p.Tipi.end()) {
         errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non prevista in questa posizione";
+        return false;
+    }
+    if (const int32_t c = ControventoAlNodo(d, p.Nodo)) {
+        errore = TestoControventoAlNodo(k, c);
         return false;
     }
     // The base plate's member is the column standing on it.
@@ -943,6 +966,10 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     }
     if (p.Asta < 1 || p.Asta > d.NumAste || !TraveLegno(d, d.Asta(p.Asta))) {
         errore = "L'asta " + std::to_string(p.Asta) + " non è una trave in legno";
+        return false;
+    }
+    if (const int32_t b = ControventoAlNodo(d, p.Nodo)) {
+        errore = TestoControventoAlNodo(k, b);
         return false;
     }
     const auto& a = d.Asta(p.Asta);

@@ -206,31 +206,21 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_NE(t.find("UNIONE NON VERIFICATA"), std::string::npos);
     }
 
-    // The plate between two beams: its support side left to the engineer,
-    // said in the table, the headline, the detail and the report.
+    // A beam on a timber main beam: the angles first (the plate of two
+    // beams spliced is no kind for a beam running on), both sides designed.
     int kt = 0;
     while (kt < static_cast<int>(pos.size()) && pos[kt].SuColonna)
         ++kt;
     ASSERT_LT(kt, static_cast<int>(pos.size()));
     f.Seleziona(kt);
+    EXPECT_EQ(f.Righe()[kt].Dati.TipoUnione, UNI_UdfLE_03);
     f.Forza()->setValue(20);
     f.Progetta();
     ASSERT_TRUE(f.Righe()[kt].Esito.Verificato());
-    EXPECT_FALSE(f.Righe()[kt].ConSupporto);
-    EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
+    EXPECT_TRUE(f.Righe()[kt].ConSupporto && f.Righe()[kt].SupportoCalcolato);
+    EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata (", 0), 0u)
         << f.Tabella()->item(kt, 5)->text().toStdString();
-    EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
-    const std::string piastra = "Lato del supporto non progettato: il collegamento della piastra alla trave portante";
-    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(piastra), std::string::npos);
-    const auto rtft = f.ScriviRelazione();
-    ASSERT_FALSE(rtft.empty());
-    {
-        std::ifstream in(rtft, std::ios::binary);
-        const std::string t{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_NE(t.find(piastra), std::string::npos);
-        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
-    }
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
 
     // The last beam end along x on a column (the column 120 deep along
     // it) with the inserted plate, 20 kN typed: both sides designed,
@@ -421,8 +411,10 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
             tutte = tutte && v.Soddisfatta();
         EXPECT_EQ(r.Esito.Verificato(), tutte) << r.Dati.Identificativo;
         // The inserted plate's support side, on the timber columns, too;
-        // on a beam left to the engineer.
-        ASSERT_EQ(r.ConSupporto && r.SupportoCalcolato, r.Posizione.SuColonna) << r.Dati.Identificativo;
+        // the angles' on a main beam.
+        ASSERT_EQ(r.ConSupporto && r.SupportoCalcolato,
+                  r.Posizione.SuColonna || r.Dati.TipoUnione == UNI_UdfLE_03)
+            << r.Dati.Identificativo;
         bool supporto = r.ConSupporto && r.EsitoSupporto.Progettato;
         for (const auto& v : r.EsitoSupporto.Verifiche)
             supporto = supporto && v.Soddisfatta();
@@ -500,13 +492,20 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
         h.reject();
     }
     // The older file without the model: the support's side is left to
-    // the engineer.
+    // the engineer, and the plate's shear across it is not known: that
+    // check named as not made, the joint not verified.
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
     TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
     ASSERT_EQ(g.Righe().size(), 1u);
     EXPECT_FALSE(g.Righe()[0].ConSupporto);
     EXPECT_FALSE(g.Righe()[0].Verificata());
-    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    EXPECT_FALSE(g.Righe()[0].Esito.Verificato());
+    const auto& vg = g.Righe()[0].Esito.Verifiche;
+    EXPECT_TRUE(std::any_of(vg.begin(), vg.end(), [](const auto& v) {
+        return v.Nome == "Flessione della piastra fuori dal suo piano" && !v.Soddisfatta();
+    }));
+    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("non verificata", 0), 0u)
+        << g.Tabella()->item(0, 5)->text().toStdString();
     g.reject();
 }
 
