@@ -681,6 +681,33 @@ TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
 // the column), the column's side said and reported as the column's, the
 // fixing into the beam left to the engineer; its sheet titled so, through
 // the DXF check.
+// A beam's inserted plate with the beam's shear along its width: the
+// plate's checks across its plane are the window's rows too, its bending
+// as a ratio; the window's picture kept beside the test's files.
+TEST_F(FinestraUnioniLegno, PiastraFuoriDalPiano)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    auto& s = a.Noi == it->Nodo ? a.NiSoll : a.NfSoll;
+    s.p.T13 = 2000, s.p.T12 = 300;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    ASSERT_EQ(f.Righe()[k].Dati.TipoUnione, UNI_UdfLE_01);
+    EXPECT_DOUBLE_EQ(f.Righe()[k].Dati.FTrasversalePiastra, 3000);
+    f.Progetta();
+    const auto t = f.Dettaglio()->toPlainText().toStdString();
+    for (const char* riga : {"Compressione del legno contro la piastra (forza trasversale alla piastra): 3.00 kN",
+                             "Taglio della piastra alla faccia del supporto (nel piano e fuori dal piano): ",
+                             "Flessione della piastra fuori dal suo piano (con flessione nel piano e sforzo normale): "})
+        EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
+    f.show();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((dir_ / "finestra.png").string())));
+    f.reject();
+}
+
 TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
 {
     const auto pos = PosizioniUnioniLegno(*d_);
