@@ -297,7 +297,8 @@ TEST(UdfLegnoTipi, GiuntoTraDueTravi)
             d.Asta(b2).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
         }
         const auto pos = PosizioniUnioniLegno(d);
-        const auto q = std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b1; });
+        const auto q =
+            std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b1; });
         if (!c.offerta) {
             if (q != pos.end())
                 EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_13), q->Tipi.end()) << c.caso;

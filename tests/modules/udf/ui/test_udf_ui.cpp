@@ -699,9 +699,10 @@ TEST_F(FinestraUnioniLegno, PiastraFuoriDalPiano)
     EXPECT_DOUBLE_EQ(f.Righe()[k].Dati.FTrasversalePiastra, 3000);
     f.Progetta();
     const auto t = f.Dettaglio()->toPlainText().toStdString();
-    for (const char* riga : {"Compressione del legno contro la piastra (forza trasversale alla piastra): 3.00 kN",
-                             "Taglio della piastra alla faccia del supporto (nel piano e fuori dal piano): ",
-                             "Flessione della piastra fuori dal suo piano (con flessione nel piano e sforzo normale): "})
+    for (const char* riga :
+         {"Compressione del legno contro la piastra (forza trasversale alla piastra): 3.00 kN",
+          "Taglio della piastra alla faccia del supporto (nel piano e fuori dal piano): ",
+          "Flessione della piastra fuori dal suo piano (con flessione nel piano e sforzo normale): "})
         EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
     f.show();
     EXPECT_TRUE(f.grab().save(QString::fromStdString((dir_ / "finestra.png").string())));
