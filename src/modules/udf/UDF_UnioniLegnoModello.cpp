@@ -137,6 +137,46 @@ void LegnoMembro1(prg::TDatiUnioneLegno& v, const checkdata::TMaterialeLegnoVeri
                     : prg::TSpecieLegno::Conifera;
 }
 
+// The larger bending moment of a member's envelope at its end at node n
+// (N·mm).
+double MomentoEstremo(const TUdf_Dati_Asta& a, int32_t n)
+{
+    const auto& s = a.Noi == n ? a.NiSoll : a.NfSoll;
+    double m = 0;
+    for (const auto& x : {s.p, s.n})
+        m = std::max({m, std::abs(x.M12) * 100.0, std::abs(x.M13) * 100.0});
+    return m;
+}
+
+// A bracing member that meets node n (0: none): no timber joint of ours
+// carries its force into the joint.
+int32_t ControventoAlNodo(const TUdf_Dati& d, int32_t n)
+{
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (AstaAlNodo(d.Asta(i), n) && d.Asta(i).ElemTrave && d.Asta(i).TipoElemMetallico == 2)
+            return i;
+    return 0;
+}
+
+// The refusal of a joint at a node a bracing member meets.
+std::string TestoControventoAlNodo(TEnumUnioni k, int32_t controvento)
+{
+    return "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
+           std::to_string(controvento) +
+           " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
+           "fuori dal nodo o progettare il nodo a parte";
+}
+
+// The other timber beam when beam b and it are the only members at its
+// node (0: none, or anything else meets them there).
+int32_t GiuntoTestaTesta(const TUdf_Dati& d, const std::vector<int32_t>& aste, int32_t b)
+{
+    if (aste.size() != 2)
+        return 0;
+    const int32_t o = aste[0] == b ? aste[1] : aste[0];
+    return o != b && TraveLegno(d, d.Asta(o)) ? o : 0;
+}
+
 } // namespace
 
 const std::vector<TEnumUnioni>& TipiUnioneLegno()
@@ -263,6 +303,22 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 bool passante = false;
                 for (int32_t s : aste)
                     passante = passante || (s != b && d.Asta(s).ElemTrave && Allineate(d, a, d.Asta(s)));
+                // Two timber beams alone at the node, end to end: the plate
+                // slotted into both splices them, on one line where the
+                // model hinges the beam there (a beam running on through
+                // carries its moment, which no splice of these takes), at
+                // an angle (a ridge, a knee) always, the hinge then asked
+                // of the model when it is designed.
+                const auto o = GiuntoTestaTesta(d, aste, b);
+                if (o && (!passante || MomentoEstremo(a, n) <= MomentoCernieraBase)) {
+                    p.Supporto = o;
+                    p.Tipi = {UNI_UdfLE_13};
+                    const auto& nodo = d.Nodo(n);
+                    p.Identificativo = "Nodo P=" + std::to_string(nodo.Piano) + " F=" + std::to_string(nodo.Num_Filo) +
+                                       " A=" + std::to_string(b);
+                    r.push_back(p);
+                    continue;
+                }
                 if (passante)
                     continue;
                 for (int32_t s : aste)
@@ -278,7 +334,7 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 // socket; a steel or masonry one no timber kind at all
                 // (nothing would hold the dowels or bolts).
                 if (Legno(d, d.Asta(p.Supporto)))
-                    p.Tipi = {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23};
+                    p.Tipi = {UNI_UdfLE_03, UNI_UdfLE_23};
                 else if (Calcestruzzo(d, d.Asta(p.Supporto)))
                     p.Tipi = {UNI_UdfLE_24, UNI_UdfLE_20};
                 AggiungiAppoggi(d, a, d.Asta(p.Supporto), UNI_UdfLE_05, UNI_UdfLE_07, UNI_UdfLE_10, UNI_UdfLE_12,
@@ -359,6 +415,10 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non prevista in questa posizione";
         return false;
     }
+    if (const int32_t c = ControventoAlNodo(d, p.Nodo)) {
+        errore = TestoControventoAlNodo(k, c);
+        return false;
+    }
     // The base plate's member is the column standing on it.
     const bool base = KindPiedeColonnaLegno(k);
     const std::string membro = base ? "della colonna " : "della trave ";
@@ -406,6 +466,17 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
             return false;
         }
     }
+    // The splice turns as a hinge: beams the model joins rigidly there
+    // would lose that moment.
+    if (k == UNI_UdfLE_13)
+        if (const double m = MomentoEstremo(a, p.Nodo); m > MomentoCernieraBase) {
+            char momento[32];
+            std::snprintf(momento, sizeof momento, "%.2f", m / 1e6);
+            errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: la trave " +
+                     std::to_string(p.Asta) + " è continua nel nodo nel modello (momento " + momento +
+                     " kNm); il giunto con piastra inserita è una cerniera: svincolare le travi nel nodo e ricalcolare";
+            return false;
+        }
     checkdata::TMaterialeLegnoVerifica legno;
     try {
         const auto& em = d.InputMovra->EditorMateriali;
@@ -447,6 +518,15 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
             v.t1 = (10.0 * std::min(t.B, t.H) - v.SpessorePiastra - 2) / 2;
             v.h1 = 10.0 * std::max(t.B, t.H);
         }
+        // The plate lies in the plane of the member's axis and its depth
+        // (a beam's H along the local z axis, its slot across B, the local
+        // y axis; a column's larger side): the shear along the slot's
+        // width pushes it across its plane, over its free length from the
+        // face that holds it to the member's end.
+        const bool lungoZ = !base || t.H >= t.B;
+        const auto trasversale = [&](const TUdf_Dati_SollUdf& x) { return std::abs(lungoZ ? x.T12 : x.T13); };
+        v.FTrasversalePiastra = 10.0 * std::max(trasversale(s.p), trasversale(s.n));
+        v.LiberoPiastra = GiocoUnioneLegno;
     } else {
         // Bolts of class 8.8 through the member between the two angles or
         // the socket's two walls; a column's through its smaller side.
@@ -623,10 +703,11 @@ bool DatiSupportoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
         return false;
     }
     if (k == UNI_UdfLE_13) {
-        // The plate inserted in the beam has no fasteners of its own into
-        // the beam that carries it.
-        mancante = "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
-                   "verifiche locali di questa sono da eseguire a parte";
+        // The plate runs on into the other beam of the splice, whose own
+        // place lays out its side.
+        mancante = "Lato della trave " + std::to_string(p.Supporto) +
+                   " non progettato qui: la piastra prosegue nella trave " + std::to_string(p.Supporto) +
+                   ", i cui connettori si progettano con la stessa unione nella riga di quella trave";
         return false;
     }
     const bool passante = k == UNI_UdfLE_14;
@@ -885,6 +966,10 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
     }
     if (p.Asta < 1 || p.Asta > d.NumAste || !TraveLegno(d, d.Asta(p.Asta))) {
         errore = "L'asta " + std::to_string(p.Asta) + " non è una trave in legno";
+        return false;
+    }
+    if (const int32_t b = ControventoAlNodo(d, p.Nodo)) {
+        errore = TestoControventoAlNodo(k, b);
         return false;
     }
     const auto& a = d.Asta(p.Asta);

@@ -8,8 +8,9 @@
 // Kinds covered, the beam's end shear across its grain with its axial
 // force along it:
 // - UNI_UdfLE_01 "Trave Colonna Inserto" and UNI_UdfLE_13 "Trave Trave
-//   Inserto": a steel plate in a slot in the middle of the beam, dowels
-//   through both (two shear planes);
+//   Inserto" (two timber beams spliced end to end): a steel plate in a
+//   slot in the middle of the beam, dowels through both (two shear
+//   planes);
 // - UNI_UdfLE_02 "Trave Colonna Squadretta" and UNI_UdfLE_03 "Trave Trave
 //   Squadretta": two steel angles on the beam's faces, bolts through the
 //   beam (two shear planes);
@@ -54,8 +55,12 @@
 // timber: the plate of UNI_UdfLE_01 slotted into the column, dowels through
 // it; each angle's leg of UNI_UdfLE_02 and UNI_UdfLE_03 on the column's or
 // the main beam's face, bolts through it under the beam's force across
-// them and along them. The plate of UNI_UdfLE_13 has no fasteners into
-// the beam that carries it: that side is left to the engineer and said.
+// them and along them. The plate of UNI_UdfLE_13 runs on into the other
+// beam of the splice, whose own place lays out its side: said.
+// Every inserted plate is checked across its plane too, under the
+// member's shear along its slot's width. No kind carries a bracing
+// member's force: a joint at a node a bracing member meets is refused
+// with the reason.
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
 #include <string>
@@ -112,10 +117,11 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // on a concrete column the plate on its face, the shoe and the bearing on
 // concrete; on a
 // steel column the plate welded to it of the column's shape (none for
-// another shape); on a beam the plate and the angles, then the shoe and
-// the bearing of the main beam's material (on a concrete one the plate on
-// its face in place of the slotted plate and the angles). A beam whose
-// support no kind fits is not listed. A timber column's foot (listed after
+// another shape); on a beam the angles, then the shoe and the bearing of
+// the main beam's material (on a concrete one the plate on its face in
+// place of the angles). Two timber beams alone at a node, end to end, are
+// offered the plate slotted into both (on one line only where the model
+// hinges them there). A beam whose support no kind fits is not listed. A timber column's foot (listed after
 // the beams' ends) on a concrete plinth or column is offered the base
 // plate and the socket on it; on a timber beam running on under it the
 // plate, the angles and the socket; on a timber column the socket. The
@@ -153,7 +159,10 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // column's foot, the column in place of the beam). The base plate is
 // refused with TestoSenzaSpazioPiastra where the concrete under it is not
 // known, and where the model fixes the column at its foot (a moment
-// beyond MomentoCernieraBase).
+// beyond MomentoCernieraBase); the splice of two beams where the model
+// joins them rigidly, likewise. An inserted plate's shear across its plane
+// (FTrasversalePiastra) is the member's shear along the slot's width, its
+// free length GiocoUnioneLegno.
 constexpr double GiocoUnioneLegno = 10;
 inline constexpr const char* TestoSenzaSpazioPiastra =
     "Unione non Applicabile - Spazio necessario per la piastra non disponibile";

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,8 +125,7 @@ TEST(UdfLegnoTipi, PosizioniSulleColonne)
             ++suTrave;
             EXPECT_EQ(e.d->Nodo(p.Nodo).Piano, 0);
             EXPECT_TRUE(e.d->Asta(p.Supporto).ElemTrave);
-            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05,
-                                                        UNI_UdfLE_07}));
+            EXPECT_EQ(p.Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05, UNI_UdfLE_07}));
             continue;
         }
         const auto& c = e.d->Asta(p.Supporto);
@@ -179,7 +179,10 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
         {true, 1, false, {}},
         {true, 3, true, {UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_22, UNI_UdfLE_06}},
         {true, 0, true, {UNI_UdfLE_16, UNI_UdfLE_19, UNI_UdfLE_11}},
-        {false, 3, false, {UNI_UdfLE_13, UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05, UNI_UdfLE_07}},
+        // A timber main beam: the angles, the socket, the shoe and the
+        // bearing; the plate of two beams spliced end to end is no kind for
+        // a beam running on.
+        {false, 3, false, {UNI_UdfLE_03, UNI_UdfLE_23, UNI_UdfLE_05, UNI_UdfLE_07}},
         // A concrete main beam: the plate on its face and the socket,
         // neither the plate slotted into it nor the angles bolted through
         // it.
@@ -221,6 +224,142 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
             EXPECT_EQ(DatiUnioneLegno(d, *q, k, 0.8, prg::GammaMUnioniNtc, u, err),
                       std::find(c.tipi.begin(), c.tipi.end(), k) != c.tipi.end())
                 << int(c.mater) << " " << int(k);
+    }
+}
+
+// Two timber beams alone at a node, end to end, are spliced by the plate
+// slotted into both: on one line where the model hinges them there, at an
+// angle always, the hinge then asked when it is designed. A beam running on
+// through (its moment at the node), a third member, a concrete beam: no
+// splice.
+TEST(UdfLegnoTipi, GiuntoTraDueTravi)
+{
+    const struct {
+        const char* caso;
+        bool allineate;
+        double momento; // daN cm at the two beams' ends
+        bool terza, calcestruzzo;
+        bool offerta, progettabile;
+    } casi[] = {
+        {"in linea, cerniera", true, 0, false, false, true, true},
+        {"in linea, continua", true, 50000, false, false, false, false},
+        {"ad angolo, cerniera", false, 0, false, false, true, true},
+        {"ad angolo, incastro", false, 50000, false, false, true, false},
+        {"in linea, terza asta", true, 0, true, false, false, false},
+        {"in linea, una in calcestruzzo", true, 0, false, true, false, false},
+    };
+    for (const auto& c : casi) {
+        TEdificio e;
+        auto& d = *e.d;
+        // A node of storey 1 with two beams on one line (or across) among
+        // its members: every other member there taken out of the model.
+        int32_t nodo = 0, b1 = 0, b2 = 0;
+        for (int32_t n = 1; n <= d.NumNodi && !nodo; ++n) {
+            if (d.Nodo(n).Piano != 1)
+                continue;
+            std::vector<int32_t> travi;
+            for (int32_t i = 1; i <= d.NumAste; ++i)
+                if (d.Asta(i).ElemTrave && (d.Asta(i).Noi == n || d.Asta(i).Nof == n))
+                    travi.push_back(i);
+            for (int32_t x : travi)
+                for (int32_t y : travi) {
+                    const auto& a = d.Asta(x);
+                    const auto& b = d.Asta(y);
+                    const auto dir = [&](const TUdf_Dati_Asta& m) {
+                        const auto& i = d.Nodo(m.Noi);
+                        const auto& f = d.Nodo(m.Nof);
+                        return std::array<double, 3>{f.x - i.x, f.Y - i.Y, f.z - i.z};
+                    };
+                    const auto u = dir(a), v = dir(b);
+                    const double cr = std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                                                 u[0] * v[1] - u[1] * v[0]);
+                    if (x < y && !nodo && (cr < 1e-6) == c.allineate)
+                        nodo = n, b1 = x, b2 = y;
+                }
+        }
+        ASSERT_GT(nodo, 0) << c.caso;
+        int32_t terza = 0;
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            if (i != b1 && i != b2 && (d.Asta(i).Noi == nodo || d.Asta(i).Nof == nodo)) {
+                if (c.terza && !terza && !d.Asta(i).ElemTrave)
+                    terza = i;
+                else
+                    d.Asta(i).AstaSost = true;
+            }
+        for (int32_t b : {b1, b2}) {
+            auto& a = d.Asta(b);
+            (a.Noi == nodo ? a.NiSoll : a.NfSoll).p.M13 = static_cast<float>(c.momento);
+        }
+        if (c.calcestruzzo) {
+            auto t = d.Tipo(d.Asta(b2).Tip);
+            t.Mater = 0;
+            d.Tipi.push_back(t);
+            d.Asta(b2).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
+        }
+        const auto pos = PosizioniUnioniLegno(d);
+        const auto q =
+            std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b1; });
+        if (!c.offerta) {
+            if (q != pos.end())
+                EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_13), q->Tipi.end()) << c.caso;
+            continue;
+        }
+        ASSERT_NE(q, pos.end()) << c.caso;
+        EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_13}) << c.caso;
+        EXPECT_EQ(q->Supporto, b2) << c.caso;
+        EXPECT_FALSE(q->SuColonna) << c.caso;
+        prg::TDatiUnioneLegno u;
+        std::string err;
+        EXPECT_EQ(DatiUnioneLegno(d, *q, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err), c.progettabile)
+            << c.caso << ": " << err;
+        if (!c.progettabile)
+            EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non applicabile: la trave " + std::to_string(b1) +
+                               " è continua nel nodo nel modello (momento 5.00 kNm); il giunto con piastra inserita "
+                               "è una cerniera: svincolare le travi nel nodo e ricalcolare")
+                << c.caso;
+    }
+}
+
+// A bracing member meeting the node: no kind of ours carries its force,
+// the joint is refused with the reason (the plate through the column, the
+// column's foot on a beam with its plate or angles, the plain slotted
+// plate, the shoe); without it the same place is designed.
+TEST(UdfLegnoTipi, ControventoAlNodo)
+{
+    for (const auto k : {UNI_UdfLE_14, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_01, UNI_UdfLE_04}) {
+        TEdificio e;
+        auto& d = *e.d;
+        const auto pos = PosizioniUnioniLegno(d);
+        const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+            return std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
+        });
+        ASSERT_NE(p, pos.end()) << int(k);
+        // Another beam of the node made a bracing member.
+        int32_t c = 0;
+        for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+            const auto& a = d.Asta(i);
+            if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+                i != p->Opposta)
+                c = i;
+        }
+        ASSERT_GT(c, 0) << int(k);
+        std::string err;
+        const auto progetta = [&] {
+            if (KindAppoggioLegno(k)) {
+                prg::TDatiAppoggioLegno a;
+                return DatiAppoggioLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, a, err);
+            }
+            prg::TDatiUnioneLegno u;
+            return DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, u, err);
+        };
+        EXPECT_TRUE(progetta()) << int(k) << ": " << err;
+        d.Asta(c).TipoElemMetallico = 2;
+        EXPECT_FALSE(progetta()) << int(k);
+        EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
+                           std::to_string(c) +
+                           " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con "
+                           "un'unione propria fuori dal nodo o progettare il nodo a parte")
+            << int(k);
     }
 }
 
@@ -421,8 +560,14 @@ TEST(UdfLegnoTipi, ProgettoDeiTipi)
                 // Each plate between the groups: its share of the 20 kN
                 // across the grain.
                 EXPECT_NEAR(v.Sollecitazione, 20000.0 / r.Piastre, 1e-6) << int(k);
+            } else if (v.Nome == "Compressione del legno contro la piastra (forza trasversale alla piastra)") {
+                // The plate pushed across its plane by the shear along the
+                // beam's width (local y): 1200 daN of the two.
+                EXPECT_NEAR(v.Sollecitazione, 12000, 1e-6) << int(k);
             } else if (v.Nome.find("più sollecitato") == std::string::npos &&
-                       v.Nome.find("tra i gruppi") == std::string::npos) {
+                       v.Nome.find("tra i gruppi") == std::string::npos &&
+                       v.Nome.find("fuori dal suo piano") == std::string::npos &&
+                       v.Nome.find("alla faccia del supporto") == std::string::npos) {
                 EXPECT_NEAR(v.Sollecitazione, 25000, 1e-6) << v.Nome;
             }
     }
@@ -549,13 +694,15 @@ TEST(UdfLegnoTipi, LatoDelSupporto)
     EXPECT_DOUBLE_EQ(s.t1, 54);
     EXPECT_DOUBLE_EQ(s.SpessorePiastra, 10);
     // The angles' support side, a support not of timber: said, not designed.
-    // The plate between two beams: said, not designed.
-    const auto t13 = std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
-    ASSERT_NE(t13, pos.end());
-    ASSERT_TRUE(DatiUnioneLegno(d, *t13, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
-    EXPECT_FALSE(DatiSupportoUnioneLegno(d, *t13, u, s, err));
-    EXPECT_EQ(err, "Lato del supporto non progettato: il collegamento della piastra alla trave portante e le "
-                   "verifiche locali di questa sono da eseguire a parte");
+    // The plate of two beams spliced: the other beam's side is its own
+    // row's, said.
+    auto t13 = *std::find_if(pos.begin(), pos.end(), [](const auto& p) { return !p.SuColonna; });
+    t13.Tipi = {UNI_UdfLE_13};
+    ASSERT_TRUE(DatiUnioneLegno(d, t13, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+    EXPECT_FALSE(DatiSupportoUnioneLegno(d, t13, u, s, err));
+    const auto altra = std::to_string(t13.Supporto);
+    EXPECT_EQ(err, "Lato della trave " + altra + " non progettato qui: la piastra prosegue nella trave " + altra +
+                       ", i cui connettori si progettano con la stessa unione nella riga di quella trave");
     // Angles on the example's column: its 240 mm face leaves 60 mm each
     // side of the 120 mm beam, too little for a bolt at 3 d from both
     // sides; its 120 mm face none.
@@ -1109,8 +1256,8 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     // 20 kN of shear at the foot across the column's grain, no moment.
     auto& s = c.Noi == p.Nodo ? c.NiSoll : c.NfSoll;
     s = {};
-    s.p.T12 = 2000;
-    s.n.T12 = -2000;
+    s.p.T13 = 2000;
+    s.n.T13 = -2000;
     prg::TDatiUnioneLegno u;
     std::string err;
     EXPECT_FALSE(DatiUnioneLegno(d, p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, u, err));
@@ -1142,6 +1289,47 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     EXPECT_FALSE(DatiSupportoUnioneLegno(d, p, u, sup, err));
     EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio al plinto (ancoranti) e "
                    "le verifiche locali del calcestruzzo sono da eseguire a parte");
+    // The plate lies along the column's 240 mm side: its shear there is
+    // in the plate's plane. The shear along the 120 mm side pushes the
+    // plate across it (riferimenti/piastra_fuori_piano_piede.py): that
+    // layout holds 4 kN so, not the 20 kN in its plane turned across.
+    {
+        auto x = s;
+        x.p.T12 = 400;
+        prg::TDatiUnioneLegno w;
+        ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, w, err)) << err;
+        EXPECT_DOUBLE_EQ(w.FTrasversalePiastra, 0);
+        std::swap(s, x);
+        ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, w, err)) << err;
+        std::swap(s, x);
+        EXPECT_DOUBLE_EQ(w.FTrasversalePiastra, 4000);
+        EXPECT_DOUBLE_EQ(w.LiberoPiastra, GiocoUnioneLegno);
+        EXPECT_DOUBLE_EQ(u.E2Piastra, 20);
+        EXPECT_DOUBLE_EQ(u.Distanze.a3t, 84);
+        const struct {
+            double Fp, Mz, rapporto;
+            bool regge;
+        } casi[] = {{4000, 72608.70, 0.09417, true}, {20000, 1015217.39, 1.31667, false}};
+        for (const auto& c : casi) {
+            auto v = u;
+            v.FTrasversalePiastra = c.Fp;
+            const auto q = prg::VerificaUnioneLegno(v);
+            ASSERT_TRUE(q.FuoriPianoCalcolato);
+            EXPECT_NEAR(q.AltezzaPiastraFaccia, 184, 1e-9);
+            EXPECT_NEAR(q.Fc90RdPiastra, 20608, 1e-6);
+            EXPECT_NEAR(q.MFuoriPiano, c.Mz, 0.01);
+            EXPECT_NEAR(q.MzPiastraRd, 771047.62, 0.01);
+            EXPECT_NEAR(q.RapportoFuoriPiano, c.rapporto, 5e-6);
+            EXPECT_EQ(q.Verificato(), c.regge) << c.Fp;
+            // The report's line with its figures.
+            const auto f = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_fuori_piano.rtf";
+            ASSERT_TRUE(prg::RelazioneUnioneLegno(f, v, q, nullptr, nullptr, err, "colonna"));
+            std::ifstream in(f, std::ios::binary);
+            const std::string t{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(t.find("Piastra fuori dal suo piano alla faccia del supporto"), std::string::npos);
+            EXPECT_NE(t.find("Flessione della piastra fuori dal suo piano"), std::string::npos);
+        }
+    }
 
     // The report names the column's side; the outline passes the DXF check.
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_piastra_base";
@@ -1168,7 +1356,7 @@ TEST(UdfLegnoTipi, PiastraDiBase)
 
     // The axial force (either sign) with the shear: one resultant at its
     // angle to the grain.
-    s.p.T12 = 1000, s.n.T12 = -1000;
+    s.p.T13 = 1000, s.n.T13 = -1000;
     s.n.N = -3000;
     ASSERT_TRUE(DatiUnioneLegno(d, p, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     EXPECT_NEAR(u.F, 31622.78, 0.01);
@@ -1217,7 +1405,7 @@ TEST(UdfLegnoTipi, PiastraDiBase)
     EXPECT_EQ(q->Tipi, (std::vector<TEnumUnioni>{UNI_UdfLE_08, UNI_UdfLE_15}));
     auto& sa = d.Asta(alta).Noi == q->Nodo ? d.Asta(alta).NiSoll : d.Asta(alta).NfSoll;
     sa = {};
-    sa.p.T12 = 2000;
+    sa.p.T13 = 2000;
     ASSERT_TRUE(DatiUnioneLegno(d, *q, UNI_UdfLE_08, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
     EXPECT_FALSE(DatiSupportoUnioneLegno(d, *q, u, sup, err));
     EXPECT_EQ(err, "Lato del supporto non progettato: la piastra di base, il suo fissaggio alla colonna in "
@@ -1286,7 +1474,7 @@ TEST(UdfLegnoTipi, TraviDaiDueLatiDellaColonna)
         auto& a = d.Asta(asta);
         auto& s = a.Noi == p->Nodo ? a.NiSoll : a.NfSoll;
         s = {};
-        s.p.T12 = v;
+        s.p.T13 = v;
     };
     forza(p->Asta, 2000);
     forza(p->Opposta, 1500);

@@ -16,7 +16,10 @@
 // bolts as a joint's two lines; older files hold none. Version 6 adds a
 // shoe's fixing to its support. Version 7 adds, at the end of a joint's
 // first line, the throat of its plates' weld to a steel face; older files
-// hold none (no weld of the joint's).
+// hold none (no weld of the joint's). Version 8 adds after it an inserted
+// plate's shear across its plane and its free length; older files read
+// the shear as not known (such a plate's joint then not passing until it
+// is designed again).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -32,7 +35,7 @@ namespace udf::progettisti {
 namespace {
 
 constexpr const char* kIntestazione = "MOVRA UNIONI LEGNO";
-constexpr int kVersione = 7;
+constexpr int kVersione = 8;
 
 // Every field of a joint, in the file's order, as one number: the
 // integers, flags and kinds by their value.
@@ -97,7 +100,8 @@ void ScriviUnione(std::string& t, const TDatiUnioneLegno& u)
          std::to_string(u.LatoSupporto ? 1 : 0);
     for (double v : {u.Fassiale, u.fc90k1, u.QuotaF, u.QuotaFassiale})
         t += " " + Numero(v);
-    t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + " " + Numero(u.GolaSaldatura) + "\n";
+    t += " " + std::to_string(u.Gruppi) + " " + Numero(u.DistanzaForza) + " " + Numero(u.GolaSaldatura) + " " +
+         Numero(u.FTrasversalePiastra) + " " + Numero(u.LiberoPiastra) + "\n";
     t += UnaRiga(u.Identificativo);
 }
 
@@ -213,6 +217,11 @@ bool LeggiUnioniLegno(const std::filesystem::path& cartellaLavoro, std::vector<T
         if (versione >= 7)
             ok = ok && static_cast<bool>(s >> u.GolaSaldatura) && std::isfinite(u.GolaSaldatura) &&
                  u.GolaSaldatura >= 0;
+        if (versione >= 8)
+            ok = ok && static_cast<bool>(s >> u.FTrasversalePiastra >> u.LiberoPiastra) &&
+                 std::isfinite(u.FTrasversalePiastra) && std::isfinite(u.LiberoPiastra) && u.LiberoPiastra >= 0;
+        else if (u.AcciaioLegno && u.Piastra == TPiastraLegno::Interna && !u.LatoSupporto)
+            u.FTrasversalePiastra = -1;
         std::string resto;
         if (!ok || (s >> resto))
             return false;

@@ -457,6 +457,19 @@ void LatoUnioneLegno(const TDatiUnioneLegno& d, const TUnioneLegno& p, const std
                  "con l'intero momento, Wpl,net = " + F(p.WplPiastra, 0) + " mm³, Vpl,Rd = " + F(p.VplPiastra / 1e3) +
                  " kN, MRd con taglio e sforzo normale = " + F(p.MPiastraRd / 1e6, 3) + " kNm" +
                  (p.Piastre > 1 ? " per piastra" : ""));
+        if (p.FuoriPianoCalcolato)
+            Riga("Piastra fuori dal suo piano alla faccia del supporto: forza trasversale " +
+                 F(d.FTrasversalePiastra / 1e3) + " kN, contatto del legno sulla piastra (fc,90,d, kc,90 = 1,00) " +
+                 F(p.lContattoPiastra, 1) + " mm su un'altezza di " + F(p.AltezzaPiastraFaccia, 0) +
+                 " mm (entro a3: Fc,90,Rd = " + F(p.Fc90RdPiastra / 1e3) + " kN), braccio " + F(p.LevaFuoriPiano, 1) +
+                 " mm (tratto libero " + F(d.LiberoPiastra, 0) + " mm e metà del contatto), Mz = " +
+                 F(p.MFuoriPiano / 1e6, 3) + " kNm; sezione intera Wpl,z = " + F(p.WplzPiastra, 0) +
+                 " mm³, Vpl,Rd = " + F(p.VplzPiastra / 1e3) + " kN, Mz,Rd con il taglio = " +
+                 F(p.MzPiastraRd / 1e6, 3) + " kNm, My alla faccia = " + F(p.MyFacciaPiastra / 1e6, 3) +
+                 " kNm; N / Npl + My / My,Rd + Mz / Mz,Rd = " + F(p.RapportoFuoriPiano, 3));
+        else if (d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna && !d.LatoSupporto &&
+                 d.FTrasversalePiastra < 0)
+            Riga("Piastra fuori dal suo piano: non verificata (forza trasversale alla piastra non data)");
         if (p.SaldaturaCalcolata)
             Riga("Saldatura della piastra al supporto in acciaio: due cordoni d'angolo di gola a = " +
                  F(d.GolaSaldatura, 1) + " mm lunghi " + F(p.LSaldatura, 0) + " mm (l'altezza della piastra meno 2a), "

@@ -389,7 +389,8 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
                              d.E1Piastra > 0 && d.E2Piastra > 0 && (d.Righe == 1 || d.Distanze.a2 > 0))) ||
         !(d.ft0k1 > 0 && d.fvk1 > 0) || !(d.h1 >= 0) || (d.h1 > 0 && !(d.he1 > 0 && d.he1 < d.h1)) ||
         !(d.DistanzaForza < 0 || std::isfinite(d.DistanzaForza)) ||
-        !(d.GolaSaldatura >= 0 && std::isfinite(d.GolaSaldatura)) || (d.GolaSaldatura > 0 && !d.AcciaioLegno)) {
+        !(d.GolaSaldatura >= 0 && std::isfinite(d.GolaSaldatura)) || (d.GolaSaldatura > 0 && !d.AcciaioLegno) ||
+        !std::isfinite(d.FTrasversalePiastra) || !(d.LiberoPiastra >= 0 && std::isfinite(d.LiberoPiastra))) {
         RifiutaUnione(r, ERR_DatiNonValidi);
         return r;
     }
@@ -604,6 +605,55 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         // Without the lever the weld's moment is not known: named, and the
         // joint does not pass on the other checks alone.
         r.Verifiche.push_back({"Saldatura della piastra al supporto in acciaio", 0, 0, false});
+    }
+    if (d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna && !d.LatoSupporto && d.FTrasversalePiastra < 0) {
+        // The shear across the plate not known (a joint kept before it
+        // was): named, and the joint does not pass on the other checks.
+        r.Verifiche.push_back({"Flessione della piastra fuori dal suo piano", 0, 0, false});
+    } else if (d.AcciaioLegno && d.Piastra == TPiastraLegno::Interna && !d.LatoSupporto &&
+               d.FTrasversalePiastra > 0) {
+        // The plate is held at the support's face and pushed across its
+        // plane by the member's slot wall, which bears on it across its
+        // grain (kc,90 1.0) from the member's end over the length the push
+        // needs, the push's resultant at half of it; that length must stay
+        // within the end distance, before the first line of fasteners.
+        // The section at the face, whole: the two shears add on it, the
+        // axial force and the two moments by their ratios, the moment in
+        // its plane the one of the force's point beyond that face.
+        const double t = d.SpessorePiastra, a2 = d.Righe > 1 ? d.Distanze.a2 : 0;
+        const double hp = (d.Righe - 1) * a2 + 2 * d.E2Piastra;
+        const double a3 = d.Distanze.a3t > 0 ? d.Distanze.a3t : std::max(0.0, d.Distanze.a3c);
+        const double fc90d = ResistenzaProgettoLegno(d.fc90k1, d.kmod, d.GammaM);
+        r.AltezzaPiastraFaccia = hp;
+        r.lContattoPiastra = d.FTrasversalePiastra / (hp * fc90d);
+        r.Fc90RdPiastra = fc90d * hp * a3;
+        r.Verifiche.push_back({"Compressione del legno contro la piastra (forza trasversale alla piastra)",
+                               d.FTrasversalePiastra, r.Fc90RdPiastra, a3 > 0});
+        r.LevaFuoriPiano = d.LiberoPiastra + std::min(r.lContattoPiastra, a3) / 2;
+        r.MFuoriPiano = d.FTrasversalePiastra * r.LevaFuoriPiano;
+        r.WplzPiastra = hp * t * t / 4;
+        r.VplzPiastra = hp * t * d.fyPiastra / (std::sqrt(3.0) * GammaM0);
+        const double Vnel = d.F * std::sin(RadLegno(d.Alfa1)), V = Vnel + d.FTrasversalePiastra;
+        r.Verifiche.push_back({"Taglio della piastra alla faccia del supporto (nel piano e fuori dal piano)", V,
+                               r.VplzPiastra, true});
+        const double eta = r.VplzPiastra > 0 ? V / r.VplzPiastra : 1;
+        const double rho = eta > 0.5 ? std::pow(std::min(2 * eta - 1, 1.0), 2) : 0;
+        const double fyr = (1 - rho) * d.fyPiastra;
+        r.MzPiastraRd = r.WplzPiastra * fyr / GammaM0;
+        const double Npl = hp * t * fyr / GammaM0;
+        const double MyRd = t * hp * hp / 4 * fyr / GammaM0;
+        const double N = std::abs(d.F * std::cos(RadLegno(d.Alfa1)));
+        // Where the force's point is not known the plate's moment in its
+        // plane is not either: named, the joint then not passing.
+        const bool noto = d.DistanzaForza >= 0;
+        r.MyFacciaPiastra = noto ? Vnel * std::max(0.0, d.DistanzaForza - d.LiberoPiastra) : 0;
+        const auto quota = [](double e, double rd) { return e > 0 ? (rd > 0 ? e / rd : 1e30) : 0.0; };
+        r.RapportoFuoriPiano = quota(N, Npl) + quota(r.MyFacciaPiastra, MyRd) + quota(r.MFuoriPiano, r.MzPiastraRd);
+        r.FuoriPianoCalcolato = true;
+        // Among forces and moments: checked as its ratio.
+        r.Verifiche.push_back({"Flessione della piastra fuori dal suo piano (con flessione nel piano e sforzo "
+                               "normale)",
+                               r.RapportoFuoriPiano, 1.0, noto});
     }
     // The force's share across member 1's grain, or with the group's
     // moment the fasteners' shares in its sense, which the moment raises.

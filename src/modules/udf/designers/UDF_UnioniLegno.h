@@ -157,6 +157,12 @@ struct TDatiUnioneLegno {
     // shares of the force and the whole moment of the lever to the group's
     // centroid (EN 1993-1-8 4.5.3.3, βw 0.85 of S275, the plate's fu).
     double GolaSaldatura = 0;
+    // An inserted plate under the member's shear across the plate's plane
+    // (0: none; below 0: not known, the check named as not made and the
+    // joint not passing) and the plate's free length between the face that
+    // holds it and the member's end, where it bends out of its plane with
+    // its bending in its plane and its axial force.
+    double FTrasversalePiastra = 0, LiberoPiastra = 0;
 };
 // The timber's block shear of one member at the fastener group: the net
 // lengths across (tension) and along (shear) the grain, the effective
@@ -228,6 +234,17 @@ struct TUnioneLegno : TEsitoProgetto {
     // on the most loaded end of the fillets and its design value.
     bool SaldaturaCalcolata = false;
     double LSaldatura = 0, fwEd = 0, fwRd = 0;
+    // The inserted plate out of its plane at the support's face, whole
+    // section (EN 1993-1-1 6.2.5, 6.2.6, 6.2.8, 6.2.1(7)): the member's slot
+    // wall pushes it over a contact length from the member's end
+    // (EN 1995-1-1 6.1.5, kc,90 1.0, within the end distance a3), the
+    // lever from the face to half of it, the moment; the plate's depth,
+    // its weak-axis plastic modulus hp t² / 4, its shear resistance, its
+    // moment in its plane at the face and the ratio N / Npl + My / My,Rd +
+    // Mz / Mz,Rd, the resistances with the shear's reduced fy.
+    bool FuoriPianoCalcolato = false;
+    double AltezzaPiastraFaccia = 0, lContattoPiastra = 0, Fc90RdPiastra = 0, LevaFuoriPiano = 0, MFuoriPiano = 0,
+           WplzPiastra = 0, VplzPiastra = 0, MzPiastraRd = 0, MyFacciaPiastra = 0, RapportoFuoriPiano = 0;
 };
 
 // Block tearing of a steel plate t pulled along its rows: n fasteners a

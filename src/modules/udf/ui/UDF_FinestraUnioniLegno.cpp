@@ -261,14 +261,20 @@ TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro,
                     for (const auto& p : PosizioniUnioniLegno(*dati_))
                         if (p.Identificativo == u.Identificativo) {
                             r.Posizione = p;
-                            // Kept before the lever was: the lever from
-                            // the model, the kept layout checked with it.
+                            // Kept before the lever or the plate's shear
+                            // across it was: those from the model, the
+                            // kept layout checked with them.
                             prg::TDatiUnioneLegno m;
                             std::string e;
-                            if (r.Dati.DistanzaForza < 0 &&
+                            if ((r.Dati.DistanzaForza < 0 || r.Dati.FTrasversalePiastra < 0) &&
                                 DatiUnioneLegno(*dati_, p, static_cast<TEnumUnioni>(u.TipoUnione), r.Dati.kmod,
                                                 r.Dati.GammaM, m, e)) {
-                                r.Dati.DistanzaForza = m.DistanzaForza;
+                                if (r.Dati.DistanzaForza < 0)
+                                    r.Dati.DistanzaForza = m.DistanzaForza;
+                                if (r.Dati.FTrasversalePiastra < 0) {
+                                    r.Dati.FTrasversalePiastra = m.FTrasversalePiastra;
+                                    r.Dati.LiberoPiastra = m.LiberoPiastra;
+                                }
                                 r.Esito = prg::VerificaUnioneLegno(r.Dati);
                             }
                             break;

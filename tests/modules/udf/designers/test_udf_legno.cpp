@@ -426,6 +426,83 @@ TEST(UdfLegno, PiastraTraIGruppi)
                              [](const TVerifica& v) { return v.Nome.find("tra i gruppi") != std::string::npos; }));
 }
 
+// The inserted plate pushed across its plane by the member's shear along
+// the slot's width (tests/modules/udf/riferimenti/piastra_fuori_piano.py):
+// the slot wall's contact within the end distance, the plate's whole section
+// at the support's face under both shears, its axial force and its two
+// moments. A 60 mm plate holds 3 kN across it and not 6; at 8 kN the
+// contact runs past the first fasteners. A shear across it not known is
+// named and fails; none, no line.
+TEST(UdfLegno, PiastraFuoriDalPiano)
+{
+    const struct {
+        int righe;
+        double a2, F, alfa, Fp, hp, l, Fc90, Mz, Vpl, MzRd, rapporto;
+        bool contatto, regge;
+    } casi[] = {
+        {1, 0, 10e3, 90, 3e3, 60, 37.5, 6720, 86250, 72581.18, 251428.57, 0.66122, true, true},
+        {1, 0, 10e3, 90, 6e3, 60, 75, 6720, 285000, 72581.18, 251428.57, 1.45170, true, false},
+        {1, 0, 10e3, 90, 8e3, 60, 100, 6720, 416000, 72581.18, 251428.57, 1.97273, false, false},
+        {2, 60, 20e3, 60, 4e3, 120, 25, 13440, 90000, 145162.35, 502857.14, 0.35653, true, true},
+    };
+    const auto base = [] {
+        TDatiUnioneLegno u;
+        u.AcciaioLegno = true;
+        u.Piastra = TPiastraLegno::Interna;
+        u.PerRiga = 2;
+        u.Distanze = {60, 0, 84, 0, 100, 100};
+        u.E1Piastra = 30, u.E2Piastra = 30;
+        u.h1 = 500, u.he1 = 400;
+        u.DistanzaForza = 70;
+        u.LiberoPiastra = 10;
+        return u;
+    };
+    const auto trova = [](const TUnioneLegno& r, const std::string& inizio) {
+        return std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
+                            [&](const TVerifica& v) { return v.Nome.rfind(inizio, 0) == 0; });
+    };
+    for (const auto& c : casi) {
+        auto u = base();
+        u.Righe = c.righe, u.Distanze.a2 = c.a2;
+        u.F = c.F, u.Alfa1 = c.alfa, u.FTrasversalePiastra = c.Fp;
+        const auto r = VerificaUnioneLegno(u);
+        const std::string caso = std::to_string(c.righe) + " " + std::to_string(c.Fp);
+        ASSERT_TRUE(r.Progettato && r.FuoriPianoCalcolato) << caso << ": " << r.Messaggio;
+        EXPECT_NEAR(r.AltezzaPiastraFaccia, c.hp, 1e-9) << caso;
+        EXPECT_NEAR(r.lContattoPiastra, c.l, 1e-9) << caso;
+        EXPECT_NEAR(r.Fc90RdPiastra, c.Fc90, 1e-6) << caso;
+        EXPECT_NEAR(r.MFuoriPiano, c.Mz, 1e-6) << caso;
+        EXPECT_NEAR(r.VplzPiastra, c.Vpl, 0.01) << caso;
+        EXPECT_NEAR(r.MzPiastraRd, c.MzRd, 0.01) << caso;
+        const auto f = trova(r, "Flessione della piastra fuori dal suo piano");
+        ASSERT_NE(f, r.Verifiche.end()) << caso;
+        EXPECT_NEAR(f->Sollecitazione, c.rapporto, 5e-6) << caso;
+        EXPECT_EQ(f->Soddisfatta(), c.regge) << caso;
+        const auto k = trova(r, "Compressione del legno contro la piastra");
+        ASSERT_NE(k, r.Verifiche.end()) << caso;
+        EXPECT_EQ(k->Soddisfatta(), c.contatto) << caso;
+        if (!c.regge || !c.contatto)
+            EXPECT_FALSE(r.Verificato()) << caso;
+    }
+    // Not known: named, not passing; none: no line; the support's side of
+    // a joint checks the plate with the member's side only.
+    for (const double Fp : {-1.0, 0.0}) {
+        auto u = base();
+        u.F = 10e3, u.Alfa1 = 90, u.FTrasversalePiastra = Fp;
+        const auto r = VerificaUnioneLegno(u);
+        ASSERT_TRUE(r.Progettato) << r.Messaggio;
+        const auto f = trova(r, "Flessione della piastra fuori dal suo piano");
+        EXPECT_EQ(f != r.Verifiche.end(), Fp < 0);
+        if (f != r.Verifiche.end()) {
+            EXPECT_FALSE(f->Soddisfatta());
+            EXPECT_FALSE(r.Verificato());
+        }
+        u.FTrasversalePiastra = 3e3, u.LatoSupporto = true;
+        const auto s = VerificaUnioneLegno(u);
+        EXPECT_EQ(trova(s, "Flessione della piastra fuori"), s.Verifiche.end());
+    }
+}
+
 std::string Testo(const fs::path& f)
 {
     std::ifstream in(f, std::ios::binary);
@@ -804,7 +881,7 @@ TEST(UdfLegno, DatiConservati)
     const auto righe = buono.substr(prima);
     const auto rigaA = righe.substr(0, righe.find('\n', righe.find('\n') + 1) + 1);
     const auto rigaB = righe.substr(rigaA.size());
-    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 8\n0\n",
+    const std::string casi[] = {buono.substr(0, buono.size() - 10), "MOVRA UNIONI LEGNO 9\n0\n",
                                 buono.substr(0, buono.find('\n') + 1) + "3\n",
                                 "MOVRA UNIONI LEGNO 3\n1\n" + rigaB,
                                 "MOVRA UNIONI LEGNO 3\n3\n" + rigaA + rigaB + rigaB};
@@ -920,12 +997,17 @@ TEST(UdfLegno, AppoggiConservati)
         std::string v5{std::istreambuf_iterator<char>(q), {}};
         q.close();
         v5.replace(0, v5.find('\n'), "MOVRA UNIONI LEGNO 5");
-        // Nor the seventh's weld at the end of a joint's first line (the
-        // only lines of more than forty numbers).
+        // Nor the seventh's weld and the eighth's plate across its plane
+        // at the end of a joint's first line (the only lines of more than
+        // forty numbers).
         std::string senzaGola;
         std::istringstream righe(v5);
-        for (std::string r; std::getline(righe, r);)
-            senzaGola += (std::count(r.begin(), r.end(), ' ') > 40 ? r.substr(0, r.rfind(' ')) : r) + "\n";
+        for (std::string r; std::getline(righe, r);) {
+            if (std::count(r.begin(), r.end(), ' ') > 40)
+                for (int k = 0; k < 3; ++k)
+                    r.erase(r.rfind(' '));
+            senzaGola += r + "\n";
+        }
         v5 = senzaGola;
         for (auto k = v5.find("\n0\n"); k != std::string::npos; k = v5.find("\n0\n", k))
             v5.erase(k + 1, 2);

@@ -86,7 +86,7 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         ++k0;
     ASSERT_LT(k0 + 1, static_cast<int>(pos.size()));
     auto& a = d_->Asta(pos[k0].Asta);
-    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    (a.Noi == pos[k0].Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
 
     TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
     EXPECT_FALSE(f.DaDatiConservati());
@@ -206,31 +206,21 @@ TEST_F(FinestraUnioniLegno, ProgettaDisegnaEConserva)
         EXPECT_NE(t.find("UNIONE NON VERIFICATA"), std::string::npos);
     }
 
-    // The plate between two beams: its support side left to the engineer,
-    // said in the table, the headline, the detail and the report.
+    // A beam on a timber main beam: the angles first (the plate of two
+    // beams spliced is no kind for a beam running on), both sides designed.
     int kt = 0;
     while (kt < static_cast<int>(pos.size()) && pos[kt].SuColonna)
         ++kt;
     ASSERT_LT(kt, static_cast<int>(pos.size()));
     f.Seleziona(kt);
+    EXPECT_EQ(f.Righe()[kt].Dati.TipoUnione, UNI_UdfLE_03);
     f.Forza()->setValue(20);
     f.Progetta();
     ASSERT_TRUE(f.Righe()[kt].Esito.Verificato());
-    EXPECT_FALSE(f.Righe()[kt].ConSupporto);
-    EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u)
+    EXPECT_TRUE(f.Righe()[kt].ConSupporto && f.Righe()[kt].SupportoCalcolato);
+    EXPECT_EQ(f.Tabella()->item(kt, 5)->text().toStdString().rfind("verificata (", 0), 0u)
         << f.Tabella()->item(kt, 5)->text().toStdString();
-    EXPECT_EQ(f.Esito()->text().toStdString(),
-              "Unione verificata in parte: lato della trave verificato, lato del supporto da progettare a parte");
-    const std::string piastra = "Lato del supporto non progettato: il collegamento della piastra alla trave portante";
-    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find(piastra), std::string::npos);
-    const auto rtft = f.ScriviRelazione();
-    ASSERT_FALSE(rtft.empty());
-    {
-        std::ifstream in(rtft, std::ios::binary);
-        const std::string t{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_NE(t.find(piastra), std::string::npos);
-        EXPECT_NE(t.find("UNIONE VERIFICATA IN PARTE: LATO DEL SUPPORTO DA PROGETTARE A PARTE"), std::string::npos);
-    }
+    EXPECT_EQ(f.Esito()->text().toStdString(), "Unione verificata");
 
     // The last beam end along x on a column (the column 120 deep along
     // it) with the inserted plate, 20 kN typed: both sides designed,
@@ -421,8 +411,10 @@ TEST_F(FinestraUnioniLegno, EdificioCalcolato)
             tutte = tutte && v.Soddisfatta();
         EXPECT_EQ(r.Esito.Verificato(), tutte) << r.Dati.Identificativo;
         // The inserted plate's support side, on the timber columns, too;
-        // on a beam left to the engineer.
-        ASSERT_EQ(r.ConSupporto && r.SupportoCalcolato, r.Posizione.SuColonna) << r.Dati.Identificativo;
+        // the angles' on a main beam.
+        ASSERT_EQ(r.ConSupporto && r.SupportoCalcolato,
+                  r.Posizione.SuColonna || r.Dati.TipoUnione == UNI_UdfLE_03)
+            << r.Dati.Identificativo;
         bool supporto = r.ConSupporto && r.EsitoSupporto.Progettato;
         for (const auto& v : r.EsitoSupporto.Verifiche)
             supporto = supporto && v.Soddisfatta();
@@ -468,7 +460,7 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
     t.replace(0, t.find('\n'), "MOVRA UNIONI LEGNO 2");
     const auto a = t.find('\n', t.find('\n') + 1) + 1, b = t.find('\n', a);
     auto riga = t.substr(a, b - a);
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < 10; ++k)
         riga.erase(riga.rfind(' '));
     t.replace(a, b - a, riga);
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
@@ -500,13 +492,20 @@ TEST_F(FinestraUnioniLegno, DatiConservatiSenzaSupporto)
         h.reject();
     }
     // The older file without the model: the support's side is left to
-    // the engineer.
+    // the engineer, and the plate's shear across it is not known: that
+    // check named as not made, the joint not verified.
     std::ofstream(prg::FileDatiProgettistaLegno(dir_), std::ios::binary) << t;
     TFinestraUnioniLegno g(dir_, nullptr, 0.8, prg::GammaMUnioniNtc);
     ASSERT_EQ(g.Righe().size(), 1u);
     EXPECT_FALSE(g.Righe()[0].ConSupporto);
     EXPECT_FALSE(g.Righe()[0].Verificata());
-    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("verificata in parte (lato della trave)", 0), 0u);
+    EXPECT_FALSE(g.Righe()[0].Esito.Verificato());
+    const auto& vg = g.Righe()[0].Esito.Verifiche;
+    EXPECT_TRUE(std::any_of(vg.begin(), vg.end(), [](const auto& v) {
+        return v.Nome == "Flessione della piastra fuori dal suo piano" && !v.Soddisfatta();
+    }));
+    EXPECT_EQ(g.Tabella()->item(0, 5)->text().toStdString().rfind("non verificata", 0), 0u)
+        << g.Tabella()->item(0, 5)->text().toStdString();
     g.reject();
 }
 
@@ -682,6 +681,34 @@ TEST_F(FinestraUnioniLegno, DatiConservatiDanneggiati)
 // the column), the column's side said and reported as the column's, the
 // fixing into the beam left to the engineer; its sheet titled so, through
 // the DXF check.
+// A beam's inserted plate with the beam's shear along its width: the
+// plate's checks across its plane are the window's rows too, its bending
+// as a ratio; the window's picture kept beside the test's files.
+TEST_F(FinestraUnioniLegno, PiastraFuoriDalPiano)
+{
+    const auto pos = PosizioniUnioniLegno(*d_);
+    const auto it = std::find_if(pos.begin(), pos.end(), [](const auto& x) { return x.SuColonna; });
+    ASSERT_NE(it, pos.end());
+    const int k = static_cast<int>(it - pos.begin());
+    auto& a = d_->Asta(it->Asta);
+    auto& s = a.Noi == it->Nodo ? a.NiSoll : a.NfSoll;
+    s.p.T13 = 2000, s.p.T12 = 300;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    f.Seleziona(k);
+    ASSERT_EQ(f.Righe()[k].Dati.TipoUnione, UNI_UdfLE_01);
+    EXPECT_DOUBLE_EQ(f.Righe()[k].Dati.FTrasversalePiastra, 3000);
+    f.Progetta();
+    const auto t = f.Dettaglio()->toPlainText().toStdString();
+    for (const char* riga :
+         {"Compressione del legno contro la piastra (forza trasversale alla piastra): 3.00 kN",
+          "Taglio della piastra alla faccia del supporto (nel piano e fuori dal piano): ",
+          "Flessione della piastra fuori dal suo piano (con flessione nel piano e sforzo normale): "})
+        EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
+    f.show();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((dir_ / "finestra.png").string())));
+    f.reject();
+}
+
 TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
 {
     const auto pos = PosizioniUnioniLegno(*d_);
@@ -689,7 +716,7 @@ TEST_F(FinestraUnioniLegno, PiedeDellaColonna)
     ASSERT_NE(it, pos.end());
     const int k = static_cast<int>(it - pos.begin());
     auto& a = d_->Asta(it->Asta);
-    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T12 = 2000;
+    (a.Noi == it->Nodo ? a.NiSoll : a.NfSoll).p.T13 = 2000;
     TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
     f.Seleziona(k);
     ASSERT_EQ(f.Tipo()->count(), 3);
