@@ -50,7 +50,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp",)
+TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp", "tests/modules/udf/test_udf_elabora.cpp")
 
 GM0, GM1, GM2, E = 1.05, 1.05, 1.25, 210000.0
 fy, fu, bw = 275.0, 430.0, 0.85
@@ -181,6 +181,10 @@ atteso("A: bolt tension with prying (N)", i["Ftb"], 47413.0291, 1e-3)
 atteso("A: shear and tension", r["inter"], 0.63096, 5e-6)
 atteso("A: bearing", r["bear"], 0.20226, 5e-6)
 atteso("A: flange welds", r["wf"], 0.25123, 5e-6)
+atteso("A: web welds", r["ww"], 0.26096, 5e-6)
+
+# The beam's shear, 450 kN, above the column's compression: the reaction.
+atteso("A: web under 450 kN", 450e3 / i["FRd"], 0.94305, 5e-6)
 
 # Case B: the same beam running over the head: web of type (a), the
 # flange's row an inner one.
