@@ -2,7 +2,9 @@
 // The module's own designers of steel joints, each designing without a
 // window: a fin plate of a beam on a column, a base plate of an I column on
 // concrete with the connection of its braces, an extended end-plate splice
-// of two beams, a bolted cover-plate splice of two beams or columns. Each
+// of two beams, a bolted cover-plate splice of two beams or columns, a
+// flange splice of two columns, the gusset of bracing at a node, a beam on
+// the head of a column. Each
 // returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
