@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <sstream>
@@ -70,6 +71,9 @@ constexpr const char* kTestaDaRicalcolare =
     "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
 constexpr const char* kTestaSezioniDiverse =
     "Testa di colonna: travi di sezione diversa ai due lati, l'unione è progettata per una sola sezione";
+// The largest moment (kN·m) a column head takes as none: what the solver
+// leaves of a released end.
+constexpr double kMomentoTesta = 1.0;
 constexpr const char* kTravaTesta = "Testa di colonna: servono la colonna e la trave al nodo";
 constexpr const char* kTestaSoloDoppioT =
     "Testa di colonna: prevista per colonna e trave a doppio T (I o H)";
@@ -618,6 +622,18 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             msg = kTestaDaRicalcolare;
             return false;
         }
+        // The head is a hinge: a column bent at its top (beyond what the
+        // solver leaves of a released end) needs a joint that takes it.
+        const double momento = std::max(r.Leggi<float>(R::TestaM1), r.Leggi<float>(R::TestaM2)) / 100.0;
+        if (momento > kMomentoTesta) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", momento);
+            std::string v = b;
+            std::replace(v.begin(), v.end(), '.', ',');
+            msg = "Testa di colonna: la colonna ha in testa un momento di " + v +
+                  " kNm, che l'unione (un appoggio) non trasmette";
+            return false;
+        }
         pr::TDatiTestaColonna t;
         t.Colonna = Profilo(r, true);
         t.Trave = Profilo(r, false);
@@ -952,7 +968,8 @@ bool Unione_14(TUdf_Dati& d, const TCasoUnione& c)
         n2 = t2.Num;
     }
     r.Scrivi<float>(R::AlzoTesta, t1.Alzo > 180 ? t1.Alzo - 360 : t1.Alzo);
-    float Nmax = -std::numeric_limits<float>::infinity(), Nmin = std::numeric_limits<float>::infinity(), T1 = 0, T2 = 0;
+    float Nmax = -std::numeric_limits<float>::infinity(), Nmin = std::numeric_limits<float>::infinity(), T1 = 0, T2 = 0,
+          M1 = 0, M2 = 0;
     auto misto1 = col.Soll.n, misto2 = col.Soll.p;
     misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
     misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
@@ -960,7 +977,10 @@ bool Unione_14(TUdf_Dati& d, const TCasoUnione& c)
         const auto g = d.ConverteSollecitazioniOLD(col, s);
         Nmax = std::max(Nmax, g.SN), Nmin = std::min(Nmin, g.SN);
         T1 = std::max(T1, std::abs(g.T1)), T2 = std::max(T2, std::abs(g.T2));
+        M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2));
     }
+    r.Scrivi<float>(R::TestaM1, M1);
+    r.Scrivi<float>(R::TestaM2, M2);
     r.Scrivi<int32_t>(R::FirmaTesta, R::VersioneTesta);
     r.Scrivi<float>(R::TestaNmax, Nmax);
     r.Scrivi<float>(R::TestaNmin, Nmin);

@@ -257,7 +257,7 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"NumPiastreTesta", NumPiastreTesta, 1}, {"AlzoTesta", AlzoTesta, 4},
         {"SpessorePiastraTesta", SpessorePiastraTesta, 4}, {"FirmaTesta", FirmaTesta, 4}, {"TestaNmax", TestaNmax, 4},
         {"TestaNmin", TestaNmin, 4}, {"TestaT1", TestaT1, 4}, {"TestaT2", TestaT2, 4},
-        {"TestaPassante", TestaPassante, 1},
+        {"TestaPassante", TestaPassante, 1}, {"TestaM1", TestaM1, 4}, {"TestaM2", TestaM2, 4},
     };
     return c;
 }

@@ -357,11 +357,13 @@ struct TDatiUdfTM {
                                  // -180 to 180) and the plate's thickness (mm); behind a tag of
                                  // their own, the column's forces there (daN: its axial force's
                                  // largest and least, tension positive, its shears' largest
-                                 // sizes in the web's plane and across) and whether the beam
-                                 // runs over the head.
+                                 // sizes in the web's plane and across), whether the beam
+                                 // runs over the head, the column's moments' largest sizes
+                                 // there (daN*m, about its strong and weak axis).
                                  NumPiastreTesta = 20, AlzoTesta = 1228, SpessorePiastraTesta = 24768,
                                  FirmaTesta = 2300, TestaNmax = 2304, TestaNmin = 2308, TestaT1 = 2312,
-                                 TestaT2 = 2316, TestaPassante = 2320, FineTesta = 2324;
+                                 TestaT2 = 2316, TestaPassante = 2320, TestaM1 = 2324, TestaM2 = 2328,
+                                 FineTesta = 2332;
     // The tag of a record that keeps a column head's column forces: one
     // written without it does not know them.
     static constexpr int32_t VersioneTesta = 0x31545354;

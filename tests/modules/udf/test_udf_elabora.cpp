@@ -643,7 +643,8 @@ TEST(UdfElabora, FlangiaFraDueColonne)
 // a plate 10 mm, 4 M16; the column stops under the beam and its plate
 // (31 cm), the beam reaches the plate's end 17 cm beyond the node. Reopened
 // it is the same; a record stored without the column's forces is refused;
-// a beam's shear larger than the column's compression is the reaction.
+// a beam's shear larger than the column's compression is the reaction; a
+// column bent at its top is refused.
 TEST(UdfElabora, TraveInTestaAllaColonna)
 {
     TTelaio t;
@@ -706,6 +707,17 @@ TEST(UdfElabora, TraveInTestaAllaColonna)
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
     EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.94305, 5e-5);
+    // A column bent at its top, 1.5 kN·m: refused, nothing registered anew.
+    for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll})
+        for (auto* q : {&e->p, &e->n})
+            q->M13 = 15000;
+    d.AzzeraUnioneNodo(n);
+    const auto unioni = d.Unioni.size();
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna: la colonna ha in testa un momento di 1,50 kNm, che l'unione (un "
+                                 "appoggio) non trasmette"));
+    EXPECT_EQ(d.Unioni.size(), unioni);
 }
 
 // The gusset of an X of four L 80x8 braces meeting at a node of nothing
