@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -65,6 +67,16 @@ constexpr const char* kControventiFazzoletto = "Fazzoletto dei controventi: serv
 constexpr const char* kColonneFlangia = "Giunto flangiato: servono le due colonne al nodo";
 constexpr const char* kFlangiaSoloDoppioT =
     "Giunto flangiato fra colonne: previsto per profili a doppio T (I o H), il profilo delle colonne non lo è";
+constexpr const char* kTestaDaRicalcolare =
+    "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello";
+constexpr const char* kTestaSezioniDiverse =
+    "Testa di colonna: travi di sezione diversa ai due lati, l'unione è progettata per una sola sezione";
+// The largest moment (kN·m) a column head takes as none: what the solver
+// leaves of a released end.
+constexpr double kMomentoTesta = 1.0;
+constexpr const char* kTravaTesta = "Testa di colonna: servono la colonna e la trave al nodo";
+constexpr const char* kTestaSoloDoppioT =
+    "Testa di colonna: prevista per colonna e trave a doppio T (I o H)";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
@@ -77,6 +89,8 @@ bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 bool FlangiaColonna(uint8_t c) { return c == 4; }
 // The gusset of bracing members alone at a node.
 bool FazzolettoNodo(uint8_t c) { return c == 20; }
+// A beam on the head of a steel column.
+bool TestaColonna(uint8_t c) { return c == 14; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -603,6 +617,59 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             doc->Scrivi(f, p, pr::RelazioneFazzolettoControventi, pr::DisegnaFazzolettoControventi);
         return true;
     }
+    if (TestaColonna(c)) {
+        if (r.Leggi<int32_t>(R::FirmaTesta) != R::VersioneTesta) {
+            msg = kTestaDaRicalcolare;
+            return false;
+        }
+        // The head is a hinge: a column bent at its top (beyond what the
+        // solver leaves of a released end) needs a joint that takes it.
+        const double momento = std::max(r.Leggi<float>(R::TestaM1), r.Leggi<float>(R::TestaM2)) / 100.0;
+        if (momento > kMomentoTesta) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", momento);
+            std::string v = b;
+            std::replace(v.begin(), v.end(), '.', ',');
+            msg = "Testa di colonna: la colonna ha in testa un momento di " + v +
+                  " kNm, che l'unione (un appoggio) non trasmette";
+            return false;
+        }
+        pr::TDatiTestaColonna t;
+        t.Colonna = Profilo(r, true);
+        t.Trave = Profilo(r, false);
+        // The plate of the weaker of the two members' steels.
+        const float s1 = r.Leggi<float>(R::Sigma1), s2 = r.Leggi<float>(R::Sigma2);
+        t.fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
+        t.fu = Fu(t.fy);
+        t.BetaW = BetaW(t.fy);
+        // The column's compression is the beams' reaction, its tension the
+        // uplift; the reaction at least the beams' shears together, should
+        // the column's forces miss part of what the beams bring.
+        const double taglio = Forza(r, F_T1).Grandezza() + r.Estremo(2, F_T1).Grandezza();
+        t.R = std::max<double>(std::max(0.0f, -r.Leggi<float>(R::TestaNmin)), taglio) * 10.0;
+        t.Rsu = std::max(0.0f, r.Leggi<float>(R::TestaNmax)) * 10.0;
+        t.H = std::abs(r.Leggi<float>(R::TestaT1)) * 10.0;
+        t.HFuori = std::abs(r.Leggi<float>(R::TestaT2)) * 10.0;
+        t.Passante = r.Leggi<uint8_t>(R::TestaPassante) != 0;
+        const auto p = pr::ProgettaTestaColonna(t);
+        Esito(e, p);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.Scrivi<uint8_t>(R::NumPiastreTesta, 1);
+        r.Scrivi<int32_t>(R::SpessorePiastraTesta, InteroMm(p.Spessore));
+        r.Scrivi<int32_t>(R::Larghezza, InteroMm(p.Bp));
+        r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.Lp));
+        // The beam ending there reaches the plate's end beyond the node.
+        r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Lp / 2));
+        r.Scrivi<int32_t>(R::DiametroBullone, p.Diametro);
+        r.Scrivi<uint8_t>(R::NumBulloni, 4);
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(t, p, pr::RelazioneTestaColonna, pr::DisegnaTestaColonna);
+        return true;
+    }
     msg = "Nessun progettista per il caso " + std::to_string(c);
     return false;
 }
@@ -823,6 +890,107 @@ bool Unione_04(TUdf_Dati& d, const TCasoUnione& c)
     return Elabora_04(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, superiore, inferiore);
 }
 
+// Activation in slot 1 with the two beams merged through the node. The
+// column stops under the beam and its plate; a beam running over keeps no
+// end piece, one ending there reaches the plate's end; the column's top cut
+// to the first beam's elevation.
+bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino, int32_t t1,
+                int32_t t2)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, 1, sorgente, t1, t2, {1}, {t1, t2}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[1].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    auto& u = d.Unione(i);
+    const auto& r = d.DatiTM;
+    const auto& trave = u.Travi[1];
+    const double alzo = trave.Alzo * std::numbers::pi / 180;
+    double f = d.Asta(trave.Num).TipoElemMetallico == 1 ? 0.0 : r.Leggi<float>(R::ProfiloH2) / std::cos(alzo);
+    const uint8_t piastre = r.Leggi<uint8_t>(R::NumPiastreTesta);
+    const int32_t tp = r.Leggi<int32_t>(R::SpessorePiastraTesta);
+    if (piastre == 1 || piastre == 2)
+        f += tp;
+    else if (piastre == 3)
+        f += 2.0 * tp;
+    u.FlaHsupD = static_cast<float>(f / 10);
+    if (u.Pilastri[1].Num > 0)
+        d.AssegnaConcio(u.Pilastri[1].Num, nodo, static_cast<float>(f / 10));
+    if (u.Travi[2].Num > 0) {
+        d.CancellaConcio(trave.Num, nodo, true);
+        d.CancellaConcio(u.Travi[2].Num, nodo, true);
+    } else {
+        const double g = std::sin(alzo) * f + r.Leggi<int32_t>(R::Risultato24756);
+        d.AssegnaConcio(trave.Num, nodo, static_cast<float>(-g / 10));
+    }
+    if (u.Pilastri[1].Num > 0) {
+        const auto& col = u.Pilastri[1];
+        d.AssegnaTaglioV(col.Num, nodo, TUdf_Dati::SeRollUguale(col.Roll, trave.Roll, 5) ? -trave.Alzo : trave.Alzo, false);
+    }
+    return true;
+}
+
+// The column is the node's first; the beam `AstaPri1`, with `AstaPri2`
+// when it runs over the head. The beams' forces in their blocks; the
+// column's own at its top, which the design takes, behind their tag.
+bool Unione_14(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const auto& trv = d.Selez.Trv;
+    if (c.AstaPri1 < 1 || c.AstaPri1 > trv.Num || c.AstaPri2 < 0 || c.AstaPri2 > trv.Num || d.Selez.Pil.Num < 1) {
+        d.EsitoCaso.Motivo = kTravaTesta;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    const auto& col = d.Selez.Pil.Elem[1];
+    const auto& t1 = trv.Elem[c.AstaPri1];
+    if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(col.Tip).Prof.Forma) != 1 ||
+        TUdf_Dati::Carica_Dati_ProfType(d.Tipo(t1.Tip).Prof.Forma) != 1) {
+        d.EsitoCaso.Motivo = kTestaSoloDoppioT;
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    Svuota(d, c.TipoUnione);
+    auto& r = d.DatiTM;
+    d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
+    d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
+    int32_t n2 = 0;
+    // The record holds the one beam's profile, which the design takes for
+    // both sides: the second beam's forces only.
+    if (c.AstaPri2 > 0) {
+        const auto& t2 = trv.Elem[c.AstaPri2];
+        if (t2.Tip != t1.Tip) {
+            d.EsitoCaso.Motivo = kTestaSezioniDiverse;
+            vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+            return false;
+        }
+        d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
+        n2 = t2.Num;
+    }
+    r.Scrivi<float>(R::AlzoTesta, t1.Alzo > 180 ? t1.Alzo - 360 : t1.Alzo);
+    float Nmax = -std::numeric_limits<float>::infinity(), Nmin = std::numeric_limits<float>::infinity(), T1 = 0, T2 = 0,
+          M1 = 0, M2 = 0;
+    auto misto1 = col.Soll.n, misto2 = col.Soll.p;
+    misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
+    misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
+    for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
+        const auto g = d.ConverteSollecitazioniOLD(col, s);
+        Nmax = std::max(Nmax, g.SN), Nmin = std::min(Nmin, g.SN);
+        T1 = std::max(T1, std::abs(g.T1)), T2 = std::max(T2, std::abs(g.T2));
+        M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2));
+    }
+    r.Scrivi<float>(R::TestaM1, M1);
+    r.Scrivi<float>(R::TestaM2, M2);
+    r.Scrivi<int32_t>(R::FirmaTesta, R::VersioneTesta);
+    r.Scrivi<float>(R::TestaNmax, Nmax);
+    r.Scrivi<float>(R::TestaNmin, Nmin);
+    r.Scrivi<float>(R::TestaT1, T1);
+    r.Scrivi<float>(R::TestaT2, T2);
+    r.Scrivi<uint8_t>(R::TestaPassante, c.AstaPri2 > 0 ? 1 : 0);
+    r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num, n2})));
+    return Elabora_14(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2);
+}
+
 // The columns' splice lists its members the other way round from the
 // arguments; the beams' keeps their order. Both members' forces go into
 // the one force block.
@@ -971,7 +1139,7 @@ bool KindProgettato(TEnumUnioni k)
     const auto& r = DefUnione(k);
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
-                               FazzolettoNodo(r.CasoProgettista));
+                               FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista));
 }
 
 void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettisti; }
@@ -996,6 +1164,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         ok = Unione_04(d, c);
     else if (FazzolettoNodo(caso))
         ok = Unione_20(d, c);
+    else if (TestaColonna(caso))
+        ok = Unione_14(d, c);
     else
         ok = Unione_28_31(d, c);
     if (ok)
@@ -1104,6 +1274,8 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         ok = Elabora_04(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0);
     else if (FazzolettoNodo(caso))
         ok = Elabora_20(d, k, nodo, false, false, CalcoloCompletoRipristino, {0, 0, 0, 0});
+    else if (TestaColonna(caso))
+        ok = Elabora_14(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0);
     else
         ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     if (ok && DefUnione(k).SuColonna)

@@ -351,7 +351,22 @@ struct TDatiUdfTM {
                                  // largest end shear of the member there (daN, its size: both
                                  // local shears' largest sizes together).
                                  FirmaTaglioControventi = 2280, ControventoTaglio = 2284,
-                                 FineTaglioControventi = 2300;
+                                 FineTaglioControventi = 2300,
+                                 // A column head: the number of plates between the column and
+                                 // the beam, the first beam's elevation (degrees, within
+                                 // -180 to 180) and the plate's thickness (mm); behind a tag of
+                                 // their own, the column's forces there (daN: its axial force's
+                                 // largest and least, tension positive, its shears' largest
+                                 // sizes in the web's plane and across), whether the beam
+                                 // runs over the head, the column's moments' largest sizes
+                                 // there (daN*m, about its strong and weak axis).
+                                 NumPiastreTesta = 20, AlzoTesta = 1228, SpessorePiastraTesta = 24768,
+                                 FirmaTesta = 2300, TestaNmax = 2304, TestaNmin = 2308, TestaT1 = 2312,
+                                 TestaT2 = 2316, TestaPassante = 2320, TestaM1 = 2324, TestaM2 = 2328,
+                                 FineTesta = 2332;
+    // The tag of a record that keeps a column head's column forces: one
+    // written without it does not know them.
+    static constexpr int32_t VersioneTesta = 0x31545354;
     // The tag of a record that keeps the signed extremes. Records written
     // before it hold one signed value per force (the largest in size) and
     // nothing here; any other value than this one reads as such a record.

@@ -8,7 +8,7 @@
 // design, side by side at a column node, and the saved file; the forces of
 // either sign the record keeps, and a record stored before it kept them; a
 // braced base designed as to its plate only, never "verificato"; fin plates
-// on the two faces of a column's web.
+// on the two faces of a column's web; a beam on the head of a column.
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
@@ -247,8 +247,12 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_14, -50000, 0));
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_15, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
+    EXPECT_TRUE(t.d.Unioni.empty());
+    // A column head where no beam meets the node.
+    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_14, -50000, 0));
+    EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna: servono la colonna e la trave al nodo"));
     EXPECT_TRUE(t.d.Unioni.empty());
     // The columns' flange splice where one column alone meets the node.
     EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_04, -50000, 0));
@@ -631,6 +635,89 @@ TEST(UdfElabora, FlangiaFraDueColonne)
     EXPECT_EQ(d.Unioni[0].EnumUnione, UNI_UdfTM_04);
     EXPECT_EQ(d.Unioni[0].Pilastri[2].Num, sotto);
     EXPECT_FLOAT_EQ(d.Asta(sopra).ConIn, 2.5f);
+}
+
+// An IPE 300 ending on the head of a HEB 240 (designers/riferimenti/
+// testa_colonna.py, case A): the column's forces at its top are the
+// joint's, 400 kN down, 150 kN up, 60 kN along the beam and 15 kN across:
+// a plate 10 mm, 4 M16; the column stops under the beam and its plate
+// (31 cm), the beam reaches the plate's end 17 cm beyond the node. Reopened
+// it is the same; a record stored without the column's forces is refused;
+// a beam's shear larger than the column's compression is the reaction; a
+// column bent at its top is refused.
+TEST(UdfElabora, TraveInTestaAllaColonna)
+{
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t col = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t trave = t.Asta(n, t.Nodo(600, 0, 300), 2, true);
+    for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll}) {
+        e->p.N = 15000, e->n.N = -40000;
+        for (auto* q : {&e->p, &e->n})
+            q->T13 = 6000, q->T12 = 1500;
+    }
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_EQ(d.Selez.Pil.Num, 1);
+    ASSERT_EQ(d.Selez.Trv.Num, 1);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_14, c.AstaPri1 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+    const auto& u = d.Unione(i);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfTM_14);
+    EXPECT_EQ(u.Pilastri[1].Num, col);
+    EXPECT_EQ(u.Travi[1].Num, trave);
+    const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessorePiastraTesta), 10);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 16);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 340);
+    EXPECT_FLOAT_EQ(u.FlaHsupD, 31);
+    EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 31);
+    EXPECT_FLOAT_EQ(d.Asta(trave).ConIn, -17);
+    const auto voce = [&](const std::string& nome) {
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        EXPECT_NE(k, v.end()) << nome;
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.83827, 5e-5) << volta;
+        EXPECT_NEAR(voce("Riga di bulloni tesa: ala della trave (T-stub)"), 0.68426, 5e-5) << volta;
+        EXPECT_NEAR(voce("Saldature delle ali della colonna (per mm)"), 0.25123, 5e-5) << volta;
+        EXPECT_NEAR(voce("Saldature dell'anima della colonna (per mm)"), 0.26096, 5e-5) << volta;
+        if (volta == 0)
+            ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+    }
+    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    EXPECT_EQ(d.Unioni.size(), 1u);
+    EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 31);
+    vantor::At(d.UnioniUdf, u.IndUnione).Dati.Scrivi<int32_t>(TDatiUdfTM::FirmaTesta, 0);
+    EXPECT_FALSE(CalcolaParticolare(d, i, false));
+    EXPECT_EQ(d.EsitoCaso.Motivo,
+              "Forze della colonna non salvate con l'unione: l'unione va ricalcolata dalle sollecitazioni del modello");
+    // The beam's shear of 450 kN above the column's 400 kN of compression:
+    // the web takes the larger.
+    for (auto* q : {&d.Asta(trave).NiSoll.p, &d.Asta(trave).NiSoll.n})
+        q->T13 = 45000;
+    d.AzzeraUnioneNodo(n);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.94305, 5e-5);
+    // A column bent at its top, 1.5 kN·m: refused, nothing registered anew.
+    for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll})
+        for (auto* q : {&e->p, &e->n})
+            q->M13 = 15000;
+    d.AzzeraUnioneNodo(n);
+    const auto unioni = d.Unioni.size();
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna: la colonna ha in testa un momento di 1,50 kNm, che l'unione (un "
+                                 "appoggio) non trasmette"));
+    EXPECT_EQ(d.Unioni.size(), unioni);
 }
 
 // The gusset of an X of four L 80x8 braces meeting at a node of nothing
@@ -1441,11 +1528,13 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
     // A column node with an IPE 300 on each flange, 150 kN of shear each:
     // the one without axial force holds with three bolts, the one with 60 kN
     // is refused. The node is not done: the refused side is reported by
-    // itself and the designed one stays registered.
+    // itself and the designed one stays registered. The column runs on
+    // above (a head would be offered first).
     {
         TTelaio s;
         const int32_t m = s.Nodo(0, 0, 300);
         s.Asta(s.Nodo(0, 0, 0), m, 1, false);
+        s.Asta(m, s.Nodo(0, 0, 600), 1, false);
         const int32_t buona = s.Asta(m, s.Nodo(0, 500, 300), 2, true);
         const int32_t tesa = s.Asta(m, s.Nodo(0, -500, 300), 2, true);
         for (const auto& [a, N] : {std::pair{buona, 0.0f}, std::pair{tesa, 6000.0f}})
@@ -1470,7 +1559,7 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
 
     // A column node with a beam on a flange and a brace in the web's plane,
     // where no beam is: the beam's fin plate is designed, the brace has no
-    // joint, and the node says so.
+    // joint, and the node says so. The column runs on above.
     {
         TTelaio s;
         auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
@@ -1478,6 +1567,7 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
         s.d.Tipi.push_back(l);
         const int32_t m = s.Nodo(0, 0, 300);
         s.Asta(s.Nodo(0, 0, 0), m, 1, false);
+        s.Asta(m, s.Nodo(0, 0, 600), 1, false);
         const int32_t trave = s.Asta(m, s.Nodo(0, 500, 300), 2, true);
         const int32_t ctv = s.Asta(s.Nodo(300, 0, 0), m, 3, true);
         s.d.Asta(ctv).TipoElemMetallico = 2;

@@ -658,4 +658,153 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
     return r;
 }
 
+
+namespace {
+
+// The beam's lower flange under a row of two bolts pulling it off the
+// plate, as an unstiffened column flange (EN 1993-1-8 Table 6.4, the row
+// on its own): leff,cp 2 pi m, leff,nc 4 m + 1.25 e; a row `e1` from the
+// beam's end min(2 pi m, pi m + 2 e1) and min(4 m + 1.25 e, 2 m + 0.625 e +
+// e1) (e1 0: no end). Table 6.2 as for the plate's extension.
+TTStubFlangia TStubAlaTrave(double m, double e, double e1, double t, double fy, const TBullone& b, double Lb)
+{
+    TTStubFlangia r;
+    r.m = m;
+    double cp = 2 * kPiGreco * m, nc = 4 * m + 1.25 * e;
+    if (e1 > 0)
+        cp = std::min(cp, kPiGreco * m + 2 * e1), nc = std::min(nc, 2 * m + 0.625 * e + e1);
+    r.l1 = std::min(cp, nc), r.l2 = nc;
+    r.n = std::min(e, 1.25 * m);
+    r.Mpl1 = 0.25 * r.l1 * t * t * fy / GammaM0;
+    r.Mpl2 = 0.25 * r.l2 * t * t * fy / GammaM0;
+    const double FtRd = ResistenzaTrazione(b);
+    r.LbStella = 8.8 * m * m * m * b.As * 2 / (r.l1 * t * t * t);
+    r.Leva = Lb <= r.LbStella;
+    if (r.Leva)
+        r.FTRd = std::min({4 * r.Mpl1 / m, (2 * r.Mpl2 + r.n * 2 * FtRd) / (m + r.n), 2 * FtRd});
+    else
+        r.FTRd = std::min(2 * r.Mpl1 / m, 2 * FtRd);
+    return r;
+}
+
+// The web of an I beam under a force through its flange (EN 1993-1-5 6):
+// ss the stiff bearing, c its distance from the beam's end (negative: no
+// end near, type (a) with kF 6; else type (c), kF 2 + 6 (ss + c) / hw at
+// most 6). Fcr 0.9 kF E tw³ / hw (6.4), m1 fy bf / (fy tw), m2 0.02 (hw /
+// tf)² when lambdaF exceeds 0.5, else 0 (6.5); ly ss + 2 tf (1 + sqrt(m1 +
+// m2)) of type (a), of type (c) the lesser of le + tf sqrt(m1 / 2 + (le /
+// tf)² + m2) and le + tf sqrt(m1 + m2), le kF E tw² / (2 fy hw) at most ss
+// + c; chiF 0.5 / lambdaF at most 1 (6.4); FRd fy chiF ly tw / gammaM1 (6.2).
+struct TAnimaForzaLocale {
+    double ly = 0, FRd = 0;
+};
+TAnimaForzaLocale AnimaForzaLocale(const TProfiloI& p, double fy, double ss, double c)
+{
+    constexpr double E = 210000;
+    const double hw = p.h - 2 * p.tf;
+    const double kF = c < 0 ? 6.0 : std::min(6.0, 2 + 6 * (ss + c) / hw);
+    const double Fcr = 0.9 * kF * E * p.tw * p.tw * p.tw / hw;
+    const double m1 = p.b / p.tw;
+    const auto ly = [&](double m2) {
+        if (c < 0)
+            return ss + 2 * p.tf * (1 + std::sqrt(m1 + m2));
+        const double le = std::min(kF * E * p.tw * p.tw / (2 * fy * hw), ss + c);
+        return std::min(le + p.tf * std::sqrt(m1 / 2 + (le / p.tf) * (le / p.tf) + m2), le + p.tf * std::sqrt(m1 + m2));
+    };
+    double l = ly(0.02 * (hw / p.tf) * (hw / p.tf));
+    double lambda = std::sqrt(l * p.tw * fy / Fcr);
+    if (lambda <= 0.5) {
+        l = ly(0);
+        lambda = std::sqrt(l * p.tw * fy / Fcr);
+    }
+    const double chi = std::min(1.0, 0.5 / lambda);
+    return {l, fy * chi * l * p.tw / GammaM1};
+}
+
+} // namespace
+
+TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
+{
+    TTestaColonna r;
+    const auto& c = d.Colonna;
+    const auto& t = d.Trave;
+    const bool numeri = std::isfinite(d.R) && std::isfinite(d.Rsu) && std::isfinite(d.H) && std::isfinite(d.HFuori);
+    if (!ProfiloValido(c) || !ProfiloValido(t) || !numeri || d.R < 0 || d.Rsu < 0 || d.H < 0 || d.HFuori < 0 ||
+        !(d.fy > 0) || !(d.fu > 0) || !(d.BetaW > 0) || d.Diametri.empty() || d.Spessori.empty()) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    const double fvw = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
+    // The column's fillets: each flange's (outer face and inner ones clear
+    // of the root radii) half the uplift and half the force across, the
+    // web's two the force along the beam.
+    const double Lf = 2 * c.b - c.tw - 2 * c.r, Lw = 2 * (c.h - 2 * c.tf - 2 * c.r);
+    const double fAla = std::hypot(d.Rsu / 2 / Lf, d.HFuori / 2 / Lf), fAnima = d.H / Lw;
+    const auto gola = [&](double f) { return std::max(3.0, std::ceil(f / fvw - 1e-9)); };
+    r.af = std::min(gola(fAla), std::floor(0.7 * c.tf));
+    r.aw = std::min(gola(fAnima), std::floor(0.7 * c.tw));
+    r.Bp = std::max(c.b, t.b);
+    int errore = ERR_NessunaTestaColonna;
+    bool geometria = false;
+    std::vector<TVerifica> ultime;
+    for (double tp : d.Spessori) {
+        if (!(tp > 0) || r.af > 0.7 * tp || r.aw > 0.7 * tp)
+            continue;
+        for (int diametro : d.Diametri) {
+            const TBullone b = Bullone(diametro, d.Classe);
+            // The bolts on the beam's flange 1.5 d0 from its edges; the
+            // flange's m from the web's root radius must leave room.
+            const double e = Su5Flangia(1.5 * b.d0), ex = e, w = t.b - 2 * e;
+            const double ePiastra = (r.Bp - w) / 2;
+            const double mTrave = w / 2 - t.tw / 2 - 0.8 * t.r;
+            int k = ControllaDistanze(b.d0, ex, e, 0, w);
+            if (k == ERR_Nessuno && mTrave <= b.e / 2)
+                k = ERR_SpazioInsufficiente;
+            if (k != ERR_Nessuno) {
+                if (!geometria)
+                    errore = k;
+                continue;
+            }
+            geometria = true;
+            const double s = Su5Flangia(std::sqrt(2.0) * r.af + b.e / 2);
+            const double p1 = c.h + 2 * s;
+            const double Lb = LunghezzaAllungamento(diametro, (tp + t.tf) / 2);
+            const auto piastra = TStubFlangia(s - 0.8 * r.af * std::sqrt(2.0), ePiastra, ex, w, r.Bp, tp, d.fy, b, Lb);
+            const auto ala = TStubAlaTrave(mTrave, e, d.Passante ? 0 : ex, t.tf, d.fy, b, Lb);
+            const auto anima = AnimaForzaLocale(t, d.fy, c.h, d.Passante ? -1 : s + ex);
+            const double Ft = d.Rsu / 2;
+            const double FtRd = ResistenzaTrazione(b), FvRd = ResistenzaTaglio(b);
+            const double Fv = std::hypot(d.H, d.HFuori) / 4;
+            const double FtBullone = Ft > 0 ? (Ft + std::max(piastra.Q(Ft), ala.Q(Ft))) / 2 : 0.0;
+            const double tMin = std::min(tp, t.tf);
+            std::vector<TVerifica> v;
+            v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
+            v.push_back({"Riga di bulloni tesa: piastra di testa (T-stub)", Ft, piastra.FTRd, true});
+            v.push_back({"Riga di bulloni tesa: ala della trave (T-stub)", Ft, ala.FTRd, true});
+            v.push_back({"Taglio dei bulloni", Fv, FvRd, true});
+            v.push_back(Rapporto("Bulloni a taglio e trazione (con la forza di leva)", Fv / FvRd + FtBullone / (1.4 * FtRd)));
+            v.push_back({"Punzonamento della piastra o dell'ala", FtBullone, ResistenzaPunzonamento(b, tMin, d.fu), true});
+            const auto lungo = Rifollamento(b, tMin, d.fu, ex, p1, std::min(e, ePiastra), w);
+            const auto traverso = Rifollamento(b, tMin, d.fu, std::min(e, ePiastra), w, ex, p1);
+            v.push_back(Rapporto("Rifollamento della piastra o dell'ala",
+                                 std::hypot(d.H / 4 / lungo.FbRd, d.HFuori / 4 / traverso.FbRd)));
+            v.push_back({"Saldature delle ali della colonna (per mm)", fAla, fvw * r.af, true, TUnitaVerifica::ForzaPerMm});
+            v.push_back({"Saldature dell'anima della colonna (per mm)", fAnima, fvw * r.aw, true, TUnitaVerifica::ForzaPerMm});
+            ultime = v;
+            if (Tutte(v)) {
+                r.Verifiche = v;
+                r.Diametro = diametro, r.Spessore = tp, r.w = w, r.e = e, r.ex = ex, r.s = s;
+                r.Lp = c.h + 2 * (s + ex);
+                r.ss = c.h, r.ly = anima.ly, r.FRdAnima = anima.FRd;
+                r.FTRdPiastra = piastra.FTRd, r.FTRdTrave = ala.FTRd, r.TrazioneBullone = FtBullone;
+                r.Progettato = true;
+                return r;
+            }
+        }
+    }
+    r.Verifiche = ultime;
+    Rifiuta(r, errore);
+    return r;
+}
+
 } // namespace udf::progettisti

@@ -2,7 +2,9 @@
 // The module's own designers of steel joints, each designing without a
 // window: a fin plate of a beam on a column, a base plate of an I column on
 // concrete with the connection of its braces, an extended end-plate splice
-// of two beams, a bolted cover-plate splice of two beams or columns. Each
+// of two beams, a bolted cover-plate splice of two beams or columns, a
+// flange splice of two columns, the gusset of bracing at a node, a beam on
+// the head of a column. Each
 // returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
@@ -419,6 +421,42 @@ struct TFlangiaColonna : TEsitoProgetto {
 };
 TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d);
 
+// A beam on the head of an I column, in the plane of the column's web:
+// a plate welded on the column's end, bolted to the beam's lower flange by
+// one row of two bolts beyond each flange of the column. The beam's
+// reaction `R` (its largest, pressing down) goes by contact through the
+// plate, its web taking it as a force applied through a flange (EN 1993-1-5
+// 6, stiff bearing the column's depth, no stiffener); a beam ending on the
+// head (`Passante` false) has its end at the plate's edge. The uplift
+// `Rsu` (its size) pulls the two rows, each bent as the T-stub of the
+// plate's extension beyond the column's flange and of the beam's flange;
+// the four bolts share the horizontal forces along the beam `H` and across
+// it `HFuori` (sizes). The column's fillets on the plate: the flanges' take
+// the uplift and the force across, the web's the force along. The thinnest
+// plate of the list, then the least bolt, whose every check holds.
+struct TDatiTestaColonna {
+    TProfiloI Colonna, Trave;
+    double fy = 275, fu = 430, BetaW = 0.85;
+    double R = 0, Rsu = 0, H = 0, HFuori = 0;
+    bool Passante = false;
+    std::string Classe = "8.8";
+    std::vector<int> Diametri{16, 20, 24, 27};
+    std::vector<double> Spessori{10, 12, 15, 20, 25, 30};
+};
+struct TTestaColonna : TEsitoProgetto {
+    int Diametro = 0;
+    // The plate's thickness, its size across (Bp) and along the beam (Lp);
+    // the bolts' gauge, their edge distance across on the beam's flange,
+    // their end distance to the plate's end, the rows' distance from the
+    // column's flange faces; the fillets' throats on the flanges and web.
+    double Spessore = 0, Bp = 0, Lp = 0, w = 0, e = 0, ex = 0, s = 0, af = 0, aw = 0;
+    // The web under the reaction: stiff bearing, effective length,
+    // resistance; each row's T-stub resistance, of the plate and of the
+    // beam's flange; the most loaded bolt's tension with the prying.
+    double ss = 0, ly = 0, FRdAnima = 0, FTRdPiastra = 0, FTRdTrave = 0, TrazioneBullone = 0;
+};
+TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
+
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
@@ -431,6 +469,7 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
                              const TFlangiaColonna& p);
 bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
                                     const TFazzolettoControventi& p);
+bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -468,5 +507,12 @@ std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::
 std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::filesystem::path& nome,
                                                                 const TDatiFazzolettoControventi& d,
                                                                 const TFazzolettoControventi& p);
+
+// The outline of a designed column head on an A4 sheet at 1:5: the side
+// view of the column's top, the plate and the beam with the bolts' axes,
+// the plan of the plate with the column's outline and the holes, their
+// sizes (none written for a joint not designed).
+std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::path& nome, const TDatiTestaColonna& d,
+                                                       const TTestaColonna& p);
 
 } // namespace udf::progettisti

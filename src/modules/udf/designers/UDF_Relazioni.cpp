@@ -362,6 +362,32 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
     return true;
 }
 
+bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p)
+{
+    if (!Apri(file, "Trave in testa alla colonna"))
+        return false;
+    TChiudi chiudi;
+    Riga("Colonna: " + Profilo(d.Colonna) + "; trave: " + Profilo(d.Trave) + (d.Passante ? ", continua sulla testa" : ", con l'estremità sulla testa") +
+         "; piastra fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²");
+    Riga("Azioni di progetto: reazione verso il basso R = " + F(d.R / 1e3) + " kN, sollevamento = " + F(d.Rsu / 1e3) +
+         " kN, forza orizzontale lungo la trave H = " + F(d.H / 1e3) + " kN, trasversale = " + F(d.HFuori / 1e3) + " kN");
+    Riga("Reazione trasmessa per contatto attraverso la piastra; sollevamento alle due file di bulloni oltre le ali della "
+         "colonna; forze orizzontali ai quattro bulloni");
+    if (p.Progettato) {
+        Riga("Piastra di testa " + F(p.Bp, 0) + " x " + F(p.Lp, 0) + " x " + F(p.Spessore, 0) + " mm; 4 bulloni M" +
+             std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + F(p.s, 0) +
+             " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanza dal bordo dell'ala della trave " +
+             F(p.e, 0) + " mm, dall'estremità della piastra " + F(p.ex, 0) + " mm");
+        Riga("Anima della trave: appoggio rigido ss = " + F(p.ss, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
+             " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN; file tese: FT,Rd = " + F(p.FTRdPiastra / 1e3) + " kN (piastra), " +
+             F(p.FTRdTrave / 1e3) + " kN (ala della trave); trazione del bullone " + F(p.TrazioneBullone / 1e3) + " kN");
+        Riga("Saldature a cordone d'angolo della colonna sulla piastra: ali a = " + F(p.af, 0) + " mm, anima a = " +
+             F(p.aw, 0) + " mm");
+    }
+    Verifiche(p);
+    return true;
+}
+
 namespace {
 
 const char* NomeConnettore(TConnettoreLegno c)

@@ -123,6 +123,7 @@ enum TCodiceErrore : int {
     ERR_TiroNonPrevisto = 27,
     ERR_NessunaFlangiaColonna = 28,
     ERR_ControventiNonInLinea = 29,
+    ERR_NessunaTestaColonna = 30,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -9,6 +9,7 @@
 // the bolted cover-plate splice of two IPE 300 (coprigiunto.py); the
 // flange splice of a HEB 240 on a HEB 300 (flangia_colonna.py); the
 // gusset of an X of braces at a node (fazzoletto_controventi.py);
+// a beam on the head of a HEB 240 column (testa_colonna.py);
 // the concrete round the anchors (calcestruzzo_tirafondi.py) and their steel
 // (tirafondi_acciaio.py); the beam's
 // minor-axis shear on a fin plate and an end plate (taglio_fuori_piano.py);
@@ -1264,4 +1265,79 @@ TEST(UdfDesigners, FazzolettoDiNodoDeiControventi)
     EXPECT_EQ(ProgettaFazzolettoControventi(nan).Errore, ERR_DatiNonValidi);
 }
 
+// An IPE 300 on the head of a HEB 240 (riferimenti/testa_colonna.py):
+// ending there and running over, the plate, bolts and governing figures
+// of both; a reaction its web does not take and forces that are no
+// numbers refused; the report and, of the designed joint only, the outline
+// through the DXF check.
+TEST(UdfDesigners, TestaDiColonna)
+{
+    const auto voce = [](const TTestaColonna& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    TDatiTestaColonna d;
+    d.Colonna = {"HEB 240", 240, 240, 10, 17, 21, 0};
+    d.Trave = {"IPE 300", 300, 150, 7.1, 10.7, 15, 0};
+    d.R = 400e3, d.Rsu = 150e3, d.H = 60e3, d.HFuori = 15e3;
+    const std::string anima = "Anima della trave sotto la reazione (forza locale)";
+    const std::string ala = "Riga di bulloni tesa: ala della trave (T-stub)";
+    const auto p = ProgettaTestaColonna(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Spessore, 10);
+    EXPECT_EQ(p.Diametro, 16);
+    EXPECT_EQ(p.s, 20);
+    EXPECT_EQ(p.w, 90);
+    EXPECT_EQ(p.Lp, 340);
+    EXPECT_NEAR(p.ly, 353.017157, 1e-6);
+    EXPECT_NEAR(p.FRdAnima, 477174.9395, 1e-3);
+    EXPECT_NEAR(p.FTRdTrave, 109607.3518, 1e-3);
+    EXPECT_NEAR(p.TrazioneBullone, 47413.0291, 1e-3);
+    EXPECT_NEAR(voce(p, anima), 0.83827, 5e-6);
+    EXPECT_NEAR(voce(p, "Riga di bulloni tesa: piastra di testa (T-stub)"), 0.55777, 5e-6);
+    EXPECT_NEAR(voce(p, ala), 0.68426, 5e-6);
+    EXPECT_NEAR(voce(p, "Bulloni a taglio e trazione (con la forza di leva)"), 0.63096, 5e-6);
+    EXPECT_NEAR(voce(p, "Rifollamento della piastra o dell'ala"), 0.20226, 5e-6);
+    EXPECT_NEAR(voce(p, "Saldature delle ali della colonna (per mm)"), 0.25123, 5e-6);
+    auto passante = d;
+    passante.Passante = true;
+    const auto q = ProgettaTestaColonna(passante);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_NEAR(q.ly, 387.434313, 1e-6);
+    EXPECT_NEAR(voce(q, anima), 0.80017, 5e-6);
+    EXPECT_NEAR(voce(q, ala), 0.575, 5e-6);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_colonna.rtf", d, p));
+    const auto rel = Paragrafi(dir / "testa_colonna.rtf");
+    EXPECT_TRUE(Contiene(rel, "Piastra di testa 240 x 340 x 10 mm; 4 bulloni M16 classe 8.8"));
+    EXPECT_TRUE(Contiene(rel, "Anima della trave sotto la reazione (forza locale)|"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaTestaColonna(dir / "TestaColonna", passante, q);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+
+    // 600 kN on the running beam: its web does not take it.
+    auto forte = passante;
+    forte.R = 600e3, forte.Rsu = 0, forte.H = 20e3, forte.HFuori = 0;
+    const auto r = ProgettaTestaColonna(forte);
+    EXPECT_FALSE(r.Verificato());
+    EXPECT_EQ(r.Errore, ERR_NessunaTestaColonna);
+    EXPECT_EQ(r.Messaggio, "Nessuno spessore della piastra di testa e nessun diametro dei bulloni verificano il giunto");
+    EXPECT_TRUE(DisegnaTestaColonna(dir / "Rifiutata", forte, r).empty());
+    ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_colonna.rtf", forte, r));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "testa_colonna.rtf"), "UNIONE NON VERIFICATA: Nessuno spessore della piastra"));
+    auto nan = d;
+    nan.H = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaTestaColonna(nan).Errore, ERR_DatiNonValidi);
+    nan = d;
+    nan.R = -1;
+    EXPECT_EQ(ProgettaTestaColonna(nan).Errore, ERR_DatiNonValidi);
+}
+
 } // namespace udf_designers
+

@@ -1,0 +1,113 @@
+// The outline of a designed column head: the side view in the column's web
+// plane of the column's top, the plate welded on it and the beam resting on
+// the plate with the bolts' axes, and the plan of the plate with the
+// column's I outline, the beam's flange and the four holes, on an A4 sheet
+// at 1:5 (smaller when it does not fit) with its title box.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/Impaginato.h"
+
+namespace udf::progettisti {
+
+namespace {
+
+std::string N0Testa(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::path& nome, const TDatiTestaColonna& d,
+                                                       const TTestaColonna& p)
+{
+    if (!p.Progettato)
+        return {};
+    const TBullone b = Bullone(p.Diametro, d.Classe);
+    const auto& c = d.Colonna;
+    const auto& tr = d.Trave;
+    vantor::TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", "Testa colonna " + c.Nome + " / " + tr.Nome, "", "0"});
+    imp.AddLayer("PROFILO", 1, "", 0.35f);
+    imp.AddLayer("PIASTRE", 7, "", 0.5f);
+    imp.AddLayer("BULLONI", 3, "", 0.25f);
+    imp.AddLayer("SALDATURE", 4, "", 0.25f);
+    imp.AddLayer("TESTI", 7, "", 0.18f);
+    // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
+    const double m = 120, h = 12.5, tronco = 250, t = p.Spessore;
+    // The side view on the left (the beam beyond the plate when it runs
+    // over), the plan on the right.
+    const double sporgenza = d.Passante ? 150 : 0, L = p.Lp + 2 * sporgenza;
+    const double xPianta = L + 220;
+    const double X = xPianta + p.Lp, H = std::max(tronco + t + tr.h, p.Bp) + 120;
+    imp.IngombroDisegno(X + 2 * m, H + 2 * m);
+    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
+    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
+        imp.PolyS(r, 4, 1, layer, 0);
+    };
+    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const auto a = P(x0, y0), q = P(x1, y1);
+        imp.LineaS(a.X, a.Y, q.X, q.Y, layer);
+    };
+    const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
+        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
+    };
+    // Side view: the column up to the plate with its flanges and their
+    // fillets, the plate, the beam on it with its flanges, the bolts' axes.
+    const double xc = L / 2, x0 = sporgenza;
+    rettangolo(xc - c.h / 2, 0, xc + c.h / 2, tronco, "PROFILO");
+    for (const double x : {xc - c.h / 2 + c.tf, xc + c.h / 2 - c.tf})
+        linea(x, 0, x, tronco, "PROFILO");
+    for (const double lato : {-1.0, 1.0}) {
+        const double x = xc + lato * c.h / 2, a = p.af * std::sqrt(2.0);
+        linea(x, tronco - a, x + lato * a, tronco, "SALDATURE");
+    }
+    rettangolo(x0, tronco, x0 + p.Lp, tronco + t, "PIASTRE");
+    const double yt = tronco + t;
+    rettangolo(0, yt, L, yt + tr.h, "PROFILO");
+    for (const double y : {yt + tr.tf, yt + tr.h - tr.tf})
+        linea(0, y, L, y, "PROFILO");
+    for (const double lato : {-1.0, 1.0}) {
+        const double x = xc + lato * (c.h / 2 + p.s);
+        linea(x, tronco - 20, x, yt + tr.tf + 20, "BULLONI");
+    }
+    // Plan: the plate, the column's outline, the beam's flange edges, the holes.
+    const double y0 = (H - 120 - p.Bp) / 2;
+    rettangolo(xPianta, y0, xPianta + p.Lp, y0 + p.Bp, "PIASTRE");
+    const double xp = xPianta + p.Lp / 2, yp = y0 + p.Bp / 2;
+    const double hh = c.h / 2, bb = c.b / 2, tw = c.tw / 2;
+    const std::vector<vantor::TPointS> I{
+        P(xp - hh, yp - bb),         P(xp - hh + c.tf, yp - bb), P(xp - hh + c.tf, yp - tw),
+        P(xp + hh - c.tf, yp - tw),  P(xp + hh - c.tf, yp - bb), P(xp + hh, yp - bb),
+        P(xp + hh, yp + bb),         P(xp + hh - c.tf, yp + bb), P(xp + hh - c.tf, yp + tw),
+        P(xp - hh + c.tf, yp + tw),  P(xp - hh + c.tf, yp + bb), P(xp - hh, yp + bb)};
+    imp.PolyS(I, static_cast<int>(I.size()), 1, "PROFILO", 0);
+    for (const double lato : {-1.0, 1.0})
+        linea(xPianta, yp + lato * tr.b / 2, xPianta + p.Lp, yp + lato * tr.b / 2, "PROFILO");
+    for (const double lato : {-1.0, 1.0})
+        for (const double y : {yp - p.w / 2, yp + p.w / 2}) {
+            const auto q = P(xp + lato * (hh + p.s), y);
+            imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
+        }
+    T(N0Testa(p.Lp), xp, y0 - 30);
+    T(N0Testa(p.Bp), xPianta - 30, yp, 90);
+    T(N0Testa(p.w), xPianta + p.Lp + 30, yp, 90);
+    T(N0Testa(c.h + 2 * p.s), xc, -30);
+    T("Piastra " + N0Testa(p.Bp) + " x " + N0Testa(p.Lp) + " x " + N0Testa(t) + " mm", xc, yt + tr.h + 40);
+    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + N0Testa(p.af) +
+          ", anima a " + N0Testa(p.aw) + " mm",
+      xp, yt + tr.h + 40);
+    imp.Chiudi();
+    return imp.FileScritti();
+}
+
+} // namespace udf::progettisti
