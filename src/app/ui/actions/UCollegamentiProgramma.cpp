@@ -119,6 +119,29 @@ std::vector<uint8_t> ImmagineAnteprima(const nubrel::TInputMovra& m, int larghez
     return {b.begin(), b.end()};
 }
 
+// The joint model of both joint windows, rebuilt from the building, its
+// linear calculation and the envelopes of its combinations; the model reads
+// the envelopes it is given, so they live as long as it does.
+struct TModelloUnioniEdificio {
+    std::unique_ptr<corlin::TPreparaDatiInviluppo> Inviluppi;
+    std::unique_ptr<udf::TUdf_Dati> Dati;
+};
+
+TModelloUnioniEdificio ModelloUnioniDaEdificio(const TFormGestioneArchivi& archivi, nubrel::TInputMovra& modello,
+                                               corlin::TDatiCalcoloSEF* lin)
+{
+    TModelloUnioniEdificio u;
+    corlin::TVetDatiInviluppo definizioni;
+    modello.DatiGenModello.getDatiInviluppi(definizioni);
+    u.Inviluppi = std::make_unique<corlin::TPreparaDatiInviluppo>();
+    u.Inviluppi->inizializza(definizioni, lin);
+    u.Dati = std::make_unique<udf::TUdf_Dati>(archivi.PathExe(), archivi.NomeFileTmp(), &modello, lin,
+                                              u.Inviluppi.get());
+    u.Dati->ImportaSezioni();
+    u.Dati->LeggeArchivio(true);
+    return u;
+}
+
 } // namespace
 
 TProgrammaMovra::TProgrammaMovra(app::TAmbienteArchivi ambiente) : ambiente_(std::move(ambiente)) {}
@@ -537,8 +560,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         const double gammaM = udf::progettisti::GammaMUnioniNtc;
         QWidget* corrente = principale_->getFormCorrente() ? principale_->getFormCorrente() : principale_;
         try {
-            std::unique_ptr<udf::TUdf_Dati> dati;
-            std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppi;
+            TModelloUnioniEdificio unioni;
             // Kept data that cannot be read are said by the window, which
             // then lists the joint model in their place.
             std::vector<udf::progettisti::TDatiUnioneLegno> conservate;
@@ -547,16 +569,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                 corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
                 if (!lin)
                     return;
-                corlin::TVetDatiInviluppo definizioni;
-                modello.DatiGenModello.getDatiInviluppi(definizioni);
-                inviluppi = std::make_unique<corlin::TPreparaDatiInviluppo>();
-                inviluppi->inizializza(definizioni, lin);
-                dati = std::make_unique<udf::TUdf_Dati>(archivi_->PathExe(), archivi_->NomeFileTmp(), &modello, lin,
-                                                        inviluppi.get());
-                dati->ImportaSezioni();
-                dati->LeggeArchivio(true);
+                unioni = ModelloUnioniDaEdificio(*archivi_, modello, lin);
             }
-            udf::TFinestraUnioniLegno f(lavoro, dati.get(), kmod, gammaM, corrente);
+            udf::TFinestraUnioniLegno f(lavoro, unioni.Dati.get(), kmod, gammaM, corrente);
             f.exec();
             if (f.Modificato())
                 archivi_->SetFlagModifiche(true);
@@ -582,15 +597,8 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         nubrel::TInputMovra& modello = Modello();
         QWidget* corrente = principale_->getFormCorrente() ? principale_->getFormCorrente() : principale_;
         try {
-            corlin::TVetDatiInviluppo definizioni;
-            modello.DatiGenModello.getDatiInviluppi(definizioni);
-            auto inviluppi = std::make_unique<corlin::TPreparaDatiInviluppo>();
-            inviluppi->inizializza(definizioni, lin);
-            auto dati = std::make_unique<udf::TUdf_Dati>(archivi_->PathExe(), archivi_->NomeFileTmp(), &modello, lin,
-                                                         inviluppi.get());
-            dati->ImportaSezioni();
-            dati->LeggeArchivio(true);
-            udf::TUDFMainForm f(*dati, corrente);
+            TModelloUnioniEdificio unioni = ModelloUnioniDaEdificio(*archivi_, modello, lin);
+            udf::TUDFMainForm f(*unioni.Dati, corrente);
             f.exec();
             if (f.Modificato())
                 archivi_->SetFlagModifiche(true);

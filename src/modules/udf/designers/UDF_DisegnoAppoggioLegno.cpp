@@ -13,17 +13,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-std::string N0A(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::path& nome,
                                                         const TDatiAppoggioLegno& d, const TAppoggioLegno& p)
 {
@@ -86,7 +75,7 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
             imp.LineaS(v.X, v.Y, w.X, w.Y, "QUOTE");
             if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                 const auto c = Q((st[k] + st[k + 1]) / 2, pos + (orizzontale ? 14 : -14));
-                imp.Testo2S(N0A(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht), orizzontale ? 0.f : 90.f,
+                imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht), orizzontale ? 0.f : 90.f,
                             "TESTI");
             }
         }
@@ -146,12 +135,12 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
     Catena({xs, xs + t, xs + t + b, xs + sezione}, true, -t - 50);
     Catena({-t, 0, h}, false, xs + sezione + 40);
     // Legend above.
-    T(std::string(d.Scarpa ? "Scarpa" : "Appoggio") + ": piastre sp. " + N0A(t) + " mm, fy " + N0A(d.fyPiastra) +
-          " N/mm², sede " + N0A(l) + " x " + N0A(d.bContatto) + " mm",
+    T(std::string(d.Scarpa ? "Scarpa" : "Appoggio") + ": piastre sp. " + CifreIntere(t) + " mm, fy " + CifreIntere(d.fyPiastra) +
+          " N/mm², sede " + CifreIntere(l) + " x " + CifreIntere(d.bContatto) + " mm",
       larghezza / 2 - mx, h + 125);
-    T(bulloni ? std::to_string(u.PerRiga * u.Righe) + " bulloni d " + N0A(u.d) + " mm nelle ali (" +
+    T(bulloni ? std::to_string(u.PerRiga * u.Righe) + " bulloni d " + CifreIntere(u.d) + " mm nelle ali (" +
                     std::to_string(u.Righe) + " x " + std::to_string(u.PerRiga) + "), fori d0 " +
-                    N0A(p.Bulloni.d0) + " mm"
+                    CifreIntere(p.Bulloni.d0) + " mm"
               : std::string("Ali senza bulloni (nessuna forza per essi)"),
       larghezza / 2 - mx, h + 95);
     T("Sezione", xs + sezione / 2, h + 40);
@@ -184,7 +173,7 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
                 imp.LineaS(v.X, v.Y, w.X, w.Y, "QUOTE");
                 if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                     const auto c = S((st[k] + st[k + 1]) / 2, pos + (orizzontale ? -14 : -14));
-                    imp.Testo2S(N0A(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht),
+                    imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", c.X, c.Y, static_cast<float>(ht),
                                 orizzontale ? 0.f : 90.f, "TESTI");
                 }
             }
@@ -209,9 +198,9 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
                 }
         C2(across, true, -50);
         C2(down, false, W / 2 + 50);
-        T2("Piastra d'attacco " + N0A(W) + " x " + N0A(H) + " mm, ali " + N0A(ala) + " mm", 0, H + 90);
-        T2(std::to_string(f.PerRiga * f.Righe) + " bulloni d " + N0A(f.d) + " mm per ala attraverso il supporto (" +
-               N0A(f.t1) + " mm)",
+        T2("Piastra d'attacco " + CifreIntere(W) + " x " + CifreIntere(H) + " mm, ali " + CifreIntere(ala) + " mm", 0, H + 90);
+        T2(std::to_string(f.PerRiga * f.Righe) + " bulloni d " + CifreIntere(f.d) + " mm per ala attraverso il supporto (" +
+               CifreIntere(f.t1) + " mm)",
            0, H + 60);
     }
     imp.Chiudi();

@@ -11,17 +11,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-std::string N0c(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::path& nome, const TDatiCoprigiunto& d,
                                                       const TCoprigiunto& p)
 {
@@ -93,12 +82,12 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
     const auto T = [&](const std::string& t, double x, double y, float rot = 0) {
         imp.Testo2S(t, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
     };
-    T(N0c(p.LAla), xc, yPianta - 30);
-    T(N0c(s.b), -30, yPianta + s.b / 2, 90);
-    T(N0c(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
-    T("Coprigiunti d'ala " + N0c(s.b) + " x " + N0c(p.LAla) + " x " + N0c(p.tAla) + " mm", xc,
+    T(CifreIntere(p.LAla), xc, yPianta - 30);
+    T(CifreIntere(s.b), -30, yPianta + s.b / 2, 90);
+    T(CifreIntere(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
+    T("Coprigiunti d'ala " + CifreIntere(s.b) + " x " + CifreIntere(p.LAla) + " x " + CifreIntere(p.tAla) + " mm", xc,
       y0 + s.h + p.tAla + 80);
-    T("Coprigiunti d'anima 2 x " + N0c(p.LAnima) + " x " + N0c(p.hAnima) + " x " + N0c(p.tAnima) + " mm", xc,
+    T("Coprigiunti d'anima 2 x " + CifreIntere(p.LAnima) + " x " + CifreIntere(p.hAnima) + " x " + CifreIntere(p.tAnima) + " mm", xc,
       y0 + s.h + p.tAla + 45);
     T("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": per parte " +
           std::to_string(2 * p.RigheAla) + " per ala, " + std::to_string(p.BulloniAnima) + " sull'anima",

@@ -10,17 +10,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-std::string CifreFlangia(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& nome, const TDatiFlangia& d,
                                                   const TFlangia& p)
 {
@@ -88,12 +77,12 @@ std::vector<std::filesystem::path> DisegnaFlangia(const std::filesystem::path& n
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
     // Sizes and notes.
-    T(CifreFlangia(bp), xm, -30);
-    T(CifreFlangia(hp), xFronte + bp + 35, hp / 2, 90);
-    T(CifreFlangia(d.w), xm, righe[0] + 28);
-    T("Flange " + CifreFlangia(bp) + " x " + CifreFlangia(hp) + " x " + CifreFlangia(tp) + " mm, estese sull'ala tesa",
+    T(CifreIntere(bp), xm, -30);
+    T(CifreIntere(hp), xFronte + bp + 35, hp / 2, 90);
+    T(CifreIntere(d.w), xm, righe[0] + 28);
+    T("Flange " + CifreIntere(bp) + " x " + CifreIntere(hp) + " x " + CifreIntere(tp) + " mm, estese sull'ala tesa",
       xc, hp + 95);
-    T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " + CifreFlangia(d.w) +
+    T("6 bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + " in 3 file di 2, interasse " + CifreIntere(d.w) +
           " mm",
       xc, hp + 60);
     T("Vista laterale", xc, -30);

@@ -12,17 +12,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-std::string N0f(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::path& nome,
                                                          const TDatiFlangiaColonna& d, const TFlangiaColonna& p)
 {
@@ -96,13 +85,13 @@ std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::
             const auto q = P(x, y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    T(N0f(p.hp), xPianta + p.hp / 2, y0 - 30);
-    T(N0f(p.bp), xPianta - 30, yp, 90);
-    T(N0f(p.w), xPianta + p.hp + 30, yp, 90);
-    T(N0f(p.hp), xc, -30);
-    T("Flange " + N0f(p.bp) + " x " + N0f(p.hp) + " x " + N0f(t) + " mm", xc, 2 * tronco + 2 * t + 40);
-    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + N0f(p.af) +
-          ", anima a " + N0f(p.aw) + " mm",
+    T(CifreIntere(p.hp), xPianta + p.hp / 2, y0 - 30);
+    T(CifreIntere(p.bp), xPianta - 30, yp, 90);
+    T(CifreIntere(p.w), xPianta + p.hp + 30, yp, 90);
+    T(CifreIntere(p.hp), xc, -30);
+    T("Flange " + CifreIntere(p.bp) + " x " + CifreIntere(p.hp) + " x " + CifreIntere(t) + " mm", xc, 2 * tronco + 2 * t + 40);
+    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
+          ", anima a " + CifreIntere(p.aw) + " mm",
       xPianta + p.hp / 2, 2 * tronco + 2 * t + 40);
     imp.Chiudi();
     return imp.FileScritti();

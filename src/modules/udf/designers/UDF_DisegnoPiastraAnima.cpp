@@ -11,17 +11,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-std::string CifrePiastraAnima(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::path& nome, const TDatiPiastraAnima& d,
                                                        const TPiastraAnima& p)
 {
@@ -86,15 +75,15 @@ std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::pa
     rettangolo(x0, yc + d.tp, x0 + d.a, yc + d.tp + d.a, "SALDATURE");
     rettangolo(x0, yc - d.a, x0 + d.a, yc, "SALDATURE");
     // Sizes and notes.
-    T(CifrePiastraAnima(hp), x0 - 35 - sSupporto, ym, 90);
-    T(CifrePiastraAnima(p.Larghezza), x0 + p.Larghezza / 2, ym - hp / 2 - 25);
+    T(CifreIntere(hp), x0 - 35 - sSupporto, ym, 90);
+    T(CifreIntere(p.Larghezza), x0 + p.Larghezza / 2, ym - hp / 2 - 25);
     const std::string note[] = {
-        "Piastra " + CifrePiastraAnima(p.Larghezza) + " x " + CifrePiastraAnima(hp) + " x " + CifrePiastraAnima(d.tp) +
+        "Piastra " + CifreIntere(p.Larghezza) + " x " + CifreIntere(hp) + " x " + CifreIntere(d.tp) +
             " mm saldata al supporto",
-        "cordoni d'angolo a = " + CifrePiastraAnima(d.a) + " mm sui due lati",
+        "cordoni d'angolo a = " + CifreIntere(d.a) + " mm sui due lati",
         std::to_string(p.NumBulloni) + " bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": e1 " +
-            CifrePiastraAnima(d.e1) + ", p1 " + CifrePiastraAnima(d.p1) + ", e2 " + CifrePiastraAnima(d.e2) + " mm",
-        "trave a " + CifrePiastraAnima(d.Gioco) + " mm dal supporto"};
+            CifreIntere(d.e1) + ", p1 " + CifreIntere(d.p1) + ", e2 " + CifreIntere(d.e2) + " mm",
+        "trave a " + CifreIntere(d.Gioco) + " mm dal supporto"};
     for (int i = 0; i < 4; ++i)
         T(note[i], X / 2, y0 + t.h + 135 - 28 * i);
     T("Sezione sui bulloni", X / 2, ySezione - 30);

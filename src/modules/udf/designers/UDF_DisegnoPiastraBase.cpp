@@ -11,12 +11,6 @@ namespace udf::progettisti {
 
 namespace {
 
-std::string N0(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
 
 // The anchors' centres from the plate's lower-left corner: two rows at the
 // edge distance from the plate's ends across its length, the anchors of
@@ -81,15 +75,15 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
     const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
         imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
     };
-    T(N0(d.B), d.B / 2, -30);
-    T(N0(d.L), -30, d.L / 2, 90);
-    T("Piastra " + N0(d.B) + " x " + N0(d.L) + " x " + N0(p.Spessore) + " mm", d.B / 2, d.L + 90);
+    T(CifreIntere(d.B), d.B / 2, -30);
+    T(CifreIntere(d.L), -30, d.L / 2, 90);
+    T("Piastra " + CifreIntere(d.B) + " x " + CifreIntere(d.L) + " x " + CifreIntere(p.Spessore) + " mm", d.B / 2, d.L + 90);
     T(std::to_string(d.NumTirafondi) + " tirafondi " + AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe).Descrizione,
       d.B / 2,
       d.L + 55);
     char f[32];
     std::snprintf(f, sizeof f, "%.2f", p.fjd);
-    T(std::string("fjd ") + f + " N/mm2 - NRd " + N0(p.NRd / 1e3) + " kN", d.B / 2, -75);
+    T(std::string("fjd ") + f + " N/mm2 - NRd " + CifreIntere(p.NRd / 1e3) + " kN", d.B / 2, -75);
     imp.Chiudi();
     return imp.FileScritti();
 }

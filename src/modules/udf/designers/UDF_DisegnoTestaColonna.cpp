@@ -12,17 +12,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-std::string N0Testa(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::path& nome, const TDatiTestaColonna& d,
                                                        const TTestaColonna& p)
 {
@@ -98,13 +87,13 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
             const auto q = P(xp + lato * (hh + p.s), y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    T(N0Testa(p.Lp), xp, y0 - 30);
-    T(N0Testa(p.Bp), xPianta - 30, yp, 90);
-    T(N0Testa(p.w), xPianta + p.Lp + 30, yp, 90);
-    T(N0Testa(c.h + 2 * p.s), xc, -30);
-    T("Piastra " + N0Testa(p.Bp) + " x " + N0Testa(p.Lp) + " x " + N0Testa(t) + " mm", xc, yt + tr.h + 40);
-    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + N0Testa(p.af) +
-          ", anima a " + N0Testa(p.aw) + " mm",
+    T(CifreIntere(p.Lp), xp, y0 - 30);
+    T(CifreIntere(p.Bp), xPianta - 30, yp, 90);
+    T(CifreIntere(p.w), xPianta + p.Lp + 30, yp, 90);
+    T(CifreIntere(c.h + 2 * p.s), xc, -30);
+    T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
+    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
+          ", anima a " + CifreIntere(p.aw) + " mm",
       xp, yt + tr.h + 40);
     imp.Chiudi();
     return imp.FileScritti();

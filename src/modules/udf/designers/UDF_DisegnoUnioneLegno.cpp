@@ -13,12 +13,6 @@ namespace udf::progettisti {
 
 namespace {
 
-std::string N0L(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", v);
-    return b;
-}
 
 const char* NomeConnettoreDisegno(TConnettoreLegno c)
 {
@@ -121,7 +115,7 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
             if (k + 1 < st.size() && st[k + 1] - st[k] > 1e-6) {
                 const double c = (st[k] + st[k + 1]) / 2;
                 const auto t = Q(c, pos + (orizzontale ? 14 : -14));
-                imp.Testo2S(N0L(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h), orizzontale ? 0.f : 90.f,
+                imp.Testo2S(CifreIntere(st[k + 1] - st[k]), "CC", t.X, t.Y, static_cast<float>(h), orizzontale ? 0.f : 90.f,
                             "TESTI");
             }
         }
@@ -144,14 +138,14 @@ std::vector<std::filesystem::path> DisegnaUnioneLegno(const std::filesystem::pat
         T("Elemento 1 continuo: nessuna estremità vicina", L1 / 2, yMin - 80);
         T("bordo sollecitato (a4,t) in basso", L1 / 2, yMin - 100);
     }
-    T(std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) + " d " + N0L(d.d) + " mm: " +
+    T(std::to_string(d.Righe * d.PerRiga) + " " + NomeConnettoreDisegno(d.Connettore) + " d " + CifreIntere(d.d) + " mm: " +
           std::to_string(d.Righe) + " x " + std::to_string(d.PerRiga) +
           (d.Gruppi > 1 ? " per ala, " + std::to_string(d.Gruppi) + " ali" : std::string()),
       L1 / 2, yMax + 95);
-    T(d.AcciaioLegno ? "Piastra sp. " + N0L(d.SpessorePiastra) + " mm, fori d0 " + N0L(p.d0) + " mm"
-                     : "Elemento 2 sp. " + N0L(d.t2) + " mm",
+    T(d.AcciaioLegno ? "Piastra sp. " + CifreIntere(d.SpessorePiastra) + " mm, fori d0 " + CifreIntere(p.d0) + " mm"
+                     : "Elemento 2 sp. " + CifreIntere(d.t2) + " mm",
       L1 / 2, yMax + 65);
-    T("Elemento 1 sp. " + N0L(d.t1) + " mm, FRd " + N0L(p.FRd / 1e3) + " kN", L1 / 2, yMax + 35);
+    T("Elemento 1 sp. " + CifreIntere(d.t1) + " mm, FRd " + CifreIntere(p.FRd / 1e3) + " kN", L1 / 2, yMax + 35);
     imp.Chiudi();
     return imp.FileScritti();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -805,6 +806,13 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
     r.Verifiche = ultime;
     Rifiuta(r, errore);
     return r;
+}
+
+std::string CifreIntere(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
 }
 
 } // namespace udf::progettisti

@@ -184,6 +184,9 @@ struct TDatiCalcestruzzoTirafondi {
 // The kind's Italian name ("a testa (dado)", "uncinati", "chimici").
 std::string NomeTirafondi(TTipoTirafondi t);
 
+// A length or a count on a joint's sheet, in whole units ("%.0f").
+std::string CifreIntere(double v);
+
 // The steel of one anchor of a base plate. Headed and bonded anchors are
 // threaded rods of the bolt class `classe`: tension 0.9 fub As / γM2 (EN
 // 1993-1-8 Table 3.4). A hooked anchor is a ribbed bar B450C (fyk 450, ftk
