@@ -120,16 +120,16 @@ void BM_PreparazioneDatiVerifiche_Passi(benchmark::State& st)
         st.PauseTiming();
         RimuoviFileVerifiche(*e);
         st.ResumeTiming();
-        passo("nodi", [&] { checks::CreaNodiStrutturali(m, sef); });
-        passo("campate", [&] { checks::CreaCampate(m, sef); });
-        passo("colonne", [&] { checks::CreaColonne(m, sef); });
+        passo("nodi", [&] { checks::GeneraNodiStrutturali(m, sef); });
+        passo("campate", [&] { checks::GeneraCampate(m, sef); });
+        passo("colonne", [&] { checks::GeneraColonne(m, sef); });
         passo("solai", [&] {
-            checks::CreaPlatee(m);
-            checks::CreaSolaiTraveContinua(m);
-            checks::CreaBalconi(m);
+            checks::GeneraPlatee(m);
+            checks::GeneraSolaiTraveContinua(m);
+            checks::GeneraBalconi(m);
         });
-        passo("travate", [&] { checks::CreaTravate(m); });
-        passo("pilastrate", [&] { checks::CreaPilastrate(m); });
+        passo("travate", [&] { checks::GeneraTravate(m); });
+        passo("pilastrate", [&] { checks::GeneraPilastrate(m); });
     }
     for (const auto& [k, v] : tempi)
         st.counters[k] = benchmark::Counter(v, benchmark::Counter::kAvgIterations);

@@ -1859,7 +1859,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     // Members are cut at the plinths along them before the clean-up, which
     // drops the nodes that no element uses.
     if (!c.puntiPlinti.empty())
-        SuddividiLinee(sef, plot, c.pesoProprio, c.puntiPlinti, true);
+        SuddividiLinea(sef, plot, c.pesoProprio, c.puntiPlinti, true);
     CompattaModelloSef(modello, c.sostituzioni, c.coppieAltezzaNulla, sef, plot, c.scaleIni, c.scaleFin, c.pesoProprio,
                        errori, &nodiEstremiMuro);
     sef.Nodi.resize(static_cast<std::size_t>(sef.NumNodi) + 1);
@@ -1869,7 +1869,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     // Members through the nodes of the wall and raft meshes share them; a
     // lattice beam among them cannot be built in its phases.
     const std::vector<int32_t> pezziPrima = PezziPerAstaModello(sef);
-    SuddividiLinee(sef, plot, c.pesoProprio, c.puntiDivisione);
+    SuddividiLinea(sef, plot, c.pesoProprio, c.puntiDivisione);
     ControllaAstePREMTagliate(modello, sef, pezziPrima, errori, vista3D);
     // A member or a plate that touches another's line without sharing its
     // node there is not connected to it: an error, never a silent solve.

@@ -836,7 +836,7 @@ int ControllaAstePREMTagliate(const nubrel::TInputMovra& m, const corlin::TSefIn
     return n;
 }
 
-int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
+int SuddividiLinea(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
                    const std::vector<vantor::TPoint3DD>& punti, bool soloPunti)
 {
     using meshint::Dist;

@@ -49,7 +49,7 @@ struct TOpzioniMesh {
     // that it is tied to (optional).
     TVetInfoSostNodi* sostituzioni = nullptr;
     // Points where members must be cut though no plate node lies there (the
-    // tie nodes of truss girders on their columns); read by SuddividiLinee.
+    // tie nodes of truss girders on their columns); read by SuddividiLinea.
     std::vector<vantor::TPoint3DD>* puntiDivisione = nullptr;
     // The calling window's view, on which a wall that cannot be meshed is
     // marked (optional).
@@ -154,7 +154,7 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
 // The nodes at `punti` (within 0.5 cm) cut the members through them too;
 // with `soloPunti` they alone do.
 constexpr double TrattoDeformabileMinimo = 3.0; // cm
-int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
+int SuddividiLinea(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
                    const std::vector<vantor::TPoint3DD>& punti = {}, bool soloPunti = false);
 
 // The solver members of each model member (by global number, entry 0 the
@@ -206,7 +206,7 @@ bool CedimentiUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArr
 // Nothing is spread along a line of two entries or one that holds a node
 // with a constraint number. Settlements go to the user conditions of the
 // settlement kind (positions from posUtente on).
-void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
+void PropagaAttributiLinee(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
                            int posUtente, int numUtente);
 
 } // namespace femprep

@@ -543,7 +543,7 @@ bool CedimentiUguali(const vantor::TArrayChk<float, 1, 6>& a, const vantor::TArr
     return true;
 }
 
-void PropagaAttributiLinea(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
+void PropagaAttributiLinee(const nubrel::TInputMovra& m, const std::vector<TVoceLineaMesh>& voci, corlin::TSefInput& sef,
                            int posUtente, int numUtente)
 {
     if (voci.size() <= 2 || voci.front().nodo < 1 || voci.back().nodo < 1)
@@ -852,9 +852,9 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             assegnaCarichiLatoIniFinMuro(c, g, s, n, 1, lati[1]);
             // The end nodes' restraints, springs and settlements along the
             // wall's top line (storey s) and its base line (storey s - 1).
-            PropagaAttributiLinea(m, VociLineaMuro(m, sef, sopra, L, s, w), sef, c.o.posUtente, c.o.numUtente);
+            PropagaAttributiLinee(m, VociLineaMuro(m, sef, sopra, L, s, w), sef, c.o.posUtente, c.o.numUtente);
             if (s >= 1)
-                PropagaAttributiLinea(m, VociLineaMuro(m, sef, sotto, L, s - 1, w), sef, c.o.posUtente, c.o.numUtente);
+                PropagaAttributiLinee(m, VociLineaMuro(m, sef, sotto, L, s - 1, w), sef, c.o.posUtente, c.o.numUtente);
             bordo.resize(static_cast<std::size_t>(g));
             bordo.push_back(std::move(b));
             m.Muri.setIndiceSef(n, s, g);

@@ -172,7 +172,7 @@ TEST(GeneraElementiVerifiche, EsempioCalcolatoSpanECColonneNumerateERiscritte)
     const int16_t sezione = m.GestioneAste.getAsta1(guasto.Piano, guasto.Num).Sezione;
     m.GestioneAste.MutElem(guasto.Piano, guasto.Num).Asta.Sezione = 99;
     try {
-        CreaCampate(m, *sef);
+        GeneraCampate(m, *sef);
         FAIL() << "tipologia inesistente accettata";
     } catch (const vantor::EMovra& ex) {
         const std::string atteso =
@@ -181,7 +181,7 @@ TEST(GeneraElementiVerifiche, EsempioCalcolatoSpanECColonneNumerateERiscritte)
     }
     EXPECT_TRUE(fs::exists(e->Base + ".Campate"));
     EXPECT_EQ(fs::file_size(e->Base + ".Campate"), 0u);
-    EXPECT_TRUE(FileVerificheDaCreare(e->Base + ".Campate"));
+    EXPECT_TRUE(FileDaRigenerare(e->Base + ".Campate"));
     for (const auto& pn : travi)
         EXPECT_EQ(m.GestioneAste.getAsta1(pn.Piano, pn.Num).IndiceVerifica, 0);
     m.GestioneAste.MutElem(guasto.Piano, guasto.Num).Asta.Sezione = sezione;
@@ -244,13 +244,13 @@ struct TModelloPiccolo {
     std::vector<checkdata::TListaElem> Campate()
     {
         fs::remove(base + ".Campate");
-        CreaCampate(m, sef);
+        GeneraCampate(m, sef);
         return LeggiCampate();
     }
     std::vector<checkdata::TListaElem> Colonne()
     {
         fs::remove(base + ".Colonne");
-        CreaColonne(m, sef);
+        GeneraColonne(m, sef);
         return LeggiColonne();
     }
 };
@@ -430,8 +430,8 @@ TEST(GeneraVolte, VoltaSuDueMuriEVoltaSenzaAppoggi)
     m.InserisciCarico([] { nubrel::TCarico c; c.Filo1 = 1; c.Filo2 = 2; c.Tipo = 5; return c; }(), 1);
     m.Carichi.settaIndiceVerificheMuro(1, 1, 5);
 
-    CreaVolte(m);
-    CreaTamponamenti(m);
+    GeneraVolte(m);
+    GeneraTamponamenti(m);
     const fs::path volte = t.base + ".volte";
     ASSERT_EQ(fs::file_size(volte), DimRecordVolta);
     std::ifstream f(volte, std::ios::binary);
@@ -458,7 +458,7 @@ TEST(GeneraVolte, VoltaSuDueMuriEVoltaSenzaAppoggi)
 
     // Present and not empty: left as it is.
     m.Volte.setNumPlat(1, 1, 9);
-    CreaVolte(m);
+    GeneraVolte(m);
     EXPECT_EQ(m.Volte.getMaglia(1, 1).NumPlat, 9);
 }
 
@@ -475,7 +475,7 @@ TEST(GeneraPareti, UnaParetePerMuroNumerataERiscritta)
     m.InserisciMuro(2, 3, 1, 30, 4, 1);
     m.InserisciMuro(1, 2, 2, 25, 0, 1);
     fs::remove(t.base + ".Pareti");
-    CreaPareti(m, t.sef);
+    GeneraPareti(m, t.sef);
     checkdata::TParete::FileApri(false);
     ASSERT_EQ(checkdata::TParete::FileSize(), 3);
     auto p = std::make_unique<checkdata::TParete>();
@@ -570,7 +570,7 @@ TEST(GeneraColonne, FileDanneggiatoSegnalatoENonToccato)
     }
     const auto dim = fs::file_size(nome);
     try {
-        CreaColonne(m, t.sef);
+        GeneraColonne(m, t.sef);
         FAIL();
     } catch (const vantor::EMovra& e) {
         EXPECT_NE(std::string(e.what()).find("Archivio.Colonne\" è danneggiato"), std::string::npos) << e.what();
@@ -578,7 +578,7 @@ TEST(GeneraColonne, FileDanneggiatoSegnalatoENonToccato)
     EXPECT_EQ(fs::file_size(nome), dim);
     // Cut short inside the slot table.
     fs::resize_file(nome, 100);
-    EXPECT_THROW(CreaColonne(m, t.sef), vantor::EMovra);
+    EXPECT_THROW(GeneraColonne(m, t.sef), vantor::EMovra);
     EXPECT_EQ(fs::file_size(nome), 100u);
 }
 

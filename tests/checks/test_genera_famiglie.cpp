@@ -294,7 +294,7 @@ TEST(GeneraPilastrate, CinquantunoColonneSuUnFiloInDueRecord)
         ScriviColonna(i, 1, 1, 300);
     ScriviColonna(51, 2, 1, 300);
     checkdata::TColonna::FileChiudi();
-    CreaPilastrate(m);
+    GeneraPilastrate(m);
     const auto b = LeggiTutto(a.base + ".Pilastrate");
     ASSERT_EQ(b.size(), 3 * DimRecordPilastrata);
     const int attese[3][3] = {{1, 50, 1}, {1, 1, 51}, {2, 1, 52}}; // line, count, first column
@@ -340,8 +340,8 @@ TEST(GeneraTravate, SenzaCampateAvvisaENonScrive)
     auto vecchi = vantor::InstallaDialoghi(std::move(d));
     nubrel::TInputMovra m;
     m.nuovoFile(false);
-    CreaTravate(m);
-    CreaPilastrate(m);
+    GeneraTravate(m);
+    GeneraPilastrate(m);
     EXPECT_EQ(dlg->mostrati.size(), 2u);
     EXPECT_TRUE(dlg->HaMostrato("Verifiche non eseguite"));
     EXPECT_FALSE(fs::exists(a.base + ".Travate"));
@@ -404,7 +404,7 @@ TEST(GeneraSolaiTraveContinua, StrisciaConDueSbalziEUnAppoggioSolo)
     // cantilevers stand out beyond both supports.
     const int c1 = t.Carico(1, 2, 400, 0, 0, 120);
     const int c2 = t.Carico(4, 3, 0, 400, 150, 0);
-    CreaSolaiTraveContinua(t.m);
+    GeneraSolaiTraveContinua(t.m);
     const auto s = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.base + ".SolaiTC");
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].numAppoggi, 2);
@@ -419,13 +419,13 @@ TEST(GeneraSolaiTraveContinua, StrisciaConDueSbalziEUnAppoggioSolo)
     EXPECT_EQ(t.m.Carichi.getCarico(c1, 1).IndiceVerifica, -1);
     EXPECT_EQ(t.m.Carichi.getCarico(c2, 1).IndiceVerifica, -1);
     // The cantilevers belong to the strip: no balcony of their own.
-    CreaBalconi(t.m);
+    GeneraBalconi(t.m);
     EXPECT_EQ(fs::file_size(t.base + ".Balconi"), 0u);
 
     // A panel on one support only: a strip without a slab.
     TSolaioPiccolo u("checks_stc_un_appoggio");
     u.Carico(1, 2, 0, 0, 0, 0);
-    CreaSolaiTraveContinua(u.m);
+    GeneraSolaiTraveContinua(u.m);
     const auto s1 = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(u.base + ".SolaiTC");
     ASSERT_EQ(s1.size(), 1u);
     EXPECT_EQ(s1[0].numAppoggi, 1);
@@ -442,7 +442,7 @@ TEST(GeneraSolaiTraveContinua, CampoSenzaPannelloAllAppoggioFinale)
 {
     TSolaioPiccolo t("checks_stc_appoggio_senza_pannello");
     const int c1 = t.Carico(1, 2, 400, 0);
-    CreaSolaiTraveContinua(t.m);
+    GeneraSolaiTraveContinua(t.m);
     const auto s = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.base + ".SolaiTC");
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].numAppoggi, 2);
@@ -461,7 +461,7 @@ TEST(GeneraSolaiTraveContinua, CampoSenzaPannelloAllAppoggioFinale)
     EXPECT_TRUE(CampiSolaioSenzaStriscia(t.m).empty());
 
     TSolaioPiccolo u("checks_stc_campo_scoperto");
-    CreaSolaiTraveContinua(u.m);
+    GeneraSolaiTraveContinua(u.m);
     EXPECT_EQ(fs::file_size(u.base + ".SolaiTC"), 0u);
     EXPECT_EQ(CampiSolaioSenzaStriscia(u.m), (std::vector<std::pair<int, int>>{{1, 1}}));
 }
@@ -478,7 +478,7 @@ TEST(GeneraBalconi, DueLatiDueRecordConsecutivi)
     c.LatoSx.Sporto2 = 90;
     c.LatoSx.TipoSolaio = 1;
     const int nc = t.m.InserisciCarico(c, 1);
-    CreaBalconi(t.m);
+    GeneraBalconi(t.m);
     const auto b = checkdata::LeggiFileRecord<checkdata::TBalcone>(t.base + ".Balconi");
     ASSERT_EQ(b.size(), 2u);
     for (int k = 0; k < 2; ++k) {
@@ -513,7 +513,7 @@ TEST(GeneraBalconi, TraveSuMuroUnRecordPerBalcone)
     c.LatoSx.TipoSolaio = 1;
     c.LatoSx.G1 = 300, c.LatoSx.G2 = 120, c.LatoSx.Q = 200;
     const int nc = t.m.InserisciCarico(c, 1);
-    CreaBalconi(t.m);
+    GeneraBalconi(t.m);
     const auto b = checkdata::LeggiFileRecord<checkdata::TBalcone>(t.base + ".Balconi");
     ASSERT_EQ(b.size(), 2u);
     const float luce[2] = {150, 90}, g1[2] = {320, 300}, g2[2] = {150, 120}, q[2] = {400, 200};
@@ -541,7 +541,7 @@ TEST(GeneraPlatee, FileDanneggiatoSegnalatoENonToccato)
         f << "troppo corto";
     }
     try {
-        CreaPlatee(t.m);
+        GeneraPlatee(t.m);
         FAIL();
     } catch (const vantor::EMovra& e) {
         EXPECT_NE(std::string(e.what()).find("Archivio.Platee\" è danneggiato"), std::string::npos) << e.what();
@@ -550,7 +550,7 @@ TEST(GeneraPlatee, FileDanneggiatoSegnalatoENonToccato)
     // Rebuilt once emptied, with the plate results of the old one gone.
     fs::resize_file(nome, 0);
     { std::ofstream(t.base + ".PlateeRis") << "x"; }
-    CreaPlatee(t.m);
+    GeneraPlatee(t.m);
     EXPECT_FALSE(fs::exists(t.base + ".PlateeRis"));
     EXPECT_EQ(fs::file_size(nome), 0u); // no raft meshes in this model
 }
@@ -569,7 +569,7 @@ TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
     for (int s = 1; s <= 3; ++s)
         m.InserisciMuro(1, 2, s, 25, 0, 1);
     corlin::TSefInput sef;
-    CreaPareti(m, sef);
+    GeneraPareti(m, sef);
     checkdata::TParete::FileApri(false);
     ASSERT_EQ(checkdata::TParete::FileSize(), 3);
     auto p = std::make_unique<checkdata::TParete>();
@@ -603,7 +603,7 @@ TEST(GeneraPareti, MuraturaArmataRiconosciuta)
     m.Muri.MutElem(1, armato).TipoMuraturaArmata = 1;
     fs::remove(a.base + ".Pareti");
     corlin::TSefInput sef;
-    CreaPareti(m, sef);
+    GeneraPareti(m, sef);
     checkdata::TParete::FileApri(false);
     ASSERT_EQ(checkdata::TParete::FileSize(), 2);
     auto r = std::make_unique<checkdata::TParete>();
@@ -647,7 +647,7 @@ TEST(GeneraPareti, MuriAllineatiSenzaPilastroFormanoUnaParete)
         m.InserisciMuro(1, 2, 1, 25, 0, 1);
         fs::remove(a.base + ".Pareti");
         corlin::TSefInput sef;
-        CreaPareti(m, sef);
+        GeneraPareti(m, sef);
         checkdata::TParete::FileApri(false);
         ASSERT_EQ(static_cast<std::size_t>(checkdata::TParete::FileSize()), k.pareti);
         auto r = std::make_unique<checkdata::TParete>();
@@ -707,7 +707,7 @@ TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
     m.GestioneNodi.setIndiceSEF(0, 1, 11, nubrel::TTipoIndiceSef::Nodo);
     m.GestioneNodi.setIndiceSEF(0, 2, 12, nubrel::TTipoIndiceSef::Nodo);
     corlin::TSefInput sef;
-    CreaPlinti(m, sef);
+    GeneraPlinti(m, sef);
     const auto b = LeggiTutto(a.base + ".Plinti");
     ASSERT_EQ(b.size(), checkdata::plinto::Dimensione);
     EXPECT_EQ(b[0], 0);
@@ -812,8 +812,8 @@ TEST(GeneraPilastrate, EdificioConPianoArretrato)
     m.InserisciTrave(2, 3, 1, tt);
     m.InserisciTrave(1, 2, 2, tt);
     corlin::TSefInput sef;
-    CreaColonne(m, sef);
-    CreaPilastrate(m);
+    GeneraColonne(m, sef);
+    GeneraPilastrate(m);
     const auto colonne = ColonneLette();
     ASSERT_EQ(colonne.size(), 5u);
     const auto b = LeggiTutto(a.base + ".Pilastrate");
@@ -848,9 +848,9 @@ TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
     m.InserisciTrave(1, 2, 1, tt);
     m.InserisciMuro(1, 2, 1, 30, 0, 1);
     corlin::TSefInput sef;
-    CreaCampate(m, sef);
-    CreaPareti(m, sef);
-    CreaTravate(m);
+    GeneraCampate(m, sef);
+    GeneraPareti(m, sef);
+    GeneraTravate(m);
     const auto t = LeggiTravate();
     ASSERT_EQ(t.size(), 1u);
     ASSERT_EQ(t[0].Ncamp, 1);
@@ -898,7 +898,7 @@ TEST(GeneraCampate, MensolaDalleEstremitaDellaCampata)
         if (k.muro)
             m.InserisciMuro(3, 5, 1, 30, 0, 1);
         corlin::TSefInput sef;
-        CreaCampate(m, sef);
+        GeneraCampate(m, sef);
         checkdata::TCampata::FileApri(false);
         auto c = std::make_unique<checkdata::TCampata>();
         int mensole = 0, campate = 0;
@@ -935,8 +935,8 @@ TEST(GeneraTravate, RicostruiteUgualiNonRiscrivonoLeCampate)
     m.InserisciTrave(1, 2, 1, tt);
     m.InserisciTrave(3, 4, 1, tt);
     corlin::TSefInput sef;
-    CreaCampate(m, sef);
-    CreaTravate(m);
+    GeneraCampate(m, sef);
+    GeneraTravate(m);
     const auto numeri = [] {
         std::vector<int> n;
         checkdata::TCampata::FileApri(false);
@@ -957,7 +957,7 @@ TEST(GeneraTravate, RicostruiteUgualiNonRiscrivonoLeCampate)
     const std::string byte1((std::istreambuf_iterator<char>(f1)), std::istreambuf_iterator<char>());
     // Past the file system's clock tick: a write would move the time.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    CreaTravate(m);
+    GeneraTravate(m);
     EXPECT_EQ(fs::last_write_time(campate), scritta);
     std::ifstream f2(campate, std::ios::binary);
     const std::string byte2((std::istreambuf_iterator<char>(f2)), std::istreambuf_iterator<char>());
@@ -1011,8 +1011,8 @@ TEST(GeneraTravate, TelaioSpezzatoLegnoEAcciaio)
         pref.TelSpezzaSeDyMax = 10;
         pref.Graficizza_Aste_Acciaio = k.graficizzaAcciaio;
         corlin::TSefInput sef;
-        CreaCampate(m, sef);
-        CreaTravate(m);
+        GeneraCampate(m, sef);
+        GeneraTravate(m);
         std::vector<int> n;
         for (const auto& t : LeggiTravate())
             n.push_back(t.Ncamp);

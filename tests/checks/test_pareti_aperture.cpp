@@ -787,7 +787,7 @@ namespace {
 std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareteApT(TEsempioApT& e)
 {
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(e.Modello, *e.Calcolo.GetPSefInput());
+    GeneraPareti(e.Modello, *e.Calcolo.GetPSefInput());
     std::vector<std::unique_ptr<checkdata::TParete>> v;
     checkdata::TParete::FileApri(false);
     for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {

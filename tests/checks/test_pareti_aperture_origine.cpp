@@ -113,7 +113,7 @@ TEST(PareteApertureOrigine, PareteTraPilastriConPorta)
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pareti_aperture_origine";
     std::filesystem::create_directories(dir);
     checkdata::ImpostaNomeFileTmp(dir / "Archivio");
-    CreaPareti(m, sef);
+    GeneraPareti(m, sef);
     auto p = std::make_unique<checkdata::TParete>();
     checkdata::TParete::FileApri(false);
     ASSERT_EQ(checkdata::TParete::FileSize(), 1);

@@ -821,7 +821,7 @@ TEST(PareteCasseroEsempio, PareteABlocchi)
     ASSERT_TRUE(e.Riuscito);
     auto& m = e.Modello;
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
     std::vector<std::unique_ptr<checkdata::TParete>> pareti;
     checkdata::TParete::FileApri(false);
     for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {

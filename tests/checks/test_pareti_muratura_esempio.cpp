@@ -134,7 +134,7 @@ TEST(PareteMuraturaEsempio, OttoPareti)
     ASSERT_TRUE(e.Riuscito);
     auto& m = e.Modello;
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Slu.PareteMur.VerSnell = true;
     TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
@@ -249,7 +249,7 @@ TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
     ASSERT_TRUE(e.Riuscito);
     auto& m = e.Modello;
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Slu.PareteMur.VerSnell = true;
     TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
@@ -333,7 +333,7 @@ TEST(PareteMuraturaEsempio, PareteCortaDelPianoAltoAMano)
     ASSERT_TRUE(e.Riuscito);
     auto& m = e.Modello;
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
     TContestoPareti c;
@@ -524,7 +524,7 @@ TEST(PareteMuraturaEsempio, QuattroThreadComeUno)
     ASSERT_TRUE(e.Riuscito);
     auto& m = e.Modello;
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Slu.PareteMur.VerSnell = true;
     TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
@@ -727,7 +727,7 @@ TEST(PareteMuraturaEsempio, FuoriPianoColMoltiplicatoreDelPasso)
     ASSERT_TRUE(e.Riuscito);
     auto& m = e.Modello;
     checkdata::ImpostaNomeFileTmp(e.Base);
-    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     p->FileRead(0);
@@ -888,7 +888,7 @@ TEST(PareteMuraturaArmataEsempio, PrimoMaschio)
     corlin::TPreparaDatiInviluppo inv;
     inv.inizializza(def, &e->Calcolo);
     checkdata::ImpostaNomeFileTmp(e->Base);
-    CreaPareti(m, *e->Calcolo.GetPSefInput());
+    GeneraPareti(m, *e->Calcolo.GetPSefInput());
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Slu.PareteMurArm.BloccoLung = 25;
     pref->Slu.PareteMurArm.BloccoAlt = 20;

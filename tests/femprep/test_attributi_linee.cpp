@@ -41,7 +41,7 @@ struct Linea {
         f(nd);
         t.m.GestioneNodi.Sostituisci(0, n, nd, 0, true);
     }
-    void Propaga() { PropagaAttributiLinea(t.m, voci, sef, 3, 2); }
+    void Propaga() { PropagaAttributiLinee(t.m, voci, sef, 3, 2); }
     const corlin::TSefNodo& Nodo(int i) const { return sef.Nodi[static_cast<std::size_t>(voci[static_cast<std::size_t>(i)].nodoSef)]; }
     int Vincolati(int i) const
     {

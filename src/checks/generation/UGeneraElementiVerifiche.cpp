@@ -257,7 +257,7 @@ void EseguiGeneratore(const std::vector<std::filesystem::path>& file, const std:
 {
     if (file.empty())
         return;
-    if (!FileVerificheDaCreare(file.front())) {
+    if (!FileDaRigenerare(file.front())) {
         // Kept, with the check outcomes in it, only when it can be read.
         if (!TabellaSlotIntegra(file.front()))
             ErroreFileDanneggiato(file.front());
@@ -332,7 +332,7 @@ void ErroreFileDanneggiato(const std::filesystem::path& nome)
 
 bool FileRecordDaCreare(const std::filesystem::path& nome, std::size_t dimRecord)
 {
-    if (FileVerificheDaCreare(nome))
+    if (FileDaRigenerare(nome))
         return true;
     std::error_code ec;
     const auto n = std::filesystem::file_size(nome, ec);
@@ -382,7 +382,7 @@ void ErroreElemento(const std::string& cosa, int piano, int num, const std::exce
 
 } // namespace genver
 
-bool FileVerificheDaCreare(const std::filesystem::path& nome)
+bool FileDaRigenerare(const std::filesystem::path& nome)
 {
     std::error_code ec;
     if (!std::filesystem::exists(nome, ec))
@@ -458,18 +458,18 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     AltezzaStruttura = CalcolaAltezzaStruttura(modello);
 
     // The generators in their fixed order.
-    CreaNodiStrutturali(modello, sef);
-    CreaCampate(modello, sef);
-    CreaPareti(modello, sef);
-    CreaPlatee(modello);
-    CreaColonne(modello, sef);
-    CreaSolaiTraveContinua(modello);
-    CreaBalconi(modello);
-    CreaPlinti(modello, sef);
-    CreaVolte(modello);
-    CreaTamponamenti(modello);
-    CreaTravate(modello);
-    CreaPilastrate(modello);
+    GeneraNodiStrutturali(modello, sef);
+    GeneraCampate(modello, sef);
+    GeneraPareti(modello, sef);
+    GeneraPlatee(modello);
+    GeneraColonne(modello, sef);
+    GeneraSolaiTraveContinua(modello);
+    GeneraBalconi(modello);
+    GeneraPlinti(modello, sef);
+    GeneraVolte(modello);
+    GeneraTamponamenti(modello);
+    GeneraTravate(modello);
+    GeneraPilastrate(modello);
 }
 
 } // namespace checks

@@ -30,7 +30,7 @@ extern const void* CalcoloPGAVerifiche;
 float CalcolaAltezzaStruttura(const nubrel::TInputMovra& modello);
 
 // True when the file does not exist or is empty: the generator must build it.
-bool FileVerificheDaCreare(const std::filesystem::path& nome);
+bool FileDaRigenerare(const std::filesystem::path& nome);
 
 // The check-data preparation. Refuses, with "Calcolo non eseguito", a model
 // without a current calculation (its state not 2, or changed since: the
@@ -42,39 +42,39 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
 
 // The generators run by the driver, usable on their own (the pushover runs
 // the joints). Each does nothing when its file is already there.
-void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
-void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void GeneraNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void GeneraCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 // One check wall per model wall of storeys 1 and above, to ".Pareti".
-void CreaPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
-void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void GeneraPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void GeneraColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 
 // ".Platee": one 4671-byte raft record per raft or plate mesh not excluded
 // from the checks, each mesh numbered back (0 when left out); the plate
 // results file goes with a rebuilt ".Platee".
-void CreaPlatee(nubrel::TInputMovra& modello);
+void GeneraPlatee(nubrel::TInputMovra& modello);
 // ".SolaiTC": one strip record per continuous strip of floor panels, each
 // panel's mesh numbered back and each cantilever load marked with minus its
 // strip number.
-void CreaSolaiTraveContinua(nubrel::TInputMovra& modello);
+void GeneraSolaiTraveContinua(nubrel::TInputMovra& modello);
 // The floor bays (storey, mesh number) that no strip crosses after
-// CreaSolaiTraveContinua: bays of a floor type, not excluded from the
+// GeneraSolaiTraveContinua: bays of a floor type, not excluded from the
 // checks, left without a strip number. Each is an element the run could
 // not check.
 std::vector<std::pair<int, int>> CampiSolaioSenzaStriscia(const nubrel::TInputMovra& modello);
 // ".Balconi": one record per cantilever side of the loads on beams and walls,
 // storey by storey, beams before walls; the load keeps its first balcony.
-void CreaBalconi(nubrel::TInputMovra& modello);
+void GeneraBalconi(nubrel::TInputMovra& modello);
 // ".Plinti": one plinth record (934362 bytes) per node plinth with a solver
 // node, its head filled from the model, the node numbered back.
-void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
+void GeneraPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef);
 
 // Rebuilt on every call from ".Campate" (and ".Pareti"): ".Travate", the beam
 // lines, each span and wall numbered with its beam line; ".Pilastrate", the
 // columns of each fixed line; ".TabPil", the tables of identical columns.
 // "Verifiche non eseguite" when the element file they read is missing.
-void CreaTravate(nubrel::TInputMovra& modello);
+void GeneraTravate(nubrel::TInputMovra& modello);
 void AggiornaCopriferroTravate(nubrel::TInputMovra& modello);
-void CreaPilastrate(nubrel::TInputMovra& modello);
+void GeneraPilastrate(nubrel::TInputMovra& modello);
 void CreaTabellePilastri(nubrel::TInputMovra& modello);
 inline constexpr std::size_t DimRecordPilastrata = 212;
 inline constexpr int MaxColonnePilastrata = 50;
@@ -86,8 +86,8 @@ inline constexpr int MaxColonnePilastrata = 50;
 // its floor), every load's infill check number reset and each infill load
 // numbered back with its record (from 1).
 inline constexpr std::size_t DimRecordVolta = 33;
-void CreaVolte(nubrel::TInputMovra& modello);
-void CreaTamponamenti(nubrel::TInputMovra& modello);
+void GeneraVolte(nubrel::TInputMovra& modello);
+void GeneraTamponamenti(nubrel::TInputMovra& modello);
 // The two walls a four-sided vault rests on: the first pair of opposite
 // sides that both carry a wall. False when there is none.
 bool SezioneVolta(const nubrel::TInputMovra& modello, int piano, int num, int& muro1, int& muro2);

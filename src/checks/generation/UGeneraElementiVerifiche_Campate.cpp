@@ -449,7 +449,7 @@ struct TGeneraCampate {
 
 } // namespace
 
-void CreaCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
+void GeneraCampate(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
     EseguiGeneratore(
         {checkdata::NomeFileLavoro(".Campate"), checkdata::NomeFileLavoro(".Campate2")},

@@ -340,7 +340,7 @@ struct TGeneraColonne {
 
 } // namespace
 
-void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
+void GeneraColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
     EseguiGeneratore(
         {checkdata::NomeFileLavoro(".Colonne")}, [] { checkdata::TColonna::FileApri(true); },

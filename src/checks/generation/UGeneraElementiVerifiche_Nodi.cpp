@@ -224,7 +224,7 @@ struct TGeneraNodi {
 
 } // namespace
 
-void CreaNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
+void GeneraNodiStrutturali(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
     auto& gn = modello.GestioneNodi;
     auto azzera = [&gn] {

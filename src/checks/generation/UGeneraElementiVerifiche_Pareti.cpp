@@ -360,7 +360,7 @@ struct TGeneraPareti {
 
 } // namespace
 
-void CreaPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
+void GeneraPareti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
     auto& muri = modello.Muri;
     const int nPiani = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;

@@ -41,7 +41,7 @@ double gpAngoloRelativo(double direzioneRad, double angoloPlintoGradi)
 
 } // namespace
 
-void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
+void GeneraPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
 {
     const auto nome = checkdata::NomeFileLavoro(".Plinti");
     if (!FileRecordDaCreare(nome, checkdata::plinto::Dimensione))

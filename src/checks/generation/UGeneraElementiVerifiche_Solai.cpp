@@ -49,7 +49,7 @@ void gsScriviRecord(TScritturaAtomica& f, const R& r)
 } // namespace
 
 // ---------------------------------------------------------------------------
-void CreaPlatee(nubrel::TInputMovra& modello)
+void GeneraPlatee(nubrel::TInputMovra& modello)
 {
     const auto nome = checkdata::NomeFileLavoro(".Platee");
     if (!FileRecordDaCreare(nome, sizeof(checkdata::TPLatea)))
@@ -291,7 +291,7 @@ void CompilaSolaioTraveContinua(nubrel::TInputMovra& m, int numero, int piano, c
             m.Carichi.settaIndiceVerifiche(caricoSbalzo[k], piano, -numero);
 }
 
-void CreaSolaiTraveContinua(nubrel::TInputMovra& modello)
+void GeneraSolaiTraveContinua(nubrel::TInputMovra& modello)
 {
     const auto nome = checkdata::NomeFileLavoro(".SolaiTC");
     if (!FileRecordDaCreare(nome, checkdata::TSolaiTraveContinua::Dimensione))
@@ -448,7 +448,7 @@ std::vector<std::pair<int, int>> CampiSolaioSenzaStriscia(const nubrel::TInputMo
 }
 
 // ---------------------------------------------------------------------------
-void CreaBalconi(nubrel::TInputMovra& modello)
+void GeneraBalconi(nubrel::TInputMovra& modello)
 {
     const auto nome = checkdata::NomeFileLavoro(".Balconi");
     if (!FileRecordDaCreare(nome, checkdata::TBalcone::Dimensione))

@@ -57,10 +57,10 @@ std::vector<TRecordTamponamento> PannelliTamponamentoModello(const nubrel::TInpu
     return pannelli;
 }
 
-void CreaTamponamenti(nubrel::TInputMovra& modello)
+void GeneraTamponamenti(nubrel::TInputMovra& modello)
 {
     const auto nome = checkdata::NomeFileLavoro(".Tamponamenti");
-    if (!FileVerificheDaCreare(nome))
+    if (!FileDaRigenerare(nome))
         return;
     const int nPiani = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     for (int s = 0; s <= nPiani && s <= nubrel::MaxPiani; ++s)

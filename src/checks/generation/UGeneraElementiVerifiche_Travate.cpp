@@ -441,7 +441,7 @@ struct TGeneraTravate {
 
 } // namespace
 
-void CreaTravate(nubrel::TInputMovra& modello)
+void GeneraTravate(nubrel::TInputMovra& modello)
 {
     if (!gtFileElementi(".Campate"))
         return;
@@ -602,7 +602,7 @@ bool gtColonnaEsclusa(const checkdata::TColonna& c)
 
 } // namespace
 
-void CreaPilastrate(nubrel::TInputMovra& modello)
+void GeneraPilastrate(nubrel::TInputMovra& modello)
 {
     if (!gtFileElementi(".Colonne"))
         return;

@@ -41,10 +41,10 @@ bool SezioneVolta(const nubrel::TInputMovra& modello, int piano, int num, int& m
     return false;
 }
 
-void CreaVolte(nubrel::TInputMovra& modello)
+void GeneraVolte(nubrel::TInputMovra& modello)
 {
     const auto nome = checkdata::NomeFileLavoro(".volte");
-    if (!FileVerificheDaCreare(nome))
+    if (!FileDaRigenerare(nome))
         return;
     auto& prog = vantor::progresso();
     const int nPiani = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;

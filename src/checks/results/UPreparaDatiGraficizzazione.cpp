@@ -55,8 +55,8 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
     genver::TProgressoPreparazione progresso(1);
     // Beam lines that are not there cannot be refreshed: they are built.
     const auto travate = checkdata::NomeFileLavoro(".Travate");
-    if (flag != 0 || StatoGraficizzazioneVersione != VersioneStatoGraficizzazione || FileVerificheDaCreare(travate))
-        CreaTravate(modello);
+    if (flag != 0 || StatoGraficizzazioneVersione != VersioneStatoGraficizzazione || FileDaRigenerare(travate))
+        GeneraTravate(modello);
     else
         AggiornaCopriferroTravate(modello);
     CreaTabellePilastri(modello);
