@@ -20,7 +20,9 @@
 //                    selection) written to its RTF file
 //
 // and the peak memory of the process; beside each step the megabytes the
-// check records' digests read in it. Run offscreen:
+// check records' digests read in it; last, apart from the road, the check
+// stamp's digests of the family files made by blocks on all the cores
+// beside the same files hashed each in one sequence. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni]
 //
@@ -38,6 +40,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "EdificioBench.h"
 #include "app/results/URiepilogoVerifiche.h"
@@ -242,6 +245,43 @@ int main(int argc, char** argv)
     gImpronte = 0;
     Riga("percorso intero", totale, 10.0, "carico " + std::to_string(CaricoMedio()).substr(0, 4));
     std::printf("| picco di memoria | %.0f MB | | < 1024 MB | %.2f | |\n", PiccoMB(), PiccoMB() / 1024.0);
+
+    // The check stamp's digests of the family files (what the run's end and
+    // the first reader of a new session make), not in the road: the hash of
+    // each file in one sequence, the files side by side (the earlier stamps),
+    // beside the hash by blocks on all the cores (the stamps now).
+    {
+        std::vector<fs::path> file;
+        for (const auto& s : checkdata::SuffissiFileRecordVerifiche())
+            if (const fs::path f = e->Base + s; fs::is_regular_file(f) && s != checkdata::SuffissoTimbroVerifiche)
+                file.push_back(f);
+        const auto misura = [&](auto&& fai) {
+            double migliore = 1e9;
+            for (int giro = 0; giro < 3; ++giro) {
+                const auto t = Orologio::now();
+                fai();
+                migliore = std::min(migliore, Secondi(t));
+            }
+            return migliore;
+        };
+        const double sequenza = misura([&] {
+            std::vector<std::thread> th;
+            for (const auto& f : file)
+                th.emplace_back([&f] { (void)checkdata::ImprontaFile(f); });
+            for (auto& t : th)
+                t.join();
+        });
+        const double blocchi = misura([&] {
+            for (const auto& f : file)
+                (void)checkdata::ImprontaFileBlocchi(f);
+        });
+        std::uintmax_t byte = 0;
+        for (const auto& f : file)
+            byte += fs::file_size(f);
+        std::printf("\nimpronte del timbro (%zu file, %ju MB, il migliore di 3): a blocchi %.3f s, in sequenza "
+                    "%.3f s, rapporto %.2f\n",
+                    file.size(), byte / 1000000, blocchi, sequenza, blocchi / sequenza);
+    }
     if (tieni)
         std::printf("\ncartella: %s\n", e->Cartella.c_str());
     else

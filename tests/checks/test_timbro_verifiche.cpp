@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -586,4 +589,193 @@ TEST(TimbroVerifiche, IlPrimoLettoreDopoLaCorsaNonRileggeIFile)
         EXPECT_NE(checkdata::ControllaFamigliaRecord(e.Base, f, &e.Modello).Stato, S::NonValidi);
     EXPECT_EQ(checkdata::InsiemeVerifiche(e.Base), checkdata::TInsiemeVerifiche::Completo);
     EXPECT_EQ(checkdata::ByteLettiPerImpronte(), letti);
+}
+
+// An archive saved before the stamps hashed their files by blocks keeps a
+// stamp of version 1 (each file's hash of its bytes in one sequence): its
+// families stay valid, and a bit changed in one of them is still refused.
+// The stamp of the run rewritten as such a stamp, its check line made
+// again; the run's own stamp put back at the end.
+TEST(TimbroVerifiche, TimbroDellaVersionePrecedenteLetto)
+{
+    auto& e = EsempioTimbro(0);
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path timbro = e.Base + checkdata::SuffissoTimbroVerifiche;
+    const auto nuovo = Bytes(timbro);
+    const std::string testo(nuovo.begin(), nuovo.end());
+    ASSERT_EQ(testo.rfind("MOVRA TIMBRO VERIFICHE 2\n", 0), 0u);
+    std::istringstream righe(testo);
+    std::string riga, corpo;
+    int file = 0;
+    while (std::getline(righe, riga)) {
+        if (riga.rfind("Controllo ", 0) == 0)
+            break;
+        if (riga == "MOVRA TIMBRO VERIFICHE 2") {
+            riga = "MOVRA TIMBRO VERIFICHE 1";
+        } else if (riga.rfind("File ", 0) == 0) {
+            std::istringstream c(riga);
+            std::string chiave, suffisso, record, byte;
+            c >> chiave >> suffisso >> record >> byte;
+            char h[17];
+            std::snprintf(h, sizeof h, "%016llx",
+                          static_cast<unsigned long long>(checkdata::ImprontaFile(e.Base + suffisso)));
+            riga = "File " + suffisso + " " + record + " " + byte + " " + h;
+            ++file;
+        }
+        corpo += riga + "\n";
+    }
+    ASSERT_GT(file, 3);
+    const fs::path tmp = e.Base + ".corpo_timbro";
+    Scrivi(tmp, std::vector<uint8_t>(corpo.begin(), corpo.end()));
+    char h[17];
+    std::snprintf(h, sizeof h, "%016llx", static_cast<unsigned long long>(checkdata::ImprontaFile(tmp)));
+    fs::remove(tmp);
+    const std::string vecchio = corpo + "Controllo " + h + "\n";
+    Scrivi(timbro, std::vector<uint8_t>(vecchio.begin(), vecchio.end()));
+    struct TRipristino {
+        fs::path p;
+        std::vector<uint8_t> b;
+        ~TRipristino() { Scrivi(p, b); }
+    } ripristino{timbro, nuovo};
+
+    for (R f : {R::Travi, R::Pilastri, R::NodiStru, R::Solai})
+        EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, f, &e.Modello).Stato, S::Validi) << static_cast<int>(f);
+    EXPECT_EQ(checkdata::InsiemeVerifiche(e.Base), checkdata::TInsiemeVerifiche::Completo);
+
+    const fs::path campate = e.Base + ".Campate";
+    const auto originale = Bytes(campate);
+    auto guasto = originale;
+    guasto[guasto.size() / 3] ^= 0x01;
+    Scrivi(campate, guasto);
+    EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::NonValidi);
+    Scrivi(campate, originale);
+    EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::Validi);
+}
+
+// The block hash of a file of some blocks, its last one short, as the
+// reference script makes it from the same bytes (riferimenti/
+// timbro_verifiche.py --blocchi); one bit changed in the first, a middle or
+// the last block, or at a block's last byte, changes it.
+TEST(TimbroVerifiche, ImprontaABlocchiComeIlRiferimento)
+{
+    auto& e = EsempioTimbro(2);
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path p = e.Base + ".prova_blocchi";
+    std::vector<uint8_t> b(3 * checkdata::DimBloccoImpronta + 12345);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    Scrivi(p, b);
+    const uint64_t h = checkdata::ImprontaFileBlocchi(p);
+    EXPECT_NE(h, checkdata::ImprontaFile(p));
+    const std::string cmd = std::string("python3 '") + MOVRA_SOURCE_DIR +
+                            "/tests/checks/riferimenti/timbro_verifiche.py' --blocchi '" + p.string() + "' > '" +
+                            p.string() + ".rif' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const auto rif = Bytes(p.string() + ".rif");
+    char atteso[18];
+    std::snprintf(atteso, sizeof atteso, "%016llx\n", static_cast<unsigned long long>(h));
+    EXPECT_EQ(std::string(rif.begin(), rif.end()), atteso); // 4221cee23b592936
+    for (std::size_t i : {std::size_t{0}, checkdata::DimBloccoImpronta - 1, 2 * checkdata::DimBloccoImpronta + 7,
+                          b.size() - 1}) {
+        auto c = b;
+        c[i] ^= 0x80;
+        Scrivi(p, c);
+        EXPECT_NE(checkdata::ImprontaFileBlocchi(p), h) << i;
+    }
+    fs::remove(p);
+    fs::remove(p.string() + ".rif");
+}
+
+// The files the generation of the check elements made, as it left them,
+// are not read whole again by the run's check before it writes: its lists
+// of the spans, columns and joints come from each record's leading fields,
+// the same rows as from the whole records. Any change to such a file after
+// the generation (the same bytes copied over it, a cut) and it is read
+// whole again, as is a file the generation kept; a file cut short is
+// refused before anything is written.
+TEST(TimbroVerifiche, FileDellaGenerazioneNonRilettiDalControlloDellaCorsa)
+{
+    auto e = esempio_test::CalcolaEsempio("timbro_fatti");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    const std::vector<std::string> suffissi = {".Campate", ".Colonne", ".NodiStru"};
+    for (const auto& s : suffissi)
+        EXPECT_TRUE(checkdata::FileRecordComeFatto(e->Base + s)) << s;
+
+    // The rows as the whole records give them.
+    std::map<TFamigliaVerifica, std::vector<std::string>> attese;
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+            c->FileRead(k);
+            attese[TFamigliaVerifica::Campate].push_back(std::to_string(k + 1) + ") Imp." + std::to_string(c->Piano) +
+                                                        " NodoI " + std::to_string(c->Ni) + " NodoF " +
+                                                        std::to_string(c->Nf));
+        }
+        checkdata::TCampata::FileChiudi();
+        checkdata::TColonna::FileApri(false);
+        auto p = std::make_unique<checkdata::TColonna>();
+        for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+            p->FileRead(k);
+            attese[TFamigliaVerifica::Colonne].push_back(std::to_string(k + 1) + ") Imp." + std::to_string(p->Piano) +
+                                                        " Pil. " + std::to_string(p->Filo));
+        }
+        checkdata::TColonna::FileChiudi();
+        checkdata::TNodoStru::FileApri(false);
+        checkdata::TNodoStru n;
+        for (int64_t k = 0; k < checkdata::TNodoStru::FileSize(); ++k) {
+            n.FileRead(k);
+            attese[TFamigliaVerifica::NodiStru].push_back(std::to_string(k + 1) + ") Imp." + std::to_string(n.Piano) +
+                                                         " Filo " + std::to_string(n.Nodo));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    }
+    for (const auto& [f, righe] : attese)
+        ASSERT_GT(righe.size(), 3u) << static_cast<int>(f);
+    for (const auto& s : suffissi) // reading is no change
+        EXPECT_TRUE(checkdata::FileRecordComeFatto(e->Base + s)) << s;
+
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 3;
+    std::mutex m;
+    std::map<TFamigliaVerifica, std::vector<std::string>> viste;
+    mv.DopoElemento = [&](TTipoFaseVerifica fase, int, const TRisultatoElemento&) {
+        std::lock_guard<std::mutex> l(m);
+        const TFamigliaVerifica f = FamigliaDellaFase(fase);
+        if (attese.count(f) > 0 && viste.count(f) == 0)
+            viste[f] = mv.ElencoElementiDaVerificare;
+    };
+    ASSERT_TRUE(mv.Esegui(false));
+    EXPECT_EQ(viste, attese);
+    // The run rewrote them: no longer as the generation made them.
+    for (const auto& s : suffissi)
+        EXPECT_FALSE(checkdata::FileRecordComeFatto(e->Base + s)) << s;
+
+    // A generation that keeps the checked files (they hold the outcomes)
+    // made none of them: they are read whole.
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    for (const auto& s : suffissi)
+        EXPECT_FALSE(checkdata::FileRecordComeFatto(e->Base + s)) << s;
+
+    // Made again (the check files gone, as after a calculation), then the
+    // same bytes copied over the span file: read whole.
+    for (const auto& s : checkdata::SuffissiFileRecordVerifiche())
+        fs::remove(e->Base + s);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    const fs::path campate = e->Base + ".Campate";
+    ASSERT_TRUE(checkdata::FileRecordComeFatto(campate));
+    const auto originale = Bytes(campate);
+    Scrivi(campate, originale);
+    EXPECT_FALSE(checkdata::FileRecordComeFatto(campate));
+    EXPECT_TRUE(checkdata::FileRecordComeFatto(e->Base + ".Colonne"));
+    // Cut inside its last record: refused before the run writes a byte.
+    Scrivi(campate, std::vector<uint8_t>(originale.begin(), originale.end() - 100));
+    const auto colonne = Bytes(e->Base + ".Colonne");
+    TMotoreVerifiche cut(e->Modello, e->Base, e->Base + ".calcolazione");
+    cut.NumThread = 3;
+    const std::string errore = ErroreDi([&] { cut.Esegui(false); });
+    EXPECT_NE(errore.find("File di verifica danneggiato: \"Archivio.Campate\""), std::string::npos) << errore;
+    EXPECT_EQ(Bytes(e->Base + ".Colonne"), colonne);
 }

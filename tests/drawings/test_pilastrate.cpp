@@ -19,6 +19,8 @@
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
@@ -1312,4 +1314,57 @@ TEST(Pilastrate, StaffeInterneDelRecord)
     }
     const std::string ls = L(checkdata::GDL_LIV_STAFFE);
     EXPECT_EQ(dopo.Conta(vantor::DxfTipo::Polilinea, ls), prima.Conta(vantor::DxfTipo::Polilinea, ls) + 2);
+}
+
+// The joint records a column line reads are read once while their file
+// holds the same records, and again once one is rewritten: a line built
+// after its joints' records changed lays the new joint ties, and the old
+// ones again once the records are put back.
+TEST(Pilastrate, NodiRilettiDopoUnaRiscrittura)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+    {
+        std::ifstream in(checkdata::NomeFileLavoro(".Pilastrate"), std::ios::binary);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())));
+    }
+    const auto staffe = [&] {
+        checks::TPilastrataDis dis;
+        checks::GeneraFerriPilastrata(e.Modello, rec, dis);
+        std::vector<std::pair<int, float>> v;
+        for (const auto& n : dis.Nodi)
+            v.emplace_back(n.StaffeNodo ? n.DiamStaffeNodo : 0, n.StaffeNodo ? n.PassoStaffeNodo : 0.0f);
+        return v;
+    };
+    const auto prima = staffe();
+    ASSERT_GE(prima.size(), 2u);
+    EXPECT_EQ(staffe(), prima);
+
+    std::vector<checkdata::TNodoStru> originali;
+    checkdata::TNodoStru::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TNodoStru::FileSize(); ++k) {
+        originali.emplace_back();
+        originali.back().FileRead(k);
+        auto c = originali.back();
+        c.Confinamento_Slu.Confinato = false;
+        c.Confinamento_Slu.Eseguita = true;
+        c.Confinamento_Slu.Arm.fi = 14;
+        c.Confinamento_Slu.Arm.Inter = 7.5f;
+        c.FileWrite(k);
+    }
+    checkdata::TNodoStru::FileChiudi();
+    const auto dopo = staffe();
+    checkdata::TNodoStru::FileApri(false);
+    for (std::size_t k = 0; k < originali.size(); ++k)
+        originali[k].FileWrite(static_cast<int64_t>(k));
+    checkdata::TNodoStru::FileChiudi();
+
+    ASSERT_FALSE(originali.empty());
+    int nuove = 0;
+    for (const auto& [fi, passo] : dopo)
+        nuove += fi == 14 && passo == 7.5f;
+    EXPECT_GT(nuove, 0);
+    EXPECT_NE(dopo, prima);
+    EXPECT_EQ(staffe(), prima);
 }

@@ -269,8 +269,10 @@ void TFileRisultati::Apri(bool azzera)
         return;
     const fs::path nome = NomeFileLavoro(suffisso_);
     const bool crea = azzera || !fs::exists(nome);
-    if (crea)
+    if (crea) {
         ContaScritturaRecordVerifiche(nome);
+        ContaCreazioneFileRecord(nome);
+    }
     const auto modo = crea ? TFlussoFile::Modo::Crea : TFlussoFile::Modo::LeggiScrivi;
     auto f = std::make_unique<TFlussoFile>(nome, modo);
     if (crea)

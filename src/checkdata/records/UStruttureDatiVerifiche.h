@@ -837,6 +837,9 @@ struct TCampata {
     // The record's bytes, at the stream's position.
     void ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput);
     void LeggiCorpo(vantor::TFlusso& s, bool flagIgnoraOutput, bool conPayload = true);
+    // The leading fields of the record's bytes, up to those that name the
+    // span (its storey and end nodes); the rest left as it is.
+    void LeggiIdentificativi(vantor::TFlusso& s);
 
     void Clear();
     void AzzeraRisultatiVerifiche();
@@ -996,6 +999,9 @@ struct TColonna {
 
     void ScriviCorpo(TScrittoreRecord& w);
     void LeggiCorpo(vantor::TFlusso& s, bool conPayload = true);
+    // The leading fields of the record's bytes, up to those that name the
+    // column (its line and storey); the rest left as it is.
+    void LeggiIdentificativi(vantor::TFlusso& s);
 
     void Clear();
     void AzzeraRisultatiVerifiche();

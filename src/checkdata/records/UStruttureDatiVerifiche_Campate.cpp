@@ -274,7 +274,7 @@ void TCampata::ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput)
     }
 }
 
-void TCampata::LeggiCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
+void TCampata::LeggiIdentificativi(TFlusso& s)
 {
     TipoCampata = s.LeggiByte();
     Piano = s.LeggiByte();
@@ -286,6 +286,11 @@ void TCampata::LeggiCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
     Luce = s.LeggiSingle();
     Ni = s.LeggiInteger();
     Nf = s.LeggiInteger();
+}
+
+void TCampata::LeggiCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
+{
+    LeggiIdentificativi(s);
     PNi = s.LeggiInteger();
     PNf = s.LeggiInteger();
     for (auto* p : {&Pi, &Pf, &Pai, &Paf})

@@ -294,11 +294,16 @@ void TColonna::ScriviCorpo(TScrittoreRecord& w)
     }
 }
 
-void TColonna::LeggiCorpo(TFlusso& s, bool conPayload)
+void TColonna::LeggiIdentificativi(TFlusso& s)
 {
     TipoCampata = s.LeggiByte();
     Filo = s.LeggiInteger();
     Piano = s.LeggiInteger();
+}
+
+void TColonna::LeggiCorpo(TFlusso& s, bool conPayload)
+{
+    LeggiIdentificativi(s);
     Tipologia = s.LeggiInteger();
     Forma = static_cast<char16_t>(s.LeggiWord());
     Cop = s.LeggiSingle();

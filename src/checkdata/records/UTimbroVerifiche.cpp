@@ -7,13 +7,15 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <utility>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "checkdata/records/USolaiVerifiche.h"
@@ -199,7 +201,13 @@ std::optional<TTimbroCalcolo> TimbroCalcoloAttuale(const fs::path& base)
 // ---------------------------------------------------------------------------
 // The stamp file.
 
-constexpr const char* IntestazioneTimbro = "MOVRA TIMBRO VERIFICHE 1";
+// Version 1 keeps each file's hash of its bytes in one sequence
+// (ImprontaFile); version 2, written since, the hash of the hashes of its
+// blocks (ImprontaFileBlocchi), which all the cores make at once. A stamp
+// of either is read: older archives keep theirs.
+constexpr const char* IntestazioneTimbro1 = "MOVRA TIMBRO VERIFICHE 1";
+constexpr const char* IntestazioneTimbro2 = "MOVRA TIMBRO VERIFICHE 2";
+constexpr int VersioneTimbro = 2;
 
 struct TVoceTimbro {
     int64_t Record = 0;
@@ -208,6 +216,7 @@ struct TVoceTimbro {
 };
 
 struct TTimbro {
+    int Versione = VersioneTimbro; // how its file hashes are made
     bool Completa = true;
     TTimbroCalcolo Calcolo;
     uint64_t Modello = 0;
@@ -217,7 +226,7 @@ struct TTimbro {
 std::string TestoTimbro(const TTimbro& t)
 {
     std::ostringstream o;
-    o << IntestazioneTimbro << "\n";
+    o << (t.Versione == 1 ? IntestazioneTimbro1 : IntestazioneTimbro2) << "\n";
     o << "Esecuzione " << (t.Completa ? "completa" : "interrotta") << "\n";
     o << "Calcolo " << Esadecimale(t.Calcolo.Serie) << " " << t.Calcolo.Dimensione << " "
       << Esadecimale(t.Calcolo.Testa) << " " << Esadecimale(t.Calcolo.Coda) << "\n";
@@ -261,8 +270,9 @@ TLetturaTimbro LeggiTimbro(const fs::path& base)
         return r;
     std::istringstream righe(testo.substr(0, fineCorpo));
     std::string riga;
-    if (!std::getline(righe, riga) || riga != IntestazioneTimbro)
+    if (!std::getline(righe, riga) || (riga != IntestazioneTimbro1 && riga != IntestazioneTimbro2))
         return r;
+    r.Timbro.Versione = riga == IntestazioneTimbro1 ? 1 : 2;
     bool esecuzione = false, calcolo = false, modello = false;
     while (std::getline(righe, riga)) {
         std::istringstream c(riga);
@@ -382,10 +392,15 @@ std::atomic<uint64_t> ScrittureSenzaFile{0};
 
 // The hash of a file's bytes with the identity it had throughout ("" when
 // it changed meanwhile or is too fresh).
-std::pair<uint64_t, std::string> ImprontaConIdentita(const fs::path& file)
+uint64_t ImprontaVersione(const fs::path& file, int versione)
+{
+    return versione == 1 ? ImprontaFile(file) : ImprontaFileBlocchi(file);
+}
+
+std::pair<uint64_t, std::string> ImprontaConIdentita(const fs::path& file, int versione)
 {
     const std::string prima = IdentitaStabile(file);
-    const uint64_t h = ImprontaFile(file);
+    const uint64_t h = ImprontaVersione(file, versione);
     const std::string dopo = IdentitaStabile(file);
     return {h, prima == dopo ? dopo : std::string()};
 }
@@ -395,11 +410,11 @@ std::pair<uint64_t, std::string> ImprontaConIdentita(const fs::path& file)
 // stamp's hash of a family is what the readers after the run compare, and
 // a family hashed once by a reader (the working folder of an archive just
 // opened) is not read again by the next one.
-uint64_t ImprontaNota(const fs::path& file)
+uint64_t ImprontaNota(const fs::path& file, int versione)
 {
     static std::mutex m;
     static std::map<std::string, std::pair<std::string, uint64_t>> note;
-    const std::string chiave = file.lexically_normal().string();
+    const std::string chiave = std::to_string(versione) + ":" + file.lexically_normal().string();
     const auto scritture = [&file] {
         return "|" + std::to_string(ScrittureRecordVerifiche(file)) + "+" + std::to_string(ScrittureSenzaFile.load());
     };
@@ -410,7 +425,7 @@ uint64_t ImprontaNota(const fs::path& file)
             return it->second.second;
     }
     const std::string prima = scritture();
-    const auto [h, dopo] = ImprontaConIdentita(file);
+    const auto [h, dopo] = ImprontaConIdentita(file, versione);
     std::lock_guard<std::mutex> l(m);
     if (!dopo.empty() && scritture() == prima)
         note[chiave] = {dopo + prima, h};
@@ -419,7 +434,7 @@ uint64_t ImprontaNota(const fs::path& file)
     return h;
 }
 
-TVoceTimbro VoceDelFile(const fs::path& file, const std::string& suffisso)
+TVoceTimbro VoceDelFile(const fs::path& file, const std::string& suffisso, int versione)
 {
     TVoceTimbro v;
     std::error_code ec;
@@ -429,7 +444,7 @@ TVoceTimbro VoceDelFile(const fs::path& file, const std::string& suffisso)
     // A file this process hashed and has not seen written since (a family
     // the run did not rewrite) is not read again; the hash made here is
     // known to the readers after the run.
-    v.Impronta = ImprontaNota(file);
+    v.Impronta = ImprontaNota(file, versione);
     return v;
 }
 
@@ -463,7 +478,7 @@ std::string ConfrontaConTimbro(const fs::path& base, const TDescrFamigliaRecord&
         if (ec || dim != it->second.Byte)
             return "il file " + nome + " è lungo " + std::to_string(dim) + " byte invece di " +
                    std::to_string(it->second.Byte);
-        if (ImprontaNota(file) != it->second.Impronta)
+        if (ImprontaNota(file, t.Versione) != it->second.Impronta)
             return "il contenuto del file " + nome + " non è quello scritto dalle verifiche";
     }
     return {};
@@ -575,6 +590,69 @@ uint64_t ImprontaFile(const fs::path& file)
     if (!in.eof())
         throw vantor::EErroreIO("Errore di lettura del file \"" + file.filename().string() + "\"");
     return h.Fine();
+}
+
+uint64_t ImprontaFileBlocchi(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw vantor::EErroreIO("Impossibile aprire il file \"" + file.filename().string() + "\"");
+    struct TChiudiFd {
+        int fd;
+        ~TChiudiFd() { ::close(fd); }
+    } chiudi{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw vantor::EErroreIO("Errore di lettura del file \"" + file.filename().string() + "\"");
+    const auto dim = static_cast<uint64_t>(st.st_size);
+    const uint64_t blocchi = (dim + DimBloccoImpronta - 1) / DimBloccoImpronta;
+    std::vector<uint64_t> h(static_cast<std::size_t>(blocchi));
+    // Each thread a stretch of whole blocks, read with pread on the shared
+    // descriptor (no shared position); the hashes of the blocks do not
+    // depend on which thread made them.
+    const auto hw = std::max(1u, std::thread::hardware_concurrency());
+    const uint64_t fili = std::min<uint64_t>({blocchi, hw, 16});
+    std::atomic<bool> errore{false};
+    std::atomic<uint64_t> letti{0};
+    const auto tratto = [&](uint64_t da, uint64_t a) {
+        std::vector<uint8_t> b(static_cast<std::size_t>(DimBloccoImpronta));
+        for (uint64_t k = da; k < a && !errore; ++k) {
+            const uint64_t inizio = k * DimBloccoImpronta;
+            const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(DimBloccoImpronta, dim - inizio));
+            std::size_t fatti = 0;
+            while (fatti < n) {
+                const ssize_t r = ::pread(fd, b.data() + fatti, n - fatti, static_cast<off_t>(inizio + fatti));
+                if (r <= 0) {
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    errore = true;
+                    return;
+                }
+                fatti += static_cast<std::size_t>(r);
+            }
+            TImpronta64 x;
+            x.Aggiungi(b.data(), n);
+            h[static_cast<std::size_t>(k)] = x.Fine();
+            letti += n;
+        }
+    };
+    if (fili <= 1) {
+        tratto(0, blocchi);
+    } else {
+        std::vector<std::thread> th;
+        for (uint64_t i = 0; i < fili; ++i)
+            th.emplace_back(tratto, blocchi * i / fili, blocchi * (i + 1) / fili);
+        for (auto& t : th)
+            t.join();
+    }
+    ByteImprontati += letti.load();
+    if (errore)
+        throw vantor::EErroreIO("Errore di lettura del file \"" + file.filename().string() + "\"");
+    TImpronta64 tutto;
+    for (uint64_t v : h)
+        tutto.Valore(v);
+    tutto.Valore(dim);
+    return tutto.Fine();
 }
 
 uint64_t ByteLettiPerImpronte() { return ByteImprontati.load(); }
@@ -938,11 +1016,10 @@ void ScriviTimbroVerifiche(const fs::path& base, const nubrel::TInputMovra& mode
             file.push_back(p);
         AttendiFileStabili(file);
     }
-    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
+    // One file after the other: each is hashed on all the cores, the span
+    // file's hundreds of megabytes among them.
     for (const auto& [s, file] : presenti)
-        voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
-    for (auto& [s, v] : voci)
-        t.File[s] = v.get();
+        t.File[s] = VoceDelFile(file, s, t.Versione);
     ScriviTimbro(base, t);
     Rimuovi(FileDi(base, SuffissoVerificheInCorso));
 }
@@ -969,17 +1046,16 @@ void RinnovaTimbroFamiglie(const fs::path& base, const std::vector<TFamigliaReco
     TLetturaTimbro t = LeggiTimbro(base);
     if (!t.Presente || !t.Integro || famiglie.empty())
         return;
-    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
+    // The stamp keeps its version: the families not stamped again keep
+    // the hashes it holds, made its way.
     for (TFamigliaRecord f : famiglie)
         for (const auto& s : DescrFamigliaRecord(f).Suffissi) {
             const fs::path file = FileDi(base, s);
             if (EsisteFile(file))
-                voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
+                t.Timbro.File[s] = VoceDelFile(file, s, t.Timbro.Versione);
             else
                 t.Timbro.File.erase(s);
         }
-    for (auto& [s, v] : voci)
-        t.Timbro.File[s] = v.get();
     ScriviTimbro(base, t.Timbro);
 }
 
@@ -1046,6 +1122,66 @@ void ContaScritturaRecordVerifiche(const fs::path& file)
     ++ScrittureRecord;
     std::lock_guard<std::mutex> l(MutexScrittureFile());
     ++ScrittureFile()[NomeConteggio(file)];
+}
+
+namespace {
+struct TFileFatti {
+    std::mutex m;
+    std::map<std::string, bool> creati; // made anew by this process
+    std::map<std::string, std::string> ricordati; // identity and counts when kept
+};
+TFileFatti& FileFatti()
+{
+    static TFileFatti f;
+    return f;
+}
+// The identity of a file with the writes this process counted on it ("" when
+// it cannot be read). Unlike the hashes' identity a fresh file is taken as it
+// is: the file was made by this process, and what is kept is only that no
+// one has changed it since.
+std::string StatoFileFatto(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return {};
+    return IdentitaFile(st) + "|" + std::to_string(ScrittureRecordVerifiche(file)) + "+" +
+           std::to_string(ScrittureSenzaFile.load());
+}
+} // namespace
+
+void ContaCreazioneFileRecord(const fs::path& file)
+{
+    auto& f = FileFatti();
+    std::lock_guard<std::mutex> l(f.m);
+    const std::string nome = NomeConteggio(file);
+    f.creati[nome] = true;
+    f.ricordati.erase(nome);
+}
+
+void RicordaFileRecordFatti(const std::vector<fs::path>& file)
+{
+    auto& f = FileFatti();
+    for (const auto& p : file) {
+        const std::string nome = NomeConteggio(p);
+        const std::string stato = StatoFileFatto(p);
+        std::lock_guard<std::mutex> l(f.m);
+        if (f.creati.count(nome) > 0 && !stato.empty())
+            f.ricordati[nome] = stato;
+        else
+            f.ricordati.erase(nome);
+    }
+    std::lock_guard<std::mutex> l(f.m);
+    f.creati.clear();
+}
+
+bool FileRecordComeFatto(const fs::path& file)
+{
+    auto& f = FileFatti();
+    const std::string nome = NomeConteggio(file);
+    const std::string stato = StatoFileFatto(file);
+    std::lock_guard<std::mutex> l(f.m);
+    const auto it = f.ricordati.find(nome);
+    return it != f.ricordati.end() && !stato.empty() && it->second == stato;
 }
 
 std::string ChiaveContenutoRecord(const fs::path& file)

@@ -199,6 +199,22 @@ uint64_t ScrittureRecordVerifiche();
 uint64_t ScrittureRecordVerifiche(const std::filesystem::path& file);
 void ContaScritturaRecordVerifiche();
 void ContaScritturaRecordVerifiche(const std::filesystem::path& file);
+// The record files this process made anew, as it left them: the generation
+// of the check elements writes the families and the run checks straight
+// after that every file it will read can be read whole; a file it made
+// and has not seen changed since holds only what its record writers wrote.
+// `ContaCreazioneFileRecord`: a record file made anew (emptied or created)
+// by this process. `RicordaFileRecordFatti`: of the files given, those this
+// process made anew since the last call are kept with their identity now
+// (device, inode, size, times of the last write and change) and the writes
+// it counted on them; the others are forgotten, and so are the files made
+// (a file made once is not taken for made again by a later call: an archive
+// opened meanwhile may have put another in its place). `FileRecordComeFatto`: the file kept is still
+// that one (same identity, no write counted since); any other change, a
+// copy over it, a rename, a cut, a time set back, and it is not.
+void ContaCreazioneFileRecord(const std::filesystem::path& file);
+void RicordaFileRecordFatti(const std::vector<std::filesystem::path>& file);
+bool FileRecordComeFatto(const std::filesystem::path& file);
 // A key of a record file's content for such caches: its name, size and the
 // hash of its first bytes (the slot table of an indexed file, the whole of
 // a small one), with the file's count above and that of the writes counted
@@ -226,8 +242,16 @@ std::optional<int64_t> ElementiDelModello(const nubrel::TInputMovra& m, TFamigli
 // Records of a family's main file: the count of its slot table, or its
 // size over the record size; none when the file cannot hold that layout.
 std::optional<int64_t> RecordDelFile(const std::filesystem::path& file, TFamigliaRecord f);
-// The 64-bit hash of a file's bytes the stamp keeps.
+// The 64-bit hash of a file's bytes in one sequence (the stamps of
+// version 1 keep it).
 uint64_t ImprontaFile(const std::filesystem::path& file);
+// The 64-bit hash the stamps keep since version 2: the hash (ImprontaFile's
+// steps) of the hashes of the file's blocks of DimBloccoImpronta bytes (the
+// last one shorter), each as one word, and of the file's size; the blocks
+// are hashed on all the cores at once. A change confined to one word of the
+// file changes its block's hash, and so the result.
+inline constexpr uint64_t DimBloccoImpronta = 1 << 20;
+uint64_t ImprontaFileBlocchi(const std::filesystem::path& file);
 // Bytes read by this process to hash files so far.
 uint64_t ByteLettiPerImpronte();
 

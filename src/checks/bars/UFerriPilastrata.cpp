@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
@@ -17,6 +18,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/bars/USezioniPilastrata.h"
@@ -686,19 +688,44 @@ struct TNodiStru {
     }
 };
 
-TNodiStru fpLeggiNodiStru()
+// Read once while the file holds the same records (by content, as the
+// other caches of records: a rewrite this process counted, another size or
+// slot table reads it again): every column line built (the sheet run's
+// column table builds each line again for each card) needs the joints of
+// all the storeys, and reading the whole file for each was a twentieth of
+// the road from the checks to the report on a large building.
+std::shared_ptr<const TNodiStru> fpLeggiNodiStru()
 {
-    TNodiStru r;
+    static std::mutex m;
+    static std::string chiave;
+    static std::shared_ptr<const TNodiStru> letti;
+    const auto nome = checkdata::NomeFileLavoro(".NodiStru");
+    std::lock_guard<std::mutex> lk(m);
     std::error_code ec;
-    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".NodiStru"), ec))
+    if (!std::filesystem::exists(nome, ec)) {
+        letti.reset();
+        return std::make_shared<const TNodiStru>();
+    }
+    const std::string ora = checkdata::ChiaveContenutoRecord(nome);
+    if (letti && chiave == ora)
+        return letti;
+    auto r = std::make_shared<TNodiStru>();
+    {
+        genver::TAllaFine chiudi([] { checkdata::TNodoStru::FileChiudi(); });
+        checkdata::TNodoStru::FileApri(false);
+        const int64_t n = checkdata::TNodoStru::FileSize();
+        r->Nodi.resize(static_cast<std::size_t>(std::max<int64_t>(0, n)));
+        for (int64_t i = 0; i < n; ++i)
+            r->Nodi[static_cast<std::size_t>(i)].FileRead(i);
+    }
+    // Changed while it was read: used once, not kept.
+    chiave = checkdata::ChiaveContenutoRecord(nome);
+    if (chiave != ora) {
+        letti.reset();
         return r;
-    genver::TAllaFine chiudi([] { checkdata::TNodoStru::FileChiudi(); });
-    checkdata::TNodoStru::FileApri(false);
-    const int64_t n = checkdata::TNodoStru::FileSize();
-    r.Nodi.resize(static_cast<std::size_t>(std::max<int64_t>(0, n)));
-    for (int64_t i = 0; i < n; ++i)
-        r.Nodi[static_cast<std::size_t>(i)].FileRead(i);
-    return r;
+    }
+    letti = r;
+    return letti;
 }
 
 // Joint stirrups inside a node where its check asks for them; whether its
@@ -1030,7 +1057,8 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
     const auto& pref = checkdata::PreferenzeVerifiche();
     const bool valutazione = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                              nubrel::TTipoCalcoloIndicatore::Progetto;
-    const auto nodiStru = fpLeggiNodiStru();
+    const auto nodiStruLetti = fpLeggiNodiStru();
+    const TNodiStru& nodiStru = *nodiStruLetti;
     const auto plinti = fpLeggiPlinti();
     const auto norma = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     auto c = std::make_unique<checkdata::TColonna>();

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <fstream>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
@@ -457,6 +461,9 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
 
     AltezzaStruttura = CalcolaAltezzaStruttura(modello);
 
+    // Only the files the generators make anew are known as this process
+    // left them (the run's check before it writes need not read those).
+    checkdata::RicordaFileRecordFatti({});
     // The generators in their fixed order.
     GeneraNodiStrutturali(modello, sef);
     GeneraCampate(modello, sef);
@@ -470,6 +477,10 @@ void GeneraElementiVerifiche(nubrel::TInputMovra& modello, const corlin::TSefInp
     GeneraTamponamenti(modello);
     GeneraTravate(modello);
     GeneraPilastrate(modello);
+    std::vector<std::filesystem::path> fatti;
+    for (const char* s : {".Campate", ".Colonne", ".NodiStru"})
+        fatti.push_back(checkdata::NomeFileLavoro(s));
+    checkdata::RicordaFileRecordFatti(fatti);
 }
 
 } // namespace checks

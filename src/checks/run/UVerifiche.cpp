@@ -194,18 +194,27 @@ template <>
 struct TLetturaDaFlussoVer<checkdata::TCampata> {
     static constexpr bool Possibile = true;
     static void Leggi(checkdata::TCampata& r, vantor::TFlusso& s) { r.LeggiCorpo(s, false); }
+    static void LeggiIdentificativi(checkdata::TCampata& r, vantor::TFlusso& s) { r.LeggiIdentificativi(s); }
     static checkdata::TFileRisultati& File() { return checkdata::FileCampate(); }
 };
 template <>
 struct TLetturaDaFlussoVer<checkdata::TColonna> {
     static constexpr bool Possibile = true;
     static void Leggi(checkdata::TColonna& r, vantor::TFlusso& s) { r.LeggiCorpo(s); }
+    static void LeggiIdentificativi(checkdata::TColonna& r, vantor::TFlusso& s) { r.LeggiIdentificativi(s); }
     static checkdata::TFileRisultati& File() { return checkdata::FileColonne(); }
 };
 template <>
 struct TLetturaDaFlussoVer<checkdata::TNodoStru> {
     static constexpr bool Possibile = true;
     static void Leggi(checkdata::TNodoStru& r, vantor::TFlusso& s) { s.LeggiBytes(&r, sizeof r); }
+    // The record is the structure's bytes: its first three fields.
+    static void LeggiIdentificativi(checkdata::TNodoStru& r, vantor::TFlusso& s)
+    {
+        s.LeggiBytes(&r.NodoGlob, sizeof r.NodoGlob);
+        s.LeggiBytes(&r.Piano, sizeof r.Piano);
+        s.LeggiBytes(&r.Nodo, sizeof r.Nodo);
+    }
     static checkdata::TFileRisultati& File() { return checkdata::FileNodiStru(); }
 };
 
@@ -727,7 +736,8 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
                                  "\") non appartengono al modello: eseguire di nuovo il calcolo");
     }
 
-    // Every check file is read whole before a byte is written.
+    // Every check file is read whole before a byte is written (but those
+    // this process has just made, as it left them).
     checkdata::ImpostaNomeFileTmp(base_);
     std::unique_ptr<TSquadraVerifiche> squadra;
     if (ThreadEffettivi() > 1)
@@ -770,6 +780,12 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
                 }
                 if (n > 1 && squadra && tutti) {
                     const std::filesystem::path percorso = TLetturaDaFlussoVer<R>::File().Flusso().Percorso();
+                    // A file the generation of the check elements made and
+                    // no one has changed since holds what this process's
+                    // record writers wrote: read whole only to prove it can
+                    // be read, it is not; the lists take each record's
+                    // leading fields alone.
+                    const bool comeFatto = checkdata::FileRecordComeFatto(percorso);
                     const int nt = ThreadEffettivi();
                     std::vector<std::unique_ptr<vantor::TFlussoFile>> flussi(static_cast<std::size_t>(nt));
                     std::vector<std::unique_ptr<R>> prove(static_cast<std::size_t>(nt));
@@ -785,7 +801,10 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
                             if (!r)
                                 r = std::make_unique<R>();
                             f->Posiziona(posizioni[k]);
-                            TLetturaDaFlussoVer<R>::Leggi(*r, *f);
+                            if (!comeFatto)
+                                TLetturaDaFlussoVer<R>::Leggi(*r, *f);
+                            else if (elenchi)
+                                TLetturaDaFlussoVer<R>::LeggiIdentificativi(*r, *f);
                             if (elenchi)
                                 tutte[k] = RigaElencoVer(static_cast<int64_t>(k), *r);
                         } catch (const std::exception& e) {

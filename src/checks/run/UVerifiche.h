@@ -146,8 +146,10 @@ public:
 
     // Before anything is written: the results must be those of the model
     // as it is (calculated, not changed since, readable) and every check
-    // file must be whole. Throws vantor::EMovra with an Italian text that
-    // names the file otherwise.
+    // file must be whole (each record read, but for the files the
+    // generation of the check elements made in this process and no one has
+    // changed since: checkdata::FileRecordComeFatto). Throws vantor::EMovra
+    // with an Italian text that names the file otherwise.
     void ControllaFile() const;
 
     // The whole run, as "Riavvia" starts it: checks the files, clears the

@@ -120,17 +120,18 @@ int FiliCalcolo::Liberi()
 FiliCalcolo::FiliCalcolo()
 {
     const auto& l = Lib();
-    // CHOLMOD opens its parallel regions with a fixed thread count. A count
-    // the user asked for is run as asked; left automatic, the cores, with
-    // the dynamic adjustment on so that the OpenMP runtime trims them to the
-    // free cores instead of spinning threads that the machine cannot run.
+    // CHOLMOD opens its parallel regions with a fixed thread count: the
+    // count the user asked for, else the cores, exactly. The runtime's
+    // dynamic adjustment stays off: it trims a region to the cores idle by
+    // the load average, so the same factorisation ran on one thread or on
+    // all of them as other programs came and went (the OS shares the cores
+    // among every program's threads).
     // These settings belong to the calling thread only.
     if (l.Omp()) {
         dinamico_ = l.ompGetDyn();
         omp_ = l.ompGetMax();
-        const int chiesti = Richiesti();
-        l.ompSetDyn(chiesti > 0 ? 0 : 1);
-        l.ompSetNum(chiesti > 0 ? chiesti : Processori());
+        l.ompSetDyn(0);
+        l.ompSetNum(Liberi());
     }
     if (l.serializzare) {
         GuardiaBlas().lock();

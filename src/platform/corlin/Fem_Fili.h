@@ -7,8 +7,7 @@ namespace corlin::fem {
 // Threads of the numerical libraries (OpenMP regions of the factorisation,
 // BLAS) while an object lives, for the calling thread: the count the user
 // asked for in the program's options (Richiesti), exactly; left automatic,
-// the machine's cores (OpenMP's regions trimmed by its runtime to the free
-// ones).
+// the machine's cores, never trimmed by the runtime to the cores idle.
 // Every call into BLAS or LAPACK (the factorisations, the solves) runs
 // inside one: where the loaded BLAS cannot be entered by two threads at
 // once, the object also holds the process-wide guard that serialises them.

@@ -16,14 +16,27 @@ namespace corlin::nl {
 
 namespace {
 
+// The environment's count, read once; 0 when unset.
+int ThreadAmbiente()
+{
+    static const int n = [] {
+        if (const char* v = std::getenv("MOVRA_NL_THREAD")) {
+            const int k = std::atoi(v);
+            if (k >= 1)
+                return std::min(k, 256);
+        }
+        return 0;
+    }();
+    return n;
+}
+
+// Asked at every loop, not once: the count the program's options ask of the
+// solver can change while the process runs (the options window), and the
+// pushover takes it as the static solve and the checks do.
 int ThreadPredefiniti()
 {
-    if (const char* v = std::getenv("MOVRA_NL_THREAD")) {
-        const int n = std::atoi(v);
-        if (n >= 1)
-            return std::min(n, 256);
-    }
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int n = ThreadAmbiente();
+    return n > 0 ? n : std::min(fem::FiliCalcolo::Liberi(), 256);
 }
 
 } // namespace
@@ -33,14 +46,12 @@ int ThreadPredefiniti()
 struct EsecutoreParallelo::Impl {
     std::mutex occupato;
     std::atomic<double> secondiNeiCicli{0};
-    int numThread = 1;
+    int numThread = 0; // 0: the default, asked at each loop
     bool fisso = false;
+    int Effettivi() const { return numThread > 0 ? numThread : ThreadPredefiniti(); }
 };
 
-EsecutoreParallelo::EsecutoreParallelo() : d_(new Impl)
-{
-    d_->numThread = ThreadPredefiniti();
-}
+EsecutoreParallelo::EsecutoreParallelo() : d_(new Impl) {}
 
 EsecutoreParallelo::~EsecutoreParallelo()
 {
@@ -55,7 +66,7 @@ EsecutoreParallelo& EsecutoreParallelo::Globale()
 
 int EsecutoreParallelo::NumeroThread() const
 {
-    return d_->numThread;
+    return d_->Effettivi();
 }
 
 double EsecutoreParallelo::SecondiNeiCicli() const
@@ -66,7 +77,7 @@ double EsecutoreParallelo::SecondiNeiCicli() const
 void EsecutoreParallelo::ImpostaNumeroThread(int n, bool fisso)
 {
     std::lock_guard<std::mutex> l(d_->occupato);
-    d_->numThread = n >= 1 ? std::min(n, 256) : ThreadPredefiniti();
+    d_->numThread = n >= 1 ? std::min(n, 256) : 0;
     d_->fisso = fisso && n >= 1;
 }
 
@@ -116,11 +127,11 @@ void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int
         return;
     }
     const Cronometro cronometro{d_->secondiNeiCicli};
-    if (d_->numThread == 1 || n <= blocco) {
+    int nt = d_->Effettivi();
+    if (nt == 1 || n <= blocco) {
         f(0, n);
         return;
     }
-    int nt = d_->numThread;
     if (d_->fisso)
         stima = nullptr;
     if (stima) {

@@ -21,7 +21,8 @@ struct StimaLavoro {
 class EsecutoreParallelo {
 public:
     // The pool of the engine. Its size is the MOVRA_NL_THREAD environment
-    // variable when set, otherwise the number of hardware threads.
+    // variable when set, otherwise the count the program's options ask of
+    // the solver (fem::FiliCalcolo::Liberi: the one asked, else the cores).
     static EsecutoreParallelo& Globale();
 
     // Calls f(inizio, fine) over [0, n) in ranges of about `blocco` items,

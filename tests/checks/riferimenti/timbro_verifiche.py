@@ -2,6 +2,7 @@
 """The stamp of a check set recomputed from the files themselves.
 
 Usage: timbro_verifiche.py <working base name>
+       timbro_verifiche.py --blocchi <file>   (prints the version 2 hash of the file)
 
 Reads <base>.TimbroVerifiche and checks, against the files of the folder:
 - the last line ("Controllo") is the hash of all the lines before it;
@@ -14,7 +15,11 @@ Reads <base>.TimbroVerifiche and checks, against the files of the folder:
   companion file) and the hash of its bytes.
 The hash: 64-bit words little-endian, h = rotl(h ^ w*P1, 31)*P2 from
 h0 = 0x243F6A8885A308D3, the tail zero-padded as one more word, then the
-byte count as a word, then the avalanche of MurmurHash3's fmix64.
+byte count as a word, then the avalanche of MurmurHash3's fmix64. A stamp
+of version 1 keeps that hash of each file's bytes; version 2 the same hash
+over the hashes of the file's 1 MiB blocks (the last one shorter), each as
+a word, and the file's size as a word (the byte count of these words then
+closes it as for any byte string).
 Prints "OK <files>" or the first difference, exit status 1 then.
 """
 # The test that writes the files runs this with their working base.
@@ -45,6 +50,14 @@ def impronta(b):
     h = (h * 0xC4CEB9FE1A85EC53) & M
     h ^= h >> 33
     return h
+
+
+BLOCCO = 1 << 20
+
+
+def impronta_blocchi(b):
+    parole = b"".join(struct.pack("<Q", impronta(b[i:i + BLOCCO])) for i in range(0, len(b), BLOCCO))
+    return impronta(parole + struct.pack("<q", len(b)))
 
 
 # Family files: suffix -> (kind, record size); the first of a family is
@@ -85,14 +98,19 @@ def fallisci(msg):
 
 
 def main():
+    if sys.argv[1] == "--blocchi":
+        print("%016x" % impronta_blocchi(open(sys.argv[2], "rb").read()))
+        return
     base = sys.argv[1]
     testo = open(base + ".TimbroVerifiche", "rb").read().decode("ascii")
     corpo, _, controllo = testo.rpartition("Controllo ")
     if controllo.strip() != "%016x" % impronta(corpo.encode("ascii")):
         fallisci("riga di controllo diversa")
     righe = corpo.splitlines()
-    if righe[0] != "MOVRA TIMBRO VERIFICHE 1":
+    versioni = {"MOVRA TIMBRO VERIFICHE 1": impronta, "MOVRA TIMBRO VERIFICHE 2": impronta_blocchi}
+    if righe[0] not in versioni:
         fallisci("intestazione " + righe[0])
+    impronta_file = versioni[righe[0]]
     voci = {}
     for r in righe[1:]:
         c = r.split()
@@ -114,7 +132,7 @@ def main():
                     fallisci("%s nel timbro ma assente" % s)
                 continue
             b = open(p, "rb").read()
-            attese = [str(record(b, tipo, dim)), str(len(b)), "%016x" % impronta(b)]
+            attese = [str(record(b, tipo, dim)), str(len(b)), "%016x" % impronta_file(b)]
             if voci.get(s) != attese:
                 fallisci("%s: %s invece di %s" % (s, voci.get(s), attese))
             n += 1

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "platform/corlin/Fem_Sistema.h"
+#include "platform/corlin/Nl_parallelo.h"
 
 using corlin::fem::Fattore;
 using corlin::fem::SpMat;
@@ -146,7 +148,8 @@ TEST(FattoreFili, UnaColonnaSenzaBlasAccantoAlConteggio)
 // The thread count the user asks for is what the solver's parallel regions
 // run on, exactly (the runtime's own trimming off), while a FiliCalcolo
 // lives; the caller's settings come back after it. Left automatic, the
-// cores. Read from the OpenMP runtime itself.
+// cores, with the trimming off too: a busy machine never runs the solver on
+// fewer threads. Read from the OpenMP runtime itself.
 TEST(FiliCalcolo, IlConteggioChiestoAlRisolutore)
 {
     using Fi = int (*)();
@@ -163,9 +166,12 @@ TEST(FiliCalcolo, IlConteggioChiestoAlRisolutore)
     struct Caso {
         int chiesti, fili, dinamico;
     };
-    for (const Caso c : {Caso{3, 3, 0}, Caso{1, 1, 0}, Caso{0, core, 1}}) {
+    for (const Caso c : {Caso{3, 3, 0}, Caso{1, 1, 0}, Caso{0, core, 0}}) {
         corlin::fem::FiliCalcolo::Richiesti(c.chiesti);
         EXPECT_EQ(corlin::fem::FiliCalcolo::Liberi(), c.fili);
+        // The pushover's element loops take the same count.
+        if (!std::getenv("MOVRA_NL_THREAD"))
+            EXPECT_EQ(corlin::nl::EsecutoreParallelo::Globale().NumeroThread(), c.fili) << c.chiesti;
         {
             const corlin::fem::FiliCalcolo f;
             EXPECT_EQ(massimo(), c.fili) << c.chiesti;
