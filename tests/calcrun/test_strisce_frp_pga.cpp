@@ -11,47 +11,9 @@
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
+#include "support/trave_striscia_frp.h"
 
 namespace test_strisce_frp_pga {
-
-// The existing example with one 30 x 50 beam of 400 cm whose model member
-// carries a carbon strip (one ply of 1.2 mm, 10 cm wide) on its bottom
-// face along the whole span; its global number.
-int TraveConStriscia(nubrel::TInputMovra& m)
-{
-    nubrel::CreaEdificioEsistente(m);
-    for (int s = 0; s <= 1; ++s)
-        for (const float x : {0.0f, 400.0f}) {
-            nubrel::TNodo n;
-            n.X = x, n.Y = 0, n.Z = 300.0f * static_cast<float>(s);
-            m.GestioneNodi.Inserisci(s, n, 0, true);
-        }
-    vantor2::TSezione t;
-    t.Forma = 'R';
-    t.Nome = "Trave 30x50";
-    t.NumMateriale = t.NumMateriale2 = 1;
-    t.D[1] = 30;
-    t.D[2] = 50;
-    const int tipo = m.AggiungiTipologia(t);
-    nubrel::TElementoAsta b;
-    b.Asta.Filo1 = 1, b.Asta.Piano1 = 1, b.Asta.Filo2 = 2, b.Asta.Piano2 = 1;
-    b.Asta.TipoAsta = nubrel::TTipoAsta::Trave;
-    b.Asta.Sezione = static_cast<int16_t>(tipo);
-    b.Asta.IndiceVerifica = 1;
-    const int trave = m.GestioneAste.Inserisci(1, b, 0, true);
-    auto& fm = m.EditorMateriali.Frp(1);
-    fm.Nome = "Carbonio";
-    fm.Efd = 165, fm.EpsFk = 17, fm.EtaA = 0.85f, fm.GammaFd = 1.2f;
-    nubrel::TRecordFrp r;
-    r.Imposta(1, 1, 4, 0, 0);
-    r.Byte.Set<float>(694, 10);
-    r.Byte.Set<uint8_t>(698, 1);
-    r.Byte.Set<float>(699, 100);
-    r.Byte.Set<uint8_t>(703, 1);
-    r.Byte.Set<float>(704, 1.2f);
-    m.GestioneAste.MutElem(1, trave).Asta.IdFrp = m.AggiungiFrp(r);
-    return m.GestioneAste.getIdGlobale(1, trave);
-}
 
 // The strain at which the strip debonds at the beam's start (end
 // debonding, the strip anchored along the span), on the example's concrete
@@ -73,7 +35,7 @@ TEST(StrisceFrpPGA, DelaminazioneComeLeVerifiche)
     nubrel::TInputMovra m;
     checkdata::TListaElem aste;
     aste.Aggiungi();
-    aste.Id[1].Glob = TraveConStriscia(m);
+    aste.Id[1].Glob = m.GestioneAste.getIdGlobale(1, prove::TraveConStrisciaFrp(m).Trave);
     const auto v = nubrel::DatiValutazioneEsistente();
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

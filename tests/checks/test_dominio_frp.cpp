@@ -21,6 +21,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
+#include "support/trave_striscia_frp.h"
 
 using namespace checks;
 
@@ -261,37 +262,9 @@ TEST(DominioFrp, CampataConStrisceDelModello)
     // model member carries a carbon strip (one ply of 1.2 mm, 10 cm wide)
     // on its bottom face along its 400 cm.
     nubrel::TInputMovra m;
-    nubrel::CreaEdificioEsistente(m);
-    for (int s = 0; s <= 1; ++s)
-        for (const float x : {0.0f, 400.0f}) {
-            nubrel::TNodo n;
-            n.X = x, n.Y = 0, n.Z = 300.0f * static_cast<float>(s);
-            m.GestioneNodi.Inserisci(s, n, 0, true);
-        }
-    vantor2::TSezione t;
-    t.Forma = 'R';
-    t.Nome = "Trave 30x50";
-    t.NumMateriale = t.NumMateriale2 = 1;
-    t.D[1] = 30;
-    t.D[2] = 50;
-    const int tipo = m.AggiungiTipologia(t);
-    nubrel::TElementoAsta b;
-    b.Asta.Filo1 = 1, b.Asta.Piano1 = 1, b.Asta.Filo2 = 2, b.Asta.Piano2 = 1;
-    b.Asta.TipoAsta = nubrel::TTipoAsta::Trave;
-    b.Asta.Sezione = static_cast<int16_t>(tipo);
-    b.Asta.IndiceVerifica = 1;
-    const int trave = m.GestioneAste.Inserisci(1, b, 0, true);
-    auto& fm = m.EditorMateriali.Frp(1);
-    fm.Nome = "Carbonio";
-    fm.Efd = 165, fm.EpsFk = 17, fm.EtaA = 0.85f, fm.GammaFd = 1.2f;
-    nubrel::TRecordFrp r;
-    r.Imposta(1, 1, 4, 0, 0);
-    r.Byte.Set<float>(694, 10);
-    r.Byte.Set<uint8_t>(698, 1);
-    r.Byte.Set<float>(699, 100);
-    r.Byte.Set<uint8_t>(703, 1);
-    r.Byte.Set<float>(704, 1.2f);
-    m.GestioneAste.MutElem(1, trave).Asta.IdFrp = m.AggiungiFrp(r);
+    const auto trave_frp = prove::TraveConStrisciaFrp(m);
+    const int tipo = trave_frp.Tipologia, trave = trave_frp.Trave;
+    nubrel::TRecordFrp r = trave_frp.Striscia;
 
     auto c = std::make_unique<checkdata::TCampata>();
     c->Mater = checkdata::MatCA;
