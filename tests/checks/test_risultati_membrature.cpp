@@ -290,8 +290,9 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
     }
     EXPECT_GT(conEsercizio, 0);
     // Floor kind 9 gives the upper bars as diameter and spacing; the
-    // allowable-stress method its own captions; the cover only under the
-    // Eurocodes.
+    // allowable-stress method its own captions where the check used it (the
+    // D.M. 14/02/1992 code), the limit-state rows under the Eurocodes whatever
+    // the method asked; the cover only under the Eurocodes.
     {
         TBalconeRisultati b9 = b;
         b9.Record = std::make_shared<checkdata::TBalcone>(*b.Record);
@@ -304,8 +305,15 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         TNormaRisultati ta = n;
         ta.Metodo = 1;
         ta.Normativa = vantor::TNormativa::Eurocodici;
+        const auto re = RisultatiBalcone(b, ta);
+        EXPECT_GE(re.Percorso("Dati/Cop [cm]"), 0);
+        EXPECT_LT(re.Percorso("Ta"), 0);
+        EXPECT_GE(re.Percorso("Slu/Presso-Tenso-Flessione/Mezzeria/S"), 0);
+        EXPECT_LT(re.Percorso("Slu/Presso-Tenso-Flessione/Mezzeria/*"), 0);
+        EXPECT_GE(re.Percorso("Sle"), 0);
+        ta.Normativa = vantor::TNormativa::Norm1;
         const auto rt = RisultatiBalcone(b, ta);
-        EXPECT_GE(rt.Percorso("Dati/Cop [cm]"), 0);
+        EXPECT_LT(rt.Percorso("Dati/Cop [cm]"), 0);
         EXPECT_GE(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/*"), 0);
         EXPECT_LT(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/S"), 0);
         EXPECT_LT(rt.Percorso("Sle"), 0);

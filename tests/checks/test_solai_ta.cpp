@@ -338,3 +338,108 @@ TEST(SolaiTA, FinestreStrisciaEBalconeTensioniAmmissibili)
         EXPECT_EQ(unaFallita, c.fallita);
     }
 }
+
+// The strip's and the balcony's windows show the rows of the method the
+// check used, decided by the same rule as the check: allowable stresses only
+// with method 1 under the D.M. 14/02/1992 code; method 1 under any other code
+// is checked by limit states, and its entries hold resisting forces, not
+// stresses. Table of method x code on entries the check wrote: the group's
+// caption, the shear rows (the limit-state factor is resisting over acting
+// shear, never the resisting shear itself), the bending rows, and the
+// service group only where the check wrote deflections.
+TEST(SolaiTA, RigheDelMetodoCheLaVerificaHaUsato)
+{
+    struct Caso {
+        vantor::TNormativa codice;
+        int metodo;
+        bool ta;
+        const char* gruppo;
+    };
+    const Caso casi[] = {
+        {vantor::TNormativa::Norm1, 1, true, "Ta"},   {vantor::TNormativa::Norm1, 0, false, "Slu"},
+        {vantor::TNormativa::Norm0, 1, false, "Slu"}, {vantor::TNormativa::Norm2, 1, false, "Slu"},
+        {vantor::TNormativa::DM2018, 1, false, "Slv"}, {vantor::TNormativa::DM2018, 0, false, "Slv"},
+    };
+    const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.codice)) + " metodo " + std::to_string(k.metodo));
+        EXPECT_EQ(SolaioVerificatoTensioniAmmissibili(k.codice, k.metodo), k.ta);
+        auto dc = DueCampateTA(200);
+        dc.Normativa = k.codice;
+        dc.MetodoVerifica = static_cast<uint8_t>(k.metodo);
+        auto dv = VerificaTA(dc, 20);
+        dv.Normativa = k.codice;
+        dv.MetodoVerifica = static_cast<uint8_t>(k.metodo);
+        dv.EsegDefR = dv.EsegDefF = dv.EsegDefQ = true;
+        const auto f = CalcolaVerificaStrisciaSolaio(dc, dv);
+        ASSERT_EQ(f.Risultati.size(), 3u);
+        const auto& E = f.Risultati[1];
+        const TDatiVerSolaio voce = VoceVerSolaio(E, 2);
+        checks::TNormaRisultati n;
+        n.Normativa = k.codice;
+        n.Metodo = k.metodo;
+        bool deformabilita = false;
+        for (const auto& d : E.dati_Sle_defo)
+            deformabilita = deformabilita || d.CsFreccia < 100000.0;
+        EXPECT_EQ(deformabilita, !k.ta);
+        for (const bool balcone : {false, true}) {
+            SCOPED_TRACE(balcone ? "balcone" : "striscia");
+            checks::TRisultatiElemento r;
+            std::string radice;
+            if (balcone) {
+                checks::TBalconeRisultati b;
+                b.Record = std::make_shared<TBalcone>();
+                b.Record->EsitoVerifica = EV_OK;
+                b.Voce = std::make_shared<vantor::TImmagineByte<1928>>();
+                std::memcpy(b.Voce->data(), voce.data(), TDatiVerSolaio::Dimensione);
+                r = checks::RisultatiBalcone(b, n);
+            } else {
+                checks::TStrisciaRisultati st;
+                st.Record = std::make_shared<TSolaiTraveContinua>();
+                st.Record->NAste = 1;
+                st.Record->numAppoggi = 2;
+                st.Record->EsitoVerifica = EV_OK;
+                st.Record->EsitiCamp[1] = 1;
+                st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+                std::memcpy(st.Blocco->data(), voce.data(), TDatiVerSolaio::Dimensione);
+                r = checks::RisultatiStrisciaSolaio(st, n);
+                radice = "Campata 1/";
+            }
+            const std::string gs = radice + k.gruppo + "/";
+            ASSERT_GE(r.Percorso(radice + k.gruppo), 0);
+            EXPECT_LT(r.Percorso(radice + (k.ta ? "Slu" : "Ta")), 0);
+            const std::string flessione = gs + (balcone ? "Presso-Tenso-Flessione/" : "Flessione Composta/");
+            for (std::size_t p = 0; p < 3; ++p) {
+                SCOPED_TRACE(sezioni[p]);
+                const int gt = r.Percorso(gs + "Taglio/" + sezioni[p]);
+                const int gz = r.Percorso(flessione + sezioni[p]);
+                ASSERT_GE(gt, 0);
+                ASSERT_GE(gz, 0);
+                const auto& s = E.dati_Slu[p];
+                const int iv = r.Cerca(gt, "Vrdxz [daN]");
+                const int it = r.Cerca(gt, balcone ? "σ max [daN/cm²]" : "Tau max [daN/cm²]");
+                const int isc = r.Cerca(gz, "σ max CLS [daN/cm²]"), imr = r.Cerca(gz, "MRdXZ [daNm]");
+                EXPECT_EQ(it >= 0, k.ta);
+                EXPECT_EQ(isc >= 0, k.ta);
+                EXPECT_EQ(iv >= 0, !k.ta);
+                EXPECT_EQ(imr >= 0, !k.ta);
+                if (k.ta)
+                    continue;
+                EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(iv)].Valore), s.ControlloTaglio, 0.006);
+                const double vsd = std::fabs(s.Tmax);
+                ASSERT_GT(vsd, 0.0);
+                const int is = r.Cerca(gt, "S");
+                ASSERT_GE(is, 0);
+                double atteso = s.ControlloTaglio / vsd;
+                if (balcone && atteso > 100)
+                    atteso = 10000.0;
+                EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(is)].Valore), atteso, 0.006);
+                if (imr >= 0 && r.Righe[static_cast<std::size_t>(imr)].Valore != "-")
+                    EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(imr)].Valore), s.resistenze.MRd / 100.0, 0.006);
+            }
+            // The service group: the deflections the check wrote, none under
+            // allowable stresses.
+            EXPECT_EQ(r.Percorso(radice + "Sle/Deformabilità") >= 0, !k.ta);
+        }
+    }
+}

@@ -307,6 +307,11 @@ void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSol
     E.num_MonconeDx = byte(mDx);
 }
 
+bool SolaioVerificatoTensioniAmmissibili(vantor::TNormativa Normativa, int MetodoVerifica)
+{
+    return Normativa == vantor::TNormativa::Norm1 && MetodoVerifica == 1;
+}
+
 bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, float fcdv, float fctd, float fck,
                                float gammac, float bw, float Ac, float Hg, uint8_t d1, uint8_t d2, uint8_t nf1_in,
                                uint8_t nf2_in, uint8_t nf1_es, uint8_t nf2_es, float VEd, float AsSup, float AsInf,
@@ -320,7 +325,7 @@ bool ResistenzaTaglioNervatura(const TCalcSolaioTraveCont& calc, int m, int s, f
     else
         As = AsInf > 0 ? AsInf : (d1 * d1 * nf1_in + d2 * d2 * nf2_in) * M_PI / 400.0;
     bool ok = false;
-    if (Normativa == vantor::TNormativa::Norm1 && MetodoVerifica == 1) {
+    if (SolaioVerificatoTensioniAmmissibili(Normativa, MetodoVerifica)) {
         const double tau = VEd / (0.9 * Hg * bw);
         VRd = static_cast<float>(tau);
         return tau < tauc0;
@@ -362,7 +367,7 @@ void VerificaPunzonamento(vantor::TNormativa Normativa, uint8_t MetodoVerifica, 
     CsPunz = 100;
     const double u4 = 4 * Hs + 20, u2 = 2 * Hs + 20;
     double Pd = 0;
-    if (Normativa == vantor::TNormativa::Norm1 && MetodoVerifica == 1) {
+    if (SolaioVerificatoTensioniAmmissibili(Normativa, MetodoVerifica)) {
         Vrp = P;
         tao_Punz = static_cast<float>(P / (Hs * u4));
         if (P != 0) {
@@ -537,7 +542,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     const auto& sol = d.Solaio;
     const int na = calc.NumAste();
     const int Ls = calc.SbalzoSinistro(), Ld = calc.SbalzoDestro();
-    const bool tensAmm = d.Normativa == vantor::TNormativa::Norm1 && d.MetodoVerifica == 1;
+    const bool tensAmm = SolaioVerificatoTensioniAmmissibili(d.Normativa, d.MetodoVerifica);
     const TTipoVerSolai tInv = tensAmm ? TTensAmm : TSlu;
 
     // Geometry.

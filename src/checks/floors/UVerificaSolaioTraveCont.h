@@ -241,6 +241,12 @@ struct TSleAbilitateSolaio {
     bool TenR = false, TenF = false, TenQ = false;
 };
 
+// Whether a strip or a balcony is checked by allowable stresses: the method
+// asked is 1 and the code is the D.M. 14/02/1992 one, the only code whose
+// allowable stresses the floor checks carry; under any other code they check
+// limit states whatever the method. The result windows choose their rows by
+// it, so that they show the figures the check worked out.
+bool SolaioVerificatoTensioniAmmissibili(vantor::TNormativa Normativa, int MetodoVerifica);
 // Rib shear resistance without shear reinforcement of member m, section s
 // (ultimate envelope of `calc`), by design code and method; true when
 // VEd < VRd. Under the allowable-stress method VRd holds the acting stress.

@@ -13,6 +13,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/contract/UMessaggiVerifica.h"
@@ -699,7 +700,13 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
     }
     auto msg = [](uint8_t c) { return c ? checkdata::TCalcSolaioTraveCont::IdentificaErrore(c) : std::string(); };
     const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
-    const std::string sl = DidascaliaStatoLimite(n);
+    // The method the check itself used, not the one the model asks: under
+    // any code but the D.M. 14/02/1992 one the strip is checked by limit
+    // states, and its entry holds those figures.
+    const bool ta = checkdata::SolaioVerificatoTensioniAmmissibili(n.Normativa, n.Metodo);
+    TNormaRisultati nv = n;
+    nv.Metodo = ta ? 1 : 0;
+    const std::string sl = DidascaliaStatoLimite(nv);
     for (int k = 1; k <= static_cast<int>(r.Sezioni.size()); ++k) {
         checkdata::TDatiVerSolaio voce;
         std::memcpy(voce.data(), st.Blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
@@ -751,7 +758,6 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         const int gf = r.Aggiungi(gs, "Flessione Composta", {}, cf ? 1 : 0);
         // The allowable-stress method keeps, per section, the stresses'
         // factor and the acting shear stress beside the limit-state blocks.
-        const bool ta = n.Metodo == 1;
         for (int z = 0; z < 3; ++z) {
             const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
             const uint8_t* t = v + O::TA + O::DimTA * static_cast<std::size_t>(z);
@@ -863,7 +869,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
         EsitoGruppoDaiFigli(r, gs);
         // Deflection, for the combinations that were checked.
-        if (n.Metodo == 0 && s.NumTipoConsol == 0 && !s.Esistente) {
+        if (!ta && s.NumTipoConsol == 0 && !s.Esistente) {
             int gd = -1;
             const checkdata::TCodiceVoceSolaio cod[3] = {checkdata::CVS_SleR_defo, checkdata::CVS_SleF_defo,
                                                          checkdata::CVS_SleQp_defo};
@@ -887,7 +893,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         }
         // Service stresses and crack widths, for the combinations that hold values
         // (older entries hold none and show no rows).
-        if (n.Metodo == 0)
+        if (!ta)
             RigheEsercizioSolaio(r, gm, voce, s.TensLimCls, s.TensLimTon, n.Normativa);
         // The member's mark is the checker's: a row failed inside makes it failed too.
         EsitoGruppoDaiFigli(r, gm);

@@ -9,6 +9,7 @@
 #include "checkdata/drawing/UDatiBalcone.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/results/URisultatiElementi.h"
@@ -149,8 +150,13 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
         }
     }
     const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
-    const bool ta = n.Metodo == 1;
-    const int gs = r.Aggiungi(-1, DidascaliaStatoLimite(n));
+    // The method the check itself used (limit states under any code but the
+    // D.M. 14/02/1992 one, whatever the model asks): its entry holds those
+    // figures.
+    const bool ta = checkdata::SolaioVerificatoTensioniAmmissibili(n.Normativa, n.Metodo);
+    TNormaRisultati nv = n;
+    nv.Metodo = ta ? 1 : 0;
+    const int gs = r.Aggiungi(-1, DidascaliaStatoLimite(nv));
     r.Righe[static_cast<std::size_t>(gs)].Espansa = true;
     const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
     const int gf = r.Aggiungi(gs, "Presso-Tenso-Flessione", {}, cf ? 1 : 0);
@@ -202,7 +208,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     if (ct)
         r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
     EsitoGruppoDaiFigli(r, gs);
-    if (n.Metodo == 0) {
+    if (!ta) {
         int gd = -1, sle = -1;
         const checkdata::TCodiceVoceSolaio cod[3] = {checkdata::CVS_SleR_defo, checkdata::CVS_SleF_defo,
                                                      checkdata::CVS_SleQp_defo};

@@ -1606,8 +1606,10 @@ TEST(FormRisultati, VociIntereAncheAffiancate)
 // stresses (τc0 6.0 daN/cm² of Rck 300, solai_ta.py: τ 4.0 → S 1.50,
 // τ 7.5 → 0.80 failed), a raft's quasi-permanent stresses without a steel
 // limit (risultati_platea_tensioni.py) and an assessed masonry wall's
-// capacity ground accelerations. Each window's picture is kept with the
-// test run's files.
+// capacity ground accelerations; the same strip entry under the 2018 code
+// with method 1, which the check works by limit states: its resisting
+// moment, not stresses. Each window's picture is kept with the test run's
+// files.
 TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
 {
     DialoghiFinestre();
@@ -1625,6 +1627,10 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
     checks::TNormaRisultati ta;
     ta.Normativa = vantor::TNormativa::Norm1;
     ta.Metodo = 1;
+    // Method 1 under the 2018 code: the check worked by limit states, and
+    // the window shows those rows.
+    checks::TNormaRisultati m18 = ta;
+    m18.Normativa = vantor::TNormativa::DM2018;
     checks::TStrisciaRisultati st;
     st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
     st.Record->NAste = 1;
@@ -1669,6 +1675,8 @@ TEST(FormRisultati, RigheRivisteDiStrisciaBalconePlateaEMuratura)
         {"striscia_ta.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Taglio/Estremo iniziale",
          "Tau c0 [daN/cm²]", "6.00", -1},
         {"striscia_ta_s.png", checks::RisultatiStrisciaSolaio(st, ta), "Campata 1/Ta/Taglio/Mezzeria", "S", "0.80", 1},
+        {"striscia_metodo1_ntc18.png", checks::RisultatiStrisciaSolaio(st, m18),
+         "Campata 1/Slv/Flessione Composta/Mezzeria", "MRdXZ [daNm]", "1500.00", -1},
         {"balcone_ta.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo finale", "σ amm [daN/cm²]", "6.00", -1},
         {"balcone_ta_s.png", checks::RisultatiBalcone(b, ta), "Ta/Taglio/Estremo iniziale", "S", "1.50", 0},
         {"platea_qp.png", checks::RisultatiPlateaCA(pl, n18),
