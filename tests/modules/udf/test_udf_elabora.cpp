@@ -740,7 +740,8 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConSedia)
     TDialoghi dl;
     TCasoUnione c;
     c.NumElem = n, c.TipoUnione = UNI_UdfTM_27, c.AstaPri1 = 1;
-    ASSERT_TRUE(KindProgettato(UNI_UdfTM_27));
+    // Designed, so the steel window offers it where it is admitted.
+    EXPECT_TRUE(KindProgettato(UNI_UdfTM_27));
     ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
     EXPECT_TRUE(d.EsitoCaso.Verificato);
     const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
