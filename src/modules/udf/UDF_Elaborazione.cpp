@@ -89,8 +89,9 @@ bool Coprigiunto(uint8_t c) { return c == 3 || c == 6; }
 bool FlangiaColonna(uint8_t c) { return c == 4; }
 // The gusset of bracing members alone at a node.
 bool FazzolettoNodo(uint8_t c) { return c == 20; }
-// A beam on the head of a steel column.
-bool TestaColonna(uint8_t c) { return c == 14; }
+// A beam on the head of a steel column, bare (14) or on a seat of
+// stiffeners (27).
+bool TestaColonna(uint8_t c) { return c == 14 || c == 27; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -651,6 +652,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         t.H = std::abs(r.Leggi<float>(R::TestaT1)) * 10.0;
         t.HFuori = std::abs(r.Leggi<float>(R::TestaT2)) * 10.0;
         t.Passante = r.Leggi<uint8_t>(R::TestaPassante) != 0;
+        t.Sedia = c == 27;
         const auto p = pr::ProgettaTestaColonna(t);
         Esito(e, p);
         if (!p.Verificato()) {

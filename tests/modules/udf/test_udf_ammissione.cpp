@@ -80,6 +80,8 @@ TEST(UdfAmmissione, ColonnaConTraviSulleAliESullAnima)
                   {UNI_UdfTM_13, 1, 0, 1, 2, 0, 0, 0, 0, false},
                   {UNI_UdfTM_14, 1, 0, 1, 2, 0, 0, 0, 0, true},  // column head, beams in line
                   {UNI_UdfTM_14, 1, 0, 1, 3, 0, 0, 0, 0, false}, // S2 not in line with S1
+                  {UNI_UdfTM_27, 1, 0, 1, 2, 0, 0, 0, 0, true},  // the head on a seat, as the bare head
+                  {UNI_UdfTM_27, 1, 0, 1, 3, 0, 0, 0, 0, false},
                   {UNI_UdfTM_36, 1, 0, 3, 0, 0, 0, 0, 0, true},
                   {UNI_UdfTM_10, 0, 1, 1, 0, 0, 0, 0, 0, true},  // the principal in the second role moves up
                   {UNI_UdfTM_10, 1, 0, 0, 1, 0, 0, 0, 0, true},  // the secondary in the second role moves up

@@ -720,6 +720,50 @@ TEST(UdfElabora, TraveInTestaAllaColonna)
     EXPECT_EQ(d.Unioni.size(), unioni);
 }
 
+// The same head on a seat (designers/riferimenti/testa_colonna.py, case
+// E): registered as its own kind with the stiffeners' checks in place of
+// the bare web's, the end pieces as the bare head's; kept on recalculation.
+TEST(UdfElabora, TraveInTestaAllaColonnaConSedia)
+{
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("HEB 240", 240, 240, 10, 17, 21));
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t col = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t trave = t.Asta(n, t.Nodo(600, 0, 300), 2, true);
+    for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll}) {
+        e->p.N = 15000, e->n.N = -40000;
+        for (auto* q : {&e->p, &e->n})
+            q->T13 = 6000, q->T12 = 1500;
+    }
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_27, c.AstaPri1 = 1;
+    // Designed, so the steel window offers it where it is admitted.
+    EXPECT_TRUE(KindProgettato(UNI_UdfTM_27));
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(d.EsitoCaso.Verificato);
+    const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+    const auto& u = d.Unione(i);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfTM_27);
+    EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 31);
+    EXPECT_FLOAT_EQ(d.Asta(trave).ConIn, -17);
+    const auto voce = [&](const std::string& nome) {
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_NEAR(voce("Irrigidimenti della sedia sotto la reazione (instabilità)"), 0.34985, 5e-5) << volta;
+        EXPECT_NEAR(voce("Saldature degli irrigidimenti sull'anima (per mm)"), 0.28693, 5e-5) << volta;
+        EXPECT_EQ(voce("Anima della trave sotto la reazione (forza locale)"), -1.0) << volta;
+        if (volta == 0)
+            ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+    }
+    EXPECT_EQ(d.Unioni.size(), 1u);
+}
+
 // The gusset of an X of four L 80x8 braces meeting at a node of nothing
 // else, 35 degrees from the level (designers/riferimenti/
 // fazzoletto_controventi.py): 12 mm, 2 M24 on the two braces of 150 and

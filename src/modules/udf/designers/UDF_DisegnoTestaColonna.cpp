@@ -1,6 +1,6 @@
 // The outline of a designed column head: the side view in the column's web
 // plane of the column's top, the plate welded on it and the beam resting on
-// the plate with the bolts' axes, and the plan of the plate with the
+// the plate with the bolts' axes (and a seat's stiffeners), and the plan of the plate with the
 // column's I outline, the beam's flange and the four holes, on an A4 sheet
 // at 1:5 (smaller when it does not fit) with its title box.
 #include <algorithm>
@@ -24,7 +24,8 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
     imp.Crea(1);
     imp.Apri(nome.string(), 1, 5, 0, 2000, true);
     imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", "Testa colonna " + c.Nome + " / " + tr.Nome, "", "0"});
+    const std::string titolo = d.Sedia ? "Testa + sedia " : "Testa colonna ";
+    imp.ImpostaCartiglio({"Unioni di forza", titolo + c.Nome + " / " + tr.Nome, "", "0"});
     imp.AddLayer("PROFILO", 1, "", 0.35f);
     imp.AddLayer("PIASTRE", 7, "", 0.5f);
     imp.AddLayer("BULLONI", 3, "", 0.25f);
@@ -69,6 +70,13 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
         const double x = xc + lato * (c.h / 2 + p.s);
         linea(x, tronco - 20, x, yt + tr.tf + 20, "BULLONI");
     }
+    // The seat's stiffeners over the column's flanges, clear of the beam's
+    // root radii.
+    if (d.Sedia)
+        for (const double lato : {-1.0, 1.0}) {
+            const double x = xc + lato * (c.h / 2 - c.tf / 2);
+            rettangolo(x - p.ts / 2, yt + tr.tf + tr.r, x + p.ts / 2, yt + tr.tf + tr.r + p.hs, "PIASTRE");
+        }
     // Plan: the plate, the column's outline, the beam's flange edges, the holes.
     const double y0 = (H - 120 - p.Bp) / 2;
     rettangolo(xPianta, y0, xPianta + p.Lp, y0 + p.Bp, "PIASTRE");
@@ -92,6 +100,10 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
     T(CifreIntere(p.w), xPianta + p.Lp + 30, yp, 90);
     T(CifreIntere(c.h + 2 * p.s), xc, -30);
     T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
+    if (d.Sedia)
+        T("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " + CifreIntere(p.hs) +
+              " mm, saldature a " + CifreIntere(p.as) + " mm",
+          xc, yt + tr.h + 70);
     T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
           ", anima a " + CifreIntere(p.aw) + " mm",
       xp, yt + tr.h + 40);

@@ -722,6 +722,28 @@ TAnimaForzaLocale AnimaForzaLocale(const TProfiloI& p, double fy, double ss, dou
     return {l, fy * chi * l * p.tw / GammaM1};
 }
 
+// One pair of a seat's stiffeners as a strut (EN 1993-1-5 9.4, EN 1993-1-1
+// 6.3.1.2 curve c); `esterno` the web beyond the pair on its outer side
+// (the beam's end), negative when the web runs on.
+struct TIrrigidimenti {
+    double hs = 0, As = 0, lambda = 0, chi = 0, NbRd = 0;
+};
+TIrrigidimenti CoppiaIrrigidimenti(const TProfiloI& t, double fy, double bs, double ts, double esterno)
+{
+    const double eps = std::sqrt(235 / fy), hw = t.h - 2 * t.tf;
+    const double fuori = esterno < 0 ? 15 * eps * t.tw : std::min(15 * eps * t.tw, esterno);
+    const double web = 15 * eps * t.tw + fuori + ts;
+    TIrrigidimenti r;
+    r.hs = hw - 2 * t.r;
+    r.As = 2 * bs * ts + web * t.tw;
+    const double I = ts * std::pow(2 * bs + t.tw, 3) / 12 + (web - ts) * std::pow(t.tw, 3) / 12;
+    r.lambda = 0.75 * hw / std::sqrt(I / r.As) / (93.9 * eps);
+    const double phi = 0.5 * (1 + 0.49 * (r.lambda - 0.2) + r.lambda * r.lambda);
+    r.chi = std::min(1.0, 1 / (phi + std::sqrt(phi * phi - r.lambda * r.lambda)));
+    r.NbRd = r.chi * r.As * fy / GammaM1;
+    return r;
+}
+
 } // namespace
 
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
@@ -745,6 +767,21 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
     r.af = std::min(gola(fAla), std::floor(0.7 * c.tf));
     r.aw = std::min(gola(fAnima), std::floor(0.7 * c.tw));
     r.Bp = std::max(c.b, t.b);
+    // The seat's stiffeners: the outstand to the beam flange's edge less
+    // 5 mm, the least thickness of the list keeping it within class 3 (an
+    // outstand in compression, c / t <= 14 e, EN 1993-1-1 Table 5.2).
+    double bs = 0, ts = 0;
+    if (d.Sedia) {
+        const double eps = std::sqrt(235 / d.fy);
+        bs = std::floor(((t.b - t.tw) / 2 - 5) / 5) * 5;
+        for (double x : d.SpessoriIrrigidimenti)
+            if (ts == 0 && x > 0 && bs / x <= 14 * eps)
+                ts = x;
+        if (!(bs > 0) || ts == 0) {
+            Rifiuta(r, ERR_SpazioInsufficiente);
+            return r;
+        }
+    }
     int errore = ERR_NessunaTestaColonna;
     bool geometria = false;
     std::vector<TVerifica> ultime;
@@ -779,7 +816,19 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
             const double FtBullone = Ft > 0 ? (Ft + std::max(piastra.Q(Ft), ala.Q(Ft))) / 2 : 0.0;
             const double tMin = std::min(tp, t.tf);
             std::vector<TVerifica> v;
-            v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
+            TIrrigidimenti irr;
+            double as = 0;
+            if (d.Sedia) {
+                irr = CoppiaIrrigidimenti(t, d.fy, bs, ts, d.Passante ? -1 : s + ex + c.tf / 2 - ts / 2);
+                // Four fillets of one pair, along the stiffeners' height,
+                // carry its share of the reaction into the web.
+                const double q = d.R / 2 / (4 * irr.hs);
+                as = std::min(gola(q), std::floor(0.7 * std::min(ts, t.tw)));
+                v.push_back({"Irrigidimenti della sedia sotto la reazione (instabilità)", d.R / 2, irr.NbRd, true});
+                v.push_back({"Saldature degli irrigidimenti sull'anima (per mm)", q, fvw * as, true, TUnitaVerifica::ForzaPerMm});
+            } else {
+                v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
+            }
             v.push_back({"Riga di bulloni tesa: piastra di testa (T-stub)", Ft, piastra.FTRd, true});
             v.push_back({"Riga di bulloni tesa: ala della trave (T-stub)", Ft, ala.FTRd, true});
             v.push_back({"Taglio dei bulloni", Fv, FvRd, true});
@@ -798,6 +847,10 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                 r.Lp = c.h + 2 * (s + ex);
                 r.ss = c.h, r.ly = anima.ly, r.FRdAnima = anima.FRd;
                 r.FTRdPiastra = piastra.FTRd, r.FTRdTrave = ala.FTRd, r.TrazioneBullone = FtBullone;
+                if (d.Sedia) {
+                    r.bs = bs, r.ts = ts, r.as = as, r.hs = irr.hs, r.As = irr.As;
+                    r.LambdaS = irr.lambda, r.ChiS = irr.chi, r.NbRdS = irr.NbRd;
+                }
                 r.Progettato = true;
                 return r;
             }

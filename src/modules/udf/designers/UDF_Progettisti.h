@@ -442,9 +442,15 @@ struct TDatiTestaColonna {
     double fy = 275, fu = 430, BetaW = 0.85;
     double R = 0, Rsu = 0, H = 0, HFuori = 0;
     bool Passante = false;
+    // With a seat: a pair of stiffeners on the beam's web over each column
+    // flange, bearing on the beam's lower flange, takes the reaction as a
+    // strut (EN 1993-1-5 9.4: the stiffeners with 15 e tw of web each side,
+    // buckling length 0.75 hw, curve c) in place of the bare web.
+    bool Sedia = false;
     std::string Classe = "8.8";
     std::vector<int> Diametri{16, 20, 24, 27};
     std::vector<double> Spessori{10, 12, 15, 20, 25, 30};
+    std::vector<double> SpessoriIrrigidimenti{8, 10, 12, 15, 20};
 };
 struct TTestaColonna : TEsitoProgetto {
     int Diametro = 0;
@@ -457,6 +463,10 @@ struct TTestaColonna : TEsitoProgetto {
     // resistance; each row's T-stub resistance, of the plate and of the
     // beam's flange; the most loaded bolt's tension with the prying.
     double ss = 0, ly = 0, FRdAnima = 0, FTRdPiastra = 0, FTRdTrave = 0, TrazioneBullone = 0;
+    // The seat's stiffeners (with `Sedia`): outstand, thickness, height,
+    // the strut's area, slenderness, reduction and resistance of one pair,
+    // the throat of their fillets on the web.
+    double bs = 0, ts = 0, hs = 0, As = 0, LambdaS = 0, ChiS = 0, NbRdS = 0, as = 0;
 };
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
 

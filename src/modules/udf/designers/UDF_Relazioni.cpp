@@ -364,7 +364,7 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
 
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p)
 {
-    if (!Apri(file, "Trave in testa alla colonna"))
+    if (!Apri(file, d.Sedia ? "Trave in testa alla colonna con sedia" : "Trave in testa alla colonna"))
         return false;
     TChiudi chiudi;
     Riga("Colonna: " + Profilo(d.Colonna) + "; trave: " + Profilo(d.Trave) + (d.Passante ? ", continua sulla testa" : ", con l'estremità sulla testa") +
@@ -378,9 +378,16 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
              std::to_string(p.Diametro) + " classe " + d.Classe + ", una fila di 2 oltre ciascuna ala a " + F(p.s, 0) +
              " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanza dal bordo dell'ala della trave " +
              F(p.e, 0) + " mm, dall'estremità della piastra " + F(p.ex, 0) + " mm");
-        Riga("Anima della trave: appoggio rigido ss = " + F(p.ss, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
-             " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN; file tese: FT,Rd = " + F(p.FTRdPiastra / 1e3) + " kN (piastra), " +
-             F(p.FTRdTrave / 1e3) + " kN (ala della trave); trazione del bullone " + F(p.TrazioneBullone / 1e3) + " kN");
+        if (d.Sedia)
+            Riga("Sedia: una coppia di irrigidimenti " + F(p.bs, 0) + " x " + F(p.ts, 0) + " mm, alti " + F(p.hs, 0) +
+                 " mm, sull'anima della trave sopra ciascuna ala della colonna; puntone di area " + F(p.As, 0) +
+                 " mm², snellezza " + F(p.LambdaS, 3) + ", chi = " + F(p.ChiS, 3) + ", Nb,Rd = " + F(p.NbRdS / 1e3) +
+                 " kN per coppia; saldature sull'anima a = " + F(p.as, 0) + " mm");
+        else
+            Riga("Anima della trave: appoggio rigido ss = " + F(p.ss, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
+                 " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN");
+        Riga("File tese: FT,Rd = " + F(p.FTRdPiastra / 1e3) + " kN (piastra), " + F(p.FTRdTrave / 1e3) +
+             " kN (ala della trave); trazione del bullone " + F(p.TrazioneBullone / 1e3) + " kN");
         Riga("Saldature a cordone d'angolo della colonna sulla piastra: ali a = " + F(p.af, 0) + " mm, anima a = " +
              F(p.aw, 0) + " mm");
     }

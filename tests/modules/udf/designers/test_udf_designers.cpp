@@ -1339,5 +1339,67 @@ TEST(UdfDesigners, TestaDiColonna)
     EXPECT_EQ(ProgettaTestaColonna(nan).Errore, ERR_DatiNonValidi);
 }
 
-} // namespace udf_designers
+// The same head with a seat (riferimenti/testa_colonna.py): the 600 kN the
+// bare web refused taken by the stiffeners over the column's flanges; on
+// the beam ending there the outer pair has less web; the bolts' and
+// plate's checks as without the seat; the report and the outline.
+TEST(UdfDesigners, TestaDiColonnaConSedia)
+{
+    const auto voce = [](const TTestaColonna& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    const std::string irr = "Irrigidimenti della sedia sotto la reazione (instabilità)";
+    const std::string sald = "Saldature degli irrigidimenti sull'anima (per mm)";
+    TDatiTestaColonna d;
+    d.Colonna = {"HEB 240", 240, 240, 10, 17, 21, 0};
+    d.Trave = {"IPE 300", 300, 150, 7.1, 10.7, 15, 0};
+    d.Sedia = true;
+    d.Passante = true;
+    d.R = 600e3, d.H = 20e3;
+    const auto p = ProgettaTestaColonna(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_EQ(p.Spessore, 10);
+    EXPECT_EQ(p.Diametro, 16);
+    EXPECT_EQ(p.bs, 65);
+    EXPECT_EQ(p.ts, 8);
+    EXPECT_NEAR(p.hs, 248.6, 1e-9);
+    EXPECT_NEAR(p.As, 2494.7947, 1e-4);
+    EXPECT_NEAR(p.NbRdS, 653398.6215, 1e-3);
+    EXPECT_NEAR(voce(p, irr), 0.45914, 5e-6);
+    EXPECT_NEAR(voce(p, sald), 0.43039, 5e-6);
+    EXPECT_TRUE(std::none_of(p.Verifiche.begin(), p.Verifiche.end(),
+                             [](const auto& v) { return v.Nome == "Anima della trave sotto la reazione (forza locale)"; }));
 
+    auto fine = d;
+    fine.Passante = false;
+    fine.R = 400e3, fine.Rsu = 150e3, fine.H = 60e3, fine.HFuori = 15e3;
+    const auto q = ProgettaTestaColonna(fine);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_NEAR(q.As, 2182.7474, 1e-4);
+    EXPECT_NEAR(q.NbRdS, 571671.9298, 1e-3);
+    EXPECT_NEAR(voce(q, irr), 0.34985, 5e-6);
+    EXPECT_NEAR(voce(q, sald), 0.28693, 5e-6);
+    EXPECT_NEAR(voce(q, "Riga di bulloni tesa: ala della trave (T-stub)"), 0.68426, 5e-6);
+
+    // No thickness of the list keeps the outstand within its class.
+    auto sottile = d;
+    sottile.SpessoriIrrigidimenti = {3};
+    EXPECT_EQ(ProgettaTestaColonna(sottile).Errore, ERR_SpazioInsufficiente);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_sedia.rtf", fine, q));
+    const auto rel = Paragrafi(dir / "testa_sedia.rtf");
+    EXPECT_TRUE(Contiene(rel, "Trave in testa alla colonna con sedia"));
+    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 249 mm"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+    const auto fogli = DisegnaTestaColonna(dir / "TestaSedia", fine, q);
+    ASSERT_EQ(fogli.size(), 1u);
+    const auto esito = controllo_dxf::Controlla(fogli[0]);
+    if (!esito.saltato) {
+        EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
+} // namespace udf_designers

@@ -42,6 +42,18 @@ Welds (4.5.3.3, fvw,d = fu / (sqrt3 beta_w gamma_M2)): each flange's,
 L = 2 b - tw - 2 r, hypot(Rsu / 2, Hacross / 2) / L; the web's,
 L = 2 (h - 2 tf - 2 r), H / L; throats the least whole mm >= 3, within 0.7
 of the flange / web and of the plate.
+
+With a seat: a pair of stiffeners on the beam's web over each column
+flange (at h_col / 2 - tf_col / 2 from the axis) in place of the bare web's
+check. Outstand bs = (b - tw) / 2 - 5 down to 5 mm, thickness the least of
+8, 10, 12, 15, 20 with bs / ts <= 14 eps (EN 1993-1-1 Table 5.2, outstand in
+compression, class 3), height hs = hw - 2 r. EN 1993-1-5 9.4: the strut is
+the pair with 15 eps tw of web each side (on a beam ending on the head the
+outer side up to the beam's end, s + ex + tf_col / 2 - ts / 2), buckling
+length 0.75 hw, curve c (alpha 0.49); EN 1993-1-1 6.3.1.2: lambda =
+Lcr / i / (93.9 eps), chi, Nb,Rd = chi A fy / gamma_M1 against R / 2. Its
+four fillets on the web along hs carry R / 2: R / 2 / (4 hs) per mm, the
+throat the least whole mm >= 3 within 0.7 of ts and tw.
 """
 import math
 import os as _os
@@ -100,7 +112,23 @@ def tstub(m, n, l1, l2, t, As, FtRd, Lb):
     return F, (lambda Ft: max(0.0, (Ft * m - 2 * Mpl2) / n) if leva else 0.0)
 
 
-def checks(tp, d, R, Rsu, H, Hf, passante):
+def seat(outer):
+    t = BEAM
+    eps = math.sqrt(235 / fy)
+    hw = t["h"] - 2 * t["tf"]
+    bs = math.floor(((t["b"] - t["tw"]) / 2 - 5) / 5) * 5
+    ts = next(x for x in (8, 10, 12, 15, 20) if bs / x <= 14 * eps)
+    out = 15 * eps * t["tw"] if outer < 0 else min(15 * eps * t["tw"], outer - ts / 2)
+    webw = 15 * eps * t["tw"] + out + ts
+    A = 2 * bs * ts + webw * t["tw"]
+    I = ts * (2 * bs + t["tw"]) ** 3 / 12 + (webw - ts) * t["tw"] ** 3 / 12
+    lam = 0.75 * hw / math.sqrt(I / A) / (93.9 * eps)
+    phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam)
+    chi = min(1.0, 1 / (phi + math.sqrt(phi * phi - lam * lam)))
+    return dict(bs=bs, ts=ts, hs=hw - 2 * t["r"], A=A, lam=lam, chi=chi, NbRd=chi * A * fy / GM1)
+
+
+def checks(tp, d, R, Rsu, H, Hf, passante, sedia=False):
     c, t = COL, BEAM
     d0, As, sf, ec, head, nut, wash = BOLTS[d]
     Lf = 2 * c["b"] - c["tw"] - 2 * c["r"]
@@ -151,13 +179,21 @@ def checks(tp, d, R, Rsu, H, Hf, passante):
         "wf": fA / (fvw * af), "ww": fW / (fvw * aw),
     }
     info = dict(af=af, aw=aw, s=s, w=w, Lp=c["h"] + 2 * (s + ex), ly=ly, FRd=FRd, FP=FP, FT=FT, Ftb=Ftb)
+    if sedia:
+        del r["web"]
+        st = seat(-1 if passante else s + ex + c["tf"] / 2)
+        q = R / 2 / (4 * st["hs"])
+        a = min(max(3.0, math.ceil(q / fvw - 1e-9)), math.floor(0.7 * min(st["ts"], t["tw"])))
+        r["stiff"] = R / 2 / st["NbRd"]
+        r["sw"] = q / (fvw * a)
+        info.update(st, a=a)
     return r, info
 
 
-def design(R, Rsu, H, Hf, passante, plates=(10, 12, 15, 20, 25, 30), bolts=(16, 20, 24, 27)):
+def design(R, Rsu, H, Hf, passante, plates=(10, 12, 15, 20, 25, 30), bolts=(16, 20, 24, 27), sedia=False):
     for tp in plates:
         for d in bolts:
-            x = checks(tp, d, R, Rsu, H, Hf, passante)
+            x = checks(tp, d, R, Rsu, H, Hf, passante, sedia)
             if x and all(v <= 1 + 1e-12 for v in x[0].values()):
                 return tp, d, x[0], x[1]
     return None
@@ -196,3 +232,25 @@ atteso("B: flange T-stub", r["tsT"], 0.575, 5e-6)
 # Case C: 600 kN on the running beam: its web (FRd 499.9 kN) does not hold
 # whatever the plate.
 atteso("C: designed", 0 if design(600e3, 0, 20e3, 0, True) is None else 1, 0)
+
+# Case D: the same 600 kN on the running beam with a seat: the pairs of
+# stiffeners 65 x 8 take what the bare web did not.
+tp, d, r, i = design(600e3, 0, 20e3, 0, True, sedia=True)
+atteso("D: plate t (mm)", tp, 10)
+atteso("D: bolt d", d, 16)
+atteso("D: stiffener outstand bs (mm)", i["bs"], 65)
+atteso("D: stiffener thickness ts (mm)", i["ts"], 8)
+atteso("D: stiffener height hs (mm)", i["hs"], 248.6, 1e-9)
+atteso("D: strut area (mm2)", i["A"], 2494.7947, 1e-4)
+atteso("D: strut Nb,Rd (N)", i["NbRd"], 653398.6215, 1e-3)
+atteso("D: stiffeners", r["stiff"], 0.45914, 5e-6)
+atteso("D: stiffeners' welds", r["sw"], 0.43039, 5e-6)
+
+# Case E: the beam of case A ending on the head, with a seat: the outer
+# pair's web on the end's side only 54.5 mm.
+tp, d, r, i = design(400e3, 150e3, 60e3, 15e3, False, sedia=True)
+atteso("E: strut area (mm2)", i["A"], 2182.7474, 1e-4)
+atteso("E: strut Nb,Rd (N)", i["NbRd"], 571671.9298, 1e-3)
+atteso("E: stiffeners", r["stiff"], 0.34985, 5e-6)
+atteso("E: stiffeners' welds", r["sw"], 0.28693, 5e-6)
+atteso("E: flange T-stub as without the seat", r["tsT"], 0.68426, 5e-6)
