@@ -1360,6 +1360,19 @@ void RiquadriTesti(const vantor::DxfDisegno& d, const std::vector<vantor::DxfEnt
     }
 }
 
+// The rooms of every text of the plan, blocks included, and for each
+// model-space entity the room of its text (-1 when it has none).
+std::vector<int> StanzeTestiPianta(const vantor::DxfDisegno& d, std::vector<TRiquadroTesto>& riquadri)
+{
+    std::vector<int> indici; // the model-space text of each room, or -1
+    RiquadriTesti(d, d.entita, {}, 0, riquadri, &indici);
+    std::vector<int> stanzaDi(d.entita.size(), -1);
+    for (std::size_t k = 0; k < indici.size(); ++k)
+        if (indici[k] >= 0)
+            stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+    return stanzaDi;
+}
+
 } // namespace
 
 void TCarpenteria::LiberaEtichetteAste()
@@ -1368,12 +1381,7 @@ void TCarpenteria::LiberaEtichetteAste()
         return;
     auto& d = DXFReader1.Disegno();
     std::vector<TRiquadroTesto> riquadri;
-    std::vector<int> indici; // the model-space text of each room, or -1
-    RiquadriTesti(d, d.entita, {}, 0, riquadri, &indici);
-    std::vector<int> stanzaDi(d.entita.size(), -1);
-    for (std::size_t k = 0; k < indici.size(); ++k)
-        if (indici[k] >= 0)
-            stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+    const std::vector<int> stanzaDi = StanzeTestiPianta(d, riquadri);
     for (const auto& l : EtichetteAste) {
         // The label as written (a later step may have removed or moved it).
         int ie = -1;
@@ -1431,12 +1439,7 @@ void TCarpenteria::LiberaTestiPlatee()
         return;
     auto& d = DXFReader1.Disegno();
     std::vector<TRiquadroTesto> riquadri;
-    std::vector<int> indici; // the model-space text of each room, or -1
-    RiquadriTesti(d, d.entita, {}, 0, riquadri, &indici);
-    std::vector<int> stanzaDi(d.entita.size(), -1);
-    for (std::size_t k = 0; k < indici.size(); ++k)
-        if (indici[k] >= 0)
-            stanzaDi[static_cast<std::size_t>(indici[k])] = static_cast<int>(k);
+    const std::vector<int> stanzaDi = StanzeTestiPianta(d, riquadri);
     // The columns' outlines on the plan: a raft's labels read off them too.
     std::vector<std::array<double, 4>> pilastri;
     const std::string livPil = Livello(checkdata::GDL_liv_pil);

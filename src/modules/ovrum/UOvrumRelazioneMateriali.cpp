@@ -1,7 +1,7 @@
-// The materials-specification document ("Relazione sui materiali"): a
+// The materials document ("Relazione sui materiali"): a
 // document of its own beside the general report, stating what the materials
 // of the works must satisfy (the prescriptions of chapter 11 of the Italian
-// technical code, written as a specification of works) and listing the
+// technical code) and listing the
 // project's materials of each kind with their characteristic values. Only
 // the kinds the report's materials panel ticks are written.
 #include <cmath>

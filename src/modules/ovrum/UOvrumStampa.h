@@ -146,7 +146,7 @@ int LunghezzaOggetto(const TOvrum& r);
 // after an error, which then passes on); when the run was not stopped the
 // file is opened in the program associated with RTF files. What happened.
 // `documento` chooses what the file holds: the general report in the
-// chapter order, or the materials-specification document (which ignores
+// chapter order, or the materials document (which ignores
 // the order).
 enum class TEsitoRelazione { Creata, Interrotta, Annullata, NonAperta };
 enum class TDocumentoRelazione { Generale, Materiali };
@@ -157,7 +157,7 @@ TEsitoRelazione CreaRelazione(TContestoStampa& c, const std::filesystem::path& n
 // ".Relazione.rtf" or ".RelMater.rtf".
 std::filesystem::path FileDocumentoRelazione(const std::filesystem::path& nomeFileDati, TDocumentoRelazione documento);
 
-// The materials-specification document ("Relazione sui materiali"): its
+// The materials document ("Relazione sui materiali"): its
 // title page, the general prescriptions, the sections of the kinds the
 // materials panel ticks (concrete with its reinforcing steel, structural
 // steel, timber, masonry) with the project's materials of each kind

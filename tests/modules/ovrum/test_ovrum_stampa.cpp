@@ -1084,7 +1084,7 @@ TEST(ContestoStampa, DallaFinestraDellaRelazione)
 }
 
 // ---------------------------------------------------------------------------
-// The materials-specification document
+// The materials document
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Hand figures of the materials-specification document
+"""Hand figures of the materials document
 (tests/modules/ovrum/test_ovrum_stampa.cpp, RelazioneMateriali.SezioniDeiMaterialiUsati).
 
 The editor keeps strengths in daN/cm2; the document states the reinforcing
