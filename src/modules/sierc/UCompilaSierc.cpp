@@ -456,13 +456,18 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
 void PaginaRegolarita(TModuloSierc& m, TPagineSierc& p)
 {
     const TLettura l(m, sezione::Regolarita);
-    for (int k = 0; k <= 12; ++k)
-        if (l.T(k) == "si") {
-            p.C(N("RadioButton", 3 + 2 * k)).Spuntato = true;
-            p.C(N("RadioButton", 4 + 2 * k)).Spuntato = false;
-        }
-    for (int k = 0; k < 4; ++k)
-        p.C(N("ComboBox", 3 + k)).Voce = l.I(13 + k);
+    // Without the structure's regularity check the generator writes the
+    // section empty (and says so): the questions stay as the form has
+    // them, for the engineer to answer; a section cut short still stops.
+    if (l.Conteggio() > 0) {
+        for (int k = 0; k <= 12; ++k)
+            if (l.T(k) == "si") {
+                p.C(N("RadioButton", 3 + 2 * k)).Spuntato = true;
+                p.C(N("RadioButton", 4 + 2 * k)).Spuntato = false;
+            }
+        for (int k = 0; k < 4; ++k)
+            p.C(N("ComboBox", 3 + k)).Voce = l.I(13 + k);
+    }
     const TLettura t(m, sezione::Tamponature);
     auto& g = p.G("StringGridEx18");
     const std::size_t righe = t.Conteggio() / 5;

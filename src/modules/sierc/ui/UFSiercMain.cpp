@@ -316,10 +316,15 @@ void TFSiercMain::SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int c
     ColoraCategoria(categoria, contatore.Completa());
 }
 
-QTableWidget* TFSiercMain::Griglia(QWidget* padre, const std::vector<const char*>& intestazioni,
-                                   const TGrigliaSierc& righe, bool modificabile)
+QTableWidget* TFSiercMain::Griglia(QWidget* padre, const QString& nome, const std::vector<const char*>& intestazioni,
+                                   const TGrigliaSierc& righe)
 {
     auto* t = new QTableWidget(static_cast<int>(righe.size()), static_cast<int>(intestazioni.size()), padre);
+    t->setObjectName(nome);
+    // What the model and its calculation gave is read, not typed over.
+    const bool modificabile = GrigliaModificabileSierc(S(nome));
+    if (!modificabile)
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList h;
     for (const char* x : intestazioni)
         h << QString::fromUtf8(x);
@@ -343,7 +348,8 @@ void TFSiercMain::ScriviCella(int sezione, std::size_t indice, QTableWidget* t, 
     if (modulo_.CaricamentoDati)
         return;
     QTableWidgetItem* it = t->item(riga, colonna);
-    if (!it)
+    // A read-only cell never reaches the file, however its text changed.
+    if (!it || !(it->flags() & Qt::ItemIsEditable))
         return;
     const std::string vecchio = modulo_.Valore(sezione, indice);
     const bool ok = numero ? modulo_.ImpostaNumero(sezione, indice, S(it->text()))
@@ -444,7 +450,7 @@ void TFSiercMain::Compila()
     CompilaGeometria();
     CompilaRegolarita();
     CompilaIdentificazione();
-    CompilaGenerica(10, SezCADatiStrutturali);
+    CompilaDatiStrutturali();
     CompilaListe();
     categorie_->setEnabled(true);
     categorie_->setCurrentItem(categorie_->topLevelItem(0));
@@ -507,10 +513,13 @@ void TFSiercMain::CompilaInputSismico()
     auto* lista = new QTableWidget(static_cast<int>(sp.Nomi.size()), 2, w);
     lista->setObjectName(QStringLiteral("Spettri"));
     lista->setHorizontalHeaderLabels({QStringLiteral("Spettro"), QStringLiteral("Punti")});
-    for (std::size_t r = 0; r < sp.Nomi.size(); ++r) {
-        lista->setItem(static_cast<int>(r), 0, new QTableWidgetItem(Q(sp.Nomi[r])));
-        lista->setItem(static_cast<int>(r), 1, new QTableWidgetItem(QString::number(sp.NumPuntiSpettro)));
-    }
+    // The response curves of the calculation: chosen here, not typed.
+    for (std::size_t r = 0; r < sp.Nomi.size(); ++r)
+        for (const auto& [c, testo] : {std::pair{0, Q(sp.Nomi[r])}, std::pair{1, QString::number(sp.NumPuntiSpettro)}}) {
+            auto* it = new QTableWidgetItem(testo);
+            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            lista->setItem(static_cast<int>(r), c, it);
+        }
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setMaximumHeight(40 + 30 * std::max<int>(1, static_cast<int>(sp.Nomi.size())));
@@ -630,9 +639,8 @@ void TFSiercMain::CompilaStratigrafia()
             propri.push_back(i);
         }
     }
-    auto* g = Griglia(w, {"Nome", "Descrizione", "Profondità della base [m]", "Vs [m/s]", "Nspt", "cu [kPa]"}, righe,
-                      true);
-    g->setObjectName(QStringLiteral("Stratigrafia"));
+    auto* g = Griglia(w, QStringLiteral("Stratigrafia"),
+                      {"Nome", "Descrizione", "Profondità della base [m]", "Vs [m/s]", "Nspt", "cu [kPa]"}, righe);
     corpo->addWidget(g);
     const auto regola = [this, g] {
         std::vector<std::string> col3;
@@ -919,8 +927,7 @@ void TFSiercMain::CompilaCarichi()
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(5, corpo);
     const TGrigliaSierc righe = TabellaCarichi(modulo_);
-    auto* g = Griglia(w, IntestazioniCarichiXLS, righe, true);
-    g->setObjectName(QStringLiteral("Carichi"));
+    auto* g = Griglia(w, QStringLiteral("Carichi"), IntestazioniCarichiXLS, righe);
     std::vector<std::size_t> propri = {0, 1};
     for (std::size_t r = 1; r <= righe.size(); ++r)
         for (int c = 0; c < ColonneCarichi; ++c)
@@ -964,17 +971,13 @@ void TFSiercMain::CompilaCarichi()
             for (std::size_t r = 0; r < 2; ++r)
                 for (std::size_t c = 0; c < 4; ++c)
                     rc[r].push_back(v[f + 1 + 4 * r + c]);
-            auto* gc = Griglia(w, {"G1", "G2", "Qk1", "Qk2"}, rc, true);
-            gc->setObjectName(QStringLiteral("Coefficienti %1").arg(k));
+            // The factors are the combinations' own, from the model.
+            auto* gc = Griglia(w, QStringLiteral("Coefficienti %1").arg(k), {"G1", "G2", "Qk1", "Qk2"}, rc);
             gc->setMinimumHeight(120);
             gc->setMaximumHeight(120);
             gc->setVisible(cb->isChecked());
             for (std::size_t i = f; i < f + 9; ++i)
                 propri.push_back(i);
-            connect(gc, &QTableWidget::itemChanged, this, [this, gc, f](QTableWidgetItem* it) {
-                ScriviCella(SezCarEComb, f + 1 + 4 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
-                            gc, it->row(), it->column(), true);
-            });
             corpo->addWidget(cb);
             corpo->addWidget(gc);
             // Under each combination grid its own button saves the load
@@ -1004,30 +1007,21 @@ void TFSiercMain::CompilaGeometria()
     const TGrigliaSierc piani = TabellaPiani(modulo_);
     const TGrigliaSierc pareti = TabellaPareteGeometria(modulo_);
     std::vector<std::size_t> propri;
-    auto* gp = Griglia(w, IntestazioniGeometriaXLS, piani, true);
-    gp->setObjectName(QStringLiteral("Piani"));
+    // Storeys and walls as the calculation measured them.
+    auto* gp = Griglia(w, QStringLiteral("Piani"), IntestazioniGeometriaXLS, piani);
     for (std::size_t r = 0; r < piani.size(); ++r)
         for (std::size_t c = 0; c < 12; ++c)
             propri.push_back(5 + 12 * r + c);
-    connect(gp, &QTableWidget::itemChanged, this, [this, gp](QTableWidgetItem* it) {
-        ScriviCella(SezGeometria, 5 + 12 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
-                    gp, it->row(), it->column(), true);
-    });
     corpo->addWidget(new QLabel(QStringLiteral("Piani"), w));
     corpo->addWidget(gp);
     BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
         EsportaTabellaXLS(f, IntestazioniGeometriaXLS, TabellaPiani(modulo_));
     }, "Geometria.xlsx");
     const std::size_t p0 = 5 + 12 * piani.size() + 8;
-    auto* gw = Griglia(w, IntestazioniGeometriaParetiXLS, pareti, true);
-    gw->setObjectName(QStringLiteral("Pareti"));
+    auto* gw = Griglia(w, QStringLiteral("Pareti"), IntestazioniGeometriaParetiXLS, pareti);
     for (std::size_t r = 0; r < pareti.size(); ++r)
         for (std::size_t c = 0; c < 2; ++c)
             propri.push_back(p0 + 1 + 2 * r + c);
-    connect(gw, &QTableWidget::itemChanged, this, [this, gw, p0](QTableWidgetItem* it) {
-        ScriviCella(SezGeometria, p0 + 1 + 2 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
-                    gw, it->row(), it->column(), true);
-    });
     corpo->addWidget(new QLabel(QStringLiteral("Pareti"), w));
     corpo->addWidget(gw);
     BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
@@ -1051,8 +1045,7 @@ void TFSiercMain::CompilaRegolarita()
     std::vector<const char*> intestazioni;
     for (const auto& c : IntestaTabellaTamponature)
         intestazioni.push_back(c.Titolo);
-    auto* g = Griglia(w, intestazioni, righe, true);
-    g->setObjectName(QStringLiteral("Tamponature"));
+    auto* g = Griglia(w, QStringLiteral("Tamponature"), intestazioni, righe);
     for (std::size_t c = 0; c < IntestaTabellaTamponature.size(); ++c)
         g->setColumnWidth(static_cast<int>(c), IntestaTabellaTamponature[c].Larghezza / 2);
     connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* it) {
@@ -1088,8 +1081,7 @@ void TFSiercMain::CompilaIdentificazione()
     for (std::size_t r = 0; r < sp.size(); ++r)
         for (std::size_t c = 0; c < blocco; ++c)
             propri.push_back(10 + blocco * r + c);
-    auto* g = Griglia(w, intest, sp, true);
-    g->setObjectName(QStringLiteral("Spostamenti"));
+    auto* g = Griglia(w, QStringLiteral("Spostamenti"), intest, sp);
     connect(g, &QTableWidget::itemChanged, this, [this, g, blocco](QTableWidgetItem* it) {
         ScriviCella(SezIdentificazione, 10 + blocco * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
                     g, it->row(), it->column(), true);
@@ -1108,10 +1100,9 @@ void TFSiercMain::CompilaIdentificazione()
             propri.push_back(modi.InizioModi + 5 * a + k);
         }
     }
-    auto* gm = Griglia(w, {"Modo", "Periodo [s]", "Massa partecipante x [%]", "Massa partecipante y [%]",
+    auto* gm = Griglia(w, QStringLiteral("Modi"), {"Modo", "Periodo [s]", "Massa partecipante x [%]", "Massa partecipante y [%]",
                            "Massa partecipante rz [%]"},
-                       rm, false);
-    gm->setObjectName(QStringLiteral("Modi"));
+                       rm);
     corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
     corpo->addWidget(gm);
     BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {
@@ -1125,8 +1116,7 @@ void TFSiercMain::CompilaIdentificazione()
         TGrigliaSierc ra;
         for (std::size_t k = 0; k < analisi.size(); ++k)
             ra.push_back({std::to_string(k + 1), analisi[k]});
-        auto* gp = Griglia(w, {"N.", "Analisi pushover"}, ra, false);
-        gp->setObjectName(QStringLiteral("Pushover"));
+        auto* gp = Griglia(w, QStringLiteral("Pushover"), {"N.", "Analisi pushover"}, ra);
         gp->setSelectionBehavior(QAbstractItemView::SelectRows);
         if (!ra.empty())
             gp->selectRow(0);
@@ -1137,6 +1127,61 @@ void TFSiercMain::CompilaIdentificazione()
         }, "Pushover.txt", true);
     }
     corpo->addWidget(TabellaValori(w, SezIdentificazione, propri));
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaDatiStrutturali()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(10, corpo);
+    const auto& v = modulo_.Sezione(SezCADatiStrutturali);
+    std::vector<std::size_t> propri;
+    if (v.size() >= 5) {
+        // The weakest materials of the picked members, as the model gives
+        // them: read here, changed in the model's materials.
+        const bool membri = !modulo_.Sezione(SezCADatiTravi).empty() || !modulo_.Sezione(SezCAPilastri).empty() ||
+                            !modulo_.Sezione(SezCAPareti).empty();
+        if (!membri) {
+            auto* nota = new QLabel(QStringLiteral("Nessuna trave, pilastro o parete in cemento armato scelti: "
+                                                   "i materiali sono quelli del materiale 1 del modello."),
+                                    w);
+            nota->setObjectName(QStringLiteral("NotaSenzaMembriCA"));
+            nota->setWordWrap(true);
+            corpo->addWidget(nota);
+        }
+        auto* form = new QFormLayout;
+        for (const auto& mat : MaterialiDatiStrutturaliSierc) {
+            const auto i = static_cast<std::size_t>(mat.Valore);
+            const std::string testo = v[i];
+            std::string numero;
+            const bool ok = NumeroCampoSierc(testo, numero);
+            const double f = ok ? Q(numero).toDouble() : 0;
+            auto* box = new QComboBox(w);
+            box->setObjectName(QString::fromUtf8(mat.Etichetta));
+            if (mat.Calcestruzzo) {
+                for (const char* c : ClassiCalcestruzzoSierc)
+                    box->addItem(QString::fromUtf8(c));
+                box->setCurrentIndex(ok ? ClasseCalcestruzzoSierc(f) : -1);
+            } else if (ok && !AcciaioSierc(f).empty()) {
+                box->addItem(Q(AcciaioSierc(f)));
+                box->setCurrentIndex(0);
+            }
+            box->setEnabled(false);
+            box->setToolTip(QStringLiteral("Dal modello: si cambia nei materiali del modello"));
+            auto* valore = new QLabel(Q((mat.Calcestruzzo ? "fcd " : "fyk ") + testo + " daN/cm²"), w);
+            valore->setObjectName(QString::fromUtf8(mat.Etichetta) + QStringLiteral(" valore"));
+            auto* riga = new QHBoxLayout;
+            riga->addWidget(box, 1);
+            riga->addWidget(valore);
+            form->addRow(QString::fromUtf8(mat.Etichetta), riga);
+            propri.push_back(i);
+        }
+        corpo->addLayout(form);
+        // The floor and beam kinds after the strengths are the beam list's.
+        for (std::size_t i = ValoriIniziDatiStrutturali; i < v.size(); ++i)
+            propri.push_back(i);
+    }
+    corpo->addWidget(TabellaValori(w, SezCADatiStrutturali, propri));
     corpo->addStretch();
 }
 
@@ -1160,8 +1205,7 @@ void TFSiercMain::CompilaListe()
             r.push_back({ds[ValoriIniziDatiStrutturali + 2 * k], ds[ValoriIniziDatiStrutturali + 2 * k + 1]});
             VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(r.back()[0] + " - " + r.back()[1])}));
         }
-        auto* g = Griglia(w, {"Tipologia Solaio", "Tipologia Trave"}, r, false);
-        g->setObjectName(QStringLiteral("ListaTravi"));
+        auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"}, r);
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
                        "CATravi.xlsx");
@@ -1177,8 +1221,8 @@ void TFSiercMain::CompilaListe()
             VociPilastri.push_back(
                 new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q("Piano " + p[3 * k] + " - " + p[3 * k + 1])}));
         }
-        auto* g = Griglia(w, {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r, false);
-        g->setObjectName(QStringLiteral("ListaPilastri"));
+        auto* g = Griglia(w, QStringLiteral("ListaPilastri"),
+                          {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r);
         corpo->addWidget(g);
         corpo->addWidget(new QLabel(QStringLiteral("File excel per pilastri rettangolari"), w));
         BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
@@ -1199,8 +1243,9 @@ void TFSiercMain::CompilaListe()
             r.push_back({p[2 * k], p[2 * k + 1]});
             VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(p[2 * k + 1])}));
         }
-        auto* g = Griglia(w, {"Numero piano", "Nome parete"}, r, false);
-        g->setObjectName(QStringLiteral("ListaPareti"));
+        // A building without concrete walls has no category of them.
+        categorie_->topLevelItem(13)->setHidden(p.empty());
+        auto* g = Griglia(w, QStringLiteral("ListaPareti"), {"Numero piano", "Nome parete"}, r);
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) { EsportaParetiXLS(f, modulo_); },
                        "CAPareti.xlsx");
@@ -1383,6 +1428,8 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
                 Esc(titolo) + QStringLiteral("</b></p>") + TestoPagina(pagina) + QStringLiteral("</div>");
     };
     for (int c = 0; c < NumCategorieSierc; ++c) {
+        if (categorie_->topLevelItem(c)->isHidden())
+            continue;
         aggiungi(PaginaDellaCategoria(c), QStringLiteral("SIERC - ") + QString::fromUtf8(CategorieSierc[static_cast<std::size_t>(c)]));
         QTreeWidgetItem* cat = categorie_->topLevelItem(c);
         for (int i = 0; i < cat->childCount(); ++i) {

@@ -443,3 +443,120 @@ TEST_F(ModuloSierc, CurvePushoverDellAnalisiNonLineare)
     EXPECT_EQ(LeggiRigheFile(dir_ / "Pushover.txt"),
               (std::vector<std::string>{"0.0000000000\t0.000000", "0.0200000000\t200.000000"}));
 }
+
+// The grids the engineer completes take typing; those that show what the
+// model and its calculation gave are read-only, and a changed text in one
+// of them never reaches the file.
+TEST_F(ModuloSierc, GriglieDaCompletareEGriglieDelModello)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    int trovate = 0;
+    for (int p = 0; p < NumPagineSierc; ++p)
+        for (auto* t : f.Pagina(p)->findChildren<QTableWidget*>()) {
+            if (t->objectName() == QStringLiteral("ValoriSezione"))
+                continue;
+            const bool modificabile = GrigliaModificabileSierc(t->objectName().toStdString());
+            EXPECT_EQ(t->editTriggers() != QAbstractItemView::NoEditTriggers, modificabile) << t->objectName().toStdString();
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (auto* it = t->item(r, c)) {
+                        EXPECT_EQ((it->flags() & Qt::ItemIsEditable) != 0, modificabile)
+                            << t->objectName().toStdString() << " " << r << "," << c;
+                    }
+            ++trovate;
+        }
+    // Response curves, strata, loads, five combinations, storeys, walls,
+    // non-structural walls, displacements, modes and the three member lists.
+    EXPECT_EQ(trovate, 16);
+    const struct {
+        int pagina;
+        const char* griglia;
+        bool modificabile;
+    } casi[] = {{2, "Stratigrafia", true}, {5, "Carichi", true},     {5, "Coefficienti 0", false},
+                {7, "Piani", false},       {7, "Pareti", false},      {8, "Tamponature", true},
+                {9, "Spostamenti", true},  {9, "Modi", false},        {11, "ListaTravi", false}};
+    for (const auto& c : casi) {
+        auto* t = Figlio<QTableWidget>(f.Pagina(c.pagina), QString::fromUtf8(c.griglia));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(GrigliaModificabileSierc(c.griglia), c.modificabile) << c.griglia;
+        ASSERT_GT(t->rowCount(), 0) << c.griglia;
+        QTableWidgetItem* it = t->item(0, 1);
+        const std::string prima = it->text().toStdString();
+        f.Modulo().DatiModificati = false;
+        it->setText(QStringLiteral("7.25"));
+        EXPECT_EQ(f.Modulo().DatiModificati, c.modificabile) << c.griglia;
+        if (!c.modificabile) {
+            // Nothing written, the file's value shown again on the next compile.
+            f.Compila();
+            EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(c.pagina), QString::fromUtf8(c.griglia))->item(0, 1)->text().toStdString(),
+                      prima)
+                << c.griglia;
+        }
+    }
+    EXPECT_FALSE(GrigliaModificabileSierc("Coefficienti 4"));
+    EXPECT_FALSE(GrigliaModificabileSierc("Coefficienti"));
+    EXPECT_FALSE(GrigliaModificabileSierc("Sconosciuta"));
+}
+
+// "CA-Dati strutturali": the classes and grades of the model's materials
+// (riferimenti/dati_strutturali_sierc.py), read-only; a building without
+// concrete members says where they come from and has no walls' category.
+TEST_F(ModuloSierc, DatiStrutturaliPerTipoDiStruttura)
+{
+    auto sez = SezioniFixture();
+    sez[SezCADatiStrutturali] = {"158.67", "141.67", "false", "4500.00", "4400.00", "Solaio tipo", "Interna X"};
+    {
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_, sez));
+        f.Compila();
+        QWidget* p = f.Pagina(10);
+        const struct {
+            const char* etichetta;
+            const char* voce;
+            const char* valore;
+        } casi[] = {{"Classe del calcestruzzo delle travi", "C 28/35", "fcd 158.67 daN/cm²"},
+                    {"Classe del calcestruzzo di pilastri e pareti", "C 25/30", "fcd 141.67 daN/cm²"},
+                    {"Acciaio delle travi", "B450C", "fyk 4500.00 daN/cm²"},
+                    {"Acciaio di pilastri e pareti", "", "fyk 4400.00 daN/cm²"}};
+        for (const auto& c : casi) {
+            auto* box = Figlio<QComboBox>(p, QString::fromUtf8(c.etichetta));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->currentText(), QString::fromUtf8(c.voce)) << c.etichetta;
+            EXPECT_FALSE(box->isEnabled()) << c.etichetta;
+            EXPECT_EQ(Figlio<QLabel>(p, QString::fromUtf8(c.etichetta) + QStringLiteral(" valore"))->text(),
+                      QString::fromUtf8(c.valore));
+        }
+        EXPECT_EQ(Figlio<QComboBox>(p, QStringLiteral("Classe del calcestruzzo delle travi"))->count(), 11);
+        // Only the flag stays among the section's other values.
+        auto* t = Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione"));
+        ASSERT_EQ(t->rowCount(), 1);
+        EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("NotaSenzaMembriCA")), nullptr);
+        EXPECT_TRUE(f.CategoriaCompleta(10));
+        EXPECT_FALSE(f.Categorie()->topLevelItem(13)->isHidden());
+    }
+    // A masonry building: the five strengths of material 1, no member.
+    sez[SezCADatiStrutturali].resize(5);
+    for (const int k : {SezCADatiTravi, SezArmLongTravi, SezArmTrasvTravi, SezTraviRisult, SezCAPilastri,
+                        SezCADatiPilastri, SezArmLongPilastri, SezArmTrasvPilastri, SezPilastriRisult, SezCAPareti,
+                        SezCADatiPareti})
+        sez[static_cast<std::size_t>(k)].clear();
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sez));
+    f.Compila();
+    EXPECT_NE(f.Pagina(10)->findChild<QLabel*>(QStringLiteral("NotaSenzaMembriCA")), nullptr);
+    EXPECT_EQ(Figlio<QComboBox>(f.Pagina(10), QStringLiteral("Classe del calcestruzzo delle travi"))->currentText(),
+              QStringLiteral("C 28/35"));
+    EXPECT_TRUE(f.Categorie()->topLevelItem(13)->isHidden());
+    for (const int c : {11, 12, 13})
+        EXPECT_EQ(f.Categorie()->topLevelItem(c)->childCount(), 0) << c;
+    const fs::path pdf = dir_ / "muratura.pdf";
+    EXPECT_GE(f.StampaTutteLePagine(pdf), 13);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string testo = EseguiComando("pdftotext '" + pdf.string() + "' -");
+        EXPECT_EQ(testo.find("SIERC - CA - Pareti"), std::string::npos);
+        EXPECT_NE(testo.find("SIERC - CA - Pilastri"), std::string::npos);
+    }
+}
