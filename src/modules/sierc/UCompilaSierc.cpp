@@ -730,6 +730,142 @@ void IntestaGrigliaTamponature(TPagineSierc& p)
     g.TipoColonna = {4, 4, 4, 4, 4};
 }
 
+std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m, int sezione)
+{
+    std::map<std::size_t, std::string> r;
+    const auto& v = m.Sezione(sezione);
+    const auto metti = [&](long long i, const std::string& controllo) {
+        if (i >= 0 && static_cast<std::size_t>(i) < v.size())
+            r[static_cast<std::size_t>(i)] = controllo;
+    };
+    // A count or an item read where the compile reads it; −1 when the
+    // value is not there or not a whole number (the positions after it are
+    // then unknown, and left out).
+    const auto intero = [](const std::vector<std::string>& x, long long i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= x.size())
+            return -1;
+        int n = 0;
+        const std::string& t = x[static_cast<std::size_t>(i)];
+        const auto e = std::from_chars(t.data(), t.data() + t.size(), n);
+        return e.ec == std::errc() && e.ptr == t.data() + t.size() && n >= 0 ? n : -1;
+    };
+    const auto serie = [&](long long da, const char* radice, int primo, int quanti) {
+        for (int k = 0; k < quanti; ++k)
+            metti(da + k, N(radice, primo + k));
+    };
+    const auto& car = m.Sezione(sezione::CarEComb);
+    const int fuoriTerra = intero(car, 0) >= 0 && intero(car, 1) >= 0 ? intero(car, 0) - intero(car, 1) : -1;
+    switch (sezione) {
+    case sezione::DatiGenerali:
+        for (const auto& [i, c] : {std::pair{0, "Edit1"}, {1, "ComboBox22"}, {2, "ComboBox24"}, {3, "CheckBox1"},
+                                   {4, "ComboBox25"}, {14, "ComboBox26"}, {15, "Edit6"}, {16, "Edit7"},
+                                   {17, "Edit8"}, {18, "Edit9"}})
+            metti(i, c);
+        serie(5, "CheckBox", 2, 9);
+        break;
+    case sezione::InputSismico: {
+        metti(0, "Edit10");
+        metti(1, "ComboBox27");
+        metti(2, "ComboBox28");
+        serie(3, "CheckBox", 11, 8);
+        const int f = intero(v, 11);
+        if (f >= 0) {
+            metti(12 + 4LL * f, "Edit13");
+            metti(13 + 4LL * f, "Edit14");
+        }
+        break;
+    }
+    case sezione::CondStratTop:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox29"}, {1, "Edit16"}, {2, "Edit17"}, {3, "Edit18"},
+                                   {4, "Edit19"}, {5, "ComboBox30"}, {6, "ComboBox31"}})
+            metti(i, c);
+        break;
+    case sezione::Geomorfologia:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox32"}, {1, "ComboBox33"}, {2, "ComboBox34"},
+                                   {3, "CheckBox19"}, {4, "CheckBox20"}, {5, "ComboBox35"}, {6, "CheckBox21"},
+                                   {7, "ComboBox36"}, {8, "Edit27"}, {9, "ComboBox37"}, {10, "ComboBox38"}})
+            metti(i, c);
+        break;
+    case sezione::TipDestDuso:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox39"}, {1, "ComboBox40"}, {2, "ComboBox41"},
+                                   {3, "ComboBox42"}, {4, "ComboBox43"}, {5, "CheckBox22"}, {6, "CheckBox25"},
+                                   {7, "CheckBox24"}, {8, "CheckBox23"}, {9, "ComboBox44"}, {10, "ComboBox45"},
+                                   {11, "ComboBox46"}})
+            metti(i, c);
+        break;
+    case sezione::CarEComb:
+        metti(1, "Edit39");
+        if (fuoriTerra >= 0) {
+            const long long w = 2 + 14LL * fuoriTerra;
+            metti(w + 9, "CheckBox27");
+            metti(w + 18, "CheckBox28");
+            metti(w + 27, "CheckBox29");
+            metti(w + 45, "CheckBox30");
+        }
+        break;
+    case sezione::Fondazioni:
+        metti(0, "RadioButton1");
+        metti(1, "ComboBox47");
+        break;
+    case sezione::Geometria:
+        serie(0, "Edit", 41, 5);
+        if (fuoriTerra >= 0) {
+            const long long w = 5 + 12LL * fuoriTerra;
+            metti(w, "Edit46");
+            metti(w + 1, "Edit47");
+            serie(w + 2, "CheckBox", 32, 4);
+            metti(w + 6, "Edit48");
+            metti(w + 7, "Edit49");
+            const int pareti = intero(v, w + 8);
+            if (pareti >= 0 && CodiceInterventoSierc(m) != "0")
+                serie(w + 9 + 2LL * pareti, "Edit", 58, 4);
+        }
+        break;
+    case sezione::Regolarita:
+        for (int k = 0; k <= 12; ++k)
+            metti(k, N("RadioButton", 3 + 2 * k));
+        serie(13, "ComboBox", 3, 4);
+        break;
+    case sezione::Identificazione: {
+        metti(0, "ComboBox7");
+        metti(1, "ComboBox8");
+        metti(2, "Edit50");
+        metti(3, "Edit51");
+        metti(4, "ComboBox9");
+        serie(5, "Edit", 52, 5);
+        const auto& sis = m.Sezione(sezione::InputSismico);
+        int stati = 0;
+        for (const std::size_t i : {3u, 5u, 7u, 9u})
+            stati += i < sis.size() && sis[i] == "true" ? 1 : 0;
+        if (fuoriTerra >= 0) {
+            const long long w = 10 + (1LL + 2 * stati) * fuoriTerra;
+            metti(w, "ComboBox10");
+            metti(w + 1, "ComboBox11");
+            const int analisi = intero(v, 1);
+            if (analisi == 1)
+                metti(w + 2, "Edit57");
+            if (analisi == 2)
+                serie(w + 2, "Edit", 62, 4);
+        }
+        if (const std::string c = CodiceInterventoSierc(m); c == "1" || c == "2") {
+            const long long ultimo = static_cast<long long>(v.size()) - 1;
+            metti(ultimo - 3, "Edit2");
+            metti(ultimo - 2, "Edit3");
+            metti(ultimo - 1, "ComboBox48");
+            metti(ultimo, "Edit4");
+        }
+        break;
+    }
+    case sezione::CADatiStrutturali:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox14"}, {1, "ComboBox15"}, {2, "CheckBox36"},
+                                   {3, "ComboBox16"}, {4, "ComboBox17"}})
+            metti(i, c);
+        break;
+    default: break;
+    }
+    return r;
+}
+
 int ClasseCalcestruzzoSierc(double valore)
 {
     static const double limiti[] = {45.33, 68, 90.67, 113.33, 141.67, 158.67, 181.33, 198.33, 226.67, 255};

@@ -236,6 +236,23 @@ const char* const DomandeRegolarita[13] = {
     "Variazioni di rigidezza in direzione y entro il 25%",
 };
 
+} // namespace
+
+std::optional<TDidascaliaSierc> DidascaliaControlloSierc(const std::string& controllo)
+{
+    // The regularity questions answer with their panel's "Si" button.
+    for (int k = 0; k < 13; ++k)
+        if (controllo == "RadioButton" + std::to_string(3 + 2 * k))
+            return TDidascaliaSierc{DomandeRegolarita[k], VociSiNo};
+    const auto& d = Didascalie();
+    const auto it = d.find(controllo);
+    if (it == d.end())
+        return std::nullopt;
+    return TDidascaliaSierc{it->second.Testo, it->second.Voci};
+}
+
+namespace {
+
 std::string Voce(const TControlloSierc& c, const TDidascalia* d)
 {
     static const std::vector<std::string> nessuna;

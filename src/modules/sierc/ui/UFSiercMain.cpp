@@ -1,5 +1,6 @@
 #include "modules/sierc/ui/UFSiercMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <set>
 
 #include "modules/sierc/UCompilaSierc.h"
@@ -375,23 +377,50 @@ QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std:
     for (std::size_t i = 0; i < v.size(); ++i)
         if (!via.count(i))
             indici.push_back(i);
-    auto* t = new QTableWidget(static_cast<int>(indici.size()), 2, padre);
+    // Each value with the field it fills on the regional form, and the item
+    // a box's number stands for.
+    const auto campi = ControlliDeiValoriSierc(modulo_, sezione);
+    const auto campo = [campi](std::size_t i, const std::string& valore) {
+        const auto c = campi.find(i);
+        if (c == campi.end())
+            return QString();
+        const auto d = DidascaliaControlloSierc(c->second);
+        if (!d)
+            return QString();
+        QString t = Q(d->Testo);
+        int voce = -1;
+        const auto e = std::from_chars(valore.data(), valore.data() + valore.size(), voce);
+        if (c->second.starts_with("ComboBox") && e.ec == std::errc() && e.ptr == valore.data() + valore.size() &&
+            voce >= 0 && static_cast<std::size_t>(voce) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(voce)].empty())
+            t += QStringLiteral(" → ") + Q(d->Voci[static_cast<std::size_t>(voce)]);
+        return t;
+    };
+    auto* t = new QTableWidget(static_cast<int>(indici.size()), 3, padre);
     t->setObjectName(QStringLiteral("ValoriSezione"));
-    t->setHorizontalHeaderLabels({QStringLiteral("Valore n."), QStringLiteral("Dato")});
-    t->horizontalHeader()->setStretchLastSection(true);
+    t->setHorizontalHeaderLabels({QStringLiteral("Valore n."), QStringLiteral("Campo"), QStringLiteral("Dato")});
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    t->setColumnWidth(2, 220);
+    t->setWordWrap(false);
     t->verticalHeader()->hide();
     for (std::size_t r = 0; r < indici.size(); ++r) {
         auto* n = new QTableWidgetItem(QString::number(indici[r]));
         n->setFlags(n->flags() & ~Qt::ItemIsEditable);
         t->setItem(static_cast<int>(r), 0, n);
-        t->setItem(static_cast<int>(r), 1, new QTableWidgetItem(Q(v[indici[r]])));
+        auto* c = new QTableWidgetItem(campo(indici[r], v[indici[r]]));
+        c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+        c->setToolTip(c->text());
+        t->setItem(static_cast<int>(r), 1, c);
+        t->setItem(static_cast<int>(r), 2, new QTableWidgetItem(Q(v[indici[r]])));
     }
     t->setMinimumHeight(std::min(360, 32 + 30 * std::max<int>(1, static_cast<int>(indici.size()))));
-    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici](QTableWidgetItem* it) {
-        if (it->column() != 1)
+    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici, campo](QTableWidgetItem* it) {
+        if (it->column() != 2)
             return;
         const std::size_t i = indici[static_cast<std::size_t>(it->row())];
-        ScriviCella(sezione, i, t, it->row(), 1, Numerico(modulo_.Valore(sezione, i)));
+        ScriviCella(sezione, i, t, it->row(), 2, Numerico(modulo_.Valore(sezione, i)));
+        const QSignalBlocker b(t);
+        t->item(it->row(), 1)->setText(campo(i, modulo_.Valore(sezione, i)));
     });
     return t;
 }
@@ -1442,21 +1471,24 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
             aggiungi(PaginaCorrente(), QStringLiteral("SIERC - ") + cat->child(i)->text(0));
         }
     }
-    QTextDocument doc;
-    QFont f = doc.defaultFont();
-    f.setPointSize(9);
-    doc.setDefaultFont(f);
-    doc.setHtml(html);
     QPrinter pr(QPrinter::PrinterResolution);
     pr.setOutputFormat(QPrinter::PdfFormat);
     pr.setOutputFileName(Q(pdf.string()));
     pr.setPageSize(QPageSize(QPageSize::A4));
     pr.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // Laid out on the printer's own pages, so that the count given is the
+    // count printed.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&pr);
+    QFont f = doc.defaultFont();
+    f.setPointSize(9);
+    doc.setDefaultFont(f);
+    doc.setPageSize(pr.pageRect(QPrinter::DevicePixel).size());
+    doc.setHtml(html);
     doc.print(&pr);
     VaiAPagina(0);
     if (!fs::exists(pdf))
         throw vantor::EMovra("Impossibile scrivere il file \"" + pdf.string() + "\".");
-    doc.setPageSize(pr.pageLayout().paintRectPoints().size());
     return doc.pageCount();
 }
 

@@ -325,13 +325,13 @@ TEST_F(ModuloSierc, ValoreScrittoAllUscitaERiletto)
         auto* t = Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"));
         const int r = RigaValore(t, 4);
         ASSERT_GE(r, 0);
-        EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("da inserire"));
-        t->item(r, 1)->setText(QStringLiteral("12"));
+        EXPECT_EQ(t->item(r, 2)->text(), QStringLiteral("da inserire"));
+        t->item(r, 2)->setText(QStringLiteral("12"));
         // A number that does not parse where a number stands: kept, marked.
         const int r1 = RigaValore(t, 1);
-        t->item(r1, 1)->setText(QStringLiteral("due"));
-        EXPECT_EQ(t->item(r1, 1)->text(), QStringLiteral("2"));
-        EXPECT_EQ(t->item(r1, 1)->background().color(), QColor(255, 160, 160));
+        t->item(r1, 2)->setText(QStringLiteral("due"));
+        EXPECT_EQ(t->item(r1, 2)->text(), QStringLiteral("2"));
+        EXPECT_EQ(t->item(r1, 2)->background().color(), QColor(255, 160, 160));
         EXPECT_EQ(f.Esci(true), RisultatoModificheImportate);
     }
     const auto scritte = LeggiRigheFile(file);
@@ -347,7 +347,7 @@ TEST_F(ModuloSierc, ValoreScrittoAllUscitaERiletto)
     TFSiercMain f;
     f.Apri(file);
     f.Compila();
-    EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"))->item(4, 1)->text(), QStringLiteral("12"));
+    EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"))->item(4, 2)->text(), QStringLiteral("12"));
     for (const int c : {0, 3, 4})
         EXPECT_TRUE(f.CategoriaCompleta(c)) << c;
     EXPECT_FALSE(f.CategoriaCompleta(2)); // the stratum without its speed
@@ -559,4 +559,36 @@ TEST_F(ModuloSierc, DatiStrutturaliPerTipoDiStruttura)
         EXPECT_EQ(testo.find("SIERC - CA - Pareti"), std::string::npos);
         EXPECT_NE(testo.find("SIERC - CA - Pilastri"), std::string::npos);
     }
+}
+
+// A page's other values listed with the field of the regional form each
+// fills, and the item a box's number stands for, following an edit.
+TEST_F(ModuloSierc, ValoriConIlLoroCampo)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    const struct {
+        int pagina;
+        std::size_t valore;
+        const char* campo;
+    } casi[] = {{0, 14, "Classe d'uso dell'opera → I"},
+                {0, 5, "sopraelevazione"},
+                {6, 0, "E' stato condotto uno studio di interazione terreno struttura?"},
+                {8, 0, "Compattezza della pianta"},
+                {9, 2, "Coefficiente di struttura in direzione x per SLV"},
+                {9, 8, "Taglio di calcolo lungo x per SLV [kN]"}};
+    for (const auto& c : casi) {
+        auto* t = Figlio<QTableWidget>(f.Pagina(c.pagina), QStringLiteral("ValoriSezione"));
+        ASSERT_NE(t, nullptr);
+        const int r = RigaValore(t, c.valore);
+        ASSERT_GE(r, 0) << c.pagina << " " << c.valore;
+        EXPECT_EQ(t->item(r, 1)->text(), QString::fromUtf8(c.campo)) << c.pagina << " " << c.valore;
+        EXPECT_FALSE(t->item(r, 1)->flags() & Qt::ItemIsEditable);
+    }
+    auto* t = Figlio<QTableWidget>(f.Pagina(0), QStringLiteral("ValoriSezione"));
+    const int r = RigaValore(t, 14);
+    t->item(r, 2)->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "2");
+    EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("Classe d'uso dell'opera → III"));
 }
