@@ -1056,9 +1056,71 @@ void TFSiercMain::CompilaGeometria()
     BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
         EsportaTabellaXLS(f, IntestazioniGeometriaParetiXLS, TabellaPareteGeometria(modulo_));
     }, "Geometria - Pareti.xlsx");
+    // What the engineer gives by hand: the distances from the neighbouring
+    // buildings and, for a work on an existing building, the building as
+    // it was. Asked with a red mark on a file fresh from the generator (the
+    // distances only for a work on an existing building); the storeys'
+    // count and sizes of the old building only while they read 0.
+    const auto campi = ControlliDeiValoriSierc(modulo_, SezGeometria);
+    const std::string codice = CodiceInterventoSierc(modulo_);
+    const auto& v = modulo_.Sezione(SezGeometria);
+    auto* form = new QFormLayout;
+    const struct {
+        const char* controllo;
+        const char* gruppo;
+        bool soloSeZero;
+    } aMano[] = {{"Edit48", nullptr, false},
+                 {"Edit49", nullptr, false},
+                 {"Edit58", "Edificio pre-esistente", false},
+                 {"Edit59", nullptr, true},
+                 {"Edit60", nullptr, true},
+                 {"Edit61", nullptr, true}};
+    for (const auto& c : aMano) {
+        std::size_t i = v.size();
+        for (const auto& [k, nome] : campi)
+            if (nome == c.controllo)
+                i = k;
+        const auto d = DidascaliaControlloSierc(c.controllo);
+        if (i >= v.size() || !d)
+            continue;
+        if (c.gruppo) {
+            auto* g = new QLabel(QString::fromUtf8(c.gruppo), w);
+            QFont f = g->font();
+            f.setBold(true);
+            g->setFont(f);
+            form->addRow(g);
+        }
+        auto* e = new QLineEdit(Q(v[i]), w);
+        e->setObjectName(Q(c.controllo));
+        const bool rosso = !modulo_.Salvato && codice != "0" && (!c.soloSeZero || v[i] == "0");
+        QLabel* segno = Segno(w, rosso);
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(e);
+        riga->addWidget(segno);
+        form->addRow(Q(d->Testo), riga);
+        connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i] {
+            if (modulo_.CaricamentoDati)
+                return;
+            if (!modulo_.ImpostaNumero(SezGeometria, i, S(e->text()))) {
+                // Not a number: the old value stays and the field says so.
+                e->setText(Q(modulo_.Valore(SezGeometria, i)));
+                e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                return;
+            }
+            e->setStyleSheet(QString());
+            e->setText(Q(modulo_.Valore(SezGeometria, i)));
+            SegnoBianco(segno, erroreGeom, 7);
+        });
+        propri.push_back(i);
+    }
+    corpo->addLayout(form);
     corpo->addWidget(TabellaValori(w, SezGeometria, propri));
     corpo->addStretch();
-    erroreGeom.Rossi = 0;
+    int n = 0;
+    for (QLabel* x : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+        n += x->property(ProprietaRosso).toBool() ? 1 : 0;
+    erroreGeom.Rossi = static_cast<uint8_t>(n);
+    ColoraCategoria(7, erroreGeom.Completa());
 }
 
 void TFSiercMain::CompilaRegolarita()

@@ -592,3 +592,54 @@ TEST_F(ModuloSierc, ValoriConIlLoroCampo)
     EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "2");
     EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("Classe d'uso dell'opera → III"));
 }
+
+// "Geometria" of a work on an existing building: the distances from the
+// neighbours and the old building asked with their marks, each typed value
+// written at its place in the section (the old building's storeys and sizes
+// only while they read 0); for a new building the distances are shown
+// without a mark.
+TEST_F(ModuloSierc, GeometriaDellEdificioPreesistente)
+{
+    {
+        TFSiercMain f;
+        f.Apri(File());
+        f.Compila();
+        EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(7), QStringLiteral("Edit48"))->text(), QStringLiteral("0.04"));
+        EXPECT_EQ(f.Pagina(7)->findChild<QLineEdit*>(QStringLiteral("Edit58")), nullptr);
+        EXPECT_EQ(f.erroreGeom.Rossi, 0);
+        EXPECT_TRUE(f.CategoriaCompleta(7));
+    }
+    auto sez = SezioniFixture();
+    sez[SezDatiGenerali][4] = "1";
+    sez[SezGeometria][41] = "2"; // the old building's storeys given: no mark
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sez));
+    f.Compila();
+    QWidget* p = f.Pagina(7);
+    EXPECT_EQ(f.erroreGeom.Rossi, 5);
+    EXPECT_FALSE(f.CategoriaCompleta(7));
+    // Not a number: the old value stays, the field is marked, still asked.
+    auto* lx = Figlio<QLineEdit>(p, QStringLiteral("Edit60"));
+    lx->setText(QStringLiteral("largo"));
+    emit lx->editingFinished();
+    EXPECT_EQ(lx->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.Modulo().Valore(SezGeometria, 42), "0");
+    EXPECT_EQ(f.erroreGeom.Rossi, 5);
+    const struct {
+        const char* campo;
+        const char* testo;
+        std::size_t valore;
+        const char* scritto;
+    } casi[] = {{"Edit48", "3,5", 35, "3.5"}, {"Edit49", "4", 36, "4"}, {"Edit58", "7.20", 40, "7.20"},
+                {"Edit60", "11", 42, "11"},   {"Edit61", "9,5", 43, "9.5"}};
+    int rossi = 5;
+    for (const auto& c : casi) {
+        auto* e = Figlio<QLineEdit>(p, QString::fromUtf8(c.campo));
+        e->setText(QString::fromUtf8(c.testo));
+        emit e->editingFinished();
+        EXPECT_EQ(f.Modulo().Valore(SezGeometria, c.valore), c.scritto) << c.campo;
+        EXPECT_EQ(f.erroreGeom.Rossi, --rossi) << c.campo;
+    }
+    EXPECT_TRUE(f.CategoriaCompleta(7));
+    EXPECT_EQ(RigaValore(Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione")), 40), -1);
+}
