@@ -170,8 +170,7 @@ void PaginaInputSismico(TModuloSierc& m, TPagineSierc& p)
             p.C(N("CheckBox", 11 + k)).Spuntato = true;
     const int f = l.I(11);
     auto& g = p.G("StringGridEx1");
-    g.Intestazioni = {"Titolo", "Stato limite", "Direzione", "Valore dello smorzamento elastico utilizzato [%]",
-                      "Salva file"};
+    g.Intestazioni.assign(IntestazioniSpettriSierc.begin(), IntestazioniSpettriSierc.end());
     g.Larghezze = {130, 70, 120, 250, 80};
     g.Righe.assign(static_cast<std::size_t>(std::max(f, 0)), std::vector<std::string>(5));
     for (int r = 1; r <= f; ++r)
@@ -218,8 +217,7 @@ void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
     p.C("ComboBox31").Voce = l.I(6);
     const int strati = l.I(7);
     auto& g = p.G("StringGridEx2");
-    g.Intestazioni = {"Litologia", "Descrizione", "Profondità dello strato base dal piano campagna [m]", "Vs [m/s]",
-                      "SPT", "CU [kPa]"};
+    g.Intestazioni.assign(IntestazioniStratigrafiaSierc.begin(), IntestazioniStratigrafiaSierc.end());
     g.Larghezze = {0, 0, 260, 60, 60, 60};
     g.TipoColonna = {0, 0, 0, 4, 4, 4};
     g.Righe.assign(static_cast<std::size_t>(std::max(strati, 0)), std::vector<std::string>(6));
@@ -391,10 +389,7 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
     for (int k = 0; k <= 4; ++k)
         p.C(N("Edit", 41 + k)).Testo = l.T(k);
     auto& g = p.G("StringGridEx10");
-    g.Intestazioni = {"Piano", "Quota (m)", "Lunghezza(x) (m)", "Larghezza(y) (m)", "Massa sismica (ton)",
-                      "Rigidezza lungo (x) (kN/m)", "Rigidezza lungo (y) (kN/m)", "Rigidezza torsionale (kNm)",
-                      "Ascissa del centro di massa (m)", "Ordinata del centro di massa (m)",
-                      "Ascissa del centro di rigidezza (m)", "Ordinata del centro di rigidezza (m)"};
+    g.Intestazioni.assign(IntestazioniPianiSierc.begin(), IntestazioniPianiSierc.end());
     g.Larghezze = {40};
     g.Righe.assign(static_cast<std::size_t>(fuoriTerra), std::vector<std::string>(12));
     for (int r = 1; r <= fuoriTerra; ++r)
@@ -426,7 +421,7 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
         auto& gp = p.G("StringGridEx14");
         gp.Visibile = true;
         p.C("StaticText55").Visibile = true;
-        gp.Intestazioni = {"Lunghezza [m]", "Altezza [m]"};
+        gp.Intestazioni.assign(IntestazioniParetiGeometriaSierc.begin(), IntestazioniParetiGeometriaSierc.end());
         gp.Righe.assign(static_cast<std::size_t>(p.NumPareti), std::vector<std::string>(2));
         for (int r = 1; r <= p.NumPareti; ++r)
             for (int c = 0; c <= 1; ++c)
@@ -502,11 +497,7 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
             stati.emplace_back(s.nome);
     const int colonne = 1 + 2 * static_cast<int>(stati.size());
     auto& g = p.G("StringGridEx11");
-    g.Intestazioni = {"Piano"};
-    for (const auto& s : stati) {
-        g.Intestazioni.push_back("Sx (" + s + ") [m]");
-        g.Intestazioni.push_back("Sy (" + s + ") [m]");
-    }
+    g.Intestazioni = IntestazioniSpostamentiSierc(stati);
     g.Larghezze = {35};
     g.Righe.assign(static_cast<std::size_t>(fuoriTerra), std::vector<std::string>(static_cast<std::size_t>(colonne)));
     for (int r = 1; r <= fuoriTerra; ++r)
@@ -528,7 +519,7 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
         p.NumModi = l.I(w + 2);
         p.InizioModi = static_cast<int>(w + 3);
         auto& gm = p.G("StringGridEx12");
-        gm.Intestazioni = {"Modo", "T[s]", "Mx[%]", "My[%]", "Mrz[%]"};
+        gm.Intestazioni.assign(IntestazioniModiSierc.begin(), IntestazioniModiSierc.end());
         gm.Righe.assign(static_cast<std::size_t>(std::max(p.NumModi, 0)), std::vector<std::string>(5));
         for (int r = 1; r <= p.NumModi; ++r)
             for (int c = 0; c < 5; ++c)
@@ -728,6 +719,27 @@ void IntestaGrigliaTamponature(TPagineSierc& p)
                       "Ordinata del centro di rigidezza delle pareti del piano [m]"};
     g.Larghezze = {40, 350, 350, 300, 300};
     g.TipoColonna = {4, 4, 4, 4, 4};
+}
+
+const std::vector<const char*> IntestazioniSpettriSierc = {
+    "Titolo", "Stato limite", "Direzione", "Valore dello smorzamento elastico utilizzato [%]", "Salva file"};
+const std::vector<const char*> IntestazioniStratigrafiaSierc = {
+    "Litologia", "Descrizione", "Profondità dello strato base dal piano campagna [m]", "Vs [m/s]", "SPT", "CU [kPa]"};
+const std::vector<const char*> IntestazioniPianiSierc = {
+    "Piano", "Quota (m)", "Lunghezza(x) (m)", "Larghezza(y) (m)", "Massa sismica (ton)", "Rigidezza lungo (x) (kN/m)",
+    "Rigidezza lungo (y) (kN/m)", "Rigidezza torsionale (kNm)", "Ascissa del centro di massa (m)",
+    "Ordinata del centro di massa (m)", "Ascissa del centro di rigidezza (m)", "Ordinata del centro di rigidezza (m)"};
+const std::vector<const char*> IntestazioniParetiGeometriaSierc = {"Lunghezza [m]", "Altezza [m]"};
+const std::vector<const char*> IntestazioniModiSierc = {"Modo", "T[s]", "Mx[%]", "My[%]", "Mrz[%]"};
+
+std::vector<std::string> IntestazioniSpostamentiSierc(const std::vector<std::string>& stati)
+{
+    std::vector<std::string> r = {"Piano"};
+    for (const auto& s : stati) {
+        r.push_back("Sx (" + s + ") [m]");
+        r.push_back("Sy (" + s + ") [m]");
+    }
+    return r;
 }
 
 std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m, int sezione)

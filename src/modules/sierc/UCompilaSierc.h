@@ -128,6 +128,17 @@ public:
     std::string Messaggio;
 };
 
+// The heading rows of the pages' grids, as the window and the print show
+// them (the spectra's last column holds each spectrum's "Salva txt").
+extern const std::vector<const char*> IntestazioniSpettriSierc;
+extern const std::vector<const char*> IntestazioniStratigrafiaSierc;
+extern const std::vector<const char*> IntestazioniPianiSierc;
+extern const std::vector<const char*> IntestazioniParetiGeometriaSierc;
+extern const std::vector<const char*> IntestazioniModiSierc;
+// The storey displacements: "Piano", then "Sx (S) [m]", "Sy (S) [m]" for
+// each limit state S used, in the order SLO, SLD, SLV, SLC.
+std::vector<std::string> IntestazioniSpostamentiSierc(const std::vector<std::string>& stati);
+
 // The intervention code (general data value 4) as the pages compare it.
 std::string CodiceInterventoSierc(const TModuloSierc& m);
 // A structural system without sub-types (items 1, 7, 9, 11, 12, 14).

@@ -437,21 +437,24 @@ QPushButton* TFSiercMain::BottoneEsporta(QWidget* padre, QVBoxLayout* corpo, con
     riga->addWidget(b);
     riga->addStretch();
     corpo->addLayout(riga);
-    connect(b, &QPushButton::clicked, this, [this, scrivi, nome, testo_] {
-        const vantor::TFiltroFile filtro = testo_ ? vantor::TFiltroFile{"File di testo", {"*.txt"}}
-                                                  : vantor::TFiltroFile{"Foglio di lavoro Excel", {"*.xlsx"}};
-        const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva", {filtro}, modulo_.NomeFile.parent_path() / nome);
-        if (!f)
-            return;
-        try {
-            scrivi(*f);
-        } catch (const std::exception& e) {
-            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
-            return;
-        }
-        ChiediApriFile(*f);
-    });
+    connect(b, &QPushButton::clicked, this, [this, scrivi, nome, testo_] { Esporta(nome, testo_, scrivi); });
     return b;
+}
+
+void TFSiercMain::Esporta(const std::string& nome, bool testo, const std::function<void(const fs::path&)>& scrivi)
+{
+    const vantor::TFiltroFile filtro = testo ? vantor::TFiltroFile{"File di testo", {"*.txt"}}
+                                             : vantor::TFiltroFile{"Foglio di lavoro Excel", {"*.xlsx"}};
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva", {filtro}, modulo_.NomeFile.parent_path() / nome);
+    if (!f)
+        return;
+    try {
+        scrivi(*f);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    ChiediApriFile(*f);
 }
 
 void TFSiercMain::ChiediApriFile(const fs::path& file)
@@ -538,27 +541,32 @@ void TFSiercMain::CompilaInputSismico()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(1, corpo);
-    const TSpettriSierc sp = SpettriSierc(modulo_);
-    auto* lista = new QTableWidget(static_cast<int>(sp.Nomi.size()), 2, w);
-    lista->setObjectName(QStringLiteral("Spettri"));
-    lista->setHorizontalHeaderLabels({QStringLiteral("Spettro"), QStringLiteral("Punti")});
-    // The response curves of the calculation: chosen here, not typed.
-    for (std::size_t r = 0; r < sp.Nomi.size(); ++r)
-        for (const auto& [c, testo] : {std::pair{0, Q(sp.Nomi[r])}, std::pair{1, QString::number(sp.NumPuntiSpettro)}}) {
-            auto* it = new QTableWidgetItem(testo);
-            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-            lista->setItem(static_cast<int>(r), c, it);
+    // The response curves of the calculation, each as the section lists it
+    // (title, limit state, direction, damping) with its own "Salva txt".
+    const auto& sis = modulo_.Sezione(SezInputSismico);
+    const int curve = sis.size() > 11 ? std::max(0, Q(sis[11]).toInt()) : 0;
+    TGrigliaSierc righe;
+    for (int r = 1; r <= curve; ++r) {
+        auto& riga = righe.emplace_back();
+        for (int c = 0; c < 4; ++c) {
+            const auto i = static_cast<std::size_t>(12 + 4 * (r - 1) + c);
+            riga.push_back(i < sis.size() ? sis[i] : std::string());
         }
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setMaximumHeight(40 + 30 * std::max<int>(1, static_cast<int>(sp.Nomi.size())));
-    if (!sp.Nomi.empty())
-        lista->selectRow(0);
+        riga.emplace_back();
+    }
+    auto* lista = Griglia(w, QStringLiteral("Spettri"), IntestazioniSpettriSierc, righe);
+    lista->setMaximumHeight(60 + 30 * std::max<int>(1, curve));
+    for (int r = 0; r < curve; ++r) {
+        auto* b = new QPushButton(QStringLiteral("Salva txt"), lista);
+        b->setObjectName(QStringLiteral("Salva txt %1").arg(r + 1));
+        lista->setCellWidget(r, 4, b);
+        connect(b, &QPushButton::clicked, this, [this, r] {
+            Esporta("Spettro.txt", true, [this, r](const fs::path& f) {
+                ScriviTestoSierc(f, TestoSpettro(modulo_, static_cast<std::size_t>(r + 1)));
+            });
+        });
+    }
     corpo->addWidget(lista);
-    BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this, lista](const fs::path& f) {
-        const int r = std::max(0, lista->currentRow());
-        ScriviTestoSierc(f, TestoSpettro(modulo_, static_cast<std::size_t>(r + 1)));
-    }, "Spettro.txt", true);
     // The peak accelerations before and after the intervention, asked of an
     // intervention on an existing building: shown in m/s², kept in g.
     std::vector<std::size_t> propri;
@@ -600,6 +608,15 @@ void TFSiercMain::CompilaInputSismico()
         }
         corpo->addLayout(form);
         ColoraCategoria(1, modulo_.Salvato);
+    }
+    // The curves' rows are the grid's, their points the "Salva txt" files'.
+    if (v.size() > 11 + 4 * f) {
+        for (std::size_t i = 11; i < 12 + 4 * f; ++i)
+            propri.push_back(i);
+        const std::size_t np = v.size() > 14 + 4 * f ? static_cast<std::size_t>(std::max(0, Q(v[14 + 4 * f]).toInt())) : 0;
+        propri.push_back(14 + 4 * f);
+        for (std::size_t i = 15 + 4 * f; i < std::min(v.size(), 15 + 4 * f + 2 * f * np); ++i)
+            propri.push_back(i);
     }
     corpo->addWidget(TabellaValori(w, SezInputSismico, propri));
     corpo->addStretch();
@@ -668,8 +685,7 @@ void TFSiercMain::CompilaStratigrafia()
             propri.push_back(i);
         }
     }
-    auto* g = Griglia(w, QStringLiteral("Stratigrafia"),
-                      {"Nome", "Descrizione", "Profondità della base [m]", "Vs [m/s]", "Nspt", "cu [kPa]"}, righe);
+    auto* g = Griglia(w, QStringLiteral("Stratigrafia"), IntestazioniStratigrafiaSierc, righe);
     corpo->addWidget(g);
     const auto regola = [this, g] {
         std::vector<std::string> col3;
@@ -1037,7 +1053,7 @@ void TFSiercMain::CompilaGeometria()
     const TGrigliaSierc pareti = TabellaPareteGeometria(modulo_);
     std::vector<std::size_t> propri;
     // Storeys and walls as the calculation measured them.
-    auto* gp = Griglia(w, QStringLiteral("Piani"), IntestazioniGeometriaXLS, piani);
+    auto* gp = Griglia(w, QStringLiteral("Piani"), IntestazioniPianiSierc, piani);
     for (std::size_t r = 0; r < piani.size(); ++r)
         for (std::size_t c = 0; c < 12; ++c)
             propri.push_back(5 + 12 * r + c);
@@ -1047,7 +1063,7 @@ void TFSiercMain::CompilaGeometria()
         EsportaTabellaXLS(f, IntestazioniGeometriaXLS, TabellaPiani(modulo_));
     }, "Geometria.xlsx");
     const std::size_t p0 = 5 + 12 * piani.size() + 8;
-    auto* gw = Griglia(w, QStringLiteral("Pareti"), IntestazioniGeometriaParetiXLS, pareti);
+    auto* gw = Griglia(w, QStringLiteral("Pareti"), IntestazioniParetiGeometriaSierc, pareti);
     for (std::size_t r = 0; r < pareti.size(); ++r)
         for (std::size_t c = 0; c < 2; ++c)
             propri.push_back(p0 + 1 + 2 * r + c);
@@ -1161,12 +1177,14 @@ void TFSiercMain::CompilaIdentificazione()
     QWidget* w = NuovaPagina(9, corpo);
     const TGrigliaSierc sp = TabellaSpostamenti(modulo_);
     const auto stati = StatiLimiteUsati(modulo_);
-    std::vector<const char*> intest = {IntestazioniSpostamentiXLS[0]};
+    std::vector<std::string> nomiStati;
     for (std::size_t k = 0; k < 4; ++k)
-        if (stati[k]) {
-            intest.push_back(IntestazioniSpostamentiXLS[1 + 2 * k]);
-            intest.push_back(IntestazioniSpostamentiXLS[2 + 2 * k]);
-        }
+        if (stati[k])
+            nomiStati.emplace_back(std::array{"SLO", "SLD", "SLV", "SLC"}[k]);
+    const std::vector<std::string> testi = IntestazioniSpostamentiSierc(nomiStati);
+    std::vector<const char*> intest;
+    for (const auto& t : testi)
+        intest.push_back(t.c_str());
     std::vector<std::size_t> propri;
     const std::size_t blocco = intest.size();
     for (std::size_t r = 0; r < sp.size(); ++r)
@@ -1191,9 +1209,7 @@ void TFSiercMain::CompilaIdentificazione()
             propri.push_back(modi.InizioModi + 5 * a + k);
         }
     }
-    auto* gm = Griglia(w, QStringLiteral("Modi"), {"Modo", "Periodo [s]", "Massa partecipante x [%]", "Massa partecipante y [%]",
-                           "Massa partecipante rz [%]"},
-                       rm);
+    auto* gm = Griglia(w, QStringLiteral("Modi"), IntestazioniModiSierc, rm);
     corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
     corpo->addWidget(gm);
     BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {

@@ -94,6 +94,9 @@ private:
     QPushButton* BottoneEsporta(QWidget* padre, QVBoxLayout* corpo, const QString& testo,
                                 std::function<void(const std::filesystem::path&)> scrivi, const std::string& nome,
                                 bool testo_ = false);
+    // The save dialog on `nome`, the file written, the engineer asked
+    // whether to open it; an error said in Italian, nothing left half done.
+    void Esporta(const std::string& nome, bool testo, const std::function<void(const std::filesystem::path&)>& scrivi);
     QLabel* Segno(QWidget* padre, bool rosso);
     void TogliSegnoObbligatorio(QLabel* segno, int categoria);
     void SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria);

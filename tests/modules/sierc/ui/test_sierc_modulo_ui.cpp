@@ -495,6 +495,32 @@ TEST_F(ModuloSierc, GriglieDaCompletareEGriglieDelModello)
                 << c.griglia;
         }
     }
+    // The grids' headings as the regional form words them.
+    const struct {
+        int pagina;
+        const char* griglia;
+        int colonna;
+        const char* titolo;
+    } intestazioni[] = {{1, "Spettri", 3, "Valore dello smorzamento elastico utilizzato [%]"},
+                        {2, "Stratigrafia", 0, "Litologia"},
+                        {2, "Stratigrafia", 2, "Profondità dello strato base dal piano campagna [m]"},
+                        {2, "Stratigrafia", 5, "CU [kPa]"},
+                        {7, "Piani", 5, "Rigidezza lungo (x) (kN/m)"},
+                        {7, "Pareti", 0, "Lunghezza [m]"},
+                        {9, "Spostamenti", 1, "Sx (SLD) [m]"},
+                        {9, "Spostamenti", 6, "Sy (SLC) [m]"},
+                        {9, "Modi", 1, "T[s]"}};
+    for (const auto& c : intestazioni) {
+        auto* t = Figlio<QTableWidget>(f.Pagina(c.pagina), QString::fromUtf8(c.griglia));
+        ASSERT_NE(t->horizontalHeaderItem(c.colonna), nullptr) << c.griglia << " " << c.colonna;
+        EXPECT_EQ(t->horizontalHeaderItem(c.colonna)->text(), QString::fromUtf8(c.titolo));
+    }
+    // Each response curve saved from its own row: the life-safety one.
+    auto* spettri = Figlio<QTableWidget>(f.Pagina(1), QStringLiteral("Spettri"));
+    EXPECT_EQ(spettri->item(1, 0)->text(), QStringLiteral("Spettro SLV"));
+    dialoghi_->file = {dir_ / "SLV.txt"};
+    Figlio<QPushButton>(f.Pagina(1), QStringLiteral("Salva txt 2"))->click();
+    EXPECT_EQ(LeggiRigheFile(dir_ / "SLV.txt"), (std::vector<std::string>{"0.000\t0.250", "0.150\t0.620", "0.300\t0.620"}));
     EXPECT_FALSE(GrigliaModificabileSierc("Coefficienti 4"));
     EXPECT_FALSE(GrigliaModificabileSierc("Coefficienti"));
     EXPECT_FALSE(GrigliaModificabileSierc("Sconosciuta"));
