@@ -1143,7 +1143,19 @@ void TFSiercMain::CompilaRegolarita()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(8, corpo);
-    corpo->addWidget(TabellaValori(w, SezRegolarita, {}));
+    // Written without its source the section has no answer to review: the
+    // page says where they come from and waits.
+    if (modulo_.Sezione(SezRegolarita).empty()) {
+        auto* nota = new QLabel(QStringLiteral("Nessun requisito di regolarità nel file: manca il controllo di regolarità "
+                                               "della struttura. Attivarlo nelle verifiche ed esportare di nuovo i dati."),
+                                w);
+        nota->setObjectName(QStringLiteral("NotaSenzaRegolarita"));
+        nota->setWordWrap(true);
+        nota->setStyleSheet(QStringLiteral("color:#b00000;"));
+        corpo->addWidget(nota);
+        ColoraCategoria(8, false);
+    } else
+        corpo->addWidget(TabellaValori(w, SezRegolarita, {}));
     // The non-structural walls of each storey: 5 values a storey.
     const auto& t = modulo_.Sezione(SezTamponature);
     TGrigliaSierc righe;

@@ -576,8 +576,21 @@ TEST_F(ModuloSierc, DatiStrutturaliPerTipoDiStruttura)
     EXPECT_EQ(Figlio<QComboBox>(f.Pagina(10), QStringLiteral("Classe del calcestruzzo delle travi"))->currentText(),
               QStringLiteral("C 28/35"));
     EXPECT_TRUE(f.Categorie()->topLevelItem(13)->isHidden());
+    // Without the regularity check the page has nothing to review: it says
+    // so and its category waits.
+    EXPECT_EQ(f.Pagina(8)->findChild<QLabel*>(QStringLiteral("NotaSenzaRegolarita")), nullptr);
+    EXPECT_TRUE(f.CategoriaCompleta(8));
     for (const int c : {11, 12, 13})
         EXPECT_EQ(f.Categorie()->topLevelItem(c)->childCount(), 0) << c;
+    {
+        auto senza = sez;
+        senza[SezRegolarita].clear();
+        TFSiercMain g;
+        g.Apri(ScriviFixture(dir_, senza));
+        g.Compila();
+        EXPECT_NE(g.Pagina(8)->findChild<QLabel*>(QStringLiteral("NotaSenzaRegolarita")), nullptr);
+        EXPECT_FALSE(g.CategoriaCompleta(8));
+    }
     const fs::path pdf = dir_ / "muratura.pdf";
     EXPECT_GE(f.StampaTutteLePagine(pdf), 13);
     if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
