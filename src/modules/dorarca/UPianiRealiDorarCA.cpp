@@ -120,56 +120,22 @@ std::string PrimoElementoInFalso(const nubrel::TInputMovra& m)
     return {};
 }
 
-namespace {
-
-bool LiberoSenzaAste(const nubrel::TInputMovra& m, int p, int f)
-{
-    if (NodoEsiste(m, p, f)) {
-        const auto n = m.GestioneNodi.getNodo(p, f);
-        if (n.Vincoli != 0 || n.TipoPlinto > 0)
-            return false;
-        for (int i = 1; i <= 6; ++i)
-            if (n.Molle[i] > 0)
-                return false;
-    }
-    // A wall of storey p ends at level p at its top, one of p + 1 at its
-    // foot: a beam resting on a wall is no cantilever.
-    for (const int s : {p, p + 1})
-        if (s >= 1 && s <= m.Muri.numPiani())
-            for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
-                const auto w = m.Muri.getMuro(k, s);
-                if (w.Filo1 == f || w.Filo2 == f)
-                    return false;
-            }
-    return true;
-}
-
-} // namespace
-
 bool EstremoLibero(const nubrel::TInputMovra& m, int p, int f)
 {
-    int estremi = 0;
-    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
-        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
-            const auto a = m.GestioneAste.getAsta1(s, k);
-            estremi += (a.Piano1 == p && a.Filo1 == f) + (a.Piano2 == p && a.Filo2 == f);
-        }
-    return estremi <= 1 && LiberoSenzaAste(m, p, f);
+    // The model's own rule, the one the checks' cantilevers follow: the end
+    // of the one member that ends on the node (none: the node alone).
+    if (!NodoEsiste(m, p, f))
+        return false;
+    const auto aste = m.getAsteNodo(p, f);
+    if (aste.size() > 1)
+        return false;
+    return aste.empty() ? m.GestioneAste.EstremoLibero(-1, -1, p, f)
+                        : m.GestioneAste.EstremoLibero(aste[0].Piano, aste[0].Num, p, f);
 }
 
 std::string PrimoSbalzoLungo(const nubrel::TInputMovra& m)
 {
     const auto& aste = m.GestioneAste;
-    // How many members end on each node.
-    const auto chiave = [](int p, int f) { return (static_cast<long long>(p) << 32) | static_cast<unsigned>(f); };
-    std::map<long long, int> estremi;
-    for (int s = 0; s <= aste.numPiani(); ++s)
-        for (int k = 1; k <= aste.numElementi(s); ++k) {
-            const auto a = aste.getAsta1(s, k);
-            ++estremi[chiave(a.Piano1, a.Filo1)];
-            ++estremi[chiave(a.Piano2, a.Filo2)];
-        }
-    const auto libero = [&](int p, int f) { return estremi[chiave(p, f)] <= 1 && LiberoSenzaAste(m, p, f); };
     for (int s = 0; s <= aste.numPiani(); ++s)
         for (int k = 1; k <= aste.numElementi(s); ++k) {
             const auto a = aste.getAsta1(s, k);
@@ -179,7 +145,9 @@ std::string PrimoSbalzoLungo(const nubrel::TInputMovra& m)
             const auto i = m.GestioneNodi.getNodo(a.Piano1, a.Filo1), j = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
             const double l = std::hypot(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y,
                                         static_cast<double>(j.Z) - i.Z);
-            if (l > SbalzoLungo && (libero(a.Piano1, a.Filo1) != libero(a.Piano2, a.Filo2)))
+            // One end free, as the model tells a cantilever.
+            if (l > SbalzoLungo &&
+                aste.EstremoLibero(s, k, a.Piano1, a.Filo1) != aste.EstremoLibero(s, k, a.Piano2, a.Filo2))
                 return "trave " + std::to_string(a.Filo1) + "-" + std::to_string(a.Filo2) + " del piano " +
                        std::to_string(s) + " a sbalzo di " + std::to_string(static_cast<long long>(std::lround(l))) +
                        " cm";

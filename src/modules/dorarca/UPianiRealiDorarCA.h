@@ -51,14 +51,16 @@ bool NodoSostenuto(const nubrel::TInputMovra& modello, int piano, int filo);
 // the log ("pilastro 5 del piano 2"), empty when none.
 std::string PrimoElementoInFalso(const nubrel::TInputMovra& modello);
 // A cantilever longer than 4 m, the length past which the vertical seismic
-// component acts on it: a horizontal member with a free end (no other
-// member, no wall and no support at that node), or a balcony of a load
+// component acts on it: a horizontal member with one end free by the
+// model's rule (`TGestioneAste::EstremoLibero`), or a balcony of a load
 // element overhanging more than that. The first found as text for the log,
 // empty when none.
 inline constexpr double SbalzoLungo = 400; // cm
 std::string PrimoSbalzoLungo(const nubrel::TInputMovra& modello);
-// The node is a free end: one member at most ends on it, and it has no
-// support, plinth, spring or wall end.
+// The node is a free end: one member at most ends on it, and that member
+// ends free there by the model's rule (`TGestioneAste::EstremoLibero`: no
+// member passing through, no wall ending on it or passing, no vertical
+// restraint, vertical spring or plinth). False for a node out of range.
 bool EstremoLibero(const nubrel::TInputMovra& modello, int piano, int filo);
 
 } // namespace dorarca

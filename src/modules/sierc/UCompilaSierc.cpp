@@ -170,8 +170,7 @@ void PaginaInputSismico(TModuloSierc& m, TPagineSierc& p)
             p.C(N("CheckBox", 11 + k)).Spuntato = true;
     const int f = l.I(11);
     auto& g = p.G("StringGridEx1");
-    g.Intestazioni = {"Titolo", "Stato limite", "Direzione", "Valore dello smorzamento elastico utilizzato [%]",
-                      "Salva file"};
+    g.Intestazioni.assign(IntestazioniSpettriSierc.begin(), IntestazioniSpettriSierc.end());
     g.Larghezze = {130, 70, 120, 250, 80};
     g.Righe.assign(static_cast<std::size_t>(std::max(f, 0)), std::vector<std::string>(5));
     for (int r = 1; r <= f; ++r)
@@ -218,8 +217,7 @@ void PaginaCondStratTop(TModuloSierc& m, TPagineSierc& p)
     p.C("ComboBox31").Voce = l.I(6);
     const int strati = l.I(7);
     auto& g = p.G("StringGridEx2");
-    g.Intestazioni = {"Litologia", "Descrizione", "Profondità dello strato base dal piano campagna [m]", "Vs [m/s]",
-                      "SPT", "CU [kPa]"};
+    g.Intestazioni.assign(IntestazioniStratigrafiaSierc.begin(), IntestazioniStratigrafiaSierc.end());
     g.Larghezze = {0, 0, 260, 60, 60, 60};
     g.TipoColonna = {0, 0, 0, 4, 4, 4};
     g.Righe.assign(static_cast<std::size_t>(std::max(strati, 0)), std::vector<std::string>(6));
@@ -391,10 +389,7 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
     for (int k = 0; k <= 4; ++k)
         p.C(N("Edit", 41 + k)).Testo = l.T(k);
     auto& g = p.G("StringGridEx10");
-    g.Intestazioni = {"Piano", "Quota (m)", "Lunghezza(x) (m)", "Larghezza(y) (m)", "Massa sismica (ton)",
-                      "Rigidezza lungo (x) (kN/m)", "Rigidezza lungo (y) (kN/m)", "Rigidezza torsionale (kNm)",
-                      "Ascissa del centro di massa (m)", "Ordinata del centro di massa (m)",
-                      "Ascissa del centro di rigidezza (m)", "Ordinata del centro di rigidezza (m)"};
+    g.Intestazioni.assign(IntestazioniPianiSierc.begin(), IntestazioniPianiSierc.end());
     g.Larghezze = {40};
     g.Righe.assign(static_cast<std::size_t>(fuoriTerra), std::vector<std::string>(12));
     for (int r = 1; r <= fuoriTerra; ++r)
@@ -426,7 +421,7 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
         auto& gp = p.G("StringGridEx14");
         gp.Visibile = true;
         p.C("StaticText55").Visibile = true;
-        gp.Intestazioni = {"Lunghezza [m]", "Altezza [m]"};
+        gp.Intestazioni.assign(IntestazioniParetiGeometriaSierc.begin(), IntestazioniParetiGeometriaSierc.end());
         gp.Righe.assign(static_cast<std::size_t>(p.NumPareti), std::vector<std::string>(2));
         for (int r = 1; r <= p.NumPareti; ++r)
             for (int c = 0; c <= 1; ++c)
@@ -456,13 +451,18 @@ void PaginaGeometria(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
 void PaginaRegolarita(TModuloSierc& m, TPagineSierc& p)
 {
     const TLettura l(m, sezione::Regolarita);
-    for (int k = 0; k <= 12; ++k)
-        if (l.T(k) == "si") {
-            p.C(N("RadioButton", 3 + 2 * k)).Spuntato = true;
-            p.C(N("RadioButton", 4 + 2 * k)).Spuntato = false;
-        }
-    for (int k = 0; k < 4; ++k)
-        p.C(N("ComboBox", 3 + k)).Voce = l.I(13 + k);
+    // Without the structure's regularity check the generator writes the
+    // section empty (and says so): the questions stay as the form has
+    // them, for the engineer to answer; a section cut short still stops.
+    if (l.Conteggio() > 0) {
+        for (int k = 0; k <= 12; ++k)
+            if (l.T(k) == "si") {
+                p.C(N("RadioButton", 3 + 2 * k)).Spuntato = true;
+                p.C(N("RadioButton", 4 + 2 * k)).Spuntato = false;
+            }
+        for (int k = 0; k < 4; ++k)
+            p.C(N("ComboBox", 3 + k)).Voce = l.I(13 + k);
+    }
     const TLettura t(m, sezione::Tamponature);
     auto& g = p.G("StringGridEx18");
     const std::size_t righe = t.Conteggio() / 5;
@@ -497,11 +497,7 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
             stati.emplace_back(s.nome);
     const int colonne = 1 + 2 * static_cast<int>(stati.size());
     auto& g = p.G("StringGridEx11");
-    g.Intestazioni = {"Piano"};
-    for (const auto& s : stati) {
-        g.Intestazioni.push_back("Sx (" + s + ") [m]");
-        g.Intestazioni.push_back("Sy (" + s + ") [m]");
-    }
+    g.Intestazioni = IntestazioniSpostamentiSierc(stati);
     g.Larghezze = {35};
     g.Righe.assign(static_cast<std::size_t>(fuoriTerra), std::vector<std::string>(static_cast<std::size_t>(colonne)));
     for (int r = 1; r <= fuoriTerra; ++r)
@@ -523,7 +519,7 @@ void PaginaIdentificazione(TModuloSierc& m, TPagineSierc& p, int fuoriTerra)
         p.NumModi = l.I(w + 2);
         p.InizioModi = static_cast<int>(w + 3);
         auto& gm = p.G("StringGridEx12");
-        gm.Intestazioni = {"Modo", "T[s]", "Mx[%]", "My[%]", "Mrz[%]"};
+        gm.Intestazioni.assign(IntestazioniModiSierc.begin(), IntestazioniModiSierc.end());
         gm.Righe.assign(static_cast<std::size_t>(std::max(p.NumModi, 0)), std::vector<std::string>(5));
         for (int r = 1; r <= p.NumModi; ++r)
             for (int c = 0; c < 5; ++c)
@@ -723,6 +719,163 @@ void IntestaGrigliaTamponature(TPagineSierc& p)
                       "Ordinata del centro di rigidezza delle pareti del piano [m]"};
     g.Larghezze = {40, 350, 350, 300, 300};
     g.TipoColonna = {4, 4, 4, 4, 4};
+}
+
+const std::vector<const char*> IntestazioniSpettriSierc = {
+    "Titolo", "Stato limite", "Direzione", "Valore dello smorzamento elastico utilizzato [%]", "Salva file"};
+const std::vector<const char*> IntestazioniStratigrafiaSierc = {
+    "Litologia", "Descrizione", "Profondità dello strato base dal piano campagna [m]", "Vs [m/s]", "SPT", "CU [kPa]"};
+const std::vector<const char*> IntestazioniPianiSierc = {
+    "Piano", "Quota (m)", "Lunghezza(x) (m)", "Larghezza(y) (m)", "Massa sismica (ton)", "Rigidezza lungo (x) (kN/m)",
+    "Rigidezza lungo (y) (kN/m)", "Rigidezza torsionale (kNm)", "Ascissa del centro di massa (m)",
+    "Ordinata del centro di massa (m)", "Ascissa del centro di rigidezza (m)", "Ordinata del centro di rigidezza (m)"};
+const std::vector<const char*> IntestazioniParetiGeometriaSierc = {"Lunghezza [m]", "Altezza [m]"};
+const std::vector<const char*> IntestazioniModiSierc = {"Modo", "T[s]", "Mx[%]", "My[%]", "Mrz[%]"};
+
+std::vector<std::string> IntestazioniSpostamentiSierc(const std::vector<std::string>& stati)
+{
+    std::vector<std::string> r = {"Piano"};
+    for (const auto& s : stati) {
+        r.push_back("Sx (" + s + ") [m]");
+        r.push_back("Sy (" + s + ") [m]");
+    }
+    return r;
+}
+
+std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m, int sezione)
+{
+    std::map<std::size_t, std::string> r;
+    const auto& v = m.Sezione(sezione);
+    const auto metti = [&](long long i, const std::string& controllo) {
+        if (i >= 0 && static_cast<std::size_t>(i) < v.size())
+            r[static_cast<std::size_t>(i)] = controllo;
+    };
+    // A count or an item read where the compile reads it; −1 when the
+    // value is not there or not a whole number (the positions after it are
+    // then unknown, and left out).
+    const auto intero = [](const std::vector<std::string>& x, long long i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= x.size())
+            return -1;
+        int n = 0;
+        const std::string& t = x[static_cast<std::size_t>(i)];
+        const auto e = std::from_chars(t.data(), t.data() + t.size(), n);
+        return e.ec == std::errc() && e.ptr == t.data() + t.size() && n >= 0 ? n : -1;
+    };
+    const auto serie = [&](long long da, const char* radice, int primo, int quanti) {
+        for (int k = 0; k < quanti; ++k)
+            metti(da + k, N(radice, primo + k));
+    };
+    const auto& car = m.Sezione(sezione::CarEComb);
+    const int fuoriTerra = intero(car, 0) >= 0 && intero(car, 1) >= 0 ? intero(car, 0) - intero(car, 1) : -1;
+    switch (sezione) {
+    case sezione::DatiGenerali:
+        for (const auto& [i, c] : {std::pair{0, "Edit1"}, {1, "ComboBox22"}, {2, "ComboBox24"}, {3, "CheckBox1"},
+                                   {4, "ComboBox25"}, {14, "ComboBox26"}, {15, "Edit6"}, {16, "Edit7"},
+                                   {17, "Edit8"}, {18, "Edit9"}})
+            metti(i, c);
+        serie(5, "CheckBox", 2, 9);
+        break;
+    case sezione::InputSismico: {
+        metti(0, "Edit10");
+        metti(1, "ComboBox27");
+        metti(2, "ComboBox28");
+        serie(3, "CheckBox", 11, 8);
+        const int f = intero(v, 11);
+        if (f >= 0) {
+            metti(12 + 4LL * f, "Edit13");
+            metti(13 + 4LL * f, "Edit14");
+        }
+        break;
+    }
+    case sezione::CondStratTop:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox29"}, {1, "Edit16"}, {2, "Edit17"}, {3, "Edit18"},
+                                   {4, "Edit19"}, {5, "ComboBox30"}, {6, "ComboBox31"}})
+            metti(i, c);
+        break;
+    case sezione::Geomorfologia:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox32"}, {1, "ComboBox33"}, {2, "ComboBox34"},
+                                   {3, "CheckBox19"}, {4, "CheckBox20"}, {5, "ComboBox35"}, {6, "CheckBox21"},
+                                   {7, "ComboBox36"}, {8, "Edit27"}, {9, "ComboBox37"}, {10, "ComboBox38"}})
+            metti(i, c);
+        break;
+    case sezione::TipDestDuso:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox39"}, {1, "ComboBox40"}, {2, "ComboBox41"},
+                                   {3, "ComboBox42"}, {4, "ComboBox43"}, {5, "CheckBox22"}, {6, "CheckBox25"},
+                                   {7, "CheckBox24"}, {8, "CheckBox23"}, {9, "ComboBox44"}, {10, "ComboBox45"},
+                                   {11, "ComboBox46"}})
+            metti(i, c);
+        break;
+    case sezione::CarEComb:
+        metti(1, "Edit39");
+        if (fuoriTerra >= 0) {
+            const long long w = 2 + 14LL * fuoriTerra;
+            metti(w + 9, "CheckBox27");
+            metti(w + 18, "CheckBox28");
+            metti(w + 27, "CheckBox29");
+            metti(w + 45, "CheckBox30");
+        }
+        break;
+    case sezione::Fondazioni:
+        metti(0, "RadioButton1");
+        metti(1, "ComboBox47");
+        break;
+    case sezione::Geometria:
+        serie(0, "Edit", 41, 5);
+        if (fuoriTerra >= 0) {
+            const long long w = 5 + 12LL * fuoriTerra;
+            metti(w, "Edit46");
+            metti(w + 1, "Edit47");
+            serie(w + 2, "CheckBox", 32, 4);
+            metti(w + 6, "Edit48");
+            metti(w + 7, "Edit49");
+            const int pareti = intero(v, w + 8);
+            if (pareti >= 0 && CodiceInterventoSierc(m) != "0")
+                serie(w + 9 + 2LL * pareti, "Edit", 58, 4);
+        }
+        break;
+    case sezione::Regolarita:
+        for (int k = 0; k <= 12; ++k)
+            metti(k, N("RadioButton", 3 + 2 * k));
+        serie(13, "ComboBox", 3, 4);
+        break;
+    case sezione::Identificazione: {
+        metti(0, "ComboBox7");
+        metti(1, "ComboBox8");
+        metti(2, "Edit50");
+        metti(3, "Edit51");
+        metti(4, "ComboBox9");
+        serie(5, "Edit", 52, 5);
+        const auto& sis = m.Sezione(sezione::InputSismico);
+        int stati = 0;
+        for (const std::size_t i : {3u, 5u, 7u, 9u})
+            stati += i < sis.size() && sis[i] == "true" ? 1 : 0;
+        if (fuoriTerra >= 0) {
+            const long long w = 10 + (1LL + 2 * stati) * fuoriTerra;
+            metti(w, "ComboBox10");
+            metti(w + 1, "ComboBox11");
+            const int analisi = intero(v, 1);
+            if (analisi == 1)
+                metti(w + 2, "Edit57");
+            if (analisi == 2)
+                serie(w + 2, "Edit", 62, 4);
+        }
+        if (const std::string c = CodiceInterventoSierc(m); c == "1" || c == "2") {
+            const long long ultimo = static_cast<long long>(v.size()) - 1;
+            metti(ultimo - 3, "Edit2");
+            metti(ultimo - 2, "Edit3");
+            metti(ultimo - 1, "ComboBox48");
+            metti(ultimo, "Edit4");
+        }
+        break;
+    }
+    case sezione::CADatiStrutturali:
+        for (const auto& [i, c] : {std::pair{0, "ComboBox14"}, {1, "ComboBox15"}, {2, "CheckBox36"},
+                                   {3, "ComboBox16"}, {4, "ComboBox17"}})
+            metti(i, c);
+        break;
+    default: break;
+    }
+    return r;
 }
 
 int ClasseCalcestruzzoSierc(double valore)

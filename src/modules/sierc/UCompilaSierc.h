@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,17 @@ public:
     std::string Messaggio;
 };
 
+// The heading rows of the pages' grids, as the window and the print show
+// them (the spectra's last column holds each spectrum's "Salva txt").
+extern const std::vector<const char*> IntestazioniSpettriSierc;
+extern const std::vector<const char*> IntestazioniStratigrafiaSierc;
+extern const std::vector<const char*> IntestazioniPianiSierc;
+extern const std::vector<const char*> IntestazioniParetiGeometriaSierc;
+extern const std::vector<const char*> IntestazioniModiSierc;
+// The storey displacements: "Piano", then "Sx (S) [m]", "Sy (S) [m]" for
+// each limit state S used, in the order SLO, SLD, SLV, SLC.
+std::vector<std::string> IntestazioniSpostamentiSierc(const std::vector<std::string>& stati);
+
 // The intervention code (general data value 4) as the pages compare it.
 std::string CodiceInterventoSierc(const TModuloSierc& m);
 // A structural system without sub-types (items 1, 7, 9, 11, 12, 14).
@@ -160,6 +172,20 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p);
 std::vector<std::string> ControlliPaginaSierc(int pagina, const TPagineSierc& p, const TModuloSierc& m);
 // Lays one page (its list rebuilt whole) and keeps it in VetPagineRV.
 void AssegnaPaginaSierc(int pagina, TPagineSierc& p, const TModuloSierc& m);
+
+// The caption of a page's control and, for a combo box, its items as the
+// pages list them (none where the pages give no list); nothing for a
+// control without a caption of its own.
+struct TDidascaliaSierc {
+    std::string Testo;
+    std::vector<std::string> Voci;
+};
+std::optional<TDidascaliaSierc> DidascaliaControlloSierc(const std::string& controllo);
+// The page control that shows each single value of a section, as the
+// compile reads it (value → control), for the pages that list a section's
+// values one by one. The values of grids, lists and member blocks are not
+// in it; a section too short for a position leaves that position out.
+std::map<std::size_t, std::string> ControlliDeiValoriSierc(const TModuloSierc& m, int sezione);
 
 // The pages laid so far written as a document through the report writer:
 // each page's title, then its fields in their order (caption, value, "da

@@ -166,4 +166,42 @@ const std::array<TColonnaGriglia, 5> IntestaTabellaTamponature = {{
     {"Ordinata del centro di rigidezza delle pareti del piano [m]", 300},
 }};
 
+const std::array<TRegolaGrigliaSierc, 13> RegoleGriglieSierc = {{
+    {"Spettri", 1, false},
+    {"Stratigrafia", 2, true},
+    {"Carichi", 5, true},
+    {"Coefficienti ", 5, false},
+    {"Piani", 7, false},
+    {"Pareti", 7, false},
+    {"Tamponature", 8, true},
+    {"Spostamenti", 9, true},
+    {"Modi", 9, false},
+    {"Pushover", 9, false},
+    {"ListaTravi", 11, false},
+    {"ListaPilastri", 13, false},
+    {"ListaPareti", 16, false},
+}};
+
+bool GrigliaModificabileSierc(const std::string& griglia)
+{
+    for (const auto& r : RegoleGriglieSierc) {
+        const std::string n = r.Griglia;
+        if (griglia == n || (n.back() == ' ' && griglia.starts_with(n)))
+            return r.Modificabile;
+    }
+    return false;
+}
+
+const std::array<const char*, 11> ClassiCalcestruzzoSierc = {
+    "C 8/10", "C 12/15", "C 16/20", "C 20/25", "C 25/30", "C 28/35", "C 32/40", "C 35/45", "C 40/50", "C 45/55", "C 50/60"};
+
+std::string AcciaioSierc(double fyk) { return fyk == 4500 ? "B450C" : std::string(); }
+
+const std::array<TMaterialeDatiStrutturaliSierc, 4> MaterialiDatiStrutturaliSierc = {{
+    {"Classe del calcestruzzo delle travi", 0, true},
+    {"Classe del calcestruzzo di pilastri e pareti", 1, true},
+    {"Acciaio delle travi", 3, false},
+    {"Acciaio di pilastri e pareti", 4, false},
+}};
+
 } // namespace sierc

@@ -91,4 +91,37 @@ struct TColonnaGriglia {
 };
 extern const std::array<TColonnaGriglia, 5> IntestaTabellaTamponature;
 
+// Which grids of the pages the engineer completes and which show what the
+// model and its calculation gave. The latter are read-only: their values
+// are mended in the model and the file generated again, never typed over
+// here, so that the file filed says what the calculation says. The
+// storey displacements and the loads' areas are not drawn from the
+// calculation (the generator writes zeros and says so): the engineer
+// completes them, and so the strata and the non-structural walls.
+struct TRegolaGrigliaSierc {
+    const char* Griglia; // the grid's name on its page (a prefix for the numbered combination grids)
+    int Pagina;
+    bool Modificabile;
+};
+extern const std::array<TRegolaGrigliaSierc, 13> RegoleGriglieSierc;
+// The rule of a grid by its name; a grid the table does not know is
+// read-only.
+bool GrigliaModificabileSierc(const std::string& griglia);
+
+// ---- page "CA-Dati strutturali" of a building with concrete members: the
+// strength class the design strength falls in (ClasseCalcestruzzoSierc
+// gives the item), the steel grade of a characteristic yield strength.
+extern const std::array<const char*, 11> ClassiCalcestruzzoSierc;
+// "B450C" for 4500 daN/cm², empty for any other value (the page then shows
+// the strength itself: no grade is made up for it).
+std::string AcciaioSierc(double fyk);
+// The page's four materials: caption, the value of the section that holds
+// the strength (daN/cm²), concrete or steel.
+struct TMaterialeDatiStrutturaliSierc {
+    const char* Etichetta;
+    int Valore;
+    bool Calcestruzzo;
+};
+extern const std::array<TMaterialeDatiStrutturaliSierc, 4> MaterialiDatiStrutturaliSierc;
+
 } // namespace sierc

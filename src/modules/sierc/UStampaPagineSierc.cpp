@@ -7,6 +7,7 @@
 
 #include "modules/sierc/UCompilaSierc.h"
 #include "modules/sierc/UModuloSierc.h"
+#include "modules/sierc/USiercPagine.h"
 #include "platform/vantor/Rtfdoc.h"
 
 namespace sierc {
@@ -205,16 +206,10 @@ const std::map<std::string, TDidascalia>& Didascalie()
         {"Edit65", {"Massa partecipante primo modo y [%]", {}}},
         {"StringGridEx12", {"Modi di vibrare", {}}},
         // CA - Dati strutturali
-        {"ComboBox14",
-         {"Classe del calcestruzzo delle travi",
-          {"C 8/10", "C 12/15", "C 16/20", "C 20/25", "C 25/30", "C 28/35", "C 32/40", "C 35/45", "C 40/50",
-           "C 45/55", "C 50/60"}}},
-        {"ComboBox15",
-         {"Classe del calcestruzzo di pilastri e pareti",
-          {"C 8/10", "C 12/15", "C 16/20", "C 20/25", "C 25/30", "C 28/35", "C 32/40", "C 35/45", "C 40/50",
-           "C 45/55", "C 50/60"}}},
-        {"ComboBox16", {"Acciaio delle travi", {"", "", "B450C"}}},
-        {"ComboBox17", {"Acciaio di pilastri e pareti", {"", "", "B450C"}}},
+        {"ComboBox14", {MaterialiDatiStrutturaliSierc[0].Etichetta, {ClassiCalcestruzzoSierc.begin(), ClassiCalcestruzzoSierc.end()}}},
+        {"ComboBox15", {MaterialiDatiStrutturaliSierc[1].Etichetta, {ClassiCalcestruzzoSierc.begin(), ClassiCalcestruzzoSierc.end()}}},
+        {"ComboBox16", {MaterialiDatiStrutturaliSierc[2].Etichetta, {"", "", AcciaioSierc(4500)}}},
+        {"ComboBox17", {MaterialiDatiStrutturaliSierc[3].Etichetta, {"", "", AcciaioSierc(4500)}}},
         // Liste degli elementi
         {"StringGridEx13", {"Travi", {}}},
         {"StringGridEx16", {"Pilastri", {}}},
@@ -240,6 +235,23 @@ const char* const DomandeRegolarita[13] = {
     "Variazioni di rigidezza in direzione x entro il 25%",
     "Variazioni di rigidezza in direzione y entro il 25%",
 };
+
+} // namespace
+
+std::optional<TDidascaliaSierc> DidascaliaControlloSierc(const std::string& controllo)
+{
+    // The regularity questions answer with their panel's "Si" button.
+    for (int k = 0; k < 13; ++k)
+        if (controllo == "RadioButton" + std::to_string(3 + 2 * k))
+            return TDidascaliaSierc{DomandeRegolarita[k], VociSiNo};
+    const auto& d = Didascalie();
+    const auto it = d.find(controllo);
+    if (it == d.end())
+        return std::nullopt;
+    return TDidascaliaSierc{it->second.Testo, it->second.Voci};
+}
+
+namespace {
 
 std::string Voce(const TControlloSierc& c, const TDidascalia* d)
 {

@@ -866,6 +866,26 @@ TEST(DorarCASismica, SbalziDalleCampate)
     EXPECT_EQ(SbalzoLungoNeiRecord(m), "");
 }
 
+TEST(DorarCASismica, SbalzoChePoggiaSuUnaTrave)
+{
+    // The free end of a 4.01 m cantilever from line 3 caught by a beam of
+    // the same storey passing through it (the solver joins them there): it
+    // rests on that beam, as the model's rule tells and the checks read it.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int sezione = m.GestioneAste.getAsta1(1, 1).Sezione;
+    const int punta = m.AggiungiFiloFisso(1000, -401);
+    m.InserisciTrave(3, punta, 1, sezione);
+    EXPECT_TRUE(EstremoLibero(m, 1, punta));
+    EXPECT_EQ(PrimoSbalzoLungo(m), "trave 3-" + std::to_string(punta) + " del piano 1 a sbalzo di 401 cm");
+    const int a = m.AggiungiFiloFisso(600, -401), b = m.AggiungiFiloFisso(1400, -401);
+    m.InserisciTrave(a, b, 1, sezione);
+    EXPECT_FALSE(EstremoLibero(m, 1, punta));
+    // The crossing beam's own ends are free but it is no cantilever: both
+    // ends free.
+    EXPECT_EQ(PrimoSbalzoLungo(m), "");
+}
+
 TEST(DorarCATelai, FiliSenzaFondazioneFuoriDalTelaio)
 {
     // Frames 2 (lines 4, 5, 6) and 5 (2, 5, 8) of the frame example on its

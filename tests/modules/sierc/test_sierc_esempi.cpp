@@ -110,8 +110,14 @@ void ControllaPagineCompilate(const fs::path& file, const std::vector<sierc::TSe
                            {"ComboBox44", 4, 9}, {"ComboBox45", 4, 10}, {"ComboBox46", 4, 11}, {"ComboBox3", 8, 13},
                            {"ComboBox4", 8, 14}, {"ComboBox5", 8, 15}, {"ComboBox6", 8, 16}, {"ComboBox7", 9, 0},
                            {"ComboBox8", 9, 1}, {"ComboBox9", 9, 4}};
-    for (const auto& c : voci)
-        EXPECT_EQ(pagine.C(c.controllo).Voce, std::stoi(V(c.sezione, c.indice))) << nome << " " << c.controllo;
+    for (const auto& c : voci) {
+        // A section written without its source (the regularity without its
+        // check) leaves its boxes unset.
+        if (sezioni.at(static_cast<std::size_t>(c.sezione)).Valori.empty())
+            EXPECT_EQ(pagine.C(c.controllo).Voce, -1) << nome << " " << c.controllo;
+        else
+            EXPECT_EQ(pagine.C(c.controllo).Voce, std::stoi(V(c.sezione, c.indice))) << nome << " " << c.controllo;
+    }
     // The storey grids: loads, geometry and displacements, row by row.
     const int fuoriTerra = std::stoi(V(5, 0)) - std::stoi(V(5, 1));
     ASSERT_GT(fuoriTerra, 0) << nome;
@@ -1026,3 +1032,31 @@ INSTANTIATE_TEST_SUITE_P(Esempi, SiercEsempi,
                          ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}},
                                            TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}}),
                          [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
+
+// The masonry example: no concrete member to pick, and still the whole
+// file, read by the independent reader section by section: the structural
+// data hold material 1's five strengths, the member sections are empty and
+// the pages compile without member items.
+TEST(SiercEsempiMuratura, FileSenzaMembriInCementoArmato)
+{
+    auto e = esempio_test::CopiaEsempio("sierc-muratura", {TEdificioEsempio::Muratura, false, true});
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    sierc::TSceltaSierc s(e->Modello, &e->Calcolo);
+    s.Apri();
+    for (const auto& famiglia : s.DatiVer)
+        for (const auto& d : famiglia)
+            EXPECT_FALSE(d.Pre);
+    s.Applica(0, 0, 0, 0);
+    sierc::TEsitoGenerazioneSierc esito;
+    const fs::path file = s.Esporta(esito);
+    ASSERT_FALSE(esito.Bloccata);
+    const std::string cmd =
+        "python3 " MOVRA_SOURCE_DIR "/tests/modules/sierc/riferimenti/sezioni_sierc.py '" + file.string() + "'";
+    ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
+    const auto sezioni = sierc::LeggiSezioniSierc(sierc::LeggiRigheFile(file));
+    ASSERT_EQ(sezioni.size(), 23u);
+    EXPECT_EQ(sezioni[10].Valori.size(), 5u);
+    for (std::size_t k = 11; k <= 21; ++k)
+        EXPECT_TRUE(sezioni[k].Valori.empty()) << sezioni[k].Intestazione;
+    ControllaPagineCompilate(file, sezioni, "muratura");
+}

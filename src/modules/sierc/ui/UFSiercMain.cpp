@@ -1,5 +1,6 @@
 #include "modules/sierc/ui/UFSiercMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <set>
 
 #include "modules/sierc/UCompilaSierc.h"
@@ -316,10 +318,15 @@ void TFSiercMain::SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int c
     ColoraCategoria(categoria, contatore.Completa());
 }
 
-QTableWidget* TFSiercMain::Griglia(QWidget* padre, const std::vector<const char*>& intestazioni,
-                                   const TGrigliaSierc& righe, bool modificabile)
+QTableWidget* TFSiercMain::Griglia(QWidget* padre, const QString& nome, const std::vector<const char*>& intestazioni,
+                                   const TGrigliaSierc& righe)
 {
     auto* t = new QTableWidget(static_cast<int>(righe.size()), static_cast<int>(intestazioni.size()), padre);
+    t->setObjectName(nome);
+    // What the model and its calculation gave is read, not typed over.
+    const bool modificabile = GrigliaModificabileSierc(S(nome));
+    if (!modificabile)
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList h;
     for (const char* x : intestazioni)
         h << QString::fromUtf8(x);
@@ -343,7 +350,8 @@ void TFSiercMain::ScriviCella(int sezione, std::size_t indice, QTableWidget* t, 
     if (modulo_.CaricamentoDati)
         return;
     QTableWidgetItem* it = t->item(riga, colonna);
-    if (!it)
+    // A read-only cell never reaches the file, however its text changed.
+    if (!it || !(it->flags() & Qt::ItemIsEditable))
         return;
     const std::string vecchio = modulo_.Valore(sezione, indice);
     const bool ok = numero ? modulo_.ImpostaNumero(sezione, indice, S(it->text()))
@@ -369,23 +377,50 @@ QTableWidget* TFSiercMain::TabellaValori(QWidget* padre, int sezione, const std:
     for (std::size_t i = 0; i < v.size(); ++i)
         if (!via.count(i))
             indici.push_back(i);
-    auto* t = new QTableWidget(static_cast<int>(indici.size()), 2, padre);
+    // Each value with the field it fills on the regional form, and the item
+    // a box's number stands for.
+    const auto campi = ControlliDeiValoriSierc(modulo_, sezione);
+    const auto campo = [campi](std::size_t i, const std::string& valore) {
+        const auto c = campi.find(i);
+        if (c == campi.end())
+            return QString();
+        const auto d = DidascaliaControlloSierc(c->second);
+        if (!d)
+            return QString();
+        QString t = Q(d->Testo);
+        int voce = -1;
+        const auto e = std::from_chars(valore.data(), valore.data() + valore.size(), voce);
+        if (c->second.starts_with("ComboBox") && e.ec == std::errc() && e.ptr == valore.data() + valore.size() &&
+            voce >= 0 && static_cast<std::size_t>(voce) < d->Voci.size() && !d->Voci[static_cast<std::size_t>(voce)].empty())
+            t += QStringLiteral(" → ") + Q(d->Voci[static_cast<std::size_t>(voce)]);
+        return t;
+    };
+    auto* t = new QTableWidget(static_cast<int>(indici.size()), 3, padre);
     t->setObjectName(QStringLiteral("ValoriSezione"));
-    t->setHorizontalHeaderLabels({QStringLiteral("Valore n."), QStringLiteral("Dato")});
-    t->horizontalHeader()->setStretchLastSection(true);
+    t->setHorizontalHeaderLabels({QStringLiteral("Valore n."), QStringLiteral("Campo"), QStringLiteral("Dato")});
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    t->setColumnWidth(2, 220);
+    t->setWordWrap(false);
     t->verticalHeader()->hide();
     for (std::size_t r = 0; r < indici.size(); ++r) {
         auto* n = new QTableWidgetItem(QString::number(indici[r]));
         n->setFlags(n->flags() & ~Qt::ItemIsEditable);
         t->setItem(static_cast<int>(r), 0, n);
-        t->setItem(static_cast<int>(r), 1, new QTableWidgetItem(Q(v[indici[r]])));
+        auto* c = new QTableWidgetItem(campo(indici[r], v[indici[r]]));
+        c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+        c->setToolTip(c->text());
+        t->setItem(static_cast<int>(r), 1, c);
+        t->setItem(static_cast<int>(r), 2, new QTableWidgetItem(Q(v[indici[r]])));
     }
     t->setMinimumHeight(std::min(360, 32 + 30 * std::max<int>(1, static_cast<int>(indici.size()))));
-    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici](QTableWidgetItem* it) {
-        if (it->column() != 1)
+    connect(t, &QTableWidget::itemChanged, this, [this, t, sezione, indici, campo](QTableWidgetItem* it) {
+        if (it->column() != 2)
             return;
         const std::size_t i = indici[static_cast<std::size_t>(it->row())];
-        ScriviCella(sezione, i, t, it->row(), 1, Numerico(modulo_.Valore(sezione, i)));
+        ScriviCella(sezione, i, t, it->row(), 2, Numerico(modulo_.Valore(sezione, i)));
+        const QSignalBlocker b(t);
+        t->item(it->row(), 1)->setText(campo(i, modulo_.Valore(sezione, i)));
     });
     return t;
 }
@@ -402,21 +437,24 @@ QPushButton* TFSiercMain::BottoneEsporta(QWidget* padre, QVBoxLayout* corpo, con
     riga->addWidget(b);
     riga->addStretch();
     corpo->addLayout(riga);
-    connect(b, &QPushButton::clicked, this, [this, scrivi, nome, testo_] {
-        const vantor::TFiltroFile filtro = testo_ ? vantor::TFiltroFile{"File di testo", {"*.txt"}}
-                                                  : vantor::TFiltroFile{"Foglio di lavoro Excel", {"*.xlsx"}};
-        const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva", {filtro}, modulo_.NomeFile.parent_path() / nome);
-        if (!f)
-            return;
-        try {
-            scrivi(*f);
-        } catch (const std::exception& e) {
-            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
-            return;
-        }
-        ChiediApriFile(*f);
-    });
+    connect(b, &QPushButton::clicked, this, [this, scrivi, nome, testo_] { Esporta(nome, testo_, scrivi); });
     return b;
+}
+
+void TFSiercMain::Esporta(const std::string& nome, bool testo, const std::function<void(const fs::path&)>& scrivi)
+{
+    const vantor::TFiltroFile filtro = testo ? vantor::TFiltroFile{"File di testo", {"*.txt"}}
+                                             : vantor::TFiltroFile{"Foglio di lavoro Excel", {"*.xlsx"}};
+    const auto f = vantor::dialoghi().ScegliFileDaSalvare("Salva", {filtro}, modulo_.NomeFile.parent_path() / nome);
+    if (!f)
+        return;
+    try {
+        scrivi(*f);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    ChiediApriFile(*f);
 }
 
 void TFSiercMain::ChiediApriFile(const fs::path& file)
@@ -444,7 +482,7 @@ void TFSiercMain::Compila()
     CompilaGeometria();
     CompilaRegolarita();
     CompilaIdentificazione();
-    CompilaGenerica(10, SezCADatiStrutturali);
+    CompilaDatiStrutturali();
     CompilaListe();
     categorie_->setEnabled(true);
     categorie_->setCurrentItem(categorie_->topLevelItem(0));
@@ -503,24 +541,32 @@ void TFSiercMain::CompilaInputSismico()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(1, corpo);
-    const TSpettriSierc sp = SpettriSierc(modulo_);
-    auto* lista = new QTableWidget(static_cast<int>(sp.Nomi.size()), 2, w);
-    lista->setObjectName(QStringLiteral("Spettri"));
-    lista->setHorizontalHeaderLabels({QStringLiteral("Spettro"), QStringLiteral("Punti")});
-    for (std::size_t r = 0; r < sp.Nomi.size(); ++r) {
-        lista->setItem(static_cast<int>(r), 0, new QTableWidgetItem(Q(sp.Nomi[r])));
-        lista->setItem(static_cast<int>(r), 1, new QTableWidgetItem(QString::number(sp.NumPuntiSpettro)));
+    // The response curves of the calculation, each as the section lists it
+    // (title, limit state, direction, damping) with its own "Salva txt".
+    const auto& sis = modulo_.Sezione(SezInputSismico);
+    const int curve = sis.size() > 11 ? std::max(0, Q(sis[11]).toInt()) : 0;
+    TGrigliaSierc righe;
+    for (int r = 1; r <= curve; ++r) {
+        auto& riga = righe.emplace_back();
+        for (int c = 0; c < 4; ++c) {
+            const auto i = static_cast<std::size_t>(12 + 4 * (r - 1) + c);
+            riga.push_back(i < sis.size() ? sis[i] : std::string());
+        }
+        riga.emplace_back();
     }
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setMaximumHeight(40 + 30 * std::max<int>(1, static_cast<int>(sp.Nomi.size())));
-    if (!sp.Nomi.empty())
-        lista->selectRow(0);
+    auto* lista = Griglia(w, QStringLiteral("Spettri"), IntestazioniSpettriSierc, righe);
+    lista->setMaximumHeight(60 + 30 * std::max<int>(1, curve));
+    for (int r = 0; r < curve; ++r) {
+        auto* b = new QPushButton(QStringLiteral("Salva txt"), lista);
+        b->setObjectName(QStringLiteral("Salva txt %1").arg(r + 1));
+        lista->setCellWidget(r, 4, b);
+        connect(b, &QPushButton::clicked, this, [this, r] {
+            Esporta("Spettro.txt", true, [this, r](const fs::path& f) {
+                ScriviTestoSierc(f, TestoSpettro(modulo_, static_cast<std::size_t>(r + 1)));
+            });
+        });
+    }
     corpo->addWidget(lista);
-    BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this, lista](const fs::path& f) {
-        const int r = std::max(0, lista->currentRow());
-        ScriviTestoSierc(f, TestoSpettro(modulo_, static_cast<std::size_t>(r + 1)));
-    }, "Spettro.txt", true);
     // The peak accelerations before and after the intervention, asked of an
     // intervention on an existing building: shown in m/s², kept in g.
     std::vector<std::size_t> propri;
@@ -562,6 +608,15 @@ void TFSiercMain::CompilaInputSismico()
         }
         corpo->addLayout(form);
         ColoraCategoria(1, modulo_.Salvato);
+    }
+    // The curves' rows are the grid's, their points the "Salva txt" files'.
+    if (v.size() > 11 + 4 * f) {
+        for (std::size_t i = 11; i < 12 + 4 * f; ++i)
+            propri.push_back(i);
+        const std::size_t np = v.size() > 14 + 4 * f ? static_cast<std::size_t>(std::max(0, Q(v[14 + 4 * f]).toInt())) : 0;
+        propri.push_back(14 + 4 * f);
+        for (std::size_t i = 15 + 4 * f; i < std::min(v.size(), 15 + 4 * f + 2 * f * np); ++i)
+            propri.push_back(i);
     }
     corpo->addWidget(TabellaValori(w, SezInputSismico, propri));
     corpo->addStretch();
@@ -630,9 +685,7 @@ void TFSiercMain::CompilaStratigrafia()
             propri.push_back(i);
         }
     }
-    auto* g = Griglia(w, {"Nome", "Descrizione", "Profondità della base [m]", "Vs [m/s]", "Nspt", "cu [kPa]"}, righe,
-                      true);
-    g->setObjectName(QStringLiteral("Stratigrafia"));
+    auto* g = Griglia(w, QStringLiteral("Stratigrafia"), IntestazioniStratigrafiaSierc, righe);
     corpo->addWidget(g);
     const auto regola = [this, g] {
         std::vector<std::string> col3;
@@ -919,8 +972,7 @@ void TFSiercMain::CompilaCarichi()
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(5, corpo);
     const TGrigliaSierc righe = TabellaCarichi(modulo_);
-    auto* g = Griglia(w, IntestazioniCarichiXLS, righe, true);
-    g->setObjectName(QStringLiteral("Carichi"));
+    auto* g = Griglia(w, QStringLiteral("Carichi"), IntestazioniCarichiXLS, righe);
     std::vector<std::size_t> propri = {0, 1};
     for (std::size_t r = 1; r <= righe.size(); ++r)
         for (int c = 0; c < ColonneCarichi; ++c)
@@ -964,17 +1016,13 @@ void TFSiercMain::CompilaCarichi()
             for (std::size_t r = 0; r < 2; ++r)
                 for (std::size_t c = 0; c < 4; ++c)
                     rc[r].push_back(v[f + 1 + 4 * r + c]);
-            auto* gc = Griglia(w, {"G1", "G2", "Qk1", "Qk2"}, rc, true);
-            gc->setObjectName(QStringLiteral("Coefficienti %1").arg(k));
+            // The factors are the combinations' own, from the model.
+            auto* gc = Griglia(w, QStringLiteral("Coefficienti %1").arg(k), {"G1", "G2", "Qk1", "Qk2"}, rc);
             gc->setMinimumHeight(120);
             gc->setMaximumHeight(120);
             gc->setVisible(cb->isChecked());
             for (std::size_t i = f; i < f + 9; ++i)
                 propri.push_back(i);
-            connect(gc, &QTableWidget::itemChanged, this, [this, gc, f](QTableWidgetItem* it) {
-                ScriviCella(SezCarEComb, f + 1 + 4 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
-                            gc, it->row(), it->column(), true);
-            });
             corpo->addWidget(cb);
             corpo->addWidget(gc);
             // Under each combination grid its own button saves the load
@@ -1004,45 +1052,110 @@ void TFSiercMain::CompilaGeometria()
     const TGrigliaSierc piani = TabellaPiani(modulo_);
     const TGrigliaSierc pareti = TabellaPareteGeometria(modulo_);
     std::vector<std::size_t> propri;
-    auto* gp = Griglia(w, IntestazioniGeometriaXLS, piani, true);
-    gp->setObjectName(QStringLiteral("Piani"));
+    // Storeys and walls as the calculation measured them.
+    auto* gp = Griglia(w, QStringLiteral("Piani"), IntestazioniPianiSierc, piani);
     for (std::size_t r = 0; r < piani.size(); ++r)
         for (std::size_t c = 0; c < 12; ++c)
             propri.push_back(5 + 12 * r + c);
-    connect(gp, &QTableWidget::itemChanged, this, [this, gp](QTableWidgetItem* it) {
-        ScriviCella(SezGeometria, 5 + 12 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
-                    gp, it->row(), it->column(), true);
-    });
     corpo->addWidget(new QLabel(QStringLiteral("Piani"), w));
     corpo->addWidget(gp);
     BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
         EsportaTabellaXLS(f, IntestazioniGeometriaXLS, TabellaPiani(modulo_));
     }, "Geometria.xlsx");
     const std::size_t p0 = 5 + 12 * piani.size() + 8;
-    auto* gw = Griglia(w, IntestazioniGeometriaParetiXLS, pareti, true);
-    gw->setObjectName(QStringLiteral("Pareti"));
+    auto* gw = Griglia(w, QStringLiteral("Pareti"), IntestazioniParetiGeometriaSierc, pareti);
     for (std::size_t r = 0; r < pareti.size(); ++r)
         for (std::size_t c = 0; c < 2; ++c)
             propri.push_back(p0 + 1 + 2 * r + c);
-    connect(gw, &QTableWidget::itemChanged, this, [this, gw, p0](QTableWidgetItem* it) {
-        ScriviCella(SezGeometria, p0 + 1 + 2 * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
-                    gw, it->row(), it->column(), true);
-    });
     corpo->addWidget(new QLabel(QStringLiteral("Pareti"), w));
     corpo->addWidget(gw);
     BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
         EsportaTabellaXLS(f, IntestazioniGeometriaParetiXLS, TabellaPareteGeometria(modulo_));
     }, "Geometria - Pareti.xlsx");
+    // What the engineer gives by hand: the distances from the neighbouring
+    // buildings and, for a work on an existing building, the building as
+    // it was. Asked with a red mark on a file fresh from the generator (the
+    // distances only for a work on an existing building); the storeys'
+    // count and sizes of the old building only while they read 0.
+    const auto campi = ControlliDeiValoriSierc(modulo_, SezGeometria);
+    const std::string codice = CodiceInterventoSierc(modulo_);
+    const auto& v = modulo_.Sezione(SezGeometria);
+    auto* form = new QFormLayout;
+    const struct {
+        const char* controllo;
+        const char* gruppo;
+        bool soloSeZero;
+    } aMano[] = {{"Edit48", nullptr, false},
+                 {"Edit49", nullptr, false},
+                 {"Edit58", "Edificio pre-esistente", false},
+                 {"Edit59", nullptr, true},
+                 {"Edit60", nullptr, true},
+                 {"Edit61", nullptr, true}};
+    for (const auto& c : aMano) {
+        std::size_t i = v.size();
+        for (const auto& [k, nome] : campi)
+            if (nome == c.controllo)
+                i = k;
+        const auto d = DidascaliaControlloSierc(c.controllo);
+        if (i >= v.size() || !d)
+            continue;
+        if (c.gruppo) {
+            auto* g = new QLabel(QString::fromUtf8(c.gruppo), w);
+            QFont f = g->font();
+            f.setBold(true);
+            g->setFont(f);
+            form->addRow(g);
+        }
+        auto* e = new QLineEdit(Q(v[i]), w);
+        e->setObjectName(Q(c.controllo));
+        const bool rosso = !modulo_.Salvato && codice != "0" && (!c.soloSeZero || v[i] == "0");
+        QLabel* segno = Segno(w, rosso);
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(e);
+        riga->addWidget(segno);
+        form->addRow(Q(d->Testo), riga);
+        connect(e, &QLineEdit::editingFinished, this, [this, e, segno, i] {
+            if (modulo_.CaricamentoDati)
+                return;
+            if (!modulo_.ImpostaNumero(SezGeometria, i, S(e->text()))) {
+                // Not a number: the old value stays and the field says so.
+                e->setText(Q(modulo_.Valore(SezGeometria, i)));
+                e->setStyleSheet(QStringLiteral("background:#ffa0a0;"));
+                return;
+            }
+            e->setStyleSheet(QString());
+            e->setText(Q(modulo_.Valore(SezGeometria, i)));
+            SegnoBianco(segno, erroreGeom, 7);
+        });
+        propri.push_back(i);
+    }
+    corpo->addLayout(form);
     corpo->addWidget(TabellaValori(w, SezGeometria, propri));
     corpo->addStretch();
-    erroreGeom.Rossi = 0;
+    int n = 0;
+    for (QLabel* x : w->findChildren<QLabel*>(QStringLiteral("SegnoObbligatorio")))
+        n += x->property(ProprietaRosso).toBool() ? 1 : 0;
+    erroreGeom.Rossi = static_cast<uint8_t>(n);
+    ColoraCategoria(7, erroreGeom.Completa());
 }
 
 void TFSiercMain::CompilaRegolarita()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(8, corpo);
-    corpo->addWidget(TabellaValori(w, SezRegolarita, {}));
+    // Written without its source the section has no answer to review: the
+    // page says where they come from and waits.
+    if (modulo_.Sezione(SezRegolarita).empty()) {
+        auto* nota = new QLabel(QStringLiteral("Nessun requisito di regolarità nel file: manca il controllo di regolarità "
+                                               "della struttura. Attivarlo nelle verifiche ed esportare di nuovo i dati."),
+                                w);
+        nota->setObjectName(QStringLiteral("NotaSenzaRegolarita"));
+        nota->setWordWrap(true);
+        nota->setStyleSheet(QStringLiteral("color:#b00000;"));
+        corpo->addWidget(nota);
+        ColoraCategoria(8, false);
+    } else
+        corpo->addWidget(TabellaValori(w, SezRegolarita, {}));
     // The non-structural walls of each storey: 5 values a storey.
     const auto& t = modulo_.Sezione(SezTamponature);
     TGrigliaSierc righe;
@@ -1051,8 +1164,7 @@ void TFSiercMain::CompilaRegolarita()
     std::vector<const char*> intestazioni;
     for (const auto& c : IntestaTabellaTamponature)
         intestazioni.push_back(c.Titolo);
-    auto* g = Griglia(w, intestazioni, righe, true);
-    g->setObjectName(QStringLiteral("Tamponature"));
+    auto* g = Griglia(w, QStringLiteral("Tamponature"), intestazioni, righe);
     for (std::size_t c = 0; c < IntestaTabellaTamponature.size(); ++c)
         g->setColumnWidth(static_cast<int>(c), IntestaTabellaTamponature[c].Larghezza / 2);
     connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* it) {
@@ -1077,19 +1189,20 @@ void TFSiercMain::CompilaIdentificazione()
     QWidget* w = NuovaPagina(9, corpo);
     const TGrigliaSierc sp = TabellaSpostamenti(modulo_);
     const auto stati = StatiLimiteUsati(modulo_);
-    std::vector<const char*> intest = {IntestazioniSpostamentiXLS[0]};
+    std::vector<std::string> nomiStati;
     for (std::size_t k = 0; k < 4; ++k)
-        if (stati[k]) {
-            intest.push_back(IntestazioniSpostamentiXLS[1 + 2 * k]);
-            intest.push_back(IntestazioniSpostamentiXLS[2 + 2 * k]);
-        }
+        if (stati[k])
+            nomiStati.emplace_back(std::array{"SLO", "SLD", "SLV", "SLC"}[k]);
+    const std::vector<std::string> testi = IntestazioniSpostamentiSierc(nomiStati);
+    std::vector<const char*> intest;
+    for (const auto& t : testi)
+        intest.push_back(t.c_str());
     std::vector<std::size_t> propri;
     const std::size_t blocco = intest.size();
     for (std::size_t r = 0; r < sp.size(); ++r)
         for (std::size_t c = 0; c < blocco; ++c)
             propri.push_back(10 + blocco * r + c);
-    auto* g = Griglia(w, intest, sp, true);
-    g->setObjectName(QStringLiteral("Spostamenti"));
+    auto* g = Griglia(w, QStringLiteral("Spostamenti"), intest, sp);
     connect(g, &QTableWidget::itemChanged, this, [this, g, blocco](QTableWidgetItem* it) {
         ScriviCella(SezIdentificazione, 10 + blocco * static_cast<std::size_t>(it->row()) + static_cast<std::size_t>(it->column()),
                     g, it->row(), it->column(), true);
@@ -1108,10 +1221,7 @@ void TFSiercMain::CompilaIdentificazione()
             propri.push_back(modi.InizioModi + 5 * a + k);
         }
     }
-    auto* gm = Griglia(w, {"Modo", "Periodo [s]", "Massa partecipante x [%]", "Massa partecipante y [%]",
-                           "Massa partecipante rz [%]"},
-                       rm, false);
-    gm->setObjectName(QStringLiteral("Modi"));
+    auto* gm = Griglia(w, QStringLiteral("Modi"), IntestazioniModiSierc, rm);
     corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
     corpo->addWidget(gm);
     BottoneEsporta(w, corpo, QStringLiteral("Salva txt"), [this](const fs::path& f) {
@@ -1125,8 +1235,7 @@ void TFSiercMain::CompilaIdentificazione()
         TGrigliaSierc ra;
         for (std::size_t k = 0; k < analisi.size(); ++k)
             ra.push_back({std::to_string(k + 1), analisi[k]});
-        auto* gp = Griglia(w, {"N.", "Analisi pushover"}, ra, false);
-        gp->setObjectName(QStringLiteral("Pushover"));
+        auto* gp = Griglia(w, QStringLiteral("Pushover"), {"N.", "Analisi pushover"}, ra);
         gp->setSelectionBehavior(QAbstractItemView::SelectRows);
         if (!ra.empty())
             gp->selectRow(0);
@@ -1137,6 +1246,61 @@ void TFSiercMain::CompilaIdentificazione()
         }, "Pushover.txt", true);
     }
     corpo->addWidget(TabellaValori(w, SezIdentificazione, propri));
+    corpo->addStretch();
+}
+
+void TFSiercMain::CompilaDatiStrutturali()
+{
+    QVBoxLayout* corpo = nullptr;
+    QWidget* w = NuovaPagina(10, corpo);
+    const auto& v = modulo_.Sezione(SezCADatiStrutturali);
+    std::vector<std::size_t> propri;
+    if (v.size() >= 5) {
+        // The weakest materials of the picked members, as the model gives
+        // them: read here, changed in the model's materials.
+        const bool membri = !modulo_.Sezione(SezCADatiTravi).empty() || !modulo_.Sezione(SezCAPilastri).empty() ||
+                            !modulo_.Sezione(SezCAPareti).empty();
+        if (!membri) {
+            auto* nota = new QLabel(QStringLiteral("Nessuna trave, pilastro o parete in cemento armato scelti: "
+                                                   "i materiali sono quelli del materiale 1 del modello."),
+                                    w);
+            nota->setObjectName(QStringLiteral("NotaSenzaMembriCA"));
+            nota->setWordWrap(true);
+            corpo->addWidget(nota);
+        }
+        auto* form = new QFormLayout;
+        for (const auto& mat : MaterialiDatiStrutturaliSierc) {
+            const auto i = static_cast<std::size_t>(mat.Valore);
+            const std::string testo = v[i];
+            std::string numero;
+            const bool ok = NumeroCampoSierc(testo, numero);
+            const double f = ok ? Q(numero).toDouble() : 0;
+            auto* box = new QComboBox(w);
+            box->setObjectName(QString::fromUtf8(mat.Etichetta));
+            if (mat.Calcestruzzo) {
+                for (const char* c : ClassiCalcestruzzoSierc)
+                    box->addItem(QString::fromUtf8(c));
+                box->setCurrentIndex(ok ? ClasseCalcestruzzoSierc(f) : -1);
+            } else if (ok && !AcciaioSierc(f).empty()) {
+                box->addItem(Q(AcciaioSierc(f)));
+                box->setCurrentIndex(0);
+            }
+            box->setEnabled(false);
+            box->setToolTip(QStringLiteral("Dal modello: si cambia nei materiali del modello"));
+            auto* valore = new QLabel(Q((mat.Calcestruzzo ? "fcd " : "fyk ") + testo + " daN/cm²"), w);
+            valore->setObjectName(QString::fromUtf8(mat.Etichetta) + QStringLiteral(" valore"));
+            auto* riga = new QHBoxLayout;
+            riga->addWidget(box, 1);
+            riga->addWidget(valore);
+            form->addRow(QString::fromUtf8(mat.Etichetta), riga);
+            propri.push_back(i);
+        }
+        corpo->addLayout(form);
+        // The floor and beam kinds after the strengths are the beam list's.
+        for (std::size_t i = ValoriIniziDatiStrutturali; i < v.size(); ++i)
+            propri.push_back(i);
+    }
+    corpo->addWidget(TabellaValori(w, SezCADatiStrutturali, propri));
     corpo->addStretch();
 }
 
@@ -1160,8 +1324,7 @@ void TFSiercMain::CompilaListe()
             r.push_back({ds[ValoriIniziDatiStrutturali + 2 * k], ds[ValoriIniziDatiStrutturali + 2 * k + 1]});
             VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(r.back()[0] + " - " + r.back()[1])}));
         }
-        auto* g = Griglia(w, {"Tipologia Solaio", "Tipologia Trave"}, r, false);
-        g->setObjectName(QStringLiteral("ListaTravi"));
+        auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"}, r);
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
                        "CATravi.xlsx");
@@ -1177,8 +1340,8 @@ void TFSiercMain::CompilaListe()
             VociPilastri.push_back(
                 new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q("Piano " + p[3 * k] + " - " + p[3 * k + 1])}));
         }
-        auto* g = Griglia(w, {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r, false);
-        g->setObjectName(QStringLiteral("ListaPilastri"));
+        auto* g = Griglia(w, QStringLiteral("ListaPilastri"),
+                          {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r);
         corpo->addWidget(g);
         corpo->addWidget(new QLabel(QStringLiteral("File excel per pilastri rettangolari"), w));
         BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) {
@@ -1199,8 +1362,9 @@ void TFSiercMain::CompilaListe()
             r.push_back({p[2 * k], p[2 * k + 1]});
             VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(p[2 * k + 1])}));
         }
-        auto* g = Griglia(w, {"Numero piano", "Nome parete"}, r, false);
-        g->setObjectName(QStringLiteral("ListaPareti"));
+        // A building without concrete walls has no category of them.
+        categorie_->topLevelItem(13)->setHidden(p.empty());
+        auto* g = Griglia(w, QStringLiteral("ListaPareti"), {"Numero piano", "Nome parete"}, r);
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) { EsportaParetiXLS(f, modulo_); },
                        "CAPareti.xlsx");
@@ -1383,6 +1547,8 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
                 Esc(titolo) + QStringLiteral("</b></p>") + TestoPagina(pagina) + QStringLiteral("</div>");
     };
     for (int c = 0; c < NumCategorieSierc; ++c) {
+        if (categorie_->topLevelItem(c)->isHidden())
+            continue;
         aggiungi(PaginaDellaCategoria(c), QStringLiteral("SIERC - ") + QString::fromUtf8(CategorieSierc[static_cast<std::size_t>(c)]));
         QTreeWidgetItem* cat = categorie_->topLevelItem(c);
         for (int i = 0; i < cat->childCount(); ++i) {
@@ -1395,21 +1561,24 @@ int TFSiercMain::StampaTutteLePagine(const fs::path& pdf)
             aggiungi(PaginaCorrente(), QStringLiteral("SIERC - ") + cat->child(i)->text(0));
         }
     }
-    QTextDocument doc;
-    QFont f = doc.defaultFont();
-    f.setPointSize(9);
-    doc.setDefaultFont(f);
-    doc.setHtml(html);
     QPrinter pr(QPrinter::PrinterResolution);
     pr.setOutputFormat(QPrinter::PdfFormat);
     pr.setOutputFileName(Q(pdf.string()));
     pr.setPageSize(QPageSize(QPageSize::A4));
     pr.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // Laid out on the printer's own pages, so that the count given is the
+    // count printed.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&pr);
+    QFont f = doc.defaultFont();
+    f.setPointSize(9);
+    doc.setDefaultFont(f);
+    doc.setPageSize(pr.pageRect(QPrinter::DevicePixel).size());
+    doc.setHtml(html);
     doc.print(&pr);
     VaiAPagina(0);
     if (!fs::exists(pdf))
         throw vantor::EMovra("Impossibile scrivere il file \"" + pdf.string() + "\".");
-    doc.setPageSize(pr.pageLayout().paintRectPoints().size());
     return doc.pageCount();
 }
 

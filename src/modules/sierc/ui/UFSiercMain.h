@@ -88,11 +88,15 @@ private:
     QWidget* NuovaPagina(int pagina, QVBoxLayout*& corpo);
     void SvuotaPagina(int pagina);
     QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi);
-    QTableWidget* Griglia(QWidget* padre, const std::vector<const char*>& intestazioni, const TGrigliaSierc& righe,
-                          bool modificabile);
+    // A grid of a page, read-only or not by its name's rule.
+    QTableWidget* Griglia(QWidget* padre, const QString& nome, const std::vector<const char*>& intestazioni,
+                          const TGrigliaSierc& righe);
     QPushButton* BottoneEsporta(QWidget* padre, QVBoxLayout* corpo, const QString& testo,
                                 std::function<void(const std::filesystem::path&)> scrivi, const std::string& nome,
                                 bool testo_ = false);
+    // The save dialog on `nome`, the file written, the engineer asked
+    // whether to open it; an error said in Italian, nothing left half done.
+    void Esporta(const std::string& nome, bool testo, const std::function<void(const std::filesystem::path&)>& scrivi);
     QLabel* Segno(QWidget* padre, bool rosso);
     void TogliSegnoObbligatorio(QLabel* segno, int categoria);
     void SegnoBianco(QLabel* segno, TSegniObbligatori& contatore, int categoria);
@@ -107,6 +111,7 @@ private:
     void CompilaGeometria();
     void CompilaRegolarita();
     void CompilaIdentificazione();
+    void CompilaDatiStrutturali();
     void CompilaListe();
     void MostraMembro(const TPaginaMembroSierc& p);
     void ScriviCella(int sezione, std::size_t indice, QTableWidget* t, int riga, int colonna, bool numero);

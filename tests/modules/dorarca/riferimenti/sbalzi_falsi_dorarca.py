@@ -34,3 +34,15 @@ atteso("4.00 m non è uno sbalzo lungo", 1 if l400 > SBALZO_LUNGO else 0, 0, 0)
 atteso("4.01 m è uno sbalzo lungo", 1 if l401 > SBALZO_LUNGO else 0, 1, 0)
 # A balcony of a load element overhanging 400 then 401 cm.
 atteso("balcone di 401 cm è lungo", 1 if max(400, 401) > SBALZO_LUNGO else 0, 1, 0)
+# DorarCASismica.SbalzoChePoggiaSuUnaTrave: the 4.01 m cantilever's tip at
+# (1000, -401) lies on a beam of the same storey from (600, -401) to
+# (1400, -401): its distance from that segment is 0, within the model's
+# 1 cm, so the tip rests on the beam and no cantilever is left.
+ta, tb = (600.0, -401.0), (1400.0, -401.0)
+t = ((a401[0] - ta[0]) * (tb[0] - ta[0]) + (a401[1] - ta[1]) * (tb[1] - ta[1])) / \
+    ((tb[0] - ta[0]) ** 2 + (tb[1] - ta[1]) ** 2)
+t = min(max(t, 0.0), 1.0)
+d = math.hypot(a401[0] - (ta[0] + t * (tb[0] - ta[0])), a401[1] - (ta[1] + t * (tb[1] - ta[1])))
+atteso("x della trave che attraversa la punta, inizio [cm]", ta[0], 600, 1e-9)
+atteso("x della trave che attraversa la punta, fine [cm]", tb[0], 1400, 1e-9)
+atteso("la punta poggia sulla trave (distanza ≤ 1 cm)", 1 if d <= 1.0 else 0, 1, 0)

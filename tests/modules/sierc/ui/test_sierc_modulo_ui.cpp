@@ -325,13 +325,13 @@ TEST_F(ModuloSierc, ValoreScrittoAllUscitaERiletto)
         auto* t = Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"));
         const int r = RigaValore(t, 4);
         ASSERT_GE(r, 0);
-        EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("da inserire"));
-        t->item(r, 1)->setText(QStringLiteral("12"));
+        EXPECT_EQ(t->item(r, 2)->text(), QStringLiteral("da inserire"));
+        t->item(r, 2)->setText(QStringLiteral("12"));
         // A number that does not parse where a number stands: kept, marked.
         const int r1 = RigaValore(t, 1);
-        t->item(r1, 1)->setText(QStringLiteral("due"));
-        EXPECT_EQ(t->item(r1, 1)->text(), QStringLiteral("2"));
-        EXPECT_EQ(t->item(r1, 1)->background().color(), QColor(255, 160, 160));
+        t->item(r1, 2)->setText(QStringLiteral("due"));
+        EXPECT_EQ(t->item(r1, 2)->text(), QStringLiteral("2"));
+        EXPECT_EQ(t->item(r1, 2)->background().color(), QColor(255, 160, 160));
         EXPECT_EQ(f.Esci(true), RisultatoModificheImportate);
     }
     const auto scritte = LeggiRigheFile(file);
@@ -347,7 +347,7 @@ TEST_F(ModuloSierc, ValoreScrittoAllUscitaERiletto)
     TFSiercMain f;
     f.Apri(file);
     f.Compila();
-    EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"))->item(4, 1)->text(), QStringLiteral("12"));
+    EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(6), QStringLiteral("ValoriSezione"))->item(4, 2)->text(), QStringLiteral("12"));
     for (const int c : {0, 3, 4})
         EXPECT_TRUE(f.CategoriaCompleta(c)) << c;
     EXPECT_FALSE(f.CategoriaCompleta(2)); // the stratum without its speed
@@ -442,4 +442,243 @@ TEST_F(ModuloSierc, CurvePushoverDellAnalisiNonLineare)
     Figlio<QPushButton>(f.Pagina(9), QStringLiteral("Salva txt Pushover.txt"))->click();
     EXPECT_EQ(LeggiRigheFile(dir_ / "Pushover.txt"),
               (std::vector<std::string>{"0.0000000000\t0.000000", "0.0200000000\t200.000000"}));
+}
+
+// The grids the engineer completes take typing; those that show what the
+// model and its calculation gave are read-only, and a changed text in one
+// of them never reaches the file.
+TEST_F(ModuloSierc, GriglieDaCompletareEGriglieDelModello)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    int trovate = 0;
+    for (int p = 0; p < NumPagineSierc; ++p)
+        for (auto* t : f.Pagina(p)->findChildren<QTableWidget*>()) {
+            if (t->objectName() == QStringLiteral("ValoriSezione"))
+                continue;
+            const bool modificabile = GrigliaModificabileSierc(t->objectName().toStdString());
+            EXPECT_EQ(t->editTriggers() != QAbstractItemView::NoEditTriggers, modificabile) << t->objectName().toStdString();
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (auto* it = t->item(r, c)) {
+                        EXPECT_EQ((it->flags() & Qt::ItemIsEditable) != 0, modificabile)
+                            << t->objectName().toStdString() << " " << r << "," << c;
+                    }
+            ++trovate;
+        }
+    // Response curves, strata, loads, five combinations, storeys, walls,
+    // non-structural walls, displacements, modes and the three member lists.
+    EXPECT_EQ(trovate, 16);
+    const struct {
+        int pagina;
+        const char* griglia;
+        bool modificabile;
+    } casi[] = {{2, "Stratigrafia", true}, {5, "Carichi", true},     {5, "Coefficienti 0", false},
+                {7, "Piani", false},       {7, "Pareti", false},      {8, "Tamponature", true},
+                {9, "Spostamenti", true},  {9, "Modi", false},        {11, "ListaTravi", false}};
+    for (const auto& c : casi) {
+        auto* t = Figlio<QTableWidget>(f.Pagina(c.pagina), QString::fromUtf8(c.griglia));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(GrigliaModificabileSierc(c.griglia), c.modificabile) << c.griglia;
+        ASSERT_GT(t->rowCount(), 0) << c.griglia;
+        QTableWidgetItem* it = t->item(0, 1);
+        const std::string prima = it->text().toStdString();
+        f.Modulo().DatiModificati = false;
+        it->setText(QStringLiteral("7.25"));
+        EXPECT_EQ(f.Modulo().DatiModificati, c.modificabile) << c.griglia;
+        if (!c.modificabile) {
+            // Nothing written, the file's value shown again on the next compile.
+            f.Compila();
+            EXPECT_EQ(Figlio<QTableWidget>(f.Pagina(c.pagina), QString::fromUtf8(c.griglia))->item(0, 1)->text().toStdString(),
+                      prima)
+                << c.griglia;
+        }
+    }
+    // The grids' headings as the regional form words them.
+    const struct {
+        int pagina;
+        const char* griglia;
+        int colonna;
+        const char* titolo;
+    } intestazioni[] = {{1, "Spettri", 3, "Valore dello smorzamento elastico utilizzato [%]"},
+                        {2, "Stratigrafia", 0, "Litologia"},
+                        {2, "Stratigrafia", 2, "Profondità dello strato base dal piano campagna [m]"},
+                        {2, "Stratigrafia", 5, "CU [kPa]"},
+                        {7, "Piani", 5, "Rigidezza lungo (x) (kN/m)"},
+                        {7, "Pareti", 0, "Lunghezza [m]"},
+                        {9, "Spostamenti", 1, "Sx (SLD) [m]"},
+                        {9, "Spostamenti", 6, "Sy (SLC) [m]"},
+                        {9, "Modi", 1, "T[s]"}};
+    for (const auto& c : intestazioni) {
+        auto* t = Figlio<QTableWidget>(f.Pagina(c.pagina), QString::fromUtf8(c.griglia));
+        ASSERT_NE(t->horizontalHeaderItem(c.colonna), nullptr) << c.griglia << " " << c.colonna;
+        EXPECT_EQ(t->horizontalHeaderItem(c.colonna)->text(), QString::fromUtf8(c.titolo));
+    }
+    // Each response curve saved from its own row: the life-safety one.
+    auto* spettri = Figlio<QTableWidget>(f.Pagina(1), QStringLiteral("Spettri"));
+    EXPECT_EQ(spettri->item(1, 0)->text(), QStringLiteral("Spettro SLV"));
+    dialoghi_->file = {dir_ / "SLV.txt"};
+    Figlio<QPushButton>(f.Pagina(1), QStringLiteral("Salva txt 2"))->click();
+    EXPECT_EQ(LeggiRigheFile(dir_ / "SLV.txt"), (std::vector<std::string>{"0.000\t0.250", "0.150\t0.620", "0.300\t0.620"}));
+    EXPECT_FALSE(GrigliaModificabileSierc("Coefficienti 4"));
+    EXPECT_FALSE(GrigliaModificabileSierc("Coefficienti"));
+    EXPECT_FALSE(GrigliaModificabileSierc("Sconosciuta"));
+}
+
+// "CA-Dati strutturali": the classes and grades of the model's materials
+// (riferimenti/dati_strutturali_sierc.py), read-only; a building without
+// concrete members says where they come from and has no walls' category.
+TEST_F(ModuloSierc, DatiStrutturaliPerTipoDiStruttura)
+{
+    auto sez = SezioniFixture();
+    sez[SezCADatiStrutturali] = {"158.67", "141.67", "false", "4500.00", "4400.00", "Solaio tipo", "Interna X"};
+    {
+        TFSiercMain f;
+        f.Apri(ScriviFixture(dir_, sez));
+        f.Compila();
+        QWidget* p = f.Pagina(10);
+        const struct {
+            const char* etichetta;
+            const char* voce;
+            const char* valore;
+        } casi[] = {{"Classe del calcestruzzo delle travi", "C 28/35", "fcd 158.67 daN/cm²"},
+                    {"Classe del calcestruzzo di pilastri e pareti", "C 25/30", "fcd 141.67 daN/cm²"},
+                    {"Acciaio delle travi", "B450C", "fyk 4500.00 daN/cm²"},
+                    {"Acciaio di pilastri e pareti", "", "fyk 4400.00 daN/cm²"}};
+        for (const auto& c : casi) {
+            auto* box = Figlio<QComboBox>(p, QString::fromUtf8(c.etichetta));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->currentText(), QString::fromUtf8(c.voce)) << c.etichetta;
+            EXPECT_FALSE(box->isEnabled()) << c.etichetta;
+            EXPECT_EQ(Figlio<QLabel>(p, QString::fromUtf8(c.etichetta) + QStringLiteral(" valore"))->text(),
+                      QString::fromUtf8(c.valore));
+        }
+        EXPECT_EQ(Figlio<QComboBox>(p, QStringLiteral("Classe del calcestruzzo delle travi"))->count(), 11);
+        // Only the flag stays among the section's other values.
+        auto* t = Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione"));
+        ASSERT_EQ(t->rowCount(), 1);
+        EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("NotaSenzaMembriCA")), nullptr);
+        EXPECT_TRUE(f.CategoriaCompleta(10));
+        EXPECT_FALSE(f.Categorie()->topLevelItem(13)->isHidden());
+    }
+    // A masonry building: the five strengths of material 1, no member.
+    sez[SezCADatiStrutturali].resize(5);
+    for (const int k : {SezCADatiTravi, SezArmLongTravi, SezArmTrasvTravi, SezTraviRisult, SezCAPilastri,
+                        SezCADatiPilastri, SezArmLongPilastri, SezArmTrasvPilastri, SezPilastriRisult, SezCAPareti,
+                        SezCADatiPareti})
+        sez[static_cast<std::size_t>(k)].clear();
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sez));
+    f.Compila();
+    EXPECT_NE(f.Pagina(10)->findChild<QLabel*>(QStringLiteral("NotaSenzaMembriCA")), nullptr);
+    EXPECT_EQ(Figlio<QComboBox>(f.Pagina(10), QStringLiteral("Classe del calcestruzzo delle travi"))->currentText(),
+              QStringLiteral("C 28/35"));
+    EXPECT_TRUE(f.Categorie()->topLevelItem(13)->isHidden());
+    // Without the regularity check the page has nothing to review: it says
+    // so and its category waits.
+    EXPECT_EQ(f.Pagina(8)->findChild<QLabel*>(QStringLiteral("NotaSenzaRegolarita")), nullptr);
+    EXPECT_TRUE(f.CategoriaCompleta(8));
+    for (const int c : {11, 12, 13})
+        EXPECT_EQ(f.Categorie()->topLevelItem(c)->childCount(), 0) << c;
+    {
+        auto senza = sez;
+        senza[SezRegolarita].clear();
+        TFSiercMain g;
+        g.Apri(ScriviFixture(dir_, senza));
+        g.Compila();
+        EXPECT_NE(g.Pagina(8)->findChild<QLabel*>(QStringLiteral("NotaSenzaRegolarita")), nullptr);
+        EXPECT_FALSE(g.CategoriaCompleta(8));
+    }
+    const fs::path pdf = dir_ / "muratura.pdf";
+    EXPECT_GE(f.StampaTutteLePagine(pdf), 13);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const std::string testo = EseguiComando("pdftotext '" + pdf.string() + "' -");
+        EXPECT_EQ(testo.find("SIERC - CA - Pareti"), std::string::npos);
+        EXPECT_NE(testo.find("SIERC - CA - Pilastri"), std::string::npos);
+    }
+}
+
+// A page's other values listed with the field of the regional form each
+// fills, and the item a box's number stands for, following an edit.
+TEST_F(ModuloSierc, ValoriConIlLoroCampo)
+{
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    const struct {
+        int pagina;
+        std::size_t valore;
+        const char* campo;
+    } casi[] = {{0, 14, "Classe d'uso dell'opera → I"},
+                {0, 5, "sopraelevazione"},
+                {6, 0, "E' stato condotto uno studio di interazione terreno struttura?"},
+                {8, 0, "Compattezza della pianta"},
+                {9, 2, "Coefficiente di struttura in direzione x per SLV"},
+                {9, 8, "Taglio di calcolo lungo x per SLV [kN]"}};
+    for (const auto& c : casi) {
+        auto* t = Figlio<QTableWidget>(f.Pagina(c.pagina), QStringLiteral("ValoriSezione"));
+        ASSERT_NE(t, nullptr);
+        const int r = RigaValore(t, c.valore);
+        ASSERT_GE(r, 0) << c.pagina << " " << c.valore;
+        EXPECT_EQ(t->item(r, 1)->text(), QString::fromUtf8(c.campo)) << c.pagina << " " << c.valore;
+        EXPECT_FALSE(t->item(r, 1)->flags() & Qt::ItemIsEditable);
+    }
+    auto* t = Figlio<QTableWidget>(f.Pagina(0), QStringLiteral("ValoriSezione"));
+    const int r = RigaValore(t, 14);
+    t->item(r, 2)->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.Modulo().Valore(SezDatiGenerali, 14), "2");
+    EXPECT_EQ(t->item(r, 1)->text(), QStringLiteral("Classe d'uso dell'opera → III"));
+}
+
+// "Geometria" of a work on an existing building: the distances from the
+// neighbours and the old building asked with their marks, each typed value
+// written at its place in the section (the old building's storeys and sizes
+// only while they read 0); for a new building the distances are shown
+// without a mark.
+TEST_F(ModuloSierc, GeometriaDellEdificioPreesistente)
+{
+    {
+        TFSiercMain f;
+        f.Apri(File());
+        f.Compila();
+        EXPECT_EQ(Figlio<QLineEdit>(f.Pagina(7), QStringLiteral("Edit48"))->text(), QStringLiteral("0.04"));
+        EXPECT_EQ(f.Pagina(7)->findChild<QLineEdit*>(QStringLiteral("Edit58")), nullptr);
+        EXPECT_EQ(f.erroreGeom.Rossi, 0);
+        EXPECT_TRUE(f.CategoriaCompleta(7));
+    }
+    auto sez = SezioniFixture();
+    sez[SezDatiGenerali][4] = "1";
+    sez[SezGeometria][41] = "2"; // the old building's storeys given: no mark
+    TFSiercMain f;
+    f.Apri(ScriviFixture(dir_, sez));
+    f.Compila();
+    QWidget* p = f.Pagina(7);
+    EXPECT_EQ(f.erroreGeom.Rossi, 5);
+    EXPECT_FALSE(f.CategoriaCompleta(7));
+    // Not a number: the old value stays, the field is marked, still asked.
+    auto* lx = Figlio<QLineEdit>(p, QStringLiteral("Edit60"));
+    lx->setText(QStringLiteral("largo"));
+    emit lx->editingFinished();
+    EXPECT_EQ(lx->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.Modulo().Valore(SezGeometria, 42), "0");
+    EXPECT_EQ(f.erroreGeom.Rossi, 5);
+    const struct {
+        const char* campo;
+        const char* testo;
+        std::size_t valore;
+        const char* scritto;
+    } casi[] = {{"Edit48", "3,5", 35, "3.5"}, {"Edit49", "4", 36, "4"}, {"Edit58", "7.20", 40, "7.20"},
+                {"Edit60", "11", 42, "11"},   {"Edit61", "9,5", 43, "9.5"}};
+    int rossi = 5;
+    for (const auto& c : casi) {
+        auto* e = Figlio<QLineEdit>(p, QString::fromUtf8(c.campo));
+        e->setText(QString::fromUtf8(c.testo));
+        emit e->editingFinished();
+        EXPECT_EQ(f.Modulo().Valore(SezGeometria, c.valore), c.scritto) << c.campo;
+        EXPECT_EQ(f.erroreGeom.Rossi, --rossi) << c.campo;
+    }
+    EXPECT_TRUE(f.CategoriaCompleta(7));
+    EXPECT_EQ(RigaValore(Figlio<QTableWidget>(p, QStringLiteral("ValoriSezione")), 40), -1);
 }
