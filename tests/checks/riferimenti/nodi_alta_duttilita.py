@@ -19,7 +19,7 @@ EN 1998-1:2004:
   (1 - 0.8 nud) interior, gRd As2 fyd (1 - 0.8 nud) exterior (As2 the bottom
   bars). Either suffices: the smaller demand is designed. nud of the hoops is
   the least compression of the column above (on the safe side for both).
-- 5.5.3.3(6), (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops,
+- 5.5.3.3, (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops,
   Asv,i the column's intermediate bars "between corner bars" of the relevant
   faces, read as the faces parallel to the direction (both of them).
   The reading on each section kind (the end of this script): a face is an
