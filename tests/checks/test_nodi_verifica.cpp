@@ -36,6 +36,8 @@
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
+#include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
 
 using namespace checks;
@@ -1261,9 +1263,31 @@ TEST(NodiVerifica, PassoInizialeDelNodoConfinato)
 // that keep the cracked joint whole (the smaller is designed); the column's
 // intermediate bars through the joint. The joint is confined: the check
 // takes it as any other.
-TEST(NodiVerifica, AltaDuttilitaEurocodici)
+namespace {
+
+// The interior joint of riferimenti/nodi_alta_duttilita.py: a 40 x 40
+// column, cover to the bars' axis 4, four 30 x 50 beams; Eurocodes, high
+// ductility.
+TNodoNuovoIn NodoAltaDuttilitaV()
 {
     const TTraveNodoNuovo T{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    const double pi = std::numbers::pi;
+    TNodoNuovoIn in;
+    in.Norma = vantor::TNormativa::Eurocodici, in.Classe = 1, in.Confinato = true;
+    in.Lx = in.Ly = 40, in.CopPil = 4;
+    in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
+    in.fctd = 0.7 * 0.30 * std::pow(25.0, 2.0 / 3.0) * 10 / 1.5;
+    in.NMaxCompr = 60000, in.NMinCompr = 40000;
+    in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
+    in.AsvX = 4 * pi * 1.6 * 1.6 / 4, in.AsvY = 4 * pi * 1.4 * 1.4 / 4;
+    in.X = {T, T}, in.Y = {T, T};
+    return in;
+}
+
+} // namespace
+
+TEST(NodiVerifica, AltaDuttilitaEurocodici)
+{
     const TTraveNodoNuovo forte{true, 30, 50, 4, 1.5e6, 2.5e6, 0};
     const double pi = std::numbers::pi;
     struct TCaso {
@@ -1285,18 +1309,14 @@ TEST(NodiVerifica, AltaDuttilitaEurocodici)
          ErroreNodoCompressione, ErroreNodoTrazione},
         {"barre verticali scarse", [&](TNodoNuovoIn& i) { i.AsvY = 2 * pi * 1.2 * 1.2 / 4; },
          46376.812, 1.51, 10.10601, 10.17865, 5.13321, 10, 60, 1.09, 0.44, 0, 0, ErroreNodoTrazione},
+        // Bars that cannot be read by face: no figure, and not passed
+        // (before, the "-" of no figure read as satisfied).
+        {"barre non leggibili", [](TNodoNuovoIn& i) { i.AsvX = i.AsvY = -1; },
+         46376.812, 1.51, 10.10601, 10.17865, 5.13321, 10, 60, 1.09, 10000, 0, 0, ErroreNodoBarreNonVerificabili},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        TNodoNuovoIn in;
-        in.Norma = vantor::TNormativa::Eurocodici, in.Classe = 1, in.Confinato = true;
-        in.Lx = in.Ly = 40, in.CopPil = 4;
-        in.fck = 250, in.fcd = 0.85 * 250 / 1.5, in.fywd = 4500 / 1.15;
-        in.fctd = 0.7 * 0.30 * std::pow(25.0, 2.0 / 3.0) * 10 / 1.5;
-        in.NMaxCompr = 60000, in.NMinCompr = 40000;
-        in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
-        in.AsvX = 4 * pi * 1.6 * 1.6 / 4, in.AsvY = 4 * pi * 1.4 * 1.4 / 4;
-        in.X = {T, T}, in.Y = {T, T};
+        TNodoNuovoIn in = NodoAltaDuttilitaV();
         c.modifica(in);
         const auto o = VerificaNodoNuovo(in);
         EXPECT_NEAR(o.X.Vjbd, c.vx, 0.01);
@@ -1315,6 +1335,85 @@ TEST(NodiVerifica, AltaDuttilitaEurocodici)
         EXPECT_EQ(o.Verificata(), c.codT == 0 && c.codC == 0 && c.codV == 0);
         EXPECT_NEAR(o.X.Eta, 0.54, 1e-12);
     }
+}
+
+// The column's intermediate bars through the joint, read on the section
+// its check lays from its record (riferimenti/nodi_alta_duttilita.py, the
+// layouts written out by hand): a rectangle, circles of 8 and 6 bars, a tee
+// and an angle, 40 x 40, clear cover 3, ties 8 mm; then set against the
+// interior joint's demand. A section without a reading leaves the joint
+// not passed.
+TEST(NodiVerifica, BarreIntermedieDelPilastroPerForma)
+{
+    auto barre = [](int spigoli, int d, int n1, int d1, int n2, int d2) {
+        TArmInSezTrasv a;
+        a.NumFerriA1 = static_cast<uint8_t>(spigoli), a.DiamA1 = static_cast<uint8_t>(d);
+        a.NumFerriContInf = a.NumFerriContSup = n1, a.DiamCont = static_cast<uint8_t>(d1);
+        a.NumFerriCD = 2 * n2, a.DiamLaterali = static_cast<uint8_t>(d2);
+        return a;
+    };
+    auto tipo = [](char forma, float d1, float d2 = 0, float d3 = 0, float d4 = 0) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma), s.Nome = "prova";
+        s.D[1] = d1, s.D[2] = d2, s.D[3] = d3, s.D[4] = d4;
+        return s;
+    };
+    struct TCaso {
+        const char* nome;
+        vantor2::TSezione tipo;
+        TArmInSezTrasv barre;
+        int nx;
+        double asvX;
+        int ny;
+        double asvY, sigNv;
+        uint8_t codV;
+    };
+    const TCaso casi[] = {
+        {"rettangolo", tipo('R', 40, 40), barre(4, 20, 2, 16, 2, 14), 4, 8.04248, 4, 6.15752, 1.2, 0},
+        {"cerchio di 8", tipo('C', 40), barre(8, 16, 0, 0, 0, 0), 6, 12.06372, 6, 12.06372, 2.35, 0},
+        {"cerchio di 6", tipo('C', 40), barre(6, 16, 0, 0, 0, 0), 2, 4.02124, 4, 8.04248, 0.78, ErroreNodoTrazione},
+        // The two bars where the web's tie bends on the top face count
+        // along X.
+        {"T", tipo('T', 20, 40, 40, 15), barre(10, 20, 1, 16, 1, 14), 8, 18.34690, 2, 3.07876, 0.6,
+         ErroreNodoTrazione},
+        {"L", tipo('L', 40, 40, 20, 15), barre(8, 20, 1, 16, 1, 14), 5, 11.18407, 3, 6.22035, 1.21, 0},
+        // No reading: no bars in the record, a shape the column check does
+        // not lay, a web too thin for the bars' axes.
+        {"senza barre", tipo('R', 40, 40), barre(0, 0, 0, 0, 0, 0), 0, -1, 0, -1, 10000, ErroreNodoBarreNonVerificabili},
+        {"generica", tipo('G', 40, 40), barre(4, 20, 2, 16, 2, 14), 0, -1, 0, -1, 10000,
+         ErroreNodoBarreNonVerificabili},
+        {"anima sottile", tipo('T', 8, 40, 40, 15), barre(10, 20, 1, 16, 1, 14), 0, -1, 0, -1, 10000,
+         ErroreNodoBarreNonVerificabili},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto b = BarreIntermedieColonnaNodo(c.tipo, c.barre, 3, 8);
+        EXPECT_EQ(b.Lette, c.asvX >= 0);
+        EXPECT_EQ(b.NumX, c.nx);
+        EXPECT_EQ(b.NumY, c.ny);
+        EXPECT_NEAR(b.AsvX, c.asvX, 5e-5);
+        EXPECT_NEAR(b.AsvY, c.asvY, 5e-5);
+        TNodoNuovoIn in = NodoAltaDuttilitaV();
+        in.AsvX = b.AsvX, in.AsvY = b.AsvY;
+        const auto o = VerificaNodoNuovo(in);
+        EXPECT_DOUBLE_EQ(o.SigNv, c.sigNv);
+        EXPECT_EQ(o.CodiceV, c.codV);
+        EXPECT_EQ(o.Verificata(), c.codV == 0);
+    }
+    // The same section about another origin reads the same.
+    quarnet::TSezioneNew s;
+    ASSERT_TRUE(quarnet::DisponiVerticiSezioneGen('T', 20, 40, 0, 10, 10, 0, 0, 15, 25, 0, s));
+    ASSERT_GE(quarnet::DisponiArmPilPoligonale(4.8f, 20, 1, 16, 1, 14, s), 0);
+    for (auto& p : s.Poligoni[0].Vertici)
+        p.X += 100, p.Y -= 50;
+    for (auto& f : s.Ferri)
+        f.X += 100, f.Y -= 50;
+    const auto spostata = BarreIntermedieNodo(s, false, 4.8f);
+    EXPECT_EQ(spostata.NumX, 8);
+    EXPECT_NEAR(spostata.AsvY, 3.07876, 5e-5);
+    // A bar off every face: the layout is not the one read, no reading.
+    s.Ferri.push_back({100, -50, 16, 16});
+    EXPECT_FALSE(BarreIntermedieNodo(s, false, 4.8f).Lette);
 }
 
 // The check run under the Eurocodes: a joint its beams confine is checked
@@ -1380,4 +1479,64 @@ TEST(NodiVerifica, NodoConfinatoEurocodiciAltaDuttilita)
                   std::string::npos)
             << g.Testo();
     }
+}
+
+// Through the check run: a joint whose column below left no bars at its
+// head in its record (nor does the column above stand in) has its vertical
+// bars unread: the joint is not passed, the record keeps no figure and the
+// log says why.
+TEST(NodiVerifica, BarreDelPilastroNonLeggibiliNelNodo)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodo = LeggiNodiV(t.Uno.Base).at(13);
+    ASSERT_GT(nodo.NumPilInf, 0);
+    auto& cod = t.E->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    struct TRipristino {
+        nubrel::TCodiciModello& c;
+        nubrel::TCodiciModello prima;
+        ~TRipristino() { c = prima; }
+    } ripristino{cod, cod};
+    cod.Normativa = vantor::TNormativa::Eurocodici;
+    cod.ClasseDuttilita = 1;
+    const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_barre_ignote");
+    checkdata::ImpostaNomeFileTmp(base);
+    {
+        auto c = std::make_unique<checkdata::TColonna>();
+        const int64_t nc = checkdata::TColonna::FileSize();
+        int trovate = 0;
+        for (int64_t k = 0; k < nc; ++k) {
+            c->FileRead(k);
+            bool sua = false;
+            for (int i = 1; i <= c->Aste.Conta(); ++i)
+                sua = sua || c->Aste.Id[static_cast<std::size_t>(i)].Glob == nodo.NumPilInf ||
+                      c->Aste.Id[static_cast<std::size_t>(i)].Glob == nodo.NumPilSup;
+            if (!sua)
+                continue;
+            // The head of the one below and the foot of the one above.
+            auto pf = c->Mat_CA.PreFle(0);
+            for (std::size_t j : {std::size_t{0}, std::size_t{2}}) {
+                const TArmInSezTrasv vuota;
+                std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j, &vuota, 96);
+            }
+            c->FileWrite(k);
+            ++trovate;
+        }
+        ASSERT_GE(trovate, 1);
+    }
+    TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+    auto n = std::make_unique<checkdata::TNodoStru>(nodo);
+    n->Confinamento_Slu = {};
+    VerificaNodoStrutturaleModello(*n, r);
+    const auto& b = n->Confinamento_Slu;
+    ASSERT_TRUE(b.Eseguita);
+    EXPECT_EQ(+b.Arm.CodeSnt_Y, ErroreNodoBarreNonVerificabili);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_Y, 10000.0f);
+    EXPECT_FALSE(b.EsitoVerifiche());
+    EXPECT_EQ(+n->EsitoVerifica, +checkdata::EV_KO);
+    TGiornaleVerifiche g;
+    VisualizzaErroriNodoStru(*n, g);
+    EXPECT_NE(g.Testo().find("Barre verticali del pilastro nel nodo non verificabili per questa sezione."),
+              std::string::npos)
+        << g.Testo();
 }

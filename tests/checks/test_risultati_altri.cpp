@@ -276,6 +276,16 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     r = RisultatiNodoStrutturale(n, ecA);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "-");
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 0);
+    // Bars that cannot be read by face: no figure, and the row fails with
+    // its reason.
+    b.Arm.CodeSnt_Y = ErroreNodoBarreNonVerificabili;
+    r = RisultatiNodoStrutturale(n, ecA);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Valore, "-");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Messaggio,
+              "Barre verticali del pilastro nel nodo non verificabili per questa sezione");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);
+    b.Arm.CodeSnt_Y = 0;
     ec.Esistente = true;
     EXPECT_GE(RisultatiNodoStrutturale(n, ec).Percorso("SD/Verifica Nodo/Direzione X/SX"), 0);
 

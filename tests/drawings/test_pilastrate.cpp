@@ -459,6 +459,9 @@ TEST(Pilastrate, StaffeDelNodoAltaDuttilita)
     in.fctd = 0.7 * 0.30 * std::pow(25.0, 2.0 / 3.0) * 10 / 1.5;
     in.NMaxCompr = 60000, in.NMinCompr = 40000;
     in.DiamIniziale = 8, in.DiamMax = 12, in.PassoIniziale = 100, in.PassoMin = 50, in.PassoStep = 10;
+    // The column's intermediate bars through the joint (4 of 16 mm on the
+    // faces along X, 4 of 14 along Y): without them the joint would not pass.
+    in.AsvX = 4 * std::numbers::pi * 1.6 * 1.6 / 4, in.AsvY = 4 * std::numbers::pi * 1.4 * 1.4 / 4;
     in.X = {T, T}, in.Y = {T, T};
     const auto o = checks::VerificaNodoNuovo(in);
     ASSERT_TRUE(o.Verificata());

@@ -752,16 +752,26 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
     checkdata::PreferenzeVerifiche().VerNodoUsaCirc_7_2019 = true;
     auto& cod = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
     const auto codPrima = cod;
+    // A second checked joint whose column's bars could not be read by face.
+    std::size_t ignota = 0;
+    for (std::size_t k = 0; k < r.nodi.size() && ignota == 0; ++k)
+        if (k != 13 && r.nodi[k].Confinamento_Slu.Eseguita)
+            ignota = k;
+    ASSERT_GT(ignota, 0u);
     auto scrivi = [&](bool cambia) {
         checkdata::ImpostaNomeFileTmp(r.e->Base);
         checkdata::TNodoStru::FileApri(false);
         checkdata::TNodoStru n = r.nodi[13];
+        checkdata::TNodoStru m = r.nodi[ignota];
         if (cambia) {
             n.Confinato = n.Confinamento_Slu.Confinato = true;
             n.Confinamento_Slu.Arm.SigNt_Y = 0.44f;
             n.Confinamento_Slu.Arm.CodeSnt_Y = checks::ErroreNodoTrazione;
+            m.Confinamento_Slu.Arm.SigNt_Y = 10000.0f;
+            m.Confinamento_Slu.Arm.CodeSnt_Y = checks::ErroreNodoBarreNonVerificabili;
         }
         n.FileWrite(13);
+        m.FileWrite(static_cast<int64_t>(ignota));
         checkdata::TNodoStru::FileChiudi();
     };
     scrivi(true);
@@ -770,7 +780,8 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
     const std::string t = TestoNodiRel(*r.e, {555, 1001}, "alta_duttilita.rtf");
     cod = codPrima;
     scrivi(false);
-    EXPECT_NE(t.find("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste;"),
+    EXPECT_NE(t.find("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste (n.v.: non "
+                     "verificabili per la sezione del pilastro, verifica non superata);"),
               std::string::npos)
         << t;
     const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
@@ -778,9 +789,14 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
     ASSERT_EQ(righe[0].size(), 15u);
     EXPECT_EQ(righe[0][13], "S vert");
     EXPECT_EQ(righe[0][14], "Esito traz");
-    int trovati = 0;
+    int trovati = 0, ignoti = 0;
     for (std::size_t k = 1; k < righe.size(); ++k) {
         ASSERT_EQ(righe[k].size(), 15u) << k;
+        if (righe[k][0] == std::to_string(r.nodi[ignota].IndSef)) {
+            ++ignoti;
+            EXPECT_EQ(righe[k][13], "n.v.");
+            EXPECT_EQ(righe[k][14], "NV");
+        }
         if (righe[k][0] != std::to_string(r.nodi[13].IndSef))
             continue;
         ++trovati;
@@ -790,4 +806,5 @@ TEST(VerificheNodiRelazione, AltaDuttilitaEurocodiciBarreVerticali)
         EXPECT_EQ(righe[k][14], "NV");
     }
     EXPECT_EQ(trovati, 1);
+    EXPECT_EQ(ignoti, 1);
 }

@@ -305,6 +305,9 @@ enum : uint8_t {
     ErroreNodoAssiale = 110,     // "Sforzo normale sul nodo eccessivo."
     ErroreNodoTrazione = 120,    // "Verifica a trazione diagonale non superata."
     ErroreNodoCompressione = 130, // "Verifica a compressione diagonale non superata."
+    // A new joint whose column's bars cannot be read by face (the vertical
+    // bars of high ductility under the Eurocodes): not passed.
+    ErroreNodoBarreNonVerificabili = 140,
 };
 // The text of a joint error code; other codes leave `testo` as it was.
 void DescrizioneErroreNodo(uint8_t codice, std::string& testo);

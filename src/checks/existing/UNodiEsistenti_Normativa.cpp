@@ -16,6 +16,9 @@ void DescrizioneErroreNodo(uint8_t codice, std::string& testo)
     case ErroreNodoAssiale: testo = "Sforzo normale sul nodo eccessivo."; break;
     case ErroreNodoTrazione: testo = "Verifica a trazione diagonale non superata."; break;
     case ErroreNodoCompressione: testo = "Verifica a compressione diagonale non superata."; break;
+    case ErroreNodoBarreNonVerificabili:
+        testo = "Barre verticali del pilastro nel nodo non verificabili per questa sezione.";
+        break;
     default: break;
     }
 }

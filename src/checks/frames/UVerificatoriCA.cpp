@@ -491,24 +491,6 @@ void PareggiaTabelleColonnaCA(std::vector<checkdata::TCARICHIELEMENTO*> tabelle)
     }
 }
 
-// A circle keeps its bar count and diameter in the corner fields of the
-// record (one group of equal bars on the circle).
-TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma)
-{
-    TArmaturaPilastro a;
-    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
-        a.NumCirc = s.NumFerriA1;
-        a.DiamCirc = s.DiamA1;
-        return a;
-    }
-    a.DiamSpigoli = s.DiamA1;
-    a.NumLato1 = s.NumFerriContInf;
-    a.DiamLato1 = s.DiamCont;
-    a.NumLato2 = s.NumFerriCD / 2;
-    a.DiamLato2 = s.DiamLaterali;
-    return a;
-}
-
 // How many bars of the corner diameter the design lays: four on a
 // rectangle; a tee, double tee, angle or cross one at every corner of its
 // polygon of the bar axes and at every bend of an arm's tie.
@@ -1056,54 +1038,6 @@ int RinforzoColonnaCA(const checkdata::TColonna& c, const TRisorseVerifica& r, c
 }
 
 } // namespace
-
-TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s)
-{
-    TFormaCLS f;
-    const float d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
-    switch (FormaTipologia(s.Forma)) {
-    case TFormaTipologia::Rettangolare:
-        f.Forma = 'R', f.B = d1, f.H = d2;
-        break;
-    case TFormaTipologia::Circolare:
-        if (!(d1 > 0))
-            throw vantor::EMovra("Colonna circolare senza diametro positivo: verifica non eseguita");
-        f.Forma = 'C', f.Raggio = d1 / 2;
-        break;
-    case TFormaTipologia::aT:
-        // D1 the web, D2 the height, D3 the flange (centred), D4 its thickness.
-        f.Forma = 'T', f.B = d1, f.SbSupSx = f.SbSupDx = (d3 - d1) / 2, f.HSup = d4, f.HMed = d2 - d4;
-        break;
-    case TFormaTipologia::DoppioT:
-        // D1 the flanges, D2 the height, D3 the web, D4 each flange's thickness.
-        f.Forma = 'I', f.B = d3, f.SbSupSx = f.SbSupDx = f.SbInfSx = f.SbInfDx = (d1 - d3) / 2;
-        f.HSup = f.HInf = d4, f.HMed = d2 - 2 * d4;
-        break;
-    case TFormaTipologia::aL:
-        // The vertical leg (D3 thick, D2 high) is the web, the horizontal
-        // leg (D1 long, D4 thick) the flange at the bottom, to the right.
-        f.Forma = 'F', f.B = d3, f.SbSupSx = 0, f.SbSupDx = d1 - d3, f.HSup = d4, f.HMed = d2 - d4;
-        break;
-    case TFormaTipologia::Fondazione:
-        f.Forma = 'F', f.B = d1, f.SbSupSx = d3, f.SbSupDx = d2, f.HSup = s.H[1], f.HMed = s.H[2];
-        break;
-    case TFormaTipologia::aCroce:
-        f.Forma = '+', f.B = d1, f.SbSupSx = d2, f.SbSupDx = d3, f.HSup = s.H[1], f.HMed = s.H[2], f.HInf = s.H[3];
-        break;
-    default:
-        throw vantor::EMovra("Verifica delle colonne in cemento armato non disponibile per la forma della sezione \"" +
-                             s.Nome + "\"");
-    }
-    const bool ok = FormaTipologia(f.Forma) == TFormaTipologia::Circolare ||
-                    (f.B > 0 && std::isfinite(f.B) &&
-                     (FormaTipologia(f.Forma) == TFormaTipologia::Rettangolare ? f.H > 0
-                                     : f.SbSupSx >= 0 && f.SbSupDx >= 0 && f.SbInfSx >= 0 && f.SbInfDx >= 0 &&
-                                           f.HSup > 0 && f.HMed > 0 && f.HInf >= 0 &&
-                                           std::isfinite(f.SbSupSx + f.SbSupDx + f.HSup + f.HMed + f.HInf)));
-    if (!ok)
-        throw vantor::EMovra("Dimensioni della sezione \"" + s.Nome + "\" non valide per la verifica della colonna");
-    return f;
-}
 
 namespace {
 

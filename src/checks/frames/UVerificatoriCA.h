@@ -10,6 +10,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaCampataEsercizio.h"
+#include "checks/members/UProgettoPilastri.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
@@ -23,15 +24,6 @@ struct TSezione;
 }
 
 namespace checks {
-
-// The concrete shape of a column's section type (cm): rectangles 'R',
-// circles 'C', tees 'T' (flange on top, centred), double tees 'I', angles
-// 'L' (an 'F', the flange at the bottom, with its one overhang on the
-// right), foundation tees 'F' (D3 the left overhang, D2 the right one) and
-// the crosses '+' of old archives, each with the outline the section type
-// draws. Throws an Italian error for another shape or for dimensions that
-// leave no section.
-TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s);
 
 // The checkers as the registry calls them: loads of the check sections from
 // the worker's envelopes, bars from the record when given (otherwise designed;

@@ -8,10 +8,14 @@
 #include <tuple>
 
 #include "checks/existing/UNodiEsistenti.h"
+#include "checkdata/sections/UCopriferro.h"
+#include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -81,6 +85,83 @@ double GammaRdNodo(vantor::TNormativa norma, int classe)
             return 1.1;
     }
     return 1.0;
+}
+
+TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool circolare, float z)
+{
+    TBarreIntermedieNodo b;
+    if (s.Ferri.empty())
+        return b;
+    // Bars closer than this to a line or a point lie on it (cm): the
+    // layouts put them there exactly, up to the float rounding.
+    constexpr double tolleranza = 0.01;
+    const auto area = [](const quarnet::TFerroSezione& f) {
+        const double d = f.Diam > 0 ? f.Diam : f.DiamNom;
+        return std::numbers::pi * d * d / 400.0;
+    };
+    double asvX = 0, asvY = 0;
+    if (circolare) {
+        double x0 = s.Ferri.front().X, x1 = x0, y0 = s.Ferri.front().Y, y1 = y0;
+        for (const auto& f : s.Ferri)
+            x0 = std::min<double>(x0, f.X), x1 = std::max<double>(x1, f.X), y0 = std::min<double>(y0, f.Y),
+            y1 = std::max<double>(y1, f.Y);
+        for (const auto& f : s.Ferri) {
+            if (f.X > x0 + tolleranza && f.X < x1 - tolleranza)
+                ++b.NumX, asvX += area(f);
+            if (f.Y > y0 + tolleranza && f.Y < y1 - tolleranza)
+                ++b.NumY, asvY += area(f);
+        }
+    } else {
+        vantor::TVetPointS assi;
+        if (!quarnet::PoligonoAssiBarrePil(s, z, assi))
+            return b;
+        const std::size_t n = assi.size();
+        for (const auto& f : s.Ferri) {
+            bool letto = false;
+            for (std::size_t i = 0; i < n && !letto; ++i) {
+                const auto& p = assi[i];
+                const auto& q = assi[(i + 1) % n];
+                if (std::hypot(double(f.X) - p.X, double(f.Y) - p.Y) <= tolleranza) {
+                    letto = true; // a corner bar
+                } else if (std::fabs(p.Y - q.Y) <= tolleranza) {
+                    if (std::fabs(double(f.Y) - p.Y) <= tolleranza && f.X > std::min(p.X, q.X) + tolleranza &&
+                        f.X < std::max(p.X, q.X) - tolleranza)
+                        letto = true, ++b.NumX, asvX += area(f);
+                } else if (std::fabs(double(f.X) - p.X) <= tolleranza && f.Y > std::min(p.Y, q.Y) + tolleranza &&
+                           f.Y < std::max(p.Y, q.Y) - tolleranza) {
+                    letto = true, ++b.NumY, asvY += area(f);
+                }
+            }
+            // A bar off every face: the layout is not the one read here.
+            if (!letto)
+                return TBarreIntermedieNodo{};
+        }
+    }
+    b.Lette = true;
+    b.AsvX = asvX, b.AsvY = asvY;
+    return b;
+}
+
+TBarreIntermedieNodo BarreIntermedieColonnaNodo(const vantor2::TSezione& tipo, const TArmInSezTrasv& barre,
+                                                float copriferro, int diamStaffe)
+{
+    try {
+        TInputProgettoPilastro ip;
+        ip.Forma = FormaColonnaDaTipologia(tipo);
+        ip.DiamStaffe = static_cast<uint8_t>(std::clamp(diamStaffe, 0, 255));
+        const auto a = ArmaturaDaRecordCA(barre, ip.Forma.Forma);
+        const bool circolare = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
+        const uint8_t diam = circolare ? a.DiamCirc : a.DiamSpigoli;
+        // No bars, or a rectangle without its four corners: nothing to read.
+        if (diam == 0 || barre.NumFerriA1 == 0 || (circolare ? a.NumCirc < 1 : barre.NumFerriA1 < 4))
+            return {};
+        const auto s = SezionePilastroDaArmatura(ip, a, copriferro);
+        return BarreIntermedieNodo(s, circolare,
+                                   static_cast<float>(checkdata::AsseBarraDaFaccia(copriferro, ip.DiamStaffe, diam)));
+    } catch (const vantor::EMovra&) {
+        // A shape or a layout the column check does not lay: no reading.
+        return {};
+    }
 }
 
 bool NodoAltaDuttilitaEurocodici(vantor::TNormativa norma, int classe)
@@ -302,18 +383,27 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
     // The column's bars that cross the joint between its corners tie the
     // cracked panel vertically: (2/3) Ash hjc/hjw of them, Ash the hoops
     // the joint asks for, in the faces parallel to the direction.
+    bool nonLette = false;
     if (altaEC)
         for (const auto& w : dirs) {
             if (!w.o->Eseguita || !(o.hjw > 0) || !(w.o->hjc > 0))
                 continue;
             w.o->AsvRichiesta = 2.0 / 3.0 * w.o->AshRichiesta * w.o->hjc / o.hjw;
             w.o->AsvFornita = w.o == &o.X ? in.AsvX : in.AsvY;
-            if (w.o->AsvFornita < 0 || !(w.o->AsvRichiesta > 0))
+            // Bars that cannot be read never pass: even without demand the
+            // joint needs intermediate bars on its sides.
+            if (w.o->AsvFornita < 0) {
+                nonLette = true;
+                continue;
+            }
+            if (!(w.o->AsvRichiesta > 0))
                 continue;
             w.o->RapportoV = ArrotondaRapportoNodo(w.o->AsvFornita / w.o->AsvRichiesta);
             o.SigNv = std::min(o.SigNv, w.o->RapportoV);
         }
-    if (o.SigNv < 1)
+    if (nonLette)
+        o.CodiceV = ErroreNodoBarreNonVerificabili;
+    else if (o.SigNv < 1)
         o.CodiceV = ErroreNodoTrazione;
     if (codiceStaffe != ErroreNodoNessuno)
         o.CodiceT = codiceStaffe;

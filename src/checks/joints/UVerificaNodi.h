@@ -20,10 +20,15 @@
 #include "checkdata/preparation/USollecitazioniColonna.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/sections/UArmInSezTrasv.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TNodoStru;
+}
+namespace vantor2 {
+struct TSezione;
 }
 
 namespace checks {
@@ -106,9 +111,10 @@ struct TNodoNuovoIn {
     TDirezioneNodoNuovo X, Y;
     // High ductility under the Eurocodes: the concrete's design tensile
     // strength (daN/cm²) and the area of the column's intermediate bars
-    // (between the corner bars) of its two faces parallel to X and of its
-    // two faces parallel to Y through the joint (cm²; negative: the
-    // section's bars are not known by face).
+    // (between the corner bars) of its faces parallel to X and of its
+    // faces parallel to Y through the joint (cm², BarreIntermedieNodo;
+    // negative: the section's bars cannot be read by face, and the joint
+    // is not passed).
     double fctd = 0;
     double AsvX = -1, AsvY = -1;
 };
@@ -150,7 +156,9 @@ struct TNodoNuovoOut {
     double SigNt = RapportoNodoNuovoSenzaDomanda, SigNc = RapportoNodoNuovoSenzaDomanda;
     // The column's intermediate bars against those the hoops ask for, the
     // lesser of the two directions (high ductility under the Eurocodes);
-    // CodiceV is ErroreNodoTrazione when they fall short.
+    // CodiceV is ErroreNodoTrazione when they fall short,
+    // ErroreNodoBarreNonVerificabili (the ratio left without a figure)
+    // when they cannot be read in a direction that has beams.
     double SigNv = RapportoNodoNuovoSenzaDomanda;
     double Rap1 = 0, Rap2 = 0;   // D.M. 2008 class B: nst Ast/(i bj) against 0.05 fck/fyk
     uint8_t CodiceT = ErroreNodoNessuno, CodiceC = ErroreNodoNessuno; // the joint error codes (ErroreNodo*)
@@ -184,12 +192,48 @@ struct TNodoNuovoOut {
 // whole, (5.36)/(5.37) as above: the smaller demand is designed (hoops of
 // at least 6 mm for (5.35)); νd of the ties the least compression; the
 // column's intermediate bars through the joint Asv,i ≥ (2/3) Ash hjc/hjw
-// (5.38), direction by direction (code 120 in CodiceV when short).
+// (5.38), direction by direction (code 120 in CodiceV when short, 140
+// when the column's bars cannot be read by face, whatever the demand:
+// the joint must then not read as satisfied).
 TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in);
 
 // Why a joint fails when its column's intermediate bars fall short.
 inline constexpr const char* TestoBarreVerticaliNodo =
     "Barre verticali intermedie del pilastro nel nodo insufficienti (EN 1998-1 (5.38)).";
+
+// Why a joint is not passed when its column's bars cannot be read face by
+// face (a composite column, a section without bars in its record, a layout
+// whose bars do not lie on the faces of its outline).
+inline constexpr const char* TestoBarreVerticaliNonVerificabiliNodo =
+    "Barre verticali del pilastro nel nodo non verificabili per questa sezione";
+
+// The column's intermediate bars through a joint, direction by direction:
+// those of the faces parallel to X and those of the faces parallel to Y,
+// the corner bars at the faces' ends left out (EN 1998-1 5.5.3.3, (5.38):
+// the intermediate bars "between corner bars" of the relevant faces, read
+// as the two faces parallel to the direction of the joint shear, whose
+// bars tie the cracked panel of that plane). A face is an edge of the
+// polygon of the bar axes, every corner of it convex or re-entrant a
+// corner bar; a bar where an inner arm's tie bends on a face lies between
+// that face's corners and counts. A circle has no faces: its intermediate
+// bars of a direction are all but the bars farthest along it on either
+// side (those at the extreme abscissa, within 0.1 mm), as the corner bars
+// bound a rectangle's face. Areas in cm², counts per direction; Lette is
+// false, and the areas −1, when the section gives no such reading.
+struct TBarreIntermedieNodo {
+    bool Lette = false;
+    int NumX = 0, NumY = 0;
+    double AsvX = -1, AsvY = -1;
+};
+// From a section about any origin with its bars laid at `z` (cm) from the
+// faces of its outline (the section's first polygon; not read for a
+// circle).
+TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool circolare, float z);
+// From the column's section type and the bars its check left at one
+// position of its record, laid as the column check lays them: clear cover
+// `copriferro` (cm) to ties of `diamStaffe` (mm).
+TBarreIntermedieNodo BarreIntermedieColonnaNodo(const vantor2::TSezione& tipo, const TArmInSezTrasv& barre,
+                                                float copriferro, int diamStaffe);
 
 // Whether the joint check of code `norma` and ductility class `classe`
 // is the Eurocodes' high-ductility one, which every joint gets.

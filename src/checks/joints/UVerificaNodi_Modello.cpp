@@ -95,10 +95,9 @@ struct TColonnaPerNodi {
     // hold the ends of the legs parallel to x) and of each face normal to
     // y, at the foot, the middle and the head; 0 for other shapes.
     std::array<int, 3> BarreFacciaX{}, BarreFacciaY{};
-    // Rectangles: the area of the intermediate bars (between the corners)
-    // of the two faces parallel to the section's x and of the two parallel
-    // to y, at the foot, the middle and the head (cm²); −1 for other shapes.
-    std::array<double, 3> IntermedieX{-1, -1, -1}, IntermedieY{-1, -1, -1};
+    // The bars the column check left at the foot, the middle and the head
+    // (its record's blocks), which the joint reads face by face.
+    std::array<TArmInSezTrasv, 3> Barre{};
     // The bars' design failed the ultimate bending or needs more than the
     // greatest steel.
     bool FlessioneFallita = false;
@@ -194,6 +193,7 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                 e.BracciX = st.NumBracci, e.BracciY = st.NumBracciY;
                 e.PassoPrimo = st.Passo(1);
                 e.PassoUltimo = st.Passo(e.NumBlocchi);
+                e.Tipologia = c->Tipologia;
                 for (std::size_t j = 0; j < 3; ++j) {
                     const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
                     e.DiamBarre = std::max({e.DiamBarre, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
@@ -203,12 +203,8 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                     if (FormaSezione(c->Forma) == TFormaSezione::Rettangolare && f.NumFerriA1 >= 4 && f.NumFerriContInf >= 0 && f.NumFerriCD >= 0) {
                         e.BarreFacciaX[j] = 2 + f.NumFerriCD / 2;
                         e.BarreFacciaY[j] = 2 + std::min(f.NumFerriContInf, f.NumFerriContSup);
-                        // Groups A and B lie on the faces normal to y, C and
-                        // D on those normal to x.
-                        auto area = [](int n, int fi) { return n * std::numbers::pi * fi * fi / 400.0; };
-                        e.IntermedieX[j] = area(f.NumFerriContInf + f.NumFerriContSup, f.DiamCont);
-                        e.IntermedieY[j] = area(f.NumFerriCD, f.DiamLaterali);
                     }
+                    e.Barre[j] = f;
                 }
             } else if (c->Mater == checkdata::MatCA) {
                 auto g = std::make_shared<quarnet::TGRUFO>();
@@ -493,8 +489,12 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     };
     staffe(n.NumPilInf, true);
     staffe(n.NumPilSup, false);
+    const auto& pp = PrefPianoNodi(n.Piano);
+    const int fiMin = DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8);
     // The column bars that cross the joint: the head of the column below,
-    // else the foot of the one above.
+    // else the foot of the one above, laid on its section as its check laid
+    // them (inside its ties, the storey's least without them). A composite
+    // column, or a section the check does not lay, leaves them unread.
     for (const auto& [glob, j] : {std::pair{n.NumPilInf, std::size_t{2}}, std::pair{n.NumPilSup, std::size_t{0}}}) {
         const auto it = glob > 0 ? a.ColonnaDiAsta.find(glob) : a.ColonnaDiAsta.end();
         if (it == a.ColonnaDiAsta.end())
@@ -502,12 +502,14 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
         const auto& c = a.Colonne[static_cast<std::size_t>(it->second)];
         if (c.Mater != checkdata::MatCA)
             continue;
-        in.AsvX = c.IntermedieX[j];
-        in.AsvY = c.IntermedieY[j];
+        if (!c.Composta && c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie()) {
+            const auto b = BarreIntermedieColonnaNodo(m.EditorTipologie.Tipologia(c.Tipologia), c.Barre[j],
+                                                      c.Cop > 0 ? c.Cop : 3.0f, c.Dia >= 6 && c.Dia <= 40 ? c.Dia : fiMin);
+            in.AsvX = b.AsvX;
+            in.AsvY = b.AsvY;
+        }
         break;
     }
-    const auto& pp = PrefPianoNodi(n.Piano);
-    const int fiMin = DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8);
     in.DiamIniziale = std::max(d.DiamPil, fiMin);
     in.DiamMax = std::max(in.DiamIniziale, DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 12));
     in.PassoIniziale = PassoInizialeStaffeNodo(in.Norma, in.Confinato, d.PassoPil);
@@ -1536,7 +1538,9 @@ void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche&
         }
         // A new joint keeps its column's intermediate bars in the Y tie
         // code (the Eurocodes' high ductility).
-        if (b.Arm.CodeSnt_Y != 0 && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
+        if (b.Arm.CodeSnt_Y == ErroreNodoBarreNonVerificabili && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
+            g.VisualizzaErrore(std::string(TestoBarreVerticaliNonVerificabiliNodo) + ".", ColoreGiornaleErrore);
+        else if (b.Arm.CodeSnt_Y != 0 && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
             g.VisualizzaErrore(std::string(TestoBarreVerticaliNodo) + " Presenti/richieste = " +
                                    NumeroNodi(b.Arm.SigNt_Y) + ".",
                                ColoreGiornaleErrore);

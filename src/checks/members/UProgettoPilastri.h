@@ -23,6 +23,7 @@
 
 #include "checkdata/sections/URisultatiSezioni.h"
 #include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/sections/UDuttilitaSezioni.h"
 #include "checks/members/UInstabilitaPilastri.h"
@@ -30,6 +31,10 @@
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor/Strutture.h"
+
+namespace vantor2 {
+struct TSezione;
+}
 
 namespace checks {
 
@@ -159,6 +164,21 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa no
 
 // Design.
 void ProgettaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
+
+// The concrete shape of a column's section type (cm): rectangles 'R',
+// circles 'C', tees 'T' (flange on top, centred), double tees 'I', angles
+// 'L' (an 'F', the flange at the bottom, with its one overhang on the
+// right), foundation tees 'F' (D3 the left overhang, D2 the right one) and
+// the crosses '+' of old archives, each with the outline the section type
+// draws. Throws an Italian error for another shape or for dimensions that
+// leave no section.
+TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s);
+
+// The bars of one check position as the column record keeps them (its
+// 96-byte section block): a circle keeps its count and diameter in the
+// corner fields (one group of equal bars on the circle), the other shapes
+// their corner bars and the intermediate ones of each face direction.
+TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma);
 
 // The section of a check position: outline and bars (z from the bar
 // diameters, the cover and the ties of the input).

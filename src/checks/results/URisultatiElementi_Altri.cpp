@@ -966,10 +966,13 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         r.Aggiungi(ga, "Num. Comb.", std::to_string(b.Arm.NumCombVerX));
         RisAltriRigaS(r, ga, "S traz.", b.Arm.SigNt_X, ct, RisNodoMsg(ct), "%5.2f");
         if (verticali) {
-            // No demand (10000) reads "-".
+            // No demand (10000) reads "-"; bars that cannot be read by face
+            // have no figure either, and fail.
             const bool ok = cv == 0;
+            const char* perche = cv == ErroreNodoBarreNonVerificabili ? TestoBarreVerticaliNonVerificabiliNodo
+                                                                      : TestoBarreVerticaliNodo;
             r.Aggiungi(ga, "S vert.", b.Arm.SigNt_Y >= 9999.0f ? "-" : FormatoValore("%5.2f", b.Arm.SigNt_Y),
-                       ok ? 0 : 1, ok ? std::string() : std::string(TestoBarreVerticaliNodo));
+                       ok ? 0 : 1, ok ? std::string() : std::string(perche));
         }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
         r.Aggiungi(gc, "Num. Comb. Cls", std::to_string(b.Cls.NumCombVerX));

@@ -75,6 +75,11 @@ bool GerarchiaEseguitaNod(const checkdata::TNodoAmpl& g) { return g.Mater == che
 // A ratio without demand is stored as 10000.
 std::string CoeffNodoNod(float s) { return s == 10000.0f ? std::string("-") : FormatoRel("%.2f", s); }
 
+// The code the joint check stores in the record's Y tie slot when the
+// column's bars through a new joint cannot be read by face (a stored
+// value: the records keep it).
+constexpr uint8_t BarreNonVerificabiliNod = 140;
+
 // The fixed line of a node; a node on no fixed line shows its number in the
 // calculation model with "*".
 std::string FiloNodoNod(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, bool stella, bool& nota)
@@ -232,7 +237,8 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
     const bool verticali = cod.Normativa == vantor::TNormativa::Eurocodici && cod.ClasseDuttilita == 1;
     if (verticali)
-        RigaPNod("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste;");
+        RigaPNod("S vert\t\t: barre verticali intermedie del pilastro nel nodo su quelle richieste (n.v.: non "
+                 "verificabili per la sezione del pilastro, verifica non superata);");
     LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -280,7 +286,8 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
                                          TCellaRel::Numero(b.Cls.Ry, "%1.2f"), CoeffNodoNod(b.Cls.scy),
                                          TCellaRel::Esito(puntone), CoeffNodoNod(b.Arm.SigNt_X)});
                 if (verticali) {
-                    riga.push_back(CoeffNodoNod(b.Arm.SigNt_Y));
+                    riga.push_back(b.Arm.CodeSnt_Y == BarreNonVerificabiliNod ? std::string("n.v.")
+                                                                               : CoeffNodoNod(b.Arm.SigNt_Y));
                     riga.push_back(TCellaRel::Esito(
                         EsitoInsiemeRel({EsitoCodiceRel(b.Arm.CodeSnt_X), EsitoCodiceRel(b.Arm.CodeSnt_Y)})));
                 } else

@@ -19,8 +19,15 @@ EN 1998-1:2004:
   (1 - 0.8 nud) interior, gRd As2 fyd (1 - 0.8 nud) exterior (As2 the bottom
   bars). Either suffices: the smaller demand is designed. nud of the hoops is
   the least compression of the column above (on the safe side for both).
-- (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops, Asv,i the
-  column's intermediate bars of the faces parallel to the direction.
+- 5.5.3.3, (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops,
+  Asv,i the column's intermediate bars "between corner bars" of the relevant
+  faces, read as the faces parallel to the direction (both of them).
+  The reading on each section kind (the end of this script): a face is an
+  edge of the polygon of the bar axes (outline moved in by the bars' axis
+  distance z = cover + tie + bar/2); its intermediate bars lie strictly
+  between its two end corners (a bar where an inner arm's tie bends on a
+  face is one of them); a circle's intermediate bars of a direction are all
+  but the bars farthest along it on either side.
 EN 1992-1-1 3.1.6(2) and Tab. 3.1: fctd = 0.7 fctm / gc, fctm = 0.30 fck^(2/3).
 
 Hoop design (the program's, as for the other codes): from the column's hoops,
@@ -154,3 +161,138 @@ fornita = righe * 2 * PI * o["fi"] ** 2 / 400
 atteso("righe del nodo", righe, 8)
 atteso("staffe della pilastrata", fornita, 12.566, 5e-4)
 assert fornita >= o["X"]["ash"] and fornita >= o["Y"]["ash"]
+
+
+# ---------------------------------------------------------------------------
+# (5.38) on the column's own section (NodiVerifica.BarreIntermedieDelPilastroPerForma):
+# the bars as the column check lays them, written out by hand, then read face
+# by face and set against the interior joint's demand (5.13321 cm2 each way).
+# Every section: clear cover 3 cm, ties 8 mm; corner bars 20 mm (circle 16).
+TOLL = 0.01
+
+
+def area(d):
+    return PI * d * d / 400
+
+
+def leggi_poligono(assi, barre):
+    """(bars on faces parallel to X, their area, the same along Y)."""
+    nx = ny = 0
+    ax = ay = 0.0
+    for x, y, d in barre:
+        n = len(assi)
+        for i in range(n):
+            p, q = assi[i], assi[(i + 1) % n]
+            if math.hypot(x - p[0], y - p[1]) <= TOLL:
+                break                                   # a corner bar
+            if abs(p[1] - q[1]) <= TOLL and abs(y - p[1]) <= TOLL and \
+                    min(p[0], q[0]) + TOLL < x < max(p[0], q[0]) - TOLL:
+                nx, ax = nx + 1, ax + area(d)
+                break
+            if abs(p[0] - q[0]) <= TOLL and abs(x - p[0]) <= TOLL and \
+                    min(p[1], q[1]) + TOLL < y < max(p[1], q[1]) - TOLL:
+                ny, ay = ny + 1, ay + area(d)
+                break
+        else:
+            raise AssertionError(f"bar {x, y} off every face")
+    return nx, ax, ny, ay
+
+
+def leggi_cerchio(barre):
+    xs = [b[0] for b in barre]
+    ys = [b[1] for b in barre]
+    dentro_x = [b for b in barre if min(xs) + TOLL < b[0] < max(xs) - TOLL]
+    dentro_y = [b for b in barre if min(ys) + TOLL < b[1] < max(ys) - TOLL]
+    return (len(dentro_x), sum(area(b[2]) for b in dentro_x),
+            len(dentro_y), sum(area(b[2]) for b in dentro_y))
+
+
+def lungo(p, q, k, d):
+    """k bars of diameter d evenly between p and q."""
+    return [(p[0] + (q[0] - p[0]) * j / (k + 1), p[1] + (q[1] - p[1]) * j / (k + 1), d) for j in range(1, k + 1)]
+
+
+def bay(l, lmax, n):
+    """Intermediate bars of a run l when the longest run of its direction holds n."""
+    return max(0, math.ceil(l / (lmax / (n + 1)) - 1e-6) - 1)
+
+
+z = 3 + 0.8 + 2.0 / 2    # 4.8 to the axes of 20 mm corner bars
+forme = {}
+
+# Rectangle 40 x 40: 4 corners, 2 bars of 16 mm on each face parallel to X,
+# 2 of 14 mm on each face parallel to Y.
+a = 20 - z
+assi = [(-a, -a), (a, -a), (a, a), (-a, a)]
+barre = [(x, y, 20) for x, y in assi]
+for y in (-a, a):
+    barre += lungo((-a, y), (a, y), 2, 16)
+for x in (-a, a):
+    barre += lungo((x, -a), (x, a), 2, 14)
+forme["rettangolo"] = leggi_poligono(assi, barre)
+
+# Circle of 40 cm, 8 and 6 bars of 16 mm, the first at 90 degrees, their axes
+# at 20 - (3 + 0.8 + 0.8) = 15.4 from the centre. 8 bars: one at each end
+# along X (0 and 180 deg), 6 between; 6 bars: two at each end along X
+# (+-30 and 180 +- 30 deg), 2 between; along Y one at 90 and one at 270 deg.
+R = 20 - (3 + 0.8 + 0.8)
+for nb in (8, 6):
+    barre = [(R * math.cos(PI / 2 + 2 * PI * i / nb), R * math.sin(PI / 2 + 2 * PI * i / nb), 16) for i in range(nb)]
+    forme[f"cerchio {nb}"] = leggi_cerchio(barre)
+
+# Tee 40 x 40: web 20 wide, flange 40 wide and 15 thick on top. Axes polygon
+# (centred): web x = +-5.2 from y = -15.2 to 9.8, flange x = +-15.2 from 9.8
+# to 15.2. The two re-entrant corners (+-5.2, 9.8): the web's sides carried
+# up meet the top face at (+-5.2, 15.2), where the web's tie bends round a
+# 20 mm bar. Runs along X: web bottom 10.4 (the longest), flange underside
+# 10 each side, top 10 + 10.4 + 10; along Y: web sides 25 (longest), flange
+# ends 5.4. One intermediate bar (16 mm) asked on the longest X run, one
+# (14 mm) on the longest Y run; the others by the same bay bound.
+w, fl, yb, yf, yt = 10 - z, 20 - z, -20 + z, 5 + z, 20 - z
+assi = [(-w, yb), (w, yb), (w, yf), (fl, yf), (fl, yt), (-fl, yt), (-fl, yf), (-w, yf)]
+barre = [(x, y, 20) for x, y in assi] + [(w, yt, 20), (-w, yt, 20)]   # corners and the two bends
+l1, l2 = 2 * w, yf - yb
+assert abs(l1 - 10.4) < 1e-9 and abs(l2 - 25) < 1e-9
+tratti_x = [((-w, yb), (w, yb)), ((w, yf), (fl, yf)), ((fl, yt), (w, yt)), ((w, yt), (-w, yt)),
+            ((-w, yt), (-fl, yt)), ((-fl, yf), (-w, yf))]
+tratti_y = [((w, yb), (w, yf)), ((fl, yf), (fl, yt)), ((-fl, yt), (-fl, yf)), ((-w, yf), (-w, yb))]
+for p, q in tratti_x:
+    barre += lungo(p, q, bay(abs(q[0] - p[0]), l1, 1), 16)
+for p, q in tratti_y:
+    barre += lungo(p, q, bay(abs(q[1] - p[1]), l2, 1), 14)
+atteso("barre del T", len(barre), 18)
+forme["T"] = leggi_poligono(assi, barre)
+
+# Angle 40 x 40: vertical leg 20 thick on the left, horizontal leg 15 thick
+# at the bottom. Axes polygon: (-15.2,-15.2) (15.2,-15.2) (15.2,-9.8)
+# (-4.8,-9.8) (-4.8,15.2) (-15.2,15.2); the re-entrant corner (-4.8,-9.8)
+# sends the legs' ties to bend at (-15.2,-9.8) on the left face and at
+# (-4.8,-15.2) on the bottom face. Runs along X: 10.4 and 20 at the bottom,
+# 20 above the horizontal leg, 10.4 on top (longest 20); along Y: 5.4 and
+# 25 on the left, 25 inside, 5.4 at the right end (longest 25).
+# The outer faces at +-20, the inner ones at x = 0 and y = -5: moved in by z.
+e, xi, yi = 20 - z, 0 - z, -5 - z
+assert abs(e - 15.2) < 1e-9 and abs(xi + 4.8) < 1e-9 and abs(yi + 9.8) < 1e-9
+assi = [(-15.2, -15.2), (15.2, -15.2), (15.2, -9.8), (-4.8, -9.8), (-4.8, 15.2), (-15.2, 15.2)]
+barre = [(x, y, 20) for x, y in assi] + [(-15.2, -9.8, 20), (-4.8, -15.2, 20)]
+tratti_x = [((-15.2, -15.2), (-4.8, -15.2)), ((-4.8, -15.2), (15.2, -15.2)), ((15.2, -9.8), (-4.8, -9.8)),
+            ((-4.8, 15.2), (-15.2, 15.2))]
+tratti_y = [((15.2, -15.2), (15.2, -9.8)), ((-4.8, -9.8), (-4.8, 15.2)), ((-15.2, 15.2), (-15.2, -9.8)),
+            ((-15.2, -9.8), (-15.2, -15.2))]
+for p, q in tratti_x:
+    barre += lungo(p, q, bay(abs(q[0] - p[0]), 20, 1), 16)
+for p, q in tratti_y:
+    barre += lungo(p, q, bay(abs(q[1] - p[1]), 25, 1), 14)
+atteso("barre della L", len(barre), 14)
+forme["L"] = leggi_poligono(assi, barre)
+
+richiesta = casi[0][1]["X"]["asv"]
+assert abs(richiesta - casi[0][1]["Y"]["asv"]) < 1e-12
+for nome, (nx, ax, ny, ay) in forme.items():
+    rx, ry = round(ax / richiesta, 2), round(ay / richiesta, 2)
+    print(f"{nome:12s} X {nx} bars {ax:.5f} cm2 -> {rx} | Y {ny} bars {ay:.5f} cm2 -> {ry} | S vert {min(rx, ry)}")
+    atteso("barre in X", nx, [4, 6, 2, 8, 5])
+    atteso("Asv X", ax, [8.04248, 12.06372, 4.02124, 18.34690, 11.18407], 5e-5)
+    atteso("barre in Y", ny, [4, 6, 4, 2, 3])
+    atteso("Asv Y", ay, [6.15752, 12.06372, 8.04248, 3.07876, 6.22035], 5e-5)
+    atteso("S vert", min(rx, ry), [1.2, 2.35, 0.78, 0.6, 1.21], 1e-9)

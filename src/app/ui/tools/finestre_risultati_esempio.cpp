@@ -7,7 +7,7 @@
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
 //                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro|
-//                                       dominio-circolare|pilastro-t] [numero]
+//                                       dominio-circolare|pilastro-t|nodo-t] [numero]
 //
 // "ferri" a column's bars edited in its window (the picture follows, the
 // figures wait for "Verifica"), "ferri-verifica" the same with "Verifica"
@@ -62,6 +62,9 @@
 // "dominio-circolare" the domain of the foot section of a column of the
 // framed example made circular (D 50), "pilastro-t" the window of one made
 // a tee.
+// "nodo-t" the framed example checked to the Eurocodes in high ductility
+// with that tee (as "pilastro-t"): the joint at the tee's head, its
+// column's intermediate bars through the joint read on the tee.
 // "pilastro-torsione" a column of the framed example checked with the
 // torsion of its tie blocks (its "Torsione" and "TaglioTorsione" groups).
 // "trave-esercizio" a span checked with the service checks asked (its "Sle"
@@ -236,9 +239,9 @@ int main(int argc, char** argv)
     // "dominio-circolare" and "pilastro-t": the first column of the first
     // section type made circular (D 50) or a tee (web 30 x 60, flange 80 x 20).
     int tipologiaNuova = 0;
-    if (tipo == "dominio-circolare" || tipo == "pilastro-t") {
+    if (tipo == "dominio-circolare" || tipo == "pilastro-t" || tipo == "nodo-t") {
         vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
-        if (tipo == "pilastro-t") {
+        if (tipo == "pilastro-t" || tipo == "nodo-t") {
             c.Forma = 'T', c.Nome = "Pilastro T 30x60 ala 80x20";
             c.D[1] = 30, c.D[2] = 60, c.D[3] = 80, c.D[4] = 20;
         } else {
@@ -268,6 +271,11 @@ int main(int argc, char** argv)
     }
     if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    if (tipo == "nodo-t")
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = vantor::TNormativa::Eurocodici;
+            d.Codici.ClasseDuttilita = 1;
+        });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
     if (!calcrun::CalcolaLineareSenzaFinestra(m, lin, base)) {
@@ -320,6 +328,25 @@ int main(int argc, char** argv)
     int r = 0;
     using F = checks::TFamigliaVerifica;
     int elemento = numero;
+    if (tipo == "nodo-t") {
+        // The joint at the head of the tee: the node whose column below is it.
+        int glob = 0;
+        for (int g = 1; g <= m.GestioneAste.getNumElemsGlob() && glob == 0; ++g)
+            if (m.GestioneAste.getAstaGlob(g).Sezione == tipologiaNuova)
+                glob = g;
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TNodoStru::FileApri(false);
+        auto nd = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t k = 0; k < checkdata::TNodoStru::FileSize(); ++k) {
+            nd->FileRead(k);
+            if (glob > 0 && nd->NumPilInf == glob) {
+                elemento = static_cast<int>(k) + 1;
+                break;
+            }
+        }
+        checkdata::TNodoStru::FileChiudi();
+        std::cout << "nodo " << elemento << " in testa al pilastro " << glob << "\n";
+    }
     if (tipo == "balcone") {
         // The balcony of the load put on beam 1-4 before the calculation,
         // made and checked by the run itself.
@@ -765,7 +792,7 @@ int main(int argc, char** argv)
                     : pareti || tipo == "muratura" || tipo == "muratura-armata"               ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
                     : tipo == "solaio"                                                        ? F::Solai
-                    : tipo == "nodo"                                                          ? F::NodiStru
+                    : tipo == "nodo" || tipo == "nodo-t"                                      ? F::NodiStru
                     : tipo == "plinto"                                                        ? F::Plinti
                     : tipo == "balcone"                                                       ? F::Balconi
                     : tipo == "tamponamento"                                                  ? F::Tamponamenti
