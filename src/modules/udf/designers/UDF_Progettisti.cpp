@@ -768,22 +768,27 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
     r.aw = std::min(gola(fAnima), std::floor(0.7 * c.tw));
     r.Bp = std::max(c.b, t.b);
     // The seat's stiffeners: the outstand to the beam flange's edge less
-    // 5 mm, the least thickness of the list keeping it within class 3 (an
-    // outstand in compression, c / t <= 14 e, EN 1993-1-1 Table 5.2).
-    double bs = 0, ts = 0;
+    // 5 mm, the thicknesses of the list keeping it within class 3 (an
+    // outstand in compression, c / t <= 14 e, EN 1993-1-1 Table 5.2); each
+    // stiffener's inner corners cut to clear the root radii, its end on the
+    // lower flange bs - r long, which must hold a fillet long enough to
+    // carry load (30 mm at least, EN 1993-1-8 4.5.2).
+    std::vector<double> spessoriSedia;
+    double bs = 0, appoggio = 0;
     if (d.Sedia) {
         const double eps = std::sqrt(235 / d.fy);
         bs = std::floor(((t.b - t.tw) / 2 - 5) / 5) * 5;
+        appoggio = bs - t.r;
         for (double x : d.SpessoriIrrigidimenti)
-            if (ts == 0 && x > 0 && bs / x <= 14 * eps)
-                ts = x;
-        if (!(bs > 0) || ts == 0) {
+            if (x > 0 && bs / x <= 14 * eps)
+                spessoriSedia.push_back(x);
+        if (!(bs > 0) || appoggio < 30 || spessoriSedia.empty()) {
             Rifiuta(r, ERR_SpazioInsufficiente);
             return r;
         }
     }
     int errore = ERR_NessunaTestaColonna;
-    bool geometria = false;
+    bool geometria = false, sediaVerificata = false;
     std::vector<TVerifica> ultime;
     for (double tp : d.Spessori) {
         if (!(tp > 0) || r.af > 0.7 * tp || r.aw > 0.7 * tp)
@@ -817,15 +822,36 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
             const double tMin = std::min(tp, t.tf);
             std::vector<TVerifica> v;
             TIrrigidimenti irr;
-            double as = 0;
+            double ts = 0, as = 0, asAla = 0;
             if (d.Sedia) {
-                irr = CoppiaIrrigidimenti(t, d.fy, bs, ts, d.Passante ? -1 : s + ex + c.tf / 2 - ts / 2);
-                // Four fillets of one pair, along the stiffeners' height,
-                // carry its share of the reaction into the web.
-                const double q = d.R / 2 / (4 * irr.hs);
-                as = std::min(gola(q), std::floor(0.7 * std::min(ts, t.tw)));
-                v.push_back({"Irrigidimenti della sedia sotto la reazione (instabilità)", d.R / 2, irr.NbRd, true});
-                v.push_back({"Saldature degli irrigidimenti sull'anima (per mm)", q, fvw * as, true, TUnitaVerifica::ForzaPerMm});
+                // The least thickness whose every check of the seat holds
+                // (the thickest's checks shown when none does).
+                std::vector<TVerifica> sedia;
+                for (double x : spessoriSedia) {
+                    ts = x;
+                    irr = CoppiaIrrigidimenti(t, d.fy, bs, ts, d.Passante ? -1 : s + ex + c.tf / 2 - ts / 2);
+                    // Four fillets of one pair, along the stiffeners' height,
+                    // carry its share of the reaction into the web.
+                    const double q = d.R / 2 / (4 * irr.hs);
+                    as = std::min(gola(q), std::floor(0.7 * std::min(ts, t.tw)));
+                    // The pair's ends bear on the lower flange (their cross
+                    // section in compression, EN 1993-1-1 6.2.4); their four
+                    // fillets on it carry the same share should the ends
+                    // not bear, each at most a sixth of its length.
+                    const double qAla = d.R / 2 / (4 * appoggio);
+                    asAla = std::min({gola(qAla), std::floor(0.7 * std::min(ts, t.tf)), std::floor(appoggio / 6)});
+                    sedia.clear();
+                    sedia.push_back({"Irrigidimenti della sedia sotto la reazione (instabilità)", d.R / 2, irr.NbRd, true});
+                    sedia.push_back({"Saldature degli irrigidimenti sull'anima (per mm)", q, fvw * as, true, TUnitaVerifica::ForzaPerMm});
+                    sedia.push_back({"Irrigidimenti della sedia: appoggio sulla piattabanda", d.R / 2,
+                                     2 * appoggio * ts * d.fy / GammaM0, true});
+                    sedia.push_back({"Saldature degli irrigidimenti sulla piattabanda (per mm)", qAla, fvw * asAla, true,
+                                     TUnitaVerifica::ForzaPerMm});
+                    if (Tutte(sedia))
+                        break;
+                }
+                sediaVerificata = sediaVerificata || Tutte(sedia);
+                v = sedia;
             } else {
                 v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
             }
@@ -849,6 +875,8 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                 r.FTRdPiastra = piastra.FTRd, r.FTRdTrave = ala.FTRd, r.TrazioneBullone = FtBullone;
                 if (d.Sedia) {
                     r.bs = bs, r.ts = ts, r.as = as, r.hs = irr.hs, r.As = irr.As;
+                    r.cs = t.r, r.AAppoggio = 2 * appoggio * ts, r.FRdAppoggio = r.AAppoggio * d.fy / GammaM0;
+                    r.asAla = asAla;
                     r.LambdaS = irr.lambda, r.ChiS = irr.chi, r.NbRdS = irr.NbRd;
                 }
                 r.Progettato = true;
@@ -857,7 +885,8 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
         }
     }
     r.Verifiche = ultime;
-    Rifiuta(r, errore);
+    // Where the bolts fit, a seat no thickness makes hold is the fault.
+    Rifiuta(r, d.Sedia && geometria && !sediaVerificata ? ERR_NessunaSedia : errore);
     return r;
 }
 

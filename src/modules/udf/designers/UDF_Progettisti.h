@@ -445,7 +445,9 @@ struct TDatiTestaColonna {
     // With a seat: a pair of stiffeners on the beam's web over each column
     // flange, bearing on the beam's lower flange, takes the reaction as a
     // strut (EN 1993-1-5 9.4: the stiffeners with 15 e tw of web each side,
-    // buckling length 0.75 hw, curve c) in place of the bare web.
+    // buckling length 0.75 hw, curve c) in place of the bare web; their
+    // ends, cut to clear the root radii, bear on the flange and are welded
+    // to it. The least thickness of the list whose every check holds.
     bool Sedia = false;
     std::string Classe = "8.8";
     std::vector<int> Diametri{16, 20, 24, 27};
@@ -467,6 +469,9 @@ struct TTestaColonna : TEsitoProgetto {
     // the strut's area, slenderness, reduction and resistance of one pair,
     // the throat of their fillets on the web.
     double bs = 0, ts = 0, hs = 0, As = 0, LambdaS = 0, ChiS = 0, NbRdS = 0, as = 0;
+    // Their ends on the lower flange: the corner cut, the pair's bearing
+    // area and resistance, the throat of their fillets on the flange.
+    double cs = 0, AAppoggio = 0, FRdAppoggio = 0, asAla = 0;
 };
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
 

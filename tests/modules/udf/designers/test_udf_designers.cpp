@@ -1340,9 +1340,11 @@ TEST(UdfDesigners, TestaDiColonna)
 }
 
 // The same head with a seat (riferimenti/testa_colonna.py): the 600 kN the
-// bare web refused taken by the stiffeners over the column's flanges; on
-// the beam ending there the outer pair has less web; the bolts' and
-// plate's checks as without the seat; the report and the outline.
+// bare web refused taken by the stiffeners over the column's flanges, 12 mm
+// for their ends to bear on the flange (8 would crush); on the beam ending
+// there the outer pair has less web; the bolts' and plate's checks as
+// without the seat; a slender girder's stiffeners buckle (chi < 1); 800 kN
+// the flange's fillets cannot carry refused; the report and the outline.
 TEST(UdfDesigners, TestaDiColonnaConSedia)
 {
     const auto voce = [](const TTestaColonna& p, const std::string& nome) {
@@ -1352,6 +1354,8 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     };
     const std::string irr = "Irrigidimenti della sedia sotto la reazione (instabilità)";
     const std::string sald = "Saldature degli irrigidimenti sull'anima (per mm)";
+    const std::string appoggio = "Irrigidimenti della sedia: appoggio sulla piattabanda";
+    const std::string saldAla = "Saldature degli irrigidimenti sulla piattabanda (per mm)";
     TDatiTestaColonna d;
     d.Colonna = {"HEB 240", 240, 240, 10, 17, 21, 0};
     d.Trave = {"IPE 300", 300, 150, 7.1, 10.7, 15, 0};
@@ -1363,12 +1367,24 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     EXPECT_EQ(p.Spessore, 10);
     EXPECT_EQ(p.Diametro, 16);
     EXPECT_EQ(p.bs, 65);
-    EXPECT_EQ(p.ts, 8);
+    EXPECT_EQ(p.ts, 12);
     EXPECT_NEAR(p.hs, 248.6, 1e-9);
-    EXPECT_NEAR(p.As, 2494.7947, 1e-4);
-    EXPECT_NEAR(p.NbRdS, 653398.6215, 1e-3);
-    EXPECT_NEAR(voce(p, irr), 0.45914, 5e-6);
+    EXPECT_NEAR(p.As, 3043.1947, 1e-4);
+    EXPECT_NEAR(p.NbRdS, 797027.1930, 1e-3);
+    EXPECT_EQ(p.cs, 15);
+    EXPECT_NEAR(p.AAppoggio, 1200, 1e-9);
+    EXPECT_NEAR(p.FRdAppoggio, 314285.7143, 1e-3);
+    EXPECT_EQ(p.asAla, 7);
+    EXPECT_NEAR(voce(p, irr), 0.37640, 5e-6);
     EXPECT_NEAR(voce(p, sald), 0.43039, 5e-6);
+    EXPECT_NEAR(voce(p, appoggio), 0.95455, 5e-6);
+    EXPECT_NEAR(voce(p, saldAla), 0.91710, 5e-6);
+    // 8 mm only, enough for the strut: its ends crush.
+    auto otto = d;
+    otto.SpessoriIrrigidimenti = {8};
+    const auto o = ProgettaTestaColonna(otto);
+    EXPECT_FALSE(o.Verificato());
+    EXPECT_NEAR(voce(o, appoggio), 1.43182, 5e-6);
     EXPECT_TRUE(std::none_of(p.Verifiche.begin(), p.Verifiche.end(),
                              [](const auto& v) { return v.Nome == "Anima della trave sotto la reazione (forza locale)"; }));
 
@@ -1382,6 +1398,33 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     EXPECT_NEAR(voce(q, irr), 0.34985, 5e-6);
     EXPECT_NEAR(voce(q, sald), 0.28693, 5e-6);
     EXPECT_NEAR(voce(q, "Riga di bulloni tesa: ala della trave (T-stub)"), 0.68426, 5e-6);
+    EXPECT_EQ(q.ts, 8);
+    EXPECT_NEAR(voce(q, appoggio), 0.95455, 5e-6);
+    EXPECT_NEAR(voce(q, saldAla), 0.85596, 5e-6);
+
+    // A slender welded girder running over the head: the strut's reduction.
+    auto snella = d;
+    snella.Trave = {"PRS 1200x150x8x12", 1200, 150, 8, 12, 10, 0};
+    snella.R = 400e3;
+    const auto g = ProgettaTestaColonna(snella);
+    ASSERT_TRUE(g.Verificato()) << g.Messaggio;
+    EXPECT_EQ(g.ts, 8);
+    EXPECT_NEAR(g.LambdaS, 0.410775, 5e-6);
+    EXPECT_NEAR(g.ChiS, 0.891608, 5e-6);
+    EXPECT_NEAR(g.NbRdS, 672265.2460, 1e-3);
+    EXPECT_NEAR(voce(g, irr), 0.29750, 5e-6);
+    EXPECT_NEAR(voce(g, appoggio), 0.86777, 5e-6);
+    EXPECT_NEAR(voce(g, saldAla), 0.97268, 5e-6);
+
+    // 800 kN: the flange's fillets, 7 mm at most, fall short whatever the
+    // thickness; the thickest's checks shown.
+    auto forte = d;
+    forte.R = 800e3;
+    const auto f = ProgettaTestaColonna(forte);
+    EXPECT_FALSE(f.Verificato());
+    EXPECT_EQ(f.Errore, ERR_NessunaSedia);
+    EXPECT_EQ(f.Messaggio, "Nessuno spessore degli irrigidimenti della sedia verifica il giunto");
+    EXPECT_NEAR(voce(f, saldAla), 1.22279, 5e-6);
 
     // No thickness of the list keeps the outstand within its class.
     auto sottile = d;
@@ -1393,6 +1436,9 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     const auto rel = Paragrafi(dir / "testa_sedia.rtf");
     EXPECT_TRUE(Contiene(rel, "Trave in testa alla colonna con sedia"));
     EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 249 mm"));
+    EXPECT_TRUE(Contiene(rel, "appoggio sulla piattabanda inferiore di area 800 mm², Fc,Rd = 209,52 kN per coppia; "
+                              "saldature sulla piattabanda a = 5 mm"));
+    EXPECT_TRUE(Contiene(rel, appoggio + "|"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
     const auto fogli = DisegnaTestaColonna(dir / "TestaSedia", fine, q);
     ASSERT_EQ(fogli.size(), 1u);
