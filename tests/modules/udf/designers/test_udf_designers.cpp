@@ -1448,4 +1448,102 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     }
 }
 
+// An IPE 300 on the head of a concrete column 300 x 300, C25/30
+// (riferimenti/testa_calcestruzzo.py): a plate 250 x 250 x 15 with four M16
+// anchors, the concrete under the web governing; the beam running over has
+// the web of type (a); the anchors' embedment not given leaves their
+// concrete to check apart, one given checks it; 900 kN and a top too
+// narrow for the anchors refused; the report and the outline.
+TEST(UdfDesigners, TestaSuColonnaInCalcestruzzo)
+{
+    const auto voce = [](const TTestaCA& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    TDatiTestaCA d;
+    d.Trave = Ipe300();
+    d.R = 300e3, d.Rsu = 40e3, d.H = 30e3, d.HFuori = 10e3;
+    d.BMax = d.LMax = 300, d.hSupporto = 3000;
+    const std::string anima = "Anima della trave sotto la reazione (forza locale)";
+    const auto p = ProgettaTestaCA(d);
+    ASSERT_TRUE(p.Progettato) << p.Messaggio;
+    EXPECT_TRUE(p.CalcestruzzoDaVerificare);
+    EXPECT_EQ(p.Spessore, 15);
+    EXPECT_EQ(p.Diametro, 16);
+    EXPECT_EQ(p.Lp, 250);
+    EXPECT_EQ(p.Bp, 250);
+    EXPECT_EQ(p.s, 20);
+    EXPECT_EQ(p.p, 190);
+    EXPECT_NEAR(p.Alfa, 1.2, 1e-12);
+    EXPECT_NEAR(p.fjd, 11.333333, 1e-6);
+    EXPECT_NEAR(p.c, 51.138235, 1e-6);
+    EXPECT_NEAR(p.beff, 109.376469, 1e-6);
+    EXPECT_NEAR(p.NRd, 309899.9966, 1e-3);
+    EXPECT_NEAR(p.ly, 313.017157, 1e-6);
+    EXPECT_NEAR(p.FRdAnima, 449328.3199, 1e-3);
+    EXPECT_NEAR(p.m, 16.605887, 1e-6);
+    EXPECT_NEAR(p.LeffTirafondi, 81.961775, 1e-6);
+    EXPECT_NEAR(p.FTRd, 145427.0457, 1e-3);
+    EXPECT_NEAR(voce(p, "Compressione sul calcestruzzo"), 0.96805, 5e-6);
+    EXPECT_NEAR(voce(p, anima), 0.66766, 5e-6);
+    EXPECT_NEAR(voce(p, "Sollevamento: tirafondi e flessione della piastra"), 0.13753, 5e-6);
+    EXPECT_NEAR(voce(p, "Punzonamento della piastra"), 0.04099, 5e-6);
+    EXPECT_NEAR(voce(p, "Taglio dei tirafondi"), 0.31726, 5e-6);
+    EXPECT_NEAR(voce(p, "Tirafondi a taglio e trazione"), 0.39624, 5e-6);
+    EXPECT_NEAR(voce(p, "Saldature dell'ala della trave sulla piastra (per mm)"), 0.14548, 5e-6);
+    auto passante = d;
+    passante.Passante = true;
+    const auto q = ProgettaTestaCA(passante);
+    ASSERT_TRUE(q.Progettato) << q.Messaggio;
+    EXPECT_NEAR(voce(q, anima), 0.59253, 5e-6);
+
+    // The anchors 300 mm deep: their concrete checked. So near the
+    // column's edges it cannot take 31.6 kN of shear; on a top 500 x 500
+    // with 5 kN it does, nothing left apart.
+    auto ancorati = d;
+    ancorati.hef = 300;
+    const auto k = ProgettaTestaCA(ancorati);
+    EXPECT_FALSE(k.Verificato());
+    EXPECT_EQ(k.Errore, ERR_CalcestruzzoTirafondi);
+    ancorati.BMax = ancorati.LMax = 500, ancorati.Rsu = 20e3, ancorati.H = 5e3, ancorati.HFuori = 0;
+    const auto l = ProgettaTestaCA(ancorati);
+    EXPECT_TRUE(l.Verificato()) << l.Messaggio;
+    EXPECT_FALSE(l.CalcestruzzoDaVerificare);
+    EXPECT_TRUE(std::any_of(l.Verifiche.begin(), l.Verifiche.end(),
+                            [](const auto& v) { return v.Nome == "Calcestruzzo: rottura del bordo a taglio"; }));
+
+    auto forte = d;
+    forte.R = 900e3, forte.Rsu = forte.H = forte.HFuori = 0;
+    const auto f = ProgettaTestaCA(forte);
+    EXPECT_FALSE(f.Verificato());
+    EXPECT_EQ(f.Errore, ERR_NessunaTestaCA);
+    EXPECT_EQ(f.Messaggio,
+              "Nessuno spessore e nessuna lunghezza della piastra d'appoggio né diametro dei tirafondi verificano il giunto");
+    auto stretta = d;
+    stretta.BMax = 200;
+    EXPECT_EQ(ProgettaTestaCA(stretta).Errore, ERR_SpazioInsufficiente);
+    auto nan = d;
+    nan.H = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaTestaCA(nan).Errore, ERR_DatiNonValidi);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneTestaCA(dir / "testa_ca.rtf", d, p));
+    const auto rel = Paragrafi(dir / "testa_ca.rtf");
+    EXPECT_TRUE(Contiene(rel, "Trave in testa a una colonna in calcestruzzo"));
+    EXPECT_TRUE(Contiene(rel, "Piastra d'appoggio 250 x 250 x 15 mm; 4 tirafondi M16 classe 8.8 a testa (dado)"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: calcestruzzo attorno ai tirafondi non verificato"));
+    ASSERT_TRUE(RelazioneTestaCA(dir / "testa_ca.rtf", forte, f));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "testa_ca.rtf"), "UNIONE NON VERIFICATA: Nessuno spessore e nessuna lunghezza"));
+    EXPECT_TRUE(DisegnaTestaCA(dir / "RifiutataCA", forte, f).empty());
+    for (const auto* x : {&d, &passante}) {
+        const auto fogli = DisegnaTestaCA(dir / (x->Passante ? "TestaCAPassante" : "TestaCA"), *x, ProgettaTestaCA(*x));
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+}
+
 } // namespace udf_designers
