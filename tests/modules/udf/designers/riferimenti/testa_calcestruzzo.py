@@ -179,3 +179,12 @@ atteso("B: concrete as A", r["cls"], 0.96805, 5e-6)
 # beyond a 150 mm flange.
 atteso("C: designed", 0 if design(900e3, 0, 0, 0, False) is None else 1, 0)
 atteso("D: designed", 0 if design(300e3, 40e3, 30e3, 10e3, False, room=(200.0, 300.0)) is None else 1, 0)
+
+# Case E: the room the joint model finds on the top of a column 30 x 30 cm,
+# 298 x 298 mm (its largest plate): the same plate, alpha 298 / 250.
+tp, d, Lp, r, i = design(300e3, 40e3, 30e3, 10e3, False, room=(298.0, 298.0))
+atteso("E: plate t (mm)", tp, 15)
+atteso("E: plate Lp (mm)", Lp, 250)
+atteso("E: concrete", r["cls"], 0.97151, 5e-6)
+atteso("E: web", r["web"], 0.66766, 5e-6)
+atteso("E: anchors' shear and tension", r["inter"], 0.39624, 5e-6)
