@@ -101,8 +101,8 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
     T(CifreIntere(c.h + 2 * p.s), xc, -30);
     T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
     if (d.Sedia) {
-        T("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " + CifreIntere(p.hs) +
-              " mm",
+        T("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " +
+              CifreIntere(tr.h - 2 * tr.tf) + " mm, smussi " + CifreIntere(p.cs),
           xc, yt + tr.h + 100);
         T("saldature a " + CifreIntere(p.as) + " sull'anima, " + CifreIntere(p.asAla) + " sulla piattabanda",
           xc, yt + tr.h + 70);

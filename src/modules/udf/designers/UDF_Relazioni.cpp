@@ -379,10 +379,12 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
              " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanza dal bordo dell'ala della trave " +
              F(p.e, 0) + " mm, dall'estremità della piastra " + F(p.ex, 0) + " mm");
         if (d.Sedia)
-            Riga("Sedia: una coppia di irrigidimenti " + F(p.bs, 0) + " x " + F(p.ts, 0) + " mm, alti " + F(p.hs, 0) +
-                 " mm, sull'anima della trave sopra ciascuna ala della colonna; puntone di area " + F(p.As, 0) +
-                 " mm², snellezza " + F(p.LambdaS, 3) + ", chi = " + F(p.ChiS, 3) + ", Nb,Rd = " + F(p.NbRdS / 1e3) +
-                 " kN per coppia; saldature sull'anima a = " + F(p.as, 0) + " mm; estremità smussate di " +
+            Riga("Sedia: una coppia di irrigidimenti " + F(p.bs, 0) + " x " + F(p.ts, 0) + " mm, alti " +
+                 F(d.Trave.h - 2 * d.Trave.tf, 0) +
+                 " mm fra le ali, sull'anima della trave sopra ciascuna ala della colonna; puntone di area " +
+                 F(p.As, 0) + " mm², snellezza " + F(p.LambdaS, 3) + ", chi = " + F(p.ChiS, 3) + ", Nb,Rd = " +
+                 F(p.NbRdS / 1e3) + " kN per coppia; saldature sull'anima a = " + F(p.as, 0) + " mm lunghe " +
+                 F(p.hs, 0) + " mm; estremità smussate di " +
                  F(p.cs, 0) + " mm, appoggio sulla piattabanda inferiore di area " + F(p.AAppoggio, 0) +
                  " mm², Fc,Rd = " + F(p.FRdAppoggio / 1e3) + " kN per coppia; saldature sulla piattabanda a = " +
                  F(p.asAla, 0) + " mm");

@@ -1435,7 +1435,8 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_sedia.rtf", fine, q));
     const auto rel = Paragrafi(dir / "testa_sedia.rtf");
     EXPECT_TRUE(Contiene(rel, "Trave in testa alla colonna con sedia"));
-    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 249 mm"));
+    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 279 mm fra le ali"));
+    EXPECT_TRUE(Contiene(rel, "saldature sull'anima a = 3 mm lunghe 249 mm; estremità smussate di 15 mm"));
     EXPECT_TRUE(Contiene(rel, "appoggio sulla piattabanda inferiore di area 800 mm², Fc,Rd = 209,52 kN per coppia; "
                               "saldature sulla piattabanda a = 5 mm"));
     EXPECT_TRUE(Contiene(rel, appoggio + "|"));
