@@ -956,6 +956,12 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                 v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
                 if (d.Rsu > 0) {
                     v.push_back({"Sollevamento: tirafondi e flessione della piastra", d.Rsu, 2 * ts.FTRd, true});
+                    // The web lifts the flange, held at its edges by the
+                    // fillets: each half a cantilever from the root radius,
+                    // the plate's length long (EN 1993-1-1 6.2.5, plastic).
+                    const double mAla = (t.b - t.tw) / 2 - 0.8 * t.r;
+                    v.push_back({"Sollevamento: flessione dell'ala della trave", d.Rsu,
+                                 2 * 0.25 * Lp * t.tf * t.tf * d.fy / GammaM0 / mAla, true});
                     v.push_back({"Punzonamento della piastra", Ft, ResistenzaPunzonamento(b, tp, d.fu), true});
                 }
                 v.push_back({"Taglio dei tirafondi", V, 4 * acc.FvRd, true});

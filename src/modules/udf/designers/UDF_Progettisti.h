@@ -487,7 +487,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
 // taking it over the plate's length (EN 1993-1-5 6; a beam ending on the
 // head, `Passante` false, has its end at the plate's end). The uplift `Rsu`
 // (its size) pulls the two anchors beyond each flange edge, the plate bent
-// about the weld; the anchors take the horizontal forces along `H` and
+// about the weld, the flange's halves bent from the web to the welds; the anchors take the horizontal forces along `H` and
 // across `HFuori` (their sizes) alone, no friction counted; the flange's
 // welds take the uplift and both horizontal forces. The concrete round the
 // anchors as at a base (`hef` 0: not checked, `CalcestruzzoDaVerificare`).

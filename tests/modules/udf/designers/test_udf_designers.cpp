@@ -1489,6 +1489,7 @@ TEST(UdfDesigners, TestaSuColonnaInCalcestruzzo)
     EXPECT_NEAR(voce(p, "Compressione sul calcestruzzo"), 0.96805, 5e-6);
     EXPECT_NEAR(voce(p, anima), 0.66766, 5e-6);
     EXPECT_NEAR(voce(p, "Sollevamento: tirafondi e flessione della piastra"), 0.13753, 5e-6);
+    EXPECT_NEAR(voce(p, "Sollevamento: flessione dell'ala della trave"), 0.63444, 5e-6);
     EXPECT_NEAR(voce(p, "Punzonamento della piastra"), 0.04099, 5e-6);
     EXPECT_NEAR(voce(p, "Taglio dei tirafondi"), 0.31726, 5e-6);
     EXPECT_NEAR(voce(p, "Tirafondi a taglio e trazione"), 0.39624, 5e-6);

@@ -42,7 +42,10 @@ n = min(e, ex, 1.25 m), FT,Rd = min(2 Mpl1 / m, (2 Mpl2 + n 2 Ft,Rd) /
 Anchors (Table 3.4, 6.2.2(7)): Ft,Rd = 0.9 fub As / gamma_M2, Fv,Rd =
 (0.44 - 0.0003 fyb) fub As / gamma_M2; each Rsu / 4 and hypot(H, Hacross)
 / 4 (no friction counted), Fv / Fv,Rd + Ft / (1.4 Ft,Rd) <= 1; punching
-of the plate under the nut 0.6 pi dm tp fu / gamma_M2.
+of the plate under the nut 0.6 pi dm tp fu / gamma_M2. The web lifts the
+flange, held at its edges by the fillets: each half a cantilever from the
+root radius, m_f = (b - tw) / 2 - 0.8 r, Lp long, plastic (EN 1993-1-1
+6.2.5): Rsu <= 2 (0.25 Lp tf^2 fy / gamma_M0) / m_f.
 """
 import math
 import os as _os
@@ -119,6 +122,8 @@ def checks(tp, d, Lp, R, Rsu, H, Hf, passante, fck, room):
     dm = (sf + ec) / 2
     r = {"cls": R / NRd, "web": R / FRd, "shear": Fv / FvRd, "weld": fw / (fvw * a)}
     if Rsu > 0:
+        mf = (t["b"] - t["tw"]) / 2 - 0.8 * t["r"]
+        r.update(flange=Rsu / (2 * 0.25 * Lp * t["tf"] ** 2 * fy / GM0 / mf))
         r.update(uplift=Rsu / (2 * FT), punch=Ft / (0.6 * math.pi * dm * tp * fu / GM2),
                  inter=Fv / FvRd + Ft / (1.4 * FtRd))
     info = dict(e=e, a=a, s=s, Bp=Bp, p=p, alpha=alpha, fjd=fjd, c=c, cP=cP, beff=beff, NRd=NRd, ly=ly, FRd=FRd,
@@ -164,6 +169,7 @@ atteso("A: m (mm)", i["m"], 16.605887, 1e-6)
 atteso("A: leff (mm)", i["l1"], 81.961775, 1e-6)
 atteso("A: FT,Rd (N)", i["FT"], 145427.0457, 1e-3)
 atteso("A: uplift", r["uplift"], 0.13753, 5e-6)
+atteso("A: flange bent by the uplift", r["flange"], 0.63444, 5e-6)
 atteso("A: punching", r["punch"], 0.04099, 5e-6)
 atteso("A: anchors' shear", r["shear"], 0.31726, 5e-6)
 atteso("A: anchors' shear and tension", r["inter"], 0.39624, 5e-6)
