@@ -77,6 +77,10 @@ constexpr double kMomentoTesta = 1.0;
 constexpr const char* kTravaTesta = "Testa di colonna: servono la colonna e la trave al nodo";
 constexpr const char* kTestaSoloDoppioT =
     "Testa di colonna: prevista per colonna e trave a doppio T (I o H)";
+constexpr const char* kTestaCASoloDoppioT = "Testa di colonna in calcestruzzo: prevista per una trave a doppio T (I o H)";
+constexpr const char* kTestaSuMuro =
+    "Trave in testa a un muro: l'appoggio è progettato in testa a una colonna in calcestruzzo, di cui prende le "
+    "forze; sul muro va progettato a parte";
 constexpr const char* kForzeDaRicalcolare =
     "forze da ricalcolare: l'unione è stata salvata con un solo valore per ogni sollecitazione, preso qui con "
     "entrambi i segni";
@@ -92,6 +96,8 @@ bool FazzolettoNodo(uint8_t c) { return c == 20; }
 // A beam on the head of a steel column, bare (14) or on a seat of
 // stiffeners (27).
 bool TestaColonna(uint8_t c) { return c == 14 || c == 27; }
+// A steel beam on the head of a concrete column.
+bool TestaCA(uint8_t c) { return c == 21; }
 
 // What of a designed record our designers leave undesigned (empty: none):
 // the connection of a brace that is no angle (or whose section the record
@@ -99,7 +105,7 @@ bool TestaColonna(uint8_t c) { return c == 14 || c == 27; }
 // whose embedment is not given.
 std::string ParteNonProgettata(const TDatiUdfTM& r)
 {
-    const bool calcestruzzo = Base(r.Caso()) && r.CalcestruzzoDaVerificare();
+    const bool calcestruzzo = (Base(r.Caso()) || TestaCA(r.Caso())) && r.CalcestruzzoDaVerificare();
     std::string s;
     if (r.Caso() == 5)
         for (int k = 1; k <= 4; ++k) {
@@ -117,7 +123,9 @@ std::string ParteNonProgettata(const TDatiUdfTM& r)
                 s = kFazzolettoDaInserire;
         }
     if (calcestruzzo)
-        s += (s.empty() ? "verificata la piastra di base; " : "; ") + std::string(kCalcestruzzoDaVerificare);
+        s += (s.empty() ? (TestaCA(r.Caso()) ? "verificata la piastra d'appoggio; " : "verificata la piastra di base; ")
+                        : "; ") +
+             std::string(kCalcestruzzoDaVerificare);
     return s;
 }
 
@@ -618,7 +626,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             doc->Scrivi(f, p, pr::RelazioneFazzolettoControventi, pr::DisegnaFazzolettoControventi);
         return true;
     }
-    if (TestaColonna(c)) {
+    if (TestaColonna(c) || TestaCA(c)) {
         if (r.Leggi<int32_t>(R::FirmaTesta) != R::VersioneTesta) {
             msg = kTestaDaRicalcolare;
             return false;
@@ -635,23 +643,65 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
                   " kNm, che l'unione (un appoggio) non trasmette";
             return false;
         }
-        pr::TDatiTestaColonna t;
-        t.Colonna = Profilo(r, true);
-        t.Trave = Profilo(r, false);
-        // The plate of the weaker of the two members' steels.
+        // The plate of the weaker of the members' steels (a concrete
+        // column's record has the beam's alone).
         const float s1 = r.Leggi<float>(R::Sigma1), s2 = r.Leggi<float>(R::Sigma2);
-        t.fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
-        t.fu = Fu(t.fy);
-        t.BetaW = BetaW(t.fy);
+        const double fy = (s1 > 0 && s2 > 0 ? std::min(s1, s2) : std::max(s1, s2)) / 10;
         // The column's compression is the beams' reaction, its tension the
         // uplift; the reaction at least the beams' shears together, should
         // the column's forces miss part of what the beams bring.
         const double taglio = Forza(r, F_T1).Grandezza() + r.Estremo(2, F_T1).Grandezza();
-        t.R = std::max<double>(std::max(0.0f, -r.Leggi<float>(R::TestaNmin)), taglio) * 10.0;
-        t.Rsu = std::max(0.0f, r.Leggi<float>(R::TestaNmax)) * 10.0;
-        t.H = std::abs(r.Leggi<float>(R::TestaT1)) * 10.0;
-        t.HFuori = std::abs(r.Leggi<float>(R::TestaT2)) * 10.0;
-        t.Passante = r.Leggi<uint8_t>(R::TestaPassante) != 0;
+        const double R0 = std::max<double>(std::max(0.0f, -r.Leggi<float>(R::TestaNmin)), taglio) * 10.0;
+        const double Rsu = std::max(0.0f, r.Leggi<float>(R::TestaNmax)) * 10.0;
+        const double H = std::abs(r.Leggi<float>(R::TestaT1)) * 10.0;
+        const double HFuori = std::abs(r.Leggi<float>(R::TestaT2)) * 10.0;
+        const bool passante = r.Leggi<uint8_t>(R::TestaPassante) != 0;
+        const auto registra = [&](const auto& p) {
+            r.Scrivi<uint8_t>(R::NumPiastreTesta, 1);
+            r.Scrivi<int32_t>(R::SpessorePiastraTesta, InteroMm(p.Spessore));
+            r.Scrivi<int32_t>(R::Larghezza, InteroMm(p.Bp));
+            r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.Lp));
+            // The beam ending there reaches the plate's end beyond the node.
+            r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Lp / 2));
+            r.Scrivi<int32_t>(R::DiametroBullone, p.Diametro);
+            r.Scrivi<uint8_t>(R::NumBulloni, 4);
+            r.Scrivi<uint8_t>(R::Progettato, 1);
+        };
+        if (TestaCA(c)) {
+            // The plate within the room on the column's top, whose spread
+            // the same room bounds.
+            pr::TDatiTestaCA t;
+            t.Trave = Profilo(r, false);
+            t.fy = fy, t.fu = Fu(t.fy), t.BetaW = BetaW(t.fy);
+            t.R = R0, t.Rsu = Rsu, t.H = H, t.HFuori = HFuori, t.Passante = passante;
+            t.fck = r.Leggi<float>(R::ClsValore2) / 10;
+            t.BMax = t.Bs = r.Leggi<int32_t>(R::LarghezzaUtileTesta);
+            t.LMax = t.Ls = r.Leggi<int32_t>(R::ProfonditaUtileTesta);
+            t.hSupporto = r.Leggi<int32_t>(R::AltezzaPlinto) * 10.0;
+            t.hef = r.ProfonditaTirafondi();
+            t.Tirafondi = static_cast<pr::TTipoTirafondi>(std::min<uint8_t>(r.TipoTirafondi(), 2));
+            t.TauRk = r.TauTirafondi();
+            t.Classe = r.ClasseTirafondi();
+            const auto p = pr::ProgettaTestaCA(t);
+            Esito(e, p);
+            if (!p.Verificato()) {
+                msg = p.Messaggio;
+                return false;
+            }
+            registra(p);
+            r.SetCalcestruzzoDaVerificare(p.CalcestruzzoDaVerificare);
+            if (doc)
+                doc->Scrivi(t, p, pr::RelazioneTestaCA, pr::DisegnaTestaCA);
+            e.VerificaParziale = ParteNonProgettata(r);
+            if (!e.VerificaParziale.empty())
+                e.Verificato = false;
+            return true;
+        }
+        pr::TDatiTestaColonna t;
+        t.Colonna = Profilo(r, true);
+        t.Trave = Profilo(r, false);
+        t.fy = fy, t.fu = Fu(t.fy), t.BetaW = BetaW(t.fy);
+        t.R = R0, t.Rsu = Rsu, t.H = H, t.HFuori = HFuori, t.Passante = passante;
         t.Sedia = c == 27;
         const auto p = pr::ProgettaTestaColonna(t);
         Esito(e, p);
@@ -659,15 +709,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             msg = p.Messaggio;
             return false;
         }
-        r.Scrivi<uint8_t>(R::NumPiastreTesta, 1);
-        r.Scrivi<int32_t>(R::SpessorePiastraTesta, InteroMm(p.Spessore));
-        r.Scrivi<int32_t>(R::Larghezza, InteroMm(p.Bp));
-        r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.Lp));
-        // The beam ending there reaches the plate's end beyond the node.
-        r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Lp / 2));
-        r.Scrivi<int32_t>(R::DiametroBullone, p.Diametro);
-        r.Scrivi<uint8_t>(R::NumBulloni, 4);
-        r.Scrivi<uint8_t>(R::Progettato, 1);
+        registra(p);
         if (doc)
             doc->Scrivi(t, p, pr::RelazioneTestaColonna, pr::DisegnaTestaColonna);
         return true;
@@ -892,8 +934,8 @@ bool Unione_04(TUdf_Dati& d, const TCasoUnione& c)
     return Elabora_04(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, superiore, inferiore);
 }
 
-// Activation in slot 1 with the two beams merged through the node. The
-// column stops under the beam and its plate; a beam running over keeps no
+// Activation in slot 1 with the two beams merged through the node, on a
+// steel or a concrete column. The column stops under the beam and its plate; a beam running over keeps no
 // end piece, one ending there reaches the plate's end; the column's top cut
 // to the first beam's elevation.
 bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino, int32_t t1,
@@ -933,6 +975,44 @@ bool Elabora_14(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool auto
     return true;
 }
 
+// The support's concrete `cls` (1 to 10) in the record: Rck, fck and its class code.
+void ScriviCalcestruzzo(TUdf_Dati& d, int32_t cls)
+{
+    if (cls < 1 || cls > 10 || d.InputMovra == nullptr)
+        return;
+    auto& r = d.DatiTM;
+    const auto& m = d.InputMovra->EditorMateriali.Cls(cls);
+    r.Scrivi<float>(R::ClsValore1, static_cast<float>(m.Rck));
+    r.Scrivi<float>(R::ClsValore2, m.fck);
+    r.Scrivi<uint8_t>(R::CodiceCls, static_cast<uint8_t>(d.DecodificaTipoCls_UTM_Old(cls)));
+}
+
+// The column's own forces at its top, which a head takes, behind their
+// tag: its axial force's largest and least, its shears' and moments'
+// largest sizes, each sign of each force with either of the other's.
+void ForzeInTesta(TUdf_Dati& d, const TUdf_Dati_SelezElemento_Asta& col)
+{
+    auto& r = d.DatiTM;
+    float Nmax = -std::numeric_limits<float>::infinity(), Nmin = std::numeric_limits<float>::infinity(), T1 = 0, T2 = 0,
+          M1 = 0, M2 = 0;
+    auto misto1 = col.Soll.n, misto2 = col.Soll.p;
+    misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
+    misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
+    for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
+        const auto g = d.ConverteSollecitazioniOLD(col, s);
+        Nmax = std::max(Nmax, g.SN), Nmin = std::min(Nmin, g.SN);
+        T1 = std::max(T1, std::abs(g.T1)), T2 = std::max(T2, std::abs(g.T2));
+        M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2));
+    }
+    r.Scrivi<float>(R::TestaM1, M1);
+    r.Scrivi<float>(R::TestaM2, M2);
+    r.Scrivi<int32_t>(R::FirmaTesta, R::VersioneTesta);
+    r.Scrivi<float>(R::TestaNmax, Nmax);
+    r.Scrivi<float>(R::TestaNmin, Nmin);
+    r.Scrivi<float>(R::TestaT1, T1);
+    r.Scrivi<float>(R::TestaT2, T2);
+}
+
 // The column is the node's first; the beam `AstaPri1`, with `AstaPri2`
 // when it runs over the head. The beams' forces in their blocks; the
 // column's own at its top, which the design takes, behind their tag.
@@ -970,27 +1050,59 @@ bool Unione_14(TUdf_Dati& d, const TCasoUnione& c)
         n2 = t2.Num;
     }
     r.Scrivi<float>(R::AlzoTesta, t1.Alzo > 180 ? t1.Alzo - 360 : t1.Alzo);
-    float Nmax = -std::numeric_limits<float>::infinity(), Nmin = std::numeric_limits<float>::infinity(), T1 = 0, T2 = 0,
-          M1 = 0, M2 = 0;
-    auto misto1 = col.Soll.n, misto2 = col.Soll.p;
-    misto1.M12 = col.Soll.p.M12, misto1.T12 = col.Soll.p.T12;
-    misto2.M12 = col.Soll.n.M12, misto2.T12 = col.Soll.n.T12;
-    for (const auto& s : {col.Soll.n, col.Soll.p, misto1, misto2}) {
-        const auto g = d.ConverteSollecitazioniOLD(col, s);
-        Nmax = std::max(Nmax, g.SN), Nmin = std::min(Nmin, g.SN);
-        T1 = std::max(T1, std::abs(g.T1)), T2 = std::max(T2, std::abs(g.T2));
-        M1 = std::max(M1, std::abs(g.M1)), M2 = std::max(M2, std::abs(g.M2));
-    }
-    r.Scrivi<float>(R::TestaM1, M1);
-    r.Scrivi<float>(R::TestaM2, M2);
-    r.Scrivi<int32_t>(R::FirmaTesta, R::VersioneTesta);
-    r.Scrivi<float>(R::TestaNmax, Nmax);
-    r.Scrivi<float>(R::TestaNmin, Nmin);
-    r.Scrivi<float>(R::TestaT1, T1);
-    r.Scrivi<float>(R::TestaT2, T2);
+    ForzeInTesta(d, col);
     r.Scrivi<uint8_t>(R::TestaPassante, c.AstaPri2 > 0 ? 1 : 0);
     r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num, n2})));
     return Elabora_14(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2);
+}
+
+// The concrete column is the node's first (a beam on a wall is refused:
+// the head takes the column's forces); the beam `AstaPri1`, with
+// `AstaPri2` when it runs over the head, in blocks 2 and 3 as on a steel
+// head; the room for the plate on the column's top, its concrete and
+// height; the column's forces at its top behind their tag.
+bool Unione_21(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const auto& trv = d.Selez.Trv;
+    const auto avviso = [&](const char* m) {
+        d.EsitoCaso.Motivo = m;
+        vantor::dialoghi().Messaggio(m, vantor::TTipoMessaggio::Avviso);
+        return false;
+    };
+    if (c.AstaPri1 < 1 || c.AstaPri1 > trv.Num || c.AstaPri2 < 0 || c.AstaPri2 > trv.Num)
+        return avviso(kTravaTesta);
+    if (d.Selez.Pil.Num < 1)
+        return avviso(d.Selez.Par.Num > 0 ? kTestaSuMuro : kTravaTesta);
+    const auto& col = d.Selez.Pil.Elem[1];
+    const auto& t1 = trv.Elem[c.AstaPri1];
+    if (TUdf_Dati::Carica_Dati_ProfType(d.Tipo(t1.Tip).Prof.Forma) != 1)
+        return avviso(kTestaCASoloDoppioT);
+    const int32_t nodo = c.NumElem;
+    float dx = 0, dy = 0, h = 0;
+    int32_t cls = 0, acc = 0;
+    if (!d.CalcolaAreaUtileBaseCA(false, c.AstaPri1, nodo, 0, dx, dy, h, cls, acc))
+        return avviso(kSenzaSpazio);
+    dx *= 2, dy *= 2, h *= 10;
+    int32_t n2 = 0;
+    if (c.AstaPri2 > 0 && trv.Elem[c.AstaPri2].Tip != t1.Tip)
+        return avviso(kTestaSezioniDiverse);
+    Svuota(d, c.TipoUnione);
+    auto& r = d.DatiTM;
+    d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
+    if (c.AstaPri2 > 0) {
+        const auto& t2 = trv.Elem[c.AstaPri2];
+        d.DatiOld_AssegnaSollecitazioniAsta(2, t2);
+        n2 = t2.Num;
+    }
+    r.Scrivi<float>(R::AlzoTesta, t1.Alzo > 180 ? t1.Alzo - 360 : t1.Alzo);
+    r.Scrivi<int32_t>(R::LarghezzaUtileTesta, InteroMm(dx));
+    r.Scrivi<int32_t>(R::ProfonditaUtileTesta, InteroMm(dy));
+    r.Scrivi<int32_t>(R::AltezzaPlinto, InteroMm(h / 10));
+    ScriviCalcestruzzo(d, cls);
+    ForzeInTesta(d, col);
+    r.Scrivi<uint8_t>(R::TestaPassante, c.AstaPri2 > 0 ? 1 : 0);
+    r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {t1.Num, n2})));
+    return Elabora_14(d, c.TipoUnione, nodo, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2);
 }
 
 // The columns' splice lists its members the other way round from the
@@ -1064,12 +1176,7 @@ bool Unione_Base(TUdf_Dati& d, const TCasoUnione& c)
         r.Scrivi<int32_t>(R::AppoggioB, InteroMm(dx));
         r.Scrivi<int32_t>(R::AppoggioL, InteroMm(dy));
     }
-    if (cls >= 1 && cls <= 10 && d.InputMovra != nullptr) {
-        const auto& m = d.InputMovra->EditorMateriali.Cls(cls);
-        r.Scrivi<float>(R::ClsValore1, static_cast<float>(m.Rck));
-        r.Scrivi<float>(R::ClsValore2, m.fck);
-        r.Scrivi<uint8_t>(R::CodiceCls, static_cast<uint8_t>(d.DecodificaTipoCls_UTM_Old(cls)));
-    }
+    ScriviCalcestruzzo(d, cls);
     r.Scrivi<uint8_t>(R::CodiceAcciaio3, static_cast<uint8_t>(GradoAcciaio(d, {col.Num})));
     return Elabora_Base(d, c.TipoUnione, nodo, true, true, c.CalcoloCompletoRipristino, pil, c.TraCtv2, c.TraCtv3, 0);
 }
@@ -1141,7 +1248,8 @@ bool KindProgettato(TEnumUnioni k)
     const auto& r = DefUnione(k);
     return r.Famiglia == 1 && (Base(r.CasoProgettista) || r.CasoProgettista == 7 || PiastraAnima(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
-                               FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista));
+                               FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
+                               TestaCA(r.CasoProgettista));
 }
 
 void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettisti; }
@@ -1168,6 +1276,8 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         ok = Unione_20(d, c);
     else if (TestaColonna(caso))
         ok = Unione_14(d, c);
+    else if (TestaCA(caso))
+        ok = Unione_21(d, c);
     else
         ok = Unione_28_31(d, c);
     if (ok)
@@ -1197,10 +1307,10 @@ bool Elabora_Unione_UdfTM(TUdf_Dati& d, bool FlagNuovo, bool CalcoloAutomatico, 
         d.EsitoCaso.Motivo.clear();
         r.SetFazzoletto(v <= 0 ? 1 : v);
     }
-    // A new base: the anchors' embedment and kind, which the concrete round
+    // A new base or head on concrete: the anchors' embedment and kind, which the concrete round
     // them needs; none given (0, or no answer) leaves that side to check
     // apart.
-    if (FlagNuovo && Base(c) && !r.ConTirafondi()) {
+    if (FlagNuovo && (Base(c) || TestaCA(c)) && !r.ConTirafondi()) {
         const auto t = vantor::dialoghi().InputBox(
             "Tirafondi",
             "profondità di ancoraggio in mm (0: calcestruzzo da verificare a parte)\n"
@@ -1276,7 +1386,7 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         ok = Elabora_04(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0);
     else if (FazzolettoNodo(caso))
         ok = Elabora_20(d, k, nodo, false, false, CalcoloCompletoRipristino, {0, 0, 0, 0});
-    else if (TestaColonna(caso))
+    else if (TestaColonna(caso) || TestaCA(caso))
         ok = Elabora_14(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0);
     else
         ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);

@@ -255,7 +255,8 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"FazzolettoGolaColonna", FazzolettoGolaColonna, 16},
         {"FirmaTaglioControventi", FirmaTaglioControventi, 4}, {"ControventoTaglio", ControventoTaglio, 16},
         {"NumPiastreTesta", NumPiastreTesta, 1}, {"AlzoTesta", AlzoTesta, 4},
-        {"SpessorePiastraTesta", SpessorePiastraTesta, 4}, {"FirmaTesta", FirmaTesta, 4}, {"TestaNmax", TestaNmax, 4},
+        {"SpessorePiastraTesta", SpessorePiastraTesta, 4}, {"LarghezzaUtileTesta", LarghezzaUtileTesta, 4},
+        {"ProfonditaUtileTesta", ProfonditaUtileTesta, 4}, {"FirmaTesta", FirmaTesta, 4}, {"TestaNmax", TestaNmax, 4},
         {"TestaNmin", TestaNmin, 4}, {"TestaT1", TestaT1, 4}, {"TestaT2", TestaT2, 4},
         {"TestaPassante", TestaPassante, 1}, {"TestaM1", TestaM1, 4}, {"TestaM2", TestaM2, 4},
     };

@@ -764,6 +764,93 @@ TEST(UdfElabora, TraveInTestaAllaColonnaConSedia)
     EXPECT_EQ(d.Unioni.size(), 1u);
 }
 
+// An IPE 300 ending on the head of a concrete column 30 x 30 cm
+// (designers/riferimenti/testa_calcestruzzo.py, case A): the column's
+// forces at its top are the joint's, 300 kN down, 40 kN up, 30 kN and 10 kN
+// across; the room on its top 298 x 298 mm (case E): a plate 250 x 250 x 15, four
+// M16 anchors; their embedment not given, the concrete round them is left
+// to check apart. The column stops under the beam and its plate (31.5 cm),
+// the beam reaches the plate's end 12.5 cm beyond the node. Reopened it is
+// the same; a steel beam that is no I and a beam on a wall, refused.
+TEST(UdfElabora, TraveInTestaAUnaColonnaInCalcestruzzo)
+{
+    TTelaio t;
+    auto& d = t.d;
+    TUdf_Dati_DimenTipo pilastro;
+    pilastro.Forma = 'R', pilastro.Mater = 0, pilastro.NumMat = 1, pilastro.Nome = "30x30", pilastro.B = 30, pilastro.H = 30;
+    d.Tipi.push_back(pilastro);
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t col = t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t trave = t.Asta(n, t.Nodo(600, 0, 300), 2, true);
+    for (auto* e : {&d.Asta(col).NiSoll, &d.Asta(col).NfSoll}) {
+        e->p.N = 4000, e->n.N = -30000;
+        for (auto* q : {&e->p, &e->n})
+            q->T13 = 3000, q->T12 = 1000;
+    }
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_EQ(d.Selez.Pil.Num, 1);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_21, c.AstaPri1 = 1;
+    // Designed, so the steel window offers it where it is admitted.
+    EXPECT_TRUE(KindProgettato(UNI_UdfTM_21));
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+    EXPECT_TRUE(dl.s->HaMostrato("profondità di ancoraggio in mm"));
+    const std::string parte = "verificato in parte: verificata la piastra d'appoggio; non verificato il calcestruzzo "
+                              "attorno ai tirafondi (cono, sfilamento, rottura laterale, pry-out e bordo): profondità "
+                              "di ancoraggio non data, da verificare a parte";
+    EXPECT_EQ(d.EsitoCaso.Testo(), parte);
+    const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
+    const auto& u = d.Unione(i);
+    EXPECT_EQ(u.EnumUnione, UNI_UdfTM_21);
+    EXPECT_EQ(u.Pilastri[1].Num, col);
+    EXPECT_EQ(u.Travi[1].Num, trave);
+    const auto& r = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::LarghezzaUtileTesta), 298);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::ProfonditaUtileTesta), 298);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::AltezzaPlinto), 300);
+    EXPECT_EQ(r.Leggi<uint8_t>(TDatiUdfTM::CodiceCls), 4);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::SpessorePiastraTesta), 15);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::DiametroBullone), 16);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Larghezza), 250);
+    EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Lunghezza), 250);
+    EXPECT_FLOAT_EQ(u.FlaHsupD, 31.5f);
+    EXPECT_FLOAT_EQ(d.Asta(col).ConFi, 31.5f);
+    EXPECT_FLOAT_EQ(d.Asta(trave).ConIn, -12.5f);
+    const auto voce = [&](const std::string& nome) {
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
+        EXPECT_NE(k, v.end()) << nome;
+        return k != v.end() ? k->Sollecitazione / k->Resistenza : -1.0;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_NEAR(voce("Compressione sul calcestruzzo"), 0.97151, 5e-5) << volta;
+        EXPECT_NEAR(voce("Anima della trave sotto la reazione (forza locale)"), 0.66766, 5e-5) << volta;
+        EXPECT_NEAR(voce("Tirafondi a taglio e trazione"), 0.39624, 5e-5) << volta;
+        if (volta == 0)
+            ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+    }
+    EXPECT_EQ(d.EsitoCaso.Testo(), parte);
+    EXPECT_EQ(d.Unioni.size(), 1u);
+
+    // A beam of a channel section on the head: refused, nothing registered anew.
+    d.Tipi[2].Prof.Forma = 12;
+    d.AzzeraUnioneNodo(n);
+    const auto unioni = d.Unioni.size();
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna in calcestruzzo: prevista per una trave a doppio T (I o H)"));
+    EXPECT_EQ(d.Unioni.size(), unioni);
+    // A beam on a wall: the head takes a column's forces, refused.
+    d.Tipi[2].Prof.Forma = 2;
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    d.Selez.Pil.Num = 0, d.Selez.Par.Num = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    EXPECT_TRUE(dl.s->HaMostrato("Trave in testa a un muro: l'appoggio è progettato in testa a una colonna in "
+                                 "calcestruzzo, di cui prende le forze; sul muro va progettato a parte"));
+    EXPECT_EQ(d.Unioni.size(), unioni);
+}
+
 // The gusset of an X of four L 80x8 braces meeting at a node of nothing
 // else, 35 degrees from the level (designers/riferimenti/
 // fazzoletto_controventi.py): 12 mm, 2 M24 on the two braces of 150 and

@@ -70,12 +70,12 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
         const double x = xc + lato * (c.h / 2 + p.s);
         linea(x, tronco - 20, x, yt + tr.tf + 20, "BULLONI");
     }
-    // The seat's stiffeners over the column's flanges, clear of the beam's
-    // root radii.
+    // The seat's stiffeners over the column's flanges, from flange to
+    // flange: their ends bear on the lower one.
     if (d.Sedia)
         for (const double lato : {-1.0, 1.0}) {
             const double x = xc + lato * (c.h / 2 - c.tf / 2);
-            rettangolo(x - p.ts / 2, yt + tr.tf + tr.r, x + p.ts / 2, yt + tr.tf + tr.r + p.hs, "PIASTRE");
+            rettangolo(x - p.ts / 2, yt + tr.tf, x + p.ts / 2, yt + tr.h - tr.tf, "PIASTRE");
         }
     // Plan: the plate, the column's outline, the beam's flange edges, the holes.
     const double y0 = (H - 120 - p.Bp) / 2;
@@ -100,10 +100,13 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
     T(CifreIntere(p.w), xPianta + p.Lp + 30, yp, 90);
     T(CifreIntere(c.h + 2 * p.s), xc, -30);
     T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
-    if (d.Sedia)
-        T("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " + CifreIntere(p.hs) +
-              " mm, saldature a " + CifreIntere(p.as) + " mm",
+    if (d.Sedia) {
+        T("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " +
+              CifreIntere(tr.h - 2 * tr.tf) + " mm, smussi " + CifreIntere(p.cs),
+          xc, yt + tr.h + 100);
+        T("saldature a " + CifreIntere(p.as) + " sull'anima, " + CifreIntere(p.asAla) + " sulla piattabanda",
           xc, yt + tr.h + 70);
+    }
     T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
           ", anima a " + CifreIntere(p.aw) + " mm",
       xp, yt + tr.h + 40);

@@ -67,6 +67,26 @@ std::pair<double, double> ParteTesaECompressa(double N, double M, double zT, dou
     return {rapporto, trazione};
 }
 
+// A plate's row of anchors beyond a face it is welded to (6.2.6.12): m
+// from the face, the row's two anchors w apart, e from the plate's edges
+// across the row and ex from its edge beyond the row, bp the plate's width
+// along the row, as the row on an end plate's extension (Table 6.6); the
+// least of the T-stub's modes (Table 6.2) whether the anchors let prying
+// develop or not, so the mode without prying, 2 Mpl,1 / m, stands for mode
+// 1. `somma` the row's anchors' tension resistance.
+struct TTStubTirafondi {
+    double l1 = 0, FTRd = 0;
+};
+TTStubTirafondi TStubTirafondi(double m, double e, double ex, double w, double bp, double t, double fy, double somma)
+{
+    const double circ = std::min({2 * kPiGreco * m, kPiGreco * m + w, kPiGreco * m + 2 * e});
+    const double nc = std::min({4 * m + 1.25 * ex, e + 2 * m + 0.625 * ex, bp / 2, w / 2 + 2 * m + 0.625 * ex});
+    const double l1 = std::min(circ, nc), l2 = nc;
+    const double n = std::min(std::min(e, ex), 1.25 * m);
+    const double Mpl1 = 0.25 * l1 * t * t * fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * fy / GammaM0;
+    return {l1, std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma})};
+}
+
 } // namespace
 
 bool TEsitoProgetto::Verificato() const
@@ -276,23 +296,16 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         r.Verifiche = {{"Compressione sul calcestruzzo", d.N, r.NRd, true},
                        {"Taglio (attrito e tirafondi)", std::abs(d.V), r.VRd, true}};
         if (Nt > 0 || d.M > 0) {
-            // The plate bent about each flange by its anchors (6.2.6.12): the
-            // least of the T-stub's modes (Table 6.2) whether the anchors let
-            // prying develop or not, so the mode without prying, 2 Mpl,1 / m,
-            // stands for mode 1; the uplift shared by the two flanges.
-            const double circ = std::min({2 * kPiGreco * m, kPiGreco * m + w, kPiGreco * m + 2 * e});
-            const double nc = std::min({4 * m + 1.25 * ex, e + 2 * m + 0.625 * ex, d.B / 2, w / 2 + 2 * m + 0.625 * ex});
-            const double l1 = std::min(circ, nc), l2 = nc;
-            const double n = std::min(std::min(e, ex), 1.25 * m);
-            const double Mpl1 = 0.25 * l1 * t * t * d.fy / GammaM0, Mpl2 = 0.25 * l2 * t * t * d.fy / GammaM0;
-            const double somma = perLato * FtRd;
-            r.mTirafondi = m, r.LeffTirafondi = l1;
+            // The plate bent about each flange by its anchors; the uplift
+            // shared by the two flanges.
+            const auto ts = TStubTirafondi(m, e, ex, w, d.B, t, d.fy, perLato * FtRd);
+            r.mTirafondi = m, r.LeffTirafondi = ts.l1;
             // The column's flange welded to the plate carries its anchors'
             // pull into the column: its own section in tension (EN 1993-1-1
             // 6.2.3), the web's help left out, on the safe side. The web in
             // tension between the flanges has no anchors to carry here.
             const double ala = c.b * c.tf * (d.fyColonna > 0 ? d.fyColonna : d.fy) / GammaM0;
-            r.FTRd = std::min({2 * Mpl1 / m, (2 * Mpl2 + n * somma) / (m + n), somma, ala});
+            r.FTRd = std::min(ts.FTRd, ala);
             r.NtRd = 2 * r.FTRd;
             if (Nt > 0)
                 r.Verifiche.push_back({"Sollevamento: tirafondi e flessione della piastra", Nt, r.NtRd, true});
@@ -768,22 +781,27 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
     r.aw = std::min(gola(fAnima), std::floor(0.7 * c.tw));
     r.Bp = std::max(c.b, t.b);
     // The seat's stiffeners: the outstand to the beam flange's edge less
-    // 5 mm, the least thickness of the list keeping it within class 3 (an
-    // outstand in compression, c / t <= 14 e, EN 1993-1-1 Table 5.2).
-    double bs = 0, ts = 0;
+    // 5 mm, the thicknesses of the list keeping it within class 3 (an
+    // outstand in compression, c / t <= 14 e, EN 1993-1-1 Table 5.2); each
+    // stiffener's inner corners cut to clear the root radii, its end on the
+    // lower flange bs - r long, which must hold a fillet long enough to
+    // carry load (30 mm at least, EN 1993-1-8 4.5.2).
+    std::vector<double> spessoriSedia;
+    double bs = 0, appoggio = 0;
     if (d.Sedia) {
         const double eps = std::sqrt(235 / d.fy);
         bs = std::floor(((t.b - t.tw) / 2 - 5) / 5) * 5;
+        appoggio = bs - t.r;
         for (double x : d.SpessoriIrrigidimenti)
-            if (ts == 0 && x > 0 && bs / x <= 14 * eps)
-                ts = x;
-        if (!(bs > 0) || ts == 0) {
+            if (x > 0 && bs / x <= 14 * eps)
+                spessoriSedia.push_back(x);
+        if (!(bs > 0) || appoggio < 30 || spessoriSedia.empty()) {
             Rifiuta(r, ERR_SpazioInsufficiente);
             return r;
         }
     }
     int errore = ERR_NessunaTestaColonna;
-    bool geometria = false;
+    bool geometria = false, sediaVerificata = false;
     std::vector<TVerifica> ultime;
     for (double tp : d.Spessori) {
         if (!(tp > 0) || r.af > 0.7 * tp || r.aw > 0.7 * tp)
@@ -817,15 +835,36 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
             const double tMin = std::min(tp, t.tf);
             std::vector<TVerifica> v;
             TIrrigidimenti irr;
-            double as = 0;
+            double ts = 0, as = 0, asAla = 0;
             if (d.Sedia) {
-                irr = CoppiaIrrigidimenti(t, d.fy, bs, ts, d.Passante ? -1 : s + ex + c.tf / 2 - ts / 2);
-                // Four fillets of one pair, along the stiffeners' height,
-                // carry its share of the reaction into the web.
-                const double q = d.R / 2 / (4 * irr.hs);
-                as = std::min(gola(q), std::floor(0.7 * std::min(ts, t.tw)));
-                v.push_back({"Irrigidimenti della sedia sotto la reazione (instabilità)", d.R / 2, irr.NbRd, true});
-                v.push_back({"Saldature degli irrigidimenti sull'anima (per mm)", q, fvw * as, true, TUnitaVerifica::ForzaPerMm});
+                // The least thickness whose every check of the seat holds
+                // (the thickest's checks shown when none does).
+                std::vector<TVerifica> sedia;
+                for (double x : spessoriSedia) {
+                    ts = x;
+                    irr = CoppiaIrrigidimenti(t, d.fy, bs, ts, d.Passante ? -1 : s + ex + c.tf / 2 - ts / 2);
+                    // Four fillets of one pair, along the stiffeners' height,
+                    // carry its share of the reaction into the web.
+                    const double q = d.R / 2 / (4 * irr.hs);
+                    as = std::min(gola(q), std::floor(0.7 * std::min(ts, t.tw)));
+                    // The pair's ends bear on the lower flange (their cross
+                    // section in compression, EN 1993-1-1 6.2.4); their four
+                    // fillets on it carry the same share should the ends
+                    // not bear, each at most a sixth of its length.
+                    const double qAla = d.R / 2 / (4 * appoggio);
+                    asAla = std::min({gola(qAla), std::floor(0.7 * std::min(ts, t.tf)), std::floor(appoggio / 6)});
+                    sedia.clear();
+                    sedia.push_back({"Irrigidimenti della sedia sotto la reazione (instabilità)", d.R / 2, irr.NbRd, true});
+                    sedia.push_back({"Saldature degli irrigidimenti sull'anima (per mm)", q, fvw * as, true, TUnitaVerifica::ForzaPerMm});
+                    sedia.push_back({"Irrigidimenti della sedia: appoggio sulla piattabanda", d.R / 2,
+                                     2 * appoggio * ts * d.fy / GammaM0, true});
+                    sedia.push_back({"Saldature degli irrigidimenti sulla piattabanda (per mm)", qAla, fvw * asAla, true,
+                                     TUnitaVerifica::ForzaPerMm});
+                    if (Tutte(sedia))
+                        break;
+                }
+                sediaVerificata = sediaVerificata || Tutte(sedia);
+                v = sedia;
             } else {
                 v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
             }
@@ -849,6 +888,8 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                 r.FTRdPiastra = piastra.FTRd, r.FTRdTrave = ala.FTRd, r.TrazioneBullone = FtBullone;
                 if (d.Sedia) {
                     r.bs = bs, r.ts = ts, r.as = as, r.hs = irr.hs, r.As = irr.As;
+                    r.cs = t.r, r.AAppoggio = 2 * appoggio * ts, r.FRdAppoggio = r.AAppoggio * d.fy / GammaM0;
+                    r.asAla = asAla;
                     r.LambdaS = irr.lambda, r.ChiS = irr.chi, r.NbRdS = irr.NbRd;
                 }
                 r.Progettato = true;
@@ -857,7 +898,112 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
         }
     }
     r.Verifiche = ultime;
-    Rifiuta(r, errore);
+    // Where the bolts fit, a seat no thickness makes hold is the fault.
+    Rifiuta(r, d.Sedia && geometria && !sediaVerificata ? ERR_NessunaSedia : errore);
+    return r;
+}
+
+TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
+{
+    TTestaCA r;
+    const auto& t = d.Trave;
+    const bool numeri = std::isfinite(d.R) && std::isfinite(d.Rsu) && std::isfinite(d.H) && std::isfinite(d.HFuori) &&
+                        std::isfinite(d.hef) && std::isfinite(d.hSupporto) && std::isfinite(d.Bs) && std::isfinite(d.Ls);
+    if (!ProfiloValido(t) || !numeri || d.R < 0 || d.Rsu < 0 || d.H < 0 || d.HFuori < 0 || !(d.fy > 0) ||
+        !(d.fu > 0) || !(d.BetaW > 0) || !(d.fck > 0) || !(d.BMax > 0) || !(d.LMax > 0) || !std::isfinite(d.BMax) ||
+        !std::isfinite(d.LMax) || d.Diametri.empty() || d.Spessori.empty()) {
+        Rifiuta(r, ERR_DatiNonValidi);
+        return r;
+    }
+    const double fvw = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
+    const auto gola = [&](double f) { return std::max(3.0, std::ceil(f / fvw - 1e-9)); };
+    const double Bs = d.Bs > 0 ? d.Bs : d.BMax, Ls = d.Ls > 0 ? d.Ls : d.LMax;
+    const double V = std::hypot(d.H, d.HFuori), Ft = d.Rsu / 4, Fv = V / 4;
+    bool entra = false, acciaio = false;
+    std::vector<TVerifica> ultime;
+    for (double tp : d.Spessori) {
+        if (!(tp > 0))
+            continue;
+        for (int diametro : d.Diametri) {
+            const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, diametro, d.Classe);
+            // The hole and the nut of the anchor's thread.
+            const TBullone b = Bullone(diametro, acc.Barra ? "8.8" : d.Classe);
+            const double e = Su5Flangia(1.5 * b.d0);
+            // From the plate as long as it is wide with the least fillet.
+            const double inizio = std::ceil((t.b + 2 * (Su5Flangia(3 * std::sqrt(2.0) + b.e / 2) + e)) / 10 - 1e-9) * 10;
+            for (double Lp = inizio; Lp <= d.LMax + 1e-9; Lp += 10) {
+                // The flange's two fillets, each the plate's length.
+                const double fw = std::hypot(d.Rsu, d.H, d.HFuori) / (2 * Lp);
+                const double a = std::min(gola(fw), std::floor(0.7 * std::min(t.tf, tp)));
+                // The anchors clear of the fillet by the nut's half width.
+                const double sa = Su5Flangia(std::sqrt(2.0) * a + b.e / 2);
+                const double Bp = t.b + 2 * (sa + e), p = Lp - 2 * e;
+                if (Bp > d.BMax + 1e-9 || ControllaDistanze(b.d0, e, e, p, Bp - 2 * e) != ERR_Nessuno)
+                    continue;
+                entra = true;
+                const double alfa = AlfaAppoggio(Bp, Lp, Bs, Ls, d.hSupporto), fjd = Fjd(d.fck, alfa);
+                // Flange and plate bend each on its own under the web: their
+                // plastic moments add, as one plate sqrt(tf² + tp²) thick.
+                const double c = LarghezzaAggiuntiva(std::hypot(t.tf, tp), d.fy, fjd);
+                const double cP = LarghezzaAggiuntiva(tp, d.fy, fjd);
+                const double beff = std::min({t.tw + 2 * c, t.b + 2 * cP, Bp});
+                const double NRd = beff * Lp * fjd;
+                const auto anima = AnimaForzaLocale(t, d.fy, Lp, d.Passante ? -1 : 0);
+                const double m = sa - 0.8 * a * std::sqrt(2.0);
+                const auto ts = TStubTirafondi(m, e, e, p, Lp, tp, d.fy, 2 * acc.FtRd);
+                std::vector<TVerifica> v;
+                v.push_back({"Compressione sul calcestruzzo", d.R, NRd, true});
+                v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
+                if (d.Rsu > 0) {
+                    v.push_back({"Sollevamento: tirafondi e flessione della piastra", d.Rsu, 2 * ts.FTRd, true});
+                    // The web lifts the flange, held at its edges by the
+                    // fillets: each half a cantilever from the root radius,
+                    // the plate's length long (EN 1993-1-1 6.2.5, plastic).
+                    const double mAla = (t.b - t.tw) / 2 - 0.8 * t.r;
+                    v.push_back({"Sollevamento: flessione dell'ala della trave", d.Rsu,
+                                 2 * 0.25 * Lp * t.tf * t.tf * d.fy / GammaM0 / mAla, true});
+                    v.push_back({"Punzonamento della piastra", Ft, ResistenzaPunzonamento(b, tp, d.fu), true});
+                }
+                v.push_back({"Taglio dei tirafondi", V, 4 * acc.FvRd, true});
+                if (d.Rsu > 0)
+                    v.push_back(Rapporto("Tirafondi a taglio e trazione", acc.Interazione(Ft, Fv)));
+                v.push_back({"Saldature dell'ala della trave sulla piastra (per mm)", fw, fvw * a, true,
+                             TUnitaVerifica::ForzaPerMm});
+                ultime = v;
+                if (!Tutte(v))
+                    continue;
+                acciaio = true;
+                // The concrete round the anchors, which take the uplift and
+                // every horizontal force: the pair beyond one flange edge
+                // stands along the beam.
+                bool daVerificare = false;
+                if (Ft > 0 || Fv > 0) {
+                    if (d.hef <= 0) {
+                        daVerificare = true;
+                    } else {
+                        TDatiCalcestruzzoTirafondi k;
+                        k.hef = d.hef, k.hSupporto = d.hSupporto, k.fck = d.fck, k.B = Lp, k.L = Bp;
+                        k.Bs = Ls, k.Ls = Bs, k.DistBordo = e, k.Diametro = diametro;
+                        k.Nt = d.Rsu, k.Nlato = d.Rsu / 2, k.Ft = Ft, k.V = V, k.Tipo = d.Tirafondi, k.TauRk = d.TauRk;
+                        const auto cv = VerificheCalcestruzzoTirafondi(k);
+                        v.insert(v.end(), cv.begin(), cv.end());
+                        ultime = v;
+                        if (!Tutte(cv))
+                            continue;
+                    }
+                }
+                r.Verifiche = v;
+                r.Diametro = diametro, r.Spessore = tp, r.Bp = Bp, r.Lp = Lp, r.e = e, r.s = sa, r.p = p, r.a = a;
+                r.Alfa = alfa, r.fjd = fjd, r.c = c, r.cPiastra = cP, r.beff = beff, r.Aeff = beff * Lp, r.NRd = NRd;
+                r.ly = anima.ly, r.FRdAnima = anima.FRd, r.m = m, r.LeffTirafondi = ts.l1, r.FTRd = ts.FTRd;
+                r.TrazioneTirafondo = Ft, r.CalcestruzzoDaVerificare = daVerificare;
+                r.Progettato = true;
+                return r;
+            }
+        }
+    }
+    r.Verifiche = ultime;
+    Rifiuta(r, !entra ? ERR_SpazioInsufficiente : acciaio ? ERR_CalcestruzzoTirafondi : ERR_NessunaTestaCA);
     return r;
 }
 

@@ -4,7 +4,7 @@
 // concrete with the connection of its braces, an extended end-plate splice
 // of two beams, a bolted cover-plate splice of two beams or columns, a
 // flange splice of two columns, the gusset of bracing at a node, a beam on
-// the head of a column. Each
+// the head of a steel or of a concrete column. Each
 // returns whether
 // the joint came out designed and verified, an error code with its Italian
 // text, and every check it made with its demand and resistance; a check it
@@ -445,7 +445,9 @@ struct TDatiTestaColonna {
     // With a seat: a pair of stiffeners on the beam's web over each column
     // flange, bearing on the beam's lower flange, takes the reaction as a
     // strut (EN 1993-1-5 9.4: the stiffeners with 15 e tw of web each side,
-    // buckling length 0.75 hw, curve c) in place of the bare web.
+    // buckling length 0.75 hw, curve c) in place of the bare web; their
+    // ends, cut to clear the root radii, bear on the flange and are welded
+    // to it. The least thickness of the list whose every check holds.
     bool Sedia = false;
     std::string Classe = "8.8";
     std::vector<int> Diametri{16, 20, 24, 27};
@@ -467,8 +469,59 @@ struct TTestaColonna : TEsitoProgetto {
     // the strut's area, slenderness, reduction and resistance of one pair,
     // the throat of their fillets on the web.
     double bs = 0, ts = 0, hs = 0, As = 0, LambdaS = 0, ChiS = 0, NbRdS = 0, as = 0;
+    // Their ends on the lower flange: the corner cut, the pair's bearing
+    // area and resistance, the throat of their fillets on the flange.
+    double cs = 0, AAppoggio = 0, FRdAppoggio = 0, asAla = 0;
 };
 TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d);
+
+// A beam on the head of a concrete column: a plate bedded on the column's
+// top, centred on it, Bp across the beam and Lp along it, the beam's lower
+// flange welded to it by a fillet along each flange edge, four anchors at
+// the plate's corners, two beyond each flange edge clear of its weld by the
+// nut. The reaction `R` (its largest, pressing down) goes through the web
+// and the flange and plate together onto the concrete (EN 1993-1-8 6.2.5:
+// the strip under the web, c wide each side of it by the two plates'
+// bending, within the flange's edges by the plate alone, the whole plate's
+// length; fjd of the support `Bs` x `Ls`, `hSupporto` deep), the beam's web
+// taking it over the plate's length (EN 1993-1-5 6; a beam ending on the
+// head, `Passante` false, has its end at the plate's end). The uplift `Rsu`
+// (its size) pulls the two anchors beyond each flange edge, the plate bent
+// about the weld, the flange's halves bent from the web to the welds; the anchors take the horizontal forces along `H` and
+// across `HFuori` (their sizes) alone, no friction counted; the flange's
+// welds take the uplift and both horizontal forces. The concrete round the
+// anchors as at a base (`hef` 0: not checked, `CalcestruzzoDaVerificare`).
+// The plate within `BMax` x `LMax` (the room on the column's top, mm): the
+// thinnest plate of the list, then the least anchor, then the shortest
+// plate (from its width, by 10 mm) whose every check holds.
+struct TDatiTestaCA {
+    TProfiloI Trave;
+    double fy = 275, fu = 430, BetaW = 0.85;
+    double R = 0, Rsu = 0, H = 0, HFuori = 0;
+    bool Passante = false;
+    double fck = 25, Bs = 0, Ls = 0, hSupporto = 0, BMax = 0, LMax = 0;
+    std::string Classe = "8.8";
+    TTipoTirafondi Tirafondi = TTipoTirafondi::Testa;
+    double hef = 0, TauRk = 0;
+    std::vector<int> Diametri{16, 20, 24};
+    std::vector<double> Spessori{10, 12, 15, 20, 25, 30, 35, 40};
+};
+struct TTestaCA : TEsitoProgetto {
+    int Diametro = 0;
+    // The plate: thickness, size across and along the beam; the anchors'
+    // distance from the plate's edges, their axis's distance from the
+    // flange's edge, their pitch along the beam; the throat of the flange's
+    // fillets.
+    double Spessore = 0, Bp = 0, Lp = 0, e = 0, s = 0, p = 0, a = 0;
+    // The concrete: α, fjd, the spread c of the two plates and of the plate
+    // alone, the strip's width and area, its resistance; the web: effective
+    // length and resistance; each side's anchors: m, effective length,
+    // resistance; one anchor's tension.
+    double Alfa = 0, fjd = 0, c = 0, cPiastra = 0, beff = 0, Aeff = 0, NRd = 0, ly = 0, FRdAnima = 0;
+    double m = 0, LeffTirafondi = 0, FTRd = 0, TrazioneTirafondo = 0;
+    bool CalcestruzzoDaVerificare = false;
+};
+TTestaCA ProgettaTestaCA(const TDatiTestaCA& d);
 
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
@@ -483,6 +536,7 @@ bool RelazioneFlangiaColonna(const std::filesystem::path& file, const TDatiFlang
 bool RelazioneFazzolettoControventi(const std::filesystem::path& file, const TDatiFazzolettoControventi& d,
                                     const TFazzolettoControventi& p);
 bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaColonna& d, const TTestaColonna& p);
+bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p);
 
 // The plan of a designed base plate on an A4 sheet at 1:5: plate, column
 // outline, anchors with their nuts, sizes. `nome` is the path without the
@@ -527,5 +581,11 @@ std::vector<std::filesystem::path> DisegnaFazzolettoControventi(const std::files
 // sizes (none written for a joint not designed).
 std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::path& nome, const TDatiTestaColonna& d,
                                                        const TTestaColonna& p);
+// The outline of a designed head on a concrete column on an A4 sheet at
+// 1:5: the side view of the column's top, the plate and the beam with the
+// anchors' axes, the plan of the plate with the beam's flange and the
+// anchors, their sizes (none written for a joint not designed).
+std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& nome, const TDatiTestaCA& d,
+                                                  const TTestaCA& p);
 
 } // namespace udf::progettisti

@@ -379,10 +379,15 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
              " mm dalla faccia dell'ala, interasse " + F(p.w, 0) + " mm, distanza dal bordo dell'ala della trave " +
              F(p.e, 0) + " mm, dall'estremità della piastra " + F(p.ex, 0) + " mm");
         if (d.Sedia)
-            Riga("Sedia: una coppia di irrigidimenti " + F(p.bs, 0) + " x " + F(p.ts, 0) + " mm, alti " + F(p.hs, 0) +
-                 " mm, sull'anima della trave sopra ciascuna ala della colonna; puntone di area " + F(p.As, 0) +
-                 " mm², snellezza " + F(p.LambdaS, 3) + ", chi = " + F(p.ChiS, 3) + ", Nb,Rd = " + F(p.NbRdS / 1e3) +
-                 " kN per coppia; saldature sull'anima a = " + F(p.as, 0) + " mm");
+            Riga("Sedia: una coppia di irrigidimenti " + F(p.bs, 0) + " x " + F(p.ts, 0) + " mm, alti " +
+                 F(d.Trave.h - 2 * d.Trave.tf, 0) +
+                 " mm fra le ali, sull'anima della trave sopra ciascuna ala della colonna; puntone di area " +
+                 F(p.As, 0) + " mm², snellezza " + F(p.LambdaS, 3) + ", chi = " + F(p.ChiS, 3) + ", Nb,Rd = " +
+                 F(p.NbRdS / 1e3) + " kN per coppia; saldature sull'anima a = " + F(p.as, 0) + " mm lunghe " +
+                 F(p.hs, 0) + " mm; estremità smussate di " +
+                 F(p.cs, 0) + " mm, appoggio sulla piattabanda inferiore di area " + F(p.AAppoggio, 0) +
+                 " mm², Fc,Rd = " + F(p.FRdAppoggio / 1e3) + " kN per coppia; saldature sulla piattabanda a = " +
+                 F(p.asAla, 0) + " mm");
         else
             Riga("Anima della trave: appoggio rigido ss = " + F(p.ss, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
                  " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN");
@@ -392,6 +397,41 @@ bool RelazioneTestaColonna(const std::filesystem::path& file, const TDatiTestaCo
              F(p.aw, 0) + " mm");
     }
     Verifiche(p);
+    return true;
+}
+
+bool RelazioneTestaCA(const std::filesystem::path& file, const TDatiTestaCA& d, const TTestaCA& p)
+{
+    if (!Apri(file, "Trave in testa a una colonna in calcestruzzo"))
+        return false;
+    TChiudi chiudi;
+    Riga("Trave: " + Profilo(d.Trave) + (d.Passante ? ", continua sulla testa" : ", con l'estremità sulla testa") +
+         "; piastra fy " + F(d.fy, 0) + ", fu " + F(d.fu, 0) + " N/mm²; calcestruzzo fck " + F(d.fck, 1) +
+         " N/mm², spazio in testa " + F(d.BMax, 0) + " x " + F(d.LMax, 0) + " mm");
+    Riga("Azioni di progetto: reazione verso il basso R = " + F(d.R / 1e3) + " kN, sollevamento = " + F(d.Rsu / 1e3) +
+         " kN, forza orizzontale lungo la trave H = " + F(d.H / 1e3) + " kN, trasversale = " + F(d.HFuori / 1e3) + " kN");
+    Riga("Reazione trasmessa per contatto attraverso l'ala e la piastra al calcestruzzo; sollevamento ai due tirafondi "
+         "oltre ciascun bordo dell'ala; forze orizzontali ai quattro tirafondi, senza attrito");
+    if (p.Progettato) {
+        Riga("Piastra d'appoggio " + F(p.Bp, 0) + " x " + F(p.Lp, 0) + " x " + F(p.Spessore, 0) + " mm; 4 tirafondi " +
+             AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione + " " + NomeTirafondi(d.Tirafondi) +
+             ", due oltre ciascun bordo dell'ala a " + F(p.s, 0) + " mm da esso, passo " + F(p.p, 0) +
+             " mm lungo la trave, distanza dai bordi della piastra " + F(p.e, 0) + " mm");
+        Riga("Calcestruzzo: alfa = " + F(p.Alfa, 3) + ", fjd = " + F(p.fjd) + " N/mm², c = " + F(p.c, 1) +
+             " mm (ala e piastra), " + F(p.cPiastra, 1) + " mm (piastra), striscia sotto l'anima larga " +
+             F(p.beff, 1) + " mm, area " + F(p.Aeff, 0) + " mm², NRd = " + F(p.NRd / 1e3) + " kN");
+        Riga("Anima della trave: appoggio rigido ss = " + F(p.Lp, 0) + " mm, lunghezza efficace " + F(p.ly, 1) +
+             " mm, FRd = " + F(p.FRdAnima / 1e3) + " kN");
+        if (d.Rsu > 0)
+            Riga("Tirafondi oltre un bordo dell'ala: m = " + F(p.m, 1) + " mm, leff = " + F(p.LeffTirafondi, 1) +
+                 " mm, FT,Rd = " + F(p.FTRd / 1e3) + " kN; trazione del tirafondo " + F(p.TrazioneTirafondo / 1e3) +
+                 " kN");
+        Riga("Saldature a cordone d'angolo dell'ala della trave sulla piastra: a = " + F(p.a, 0) + " mm");
+    }
+    Verifiche(p,
+              VerificataInParte(p.CalcestruzzoDaVerificare
+                                    ? "calcestruzzo attorno ai tirafondi non verificato, profondità di ancoraggio non data"
+                                    : ""));
     return true;
 }
 

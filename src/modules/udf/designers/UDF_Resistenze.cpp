@@ -180,6 +180,9 @@ std::string TestoErrore(int codice)
         return "Nessuno spessore delle flange e nessun diametro dei bulloni verificano il giunto";
     case ERR_NessunaTestaColonna:
         return "Nessuno spessore della piastra di testa e nessun diametro dei bulloni verificano il giunto";
+    case ERR_NessunaSedia: return "Nessuno spessore degli irrigidimenti della sedia verifica il giunto";
+    case ERR_NessunaTestaCA:
+        return "Nessuno spessore e nessuna lunghezza della piastra d'appoggio né diametro dei tirafondi verificano il giunto";
     case ERR_CalcestruzzoTirafondi:
         return "Calcestruzzo attorno ai tirafondi non verificato: ancoraggio insufficiente";
     case ERR_A1: return "Interasse dei connettori parallelo alla fibratura (a1) minore del minimo di EN 1995-1-1";

@@ -124,6 +124,8 @@ enum TCodiceErrore : int {
     ERR_NessunaFlangiaColonna = 28,
     ERR_ControventiNonInLinea = 29,
     ERR_NessunaTestaColonna = 30,
+    ERR_NessunaSedia = 31,
+    ERR_NessunaTestaCA = 32,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -1340,9 +1340,11 @@ TEST(UdfDesigners, TestaDiColonna)
 }
 
 // The same head with a seat (riferimenti/testa_colonna.py): the 600 kN the
-// bare web refused taken by the stiffeners over the column's flanges; on
-// the beam ending there the outer pair has less web; the bolts' and
-// plate's checks as without the seat; the report and the outline.
+// bare web refused taken by the stiffeners over the column's flanges, 12 mm
+// for their ends to bear on the flange (8 would crush); on the beam ending
+// there the outer pair has less web; the bolts' and plate's checks as
+// without the seat; a slender girder's stiffeners buckle (chi < 1); 800 kN
+// the flange's fillets cannot carry refused; the report and the outline.
 TEST(UdfDesigners, TestaDiColonnaConSedia)
 {
     const auto voce = [](const TTestaColonna& p, const std::string& nome) {
@@ -1352,6 +1354,8 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     };
     const std::string irr = "Irrigidimenti della sedia sotto la reazione (instabilità)";
     const std::string sald = "Saldature degli irrigidimenti sull'anima (per mm)";
+    const std::string appoggio = "Irrigidimenti della sedia: appoggio sulla piattabanda";
+    const std::string saldAla = "Saldature degli irrigidimenti sulla piattabanda (per mm)";
     TDatiTestaColonna d;
     d.Colonna = {"HEB 240", 240, 240, 10, 17, 21, 0};
     d.Trave = {"IPE 300", 300, 150, 7.1, 10.7, 15, 0};
@@ -1363,12 +1367,24 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     EXPECT_EQ(p.Spessore, 10);
     EXPECT_EQ(p.Diametro, 16);
     EXPECT_EQ(p.bs, 65);
-    EXPECT_EQ(p.ts, 8);
+    EXPECT_EQ(p.ts, 12);
     EXPECT_NEAR(p.hs, 248.6, 1e-9);
-    EXPECT_NEAR(p.As, 2494.7947, 1e-4);
-    EXPECT_NEAR(p.NbRdS, 653398.6215, 1e-3);
-    EXPECT_NEAR(voce(p, irr), 0.45914, 5e-6);
+    EXPECT_NEAR(p.As, 3043.1947, 1e-4);
+    EXPECT_NEAR(p.NbRdS, 797027.1930, 1e-3);
+    EXPECT_EQ(p.cs, 15);
+    EXPECT_NEAR(p.AAppoggio, 1200, 1e-9);
+    EXPECT_NEAR(p.FRdAppoggio, 314285.7143, 1e-3);
+    EXPECT_EQ(p.asAla, 7);
+    EXPECT_NEAR(voce(p, irr), 0.37640, 5e-6);
     EXPECT_NEAR(voce(p, sald), 0.43039, 5e-6);
+    EXPECT_NEAR(voce(p, appoggio), 0.95455, 5e-6);
+    EXPECT_NEAR(voce(p, saldAla), 0.91710, 5e-6);
+    // 8 mm only, enough for the strut: its ends crush.
+    auto otto = d;
+    otto.SpessoriIrrigidimenti = {8};
+    const auto o = ProgettaTestaColonna(otto);
+    EXPECT_FALSE(o.Verificato());
+    EXPECT_NEAR(voce(o, appoggio), 1.43182, 5e-6);
     EXPECT_TRUE(std::none_of(p.Verifiche.begin(), p.Verifiche.end(),
                              [](const auto& v) { return v.Nome == "Anima della trave sotto la reazione (forza locale)"; }));
 
@@ -1382,6 +1398,33 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     EXPECT_NEAR(voce(q, irr), 0.34985, 5e-6);
     EXPECT_NEAR(voce(q, sald), 0.28693, 5e-6);
     EXPECT_NEAR(voce(q, "Riga di bulloni tesa: ala della trave (T-stub)"), 0.68426, 5e-6);
+    EXPECT_EQ(q.ts, 8);
+    EXPECT_NEAR(voce(q, appoggio), 0.95455, 5e-6);
+    EXPECT_NEAR(voce(q, saldAla), 0.85596, 5e-6);
+
+    // A slender welded girder running over the head: the strut's reduction.
+    auto snella = d;
+    snella.Trave = {"PRS 1200x150x8x12", 1200, 150, 8, 12, 10, 0};
+    snella.R = 400e3;
+    const auto g = ProgettaTestaColonna(snella);
+    ASSERT_TRUE(g.Verificato()) << g.Messaggio;
+    EXPECT_EQ(g.ts, 8);
+    EXPECT_NEAR(g.LambdaS, 0.410775, 5e-6);
+    EXPECT_NEAR(g.ChiS, 0.891608, 5e-6);
+    EXPECT_NEAR(g.NbRdS, 672265.2460, 1e-3);
+    EXPECT_NEAR(voce(g, irr), 0.29750, 5e-6);
+    EXPECT_NEAR(voce(g, appoggio), 0.86777, 5e-6);
+    EXPECT_NEAR(voce(g, saldAla), 0.97268, 5e-6);
+
+    // 800 kN: the flange's fillets, 7 mm at most, fall short whatever the
+    // thickness; the thickest's checks shown.
+    auto forte = d;
+    forte.R = 800e3;
+    const auto f = ProgettaTestaColonna(forte);
+    EXPECT_FALSE(f.Verificato());
+    EXPECT_EQ(f.Errore, ERR_NessunaSedia);
+    EXPECT_EQ(f.Messaggio, "Nessuno spessore degli irrigidimenti della sedia verifica il giunto");
+    EXPECT_NEAR(voce(f, saldAla), 1.22279, 5e-6);
 
     // No thickness of the list keeps the outstand within its class.
     auto sottile = d;
@@ -1392,13 +1435,116 @@ TEST(UdfDesigners, TestaDiColonnaConSedia)
     ASSERT_TRUE(RelazioneTestaColonna(dir / "testa_sedia.rtf", fine, q));
     const auto rel = Paragrafi(dir / "testa_sedia.rtf");
     EXPECT_TRUE(Contiene(rel, "Trave in testa alla colonna con sedia"));
-    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 249 mm"));
+    EXPECT_TRUE(Contiene(rel, "Sedia: una coppia di irrigidimenti 65 x 8 mm, alti 279 mm fra le ali"));
+    EXPECT_TRUE(Contiene(rel, "saldature sull'anima a = 3 mm lunghe 249 mm; estremità smussate di 15 mm"));
+    EXPECT_TRUE(Contiene(rel, "appoggio sulla piattabanda inferiore di area 800 mm², Fc,Rd = 209,52 kN per coppia; "
+                              "saldature sulla piattabanda a = 5 mm"));
+    EXPECT_TRUE(Contiene(rel, appoggio + "|"));
     EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
     const auto fogli = DisegnaTestaColonna(dir / "TestaSedia", fine, q);
     ASSERT_EQ(fogli.size(), 1u);
     const auto esito = controllo_dxf::Controlla(fogli[0]);
     if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
+// An IPE 300 on the head of a concrete column 300 x 300, C25/30
+// (riferimenti/testa_calcestruzzo.py): a plate 250 x 250 x 15 with four M16
+// anchors, the concrete under the web governing; the beam running over has
+// the web of type (a); the anchors' embedment not given leaves their
+// concrete to check apart, one given checks it; 900 kN and a top too
+// narrow for the anchors refused; the report and the outline.
+TEST(UdfDesigners, TestaSuColonnaInCalcestruzzo)
+{
+    const auto voce = [](const TTestaCA& p, const std::string& nome) {
+        const auto i = std::find_if(p.Verifiche.begin(), p.Verifiche.end(), [&](const auto& v) { return v.Nome == nome; });
+        EXPECT_NE(i, p.Verifiche.end()) << nome;
+        return i != p.Verifiche.end() ? i->Rapporto() : -1.0;
+    };
+    TDatiTestaCA d;
+    d.Trave = Ipe300();
+    d.R = 300e3, d.Rsu = 40e3, d.H = 30e3, d.HFuori = 10e3;
+    d.BMax = d.LMax = 300, d.hSupporto = 3000;
+    const std::string anima = "Anima della trave sotto la reazione (forza locale)";
+    const auto p = ProgettaTestaCA(d);
+    ASSERT_TRUE(p.Progettato) << p.Messaggio;
+    EXPECT_TRUE(p.CalcestruzzoDaVerificare);
+    EXPECT_EQ(p.Spessore, 15);
+    EXPECT_EQ(p.Diametro, 16);
+    EXPECT_EQ(p.Lp, 250);
+    EXPECT_EQ(p.Bp, 250);
+    EXPECT_EQ(p.s, 20);
+    EXPECT_EQ(p.p, 190);
+    EXPECT_NEAR(p.Alfa, 1.2, 1e-12);
+    EXPECT_NEAR(p.fjd, 11.333333, 1e-6);
+    EXPECT_NEAR(p.c, 51.138235, 1e-6);
+    EXPECT_NEAR(p.beff, 109.376469, 1e-6);
+    EXPECT_NEAR(p.NRd, 309899.9966, 1e-3);
+    EXPECT_NEAR(p.ly, 313.017157, 1e-6);
+    EXPECT_NEAR(p.FRdAnima, 449328.3199, 1e-3);
+    EXPECT_NEAR(p.m, 16.605887, 1e-6);
+    EXPECT_NEAR(p.LeffTirafondi, 81.961775, 1e-6);
+    EXPECT_NEAR(p.FTRd, 145427.0457, 1e-3);
+    EXPECT_NEAR(voce(p, "Compressione sul calcestruzzo"), 0.96805, 5e-6);
+    EXPECT_NEAR(voce(p, anima), 0.66766, 5e-6);
+    EXPECT_NEAR(voce(p, "Sollevamento: tirafondi e flessione della piastra"), 0.13753, 5e-6);
+    EXPECT_NEAR(voce(p, "Sollevamento: flessione dell'ala della trave"), 0.63444, 5e-6);
+    EXPECT_NEAR(voce(p, "Punzonamento della piastra"), 0.04099, 5e-6);
+    EXPECT_NEAR(voce(p, "Taglio dei tirafondi"), 0.31726, 5e-6);
+    EXPECT_NEAR(voce(p, "Tirafondi a taglio e trazione"), 0.39624, 5e-6);
+    EXPECT_NEAR(voce(p, "Saldature dell'ala della trave sulla piastra (per mm)"), 0.14548, 5e-6);
+    auto passante = d;
+    passante.Passante = true;
+    const auto q = ProgettaTestaCA(passante);
+    ASSERT_TRUE(q.Progettato) << q.Messaggio;
+    EXPECT_NEAR(voce(q, anima), 0.59253, 5e-6);
+
+    // The anchors 300 mm deep: their concrete checked. So near the
+    // column's edges it cannot take 31.6 kN of shear; on a top 500 x 500
+    // with 5 kN it does, nothing left apart.
+    auto ancorati = d;
+    ancorati.hef = 300;
+    const auto k = ProgettaTestaCA(ancorati);
+    EXPECT_FALSE(k.Verificato());
+    EXPECT_EQ(k.Errore, ERR_CalcestruzzoTirafondi);
+    ancorati.BMax = ancorati.LMax = 500, ancorati.Rsu = 20e3, ancorati.H = 5e3, ancorati.HFuori = 0;
+    const auto l = ProgettaTestaCA(ancorati);
+    EXPECT_TRUE(l.Verificato()) << l.Messaggio;
+    EXPECT_FALSE(l.CalcestruzzoDaVerificare);
+    EXPECT_TRUE(std::any_of(l.Verifiche.begin(), l.Verifiche.end(),
+                            [](const auto& v) { return v.Nome == "Calcestruzzo: rottura del bordo a taglio"; }));
+
+    auto forte = d;
+    forte.R = 900e3, forte.Rsu = forte.H = forte.HFuori = 0;
+    const auto f = ProgettaTestaCA(forte);
+    EXPECT_FALSE(f.Verificato());
+    EXPECT_EQ(f.Errore, ERR_NessunaTestaCA);
+    EXPECT_EQ(f.Messaggio,
+              "Nessuno spessore e nessuna lunghezza della piastra d'appoggio né diametro dei tirafondi verificano il giunto");
+    auto stretta = d;
+    stretta.BMax = 200;
+    EXPECT_EQ(ProgettaTestaCA(stretta).Errore, ERR_SpazioInsufficiente);
+    auto nan = d;
+    nan.H = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ProgettaTestaCA(nan).Errore, ERR_DatiNonValidi);
+
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneTestaCA(dir / "testa_ca.rtf", d, p));
+    const auto rel = Paragrafi(dir / "testa_ca.rtf");
+    EXPECT_TRUE(Contiene(rel, "Trave in testa a una colonna in calcestruzzo"));
+    EXPECT_TRUE(Contiene(rel, "Piastra d'appoggio 250 x 250 x 15 mm; 4 tirafondi M16 classe 8.8 a testa (dado)"));
+    EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA IN PARTE: calcestruzzo attorno ai tirafondi non verificato"));
+    ASSERT_TRUE(RelazioneTestaCA(dir / "testa_ca.rtf", forte, f));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "testa_ca.rtf"), "UNIONE NON VERIFICATA: Nessuno spessore e nessuna lunghezza"));
+    EXPECT_TRUE(DisegnaTestaCA(dir / "RifiutataCA", forte, f).empty());
+    for (const auto* x : {&d, &passante}) {
+        const auto fogli = DisegnaTestaCA(dir / (x->Passante ? "TestaCAPassante" : "TestaCA"), *x, ProgettaTestaCA(*x));
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
     }
 }
 

@@ -53,7 +53,15 @@ outer side up to the beam's end, s + ex + tf_col / 2 - ts / 2), buckling
 length 0.75 hw, curve c (alpha 0.49); EN 1993-1-1 6.3.1.2: lambda =
 Lcr / i / (93.9 eps), chi, Nb,Rd = chi A fy / gamma_M1 against R / 2. Its
 four fillets on the web along hs carry R / 2: R / 2 / (4 hs) per mm, the
-throat the least whole mm >= 3 within 0.7 of ts and tw.
+throat the least whole mm >= 3 within 0.7 of ts and tw. The stiffeners'
+inner corners are cut by r to clear the root radii, so each end meets the
+lower flange over bs - r (at least 30 mm, the least fillet that carries
+load, EN 1993-1-8 4.5.2): the pair's ends bear on it with the cross section
+2 (bs - r) ts in compression, Nc,Rd = A fy / gamma_M0 (EN 1993-1-1 6.2.4),
+against R / 2; their four fillets on the flange carry R / 2 should the ends
+not bear, R / 2 / (4 (bs - r)) per mm (4.5.3.3), the throat the least whole
+mm >= 3 within 0.7 of ts and tf and a sixth of bs - r. The thickness is the
+least of the list for which the four checks of the seat hold.
 """
 import math
 import os as _os
@@ -112,12 +120,11 @@ def tstub(m, n, l1, l2, t, As, FtRd, Lb):
     return F, (lambda Ft: max(0.0, (Ft * m - 2 * Mpl2) / n) if leva else 0.0)
 
 
-def seat(outer):
+def seat(outer, ts, R):
     t = BEAM
     eps = math.sqrt(235 / fy)
     hw = t["h"] - 2 * t["tf"]
     bs = math.floor(((t["b"] - t["tw"]) / 2 - 5) / 5) * 5
-    ts = next(x for x in (8, 10, 12, 15, 20) if bs / x <= 14 * eps)
     out = 15 * eps * t["tw"] if outer < 0 else min(15 * eps * t["tw"], outer - ts / 2)
     webw = 15 * eps * t["tw"] + out + ts
     A = 2 * bs * ts + webw * t["tw"]
@@ -125,7 +132,28 @@ def seat(outer):
     lam = 0.75 * hw / math.sqrt(I / A) / (93.9 * eps)
     phi = 0.5 * (1 + 0.49 * (lam - 0.2) + lam * lam)
     chi = min(1.0, 1 / (phi + math.sqrt(phi * phi - lam * lam)))
-    return dict(bs=bs, ts=ts, hs=hw - 2 * t["r"], A=A, lam=lam, chi=chi, NbRd=chi * A * fy / GM1)
+    hs = hw - 2 * t["r"]
+    q = R / 2 / (4 * hs)
+    a = min(max(3.0, math.ceil(q / fvw - 1e-9)), math.floor(0.7 * min(ts, t["tw"])))
+    c = bs - t["r"]
+    Ab = 2 * c * ts
+    qf = R / 2 / (4 * c)
+    af = min(max(3.0, math.ceil(qf / fvw - 1e-9)), math.floor(0.7 * min(ts, t["tf"])), math.floor(c / 6))
+    NbRd = chi * A * fy / GM1
+    r = {"stiff": R / 2 / NbRd, "sw": q / (fvw * a), "bearing": R / 2 / (Ab * fy / GM0), "fw": qf / (fvw * af)}
+    return r, dict(bs=bs, ts=ts, hs=hs, A=A, lam=lam, chi=chi, NbRd=NbRd, a=a, Ab=Ab, FcRd=Ab * fy / GM0, af_s=af)
+
+
+def seat_design(outer, R):
+    eps = math.sqrt(235 / fy)
+    t = BEAM
+    bs = math.floor(((t["b"] - t["tw"]) / 2 - 5) / 5) * 5
+    fits = [x for x in (8, 10, 12, 15, 20) if bs / x <= 14 * eps]
+    for ts in fits:
+        r, i = seat(outer, ts, R)
+        if all(v <= 1 + 1e-12 for v in r.values()):
+            return r, i
+    return r, i
 
 
 def checks(tp, d, R, Rsu, H, Hf, passante, sedia=False):
@@ -181,12 +209,9 @@ def checks(tp, d, R, Rsu, H, Hf, passante, sedia=False):
     info = dict(af=af, aw=aw, s=s, w=w, Lp=c["h"] + 2 * (s + ex), ly=ly, FRd=FRd, FP=FP, FT=FT, Ftb=Ftb)
     if sedia:
         del r["web"]
-        st = seat(-1 if passante else s + ex + c["tf"] / 2)
-        q = R / 2 / (4 * st["hs"])
-        a = min(max(3.0, math.ceil(q / fvw - 1e-9)), math.floor(0.7 * min(st["ts"], t["tw"])))
-        r["stiff"] = R / 2 / st["NbRd"]
-        r["sw"] = q / (fvw * a)
-        info.update(st, a=a)
+        rs, st = seat_design(-1 if passante else s + ex + c["tf"] / 2, R)
+        r.update(rs)
+        info.update(st)
     return r, info
 
 
@@ -234,17 +259,25 @@ atteso("B: flange T-stub", r["tsT"], 0.575, 5e-6)
 atteso("C: designed", 0 if design(600e3, 0, 20e3, 0, True) is None else 1, 0)
 
 # Case D: the same 600 kN on the running beam with a seat: the pairs of
-# stiffeners 65 x 8 take what the bare web did not.
+# stiffeners take what the bare web did not. 8 mm, enough for the strut,
+# would crush at its ends (2 x 50 x 8 mm bear 209.5 kN of the pair's 300):
+# 12 mm.
+atteso("D: 8 mm ends' bearing", seat(-1, 8, 600e3)[0]["bearing"], 1.43182, 5e-6)
 tp, d, r, i = design(600e3, 0, 20e3, 0, True, sedia=True)
 atteso("D: plate t (mm)", tp, 10)
 atteso("D: bolt d", d, 16)
 atteso("D: stiffener outstand bs (mm)", i["bs"], 65)
-atteso("D: stiffener thickness ts (mm)", i["ts"], 8)
+atteso("D: stiffener thickness ts (mm)", i["ts"], 12)
 atteso("D: stiffener height hs (mm)", i["hs"], 248.6, 1e-9)
-atteso("D: strut area (mm2)", i["A"], 2494.7947, 1e-4)
-atteso("D: strut Nb,Rd (N)", i["NbRd"], 653398.6215, 1e-3)
-atteso("D: stiffeners", r["stiff"], 0.45914, 5e-6)
+atteso("D: strut area (mm2)", i["A"], 3043.1947, 1e-4)
+atteso("D: strut Nb,Rd (N)", i["NbRd"], 797027.1930, 1e-3)
+atteso("D: stiffeners", r["stiff"], 0.37640, 5e-6)
 atteso("D: stiffeners' welds", r["sw"], 0.43039, 5e-6)
+atteso("D: bearing area (mm2)", i["Ab"], 1200, 1e-9)
+atteso("D: bearing Fc,Rd (N)", i["FcRd"], 314285.7143, 1e-3)
+atteso("D: ends' bearing", r["bearing"], 0.95455, 5e-6)
+atteso("D: flange welds' throat (mm)", i["af_s"], 7)
+atteso("D: stiffeners' flange welds", r["fw"], 0.91710, 5e-6)
 
 # Case E: the beam of case A ending on the head, with a seat: the outer
 # pair's web on the end's side only 54.5 mm.
@@ -254,3 +287,24 @@ atteso("E: strut Nb,Rd (N)", i["NbRd"], 571671.9298, 1e-3)
 atteso("E: stiffeners", r["stiff"], 0.34985, 5e-6)
 atteso("E: stiffeners' welds", r["sw"], 0.28693, 5e-6)
 atteso("E: flange T-stub as without the seat", r["tsT"], 0.68426, 5e-6)
+atteso("E: stiffener thickness ts (mm)", i["ts"], 8)
+atteso("E: ends' bearing", r["bearing"], 0.95455, 5e-6)
+atteso("E: stiffeners' flange welds", r["fw"], 0.85596, 5e-6)
+
+# Case F: 800 kN on the running beam with a seat: the flange's fillets,
+# 7 mm at most (0.7 of its 10.7 mm), carry 1635.6 N/mm of the 2000 asked
+# whatever the stiffeners' thickness: refused.
+atteso("F: flange welds at 20 mm", seat(-1, 20, 800e3)[0]["fw"], 1.22279, 5e-6)
+atteso("F: designed", 0 if design(800e3, 0, 20e3, 0, True, sedia=True) is None else 1, 0)
+
+# Case G: a slender welded girder 1200 x 150 x 8 x 12 (r 10) running over
+# the head with a seat, 400 kN: the strut buckles (lambda 0.411, curve c).
+BEAM = dict(h=1200.0, b=150.0, tw=8.0, tf=12.0, r=10.0)
+tp, d, r, i = design(400e3, 0, 20e3, 0, True, sedia=True)
+atteso("G: stiffener thickness ts (mm)", i["ts"], 8)
+atteso("G: slenderness", i["lam"], 0.410775, 5e-6)
+atteso("G: chi", i["chi"], 0.891608, 5e-6)
+atteso("G: strut Nb,Rd (N)", i["NbRd"], 672265.2460, 1e-3)
+atteso("G: stiffeners", r["stiff"], 0.29750, 5e-6)
+atteso("G: ends' bearing", r["bearing"], 0.86777, 5e-6)
+atteso("G: stiffeners' flange welds", r["fw"], 0.97268, 5e-6)

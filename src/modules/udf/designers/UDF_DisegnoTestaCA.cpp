@@ -1,0 +1,97 @@
+// The outline of a designed head on a concrete column: the side view along
+// the beam of the column's top, the plate bedded on it, the beam welded on
+// the plate and the anchors' axes down into the concrete, and the plan of
+// the plate with the column's outline, the beam's flange and web and the
+// four anchors, on an A4 sheet at 1:5 (smaller when it does not fit) with
+// its title box.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/Impaginato.h"
+
+namespace udf::progettisti {
+
+std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& nome, const TDatiTestaCA& d,
+                                                  const TTestaCA& p)
+{
+    if (!p.Progettato)
+        return {};
+    const TBullone b = Bullone(p.Diametro, d.Tirafondi == TTipoTirafondi::Uncinato ? "8.8" : d.Classe);
+    const auto& tr = d.Trave;
+    const double Bs = d.Bs > 0 ? d.Bs : d.BMax, Ls = d.Ls > 0 ? d.Ls : d.LMax;
+    vantor::TImpaginato imp;
+    imp.Crea(1);
+    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
+    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Unioni di forza", "Testa colonna c.a. " + tr.Nome, "", "0"});
+    imp.AddLayer("PROFILO", 1, "", 0.35f);
+    imp.AddLayer("CALCESTRUZZO", 8, "", 0.25f);
+    imp.AddLayer("PIASTRE", 7, "", 0.5f);
+    imp.AddLayer("BULLONI", 3, "", 0.25f);
+    imp.AddLayer("SALDATURE", 4, "", 0.25f);
+    imp.AddLayer("TESTI", 7, "", 0.18f);
+    // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5.
+    const double m = 120, h = 12.5, tronco = 250, t = p.Spessore;
+    // The anchors' length drawn: their embedment, else ten diameters.
+    const double ancora = std::min(tronco - 20, d.hef > 0 ? d.hef : 10.0 * p.Diametro);
+    // The side view on the left (the beam beyond the column when it runs
+    // over), the plan on the right.
+    const double sporgenza = d.Passante ? 150 : 0;
+    const double L = std::max(Ls, p.Lp) + 2 * sporgenza;
+    const double xPianta = L + 220;
+    const double X = xPianta + std::max(Ls, p.Lp), H = std::max(tronco + t + tr.h, std::max(Bs, p.Bp)) + 150;
+    imp.IngombroDisegno(X + 2 * m, H + 2 * m);
+    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
+    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
+        imp.PolyS(r, 4, 1, layer, 0);
+    };
+    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
+        const auto a = P(x0, y0), q = P(x1, y1);
+        imp.LineaS(a.X, a.Y, q.X, q.Y, layer);
+    };
+    const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
+        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
+    };
+    // Side view: the column's top, the plate, the beam on it with its
+    // flanges and the fillet at the flange's edge, the anchors' axes.
+    const double xc = L / 2, x0 = xc - p.Lp / 2;
+    rettangolo(xc - Ls / 2, 0, xc + Ls / 2, tronco, "CALCESTRUZZO");
+    rettangolo(x0, tronco, x0 + p.Lp, tronco + t, "PIASTRE");
+    const double yt = tronco + t;
+    const double xb0 = d.Passante ? 0 : x0, xb1 = d.Passante ? L : x0 + p.Lp;
+    rettangolo(xb0, yt, xb1, yt + tr.h, "PROFILO");
+    for (const double y : {yt + tr.tf, yt + tr.h - tr.tf})
+        linea(xb0, y, xb1, y, "PROFILO");
+    linea(x0, yt + p.a * std::sqrt(2.0), x0 + p.Lp, yt + p.a * std::sqrt(2.0), "SALDATURE");
+    for (const double lato : {-1.0, 1.0}) {
+        const double x = xc + lato * p.p / 2;
+        linea(x, tronco - ancora, x, yt + tr.tf + 20, "BULLONI");
+    }
+    // Plan: the column's outline, the plate, the beam's flange edges and
+    // web, the anchors.
+    const double y0 = (H - 150 - std::max(Bs, p.Bp)) / 2 + std::max(Bs, p.Bp) / 2;
+    const double xp = xPianta + std::max(Ls, p.Lp) / 2;
+    rettangolo(xp - Ls / 2, y0 - Bs / 2, xp + Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
+    rettangolo(xp - p.Lp / 2, y0 - p.Bp / 2, xp + p.Lp / 2, y0 + p.Bp / 2, "PIASTRE");
+    for (const double y : {tr.b / 2, -tr.b / 2, tr.tw / 2, -tr.tw / 2})
+        linea(xp - p.Lp / 2, y0 + y, xp + p.Lp / 2, y0 + y, "PROFILO");
+    for (const double lx : {-1.0, 1.0})
+        for (const double ly : {-1.0, 1.0}) {
+            const auto q = P(xp + lx * p.p / 2, y0 + ly * (tr.b / 2 + p.s));
+            imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
+        }
+    T(CifreIntere(p.Lp), xp, y0 - std::max(Bs, p.Bp) / 2 - 30);
+    T(CifreIntere(p.Bp), xp - std::max(Ls, p.Lp) / 2 - 30, y0, 90);
+    T(CifreIntere(tr.b + 2 * p.s), xp + std::max(Ls, p.Lp) / 2 + 30, y0, 90);
+    T(CifreIntere(p.p), xc, tronco - ancora - 30);
+    T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
+    T("saldature dell'ala a " + CifreIntere(p.a) + " mm", xc, yt + tr.h + 70);
+    T("Tirafondi 4 " + AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione, xp, yt + tr.h + 40);
+    imp.Chiudi();
+    return imp.FileScritti();
+}
+
+} // namespace udf::progettisti
