@@ -7,7 +7,7 @@ FOLDER is the test area of test_drawings kept with MOVRA_TIENI_PROVE=1
 after
 
     MOVRA_TIENI_PROVE=1 MOVRA_TEST_TMP=FOLDER build/tests/drawings/test_drawings \\
-      --gtest_filter='Esempi/TavoleEsempi.*:Computi.ClsEsempio:Computi.FerriEsempio'
+      --gtest_filter='Esempi/TavoleEsempi.*:Computi.ClsEsempio:Computi.FerriEsempio:Computi.FerriSolaiEsempi'
 
 (FOLDER/tavole/<example>/*.dxf: every sheet of each example's sheet run at
 the drawing window's defaults; FOLDER/disegni_<example>/lavoro/*.rtf: the
@@ -30,8 +30,9 @@ geometry at the title box's scale, the bills' rows):
             max(60 ø, l0) and their legs dimensioned under 5 cm;
   existing  the bars and ties the existing building's sheets draw;
   sections  bars drawn across their stirrup in every rectangular beam,
-            column-line and column-table section, and the stirrup's
-            distance from the face (the beam sheets' "Copriferro");
+            column-line and column-table section, and the stirrup's line
+            from the face (a beam's hoop drawn by its outer face, at the
+            sheet's "Copriferro"; a column line's by its centre line);
   grid      column outlines of the beam lines against their grid line;
   plinths   each plinth sheet's cover, concrete class and starters;
   bill      the concrete bill's totals and lean concrete, units printed.
@@ -381,10 +382,14 @@ def punto_sezioni(cartella):
             facce = collections.Counter()
             for f in fogli(cartella, es, sigla):
                 msp = ezdxf.readfile(f).modelspace()
-                k = scala(msp) if sigla == "Tel" else None
+                # The column table's cards each print their own scale.
+                k = scala(msp) if sigla != "Pil" else None
                 poly = [punti(e) for e in msp.query('LWPOLYLINE[layer=="SEZIONI"]') if e.closed]
                 contorni = [p for p in poly if len(p) == 4]
-                staffe = [p for p in poly if len(p) > 4]
+                # A beam's hoop on the section's layer with its rounded
+                # corners, a column line's on the stirrups' layer.
+                staffe = [p for p in poly if len(p) > 4] + \
+                    [punti(e) for e in msp.query('LWPOLYLINE[layer=="STAFFE"]') if e.closed]
                 cerchi = [(c.dxf.center.x, c.dxf.center.y, c.dxf.radius) for c in msp.query('CIRCLE[layer=="SEZIONI"]')]
                 for p in contorni:
                     x0, x1 = min(q[0] for q in p), max(q[0] for q in p)
@@ -405,7 +410,7 @@ def punto_sezioni(cartella):
                             attraverso += gioco < -1e-3
             if sezioni:
                 riga.append(f"{sigla} {sezioni} sezioni, {barre} barre, attraverso la staffa {attraverso}"
-                            + (f", staffa dalla faccia {dict(facce)} cm" if facce else ""))
+                            + (f", linea della staffa dalla faccia {dict(facce)} cm" if facce else ""))
         if riga:
             print(f"{es}: " + "; ".join(riga))
 
