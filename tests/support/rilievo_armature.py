@@ -195,19 +195,35 @@ def punto_travate_piano(cartella, esempio, telai, piani):
 
 # ----------------------------------------------------------------- walls
 def punto_pareti(cartella):
-    print("== Pareti: verticali e riprese (n, ø, L cm)")
+    print("== Pareti: verticali e riprese (n, ø, L cm); i fogli contro il computo")
+    metri = collections.defaultdict(float)
     for f in fogli(cartella, "esempio_pareti", "ParSis"):
         msp = ezdxf.readfile(f).modelspace()
         tit = [t.dxf.text for t in msp.query("TEXT") if re.match(r"Parete( Dissipativa)? \d+ ", t.dxf.text)]
+        if not tit:
+            continue
+        piano = "Piano " + re.search(r"Piano (\d+)", tit[0]).group(1)
         righe = collections.defaultdict(list)
         for t in testi(msp, "TABELLA"):
             righe[round(t.dxf.insert.y)].append((t.dxf.insert.x, t.dxf.text))
         tab = [[x for _, x in sorted(r)] for _, r in sorted(righe.items(), reverse=True)]
         vert = [f"{r[1]}ø{r[2]} L={r[3]} {r[4]}" for r in tab
                 if len(r) >= 5 and re.search(r"Vert|Riprese", r[4])]
-        marche = sorted({t.dxf.text for t in testi(msp, "TESTI") if re.match(r"\d+ [øØ]\d+ L=\d+ Pos \d+$", t.dxf.text)})
-        if tit:
-            print(f"  {os.path.basename(f)} {re.sub(' +', ' ', tit[0])}: {vert + marche}")
+        # A wall by piers lists its bars in its table; a wall laid by panels
+        # marks them "n Ø d L=l Pos k" on its two faces.
+        for r in tab:
+            if len(r) >= 5 and r[0].isdigit() and r[1].isdigit():
+                metri[(piano, int(r[2]))] += int(r[1]) * int(r[3]) / 100.0
+        marche = collections.Counter(t.dxf.text for t in testi(msp, "TESTI")
+                                     if re.match(r"\d+ [øØ]\d+ L=\d+ Pos \d+$", t.dxf.text))
+        for m, volte in marche.items():
+            n, d, L = re.match(r"(\d+) [øØ](\d+) L=(\d+)", m).groups()
+            metri[(piano, int(d))] += int(n) * int(L) / 100.0 * volte
+        print(f"  {os.path.basename(f)} {re.sub(' +', ' ', tit[0])}: {vert + sorted(marche)}")
+    bill = bill_ferri(cartella, "esempio_pareti")
+    for (piano, d), l in sorted(metri.items()):
+        b = bill[piano]["Pareti"].get(d) if bill else None
+        print(f"  {piano} ø{d}: fogli delle pareti {l:9.2f} m   computo {b if b is not None else '-'}")
 
 
 # ------------------------------------------------------------------ laps
