@@ -20,7 +20,8 @@ geometry at the title box's scale, the bills' rows):
             beam rows; the stirrups drawn (one line each, at the length
             their section prints) against the bill's stirrup row;
             beam lines drawn without a longitudinal bar;
-  walls     the wall sheets' vertical bars and their starters;
+  walls     the wall sheets' vertical bars and their starters, their
+            metres per storey and diameter against the bill's walls;
   laps      every lap of the beam lines (two bars of one layer at one
             level running past each other's ends) against l0 in the bond
             of its face, worked here by hand (EN 1992-1-1 8.4.2 (8.2),
@@ -28,6 +29,8 @@ geometry at the title box's scale, the bills' rows):
             poor bond of Fig. 8.2 for the top bars of beams deeper than
             250 mm and up to 600 mm); the column lines' laps against
             max(60 ø, l0) and their legs dimensioned under 5 cm;
+  rounding  each beam bar's "L=" against the sum of its shape's printed
+            segment lengths (one rounding);
   existing  the bars and ties the existing building's sheets draw;
   sections  bars drawn across their stirrup in every rectangular beam,
             column-line and column-table section, and the stirrup's line
@@ -371,6 +374,53 @@ def punto_pilastrate(cartella):
                   f"gambe sotto 5 cm: {len(gambe)} {gambe[:4]}")
 
 
+# ------------------------------------------------------------- rounding
+def punto_arrotondamento(cartella):
+    print("== Una sola lunghezza: L= delle etichette contro la somma delle quote dei suoi tratti")
+    for es in ESEMPI:
+        uguali, diverse, esempi = 0, 0, []
+        for f in fogli(cartella, es, "Tel"):
+            msp = ezdxf.readfile(f).modelspace()
+            k = scala(msp)
+            if k is None:
+                continue
+            tt = [(t.dxf.insert.x, t.dxf.insert.y, t.dxf.text) for t in testi(msp, "QUOTE_FERRI")]
+            numeri = [t for t in tt if re.match(r"^\d+$", t[2])]
+            marche = [t for t in tt if ETICHETTA.match(t[2])]
+            for e in msp.query("LWPOLYLINE"):
+                if not (e.dxf.layer.startswith("TRA_") and e.dxf.layer.endswith("_ESP")):
+                    continue
+                p = punti(e)
+                somma, lungo = 0, None
+                for a, b in zip(p, p[1:]):
+                    m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+                    # The segment's figure: of those written by it, the one
+                    # reading its drawn length (a figure moved clear of
+                    # another text may stand nearer a neighbour).
+                    presso = [t for t in numeri if math.hypot(t[0] - m[0], t[1] - m[1]) <= 8]
+                    vicino = min(presso, key=lambda t: abs(int(t[2]) - math.dist(a, b) * k), default=None)
+                    if vicino is None or abs(int(vicino[2]) - math.dist(a, b) * k) > 1.5:
+                        somma = None
+                        break
+                    somma += int(vicino[2])
+                    if lungo is None or math.dist(a, b) > lungo[0]:
+                        lungo = (math.dist(a, b), m)
+                if somma is None or lungo is None:
+                    continue
+                m = lungo[1]
+                marca = min(marche, key=lambda t: math.hypot(t[0] - m[0], t[1] - m[1]), default=None)
+                if marca is None or math.hypot(marca[0] - m[0], marca[1] - m[1]) > 6:
+                    continue
+                L = int(ETICHETTA.match(marca[2]).group(3))
+                if L == somma:
+                    uguali += 1
+                else:
+                    diverse += 1
+                    esempi.append(f"{os.path.basename(f)} {marca[2]} / {somma}")
+        if uguali or diverse:
+            print(f"{es}: {uguali} barre con L= la somma dei tratti quotati, {diverse} diverse {esempi[:4]}")
+
+
 # -------------------------------------------------------------- existing
 def punto_esistente(cartella):
     print("== Edificio esistente: barre e staffe disegnate")
@@ -499,6 +549,7 @@ def main(argv):
     punto_pareti(c)
     punto_sovrapposizioni(c)
     punto_pilastrate(c)
+    punto_arrotondamento(c)
     punto_esistente(c)
     punto_sezioni(c)
     punto_fili(c)
