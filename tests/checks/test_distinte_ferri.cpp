@@ -307,7 +307,8 @@ void RiscriviCampata(int64_t i, float luce, const checkdata::TStaffature& staffe
     c->Aste.SettaLen(1);
     c->Aste.Luci[1] = luce;
     c->Aste.AlzoRad[1] = 0;
-    c->ConIn = c->ConFi = 40;
+    c->ConIn = c->ConFi = c->ConIn3D = c->ConFi3D = 40;
+    c->UsaDistanzeStaffa = false;
     auto* t = c->Mat_CA.Norm.data() + checkdata::TCampata_Mat_CA::TaglioSLU;
     t[checkdata::TCampataTaglioSLU::EsitoVerificaTaglio] = 0;
     t[checkdata::TCampataTaglioSLU::WarnVerificaTaglio] = 0;
@@ -330,26 +331,33 @@ std::unique_ptr<esempio_test::TEsempioCalcolato> EsempioConTravate(const std::st
 
 } // namespace
 
+// The stirrups of a span's zones, as its elevation lays them: evenly
+// spaced in each zone, one at each end and where two zones meet once
+// (riferimenti/staffe_campata.py; the schedule counted one more a span).
 TEST(CreaDistinteFerri, NumeroStaffePerZone)
 {
     struct Caso {
-        std::vector<std::pair<float, float>> zone; // spacing, end abscissa (mm)
+        std::vector<std::pair<float, float>> zone; // spacing, zone length (mm)
         float luce;
         int32_t atteso;
     };
     const Caso casi[] = {
-        {{{100, 0}}, 4800, 50},                       // 48 + 2
-        {{{100, 1250}, {200, 0}}, 4800, 32},          // 12.5 to the even 12, 17.75 to 18, + 2
-        {{{0, 0}}, 4800, 0},                          // no spacing: no stirrups
+        {{{100, 4800}}, 4800, 49},                          // 48 spaces (50 before)
+        {{{100, 1250}, {200, 3550}}, 4800, 32},             // 13 spaces of 96.15, 18 of 197.2
+        {{{100, 1000}, {200, 2800}, {100, 1000}}, 4800, 35}, // 10 + 14 + 10 spaces
+        {{{0, 4800}}, 4800, 0},                             // no spacing: no stirrups
     };
     for (const auto& k : casi) {
         checkdata::TStaffature s;
         s.NumBlocchi = static_cast<int32_t>(k.zone.size());
-        for (std::size_t z = 0; z < k.zone.size(); ++z) {
-            std::memcpy(s.Sect[z].data(), &k.zone[z].first, 4);
-            std::memcpy(s.Sect[z].data() + 4, &k.zone[z].second, 4);
-        }
+        for (std::size_t z = 0; z < k.zone.size(); ++z)
+            s.SetZona(static_cast<int>(z) + 1, k.zone[z].first, k.zone[z].second);
         EXPECT_EQ(NumeroStaffe(s, k.luce), k.atteso);
+        // Read from the other end: the same stirrups.
+        EXPECT_EQ(NumeroStaffe(s, k.luce, true), k.atteso);
+        std::size_t n = 0;
+        for (const auto& z : PosizioniStaffeCampata(s, k.luce, false)) n += z.size();
+        EXPECT_EQ(static_cast<int32_t>(n), k.atteso);
     }
 }
 
@@ -360,8 +368,10 @@ TEST(CreaDistinteFerri, StaffeDelleCampateContateEFuseConLaTrasposta)
     auto& m = e->Modello;
     checkdata::TCampata::FileApri(false);
     ASSERT_GE(checkdata::TCampata::FileSize(), 2);
-    // 520 cm between axes, 40 cm supports: 4800 mm clear at 100 mm, 50
-    // stirrups 300 x 500; 320 cm: 2800 mm, 30 stirrups 500 x 300.
+    // 520 cm between axes, 40 cm supports: 4800 mm clear at 100 mm, 49
+    // stirrups 300 x 500; 320 cm: 2800 mm, 29 stirrups 500 x 300
+    // (riferimenti/staffe_campata.py; 50 and 30 before, one more a span
+    // than the elevation draws).
     RiscriviCampata(0, 520, Staffe(100, 300, 500));
     RiscriviCampata(1, 320, Staffe(100, 500, 300));
     checkdata::TCampata::FileChiudi();
@@ -374,7 +384,7 @@ TEST(CreaDistinteFerri, StaffeDelleCampateContateEFuseConLaTrasposta)
     const auto v = checkdata::LeggiDistintaFerri();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].TipoFerro, checkdata::TDF_StafCampata);
-    EXPECT_EQ(v[0].Ferro.Num, 80);
+    EXPECT_EQ(v[0].Ferro.Num, 78);
     EXPECT_EQ(v[0].Ferro.Nv, 5);
     EXPECT_EQ(v[0].Ferro.fi, 8);
     // Beam stirrup steel of the storey preferences.

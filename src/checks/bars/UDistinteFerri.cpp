@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -194,24 +195,48 @@ void TListaDistinta::AggiungiStaffa(uint8_t tipo, int32_t acciaio, float luce)
     AggiungiFerroDistinta(tipo, acciaio, false, luce);
 }
 
-int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
+float LuceStaffeCampata(const checkdata::TCampata& c)
+{
+    const int n = c.Aste.Conta();
+    double l = 0;
+    for (int j = 1; j <= n; ++j)
+        l += c.Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+    l -= (c.ConIn3D + c.ConFi3D) * 5.0;
+    if (c.UsaDistanzeStaffa)
+        l -= (c.Dist3DPrimaStaffa + c.Dist3DUltimStaffa) * 10.0;
+    return static_cast<float>(l);
+}
+
+std::vector<std::vector<float>> PosizioniStaffeCampata(const checkdata::TStaffature& st, float luce, bool inverti)
+{
+    const int nb = std::clamp(st.NumBlocchi, 0, 3);
+    if (nb < 1 || !(luce > 0))
+        return {};
+    std::vector<float> passi(static_cast<std::size_t>(nb)), fine(static_cast<std::size_t>(nb));
+    for (int j = 0; j < nb; ++j) {
+        const int b = inverti ? nb - j : j + 1;
+        passi[static_cast<std::size_t>(j)] = st.Passo(b);
+        fine[static_cast<std::size_t>(j)] = st.LunghezzaTratto(b);
+    }
+    // The end zones keep their lengths from each support, the middle one
+    // takes what is left; the last ends at the end of the clear length.
+    if (nb == 3)
+        fine[1] = luce - fine[2];
+    fine[static_cast<std::size_t>(nb - 1)] = luce;
+    return checkdata::DistribuisciStaffeZone(passi, fine, luce, 0);
+}
+
+int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce, bool inverti)
 {
     if (s.NumBlocchi < 1 || s.NumBlocchi > 3)
         return 0;
-    double somma = 0, inizio = 0;
-    for (int k = 1; k <= s.NumBlocchi; ++k) {
-        const auto& b = s.Sect[static_cast<std::size_t>(k - 1)];
-        float passo = 0, fine = 0;
-        std::memcpy(&passo, b.data(), sizeof passo);
-        std::memcpy(&fine, b.data() + 4, sizeof fine);
-        if (k == s.NumBlocchi)
-            fine = luce; // the last zone runs to the end of the clear length
-        if (!(passo > 0))
+    for (int b = 1; b <= s.NumBlocchi; ++b)
+        if (!(s.Passo(b) > 0))
             return 0;
-        somma += dfNint((fine - inizio) / passo);
-        inizio = fine;
-    }
-    return static_cast<int32_t>(dfNint(somma)) + 2;
+    std::size_t n = 0;
+    for (const auto& z : PosizioniStaffeCampata(s, luce, inverti))
+        n += z.size();
+    return static_cast<int32_t>(n);
 }
 
 void AggiungiStaffaCircolare(TListaDistinta& lista, double raggioAsse, uint8_t diamStaffa, int32_t num,
@@ -279,21 +304,6 @@ std::optional<checkdata::TStaffature> dfStaffeCampata(const nubrel::TInputMovra&
 
 // Clear length of a span (mm): its members projected on the horizontal,
 // less half of each end support.
-float dfLuceNettaCampata(const checkdata::TCampata& c)
-{
-    const int n = c.Aste.Conta();
-    double l = 0;
-    for (int j = 1; j <= n; ++j) {
-        double lj = c.Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
-        if (j == 1)
-            lj -= c.ConIn * 5.0;
-        if (j == n)
-            lj -= c.ConFi * 5.0;
-        l += std::cos(std::abs(c.Aste.AlzoRad[static_cast<std::size_t>(j)])) * lj;
-    }
-    return static_cast<float>(l);
-}
-
 // The schedule's shape of a single-leg cross-tie (mm): its leg between the
 // bar axes `a` and `b` and at each end its hook's extension, turned 135°
 // back from the leg, both to one side.
@@ -426,7 +436,8 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
             const auto s = dfStaffeCampata(modello, c);
             if (!s)
                 continue;
-            const int32_t num = NumeroStaffe(*s, dfLuceNettaCampata(c));
+            // The stirrups the elevation draws along the span (PosizioniStaffeCampata).
+            const int32_t num = NumeroStaffe(*s, LuceStaffeCampata(c), tc.InvCampata);
             if (num <= 0)
                 continue;
             if (FormaSezione(c.Forma) == TFormaSezione::Circolare) {

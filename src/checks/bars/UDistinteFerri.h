@@ -14,6 +14,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TCampata;
+}
 namespace corlin {
 class TDatiCalcoloSEF;
 }
@@ -119,10 +122,18 @@ using checkdata::PesoUnitarioFerro;
 // metre of its diameter.
 double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uint8_t tipo);
 
-// Number of stirrups of a member of clear length `luce` (mm) in the zones
-// of the stirrup record: each zone its length over its spacing, then two
-// more for the ends. 0 when a zone has no spacing.
-int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce);
+// The clear length (mm, along its members) the stirrups of span `c` are
+// laid over: its members less half the supports at its ends and, where the
+// span sets them, the first and last stirrup's distances from them.
+float LuceStaffeCampata(const checkdata::TCampata& c);
+// The stirrups of a span laid over `luce` (mm) by the zones of its record
+// (read from the span's other end when `inverti`): one list of abscissae
+// (mm) per zone, in the order laid, a stirrup at each end and where two
+// zones meet once. The elevation draws these; the schedule counts them.
+std::vector<std::vector<float>> PosizioniStaffeCampata(const checkdata::TStaffature& s, float luce, bool inverti);
+// Number of stirrups of a span of clear length `luce` (mm): those
+// PosizioniStaffeCampata lays. 0 when a zone has no spacing.
+int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce, bool inverti = false);
 
 // `num` circular hoops into the list's stirrups of kind `tipo` (a
 // column's, or a span's TDF_StafCampata): the ring of radius `raggioAsse`

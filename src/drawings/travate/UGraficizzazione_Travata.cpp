@@ -6,6 +6,7 @@
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriTravata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
@@ -528,43 +529,9 @@ checkdata::TStaffature StaffeCampataTravata(const TDatiTravata& t, int s)
 void PosizioniFerriSezioneCampata(const TDatiTravata& t, const TCampata& Campata, int s, float& Luce,
                                   std::vector<std::vector<float>>& Posizioni)
 {
-    Luce = 0;
-    const int n = Campata.Aste.Conta();
-    for (int j = 1; j <= n; ++j) {
-        float a = t.LunghezzaAsta[s][j] * 10;
-        if (t.PosizioneAsta[s][1] == j) {
-            a -= Campata.ConIn3D * 5;
-            if (Campata.UsaDistanzeStaffa)
-                a -= Campata.Dist3DPrimaStaffa * 10;
-        }
-        if (t.PosizioneAsta[s][n] == j) {
-            a -= Campata.ConFi3D * 5;
-            if (Campata.UsaDistanzeStaffa)
-                a -= Campata.Dist3DUltimStaffa * 10;
-        }
-        Luce += a;
-    }
-    Posizioni.clear();
-    const auto st = StaffeCampataTravata(t, s);
-    const int nb = std::clamp(st.NumBlocchi, 0, 3);
-    if (nb < 1 || !(Luce > 0))
-        return;
-    const bool inv = CampataTravata(t, s).InvCampata;
-    std::vector<float> Passi(static_cast<std::size_t>(nb)), Fine(static_cast<std::size_t>(nb));
-    for (int j = 0; j < nb; ++j) {
-        const int b = inv ? nb - j : j + 1;
-        Passi[static_cast<std::size_t>(j)] = st.Passo(b);
-        Fine[static_cast<std::size_t>(j)] = st.LunghezzaTratto(b);
-    }
-    if (nb == 1)
-        Fine[0] = Luce;
-    else if (nb == 2)
-        Fine[1] = Luce;
-    else {
-        Fine[1] = Luce - Fine[2];
-        Fine[2] = Luce;
-    }
-    Posizioni = checkdata::DistribuisciStaffeZone(Passi, Fine, Luce, 0);
+    // The schedule counts the same stirrups (checks::NumeroStaffe).
+    Luce = checks::LuceStaffeCampata(Campata);
+    Posizioni = checks::PosizioniStaffeCampata(StaffeCampataTravata(t, s), Luce, CampataTravata(t, s).InvCampata);
 }
 
 } // namespace drawings

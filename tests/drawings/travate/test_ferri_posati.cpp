@@ -57,7 +57,7 @@ TEtichette Etichette(const vantor::TDXFReaderD& dxf)
     return r;
 }
 
-TEtichette Prospetto(const nubrel::TInputMovra& m, int i, const checkdata::TTravata& rec)
+TEtichette Prospetto(const nubrel::TInputMovra& m, int i, const checkdata::TTravata& rec, long* staffe = nullptr)
 {
     TDatiTravata t;
     GeneraDisegnoTravata(t, m, i, rec);
@@ -65,7 +65,22 @@ TEtichette Prospetto(const nubrel::TInputMovra& m, int i, const checkdata::TTrav
     TContestoDisegno ctx;
     TArrayFerroTravata ferri;
     DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), m, i, false, ferri, false);
+    // One line a stirrup along the elevation.
+    if (staffe)
+        for (const auto& en : dxf.Disegno().entita)
+            *staffe += en.tipo == vantor::DxfTipo::Linea && en.layer == checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_STAFFE);
     return Etichette(dxf);
+}
+
+// The schedule's beam stirrups: the closed hoops, one a stirrup row.
+long StaffeDistinta()
+{
+    long n = 0;
+    for (const auto& v : checkdata::LeggiDistintaFerri())
+        if (v.TipoFerro == checkdata::TDF_StafCampata && v.Ferro.Nv == 5)
+            for (int32_t k : v.NumPerPiano)
+                n += k;
+    return n;
 }
 
 // The schedule's beam-line bars: count per (d, L).
@@ -293,7 +308,11 @@ TEST(FerriPosati, TravataSenzaBarreFermaLaTavola)
 
 // Every elevation of each example against the schedule: the labels' bars,
 // counted per diameter and length, are the schedule's beam-line bars, and
-// so their steel is the schedule's to the last gram.
+// so their steel is the schedule's to the last gram; the stirrups the
+// elevations draw are the schedule's (it listed one more a span: the frame
+// example 1 422 drawn, 1 470 scheduled; the plinths example 1 446 and
+// 1 494; the walls example 626 and 646; tests/checks/riferimenti/
+// staffe_campata.py).
 class FerriPosatiEsempi : public ::testing::TestWithParam<const char*> {};
 TEST_P(FerriPosatiEsempi, EtichetteComeLaDistinta)
 {
@@ -304,12 +323,13 @@ TEST_P(FerriPosatiEsempi, EtichetteComeLaDistinta)
     const auto distinta = Distinta();
     const auto posati = checks::FerriPosatiTravate(e.Modello);
     TEtichette disegno;
+    long staffe = 0;
     for (std::size_t i = 0; i < linee.size(); ++i) {
         EXPECT_EQ(checks::ErroreFerriPosatiTravata(posati[i], static_cast<int>(i), linee[i].Piano, linee[i].NumTel),
                   "");
         TEtichette d;
         try {
-            d = Prospetto(e.Modello, static_cast<int>(i), linee[i]);
+            d = Prospetto(e.Modello, static_cast<int>(i), linee[i], &staffe);
         } catch (const std::exception& x) {
             ADD_FAILURE() << "travata " << i + 1 << ": " << x.what();
         }
@@ -319,8 +339,12 @@ TEST_P(FerriPosatiEsempi, EtichetteComeLaDistinta)
     }
     EXPECT_EQ(disegno, distinta);
     EXPECT_DOUBLE_EQ(Peso(disegno), Peso(distinta));
+    EXPECT_GT(staffe, 0);
+    EXPECT_EQ(staffe, StaffeDistinta());
+    std::printf("%s: %ld staffe disegnate\n", GetParam(), staffe);
 }
-INSTANTIATE_TEST_SUITE_P(Esempi, FerriPosatiEsempi, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
+INSTANTIATE_TEST_SUITE_P(Esempi, FerriPosatiEsempi,
+                         ::testing::Values("esempio.mvq", "esempio_plinti.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq"));
 
 namespace {
 

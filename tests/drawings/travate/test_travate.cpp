@@ -453,6 +453,8 @@ TDatiTravata LineaInclinata()
         t.FormaTratto[s] = 'R';
         auto& c = t.Campate[static_cast<std::size_t>(s - 1)];
         c.Aste.SettaLen(1);
+        // The record's member, whose length the line's piece copies.
+        c.Aste.Luci[1] = t.LunghezzaAsta[s][1];
         c.ConIn3D = c.ConFi3D = 40;
         checkdata::TStaffature st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() +
                                                                   checkdata::TCampataTaglioSLU::Staffe);
