@@ -190,9 +190,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     const auto k = dorarca::ChiaviDorarCA(righe);
     // The level inventory (riferimenti/impalcati_dorarca.py): the framed
     // building's four levels of beams on the 10.00 x 9.00 m grid; the
-    // walls' building has no foundation beams, its base the stair core's
-    // 2.50 x 2.50 m walls (the raft is no member), its floors the grid
-    // closed by the wall of line 7-9, the core inside counted once.
+    // walls' building has no foundation beams, its base the raft's outline
+    // over the whole grid (the stair core inside it counted once), its
+    // floors the grid closed by the wall of line 7-9.
     {
         const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_IND_DET.txt"));
         ASSERT_EQ(t.Intestazione.size(), 19u);
@@ -203,7 +203,7 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             aree.push_back(r[0] + ":" + r[1]);
         }
         const std::vector<std::string> telaio = {"0:90.00", "1:90.00", "2:90.00", "3:90.00"};
-        const std::vector<std::string> pareti = {"0:6.25", "1:90.00", "2:90.00"};
+        const std::vector<std::string> pareti = {"0:90.00", "1:90.00", "2:90.00"};
         EXPECT_EQ(aree, std::string(caso.nome) == "telaio" ? telaio : pareti);
     }
     // The walls' building: one row per seismic concrete wall of its
@@ -379,6 +379,19 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             const std::string neve = caso.neve && piano == piani ? "2.18" : "0.00";
             EXPECT_EQ(t.Righe[i], (std::vector<std::string>{std::to_string(i % 4 + 1), std::to_string(piano), "22.50",
                                                             "3.00", "2.00", "0.00", neve, "1"}));
+        }
+        // Each storey's zones fill its outline: their areas add up to the
+        // storey's plan area of the inventory (4 x 22.50 = 90.00).
+        const auto inv = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_IND_DET.txt"));
+        for (int p = 1; p <= piani; ++p) {
+            double somma = 0;
+            for (const auto& r : t.Righe)
+                if (r[1] == std::to_string(p))
+                    somma += std::stod(r[2]);
+            const auto riga = std::find_if(inv.Righe.begin(), inv.Righe.end(),
+                                           [&](const auto& r) { return r[0] == std::to_string(p); });
+            ASSERT_NE(riga, inv.Righe.end()) << p;
+            EXPECT_EQ(dorarca::Fmt2(somma), (*riga)[1]) << p;
         }
     }
     // The line loads: the 800 daN/m of the framed example's perimeter
