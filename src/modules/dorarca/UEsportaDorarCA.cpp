@@ -184,6 +184,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     }
     // The walls whatever the frames: a frame's own walls name themselves.
     ScriviTabellaVerifichePareti(telai, w, log);
+    ScriviTabellaProgettoPareti(modello, w, log, omessi);
     combinazioni = {};
     if (!omessi.empty()) {
         log.push_back("");

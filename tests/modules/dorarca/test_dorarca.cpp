@@ -1816,3 +1816,59 @@ TEST(DorarCATabelle, ParetiSismicheVerifiche)
                                         "3;3;1;1234.56;864.19;234.56;9876.54;456.78;15000.00",
                                         "4;0;2;0.00;35.00;234.56;9876.54;456.78;15000.00"}));
 }
+
+TEST(DorarCATabelle, ParetiSismicheProgetto)
+{
+    // A 250 x 20 section: two edge stirrups Ø8 (centre lines 3.5..43.5 and
+    // 206.5..246.5) with 4 Ø16 on each face inside; 6 Ø10 on each face in
+    // the web (riferimenti/pareti_progetto_dorarca.py).
+    TSezioneParete s;
+    s.Contorno = {{{0, 0}, {250, 0}, {250, 20}, {0, 20}, {0, 0}}};
+    s.StaffeBordi = {{{3.5f, 3.4f}, {3.5f, 16.6f}, {43.5f, 16.6f}, {43.5f, 3.4f}, {3.5f, 3.4f}},
+                     {{206.5f, 3.4f}, {206.5f, 16.6f}, {246.5f, 16.6f}, {246.5f, 3.4f}}};
+    for (int faccia = 0; faccia < 2; ++faccia) {
+        for (double x : {5.0, 15.0, 25.0, 35.0, 215.0, 225.0, 235.0, 245.0})
+            s.Barre.push_back({x, 16});
+        for (int i = 0; i < 6; ++i)
+            s.Barre.push_back({60 + 26.0 * i, 10});
+    }
+    TParetePerProgetto p;
+    p.Id = 3, p.NP = 2, p.H = 600, p.L = 249.6, p.S = 20, p.HC = 300.4, p.H1 = 300, p.Cop = 3;
+    p.MatCls = 2, p.MatBar = 1;
+    p.FiOr = 8, p.PassoOr = 20, p.FiV = 16, p.PassoV = 10, p.FiVCentro = 10, p.PassoVCentro = 26;
+    p.NumBarreFascio = 2, p.FiBarreFascio = 16, p.AngFascio = 35;
+    p.NumLegature = 4, p.FiBordo = 8, p.PassoBordo = 10;
+    ZoneBordoParete(s, p);
+    EXPECT_NEAR(p.LC, 43.9, 1e-4);
+    EXPECT_NEAR(p.AslB1, 16.0850, 1e-3);
+    EXPECT_NEAR(p.AslB2, 16.0850, 1e-3);
+    EXPECT_NEAR(p.AslW, 9.4248, 1e-3);
+    // The same wall with a uniform grid, no inclined bars and no edge
+    // stirrups: one zone-less web, 0.01 for the zones.
+    TParetePerProgetto u = p;
+    u.Id = 4, u.FiVCentro = 0, u.PassoVCentro = 0, u.NumBarreFascio = 0, u.FiBordo = 0, u.PassoBordo = 0;
+    TSezioneParete senza = s;
+    senza.StaffeBordi.clear();
+    ZoneBordoParete(senza, u);
+    EXPECT_EQ(u.LC, 0);
+    EXPECT_NEAR(u.AslW, 16.0850 * 2 + 9.4248, 1e-3);
+    // A stirrup with no bar inside it: no zone, no zone length.
+    TParetePerProgetto v = p;
+    v.Id = 5;
+    TSezioneParete vuota = s;
+    vuota.StaffeBordi = {{{100, 3.4f}, {100, 16.6f}, {120, 16.6f}, {120, 3.4f}}};
+    vuota.Barre = {{60, 10}, {190, 10}};
+    ZoneBordoParete(vuota, v);
+    EXPECT_FALSE(v.Zona1);
+    EXPECT_FALSE(v.Zona2);
+    EXPECT_EQ(TabellaProgettoPareti({p, u, v}),
+              (std::vector<std::string>{
+                  "ID;NP;H;L;S;HC;LC;H1;MAT_CLS;MAT_BAR;ASL_W;ALS_B1;ASL_B2;AST_W;AST_B1;AST_B2;ASD;ALFA_D;FI_WL;FI_WT;"
+                  "FI_BL;FI_BT;I_WL;I_WT;I_BL;I_BT;NL;CF",
+                  "3;2;600.00;250;20.00;300;43.90;300.00;2;1;9.42;16.08;16.08;5.03;15.08;15.08;8.04;35.00;10;8;16;8;"
+                  "26.00;20.00;10.00;10.00;4;3.00;",
+                  "4;2;600.00;250;20.00;300;0.00;300.00;2;1;41.59;0.01;0.01;5.03;0.01;0.01;0.00;0.00;16;8;16;0;10.00;"
+                  "20.00;10.00;0.00;4;3.00;",
+                  "5;2;600.00;250;20.00;300;0.00;300.00;2;1;1.57;0.01;0.01;5.03;0.01;0.01;8.04;35.00;10;8;16;8;"
+                  "26.00;20.00;10.00;10.00;4;3.00;"}));
+}

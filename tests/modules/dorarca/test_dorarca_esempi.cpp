@@ -12,6 +12,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numbers>
+#include <set>
 
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
@@ -19,6 +21,7 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/esempi_risultati.h"
@@ -38,6 +41,7 @@
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "support/guardia_preferenze.h"
 
 namespace fs = std::filesystem;
 using esempio_test::TEdificioEsempio;
@@ -97,6 +101,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     const auto& caso = GetParam();
     auto e = esempio_test::CopiaEsempio(std::string("dorarca-") + caso.nome, caso.variante);
     checkdata::ImpostaNomeFileTmp(e->Base);
+    // The project's own check preferences, as the program opens it with
+    // them (the walls' sheets lay their bars out on its steels).
+    RipristinaPreferenzeAFineProva();
+    checkdata::LeggiPreferenzeVerifiche(checkdata::DatiModelloVerifiche(e->Modello), e->Base, true);
     report::TStatiLimite riepilogo;
     app::CompilaRiepilogoVerifiche(e->Modello, e->Base, riepilogo);
 
@@ -143,9 +151,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     if (caso.fondazioni)
         for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt", "F1_GEO_SUP.txt"})
             attese.push_back(t);
-    // The seismic concrete walls where the model has them.
+    // The seismic concrete walls where the model has them: forces and
+    // resistances, geometry and bars.
     if (std::string(caso.nome) == "pareti")
-        attese.push_back("F4_CLS_PAR_VER.txt");
+        attese.insert(attese.end(), {"F4_CLS_PAR_VER.txt", "F4_CLS_PAR_DSN.txt"});
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(voci, attese);
     // The log names every file written, as the archive holds them.
@@ -257,6 +266,81 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         checkdata::TParete::FileChiudi();
         EXPECT_EQ(riga, t.Righe.size());
         EXPECT_GT(riga, 0u);
+
+        // Geometry and bars (riferimenti/pareti_progetto_dorarca.py): a row
+        // per wall its sheet lays out, from its record and its base
+        // element's design; the walls designed by piers and lintels named in
+        // the log instead.
+        std::map<int, std::vector<std::string>> dsn;
+        const auto righeDsn = dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PAR_DSN.txt");
+        ASSERT_GE(righeDsn.size(), 2u);
+        EXPECT_EQ(std::count(righeDsn[0].begin(), righeDsn[0].end(), ';'), 27);
+        for (std::size_t i = 1; i < righeDsn.size(); ++i) {
+            const auto& l = righeDsn[i];
+            ASSERT_FALSE(l.empty());
+            EXPECT_EQ(l.back(), ';') << l;
+            std::vector<std::string> c;
+            std::string v;
+            for (const char ch : l)
+                if (ch == ';') {
+                    c.push_back(v);
+                    v.clear();
+                } else {
+                    v += ch;
+                }
+            ASSERT_EQ(c.size(), 28u) << l;
+            dsn[std::stoi(c[0])] = c;
+        }
+        std::set<std::string> griglie;
+        int scritte = 0, nominate = 0;
+        checkdata::TParete::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+            r->FileRead(i);
+            if (r->Mater != checkdata::MatCA || !r->NewVer || !r->Sismica)
+                continue;
+            SCOPED_TRACE("parete " + std::to_string(i + 1) + " (progetto)");
+            const auto it = dsn.find(static_cast<int>(i) + 1);
+            if (it == dsn.end()) {
+                const std::string nome = "- F4_CLS_PAR_DSN: la parete " + std::to_string(i + 1) + " ";
+                EXPECT_NE(std::find_if(esito.Log.begin(), esito.Log.end(),
+                                       [&](const std::string& l) { return l.rfind(nome, 0) == 0; }),
+                          esito.Log.end());
+                ++nominate;
+                continue;
+            }
+            ++scritte;
+            const auto& c = it->second;
+            const auto& e = r->New_Slu.DatiVer.DOP.at(0);
+            EXPECT_EQ(c[1], std::to_string(r->PiaEstrSup - r->PiaEstrInf + 1));
+            EXPECT_EQ(c[2], f2(r->HTot));
+            EXPECT_EQ(c[3], std::to_string(std::llround(r->Luce)));
+            EXPECT_EQ(c[4], f2(r->Spess));
+            EXPECT_EQ(c[5], std::to_string(std::llround(e.SollBaseElem().Altezza_Crit)));
+            EXPECT_EQ(c[27], f2(r->Cop));
+            // The base element's horizontal bars (diameter at byte 80, spacing
+            // in cm at 84): two legs per metre of height.
+            const int fiOr = e.data()[80];
+            const double passoOr = single(e, 84);
+            EXPECT_EQ(c[19], std::to_string(fiOr));
+            EXPECT_EQ(c[23], f2(passoOr));
+            EXPECT_EQ(c[13], f2(2 * std::numbers::pi * fiOr * fiOr / 400 * 1000 / (10 * passoOr)));
+            // No edge stirrups in these walls: all bars in the web, a whole
+            // even number of the web's bars (both faces).
+            EXPECT_EQ(c[6], "0.00");
+            EXPECT_EQ(c[11], "0.01");
+            EXPECT_EQ(c[12], "0.01");
+            const double fiW = std::stod(c[18]);
+            const double n = std::stod(c[10]) / (std::numbers::pi * fiW * fiW / 400);
+            EXPECT_NEAR(n, std::round(n), 0.02);
+            EXPECT_EQ(std::llround(n) % 2, 0);
+            EXPECT_GT(std::stoi(c[8]), 0);
+            EXPECT_GT(std::stoi(c[9]), 0);
+            griglie.insert(c[10] + "/" + c[13]);
+        }
+        checkdata::TParete::FileChiudi();
+        EXPECT_EQ(scritte, 6);
+        EXPECT_EQ(nominate, 6);
+        EXPECT_EQ(griglie, (std::set<std::string>{"33.93/10.47", "15.71/4.02"}));
     }
     for (const auto& r : righe)
         EXPECT_EQ(r.find("nan"), std::string::npos) << r;
@@ -725,8 +809,17 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         rft = std::min<double>(rft, riepilogo.CoeffMinVerifica(f, SR_SLV, VR_CarLim));
     EXPECT_EQ(k.at("CP_FSU_ST_RFT"), f2(rft));
     EXPECT_EQ(k.at("CP_FSU_EQ_RFT"), f2(rft));
+    // A state is considered where the summary holds a check of it, whatever
+    // its factor (the walls' raft keeps 1000 at the service states: checked,
+    // no demand).
     const auto controllata = [&](TStatoLimiteRiepilogo s) {
-        return MinimoRiepilogo(riepilogo, s, false) < 100.0 ? "1" : "0";
+        for (const auto f : {FR_TraveCA, FR_PilastroCA, FR_PareteCA, FR_Platea, FR_TraveME, FR_PilastroME, FR_TraveLE,
+                             FR_PilastroLE, FR_PlintiP, FR_PlintiD, FR_Pali, FR_TraveCAfond})
+            for (int v = 0; v < NumVerificheRiepilogo; ++v)
+                if (v != VR_CarLim &&
+                    riepilogo.CoeffMinVerifica(f, s, static_cast<TVerificaRiepilogo>(v)) < TStatiLimite::NessunCoefficiente)
+                    return "1";
+        return "0";
     };
     EXPECT_EQ(k.at("SLE_R_CONSIDERATI"), controllata(SR_SLERara));
     EXPECT_EQ(k.at("SLE_F_CONSIDERATI"), controllata(SR_SLEFreq));
