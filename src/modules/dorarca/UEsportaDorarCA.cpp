@@ -19,6 +19,7 @@
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
+#include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -150,6 +151,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     ScriviTabellaFondazioniProfonde(modello, w, log);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
+    ScriviTabelleTelai(modello, telai, w, log);
     if (telai.FiloCom <= 0)
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"

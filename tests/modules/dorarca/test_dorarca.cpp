@@ -22,6 +22,7 @@
 #include "modules/dorarca/UGeoDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
+#include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
@@ -1871,4 +1872,42 @@ TEST(DorarCATabelle, ParetiSismicheProgetto)
                   "20.00;10.00;0.00;4;3.00;",
                   "5;2;600.00;250;20.00;300;0.00;300.00;2;1;1.57;0.01;0.01;5.03;0.01;0.01;8.04;35.00;10;8;16;8;"
                   "26.00;20.00;10.00;10.00;4;3.00;"}));
+}
+
+TEST(DorarCATelai, LineeInverseERinforzoDellaSezione)
+{
+    TFiliTelai t;
+    t.FiliTel1 = {10, 11, 12};
+    t.FiliTel2 = {3, 11, 20};
+    t.FiloCom = 11;
+    EXPECT_TRUE(FiliInversiTelaio(t, 11, 10));  // drawn 11 -> 10 against 10, 11
+    EXPECT_FALSE(FiliInversiTelaio(t, 10, 11));
+    EXPECT_TRUE(FiliInversiTelaio(t, 20, 11));  // in frame 2
+    EXPECT_FALSE(FiliInversiTelaio(t, 12, 10)); // not neighbours
+    // A 30 x 30 column jacketed by 10 cm on every side (riferimenti/
+    // telai_dorarca.py): 64 % of the 50 x 50 section added; with the old
+    // concrete at 25 000 and the new at 31 000 MPa the stiffness ratio
+    // 1 - (1 - 25/31) (30/50)^4, the same about both axes; a kind with no
+    // section adds nothing.
+    EXPECT_NEAR(RapportoRinforzo(4, 1, 2, 1), 0.875, 1e-12);
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoPilastro;
+    r.R[1] = r.R[2] = 10;
+    double rr = 0, cu = 0;
+    ASSERT_TRUE(DatiRinforzoSezione(true, 30, 30, 3, r, 250000, 310000, rr, cu));
+    EXPECT_NEAR(rr, 64.0, 1e-3);
+    EXPECT_NEAR(cu, 0.974916, 1e-5);
+    // A beam enlarged at its sides and on top: 30 x 50 to 50 x 60 (kind 17,
+    // 10 + 10 at the sides, 10 above), about its first axis only.
+    vantor2::Consolidamento_Record b;
+    b.Tipo = vantor2::ctAllargamentoTrave;
+    b.R[1] = b.R[2] = 10;
+    b.R[3] = 10;
+    b.R[4] = 0;
+    ASSERT_TRUE(DatiRinforzoSezione(false, 30, 50, 3, b, 250000, 310000, rr, cu));
+    EXPECT_NEAR(rr, 50.0, 1e-3);
+    EXPECT_NEAR(cu, 0.924731, 1e-5);
+    vantor2::Consolidamento_Record frp;
+    frp.Tipo = 1;
+    EXPECT_FALSE(DatiRinforzoSezione(true, 30, 30, 3, frp, 250000, 310000, rr, cu));
 }

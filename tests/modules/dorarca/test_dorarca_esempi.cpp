@@ -136,9 +136,12 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                     "F2_IND_DET.txt",      "F2_SCH_IMP2.txt",     "F3_ANL_MOD.txt",
                                     "SISMICA.txt",         "Vista3D.bmp"};
     // The column table where the frames share a grid line.
+    // The column table and the frames' own tables where the frames share a
+    // grid line (no foundation beam, no wall on the framed example's).
     if (caso.filoCom > 0)
         attese.insert(attese.end(),
-                      {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt"});
+                      {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt",
+                       "F2_TEL_DEF.txt", "F2_TEL_FF.txt", "F2_TEL_PIL.txt", "F2_TEL_SEZ.txt", "F2_TEL_TE.txt"});
     // The framed example's perimeter beams carry their infill as a line load.
     if (std::string(caso.nome) == "telaio")
         attese.push_back("F2_CAR_LIN.txt");
@@ -616,6 +619,52 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                 EXPECT_LE(qy, sy / 100 + 0.005);
             }
         }
+    }
+
+    // The two frames (riferimenti/telai_dorarca.py): frame 1 along x on
+    // lines 4-5-6, frame 2 along y on 2-5-8, crossing on 5 at (500, 450);
+    // every line stands on the fixed base (level 0). Their sections, the
+    // 50 x 50 columns and the 30 x 50 beams; their spans, two per frame on
+    // each of the four levels, in the frames' order; their columns, the
+    // common line's once, on each of the three storeys.
+    if (caso.filoCom > 0) {
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_DEF.txt"),
+                  (std::vector<std::string>{"TELAIO;ALFA;FILI;X/Y", "1;0.00;3;4.50", "2;90.00;3;5.00"}));
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_FF.txt"),
+                  (std::vector<std::string>{"FF;AT;XFF;LF", "5;0;0.00;0", "4;1;-5.00;0", "6;1;5.00;0", "2;2;-4.50;0",
+                                            "8;2;4.50;0"}));
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_SEZ.txt"),
+                  (std::vector<std::string>{"ID;B1;B2;A;J1;J2;Q1;Q2",
+                                            "1;50.00;50.00;2500.00;520833.33;520833.33;0.00;0.00",
+                                            "2;30.00;50.00;1500.00;312500.00;112500.00;0.00;0.00"}));
+        const auto te = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_TE.txt"));
+        ASSERT_EQ(te.Intestazione.size(), 13u);
+        ASSERT_EQ(te.Righe.size(), 16u);
+        std::set<std::string> id;
+        for (std::size_t i = 0; i < te.Righe.size(); ++i) {
+            const auto& r = te.Righe[i];
+            id.insert(r[0]);
+            // Level, then the span's two lines in its frame's order.
+            EXPECT_EQ(r[1], std::to_string(i % 8 / 2)) << i;
+            const char* fili[4][2] = {{"4", "5"}, {"5", "6"}, {"2", "5"}, {"5", "8"}};
+            const std::size_t k = (i / 8) * 2 + i % 2;
+            EXPECT_EQ(r[2], fili[k][0]) << i;
+            EXPECT_EQ(r[3], fili[k][1]) << i;
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 4, r.end()),
+                      (std::vector<std::string>{"0", "0", "1", "1", "0", "0", "0", "2", "2"}))
+                << i;
+        }
+        EXPECT_EQ(id.size(), 16u);
+        const auto pil = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_PIL.txt"));
+        ASSERT_EQ(pil.Righe.size(), 15u);
+        std::map<std::string, int> perFilo;
+        for (const auto& r : pil.Righe) {
+            ++perFilo[r[0]];
+            EXPECT_EQ(std::stoi(r[2]), std::stoi(r[1]) + 1);
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 3, r.end()),
+                      (std::vector<std::string>{"1", "1", "0", "0", "0", "1", "-90.00"}));
+        }
+        EXPECT_EQ(perFilo, (std::map<std::string, int>{{"2", 3}, {"4", 3}, {"5", 3}, {"6", 3}, {"8", 3}}));
     }
 
     // The column table: the interior column of the shared grid line,
