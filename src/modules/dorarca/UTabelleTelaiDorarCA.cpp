@@ -403,13 +403,12 @@ std::vector<std::string> TabellaParetiTelai(const nubrel::TInputMovra& m, const 
         if (p->Mater != checkdata::MatCA)
             continue;
         const auto w = m.Muri.getMuro(k, s);
-        // A seismic wall once per storey of its pile, from the storey below
-        // its foot to its top.
-        const int da = p->Sismica ? p->PiaEstrInf : p->Piano, a = p->Sismica ? p->PiaEstrSup : p->Piano;
-        for (int j = da; j <= a; ++j)
-            t.push_back(FmtInt(it->second + 1) + ";" + FmtInt(p->Ni) + ";" + FmtInt(p->Nf) + ";" +
-                        FmtInt(std::max(j - 1, 0)) + ";" + FmtInt(j) + ";" + FmtInt(w.NumMateriale) + ";0;10;0.50;" +
-                        Fmt2(p->Spess) + ";0;2;0;2;");
+        // Each storey of a pile has its own record: the row of its storey,
+        // from the level below it to its own (a seismic pile's other
+        // storeys are their records' rows).
+        const int j = p->Piano;
+        t.push_back(FmtInt(it->second + 1) + ";" + FmtInt(p->Ni) + ";" + FmtInt(p->Nf) + ";" + FmtInt(std::max(j - 1, 0)) +
+                    ";" + FmtInt(j) + ";" + FmtInt(w.NumMateriale) + ";0;10;0.50;" + Fmt2(p->Spess) + ";0;2;0;2;");
     }
     return t;
 }

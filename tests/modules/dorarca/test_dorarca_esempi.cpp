@@ -34,6 +34,7 @@
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
+#include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -1031,6 +1032,15 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
         EXPECT_EQ(g, attesa);
         EXPECT_GT(std::stod(g[7]), 0);
     }
+    // The frames' columns (riferimenti/telai_dorarca.py): every one
+    // jacketed, 50 x 50 to 70 x 66 in the same concrete: 45.89 % added,
+    // stiffness ratio 1.
+    {
+        const auto pil = dorarca::TabellaPilastriTelai(e.Modello, dorarca::ElencaAsteEMuriDeiNodi(e.Modello, telai));
+        ASSERT_EQ(pil.size(), 16u);
+        for (std::size_t i = 1; i < pil.size(); ++i)
+            EXPECT_NE(pil[i].find(";1;1;1;45.89;1.00;1;-90.00"), std::string::npos) << pil[i];
+    }
 
     // The spans' table after the assessment's checks: each span's own bars
     // at its end on line 5 (a 16 mm bar at each corner: 4.02 cm2 top and
@@ -1060,4 +1070,35 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
         EXPECT_EQ(g, attesa);
     }
     checkdata::TCampata::FileChiudi();
+}
+
+TEST(DorarCAPareteEsempio, ParetiDeiTelaiScelti)
+{
+    // The walls' building with two frames picked: line 7-8-9 (its
+    // perimeter wall, 25 cm) and line 3-6-9 (columns and beams), crossing
+    // on 9. The frame of the wall lists its two wall lines at each of the
+    // two storeys, each storey's record once, from the level below it.
+    auto e = esempio_test::CopiaEsempio("dorarca-pareti-telai", {TEdificioEsempio::Pareti, false, true});
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const int t1 = e->Modello.AggiungiTelaio({7, 8, 9});
+    const int t2 = e->Modello.AggiungiTelaio({3, 6, 9});
+    const auto telai = dorarca::CalcolaFiliTelai(e->Modello, t1, t2);
+    ASSERT_EQ(telai.FiloCom, 9);
+    const auto el = dorarca::ElencaAsteEMuriDeiNodi(e->Modello, telai);
+    EXPECT_EQ(el.MuriT1.size(), 4u);
+    EXPECT_TRUE(el.MuriT2.empty());
+    const auto par = dorarca::TabellaParetiTelai(e->Modello, el);
+    ASSERT_EQ(par.size(), 5u);
+    std::vector<std::string> fili;
+    for (std::size_t i = 1; i < par.size(); ++i) {
+        const auto& r = par[i];
+        EXPECT_EQ(r.back(), ';') << r;
+        const auto c = r.find(';');
+        fili.push_back(r.substr(c + 1));
+    }
+    EXPECT_EQ(fili, (std::vector<std::string>{"7;8;0;1;1;0;10;0.50;25.00;0;2;0;2;", "8;9;0;1;1;0;10;0.50;25.00;0;2;0;2;",
+                                              "7;8;1;2;1;0;10;0.50;25.00;0;2;0;2;", "8;9;1;2;1;0;10;0.50;25.00;0;2;0;2;"}));
+    // Frame 1 on the wall's line runs along x, frame 2 along y.
+    EXPECT_EQ(dorarca::TabellaTelaiDefinizione(e->Modello, telai),
+              (std::vector<std::string>{"TELAIO;ALFA;FILI;X/Y", "1;0.00;3;9.00", "2;90.00;3;10.00"}));
 }
