@@ -151,7 +151,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     ScriviTabellaFondazioniProfonde(modello, w, log);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
-    ScriviTabelleTelai(modello, telai, w, log);
+    ScriviTabelleTelai(modello, telai, w, log, omessi);
     if (telai.FiloCom <= 0)
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <type_traits>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "platform/vantor/Flussi.h"
+#include "prefs/UCampiPiano.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -413,8 +419,125 @@ std::vector<std::string> TabellaParetiTelai(const nubrel::TInputMovra& m, const 
     return t;
 }
 
+std::vector<std::string> TabellaPlintiSuPali(const nubrel::TInputMovra& m, const TFiliTelai& telai,
+                                            std::vector<std::string>& omessi)
+{
+    std::vector<std::string> t{"FF;TM;MAT;BX;BY;H;A;NP;DP;LP;FP"};
+    if (telai.FiloCom <= 0)
+        return t;
+    // The plinth records of the nodes, by line and storey: the check's pile
+    // layout and its piles' distance from the cap's centre.
+    std::map<std::pair<int, int>, std::pair<int, std::vector<uint8_t>>> record;
+    {
+        const auto nome = checkdata::NomeFileLavoro(".Plinti");
+        std::error_code ec;
+        if (std::filesystem::exists(nome, ec)) {
+            vantor::TFlussoFile f(nome, vantor::TFlussoFile::Modo::Leggi);
+            const int64_t n = f.Dimensione() / static_cast<int64_t>(checkdata::plinto::Dimensione);
+            for (int64_t i = 0; i < n; ++i) {
+                std::vector<uint8_t> r(checkdata::plinto::Dimensione);
+                f.LeggiBytes(r.data(), r.size());
+                int32_t filo = 0;
+                std::memcpy(&filo, r.data() + 2, sizeof filo);
+                if (r[0] == 0) {
+                    const std::pair<int, int> chiave{filo, r[1]};
+                    record.emplace(chiave, std::pair{static_cast<int>(i) + 1, std::move(r)});
+                }
+            }
+        }
+    }
+    float eta = 0;
+    std::memcpy(&eta, checkdata::PreferenzeVerifiche().Plinti.b + prefs::plinti::Slu_EffPali, sizeof eta);
+    // The group efficiency the check takes.
+    const double fp = eta > 0 && eta <= 1 ? eta : 1.0;
+    std::vector<int> fili{telai.FiloCom};
+    for (const auto* l : {&telai.FiliTel1, &telai.FiliTel2})
+        for (const int f : *l)
+            if (f != telai.FiloCom)
+                fili.push_back(f);
+    const auto& tipi = m.EditorTipologiePlinti;
+    for (const int filo : fili) {
+        for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani && p <= m.GestioneNodi.numPiani(); ++p) {
+            const auto pl = m.Plinti.getPlinto(filo, p);
+            if (pl.Tipo < 1 || pl.Tipo > tipi.numTipi())
+                continue;
+            const auto& tp = tipi.getTipo(pl.Tipo);
+            const bool pali = tp.Tipo == 1 && tp.NumPali >= 1 && tp.DiametroPalo > 0;
+            // A single pile is the pile's own, no cap of the frame.
+            if (pali && tp.NumPali == 1)
+                continue;
+            // The cap in its own axes turned by its rotation on the line:
+            // its outline, and the piles where the check laid them.
+            const double a = pl.Rotazione * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+            const auto ruota = [&](double x, double y) {
+                return vantor::TPointS{static_cast<float>(x * cs - y * sn), static_cast<float>(x * sn + y * cs)};
+            };
+            std::vector<vantor::TPointS> contorno{ruota(-tp.B / 2, -tp.L / 2), ruota(tp.B / 2, -tp.L / 2),
+                                                   ruota(tp.B / 2, tp.L / 2), ruota(-tp.B / 2, tp.L / 2)};
+            double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+            bool primo = true;
+            const auto estendi = [&](double x, double y) {
+                x0 = primo ? x : std::min(x0, x), x1 = primo ? x : std::max(x1, x);
+                y0 = primo ? y : std::min(y0, y), y1 = primo ? y : std::max(y1, y);
+                primo = false;
+            };
+            if (pali) {
+                const auto it = record.find({filo, p});
+                int disposizione = 0;
+                if (it != record.end())
+                    std::memcpy(&disposizione, it->second.second.data() + checkdata::plinto::TipoPlinto, sizeof disposizione);
+                if (it == record.end() || disposizione < 1 || disposizione > 10) {
+                    omessi.push_back("F2_TEL_PPF: il plinto su pali del filo " + std::to_string(filo) + " al piano " +
+                                     std::to_string(p) + " non ha la verifica che ne dispone i pali");
+                    break;
+                }
+                const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(it->second.second, it->second.first, {});
+                std::vector<checks::TPuntoPalo> pos;
+                checks::CalcolaPosizioniPaliPlinto(disposizione, pos, d.Bx_Ra);
+                const double r = tp.DiametroPalo / 2;
+                for (int i = 1; i <= tp.NumPali && i < static_cast<int>(pos.size()); ++i) {
+                    const auto c = ruota(pos[static_cast<std::size_t>(i)].x, pos[static_cast<std::size_t>(i)].y);
+                    estendi(c.X - r, c.Y - r);
+                    estendi(c.X + r, c.Y + r);
+                }
+            } else {
+                for (const auto& q : contorno)
+                    estendi(q.X, q.Y);
+            }
+            // The cap's area inside the box.
+            double area = 0;
+            {
+                const auto poligono = [](const std::vector<vantor::TPointS>& v) {
+                    vantor::TpoligonoS q;
+                    for (std::size_t i = 0; i < v.size(); ++i)
+                        q.P[static_cast<long long>(i)] = v[i];
+                    q.N = static_cast<int32_t>(v.size());
+                    return q;
+                };
+                const std::vector<vantor::TPointS> box{{static_cast<float>(x0), static_cast<float>(y0)},
+                                                       {static_cast<float>(x1), static_cast<float>(y0)},
+                                                       {static_cast<float>(x1), static_cast<float>(y1)},
+                                                       {static_cast<float>(x0), static_cast<float>(y1)}};
+                vantor::TVetPoligonoS ris;
+                std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
+                if (vantor::Ucombinapoligoni::CombinaPoligoni({poligono(contorno)}, {poligono(box)},
+                                                              vantor::Ucombinapoligoni::OpIntersezione, ris, et, 1) == 0)
+                    for (const auto& q : ris)
+                        area = std::max(area, vantor::Libreriag::GeomAree(q.N, q.P).Area);
+            }
+            std::string r = FmtInt(filo) + ";1;" + FmtInt(tp.NumMatCls) + ";" + Fmt2(x1 - x0) + ";" + Fmt2(y1 - y0) + ";" +
+                            FmtInt(std::lround(tp.H)) + ";" + Fmt2(area / 10000) + ";" + FmtInt(pali ? tp.NumPali : 0) + ";";
+            r += pali ? FmtInt(std::lround(tp.DiametroPalo)) + ";" + Fmt2(tp.LunghezzaPalo / 100.0) + ";" + Fmt2(fp) + ";"
+                      : std::string("5;1.00;0.01;");
+            t.push_back(r);
+            break;
+        }
+    }
+    return t;
+}
+
 void ScriviTabelleTelai(const nubrel::TInputMovra& m, const TFiliTelai& telai, const std::filesystem::path& cartella,
-                        std::vector<std::string>& log)
+                        std::vector<std::string>& log, std::vector<std::string>& omessi)
 {
     if (telai.FiloCom <= 0)
         return;
@@ -426,6 +549,7 @@ void ScriviTabelleTelai(const nubrel::TInputMovra& m, const TFiliTelai& telai, c
     SalvaTabellaDorarCA(TabellaTraviTelai(m, telai, e, false), cartella / "F2_TEL_TF", log);
     SalvaTabellaDorarCA(TabellaPilastriTelai(m, e), cartella / "F2_TEL_PIL", log);
     SalvaTabellaDorarCA(TabellaParetiTelai(m, e), cartella / "F2_TEL_PAR", log);
+    SalvaTabellaDorarCA(TabellaPlintiSuPali(m, telai, omessi), cartella / "F2_TEL_PPF", log);
 }
 
 } // namespace dorarca

@@ -3,7 +3,8 @@
 // only where the frames share a grid line: the frames ("F2_TEL_DEF"),
 // their grid lines ("F2_TEL_FF"), their members' sections ("F2_TEL_SEZ"),
 // their beams above and in the foundation ("F2_TEL_TE", "F2_TEL_TF"), their
-// columns ("F2_TEL_PIL") and their concrete walls ("F2_TEL_PAR").
+// columns ("F2_TEL_PIL"), their concrete walls ("F2_TEL_PAR") and their
+// plinths ("F2_TEL_PPF").
 //
 // A frame's members are the horizontal members with both ends on its grid
 // lines, the columns and vertical members standing on one of them, and the
@@ -67,9 +68,21 @@ std::vector<std::string> TabellaPilastriTelai(const nubrel::TInputMovra& modello
 // From ".Pareti".
 std::vector<std::string> TabellaParetiTelai(const nubrel::TInputMovra& modello, const TElementiTelai& elementi);
 
-// The seven tables into `cartella` (a table without rows is not written);
+// The frames' plinths ("F2_TEL_PPF"): the common line, then frame 1's and
+// frame 2's other lines, each the first node up its storeys with a plinth
+// that is not a single pile: its material, its extent across and along the
+// line (of the piles, where the check laid them, with their radius; else
+// of the cap), its height, the cap's area inside that extent, and its
+// piles (count, diameter, length, the group efficiency the check took;
+// a cap without piles "5;1.00;0.01"). A cap on piles without the check
+// that lays its piles gives no row and is named in `omessi`.
+std::vector<std::string> TabellaPlintiSuPali(const nubrel::TInputMovra& modello, const TFiliTelai& telai,
+                                            std::vector<std::string>& omessi);
+
+// The eight tables into `cartella` (a table without rows is not written);
 // nothing without a common grid line.
 void ScriviTabelleTelai(const nubrel::TInputMovra& modello, const TFiliTelai& telai,
-                        const std::filesystem::path& cartella, std::vector<std::string>& log);
+                        const std::filesystem::path& cartella, std::vector<std::string>& log,
+                        std::vector<std::string>& omessi);
 
 } // namespace dorarca

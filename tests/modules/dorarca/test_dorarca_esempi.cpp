@@ -14,6 +14,7 @@
 #include <memory>
 #include <numbers>
 #include <set>
+#include <span>
 
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
@@ -27,6 +28,7 @@
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"
@@ -43,6 +45,8 @@
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "support/guardia_preferenze.h"
+#include "support/plinti_su_pali.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
 
 namespace fs = std::filesystem;
 using esempio_test::TEdificioEsempio;
@@ -1101,4 +1105,58 @@ TEST(DorarCAPareteEsempio, ParetiDeiTelaiScelti)
     // Frame 1 on the wall's line runs along x, frame 2 along y.
     EXPECT_EQ(dorarca::TabellaTelaiDefinizione(e->Modello, telai),
               (std::vector<std::string>{"TELAIO;ALFA;FILI;X/Y", "1;0.00;3;9.00", "2;90.00;3;10.00"}));
+}
+
+TEST(DorarCAPlintiTelai, PlintiSuPaliDeiTelai)
+{
+    // The example's footing (line 1) and cap on four piles D 60, L 1200
+    // (line 2), checked; frames 1-2 and 2-3 (line 3 off at 800, 500, no
+    // plinth) cross on 2. The cap's extent is its piles', where the check
+    // laid them: a square of side Ra·√2 between the centres plus a
+    // diameter, inside the 300 x 300 cap (riferimenti/telai_dorarca.py).
+    TGuardiaPreferenzeVerifiche guardia;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-plinti-telai", [](nubrel::TInputMovra& m) {
+        esempio_test::CreaPlintiSuPali(m, false);
+        m.AggiungiFiloFisso(800, 500);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+    const int t1 = e.Modello.AggiungiTelaio({1, 2}), t2 = e.Modello.AggiungiTelaio({2, 3});
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, t1, t2);
+    ASSERT_EQ(telai.FiloCom, 2);
+    std::vector<std::string> omessi;
+    // Before the checks: the cap's piles are not laid, said; the footing's
+    // row alone.
+    const auto prima = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+    ASSERT_EQ(prima.size(), 2u);
+    EXPECT_EQ(prima[1].rfind("1;1;1;", 0), 0u);
+    EXPECT_EQ(omessi, (std::vector<std::string>{
+                          "F2_TEL_PPF: il plinto su pali del filo 2 al piano 0 non ha la verifica che ne dispone i pali"}));
+    omessi.clear();
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    const auto t = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+    EXPECT_TRUE(omessi.empty());
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "FF;TM;MAT;BX;BY;H;A;NP;DP;LP;FP");
+    // The pile record's distance of the piles from the cap's centre.
+    const auto byte = vantor::CaricaFile(e.Base + ".Plinti");
+    double ra = 0;
+    for (std::size_t i = 0; i + checkdata::plinto::Dimensione <= byte.size(); i += checkdata::plinto::Dimensione) {
+        const std::span<const uint8_t> rec(byte.data() + i, checkdata::plinto::Dimensione);
+        int32_t filo = 0;
+        std::memcpy(&filo, rec.data() + 2, sizeof filo);
+        if (filo == 2)
+            ra = drawings::fondazioni::LeggiDatiDisegnoPlinto(rec, static_cast<int>(i / rec.size()) + 1, {}).Bx_Ra;
+    }
+    ASSERT_GT(ra, 0);
+    const double lato = std::min(300.0, ra * std::sqrt(2.0) + 60);
+    EXPECT_EQ(t[1], "2;1;1;" + dorarca::Fmt2(ra * std::sqrt(2.0) + 60) + ";" + dorarca::Fmt2(ra * std::sqrt(2.0) + 60) +
+                        ";100;" + dorarca::Fmt2(lato * lato / 10000) + ";4;60;12.00;1.00;");
+    // The footing: its own 200 x 180 x 60, no piles.
+    EXPECT_EQ(t[2], "1;1;1;200.00;180.00;60;3.60;0;5;1.00;0.01;");
 }

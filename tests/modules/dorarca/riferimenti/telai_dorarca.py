@@ -56,3 +56,10 @@ j_vecchia = 30 * 50 ** 3 / 12 + 1500 * (25 - 30) ** 2
 atteso("RR trave [%]", (3000 - 1500) / 3000 * 100, 50.0, 1e-3)
 atteso("CU trave", cu(j_vecchia, j_tutta, e0, e1), 0.924731, 1e-5)
 atteso("RapportoRinforzo(4, 1, 2, 1)", 1 - (1 - 1 / 2) * (1 / 4), 0.875, 1e-12)
+
+# the frames' plinths (test_dorarca_esempi.cpp, DorarCAPlintiTelai): the
+# footing 200 x 180 (its area in m2), the piles' length 1200 cm in m, the
+# four piles at Ra from the centre on the diagonals (layout 5: +-Ra/sqrt(2)
+# each way), their extent Ra sqrt(2) + D across each axis
+atteso("A plinto diretto [m2]", r2(200 * 180 / 10000), 3.60)
+atteso("LP [m]", r2(1200 / 100), 12.00)
