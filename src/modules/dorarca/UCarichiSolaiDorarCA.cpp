@@ -321,26 +321,16 @@ std::vector<std::string> TabellaCategorieCarichi(const std::vector<TF2AznQ>& v)
 
 double AreaNelleZone(const std::vector<vantor::TVetPointS>& zone, const vantor::TVetPointS& poligono)
 {
-    const auto comePoligono = [](const vantor::TVetPointS& p) {
-        vantor::TpoligonoS r;
-        std::size_t n = p.size();
-        if (n >= 2 && p.front() == p.back())
-            --n; // the closing point
-        for (std::size_t i = 0; i < n; ++i)
-            r.P[static_cast<long long>(i)] = p[i];
-        r.N = static_cast<int32_t>(n);
-        return r;
-    };
     if (poligono.size() < 3)
         return 0;
-    const vantor::TVetPoligonoS b{comePoligono(poligono)};
+    const vantor::TVetPoligonoS b{PoligonoContorno(poligono)};
     double tot = 0;
     for (const auto& z : zone) {
         if (z.size() < 4)
             continue;
         vantor::TVetPoligonoS ris;
         std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
-        if (vantor::Ucombinapoligoni::CombinaPoligoni({comePoligono(z)}, b, vantor::Ucombinapoligoni::OpIntersezione,
+        if (vantor::Ucombinapoligoni::CombinaPoligoni({PoligonoContorno(z)}, b, vantor::Ucombinapoligoni::OpIntersezione,
                                                       ris, et, 1) != 0)
             continue;
         for (const auto& r : ris)

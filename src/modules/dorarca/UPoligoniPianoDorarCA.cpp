@@ -19,19 +19,6 @@ bool TraveDelLivello(const nubrel::TAstaMovra& a, int livello)
     return a.Escludi == 0 && a.Piano1 == livello && a.Piano2 == livello && nubrel::AstaOrizzontale(a.TipoAsta);
 }
 
-// The polygon routine's form of an outline (a closing point dropped).
-vantor::TpoligonoS ComePoligono(const vantor::TVetPointS& p)
-{
-    vantor::TpoligonoS r;
-    std::size_t n = p.size();
-    if (n >= 2 && p.front() == p.back())
-        --n;
-    for (std::size_t i = 0; i < n; ++i)
-        r.P[static_cast<long long>(i)] = p[i];
-    r.N = static_cast<int32_t>(n);
-    return r;
-}
-
 vantor::TVetPointS ComeContorno(const vantor::TpoligonoS& p)
 {
     vantor::TVetPointS r;
@@ -69,6 +56,18 @@ double AreaConSegno(const vantor::TpoligonoS& p)
 }
 
 } // namespace
+
+vantor::TpoligonoS PoligonoContorno(const vantor::TVetPointS& p)
+{
+    vantor::TpoligonoS r;
+    std::size_t n = p.size();
+    if (n >= 2 && p.front() == p.back())
+        --n;
+    for (std::size_t i = 0; i < n; ++i)
+        r.P[static_cast<long long>(i)] = p[i];
+    r.N = static_cast<int32_t>(n);
+    return r;
+}
 
 TGrafoPianta GrafoPiantaPiano(const nubrel::TInputMovra& m, int L)
 {
@@ -209,7 +208,7 @@ std::vector<vantor::TVetPointS> PoligoniEsterniPiano(const TGrafoLivello& punti,
             vantor::TVetPoligonoS ris;
             std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
             try {
-                if (vantor::Ucombinapoligoni::CombinaPoligoni({ComePoligono(z)}, {ComePoligono(q)},
+                if (vantor::Ucombinapoligoni::CombinaPoligoni({PoligonoContorno(z)}, {PoligonoContorno(q)},
                                                               vantor::Ucombinapoligoni::OpUnione, ris, et, 1) == 0 &&
                     ris.size() == 1)
                     z = ComeContorno(ris.front());
@@ -227,13 +226,13 @@ double AreaNettaPoligoni(const std::vector<vantor::TVetPointS>& poligoni, const 
         if (p.size() < 3)
             continue;
         if (buchi.size() < 3) {
-            tot += std::fabs(AreaConSegno(ComePoligono(p)));
+            tot += std::fabs(AreaConSegno(PoligonoContorno(p)));
             continue;
         }
         vantor::TVetPoligonoS ris;
         std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
         try {
-            if (vantor::Ucombinapoligoni::CombinaPoligoni({ComePoligono(p)}, {ComePoligono(buchi)},
+            if (vantor::Ucombinapoligoni::CombinaPoligoni({PoligonoContorno(p)}, {PoligonoContorno(buchi)},
                                                           vantor::Ucombinapoligoni::OpDifferenza, ris, et, 0) != 0)
                 continue; // all of it is hole
         } catch (const std::exception&) {

@@ -73,6 +73,10 @@ std::vector<vantor::TVetPointS> PoligoniEsterniPiano(const TGrafoLivello& punti,
 // a polygon the polygon routine cannot clip counts nothing.
 double AreaNettaPoligoni(const std::vector<vantor::TVetPointS>& poligoni, const vantor::TVetPointS& buchi);
 
+// An outline as the polygon routines take it: its points, a closing point
+// repeating the first dropped.
+vantor::TpoligonoS PoligonoContorno(const vantor::TVetPointS& punti);
+
 // The storey's outlines whole: its graph, its points and its outer
 // outlines, with its load areas when `conCarichi`.
 std::vector<vantor::TVetPointS> ZonePiano(const nubrel::TInputMovra& modello, int livello, bool conCarichi);

@@ -17,6 +17,7 @@
 #include "prefs/UCampiPiano.h"
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/UPoligoniPianoDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -168,16 +169,7 @@ bool DatiRinforzoSezione(bool dueAssi, double B, double H, float cop, const vant
         return false;
     // The strengthened section: the old rectangle and the added outlines
     // taken together (a jacket's outline holds the old section).
-    const auto poligono = [](const std::vector<vantor::TPointS>& p) {
-        vantor::TpoligonoS q;
-        std::size_t n = p.size();
-        if (n >= 2 && p.front() == p.back())
-            --n;
-        for (std::size_t i = 0; i < n; ++i)
-            q.P[static_cast<long long>(i)] = p[i];
-        q.N = static_cast<int32_t>(n);
-        return q;
-    };
+    const auto& poligono = PoligonoContorno;
     const std::vector<vantor::TPointS> vecchia{{0, 0}, {static_cast<float>(B), 0},
                                                {static_cast<float>(B), static_cast<float>(H)},
                                                {0, static_cast<float>(H)}};
@@ -507,13 +499,7 @@ std::vector<std::string> TabellaPlintiSuPali(const nubrel::TInputMovra& m, const
             // The cap's area inside the box.
             double area = 0;
             {
-                const auto poligono = [](const std::vector<vantor::TPointS>& v) {
-                    vantor::TpoligonoS q;
-                    for (std::size_t i = 0; i < v.size(); ++i)
-                        q.P[static_cast<long long>(i)] = v[i];
-                    q.N = static_cast<int32_t>(v.size());
-                    return q;
-                };
+                const auto& poligono = PoligonoContorno;
                 const std::vector<vantor::TPointS> box{{static_cast<float>(x0), static_cast<float>(y0)},
                                                        {static_cast<float>(x1), static_cast<float>(y0)},
                                                        {static_cast<float>(x1), static_cast<float>(y1)},
