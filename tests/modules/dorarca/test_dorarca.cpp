@@ -1911,3 +1911,45 @@ TEST(DorarCATelai, LineeInverseERinforzoDellaSezione)
     frp.Tipo = 1;
     EXPECT_FALSE(DatiRinforzoSezione(true, 30, 30, 3, frp, 250000, 310000, rr, cu));
 }
+
+TEST(DorarCASismica, RapportiDomandaCapacitaDellEsistente)
+{
+    // An existing structure under intervention: the greatest and least ρ of
+    // beams and columns, capped at 10 (riferimenti/analisi_lineare_dorarca.py);
+    // none recorded: named, no key.
+    TDatiAnalisiLineare d;
+    d.Presente = true;
+    d.EsistenteConIntervento = true;
+    d.RapportiTravi.Aggiungi(0.4), d.RapportiTravi.Aggiungi(1.8);
+    d.RapportiPilastri.Aggiungi(0.25), d.RapportiPilastri.Aggiungi(12.5);
+    std::vector<std::string> omessi;
+    TRigheDorarCA r;
+    ScriviDatiAnalisiLineare(d, r, omessi);
+    ASSERT_GE(r.Righe.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(r.Righe.begin(), r.Righe.begin() + 4),
+              (std::vector<std::string>{"AS_ANL_LIN_CRITERIO=1", "COMPORTAMENTO_DISSIPATIVO=1",
+                                        "AS_ANL_LIN_CD_SE_RO_MAX=10.00", "AS_ANL_LIN_CD_SE_RO_MIN=0.25"}));
+    d.RapportiPilastri = {};
+    TRigheDorarCA s;
+    ScriviDatiAnalisiLineare(d, s, omessi);
+    EXPECT_EQ(s.Righe[2], "AS_ANL_LIN_CD_SE_RO_MAX=1.80");
+    EXPECT_EQ(s.Righe[3], "AS_ANL_LIN_CD_SE_RO_MIN=0.40");
+    d.RapportiTravi = {};
+    TRigheDorarCA v;
+    omessi.clear();
+    ScriviDatiAnalisiLineare(d, v, omessi);
+    for (const auto& riga : v.Righe)
+        EXPECT_NE(riga.rfind("AS_ANL_LIN_CD_SE_RO", 0), 0u) << riga;
+    ASSERT_FALSE(omessi.empty());
+    EXPECT_EQ(omessi[0], "AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro in c.a. "
+                         "verificato a flessione");
+    // Under a non-linear static analysis both pairs are 1 and 1, no file read.
+    nubrel::TInputMovra m;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 2; });
+    const auto t = EstremiRapportiTravi(m), p = EstremiRapportiPilastri(m);
+    EXPECT_TRUE(t.Trovati && p.Trovati);
+    EXPECT_EQ(t.Min, 1.0);
+    EXPECT_EQ(t.Max, 1.0);
+    EXPECT_EQ(p.Min, 1.0);
+    EXPECT_EQ(p.Max, 1.0);
+}

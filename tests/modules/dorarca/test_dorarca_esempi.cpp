@@ -35,6 +35,7 @@
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
@@ -1053,6 +1054,41 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
     checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
     mv.NumThread = 2;
     mv.Esegui(false);
+    // The demand-to-capacity extremes of the existing building's members:
+    // ρ = 1 / S of every concrete bending section the run recorded, as the
+    // records hold them (spans: their three sections; columns: foot,
+    // middle and head).
+    {
+        const auto t = dorarca::EstremiRapportiTravi(e.Modello), p = dorarca::EstremiRapportiPilastri(e.Modello);
+        ASSERT_TRUE(t.Trovati && p.Trovati);
+        double tMin = 1e30, tMax = 0, pMin = 1e30, pMax = 0;
+        auto cam = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            cam->FileRead(i);
+            const auto pf = cam->Mat_CA.PreFle(0);
+            for (std::size_t k = 0; k < 3; ++k)
+                if (const float s = pf.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * k + 24); s > 0)
+                    tMin = std::min(tMin, 1.0 / s), tMax = std::max(tMax, 1.0 / s);
+        }
+        checkdata::TCampata::FileChiudi();
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            col->FileRead(i);
+            const auto pf = col->Mat_CA.PreFle(0);
+            for (std::size_t k = 0; k < 3; ++k)
+                if (const float s = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k + 24); s > 0)
+                    pMin = std::min(pMin, 1.0 / s), pMax = std::max(pMax, 1.0 / s);
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_NEAR(t.Min, tMin, 1e-9);
+        EXPECT_NEAR(t.Max, tMax, 1e-9);
+        EXPECT_NEAR(p.Min, pMin, 1e-9);
+        EXPECT_NEAR(p.Max, pMax, 1e-9);
+        EXPECT_LT(t.Min, t.Max);
+        EXPECT_GT(p.Min, 0);
+    }
     omessi.clear();
     dorarca::ScriviTabellaTraviCAEsistenti(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
     for (const auto& o : omessi)
