@@ -50,6 +50,21 @@ const vantor2::TSezione* Sezione(const nubrel::TInputMovra& m, int tipo)
     return tipo >= 1 && tipo <= m.EditorTipologie.numTipologie() ? &m.EditorTipologie.Tipologia(tipo) : nullptr;
 }
 
+// The extent of a section type's outline across (its widest) and along
+// its height (cm).
+std::pair<double, double> EstensioneSezione(const nubrel::TInputMovra& m, int tipo)
+{
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool primo = true;
+    for (const auto& anello : m.EditorTipologie.getVerticiSezione(tipo))
+        for (const auto& p : anello) {
+            x0 = primo ? p.X : std::min<double>(x0, p.X), x1 = primo ? p.X : std::max<double>(x1, p.X);
+            y0 = primo ? p.Y : std::min<double>(y0, p.Y), y1 = primo ? p.Y : std::max<double>(y1, p.Y);
+            primo = false;
+        }
+    return {x1 - x0, y1 - y0};
+}
+
 // The frames' members in list order, each with the frame's lines.
 std::vector<TElementoPiano> AsteInOrdine(const TElementiTelai& e)
 {
@@ -275,18 +290,10 @@ std::vector<std::string> TabellaSezioniTelai(const nubrel::TInputMovra& m, const
     for (int i = 1; i <= m.EditorTipologie.numTipologie(); ++i) {
         if (!usata[static_cast<std::size_t>(i)])
             continue;
-        // The outline's extent across and along the section's height.
-        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        bool primo = true;
-        for (const auto& anello : m.EditorTipologie.getVerticiSezione(i))
-            for (const auto& p : anello) {
-                x0 = primo ? p.X : std::min<double>(x0, p.X), x1 = primo ? p.X : std::max<double>(x1, p.X);
-                y0 = primo ? p.Y : std::min<double>(y0, p.Y), y1 = primo ? p.Y : std::max<double>(y1, p.Y);
-                primo = false;
-            }
+        const auto [b, h] = EstensioneSezione(m, i);
         const auto par = m.EditorTipologie.getParametri(i);
         const auto v = [&](std::size_t j) { return j < par.size() && std::isfinite(par[j]) ? par[j] : 0.0; };
-        t.push_back(FmtInt(i) + ";" + Fmt2(x1 - x0) + ";" + Fmt2(y1 - y0) + ";" + Fmt2(v(0)) + ";" + Fmt2(v(3)) + ";" +
+        t.push_back(FmtInt(i) + ";" + Fmt2(b) + ";" + Fmt2(h) + ";" + Fmt2(v(0)) + ";" + Fmt2(v(3)) + ";" +
                     Fmt2(v(4)) + ";0.00;0.00");
     }
     return t;
@@ -337,8 +344,12 @@ std::vector<std::string> TabellaTraviTelai(const nubrel::TInputMovra& m, const T
         if (d < 0)
             d += 360;
         r += (d <= 45 || (d >= 135 && d <= 225) || d >= 315) ? "2" : "1";
+        // A foundation beam's width on the ground: its section's widest
+        // (a tee's flange); a tie beam between plinths bears on nothing.
         if (!elevazione)
-            r += a.SottoTipo == nubrel::TTipoElementoAsta::CordoloPlinti || !sez ? ";0" : ";" + Fmt2(sez->D[2]);
+            r += a.SottoTipo == nubrel::TTipoElementoAsta::CordoloPlinti || !sez
+                     ? ";0"
+                     : ";" + Fmt2(EstensioneSezione(m, a.Sezione).first);
         t.push_back(r);
     }
     return t;

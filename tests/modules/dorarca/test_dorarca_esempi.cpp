@@ -1196,3 +1196,39 @@ TEST(DorarCAPlintiTelai, PlintiSuPaliDeiTelai)
     // The footing: its own 200 x 180 x 60, no piles.
     EXPECT_EQ(t[2], "1;1;1;200.00;180.00;60;3.60;0;5;1.00;0.01;");
 }
+
+TEST(DorarCAPlintiTelai, TraviDiFondazioneDeiTelai)
+{
+    // The framed example with its base beams on a foundation section of
+    // their own (30 x 50, a foundation type): frame 2 (lines 4-5-6) lists
+    // them in the foundation beams' table, its width B the section's 30,
+    // and leaves them out of the elevation beams'.
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-travi-fondazione", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        vantor2::TSezione f = m.EditorTipologie.Tipologia(2);
+        f.Nome = "Trave di fondazione 30x50";
+        f.Fondazione = true;
+        const int tf = m.AggiungiTipologia(f);
+        for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
+            if (nubrel::AstaOrizzontale(m.GestioneAste.getAsta1(0, k).TipoAsta))
+                m.GestioneAste.MutElem(0, k).Asta.Sezione = static_cast<int16_t>(tf);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, 2, 5);
+    ASSERT_EQ(telai.FiloCom, 5);
+    const auto el = dorarca::ElencaAsteEMuriDeiNodi(e.Modello, telai);
+    const auto tf = dorarca::TabellaTraviTelai(e.Modello, telai, el, false);
+    ASSERT_EQ(tf.size(), 5u) << (tf.size() > 1 ? tf[1] : "");
+    EXPECT_EQ(tf[0], "ID;FF1;FF2;TM;MAT_B;MAT_R;RR;CU;SEZ;AXIS;B");
+    const char* fili[4] = {"4;5;", "5;6;", "2;5;", "5;8;"};
+    for (std::size_t i = 1; i < tf.size(); ++i) {
+        const auto c = tf[i].find(';');
+        EXPECT_EQ(tf[i].substr(c + 1), std::string(fili[i - 1]) + "1;1;0;0;0;3;2;30.00") << tf[i];
+    }
+    // The elevation beams: the three storeys above, two spans a frame.
+    EXPECT_EQ(dorarca::TabellaTraviTelai(e.Modello, telai, el, true).size(), 1u + 12u);
+}
