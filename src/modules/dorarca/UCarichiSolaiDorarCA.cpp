@@ -9,6 +9,7 @@
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UImpalcatiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/UPoligoniPianoDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
@@ -80,67 +81,155 @@ int CaricoMagliaDaCarico(const nubrel::TInputMovra& m, int num, int piano, int& 
     return 0;
 }
 
-TCaricoMagliaDorarCA CarichiMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+namespace {
+
+// The panel's floor type; none for a panel without one. A type the model
+// does not define stops the export.
+const nubrel::TTipoSolaio* TipoDelPannello(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num,
+                                           int piano)
 {
     const auto s = pannelli.getMaglia(num, piano);
-    const bool solaio = pannelli.CodiceElementoModifica() == nubrel::CodiceElemento::SolaiMaglie;
-    TCaricoMagliaDorarCA r;
-    const nubrel::TTipoSolaio* tipo = nullptr;
-    if (s.TipoSolaio != 0) {
-        tipo = TipoSolaio(m, s.TipoSolaio);
-        if (!tipo)
-            throw vantor::EMovra(NomePannello(pannelli, num, piano) + " ha il tipo di solaio " +
-                                 std::to_string(s.TipoSolaio) + ", che il modello non definisce: correggerlo prima "
-                                                                "di esportare.");
-    }
+    if (s.TipoSolaio == 0)
+        return nullptr;
+    const nubrel::TTipoSolaio* tipo = TipoSolaio(m, s.TipoSolaio);
+    if (!tipo)
+        throw vantor::EMovra(NomePannello(pannelli, num, piano) + " ha il tipo di solaio " +
+                             std::to_string(s.TipoSolaio) + ", che il modello non definisce: correggerlo prima "
+                                                            "di esportare.");
+    return tipo;
+}
+
+bool Solaio(const nubrel::TSolai& pannelli) { return pannelli.CodiceElementoModifica() == nubrel::CodiceElemento::SolaiMaglie; }
+
+// The floor type of the carrying element's side towards a slab with a
+// floor type; none when no element carries it.
+const nubrel::TTipoSolaio* TipoLatoCarico(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num,
+                                          int piano)
+{
+    if (!Solaio(pannelli) || !TipoDelPannello(m, pannelli, num, piano))
+        return nullptr;
+    int t = 0;
+    if (CaricoMagliaDaCarico(m, num, piano, t) <= 0)
+        return nullptr;
+    const nubrel::TTipoSolaio* lato = TipoSolaio(m, t);
+    if (!lato)
+        throw vantor::EMovra(NomePannello(pannelli, num, piano) + " è caricato da un solaio di tipo " +
+                             std::to_string(t) + ", che il modello non definisce: correggerlo prima di esportare.");
+    return lato;
+}
+
+// The panel's loads of the user conditions of kind `tipo`.
+double CaricoCondizioni(const nubrel::TInputMovra& m, const nubrel::TSol& s, int tipo)
+{
     const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
-    if (solaio && tipo) {
-        r.G1 = tipo->Solaio.PesoProprio;
-        int t = 0;
-        if (CaricoMagliaDaCarico(m, num, piano, t) > 0) {
-            const nubrel::TTipoSolaio* lato = TipoSolaio(m, t);
-            if (!lato)
-                throw vantor::EMovra(NomePannello(pannelli, num, piano) + " è caricato da un solaio di tipo " +
-                                     std::to_string(t) + ", che il modello non definisce: correggerlo prima "
-                                                         "di esportare.");
-            r.G2 = lato->G2;
-            r.Qk = lato->Q;
-        }
+    double q = 0;
+    for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a)
+        if (az.Tipi[a] == tipo)
+            q += tipo == 5 ? std::fabs(CaricoCondizione(s.CarUtente[a])) : CaricoCondizione(s.CarUtente[a]);
+    return q;
+}
+
+} // namespace
+
+double PesoProprioMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    const auto s = pannelli.getMaglia(num, piano);
+    const nubrel::TTipoSolaio* tipo = TipoDelPannello(m, pannelli, num, piano);
+    double g1 = 0;
+    if (Solaio(pannelli) && tipo) {
+        g1 = tipo->Solaio.PesoProprio;
     } else {
         double peso = PesoClsDefault;
         if (s.TipoMateriale == 0 && s.NumMateriale >= 1 && s.NumMateriale <= vantor2::NumMaterialiPerTipo &&
             m.EditorMateriali.Cls(s.NumMateriale).PesoSpecifico > 0)
             peso = m.EditorMateriali.Cls(s.NumMateriale).PesoSpecifico;
-        r.G1 = s.Spessore / 100.0 * peso;
+        g1 = s.Spessore / 100.0 * peso;
+    }
+    return g1 + CaricoCondizioni(m, s, 1);
+}
+
+double CaricoPermanenteMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    const auto s = pannelli.getMaglia(num, piano);
+    double g2 = 0;
+    if (Solaio(pannelli) && TipoDelPannello(m, pannelli, num, piano)) {
+        if (const nubrel::TTipoSolaio* lato = TipoLatoCarico(m, pannelli, num, piano))
+            g2 = lato->G2;
+    } else {
         // A plate's own G1 is a load on it, which the analysis takes with
         // the non-structural ones; its structure is its thickness.
-        r.G2 = solaio ? s.G2 : static_cast<double>(s.G1) + s.G2;
-        r.Qk = s.Q;
+        g2 = Solaio(pannelli) ? s.G2 : static_cast<double>(s.G1) + s.G2;
     }
-    // Snow: the carrying element's and the panel's own, whatever their sign.
-    int nCarico = 0;
-    if (solaio) {
-        int t = 0;
-        nCarico = CaricoMagliaDaCarico(m, num, piano, t);
+    return g2 + CaricoCondizioni(m, s, 3);
+}
+
+double CaricoVariabileMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    const auto s = pannelli.getMaglia(num, piano);
+    double q = 0;
+    if (Solaio(pannelli) && TipoDelPannello(m, pannelli, num, piano)) {
+        if (const nubrel::TTipoSolaio* lato = TipoLatoCarico(m, pannelli, num, piano))
+            q = lato->Q;
+    } else {
+        q = s.Q;
     }
-    for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a) {
-        const double q = CaricoCondizione(s.CarUtente[a]);
-        switch (az.Tipi[a]) {
-        case 1: r.G1 += q; break;
-        case 2: r.Qk += q; break;
-        case 3: r.G2 += q; break;
-        case 5:
-            r.Neve += std::fabs(q);
-            if (nCarico > 0)
-                r.Neve += std::fabs(CaricoCondizione(m.Carichi.getCarico(nCarico, piano).CarUtente[a]));
-            break;
-        default: break;
-        }
-    }
+    return q + CaricoCondizioni(m, s, 2);
+}
+
+double TerzoCaricoMaglia(const nubrel::TInputMovra&, const nubrel::TSolai&, int, int)
+{
+    // The model keeps the partitions within the non-structural permanent
+    // load: nothing apart.
+    return 0;
+}
+
+double NeveDaCaricoMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    if (!Solaio(pannelli))
+        return 0;
+    int t = 0;
+    const int n = CaricoMagliaDaCarico(m, num, piano, t);
+    if (n <= 0)
+        return 0;
+    const auto c = m.Carichi.getCarico(n, piano);
+    const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    double q = 0;
+    for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a)
+        if (az.Tipi[a] == 5)
+            q += std::fabs(CaricoCondizione(c.CarUtente[a]));
+    return q;
+}
+
+double CaricoNeveBaseMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    return NeveDaCaricoMaglia(m, pannelli, num, piano);
+}
+
+double CaricoMagliaNeve(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    return CaricoNeveBaseMaglia(m, pannelli, num, piano) + CaricoCondizioni(m, pannelli.getMaglia(num, piano), 5);
+}
+
+TCaricoMagliaDorarCA CarichiMaglia(const nubrel::TInputMovra& m, const nubrel::TSolai& pannelli, int num, int piano)
+{
+    TCaricoMagliaDorarCA r;
+    r.G1 = PesoProprioMaglia(m, pannelli, num, piano);
+    r.G2 = CaricoPermanenteMaglia(m, pannelli, num, piano);
+    r.Qk = CaricoVariabileMaglia(m, pannelli, num, piano);
+    r.G2T = TerzoCaricoMaglia(m, pannelli, num, piano);
+    r.Neve = CaricoMagliaNeve(m, pannelli, num, piano);
     if (!Finito(r))
         throw vantor::EMovra(NomePannello(pannelli, num, piano) + " ha un carico che non è un numero: correggerlo "
                                                                   "prima di esportare.");
     return r;
+}
+
+double PesoMuroSuTrave(const nubrel::TInputMovra& m, int filo1, int filo2, int piano)
+{
+    if (piano < 0 || piano > m.Travi.numPiani())
+        return 0;
+    const int t = m.Travi.getNumTraveFF(filo1, filo2, piano);
+    return t > 0 ? femprep::getPesoMuroTamp(m, t, piano) : 0.0;
 }
 
 int CercaAzioneVariabile(const std::vector<TF2AznQ>& v, const TF2AznQ& a)
@@ -177,9 +266,14 @@ TF2AznQ AzionePannello(const nubrel::TInputMovra& m, const nubrel::TSolai& panne
     return {u.Categoria, CarichiMaglia(m, pannelli, num, piano).Qk, u.Psi0, u.Psi1, u.Psi2};
 }
 
+// A balcony's variable action: crowds, category C (NTC 2018 Tab. 3.1.II
+// puts balconies there), with that category's ψ 0.7, 0.7, 0.6
+// (Tab. 2.5.I).
+TF2AznQ AzioneBalcone(const nubrel::TLatoCarico& l) { return {3, l.Q, 0.7, 0.7, 0.6}; }
+
 } // namespace
 
-std::vector<TF2AznQ> RaccogliAzioniVariabili(const nubrel::TInputMovra& m)
+std::vector<TF2AznQ> RaccogliAzioniVariabili(const nubrel::TInputMovra& m, bool conCarichi)
 {
     std::vector<TF2AznQ> v;
     for (int p = 0; p <= m.SolaiMaglie.numPiani(); ++p)
@@ -189,6 +283,14 @@ std::vector<TF2AznQ> RaccogliAzioniVariabili(const nubrel::TInputMovra& m)
         for (int n = 1; n <= m.SolaiPlatee.numElementi(p); ++n)
             if (m.SolaiPlatee.getTipologiaPiastra(n, p) != 0)
                 AggiungiAzioneVariabile(v, AzionePannello(m, m.SolaiPlatee, n, p));
+    if (conCarichi)
+        for (int p = 0; p <= m.Carichi.numPiani(); ++p)
+            for (int n = 1; n <= m.Carichi.numElementi(p); ++n) {
+                const auto c = m.Carichi.getCarico(n, p);
+                for (const nubrel::TLatoCarico* l : {&c.LatoSx, &c.LatoDx})
+                    if (l->Sporto1 > 0 || l->Sporto2 > 0)
+                        AggiungiAzioneVariabile(v, AzioneBalcone(*l));
+            }
     return v;
 }
 
@@ -219,26 +321,16 @@ std::vector<std::string> TabellaCategorieCarichi(const std::vector<TF2AznQ>& v)
 
 double AreaNelleZone(const std::vector<vantor::TVetPointS>& zone, const vantor::TVetPointS& poligono)
 {
-    const auto comePoligono = [](const vantor::TVetPointS& p) {
-        vantor::TpoligonoS r;
-        std::size_t n = p.size();
-        if (n >= 2 && p.front() == p.back())
-            --n; // the closing point
-        for (std::size_t i = 0; i < n; ++i)
-            r.P[static_cast<long long>(i)] = p[i];
-        r.N = static_cast<int32_t>(n);
-        return r;
-    };
     if (poligono.size() < 3)
         return 0;
-    const vantor::TVetPoligonoS b{comePoligono(poligono)};
+    const vantor::TVetPoligonoS b{PoligonoContorno(poligono)};
     double tot = 0;
     for (const auto& z : zone) {
         if (z.size() < 4)
             continue;
         vantor::TVetPoligonoS ris;
         std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
-        if (vantor::Ucombinapoligoni::CombinaPoligoni({comePoligono(z)}, b, vantor::Ucombinapoligoni::OpIntersezione,
+        if (vantor::Ucombinapoligoni::CombinaPoligoni({PoligonoContorno(z)}, b, vantor::Ucombinapoligoni::OpIntersezione,
                                                       ris, et, 1) != 0)
             continue;
         for (const auto& r : ris)
@@ -248,17 +340,18 @@ double AreaNelleZone(const std::vector<vantor::TVetPointS>& zone, const vantor::
 }
 
 std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani,
-                                                  const std::vector<TF2AznQ>& azioni, std::vector<std::string>& omessi)
+                                                  const std::vector<TF2AznQ>& azioni, std::vector<std::string>& omessi,
+                                                  bool conCarichi)
 {
     std::vector<TZonaCaricoDorarCA> out;
     const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     for (int L = 0; L <= np; ++L) {
         if (!piani.Valido(L) || piani.Fondazione(L))
             continue;
-        const TGrafoLivello g = GrafoLivello(m, L);
-        if (g.Punti.size() <= 1)
+        if (PuntiGrafoPiano(m, L, GrafoPiantaPiano(m, L)).Punti.size() <= 1)
             continue;
-        const auto zone = ZoneLivello(g);
+        const TVetCar carichi = conCarichi ? RaccogliCarichiPiano(m, L) : TVetCar{};
+        const auto zone = ZonePiano(m, L, conCarichi);
         int zona = 0;
         for (const nubrel::TSolai* pannelli : {&m.SolaiMaglie, &m.SolaiPlatee}) {
             if (L > pannelli->numPiani())
@@ -286,6 +379,33 @@ std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& m, 
                 z.Azione = k;
                 out.push_back(z);
             }
+        }
+        for (const auto& c : carichi) {
+            ++zona;
+            const auto car = m.Carichi.getCarico(c.nc, c.piano);
+            const nubrel::TLatoCarico& l = c.tipo == 2 ? car.LatoDx : car.LatoSx;
+            const int k = CercaAzioneVariabile(azioni, AzioneBalcone(l));
+            if (k < 0)
+                continue;
+            TZonaCaricoDorarCA z;
+            z.Zona = zona;
+            z.Piano = L;
+            try {
+                z.Area = AreaNelleZone(zone, vantor::TVetPointS(c.vert.begin(), c.vert.end()));
+            } catch (const std::exception& e) {
+                omessi.push_back("F2_CAR_SUP: il balcone del carico " + std::to_string(c.nc) + " del piano " +
+                                 std::to_string(L) + ": area nel contorno del piano non calcolata (" + e.what() + ")");
+                continue;
+            }
+            z.Carichi.G1 = l.G1;
+            z.Carichi.G2 = l.G2;
+            z.Carichi.Qk = l.Q;
+            if (!Finito(z.Carichi))
+                throw vantor::EMovra("Il balcone del carico " + std::to_string(c.nc) + " del piano " +
+                                     std::to_string(L) + " ha un carico che non è un numero: correggerlo prima di "
+                                                         "esportare.");
+            z.Azione = k;
+            out.push_back(z);
         }
     }
     return out;
@@ -334,8 +454,7 @@ std::vector<TCaricoLineareDorarCA> CarichiLineariDorarCA(const nubrel::TInputMov
                     locali = locali || locale(a.CarUtenteIni[u]) || locale(a.CarUtenteFin[u]);
                 }
                 if (nubrel::AstaOrizzontale(a.TipoAsta))
-                    if (const int t = m.Travi.getNumTraveFF(a.Filo1, a.Filo2, s); t > 0)
-                        c.G2 += femprep::getPesoMuroTamp(m, t, s);
+                    c.G2 += PesoMuroSuTrave(m, a.Filo1, a.Filo2, s);
                 const auto i = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
                 const auto j = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
                 c.Lunghezza = std::hypot(static_cast<double>(j.X) - i.X, static_cast<double>(j.Y) - i.Y,

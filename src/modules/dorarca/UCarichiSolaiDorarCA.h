@@ -41,10 +41,28 @@ struct TCaricoMagliaDorarCA {
 // `tipo` receives that side's floor type.
 int CaricoMagliaDaCarico(const nubrel::TInputMovra& modello, int num, int piano, int& tipo);
 
-// The loads of panel `num` of storey `piano` of `pannelli` (the model's
-// floor slabs or plates). A floor type or a use category the model does
-// not define, or a load that is not a number, throws vantor::EMovra naming
-// the panel.
+// The loads (daN/m²) of panel `num` of storey `piano` of `pannelli` (the
+// model's floor slabs or plates), one by one. A floor type the model does
+// not define throws vantor::EMovra naming the panel.
+// Structural permanent: a slab's floor type's own weight, else the
+// thickness times the concrete's weight; plus the permanent conditions.
+double PesoProprioMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num, int piano);
+// Non-structural permanent: a slab with a floor type, that of the carrying
+// element's side (0 when none carries it); otherwise the panel's own (a
+// plate's own G1 with it); plus the non-structural conditions.
+double CaricoPermanenteMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num,
+                              int piano);
+// Variable: as the non-structural load, with the variable conditions.
+double CaricoVariabileMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num, int piano);
+// Partitions: the model keeps them within the non-structural load, 0.
+double TerzoCaricoMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num, int piano);
+// The snow the carrying element of a slab brings (its snow conditions,
+// whatever their sign); 0 for a plate or a slab nothing carries.
+double NeveDaCaricoMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num, int piano);
+double CaricoNeveBaseMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num, int piano);
+// The panel's snow: the base one plus its own snow conditions in size.
+double CaricoMagliaNeve(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num, int piano);
+// All five; a load that is not a number also throws, naming the panel.
 TCaricoMagliaDorarCA CarichiMaglia(const nubrel::TInputMovra& modello, const nubrel::TSolai& pannelli, int num,
                                    int piano);
 
@@ -59,9 +77,14 @@ struct TF2AznQ {
 int CercaAzioneVariabile(const std::vector<TF2AznQ>& v, const TF2AznQ& a);
 // Appends `a` unless an equal entry is there; returns its index.
 int AggiungiAzioneVariabile(std::vector<TF2AznQ>& v, const TF2AznQ& a);
+// The infill weight (daN/m) the load element between the two lines of
+// `piano` carries onto the beam there; 0 when none.
+double PesoMuroSuTrave(const nubrel::TInputMovra& modello, int filo1, int filo2, int piano);
+
 // The distinct variable actions of every floor slab, then of every plate
-// that is not a raft, in their order.
-std::vector<TF2AznQ> RaccogliAzioniVariabili(const nubrel::TInputMovra& modello);
+// that is not a raft, in their order; with `conCarichi` then those of the
+// balconies (category C, ψ 0.7, 0.7, 0.6).
+std::vector<TF2AznQ> RaccogliAzioniVariabili(const nubrel::TInputMovra& modello, bool conCarichi = false);
 // The filing's code of the category by its Qk: "A", "B1" ... "H3", "ND"
 // where the filing has none.
 std::string SiglaCategoriaCarico(const TF2AznQ& a);
@@ -83,10 +106,12 @@ struct TZonaCaricoDorarCA {
 };
 // The zones of every valid storey that is not a foundation storey and
 // whose plan graph has two points or more: its slabs, then its plates,
-// numbered from 1 on each storey. A panel whose area inside the outline
+// numbered from 1 on each storey; with `conCarichi` its balconies after
+// them, the outlines taking them in. A panel whose area inside the outline
 // cannot be found is left out and named in `omessi`.
 std::vector<TZonaCaricoDorarCA> ZoneCaricoDorarCA(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
-                                                  const std::vector<TF2AznQ>& azioni, std::vector<std::string>& omessi);
+                                                  const std::vector<TF2AznQ>& azioni, std::vector<std::string>& omessi,
+                                                  bool conCarichi = false);
 std::vector<std::string> TabellaCarichiSuperficiali(const std::vector<TZonaCaricoDorarCA>& zone);
 
 // One line load of "F2_CAR_LIN": a member with an end on level `Piano`,

@@ -19,6 +19,7 @@
 #include "modules/dorarca/UPilastriDorarCA.h"
 #include "modules/dorarca/USchemaImpalcatiDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
+#include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -115,8 +116,10 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     dati.Analisi = RaccogliDatiAnalisiLineare(modello, op.Calcolo);
     dati.CampateLunghe = CampateLungheNeiRecord();
     dati.ProfonditaFondazioni = ProfonditaFondazioniNeiRecord(modello);
-    for (const auto& l : LivelliCombinazioni(modello, ClassificaPianiReali(modello)))
-        dati.NeveSuiPiani = dati.NeveSuiPiani || l.Neve;
+    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
+    // The decks' combination tables, held until every table is written.
+    TCombinazioniPiani combinazioni = PreparaCombinazioniPiani(modello, piani);
+    dati.NeveSuiPiani = combinazioni.Neve();
     dati.SbalzoLungo = PrimoSbalzoLungo(modello);
     if (dati.SbalzoLungo.empty())
         dati.SbalzoLungo = SbalzoLungoNeiRecord(modello);
@@ -144,11 +147,11 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
         log.push_back("Avviso: " + (!k.empty() && k.back() == '=' ? k.substr(0, k.size() - 1) : k) +
                       " non è un numero; scritto 0");
     ScriviTabelleMateriali(modello, w, log, omessi);
-    const TPianiRealiDorarCA piani = ClassificaPianiReali(modello);
     ScriviTabellaFondazioniSuperficiali(modello, piani, w, log);
     ScriviTabellaFondazioniProfonde(modello, w, log);
     ScriviTabellaSchemaImpalcati(op.Calcolo, modello.DatiGenModello.StrutturaDatiGenerali.Sito.EccentricitaAccidentale,
                                  w, log, omessi);
+    ScriviTabelleTelai(modello, telai, w, log, omessi);
     if (telai.FiloCom <= 0)
         log.push_back(scelte.InputEseguito && scelte.NumTelaio1 > 0 && scelte.NumTelaio2 > 0
                           ? "I due telai scelti non hanno un filo fisso in comune: le tabelle dei telai non sono scritte"
@@ -156,7 +159,7 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     // The floors, the combinations, the inventory and the analysis, then
     // the members: the filing's order, which the log follows.
     ScriviTabelleCarichiSolai(modello, piani, w, log, omessi);
-    ScriviTabelleCombinazioni(modello, piani, w, log);
+    ScriviTabelleCombinazioni(modello, combinazioni, w, log);
     ScriviTabellaDatiImpalcati(modello, piani, w, log);
     ScriviTabellaMuratureDeformabilita(w, log);
     ScriviTabellaMuratureFasce(w, log);
@@ -183,6 +186,8 @@ TEsitoEsportaDorarCA EsportaDorarCA(const nubrel::TInputMovra& modello, const ch
     }
     // The walls whatever the frames: a frame's own walls name themselves.
     ScriviTabellaVerifichePareti(telai, w, log);
+    ScriviTabellaProgettoPareti(modello, w, log, omessi);
+    combinazioni = {};
     if (!omessi.empty()) {
         log.push_back("");
         log.push_back("Dati non esportati:");

@@ -283,6 +283,70 @@ double LambdaStatica(const TDatiAnalisiLineare& d)
     return corto(d.T1x) && corto(d.T1y) ? 0.85 : 1.0;
 }
 
+TEstremiRapporti EstremiRapportiTravi(const nubrel::TInputMovra& modello)
+{
+    TEstremiRapporti r;
+    if (Dg(modello).Codici.TipoAnalisi == 2) {
+        r.Min = r.Max = 1;
+        r.Trovati = true;
+        return r;
+    }
+    record::PerOgniCampataRegistrata([&](const checkdata::TCampata& c) {
+        if (c.eFondazione() || c.EsitoVerifica == checkdata::EV_None || c.Mater != checkdata::MatCA)
+            return;
+        const auto pf = c.Mat_CA.PreFle(0);
+        if (!pf.Bool(checkdata::TCampataPreFleSLU::Eseguita))
+            return;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float cs = pf.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * k + 24);
+            if (std::isfinite(cs) && cs > 0)
+                r.Aggiungi(1.0 / cs);
+        }
+    });
+    return r;
+}
+
+TEstremiRapporti EstremiRapportiPilastri(const nubrel::TInputMovra& modello)
+{
+    TEstremiRapporti r;
+    if (Dg(modello).Codici.TipoAnalisi == 2) {
+        r.Min = r.Max = 1;
+        r.Trovati = true;
+        return r;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne"), ec))
+        return r;
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
+    auto c = std::make_unique<checkdata::TColonna>();
+    checkdata::TColonna::FileApri(false);
+    struct TChiudi {
+        ~TChiudi() { checkdata::TColonna::FileChiudi(); }
+    } chiudi;
+    using P = checkdata::TColonnaPreFleSLU;
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+        c->FileRead(i);
+        if (c->EsitoVerifica == checkdata::EV_None || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+            continue;
+        const auto pf = c->Mat_CA.PreFle(0);
+        if (!pf.Bool(P::Eseguita))
+            continue;
+        const bool retta = static_cast<bool>(pref.EseguiFlessCompRetta) && c->Forma == u'R';
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && pref.VerifSoloTestaPiede == 1)
+                continue;
+            for (const std::size_t base : {P::ValResSezTrave, P::ValResSezTraveY}) {
+                if ((base == P::ValResSezTraveY && !retta) || !pf.SezioneScritta(base, k))
+                    continue;
+                const float cs = pf.Get<float>(base + 140 * static_cast<std::size_t>(k) + 24);
+                if (std::isfinite(cs) && cs > 0)
+                    r.Aggiungi(1.0 / cs);
+            }
+        }
+    }
+    return r;
+}
+
 TDatiAnalisiLineare RaccogliDatiAnalisiLineare(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
 {
     TDatiAnalisiLineare d;
@@ -291,6 +355,10 @@ TDatiAnalisiLineare RaccogliDatiAnalisiLineare(const nubrel::TInputMovra& modell
     const int intervento = static_cast<int>(dg.Codici.TipoIntervento);
     d.EsistenteConIntervento =
         dg.Codici.TipoStruttura != nubrel::TTipoInputMovra::Muratura && (intervento == 1 || intervento == 2);
+    if (d.EsistenteConIntervento) {
+        d.RapportiTravi = EstremiRapportiTravi(modello);
+        d.RapportiPilastri = EstremiRapportiPilastri(modello);
+    }
     d.qX = sito.qX, d.qY = sito.qY, d.qV = sito.qZ;
     for (auto [dir, q] : {std::pair{&d.X, &sito.DatiQX}, std::pair{&d.Y, &sito.DatiQY}}) {
         dir->q0 = q->q0;
@@ -328,8 +396,16 @@ void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& o, st
     if (d.EsistenteConIntervento) {
         o.Testo("AS_ANL_LIN_CRITERIO=1");
         o.Testo("COMPORTAMENTO_DISSIPATIVO=1");
-        omessi.push_back("AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: i rapporti domanda/capacità "
-                         "dell'esistente non sono esportati");
+        const auto& t = d.RapportiTravi;
+        const auto& p = d.RapportiPilastri;
+        if (t.Trovati || p.Trovati) {
+            // The filing's ratios are capped at 10.
+            o.Chiave2("AS_ANL_LIN_CD_SE_RO_MAX=", std::min(std::max(t.Max, p.Max), 10.0));
+            o.Chiave2("AS_ANL_LIN_CD_SE_RO_MIN=", std::min(std::min(t.Min, p.Min), 10.0));
+        } else {
+            omessi.push_back("AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro in c.a. "
+                             "verificato a flessione");
+        }
     } else {
         const auto maggiore = [](double q) { return !std::isfinite(q) || q > 1; };
         const bool dissipativa = maggiore(d.qX) || maggiore(d.qY);

@@ -5,6 +5,8 @@
 // the thermal action, from the model, the check preferences, the
 // verification summary and the drift checks.
 #include <array>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,9 +97,31 @@ struct TFattoreDirezione {
     // The factor's data are there (q0 and kR given).
     bool Completo() const { return q0 > 0 && KR > 0; }
 };
+// The least and greatest demand-to-capacity ratio ρ = 1 / S of the
+// concrete members' bending sections the last check run recorded (S the
+// section's safety factor): of the spans that are no foundation beams,
+// their three check sections; of the columns that are not composite, their
+// foot, middle (unless the checks take the head and foot only) and head,
+// and the second direction's where the checks ran straight bending on a
+// rectangular column. A section without a factor counts nothing; a
+// non-linear static analysis gives 1 and 1. `Trovati` is false when no
+// section counted (no file, no concrete member checked).
+struct TEstremiRapporti {
+    double Min = std::numeric_limits<float>::max(), Max = -std::numeric_limits<float>::max();
+    bool Trovati = false;
+    void Aggiungi(double r)
+    {
+        Min = std::min(Min, r), Max = std::max(Max, r);
+        Trovati = true;
+    }
+};
+TEstremiRapporti EstremiRapportiTravi(const nubrel::TInputMovra& modello);
+TEstremiRapporti EstremiRapportiPilastri(const nubrel::TInputMovra& modello);
+
 struct TDatiAnalisiLineare {
     bool Presente = false;            // a linear calculation to read
     bool EsistenteConIntervento = false;
+    TEstremiRapporti RapportiTravi, RapportiPilastri; // of an existing structure
     double qX = 1, qY = 1, qV = 1;
     TFattoreDirezione X, Y;
     double TC = 0;                    // corner period T_C at SLV (s)
@@ -116,8 +140,9 @@ double LambdaStatica(const TDatiAnalisiLineare& d);
 TDatiAnalisiLineare RaccogliDatiAnalisiLineare(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo);
 // "AS_ANL_LIN_CRITERIO=" ... the static or dynamic analysis' keys. What
 // the model does not hold (the static scheme, the regularity in plan, the
-// brittle members' factor of an assessment, the demand-to-capacity ratios
-// of an existing structure) is left out and named in `omessi`.
+// brittle members' factor of an assessment; the demand-to-capacity ratios
+// of an existing structure without concrete members checked) is left out
+// and named in `omessi`.
 void ScriviDatiAnalisiLineare(const TDatiAnalisiLineare& d, TRigheDorarCA& out, std::vector<std::string>& omessi);
 
 // The pounding check across the technical joints: the preference, the

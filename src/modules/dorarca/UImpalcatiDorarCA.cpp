@@ -7,6 +7,7 @@
 
 #include "modules/dorarca/UFileDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "modules/dorarca/UPoligoniPianoDorarCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/U_trovapoligonoesterno.h"
 
@@ -19,16 +20,6 @@ int Radice(std::vector<int>& p, int i)
     while (p[static_cast<std::size_t>(i)] != i)
         i = p[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(p[static_cast<std::size_t>(i)])];
     return i;
-}
-
-// The index of `q` among `punti`, added when no point lies within 1 cm.
-int IndicePunto(vantor::TVetPointS& punti, vantor::TPointS q)
-{
-    for (std::size_t i = 0; i < punti.size(); ++i)
-        if (std::hypot(double(punti[i].X) - q.X, double(punti[i].Y) - q.Y) < 1.0)
-            return static_cast<int>(i);
-    punti.push_back(q);
-    return static_cast<int>(punti.size()) - 1;
 }
 
 // Whether `q` lies strictly inside the closed outline `z` (even-odd rule).
@@ -116,42 +107,17 @@ std::optional<vantor::TPointS> PuntoNodoLivello(const nubrel::TInputMovra& m, in
     return vantor::TPointS{n.X, n.Y};
 }
 
-TGrafoLivello GrafoLivello(const nubrel::TInputMovra& m, int L)
-{
-    TGrafoLivello g;
-    auto lato = [&](std::optional<vantor::TPointS> a, std::optional<vantor::TPointS> b) {
-        if (a && b)
-            g.Lati.emplace_back(IndicePunto(g.Punti, *a), IndicePunto(g.Punti, *b));
-    };
-    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
-        for (int k = 1; k <= m.GestioneAste.numElementi(s); ++k) {
-            const auto a = m.GestioneAste.getAsta1(s, k);
-            if (a.Escludi != 0 || a.Piano1 != L || a.Piano2 != L || a.TipoAsta == nubrel::TTipoAsta::Pilastro ||
-                a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale)
-                continue;
-            lato(PuntoNodoLivello(m, L, a.Filo1), PuntoNodoLivello(m, L, a.Filo2));
-        }
-    // The walls of the storey below the level and of the one above.
-    for (int s : {L, L + 1})
-        if (s >= 1 && s <= m.Muri.numPiani())
-            for (int k = 1; k <= m.Muri.numElementi(s); ++k) {
-                const auto w = m.Muri.getMuro(k, s);
-                lato(PuntoNodoLivello(m, L, w.Filo1), PuntoNodoLivello(m, L, w.Filo2));
-            }
-    return g;
-}
-
-std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani)
+std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& m, const TPianiRealiDorarCA& piani,
+                                                    bool conCarichi)
 {
     const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     std::vector<TLivelloImpalcato> out;
     for (int L = 0; L <= np; ++L) {
         if (!piani.Valido(L) || !piani.ElementiVerticali(L))
             continue;
-        const TGrafoLivello g = GrafoLivello(m, L);
-        if (g.Punti.size() <= 1)
+        if (PuntiGrafoPiano(m, L, GrafoPiantaPiano(m, L)).Punti.size() <= 1)
             continue;
-        out.push_back({L, AreaZone(ZoneLivello(g))});
+        out.push_back({L, AreaZone(ZonePiano(m, L, conCarichi))});
     }
     return out;
 }

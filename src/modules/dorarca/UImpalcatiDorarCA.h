@@ -5,8 +5,9 @@
 //
 // A level is written when it holds nodes and a vertical member (column or
 // vertical member, isolators apart) or a wall with an end on it. Its plan
-// graph joins the two ends of each of its non-vertical members and of each
-// wall with an end on it; the zones are the outer outlines of the graph's
+// graph (GrafoPiantaPiano) joins the two ends of each of its horizontal
+// members and of each wall with an end on it, and the sides of its plates
+// and floor slabs; the zones are the outer outlines of the graph's
 // connected parts, the area their sum (a cantilever or a single member
 // encloses nothing, a part inside another's outline counts once).
 #include <filesystem>
@@ -44,14 +45,11 @@ struct TPianiRealiDorarCA;
 // A node's plan point (cm): its fixed line's, or its own for a free node;
 // none for a node the storey does not hold.
 std::optional<vantor::TPointS> PuntoNodoLivello(const nubrel::TInputMovra& modello, int piano, int nodo);
-// The plan graph of level `livello`: its members with both ends on it
-// (columns and vertical members apart) and the walls standing on it or
-// rising from it.
-TGrafoLivello GrafoLivello(const nubrel::TInputMovra& modello, int livello);
 // The written levels of the model, from 0 (the base): those with nodes and
-// vertical elements whose graph has two points or more.
+// vertical elements whose graph has two points or more; with `conCarichi`
+// the outlines take in the level's balconies.
 std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& modello,
-                                                    const TPianiRealiDorarCA& piani);
+                                                    const TPianiRealiDorarCA& piani, bool conCarichi = false);
 std::vector<TLivelloImpalcato> LivelliDatiImpalcati(const nubrel::TInputMovra& modello);
 // The table's lines: the header and a row per level.
 std::vector<std::string> TabellaDatiImpalcati(const std::vector<TLivelloImpalcato>& livelli);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/dorarca/UCarichiSolaiDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UImpalcatiDorarCA.h"
+#include "modules/dorarca/UPoligoniPianoDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
+#include "platform/nubrel/Combinazioni.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace dorarca {
@@ -19,36 +23,60 @@ double Modulo(const nubrel::TCarDist& c)
 
 } // namespace
 
-std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello,
-                                                      const TPianiRealiDorarCA& piani)
+TCombinazioniPiani::TCombinazioniPiani() = default;
+TCombinazioniPiani::~TCombinazioniPiani() = default;
+TCombinazioniPiani::TCombinazioniPiani(TCombinazioniPiani&&) noexcept = default;
+TCombinazioniPiani& TCombinazioniPiani::operator=(TCombinazioniPiani&&) noexcept = default;
+
+bool TCombinazioniPiani::Neve() const { return std::find(CarNevPres.begin(), CarNevPres.end(), true) != CarNevPres.end(); }
+
+TCombinazioniPiani PreparaCombinazioniPiani(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani)
 {
     const auto& az = modello.DatiGenModello.StrutturaDatiGenerali.Azioni;
     std::vector<int> neve;
     for (int a = 1; a <= std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente); ++a)
         if (az.Tipi[a] == 5)
             neve.push_back(a);
-    std::vector<TLivelloCombinazioni> v;
-    for (int s = 1; s <= modello.GestioneNodi.numPiani(); ++s) {
+    TCombinazioniPiani r;
+    const int np = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    r.VetComb.resize(static_cast<std::size_t>(std::max(np, 0)) + 1);
+    r.CarNevPres.assign(r.VetComb.size(), false);
+    for (int s = 0; s <= np; ++s) {
         if (!piani.Valido(s) || piani.Fondazione(s))
             continue;
-        TLivelloCombinazioni l;
-        l.Livello = s;
-        // Snow rides on the floor panels, in the model on the floor loads
-        // of their sides or on the panels themselves.
-        for (int n = 1; n <= modello.Carichi.numElementi(s) && !l.Neve; ++n) {
-            const auto c = modello.Carichi.getCarico(n, s);
-            for (const int a : neve)
-                l.Neve = l.Neve || Modulo(c.CarUtente[a]) > 0;
-        }
+        auto t = std::make_unique<nubrel::TTabellaCombinazioni>();
+        modello.DatiGenModello.GetCombinazioni(s, *t);
+        r.VetComb[static_cast<std::size_t>(s)] = std::move(t);
+        if (PuntiGrafoPiano(modello, s, GrafoPiantaPiano(modello, s)).Punti.empty())
+            continue;
+        bool n = false;
         for (const nubrel::TSolai* solai : {&modello.SolaiMaglie, &modello.SolaiPlatee})
-            for (int n = 1; n <= solai->numElementi(s) && !l.Neve; ++n) {
-                const auto p = solai->getMaglia(n, s);
-                for (const int a : neve)
-                    l.Neve = l.Neve || Modulo(p.CarUtente[a]) > 0;
-            }
-        v.push_back(l);
+            for (int k = 1; s <= solai->numPiani() && k <= solai->numElementi(s) && !n; ++k)
+                n = CaricoMagliaNeve(modello, *solai, k, s) > 0;
+        for (int k = 1; s <= modello.Carichi.numPiani() && k <= modello.Carichi.numElementi(s) && !n; ++k) {
+            const auto c = modello.Carichi.getCarico(k, s);
+            for (const int a : neve)
+                n = n || Modulo(c.CarUtente[a]) > 0;
+        }
+        r.CarNevPres[static_cast<std::size_t>(s)] = n;
     }
+    return r;
+}
+
+std::vector<TLivelloCombinazioni> LivelliCombinazioni(const TCombinazioniPiani& c)
+{
+    std::vector<TLivelloCombinazioni> v;
+    // The tables list the decks above the base.
+    for (std::size_t s = 1; s < c.VetComb.size(); ++s)
+        if (c.VetComb[s])
+            v.push_back({static_cast<int>(s), static_cast<bool>(c.CarNevPres[s])});
     return v;
+}
+
+std::vector<TLivelloCombinazioni> LivelliCombinazioni(const nubrel::TInputMovra& modello,
+                                                      const TPianiRealiDorarCA& piani)
+{
+    return LivelliCombinazioni(PreparaCombinazioniPiani(modello, piani));
 }
 
 std::vector<std::string> TabellaCombinazioni(int numCombinazioni, const std::vector<TLivelloCombinazioni>& livelli,
@@ -78,11 +106,16 @@ std::vector<std::string> TabellaCombinazioni(int numCombinazioni, const std::vec
 }
 
 void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const TPianiRealiDorarCA& piani,
-                               const std::filesystem::path& cartella,
-                               std::vector<std::string>& log)
+                               const std::filesystem::path& cartella, std::vector<std::string>& log)
+{
+    ScriviTabelleCombinazioni(modello, PreparaCombinazioniPiani(modello, piani), cartella, log);
+}
+
+void ScriviTabelleCombinazioni(const nubrel::TInputMovra& modello, const TCombinazioniPiani& combinazioni,
+                               const std::filesystem::path& cartella, std::vector<std::string>& log)
 {
     const auto& dg = modello.DatiGenModello;
-    const auto livelli = LivelliCombinazioni(modello, piani);
+    const auto livelli = LivelliCombinazioni(combinazioni);
     struct TFamiglia {
         const char* Nome;
         int Tipo;

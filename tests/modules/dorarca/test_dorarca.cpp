@@ -22,6 +22,7 @@
 #include "modules/dorarca/UGeoDorarCA.h"
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPareteDorarCA.h"
+#include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/URecordFondazioniDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
@@ -1835,4 +1836,140 @@ TEST(DorarCATabelle, ParetiSismicheVerifiche)
               (std::vector<std::string>{"ID;ID_REF;DIR;NED_MAX;NED;VED;MED;VRD;MRD",
                                         "3;3;1;1234.56;864.19;234.56;9876.54;456.78;15000.00",
                                         "4;0;2;0.00;35.00;234.56;9876.54;456.78;15000.00"}));
+}
+
+TEST(DorarCATabelle, ParetiSismicheProgetto)
+{
+    // A 250 x 20 section: two edge stirrups Ø8 (centre lines 3.5..43.5 and
+    // 206.5..246.5) with 4 Ø16 on each face inside; 6 Ø10 on each face in
+    // the web (riferimenti/pareti_progetto_dorarca.py).
+    TSezioneParete s;
+    s.Contorno = {{{0, 0}, {250, 0}, {250, 20}, {0, 20}, {0, 0}}};
+    s.StaffeBordi = {{{3.5f, 3.4f}, {3.5f, 16.6f}, {43.5f, 16.6f}, {43.5f, 3.4f}, {3.5f, 3.4f}},
+                     {{206.5f, 3.4f}, {206.5f, 16.6f}, {246.5f, 16.6f}, {246.5f, 3.4f}}};
+    for (int faccia = 0; faccia < 2; ++faccia) {
+        for (double x : {5.0, 15.0, 25.0, 35.0, 215.0, 225.0, 235.0, 245.0})
+            s.Barre.push_back({x, 16});
+        for (int i = 0; i < 6; ++i)
+            s.Barre.push_back({60 + 26.0 * i, 10});
+    }
+    TParetePerProgetto p;
+    p.Id = 3, p.NP = 2, p.H = 600, p.L = 249.6, p.S = 20, p.HC = 300.4, p.H1 = 300, p.Cop = 3;
+    p.MatCls = 2, p.MatBar = 1;
+    p.FiOr = 8, p.PassoOr = 20, p.FiV = 16, p.PassoV = 10, p.FiVCentro = 10, p.PassoVCentro = 26;
+    p.NumBarreFascio = 2, p.FiBarreFascio = 16, p.AngFascio = 35;
+    p.NumLegature = 4, p.FiBordo = 8, p.PassoBordo = 10;
+    ZoneBordoParete(s, p);
+    EXPECT_NEAR(p.LC, 43.9, 1e-4);
+    EXPECT_NEAR(p.AslB1, 16.0850, 1e-3);
+    EXPECT_NEAR(p.AslB2, 16.0850, 1e-3);
+    EXPECT_NEAR(p.AslW, 9.4248, 1e-3);
+    // The same wall with a uniform grid, no inclined bars and no edge
+    // stirrups: one zone-less web, 0.01 for the zones.
+    TParetePerProgetto u = p;
+    u.Id = 4, u.FiVCentro = 0, u.PassoVCentro = 0, u.NumBarreFascio = 0, u.FiBordo = 0, u.PassoBordo = 0;
+    TSezioneParete senza = s;
+    senza.StaffeBordi.clear();
+    ZoneBordoParete(senza, u);
+    EXPECT_EQ(u.LC, 0);
+    EXPECT_NEAR(u.AslW, 16.0850 * 2 + 9.4248, 1e-3);
+    // A stirrup with no bar inside it: no zone, no zone length.
+    TParetePerProgetto v = p;
+    v.Id = 5;
+    TSezioneParete vuota = s;
+    vuota.StaffeBordi = {{{100, 3.4f}, {100, 16.6f}, {120, 16.6f}, {120, 3.4f}}};
+    vuota.Barre = {{60, 10}, {190, 10}};
+    ZoneBordoParete(vuota, v);
+    EXPECT_FALSE(v.Zona1);
+    EXPECT_FALSE(v.Zona2);
+    EXPECT_EQ(TabellaProgettoPareti({p, u, v}),
+              (std::vector<std::string>{
+                  "ID;NP;H;L;S;HC;LC;H1;MAT_CLS;MAT_BAR;ASL_W;ALS_B1;ASL_B2;AST_W;AST_B1;AST_B2;ASD;ALFA_D;FI_WL;FI_WT;"
+                  "FI_BL;FI_BT;I_WL;I_WT;I_BL;I_BT;NL;CF",
+                  "3;2;600.00;250;20.00;300;43.90;300.00;2;1;9.42;16.08;16.08;5.03;15.08;15.08;8.04;35.00;10;8;16;8;"
+                  "26.00;20.00;10.00;10.00;4;3.00;",
+                  "4;2;600.00;250;20.00;300;0.00;300.00;2;1;41.59;0.01;0.01;5.03;0.01;0.01;0.00;0.00;16;8;16;0;10.00;"
+                  "20.00;10.00;0.00;4;3.00;",
+                  "5;2;600.00;250;20.00;300;0.00;300.00;2;1;1.57;0.01;0.01;5.03;0.01;0.01;8.04;35.00;10;8;16;8;"
+                  "26.00;20.00;10.00;10.00;4;3.00;"}));
+}
+
+TEST(DorarCATelai, LineeInverseERinforzoDellaSezione)
+{
+    TFiliTelai t;
+    t.FiliTel1 = {10, 11, 12};
+    t.FiliTel2 = {3, 11, 20};
+    t.FiloCom = 11;
+    EXPECT_TRUE(FiliInversiTelaio(t, 11, 10));  // drawn 11 -> 10 against 10, 11
+    EXPECT_FALSE(FiliInversiTelaio(t, 10, 11));
+    EXPECT_TRUE(FiliInversiTelaio(t, 20, 11));  // in frame 2
+    EXPECT_FALSE(FiliInversiTelaio(t, 12, 10)); // not neighbours
+    // A 30 x 30 column jacketed by 10 cm on every side (riferimenti/
+    // telai_dorarca.py): 64 % of the 50 x 50 section added; with the old
+    // concrete at 25 000 and the new at 31 000 MPa the stiffness ratio
+    // 1 - (1 - 25/31) (30/50)^4, the same about both axes; a kind with no
+    // section adds nothing.
+    EXPECT_NEAR(RapportoRinforzo(4, 1, 2, 1), 0.875, 1e-12);
+    vantor2::Consolidamento_Record r;
+    r.Tipo = vantor2::ctAllargamentoPilastro;
+    r.R[1] = r.R[2] = 10;
+    double rr = 0, cu = 0;
+    ASSERT_TRUE(DatiRinforzoSezione(true, 30, 30, 3, r, 250000, 310000, rr, cu));
+    EXPECT_NEAR(rr, 64.0, 1e-3);
+    EXPECT_NEAR(cu, 0.974916, 1e-5);
+    // A beam enlarged at its sides and on top: 30 x 50 to 50 x 60 (kind 17,
+    // 10 + 10 at the sides, 10 above), about its first axis only.
+    vantor2::Consolidamento_Record b;
+    b.Tipo = vantor2::ctAllargamentoTrave;
+    b.R[1] = b.R[2] = 10;
+    b.R[3] = 10;
+    b.R[4] = 0;
+    ASSERT_TRUE(DatiRinforzoSezione(false, 30, 50, 3, b, 250000, 310000, rr, cu));
+    EXPECT_NEAR(rr, 50.0, 1e-3);
+    EXPECT_NEAR(cu, 0.924731, 1e-5);
+    vantor2::Consolidamento_Record frp;
+    frp.Tipo = 1;
+    EXPECT_FALSE(DatiRinforzoSezione(true, 30, 30, 3, frp, 250000, 310000, rr, cu));
+}
+
+TEST(DorarCASismica, RapportiDomandaCapacitaDellEsistente)
+{
+    // An existing structure under intervention: the greatest and least ρ of
+    // beams and columns, capped at 10 (riferimenti/analisi_lineare_dorarca.py);
+    // none recorded: named, no key.
+    TDatiAnalisiLineare d;
+    d.Presente = true;
+    d.EsistenteConIntervento = true;
+    d.RapportiTravi.Aggiungi(0.4), d.RapportiTravi.Aggiungi(1.8);
+    d.RapportiPilastri.Aggiungi(0.25), d.RapportiPilastri.Aggiungi(12.5);
+    std::vector<std::string> omessi;
+    TRigheDorarCA r;
+    ScriviDatiAnalisiLineare(d, r, omessi);
+    ASSERT_GE(r.Righe.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(r.Righe.begin(), r.Righe.begin() + 4),
+              (std::vector<std::string>{"AS_ANL_LIN_CRITERIO=1", "COMPORTAMENTO_DISSIPATIVO=1",
+                                        "AS_ANL_LIN_CD_SE_RO_MAX=10.00", "AS_ANL_LIN_CD_SE_RO_MIN=0.25"}));
+    d.RapportiPilastri = {};
+    TRigheDorarCA s;
+    ScriviDatiAnalisiLineare(d, s, omessi);
+    EXPECT_EQ(s.Righe[2], "AS_ANL_LIN_CD_SE_RO_MAX=1.80");
+    EXPECT_EQ(s.Righe[3], "AS_ANL_LIN_CD_SE_RO_MIN=0.40");
+    d.RapportiTravi = {};
+    TRigheDorarCA v;
+    omessi.clear();
+    ScriviDatiAnalisiLineare(d, v, omessi);
+    for (const auto& riga : v.Righe)
+        EXPECT_NE(riga.rfind("AS_ANL_LIN_CD_SE_RO", 0), 0u) << riga;
+    ASSERT_FALSE(omessi.empty());
+    EXPECT_EQ(omessi[0], "AS_ANL_LIN_CD_SE_RO_MAX, AS_ANL_LIN_CD_SE_RO_MIN: nessuna trave o pilastro in c.a. "
+                         "verificato a flessione");
+    // Under a non-linear static analysis both pairs are 1 and 1, no file read.
+    nubrel::TInputMovra m;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 2; });
+    const auto t = EstremiRapportiTravi(m), p = EstremiRapportiPilastri(m);
+    EXPECT_TRUE(t.Trovati && p.Trovati);
+    EXPECT_EQ(t.Min, 1.0);
+    EXPECT_EQ(t.Max, 1.0);
+    EXPECT_EQ(p.Min, 1.0);
+    EXPECT_EQ(p.Max, 1.0);
 }

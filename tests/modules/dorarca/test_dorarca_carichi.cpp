@@ -20,9 +20,11 @@
 #include "modules/dorarca/UMaterialiDorarCA.h"
 #include "modules/dorarca/UPianiRealiDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
+#include "modules/dorarca/UPoligoniPianoDorarCA.h"
 #include "modules/dorarca/UTabelleCombinazioniDorarCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
+#include "platform/nubrel/Combinazioni.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -257,7 +259,7 @@ TEST(DorarCACarichi, ZoneDiCarico)
     EXPECT_TRUE(senzaArea.empty());
     EXPECT_EQ(TabellaCarichiSuperficiali(z),
               (std::vector<std::string>{"ZONA;ID_IMP;AI;G1K;G2SK;G2TK;QS;ID_QK", "1;1;24.00;3.70;1.80;0.00;1.50;1",
-                                        "2;1;0.00;4.80;1.60;0.00;0.00;2"}));
+                                        "2;1;12.00;4.80;1.60;0.00;0.00;2"}));
 
     // The export's two files, and bad floor data stopped with the panel
     // named.
@@ -301,6 +303,118 @@ TEST(DorarCACarichi, ZoneDiCarico)
         EXPECT_FALSE(std::filesystem::exists(d.Percorso() / "DorarCA_Prova_mvq.import"));
         EXPECT_FALSE(std::filesystem::exists(o.CartellaTemp / "DorarCA_Prova_mvq"));
     }
+}
+
+namespace {
+
+// The fixture with a wall under beam 3-4 and, on line 3-4, a balcony out
+// of the plan (its "Sx" side, towards +y) 150 cm deep: G1 400, G2 150,
+// Q 400 daN/m².
+void CreaModelloBalcone(nubrel::TInputMovra& m)
+{
+    CreaModelloCarichi(m);
+    m.InserisciMuro(3, 4, 1, 20, 0, 1);
+    nubrel::TCarico c;
+    c.Filo1 = 3;
+    c.Filo2 = 4;
+    c.Tipo = 3;
+    c.LatoSx.Sporto1 = c.LatoSx.Sporto2 = 150;
+    c.LatoSx.G1 = 400, c.LatoSx.G2 = 150, c.LatoSx.Q = 400;
+    m.InserisciCarico(c, 1);
+}
+
+} // namespace
+
+TEST(DorarCACarichi, PiantaDelPianoEBalconi)
+{
+    nubrel::TInputMovra m;
+    CreaModelloBalcone(m);
+    // The plan of storey 1: beams, the wall, plate B's and slab A's sides;
+    // the beam and the wall on 3-4 are two edges.
+    const TGrafoPianta g = GrafoPiantaPiano(m, 1);
+    EXPECT_EQ(g.Nodi.size(), 6u);
+    const auto lati34 = std::count_if(g.Incidenze.begin(), g.Incidenze.end(), [&](const auto& e) {
+        const int a = g.Nodi[static_cast<std::size_t>(e.first)], b = g.Nodi[static_cast<std::size_t>(e.second)];
+        return (a == 3 && b == 4) || (a == 4 && b == 3);
+    });
+    EXPECT_EQ(lati34, 3); // beam, wall, slab A's side
+    EXPECT_EQ(g.Incidenze.size(), 4u + 1u + 4u + 4u);
+    // Points 0.8 cm apart are one, 1.2 cm apart two.
+    {
+        nubrel::TInputMovra k;
+        for (auto [x, y] : {std::pair{0.f, 0.f}, {600.f, 0.f}, {0.8f, 0.f}, {601.2f, 0.f}})
+            k.AggiungiFiloFisso(x, y);
+        const auto p = PuntiGrafoPiano(k, 0, TGrafoPianta{{1, 2, 3, 4}, {{0, 1}, {2, 3}}});
+        ASSERT_EQ(p.Punti.size(), 3u);
+        EXPECT_EQ(p.Lati, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}}));
+    }
+    // The balcony: met by the beam and the wall of 3-4, taken once.
+    const TVetCar car = RaccogliCarichiPiano(m, 1);
+    ASSERT_EQ(car.size(), 1u);
+    EXPECT_EQ(car[0].tipo, 3);
+    EXPECT_EQ(car[0].nc, 2);
+    const std::array<vantor::TPointS, 4> quad{{{600, 400}, {0, 400}, {0, 550}, {600, 550}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(car[0].vert[i].X, quad[i].X, 1e-3) << i;
+        EXPECT_NEAR(car[0].vert[i].Y, quad[i].Y, 1e-3) << i;
+    }
+    // The outline takes it in (900 x 400 + 600 x 150); one apart is left.
+    EXPECT_NEAR(AreaZone(ZonePiano(m, 1, false)), 360000, 1);
+    EXPECT_NEAR(AreaZone(ZonePiano(m, 1, true)), 450000, 1);
+    TDatiCar lontano;
+    lontano.vert = {{{2000, 0}, {2100, 0}, {2100, 100}, {2000, 100}}};
+    const auto punti = PuntiGrafoPiano(m, 1, GrafoPiantaPiano(m, 1));
+    EXPECT_NEAR(AreaZone(PoligoniEsterniPiano(punti, {lontano})), 360000, 1);
+    // Net areas: a hole, a hole over all, no hole.
+    const vantor::TVetPointS r{{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+    EXPECT_NEAR(AreaNettaPoligoni({r}, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}), 230000, 0.01);
+    EXPECT_NEAR(AreaNettaPoligoni({r}, {{-10, -10}, {610, -10}, {610, 410}, {-10, 410}}), 0, 0.01);
+    EXPECT_NEAR(AreaNettaPoligoni({r, {{700, 0}, {800, 0}, {800, 100}}}, {}), 245000, 0.01);
+
+    // The load table with the load areas: the balcony's own row after the
+    // panels, its action category C with 0.7, 0.7, 0.6, the same as plate
+    // B's; without them (the export) the panels alone, A's area the same.
+    const auto piani = ClassificaPianiReali(m);
+    std::vector<std::string> omessi;
+    const auto azioni = RaccogliAzioniVariabili(m, true);
+    EXPECT_EQ(TabellaCategorieCarichi(azioni),
+              (std::vector<std::string>{"ID;CAT$1;Qk;PSI0;PSI1;PSI2", "1;B2;3.00;0.70;0.50;0.30",
+                                        "2;C2;4.00;0.70;0.70;0.60"}));
+    EXPECT_EQ(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(m, piani, azioni, omessi, true)),
+              (std::vector<std::string>{"ZONA;ID_IMP;AI;G1K;G2SK;G2TK;QS;ID_QK", "1;1;24.00;3.70;1.80;0.00;1.50;1",
+                                        "2;1;12.00;4.80;1.60;0.00;0.00;2", "3;1;9.00;4.00;1.50;0.00;0.00;2"}));
+    EXPECT_EQ(TabellaCarichiSuperficiali(ZoneCaricoDorarCA(m, piani, RaccogliAzioniVariabili(m), omessi)),
+              (std::vector<std::string>{"ZONA;ID_IMP;AI;G1K;G2SK;G2TK;QS;ID_QK", "1;1;24.00;3.70;1.80;0.00;1.50;1",
+                                        "2;1;12.00;4.80;1.60;0.00;0.00;2"}));
+    EXPECT_TRUE(omessi.empty());
+}
+
+TEST(DorarCACarichi, CombinazioniENeveDegliImpalcati)
+{
+    nubrel::TInputMovra m;
+    CreaModelloCarichi(m);
+    const auto piani = ClassificaPianiReali(m);
+    const auto c = PreparaCombinazioniPiani(m, piani);
+    ASSERT_EQ(c.VetComb.size(), 2u);
+    EXPECT_EQ(c.VetComb[0], nullptr); // the raft's storey
+    ASSERT_NE(c.VetComb[1], nullptr);
+    EXPECT_EQ(c.CarNevPres, (std::vector<bool>{false, true}));
+    const auto l = LivelliCombinazioni(c);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].Livello, 1);
+    EXPECT_TRUE(l[0].Neve);
+    // Snow only on the slab, upward (its size counts); then none at all.
+    nubrel::TCarico k = m.Carichi.getCarico(1, 1);
+    k.CarUtente[2] = {};
+    m.Carichi.Sostituisci(1, 1, k, 0, true);
+    EXPECT_NEAR(CaricoMagliaNeve(m, m.SolaiMaglie, 1, 1), 30, 1e-4);
+    EXPECT_TRUE(PreparaCombinazioniPiani(m, piani).Neve());
+    nubrel::TSol s = m.SolaiMaglie.getMaglia(1, 1);
+    s.CarUtente[2] = {};
+    m.SolaiMaglie.Sostituisci(1, 1, s, 0, true);
+    EXPECT_FALSE(PreparaCombinazioniPiani(m, piani).Neve());
+    // The infill weight on a beam: none without an infill.
+    EXPECT_EQ(PesoMuroSuTrave(m, 1, 2, 1), 0.0);
 }
 
 TEST(DorarCACarichi, CarichiLineari)

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numbers>
+#include <set>
+#include <span>
 
 #include "app/results/URiepilogoVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
@@ -19,18 +22,22 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "modules/dorarca/UArmaturePilastriDorarCA.h"
 #include "modules/dorarca/UEsportaDorarCA.h"
 #include "modules/dorarca/UFileDorarCA.h"
+#include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "modules/dorarca/UPilastriDorarCA.h"
+#include "modules/dorarca/UTabelleTelaiDorarCA.h"
 #include "modules/dorarca/UTelaiDorarCA.h"
 #include "modules/dorarca/UTraviDorarCA.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -38,6 +45,9 @@
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor/Zip.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "support/guardia_preferenze.h"
+#include "support/plinti_su_pali.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
 
 namespace fs = std::filesystem;
 using esempio_test::TEdificioEsempio;
@@ -97,6 +107,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     const auto& caso = GetParam();
     auto e = esempio_test::CopiaEsempio(std::string("dorarca-") + caso.nome, caso.variante);
     checkdata::ImpostaNomeFileTmp(e->Base);
+    // The project's own check preferences, as the program opens it with
+    // them (the walls' sheets lay their bars out on its steels).
+    RipristinaPreferenzeAFineProva();
+    checkdata::LeggiPreferenzeVerifiche(checkdata::DatiModelloVerifiche(e->Modello), e->Base, true);
     report::TStatiLimite riepilogo;
     app::CompilaRiepilogoVerifiche(e->Modello, e->Base, riepilogo);
 
@@ -128,9 +142,12 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                                     "F2_IND_DET.txt",      "F2_SCH_IMP2.txt",     "F3_ANL_MOD.txt",
                                     "SISMICA.txt",         "Vista3D.bmp"};
     // The column table where the frames share a grid line.
+    // The column table and the frames' own tables where the frames share a
+    // grid line (no foundation beam, no wall on the framed example's).
     if (caso.filoCom > 0)
         attese.insert(attese.end(),
-                      {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt"});
+                      {"F4_CLS_PIL_DSN.txt", "F4_CLS_PIL_VER.txt", "F4_CLS_TE_DSN.txt", "F4_CLS_TE_VER.txt",
+                       "F2_TEL_DEF.txt", "F2_TEL_FF.txt", "F2_TEL_PIL.txt", "F2_TEL_SEZ.txt", "F2_TEL_TE.txt"});
     // The framed example's perimeter beams carry their infill as a line load.
     if (std::string(caso.nome) == "telaio")
         attese.push_back("F2_CAR_LIN.txt");
@@ -143,9 +160,10 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     if (caso.fondazioni)
         for (const char* t : {"F2_MAT_BAR_FON.txt", "F2_MAT_CLS_FON.txt", "F1_GEO_SUP.txt"})
             attese.push_back(t);
-    // The seismic concrete walls where the model has them.
+    // The seismic concrete walls where the model has them: forces and
+    // resistances, geometry and bars.
     if (std::string(caso.nome) == "pareti")
-        attese.push_back("F4_CLS_PAR_VER.txt");
+        attese.insert(attese.end(), {"F4_CLS_PAR_VER.txt", "F4_CLS_PAR_DSN.txt"});
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(voci, attese);
     // The log names every file written, as the archive holds them.
@@ -190,9 +208,9 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
     const auto k = dorarca::ChiaviDorarCA(righe);
     // The level inventory (riferimenti/impalcati_dorarca.py): the framed
     // building's four levels of beams on the 10.00 x 9.00 m grid; the
-    // walls' building has no foundation beams, its base the stair core's
-    // 2.50 x 2.50 m walls (the raft is no member), its floors the grid
-    // closed by the wall of line 7-9, the core inside counted once.
+    // walls' building has no foundation beams, its base the raft's outline
+    // over the whole grid (the stair core inside it counted once), its
+    // floors the grid closed by the wall of line 7-9.
     {
         const auto t = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_IND_DET.txt"));
         ASSERT_EQ(t.Intestazione.size(), 19u);
@@ -203,7 +221,7 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             aree.push_back(r[0] + ":" + r[1]);
         }
         const std::vector<std::string> telaio = {"0:90.00", "1:90.00", "2:90.00", "3:90.00"};
-        const std::vector<std::string> pareti = {"0:6.25", "1:90.00", "2:90.00"};
+        const std::vector<std::string> pareti = {"0:90.00", "1:90.00", "2:90.00"};
         EXPECT_EQ(aree, std::string(caso.nome) == "telaio" ? telaio : pareti);
     }
     // The walls' building: one row per seismic concrete wall of its
@@ -257,6 +275,81 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         checkdata::TParete::FileChiudi();
         EXPECT_EQ(riga, t.Righe.size());
         EXPECT_GT(riga, 0u);
+
+        // Geometry and bars (riferimenti/pareti_progetto_dorarca.py): a row
+        // per wall its sheet lays out, from its record and its base
+        // element's design; the walls designed by piers and lintels named in
+        // the log instead.
+        std::map<int, std::vector<std::string>> dsn;
+        const auto righeDsn = dorarca::LeggiFileDorarCA(fuori / "F4_CLS_PAR_DSN.txt");
+        ASSERT_GE(righeDsn.size(), 2u);
+        EXPECT_EQ(std::count(righeDsn[0].begin(), righeDsn[0].end(), ';'), 27);
+        for (std::size_t i = 1; i < righeDsn.size(); ++i) {
+            const auto& l = righeDsn[i];
+            ASSERT_FALSE(l.empty());
+            EXPECT_EQ(l.back(), ';') << l;
+            std::vector<std::string> c;
+            std::string v;
+            for (const char ch : l)
+                if (ch == ';') {
+                    c.push_back(v);
+                    v.clear();
+                } else {
+                    v += ch;
+                }
+            ASSERT_EQ(c.size(), 28u) << l;
+            dsn[std::stoi(c[0])] = c;
+        }
+        std::set<std::string> griglie;
+        int scritte = 0, nominate = 0;
+        checkdata::TParete::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+            r->FileRead(i);
+            if (r->Mater != checkdata::MatCA || !r->NewVer || !r->Sismica)
+                continue;
+            SCOPED_TRACE("parete " + std::to_string(i + 1) + " (progetto)");
+            const auto it = dsn.find(static_cast<int>(i) + 1);
+            if (it == dsn.end()) {
+                const std::string nome = "- F4_CLS_PAR_DSN: la parete " + std::to_string(i + 1) + " ";
+                EXPECT_NE(std::find_if(esito.Log.begin(), esito.Log.end(),
+                                       [&](const std::string& l) { return l.rfind(nome, 0) == 0; }),
+                          esito.Log.end());
+                ++nominate;
+                continue;
+            }
+            ++scritte;
+            const auto& c = it->second;
+            const auto& e = r->New_Slu.DatiVer.DOP.at(0);
+            EXPECT_EQ(c[1], std::to_string(r->PiaEstrSup - r->PiaEstrInf + 1));
+            EXPECT_EQ(c[2], f2(r->HTot));
+            EXPECT_EQ(c[3], std::to_string(std::llround(r->Luce)));
+            EXPECT_EQ(c[4], f2(r->Spess));
+            EXPECT_EQ(c[5], std::to_string(std::llround(e.SollBaseElem().Altezza_Crit)));
+            EXPECT_EQ(c[27], f2(r->Cop));
+            // The base element's horizontal bars (diameter at byte 80, spacing
+            // in cm at 84): two legs per metre of height.
+            const int fiOr = e.data()[80];
+            const double passoOr = single(e, 84);
+            EXPECT_EQ(c[19], std::to_string(fiOr));
+            EXPECT_EQ(c[23], f2(passoOr));
+            EXPECT_EQ(c[13], f2(2 * std::numbers::pi * fiOr * fiOr / 400 * 1000 / (10 * passoOr)));
+            // No edge stirrups in these walls: all bars in the web, a whole
+            // even number of the web's bars (both faces).
+            EXPECT_EQ(c[6], "0.00");
+            EXPECT_EQ(c[11], "0.01");
+            EXPECT_EQ(c[12], "0.01");
+            const double fiW = std::stod(c[18]);
+            const double n = std::stod(c[10]) / (std::numbers::pi * fiW * fiW / 400);
+            EXPECT_NEAR(n, std::round(n), 0.02);
+            EXPECT_EQ(std::llround(n) % 2, 0);
+            EXPECT_GT(std::stoi(c[8]), 0);
+            EXPECT_GT(std::stoi(c[9]), 0);
+            griglie.insert(c[10] + "/" + c[13]);
+        }
+        checkdata::TParete::FileChiudi();
+        EXPECT_EQ(scritte, 6);
+        EXPECT_EQ(nominate, 6);
+        EXPECT_EQ(griglie, (std::set<std::string>{"33.93/10.47", "15.71/4.02"}));
     }
     for (const auto& r : righe)
         EXPECT_EQ(r.find("nan"), std::string::npos) << r;
@@ -379,6 +472,19 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
             const std::string neve = caso.neve && piano == piani ? "2.18" : "0.00";
             EXPECT_EQ(t.Righe[i], (std::vector<std::string>{std::to_string(i % 4 + 1), std::to_string(piano), "22.50",
                                                             "3.00", "2.00", "0.00", neve, "1"}));
+        }
+        // Each storey's zones fill its outline: their areas add up to the
+        // storey's plan area of the inventory (4 x 22.50 = 90.00).
+        const auto inv = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_IND_DET.txt"));
+        for (int p = 1; p <= piani; ++p) {
+            double somma = 0;
+            for (const auto& r : t.Righe)
+                if (r[1] == std::to_string(p))
+                    somma += std::stod(r[2]);
+            const auto riga = std::find_if(inv.Righe.begin(), inv.Righe.end(),
+                                           [&](const auto& r) { return r[0] == std::to_string(p); });
+            ASSERT_NE(riga, inv.Righe.end()) << p;
+            EXPECT_EQ(dorarca::Fmt2(somma), (*riga)[1]) << p;
         }
     }
     // The line loads: the 800 daN/m of the framed example's perimeter
@@ -519,6 +625,52 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
                 EXPECT_LE(qy, sy / 100 + 0.005);
             }
         }
+    }
+
+    // The two frames (riferimenti/telai_dorarca.py): frame 1 along x on
+    // lines 4-5-6, frame 2 along y on 2-5-8, crossing on 5 at (500, 450);
+    // every line stands on the fixed base (level 0). Their sections, the
+    // 50 x 50 columns and the 30 x 50 beams; their spans, two per frame on
+    // each of the four levels, in the frames' order; their columns, the
+    // common line's once, on each of the three storeys.
+    if (caso.filoCom > 0) {
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_DEF.txt"),
+                  (std::vector<std::string>{"TELAIO;ALFA;FILI;X/Y", "1;0.00;3;4.50", "2;90.00;3;5.00"}));
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_FF.txt"),
+                  (std::vector<std::string>{"FF;AT;XFF;LF", "5;0;0.00;0", "4;1;-5.00;0", "6;1;5.00;0", "2;2;-4.50;0",
+                                            "8;2;4.50;0"}));
+        EXPECT_EQ(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_SEZ.txt"),
+                  (std::vector<std::string>{"ID;B1;B2;A;J1;J2;Q1;Q2",
+                                            "1;50.00;50.00;2500.00;520833.33;520833.33;0.00;0.00",
+                                            "2;30.00;50.00;1500.00;312500.00;112500.00;0.00;0.00"}));
+        const auto te = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_TE.txt"));
+        ASSERT_EQ(te.Intestazione.size(), 13u);
+        ASSERT_EQ(te.Righe.size(), 16u);
+        std::set<std::string> id;
+        for (std::size_t i = 0; i < te.Righe.size(); ++i) {
+            const auto& r = te.Righe[i];
+            id.insert(r[0]);
+            // Level, then the span's two lines in its frame's order.
+            EXPECT_EQ(r[1], std::to_string(i % 8 / 2)) << i;
+            const char* fili[4][2] = {{"4", "5"}, {"5", "6"}, {"2", "5"}, {"5", "8"}};
+            const std::size_t k = (i / 8) * 2 + i % 2;
+            EXPECT_EQ(r[2], fili[k][0]) << i;
+            EXPECT_EQ(r[3], fili[k][1]) << i;
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 4, r.end()),
+                      (std::vector<std::string>{"0", "0", "1", "1", "0", "0", "0", "2", "2"}))
+                << i;
+        }
+        EXPECT_EQ(id.size(), 16u);
+        const auto pil = dorarca::TabellaDorarCA(dorarca::LeggiFileDorarCA(fuori / "F2_TEL_PIL.txt"));
+        ASSERT_EQ(pil.Righe.size(), 15u);
+        std::map<std::string, int> perFilo;
+        for (const auto& r : pil.Righe) {
+            ++perFilo[r[0]];
+            EXPECT_EQ(std::stoi(r[2]), std::stoi(r[1]) + 1);
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 3, r.end()),
+                      (std::vector<std::string>{"1", "1", "0", "0", "0", "1", "-90.00"}));
+        }
+        EXPECT_EQ(perFilo, (std::map<std::string, int>{{"2", 3}, {"4", 3}, {"5", 3}, {"6", 3}, {"8", 3}}));
     }
 
     // The column table: the interior column of the shared grid line,
@@ -712,8 +864,17 @@ TEST_P(DorarCAEsempi, ArchivioLettoChiaveDopoChiave)
         rft = std::min<double>(rft, riepilogo.CoeffMinVerifica(f, SR_SLV, VR_CarLim));
     EXPECT_EQ(k.at("CP_FSU_ST_RFT"), f2(rft));
     EXPECT_EQ(k.at("CP_FSU_EQ_RFT"), f2(rft));
+    // A state is considered where the summary holds a check of it, whatever
+    // its factor (the walls' raft keeps 1000 at the service states: checked,
+    // no demand).
     const auto controllata = [&](TStatoLimiteRiepilogo s) {
-        return MinimoRiepilogo(riepilogo, s, false) < 100.0 ? "1" : "0";
+        for (const auto f : {FR_TraveCA, FR_PilastroCA, FR_PareteCA, FR_Platea, FR_TraveME, FR_PilastroME, FR_TraveLE,
+                             FR_PilastroLE, FR_PlintiP, FR_PlintiD, FR_Pali, FR_TraveCAfond})
+            for (int v = 0; v < NumVerificheRiepilogo; ++v)
+                if (v != VR_CarLim &&
+                    riepilogo.CoeffMinVerifica(f, s, static_cast<TVerificaRiepilogo>(v)) < TStatiLimite::NessunCoefficiente)
+                    return "1";
+        return "0";
     };
     EXPECT_EQ(k.at("SLE_R_CONSIDERATI"), controllata(SR_SLERara));
     EXPECT_EQ(k.at("SLE_F_CONSIDERATI"), controllata(SR_SLEFreq));
@@ -876,6 +1037,15 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
         EXPECT_EQ(g, attesa);
         EXPECT_GT(std::stod(g[7]), 0);
     }
+    // The frames' columns (riferimenti/telai_dorarca.py): every one
+    // jacketed, 50 x 50 to 70 x 66 in the same concrete: 45.89 % added,
+    // stiffness ratio 1.
+    {
+        const auto pil = dorarca::TabellaPilastriTelai(e.Modello, dorarca::ElencaAsteEMuriDeiNodi(e.Modello, telai));
+        ASSERT_EQ(pil.size(), 16u);
+        for (std::size_t i = 1; i < pil.size(); ++i)
+            EXPECT_NE(pil[i].find(";1;1;1;45.89;1.00;1;-90.00"), std::string::npos) << pil[i];
+    }
 
     // The spans' table after the assessment's checks: each span's own bars
     // at its end on line 5 (a 16 mm bar at each corner: 4.02 cm2 top and
@@ -884,6 +1054,41 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
     checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
     mv.NumThread = 2;
     mv.Esegui(false);
+    // The demand-to-capacity extremes of the existing building's members:
+    // ρ = 1 / S of every concrete bending section the run recorded, as the
+    // records hold them (spans: their three sections; columns: foot,
+    // middle and head).
+    {
+        const auto t = dorarca::EstremiRapportiTravi(e.Modello), p = dorarca::EstremiRapportiPilastri(e.Modello);
+        ASSERT_TRUE(t.Trovati && p.Trovati);
+        double tMin = 1e30, tMax = 0, pMin = 1e30, pMax = 0;
+        auto cam = std::make_unique<checkdata::TCampata>();
+        checkdata::TCampata::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            cam->FileRead(i);
+            const auto pf = cam->Mat_CA.PreFle(0);
+            for (std::size_t k = 0; k < 3; ++k)
+                if (const float s = pf.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * k + 24); s > 0)
+                    tMin = std::min(tMin, 1.0 / s), tMax = std::max(tMax, 1.0 / s);
+        }
+        checkdata::TCampata::FileChiudi();
+        auto col = std::make_unique<checkdata::TColonna>();
+        checkdata::TColonna::FileApri(false);
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            col->FileRead(i);
+            const auto pf = col->Mat_CA.PreFle(0);
+            for (std::size_t k = 0; k < 3; ++k)
+                if (const float s = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * k + 24); s > 0)
+                    pMin = std::min(pMin, 1.0 / s), pMax = std::max(pMax, 1.0 / s);
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_NEAR(t.Min, tMin, 1e-9);
+        EXPECT_NEAR(t.Max, tMax, 1e-9);
+        EXPECT_NEAR(p.Min, pMin, 1e-9);
+        EXPECT_NEAR(p.Max, pMax, 1e-9);
+        EXPECT_LT(t.Min, t.Max);
+        EXPECT_GT(p.Min, 0);
+    }
     omessi.clear();
     dorarca::ScriviTabellaTraviCAEsistenti(e.Modello, &e.Calcolo, telai, fuori, log, omessi);
     for (const auto& o : omessi)
@@ -905,4 +1110,125 @@ TEST(DorarCAEsistenteEsempio, PilastriEsistentiConCamicia)
         EXPECT_EQ(g, attesa);
     }
     checkdata::TCampata::FileChiudi();
+}
+
+TEST(DorarCAPareteEsempio, ParetiDeiTelaiScelti)
+{
+    // The walls' building with two frames picked: line 7-8-9 (its
+    // perimeter wall, 25 cm) and line 3-6-9 (columns and beams), crossing
+    // on 9. The frame of the wall lists its two wall lines at each of the
+    // two storeys, each storey's record once, from the level below it.
+    auto e = esempio_test::CopiaEsempio("dorarca-pareti-telai", {TEdificioEsempio::Pareti, false, true});
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const int t1 = e->Modello.AggiungiTelaio({7, 8, 9});
+    const int t2 = e->Modello.AggiungiTelaio({3, 6, 9});
+    const auto telai = dorarca::CalcolaFiliTelai(e->Modello, t1, t2);
+    ASSERT_EQ(telai.FiloCom, 9);
+    const auto el = dorarca::ElencaAsteEMuriDeiNodi(e->Modello, telai);
+    EXPECT_EQ(el.MuriT1.size(), 4u);
+    EXPECT_TRUE(el.MuriT2.empty());
+    const auto par = dorarca::TabellaParetiTelai(e->Modello, el);
+    ASSERT_EQ(par.size(), 5u);
+    std::vector<std::string> fili;
+    for (std::size_t i = 1; i < par.size(); ++i) {
+        const auto& r = par[i];
+        EXPECT_EQ(r.back(), ';') << r;
+        const auto c = r.find(';');
+        fili.push_back(r.substr(c + 1));
+    }
+    EXPECT_EQ(fili, (std::vector<std::string>{"7;8;0;1;1;0;10;0.50;25.00;0;2;0;2;", "8;9;0;1;1;0;10;0.50;25.00;0;2;0;2;",
+                                              "7;8;1;2;1;0;10;0.50;25.00;0;2;0;2;", "8;9;1;2;1;0;10;0.50;25.00;0;2;0;2;"}));
+    // Frame 1 on the wall's line runs along x, frame 2 along y.
+    EXPECT_EQ(dorarca::TabellaTelaiDefinizione(e->Modello, telai),
+              (std::vector<std::string>{"TELAIO;ALFA;FILI;X/Y", "1;0.00;3;9.00", "2;90.00;3;10.00"}));
+}
+
+TEST(DorarCAPlintiTelai, PlintiSuPaliDeiTelai)
+{
+    // The example's footing (line 1) and cap on four piles D 60, L 1200
+    // (line 2), checked; frames 1-2 and 2-3 (line 3 off at 800, 500, no
+    // plinth) cross on 2. The cap's extent is its piles', where the check
+    // laid them: a square of side Ra·√2 between the centres plus a
+    // diameter, inside the 300 x 300 cap (riferimenti/telai_dorarca.py).
+    TGuardiaPreferenzeVerifiche guardia;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-plinti-telai", [](nubrel::TInputMovra& m) {
+        esempio_test::CreaPlintiSuPali(m, false);
+        m.AggiungiFiloFisso(800, 500);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+    const int t1 = e.Modello.AggiungiTelaio({1, 2}), t2 = e.Modello.AggiungiTelaio({2, 3});
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, t1, t2);
+    ASSERT_EQ(telai.FiloCom, 2);
+    std::vector<std::string> omessi;
+    // Before the checks: the cap's piles are not laid, said; the footing's
+    // row alone.
+    const auto prima = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+    ASSERT_EQ(prima.size(), 2u);
+    EXPECT_EQ(prima[1].rfind("1;1;1;", 0), 0u);
+    EXPECT_EQ(omessi, (std::vector<std::string>{
+                          "F2_TEL_PPF: il plinto su pali del filo 2 al piano 0 non ha la verifica che ne dispone i pali"}));
+    omessi.clear();
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    const auto t = dorarca::TabellaPlintiSuPali(e.Modello, telai, omessi);
+    EXPECT_TRUE(omessi.empty());
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "FF;TM;MAT;BX;BY;H;A;NP;DP;LP;FP");
+    // The pile record's distance of the piles from the cap's centre.
+    const auto byte = vantor::CaricaFile(e.Base + ".Plinti");
+    double ra = 0;
+    for (std::size_t i = 0; i + checkdata::plinto::Dimensione <= byte.size(); i += checkdata::plinto::Dimensione) {
+        const std::span<const uint8_t> rec(byte.data() + i, checkdata::plinto::Dimensione);
+        int32_t filo = 0;
+        std::memcpy(&filo, rec.data() + 2, sizeof filo);
+        if (filo == 2)
+            ra = drawings::fondazioni::LeggiDatiDisegnoPlinto(rec, static_cast<int>(i / rec.size()) + 1, {}).Bx_Ra;
+    }
+    ASSERT_GT(ra, 0);
+    const double lato = std::min(300.0, ra * std::sqrt(2.0) + 60);
+    EXPECT_EQ(t[1], "2;1;1;" + dorarca::Fmt2(ra * std::sqrt(2.0) + 60) + ";" + dorarca::Fmt2(ra * std::sqrt(2.0) + 60) +
+                        ";100;" + dorarca::Fmt2(lato * lato / 10000) + ";4;60;12.00;1.00;");
+    // The footing: its own 200 x 180 x 60, no piles.
+    EXPECT_EQ(t[2], "1;1;1;200.00;180.00;60;3.60;0;5;1.00;0.01;");
+}
+
+TEST(DorarCAPlintiTelai, TraviDiFondazioneDeiTelai)
+{
+    // The framed example with its base beams on a foundation section of
+    // their own (30 x 50, a foundation type): frame 2 (lines 4-5-6) lists
+    // them in the foundation beams' table, its width B the section's 30,
+    // and leaves them out of the elevation beams'.
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "dorarca-travi-fondazione", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        vantor2::TSezione f = m.EditorTipologie.Tipologia(2);
+        f.Nome = "Trave di fondazione 30x50";
+        f.Fondazione = true;
+        const int tf = m.AggiungiTipologia(f);
+        for (int k = 1; k <= m.GestioneAste.numElementi(0); ++k)
+            if (nubrel::AstaOrizzontale(m.GestioneAste.getAsta1(0, k).TipoAsta))
+                m.GestioneAste.MutElem(0, k).Asta.Sezione = static_cast<int16_t>(tf);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto telai = dorarca::CalcolaFiliTelai(e.Modello.Telai, 2, 5);
+    ASSERT_EQ(telai.FiloCom, 5);
+    const auto el = dorarca::ElencaAsteEMuriDeiNodi(e.Modello, telai);
+    const auto tf = dorarca::TabellaTraviTelai(e.Modello, telai, el, false);
+    ASSERT_EQ(tf.size(), 5u) << (tf.size() > 1 ? tf[1] : "");
+    EXPECT_EQ(tf[0], "ID;FF1;FF2;TM;MAT_B;MAT_R;RR;CU;SEZ;AXIS;B");
+    const char* fili[4] = {"4;5;", "5;6;", "2;5;", "5;8;"};
+    for (std::size_t i = 1; i < tf.size(); ++i) {
+        const auto c = tf[i].find(';');
+        EXPECT_EQ(tf[i].substr(c + 1), std::string(fili[i - 1]) + "1;1;0;0;0;3;2;30.00") << tf[i];
+    }
+    // The elevation beams: the three storeys above, two spans a frame.
+    EXPECT_EQ(dorarca::TabellaTraviTelai(e.Modello, telai, el, true).size(), 1u + 12u);
 }

@@ -5,8 +5,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
+#include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -91,6 +94,147 @@ int GeneraPDF(TAllegatoSITAS tipo, const fs::path& cartella, const fs::path& pdf
     if (!p.end())
         throw vantor::EErroreIO("Impossibile scrivere il PDF \"" + pdf.string() + "\".");
     return posate;
+}
+
+namespace {
+
+QString Intero(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%1.0f", v);
+    return QString::fromLatin1(b);
+}
+
+// One diagram in `r`: the depth down the left side, the values across
+// about a zero line, the points marked with their values.
+void DisegnaDiagrammaPalo(QPainter& p, const QRectF& r, const TDiagrammaPaloSITAS& d, std::size_t q, bool spline,
+                          double pxMm)
+{
+    const QColor colori[5] = {QColor(0, 200, 200), Qt::red, Qt::red, QColor(0, 190, 0), QColor(0, 190, 0)};
+    QFont f = p.font();
+    f.setPointSizeF(7);
+    p.setFont(f);
+    const double testo = 4 * pxMm;
+    p.setPen(QPen(Qt::black, 0.2 * pxMm));
+    p.drawText(QRectF(r.left(), r.top(), r.width(), testo), Qt::AlignCenter,
+               QString::fromUtf8(GrandezzePaloSITAS[q]) + " - " + QString::fromStdString(d.Descrizione) +
+                   (d.Filo > 0 ? " - Filo " + QString::number(d.Filo) : QString()));
+    const QRectF g(r.left() + 10 * pxMm, r.top() + testo + 2 * pxMm, r.width() - 14 * pxMm,
+                   r.height() - 2 * testo - 4 * pxMm);
+    p.drawRect(g);
+    double zmax = 1, vmax = 0;
+    for (const auto& s : d.Sezioni) {
+        zmax = std::max(zmax, s.Z);
+        vmax = std::max(vmax, std::fabs(s.V[q]));
+    }
+    if (!(vmax > 0))
+        vmax = 1;
+    const auto punto = [&](double v, double z) {
+        return QPointF(g.center().x() + v / vmax * g.width() * 0.42, g.top() + z / zmax * g.height());
+    };
+    p.drawLine(punto(0, 0), punto(0, zmax));
+    p.drawText(QRectF(r.left(), g.top(), 9 * pxMm, testo), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRectF(r.left(), g.bottom() - testo, 9 * pxMm, testo), Qt::AlignRight, Intero(zmax));
+    p.drawText(QRectF(r.left(), g.center().y() - testo / 2, 9 * pxMm, testo), Qt::AlignRight, QStringLiteral("cm"));
+    p.drawText(QRectF(g.left(), g.bottom() + pxMm, g.width(), testo), Qt::AlignCenter,
+               QString::fromUtf8(UnitaPaloSITAS[q]));
+    QPolygonF linea;
+    if (spline) {
+        std::vector<TPuntoPaloSITAS> pt;
+        for (const auto& s : d.Sezioni)
+            pt.push_back({s.V[q], s.Z});
+        for (const auto& c : CurvaSplinePalo(pt))
+            linea << punto(c.X, c.Y);
+    } else {
+        for (const auto& s : d.Sezioni)
+            linea << punto(s.V[q], s.Z);
+    }
+    p.setPen(QPen(colori[q], 0.5 * pxMm));
+    p.drawPolyline(linea);
+    p.setPen(QPen(Qt::black, 0.2 * pxMm));
+    for (const auto& s : d.Sezioni) {
+        const QPointF c = punto(s.V[q], s.Z);
+        p.drawEllipse(c, 0.5 * pxMm, 0.5 * pxMm);
+        p.drawText(QRectF(c.x() + pxMm, c.y() - testo / 2, 20 * pxMm, testo), Qt::AlignLeft | Qt::AlignVCenter,
+                   Intero(s.V[q]));
+    }
+}
+
+} // namespace
+
+int GeneraPDFDiagrammiPali(const std::vector<TDiagrammaPaloSITAS>& pali, bool spline, const fs::path& pdf)
+{
+    QPdfWriter w(QString::fromStdString(pdf.string()));
+    w.setTitle(QStringLiteral("DiagPali"));
+    w.setResolution(300);
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&w))
+        throw vantor::EErroreIO("Impossibile scrivere il PDF \"" + pdf.string() + "\".");
+    const double pxMm = w.resolution() / 25.4;
+    const QRect area = w.pageLayout().paintRectPixels(w.resolution()).translated(
+        -w.pageLayout().paintRectPixels(w.resolution()).topLeft());
+    const int piede = static_cast<int>(std::lround(8 * pxMm));
+    const int n = std::max<int>(1, static_cast<int>(pali.size()));
+    const QStringList intest = {QStringLiteral("Plinto/Palo"), QStringLiteral("Filo"), QStringLiteral("Tipologia"),
+                                QStringLiteral("Sez"),         "N [daN]",              "Mxz [daNm]",
+                                "Myz [daNm]",                  "Tx [daN]",             "Ty [daN]"};
+    for (int k = 0; k < n; ++k) {
+        if (k > 0)
+            w.newPage();
+        double y = 0;
+        if (k < static_cast<int>(pali.size())) {
+            const auto& d = pali[static_cast<std::size_t>(k)];
+            QFont f = p.font();
+            f.setFamily(QStringLiteral("Arial"));
+            f.setPointSizeF(10);
+            f.setBold(true);
+            p.setFont(f);
+            const double riga = 5 * pxMm;
+            p.drawText(QRectF(0, y, area.width(), riga), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromStdString(d.Descrizione) + (d.Filo > 0 ? " - Filo " + QString::number(d.Filo) : QString()));
+            y += riga * 1.5;
+            f.setBold(false);
+            f.setPointSizeF(8);
+            p.setFont(f);
+            const double col = area.width() / 9.0, r4 = 4 * pxMm;
+            const auto cella = [&](int c, const QString& t) {
+                const QRectF q(c * col, y, col, r4);
+                p.drawRect(q);
+                p.drawText(q, Qt::AlignCenter, t);
+            };
+            for (int c = 0; c < 9; ++c)
+                cella(c, intest[c]);
+            y += r4;
+            for (std::size_t i = 0; i < d.Sezioni.size(); ++i) {
+                const auto& s = d.Sezioni[i];
+                cella(0, i == 0 ? QString::number(d.Record) : QString());
+                cella(1, i == 0 && d.Filo > 0 ? QString::number(d.Filo) : QString());
+                cella(2, QString::fromStdString(d.Descrizione));
+                cella(3, Intero(s.Z));
+                for (std::size_t q = 0; q < 5; ++q)
+                    cella(4 + static_cast<int>(q), Intero(s.V[q]));
+                y += r4;
+            }
+            y += r4;
+            // The five diagrams two a row.
+            const double larg = area.width() / 2.0, alt = std::max(40 * pxMm, (area.height() - piede - y) / 3.0);
+            for (std::size_t q = 0; q < 5; ++q)
+                DisegnaDiagrammaPalo(p, QRectF((q % 2) * larg, y + (q / 2) * alt, larg - 2 * pxMm, alt - 2 * pxMm), d, q,
+                                     spline, pxMm);
+        }
+        QFont font = p.font();
+        font.setPointSizeF(9);
+        font.setBold(false);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, area.height() - piede, area.width(), piede), Qt::AlignLeft | Qt::AlignBottom,
+                   QStringLiteral("Pagina %1/%2").arg(k + 1).arg(n));
+    }
+    if (!p.end())
+        throw vantor::EErroreIO("Impossibile scrivere il PDF \"" + pdf.string() + "\".");
+    return static_cast<int>(pali.size());
 }
 
 } // namespace sitas

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
+
+#include "modules/sitas/UDiagrammiPaliSITAS.h"
 
 namespace sitas {
 
@@ -31,5 +34,17 @@ QSize MisuraImmagineFoglio(QSize immagine);
 // they are. Returns the pictures placed; a PDF that cannot be written
 // throws vantor::EErroreIO naming it.
 int GeneraPDF(TAllegatoSITAS tipo, const std::filesystem::path& cartella, const std::filesystem::path& pdf);
+
+// Writes `pdf` with the internal forces along the piles: for each pile,
+// its title ("<kind> - Filo n") in bold, the table of its sections
+// ("Plinto/Palo", "Filo", "Tipologia", "Sez", "N [daN]", "Mxz [daNm]",
+// "Myz [daNm]", "Tx [daN]", "Ty [daN]"; the record and the line on the
+// first row only, values "%1.0f") and the five diagrams against the depth
+// (cm downwards), straight between the sections or, with `spline`, a
+// smooth curve through them, each point marked with its value; A4
+// portrait, "Pagina n/N" at the foot. No pile: one page with the footer
+// only. Returns the piles drawn; a PDF that cannot be written throws
+// vantor::EErroreIO naming it.
+int GeneraPDFDiagrammiPali(const std::vector<TDiagrammaPaloSITAS>& pali, bool spline, const std::filesystem::path& pdf);
 
 } // namespace sitas

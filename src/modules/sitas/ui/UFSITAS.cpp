@@ -361,9 +361,36 @@ void TFSITAS::Costruisci()
         connect(b, &QPushButton::clicked, this, [this, tipo] { GeneraPDFAllegato(tipo); });
         auto* riga = new QHBoxLayout;
         riga->addWidget(b);
+        // The internal forces' page also draws the piles' forces from the
+        // plinth checks, each pile's table and five diagrams.
+        if (tipo == TAllegatoSITAS::Sollecitazioni)
+            for (const bool spline : {true, false}) {
+                auto* d = new QPushButton(spline ? QStringLiteral("Diag Pali con Spline") : QStringLiteral("Diag Pali senza Spline"));
+                d->setObjectName(spline ? QStringLiteral("DiagPaliSpline") : QStringLiteral("DiagPali"));
+                connect(d, &QPushButton::clicked, this, [this, spline] { GeneraPDFDiagrammiPali(spline); });
+                riga->addWidget(d);
+            }
         riga->addStretch();
         v->addLayout(riga);
         v->addStretch();
+    }
+}
+
+std::filesystem::path TFSITAS::GeneraPDFDiagrammiPali(bool spline)
+{
+    const auto scelto = vantor::dialoghi().ScegliFileDaSalvare("Salva il PDF dei diagrammi dei pali",
+                                                               {{"File PDF", {"*.pdf"}}}, base_.parent_path() / "DiagPali.pdf");
+    if (!scelto)
+        return {};
+    try {
+        const int n = sitas::GeneraPDFDiagrammiPali(DiagrammiPaliSITAS(modello_), spline, *scelto);
+        vantor::dialoghi().Messaggio(n > 0 ? "PDF scritto con i diagrammi di " + std::to_string(n) + (n == 1 ? " palo." : " pali.")
+                                           : "PDF scritto senza diagrammi: nessun plinto su pali verificato.",
+                                     n > 0 ? vantor::TTipoMessaggio::Informazione : vantor::TTipoMessaggio::Avviso);
+        return *scelto;
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return {};
     }
 }
 

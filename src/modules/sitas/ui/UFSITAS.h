@@ -69,6 +69,10 @@ public:
     // folder, its name asked; the file written, or empty when the name was
     // not given or it could not be written (said).
     std::filesystem::path GeneraPDFAllegato(TAllegatoSITAS tipo);
+    // "Diag Pali con Spline" / "Diag Pali senza Spline" of the internal
+    // forces' page: the PDF of the piles' forces of the plinth checks, its
+    // name asked; the file written, or empty (said) as above.
+    std::filesystem::path GeneraPDFDiagrammiPali(bool spline);
     // Where the attachments' picture folders lie: the system's temporary
     // folder; tests move it.
     std::filesystem::path CartellaImmagini;

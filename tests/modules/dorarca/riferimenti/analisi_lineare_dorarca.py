@@ -33,3 +33,17 @@ atteso("LAMBDA", lam, 0.85, 5e-3)
 atteso("T1X", round(0.2578, 2), 0.26, 5e-3)
 atteso("C1 walls or mixed", 0.050, 0.05, 5e-3)
 print("MD_X", mu(3.0, TC, 0.2578), "MD_Y", mu(2.5, TC, 0.6), "lambda", lam)
+
+def r2(v):
+    return float(f"{v:.2f}")
+
+
+# an existing structure under intervention (test_dorarca.cpp,
+# DorarCASismica.RapportiDomandaCapacitaDellEsistente): rho = D / C of the
+# members (NTC 2018 Circolare 7/2019 C8.7.2.2.1 uses their spread to admit a
+# linear analysis), beams 0.4 and 1.8, columns 0.25 and 12.5; the filing's
+# keys the greatest and least, capped at 10
+atteso("RO_MAX", r2(min(max(1.8, 12.5), 10)), 10.00)
+atteso("RO_MIN", r2(min(min(0.4, 0.25), 10)), 0.25)
+atteso("RO_MAX travi", r2(min(1.8, 10)), 1.80)
+atteso("RO_MIN travi", r2(min(0.4, 10)), 0.40)

@@ -18,7 +18,8 @@
 # -120 on the element (their sizes), 3 variable -100 on A (+100). Plate B
 # (2 5 6 3): 20 cm of concrete 1 at 2400 daN/m³, own G1 60 and G2 100 (both
 # non-structural loads on the plate, as the analysis applies them), Q 400,
-# crowds (C). B lies outside the beams' outline: no area.
+# crowds (C). B lies outside the beams' outline, its own sides close it in
+# the plan: its whole area.
 # Examples (test_dorarca_esempi.cpp, DorarCAEsempi): the framed and walls
 # buildings (src/platform/nubrel/EsempioEdificio.cpp, EsempioPareti.cpp):
 # 2 x 2 bays of 500 x 450 cm of the examples' floor type (own weight 300,
@@ -123,8 +124,9 @@ atteso("metà dentro", area([(300, 0), (600, 0), (600, 400), (300, 400)]), 12000
 atteso("fuori", 0.0, 0)
 atteso("triangolo", area([(100, 100), (200, 100), (200, 300)]), 10000)
 
-# F2_CAR_SUP of the fixture: A inside whole, B outside
+# F2_CAR_SUP of the fixture: A and B inside whole
 atteso("AI A (m2)", r2(area([(0, 0), (600, 0), (600, 400), (0, 400)]) / 1e4), 24.00)
+atteso("AI B (m2)", r2(area([(600, 0), (900, 0), (900, 400), (600, 400)]) / 1e4), 12.00)
 atteso("G1K A", r2(A["G1"] / 100), 3.70)
 atteso("G2SK A", r2(A["G2"] / 100), 1.80)
 atteso("QS A", r2(A["Neve"] / 100), 1.50)
@@ -133,6 +135,9 @@ atteso("G2SK B", r2(B["G2"] / 100), 1.60)
 
 # --- the examples: each bay inside the outline, the type's loads
 atteso("AI campata (m2)", r2(500 * 450 / 1e4), 22.50)
+# the four bays fill the storey's outline of 10.00 x 9.00 m
+atteso("somma AI piano (m2)", r2(4 * 500 * 450 / 1e4), 90.00)
+atteso("pianta (m2)", r2(1000 * 900 / 1e4), 90.00)
 atteso("G1K esempio", r2(300 / 100), 3.00)
 atteso("G2SK esempio", r2(200 / 100), 2.00)
 atteso("Qk esempio", r2(200 / 100), 2.00)

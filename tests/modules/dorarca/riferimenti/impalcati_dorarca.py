@@ -12,9 +12,10 @@
 # (src/platform/nubrel/EsempioEdificio.cpp) has beams on its 2 x 2 bays of
 # 5.00 x 4.50 m at levels 0 to 3; the walls' building
 # (src/platform/nubrel/EsempioPareti.cpp) has no beam at its base, where the
-# level holds the stair core's walls of the first storey (corners 600/850 by
-# 100/350 cm) and the wall along line 7-8-9 (a line: no area); its floors
-# are the grid closed by that wall, the core inside counted once.
+# level holds the raft over the whole grid (lines 1-2-3-6-9-8-7-4: the plan
+# takes the sides of plates and floor slabs as well as beams and walls),
+# with the stair core's walls (corners 600/850 by 100/350 cm) inside it,
+# counted once; its floors are the grid closed by the wall of line 7-9.
 import os as _os
 import sys as _sys
 
@@ -44,8 +45,9 @@ atteso("elle [cm2]", elle, 270000, 1.0)
 atteso("due corpi [cm2]", due_campate + blocco, 570000, 1.0)
 
 telaio = area([(0, 0), (1000, 0), (1000, 900), (0, 900)]) / 1e4
-print("esempio a telaio: %.2f m2 per livello; pareti: base %.2f, piani %.2f m2" % (telaio, nucleo / 1e4, telaio))
+platea = area([(0, 0), (500, 0), (1000, 0), (1000, 450), (1000, 900), (500, 900), (0, 900), (0, 450)])
+print("esempio a telaio: %.2f m2 per livello; pareti: base %.2f, piani %.2f m2" % (telaio, platea / 1e4, telaio))
 atteso("telaio [m2]", round(telaio, 2), 90.00, 1e-9)
-atteso("base pareti [m2]", round(nucleo / 1e4, 2), 6.25, 1e-9)
+atteso("base pareti [m2]", round(platea / 1e4, 2), 90.00, 1e-9)
 atteso("riga 0 [m2]", round(due_campate / 1e4, 2), 45.00, 1e-9)
 atteso("riga 2 [m2]", round(1234.5 / 1e4, 2), 0.12, 1e-9)

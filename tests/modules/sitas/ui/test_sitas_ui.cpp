@@ -16,12 +16,14 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/sitas/URelazione_SITAS.h"
 #include "modules/sitas/ui/UAllegatiSITAS.h"
 #include "modules/sitas/ui/UFSITAS.h"
@@ -229,6 +231,17 @@ TEST_F(FinestraSITAS, GeneraPDFDellAllegato)
     // Cancelled: nothing.
     EXPECT_TRUE(f.GeneraPDFAllegato(sitas::TAllegatoSITAS::Schemi).empty());
     EXPECT_FALSE(fs::exists(dir_ / "temp" / "SCHEMI_STRUTT"));
+    // The piles' diagrams on the internal forces' page: the example has no
+    // cap on piles, a PDF without diagrams, said.
+    checkdata::ImpostaNomeFileTmp((dir_ / "Archivio").string());
+    auto* d = f.findChild<QPushButton*>(QStringLiteral("DiagPaliSpline"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->text(), QStringLiteral("Diag Pali con Spline"));
+    ASSERT_NE(f.findChild<QPushButton*>(QStringLiteral("DiagPali")), nullptr);
+    script_->file.push_back(dir_ / "pali.pdf");
+    d->click();
+    EXPECT_TRUE(fs::exists(dir_ / "pali.pdf"));
+    EXPECT_TRUE(script_->HaMostrato("PDF scritto senza diagrammi: nessun plinto su pali verificato."));
 }
 
 // The compulsory attachments' PDF: one page a picture of the folder, read
@@ -327,4 +340,38 @@ TEST(AllegatiSITAS, UnaPaginaPerImmagineDellaCartella)
     EXPECT_TRUE(fs::is_directory(manca));
     EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + (dir / "CONFIG_DEFO.pdf").string() + "'"), "Pages:"), "1");
     fs::remove_all(dir);
+}
+
+TEST(AllegatiSITAS, DiagrammiDeiPaliInPdf)
+{
+    // Two piles of three sections: a page each, the table's values and the
+    // five diagrams' titles in the text; no pile, the footer only.
+    sitas::TDiagrammaPaloSITAS a;
+    a.Record = 2, a.Filo = 7, a.Descrizione = "Plinto su 4 pali";
+    a.Sezioni = {{0, {-52341, 1234, -876, 410, -95}}, {250, {-52000, -2345, 512, 120, 30}}, {600, {-50800, 15, -2, 3, 1}}};
+    sitas::TDiagrammaPaloSITAS b = a;
+    b.Record = 3, b.Filo = 0;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sitas_diag_pali";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const bool spline : {false, true}) {
+        SCOPED_TRACE(spline ? "spline" : "segmenti");
+        const fs::path pdf = dir / (spline ? "spline.pdf" : "segmenti.pdf");
+        EXPECT_EQ(sitas::GeneraPDFDiagrammiPali({a, b}, spline, pdf), 2);
+        const std::string info = Comando("pdfinfo '" + pdf.string() + "'");
+        EXPECT_EQ(VoceInfo(info, "Pages:"), "2") << info;
+        EXPECT_EQ(VoceInfo(info, "Page size:"), "595 x 842 pts (A4)") << info;
+        const std::string t = Comando("pdftotext -layout '" + pdf.string() + "' -");
+        for (const char* s : {"Plinto su 4 pali - Filo 7", "Plinto/Palo", "Mxz [daNm]", "-52341", "-2345", "600",
+                              "Pagina 1/2", "Pagina 2/2", "Ty [daN] - Plinto su 4 pali"})
+            EXPECT_NE(t.find(s), std::string::npos) << s;
+        if (spline && std::getenv("MOVRA_TIENI_PROVE"))
+            std::system(("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (dir / "pagina").string() + "'").c_str());
+    }
+    const fs::path vuoto = dir / "vuoto.pdf";
+    EXPECT_EQ(sitas::GeneraPDFDiagrammiPali({}, false, vuoto), 0);
+    EXPECT_EQ(VoceInfo(Comando("pdfinfo '" + vuoto.string() + "'"), "Pages:"), "1");
+    EXPECT_NE(Comando("pdftotext '" + vuoto.string() + "' -").find("Pagina 1/1"), std::string::npos);
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        fs::remove_all(dir);
 }

@@ -1,0 +1,65 @@
+# The tables of the two chosen frames of the DORAR.CA filing, by hand: the
+# frames' directions and the common line's coordinates (m), the lines'
+# signed distances from the common line (m), the sections' areas and second
+# moments (b h^3 / 12, cm^4), and the strengthened sections' added share
+# (per cent of the strengthened area) and stiffness ratio
+# 1 - (1 - E_old / E_new) J_old / J_all, the second moments about the
+# strengthened section's centroid (parallel-axis rule).
+#
+# Frames (test_dorarca_esempi.cpp): the framed example's grid of 5.00 x
+# 4.50 m (src/platform/nubrel/EsempioEdificio.cpp), frame 1 on lines 4-5-6
+# (y 450), frame 2 on 2-5-8 (x 500), columns 50 x 50, beams 30 x 50.
+# Strengthening (test_dorarca.cpp, DorarCATelai): a 30 x 30 column
+# jacketed by 10 cm each side; a 30 x 50 beam enlarged by 10 + 10 at the
+# sides and 10 on top; old concrete E 250000, new 310000 daN/cm².
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/dorarca/test_dorarca.cpp", "tests/modules/dorarca/test_dorarca_esempi.cpp")
+
+
+def r2(v):
+    return float(f"{v:.2f}")
+
+
+atteso("ALFA telaio 1", r2(math.degrees(math.atan2(0, 1000))), 0.00)
+atteso("ALFA telaio 2", r2(math.degrees(math.atan2(900, 0))), 90.00)
+atteso("Y filo comune [m]", r2(450 / 100), 4.50)
+atteso("X filo comune [m]", r2(500 / 100), 5.00)
+atteso("XFF 4", r2(-500 / 100), -5.00)
+atteso("XFF 8", r2(450 / 100), 4.50)
+atteso("A pilastro", r2(50 * 50), 2500.00)
+atteso("J pilastro", r2(50 * 50 ** 3 / 12), 520833.33)
+atteso("J1 trave", r2(30 * 50 ** 3 / 12), 312500.00)
+atteso("J2 trave", r2(50 * 30 ** 3 / 12), 112500.00)
+atteso("A trave", r2(30 * 50), 1500.00)
+atteso("righe F2_TEL_TE", 2 * 2 * 4, 16)
+atteso("righe F2_TEL_PIL", 5 * 3, 15)
+
+
+def cu(j_vecchia, j_tutta, e0, e1):
+    return 1 - (1 - e0 / e1) * j_vecchia / j_tutta
+
+
+e0, e1 = 250000.0, 310000.0
+# the jacketed column: 50 x 50 around the 30 x 30, same centroid
+atteso("RR pilastro [%]", (2500 - 900) / 2500 * 100, 64.0, 1e-3)
+atteso("CU pilastro", cu(30 ** 4 / 12, 50 ** 4 / 12, e0, e1), 0.974916, 1e-5)
+# the enlarged beam: 50 x 60 from y 0 to 60, centroid y 30; the old
+# 30 x 50 from y 0 to 50, centroid y 25
+j_tutta = 50 * 60 ** 3 / 12
+j_vecchia = 30 * 50 ** 3 / 12 + 1500 * (25 - 30) ** 2
+atteso("RR trave [%]", (3000 - 1500) / 3000 * 100, 50.0, 1e-3)
+atteso("CU trave", cu(j_vecchia, j_tutta, e0, e1), 0.924731, 1e-5)
+atteso("RapportoRinforzo(4, 1, 2, 1)", 1 - (1 - 1 / 2) * (1 / 4), 0.875, 1e-12)
+
+# the frames' plinths (test_dorarca_esempi.cpp, DorarCAPlintiTelai): the
+# footing 200 x 180 (its area in m2), the piles' length 1200 cm in m, the
+# four piles at Ra from the centre on the diagonals (layout 5: +-Ra/sqrt(2)
+# each way), their extent Ra sqrt(2) + D across each axis
+atteso("A plinto diretto [m2]", r2(200 * 180 / 10000), 3.60)
+atteso("LP [m]", r2(1200 / 100), 12.00)
