@@ -148,21 +148,27 @@ double MomentoEstremo(const TUdf_Dati_Asta& a, int32_t n)
     return m;
 }
 
-// A bracing member that meets node n (0: none): no timber joint of ours
-// carries its force into the joint.
+// A bracing or lattice-girder member that meets node n (0: none): no
+// timber joint of ours carries its force into the joint.
 int32_t ControventoAlNodo(const TUdf_Dati& d, int32_t n)
 {
     for (int32_t i = 1; i <= d.NumAste; ++i)
-        if (AstaAlNodo(d.Asta(i), n) && d.Asta(i).ElemTrave && d.Asta(i).TipoElemMetallico == 2)
+        if (AstaAlNodo(d.Asta(i), n) && d.Asta(i).ElemTrave &&
+            (d.Asta(i).TipoElemMetallico == 2 || d.Asta(i).TipoElemMetallico == 3))
             return i;
     return 0;
 }
 
-// The refusal of a joint at a node a bracing member meets.
-std::string TestoControventoAlNodo(TEnumUnioni k, int32_t controvento)
+// The refusal of a joint at a node a bracing or lattice member meets,
+// naming that member.
+std::string TestoControventoAlNodo(const TUdf_Dati& d, TEnumUnioni k, int32_t asta)
 {
-    return "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
-           std::to_string(controvento) +
+    const std::string unione = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: ";
+    if (d.Asta(asta).TipoElemMetallico == 3)
+        return unione + "l'asta " + std::to_string(asta) +
+               " della travatura reticolare arriva nel nodo e l'unione non ne porta la forza: progettare a parte il "
+               "nodo della travatura reticolare";
+    return unione + "il controvento " + std::to_string(asta) +
            " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
            "fuori dal nodo o progettare il nodo a parte";
 }
@@ -416,7 +422,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         return false;
     }
     if (const int32_t c = ControventoAlNodo(d, p.Nodo)) {
-        errore = TestoControventoAlNodo(k, c);
+        errore = TestoControventoAlNodo(d, k, c);
         return false;
     }
     // The base plate's member is the column standing on it.
@@ -969,7 +975,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         return false;
     }
     if (const int32_t b = ControventoAlNodo(d, p.Nodo)) {
-        errore = TestoControventoAlNodo(k, b);
+        errore = TestoControventoAlNodo(d, k, b);
         return false;
     }
     const auto& a = d.Asta(p.Asta);

@@ -58,9 +58,9 @@
 // them and along them. The plate of UNI_UdfLE_13 runs on into the other
 // beam of the splice, whose own place lays out its side: said.
 // Every inserted plate is checked across its plane too, under the
-// member's shear along its slot's width. No kind carries a bracing
-// member's force: a joint at a node a bracing member meets is refused
-// with the reason.
+// member's shear along its slot's width. No kind carries the force of a
+// bracing member or of a lattice girder's member: a joint at a node such
+// a member meets is refused with the reason, naming the member.
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
 #include <string>

@@ -320,47 +320,55 @@ TEST(UdfLegnoTipi, GiuntoTraDueTravi)
     }
 }
 
-// A bracing member meeting the node: no kind of ours carries its force,
-// the joint is refused with the reason (the plate through the column, the
-// column's foot on a beam with its plate or angles, the plain slotted
-// plate, the shoe); without it the same place is designed.
+// A bracing or lattice-girder member meeting the node: no kind of ours
+// carries its force, the joint is refused with the reason naming the
+// member (the plate through the column, the column's foot on a beam with
+// its plate or angles, the plain slotted plate, the shoe); without it the
+// same place is designed.
 TEST(UdfLegnoTipi, ControventoAlNodo)
 {
-    for (const auto k : {UNI_UdfLE_14, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_01, UNI_UdfLE_04}) {
-        TEdificio e;
-        auto& d = *e.d;
-        const auto pos = PosizioniUnioniLegno(d);
-        const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
-            return std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
-        });
-        ASSERT_NE(p, pos.end()) << int(k);
-        // Another beam of the node made a bracing member.
-        int32_t c = 0;
-        for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
-            const auto& a = d.Asta(i);
-            if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
-                i != p->Opposta)
-                c = i;
-        }
-        ASSERT_GT(c, 0) << int(k);
-        std::string err;
-        const auto progetta = [&] {
-            if (KindAppoggioLegno(k)) {
-                prg::TDatiAppoggioLegno a;
-                return DatiAppoggioLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, a, err);
+    const auto testo = [](TEnumUnioni k, uint8_t genere, int32_t c) {
+        const std::string u = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: ";
+        if (genere == 3)
+            return u + "l'asta " + std::to_string(c) +
+                   " della travatura reticolare arriva nel nodo e l'unione non ne porta la forza: progettare a parte "
+                   "il nodo della travatura reticolare";
+        return u + "il controvento " + std::to_string(c) +
+               " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
+               "fuori dal nodo o progettare il nodo a parte";
+    };
+    for (const uint8_t genere : {2, 3})
+        for (const auto k : {UNI_UdfLE_14, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_01, UNI_UdfLE_04}) {
+            TEdificio e;
+            auto& d = *e.d;
+            const auto pos = PosizioniUnioniLegno(d);
+            const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+                return std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
+            });
+            ASSERT_NE(p, pos.end()) << int(k);
+            // Another beam of the node made a bracing or a lattice member.
+            int32_t c = 0;
+            for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+                const auto& a = d.Asta(i);
+                if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+                    i != p->Opposta)
+                    c = i;
             }
-            prg::TDatiUnioneLegno u;
-            return DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, u, err);
-        };
-        EXPECT_TRUE(progetta()) << int(k) << ": " << err;
-        d.Asta(c).TipoElemMetallico = 2;
-        EXPECT_FALSE(progetta()) << int(k);
-        EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
-                           std::to_string(c) +
-                           " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con "
-                           "un'unione propria fuori dal nodo o progettare il nodo a parte")
-            << int(k);
-    }
+            ASSERT_GT(c, 0) << int(k);
+            std::string err;
+            const auto progetta = [&] {
+                if (KindAppoggioLegno(k)) {
+                    prg::TDatiAppoggioLegno a;
+                    return DatiAppoggioLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, a, err);
+                }
+                prg::TDatiUnioneLegno u;
+                return DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, u, err);
+            };
+            EXPECT_TRUE(progetta()) << int(k) << ": " << err;
+            d.Asta(c).TipoElemMetallico = genere;
+            EXPECT_FALSE(progetta()) << int(k) << " " << int(genere);
+            EXPECT_EQ(err, testo(k, genere, c)) << int(k) << " " << int(genere);
+        }
 }
 
 // On a steel column the beam's slotted plate is welded to the column: kind
