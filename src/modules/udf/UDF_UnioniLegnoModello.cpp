@@ -316,7 +316,10 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 // an angle (a ridge, a knee) always, the hinge then asked
                 // of the model when it is designed.
                 const auto o = GiuntoTestaTesta(d, aste, b);
-                if (o && (!passante || MomentoEstremo(a, n) <= MomentoCernieraBase)) {
+                // The hinge is asked of both beams' ends: the splice is one
+                // joint, offered on both rows or on neither.
+                if (o && (!passante || std::max(MomentoEstremo(a, n), MomentoEstremo(d.Asta(o), n)) <=
+                                           MomentoCernieraBase)) {
                     p.Supporto = o;
                     p.Tipi = {UNI_UdfLE_13};
                     const auto& nodo = d.Nodo(n);
@@ -473,16 +476,23 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         }
     }
     // The splice turns as a hinge: beams the model joins rigidly there
-    // would lose that moment.
-    if (k == UNI_UdfLE_13)
-        if (const double m = MomentoEstremo(a, p.Nodo); m > MomentoCernieraBase) {
+    // would lose that moment. Either beam's end counts, so that the two
+    // rows of one splice are refused alike.
+    if (k == UNI_UdfLE_13) {
+        int32_t continua = p.Asta;
+        double m = MomentoEstremo(a, p.Nodo);
+        if (p.Supporto >= 1 && p.Supporto <= d.NumAste)
+            if (const double ms = MomentoEstremo(d.Asta(p.Supporto), p.Nodo); ms > m)
+                m = ms, continua = p.Supporto;
+        if (m > MomentoCernieraBase) {
             char momento[32];
             std::snprintf(momento, sizeof momento, "%.2f", m / 1e6);
             errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: la trave " +
-                     std::to_string(p.Asta) + " è continua nel nodo nel modello (momento " + momento +
+                     std::to_string(continua) + " è continua nel nodo nel modello (momento " + momento +
                      " kNm); il giunto con piastra inserita è una cerniera: svincolare le travi nel nodo e ricalcolare";
             return false;
         }
+    }
     checkdata::TMaterialeLegnoVerifica legno;
     try {
         const auto& em = d.InputMovra->EditorMateriali;

@@ -229,24 +229,27 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
 
 // Two timber beams alone at a node, end to end, are spliced by the plate
 // slotted into both: on one line where the model hinges them there, at an
-// angle always, the hinge then asked when it is designed. A beam running on
-// through (its moment at the node), a third member, a concrete beam: no
-// splice.
+// angle always, the hinge then asked when it is designed, of both beams'
+// ends (the two rows of the splice offered and refused alike). A beam
+// running on through (its moment at the node), a third member, a concrete
+// beam: no splice.
 TEST(UdfLegnoTipi, GiuntoTraDueTravi)
 {
     const struct {
         const char* caso;
         bool allineate;
-        double momento; // daN cm at the two beams' ends
-        bool terza, calcestruzzo;
+        double momento; // daN cm at the two beams' ends (the second's only)
+        bool soloSeconda, terza, calcestruzzo;
         bool offerta, progettabile;
     } casi[] = {
-        {"in linea, cerniera", true, 0, false, false, true, true},
-        {"in linea, continua", true, 50000, false, false, false, false},
-        {"ad angolo, cerniera", false, 0, false, false, true, true},
-        {"ad angolo, incastro", false, 50000, false, false, true, false},
-        {"in linea, terza asta", true, 0, true, false, false, false},
-        {"in linea, una in calcestruzzo", true, 0, false, true, false, false},
+        {"in linea, cerniera", true, 0, false, false, false, true, true},
+        {"in linea, continua", true, 50000, false, false, false, false, false},
+        {"in linea, continua la seconda", true, 50000, true, false, false, false, false},
+        {"ad angolo, cerniera", false, 0, false, false, false, true, true},
+        {"ad angolo, incastro", false, 50000, false, false, false, true, false},
+        {"ad angolo, incastro della seconda", false, 50000, true, false, false, true, false},
+        {"in linea, terza asta", true, 0, false, true, false, false, false},
+        {"in linea, una in calcestruzzo", true, 0, false, false, true, false, false},
     };
     for (const auto& c : casi) {
         TEdificio e;
@@ -288,7 +291,8 @@ TEST(UdfLegnoTipi, GiuntoTraDueTravi)
             }
         for (int32_t b : {b1, b2}) {
             auto& a = d.Asta(b);
-            (a.Noi == nodo ? a.NiSoll : a.NfSoll).p.M13 = static_cast<float>(c.momento);
+            const float m = c.soloSeconda && b == b1 ? 0.0f : static_cast<float>(c.momento);
+            (a.Noi == nodo ? a.NiSoll : a.NfSoll).p.M13 = m;
         }
         if (c.calcestruzzo) {
             auto t = d.Tipo(d.Asta(b2).Tip);
@@ -297,26 +301,30 @@ TEST(UdfLegnoTipi, GiuntoTraDueTravi)
             d.Asta(b2).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
         }
         const auto pos = PosizioniUnioniLegno(d);
-        const auto q =
-            std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b1; });
-        if (!c.offerta) {
-            if (q != pos.end())
-                EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_13), q->Tipi.end()) << c.caso;
-            continue;
+        // The splice is one joint: both beams' rows alike.
+        for (const auto& [b, o] : {std::pair{b1, b2}, std::pair{b2, b1}}) {
+            const auto q =
+                std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b; });
+            if (!c.offerta) {
+                if (q != pos.end())
+                    EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_13), q->Tipi.end()) << c.caso;
+                continue;
+            }
+            ASSERT_NE(q, pos.end()) << c.caso;
+            EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_13}) << c.caso;
+            EXPECT_EQ(q->Supporto, o) << c.caso;
+            EXPECT_FALSE(q->SuColonna) << c.caso;
+            prg::TDatiUnioneLegno u;
+            std::string err;
+            EXPECT_EQ(DatiUnioneLegno(d, *q, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err), c.progettabile)
+                << c.caso << ": " << err;
+            if (!c.progettabile)
+                EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non applicabile: la trave " +
+                                   std::to_string(c.soloSeconda ? b2 : b) +
+                                   " è continua nel nodo nel modello (momento 5.00 kNm); il giunto con piastra "
+                                   "inserita è una cerniera: svincolare le travi nel nodo e ricalcolare")
+                    << c.caso;
         }
-        ASSERT_NE(q, pos.end()) << c.caso;
-        EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_13}) << c.caso;
-        EXPECT_EQ(q->Supporto, b2) << c.caso;
-        EXPECT_FALSE(q->SuColonna) << c.caso;
-        prg::TDatiUnioneLegno u;
-        std::string err;
-        EXPECT_EQ(DatiUnioneLegno(d, *q, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err), c.progettabile)
-            << c.caso << ": " << err;
-        if (!c.progettabile)
-            EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non applicabile: la trave " + std::to_string(b1) +
-                               " è continua nel nodo nel modello (momento 5.00 kNm); il giunto con piastra inserita "
-                               "è una cerniera: svincolare le travi nel nodo e ricalcolare")
-                << c.caso;
     }
 }
 
