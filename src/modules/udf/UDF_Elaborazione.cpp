@@ -1591,6 +1591,13 @@ std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)
     } else if (k != UNI_none) {
         r.push_back({"", {k}});
     }
+    // The timber kinds are the timber joints' window's, which finds their
+    // places itself: a steel joint is never offered one.
+    for (auto& a : r)
+        a.Tipi.erase(std::remove_if(a.Tipi.begin(), a.Tipi.end(),
+                                    [](TEnumUnioni t) { return DefUnione(t).Famiglia == 3; }),
+                     a.Tipi.end());
+    r.erase(std::remove_if(r.begin(), r.end(), [](const TUnioniAmmesse& a) { return a.Tipi.empty(); }), r.end());
     d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     return r;
 }

@@ -72,7 +72,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
 // The kinds a node admits as the recognition finds them: for a column node
 // side by side ("Avanti", "Dietro", "Destra", "Sinistra" and the side's
 // list), for beams alone the beam-to-beam chooser's list, else the one kind
-// recognised (side ""). Empty for a node that admits none.
+// recognised (side ""). Steel kinds only: the timber kinds are the timber
+// joints' window's. Empty for a node that admits none.
 struct TUnioniAmmesse {
     std::string Lato;
     std::vector<TEnumUnioni> Tipi;

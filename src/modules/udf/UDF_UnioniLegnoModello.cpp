@@ -148,21 +148,27 @@ double MomentoEstremo(const TUdf_Dati_Asta& a, int32_t n)
     return m;
 }
 
-// A bracing member that meets node n (0: none): no timber joint of ours
-// carries its force into the joint.
+// A bracing or lattice-girder member that meets node n (0: none): no
+// timber joint of ours carries its force into the joint.
 int32_t ControventoAlNodo(const TUdf_Dati& d, int32_t n)
 {
     for (int32_t i = 1; i <= d.NumAste; ++i)
-        if (AstaAlNodo(d.Asta(i), n) && d.Asta(i).ElemTrave && d.Asta(i).TipoElemMetallico == 2)
+        if (AstaAlNodo(d.Asta(i), n) && d.Asta(i).ElemTrave &&
+            (d.Asta(i).TipoElemMetallico == 2 || d.Asta(i).TipoElemMetallico == 3))
             return i;
     return 0;
 }
 
-// The refusal of a joint at a node a bracing member meets.
-std::string TestoControventoAlNodo(TEnumUnioni k, int32_t controvento)
+// The refusal of a joint at a node a bracing or lattice member meets,
+// naming that member.
+std::string TestoControventoAlNodo(const TUdf_Dati& d, TEnumUnioni k, int32_t asta)
 {
-    return "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
-           std::to_string(controvento) +
+    const std::string unione = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: ";
+    if (d.Asta(asta).TipoElemMetallico == 3)
+        return unione + "l'asta " + std::to_string(asta) +
+               " della travatura reticolare arriva nel nodo e l'unione non ne porta la forza: progettare a parte il "
+               "nodo della travatura reticolare";
+    return unione + "il controvento " + std::to_string(asta) +
            " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
            "fuori dal nodo o progettare il nodo a parte";
 }
@@ -310,7 +316,10 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d)
                 // an angle (a ridge, a knee) always, the hinge then asked
                 // of the model when it is designed.
                 const auto o = GiuntoTestaTesta(d, aste, b);
-                if (o && (!passante || MomentoEstremo(a, n) <= MomentoCernieraBase)) {
+                // The hinge is asked of both beams' ends: the splice is one
+                // joint, offered on both rows or on neither.
+                if (o && (!passante || std::max(MomentoEstremo(a, n), MomentoEstremo(d.Asta(o), n)) <=
+                                           MomentoCernieraBase)) {
                     p.Supporto = o;
                     p.Tipi = {UNI_UdfLE_13};
                     const auto& nodo = d.Nodo(n);
@@ -416,7 +425,7 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         return false;
     }
     if (const int32_t c = ControventoAlNodo(d, p.Nodo)) {
-        errore = TestoControventoAlNodo(k, c);
+        errore = TestoControventoAlNodo(d, k, c);
         return false;
     }
     // The base plate's member is the column standing on it.
@@ -467,16 +476,23 @@ bool DatiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnumUn
         }
     }
     // The splice turns as a hinge: beams the model joins rigidly there
-    // would lose that moment.
-    if (k == UNI_UdfLE_13)
-        if (const double m = MomentoEstremo(a, p.Nodo); m > MomentoCernieraBase) {
+    // would lose that moment. Either beam's end counts, so that the two
+    // rows of one splice are refused alike.
+    if (k == UNI_UdfLE_13) {
+        int32_t continua = p.Asta;
+        double m = MomentoEstremo(a, p.Nodo);
+        if (p.Supporto >= 1 && p.Supporto <= d.NumAste)
+            if (const double ms = MomentoEstremo(d.Asta(p.Supporto), p.Nodo); ms > m)
+                m = ms, continua = p.Supporto;
+        if (m > MomentoCernieraBase) {
             char momento[32];
             std::snprintf(momento, sizeof momento, "%.2f", m / 1e6);
             errore = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: la trave " +
-                     std::to_string(p.Asta) + " è continua nel nodo nel modello (momento " + momento +
+                     std::to_string(continua) + " è continua nel nodo nel modello (momento " + momento +
                      " kNm); il giunto con piastra inserita è una cerniera: svincolare le travi nel nodo e ricalcolare";
             return false;
         }
+    }
     checkdata::TMaterialeLegnoVerifica legno;
     try {
         const auto& em = d.InputMovra->EditorMateriali;
@@ -969,7 +985,7 @@ bool DatiAppoggioLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, TEnum
         return false;
     }
     if (const int32_t b = ControventoAlNodo(d, p.Nodo)) {
-        errore = TestoControventoAlNodo(k, b);
+        errore = TestoControventoAlNodo(d, k, b);
         return false;
     }
     const auto& a = d.Asta(p.Asta);

@@ -58,9 +58,9 @@
 // them and along them. The plate of UNI_UdfLE_13 runs on into the other
 // beam of the splice, whose own place lays out its side: said.
 // Every inserted plate is checked across its plane too, under the
-// member's shear along its slot's width. No kind carries a bracing
-// member's force: a joint at a node a bracing member meets is refused
-// with the reason.
+// member's shear along its slot's width. No kind carries the force of a
+// bracing member or of a lattice girder's member: a joint at a node such
+// a member meets is refused with the reason, naming the member.
 // The shoes and the purlins' bearings (below) are designed on their own:
 // the member's end bearing on a steel seat.
 #include <string>
@@ -121,7 +121,7 @@ int FunzioneAstaLegno(const TUdf_Dati_Asta& a);
 // the main beam's material (on a concrete one the plate on its face in
 // place of the angles). Two timber beams alone at a node, end to end, are
 // offered the plate slotted into both (on one line only where the model
-// hinges them there). A beam whose support no kind fits is not listed. A timber column's foot (listed after
+// hinges both beams' ends there), on both beams' rows or on neither. A beam whose support no kind fits is not listed. A timber column's foot (listed after
 // the beams' ends) on a concrete plinth or column is offered the base
 // plate and the socket on it; on a timber beam running on under it the
 // plate, the angles and the socket; on a timber column the socket. The
@@ -160,7 +160,7 @@ std::vector<TPosizioneUnioneLegno> PosizioniUnioniLegno(const TUdf_Dati& d);
 // refused with TestoSenzaSpazioPiastra where the concrete under it is not
 // known, and where the model fixes the column at its foot (a moment
 // beyond MomentoCernieraBase); the splice of two beams where the model
-// joins them rigidly, likewise. An inserted plate's shear across its plane
+// joins them rigidly (either beam's end), likewise, naming that beam. An inserted plate's shear across its plane
 // (FTrasversalePiastra) is the member's shear along the slot's width, its
 // free length GiocoUnioneLegno.
 constexpr double GiocoUnioneLegno = 10;

@@ -229,24 +229,27 @@ TEST(UdfLegnoTipi, ScarpeEAppoggiOffertiDalSupporto)
 
 // Two timber beams alone at a node, end to end, are spliced by the plate
 // slotted into both: on one line where the model hinges them there, at an
-// angle always, the hinge then asked when it is designed. A beam running on
-// through (its moment at the node), a third member, a concrete beam: no
-// splice.
+// angle always, the hinge then asked when it is designed, of both beams'
+// ends (the two rows of the splice offered and refused alike). A beam
+// running on through (its moment at the node), a third member, a concrete
+// beam: no splice.
 TEST(UdfLegnoTipi, GiuntoTraDueTravi)
 {
     const struct {
         const char* caso;
         bool allineate;
-        double momento; // daN cm at the two beams' ends
-        bool terza, calcestruzzo;
+        double momento; // daN cm at the two beams' ends (the second's only)
+        bool soloSeconda, terza, calcestruzzo;
         bool offerta, progettabile;
     } casi[] = {
-        {"in linea, cerniera", true, 0, false, false, true, true},
-        {"in linea, continua", true, 50000, false, false, false, false},
-        {"ad angolo, cerniera", false, 0, false, false, true, true},
-        {"ad angolo, incastro", false, 50000, false, false, true, false},
-        {"in linea, terza asta", true, 0, true, false, false, false},
-        {"in linea, una in calcestruzzo", true, 0, false, true, false, false},
+        {"in linea, cerniera", true, 0, false, false, false, true, true},
+        {"in linea, continua", true, 50000, false, false, false, false, false},
+        {"in linea, continua la seconda", true, 50000, true, false, false, false, false},
+        {"ad angolo, cerniera", false, 0, false, false, false, true, true},
+        {"ad angolo, incastro", false, 50000, false, false, false, true, false},
+        {"ad angolo, incastro della seconda", false, 50000, true, false, false, true, false},
+        {"in linea, terza asta", true, 0, false, true, false, false, false},
+        {"in linea, una in calcestruzzo", true, 0, false, false, true, false, false},
     };
     for (const auto& c : casi) {
         TEdificio e;
@@ -288,7 +291,8 @@ TEST(UdfLegnoTipi, GiuntoTraDueTravi)
             }
         for (int32_t b : {b1, b2}) {
             auto& a = d.Asta(b);
-            (a.Noi == nodo ? a.NiSoll : a.NfSoll).p.M13 = static_cast<float>(c.momento);
+            const float m = c.soloSeconda && b == b1 ? 0.0f : static_cast<float>(c.momento);
+            (a.Noi == nodo ? a.NiSoll : a.NfSoll).p.M13 = m;
         }
         if (c.calcestruzzo) {
             auto t = d.Tipo(d.Asta(b2).Tip);
@@ -297,70 +301,82 @@ TEST(UdfLegnoTipi, GiuntoTraDueTravi)
             d.Asta(b2).Tip = static_cast<int16_t>(d.Tipi.size() - 1);
         }
         const auto pos = PosizioniUnioniLegno(d);
-        const auto q =
-            std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b1; });
-        if (!c.offerta) {
-            if (q != pos.end())
-                EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_13), q->Tipi.end()) << c.caso;
-            continue;
+        // The splice is one joint: both beams' rows alike.
+        for (const auto& [b, o] : {std::pair{b1, b2}, std::pair{b2, b1}}) {
+            const auto q =
+                std::find_if(pos.begin(), pos.end(), [&](const auto& x) { return x.Nodo == nodo && x.Asta == b; });
+            if (!c.offerta) {
+                if (q != pos.end())
+                    EXPECT_EQ(std::find(q->Tipi.begin(), q->Tipi.end(), UNI_UdfLE_13), q->Tipi.end()) << c.caso;
+                continue;
+            }
+            ASSERT_NE(q, pos.end()) << c.caso;
+            EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_13}) << c.caso;
+            EXPECT_EQ(q->Supporto, o) << c.caso;
+            EXPECT_FALSE(q->SuColonna) << c.caso;
+            prg::TDatiUnioneLegno u;
+            std::string err;
+            EXPECT_EQ(DatiUnioneLegno(d, *q, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err), c.progettabile)
+                << c.caso << ": " << err;
+            if (!c.progettabile)
+                EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non applicabile: la trave " +
+                                   std::to_string(c.soloSeconda ? b2 : b) +
+                                   " è continua nel nodo nel modello (momento 5.00 kNm); il giunto con piastra "
+                                   "inserita è una cerniera: svincolare le travi nel nodo e ricalcolare")
+                    << c.caso;
         }
-        ASSERT_NE(q, pos.end()) << c.caso;
-        EXPECT_EQ(q->Tipi, std::vector<TEnumUnioni>{UNI_UdfLE_13}) << c.caso;
-        EXPECT_EQ(q->Supporto, b2) << c.caso;
-        EXPECT_FALSE(q->SuColonna) << c.caso;
-        prg::TDatiUnioneLegno u;
-        std::string err;
-        EXPECT_EQ(DatiUnioneLegno(d, *q, UNI_UdfLE_13, 0.8, prg::GammaMUnioniNtc, u, err), c.progettabile)
-            << c.caso << ": " << err;
-        if (!c.progettabile)
-            EXPECT_EQ(err, "Unione \"Trave Trave Inserto\" non applicabile: la trave " + std::to_string(b1) +
-                               " è continua nel nodo nel modello (momento 5.00 kNm); il giunto con piastra inserita "
-                               "è una cerniera: svincolare le travi nel nodo e ricalcolare")
-                << c.caso;
     }
 }
 
-// A bracing member meeting the node: no kind of ours carries its force,
-// the joint is refused with the reason (the plate through the column, the
-// column's foot on a beam with its plate or angles, the plain slotted
-// plate, the shoe); without it the same place is designed.
+// A bracing or lattice-girder member meeting the node: no kind of ours
+// carries its force, the joint is refused with the reason naming the
+// member (the plate through the column, the column's foot on a beam with
+// its plate or angles, the plain slotted plate, the shoe); without it the
+// same place is designed.
 TEST(UdfLegnoTipi, ControventoAlNodo)
 {
-    for (const auto k : {UNI_UdfLE_14, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_01, UNI_UdfLE_04}) {
-        TEdificio e;
-        auto& d = *e.d;
-        const auto pos = PosizioniUnioniLegno(d);
-        const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
-            return std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
-        });
-        ASSERT_NE(p, pos.end()) << int(k);
-        // Another beam of the node made a bracing member.
-        int32_t c = 0;
-        for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
-            const auto& a = d.Asta(i);
-            if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
-                i != p->Opposta)
-                c = i;
-        }
-        ASSERT_GT(c, 0) << int(k);
-        std::string err;
-        const auto progetta = [&] {
-            if (KindAppoggioLegno(k)) {
-                prg::TDatiAppoggioLegno a;
-                return DatiAppoggioLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, a, err);
+    const auto testo = [](TEnumUnioni k, uint8_t genere, int32_t c) {
+        const std::string u = "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: ";
+        if (genere == 3)
+            return u + "l'asta " + std::to_string(c) +
+                   " della travatura reticolare arriva nel nodo e l'unione non ne porta la forza: progettare a parte "
+                   "il nodo della travatura reticolare";
+        return u + "il controvento " + std::to_string(c) +
+               " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con un'unione propria "
+               "fuori dal nodo o progettare il nodo a parte";
+    };
+    for (const uint8_t genere : {2, 3})
+        for (const auto k : {UNI_UdfLE_14, UNI_UdfLE_17, UNI_UdfLE_18, UNI_UdfLE_01, UNI_UdfLE_04}) {
+            TEdificio e;
+            auto& d = *e.d;
+            const auto pos = PosizioniUnioniLegno(d);
+            const auto p = std::find_if(pos.begin(), pos.end(), [&](const auto& x) {
+                return std::find(x.Tipi.begin(), x.Tipi.end(), k) != x.Tipi.end();
+            });
+            ASSERT_NE(p, pos.end()) << int(k);
+            // Another beam of the node made a bracing or a lattice member.
+            int32_t c = 0;
+            for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+                const auto& a = d.Asta(i);
+                if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+                    i != p->Opposta)
+                    c = i;
             }
-            prg::TDatiUnioneLegno u;
-            return DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, u, err);
-        };
-        EXPECT_TRUE(progetta()) << int(k) << ": " << err;
-        d.Asta(c).TipoElemMetallico = 2;
-        EXPECT_FALSE(progetta()) << int(k);
-        EXPECT_EQ(err, "Unione \"" + TUdf_Dati::DescrizioneUnione(k) + "\" non applicabile: il controvento " +
-                           std::to_string(c) +
-                           " arriva nel nodo e l'unione non ne porta la forza: collegare il controvento con "
-                           "un'unione propria fuori dal nodo o progettare il nodo a parte")
-            << int(k);
-    }
+            ASSERT_GT(c, 0) << int(k);
+            std::string err;
+            const auto progetta = [&] {
+                if (KindAppoggioLegno(k)) {
+                    prg::TDatiAppoggioLegno a;
+                    return DatiAppoggioLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, a, err);
+                }
+                prg::TDatiUnioneLegno u;
+                return DatiUnioneLegno(d, *p, k, 0.8, prg::GammaMUnioniNtc, u, err);
+            };
+            EXPECT_TRUE(progetta()) << int(k) << ": " << err;
+            d.Asta(c).TipoElemMetallico = genere;
+            EXPECT_FALSE(progetta()) << int(k) << " " << int(genere);
+            EXPECT_EQ(err, testo(k, genere, c)) << int(k) << " " << int(genere);
+        }
 }
 
 // On a steel column the beam's slotted plate is welded to the column: kind

@@ -146,6 +146,45 @@ void TFinestraUnioniLegno::CalcolaSupporto(TRiga& r, bool progetta)
     r.SupportoCalcolato = true;
 }
 
+int TFinestraUnioniLegno::RigaCompagna(int riga) const
+{
+    const auto& r = righe_[static_cast<std::size_t>(riga)];
+    if (r.Dati.TipoUnione != UNI_UdfLE_13 || r.Posizione.Supporto == 0)
+        return -1;
+    for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
+        const auto& o = righe_[static_cast<std::size_t>(i)];
+        if (i != riga && o.Dati.TipoUnione == UNI_UdfLE_13 && o.Posizione.Nodo == r.Posizione.Nodo &&
+            o.Posizione.Asta == r.Posizione.Supporto && o.Posizione.Supporto == r.Posizione.Asta)
+            return i;
+    }
+    return -1;
+}
+
+void TFinestraUnioniLegno::AllineaPiastraCompagna(int riga)
+{
+    // One plate runs on into both beams of the splice: a thickness or a
+    // steel typed on one row is the other's too, whose fasteners are then
+    // checked again as they were laid out (two sheets of one joint with
+    // two plates would both read as designed).
+    const int j = RigaCompagna(riga);
+    if (j < 0)
+        return;
+    const auto& u = righe_[static_cast<std::size_t>(riga)].Dati;
+    auto& o = righe_[static_cast<std::size_t>(j)];
+    if (o.Dati.SpessorePiastra == u.SpessorePiastra && o.Dati.fyPiastra == u.fyPiastra &&
+        o.Dati.fuPiastra == u.fuPiastra)
+        return;
+    // The side members around the plate keep the beam's width.
+    if (o.Dati.Piastra == prg::TPiastraLegno::Interna && o.Dati.AcciaioLegno && o.Dati.h1 > 0)
+        o.Dati.t1 += (o.Dati.SpessorePiastra - u.SpessorePiastra) / 2;
+    o.Dati.SpessorePiastra = u.SpessorePiastra;
+    o.Dati.fyPiastra = u.fyPiastra;
+    o.Dati.fuPiastra = u.fuPiastra;
+    if (o.Calcolata)
+        o.Esito = prg::VerificaUnioneLegno(o.Dati);
+    AggiornaRiga(j);
+}
+
 TFinestraUnioniLegno::TFinestraUnioniLegno(std::filesystem::path cartellaLavoro, const TUdf_Dati* d, double kmod,
                                            double gammaM, QWidget* parent)
     : QDialog(parent), lavoro_(std::move(cartellaLavoro)), dati_(d), kmod_(kmod), gammaM_(gammaM)
@@ -761,6 +800,7 @@ void TFinestraUnioniLegno::Progetta()
     r.Esito = ProgettaUnioneLegno(r.Dati);
     r.Calcolata = true;
     CalcolaSupporto(r, true);
+    AllineaPiastraCompagna(corrente_);
     modificato_ = true;
     MostraDati(r.Dati);
     MostraEsito(r);
@@ -812,6 +852,7 @@ void TFinestraUnioniLegno::Verifica()
     // The support's side as it was laid out, with what the engineer typed
     // for the fasteners, plate and force; one never laid out is laid out.
     CalcolaSupporto(r, !r.SupportoCalcolato);
+    AllineaPiastraCompagna(corrente_);
     modificato_ = true;
     MostraEsito(r);
     AggiornaRiga(corrente_);

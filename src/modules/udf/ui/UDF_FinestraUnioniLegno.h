@@ -80,6 +80,7 @@ public:
     QSpinBox* PerRiga() const { return perRiga_; }
     QSpinBox* NumRighe() const { return numRighe_; }
     QDoubleSpinBox* Forza() const { return forza_; }
+    QDoubleSpinBox* Piastra() const { return piastra_; }
     QDoubleSpinBox* Kmod() const { return kmodCampo_; }
     QPlainTextEdit* Dettaglio() const { return dettaglio_; }
     QLabel* Esito() const { return esito_; }
@@ -101,6 +102,10 @@ private:
     void LeggiAppoggio(TRiga& r) const;
     void PreparaSupporto(TRiga& r) const;
     static void CalcolaSupporto(TRiga& r, bool progetta);
+    // The other beam's row of the splice on row `riga` (-1: none), and
+    // the one plate of the splice given to it as typed on `riga`.
+    int RigaCompagna(int riga) const;
+    void AllineaPiastraCompagna(int riga);
 
     std::filesystem::path lavoro_;
     const TUdf_Dati* dati_ = nullptr;

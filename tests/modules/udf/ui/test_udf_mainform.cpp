@@ -8,8 +8,10 @@
 // damaged file said and the rebuilt model shown.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -364,3 +366,41 @@ TEST_F(FinestraUnioniAcciaio, SceltaDelTipo)
     EXPECT_NE(Testo(rel[0]).find("Giunto trave-trave con flangia estesa"), std::string::npos);
     f.reject();
 }
+
+namespace {
+
+// The portal's beam made timber (GL24h 12 x 24) on its steel columns: the
+// joint model admits the timber plate welded to the column there, which
+// the timber joints' window designs; the steel window lists, offers and
+// describes steel kinds only.
+TEST_F(FinestraUnioniAcciaio, SoloTipiInAcciaio)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUdf_Dati_DimenTipo legno;
+    legno.Forma = 'R', legno.Mater = 3, legno.NumMat = 1, legno.Nome = "Legno 12x24", legno.B = 12, legno.H = 24;
+    d.Tipi.push_back(legno);
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (d.Asta(i).ElemTrave)
+            d.Asta(i).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
+    d.MarcaNodiConUnioniPossibili();
+    TUDFMainForm f(d);
+    ASSERT_GT(f.Nodi()->rowCount(), 0);
+    for (int r = 0; r < f.Nodi()->rowCount(); ++r) {
+        const auto ammesse = f.Nodi()->item(r, 6)->text().toStdString();
+        EXPECT_EQ(ammesse.find("LE "), std::string::npos) << ammesse;
+    }
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        f.SelezionaNodo(n);
+        const auto t = f.Dettaglio()->toPlainText().toStdString();
+        EXPECT_EQ(t.find("LE "), std::string::npos) << t;
+        for (int i = 0; i < f.SceltaTipo()->count(); ++i)
+            EXPECT_FALSE(f.SceltaTipo()->itemText(i).startsWith(QStringLiteral("LE "))) << n;
+    }
+    // The column's feet keep their steel kinds.
+    f.SelezionaNodo(1);
+    EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("TM "), std::string::npos);
+    f.reject();
+}
+
+} // namespace

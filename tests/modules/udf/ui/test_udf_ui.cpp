@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -779,6 +781,104 @@ TEST_F(FinestraUnioniLegno, PiastraPassanteSuEntrambeLeTravi)
     // The angles on one beam leave the other's plain plate alone.
     f.Tipo()->setCurrentIndex(f.Tipo()->findData(UNI_UdfLE_02));
     EXPECT_EQ(f.Righe()[static_cast<size_t>(j)].Dati.TipoUnione, UNI_UdfLE_01);
+}
+
+// Two timber beams alone at a node at an angle, spliced by one plate
+// slotted into both: both beams' rows open on it; the plate typed and
+// designed on one row is the other's too (its side members 54 mm about a
+// 10 mm plate in the 120 mm beam, (120 - 10 - 2) / 2), its layout checked
+// again with it, and both kept so; a moment at one beam's end refuses the
+// two rows alike, naming that beam.
+TEST_F(FinestraUnioniLegno, GiuntoTraDueTraviUnaPiastra)
+{
+    auto& d = *d_;
+    int32_t nodo = 0, b1 = 0, b2 = 0;
+    for (int32_t n = 1; n <= d.NumNodi && !nodo; ++n) {
+        if (d.Nodo(n).Piano != 1)
+            continue;
+        std::vector<int32_t> travi;
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            if (d.Asta(i).ElemTrave && (d.Asta(i).Noi == n || d.Asta(i).Nof == n))
+                travi.push_back(i);
+        for (int32_t x : travi)
+            for (int32_t y : travi) {
+                const auto dir = [&](int32_t m) {
+                    const auto& i = d.Nodo(d.Asta(m).Noi);
+                    const auto& f = d.Nodo(d.Asta(m).Nof);
+                    return std::array<double, 3>{f.x - i.x, f.Y - i.Y, f.z - i.z};
+                };
+                const auto u = dir(x), v = dir(y);
+                if (x < y && !nodo && std::abs(u[0] * v[1] - u[1] * v[0]) > 1e-6)
+                    nodo = n, b1 = x, b2 = y;
+            }
+    }
+    ASSERT_GT(nodo, 0);
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (i != b1 && i != b2 && (d.Asta(i).Noi == nodo || d.Asta(i).Nof == nodo))
+            d.Asta(i).AstaSost = true;
+    const auto riga = [&](const TFinestraUnioniLegno& f, int32_t b) {
+        const auto& r = f.Righe();
+        const auto it = std::find_if(r.begin(), r.end(),
+                                     [&](const auto& x) { return x.Posizione.Nodo == nodo && x.Posizione.Asta == b; });
+        return it == r.end() ? -1 : static_cast<int>(it - r.begin());
+    };
+    std::vector<std::string> ids;
+    {
+        TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+        const int k = riga(f, b1), j = riga(f, b2);
+        ASSERT_GE(k, 0);
+        ASSERT_GE(j, 0);
+        for (int i : {k, j})
+            ids.push_back(f.Righe()[static_cast<size_t>(i)].Dati.Identificativo);
+        for (int i : {k, j}) {
+            EXPECT_EQ(f.Righe()[static_cast<size_t>(i)].Dati.TipoUnione, UNI_UdfLE_13);
+            EXPECT_EQ(f.Tabella()->item(i, 1)->text().toStdString(), "LE 13 - Trave Trave Inserto");
+        }
+        f.Seleziona(j);
+        f.Progetta();
+        ASSERT_TRUE(f.Righe()[static_cast<size_t>(j)].Calcolata);
+        EXPECT_DOUBLE_EQ(f.Righe()[static_cast<size_t>(j)].Dati.t1, 55);
+        const double prima = f.Righe()[static_cast<size_t>(j)].Esito.FRd;
+        f.Seleziona(k);
+        f.Piastra()->setValue(10);
+        f.Progetta();
+        const auto& o = f.Righe()[static_cast<size_t>(j)];
+        EXPECT_DOUBLE_EQ(f.Righe()[static_cast<size_t>(k)].Dati.SpessorePiastra, 10);
+        EXPECT_DOUBLE_EQ(o.Dati.SpessorePiastra, 10);
+        EXPECT_DOUBLE_EQ(o.Dati.t1, 54);
+        EXPECT_TRUE(o.Calcolata);
+        EXPECT_DOUBLE_EQ(o.Esito.FRd, prg::VerificaUnioneLegno(o.Dati).FRd);
+        EXPECT_NE(o.Esito.FRd, prima);
+        // Shown again, the other row holds the plate typed.
+        f.Seleziona(j);
+        EXPECT_DOUBLE_EQ(f.Piastra()->value(), 10);
+        f.accept();
+    }
+    std::vector<prg::TDatiUnioneLegno> kept;
+    std::string err;
+    ASSERT_TRUE(prg::LeggiUnioniLegno(dir_, kept, err)) << err;
+    int piastre = 0;
+    for (const auto& u : kept)
+        if (std::find(ids.begin(), ids.end(), u.Identificativo) != ids.end() && !u.LatoSupporto) {
+            EXPECT_EQ(u.TipoUnione, UNI_UdfLE_13);
+            EXPECT_DOUBLE_EQ(u.SpessorePiastra, 10) << u.Identificativo;
+            ++piastre;
+        }
+    EXPECT_EQ(piastre, 2);
+    // The second beam fixed at the node in the model: both rows refused.
+    fs::remove_all(prg::CartellaProgettistaLegno(dir_));
+    auto& a = d.Asta(b2);
+    (a.Noi == nodo ? a.NiSoll : a.NfSoll).p.M13 = 50000;
+    TFinestraUnioniLegno f(dir_, d_.get(), 0.8, prg::GammaMUnioniNtc);
+    for (int32_t b : {b1, b2}) {
+        const int i = riga(f, b);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(f.Righe()[static_cast<size_t>(i)].Esito.Messaggio,
+                  "Unione \"Trave Trave Inserto\" non applicabile: la trave " + std::to_string(b2) +
+                      " è continua nel nodo nel modello (momento 5.00 kNm); il giunto con piastra inserita è una "
+                      "cerniera: svincolare le travi nel nodo e ricalcolare");
+    }
+    f.reject();
 }
 
 } // namespace
