@@ -1681,6 +1681,81 @@ std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l)
     return m;
 }
 
+void MostraVerificheSolaio(TPannelliOvrum& p, const report::TStatiLimite& sl, int voce)
+{
+    const auto v = VerificheTipoSolaio(sl, voce);
+    p.Indici["CheckListBox14"] = v.voci.empty() ? -1 : voce;
+    p.Voci["CheckListBox26"] = v.voci;
+    p.SpunteVoci["CheckListBox26"] = v.spunte;
+}
+
+void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p)
+{
+    for (const auto& l : ListeSL()) {
+        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, l.danno);
+        p.SpunteVoci[l.nome] = SpuntaListaVerifiche(r.SL, l.famiglia, l.tipo, l.danno);
+    }
+    for (const auto& l : ListeRisultati()) {
+        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, false);
+        // A kind of check the results hold is ticked, the others as they were.
+        const bool acciaio = l.famiglia == FL_Acciaio;
+        const auto& blocco = acciaio ? r.VerAcciaio.B : r.VerLegno.B;
+        auto sp = p.SpunteDi(l.nome);
+        for (std::size_t i = 0; i < sp.size(); ++i) {
+            const int voce = acciaio ? (i < OrdineAcciaio.size() ? OrdineAcciaio[i] : -1)
+                                     : (i < OrdineLegno.size() ? OrdineLegno[i] : -1);
+            if (voce >= 0 && ConteggioVoce(blocco, voce) > 0)
+                sp[i] = true;
+        }
+        p.SpunteVoci[l.nome] = sp;
+    }
+    for (const auto& c : SpunteSLE())
+        p.Spunte[c.nome] =
+            r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
+                .Eseguita;
+    std::vector<bool> solai(VociTipiSolaio().size(), false);
+    for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);
+    p.Voci["CheckListBox14"] = VociSolai();
+    p.SpunteVoci["CheckListBox14"] = solai;
+    // No slab type selected: its check list empty.
+    MostraVerificheSolaio(p, r.SL, -1);
+    // The floors' service page: the frequent and quasi-permanent checks the
+    // summary holds (the stress box of the frequent combination is the
+    // engineer's: the floors' chapter does not ask it).
+    const auto servizio = ServizioSolaiVerificato(r.SL);
+    for (const char* n : {"CheckBox36", "CheckBox37"}) p.Spunte[n] = servizio.Frequente;
+    for (const char* n : {"CheckBox38", "CheckBox39", "CheckBox40"}) p.Spunte[n] = servizio.QuasiPermanente;
+    p.Indici["ComboBox12"] = r.VerGeo.indApproccio >= 1 && r.VerGeo.indApproccio <= 2 ? r.VerGeo.indApproccio - 1 : -1;
+    p.Spunte["CheckBox61"] = r.VerGeo.Stampata;
+    p.SpunteVoci["CheckListBox20"] = std::vector<bool>(r.VerGeo.ElemPresente.begin(), r.VerGeo.ElemPresente.end());
+    const auto& sld = r.SLD;
+    p.Spunte["CheckBox6"] = sld.EseguiVerifica;
+    p.Spunte["CheckBox28"] = sld.EseguiVerResistenza;
+    p.Indici["SpinEdit5"] = std::clamp(sld.NumTamp, 1, TSLD::MaxTamp);
+    for (std::size_t k = 0; k < PagineTamp.size(); ++k) {
+        p.Testi[PagineTamp[k]] = sld.NomeTamp[k].empty() ? "Tamp" + std::to_string(k + 1) : sld.NomeTamp[k];
+        VS righe;
+        if (!sld.SLDDescr[k].empty()) {
+            std::string riga;
+            for (char ch : sld.SLDDescr[k]) {
+                if (ch == '\n') {
+                    righe.push_back(riga);
+                    riga.clear();
+                } else {
+                    riga += ch;
+                }
+            }
+            righe.push_back(riga);
+        }
+        p.Righe[DescrTamp[k]] = righe;
+    }
+    p.Testi["Edit37"] = sld.ValLim;
+    VS limiti;
+    for (const auto& v : VociValoreLimiteSLD(r.normativa)) limiti.push_back(v.testo);
+    p.Voci["ComboBox2"] = limiti;
+    p.Indici["ComboBox2"] = IndiceValoreLimiteSLD(r.normativa, sld.IndiceTamp);
+}
+
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
 {
     auto mostra = [&](const char* n, const std::vector<std::string>& l) { p.Righe[n] = Mostra(l); };
@@ -1892,62 +1967,7 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Testi["StaticText25"] = PieneNome(az.ImmAltro) ? az.ImmAltro : "...";
     p.Testi["TabSheet22"] = az.NomeAltro;
 
-    // The limit-state lists, the serviceability and damage-limit panels.
-    for (const auto& l : ListeSL()) {
-        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, l.danno);
-        p.SpunteVoci[l.nome] = SpuntaListaVerifiche(r.SL, l.famiglia, l.tipo, l.danno);
-    }
-    for (const auto& l : ListeRisultati()) {
-        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, false);
-        // A kind of check the results hold is ticked, the others as they were.
-        const bool acciaio = l.famiglia == FL_Acciaio;
-        const auto& blocco = acciaio ? r.VerAcciaio.B : r.VerLegno.B;
-        auto sp = p.SpunteDi(l.nome);
-        for (std::size_t i = 0; i < sp.size(); ++i) {
-            const int voce = acciaio ? (i < OrdineAcciaio.size() ? OrdineAcciaio[i] : -1)
-                                     : (i < OrdineLegno.size() ? OrdineLegno[i] : -1);
-            if (voce >= 0 && ConteggioVoce(blocco, voce) > 0)
-                sp[i] = true;
-        }
-        p.SpunteVoci[l.nome] = sp;
-    }
-    for (const auto& c : SpunteSLE())
-        p.Spunte[c.nome] =
-            r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
-                .Eseguita;
-    std::vector<bool> solai(VociTipiSolaio().size(), false);
-    for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);
-    p.Voci["CheckListBox14"] = VociSolai();
-    p.SpunteVoci["CheckListBox14"] = solai;
-    p.Indici["ComboBox12"] = r.VerGeo.indApproccio >= 1 && r.VerGeo.indApproccio <= 2 ? r.VerGeo.indApproccio - 1 : -1;
-    p.Spunte["CheckBox61"] = r.VerGeo.Stampata;
-    p.SpunteVoci["CheckListBox20"] = std::vector<bool>(r.VerGeo.ElemPresente.begin(), r.VerGeo.ElemPresente.end());
-    const auto& sld = r.SLD;
-    p.Spunte["CheckBox6"] = sld.EseguiVerifica;
-    p.Spunte["CheckBox28"] = sld.EseguiVerResistenza;
-    p.Indici["SpinEdit5"] = std::clamp(sld.NumTamp, 1, TSLD::MaxTamp);
-    for (std::size_t k = 0; k < PagineTamp.size(); ++k) {
-        p.Testi[PagineTamp[k]] = sld.NomeTamp[k].empty() ? "Tamp" + std::to_string(k + 1) : sld.NomeTamp[k];
-        VS righe;
-        if (!sld.SLDDescr[k].empty()) {
-            std::string riga;
-            for (char ch : sld.SLDDescr[k]) {
-                if (ch == '\n') {
-                    righe.push_back(riga);
-                    riga.clear();
-                } else {
-                    riga += ch;
-                }
-            }
-            righe.push_back(riga);
-        }
-        p.Righe[DescrTamp[k]] = righe;
-    }
-    p.Testi["Edit37"] = sld.ValLim;
-    VS limiti;
-    for (const auto& v : VociValoreLimiteSLD(r.normativa)) limiti.push_back(v.testo);
-    p.Voci["ComboBox2"] = limiti;
-    p.Indici["ComboBox2"] = IndiceValoreLimiteSLD(r.normativa, sld.IndiceTamp);
+    ScriviVerificheSL(r, p);
 
     p.Testi["Edit32"] = r.InfoCodCalc.NomeSoftware;
     p.Testi["Edit33"] = r.InfoCodCalc.Vers;

@@ -241,6 +241,16 @@ struct TTestoTroppoLungo {
 std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r);
 // The Italian message of a save refused for those texts, one line each.
 std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l);
+// The limit-state panels from the record: every check list ticked from the
+// summary's cells (steel and timber also from the kinds of check the
+// results hold), the serviceability boxes, the slab types the record
+// keeps (none selected), the floors' service page, the geotechnical and
+// damage-limit panels with the drift limits of the report's code.
+void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p);
+// A slab type selected in the slab list ("CheckListBox14", item `voce`,
+// -1 none): its checks in "CheckListBox26", ticked as the summary holds
+// them (VerificheTipoSolaio); shown, not stored.
+void MostraVerificheSolaio(TPannelliOvrum& p, const report::TStatiLimite& sl, int voce);
 // Record -> controls; the material and strata lists come from the editors.
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p);
 

@@ -874,3 +874,89 @@ TEST(PannelliRelazione, AggiungiEdEliminaMateriali)
     SelezionaMateriale(p, "LB_Mat_Cls");
     EXPECT_FALSE(p.Abilitato("SpeedButton19"));
 }
+
+// The slab types' checks by the summary's floor slot of each type's code:
+// the slot's cell of a state ticks that state's checks, a slot without
+// cells none; no type selected, no list.
+TEST(PannelliSolai, VerificheDelTipoSelezionato)
+{
+    using namespace report;
+    TStatiLimite sl;
+    sl.Solai[9][SR_SLV].Assegna(1.4f);      // balcony
+    sl.Solai[7][SR_SLV].Assegna(2.0f);      // double precast planks
+    sl.Solai[7][SR_SLEFreq].Assegna(1.2f);
+    sl.Solai[10][SR_SLEQuasiPerm].Assegna(3.0f); // timber joists and boards
+    const std::vector<bool> V(1, true), F(1, false);
+    auto ripeti = [](bool b, std::size_t n) { return std::vector<bool>(n, b); };
+    auto unisci = [](std::initializer_list<std::vector<bool>> l) {
+        std::vector<bool> v;
+        for (const auto& x : l) v.insert(v.end(), x.begin(), x.end());
+        return v;
+    };
+    const struct {
+        int voce;
+        std::size_t voci;
+        std::vector<std::pair<std::size_t, const char*>> testi;
+        std::vector<bool> spunte;
+    } casi[] = {
+        {0, 2, {{0, "Presso-Tenso-Flessione"}, {1, "Taglio"}}, {true, true}},
+        {3, 2, {{0, "Flessione Composta"}, {1, "Taglio"}}, {false, false}},
+        {7, 11,
+         {{0, "Fase 1 - Resistenza"}, {1, "Fase 1 - Deformabilità"}, {4, "Fase 2 - Punzonamento"},
+          {6, "Fase 2 - Fessurazione - SLE - Frequente"}, {8, "Fase 2 - Deformabilità - SLE - Caratteristica"},
+          {10, "Fase 2 - Deformabilità - SLE - Quasi Permanente"}},
+         unisci({ripeti(true, 5), F, V, F, F, V, F})},
+        {2, 12,
+         {{0, "Resistenza SLV"}, {3, "Resistenza SLE - Caratteristica"}, {5, "Deformabilità - Caratteristica"},
+          {8, "Deformabilità SLE - Frequente"}, {11, "Deformabilità SLE - Quasi Permanente"}},
+         ripeti(false, 12)},
+        {10, 20,
+         {{0, "Resistenza normale - SLV"}, {2, "Deformabilità - SLV"}, {9, "Svergolamento - Caratteristica"},
+          {15, "Resistenza normale - Quasi Permanente"}},
+         unisci({ripeti(false, 15), ripeti(true, 5)})},
+        {-1, 0, {}, {}},
+        {11, 0, {}, {}},
+    };
+    for (const auto& c : casi) {
+        const auto v = VerificheTipoSolaio(sl, c.voce);
+        ASSERT_EQ(v.voci.size(), c.voci) << c.voce;
+        for (const auto& [i, t] : c.testi) EXPECT_EQ(v.voci[i], t) << c.voce << " " << i;
+        EXPECT_EQ(v.spunte, c.spunte) << c.voce;
+        TPannelliOvrum p = PannelliIniziali();
+        MostraVerificheSolaio(p, sl, c.voce);
+        EXPECT_EQ(p.VociDi("CheckListBox26"), v.voci);
+        EXPECT_EQ(p.SpunteDi("CheckListBox26"), v.spunte);
+        EXPECT_EQ(p.Indice("CheckListBox14"), c.voci ? c.voce : -1);
+    }
+}
+
+// The record's limit-state panels: the floors' service page ticks the
+// frequent and quasi-permanent checks the summary holds for the floors it
+// describes (a steel deck's cells do not count there), the frequent stress
+// box stays the engineer's; the slab checks shown are never stored, and a
+// record shown again has no slab type selected.
+TEST(PannelliSolai, PaginaDiEsercizioDalRiepilogo)
+{
+    using namespace report;
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    r->SL.Solai[4][SR_SLEFreq].Assegna(1.5f);      // lattice-girder floor
+    r->SL.Solai[2][SR_SLEQuasiPerm].Assegna(1.5f); // composite deck: not on this page
+    TPannelliOvrum p = PannelliIniziali();
+    p.Spunte["CheckBox35"] = true;
+    MostraVerificheSolaio(p, r->SL, 4);
+    ScriviVerificheSL(*r, p);
+    for (const char* n : {"CheckBox35", "CheckBox36", "CheckBox37"}) EXPECT_TRUE(p.Spunta(n)) << n;
+    for (const char* n : {"CheckBox38", "CheckBox39", "CheckBox40"}) EXPECT_FALSE(p.Spunta(n)) << n;
+    EXPECT_EQ(p.Indice("CheckListBox14"), -1);
+    EXPECT_TRUE(p.VociDi("CheckListBox26").empty());
+    r->SL.Solai[1][SR_SLEQuasiPerm].Assegna(1.1f);
+    ScriviVerificheSL(*r, p);
+    for (const char* n : {"CheckBox38", "CheckBox39", "CheckBox40"}) EXPECT_TRUE(p.Spunta(n)) << n;
+
+    MostraVerificheSolaio(p, r->SL, 4);
+    p.SpunteVoci["CheckListBox26"] = {true, true};
+    const auto prima = r->SL;
+    EditToVar(p, *r);
+    EXPECT_EQ(r->SL.Solai, prima.Solai);
+}

@@ -389,6 +389,17 @@ void TFOvrum::CostruisciPannelli()
         QFormLayout* form = moduli[c.pagina.empty() ? c.pannello : c.pagina];
         QWidget* w = CreaControllo(c, form->parentWidget());
         controlli_[c.nome] = w;
+        if (c.nome == "CheckListBox14") {
+            // The slab type selected shows its checks as the summary holds
+            // them: looking is no change to the report.
+            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, [this](int riga) {
+                if (caricamento_)
+                    return;
+                LeggiControlli();
+                MostraVerificheSolaio(pannelli_, DatiRelazione().SL, riga);
+                ScriviControlli();
+            });
+        }
         const auto& imm = DidascalieImmagini();
         if (std::find(imm.begin(), imm.end(), c.nome) != imm.end()) {
             // The picture's caption with its "Allega immagine" button.
@@ -856,7 +867,8 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
         auto* l = new QListWidget(genitore);
         l->setMinimumHeight(c.tipo == T::Elenco ? 70 : 90);
         connect(l, &QListWidget::itemChanged, this, mod);
-        connect(l, &QListWidget::currentRowChanged, this, mod);
+        if (c.nome != "CheckListBox14")
+            connect(l, &QListWidget::currentRowChanged, this, mod);
         w = l;
         break;
     }
@@ -1083,11 +1095,16 @@ void TFOvrum::ScriviControlli()
                 if (c.nome.rfind("LB_Mat_", 0) == 0 && voci[i].empty())
                     it->setHidden(true);
                 if (c.tipo == T::ElencoSpunte) {
-                    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                    // The checks of the slab type selected are shown as the
+                    // summary holds them, not ticked by hand.
+                    if (c.nome != "CheckListBox26")
+                        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                    else
+                        it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
                     it->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
                 }
             }
-            if (c.tipo == T::Elenco)
+            if (c.tipo == T::Elenco || p.Indici.count(c.nome) != 0)
                 l->setCurrentRow(p.Indice(c.nome));
             break;
         }
