@@ -13,7 +13,9 @@
 
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -658,7 +660,9 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     log.Aggiungi("Lunghezza costruzione");
     log.Aggiungi("Altezza costruzione");
 
-    // 10-11. Storeys (the storey pictures are drawn by the report window).
+    // 10-11. Storeys: the plan of each in the work folder for its level's
+    // page, then the structure's view for the first axonometric page and
+    // the title page.
     if (N + 1 > TDescrGeom::MaxViste)
         throw vantor::ERangeError("la relazione generale descrive al più 30 piani");
     r.DescrGeom.NumeroLiv = N + 1;
@@ -668,9 +672,25 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         for (char& ch : nome)
             if (ch == '.' || ch == '\\' || ch == ':' || ch == '/' || ch == '*')
                 ch = '_';
-        r.DescrGeom.Liv[static_cast<std::size_t>(s)].NomeLiv = Corta(nome, 255);
+        auto& liv = r.DescrGeom.Liv[static_cast<std::size_t>(s)];
+        liv.NomeLiv = Corta(nome, 255);
+        // A storey without a name has no picture of its own name to take.
+        if (!nome.empty() && nome.size() + 4 <= 250) {
+            salvaBMP2D(m, c.CartellaLavoro / (nome + ".bmp"), s, 600, 600);
+            liv.Immagine = nome + ".bmp";
+            log.Aggiungi("Immagine " + nome);
+        }
     }
     log.Aggiungi("Numero piani");
+    ImmagineStruttMovra3D(m, c.CartellaLavoro / FileVista3D, 600, 600);
+    r.DescrGeom.NumeroAss = 1;
+    r.DescrGeom.NumLineeAss.assign(2, 0);
+    r.DescrGeom.Ass[0].NomeAss = "Assonometria 1";
+    r.DescrGeom.Ass[0].Immagine = FileVista3D;
+    log.Aggiungi("Immagine 3D per assonometria");
+    ImmagineStruttMovra3D(m, c.CartellaLavoro / FileIntestazione, LarghezzaMaxIntestazione, AltezzaMaxIntestazione);
+    r.Imp.Immagine = FileIntestazione;
+    log.Aggiungi("Immagine struttura per l'intestazione della relazione");
 
     // 12. Geology, check preferences, strata columns under the foundations.
     r.DescrCarGeo = {"Dalla Relazione Geologica redatta dal Dott. Geo. .....................",

@@ -13,13 +13,17 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Zip.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "support/cartella_prova.h"
 
 using namespace ovrum;
@@ -47,6 +51,18 @@ struct TProgetto {
     }
 };
 
+
+} // namespace
+
+namespace {
+
+int Posizione(const TRegistroImportazione& g, const std::string& testo)
+{
+    for (int i = 1; i <= g.Conteggio; ++i)
+        if (g.Testi[static_cast<std::size_t>(i)] == testo)
+            return i;
+    return -1;
+}
 
 } // namespace
 
@@ -89,6 +105,56 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     EXPECT_EQ(r->Elementi, esito.ElementiPresenti);
     EXPECT_EQ(r->GUID, GuidOvrum);
     EXPECT_EQ(r->extArch, "mvq");
+    // The pictures in the work folder: each storey's plan for its level,
+    // the structure's view for the first axonometric page and the title
+    // page, logged in that order between the dimensions and the strata.
+    auto dimensioni = [&](const std::string& f) {
+        const auto b = report::CaricaBmp(p.cartelle.CartellaLavoro / f);
+        int scuri = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) scuri += b.Pixel(x, y) != vantor::clWhite;
+        return std::make_tuple(b.Width(), b.Height(), scuri);
+    };
+    int voce = Posizione(log, "Altezza costruzione");
+    ASSERT_GT(voce, 0);
+    for (int s = 0; s <= c.piani; ++s) {
+        const auto& liv = r->DescrGeom.Liv[static_cast<std::size_t>(s)];
+        ASSERT_FALSE(liv.NomeLiv.empty());
+        EXPECT_EQ(liv.Immagine, liv.NomeLiv + ".bmp");
+        const auto [w, h, scuri] = dimensioni(liv.Immagine);
+        EXPECT_EQ(w, 600);
+        EXPECT_EQ(h, 600);
+        EXPECT_GT(scuri, 100) << c.nome << " " << liv.Immagine;
+        EXPECT_EQ(log.Testi[static_cast<std::size_t>(++voce)], "Immagine " + liv.NomeLiv);
+    }
+    for (const char* t : {"Numero piani", "Immagine 3D per assonometria",
+                          "Immagine struttura per l'intestazione della relazione", "Dati della stratigrafia"})
+        EXPECT_EQ(log.Testi[static_cast<std::size_t>(++voce)], t) << c.nome;
+    EXPECT_EQ(r->DescrGeom.NumeroAss, 1);
+    EXPECT_EQ(r->DescrGeom.Ass[0].Immagine, "Strutt3D.bmp");
+    EXPECT_EQ(r->Imp.Immagine, "Intestazione.bmp");
+    EXPECT_EQ(dimensioni("Strutt3D.bmp"), std::make_tuple(600, 600, std::get<2>(dimensioni("Strutt3D.bmp"))));
+    EXPECT_GT(std::get<2>(dimensioni("Strutt3D.bmp")), 1000);
+    EXPECT_EQ(std::get<0>(dimensioni("Intestazione.bmp")), 326);
+    EXPECT_EQ(std::get<1>(dimensioni("Intestazione.bmp")), 290);
+    // What each storey's plan draws, against the model: the walls and
+    // rafts of the walls example's ground storey, the footings' plinths,
+    // the frame's columns and beams.
+    {
+        report::TDisegnoSoftware d;
+        const auto terra = DisegnaPiantaPiano(*p.modello, 0, d, 600, 600);
+        const auto primo = DisegnaPiantaPiano(*p.modello, 1, d, 600, 600);
+        EXPECT_EQ(terra.Pareti, p.modello->Muri.numElementi(0)) << c.nome;
+        EXPECT_EQ(terra.Platee > 0, c.platee) << c.nome;
+        EXPECT_EQ(terra.Plinti > 0, c.plinti) << c.nome;
+        EXPECT_EQ(primo.Pareti, p.modello->Muri.numElementi(1)) << c.nome;
+        EXPECT_EQ(terra.ParetiSopra, p.modello->Muri.numElementi(1)) << c.nome;
+        EXPECT_EQ(primo.ParetiSopra, p.modello->Muri.numElementi(2)) << c.nome;
+        if (!c.pareti) {
+            EXPECT_GT(primo.Pilastri, 0) << c.nome;
+            EXPECT_GT(primo.Travi, 0) << c.nome;
+        }
+    }
 
     // Saved in the work folder and read back: the same record.
     SalvaFileRelazione(p.cartelle.NomeFileDati, *r, ed);
@@ -157,18 +223,6 @@ TEST(ImportaDatiModello, TestiDiVitaNominaleEClasseDUso)
     }
 }
 
-namespace {
-
-int Posizione(const TRegistroImportazione& g, const std::string& testo)
-{
-    for (int i = 1; i <= g.Conteggio; ++i)
-        if (g.Testi[static_cast<std::size_t>(i)] == testo)
-            return i;
-    return -1;
-}
-
-} // namespace
-
 // A project without a calculation imports everything else and logs the
 // two errors of the missing summary and results, in the order the import
 // fills the report.
@@ -197,25 +251,52 @@ TEST(ImportaRegistro, ProgettoSenzaCalcolo)
     EXPECT_EQ(g.Tipi[static_cast<std::size_t>(i23)], TSegnalazione::TSeg_Err);
     // The parties' 23 entries between the province and the construction type.
     EXPECT_EQ(Posizione(g, "Tipologia costruzione") - 4 - 1, 23);
-    const char* ordine[] = {"Normativa", "Tipologia costruzione", "Larghezza costruzione", "Lunghezza costruzione",
-                            "Altezza costruzione", "Numero piani", "Dati della stratigrafia", "Vita Nominale",
-                            "Classe d'uso", "Dati Azione sismica", riepilogo.c_str(),
-                            "Preferenze Verifiche Travi in CA SLV-SLD", "Preferenze Verifiche SLD",
-                            "Nome Software e Versione", "Descrizione Software", "Tipo analisi sismica",
-                            "Teoria delle verifiche degli elementi", "Combinazioni di carico adottate",
-                            calcolo.c_str()};
-    int prima = 0;
-    for (const char* t : ordine) {
-        const int i = Posizione(g, t);
-        EXPECT_GT(i, prima) << t;
-        prima = i;
+    // The whole log from the construction type on, in the order of the
+    // import's steps: the materials in use and the 26 check preferences
+    // each by their beginning.
+    std::vector<std::string> atteso = {"Tipologia costruzione", "Larghezza costruzione", "Lunghezza costruzione",
+                                       "Altezza costruzione"};
+    for (int s = 0; s <= r->NumPiani; ++s)
+        atteso.push_back("Immagine " + r->DescrGeom.Liv[static_cast<std::size_t>(s)].NomeLiv);
+    for (const char* t : {"Numero piani", "Immagine 3D per assonometria",
+                          "Immagine struttura per l'intestazione della relazione", "Dati della stratigrafia", "Materiale "})
+        atteso.push_back(t);
+    for (const char* t : {"Vita Nominale", "Classe d'uso", "Dati Azione sismica"}) atteso.push_back(t);
+    atteso.push_back(riepilogo);
+    for (int k = 0; k < 26; ++k) atteso.push_back("Preferenze Verifiche ");
+    for (const char* t : {"Nome Software e Versione", "Descrizione Software", "Tipo analisi sismica",
+                          "Teoria delle verifiche degli elementi", "Combinazioni di carico adottate"})
+        atteso.push_back(t);
+    atteso.push_back(calcolo);
+    std::size_t voce = static_cast<std::size_t>(Posizione(g, "Tipologia costruzione"));
+    int materiali = 0;
+    for (const auto& a : atteso) {
+        ASSERT_LE(voce, static_cast<std::size_t>(g.Conteggio)) << a;
+        const auto& t = g.Testi[voce];
+        if (a == "Materiale ") {
+            for (; voce <= static_cast<std::size_t>(g.Conteggio) && g.Testi[voce].rfind("Materiale ", 0) == 0; ++voce)
+                ++materiali;
+            continue;
+        }
+        if (a == "Preferenze Verifiche ")
+            EXPECT_EQ(t.rfind(a, 0), 0u) << voce << ": " << t;
+        else
+            EXPECT_EQ(t, a) << voce;
+        ++voce;
     }
-    int preferenze = 0, errori = 0;
-    for (int i = 1; i <= g.Conteggio; ++i) {
-        preferenze += g.Testi[static_cast<std::size_t>(i)].rfind("Preferenze Verifiche ", 0) == 0;
-        errori += g.Tipi[static_cast<std::size_t>(i)] == TSegnalazione::TSeg_Err;
+    EXPECT_EQ(voce, static_cast<std::size_t>(g.Conteggio) + 1) << "nothing after the results' error";
+    EXPECT_GE(materiali, 2) << "the example's concrete and reinforcing steel";
+    // Kinds: a missing item's warning, the two errors, the rest imported.
+    int errori = 0;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(g.Conteggio); ++i) {
+        const auto& t = g.Testi[i];
+        const bool errore = t == riepilogo || t == calcolo;
+        errori += errore;
+        const auto tipo = errore ? TSegnalazione::TSeg_Err
+                          : t.find(" non importat") != std::string::npos ? TSegnalazione::TSeg_Warn
+                                                                         : TSegnalazione::TSeg_None;
+        EXPECT_EQ(g.Tipi[i], tipo) << t;
     }
-    EXPECT_EQ(preferenze, 26);
     EXPECT_EQ(errori, 2);
     EXPECT_FALSE(fs::exists(p.cartelle.CartellaLavoro / "Ovrum.calcolazione"));
     EXPECT_EQ(r->SL, report::TStatiLimite{});

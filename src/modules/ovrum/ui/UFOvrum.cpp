@@ -1510,9 +1510,10 @@ TEsitoRelazione TFOvrum::EseguiDocumento(TDocumentoRelazione documento, TFImpSta
         finestra->LeggiEdit();
     } else if (r.Imp.CarText == 0) {
         // A report whose print settings were never set (no body size) is
-        // written with the defaults, as the settings' "Default" gives them.
+        // written with the defaults, as the settings' "Default" gives them,
+        // and the title-page picture the import drew.
         const auto elementi = r.Elementi;
-        ImpostazioniDefault(r, S(windowTitle()), &elementi);
+        ImpostazioniIniziali(r, S(windowTitle()), &elementi);
     }
     // A report never dated (an imported one) is dated today, not 30/12/1899.
     if (r.Imp.Data <= 0)
