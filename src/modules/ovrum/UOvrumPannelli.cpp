@@ -11,6 +11,7 @@
 
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 
@@ -138,6 +139,20 @@ const std::vector<TSpuntaSLE>& SpunteSLE()
     };
     return l;
 }
+// The spectrum coefficients of the seismic page, in the order of the
+// spectrum states of its edits (SLV, SLC, SLD, SLO): S, TB, TC, TD of the
+// horizontal component, then of the vertical one.
+constexpr std::array<std::array<const char*, 8>, 4> CoefficientiSpettroPagina{
+    {{"StaticText17", "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText22", "StaticText23",
+      "StaticText24"},
+     {"StaticText33", "StaticText53", "StaticText54", "StaticText55", "StaticText56", "StaticText57", "StaticText58",
+      "StaticText59"},
+     {"StaticText43", "StaticText44", "StaticText45", "StaticText46", "StaticText47", "StaticText48", "StaticText49",
+      "StaticText50"},
+     {"StaticText60", "StaticText61", "StaticText62", "StaticText63", "StaticText64", "StaticText65", "StaticText66",
+      "StaticText67"}}};
+constexpr std::array<const char*, 4> NomiCoefficientiSpettro{"S", "TB", "TC", "TD"};
+
 const char* PannelloSLE(report::TFamigliaRiepilogo f)
 {
     using namespace report;
@@ -383,10 +398,15 @@ TTabelle CostruisciTabelle()
                                                             {"SLC", "EditEx65", "EditEx66", "EditEx67"},
                                                             {"SLD", "EditEx36", "EditEx53", "EditEx64"},
                                                             {"SLO", "EditEx68", "EditEx69", "EditEx70"}}};
-    for (const auto& s : spettro) {
+    for (std::size_t k = 0; k < spettro.size(); ++k) {
+        const auto& s = spettro[k];
         C(T::Numero, s[1], std::string(s[0]) + " - Aliquota acc. sism. (Ag)");
         C(T::Numero, s[2], std::string(s[0]) + " - F0");
         C(T::Numero, s[3], std::string(s[0]) + " - Tc* [s]");
+        for (std::size_t j = 0; j < 8; ++j)
+            C(T::Nome, CoefficientiSpettroPagina[k][j],
+              std::string(s[0]) + " - Coefficiente " + NomiCoefficientiSpettro[j % 4] +
+                  (j < 4 ? " (orizzontale)" : " (verticale)"));
     }
     G("PageControl5", "TabSheet22", "Altro");
     C(T::Righe, "RichEdit24", "Descrizione");
@@ -791,9 +811,18 @@ const std::vector<std::string>& DidascalieImmagini()
 {
     static const std::vector<std::string> d = [] {
         std::vector<std::string> v;
+        // Not the actions' data files and not the seismic page's spectrum
+        // coefficients, which name no picture.
+        auto coefficiente = [](const std::string& n) {
+            for (const auto& stato : CoefficientiSpettroPagina)
+                for (const char* c : stato)
+                    if (n == c)
+                        return true;
+            return false;
+        };
         for (const auto& c : ControlliPannelli())
             if (c.tipo == TTipoControllo::Nome && c.nome != "StaticText5" && c.nome != "StaticText6" &&
-                c.nome != "StaticText7")
+                c.nome != "StaticText7" && !coefficiente(c.nome))
                 v.push_back(c.nome);
         return v;
     }();
@@ -1681,6 +1710,38 @@ std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l)
     return m;
 }
 
+void aggiornaInterfaccia_DM2008(TPannelliOvrum& p)
+{
+    auto r = std::make_unique<TOvrum>();
+    r->DatiSpettro = p.DatiSpettroCorrente;
+    constexpr std::array<TStatoSpettro, 4> statiSpettro{SS_SLV, SS_SLC, SS_SLD, SS_SLO};
+    for (std::size_t st = 0; st < 4; ++st) {
+        const auto h = LeggiPericolosita(*r, statiSpettro[st]);
+        p.Testi[EditSpettro[st][0]] = TestoNumero(h.ag);
+        p.Testi[EditSpettro[st][1]] = TestoNumero(h.F0);
+        p.Testi[EditSpettro[st][2]] = TestoNumero(h.TcStar);
+        // The site's hazard as the project has it: shown, never typed (the
+        // report keeps the project's, which the calculation used).
+        for (const char* n : EditSpettro[st]) p.Abilitati[n] = false;
+    }
+    auto& az = r->Azioni.AzSism;
+    az.SuoloFond = static_cast<uint8_t>(std::clamp(p.Indice("cmbSuoloFond"), 0, 5));
+    az.CatTopo = std::clamp(p.Indice("ComboImport"), 0, 3) + 1;
+    az.CoeffVisc = LeggiNumero(p.Testo("Edit_Smorz"));
+    az.FattStrutt = LeggiNumero(p.Testo("Edit_Q"));
+    az.CoeffQz = LeggiNumero(p.Testo("Edit_qz"));
+    // SpettriRelazione gives SLV, SLD, SLC, SLO; the page's order is SLV,
+    // SLC, SLD, SLO.
+    const auto s = SpettriRelazione(*r);
+    constexpr std::array<std::size_t, 4> daSpettri{0, 2, 1, 3};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& x = s[daSpettri[k]];
+        const std::array<double, 8> v{x.SsOrizz * x.St, x.TBOrizz, x.TCOrizz, x.TDOrizz,
+                                      x.SsVert * x.St,  x.TBVert,  x.TCVert,  x.TDVert};
+        for (std::size_t j = 0; j < 8; ++j) p.Testi[CoefficientiSpettroPagina[k][j]] = FormatoF(v[j], 2);
+    }
+}
+
 void MostraVerificheSolaio(TPannelliOvrum& p, const report::TStatiLimite& sl, int voce)
 {
     const auto v = VerificheTipoSolaio(sl, voce);
@@ -1955,14 +2016,8 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Testi["Edit_AliquotaG_SLD"] = TestoNumero(s.AliqSismSLD);
     p.Indici["ComboImport"] = s.CatTopo >= 1 && s.CatTopo <= 4 ? s.CatTopo - 1 : -1;
     // The spectrum page shows the site hazard as the record keeps it.
-    constexpr std::array<TStatoSpettro, 4> statiSpettro{SS_SLV, SS_SLC, SS_SLD, SS_SLO};
-    for (std::size_t st = 0; st < 4; ++st) {
-        const auto h = LeggiPericolosita(r, statiSpettro[st]);
-        p.Testi[EditSpettro[st][0]] = TestoNumero(h.ag);
-        p.Testi[EditSpettro[st][1]] = TestoNumero(h.F0);
-        p.Testi[EditSpettro[st][2]] = TestoNumero(h.TcStar);
-    }
     p.DatiSpettroCorrente = r.DatiSpettro;
+    aggiornaInterfaccia_DM2008(p);
     mostra("RichEdit24", az.DescrAzAltro);
     p.Testi["StaticText25"] = PieneNome(az.ImmAltro) ? az.ImmAltro : "...";
     p.Testi["TabSheet22"] = az.NomeAltro;

@@ -241,6 +241,14 @@ struct TTestoTroppoLungo {
 std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r);
 // The Italian message of a save refused for those texts, one line each.
 std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l);
+// The seismic page from the site's hazard of the report (its spectrum
+// data): the ag, F0 and Tc* of SLV, SLC, SLD and SLO shown (not typed:
+// the project's), and each state's spectrum coefficients S (= Ss·St), TB,
+// TC, TD of the horizontal and vertical components for the page's soil
+// and topographic category, two decimals, as the seismic chapter works
+// them. Run when the record is shown and when the page's soil,
+// topography, damping, behaviour factors or zone change.
+void aggiornaInterfaccia_DM2008(TPannelliOvrum& p);
 // The limit-state panels from the record: every check list ticked from the
 // summary's cells (steel and timber also from the kinds of check the
 // results hold), the serviceability boxes, the slab types the record

@@ -19,6 +19,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumPannelli.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "support/cartella_prova.h"
 
 using namespace ovrum;
@@ -959,4 +960,54 @@ TEST(PannelliSolai, PaginaDiEsercizioDalRiepilogo)
     const auto prima = r->SL;
     EditToVar(p, *r);
     EXPECT_EQ(r->SL.Solai, prima.Solai);
+}
+
+// The seismic page: the site's ag, F0 and Tc* shown and not typed, and each
+// state's spectrum coefficients for the page's soil (C) and topography
+// (T2), by riferimenti/coefficienti_spettro_pagina.py; a soil changed on
+// the page changes them.
+TEST(PannelliRelazione, CoefficientiDelloSpettroNellaPagina)
+{
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    ScriviPericolosita(*r, SS_SLV, {475, 0.25, 2.40, 0.35});
+    ScriviPericolosita(*r, SS_SLC, {975, 0.30, 2.42, 0.33});
+    ScriviPericolosita(*r, SS_SLD, {50, 0.08, 2.50, 0.27});
+    ScriviPericolosita(*r, SS_SLO, {30, 0.06, 2.45, 0.25});
+    r->Azioni.AzSism.SuoloFond = 2; // C
+    r->Azioni.AzSism.CatTopo = 2;   // T2
+    r->Azioni.AzSism.FattStrutt = 3.9;
+    r->Azioni.AzSism.CoeffVisc = 5;
+    TPannelliOvrum p = PannelliIniziali();
+    TEditoriRelazione ed;
+    VarToEdit(*r, ed, p);
+    const struct {
+        const char* stato;
+        std::array<const char*, 8> nomi;
+        std::array<double, 8> valori; // S, TB, TC, TD horizontal, then vertical
+    } casi[] = {
+        {"SLV", {"StaticText17", "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText22",
+                 "StaticText23", "StaticText24"}, {1.61, 0.17, 0.52, 2.60, 1.20, 0.05, 0.15, 1.00}},
+        {"SLC", {"StaticText33", "StaticText53", "StaticText54", "StaticText55", "StaticText56", "StaticText57",
+                 "StaticText58", "StaticText59"}, {1.52, 0.17, 0.50, 2.80, 1.20, 0.05, 0.15, 1.00}},
+        {"SLD", {"StaticText43", "StaticText44", "StaticText45", "StaticText46", "StaticText47", "StaticText48",
+                 "StaticText49", "StaticText50"}, {1.80, 0.15, 0.44, 1.92, 1.20, 0.05, 0.15, 1.00}},
+        {"SLO", {"StaticText60", "StaticText61", "StaticText62", "StaticText63", "StaticText64", "StaticText65",
+                 "StaticText66", "StaticText67"}, {1.80, 0.14, 0.41, 1.84, 1.20, 0.05, 0.15, 1.00}},
+    };
+    for (const auto& k : casi)
+        for (std::size_t j = 0; j < 8; ++j)
+            EXPECT_EQ(p.Testo(k.nomi[j]), FormatoF(k.valori[j], 2)) << k.stato << " " << k.nomi[j];
+    for (const char* n : {"EditEx2", "EditEx3", "EditEx35", "EditEx65", "EditEx36", "EditEx70"})
+        EXPECT_FALSE(p.Abilitato(n)) << n;
+    // Soil A on the page: no amplification, TC = Tc*.
+    p.Indici["cmbSuoloFond"] = 0;
+    p.Indici["ComboImport"] = 0;
+    aggiornaInterfaccia_DM2008(p);
+    EXPECT_EQ(p.Testo("StaticText17"), "1.00");
+    EXPECT_EQ(p.Testo("StaticText19"), "0.35");
+    // Typed into a shown value: the record keeps the site's.
+    p.Testi["EditEx2"] = "0.5";
+    EditToVar(p, *r);
+    EXPECT_FLOAT_EQ(static_cast<float>(LeggiPericolosita(*r, SS_SLV).ag), 0.25f);
 }

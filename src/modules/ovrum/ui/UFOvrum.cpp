@@ -607,6 +607,20 @@ void TFOvrum::CostruisciPannelli()
             [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
     connect(static_cast<QComboBox*>(controlli_["ComboBox2"]), &QComboBox::activated, this,
             [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+    // The seismic page's spectrum coefficients follow its soil, topography,
+    // damping, behaviour factors and zone.
+    for (const char* n : {"Edit_Q", "Edit_q0", "Edit_qz", "Edit_Smorz"}) {
+        auto* e = static_cast<QLineEdit*>(controlli_[n]);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (!e->isModified())
+                return;
+            e->setModified(false);
+            Gestore([](TPannelliOvrum& p) { aggiornaInterfaccia_DM2008(p); });
+        });
+    }
+    for (const char* n : {"cmbSuoloFond", "ComboImport", "cmbZona"})
+        connect(static_cast<QComboBox*>(controlli_[n]), &QComboBox::activated, this,
+                [this] { Gestore([](TPannelliOvrum& p) { aggiornaInterfaccia_DM2008(p); }); });
 }
 
 void TFOvrum::Gestore(const std::function<void(TPannelliOvrum&)>& g)

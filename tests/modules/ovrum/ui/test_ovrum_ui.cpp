@@ -298,6 +298,16 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
             EXPECT_EQ(g->item(14, 0)->text(), QStringLiteral("Collaudo statico"));
             EXPECT_EQ(g->item(14, 1)->checkState(), Qt::Checked);
             EXPECT_EQ(g->item(14, 2)->checkState(), Qt::Unchecked);
+            // The seismic page: the site's values shown, not typed; another
+            // soil category on the page changes the SLV coefficient S.
+            EXPECT_FALSE(C<QLineEdit>(w, "EditEx2")->isEnabled());
+            auto* suolo = C<QComboBox>(w, "cmbSuoloFond");
+            auto* S = C<QLabel>(w, "StaticText17");
+            const QString prima = S->text();
+            EXPECT_NE(prima, QStringLiteral("...")) << esempio;
+            suolo->setCurrentIndex(suolo->currentIndex() == 0 ? 3 : 0);
+            emit suolo->activated(suolo->currentIndex());
+            EXPECT_NE(S->text(), prima) << esempio;
             // Changed, then left without saving.
             Scrivi(w, "Edit3", "Da non salvare");
         });
