@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
@@ -340,20 +342,44 @@ TEST(ImportaRegistro, RiepilogoDelleVerifiche)
     ASSERT_TRUE(riletto.LeggiFile(FileRiepilogoRelazione(p.cartelle.NomeFileDati)));
     EXPECT_EQ(riletto, sl);
 
-    // A damaged summary: the summary's error, then the reason the reader gives.
+    // A summary the report refuses (damaged, of a layout below version 4,
+    // of a newer program): the summary's error, then the reason the
+    // reader gives, and no summary in the record.
+    std::vector<uint8_t> buono;
     {
-        std::ofstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary | std::ios::trunc);
-        f << "xx";
+        std::ifstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary);
+        buono.assign(std::istreambuf_iterator<char>(f), {});
     }
-    std::string motivo;
-    ASSERT_FALSE(report::TStatiLimite{}.LeggiFile(p.cartella / "Archivio.mvq.Ovrum", &motivo));
-    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
-    const int e = Posizione(g, std::string(TestoRiepilogoNonImportato) + SorgenteMinuscola);
-    ASSERT_GT(e, 0);
-    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e)], TSegnalazione::TSeg_Err);
-    EXPECT_EQ(g.Testi[static_cast<std::size_t>(e) + 1], motivo);
-    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e) + 1], TSegnalazione::TSeg_Err);
-    EXPECT_EQ(r->SL, report::TStatiLimite{});
+    ASSERT_GT(buono.size(), 8u);
+    auto versione = [&](int32_t v) {
+        auto b = buono;
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> file;
+        const char* motivo;
+    } casi[] = {{"danneggiato", {'x', 'x'}, ""},
+                {"versione 3", versione(3), "versione del file non più supportata (3): ripetere le verifiche"},
+                {"versione più recente", versione(report::TStatiLimite::Versione + 1),
+                 "file scritto da una versione più recente del programma"}};
+    for (const auto& k : casi) {
+        {
+            std::ofstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(k.file.data()), static_cast<std::streamsize>(k.file.size()));
+        }
+        std::string motivo;
+        ASSERT_FALSE(report::TStatiLimite{}.LeggiFile(p.cartella / "Archivio.mvq.Ovrum", &motivo)) << k.caso;
+        EXPECT_NE(motivo.find(k.motivo), std::string::npos) << k.caso << ": " << motivo;
+        ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+        const int e = Posizione(g, std::string(TestoRiepilogoNonImportato) + SorgenteMinuscola);
+        ASSERT_GT(e, 0) << k.caso;
+        EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e)], TSegnalazione::TSeg_Err) << k.caso;
+        EXPECT_EQ(g.Testi[static_cast<std::size_t>(e) + 1], motivo) << k.caso;
+        EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e) + 1], TSegnalazione::TSeg_Err) << k.caso;
+        EXPECT_EQ(r->SL, report::TStatiLimite{}) << k.caso;
+    }
 }
 
 // The drift limits of the damage-limit panel by design code, and the

@@ -1456,7 +1456,7 @@ bool TFOvrum::ToolButton3Click()
     }
     if (auto* l = stato_->findChildren<QLabel*>().value(1))
         l->setText(Q(nomeFile_.string()));
-    flagMod_ = false;
+    AzzeraModificato();
     return scritto;
 }
 
@@ -1708,7 +1708,7 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
             l->setText(Q(avvisoRiapertura));
             l->setToolTip(Q(avvisoRiapertura));
         }
-        flagMod_ = false;
+        AzzeraModificato();
         // 9. Modal.
         esito = exec();
     } catch (const std::exception& e) {
