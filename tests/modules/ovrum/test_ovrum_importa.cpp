@@ -623,3 +623,33 @@ TEST(ImportaListe, DidascalieEListeDelleNorme)
     EXPECT_EQ(VociZonaSismica(), (TVociLista{{"NO", "1", "2", "3", "4"}, 1}));
     EXPECT_EQ(VociCategoriaTopografica(), (TVociLista{{"T1", "T2", "T3", "T4"}, 0}));
 }
+
+// The spectrum a new report starts from (ag, F0, Tc* of each limit state)
+// and the slabs' service limits, the same under both codes; a spectrum
+// already taken from the hazard map stays.
+TEST(ImportaListe, ValoriInizialiDelleNorme)
+{
+    for (auto n : {vantor::TNormativa::DM2008, vantor::TNormativa::DM2018}) {
+        auto r = std::make_unique<TOvrum>();
+        InizializzaRelazione(*r, n, nullptr);
+        ValoriDefaultNormativa(*r);
+        InitCompNormativa(*r);
+        const struct { TStatoSpettro s; double ag, F0, Tc; } attesi[] = {
+            {SS_SLV, 0.188, 2.401, 0.370}, {SS_SLC, 0.252, 2.419, 0.389},
+            {SS_SLD, 0.065, 2.359, 0.305}, {SS_SLO, 0.050, 2.348, 0.281}};
+        for (const auto& a : attesi) {
+            const auto h = LeggiPericolosita(*r, a.s);
+            EXPECT_NEAR(h.ag, a.ag, 1e-6) << int(a.s);
+            EXPECT_NEAR(h.F0, a.F0, 1e-6) << int(a.s);
+            EXPECT_NEAR(h.TcStar, a.Tc, 1e-6) << int(a.s);
+        }
+        EXPECT_FLOAT_EQ(r->SolaiRara_fck, 0.60f);
+        EXPECT_FLOAT_EQ(r->SolaiFreq_fessmax, 0.40f);
+        EXPECT_FLOAT_EQ(r->SolaiQPerm_fck, 0.45f);
+        EXPECT_FLOAT_EQ(r->SolaiQPerm_fessmax, 0.30f);
+        ScriviPericolosita(*r, SS_SLV, {475, 0.26, 2.36, 0.35});
+        InitCompNormativa(*r, true);
+        EXPECT_NEAR(LeggiPericolosita(*r, SS_SLV).ag, 0.26, 1e-6);
+        EXPECT_NEAR(LeggiPericolosita(*r, SS_SLC).ag, 0.252, 1e-6);
+    }
+}
