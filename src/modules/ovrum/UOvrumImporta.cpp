@@ -23,6 +23,7 @@
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
+#include "report/annexes/URelazione_Geotecnica.h"
 
 namespace ovrum {
 
@@ -744,6 +745,9 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
             TestoColonna(r.DescrCarGeo, colonne.Colonne[cs]);
             r.Stratig.IndiceCol[static_cast<std::size_t>(k - 1)] = k - 1;
             r.Stratig.Immagine[static_cast<std::size_t>(k - 1)] = "Stratigrafia " + std::to_string(k) + ".bmp";
+            // The column's drawing, as the geotechnical report draws it, under
+            // the name the record gives it.
+            report::DisegnoStratigrafia(m, cs).SalvaBmp(c.CartellaLavoro / r.Stratig.Immagine[static_cast<std::size_t>(k - 1)]);
             ed.Strati.aggiungiColonna(colonne.Colonne[cs]);
             stampata[static_cast<std::size_t>(cs)] = true;
             r.DescrCarGeo.emplace_back();

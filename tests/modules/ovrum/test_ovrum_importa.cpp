@@ -132,6 +132,21 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     for (const char* t : {"Numero piani", "Immagine 3D per assonometria",
                           "Immagine struttura per l'intestazione della relazione", "Dati della stratigrafia"})
         EXPECT_EQ(log.Testi[static_cast<std::size_t>(++voce)], t) << c.nome;
+    // Each soil column under the foundations drawn under its record's name.
+    int strati = 0;
+    for (const auto& f : fs::directory_iterator(p.cartelle.CartellaLavoro))
+        strati += f.path().filename().string().rfind("Stratigrafia ", 0) == 0;
+    EXPECT_EQ(strati, esito.ColonneStratigrafiche) << c.nome;
+    for (int k = 0; k < esito.ColonneStratigrafiche; ++k) {
+        const auto& nome = r->Stratig.Immagine[static_cast<std::size_t>(k)];
+        EXPECT_EQ(nome, "Stratigrafia " + std::to_string(k + 1) + ".bmp");
+        const auto [w, h, scuri] = dimensioni(nome);
+        EXPECT_EQ(w, 600);
+        EXPECT_EQ(h, 800);
+        EXPECT_GT(scuri, 1000) << nome;
+    }
+    if (c.plinti)
+        EXPECT_GE(esito.ColonneStratigrafiche, 1) << c.nome << ": the footings' soil";
     EXPECT_EQ(r->DescrGeom.NumeroAss, 1);
     EXPECT_EQ(r->DescrGeom.Ass[0].Immagine, "Strutt3D.bmp");
     EXPECT_EQ(r->Imp.Immagine, "Intestazione.bmp");
