@@ -668,6 +668,7 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         throw vantor::ERangeError("la relazione generale descrive al più 30 piani");
     r.DescrGeom.NumeroLiv = N + 1;
     r.DescrGeom.NumLineeLiv.assign(static_cast<std::size_t>(N) + 2, 0);
+    std::set<std::string> immaginiPiani;
     for (int s = 0; s <= N; ++s) {
         std::string nome = dg.getNomePiano(s);
         for (char& ch : nome)
@@ -676,10 +677,17 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         auto& liv = r.DescrGeom.Liv[static_cast<std::size_t>(s)];
         liv.NomeLiv = Corta(nome, 255);
         // A storey without a name has no picture of its own name to take.
-        if (!nome.empty() && nome.size() + 4 <= 250) {
-            salvaBMP2D(m, c.CartellaLavoro / (nome + ".bmp"), s, 600, 600);
-            liv.Immagine = nome + ".bmp";
-            log.Aggiungi("Immagine " + nome);
+        if (!nome.empty() && nome.size() + 8 <= 250) {
+            // Two storeys of one name keep a plan each: the second takes its
+            // storey's number after the name.
+            std::string file = nome;
+            if (!immaginiPiani.insert(file).second) {
+                file = nome + "_" + std::to_string(s);
+                immaginiPiani.insert(file);
+            }
+            salvaBMP2D(m, c.CartellaLavoro / (file + ".bmp"), s, 600, 600);
+            liv.Immagine = file + ".bmp";
+            log.Aggiungi("Immagine " + file);
         }
     }
     log.Aggiungi("Numero piani");

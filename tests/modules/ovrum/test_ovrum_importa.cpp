@@ -668,3 +668,30 @@ TEST(ImportaListe, ValoriInizialiDelleNorme)
         EXPECT_NEAR(LeggiPericolosita(*r, SS_SLC).ag, 0.252, 1e-6);
     }
 }
+
+// The storeys' plans by name: the characters a file name cannot hold
+// become "_", and a storey named as one before it keeps a plan of its own,
+// its number after the name.
+TEST(ImportaDatiModello, PianteDeiPianiPerNome)
+{
+    TProgetto p("esempio");
+    p.modello->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Piani[1].Nome = "P.1/A";
+        g.Piani[2].Nome = "Piano tipo";
+        g.Piani[3].Nome = "Piano tipo";
+    });
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    const struct { int piano; const char* immagine; const char* voce; } casi[] = {
+        {1, "P_1_A.bmp", "Immagine P_1_A"}, {2, "Piano tipo.bmp", "Immagine Piano tipo"},
+        {3, "Piano tipo_3.bmp", "Immagine Piano tipo_3"}};
+    for (const auto& k : casi) {
+        EXPECT_EQ(r->DescrGeom.Liv[static_cast<std::size_t>(k.piano)].Immagine, k.immagine);
+        EXPECT_TRUE(fs::is_regular_file(p.cartelle.CartellaLavoro / k.immagine)) << k.immagine;
+        EXPECT_GT(Posizione(g, k.voce), 0) << k.voce;
+    }
+    EXPECT_EQ(r->DescrGeom.Liv[1].NomeLiv, "P_1_A");
+    EXPECT_EQ(r->DescrGeom.Liv[3].NomeLiv, "Piano tipo");
+}
