@@ -404,6 +404,45 @@ void CercaElemento(const nubrel::TInputMovra* modello, TOvrum& r, int piano, int
     r.FlagPlintoPali = plintoPali;
 }
 
+std::vector<std::string> TestoNormative(vantor::TNormativa normativa)
+{
+    const std::string codice = normativa == vantor::TNormativa::DM2018   ? "D.M. 17/01/2018:"
+                               : normativa == vantor::TNormativa::DM2008 ? "D.M. 14/01/2008:"
+                                                                         : "";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> norme = {
+        {"Norme Tecniche C.N.R. 10011:",
+         {"'Costruzioni di acciaio - Istruzione per il calcolo, l'esecuzione, il collaudo e la manutenzione.'"}},
+        {"Norme C.N.R. 10024:",
+         {"'Analisi delle strutture mediante calcolatore elettronico: impostazione e redazione delle relazioni di "
+          "calcolo.'"}},
+        {"Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:",
+         {"'Primi elementi in materia di criteri generali per la classificazione sismica del territorio nazionale e "
+          "di normative tecniche per le ",
+          "costruzioni in zona sismica.'"}},
+        {"Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:",
+         {"'Ulteriori modifiche ed integrazioni all'Ordinanza del Presidente del Consiglio 3274 - 08/05/2003.'"}},
+        {"Norma UNI ENV 1992-1-1: Eurocodice 2:",
+         {"'Progettazione delle strutture in calcestruzzo - Parte 1-1: Regole generali e regole per gli edifici'"}},
+        {"Norma UNI ENV 1993-1-1: Eurocodice 3:",
+         {"'Progettazione delle strutture di acciaio - Parte 1-1: Regole generali e regole per gli edifici.'"}},
+        {"Norma UNI ENV 1998-1-1: Eurocodice 8:",
+         {"'Indicazioni progettuali per la resistenza sismica delle strutture  - Parte 1-1: Regole generali.'"}},
+        {codice, {"'Norme tecniche per le costruzioni.'"}},
+    };
+    std::vector<std::string> righe = {"Tutte le operazioni illustrate nel proseguo, relative all'analisi della "
+                                      "struttura ed alle verifiche sugli elementi sono state effettuate in piena "
+                                      "conformità alle seguenti norme:",
+                                      ""};
+    for (const auto& [titolo, testo] : norme) {
+        righe.push_back(titolo);
+        righe.insert(righe.end(), testo.begin(), testo.end());
+        righe.emplace_back();
+    }
+    // Stored as the text box keeps it: long lines over more lines of the
+    // list, one empty element at the end.
+    return ListaRighe(righe, cap::Testo);
+}
+
 std::array<uint8_t, 11> CercaTipoSolaio(const nubrel::TInputMovra& m)
 {
     std::array<uint8_t, 11> solaio;
@@ -767,6 +806,9 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     r.Strati = colonne;
     r.Stratig.NColonne = colonne.NumColonne;
     log.Aggiungi("Dati della stratigrafia");
+
+    // 13. The reference norms' text of the report's code.
+    r.Normative = TestoNormative(r.normativa);
 
     // 14. Materials in use, and the model's material table in the report's editor.
     MaterialiUsati(m, r);

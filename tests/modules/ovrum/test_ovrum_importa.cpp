@@ -695,3 +695,41 @@ TEST(ImportaDatiModello, PianteDeiPianiPerNome)
     EXPECT_EQ(r->DescrGeom.Liv[1].NomeLiv, "P_1_A");
     EXPECT_EQ(r->DescrGeom.Liv[3].NomeLiv, "Piano tipo");
 }
+
+// The reference norms' text an imported report starts from, by code: the
+// introduction, eight norms each followed by an empty line, the last one
+// the code's decree; lines kept within the report's 73 characters.
+TEST(ImportaDatiModello, TestoDelleNormativeDiRiferimento)
+{
+    TProgetto p("esempio");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    EXPECT_EQ(r->Normative, TestoNormative(vantor::TNormativa::DM2018));
+    auto unite = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (const auto& s : l) t += s + "\n";
+        return t;
+    };
+    const struct { vantor::TNormativa n; const char* decreto; } casi[] = {
+        {vantor::TNormativa::DM2018, "D.M. 17/01/2018:\n"}, {vantor::TNormativa::DM2008, "D.M. 14/01/2008:\n"},
+        {vantor::TNormativa::Norm0, "\n"}};
+    for (const auto& k : casi) {
+        const auto l = TestoNormative(k.n);
+        ASSERT_FALSE(l.empty());
+        EXPECT_TRUE(l.back().empty());
+        for (const auto& s : l) EXPECT_LE(s.size(), 73u) << s;
+        const std::string t = unite(l);
+        EXPECT_EQ(t.rfind("Tutte le operazioni illustrate nel proseguo, relative all'analisi della", 0), 0u);
+        EXPECT_NE(t.find("\n\nNorme Tecniche C.N.R. 10011:\n'Costruzioni di acciaio"), std::string::npos);
+        EXPECT_NE(t.find("Regole generali.'\n\n" + std::string(k.decreto) + "'Norme tecniche per le costruzioni.'\n\n"),
+                  std::string::npos)
+            << t;
+        for (const char* n : {"Norme C.N.R. 10024:", "Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:",
+                              "Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:",
+                              "Norma UNI ENV 1992-1-1: Eurocodice 2:", "Norma UNI ENV 1993-1-1: Eurocodice 3:",
+                              "Norma UNI ENV 1998-1-1: Eurocodice 8:"})
+            EXPECT_NE(t.find(std::string("\n\n") + n + "\n"), std::string::npos) << n;
+    }
+}
