@@ -6,8 +6,8 @@ PannelliRelazione.CoefficientiDelloSpettroNellaPagina).
 NTC 2018 3.2.3.2.1 (elastic spectrum of the horizontal components):
 S = Ss * St; soil category C (table 3.2.IV): Ss = 1.70 - 0.60 F0 ag/g,
 bounded to 1.00 .. 1.50, Cc = 1.05 (Tc*)^-0.33; topographic category T2
-(table 3.2.V): St = 1.2; TC = Cc Tc* (3.2.7), TB = TC / 3 (3.2.6),
-TD = 4.0 ag/g + 1.6 (3.2.8).
+(table 3.2.V): St = 1.2; TC = Cc Tc*, TB = TC / 3, TD = 4.0 ag/g + 1.6
+(the expressions of the corner periods in the same paragraph).
 NTC 2018 3.2.3.2.2 (vertical component, table 3.2.VII): Ss = 1,
 TB = 0.05 s, TC = 0.15 s, TD = 1.0 s, so S = St.
 The page shows each with two decimals.
