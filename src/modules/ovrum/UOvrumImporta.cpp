@@ -13,7 +13,9 @@
 
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -21,6 +23,7 @@
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
+#include "report/annexes/URelazione_Geotecnica.h"
 
 namespace ovrum {
 
@@ -401,6 +404,45 @@ void CercaElemento(const nubrel::TInputMovra* modello, TOvrum& r, int piano, int
     r.FlagPlintoPali = plintoPali;
 }
 
+std::vector<std::string> TestoNormative(vantor::TNormativa normativa)
+{
+    const std::string codice = normativa == vantor::TNormativa::DM2018   ? "D.M. 17/01/2018:"
+                               : normativa == vantor::TNormativa::DM2008 ? "D.M. 14/01/2008:"
+                                                                         : "";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> norme = {
+        {"Norme Tecniche C.N.R. 10011:",
+         {"'Costruzioni di acciaio - Istruzione per il calcolo, l'esecuzione, il collaudo e la manutenzione.'"}},
+        {"Norme C.N.R. 10024:",
+         {"'Analisi delle strutture mediante calcolatore elettronico: impostazione e redazione delle relazioni di "
+          "calcolo.'"}},
+        {"Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:",
+         {"'Primi elementi in materia di criteri generali per la classificazione sismica del territorio nazionale e "
+          "di normative tecniche per le ",
+          "costruzioni in zona sismica.'"}},
+        {"Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:",
+         {"'Ulteriori modifiche ed integrazioni all'Ordinanza del Presidente del Consiglio 3274 - 08/05/2003.'"}},
+        {"Norma UNI ENV 1992-1-1: Eurocodice 2:",
+         {"'Progettazione delle strutture in calcestruzzo - Parte 1-1: Regole generali e regole per gli edifici'"}},
+        {"Norma UNI ENV 1993-1-1: Eurocodice 3:",
+         {"'Progettazione delle strutture di acciaio - Parte 1-1: Regole generali e regole per gli edifici.'"}},
+        {"Norma UNI ENV 1998-1-1: Eurocodice 8:",
+         {"'Indicazioni progettuali per la resistenza sismica delle strutture  - Parte 1-1: Regole generali.'"}},
+        {codice, {"'Norme tecniche per le costruzioni.'"}},
+    };
+    std::vector<std::string> righe = {"Tutte le operazioni illustrate nel proseguo, relative all'analisi della "
+                                      "struttura ed alle verifiche sugli elementi sono state effettuate in piena "
+                                      "conformità alle seguenti norme:",
+                                      ""};
+    for (const auto& [titolo, testo] : norme) {
+        righe.push_back(titolo);
+        righe.insert(righe.end(), testo.begin(), testo.end());
+        righe.emplace_back();
+    }
+    // Stored as the text box keeps it: long lines over more lines of the
+    // list, one empty element at the end.
+    return ListaRighe(righe, cap::Testo);
+}
+
 std::array<uint8_t, 11> CercaTipoSolaio(const nubrel::TInputMovra& m)
 {
     std::array<uint8_t, 11> solaio;
@@ -658,19 +700,45 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     log.Aggiungi("Lunghezza costruzione");
     log.Aggiungi("Altezza costruzione");
 
-    // 10-11. Storeys (the storey pictures are drawn by the report window).
+    // 10-11. Storeys: the plan of each in the work folder for its level's
+    // page, then the structure's view for the first axonometric page and
+    // the title page.
     if (N + 1 > TDescrGeom::MaxViste)
         throw vantor::ERangeError("la relazione generale descrive al più 30 piani");
     r.DescrGeom.NumeroLiv = N + 1;
     r.DescrGeom.NumLineeLiv.assign(static_cast<std::size_t>(N) + 2, 0);
+    std::set<std::string> immaginiPiani;
     for (int s = 0; s <= N; ++s) {
         std::string nome = dg.getNomePiano(s);
         for (char& ch : nome)
             if (ch == '.' || ch == '\\' || ch == ':' || ch == '/' || ch == '*')
                 ch = '_';
-        r.DescrGeom.Liv[static_cast<std::size_t>(s)].NomeLiv = Corta(nome, 255);
+        auto& liv = r.DescrGeom.Liv[static_cast<std::size_t>(s)];
+        liv.NomeLiv = Corta(nome, 255);
+        // A storey without a name has no picture of its own name to take.
+        if (!nome.empty() && nome.size() + 8 <= 250) {
+            // Two storeys of one name keep a plan each: the second takes its
+            // storey's number after the name.
+            std::string file = nome;
+            if (!immaginiPiani.insert(file).second) {
+                file = nome + "_" + std::to_string(s);
+                immaginiPiani.insert(file);
+            }
+            salvaBMP2D(m, c.CartellaLavoro / (file + ".bmp"), s, 600, 600);
+            liv.Immagine = file + ".bmp";
+            log.Aggiungi("Immagine " + file);
+        }
     }
     log.Aggiungi("Numero piani");
+    ImmagineStruttMovra3D(m, c.CartellaLavoro / FileVista3D, 600, 600);
+    r.DescrGeom.NumeroAss = 1;
+    r.DescrGeom.NumLineeAss.assign(2, 0);
+    r.DescrGeom.Ass[0].NomeAss = "Assonometria 1";
+    r.DescrGeom.Ass[0].Immagine = FileVista3D;
+    log.Aggiungi("Immagine 3D per assonometria");
+    ImmagineStruttMovra3D(m, c.CartellaLavoro / FileIntestazione, LarghezzaMaxIntestazione, AltezzaMaxIntestazione);
+    r.Imp.Immagine = FileIntestazione;
+    log.Aggiungi("Immagine struttura per l'intestazione della relazione");
 
     // 12. Geology, check preferences, strata columns under the foundations.
     r.DescrCarGeo = {"Dalla Relazione Geologica redatta dal Dott. Geo. .....................",
@@ -724,6 +792,9 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
             TestoColonna(r.DescrCarGeo, colonne.Colonne[cs]);
             r.Stratig.IndiceCol[static_cast<std::size_t>(k - 1)] = k - 1;
             r.Stratig.Immagine[static_cast<std::size_t>(k - 1)] = "Stratigrafia " + std::to_string(k) + ".bmp";
+            // The column's drawing, as the geotechnical report draws it, under
+            // the name the record gives it.
+            report::DisegnoStratigrafia(m, cs).SalvaBmp(c.CartellaLavoro / r.Stratig.Immagine[static_cast<std::size_t>(k - 1)]);
             ed.Strati.aggiungiColonna(colonne.Colonne[cs]);
             stampata[static_cast<std::size_t>(cs)] = true;
             r.DescrCarGeo.emplace_back();
@@ -735,6 +806,9 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     r.Strati = colonne;
     r.Stratig.NColonne = colonne.NumColonne;
     log.Aggiungi("Dati della stratigrafia");
+
+    // 13. The reference norms' text of the report's code.
+    r.Normative = TestoNormative(r.normativa);
 
     // 14. Materials in use, and the model's material table in the report's editor.
     MaterialiUsati(m, r);

@@ -88,6 +88,13 @@ void ImportaRisultatiCalcolo(bool copia, const nubrel::TInputMovra* modello, con
 void CercaElemento(const nubrel::TInputMovra* modello, TOvrum& r, int piano, int filo, bool& traveFond, bool& platea,
                    bool& plintoDir, bool& plintoPali);
 
+// The text of the reference norms a report of the code `normativa` starts
+// from (the chapter "Normative di riferimento"): the introduction, then
+// each norm's name and title, the last one the code's decree ("D.M.
+// 17/01/2018:", "D.M. 14/01/2008:", an empty line for another code), as
+// the report's lines.
+std::vector<std::string> TestoNormative(vantor::TNormativa normativa);
+
 // The slab-type codes the model uses (panels and balcony loads), as the
 // slab check list holds them: byte i the code of item i when used, else 3.
 std::array<uint8_t, 11> CercaTipoSolaio(const nubrel::TInputMovra& modello);

@@ -244,6 +244,64 @@ const std::vector<TVoceSolaio>& VociTipiSolaio()
     return v;
 }
 
+TVerificheSolaio VerificheTipoSolaio(const TStatiLimite& sl, int voce)
+{
+    using namespace report;
+    const auto& tipi = VociTipiSolaio();
+    if (voce < 0 || voce >= static_cast<int>(tipi.size()))
+        return {};
+    const int codice = tipi[static_cast<std::size_t>(voce)].codice;
+    std::vector<std::pair<std::string, TStatoLimiteRiepilogo>> v;
+    const TStatoLimiteRiepilogo comb[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
+    const char* nomiComb[3] = {"Caratteristica", "Frequente", "Quasi Permanente"};
+    switch (voce) {
+    case 0:
+        v = {{"Presso-Tenso-Flessione", SR_SLV}, {"Taglio", SR_SLV}};
+        break;
+    case 3: case 4: case 5:
+        v = {{"Flessione Composta", SR_SLV}, {"Taglio", SR_SLV}};
+        break;
+    case 1: case 6: case 7:
+        v = {{"Fase 1 - Resistenza", SR_SLV}, {"Fase 1 - Deformabilità", SR_SLV}, {"Fase 2 - Flessione", SR_SLV},
+             {"Fase 2 - Taglio", SR_SLV}, {"Fase 2 - Punzonamento", SR_SLV}};
+        for (const char* k : {"Fessurazione", "Deformabilità"})
+            for (int c = 0; c < 3; ++c)
+                v.push_back({std::string("Fase 2 - ") + k + " - SLE - " + nomiComb[c], comb[c]});
+        break;
+    case 2: case 8: case 9:
+        v = {{"Resistenza SLV", SR_SLV}, {"Stabilità SLV", SR_SLV}, {"Deformabilità SLV", SR_SLV},
+             {"Resistenza SLE - Caratteristica", SR_SLERara}, {"Stabilità SLE - Caratteristica", SR_SLERara},
+             {"Deformabilità - Caratteristica", SR_SLERara}};
+        for (int c = 1; c < 3; ++c)
+            for (const char* k : {"Resistenza", "Stabilità", "Deformabilità"})
+                v.push_back({std::string(k) + " SLE - " + nomiComb[c], comb[c]});
+        break;
+    default: // 10, timber
+        for (const auto& p : Legno5()) v.push_back({p + " - SLV", SR_SLV});
+        for (int c = 0; c < 3; ++c)
+            for (const auto& p : Legno5()) v.push_back({p + " - " + nomiComb[c], comb[c]});
+        break;
+    }
+    TVerificheSolaio out;
+    const auto& slot = sl.Solai[static_cast<std::size_t>(codice)];
+    for (const auto& [t, s] : v) {
+        out.voci.push_back(t);
+        out.spunte.push_back(slot[static_cast<std::size_t>(s)].Eseguita);
+    }
+    return out;
+}
+
+TServizioSolai ServizioSolaiVerificato(const TStatiLimite& sl)
+{
+    TServizioSolai s;
+    for (int slot : {9, 1, 4, 0}) {
+        s.Frequente = s.Frequente || sl.Solai[static_cast<std::size_t>(slot)][report::SR_SLEFreq].Eseguita;
+        s.QuasiPermanente =
+            s.QuasiPermanente || sl.Solai[static_cast<std::size_t>(slot)][report::SR_SLEQuasiPerm].Eseguita;
+    }
+    return s;
+}
+
 TTipologieStrutturali CaricaTipologieStrutturali(int tipo, int classeDutt)
 {
     switch (tipo) {

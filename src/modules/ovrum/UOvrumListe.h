@@ -49,6 +49,29 @@ struct TVoceSolaio {
     int codice;
 };
 const std::vector<TVoceSolaio>& VociTipiSolaio();
+// The checks of one slab type of that list (`voce` 0..10, in its order)
+// and which of them the summary's floor slot of the type's code holds: the
+// balcony's and the hollow-block and plastic-form floors' bending and
+// shear, the composite decks' and precast planks' two phases, the steel
+// floors' and the timber floors' checks by combination. The summary keeps
+// one cell per slot and limit state (the slab chapters print by it), so a
+// check is ticked when the cell of its state was filled: the ultimate and
+// construction-phase checks by the SLV cell, the others by their service
+// combination's. No type (-1 or beyond the list): nothing.
+struct TVerificheSolaio {
+    std::vector<std::string> voci;
+    std::vector<bool> spunte;
+    bool operator==(const TVerificheSolaio&) const = default;
+};
+TVerificheSolaio VerificheTipoSolaio(const report::TStatiLimite& sl, int voce);
+// The slab service checks the summary holds, for the service page of the
+// floors it describes (balcony, hollow-block, lattice-girder and
+// plastic-form floors: slots 9, 1, 4, 0): whether any of them filled its
+// frequent and its quasi-permanent cell.
+struct TServizioSolai {
+    bool Frequente = false, QuasiPermanente = false;
+};
+TServizioSolai ServizioSolaiVerificato(const report::TStatiLimite& sl);
 
 // The building, structural-type and collapse lists of a kind of structure
 // (0 concrete, 1 steel, 2 timber, 3 masonry, 4 mixed, 5 other); timber

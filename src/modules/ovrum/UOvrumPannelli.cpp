@@ -11,6 +11,7 @@
 
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 
@@ -138,6 +139,20 @@ const std::vector<TSpuntaSLE>& SpunteSLE()
     };
     return l;
 }
+// The spectrum coefficients of the seismic page, in the order of the
+// spectrum states of its edits (SLV, SLC, SLD, SLO): S, TB, TC, TD of the
+// horizontal component, then of the vertical one.
+constexpr std::array<std::array<const char*, 8>, 4> CoefficientiSpettroPagina{
+    {{"StaticText17", "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText22", "StaticText23",
+      "StaticText24"},
+     {"StaticText33", "StaticText53", "StaticText54", "StaticText55", "StaticText56", "StaticText57", "StaticText58",
+      "StaticText59"},
+     {"StaticText43", "StaticText44", "StaticText45", "StaticText46", "StaticText47", "StaticText48", "StaticText49",
+      "StaticText50"},
+     {"StaticText60", "StaticText61", "StaticText62", "StaticText63", "StaticText64", "StaticText65", "StaticText66",
+      "StaticText67"}}};
+constexpr std::array<const char*, 4> NomiCoefficientiSpettro{"S", "TB", "TC", "TD"};
+
 const char* PannelloSLE(report::TFamigliaRiepilogo f)
 {
     using namespace report;
@@ -383,10 +398,15 @@ TTabelle CostruisciTabelle()
                                                             {"SLC", "EditEx65", "EditEx66", "EditEx67"},
                                                             {"SLD", "EditEx36", "EditEx53", "EditEx64"},
                                                             {"SLO", "EditEx68", "EditEx69", "EditEx70"}}};
-    for (const auto& s : spettro) {
+    for (std::size_t k = 0; k < spettro.size(); ++k) {
+        const auto& s = spettro[k];
         C(T::Numero, s[1], std::string(s[0]) + " - Aliquota acc. sism. (Ag)");
         C(T::Numero, s[2], std::string(s[0]) + " - F0");
         C(T::Numero, s[3], std::string(s[0]) + " - Tc* [s]");
+        for (std::size_t j = 0; j < 8; ++j)
+            C(T::Nome, CoefficientiSpettroPagina[k][j],
+              std::string(s[0]) + " - Coefficiente " + NomiCoefficientiSpettro[j % 4] +
+                  (j < 4 ? " (orizzontale)" : " (verticale)"));
     }
     G("PageControl5", "TabSheet22", "Altro");
     C(T::Righe, "RichEdit24", "Descrizione");
@@ -791,9 +811,18 @@ const std::vector<std::string>& DidascalieImmagini()
 {
     static const std::vector<std::string> d = [] {
         std::vector<std::string> v;
+        // Not the actions' data files and not the seismic page's spectrum
+        // coefficients, which name no picture.
+        auto coefficiente = [](const std::string& n) {
+            for (const auto& stato : CoefficientiSpettroPagina)
+                for (const char* c : stato)
+                    if (n == c)
+                        return true;
+            return false;
+        };
         for (const auto& c : ControlliPannelli())
             if (c.tipo == TTipoControllo::Nome && c.nome != "StaticText5" && c.nome != "StaticText6" &&
-                c.nome != "StaticText7")
+                c.nome != "StaticText7" && !coefficiente(c.nome))
                 v.push_back(c.nome);
         return v;
     }();
@@ -1681,6 +1710,113 @@ std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l)
     return m;
 }
 
+void aggiornaInterfaccia_DM2008(TPannelliOvrum& p)
+{
+    auto r = std::make_unique<TOvrum>();
+    r->DatiSpettro = p.DatiSpettroCorrente;
+    constexpr std::array<TStatoSpettro, 4> statiSpettro{SS_SLV, SS_SLC, SS_SLD, SS_SLO};
+    for (std::size_t st = 0; st < 4; ++st) {
+        const auto h = LeggiPericolosita(*r, statiSpettro[st]);
+        p.Testi[EditSpettro[st][0]] = TestoNumero(h.ag);
+        p.Testi[EditSpettro[st][1]] = TestoNumero(h.F0);
+        p.Testi[EditSpettro[st][2]] = TestoNumero(h.TcStar);
+        // The site's hazard as the project has it: shown, never typed (the
+        // report keeps the project's, which the calculation used).
+        for (const char* n : EditSpettro[st]) p.Abilitati[n] = false;
+    }
+    auto& az = r->Azioni.AzSism;
+    az.SuoloFond = static_cast<uint8_t>(std::clamp(p.Indice("cmbSuoloFond"), 0, 5));
+    az.CatTopo = std::clamp(p.Indice("ComboImport"), 0, 3) + 1;
+    az.CoeffVisc = LeggiNumero(p.Testo("Edit_Smorz"));
+    az.FattStrutt = LeggiNumero(p.Testo("Edit_Q"));
+    az.CoeffQz = LeggiNumero(p.Testo("Edit_qz"));
+    // SpettriRelazione gives SLV, SLD, SLC, SLO; the page's order is SLV,
+    // SLC, SLD, SLO.
+    const auto s = SpettriRelazione(*r);
+    constexpr std::array<std::size_t, 4> daSpettri{0, 2, 1, 3};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& x = s[daSpettri[k]];
+        const std::array<double, 8> v{x.SsOrizz * x.St, x.TBOrizz, x.TCOrizz, x.TDOrizz,
+                                      x.SsVert * x.St,  x.TBVert,  x.TCVert,  x.TDVert};
+        for (std::size_t j = 0; j < 8; ++j) p.Testi[CoefficientiSpettroPagina[k][j]] = FormatoF(v[j], 2);
+    }
+}
+
+void MostraVerificheSolaio(TPannelliOvrum& p, const report::TStatiLimite& sl, int voce)
+{
+    const auto v = VerificheTipoSolaio(sl, voce);
+    p.Indici["CheckListBox14"] = v.voci.empty() ? -1 : voce;
+    p.Voci["CheckListBox26"] = v.voci;
+    p.SpunteVoci["CheckListBox26"] = v.spunte;
+}
+
+void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p)
+{
+    for (const auto& l : ListeSL()) {
+        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, l.danno);
+        p.SpunteVoci[l.nome] = SpuntaListaVerifiche(r.SL, l.famiglia, l.tipo, l.danno);
+    }
+    for (const auto& l : ListeRisultati()) {
+        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, false);
+        // A kind of check the results hold is ticked, the others as they were.
+        const bool acciaio = l.famiglia == FL_Acciaio;
+        const auto& blocco = acciaio ? r.VerAcciaio.B : r.VerLegno.B;
+        auto sp = p.SpunteDi(l.nome);
+        for (std::size_t i = 0; i < sp.size(); ++i) {
+            const int voce = acciaio ? (i < OrdineAcciaio.size() ? OrdineAcciaio[i] : -1)
+                                     : (i < OrdineLegno.size() ? OrdineLegno[i] : -1);
+            if (voce >= 0 && ConteggioVoce(blocco, voce) > 0)
+                sp[i] = true;
+        }
+        p.SpunteVoci[l.nome] = sp;
+    }
+    for (const auto& c : SpunteSLE())
+        p.Spunte[c.nome] =
+            r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
+                .Eseguita;
+    std::vector<bool> solai(VociTipiSolaio().size(), false);
+    for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);
+    p.Voci["CheckListBox14"] = VociSolai();
+    p.SpunteVoci["CheckListBox14"] = solai;
+    // No slab type selected: its check list empty.
+    MostraVerificheSolaio(p, r.SL, -1);
+    // The floors' service page: the frequent and quasi-permanent checks the
+    // summary holds (the stress box of the frequent combination is the
+    // engineer's: the floors' chapter does not ask it).
+    const auto servizio = ServizioSolaiVerificato(r.SL);
+    for (const char* n : {"CheckBox36", "CheckBox37"}) p.Spunte[n] = servizio.Frequente;
+    for (const char* n : {"CheckBox38", "CheckBox39", "CheckBox40"}) p.Spunte[n] = servizio.QuasiPermanente;
+    p.Indici["ComboBox12"] = r.VerGeo.indApproccio >= 1 && r.VerGeo.indApproccio <= 2 ? r.VerGeo.indApproccio - 1 : -1;
+    p.Spunte["CheckBox61"] = r.VerGeo.Stampata;
+    p.SpunteVoci["CheckListBox20"] = std::vector<bool>(r.VerGeo.ElemPresente.begin(), r.VerGeo.ElemPresente.end());
+    const auto& sld = r.SLD;
+    p.Spunte["CheckBox6"] = sld.EseguiVerifica;
+    p.Spunte["CheckBox28"] = sld.EseguiVerResistenza;
+    p.Indici["SpinEdit5"] = std::clamp(sld.NumTamp, 1, TSLD::MaxTamp);
+    for (std::size_t k = 0; k < PagineTamp.size(); ++k) {
+        p.Testi[PagineTamp[k]] = sld.NomeTamp[k].empty() ? "Tamp" + std::to_string(k + 1) : sld.NomeTamp[k];
+        VS righe;
+        if (!sld.SLDDescr[k].empty()) {
+            std::string riga;
+            for (char ch : sld.SLDDescr[k]) {
+                if (ch == '\n') {
+                    righe.push_back(riga);
+                    riga.clear();
+                } else {
+                    riga += ch;
+                }
+            }
+            righe.push_back(riga);
+        }
+        p.Righe[DescrTamp[k]] = righe;
+    }
+    p.Testi["Edit37"] = sld.ValLim;
+    VS limiti;
+    for (const auto& v : VociValoreLimiteSLD(r.normativa)) limiti.push_back(v.testo);
+    p.Voci["ComboBox2"] = limiti;
+    p.Indici["ComboBox2"] = IndiceValoreLimiteSLD(r.normativa, sld.IndiceTamp);
+}
+
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
 {
     auto mostra = [&](const char* n, const std::vector<std::string>& l) { p.Righe[n] = Mostra(l); };
@@ -1880,74 +2016,13 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Testi["Edit_AliquotaG_SLD"] = TestoNumero(s.AliqSismSLD);
     p.Indici["ComboImport"] = s.CatTopo >= 1 && s.CatTopo <= 4 ? s.CatTopo - 1 : -1;
     // The spectrum page shows the site hazard as the record keeps it.
-    constexpr std::array<TStatoSpettro, 4> statiSpettro{SS_SLV, SS_SLC, SS_SLD, SS_SLO};
-    for (std::size_t st = 0; st < 4; ++st) {
-        const auto h = LeggiPericolosita(r, statiSpettro[st]);
-        p.Testi[EditSpettro[st][0]] = TestoNumero(h.ag);
-        p.Testi[EditSpettro[st][1]] = TestoNumero(h.F0);
-        p.Testi[EditSpettro[st][2]] = TestoNumero(h.TcStar);
-    }
     p.DatiSpettroCorrente = r.DatiSpettro;
+    aggiornaInterfaccia_DM2008(p);
     mostra("RichEdit24", az.DescrAzAltro);
     p.Testi["StaticText25"] = PieneNome(az.ImmAltro) ? az.ImmAltro : "...";
     p.Testi["TabSheet22"] = az.NomeAltro;
 
-    // The limit-state lists, the serviceability and damage-limit panels.
-    for (const auto& l : ListeSL()) {
-        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, l.danno);
-        p.SpunteVoci[l.nome] = SpuntaListaVerifiche(r.SL, l.famiglia, l.tipo, l.danno);
-    }
-    for (const auto& l : ListeRisultati()) {
-        p.Voci[l.nome] = RiempiListaVerifiche(l.famiglia, l.tipo, false);
-        // A kind of check the results hold is ticked, the others as they were.
-        const bool acciaio = l.famiglia == FL_Acciaio;
-        const auto& blocco = acciaio ? r.VerAcciaio.B : r.VerLegno.B;
-        auto sp = p.SpunteDi(l.nome);
-        for (std::size_t i = 0; i < sp.size(); ++i) {
-            const int voce = acciaio ? (i < OrdineAcciaio.size() ? OrdineAcciaio[i] : -1)
-                                     : (i < OrdineLegno.size() ? OrdineLegno[i] : -1);
-            if (voce >= 0 && ConteggioVoce(blocco, voce) > 0)
-                sp[i] = true;
-        }
-        p.SpunteVoci[l.nome] = sp;
-    }
-    for (const auto& c : SpunteSLE())
-        p.Spunte[c.nome] =
-            r.SL.Verifiche[static_cast<std::size_t>(c.f)][static_cast<std::size_t>(c.s)][static_cast<std::size_t>(c.v)]
-                .Eseguita;
-    std::vector<bool> solai(VociTipiSolaio().size(), false);
-    for (std::size_t i = 0; i < solai.size() && i < r.Solaio.size(); ++i) solai[i] = r.Solaio[i] == CodiceSolaio(i);
-    p.Voci["CheckListBox14"] = VociSolai();
-    p.SpunteVoci["CheckListBox14"] = solai;
-    p.Indici["ComboBox12"] = r.VerGeo.indApproccio >= 1 && r.VerGeo.indApproccio <= 2 ? r.VerGeo.indApproccio - 1 : -1;
-    p.Spunte["CheckBox61"] = r.VerGeo.Stampata;
-    p.SpunteVoci["CheckListBox20"] = std::vector<bool>(r.VerGeo.ElemPresente.begin(), r.VerGeo.ElemPresente.end());
-    const auto& sld = r.SLD;
-    p.Spunte["CheckBox6"] = sld.EseguiVerifica;
-    p.Spunte["CheckBox28"] = sld.EseguiVerResistenza;
-    p.Indici["SpinEdit5"] = std::clamp(sld.NumTamp, 1, TSLD::MaxTamp);
-    for (std::size_t k = 0; k < PagineTamp.size(); ++k) {
-        p.Testi[PagineTamp[k]] = sld.NomeTamp[k].empty() ? "Tamp" + std::to_string(k + 1) : sld.NomeTamp[k];
-        VS righe;
-        if (!sld.SLDDescr[k].empty()) {
-            std::string riga;
-            for (char ch : sld.SLDDescr[k]) {
-                if (ch == '\n') {
-                    righe.push_back(riga);
-                    riga.clear();
-                } else {
-                    riga += ch;
-                }
-            }
-            righe.push_back(riga);
-        }
-        p.Righe[DescrTamp[k]] = righe;
-    }
-    p.Testi["Edit37"] = sld.ValLim;
-    VS limiti;
-    for (const auto& v : VociValoreLimiteSLD(r.normativa)) limiti.push_back(v.testo);
-    p.Voci["ComboBox2"] = limiti;
-    p.Indici["ComboBox2"] = IndiceValoreLimiteSLD(r.normativa, sld.IndiceTamp);
+    ScriviVerificheSL(r, p);
 
     p.Testi["Edit32"] = r.InfoCodCalc.NomeSoftware;
     p.Testi["Edit33"] = r.InfoCodCalc.Vers;

@@ -241,6 +241,24 @@ struct TTestoTroppoLungo {
 std::vector<TTestoTroppoLungo> TestiTroppoLunghi(const TPannelliOvrum& p, const TOvrum& r);
 // The Italian message of a save refused for those texts, one line each.
 std::string MessaggioTestiTroppoLunghi(const std::vector<TTestoTroppoLungo>& l);
+// The seismic page from the site's hazard of the report (its spectrum
+// data): the ag, F0 and Tc* of SLV, SLC, SLD and SLO shown (not typed:
+// the project's), and each state's spectrum coefficients S (= Ss·St), TB,
+// TC, TD of the horizontal and vertical components for the page's soil
+// and topographic category, two decimals, as the seismic chapter works
+// them. Run when the record is shown and when the page's soil,
+// topography, damping, behaviour factors or zone change.
+void aggiornaInterfaccia_DM2008(TPannelliOvrum& p);
+// The limit-state panels from the record: every check list ticked from the
+// summary's cells (steel and timber also from the kinds of check the
+// results hold), the serviceability boxes, the slab types the record
+// keeps (none selected), the floors' service page, the geotechnical and
+// damage-limit panels with the drift limits of the report's code.
+void ScriviVerificheSL(const TOvrum& r, TPannelliOvrum& p);
+// A slab type selected in the slab list ("CheckListBox14", item `voce`,
+// -1 none): its checks in "CheckListBox26", ticked as the summary holds
+// them (VerificheTipoSolaio); shown, not stored.
+void MostraVerificheSolaio(TPannelliOvrum& p, const report::TStatiLimite& sl, int voce);
 // Record -> controls; the material and strata lists come from the editors.
 void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p);
 

@@ -176,6 +176,15 @@ void ImpostazioniDefault(TOvrum& r, const std::string& titoloApplicazione,
         r.Elementi.fill(true);
 }
 
+void ImpostazioniIniziali(TOvrum& r, const std::string& titoloApplicazione,
+                          const std::array<bool, NumElementiRelazione>* elementiImportati)
+{
+    const std::string immagine = r.Imp.Immagine;
+    ImpostazioniDefault(r, titoloApplicazione, elementiImportati);
+    if (!immagine.empty() && immagine != "...")
+        r.Imp.Immagine = immagine;
+}
+
 int LimiteOggetto(int indiceCar)
 {
     return indiceCar == 0 ? 400 : indiceCar == 1 ? 330 : 517;

@@ -127,6 +127,11 @@ extern const std::array<const char*, 16> NomiColoriImpostazioni;
 // header text. The date is left as it is.
 void ImpostazioniDefault(TOvrum& r, const std::string& titoloApplicazione,
                          const std::array<bool, NumElementiRelazione>* elementiImportati = nullptr);
+// The print settings of a report whose settings were never set (no body
+// size, as an imported one): the defaults, keeping the title-page picture
+// the import drew of the structure.
+void ImpostazioniIniziali(TOvrum& r, const std::string& titoloApplicazione,
+                          const std::array<bool, NumElementiRelazione>* elementiImportati = nullptr);
 // Today as the record keeps dates (days from 30/12/1899, local time).
 double GiornoDiOggi();
 // The font marker of a font list index (0 Arial, 1 Courier New, 2 Times

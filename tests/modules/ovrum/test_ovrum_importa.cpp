@@ -10,16 +10,22 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImmagini.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Zip.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/URelazione_Disegno.h"
 #include "support/cartella_prova.h"
 
 using namespace ovrum;
@@ -47,6 +53,18 @@ struct TProgetto {
     }
 };
 
+
+} // namespace
+
+namespace {
+
+int Posizione(const TRegistroImportazione& g, const std::string& testo)
+{
+    for (int i = 1; i <= g.Conteggio; ++i)
+        if (g.Testi[static_cast<std::size_t>(i)] == testo)
+            return i;
+    return -1;
+}
 
 } // namespace
 
@@ -89,6 +107,71 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     EXPECT_EQ(r->Elementi, esito.ElementiPresenti);
     EXPECT_EQ(r->GUID, GuidOvrum);
     EXPECT_EQ(r->extArch, "mvq");
+    // The pictures in the work folder: each storey's plan for its level,
+    // the structure's view for the first axonometric page and the title
+    // page, logged in that order between the dimensions and the strata.
+    auto dimensioni = [&](const std::string& f) {
+        const auto b = report::CaricaBmp(p.cartelle.CartellaLavoro / f);
+        int scuri = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) scuri += b.Pixel(x, y) != vantor::clWhite;
+        return std::make_tuple(b.Width(), b.Height(), scuri);
+    };
+    int voce = Posizione(log, "Altezza costruzione");
+    ASSERT_GT(voce, 0);
+    for (int s = 0; s <= c.piani; ++s) {
+        const auto& liv = r->DescrGeom.Liv[static_cast<std::size_t>(s)];
+        ASSERT_FALSE(liv.NomeLiv.empty());
+        EXPECT_EQ(liv.Immagine, liv.NomeLiv + ".bmp");
+        const auto [w, h, scuri] = dimensioni(liv.Immagine);
+        EXPECT_EQ(w, 600);
+        EXPECT_EQ(h, 600);
+        EXPECT_GT(scuri, 100) << c.nome << " " << liv.Immagine;
+        EXPECT_EQ(log.Testi[static_cast<std::size_t>(++voce)], "Immagine " + liv.NomeLiv);
+    }
+    for (const char* t : {"Numero piani", "Immagine 3D per assonometria",
+                          "Immagine struttura per l'intestazione della relazione", "Dati della stratigrafia"})
+        EXPECT_EQ(log.Testi[static_cast<std::size_t>(++voce)], t) << c.nome;
+    // Each soil column under the foundations drawn under its record's name.
+    int strati = 0;
+    for (const auto& f : fs::directory_iterator(p.cartelle.CartellaLavoro))
+        strati += f.path().filename().string().rfind("Stratigrafia ", 0) == 0;
+    EXPECT_EQ(strati, esito.ColonneStratigrafiche) << c.nome;
+    for (int k = 0; k < esito.ColonneStratigrafiche; ++k) {
+        const auto& nome = r->Stratig.Immagine[static_cast<std::size_t>(k)];
+        EXPECT_EQ(nome, "Stratigrafia " + std::to_string(k + 1) + ".bmp");
+        const auto [w, h, scuri] = dimensioni(nome);
+        EXPECT_EQ(w, 600);
+        EXPECT_EQ(h, 800);
+        EXPECT_GT(scuri, 1000) << nome;
+    }
+    if (c.plinti)
+        EXPECT_GE(esito.ColonneStratigrafiche, 1) << c.nome << ": the footings' soil";
+    EXPECT_EQ(r->DescrGeom.NumeroAss, 1);
+    EXPECT_EQ(r->DescrGeom.Ass[0].Immagine, "Strutt3D.bmp");
+    EXPECT_EQ(r->Imp.Immagine, "Intestazione.bmp");
+    EXPECT_EQ(dimensioni("Strutt3D.bmp"), std::make_tuple(600, 600, std::get<2>(dimensioni("Strutt3D.bmp"))));
+    EXPECT_GT(std::get<2>(dimensioni("Strutt3D.bmp")), 1000);
+    EXPECT_EQ(std::get<0>(dimensioni("Intestazione.bmp")), 326);
+    EXPECT_EQ(std::get<1>(dimensioni("Intestazione.bmp")), 290);
+    // What each storey's plan draws, against the model: the walls and
+    // rafts of the walls example's ground storey, the footings' plinths,
+    // the frame's columns and beams.
+    {
+        report::TDisegnoSoftware d;
+        const auto terra = DisegnaPiantaPiano(*p.modello, 0, d, 600, 600);
+        const auto primo = DisegnaPiantaPiano(*p.modello, 1, d, 600, 600);
+        EXPECT_EQ(terra.Pareti, p.modello->Muri.numElementi(0)) << c.nome;
+        EXPECT_EQ(terra.Platee > 0, c.platee) << c.nome;
+        EXPECT_EQ(terra.Plinti > 0, c.plinti) << c.nome;
+        EXPECT_EQ(primo.Pareti, p.modello->Muri.numElementi(1)) << c.nome;
+        EXPECT_EQ(terra.ParetiSopra, p.modello->Muri.numElementi(1)) << c.nome;
+        EXPECT_EQ(primo.ParetiSopra, p.modello->Muri.numElementi(2)) << c.nome;
+        if (!c.pareti) {
+            EXPECT_GT(primo.Pilastri, 0) << c.nome;
+            EXPECT_GT(primo.Travi, 0) << c.nome;
+        }
+    }
 
     // Saved in the work folder and read back: the same record.
     SalvaFileRelazione(p.cartelle.NomeFileDati, *r, ed);
@@ -157,18 +240,6 @@ TEST(ImportaDatiModello, TestiDiVitaNominaleEClasseDUso)
     }
 }
 
-namespace {
-
-int Posizione(const TRegistroImportazione& g, const std::string& testo)
-{
-    for (int i = 1; i <= g.Conteggio; ++i)
-        if (g.Testi[static_cast<std::size_t>(i)] == testo)
-            return i;
-    return -1;
-}
-
-} // namespace
-
 // A project without a calculation imports everything else and logs the
 // two errors of the missing summary and results, in the order the import
 // fills the report.
@@ -197,25 +268,52 @@ TEST(ImportaRegistro, ProgettoSenzaCalcolo)
     EXPECT_EQ(g.Tipi[static_cast<std::size_t>(i23)], TSegnalazione::TSeg_Err);
     // The parties' 23 entries between the province and the construction type.
     EXPECT_EQ(Posizione(g, "Tipologia costruzione") - 4 - 1, 23);
-    const char* ordine[] = {"Normativa", "Tipologia costruzione", "Larghezza costruzione", "Lunghezza costruzione",
-                            "Altezza costruzione", "Numero piani", "Dati della stratigrafia", "Vita Nominale",
-                            "Classe d'uso", "Dati Azione sismica", riepilogo.c_str(),
-                            "Preferenze Verifiche Travi in CA SLV-SLD", "Preferenze Verifiche SLD",
-                            "Nome Software e Versione", "Descrizione Software", "Tipo analisi sismica",
-                            "Teoria delle verifiche degli elementi", "Combinazioni di carico adottate",
-                            calcolo.c_str()};
-    int prima = 0;
-    for (const char* t : ordine) {
-        const int i = Posizione(g, t);
-        EXPECT_GT(i, prima) << t;
-        prima = i;
+    // The whole log from the construction type on, in the order of the
+    // import's steps: the materials in use and the 26 check preferences
+    // each by their beginning.
+    std::vector<std::string> atteso = {"Tipologia costruzione", "Larghezza costruzione", "Lunghezza costruzione",
+                                       "Altezza costruzione"};
+    for (int s = 0; s <= r->NumPiani; ++s)
+        atteso.push_back("Immagine " + r->DescrGeom.Liv[static_cast<std::size_t>(s)].NomeLiv);
+    for (const char* t : {"Numero piani", "Immagine 3D per assonometria",
+                          "Immagine struttura per l'intestazione della relazione", "Dati della stratigrafia", "Materiale "})
+        atteso.push_back(t);
+    for (const char* t : {"Vita Nominale", "Classe d'uso", "Dati Azione sismica"}) atteso.push_back(t);
+    atteso.push_back(riepilogo);
+    for (int k = 0; k < 26; ++k) atteso.push_back("Preferenze Verifiche ");
+    for (const char* t : {"Nome Software e Versione", "Descrizione Software", "Tipo analisi sismica",
+                          "Teoria delle verifiche degli elementi", "Combinazioni di carico adottate"})
+        atteso.push_back(t);
+    atteso.push_back(calcolo);
+    std::size_t voce = static_cast<std::size_t>(Posizione(g, "Tipologia costruzione"));
+    int materiali = 0;
+    for (const auto& a : atteso) {
+        ASSERT_LE(voce, static_cast<std::size_t>(g.Conteggio)) << a;
+        const auto& t = g.Testi[voce];
+        if (a == "Materiale ") {
+            for (; voce <= static_cast<std::size_t>(g.Conteggio) && g.Testi[voce].rfind("Materiale ", 0) == 0; ++voce)
+                ++materiali;
+            continue;
+        }
+        if (a == "Preferenze Verifiche ")
+            EXPECT_EQ(t.rfind(a, 0), 0u) << voce << ": " << t;
+        else
+            EXPECT_EQ(t, a) << voce;
+        ++voce;
     }
-    int preferenze = 0, errori = 0;
-    for (int i = 1; i <= g.Conteggio; ++i) {
-        preferenze += g.Testi[static_cast<std::size_t>(i)].rfind("Preferenze Verifiche ", 0) == 0;
-        errori += g.Tipi[static_cast<std::size_t>(i)] == TSegnalazione::TSeg_Err;
+    EXPECT_EQ(voce, static_cast<std::size_t>(g.Conteggio) + 1) << "nothing after the results' error";
+    EXPECT_GE(materiali, 2) << "the example's concrete and reinforcing steel";
+    // Kinds: a missing item's warning, the two errors, the rest imported.
+    int errori = 0;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(g.Conteggio); ++i) {
+        const auto& t = g.Testi[i];
+        const bool errore = t == riepilogo || t == calcolo;
+        errori += errore;
+        const auto tipo = errore ? TSegnalazione::TSeg_Err
+                          : t.find(" non importat") != std::string::npos ? TSegnalazione::TSeg_Warn
+                                                                         : TSegnalazione::TSeg_None;
+        EXPECT_EQ(g.Tipi[i], tipo) << t;
     }
-    EXPECT_EQ(preferenze, 26);
     EXPECT_EQ(errori, 2);
     EXPECT_FALSE(fs::exists(p.cartelle.CartellaLavoro / "Ovrum.calcolazione"));
     EXPECT_EQ(r->SL, report::TStatiLimite{});
@@ -259,20 +357,44 @@ TEST(ImportaRegistro, RiepilogoDelleVerifiche)
     ASSERT_TRUE(riletto.LeggiFile(FileRiepilogoRelazione(p.cartelle.NomeFileDati)));
     EXPECT_EQ(riletto, sl);
 
-    // A damaged summary: the summary's error, then the reason the reader gives.
+    // A summary the report refuses (damaged, of a layout below version 4,
+    // of a newer program): the summary's error, then the reason the
+    // reader gives, and no summary in the record.
+    std::vector<uint8_t> buono;
     {
-        std::ofstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary | std::ios::trunc);
-        f << "xx";
+        std::ifstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary);
+        buono.assign(std::istreambuf_iterator<char>(f), {});
     }
-    std::string motivo;
-    ASSERT_FALSE(report::TStatiLimite{}.LeggiFile(p.cartella / "Archivio.mvq.Ovrum", &motivo));
-    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
-    const int e = Posizione(g, std::string(TestoRiepilogoNonImportato) + SorgenteMinuscola);
-    ASSERT_GT(e, 0);
-    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e)], TSegnalazione::TSeg_Err);
-    EXPECT_EQ(g.Testi[static_cast<std::size_t>(e) + 1], motivo);
-    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e) + 1], TSegnalazione::TSeg_Err);
-    EXPECT_EQ(r->SL, report::TStatiLimite{});
+    ASSERT_GT(buono.size(), 8u);
+    auto versione = [&](int32_t v) {
+        auto b = buono;
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> file;
+        const char* motivo;
+    } casi[] = {{"danneggiato", {'x', 'x'}, ""},
+                {"versione 3", versione(3), "versione del file non più supportata (3): ripetere le verifiche"},
+                {"versione più recente", versione(report::TStatiLimite::Versione + 1),
+                 "file scritto da una versione più recente del programma"}};
+    for (const auto& k : casi) {
+        {
+            std::ofstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(k.file.data()), static_cast<std::streamsize>(k.file.size()));
+        }
+        std::string motivo;
+        ASSERT_FALSE(report::TStatiLimite{}.LeggiFile(p.cartella / "Archivio.mvq.Ovrum", &motivo)) << k.caso;
+        EXPECT_NE(motivo.find(k.motivo), std::string::npos) << k.caso << ": " << motivo;
+        ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+        const int e = Posizione(g, std::string(TestoRiepilogoNonImportato) + SorgenteMinuscola);
+        ASSERT_GT(e, 0) << k.caso;
+        EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e)], TSegnalazione::TSeg_Err) << k.caso;
+        EXPECT_EQ(g.Testi[static_cast<std::size_t>(e) + 1], motivo) << k.caso;
+        EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e) + 1], TSegnalazione::TSeg_Err) << k.caso;
+        EXPECT_EQ(r->SL, report::TStatiLimite{}) << k.caso;
+    }
 }
 
 // The drift limits of the damage-limit panel by design code, and the
@@ -515,4 +637,99 @@ TEST(ImportaListe, DidascalieEListeDelleNorme)
         EXPECT_EQ(DidascaliaNodoCapitolo(i), t) << i;
     EXPECT_EQ(VociZonaSismica(), (TVociLista{{"NO", "1", "2", "3", "4"}, 1}));
     EXPECT_EQ(VociCategoriaTopografica(), (TVociLista{{"T1", "T2", "T3", "T4"}, 0}));
+}
+
+// The spectrum a new report starts from (ag, F0, Tc* of each limit state)
+// and the slabs' service limits, the same under both codes; a spectrum
+// already taken from the hazard map stays.
+TEST(ImportaListe, ValoriInizialiDelleNorme)
+{
+    for (auto n : {vantor::TNormativa::DM2008, vantor::TNormativa::DM2018}) {
+        auto r = std::make_unique<TOvrum>();
+        InizializzaRelazione(*r, n, nullptr);
+        ValoriDefaultNormativa(*r);
+        InitCompNormativa(*r);
+        const struct { TStatoSpettro s; double ag, F0, Tc; } attesi[] = {
+            {SS_SLV, 0.188, 2.401, 0.370}, {SS_SLC, 0.252, 2.419, 0.389},
+            {SS_SLD, 0.065, 2.359, 0.305}, {SS_SLO, 0.050, 2.348, 0.281}};
+        for (const auto& a : attesi) {
+            const auto h = LeggiPericolosita(*r, a.s);
+            EXPECT_NEAR(h.ag, a.ag, 1e-6) << int(a.s);
+            EXPECT_NEAR(h.F0, a.F0, 1e-6) << int(a.s);
+            EXPECT_NEAR(h.TcStar, a.Tc, 1e-6) << int(a.s);
+        }
+        EXPECT_FLOAT_EQ(r->SolaiRara_fck, 0.60f);
+        EXPECT_FLOAT_EQ(r->SolaiFreq_fessmax, 0.40f);
+        EXPECT_FLOAT_EQ(r->SolaiQPerm_fck, 0.45f);
+        EXPECT_FLOAT_EQ(r->SolaiQPerm_fessmax, 0.30f);
+        ScriviPericolosita(*r, SS_SLV, {475, 0.26, 2.36, 0.35});
+        InitCompNormativa(*r, true);
+        EXPECT_NEAR(LeggiPericolosita(*r, SS_SLV).ag, 0.26, 1e-6);
+        EXPECT_NEAR(LeggiPericolosita(*r, SS_SLC).ag, 0.252, 1e-6);
+    }
+}
+
+// The storeys' plans by name: the characters a file name cannot hold
+// become "_", and a storey named as one before it keeps a plan of its own,
+// its number after the name.
+TEST(ImportaDatiModello, PianteDeiPianiPerNome)
+{
+    TProgetto p("esempio");
+    p.modello->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Piani[1].Nome = "P.1/A";
+        g.Piani[2].Nome = "Piano tipo";
+        g.Piani[3].Nome = "Piano tipo";
+    });
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    const struct { int piano; const char* immagine; const char* voce; } casi[] = {
+        {1, "P_1_A.bmp", "Immagine P_1_A"}, {2, "Piano tipo.bmp", "Immagine Piano tipo"},
+        {3, "Piano tipo_3.bmp", "Immagine Piano tipo_3"}};
+    for (const auto& k : casi) {
+        EXPECT_EQ(r->DescrGeom.Liv[static_cast<std::size_t>(k.piano)].Immagine, k.immagine);
+        EXPECT_TRUE(fs::is_regular_file(p.cartelle.CartellaLavoro / k.immagine)) << k.immagine;
+        EXPECT_GT(Posizione(g, k.voce), 0) << k.voce;
+    }
+    EXPECT_EQ(r->DescrGeom.Liv[1].NomeLiv, "P_1_A");
+    EXPECT_EQ(r->DescrGeom.Liv[3].NomeLiv, "Piano tipo");
+}
+
+// The reference norms' text an imported report starts from, by code: the
+// introduction, eight norms each followed by an empty line, the last one
+// the code's decree; lines kept within the report's 73 characters.
+TEST(ImportaDatiModello, TestoDelleNormativeDiRiferimento)
+{
+    TProgetto p("esempio");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    EXPECT_EQ(r->Normative, TestoNormative(vantor::TNormativa::DM2018));
+    auto unite = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (const auto& s : l) t += s + "\n";
+        return t;
+    };
+    const struct { vantor::TNormativa n; const char* decreto; } casi[] = {
+        {vantor::TNormativa::DM2018, "D.M. 17/01/2018:\n"}, {vantor::TNormativa::DM2008, "D.M. 14/01/2008:\n"},
+        {vantor::TNormativa::Norm0, "\n"}};
+    for (const auto& k : casi) {
+        const auto l = TestoNormative(k.n);
+        ASSERT_FALSE(l.empty());
+        EXPECT_TRUE(l.back().empty());
+        for (const auto& s : l) EXPECT_LE(s.size(), 73u) << s;
+        const std::string t = unite(l);
+        EXPECT_EQ(t.rfind("Tutte le operazioni illustrate nel proseguo, relative all'analisi della", 0), 0u);
+        EXPECT_NE(t.find("\n\nNorme Tecniche C.N.R. 10011:\n'Costruzioni di acciaio"), std::string::npos);
+        EXPECT_NE(t.find("Regole generali.'\n\n" + std::string(k.decreto) + "'Norme tecniche per le costruzioni.'\n\n"),
+                  std::string::npos)
+            << t;
+        for (const char* n : {"Norme C.N.R. 10024:", "Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:",
+                              "Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:",
+                              "Norma UNI ENV 1992-1-1: Eurocodice 2:", "Norma UNI ENV 1993-1-1: Eurocodice 3:",
+                              "Norma UNI ENV 1998-1-1: Eurocodice 8:"})
+            EXPECT_NE(t.find(std::string("\n\n") + n + "\n"), std::string::npos) << n;
+    }
 }

@@ -19,6 +19,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumPannelli.h"
+#include "modules/ovrum/UOvrumStampa.h"
 #include "support/cartella_prova.h"
 
 using namespace ovrum;
@@ -873,4 +874,140 @@ TEST(PannelliRelazione, AggiungiEdEliminaMateriali)
     EXPECT_FALSE(p.Abilitato("LB_Mat_Cls"));
     SelezionaMateriale(p, "LB_Mat_Cls");
     EXPECT_FALSE(p.Abilitato("SpeedButton19"));
+}
+
+// The slab types' checks by the summary's floor slot of each type's code:
+// the slot's cell of a state ticks that state's checks, a slot without
+// cells none; no type selected, no list.
+TEST(PannelliSolai, VerificheDelTipoSelezionato)
+{
+    using namespace report;
+    TStatiLimite sl;
+    sl.Solai[9][SR_SLV].Assegna(1.4f);      // balcony
+    sl.Solai[7][SR_SLV].Assegna(2.0f);      // double precast planks
+    sl.Solai[7][SR_SLEFreq].Assegna(1.2f);
+    sl.Solai[10][SR_SLEQuasiPerm].Assegna(3.0f); // timber joists and boards
+    const std::vector<bool> V(1, true), F(1, false);
+    auto ripeti = [](bool b, std::size_t n) { return std::vector<bool>(n, b); };
+    auto unisci = [](std::initializer_list<std::vector<bool>> l) {
+        std::vector<bool> v;
+        for (const auto& x : l) v.insert(v.end(), x.begin(), x.end());
+        return v;
+    };
+    const struct {
+        int voce;
+        std::size_t voci;
+        std::vector<std::pair<std::size_t, const char*>> testi;
+        std::vector<bool> spunte;
+    } casi[] = {
+        {0, 2, {{0, "Presso-Tenso-Flessione"}, {1, "Taglio"}}, {true, true}},
+        {3, 2, {{0, "Flessione Composta"}, {1, "Taglio"}}, {false, false}},
+        {7, 11,
+         {{0, "Fase 1 - Resistenza"}, {1, "Fase 1 - Deformabilità"}, {4, "Fase 2 - Punzonamento"},
+          {6, "Fase 2 - Fessurazione - SLE - Frequente"}, {8, "Fase 2 - Deformabilità - SLE - Caratteristica"},
+          {10, "Fase 2 - Deformabilità - SLE - Quasi Permanente"}},
+         unisci({ripeti(true, 5), F, V, F, F, V, F})},
+        {2, 12,
+         {{0, "Resistenza SLV"}, {3, "Resistenza SLE - Caratteristica"}, {5, "Deformabilità - Caratteristica"},
+          {8, "Deformabilità SLE - Frequente"}, {11, "Deformabilità SLE - Quasi Permanente"}},
+         ripeti(false, 12)},
+        {10, 20,
+         {{0, "Resistenza normale - SLV"}, {2, "Deformabilità - SLV"}, {9, "Svergolamento - Caratteristica"},
+          {15, "Resistenza normale - Quasi Permanente"}},
+         unisci({ripeti(false, 15), ripeti(true, 5)})},
+        {-1, 0, {}, {}},
+        {11, 0, {}, {}},
+    };
+    for (const auto& c : casi) {
+        const auto v = VerificheTipoSolaio(sl, c.voce);
+        ASSERT_EQ(v.voci.size(), c.voci) << c.voce;
+        for (const auto& [i, t] : c.testi) EXPECT_EQ(v.voci[i], t) << c.voce << " " << i;
+        EXPECT_EQ(v.spunte, c.spunte) << c.voce;
+        TPannelliOvrum p = PannelliIniziali();
+        MostraVerificheSolaio(p, sl, c.voce);
+        EXPECT_EQ(p.VociDi("CheckListBox26"), v.voci);
+        EXPECT_EQ(p.SpunteDi("CheckListBox26"), v.spunte);
+        EXPECT_EQ(p.Indice("CheckListBox14"), c.voci ? c.voce : -1);
+    }
+}
+
+// The record's limit-state panels: the floors' service page ticks the
+// frequent and quasi-permanent checks the summary holds for the floors it
+// describes (a steel deck's cells do not count there), the frequent stress
+// box stays the engineer's; the slab checks shown are never stored, and a
+// record shown again has no slab type selected.
+TEST(PannelliSolai, PaginaDiEsercizioDalRiepilogo)
+{
+    using namespace report;
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    r->SL.Solai[4][SR_SLEFreq].Assegna(1.5f);      // lattice-girder floor
+    r->SL.Solai[2][SR_SLEQuasiPerm].Assegna(1.5f); // composite deck: not on this page
+    TPannelliOvrum p = PannelliIniziali();
+    p.Spunte["CheckBox35"] = true;
+    MostraVerificheSolaio(p, r->SL, 4);
+    ScriviVerificheSL(*r, p);
+    for (const char* n : {"CheckBox35", "CheckBox36", "CheckBox37"}) EXPECT_TRUE(p.Spunta(n)) << n;
+    for (const char* n : {"CheckBox38", "CheckBox39", "CheckBox40"}) EXPECT_FALSE(p.Spunta(n)) << n;
+    EXPECT_EQ(p.Indice("CheckListBox14"), -1);
+    EXPECT_TRUE(p.VociDi("CheckListBox26").empty());
+    r->SL.Solai[1][SR_SLEQuasiPerm].Assegna(1.1f);
+    ScriviVerificheSL(*r, p);
+    for (const char* n : {"CheckBox38", "CheckBox39", "CheckBox40"}) EXPECT_TRUE(p.Spunta(n)) << n;
+
+    MostraVerificheSolaio(p, r->SL, 4);
+    p.SpunteVoci["CheckListBox26"] = {true, true};
+    const auto prima = r->SL;
+    EditToVar(p, *r);
+    EXPECT_EQ(r->SL.Solai, prima.Solai);
+}
+
+// The seismic page: the site's ag, F0 and Tc* shown and not typed, and each
+// state's spectrum coefficients for the page's soil (C) and topography
+// (T2), by riferimenti/coefficienti_spettro_pagina.py; a soil changed on
+// the page changes them.
+TEST(PannelliRelazione, CoefficientiDelloSpettroNellaPagina)
+{
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    ScriviPericolosita(*r, SS_SLV, {475, 0.25, 2.40, 0.35});
+    ScriviPericolosita(*r, SS_SLC, {975, 0.30, 2.42, 0.33});
+    ScriviPericolosita(*r, SS_SLD, {50, 0.08, 2.50, 0.27});
+    ScriviPericolosita(*r, SS_SLO, {30, 0.06, 2.45, 0.25});
+    r->Azioni.AzSism.SuoloFond = 2; // C
+    r->Azioni.AzSism.CatTopo = 2;   // T2
+    r->Azioni.AzSism.FattStrutt = 3.9;
+    r->Azioni.AzSism.CoeffVisc = 5;
+    TPannelliOvrum p = PannelliIniziali();
+    TEditoriRelazione ed;
+    VarToEdit(*r, ed, p);
+    const struct {
+        const char* stato;
+        std::array<const char*, 8> nomi;
+        std::array<double, 8> valori; // S, TB, TC, TD horizontal, then vertical
+    } casi[] = {
+        {"SLV", {"StaticText17", "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText22",
+                 "StaticText23", "StaticText24"}, {1.61, 0.17, 0.52, 2.60, 1.20, 0.05, 0.15, 1.00}},
+        {"SLC", {"StaticText33", "StaticText53", "StaticText54", "StaticText55", "StaticText56", "StaticText57",
+                 "StaticText58", "StaticText59"}, {1.52, 0.17, 0.50, 2.80, 1.20, 0.05, 0.15, 1.00}},
+        {"SLD", {"StaticText43", "StaticText44", "StaticText45", "StaticText46", "StaticText47", "StaticText48",
+                 "StaticText49", "StaticText50"}, {1.80, 0.15, 0.44, 1.92, 1.20, 0.05, 0.15, 1.00}},
+        {"SLO", {"StaticText60", "StaticText61", "StaticText62", "StaticText63", "StaticText64", "StaticText65",
+                 "StaticText66", "StaticText67"}, {1.80, 0.14, 0.41, 1.84, 1.20, 0.05, 0.15, 1.00}},
+    };
+    for (const auto& k : casi)
+        for (std::size_t j = 0; j < 8; ++j)
+            EXPECT_EQ(p.Testo(k.nomi[j]), FormatoF(k.valori[j], 2)) << k.stato << " " << k.nomi[j];
+    for (const char* n : {"EditEx2", "EditEx3", "EditEx35", "EditEx65", "EditEx36", "EditEx70"})
+        EXPECT_FALSE(p.Abilitato(n)) << n;
+    // Soil A on the page: no amplification, TC = Tc*.
+    p.Indici["cmbSuoloFond"] = 0;
+    p.Indici["ComboImport"] = 0;
+    aggiornaInterfaccia_DM2008(p);
+    EXPECT_EQ(p.Testo("StaticText17"), "1.00");
+    EXPECT_EQ(p.Testo("StaticText19"), "0.35");
+    // Typed into a shown value: the record keeps the site's.
+    p.Testi["EditEx2"] = "0.5";
+    EditToVar(p, *r);
+    EXPECT_FLOAT_EQ(static_cast<float>(LeggiPericolosita(*r, SS_SLV).ag), 0.25f);
 }

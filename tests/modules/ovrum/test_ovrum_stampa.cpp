@@ -472,7 +472,10 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
         EXPECT_NE(rtf.find("RELAZIONE GENERALE"), std::string::npos) << "the title page";
         EXPECT_TRUE(Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null")).empty());
     }
-    // Two level pictures: the stop comes after the first is in.
+    // Two level pictures in place of the import's own plans and view: the
+    // stop comes after the first is in.
+    for (auto& l : p.r->DescrGeom.Liv) l.Immagine.clear();
+    p.r->DescrGeom.Ass[0].Immagine.clear();
     vantor::TBitmap(40, 20).SalvaBmp(p.cartelle.CartellaLavoro / "liv1.bmp");
     vantor::TBitmap(40, 20).SalvaBmp(p.cartelle.CartellaLavoro / "liv2.bmp");
     p.r->DescrGeom.Liv[0].Immagine = "liv1.bmp";
@@ -524,6 +527,8 @@ TEST(RelazioneGenerale, ImmaginiFuoriDallaCartellaRifiutate)
         for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++n;
         return std::make_pair(n, c.ImmaginiRifiutate);
     };
+    // The first level without the plan the import drew for it.
+    p.r->DescrGeom.Liv[0].Immagine.clear();
     const auto [senza, nessuna] = stampa();
     EXPECT_TRUE(nessuna.empty());
     const std::string livello = p.r->DescrGeom.Liv[0].NomeLiv;
@@ -1260,4 +1265,20 @@ TEST(ImpostazioniStampa, RegoleDellaFinestra)
     char atteso[16];
     std::strftime(atteso, sizeof atteso, "%d/%m/%Y", &oggi);
     EXPECT_EQ(DataBreve(GiornoDiOggi()), std::string(atteso));
+}
+
+// Settings never set take the defaults and keep the title-page picture the
+// import drew; the "Default" button takes the picture away too.
+TEST(ImpostazioniStampa, InizialiConLImmagineDellImportazione)
+{
+    for (const std::string imm : {"Intestazione.bmp", "...", ""}) {
+        auto r = std::make_unique<TOvrum>();
+        r->Imp.Immagine = imm;
+        ImpostazioniIniziali(*r, "/opt/movra/Movra");
+        EXPECT_EQ(r->Imp.Immagine, imm == "Intestazione.bmp" ? imm : "...") << imm;
+        EXPECT_EQ(r->Imp.CarText, 10);
+        EXPECT_TRUE(r->Imp.PresIntest);
+        ImpostazioniDefault(*r, "/opt/movra/Movra");
+        EXPECT_EQ(r->Imp.Immagine, "...");
+    }
 }

@@ -365,7 +365,7 @@ void TFImpStampa::AggiornaColoreRiempimento()
     riempimento_->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;").arg(ColoreQt(coloreRiemp_).name()));
 }
 
-void TFImpStampa::InitForm()
+void TFImpStampa::InitForm(bool iniziali)
 {
     if (c_.r == nullptr)
         return;
@@ -373,7 +373,12 @@ void TFImpStampa::InitForm()
     TOvrum d;
     d.Importato = c_.r->Importato;
     d.Imp.Data = c_.r->Imp.Data;
-    ImpostazioniDefault(d, c_.titoloApplicazione, &c_.elementiImportati);
+    if (iniziali) {
+        d.Imp.Immagine = c_.r->Imp.Immagine;
+        ImpostazioniIniziali(d, c_.titoloApplicazione, &c_.elementiImportati);
+    } else {
+        ImpostazioniDefault(d, c_.titoloApplicazione, &c_.elementiImportati);
+    }
     ScriveDa(d);
 }
 
@@ -515,7 +520,7 @@ void TFImpStampa::showEvent(QShowEvent* e)
     // A report whose settings were never set (no body size) gets the
     // defaults; one that has them shows them, the chapter-title colour too.
     if (c_.r != nullptr && c_.r->Imp.CarText == 0)
-        InitForm();
+        InitForm(true);
     else
         ScriveEdit();
 }

@@ -64,7 +64,9 @@ public:
 
     // The defaults in the controls ("Default"); the controls into the
     // record and the record into the controls.
-    void InitForm();
+    // The controls at the defaults; `iniziali` for settings never set,
+    // which keep the title-page picture the import drew.
+    void InitForm(bool iniziali = false);
     void LeggiEdit();
     void ScriveEdit();
     // The stop request of the run in progress (the window's messages are

@@ -389,6 +389,17 @@ void TFOvrum::CostruisciPannelli()
         QFormLayout* form = moduli[c.pagina.empty() ? c.pannello : c.pagina];
         QWidget* w = CreaControllo(c, form->parentWidget());
         controlli_[c.nome] = w;
+        if (c.nome == "CheckListBox14") {
+            // The slab type selected shows its checks as the summary holds
+            // them: looking is no change to the report.
+            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this, [this](int riga) {
+                if (caricamento_)
+                    return;
+                LeggiControlli();
+                MostraVerificheSolaio(pannelli_, DatiRelazione().SL, riga);
+                ScriviControlli();
+            });
+        }
         const auto& imm = DidascalieImmagini();
         if (std::find(imm.begin(), imm.end(), c.nome) != imm.end()) {
             // The picture's caption with its "Allega immagine" button.
@@ -596,6 +607,20 @@ void TFOvrum::CostruisciPannelli()
             [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
     connect(static_cast<QComboBox*>(controlli_["ComboBox2"]), &QComboBox::activated, this,
             [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+    // The seismic page's spectrum coefficients follow its soil, topography,
+    // damping, behaviour factors and zone.
+    for (const char* n : {"Edit_Q", "Edit_q0", "Edit_qz", "Edit_Smorz"}) {
+        auto* e = static_cast<QLineEdit*>(controlli_[n]);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (!e->isModified())
+                return;
+            e->setModified(false);
+            Gestore([](TPannelliOvrum& p) { aggiornaInterfaccia_DM2008(p); });
+        });
+    }
+    for (const char* n : {"cmbSuoloFond", "ComboImport", "cmbZona"})
+        connect(static_cast<QComboBox*>(controlli_[n]), &QComboBox::activated, this,
+                [this] { Gestore([](TPannelliOvrum& p) { aggiornaInterfaccia_DM2008(p); }); });
 }
 
 void TFOvrum::Gestore(const std::function<void(TPannelliOvrum&)>& g)
@@ -856,7 +881,8 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
         auto* l = new QListWidget(genitore);
         l->setMinimumHeight(c.tipo == T::Elenco ? 70 : 90);
         connect(l, &QListWidget::itemChanged, this, mod);
-        connect(l, &QListWidget::currentRowChanged, this, mod);
+        if (c.nome != "CheckListBox14")
+            connect(l, &QListWidget::currentRowChanged, this, mod);
         w = l;
         break;
     }
@@ -1083,11 +1109,16 @@ void TFOvrum::ScriviControlli()
                 if (c.nome.rfind("LB_Mat_", 0) == 0 && voci[i].empty())
                     it->setHidden(true);
                 if (c.tipo == T::ElencoSpunte) {
-                    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                    // The checks of the slab type selected are shown as the
+                    // summary holds them, not ticked by hand.
+                    if (c.nome != "CheckListBox26")
+                        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                    else
+                        it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
                     it->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
                 }
             }
-            if (c.tipo == T::Elenco)
+            if (c.tipo == T::Elenco || p.Indici.count(c.nome) != 0)
                 l->setCurrentRow(p.Indice(c.nome));
             break;
         }
@@ -1425,7 +1456,7 @@ bool TFOvrum::ToolButton3Click()
     }
     if (auto* l = stato_->findChildren<QLabel*>().value(1))
         l->setText(Q(nomeFile_.string()));
-    flagMod_ = false;
+    AzzeraModificato();
     return scritto;
 }
 
@@ -1493,9 +1524,10 @@ TEsitoRelazione TFOvrum::EseguiDocumento(TDocumentoRelazione documento, TFImpSta
         finestra->LeggiEdit();
     } else if (r.Imp.CarText == 0) {
         // A report whose print settings were never set (no body size) is
-        // written with the defaults, as the settings' "Default" gives them.
+        // written with the defaults, as the settings' "Default" gives them,
+        // and the title-page picture the import drew.
         const auto elementi = r.Elementi;
-        ImpostazioniDefault(r, S(windowTitle()), &elementi);
+        ImpostazioniIniziali(r, S(windowTitle()), &elementi);
     }
     // A report never dated (an imported one) is dated today, not 30/12/1899.
     if (r.Imp.Data <= 0)
@@ -1676,7 +1708,7 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
             l->setText(Q(avvisoRiapertura));
             l->setToolTip(Q(avvisoRiapertura));
         }
-        flagMod_ = false;
+        AzzeraModificato();
         // 9. Modal.
         esito = exec();
     } catch (const std::exception& e) {

@@ -95,6 +95,8 @@ public:
     std::filesystem::path CartellaOrdini() const;
     // Marks the report changed (every control's change calls it).
     void Modificato();
+    // Marks the report saved (the save, the report just opened).
+    void AzzeraModificato() { flagMod_ = false; }
     bool FlagMod() const { return flagMod_; }
 
     // For tests and the show program.

@@ -272,6 +272,21 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
                     EXPECT_EQ(C<QAbstractButton>(w, c.nome)->isChecked(), spunte[c.nome]) << esempio << ": " << c.nome;
             }
             EXPECT_FALSE(w.FlagMod());
+            // A slab type selected shows its checks, read-only; looking
+            // changes nothing.
+            auto* solai = C<QListWidget>(w, "CheckListBox14");
+            auto* verifiche = C<QListWidget>(w, "CheckListBox26");
+            EXPECT_EQ(verifiche->count(), 0);
+            solai->setCurrentRow(3);
+            ASSERT_EQ(verifiche->count(), 2) << esempio;
+            EXPECT_EQ(verifiche->item(0)->text(), QStringLiteral("Flessione Composta"));
+            EXPECT_EQ(verifiche->item(1)->text(), QStringLiteral("Taglio"));
+            EXPECT_FALSE(verifiche->item(0)->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_EQ(solai->currentRow(), 3);
+            solai->setCurrentRow(10);
+            EXPECT_EQ(verifiche->count(), 20);
+            EXPECT_EQ(verifiche->item(0)->text(), QStringLiteral("Resistenza normale - SLV"));
+            EXPECT_FALSE(w.FlagMod());
             // The project is as it was saved with: nothing said to be stale.
             const QStatusBar* barra = w.findChild<QStatusBar*>();
             ASSERT_NE(barra, nullptr);
@@ -283,6 +298,16 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
             EXPECT_EQ(g->item(14, 0)->text(), QStringLiteral("Collaudo statico"));
             EXPECT_EQ(g->item(14, 1)->checkState(), Qt::Checked);
             EXPECT_EQ(g->item(14, 2)->checkState(), Qt::Unchecked);
+            // The seismic page: the site's values shown, not typed; another
+            // soil category on the page changes the SLV coefficient S.
+            EXPECT_FALSE(C<QLineEdit>(w, "EditEx2")->isEnabled());
+            auto* suolo = C<QComboBox>(w, "cmbSuoloFond");
+            auto* S = C<QLabel>(w, "StaticText17");
+            const QString prima = S->text();
+            EXPECT_NE(prima, QStringLiteral("...")) << esempio;
+            suolo->setCurrentIndex(suolo->currentIndex() == 0 ? 3 : 0);
+            emit suolo->activated(suolo->currentIndex());
+            EXPECT_NE(S->text(), prima) << esempio;
             // Changed, then left without saving.
             Scrivi(w, "Edit3", "Da non salvare");
         });
