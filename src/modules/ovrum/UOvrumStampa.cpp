@@ -537,6 +537,11 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
         else
             StampaCapGeologiaGenerale(c);
         break;
+    case 12: StampaNormativeRiferimento(c); break;
+    case 13:
+        if (r.extArch != "kdq")
+            StampaDescrizioneModelloStrutturale(c);
+        break;
     case 14: StampaCapMaterialiGenerale(c); break;
     case 15: StampaCapVitaNominale(c); break;
     case 16: StampaCapClasseUsoDuttilita(c); break;
@@ -569,10 +574,11 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
             StampaGiudizioAccettabilita(c, r.Sogg.Qual_Calc, r.Sogg.Calcolatore, r.InfoCodCalc.Vers,
                                         r.SL.datiValid_Trave.Eseguita, r.SL.datiValid_Pilastro.Eseguita);
         break;
+    case 47: StampaRiassuntoRisultati(c); break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
-        // Groups write nothing; the chapters of the theory, the model, the
-        // combinations and the summary are written by writers of their own.
+        // Groups write nothing; the geotechnical checks, the theory of the
+        // checks and the frame program's combinations have no writer yet.
         break;
     }
 }

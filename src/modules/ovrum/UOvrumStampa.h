@@ -274,6 +274,47 @@ void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nub
 // 35, 37, 38) and the damage-limit lists written after the ultimate ones.
 void StampaListaVerifiche(const TContestoStampa& c, int codice, bool danno = false);
 
+// The summary of the results and of the checks (chapter code 47): nothing
+// for an assessment by PGA; the result views ticked with their pictures
+// and descriptions, then the table of the least and largest safety factor
+// of every kind of check of the verification summary, family by family
+// (for an archive of kind "kdq" the range blocks it brought). A row goes
+// in only where its check was made; the element's name in the first row
+// of its group only; a family whose records could not be read says so in
+// one row, with no figure.
+void StampaRiassuntoRisultati(const TContestoStampa& c);
+void StampaTabellaRiassuntoVerifiche(const TContestoStampa& c);
+void StampaTabellaRiassuntoKalder(const TContestoStampa& c);
+// A factor as the table prints it: two decimals below 1000, "> 1000" from
+// 1000 up.
+std::string FormattaCoeffSicurezza(float x);
+// One row of the table when `scrivi`: the element's name unless a row of
+// its group was written already (`primaRiga`, then set), the check, the
+// least and the largest factor.
+void ScriviRigaRiassunto(bool scrivi, const std::string& elemento, const std::string& verifica, bool& primaRiga,
+                         float coeffMin, float coeffMax);
+void ScriviRigaRiassuntoVerifica(const report::TVerSL_gen& cella, const std::string& elemento,
+                                 const std::string& verifica, bool& primaRiga);
+// One entry of a range block as the table reads it: how many elements were
+// checked and their least and largest factor (capacity over demand, the
+// block keeping demand over capacity; 10000 for a ratio of 0).
+struct TIntervalloRiassunto {
+    int32_t NumElem = 0;
+    float CoeffMin = 0, CoeffMax = 0;
+};
+TIntervalloRiassunto VoceIntervalloRiassunto(const std::vector<uint8_t>& blocco, int voce);
+void ScriviRigaRiassuntoIntervallo(const TIntervalloRiassunto& voce, const std::string& elemento,
+                                   const std::string& verifica, bool& primaRiga);
+void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& verifica, bool& primaRiga,
+                               float coeffMin, float coeffMax);
+
+// The reference norms (chapter code 12): the engineer's list, one
+// paragraph a line; nothing at all, not even the title, for an empty list.
+void StampaNormativeRiferimento(const TContestoStampa& c);
+// The structural model's description (chapter code 13): the engineer's
+// text as one justified paragraph, or the title alone when there is none.
+void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
+
 // The declaration of responsibility, a document of its own: the letter to
 // the regional technical office with the topics' table. The writer, and
 // the run that opens "<base>.Responsabilità.rtf" with its fixed page
