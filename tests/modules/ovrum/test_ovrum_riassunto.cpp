@@ -285,3 +285,50 @@ TEST(RiassuntoRisultati, NormativeEDescrizioneDelModello)
     EXPECT_LT(seconda, modello);
     EXPECT_NE(t.find("Telaio spaziale in c.a."), std::string::npos) << "one paragraph of the lines\n" << t;
 }
+
+// The lists of checks name a check wherever the run filled its cell under
+// the kind it keeps it: a raft's and a plinth's bending (kept as bending
+// with axial force), the steel and timber members of this program's
+// archives (their summary cells; before, only an imported block of kind
+// "kdq" could list them), a timber column's stability as its buckling,
+// the pile caps' service stresses in the plinths' table.
+TEST(RiassuntoRisultati, ListeDelleVerificheDalRiepilogo)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_liste_riepilogo");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    r->Importato = true;
+    r->extArch = "mvq";
+    r->CarMat.UsatoCls = r->CarMat.UsatoAccCarp = r->CarMat.UsatoLegno = true;
+    r->Elementi.fill(true);
+    auto& sl = r->SL;
+    sl.AssegnaVerifica(FR_Platea, SR_SLV, VR_FlessComp, 2.0f);
+    sl.AssegnaVerifica(FR_PlintiD, SR_SLV, VR_FlessComp, 2.0f);
+    sl.AssegnaVerifica(FR_PlintiP, SR_SLERara, VR_TensEser, 2.0f);
+    sl.AssegnaVerifica(FR_TraveME, SR_SLV, VR_StabEl, 2.0f);
+    sl.AssegnaVerifica(FR_PilastroLE, SR_SLV, VR_StabEl, 2.0f);
+    TContestoStampa c;
+    c.r = r.get();
+    auto lista = [&](int codice) {
+        return TestoCapitolo(d / "liste.rtf", [&] { StampaListaVerifiche(c, codice); });
+    };
+    auto dopo = [](const std::string& t, const std::string& a, const std::string& b) {
+        const auto i = t.find(a);
+        return i != std::string::npos && t.find(b, i) != std::string::npos;
+    };
+    const std::string ca = lista(20);
+    EXPECT_TRUE(dopo(ca, "Platee", "Flessione")) << ca;
+    const std::string plinti = lista(34);
+    EXPECT_TRUE(dopo(plinti, "Plinti diretti", "Flessione")) << plinti;
+    EXPECT_NE(lista(35).find("TENSIONI DI ESERCIZIO"), std::string::npos) << "the caps' service stresses";
+    const std::string acciaio = lista(23);
+    EXPECT_NE(acciaio.find("Stabilità SLV"), std::string::npos) << acciaio;
+    EXPECT_EQ(acciaio.find("Resistenza SLV"), std::string::npos) << acciaio;
+    const std::string legno = lista(25);
+    EXPECT_TRUE(dopo(legno, "Pilastri", "Euleriana - SLV")) << legno;
+    EXPECT_EQ(legno.find("Svergolamento"), std::string::npos) << legno;
+}

@@ -374,13 +374,19 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
     };
     const std::vector<std::string> attesi = {"Oggetto", "Soggetti interessati", "Localizzazione",
                                              "Tipologia della costruzione", "Descrizione geometrica", "Confini",
-                                             "Caratteristiche geologiche", "Caratteristiche dei materiali",
+                                             "Caratteristiche geologiche", "Descrizione modello strutturale",
+                                             "Caratteristiche dei materiali",
                                              "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
                                              "Stati limite e prestazioni attese di esercizio",
                                              "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
-                                             "Responsabilità e Competenze", "Allegati"};
+                                             "Responsabilità e Competenze", "Riassunto dei Risultati", "Allegati"};
     int prima = -1;
     for (const auto& t : attesi) {
+        // An assessment by PGA has no summary chapter.
+        if (t == "Riassunto dei Risultati" && p.r->PGA) {
+            EXPECT_EQ(indice(t), -1) << k.nome;
+            continue;
+        }
         const int i = indice(t);
         EXPECT_GT(i, prima) << k.nome << ": " << t;
         prima = std::max(prima, i);
@@ -490,9 +496,10 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
     EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
-    ASSERT_EQ(titoli.size(), 34u) << "17 chapters and their entries in the table of contents";
-    EXPECT_EQ(titoli[15], "16. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[16], "17. Allegati");
+    ASSERT_EQ(titoli.size(), 38u) << "19 chapters and their entries in the table of contents";
+    EXPECT_EQ(titoli[16], "17. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[17], "18. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[18], "19. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
@@ -826,6 +833,9 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         TEsempio p(n);
         if (std::string(n) == "esempio")
             Validazione(*p.r, true, true);
+        // The engineer's norms and one factor of the check summary.
+        p.r->Normative = ListaRighe({"D.M. 17/01/2018"}, cap::Testo);
+        p.r->SL.AssegnaVerifica(report::FR_TraveCA, report::SR_SLV, report::VR_FlessComp, 7.77f);
         auto c = p.Contesto();
         if (std::string(n) == "esempio")
             c.calcolo = TDatiCalcoloGenerale{{{30375, 0, 0, 30375}, {66375, 48400, 5400, 120175}}, true, 0.42, 0.45};
@@ -860,6 +870,14 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         const std::string testo = EseguiComando("cat '" + t.string() + "'");
         EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
         EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
+        for (const char* t : {"Normative di Riferimento.", "D.M. 17/01/2018", "Descrizione modello strutturale."})
+            EXPECT_NE(testo.find(t), std::string::npos) << n << ": " << t;
+        // The existing building is assessed by PGA: its summary is that
+        // assessment's, the chapter is not written.
+        const bool riassunto = std::string(n) != "esempio_esistente";
+        for (const char* t : {"Riassunto dei Risultati.", "Riassunto Risultati Verifiche.", "COEFF. SIC. MIN",
+                              "S.L.V. - Flessione Composta", "7.77"})
+            EXPECT_EQ(testo.find(t) != std::string::npos, riassunto) << n << ": " << t;
         EXPECT_EQ(testo.find("D I C H I A R A") != std::string::npos, std::string(n) == "esempio") << n;
         EXPECT_EQ(testo.find("66375.00") != std::string::npos, std::string(n) == "esempio") << n;
     }
