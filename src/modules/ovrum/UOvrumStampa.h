@@ -311,9 +311,21 @@ void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& v
 // The reference norms (chapter code 12): the engineer's list, one
 // paragraph a line; nothing at all, not even the title, for an empty list.
 void StampaNormativeRiferimento(const TContestoStampa& c);
-// The structural model's description (chapter code 13): the engineer's
-// text as one justified paragraph, or the title alone when there is none.
+// The structural model's description (chapter code 13): for a report
+// imported from a model with its solver's nodes, the node tables; else the
+// engineer's text as one justified paragraph, or the title alone when
+// there is none.
 void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
+
+// The node tables of the model's description: every solver node of the
+// record (coordinates, storey, its master "M<n>" of a rigid floor or
+// "CR<n>" of a rigid body, restraints "p" fixed, "np" free or "Kt <k>",
+// "Kr <k>" a finite spring by its code, masses), the rigid-body and
+// rigid-floor masters, and the tables of the finite springs by code.
+void StampaCaratteristicheNodiGenerale(const TContestoStampa& c);
+// The place of a value in a list of distinct values (equal to two
+// decimals), appended when not there.
+int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore);
 
 // The declaration of responsibility, a document of its own: the letter to
 // the regional technical office with the topics' table. The writer, and

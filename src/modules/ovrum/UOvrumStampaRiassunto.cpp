@@ -549,6 +549,11 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c)
     StampaTitoloCapitoloGenerale(c, " Descrizione modello strutturale");
     RigaVuotaGenerale(pre);
     RigaVuotaGenerale(pre);
+    // A report imported from a model describes the solver's model itself.
+    if (r.Importato && r.NumNodi > 0) {
+        StampaCaratteristicheNodiGenerale(c);
+        return;
+    }
     if (!ConTesto(r.ModStrutt))
         return;
     v::StampaAlign = 3;

@@ -13,10 +13,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/esempio_condiviso.h"
@@ -640,4 +643,122 @@ TEST(CoordinateComuni, RigheDanneggiateRifiutate)
             EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
         }
     }
+}
+
+// The node tables of the model's description from the calculated framed
+// example: one row per solver node, the rows' coordinates, master and
+// restraints as the solver's input holds them (the fixed base "p", the
+// free storeys "np", the nodes bound to their floor's master "M<n>"), one
+// row per rigid floor; then springs put on three nodes by hand: one code
+// per distinct stiffness (equal to two decimals: one code), a fixed
+// direction "p" whatever its spring, the code tables in daN/m and daN m/rad
+// (riferimenti/nodi_molle.py).
+TEST(RisultatiCalcolo, TabelleDeiNodiDelTelaio)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    auto e = esempio_test::EsempioCondiviso("ovrum_nodi_telaio");
+    const auto c = TCartelleRelazione::DaArchivio(e->Base);
+    CreaCartellaLavoro(c);
+    const corlin::TSefInput& in = *e->Calcolo.GetPSefInput();
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TRegistroImportazione log;
+    ImportaRisultatiCalcolo(true, &e->Modello, c, *r, log);
+    r->Importato = true;
+    r->extArch = "mvq";
+    TContestoStampa ctx;
+    ctx.r = r.get();
+    const fs::path f = c.CartellaLavoro / "nodi.rtf";
+    auto testo = [&] {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaDescrizioneModelloStrutturale(ctx);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    };
+    // The table rows by their first cell (unrtf: each cell after a tab).
+    auto righe = [](const std::string& t) {
+        std::map<std::string, std::vector<std::string>> m;
+        std::istringstream s(t);
+        std::string riga;
+        while (std::getline(s, riga)) {
+            std::vector<std::string> celle;
+            std::istringstream rr(riga);
+            std::string x;
+            while (std::getline(rr, x, '\t'))
+                celle.push_back(x);
+            if (celle.size() > 2 && celle[0].empty())
+                m[celle[1]] = {celle.begin() + 2, celle.end()};
+        }
+        return m;
+    };
+    const auto t = testo();
+    ASSERT_NE(t.find("Caratteristiche dei nodi"), std::string::npos) << t;
+    const auto m = righe(t);
+    int nodi = 0, masterRighe = 0;
+    for (const auto& [k, v] : m) {
+        nodi += std::regex_match(k, std::regex("[0-9]+")) && v.size() == 15;
+        masterRighe += k[0] == 'M' && v.size() == 4 && v[0] == "Impalcato Rigido";
+    }
+    EXPECT_EQ(nodi, in.NumNodi);
+    int rigidi = 0;
+    for (int i = 1; i <= in.NumMaster; ++i)
+        rigidi += in.Master[static_cast<std::size_t>(i)].Tipo == 0;
+    EXPECT_EQ(masterRighe, rigidi);
+    ASSERT_GT(rigidi, 0);
+    // A node of the base, one bound to a master and the last one.
+    int base = 0, legato = 0;
+    for (int i = 1; i <= in.NumNodi && (base == 0 || legato == 0); ++i) {
+        const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+        if (base == 0 && n.Vincoli[2] == 1) base = i;
+        if (legato == 0 && n.Master != 0) legato = i;
+    }
+    ASSERT_GT(base, 0);
+    ASSERT_GT(legato, 0);
+    for (int i : {base, legato, in.NumNodi}) {
+        const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+        const auto& v = m.at(std::to_string(i));
+        char x[32];
+        std::snprintf(x, sizeof x, "%1.1f", n.X);
+        EXPECT_EQ(v[0], x) << i;
+        std::snprintf(x, sizeof x, "%1.1f", n.Z);
+        EXPECT_EQ(v[2], x) << i;
+        EXPECT_EQ(v[4], n.Master != 0 ? "M" + std::to_string(n.Master) : std::string("-")) << i;
+        for (std::size_t d = 0; d < 6; ++d)
+            EXPECT_EQ(v[5 + d], n.Vincoli[d] == 1 ? "p" : "np") << i << " " << d;
+    }
+    EXPECT_EQ(t.find("rigidezze finite"), std::string::npos) << "no spring in the example";
+
+    // Springs by hand on the first three free nodes (daN/cm, daN cm/rad).
+    std::vector<int> liberi;
+    for (int i = 1; i <= r->NumNodi && liberi.size() < 3; ++i)
+        if (r->Nodo[static_cast<std::size_t>(i)].Vincoli[0] == 0 && r->Nodo[static_cast<std::size_t>(i)].Vincoli[5] == 0)
+            liberi.push_back(i);
+    ASSERT_EQ(liberi.size(), 3u);
+    auto& a = r->Nodo[static_cast<std::size_t>(liberi[0])];
+    auto& b = r->Nodo[static_cast<std::size_t>(liberi[1])];
+    auto& g = r->Nodo[static_cast<std::size_t>(liberi[2])];
+    a.Molle[0] = 1500.0;
+    b.Molle[0] = 1500.004;  // equal to two decimals: the same spring
+    b.Molle[1] = 2500.0;
+    g.Molle[5] = 3.0e6;
+    g.Vincoli[1] = 1;
+    g.Molle[1] = 2500.0;  // fixed: "p" all the same
+    const auto m2 = righe(testo());
+    const auto& va = m2.at(std::to_string(liberi[0]));
+    const auto& vb = m2.at(std::to_string(liberi[1]));
+    const auto& vg = m2.at(std::to_string(liberi[2]));
+    // Zero takes code 0 (first met), 1500 code 1, 2500 code 2.
+    EXPECT_EQ(va[5], "Kt 1");
+    EXPECT_EQ(vb[5], "Kt 1");
+    EXPECT_EQ(vb[6], "Kt 2");
+    EXPECT_EQ(vg[6], "p");
+    EXPECT_EQ(vg[10], "Kr 1");
+    EXPECT_EQ(m2.at("Kt 1"), (std::vector<std::string>{"150000.00"}));
+    EXPECT_EQ(m2.at("Kt 2"), (std::vector<std::string>{"250000.00"}));
+    EXPECT_EQ(m2.at("Kr 1"), (std::vector<std::string>{"30000.00"}));
+    EXPECT_EQ(m2.count("Kt 0"), 0u) << "no row for the zero stiffness";
 }

@@ -1,0 +1,278 @@
+// The node tables of the structural model's description: the legend, every
+// solver node with its coordinates, storey, master, restraints and masses,
+// the rigid-body and rigid-floor master nodes, and the tables of the
+// finite spring stiffnesses the rows refer to by code.
+#include <string>
+#include <vector>
+
+#include "modules/ovrum/UOvrumStampa.h"
+#include "modules/ovrum/UOvrumStampa_Interno.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
+#include "platform/vantor/Rtfdoc.h"
+
+namespace v = vantor;
+
+namespace ovrum {
+
+int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore)
+{
+    for (std::size_t k = 0; k < valori.size(); ++k)
+        if (v::Matematica::confrS(valori[k], valore, 2) == 0)
+            return static_cast<int>(k);
+    valori.push_back(valore);
+    return static_cast<int>(valori.size()) - 1;
+}
+
+namespace {
+
+using TCodici = std::vector<std::array<int, 3>>;
+
+std::string F1(double x) { return FormatoF(x, 1); }
+
+// The restraint cell of one direction: fixed, a finite spring by its code,
+// or free.
+std::string CellaVincolo(int32_t vincolo, double rigidezza, int codice, const char* sigla)
+{
+    if (vincolo == 1)
+        return "p";
+    if (v::Matematica::confrS(rigidezza, 0, 2) != 0)
+        return std::string(sigla) + " " + std::to_string(codice);
+    return "np";
+}
+
+void ApriTabella(const std::string& font, std::initializer_list<std::pair<const char*, int>> colonne,
+                 bool primaInGrassetto, bool intestazione = true)
+{
+    using namespace tabella;
+    std::size_t k = 0;
+    for (const auto& [testo, larghezza] : colonne) {
+        Celle[k] = testo;
+        Larghezze[k] = larghezza;
+        Allineamenti[k] = 1;
+        Contrassegni[k] = primaInGrassetto && k == 0;
+        ++k;
+    }
+    v::Rtf_ApriTabella(true, 1, static_cast<int>(k), Larghezze, Allineamenti, Contrassegni, font, v::clNone, false,
+                       false);
+    if (intestazione)
+        v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+}
+
+// The group header and the header row of the node and rigid-body tables.
+void IntestazioneNodi(const std::string& font)
+{
+    v::StampaCharSize = 8;
+    ApriTabella(font, {{"Nodo", 550}, {"Coordinate [cm]", 1530}, {"Impalcato", 1000}, {"Slave", 510},
+                       {"Vincoli", 2700}, {"Masse Nodali", 3810}},
+                true);
+    v::Rtf_ChiudiTabella();
+    // The masses in the solver's units (daN s²/cm, daN s² cm) as daN s²/m
+    // (×100) and daN s²/m · m² (/100).
+    ApriTabella(font, {{"", 550}, {"x", 510}, {"y", 510}, {"z", 510}, {"", 1000}, {"", 510}, {"x", 450}, {"y", 450},
+                       {"z", 450}, {"Rx", 450}, {"Ry", 450}, {"Rz", 450}, {"M [daNM]", 750},
+                       {"MIx [daNM*m²]", 1020}, {"MIy [daNM*m²]", 1020}, {"MIz [daNM*m²]", 1020}},
+                true);
+}
+
+template <class N>
+void RigaNodo(const std::string& nome, const N& n, const std::string& piano, const std::string& slave,
+              const std::array<int, 3>& kt, const std::array<int, 3>& kr)
+{
+    using namespace tabella;
+    Celle[0] = nome;
+    Celle[1] = F1(n.X);
+    Celle[2] = F1(n.Y);
+    Celle[3] = F1(n.Z);
+    Celle[4] = piano;
+    Celle[5] = slave;
+    for (std::size_t d = 0; d < 3; ++d) {
+        Celle[6 + d] = CellaVincolo(n.Vincoli[d], n.Molle[d], kt[d], "Kt");
+        Celle[9 + d] = CellaVincolo(n.Vincoli[3 + d], n.Molle[3 + d], kr[d], "Kr");
+    }
+    Celle[12] = FormatoF(n.Masse[0] * 100);
+    for (std::size_t d = 0; d < 3; ++d)
+        Celle[13 + d] = FormatoF(n.Masse[1 + d] / 100);
+    v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+}
+
+template <class T>
+const T& Elemento(const std::vector<T>& vet, int i, const char* nome)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= vet.size())
+        throw v::ERangeError(std::string(nome) + ": " + std::to_string(i));
+    return vet[static_cast<std::size_t>(i)];
+}
+
+std::string Nome(const std::vector<std::string>& nomi, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < nomi.size() ? nomi[static_cast<std::size_t>(i)] : std::string();
+}
+
+} // namespace
+
+void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    const std::string font = "Times New Roman";
+    StampaTitoloParagrafoGenerale(c, pre + "- Caratteristiche dei nodi -");
+    v::StampaGenCr(pre + "I dati seguenti riportano tutte le caratteristiche relative ai nodi che definiscono la "
+                         "struttura ed in modo particolare:");
+    v::StampaCr3("");
+    static const char* const legenda[] = {
+        "Nodo\t\t: numerazione interna del nodo.",
+        "Coordinate\t: coordinate del nodo secondo il sistema di riferimento globale cartesiano.",
+        "Imp.\t\t: impalcato di appartenenza del nodo.",
+        "Slave\t\t: nodo dipendente da un nodo MASTER definito nella tabella specifica;",
+        "Vincoli\t\t: eventuali vincoli esterni del nodo in ognuna delle 6 direzioni:",
+        "\tx\t: direzione X rispetto al sistema di riferimento globale;",
+        "\ty\t: direzione Y rispetto al sistema di riferimento globale;",
+        "\tz\t: direzione Z rispetto al sistema di riferimento globale;",
+        "\tRx\t: rotazione attorno all'asse X del sistema di riferimento globale;",
+        "\tRy\t: rotazione attorno all'asse Y del sistema di riferimento globale;",
+        "\tRz\t: rotazione attorno all'asse Z del sistema di riferimento globale;",
+        "",
+        "\tInoltre: ",
+        "\tnp\t: non presenza di vincoli;",
+        "\tp\t: valore infinito della rigidezza;",
+        "\tKt\t: valore finito delle rigidezze traslazionali da leggere nella tabella specifica;",
+        "\tKr\t: valore finito delle rigidezze rotazionali da leggere nella tabella specifica;",
+        "",
+        "Masse Nodali:",
+        "\tM\t: valore della massa traslazionale",
+        "\tMIx\t: valore del momento d'inerzia della massa attorno all'asse X",
+        "\tMIy\t: valore del momento d'inerzia della massa attorno all'asse Y",
+        "\tMIz\t: valore del momento d'inerzia della massa attorno all'asse Z"};
+    for (const char* s : legenda)
+        v::StampaGenCr(pre + s);
+    v::StampaCr3("");
+
+    // The distinct spring stiffnesses in order of first appearance, zero
+    // included: the rows name a spring by its place in the list.
+    std::vector<double> listaKt, listaKr;
+    const int numNodi = r.NumNodi;
+    TCodici kt(static_cast<std::size_t>(std::max(numNodi, 0)) + 1), kr(kt.size());
+    for (int i = 1; i <= numNodi; ++i)
+        for (std::size_t d = 0; d < 3; ++d)
+            kt[static_cast<std::size_t>(i)][d] =
+                CercaOAggiungiValoreVetDoubleGenerale(listaKt, Elemento(r.Nodo, i, "Nodo").Molle[d]);
+    for (int i = 1; i <= numNodi; ++i)
+        for (std::size_t d = 0; d < 3; ++d)
+            kr[static_cast<std::size_t>(i)][d] =
+                CercaOAggiungiValoreVetDoubleGenerale(listaKr, Elemento(r.Nodo, i, "Nodo").Molle[3 + d]);
+
+    IntestazioneNodi(font);
+    for (int i = 1; i <= numNodi; ++i) {
+        const auto& n = r.Nodo[static_cast<std::size_t>(i)];
+        std::string slave = "-";
+        if (n.Master != 0) {
+            const auto& m = Elemento(r.NodoMaster, n.Master, "NodoMaster");
+            slave = m.Tipo == 2 ? "CR" + std::to_string(n.Master) : "M" + std::to_string(n.Master);
+        }
+        RigaNodo(std::to_string(i), n, Nome(r.nomePianoNodo, i), slave, kt[static_cast<std::size_t>(i)],
+                 kr[static_cast<std::size_t>(i)]);
+    }
+    v::Rtf_ChiudiTabella();
+    v::StampaCharSize = 10;
+    v::StampaCr3("");
+    v::StampaCr3("");
+
+    if (r.CoordNodMast.size() > 1) {
+        const int numMaster = r.NumNodiMaster;
+        TCodici ktm(static_cast<std::size_t>(std::max(numMaster, 0)) + 1), krm(ktm.size());
+        for (int m = 1; m <= numMaster; ++m) {
+            const auto& x = Elemento(r.NodoMaster, m, "NodoMaster");
+            if (x.Tipo == 2)
+                for (std::size_t d = 0; d < 3; ++d)
+                    ktm[static_cast<std::size_t>(m)][d] = CercaOAggiungiValoreVetDoubleGenerale(listaKt, x.Molle[d]);
+        }
+        for (int m = 1; m <= numMaster; ++m) {
+            const auto& x = r.NodoMaster[static_cast<std::size_t>(m)];
+            if (x.Tipo == 2)
+                for (std::size_t d = 0; d < 3; ++d)
+                    krm[static_cast<std::size_t>(m)][d] =
+                        CercaOAggiungiValoreVetDoubleGenerale(listaKr, x.Molle[3 + d]);
+        }
+        // Rigid bodies.
+        bool aperta = false;
+        for (int m = 1; m <= numMaster; ++m) {
+            const auto& x = r.NodoMaster[static_cast<std::size_t>(m)];
+            if (x.Tipo != 2)
+                continue;
+            if (!aperta) {
+                v::StampaGenCr(pre + "Tabella dei Nodi di Concio Rigido:");
+                v::StampaCr3("");
+                IntestazioneNodi(font);
+                aperta = true;
+            }
+            RigaNodo("CR" + std::to_string(m), x, Nome(r.nomePianoNodoMaster, m),
+                     x.Dipende != 0 ? "M" + std::to_string(x.Dipende) : std::string("-"),
+                     ktm[static_cast<std::size_t>(m)], krm[static_cast<std::size_t>(m)]);
+        }
+        if (aperta)
+            v::Rtf_ChiudiTabella();
+        ImpostaCarattereTestoGenerale(r);
+        // Rigid floors.
+        aperta = false;
+        for (int m = 1; m < static_cast<int>(r.CoordNodMast.size()); ++m) {
+            if (Elemento(r.NodoMaster, m, "NodoMaster").Tipo != 0)
+                continue;
+            if (!aperta) {
+                v::StampaCr3("");
+                v::StampaCr3("");
+                v::StampaGenCr(pre + "Tabella dei Nodi Master:");
+                v::StampaGenCr(pre);
+                v::StampaCharSize = 8;
+                ApriTabella(font, {{"Nodo", 1000}, {"Tipo Nodo", 2000}, {"Coordinate [cm]", 3000}}, true);
+                v::Rtf_ChiudiTabella();
+                ApriTabella(font, {{"", 1000}, {"", 2000}, {"x", 1000}, {"y", 1000}, {"z", 1000}}, false);
+                aperta = true;
+            }
+            using namespace tabella;
+            const auto& p = r.CoordNodMast[static_cast<std::size_t>(m)];
+            Celle[0] = "M" + std::to_string(m);
+            Celle[1] = "Impalcato Rigido";
+            Celle[2] = FormatoF(p.X);
+            Celle[3] = FormatoF(p.Y);
+            Celle[4] = FormatoF(p.Z);
+            v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+        }
+        if (aperta) {
+            v::Rtf_ChiudiTabella();
+            ImpostaCarattereTestoGenerale(r);
+            v::StampaCr3("");
+            v::StampaCr3("");
+        }
+    }
+
+    // The finite stiffnesses the rows refer to: translational daN/cm as
+    // daN/m, rotational daN cm/rad as daN m/rad.
+    auto tabellaRigidezze = [&](const std::vector<double>& lista, const char* titolo, const char* unita,
+                                const char* sigla, double fattore) {
+        if (lista.size() < 2)
+            return;
+        v::StampaGenCr(pre + titolo);
+        v::StampaCr3("");
+        v::StampaCharSize = 8;
+        ApriTabella(font, {{"Codice", 1000}, {unita, 3000}}, true);
+        for (std::size_t k = 0; k < lista.size(); ++k) {
+            if (v::Matematica::confrS(lista[k], 0, 2) == 0)
+                continue;
+            tabella::Celle[0] = std::string(sigla) + " " + std::to_string(k);
+            tabella::Celle[1] = FormatoF(lista[k] * fattore);
+            v::Rtf_RigaTabella(tabella::Celle, false, v::clNone, false, false);
+        }
+        v::Rtf_ChiudiTabella();
+        ImpostaCarattereTestoGenerale(r);
+    };
+    tabellaRigidezze(listaKt, "Tabella delle rigidezze finite traslazionali:", "Valore [daN/m]", "Kt", 100.0);
+    if (listaKr.size() >= 2) {
+        v::StampaCr3("");
+        v::StampaCr3("");
+    }
+    tabellaRigidezze(listaKr, "Tabella delle rigidezze finite rotazionali:", "Valore [daNm/rad]", "Kr", 0.01);
+    v::StampaCr3("");
+}
+
+} // namespace ovrum
