@@ -437,6 +437,11 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
         EXPECT_NEAR(std::stod(riga[7]), a.fyk / a.GammaS, 5e-3) << a.Nome;
         EXPECT_NEAR(std::stod(riga[10]), a.ftk / a.fyk, 5e-3) << a.Nome;
     }
+    // The examples give their behaviour factors as numbers: no parameters
+    // behind them to print (before: a block of zeros and "Regolarità in
+    // elevazione: NO" for the regular frame).
+    EXPECT_EQ(p.r->datiCalcoloQX.q0, 0.0f) << k.nome;
+    EXPECT_EQ(testo.find("Calcolato considerando"), std::string::npos) << k.nome;
     // The thermal section of the summer case: Test = 35 + 42, ΔTu 41.0.
     EXPECT_NE(testo.find(" 77.0°C."), std::string::npos);
     EXPECT_NE(testo.find(" 41.0°C"), std::string::npos);
@@ -787,6 +792,52 @@ TEST(RelazioneGenerale, GraficoDegliSpettri)
     EXPECT_GT(blu, 300);
     EXPECT_GT(verdi, 300);
     EXPECT_GT(neriInAlto, 5);
+}
+
+// The parameters behind a behaviour factor worked out by the model: the
+// kind of structure in the construction panel's words (a masonry building
+// was printed "Acciaio/C.A.", a steel and concrete one with nothing), a
+// concrete structure's typology from the model's code; a factor given as a
+// number (no q0) has none.
+TEST(RelazioneGenerale, ParametriDelFattoreDiStruttura)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TContestoStampa c;
+    c.r = r.get();
+    cartella_prova::TCartellaProva d("fattore_struttura");
+    const fs::path f = d / "q.rtf";
+    auto testo = [&](const nubrel::TDatiCalcoloQ& q) {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaParametriFattoreStrutturaGenerale(c, q);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        // Tabs and line ends as one blank (unrtf ends the line at a tab stop).
+        return std::regex_replace(
+            EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8"),
+            std::regex("[ \t\n]+"), " ");
+    };
+    nubrel::TDatiCalcoloQ q;
+    q.q0 = 3.9f, q.KR = 1, q.KW = 1, q.AlfaUSuAlfa1 = 1.3f, q.Regolare = 1, q.Tipologia = 0;
+    r->TipoCostr.indTipoStrutt = 0;
+    const std::string ca = testo(q);
+    for (const char* riga : {"Tipo Struttura : C.A. ", "Regolarità in elevazione : SI ",
+                             "Tipologia Strutturale : Strutture a telaio, a pareti accoppiate, miste ",
+                             "u / ?1 : 1.30 ", "Kr : 1.00 ", "q0 : 3.90 "})
+        EXPECT_NE(ca.find(riga), std::string::npos) << riga << "\n" << ca;
+    r->TipoCostr.indTipoStrutt = 3;
+    q.q0 = 2.0f, q.Tipologia = 1;
+    const std::string mur = testo(q);
+    EXPECT_NE(mur.find("Tipo Struttura : Muratura "), std::string::npos) << mur;
+    EXPECT_EQ(mur.find("Tipologia Strutturale"), std::string::npos) << "the concrete typologies only";
+    r->TipoCostr.indTipoStrutt = 4;
+    EXPECT_NE(testo(q).find("Tipo Struttura : Acciaio/C.A. "), std::string::npos);
+    q.q0 = 0;
+    EXPECT_EQ(testo(q).find("Calcolato"), std::string::npos);
 }
 
 // A too long object asks before anything is written; "No" leaves the old
