@@ -312,7 +312,8 @@ void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& v
 // paragraph a line; nothing at all, not even the title, for an empty list.
 void StampaNormativeRiferimento(const TContestoStampa& c);
 // The structural model's description (chapter code 13): for a report
-// imported from a model with its solver's nodes, the node tables; else the
+// imported from a model with its solver's nodes, the node and member
+// tables; else the
 // engineer's text as one justified paragraph, or the title alone when
 // there is none.
 void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
@@ -323,6 +324,11 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
 // "Kr <k>" a finite spring by its code, masses), the rigid-body and
 // rigid-floor masters, and the tables of the finite springs by code.
 void StampaCaratteristicheNodiGenerale(const TContestoStampa& c);
+// The member table: every solver member of the record with its fixed
+// lines, end nodes, function ("Trave Fond.", "Arcar.", "Contr.", "Trav.
+// Ret.", "Pilastro", "Trave Elev." or a masonry building's "Cordolo"),
+// section type, length between its nodes, storey and end connections.
+void StampaCaratteristicheAsteGenerale(const TContestoStampa& c);
 // The place of a value in a list of distinct values (equal to two
 // decimals), appended when not there.
 int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore);

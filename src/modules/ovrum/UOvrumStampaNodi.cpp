@@ -1,7 +1,10 @@
-// The node tables of the structural model's description: the legend, every
-// solver node with its coordinates, storey, master, restraints and masses,
-// the rigid-body and rigid-floor master nodes, and the tables of the
-// finite spring stiffnesses the rows refer to by code.
+// The node and member tables of the structural model's description: the
+// legend, every solver node with its coordinates, storey, master,
+// restraints and masses, the rigid-body and rigid-floor master nodes, the
+// tables of the finite spring stiffnesses the rows refer to by code; every
+// solver member with its fixed lines, end nodes, function, section, length,
+// storey and end connections.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Rtfdoc.h"
 
 namespace v = vantor;
@@ -150,17 +154,17 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
 
     // The distinct spring stiffnesses in order of first appearance, zero
     // included: the rows name a spring by its place in the list.
-    std::vector<double> listaKt, listaKr;
+    std::vector<double> ListaKt, ListaKr;
     const int numNodi = r.NumNodi;
-    TCodici kt(static_cast<std::size_t>(std::max(numNodi, 0)) + 1), kr(kt.size());
+    TCodici CodiciKtNodi(static_cast<std::size_t>(std::max(numNodi, 0)) + 1), CodiciKrNodi(CodiciKtNodi.size());
     for (int i = 1; i <= numNodi; ++i)
         for (std::size_t d = 0; d < 3; ++d)
-            kt[static_cast<std::size_t>(i)][d] =
-                CercaOAggiungiValoreVetDoubleGenerale(listaKt, Elemento(r.Nodo, i, "Nodo").Molle[d]);
+            CodiciKtNodi[static_cast<std::size_t>(i)][d] =
+                CercaOAggiungiValoreVetDoubleGenerale(ListaKt, Elemento(r.Nodo, i, "Nodo").Molle[d]);
     for (int i = 1; i <= numNodi; ++i)
         for (std::size_t d = 0; d < 3; ++d)
-            kr[static_cast<std::size_t>(i)][d] =
-                CercaOAggiungiValoreVetDoubleGenerale(listaKr, Elemento(r.Nodo, i, "Nodo").Molle[3 + d]);
+            CodiciKrNodi[static_cast<std::size_t>(i)][d] =
+                CercaOAggiungiValoreVetDoubleGenerale(ListaKr, Elemento(r.Nodo, i, "Nodo").Molle[3 + d]);
 
     IntestazioneNodi(font);
     for (int i = 1; i <= numNodi; ++i) {
@@ -170,8 +174,8 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
             const auto& m = Elemento(r.NodoMaster, n.Master, "NodoMaster");
             slave = m.Tipo == 2 ? "CR" + std::to_string(n.Master) : "M" + std::to_string(n.Master);
         }
-        RigaNodo(std::to_string(i), n, Nome(r.nomePianoNodo, i), slave, kt[static_cast<std::size_t>(i)],
-                 kr[static_cast<std::size_t>(i)]);
+        RigaNodo(std::to_string(i), n, Nome(r.nomePianoNodo, i), slave, CodiciKtNodi[static_cast<std::size_t>(i)],
+                 CodiciKrNodi[static_cast<std::size_t>(i)]);
     }
     v::Rtf_ChiudiTabella();
     v::StampaCharSize = 10;
@@ -180,19 +184,19 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
 
     if (r.CoordNodMast.size() > 1) {
         const int numMaster = r.NumNodiMaster;
-        TCodici ktm(static_cast<std::size_t>(std::max(numMaster, 0)) + 1), krm(ktm.size());
+        TCodici CodiciKtMaster(static_cast<std::size_t>(std::max(numMaster, 0)) + 1), CodiciKrMaster(CodiciKtMaster.size());
         for (int m = 1; m <= numMaster; ++m) {
             const auto& x = Elemento(r.NodoMaster, m, "NodoMaster");
             if (x.Tipo == 2)
                 for (std::size_t d = 0; d < 3; ++d)
-                    ktm[static_cast<std::size_t>(m)][d] = CercaOAggiungiValoreVetDoubleGenerale(listaKt, x.Molle[d]);
+                    CodiciKtMaster[static_cast<std::size_t>(m)][d] = CercaOAggiungiValoreVetDoubleGenerale(ListaKt, x.Molle[d]);
         }
         for (int m = 1; m <= numMaster; ++m) {
             const auto& x = r.NodoMaster[static_cast<std::size_t>(m)];
             if (x.Tipo == 2)
                 for (std::size_t d = 0; d < 3; ++d)
-                    krm[static_cast<std::size_t>(m)][d] =
-                        CercaOAggiungiValoreVetDoubleGenerale(listaKr, x.Molle[3 + d]);
+                    CodiciKrMaster[static_cast<std::size_t>(m)][d] =
+                        CercaOAggiungiValoreVetDoubleGenerale(ListaKr, x.Molle[3 + d]);
         }
         // Rigid bodies.
         bool aperta = false;
@@ -208,7 +212,7 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
             }
             RigaNodo("CR" + std::to_string(m), x, Nome(r.nomePianoNodoMaster, m),
                      x.Dipende != 0 ? "M" + std::to_string(x.Dipende) : std::string("-"),
-                     ktm[static_cast<std::size_t>(m)], krm[static_cast<std::size_t>(m)]);
+                     CodiciKtMaster[static_cast<std::size_t>(m)], CodiciKrMaster[static_cast<std::size_t>(m)]);
         }
         if (aperta)
             v::Rtf_ChiudiTabella();
@@ -266,12 +270,84 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c)
         v::Rtf_ChiudiTabella();
         ImpostaCarattereTestoGenerale(r);
     };
-    tabellaRigidezze(listaKt, "Tabella delle rigidezze finite traslazionali:", "Valore [daN/m]", "Kt", 100.0);
-    if (listaKr.size() >= 2) {
+    tabellaRigidezze(ListaKt, "Tabella delle rigidezze finite traslazionali:", "Valore [daN/m]", "Kt", 100.0);
+    if (ListaKr.size() >= 2) {
         v::StampaCr3("");
         v::StampaCr3("");
     }
-    tabellaRigidezze(listaKr, "Tabella delle rigidezze finite rotazionali:", "Valore [daNm/rad]", "Kr", 0.01);
+    tabellaRigidezze(ListaKr, "Tabella delle rigidezze finite rotazionali:", "Valore [daNm/rad]", "Kr", 0.01);
+    v::StampaCr3("");
+}
+
+void StampaCaratteristicheAsteGenerale(const TContestoStampa& c)
+{
+    using namespace tabella;
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    const std::string font = "Times New Roman";
+    StampaTitoloParagrafoGenerale(c, pre + "- Caratteristiche delle aste -");
+    v::StampaGenCr(pre + "La tabella seguente riporta tutte le caratteristiche relative alle aste della struttura ed "
+                         "in modo particolare la colonna:");
+    v::StampaCr3("");
+    for (const char* s : {"Asta\t\t: numerazione dell'asta", "Fili\t\t: fili fissi ai quali appartiene l'asta",
+                          "Nodo In.\t: nodo iniziale dell'asta", "Nodo Fin.\t: nodo finale dell'asta",
+                          "Tipo\t\t: funzione dell'asta", "Sez.\t\t: sezione trasversale associata all'asta come da 3.4",
+                          "L\t\t: lunghezza teorica (nodo-nodo) dell'asta",
+                          "Imp.\t\t: impalcato di appartenenza dell'asta"})
+        v::StampaGenCr(pre + s);
+    v::StampaCr3("");
+    v::StampaCharSize = 6;
+    ApriTabella(font, {{"", 7800}, {"Vincoli interni", 6000}}, false);
+    v::Rtf_ChiudiTabella();
+    ApriTabella(font, {{"Asta", 500}, {"Fili", 800}, {"Nodo In.", 500}, {"Nodo Fin.", 500}, {"Tipo", 4000},
+                       {"Sez.", 500}, {"L [cm]", 500}, {"Imp.", 500}, {"Estremo In.", 3000}, {"Estremo Fin.", 3000}},
+                true);
+    v::Rtf_ChiudiTabella();
+    ApriTabella(font, {{"", 500}, {"", 800}, {"", 500}, {"", 500}, {"", 4000}, {"", 500}, {"", 500}, {"", 500},
+                       {"SpoX", 500}, {"SpoY", 500}, {"SpoZ", 500}, {"RotX", 500}, {"RotY", 500}, {"RotZ", 500},
+                       {"SpoX", 500}, {"SpoY", 500}, {"SpoZ", 500}, {"RotX", 500}, {"RotY", 500}, {"RotZ", 500}},
+                true);
+    using nubrel::TTipoAsta;
+    using nubrel::TTipoElementoAsta;
+    for (int i = 1; i <= r.NumAste; ++i) {
+        const auto& a = Elemento(r.AstaF, i, "AstaF");
+        const auto& s = Elemento(r.Asta, i, "Asta");
+        const bool verticale = a.TipoAsta == TTipoAsta::Pilastro || a.TipoAsta == TTipoAsta::Asta3DVerticale;
+        Celle[0] = std::to_string(i);
+        Celle[1] = verticale ? std::to_string(a.Filo1) : std::to_string(a.Filo1) + ", " + std::to_string(a.Filo2);
+        Celle[2] = std::to_string(s.NodoI);
+        Celle[3] = std::to_string(s.NodoJ);
+        // The solver marks the members of the foundation itself.
+        if (s.Fondazione)
+            Celle[4] = "Trave Fond.";
+        else if (a.SottoTipo == TTipoElementoAsta::Arcareccio)
+            Celle[4] = "Arcar.";
+        else if (a.SottoTipo == TTipoElementoAsta::Controvento)
+            Celle[4] = "Contr.";
+        else if (a.SottoTipo == TTipoElementoAsta::Travatura)
+            Celle[4] = "Trav. Ret.";
+        else if (verticale)
+            Celle[4] = "Pilastro";
+        else
+            Celle[4] = r.extArch == "gvz" ? "Cordolo" : "Trave Elev.";
+        Celle[5] = std::to_string(a.Sezione);
+        const auto& ni = Elemento(r.Nodo, s.NodoI, "Nodo");
+        const auto& nj = Elemento(r.Nodo, s.NodoJ, "Nodo");
+        const float dx = static_cast<float>(nj.X) - static_cast<float>(ni.X);
+        const float dy = static_cast<float>(nj.Y) - static_cast<float>(ni.Y);
+        const float dz = static_cast<float>(nj.Z) - static_cast<float>(ni.Z);
+        Celle[6] = FormatoF(std::sqrt(dx * dx + dy * dy + dz * dz));
+        Celle[7] = Nome(r.nomePianoAsta, i);
+        // Each member carries its own end connections (fixity factors or
+        // spring stiffnesses of the six freedoms at each end).
+        for (int k = 0; k < 6; ++k) {
+            Celle[static_cast<std::size_t>(8 + k)] = FormatoF(s.VincInt.Ini(k));
+            Celle[static_cast<std::size_t>(14 + k)] = FormatoF(s.VincInt.Fin(k));
+        }
+        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+    }
+    v::Rtf_ChiudiTabella();
+    ImpostaCarattereTestoGenerale(r);
     v::StampaCr3("");
 }
 

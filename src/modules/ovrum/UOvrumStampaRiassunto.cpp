@@ -552,6 +552,7 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c)
     // A report imported from a model describes the solver's model itself.
     if (r.Importato && r.NumNodi > 0) {
         StampaCaratteristicheNodiGenerale(c);
+        StampaCaratteristicheAsteGenerale(c);
         return;
     }
     if (!ConTesto(r.ModStrutt))

@@ -9,6 +9,7 @@
 // rows of the data folder's CSV copied here as literals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -690,8 +691,10 @@ TEST(RisultatiCalcolo, TabelleDeiNodiDelTelaio)
             std::string x;
             while (std::getline(rr, x, '\t'))
                 celle.push_back(x);
+            // A member's row has 20 cells; its number would take the place
+            // of the node's of that number.
             if (celle.size() > 2 && celle[0].empty())
-                m[celle[1]] = {celle.begin() + 2, celle.end()};
+                m[(celle.size() == 21 ? "asta " : "") + celle[1]] = {celle.begin() + 2, celle.end()};
         }
         return m;
     };
@@ -731,6 +734,36 @@ TEST(RisultatiCalcolo, TabelleDeiNodiDelTelaio)
             EXPECT_EQ(v[5 + d], n.Vincoli[d] == 1 ? "p" : "np") << i << " " << d;
     }
     EXPECT_EQ(t.find("rigidezze finite"), std::string::npos) << "no spring in the example";
+    // The members: one row each, a column's and a beam's nodes, length and
+    // function as the solver's input holds them.
+    int aste = 0;
+    for (const auto& [k, v] : m)
+        aste += std::regex_match(k, std::regex("asta [0-9]+"));
+    EXPECT_EQ(aste, in.NumAste);
+    int pilastro = 0, trave = 0;
+    for (int i = 1; i <= in.NumAste && (pilastro == 0 || trave == 0); ++i) {
+        const auto& a = in.Aste[static_cast<std::size_t>(i)];
+        if (a.Fondazione)
+            continue;
+        if (a.Pilastro && pilastro == 0)
+            pilastro = i;
+        if (!a.Pilastro && trave == 0)
+            trave = i;
+    }
+    ASSERT_GT(pilastro, 0);
+    ASSERT_GT(trave, 0);
+    for (int i : {pilastro, trave}) {
+        const auto& a = in.Aste[static_cast<std::size_t>(i)];
+        const auto& v = m.at("asta " + std::to_string(i));
+        EXPECT_EQ(v[1], std::to_string(a.NodoI)) << i;
+        EXPECT_EQ(v[2], std::to_string(a.NodoJ)) << i;
+        EXPECT_EQ(v[3], i == pilastro ? "Pilastro" : "Trave Elev.") << i;
+        const auto& ni = in.Nodi[static_cast<std::size_t>(a.NodoI)];
+        const auto& nj = in.Nodi[static_cast<std::size_t>(a.NodoJ)];
+        const double l = std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
+        EXPECT_NEAR(std::stod(v[5]), l, 0.005) << i;
+        EXPECT_EQ(v[7], "1.00") << "a fixed end: " << i;
+    }
 
     // Springs by hand on the first three free nodes (daN/cm, daN cm/rad).
     std::vector<int> liberi;
