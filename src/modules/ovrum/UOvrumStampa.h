@@ -54,6 +54,9 @@ struct TDatiCalcoloGenerale {
     bool ConModi = false;
     double T1x = 0, T1y = 0;
     bool G2NonSeparato = false;
+    // The run's soil records (Winkler moduli, daN/cm³), as its plates and
+    // members refer to them by index.
+    corlin::TSefVetTerreni Terreni;
 };
 // From the results' copy of the work folder (`FileCalcoloGenerale`); none
 // when the file is missing, of another program or unreadable.
@@ -329,6 +332,11 @@ void StampaCaratteristicheNodiGenerale(const TContestoStampa& c);
 // Ret.", "Pilastro", "Trave Elev." or a masonry building's "Cordolo"),
 // section type, length between its nodes, storey and end connections.
 void StampaCaratteristicheAsteGenerale(const TContestoStampa& c);
+// The plate table: every wall ("Parete in Cls", "Parete in Muratura",
+// "Parete in Muratura Armata") and slab plate ("Platea Cls") of the record
+// with its storey, fixed lines, thickness, elements, material name and, on
+// the soil, the Winkler moduli of the run's soil record.
+void StampaCaratteristichePiastreGenerale(const TContestoStampa& c);
 // The place of a value in a list of distinct values (equal to two
 // decimals), appended when not there.
 int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore);

@@ -3,7 +3,8 @@
 // restraints and masses, the rigid-body and rigid-floor master nodes, the
 // tables of the finite spring stiffnesses the rows refer to by code; every
 // solver member with its fixed lines, end nodes, function, section, length,
-// storey and end connections.
+// storey and end connections; every wall and slab plate with its storey,
+// fixed lines, thickness, kind, elements, material and Winkler moduli.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -343,6 +344,76 @@ void StampaCaratteristicheAsteGenerale(const TContestoStampa& c)
         for (int k = 0; k < 6; ++k) {
             Celle[static_cast<std::size_t>(8 + k)] = FormatoF(s.VincInt.Ini(k));
             Celle[static_cast<std::size_t>(14 + k)] = FormatoF(s.VincInt.Fin(k));
+        }
+        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+    }
+    v::Rtf_ChiudiTabella();
+    ImpostaCarattereTestoGenerale(r);
+    v::StampaCr3("");
+}
+
+void StampaCaratteristichePiastreGenerale(const TContestoStampa& c)
+{
+    using namespace tabella;
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloParagrafoGenerale(c, pre + "- Caratteristiche delle Piastre -");
+    v::StampaGenCr(pre + "La tabella seguente riporta tutte le caratteristiche relative alle piastre della struttura:");
+    v::StampaGenCr(pre);
+    for (const char* s : {"Piastra\t\t: numerazione della piastra", "Impalcato\t: impalcato al quale appartiene la piastra",
+                          "Fili\t\t: fili fissi ai quali appartiene la piastra",
+                          "Tipo\t\t: tipologia della piastra (parete o platea)",
+                          "Numero Elementi\t: numero di elementi che compongono la piastra",
+                          "Nome Materiale\t: nome del materiale usato per progettare la piastra",
+                          "KwN\t\t: modulo di Winkler normale;", "KwT\t\t: modulo di Winkler tangenziale;"})
+        v::StampaGenCr(pre + s);
+    v::StampaCr3("");
+    v::StampaCharSize = 8;
+    ApriTabella("Times New Roman", {{"Piastra", 1000}, {"Impalcato", 1000}, {"Fili", 1000}, {"Spess.", 1000},
+                                    {"Tipo", 2000}, {"Numero Elementi", 1000}, {"Nome Materiale", 1000},
+                                    {"Kwn [daN/cm³]", 500}, {"Kwt [daN/cm³]", 500}},
+                true);
+    auto nomeMateriale = [&](vantor2::TTipoMateriale tipo, int n) -> std::string {
+        if (c.editori == nullptr || n < 1 || n > vantor2::NumMaterialiPerTipo)
+            return "-";
+        const auto& m = c.editori->Materiali;
+        return tipo == vantor2::TTipoMateriale::Cls ? m.Cls(n).Nome : m.Generico(tipo, n).Nome;
+    };
+    for (int i = 1; i <= r.NumPiastre; ++i) {
+        const auto& p = Elemento(r.Piastra, i, "Piastra");
+        const auto k = static_cast<std::size_t>(i);
+        // Vaults and the auxiliary plate models are no walls or slabs.
+        if (p.Tipo != 1 && p.Tipo != 2)
+            continue;
+        Celle[0] = std::to_string(i);
+        Celle[3] = FormatoF(p.Spessore);
+        Celle[5] = std::to_string(p.NumElementi);
+        Celle[7] = Celle[8] = "-";
+        if (p.Tipo == 1) {
+            const auto& w = Elemento(r.Muro, i, "Muro");
+            Celle[1] = Nome(r.nomePianoMuro, i);
+            Celle[2] = std::to_string(w.Filo1) + "-" + std::to_string(w.Filo2);
+            const bool muratura = w.TipoMateriale == 4;
+            Celle[4] = !muratura ? "Parete in Cls"
+                       : w.TipoMuraturaArmata > 0 ? "Parete in Muratura Armata"
+                                                  : "Parete in Muratura";
+            Celle[6] = nomeMateriale(muratura ? vantor2::TTipoMateriale::Muratura : vantor2::TTipoMateriale::Cls,
+                                     w.NumMateriale);
+        } else {
+            const auto& s = Elemento(r.Pla, i, "Pla");
+            Celle[1] = Nome(r.nomePianoPla, i);
+            Celle[2] = k < r.FiliFissiPla.size() ? r.FiliFissiPla[k] : std::string();
+            Celle[4] = "Platea Cls";
+            Celle[6] = nomeMateriale(vantor2::TTipoMateriale::Cls, s.NumMateriale);
+            // The moduli of the plate's soil record in the run's input: the
+            // solver's plate names it (0 none) for a raft on the ground,
+            // whichever of the panel's flags put it there.
+            if (c.calcolo && p.Terreno > 0 &&
+                static_cast<std::size_t>(p.Terreno) < c.calcolo->Terreni.size()) {
+                const auto& t = c.calcolo->Terreni[static_cast<std::size_t>(p.Terreno)];
+                Celle[7] = FormatoF(t.K[2]);
+                Celle[8] = FormatoF(t.K[0]);
+            }
         }
         v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
     }

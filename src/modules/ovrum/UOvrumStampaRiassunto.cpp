@@ -553,6 +553,8 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c)
     if (r.Importato && r.NumNodi > 0) {
         StampaCaratteristicheNodiGenerale(c);
         StampaCaratteristicheAsteGenerale(c);
+        if (r.Elementi[ER_Pareti] || r.Elementi[ER_Platee])
+            StampaCaratteristichePiastreGenerale(c);
         return;
     }
     if (!ConTesto(r.ModStrutt))

@@ -795,3 +795,79 @@ TEST(RisultatiCalcolo, TabelleDeiNodiDelTelaio)
     EXPECT_EQ(m2.at("Kr 1"), (std::vector<std::string>{"30000.00"}));
     EXPECT_EQ(m2.count("Kt 0"), 0u) << "no row for the zero stiffness";
 }
+
+// The plate table of the model's description from the calculated example
+// of walls on a raft: one row per wall and raft plate, a wall's fixed
+// lines, thickness, kind and concrete by name, a raft plate's Winkler
+// moduli as the run's soil record holds them.
+TEST(RisultatiCalcolo, TabellaDellePiastreDellEsempioPareti)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    auto e = esempio_test::EsempioCondiviso("ovrum_piastre_pareti", true);
+    const auto c = TCartelleRelazione::DaArchivio(e->Base);
+    CreaCartellaLavoro(c);
+    const corlin::TSefInput& in = *e->Calcolo.GetPSefInput();
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ed.Materiali = e->Modello.EditorMateriali;
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TRegistroImportazione log;
+    ImportaRisultatiCalcolo(true, &e->Modello, c, *r, log);
+    r->Importato = true;
+    r->Elementi[ER_Pareti] = true;
+    TContestoStampa ctx;
+    ctx.r = r.get();
+    ctx.editori = &ed;
+    ctx.calcolo = LeggiDatiCalcoloGenerale(c.CartellaLavoro / FileCalcoloGenerale);
+    ASSERT_TRUE(ctx.calcolo);
+    const fs::path f = c.CartellaLavoro / "piastre.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                    std::string(13, ' '), false, false));
+    StampaCaratteristichePiastreGenerale(ctx);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    std::map<std::string, std::vector<std::string>> righe;
+    std::istringstream s(t);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        std::vector<std::string> celle;
+        std::istringstream rr(riga);
+        std::string x;
+        while (std::getline(rr, x, '\t'))
+            celle.push_back(x);
+        if (celle.size() == 10 && celle[0].empty() && std::regex_match(celle[1], std::regex("[0-9]+")))
+            righe[celle[1]] = {celle.begin() + 2, celle.end()};
+    }
+    int pareti = 0, platee = 0, parete = 0, platea = 0;
+    for (int i = 1; i <= in.NumPiastre; ++i) {
+        const auto& p = in.Piastre[static_cast<std::size_t>(i)];
+        if (p.Tipo == 1 && ++pareti == 1) parete = i;
+        if (p.Tipo == 2 && ++platee == 1) platea = i;
+    }
+    ASSERT_GT(pareti, 0);
+    ASSERT_GT(platee, 0);
+    EXPECT_EQ(static_cast<int>(righe.size()), pareti + platee) << t;
+    {
+        const auto& p = in.Piastre[static_cast<std::size_t>(parete)];
+        const auto& v = righe.at(std::to_string(parete));
+        const auto& w = r->Muro[static_cast<std::size_t>(parete)];
+        EXPECT_EQ(v[1], std::to_string(w.Filo1) + "-" + std::to_string(w.Filo2));
+        EXPECT_NEAR(std::stod(v[2]), p.Spessore, 0.005);
+        EXPECT_EQ(v[3], "Parete in Cls");
+        EXPECT_EQ(v[4], std::to_string(p.NumElementi));
+        EXPECT_EQ(v[5], ed.Materiali.Cls(w.NumMateriale).Nome);
+        EXPECT_EQ(v[6], "-");
+    }
+    {
+        const auto& p = in.Piastre[static_cast<std::size_t>(platea)];
+        const auto& v = righe.at(std::to_string(platea));
+        EXPECT_EQ(v[3], "Platea Cls");
+        ASSERT_GT(p.Terreno, 0) << "a raft on the ground";
+        const auto& k = in.Terreni.at(static_cast<std::size_t>(p.Terreno)).K;
+        EXPECT_GT(k[2], 0);
+        EXPECT_NEAR(std::stod(v[6]), k[2], 0.005);
+        EXPECT_NEAR(std::stod(v[7]), k[0], 0.005);
+    }
+}
