@@ -315,8 +315,9 @@ void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& v
 // paragraph a line; nothing at all, not even the title, for an empty list.
 void StampaNormativeRiferimento(const TContestoStampa& c);
 // The structural model's description (chapter code 13): for a report
-// imported from a model with its solver's nodes, the node and member
-// tables; else the
+// imported from a model with its solver's nodes, the method text, the
+// node and member tables and, with walls or rafts ticked, the plate table;
+// else the
 // engineer's text as one justified paragraph, or the title alone when
 // there is none.
 void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
@@ -327,6 +328,11 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
 // "Kr <k>" a finite spring by its code, masses), the rigid-body and
 // rigid-floor masters, and the tables of the finite springs by code.
 void StampaCaratteristicheNodiGenerale(const TContestoStampa& c);
+// The finite-element method text that opens the model's description, the
+// calculation report's own; for a masonry-building archive's model
+// without the distributed loads.
+void StampaMetodoElementiFiniti(const TContestoStampa& c);
+void StampaMetodoElementiFinitiRidotto(const TContestoStampa& c);
 // The member table: every solver member of the record with its fixed
 // lines, end nodes, function ("Trave Fond.", "Arcar.", "Contr.", "Trav.
 // Ret.", "Pilastro", "Trave Elev." or a masonry building's "Cordolo"),

@@ -15,10 +15,42 @@
 #include "platform/vantor/Matematica.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "report/input/URelazione_Intro.h"
 
 namespace v = vantor;
 
 namespace ovrum {
+
+namespace {
+// The calculation report's text of the method, in the general report's
+// font: headings in bold, the elements' names in italics.
+void MetodoElementiFiniti(const TContestoStampa& c, bool carichiDistribuiti)
+{
+    const std::string pre = PrefissoFontGenerale(*c.r);
+    report::TestoMetodoElementiFiniti(
+        [&pre](report::TParteTestoMetodo parte, const std::string& t) {
+            using P = report::TParteTestoMetodo;
+            switch (parte) {
+            case P::Testo: v::StampaGenCr(pre + t); break;
+            case P::Titolo:
+                v::StampaGenCr(pre);
+                v::StampaGenCr(pre + v::Rtf_B1 + t + v::Rtf_B0);
+                v::StampaGenCr(pre);
+                break;
+            case P::Voce: v::StampaGenCr(pre + v::Rtf_I1 + t + v::Rtf_I0); break;
+            case P::DescrizioneVoce:
+                v::StampaGenCr(pre + t);
+                v::StampaGenCr(pre);
+                break;
+            }
+        },
+        carichiDistribuiti);
+    v::StampaGenCr(pre);
+}
+} // namespace
+
+void StampaMetodoElementiFiniti(const TContestoStampa& c) { MetodoElementiFiniti(c, true); }
+void StampaMetodoElementiFinitiRidotto(const TContestoStampa& c) { MetodoElementiFiniti(c, false); }
 
 int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore)
 {

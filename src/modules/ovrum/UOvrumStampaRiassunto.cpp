@@ -551,6 +551,10 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c)
     RigaVuotaGenerale(pre);
     // A report imported from a model describes the solver's model itself.
     if (r.Importato && r.NumNodi > 0) {
+        if (r.extArch == "gvz")
+            StampaMetodoElementiFinitiRidotto(c);
+        else
+            StampaMetodoElementiFiniti(c);
         StampaCaratteristicheNodiGenerale(c);
         StampaCaratteristicheAsteGenerale(c);
         if (r.Elementi[ER_Pareti] || r.Elementi[ER_Platee])

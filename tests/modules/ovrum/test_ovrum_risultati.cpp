@@ -700,6 +700,14 @@ TEST(RisultatiCalcolo, TabelleDeiNodiDelTelaio)
     };
     const auto t = testo();
     ASSERT_NE(t.find("Caratteristiche dei nodi"), std::string::npos) << t;
+    // The method text first, the calculation report's own, with the
+    // distributed loads but for a masonry-building archive's model.
+    const auto metodo = t.find("La struttura è stata analizzata con il metodo degli elementi finiti");
+    EXPECT_LT(metodo, t.find("Caratteristiche dei nodi"));
+    EXPECT_NE(t.find("- Carichi distribuiti"), std::string::npos);
+    r->extArch = "gvz";
+    EXPECT_EQ(testo().find("- Carichi distribuiti"), std::string::npos);
+    r->extArch = "mvq";
     const auto m = righe(t);
     int nodi = 0, masterRighe = 0;
     for (const auto& [k, v] : m) {
