@@ -27,6 +27,7 @@
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumStampa.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "report/input/URelazione_Intro.h"
 #include "support/cartella_prova.h"
 #include "support/esegui_comando.h"
 
@@ -331,4 +332,45 @@ TEST(RiassuntoRisultati, ListeDelleVerificheDalRiepilogo)
     const std::string legno = lista(25);
     EXPECT_TRUE(dopo(legno, "Pilastri", "Euleriana - SLV")) << legno;
     EXPECT_EQ(legno.find("Svergolamento"), std::string::npos) << legno;
+}
+
+// The method text of the model's description is the calculation report's
+// own paragraph: every piece of the one writer is in both documents.
+TEST(RiassuntoRisultati, TestoDelMetodoComeNellaRelazioneDiCalcolo)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_metodo");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TContestoStampa c;
+    c.r = r.get();
+    auto testo = [&](const fs::path& f, auto scrivi) {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        scrivi();
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return std::regex_replace(
+            EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f cp1252 -t utf-8"),
+            std::regex("[ \\t\\n]+"), " ");
+    };
+    const std::string generale = testo(d / "generale.rtf", [&] { StampaMetodoElementiFiniti(c); });
+    const std::string calcolo = testo(d / "calcolo.rtf", [] { report::StampaModelloCalcolo(); });
+    std::vector<std::string> pezzi;
+    report::TestoMetodoElementiFiniti([&](report::TParteTestoMetodo, const std::string& t) { pezzi.push_back(t); });
+    ASSERT_GT(pezzi.size(), 20u);
+    // The typographic apostrophe as unrtf gives it (a control character)
+    // or as written: the comparison leaves it out.
+    auto apostrofi = [](std::string t) {
+        for (const char* a : {"\xE2\x80\x99", "\x19"})
+            for (auto i = t.find(a); i != std::string::npos; i = t.find(a, i))
+                t.erase(i, std::strlen(a));
+        return t;
+    };
+    for (const auto& p : pezzi) {
+        EXPECT_NE(apostrofi(generale).find(apostrofi(p)), std::string::npos) << p;
+        EXPECT_NE(apostrofi(calcolo).find(apostrofi(p)), std::string::npos) << p;
+    }
 }
