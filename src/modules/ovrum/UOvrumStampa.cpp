@@ -9,9 +9,11 @@
 #include <ctime>
 #include <fmt/format.h>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Codifica.h"
@@ -67,6 +69,8 @@ TContestoStampa ContestoStampaRelazione(const TOvrum& r, const TEditoriRelazione
             c.materiali[k].clear();
     c.colonnaGeologia = colonnaGeologia;
     c.coloreTesto = ColoreListaImpostazioni(r.Imp.ColoreTesto);
+    // The open project's check preferences, as the plinth check reads them.
+    c.TipoPalo = checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoPalo];
     return c;
 }
 
@@ -560,6 +564,7 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 21: case 23: case 25: case 31: case 32: case 35: case 38:
         StampaListaVerifiche(c, codice);
         break;
+    case 39: StampaVerificheGeotecniche(c); break;
     case 40: StampaCapStatoLimiteDanno(c); break;
     case 41: StampaCapTipoAnalisiGenerale(c); break;
     case 43:
@@ -577,8 +582,8 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 47: StampaRiassuntoRisultati(c); break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
-        // Groups write nothing; the geotechnical checks, the theory of the
-        // checks and the frame program's combinations have no writer yet.
+        // Groups write nothing; the theory of the checks and the frame
+        // program's combinations have no writer yet.
         break;
     }
 }

@@ -85,6 +85,9 @@ struct TContestoStampa {
     // The hazard grid the grid-point table reads (nullptr: the program's
     // reference data).
     const nubrel::TGrigliaPericolosita* griglia = nullptr;
+    // The kind of pile the plinth check takes (the check preferences' ultimate
+    // part: 1 driven, any other bored), for the geotechnical chapter.
+    uint8_t TipoPalo = 0;
     // The run's storey weights and periods (LeggiDatiCalcoloGenerale); the
     // report run reads them from the work folder when they are not given.
     std::optional<TDatiCalcoloGenerale> calcolo;
@@ -346,6 +349,13 @@ void StampaCaratteristichePiastreGenerale(const TContestoStampa& c);
 // The place of a value in a list of distinct values (equal to two
 // decimals), appended when not there.
 int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore);
+
+// The geotechnical checks (chapter code 39): the design approach, its
+// combinations of partial-factor sets for the shallow foundations and the
+// piles the project has, the code's partial factors on actions, soil
+// parameters and resistances (not for an assessment by PGA or a bearing
+// capacity method from 4 on), and the reference to the geotechnical report.
+void StampaVerificheGeotecniche(const TContestoStampa& c);
 
 // The declaration of responsibility, a document of its own: the letter to
 // the regional technical office with the topics' table. The writer, and

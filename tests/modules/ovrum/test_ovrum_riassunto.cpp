@@ -374,3 +374,57 @@ TEST(RiassuntoRisultati, TestoDelMetodoComeNellaRelazioneDiCalcolo)
         EXPECT_NE(apostrofi(calcolo).find(apostrofi(p)), std::string::npos) << p;
     }
 }
+
+// The geotechnical checks chapter: approach 1 with footings and piles (both
+// combination blocks, the A2 and M2 columns, R1 and R2 of shallow
+// foundations and of bored piles), approach 2 with driven piles alone (one
+// combination, R3, no shallow-foundation table), an assessment by PGA
+// (the approach and the closing line only). The factors are the code's
+// tables (riferimenti/verifiche_geotecniche.py).
+TEST(RiassuntoRisultati, VerificheGeotecniche)
+{
+    if (!UnrtfPresente())
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d("ovrum_geotecnica");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TContestoStampa c;
+    c.r = r.get();
+    auto testo = [&] {
+        return std::regex_replace(TestoCapitolo(d / "geo.rtf", [&] { StampaVerificheGeotecniche(c); }),
+                                  std::regex("[ \\t\\n]+"), " ");
+    };
+    r->VerGeo.indApproccio = 1;
+    r->VerGeo.ElemPresente = {false, false, true, true};
+    const std::string a1 = testo();
+    for (const char* t : {"L'approccio progettuale scelto è APPROCCIO 1.",
+                          "- Per fondazioni superficiali (punto 6.4.2.1 del DM 17/01/2018)",
+                          "Combinazione 2: A2 + M2 + R2", "- Per fondazioni su pali (punto 6.4.3 del DM 17/01/2018)",
+                          "Combinazione 2: A2 + M1 + R2", "Comb. A1 Comb. A2", "PERMANENTI NON STRUTTURALI ?G2ns 1.5 1.3",
+                          "Comb. M1 Comb. M2", "Coesione non drenata del terreno Cu 1.0 1.4",
+                          "Capacità portante ?R = 1.0 ?R = 1.8", "RESISTENZA Pali Trivellati", "RESISTENZA R1 R2",
+                          "Base 1.0 1.70", "Totale 1.0 1.60", "Laterale in trazione 1.0 1.60",
+                          "Il carico limite del terreno viene desunto dalla relazione geotecnica."})
+        EXPECT_NE(a1.find(t), std::string::npos) << t << "\n" << a1;
+    r->VerGeo.indApproccio = 2;
+    r->VerGeo.ElemPresente = {false, false, false, true};
+    r->Calc_Port_Da_Strat = true;
+    c.TipoPalo = 1;
+    const std::string a2 = testo();
+    for (const char* t : {"APPROCCIO 2.", "- (punti 6.4.2.1 del DM 17/01/2018 e 6.4.3 per fondazioni su pali del DM "
+                                          "17/01/2018) A1 + M1 + R3",
+                          "VARIABILI ?Qi 1.5 - Coefficienti per i parametri", "RESISTENZA Pali Infissi", "RESISTENZA R3", "Base 1.15",
+                          "Laterale in trazione 1.25"})
+        EXPECT_NE(a2.find(t), std::string::npos) << t << "\n" << a2;
+    EXPECT_EQ(a2.find("Comb. A2"), std::string::npos);
+    EXPECT_EQ(a2.find("Comb. M2"), std::string::npos);
+    EXPECT_EQ(a2.find("Capacità portante"), std::string::npos);
+    EXPECT_EQ(a2.find("desunto"), std::string::npos);
+    r->PGA = true;
+    const std::string pga = testo();
+    EXPECT_NE(pga.find("APPROCCIO 2."), std::string::npos);
+    EXPECT_NE(pga.find("relazione geotecnica e sulle fondazioni allegata."), std::string::npos);
+    EXPECT_EQ(pga.find("Dove:"), std::string::npos) << pga;
+}

@@ -378,7 +378,7 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
                                              "Caratteristiche dei materiali",
                                              "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
                                              "Stati limite e prestazioni attese di esercizio",
-                                             "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
+                                             "Verifiche Geotecniche", "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
                                              "Responsabilità e Competenze", "Riassunto dei Risultati", "Allegati"};
     int prima = -1;
     for (const auto& t : attesi) {
@@ -501,10 +501,10 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
     EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
-    ASSERT_EQ(titoli.size(), 38u) << "19 chapters and their entries in the table of contents";
-    EXPECT_EQ(titoli[16], "17. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[17], "18. Riassunto dei Risultati");
-    EXPECT_EQ(titoli[18], "19. Allegati");
+    ASSERT_EQ(titoli.size(), 40u) << "20 chapters and their entries in the table of contents";
+    EXPECT_EQ(titoli[17], "18. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[18], "19. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[19], "20. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
@@ -921,7 +921,8 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         const std::string testo = EseguiComando("cat '" + t.string() + "'");
         EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
         EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
-        for (const char* t : {"Normative di Riferimento.", "D.M. 17/01/2018", "Descrizione modello strutturale."})
+        for (const char* t : {"Normative di Riferimento.", "D.M. 17/01/2018", "Descrizione modello strutturale.",
+                              "Verifiche Geotecniche.", "L'approccio progettuale scelto"})
             EXPECT_NE(testo.find(t), std::string::npos) << n << ": " << t;
         // The existing building is assessed by PGA: its summary is that
         // assessment's, the chapter is not written.
