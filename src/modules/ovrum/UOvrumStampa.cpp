@@ -567,6 +567,7 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 39: StampaVerificheGeotecniche(c); break;
     case 40: StampaCapStatoLimiteDanno(c); break;
     case 41: StampaCapTipoAnalisiGenerale(c); break;
+    case 42: StampaTeoriaVerificheGenerale(c); break;
     case 43:
         if (!Da(r, "kdq"))
             StampaCapCombinazioniAdottateGenerale(c);
@@ -582,8 +583,8 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 47: StampaRiassuntoRisultati(c); break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
-        // Groups write nothing; the theory of the checks and the frame
-        // program's combinations have no writer yet.
+        // Groups write nothing; the frame program's combinations have no
+        // writer yet.
         break;
     }
 }

@@ -317,6 +317,11 @@ void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& v
 // The reference norms (chapter code 12): the engineer's list, one
 // paragraph a line; nothing at all, not even the title, for an empty list.
 void StampaNormativeRiferimento(const TContestoStampa& c);
+// The theory of the checks (chapter code 42) of a report not imported from
+// a model: the engineer's text of the editor's theory page as one justified
+// paragraph, the title alone when the page is empty. An imported report's
+// theory sections per material are not written yet: nothing.
+void StampaTeoriaVerificheGenerale(const TContestoStampa& c);
 // The structural model's description (chapter code 13): for a report
 // imported from a model with its solver's nodes, the method text, the
 // node and member tables and, with walls or rafts ticked, the plate table;

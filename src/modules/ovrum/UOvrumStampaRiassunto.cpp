@@ -570,4 +570,26 @@ void StampaDescrizioneModelloStrutturale(const TContestoStampa& c)
     RigaVuotaGenerale(pre);
 }
 
+void StampaTeoriaVerificheGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    // An imported model's chapter is made of the theory sections of its
+    // materials, which are not written yet: no chapter rather than an
+    // empty one.
+    if (r.Importato)
+        return;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloCapitoloGenerale(c, " Teoria verifiche Stati Limite");
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+    if (!ConTesto(r.TeoriaVerif))
+        return;
+    v::StampaAlign = 3;
+    for (const auto& s : r.TeoriaVerif)
+        v::StampaGen(pre + s + " ");
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+}
+
 } // namespace ovrum
