@@ -9,9 +9,11 @@
 #include <ctime>
 #include <fmt/format.h>
 
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Codifica.h"
@@ -67,6 +69,8 @@ TContestoStampa ContestoStampaRelazione(const TOvrum& r, const TEditoriRelazione
             c.materiali[k].clear();
     c.colonnaGeologia = colonnaGeologia;
     c.coloreTesto = ColoreListaImpostazioni(r.Imp.ColoreTesto);
+    // The open project's check preferences, as the plinth check reads them.
+    c.TipoPalo = checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoPalo];
     return c;
 }
 
@@ -546,6 +550,11 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
         else
             StampaCapGeologiaGenerale(c);
         break;
+    case 12: StampaNormativeRiferimento(c); break;
+    case 13:
+        if (r.extArch != "kdq")
+            StampaDescrizioneModelloStrutturale(c);
+        break;
     case 14: StampaCapMaterialiGenerale(c); break;
     case 15: StampaCapVitaNominale(c); break;
     case 16: StampaCapClasseUsoDuttilita(c); break;
@@ -564,8 +573,10 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
     case 21: case 23: case 25: case 31: case 32: case 35: case 38:
         StampaListaVerifiche(c, codice);
         break;
+    case 39: StampaVerificheGeotecniche(c); break;
     case 40: StampaCapStatoLimiteDanno(c); break;
     case 41: StampaCapTipoAnalisiGenerale(c); break;
+    case 42: StampaTeoriaVerificheGenerale(c); break;
     case 43:
         if (!Da(r, "kdq"))
             StampaCapCombinazioniAdottateGenerale(c);
@@ -578,10 +589,11 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
             StampaGiudizioAccettabilita(c, r.Sogg.Qual_Calc, r.Sogg.Calcolatore, r.InfoCodCalc.Vers,
                                         r.SL.datiValid_Trave.Eseguita, r.SL.datiValid_Pilastro.Eseguita);
         break;
+    case 47: StampaRiassuntoRisultati(c); break;
     case 48: StampaCapAllegatiGenerale(c); break;
     default:
-        // Groups write nothing; the chapters of the theory, the model, the
-        // combinations and the summary are written by writers of their own.
+        // Groups write nothing; the frame program's combinations have no
+        // writer yet.
         break;
     }
 }

@@ -54,6 +54,9 @@ struct TDatiCalcoloGenerale {
     bool ConModi = false;
     double T1x = 0, T1y = 0;
     bool G2NonSeparato = false;
+    // The run's soil records (Winkler moduli, daN/cm³), as its plates and
+    // members refer to them by index.
+    corlin::TSefVetTerreni Terreni;
 };
 // From the results' copy of the work folder (`FileCalcoloGenerale`); none
 // when the file is missing, of another program or unreadable.
@@ -82,6 +85,9 @@ struct TContestoStampa {
     // The hazard grid the grid-point table reads (nullptr: the program's
     // reference data).
     const nubrel::TGrigliaPericolosita* griglia = nullptr;
+    // The kind of pile the plinth check takes (the check preferences' ultimate
+    // part: 1 driven, any other bored), for the geotechnical chapter.
+    uint8_t TipoPalo = 0;
     // The run's storey weights and periods (LeggiDatiCalcoloGenerale); the
     // report run reads them from the work folder when they are not given.
     std::optional<TDatiCalcoloGenerale> calcolo;
@@ -278,6 +284,88 @@ void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nub
 // The lists of checks by chapter code (20, 21, 23, 25, 27, 29, 31, 32, 34,
 // 35, 37, 38) and the damage-limit lists written after the ultimate ones.
 void StampaListaVerifiche(const TContestoStampa& c, int codice, bool danno = false);
+
+// The summary of the results and of the checks (chapter code 47): nothing
+// for an assessment by PGA; the result views ticked with their pictures
+// and descriptions, then the table of the least and largest safety factor
+// of every kind of check of the verification summary, family by family
+// (for an archive of kind "kdq" the range blocks it brought). A row goes
+// in only where its check was made; the element's name in the first row
+// of its group only; a family whose records could not be read says so in
+// one row, with no figure.
+void StampaRiassuntoRisultati(const TContestoStampa& c);
+void StampaTabellaRiassuntoVerifiche(const TContestoStampa& c);
+void StampaTabellaRiassuntoKalder(const TContestoStampa& c);
+// A factor as the table prints it: two decimals below 1000, "> 1000" from
+// 1000 up.
+std::string FormattaCoeffSicurezza(float x);
+// One row of the table when `scrivi`: the element's name unless a row of
+// its group was written already (`primaRiga`, then set), the check, the
+// least and the largest factor.
+void ScriviRigaRiassunto(bool scrivi, const std::string& elemento, const std::string& verifica, bool& primaRiga,
+                         float coeffMin, float coeffMax);
+void ScriviRigaRiassuntoVerifica(const report::TVerSL_gen& cella, const std::string& elemento,
+                                 const std::string& verifica, bool& primaRiga);
+// One entry of a range block as the table reads it: how many elements were
+// checked and their least and largest factor (capacity over demand, the
+// block keeping demand over capacity; 10000 for a ratio of 0).
+struct TIntervalloRiassunto {
+    int32_t NumElem = 0;
+    float CoeffMin = 0, CoeffMax = 0;
+};
+TIntervalloRiassunto VoceIntervalloRiassunto(const std::vector<uint8_t>& blocco, int voce);
+void ScriviRigaRiassuntoIntervallo(const TIntervalloRiassunto& voce, const std::string& elemento,
+                                   const std::string& verifica, bool& primaRiga);
+void ScriviRigaRiassuntoValori(const std::string& elemento, const std::string& verifica, bool& primaRiga,
+                               float coeffMin, float coeffMax);
+
+// The reference norms (chapter code 12): the engineer's list, one
+// paragraph a line; nothing at all, not even the title, for an empty list.
+void StampaNormativeRiferimento(const TContestoStampa& c);
+// The theory of the checks (chapter code 42) of a report not imported from
+// a model: the engineer's text of the editor's theory page as one justified
+// paragraph, the title alone when the page is empty. An imported report's
+// theory sections per material are not written yet: nothing.
+void StampaTeoriaVerificheGenerale(const TContestoStampa& c);
+// The structural model's description (chapter code 13): for a report
+// imported from a model with its solver's nodes, the method text, the
+// node and member tables and, with walls or rafts ticked, the plate table;
+// else the
+// engineer's text as one justified paragraph, or the title alone when
+// there is none.
+void StampaDescrizioneModelloStrutturale(const TContestoStampa& c);
+
+// The node tables of the model's description: every solver node of the
+// record (coordinates, storey, its master "M<n>" of a rigid floor or
+// "CR<n>" of a rigid body, restraints "p" fixed, "np" free or "Kt <k>",
+// "Kr <k>" a finite spring by its code, masses), the rigid-body and
+// rigid-floor masters, and the tables of the finite springs by code.
+void StampaCaratteristicheNodiGenerale(const TContestoStampa& c);
+// The finite-element method text that opens the model's description, the
+// calculation report's own; for a masonry-building archive's model
+// without the distributed loads.
+void StampaMetodoElementiFiniti(const TContestoStampa& c);
+void StampaMetodoElementiFinitiRidotto(const TContestoStampa& c);
+// The member table: every solver member of the record with its fixed
+// lines, end nodes, function ("Trave Fond.", "Arcar.", "Contr.", "Trav.
+// Ret.", "Pilastro", "Trave Elev." or a masonry building's "Cordolo"),
+// section type, length between its nodes, storey and end connections.
+void StampaCaratteristicheAsteGenerale(const TContestoStampa& c);
+// The plate table: every wall ("Parete in Cls", "Parete in Muratura",
+// "Parete in Muratura Armata") and slab plate ("Platea Cls") of the record
+// with its storey, fixed lines, thickness, elements, material name and, on
+// the soil, the Winkler moduli of the run's soil record.
+void StampaCaratteristichePiastreGenerale(const TContestoStampa& c);
+// The place of a value in a list of distinct values (equal to two
+// decimals), appended when not there.
+int CercaOAggiungiValoreVetDoubleGenerale(std::vector<double>& valori, double valore);
+
+// The geotechnical checks (chapter code 39): the design approach, its
+// combinations of partial-factor sets for the shallow foundations and the
+// piles the project has, the code's partial factors on actions, soil
+// parameters and resistances (not for an assessment by PGA or a bearing
+// capacity method from 4 on), and the reference to the geotechnical report.
+void StampaVerificheGeotecniche(const TContestoStampa& c);
 
 // The declaration of responsibility, a document of its own: the letter to
 // the regional technical office with the topics' table. The writer, and

@@ -10,6 +10,7 @@
 #include "modules/ovrum/UOvrumAzioneTermica.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumStampa.h"
+#include "report/annexes/URelazione_Allegati.h"
 #include "modules/ovrum/UOvrumStampa_Interno.h"
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -258,16 +259,25 @@ void StampaParametriSpettriGvzGenerale(const TContestoStampa& c)
 
 void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nubrel::TDatiCalcoloQ& q)
 {
-    // The model keeps, behind each behaviour factor, its regularity, its
-    // typology and the coefficients Kr, Kw and αu/α1.
+    // The model keeps, behind each behaviour factor, its regularity in
+    // elevation, its structural typology and the coefficients Kr, Kw and
+    // αu/α1. A factor given as a number (no basic value q0 kept) has no
+    // parameters to show, and zeros would read as if it had.
+    if (!(q.q0 > 0))
+        return;
     const TOvrum& r = *c.r;
     const std::string alfa = v::Rtf_Fs + "a" + v::Rtf_Ft;
-    static const char* const materiale[4] = {"C.A.", "Acciaio", "Legno", "Acciaio/C.A."};
+    // The kinds of structure of the construction-type panel; "Altro" the
+    // engineer's own words.
+    static const char* const materiale[5] = {"C.A.", "Acciaio", "Legno", "Muratura", "Acciaio/C.A."};
+    const int tipo = r.TipoCostr.indTipoStrutt;
     v::StampaCr3("");
     v::StampaCr3("\tCalcolato considerando i seguenti parametri:");
-    const int tipo = r.TipoCostr.indTipoStrutt;
-    v::StampaCr3(std::string("\tTipo Struttura\t\t\t\t: ") + (tipo >= 0 && tipo < 4 ? materiale[tipo] : ""));
+    v::StampaCr3(std::string("\tTipo Struttura\t\t\t\t: ") +
+                 (tipo >= 0 && tipo < 5 ? std::string(materiale[tipo]) : tipo == 5 ? r.TipoCostr.TipoStrutt : ""));
     v::StampaCr3(std::string("\tRegolarità in elevazione\t\t\t: ") + (q.Regolare ? "SI" : "NO"));
+    if (tipo == 0 && q.Tipologia <= 3)
+        v::StampaCr3("\tTipologia Strutturale\t\t\t: " + report::TipologiaStrutturaleFattoreQ(r.normativa, q.Tipologia));
     v::StampaCr3("\tKr\t\t\t\t\t: " + FormatoF(q.KR));
     v::StampaGenCr3("\t" + alfa + "u / " + alfa + "1\t\t\t\t\t: " + FormatoF(q.AlfaUSuAlfa1, 2));
     v::StampaCr3("\tKw\t\t\t\t\t: " + FormatoF(q.KW));

@@ -494,6 +494,7 @@ std::optional<TDatiCalcoloGenerale> LeggiDatiCalcoloGenerale(const std::filesyst
             d.Piani.push_back({in->PesoG[i] - g2, g2, in->PesoQ[i], in->PesoW[i]});
         }
         d.G2NonSeparato = corlin::PesiG2NonSeparati(*in);
+        d.Terreni = in->Terreni;
         // A run without the dynamic analysis has no modes of check kind 0.
         try {
             if (calc.GetNumModi(0) > 0) {

@@ -71,12 +71,20 @@ bool Eseguita(const TOvrum& r, TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TV
     return r.SL.Verifiche[f][s][k].Eseguita;
 }
 
+// One item of a list: made when the run filled its cell, or the second
+// kind's where the run keeps the same check under either (a raft's and a
+// plinth's bending are kept as bending with axial force).
 struct TVoceVerifica {
     std::string nome;
     TFamigliaRiepilogo f;
     TStatoLimiteRiepilogo s;
     TVerificaRiepilogo k;
+    TVerificaRiepilogo k2 = k;
 };
+bool Eseguita(const TOvrum& r, const TVoceVerifica& x)
+{
+    return Eseguita(r, x.f, x.s, x.k) || Eseguita(r, x.f, x.s, x.k2);
+}
 
 struct TBloccoTipo {
     int elemento;  // index of TOvrum::Elementi
@@ -117,7 +125,7 @@ void Blocchi(const TContestoStampa& c, const std::vector<TBloccoTipo>& blocchi, 
         v::StampaGenCr(pre + v::Rtf_B1 + bl.nome);
         RigaVuotaGenerale(pre);
         for (const auto& x : bl.voci)
-            if (Eseguita(r, x.f, x.s, x.k))
+            if (Eseguita(r, x))
                 v::StampaGenCr(pre + x.nome);
         NotaRecord(c, bl.voci);
         RigaVuotaGenerale(pre);
@@ -131,7 +139,7 @@ void Piatto(const TContestoStampa& c, const std::vector<TVoceVerifica>& voci)
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
     for (const auto& x : voci)
-        if (Eseguita(r, x.f, x.s, x.k))
+        if (Eseguita(r, x))
             v::StampaGenCr(pre + x.nome);
     NotaRecord(c, voci);
     RigaVuotaGenerale(pre);
@@ -139,7 +147,7 @@ void Piatto(const TContestoStampa& c, const std::vector<TVoceVerifica>& voci)
 }
 
 // The serviceability table of one family: its three combinations.
-void TabellaSLE(const TContestoStampa& c, TFamigliaRiepilogo f)
+void TabellaSLE(const TContestoStampa& c, TFamigliaRiepilogo f, TFamigliaRiepilogo f2)
 {
     const TOvrum& r = *c.r;
     std::array<bool, 9> e{};
@@ -147,14 +155,15 @@ void TabellaSLE(const TContestoStampa& c, TFamigliaRiepilogo f)
     const TVerificaRiepilogo kind[3] = {VR_TensEser, VR_Deform, VR_Fess};
     for (int g = 0; g < 3; ++g)
         for (int k = 0; k < 3; ++k)
-            e[static_cast<std::size_t>(3 * g + k)] = Eseguita(r, f, comb[k], kind[g]);
+            e[static_cast<std::size_t>(3 * g + k)] = Eseguita(r, f, comb[k], kind[g]) || Eseguita(r, f2, comb[k], kind[g]);
     // The summary keeps no limit values of the members' serviceability
     // checks: the cells say so with "-".
     std::array<std::string, 12> val;
     val.fill("-");
     StampaTabellaSLEGenerale(c, e, val);
-    NotaRecord(c, {r.SL.TestoStatoRecord(f)});
+    NotaRecord(c, {r.SL.TestoStatoRecord(f), r.SL.TestoStatoRecord(f2)});
 }
+void TabellaSLE(const TContestoStampa& c, TFamigliaRiepilogo f) { TabellaSLE(c, f, f); }
 
 void BlocchiSLE(const TContestoStampa& c, const std::vector<std::pair<int, std::pair<const char*, TFamigliaRiepilogo>>>& b)
 {
@@ -208,14 +217,14 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
                                             {"Taglio-Torsione", FR_PilastroCA, SV, VR_TaglioTorsione}}},
                  {ER_Pareti, "Pareti", {{"Flessione Composta", FR_PareteCA, SV, VR_FlessComp}, {"Taglio", FR_PareteCA, SV, VR_Taglio},
                                         {"Resistenza a compressione", FR_PareteCA, SV, VR_PrexFlex}}},
-                 {ER_Platee, "Platee", {{"Flessione", FR_Platea, SV, VR_FlessRett}, {"Taglio", FR_Platea, SV, VR_Taglio}}}};
+                 {ER_Platee, "Platee", {{"Flessione", FR_Platea, SV, VR_FlessRett, VR_FlessComp}, {"Taglio", FR_Platea, SV, VR_Taglio}}}};
         else
             b = {{ER_Travi, "Travi", {{"Flessione Composta", FR_TraveCA, SV, VR_FlessComp}, {"Taglio", FR_TraveCA, SV, VR_Taglio}}},
                  {ER_Pilastri, "Pilastri", {{"Flessione Composta", FR_PilastroCA, SV, VR_FlessComp},
                                             {"Flessioni Composte Rette", FR_PilastroCA, SV, VR_FlessRett},
                                             {"Taglio", FR_PilastroCA, SV, VR_Taglio}}},
                  {ER_Pareti, "Pareti", {{"Flessione Composta", FR_PareteCA, SV, VR_FlessComp}, {"Taglio", FR_PareteCA, SV, VR_Taglio}}},
-                 {ER_Platee, "Platee", {{"Flessione", FR_Platea, SV, VR_PrexFlex}, {"Taglio", FR_Platea, SV, VR_Taglio}}}};
+                 {ER_Platee, "Platee", {{"Flessione", FR_Platea, SV, VR_PrexFlex, VR_FlessComp}, {"Taglio", FR_Platea, SV, VR_Taglio}}}};
         Blocchi(c, b);
         return;
     }
@@ -231,9 +240,20 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
         if (!(acciaio ? cm.UsatoAccCarp : cm.UsatoLegno) || !(E[ER_Travi] || E[ER_Pilastri]))
             return;
         StampaTitoloParagrafoGenerale(c, pre + (acciaio ? "- Elementi in acciaio -" : "- Elementi in legno -"));
-        // The items of the report window's check lists and the entry of the
-        // summary's range block each stands for.
-        std::vector<std::pair<std::string, int>> travi, pilastri;
+        // The items of the report window's check lists, the entry of the
+        // range block an imported archive of kind "kdq" brings for each, and
+        // the cell of the verification summary this program's check run
+        // fills for it (state, kind; none where the run keeps no such
+        // check: a timber beam's stability is its lateral-torsional
+        // buckling, a column's its buckling).
+        struct TVoceLista {
+            std::string nome;
+            int voce;
+            TStatoLimiteRiepilogo s;
+            int k;  // -1: no cell
+        };
+        const TStatoLimiteRiepilogo stati[4] = {SR_SLV, SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
+        std::vector<TVoceLista> travi, pilastri;
         if (acciaio) {
             static const std::pair<const char*, int> t[12] = {
                 {"Resistenza SLV", 9}, {"Deformabilità SLV", 10}, {"Stabilità SLV", 11},
@@ -242,31 +262,39 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
                 {"Deformabilità SLE - Frequente", 4}, {"Stabilità SLE - Frequente", 5},
                 {"Resistenza SLE - Quasi Permanente", 6}, {"Deformabilità SLE - Quasi Permanente", 7},
                 {"Stabilità SLE - Quasi Permanente", 8}};
-            for (const auto& x : t) travi.emplace_back(x.first, x.second);
-            for (int i : {0, 1, 2, 3, 6, 9}) pilastri.emplace_back(t[i].first, t[i].second);
+            const int tipi[3] = {VR_FlessComp, VR_Deform, VR_StabEl};
+            for (int i = 0; i < 12; ++i)
+                travi.push_back({t[i].first, t[i].second, stati[i / 3], tipi[i % 3]});
+            for (int i : {0, 1, 2, 3, 6, 9}) pilastri.push_back(travi[static_cast<std::size_t>(i)]);
         } else {
             static const char* const gruppi[4] = {"SLV", "Caratteristica", "Frequente", "Quasi Permanente"};
             static const char* const nomi[5] = {"Resistenza normale - ", "Resistenza tangenziale - ", "Deformabilità - ",
                                                 "Euleriana - ", "Svergolamento - "};
             static const int voci[4][5] = {{15, 16, 19, 17, 18}, {0, 1, 4, 2, 3}, {5, 6, 9, 7, 8}, {10, 11, 14, 12, 13}};
+            const int tipiTrave[5] = {VR_FlessComp, VR_Taglio, VR_Deform, -1, VR_StabEl};
+            const int tipiPilastro[5] = {VR_FlessComp, VR_Taglio, VR_Deform, VR_StabEl, -1};
             for (int g = 0; g < 4; ++g)
-                for (int k = 0; k < 5; ++k)
-                    travi.emplace_back(std::string(nomi[k]) + gruppi[g], voci[g][k]);
-            pilastri = travi;
+                for (int k = 0; k < 5; ++k) {
+                    const std::string nome = std::string(nomi[k]) + gruppi[g];
+                    travi.push_back({nome, voci[g][k], stati[g], tipiTrave[k]});
+                    pilastri.push_back({nome, voci[g][k], stati[g], tipiPilastro[k]});
+                }
         }
+        const bool kdq = r.extArch == "kdq";
         const bool perTravi[2] = {true, false};
         for (bool t : perTravi) {
             if (!E[t ? ER_Travi : ER_Pilastri])
                 continue;
+            const TFamigliaRiepilogo f = acciaio ? (t ? FR_TraveME : FR_PilastroME) : (t ? FR_TraveLE : FR_PilastroLE);
             v::StampaGenCr(pre + v::Rtf_B1 + (t ? "Travi" : "Pilastri"));
             RigaVuotaGenerale(pre);
-            for (const auto& [nome, e] : t ? travi : pilastri)
-                if (acciaio ? VoceIntervallo(r.VerAcciaio, e) : VoceIntervallo(r.VerLegno, e))
-                    v::StampaGenCr(pre + nome);
-            if (acciaio)
-                NotaRecord(c, {r.SL.TestoStatoRecord(t ? FR_TraveME : FR_PilastroME)});
-            else
-                NotaRecord(c, {r.SL.TestoStatoRecord(t ? FR_TraveLE : FR_PilastroLE)});
+            for (const auto& x : t ? travi : pilastri) {
+                const bool fatta = kdq ? (acciaio ? VoceIntervallo(r.VerAcciaio, x.voce) : VoceIntervallo(r.VerLegno, x.voce))
+                                       : x.k >= 0 && Eseguita(r, f, x.s, static_cast<TVerificaRiepilogo>(x.k));
+                if (fatta)
+                    v::StampaGenCr(pre + x.nome);
+            }
+            NotaRecord(c, {r.SL.TestoStatoRecord(f)});
             RigaVuotaGenerale(pre);
             if (!t)
                 RigaVuotaGenerale(pre);
@@ -360,18 +388,20 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
     case 34:
         if (!cm.UsatoCls || !E[ER_Plinti]) return;
         StampaTitoloParagrafoGenerale(c, pre + (danno ? "- Plinti su pali - Verifiche SLD" : "- Plinti su pali - Verifiche SLV"));
-        Piatto(c, {{"Flessione", FR_PlintiP, SV, danno ? VR_FlessComp : VR_FlessRett}, {"Taglio", FR_PlintiP, SV, VR_Taglio}});
+        Piatto(c, {{"Flessione", FR_PlintiP, SV, danno ? VR_FlessComp : VR_FlessRett, VR_FlessComp},
+                   {"Taglio", FR_PlintiP, SV, VR_Taglio}});
         StampaTitoloParagrafoGenerale(c, pre + (danno ? "- Plinti diretti - Verifiche SLD" : "- Plinti diretti - Verifiche SLV"));
         if (danno)
             Piatto(c, {{"Flessione", FR_PlintiD, SV, VR_FlessComp}, {"Taglio", FR_PlintiD, SV, VR_Taglio}});
         else
-            Piatto(c, {{"Flessione", FR_PlintiD, SV, VR_FlessRett}, {"Taglio", FR_PlintiD, SV, VR_Taglio},
+            Piatto(c, {{"Flessione", FR_PlintiD, SV, VR_FlessRett, VR_FlessComp}, {"Taglio", FR_PlintiD, SV, VR_Taglio},
                        {"Carico Limite", FR_PlintiD, SV, VR_CarLim}});
         return;
     case 35:
         if (!cm.UsatoCls || !E[ER_Plinti]) return;
         StampaTitoloParagrafoGenerale(c, pre + "- Plinti - Verifiche SLE");
-        TabellaSLE(c, FR_PlintiD);
+        // Footings and pile caps under one table.
+        TabellaSLE(c, FR_PlintiD, FR_PlintiP);
         RigaVuotaGenerale(pre);
         RigaVuotaGenerale(pre);
         return;

@@ -742,14 +742,8 @@ void StampaParametriFattoreStruttura(const nubrel::TInputMovra& m, const nubrel:
     RigaVuota();
     Riga("\tCalcolato considerando i seguenti parametri:");
     Riga(std::string("\tRegolarità in elevazione\t\t\t: ") + (q.Regolare != 0 ? "SI" : "NO"));
-    static const char* const tipiIT[] = {"Strutture a telaio, a pareti accoppiate, miste",
-                                         "Strutture a pareti non accoppiate", "Strutture deformabili torsionalmente",
-                                         "Sistema a pendolo inverso"};
-    static const char* const tipiEC[] = {"Sistema a telaio, sistema doppio, sistema a pareti accoppiate",
-                                         "Sistema a pareti disaccoppiate", "Sistema flessibile torsionalmente",
-                                         "Sistema a pendolo capovolto"};
     if (q.Tipologia <= 3)
-        Riga(std::string("\tTipologia Strutturale\t\t\t: ") + (norma == vantor::TNormativa::Eurocodici ? tipiEC : tipiIT)[q.Tipologia]);
+        Riga(std::string("\tTipologia Strutturale\t\t\t: ") + TipologiaStrutturaleFattoreQ(norma, q.Tipologia));
     if (norma != vantor::TNormativa::Eurocodici)
         Riga(Format("\tKr\t\t\t\t\t: %f", {q.KR}));
     RigaRtf("\t\t" + v::Rtf_Fs + "a" + v::Rtf_Ft + "u / " + v::Rtf_Fs + "a" + v::Rtf_Ft + "1\t\t\t\t\t" +
@@ -1342,6 +1336,19 @@ void StampaAllegatoArmaturePlatee(const nubrel::TInputMovra& m)
         Riga("Piastre senza armature progettate (verifica non eseguita): " + elenco + ".");
     }
     RigaVuota(2);
+}
+
+std::string TipologiaStrutturaleFattoreQ(vantor::TNormativa norma, int tipologia)
+{
+    static const char* const tipiIT[] = {"Strutture a telaio, a pareti accoppiate, miste",
+                                         "Strutture a pareti non accoppiate", "Strutture deformabili torsionalmente",
+                                         "Sistema a pendolo inverso"};
+    static const char* const tipiEC[] = {"Sistema a telaio, sistema doppio, sistema a pareti accoppiate",
+                                         "Sistema a pareti disaccoppiate", "Sistema flessibile torsionalmente",
+                                         "Sistema a pendolo capovolto"};
+    if (tipologia < 0 || tipologia > 3)
+        return {};
+    return (norma == vantor::TNormativa::Eurocodici ? tipiEC : tipiIT)[tipologia];
 }
 
 } // namespace report

@@ -11,6 +11,10 @@
 // calculation gives one Italian line under the heading and the paragraph
 // among the skipped ones: an outcome nobody computed is never printed.
 
+#include <string>
+
+#include "platform/vantor/Strutture.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -19,6 +23,11 @@ class TEditorMaterialiDialog;
 }
 
 namespace report {
+
+// The structural typology of a concrete structure a behaviour factor was
+// worked out for (the model's code 0..3), in the words of the code in
+// force (the Eurocodes' or the Italian codes'); "" for another code.
+std::string TipologiaStrutturaleFattoreQ(vantor::TNormativa norma, int tipologia);
 
 // Paragraph 338: "Verifica a Martellamento".
 void StampaAllegatoMartellamento(const nubrel::TInputMovra& m);

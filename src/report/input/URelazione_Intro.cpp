@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -475,19 +476,14 @@ void StampaTitoloDescrizioneModello()
     v::StampaBold = false;
 }
 
-void StampaModelloCalcolo()
+void TestoMetodoElementiFiniti(const std::function<void(TParteTestoMetodo, const std::string&)>& testo,
+                               bool carichiDistribuiti)
 {
-    StampaIntestazione(2, " Modello assunto per il calcolo.");
-    v::StampaBold = false;
-    auto giust = [](const std::string& t) { StampaRigaFormattata(t, false, 3); };
-    auto titolo = [](const std::string& t) {
-        RigaVuota();
-        StampaRigaFormattata(t, true, 3);
-        v::StampaBold = false;
-    };
-    auto voce = [](const std::string& etichetta, const std::string& t) {
-        StampaRigaFormattata(etichetta, false, 3, true);
-        StampaRigaFormattata(t, false, 3);
+    auto giust = [&testo](const std::string& t) { testo(TParteTestoMetodo::Testo, t); };
+    auto titolo = [&testo](const std::string& t) { testo(TParteTestoMetodo::Titolo, t); };
+    auto voce = [&testo](const std::string& etichetta, const std::string& t) {
+        testo(TParteTestoMetodo::Voce, etichetta);
+        testo(TParteTestoMetodo::DescrizioneVoce, t);
     };
     giust("La struttura è stata analizzata con il metodo degli elementi finiti, nell’ipotesi di comportamento elastico "
           "lineare. Il metodo sostituisce al modello continuo un modello discreto equivalente, approssimando il campo "
@@ -517,8 +513,9 @@ void StampaModelloCalcolo()
     voce("- Forze e coppie concentrate", "tutti i carichi sono trasferiti ai nodi; peso proprio e pannelli di carico "
                                          "automaticamente; forze nodali lungo gli assi globali e coppie attorno ad "
                                          "essi, in entrambi i versi.");
-    voce("- Carichi distribuiti", "carichi trapezoidali e torcenti sulle aste in assi globali o locali; pressione "
-                                  "uniforme su piastre e pareti.");
+    if (carichiDistribuiti)
+        voce("- Carichi distribuiti", "carichi trapezoidali e torcenti sulle aste in assi globali o locali; "
+                                      "pressione uniforme su piastre e pareti.");
     voce("- Pannelli di carico", "solai, balconi e scale trasformati in carichi trapezoidali e torcenti sulle aste.");
     voce("- Sezioni", "proprietà geometriche ed elastiche, moduli plastici per l’acciaio, materiale.");
     titolo("Materiali.");
@@ -529,6 +526,24 @@ void StampaModelloCalcolo()
                                    "assemblate.");
     voce("- Matrice delle masse", "assemblata allo stesso modo, di tipo \"consistente\", con la quota delle masse dei "
                                   "carichi variabili aggiunta alle masse permanenti come prescritto dalla norma.");
+}
+
+void StampaModelloCalcolo()
+{
+    StampaIntestazione(2, " Modello assunto per il calcolo.");
+    v::StampaBold = false;
+    TestoMetodoElementiFiniti([](TParteTestoMetodo parte, const std::string& t) {
+        switch (parte) {
+        case TParteTestoMetodo::Testo:
+        case TParteTestoMetodo::DescrizioneVoce: StampaRigaFormattata(t, false, 3); break;
+        case TParteTestoMetodo::Titolo:
+            RigaVuota();
+            StampaRigaFormattata(t, true, 3);
+            v::StampaBold = false;
+            break;
+        case TParteTestoMetodo::Voce: StampaRigaFormattata(t, false, 3, true); break;
+        }
+    });
     RigaVuota(2);
 }
 

@@ -3,6 +3,7 @@
 // introduction, norms, units and symbols, the calculation model and the
 // calculation type.
 #include <ctime>
+#include <functional>
 #include <string>
 
 namespace nubrel {
@@ -27,6 +28,15 @@ void StampaRiferimentiLegislativi(const nubrel::TInputMovra& modello);
 void StampaConvenzioniUnitaMisura(const nubrel::TInputMovra& modello);
 void StampaTitoloDescrizioneModello();
 void StampaModelloCalcolo();
+// The finite-element method text of the model (the calculation report's
+// "Modello assunto per il calcolo" and the general report's model
+// description), piece by piece with its kind for the caller to print in
+// its own style: running text, a section heading, an element's name and
+// its description. `carichiDistribuiti` false leaves out the distributed
+// loads (a masonry-building archive's model has none of its own).
+enum class TParteTestoMetodo { Testo, Titolo, Voce, DescrizioneVoce };
+void TestoMetodoElementiFiniti(const std::function<void(TParteTestoMetodo, const std::string&)>& testo,
+                               bool carichiDistribuiti = true);
 void StampaTipoCalcolo(const nubrel::TInputMovra& modello);
 // The calculation type of a non-linear static (pushover) analysis, with the
 // theory of the capacity curve and of the displacement demand.

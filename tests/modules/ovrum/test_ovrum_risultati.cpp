@@ -9,14 +9,18 @@
 // rows of the data folder's CSV copied here as literals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/esempio_condiviso.h"
@@ -639,5 +643,239 @@ TEST(CoordinateComuni, RigheDanneggiateRifiutate)
         } catch (const vantor::EFileDanneggiato& e) {
             EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
         }
+    }
+}
+
+// The node tables of the model's description from the calculated framed
+// example: one row per solver node, the rows' coordinates, master and
+// restraints as the solver's input holds them (the fixed base "p", the
+// free storeys "np", the nodes bound to their floor's master "M<n>"), one
+// row per rigid floor; then springs put on three nodes by hand: one code
+// per distinct stiffness (equal to two decimals: one code), a fixed
+// direction "p" whatever its spring, the code tables in daN/m and daN m/rad
+// (riferimenti/nodi_molle.py).
+TEST(RisultatiCalcolo, TabelleDeiNodiDelTelaio)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    auto e = esempio_test::EsempioCondiviso("ovrum_nodi_telaio");
+    const auto c = TCartelleRelazione::DaArchivio(e->Base);
+    CreaCartellaLavoro(c);
+    const corlin::TSefInput& in = *e->Calcolo.GetPSefInput();
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TRegistroImportazione log;
+    ImportaRisultatiCalcolo(true, &e->Modello, c, *r, log);
+    r->Importato = true;
+    r->extArch = "mvq";
+    TContestoStampa ctx;
+    ctx.r = r.get();
+    const fs::path f = c.CartellaLavoro / "nodi.rtf";
+    auto testo = [&] {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaDescrizioneModelloStrutturale(ctx);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    };
+    // The table rows by their first cell (unrtf: each cell after a tab).
+    auto righe = [](const std::string& t) {
+        std::map<std::string, std::vector<std::string>> m;
+        std::istringstream s(t);
+        std::string riga;
+        while (std::getline(s, riga)) {
+            std::vector<std::string> celle;
+            std::istringstream rr(riga);
+            std::string x;
+            while (std::getline(rr, x, '\t'))
+                celle.push_back(x);
+            // A member's row has 20 cells; its number would take the place
+            // of the node's of that number.
+            if (celle.size() > 2 && celle[0].empty())
+                m[(celle.size() == 21 ? "asta " : "") + celle[1]] = {celle.begin() + 2, celle.end()};
+        }
+        return m;
+    };
+    const auto t = testo();
+    ASSERT_NE(t.find("Caratteristiche dei nodi"), std::string::npos) << t;
+    // The method text first, the calculation report's own, with the
+    // distributed loads but for a masonry-building archive's model.
+    const auto metodo = t.find("La struttura è stata analizzata con il metodo degli elementi finiti");
+    EXPECT_LT(metodo, t.find("Caratteristiche dei nodi"));
+    EXPECT_NE(t.find("- Carichi distribuiti"), std::string::npos);
+    r->extArch = "gvz";
+    EXPECT_EQ(testo().find("- Carichi distribuiti"), std::string::npos);
+    r->extArch = "mvq";
+    const auto m = righe(t);
+    int nodi = 0, masterRighe = 0;
+    for (const auto& [k, v] : m) {
+        nodi += std::regex_match(k, std::regex("[0-9]+")) && v.size() == 15;
+        masterRighe += k[0] == 'M' && v.size() == 4 && v[0] == "Impalcato Rigido";
+    }
+    EXPECT_EQ(nodi, in.NumNodi);
+    int rigidi = 0;
+    for (int i = 1; i <= in.NumMaster; ++i)
+        rigidi += in.Master[static_cast<std::size_t>(i)].Tipo == 0;
+    EXPECT_EQ(masterRighe, rigidi);
+    ASSERT_GT(rigidi, 0);
+    // A node of the base, one bound to a master and the last one.
+    int base = 0, legato = 0;
+    for (int i = 1; i <= in.NumNodi && (base == 0 || legato == 0); ++i) {
+        const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+        if (base == 0 && n.Vincoli[2] == 1) base = i;
+        if (legato == 0 && n.Master != 0) legato = i;
+    }
+    ASSERT_GT(base, 0);
+    ASSERT_GT(legato, 0);
+    for (int i : {base, legato, in.NumNodi}) {
+        const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+        const auto& v = m.at(std::to_string(i));
+        char x[32];
+        std::snprintf(x, sizeof x, "%1.1f", n.X);
+        EXPECT_EQ(v[0], x) << i;
+        std::snprintf(x, sizeof x, "%1.1f", n.Z);
+        EXPECT_EQ(v[2], x) << i;
+        EXPECT_EQ(v[4], n.Master != 0 ? "M" + std::to_string(n.Master) : std::string("-")) << i;
+        for (std::size_t d = 0; d < 6; ++d)
+            EXPECT_EQ(v[5 + d], n.Vincoli[d] == 1 ? "p" : "np") << i << " " << d;
+    }
+    EXPECT_EQ(t.find("rigidezze finite"), std::string::npos) << "no spring in the example";
+    // The members: one row each, a column's and a beam's nodes, length and
+    // function as the solver's input holds them.
+    int aste = 0;
+    for (const auto& [k, v] : m)
+        aste += std::regex_match(k, std::regex("asta [0-9]+"));
+    EXPECT_EQ(aste, in.NumAste);
+    int pilastro = 0, trave = 0;
+    for (int i = 1; i <= in.NumAste && (pilastro == 0 || trave == 0); ++i) {
+        const auto& a = in.Aste[static_cast<std::size_t>(i)];
+        if (a.Fondazione)
+            continue;
+        if (a.Pilastro && pilastro == 0)
+            pilastro = i;
+        if (!a.Pilastro && trave == 0)
+            trave = i;
+    }
+    ASSERT_GT(pilastro, 0);
+    ASSERT_GT(trave, 0);
+    for (int i : {pilastro, trave}) {
+        const auto& a = in.Aste[static_cast<std::size_t>(i)];
+        const auto& v = m.at("asta " + std::to_string(i));
+        EXPECT_EQ(v[1], std::to_string(a.NodoI)) << i;
+        EXPECT_EQ(v[2], std::to_string(a.NodoJ)) << i;
+        EXPECT_EQ(v[3], i == pilastro ? "Pilastro" : "Trave Elev.") << i;
+        const auto& ni = in.Nodi[static_cast<std::size_t>(a.NodoI)];
+        const auto& nj = in.Nodi[static_cast<std::size_t>(a.NodoJ)];
+        const double l = std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
+        EXPECT_NEAR(std::stod(v[5]), l, 0.005) << i;
+        EXPECT_EQ(v[7], "1.00") << "a fixed end: " << i;
+    }
+
+    // Springs by hand on the first three free nodes (daN/cm, daN cm/rad).
+    std::vector<int> liberi;
+    for (int i = 1; i <= r->NumNodi && liberi.size() < 3; ++i)
+        if (r->Nodo[static_cast<std::size_t>(i)].Vincoli[0] == 0 && r->Nodo[static_cast<std::size_t>(i)].Vincoli[5] == 0)
+            liberi.push_back(i);
+    ASSERT_EQ(liberi.size(), 3u);
+    auto& a = r->Nodo[static_cast<std::size_t>(liberi[0])];
+    auto& b = r->Nodo[static_cast<std::size_t>(liberi[1])];
+    auto& g = r->Nodo[static_cast<std::size_t>(liberi[2])];
+    a.Molle[0] = 1500.0;
+    b.Molle[0] = 1500.004;  // equal to two decimals: the same spring
+    b.Molle[1] = 2500.0;
+    g.Molle[5] = 3.0e6;
+    g.Vincoli[1] = 1;
+    g.Molle[1] = 2500.0;  // fixed: "p" all the same
+    const auto m2 = righe(testo());
+    const auto& va = m2.at(std::to_string(liberi[0]));
+    const auto& vb = m2.at(std::to_string(liberi[1]));
+    const auto& vg = m2.at(std::to_string(liberi[2]));
+    // Zero takes code 0 (first met), 1500 code 1, 2500 code 2.
+    EXPECT_EQ(va[5], "Kt 1");
+    EXPECT_EQ(vb[5], "Kt 1");
+    EXPECT_EQ(vb[6], "Kt 2");
+    EXPECT_EQ(vg[6], "p");
+    EXPECT_EQ(vg[10], "Kr 1");
+    EXPECT_EQ(m2.at("Kt 1"), (std::vector<std::string>{"150000.00"}));
+    EXPECT_EQ(m2.at("Kt 2"), (std::vector<std::string>{"250000.00"}));
+    EXPECT_EQ(m2.at("Kr 1"), (std::vector<std::string>{"30000.00"}));
+    EXPECT_EQ(m2.count("Kt 0"), 0u) << "no row for the zero stiffness";
+}
+
+// The plate table of the model's description from the calculated example
+// of walls on a raft: one row per wall and raft plate, a wall's fixed
+// lines, thickness, kind and concrete by name, a raft plate's Winkler
+// moduli as the run's soil record holds them.
+TEST(RisultatiCalcolo, TabellaDellePiastreDellEsempioPareti)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    auto e = esempio_test::EsempioCondiviso("ovrum_piastre_pareti", true);
+    const auto c = TCartelleRelazione::DaArchivio(e->Base);
+    CreaCartellaLavoro(c);
+    const corlin::TSefInput& in = *e->Calcolo.GetPSefInput();
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ed.Materiali = e->Modello.EditorMateriali;
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TRegistroImportazione log;
+    ImportaRisultatiCalcolo(true, &e->Modello, c, *r, log);
+    r->Importato = true;
+    r->Elementi[ER_Pareti] = true;
+    TContestoStampa ctx;
+    ctx.r = r.get();
+    ctx.editori = &ed;
+    ctx.calcolo = LeggiDatiCalcoloGenerale(c.CartellaLavoro / FileCalcoloGenerale);
+    ASSERT_TRUE(ctx.calcolo);
+    const fs::path f = c.CartellaLavoro / "piastre.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                    std::string(13, ' '), false, false));
+    StampaCaratteristichePiastreGenerale(ctx);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    std::map<std::string, std::vector<std::string>> righe;
+    std::istringstream s(t);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        std::vector<std::string> celle;
+        std::istringstream rr(riga);
+        std::string x;
+        while (std::getline(rr, x, '\t'))
+            celle.push_back(x);
+        if (celle.size() == 10 && celle[0].empty() && std::regex_match(celle[1], std::regex("[0-9]+")))
+            righe[celle[1]] = {celle.begin() + 2, celle.end()};
+    }
+    int pareti = 0, platee = 0, parete = 0, platea = 0;
+    for (int i = 1; i <= in.NumPiastre; ++i) {
+        const auto& p = in.Piastre[static_cast<std::size_t>(i)];
+        if (p.Tipo == 1 && ++pareti == 1) parete = i;
+        if (p.Tipo == 2 && ++platee == 1) platea = i;
+    }
+    ASSERT_GT(pareti, 0);
+    ASSERT_GT(platee, 0);
+    EXPECT_EQ(static_cast<int>(righe.size()), pareti + platee) << t;
+    {
+        const auto& p = in.Piastre[static_cast<std::size_t>(parete)];
+        const auto& v = righe.at(std::to_string(parete));
+        const auto& w = r->Muro[static_cast<std::size_t>(parete)];
+        EXPECT_EQ(v[1], std::to_string(w.Filo1) + "-" + std::to_string(w.Filo2));
+        EXPECT_NEAR(std::stod(v[2]), p.Spessore, 0.005);
+        EXPECT_EQ(v[3], "Parete in Cls");
+        EXPECT_EQ(v[4], std::to_string(p.NumElementi));
+        EXPECT_EQ(v[5], ed.Materiali.Cls(w.NumMateriale).Nome);
+        EXPECT_EQ(v[6], "-");
+    }
+    {
+        const auto& p = in.Piastre[static_cast<std::size_t>(platea)];
+        const auto& v = righe.at(std::to_string(platea));
+        EXPECT_EQ(v[3], "Platea Cls");
+        ASSERT_GT(p.Terreno, 0) << "a raft on the ground";
+        const auto& k = in.Terreni.at(static_cast<std::size_t>(p.Terreno)).K;
+        EXPECT_GT(k[2], 0);
+        EXPECT_NEAR(std::stod(v[6]), k[2], 0.005);
+        EXPECT_NEAR(std::stod(v[7]), k[0], 0.005);
     }
 }

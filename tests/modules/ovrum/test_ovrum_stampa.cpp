@@ -374,13 +374,19 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
     };
     const std::vector<std::string> attesi = {"Oggetto", "Soggetti interessati", "Localizzazione",
                                              "Tipologia della costruzione", "Descrizione geometrica", "Confini",
-                                             "Caratteristiche geologiche", "Caratteristiche dei materiali",
+                                             "Caratteristiche geologiche", "Descrizione modello strutturale",
+                                             "Caratteristiche dei materiali",
                                              "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
                                              "Stati limite e prestazioni attese di esercizio",
-                                             "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
-                                             "Responsabilità e Competenze", "Allegati"};
+                                             "Verifiche Geotecniche", "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
+                                             "Responsabilità e Competenze", "Riassunto dei Risultati", "Allegati"};
     int prima = -1;
     for (const auto& t : attesi) {
+        // An assessment by PGA has no summary chapter.
+        if (t == "Riassunto dei Risultati" && p.r->PGA) {
+            EXPECT_EQ(indice(t), -1) << k.nome;
+            continue;
+        }
         const int i = indice(t);
         EXPECT_GT(i, prima) << k.nome << ": " << t;
         prima = std::max(prima, i);
@@ -431,6 +437,11 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
         EXPECT_NEAR(std::stod(riga[7]), a.fyk / a.GammaS, 5e-3) << a.Nome;
         EXPECT_NEAR(std::stod(riga[10]), a.ftk / a.fyk, 5e-3) << a.Nome;
     }
+    // The examples give their behaviour factors as numbers: no parameters
+    // behind them to print (before: a block of zeros and "Regolarità in
+    // elevazione: NO" for the regular frame).
+    EXPECT_EQ(p.r->datiCalcoloQX.q0, 0.0f) << k.nome;
+    EXPECT_EQ(testo.find("Calcolato considerando"), std::string::npos) << k.nome;
     // The thermal section of the summer case: Test = 35 + 42, ΔTu 41.0.
     EXPECT_NE(testo.find(" 77.0°C."), std::string::npos);
     EXPECT_NE(testo.find(" 41.0°C"), std::string::npos);
@@ -493,9 +504,10 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
     EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
-    ASSERT_EQ(titoli.size(), 34u) << "17 chapters and their entries in the table of contents";
-    EXPECT_EQ(titoli[15], "16. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[16], "17. Allegati");
+    ASSERT_EQ(titoli.size(), 40u) << "20 chapters and their entries in the table of contents";
+    EXPECT_EQ(titoli[17], "18. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[18], "19. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[19], "20. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
@@ -787,6 +799,52 @@ TEST(RelazioneGenerale, GraficoDegliSpettri)
     EXPECT_GT(neriInAlto, 5);
 }
 
+// The parameters behind a behaviour factor worked out by the model: the
+// kind of structure in the construction panel's words (a masonry building
+// was printed "Acciaio/C.A.", a steel and concrete one with nothing), a
+// concrete structure's typology from the model's code; a factor given as a
+// number (no q0) has none.
+TEST(RelazioneGenerale, ParametriDelFattoreDiStruttura)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    ImpostazioniDefault(*r, "/opt/movra/Movra");
+    TContestoStampa c;
+    c.r = r.get();
+    cartella_prova::TCartellaProva d("fattore_struttura");
+    const fs::path f = d / "q.rtf";
+    auto testo = [&](const nubrel::TDatiCalcoloQ& q) {
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(f.string(), "", "", 2, 2, 2.5f, 2, false, false, 0.0, 0.0, 0, 1,
+                                        std::string(13, ' '), false, false));
+        StampaParametriFattoreStrutturaGenerale(c, q);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        // Tabs and line ends as one blank (unrtf ends the line at a tab stop).
+        return std::regex_replace(
+            EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8"),
+            std::regex("[ \t\n]+"), " ");
+    };
+    nubrel::TDatiCalcoloQ q;
+    q.q0 = 3.9f, q.KR = 1, q.KW = 1, q.AlfaUSuAlfa1 = 1.3f, q.Regolare = 1, q.Tipologia = 0;
+    r->TipoCostr.indTipoStrutt = 0;
+    const std::string ca = testo(q);
+    for (const char* riga : {"Tipo Struttura : C.A. ", "Regolarità in elevazione : SI ",
+                             "Tipologia Strutturale : Strutture a telaio, a pareti accoppiate, miste ",
+                             "u / ?1 : 1.30 ", "Kr : 1.00 ", "q0 : 3.90 "})
+        EXPECT_NE(ca.find(riga), std::string::npos) << riga << "\n" << ca;
+    r->TipoCostr.indTipoStrutt = 3;
+    q.q0 = 2.0f, q.Tipologia = 1;
+    const std::string mur = testo(q);
+    EXPECT_NE(mur.find("Tipo Struttura : Muratura "), std::string::npos) << mur;
+    EXPECT_EQ(mur.find("Tipologia Strutturale"), std::string::npos) << "the concrete typologies only";
+    r->TipoCostr.indTipoStrutt = 4;
+    EXPECT_NE(testo(q).find("Tipo Struttura : Acciaio/C.A. "), std::string::npos);
+    q.q0 = 0;
+    EXPECT_EQ(testo(q).find("Calcolato"), std::string::npos);
+}
+
 // A too long object asks before anything is written; "No" leaves the old
 // document untouched.
 TEST(RelazioneGenerale, OggettoTroppoLungo)
@@ -831,6 +889,9 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         TEsempio p(n);
         if (std::string(n) == "esempio")
             Validazione(*p.r, true, true);
+        // The engineer's norms and one factor of the check summary.
+        p.r->Normative = ListaRighe({"D.M. 17/01/2018"}, cap::Testo);
+        p.r->SL.AssegnaVerifica(report::FR_TraveCA, report::SR_SLV, report::VR_FlessComp, 7.77f);
         auto c = p.Contesto();
         if (std::string(n) == "esempio")
             c.calcolo = TDatiCalcoloGenerale{{{30375, 0, 0, 30375}, {66375, 48400, 5400, 120175}}, true, 0.42, 0.45};
@@ -865,6 +926,15 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         const std::string testo = EseguiComando("cat '" + t.string() + "'");
         EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
         EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
+        for (const char* t : {"Normative di Riferimento.", "D.M. 17/01/2018", "Descrizione modello strutturale.",
+                              "Verifiche Geotecniche.", "L'approccio progettuale scelto"})
+            EXPECT_NE(testo.find(t), std::string::npos) << n << ": " << t;
+        // The existing building is assessed by PGA: its summary is that
+        // assessment's, the chapter is not written.
+        const bool riassunto = std::string(n) != "esempio_esistente";
+        for (const char* t : {"Riassunto dei Risultati.", "Riassunto Risultati Verifiche.", "COEFF. SIC. MIN",
+                              "S.L.V. - Flessione Composta", "7.77"})
+            EXPECT_EQ(testo.find(t) != std::string::npos, riassunto) << n << ": " << t;
         EXPECT_EQ(testo.find("D I C H I A R A") != std::string::npos, std::string(n) == "esempio") << n;
         EXPECT_EQ(testo.find("66375.00") != std::string::npos, std::string(n) == "esempio") << n;
     }
