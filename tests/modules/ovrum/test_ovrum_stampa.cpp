@@ -504,10 +504,12 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
     EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
-    ASSERT_EQ(titoli.size(), 40u) << "20 chapters and their entries in the table of contents";
-    EXPECT_EQ(titoli[17], "18. Responsabilit\xe0 e Competenze");
-    EXPECT_EQ(titoli[18], "19. Riassunto dei Risultati");
-    EXPECT_EQ(titoli[19], "20. Allegati");
+    // The reference norms the import wrote make a chapter of their own.
+    ASSERT_EQ(titoli.size(), 42u) << "21 chapters and their entries in the table of contents";
+    EXPECT_EQ(titoli[7], "8. Normative di Riferimento");
+    EXPECT_EQ(titoli[18], "19. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[19], "20. Riassunto dei Risultati");
+    EXPECT_EQ(titoli[20], "21. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
