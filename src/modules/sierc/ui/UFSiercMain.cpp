@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -190,6 +191,9 @@ int TFSiercMain::Esci(bool importa) { return modulo_.Chiudi(importa); }
 void TFSiercMain::Apri(const fs::path& nomeFile)
 {
     modulo_.Apri(nomeFile);
+    // A new file starts from the form's design state, nothing kept of the
+    // last one's pages.
+    compilate_ = TPagineSierc{};
     stato_->setText(Q(nomeFile.string()));
 }
 
@@ -468,6 +472,25 @@ void TFSiercMain::ChiediApriFile(const fs::path& file)
 
 void TFSiercMain::Compila()
 {
+    // The module's one compile reads the file for the pages: a value that is
+    // not the number its place holds, a section cut short or beam data
+    // without a beam type stop it, and the engineer is told why; the pages
+    // are not shown as if the file had been read.
+    modulo_.CaricamentoDati = true;
+    const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, compilate_);
+    if (!esito.Completata) {
+        modulo_.CaricamentoDati = false;
+        categorie_->setEnabled(false);
+        AggiornaNavigazione();
+        // The compile's line break is a carriage return, which a message box
+        // does not break on.
+        std::string testo = esito.Messaggio;
+        std::replace(testo.begin(), testo.end(), '\r', '\n');
+        stato_->setText(Q(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    stato_->setText(Q(modulo_.NomeFile.string()));
     modulo_.CaricamentoDati = true;
     segniNascosti_.clear();
     for (int c = 0; c < NumCategorieSierc; ++c)
@@ -1306,25 +1329,28 @@ void TFSiercMain::CompilaDatiStrutturali()
 
 void TFSiercMain::CompilaListe()
 {
-    // Beams: the floor and beam kinds after the five strengths.
-    NumTraviCA = modulo_.PresenzaCA ? NumeroTraviSierc(modulo_) : 0;
-    NumPilastriCA = modulo_.PresenzaCA ? NumeroPilastriSierc(modulo_) : 0;
-    const std::size_t numPareti = modulo_.PresenzaPareti ? NumeroParetiSierc(modulo_) : 0;
+    // The member lists and their items as the compile built them.
+    const auto& cat = compilate_.Categorie;
+    NumTraviCA = modulo_.PresenzaCA ? cat[11].Voci.size() : 0;
+    NumPilastriCA = modulo_.PresenzaCA ? static_cast<std::size_t>(std::max(0, compilate_.NumPilastriCA)) : 0;
+    const std::size_t numPareti = modulo_.PresenzaPareti ? cat[13].Voci.size() : 0;
     for (auto* voci : {&VociTravi, &VociPilastri, &VociPareti}) {
         for (QTreeWidgetItem* it : *voci)
             delete it;
         voci->clear();
     }
+    const auto righe = [this](const char* griglia, std::size_t n) {
+        TGrigliaSierc r = compilate_.G(griglia).Righe;
+        r.resize(std::min(r.size(), n));
+        return r;
+    };
     {
         QVBoxLayout* corpo = nullptr;
         QWidget* w = NuovaPagina(11, corpo);
-        const auto& ds = modulo_.Sezione(SezCADatiStrutturali);
-        TGrigliaSierc r;
-        for (std::size_t k = 0; k < NumTraviCA; ++k) {
-            r.push_back({ds[ValoriIniziDatiStrutturali + 2 * k], ds[ValoriIniziDatiStrutturali + 2 * k + 1]});
-            VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(r.back()[0] + " - " + r.back()[1])}));
-        }
-        auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"}, r);
+        for (std::size_t k = 0; k < NumTraviCA; ++k)
+            VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(cat[11].Voci[k])}));
+        auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"},
+                          righe("StringGridEx13", NumTraviCA));
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
                        "CATravi.xlsx");
@@ -1333,13 +1359,9 @@ void TFSiercMain::CompilaListe()
     {
         QVBoxLayout* corpo = nullptr;
         QWidget* w = NuovaPagina(13, corpo);
-        const auto& p = modulo_.Sezione(SezCAPilastri);
-        TGrigliaSierc r;
-        for (std::size_t k = 0; k < NumPilastriCA; ++k) {
-            r.push_back({p[3 * k], p[3 * k + 1], p[3 * k + 2]});
-            VociPilastri.push_back(
-                new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q("Piano " + p[3 * k] + " - " + p[3 * k + 1])}));
-        }
+        const TGrigliaSierc r = righe("StringGridEx16", NumPilastriCA);
+        for (std::size_t k = 0; k < NumPilastriCA && k < cat[12].Voci.size(); ++k)
+            VociPilastri.push_back(new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q(cat[12].Voci[k])}));
         auto* g = Griglia(w, QStringLiteral("ListaPilastri"),
                           {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r);
         corpo->addWidget(g);
@@ -1356,14 +1378,11 @@ void TFSiercMain::CompilaListe()
     {
         QVBoxLayout* corpo = nullptr;
         QWidget* w = NuovaPagina(16, corpo);
-        const auto& p = modulo_.Sezione(SezCAPareti);
-        TGrigliaSierc r;
-        for (std::size_t k = 0; k < numPareti; ++k) {
-            r.push_back({p[2 * k], p[2 * k + 1]});
-            VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(p[2 * k + 1])}));
-        }
+        const TGrigliaSierc r = righe("StringGridEx17", numPareti);
+        for (std::size_t k = 0; k < numPareti; ++k)
+            VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(cat[13].Voci[k])}));
         // A building without concrete walls has no category of them.
-        categorie_->topLevelItem(13)->setHidden(p.empty());
+        categorie_->topLevelItem(13)->setHidden(!cat[13].Presente);
         auto* g = Griglia(w, QStringLiteral("ListaPareti"), {"Numero piano", "Nome parete"}, r);
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) { EsportaParetiXLS(f, modulo_); },

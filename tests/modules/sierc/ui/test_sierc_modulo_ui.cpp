@@ -132,6 +132,54 @@ TEST_F(ModuloSierc, CategoriePagineEMembri)
     EXPECT_FALSE(f.Modulo().DatiModificati);
 }
 
+// A file the compile cannot read: the engineer is told why, the pages stay
+// closed, and leaving writes nothing.
+TEST_F(ModuloSierc, FileIllegibileFermaLaCompilazione)
+{
+    const struct {
+        const char* nome;
+        int sezione;
+        std::size_t valore;  // the value changed, or the count kept
+        const char* testo;   // nullptr: the section cut to `valore` values
+        const char* messaggio;
+    } casi[] = {
+        {"duttilità non numerica", SezIdentificazione, 0, "A", "non è un numero intero: \"A\""},
+        {"travi senza tipologia", SezCADatiStrutturali, 5, nullptr, "Non sono state selezionate Travi in C.A."},
+        {"dati generali troncati", SezDatiGenerali, 10, nullptr, "Compilazione interrotta: la sezione"},
+    };
+    for (const auto& c : casi) {
+        auto sez = SezioniFixture();
+        auto& v = sez[static_cast<std::size_t>(c.sezione)];
+        if (c.testo)
+            v[c.valore] = c.testo;
+        else
+            v.resize(c.valore);
+        const fs::path file = ScriviFixture(dir_, sez);
+        const std::string prima = Byte(file);
+        dialoghi_->mostrati.clear();
+        TFSiercMain f;
+        f.Apri(file);
+        f.Compila();
+        EXPECT_TRUE(dialoghi_->HaMostrato(c.messaggio)) << c.nome;
+        EXPECT_FALSE(f.Categorie()->isEnabled()) << c.nome;
+        EXPECT_EQ(f.Esci(true), RisultatoNessunaModifica) << c.nome;
+        EXPECT_EQ(Byte(file), prima) << c.nome;
+    }
+    // The fixture itself reads through: its lists are the compile's.
+    dialoghi_->mostrati.clear();
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    EXPECT_TRUE(dialoghi_->mostrati.empty());
+    EXPECT_TRUE(f.Categorie()->isEnabled());
+    for (const int c : {11, 12, 13}) {
+        const auto& voci = f.PagineCompilate().Categorie[static_cast<std::size_t>(c)].Voci;
+        ASSERT_EQ(f.Categorie()->topLevelItem(c)->childCount(), static_cast<int>(voci.size())) << c;
+        for (std::size_t i = 0; i < voci.size(); ++i)
+            EXPECT_EQ(f.Categorie()->topLevelItem(c)->child(static_cast<int>(i))->text(0).toStdString(), voci[i]);
+    }
+}
+
 // Field states and the mark of their category.
 TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
 {
