@@ -1210,13 +1210,10 @@ void TFSiercMain::CompilaIdentificazione()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(9, corpo);
-    const TGrigliaSierc sp = TabellaSpostamenti(modulo_);
-    const auto stati = StatiLimiteUsati(modulo_);
-    std::vector<std::string> nomiStati;
-    for (std::size_t k = 0; k < 4; ++k)
-        if (stati[k])
-            nomiStati.emplace_back(std::array{"SLO", "SLD", "SLV", "SLC"}[k]);
-    const std::vector<std::string> testi = IntestazioniSpostamentiSierc(nomiStati);
+    // The displacement and mode grids as the compile read them.
+    const TGrigliaPaginaSierc& spostamenti = compilate_.G("StringGridEx11");
+    const TGrigliaSierc& sp = spostamenti.Righe;
+    const std::vector<std::string>& testi = spostamenti.Intestazioni;
     std::vector<const char*> intest;
     for (const auto& t : testi)
         intest.push_back(t.c_str());
@@ -1235,15 +1232,13 @@ void TFSiercMain::CompilaIdentificazione()
     BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) {
         EsportaSpostamentiXLS(f, TabellaSpostamenti(modulo_), StatiLimiteUsati(modulo_));
     }, "Identificazione strutturale - spostamenti ai piani x e y.xlsx");
-    const TModiSierc modi = ModiSierc(modulo_);
-    TGrigliaSierc rm;
-    for (std::size_t a = 0; a < modi.NumModi; ++a) {
-        auto& r = rm.emplace_back();
-        for (std::size_t k = 0; k < 5; ++k) {
-            r.push_back(modulo_.Valore(SezIdentificazione, modi.InizioModi + 5 * a + k));
-            propri.push_back(modi.InizioModi + 5 * a + k);
-        }
-    }
+    // Modes only for a linear dynamic analysis; their values are the
+    // section's from the compile's first mode on.
+    const bool modale = compilate_.C("ComboBox8").Voce == 1;
+    const TGrigliaSierc rm = modale ? compilate_.G("StringGridEx12").Righe : TGrigliaSierc{};
+    for (std::size_t a = 0; a < rm.size(); ++a)
+        for (std::size_t k = 0; k < 5; ++k)
+            propri.push_back(static_cast<std::size_t>(compilate_.InizioModi) + 5 * a + k);
     auto* gm = Griglia(w, QStringLiteral("Modi"), IntestazioniModiSierc, rm);
     corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
     corpo->addWidget(gm);

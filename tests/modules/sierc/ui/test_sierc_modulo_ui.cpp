@@ -178,6 +178,17 @@ TEST_F(ModuloSierc, FileIllegibileFermaLaCompilazione)
         for (std::size_t i = 0; i < voci.size(); ++i)
             EXPECT_EQ(f.Categorie()->topLevelItem(c)->child(static_cast<int>(i))->text(0).toStdString(), voci[i]);
     }
+    // Page 9's grids hold the file's storey displacements and modes.
+    const auto riga = [&](const char* griglia, int r) {
+        std::vector<std::string> v;
+        auto* t = Figlio<QTableWidget>(f.Pagina(9), QString::fromUtf8(griglia));
+        for (int c = 0; t && c < t->columnCount(); ++c)
+            v.push_back(t->item(r, c) ? t->item(r, c)->text().toStdString() : std::string());
+        return v;
+    };
+    EXPECT_EQ(riga("Spostamenti", 1),
+              (std::vector<std::string>{"2", "0.0020", "0.0021", "0.0022", "0.0023", "0.0024", "0.0025"}));
+    EXPECT_EQ(riga("Modi", 1), (std::vector<std::string>{"2", "0.40", "0.20", "77.90", "0.30"}));
 }
 
 // Field states and the mark of their category.
