@@ -474,23 +474,21 @@ void TFSiercMain::Compila()
 {
     // The module's one compile reads the file for the pages: a value that is
     // not the number its place holds, a section cut short or beam data
-    // without a beam type stop it, and the engineer is told why; the pages
-    // are not shown as if the file had been read.
+    // without a beam type stop it, and the engineer is told why; the window
+    // stays as it was (its pages closed on the first compile), never showing
+    // the file as if it had been read.
     modulo_.CaricamentoDati = true;
     const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, compilate_);
     if (!esito.Completata) {
         modulo_.CaricamentoDati = false;
-        categorie_->setEnabled(false);
-        AggiornaNavigazione();
         // The compile's line break is a carriage return, which a message box
         // does not break on.
         std::string testo = esito.Messaggio;
         std::replace(testo.begin(), testo.end(), '\r', '\n');
-        stato_->setText(Q(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Errore);
+        const bool senzaDati = modulo_.Sezione(SezDatiGenerali).empty();
+        vantor::dialoghi().Messaggio(testo, senzaDati ? vantor::TTipoMessaggio::Avviso : vantor::TTipoMessaggio::Errore);
         return;
     }
-    stato_->setText(Q(modulo_.NomeFile.string()));
     modulo_.CaricamentoDati = true;
     segniNascosti_.clear();
     for (int c = 0; c < NumCategorieSierc; ++c)
@@ -1072,8 +1070,9 @@ void TFSiercMain::CompilaGeometria()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(7, corpo);
-    const TGrigliaSierc piani = TabellaPiani(modulo_);
-    const TGrigliaSierc pareti = TabellaPareteGeometria(modulo_);
+    // The storeys' and walls' grids as the compile read them.
+    const TGrigliaSierc& piani = compilate_.G("StringGridEx10").Righe;
+    const TGrigliaSierc pareti = compilate_.NumPareti > 0 ? compilate_.G("StringGridEx14").Righe : TGrigliaSierc{};
     std::vector<std::size_t> propri;
     // Storeys and walls as the calculation measured them.
     auto* gp = Griglia(w, QStringLiteral("Piani"), IntestazioniPianiSierc, piani);

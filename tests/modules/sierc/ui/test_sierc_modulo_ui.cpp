@@ -142,10 +142,16 @@ TEST_F(ModuloSierc, FileIllegibileFermaLaCompilazione)
         std::size_t valore;  // the value changed, or the count kept
         const char* testo;   // nullptr: the section cut to `valore` values
         const char* messaggio;
+        vantor::TTipoMessaggio tipo;
     } casi[] = {
-        {"duttilità non numerica", SezIdentificazione, 0, "A", "non è un numero intero: \"A\""},
-        {"travi senza tipologia", SezCADatiStrutturali, 5, nullptr, "Non sono state selezionate Travi in C.A."},
-        {"dati generali troncati", SezDatiGenerali, 10, nullptr, "Compilazione interrotta: la sezione"},
+        {"duttilità non numerica", SezIdentificazione, 0, "A", "non è un numero intero: \"A\"",
+         vantor::TTipoMessaggio::Errore},
+        {"travi senza tipologia", SezCADatiStrutturali, 5, nullptr, "Errore nei dati di input:\nNon sono state selezionate Travi in C.A.",
+         vantor::TTipoMessaggio::Errore},
+        {"dati generali troncati", SezDatiGenerali, 10, nullptr, "Compilazione interrotta: la sezione",
+         vantor::TTipoMessaggio::Errore},
+        {"senza dati generali", SezDatiGenerali, 0, nullptr, "Caricare prima i dati e poi lanciare il calcolo",
+         vantor::TTipoMessaggio::Avviso},
     };
     for (const auto& c : casi) {
         auto sez = SezioniFixture();
@@ -161,6 +167,8 @@ TEST_F(ModuloSierc, FileIllegibileFermaLaCompilazione)
         f.Apri(file);
         f.Compila();
         EXPECT_TRUE(dialoghi_->HaMostrato(c.messaggio)) << c.nome;
+        ASSERT_EQ(dialoghi_->mostrati.size(), 1u) << c.nome;
+        EXPECT_EQ(dialoghi_->mostrati[0].tipo, c.tipo) << c.nome;
         EXPECT_FALSE(f.Categorie()->isEnabled()) << c.nome;
         EXPECT_EQ(f.Esci(true), RisultatoNessunaModifica) << c.nome;
         EXPECT_EQ(Byte(file), prima) << c.nome;
