@@ -564,17 +564,9 @@ void TFSiercMain::CompilaInputSismico()
     QWidget* w = NuovaPagina(1, corpo);
     // The response curves of the calculation, each as the section lists it
     // (title, limit state, direction, damping) with its own "Salva txt".
-    const auto& sis = modulo_.Sezione(SezInputSismico);
-    const int curve = sis.size() > 11 ? std::max(0, Q(sis[11]).toInt()) : 0;
-    TGrigliaSierc righe;
-    for (int r = 1; r <= curve; ++r) {
-        auto& riga = righe.emplace_back();
-        for (int c = 0; c < 4; ++c) {
-            const auto i = static_cast<std::size_t>(12 + 4 * (r - 1) + c);
-            riga.push_back(i < sis.size() ? sis[i] : std::string());
-        }
-        riga.emplace_back();
-    }
+    // The rows as the compile read them, the last column left to the buttons.
+    const TGrigliaSierc& righe = compilate_.G("StringGridEx1").Righe;
+    const int curve = static_cast<int>(righe.size());
     auto* lista = Griglia(w, QStringLiteral("Spettri"), IntestazioniSpettriSierc, righe);
     lista->setMaximumHeight(60 + 30 * std::max<int>(1, curve));
     for (int r = 0; r < curve; ++r) {
