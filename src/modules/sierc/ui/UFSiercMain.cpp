@@ -984,7 +984,8 @@ void TFSiercMain::CompilaCarichi()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(5, corpo);
-    const TGrigliaSierc righe = TabellaCarichi(modulo_);
+    // The storeys' loads as the compile read them.
+    const TGrigliaSierc& righe = compilate_.G("StringGridEx4").Righe;
     auto* g = Griglia(w, QStringLiteral("Carichi"), IntestazioniCarichiXLS, righe);
     std::vector<std::size_t> propri = {0, 1};
     for (std::size_t r = 1; r <= righe.size(); ++r)
