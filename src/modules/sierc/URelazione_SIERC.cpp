@@ -712,17 +712,35 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
         massa += s.Piani[static_cast<std::size_t>(k)].Massa;
     // The filing asks tonnes, which the solver's daN·s²/cm already are.
     v.push_back(FmtF(massa));
-    // The base shears and the storeys' mean displacements of the chosen
-    // combinations are not drawn from the envelopes yet: zeros, said.
-    avvisi.push_back("Identificazione strutturale: tagli alla base, spostamenti dei piani e rapporti Smax, Smin "
-                     "a zero, da compilare nella finestra.");
-    v.push_back(FmtF(0));
-    v.push_back(FmtF(0));
-    const int statiLimite = 2 + (s.ClasseUso >= 3 ? 1 : 0) + (s.Isolatori ? 1 : 0);
+    // The base shears (daN → kN) and the storeys' mean displacements
+    // (cm → m) of the linear calculation; a non-linear analysis's come from
+    // its pushover curves, which are not read here.
+    if (nonLineare)
+        avvisi.push_back("Identificazione strutturale: tagli alla base e spostamenti dei piani dell'analisi "
+                         "non lineare a zero, da compilare nella finestra.");
+    else if (!s.HaTagliBase)
+        avvisi.push_back("Identificazione strutturale: tagli alla base a zero (mancano le combinazioni sismiche "
+                         "SLV scelte nel calcolo), da compilare nella finestra.");
+    const bool tagli = !nonLineare && s.HaTagliBase;
+    v.push_back(FmtF(tagli ? s.TaglioBaseX / 100 : 0.0));
+    v.push_back(FmtF(tagli ? s.TaglioBaseY / 100 : 0.0));
+    static const char* const nomiStati[4] = {"SLO", "SLD", "SLV", "SLC"};
+    const std::array<bool, 4> usati = {s.ClasseUso >= 3, true, true, s.Isolatori};
+    std::array<bool, 4> presenti{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        presenti[k] = !nonLineare && s.SpostamentiPiani[k].size() == s.Piani.size();
+        if (usati[k] && !presenti[k] && !nonLineare)
+            avvisi.push_back(std::string("Identificazione strutturale: spostamenti dei piani per ") + nomiStati[k] +
+                             " a zero (mancano i risultati di questo stato limite), da compilare nella finestra.");
+    }
     for (int k = r + 1; k <= L; ++k) {
         v.push_back(FmtI(k - r));
-        for (int i = 0; i < 2 * statiLimite; ++i)
-            v.push_back(FmtF(0, 4));
+        for (std::size_t st = 0; st < 4; ++st) {
+            if (!usati[st])
+                continue;
+            for (std::size_t d = 0; d < 2; ++d)
+                v.push_back(FmtF(presenti[st] ? s.SpostamentiPiani[st][static_cast<std::size_t>(k)][d] / 100 : 0.0, 4));
+        }
     }
     // Compared at two decimals, as the page shows the eccentricity.
     const double e = std::round(s.EccentricitaAccidentale * 100) / 100;
@@ -748,6 +766,7 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
         for (int i = 0; i < 4; ++i)
             v.push_back(FmtF(0));
     }
+    avvisi.push_back("Identificazione strutturale: rapporti Smax, Smin a zero, da compilare nella finestra.");
     for (const char* x : {"0.00", "0.00", "0", "0"})
         v.push_back(x);
     righe.push_back(Intestazione(10));
@@ -2005,6 +2024,109 @@ void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDa
     }
 }
 
+int CombinazioneGuidataSierc(const nubrel::TInputMovra& modello, int tipo, int sisma)
+{
+    const auto& dg = modello.DatiGenModello;
+    const int pos = dg.getPosAzione(sisma);
+    if (pos < 1)
+        return 0;
+    const int n = dg.GetNumCombinazioniFisse(tipo);
+    for (int c = 1; c <= n; ++c)
+        if (dg.GetValCombinazione(tipo, corlin::IE_StrutturaCA, 0, c, pos) == 1.0f)
+            return c;
+    return 0;
+}
+
+void RaccogliRisultatiIdentificazioneSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
+                                           TSorgentiSierc& s)
+{
+    const corlin::TSefInput* sef = calcolo.GetPSefInput();
+    if (sef == nullptr || sef->NumPianiReali <= 0)
+        return;
+    corlin::TVetDatiInviluppo definizioni;
+    modello.DatiGenModello.getDatiInviluppi(definizioni);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(definizioni, &calcolo);
+    corlin::TDatiInviluppo una;
+    // The larger in size of a single combination's two extremes (its seismic
+    // terms taken with either sign), with its sign.
+    const auto estremo = [](double min, double max) { return std::abs(max) >= std::abs(min) ? max : min; };
+
+    // Base shears: the cut just above the base level's highest node takes
+    // everything the storeys above send down.
+    const int nodi = sef->NumNodi;
+    double zBase = -std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= nodi; ++i)
+        if (sef->Nodi[static_cast<std::size_t>(i)].PianoReale == 0)
+            zBase = std::max(zBase, static_cast<double>(sef->Nodi[static_cast<std::size_t>(i)].Z));
+    const int numSlv = inv.getDatiInviluppi(corlin::TV_SLV);
+    const auto valida = [&](int c) { return c >= 1 && c <= numSlv; };
+    if (std::isfinite(zBase) && valida(s.Dati.NumCombSismX) && valida(s.Dati.NumCombSismY)) {
+        const auto z = static_cast<float>(zBase + 1);
+        corlin::TOpzioniSelezione_SC o;
+        o.Modo = 0; // the whole model
+        const auto taglio = [&](int comb, std::size_t asse) {
+            inv.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, una);
+            const auto f = inv.getSectCutForceUtente(corlin::TV_SLV, una, {0, 0, z}, {100, 0, z}, {0, 100, z}, o,
+                                                     corlin::IE_StrutturaCA)
+                               .Famiglia[0];
+            return estremo(f.Min[asse], f.Max[asse]);
+        };
+        try {
+            s.TaglioBaseX = taglio(s.Dati.NumCombSismX, 1);
+            s.TaglioBaseY = taglio(s.Dati.NumCombSismY, 2);
+            s.HaTagliBase = true;
+        } catch (const vantor::EMovra&) {
+            s.HaTagliBase = false;
+        }
+    }
+
+    // Storey displacements, per limit state in its own results.
+    std::vector<std::vector<int>> nodiLivello(static_cast<std::size_t>(sef->NumPianiReali));
+    for (int i = 1; i <= nodi; ++i) {
+        const int l = sef->Nodi[static_cast<std::size_t>(i)].PianoReale;
+        if (l >= 0 && l < sef->NumPianiReali)
+            nodiLivello[static_cast<std::size_t>(l)].push_back(i);
+    }
+    const std::array<corlin::TTipoVerifica, 4> tipi = {corlin::TV_SLO, corlin::TV_SLD, corlin::TV_SLV, corlin::TV_SLC};
+    for (std::size_t k = 0; k < tipi.size(); ++k) {
+        const auto tipo = tipi[k];
+        const std::array<int, 2> comb = {CombinazioneGuidataSierc(modello, tipo, 4),
+                                         CombinazioneGuidataSierc(modello, tipo, 5)};
+        const int num = inv.getDatiInviluppi(tipo);
+        if (comb[0] < 1 || comb[1] < 1 || comb[0] > num || comb[1] > num)
+            continue;
+        std::vector<std::array<double, 2>> sp(nodiLivello.size(), {0.0, 0.0});
+        try {
+            for (std::size_t d = 0; d < 2; ++d) {
+                inv.getDatiInviluppoCombSingola(tipo, comb[d], una);
+                for (std::size_t l = 0; l < nodiLivello.size(); ++l) {
+                    const auto& nl = nodiLivello[l];
+                    // A level without solver nodes has no displacement to
+                    // average: it keeps 0.
+                    if (nl.empty())
+                        continue;
+                    std::vector<double> min, max;
+                    inv.InviluppoValoriUtente(una, corlin::IE_StrutturaCA, nl.size(), [&](int cond) {
+                        std::vector<double> u;
+                        u.reserve(nl.size());
+                        for (const int n : nl)
+                            u.push_back(calcolo.GetCinNodo(n, cond, tipo)[d]);
+                        return u;
+                    }, min, max);
+                    double somma = 0;
+                    for (std::size_t i = 0; i < nl.size(); ++i)
+                        somma += estremo(min[i], max[i]);
+                    sp[l][d] = somma / static_cast<double>(nl.size());
+                }
+            }
+        } catch (const vantor::EMovra&) {
+            continue;
+        }
+        s.SpostamentiPiani[k] = std::move(sp);
+    }
+}
+
 TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
 {
     TSorgentiSierc s;
@@ -2191,6 +2313,8 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     }
 
     RaccogliElementiSceltiSierc(modello, calcolo, s);
+    if (sef != nullptr && calcolo != nullptr && s.TipoAnalisi != 2)
+        RaccogliRisultatiIdentificazioneSierc(modello, *calcolo, s);
     return s;
 }
 

@@ -311,6 +311,17 @@ struct TSorgentiSierc {
     double PeriodoX = 0, PeriodoY = 0;
     std::vector<TModoSierc> Modi;
     double AltezzaEdificio = 0;         // m
+    // The base shears (daN) along x and along y of the picks' seismic
+    // combinations of the life-safety kind, through the horizontal cut just
+    // above the base level's highest node; false without them.
+    bool HaTagliBase = false;
+    double TaglioBaseX = 0, TaglioBaseY = 0;
+    // Per limit state in the order SLO, SLD, SLV, SLC and per storey level
+    // (the calculation's, entry 0 the base) the mean displacement of the
+    // level's nodes along x and along y (cm): x in the state's combination
+    // led by the seismic action along x, y in the one led by that along y.
+    // Empty for a state the calculation holds no results of.
+    std::array<std::vector<std::array<double, 2>>, 4> SpostamentiPiani;
     // The reinforced-concrete walls of ".Pareti": length and height, cm.
     bool HaPareti = false;
     std::vector<std::pair<float, float>> PareteCA;
@@ -494,6 +505,14 @@ TPilastroSierc PilastroDaRecord(const nubrel::TInputMovra& modello, const checkd
 // the pick's.
 TTraveSierc TraveDaRecord(const nubrel::TInputMovra& modello, const checkdata::TCampata& c, uint8_t tipo);
 
+// The base shears and the storeys' mean displacements of a linear
+// calculation (see TSorgentiSierc); what the calculation lacks stays out.
+void RaccogliRisultatiIdentificazioneSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
+                                           TSorgentiSierc& s);
+// The first fixed combination of check kind `tipo` in which the seismic
+// condition of kind `sisma` (4 along x, 5 along y) enters at 1, the one its
+// direction leads; 0 when none does.
+int CombinazioneGuidataSierc(const nubrel::TInputMovra& modello, int tipo, int sisma);
 // The picks' records of ".Campate", ".Colonne" and ".Pareti": the least
 // strengths of the structural data section and the columns with their
 // storey slots.

@@ -16,7 +16,8 @@ inline std::array<std::vector<std::string>, sierc::NumSezioniSierc> SezioniFixtu
     using namespace sierc;
     using S = std::vector<std::string>;
     std::array<S, NumSezioniSierc> s;
-    s[SezDatiGenerali] = {"Scuola", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "CS", "Rende"};
+    s[SezDatiGenerali] = {"Scuola", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                          "0",      "0", "0", "0", "0", "CS", "Rende", "39.3500", "16.2300"};
     s[SezInputSismico] = {"50",          "0",   "0",           "false", "false", "true",        "false",
                           "true",        "false", "true",      "false", "3",     "Spettro SLD", "SLD",
                           "Orizzontale", "5",   "Spettro SLV", "SLV",   "Orizzontale", "5", "Spettro SLC",
@@ -28,7 +29,7 @@ inline std::array<std::vector<std::string>, sierc::NumSezioniSierc> SezioniFixtu
                           "A", "ghiaia", "3.00", "250", "20", "0.00",
                           "B", "argilla", "12.00", "0", "10", "50.00"};
     s[SezGeomorfologia] = {"2", "0", "0", "false", "false", "0", "false", "0", "4.50", "0", "0"};
-    s[SezTipDestDuso] = {"0", "1", "0", "1", "0", "true", "true", "0", "0", "0", "2", "3"};
+    s[SezTipDestDuso] = {"0", "1", "0", "1", "0", "true", "true", "0", "0", "0", "2", "3", "0"};
     S car = {"3", "1"};
     for (const char* neve : {"0.00", "1.20"}) // snow asked on the top storey
         for (const char* x : {car.size() == 2 ? "1" : "2", "4.00", "180.50", "8.20", "40.00", "0", "2.00", "180.50",
@@ -49,7 +50,8 @@ inline std::array<std::vector<std::string>, sierc::NumSezioniSierc> SezioniFixtu
                        "2", "6.00", "12.00", "8.00", "82.34", "90000.00", "60000.00", "400.00", "5.10", "2.90", "4.70", "3.20",
                        "5.40", "1.50", "false", "false", "false", "false", "0.04", "0.04",
                        "1", "3.50", "6.00", "6.00", "0", "0", "0"};
-    s[SezRegolarita] = S(17, "si");
+    s[SezRegolarita] = S(13, "si");
+    s[SezRegolarita].insert(s[SezRegolarita].end(), {"0", "0", "0", "0"}); // items of the last four boxes
     S id = {"1", "1", "3.90", "3.90", "1", "0.412", "0.398", "204.84", "0.00", "0.00"};
     for (int r = 1; r <= 2; ++r) {
         id.push_back(std::to_string(r));

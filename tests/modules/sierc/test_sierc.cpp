@@ -619,6 +619,50 @@ TEST(SiercFile, IdentificazioneStrutturale)
     }
 }
 
+TEST(SiercFile, TagliAllaBaseESpostamentiDeiPiani)
+{
+    // daN / 100 → kN at two decimals, cm / 100 → m at four
+    // (riferimenti/spostamenti_tagli_sierc.py); use class III asks SLO,
+    // SLD and SLV, and the calculation without SLO results leaves its
+    // columns at zero with a warning naming it.
+    auto s = SorgentiTelaio();
+    s.ClasseUso = 3;
+    s.HaTagliBase = true;
+    s.TaglioBaseX = -12345.6;
+    s.TaglioBaseY = 9876.4;
+    s.SpostamentiPiani[1] = {{0, 0}, {0.21, 0.3}, {0.42, 0.61}};
+    s.SpostamentiPiani[2] = {{0, 0}, {1.23456, 1.5}, {2.5, 3.14159}};
+    std::vector<std::string> righe, avvisi;
+    ScriviSezioneIdentificazione(s, righe, avvisi);
+    ASSERT_GT(righe.size(), 2u);
+    const std::vector<std::string> v(righe.begin() + 2, righe.end());
+    ASSERT_GE(v.size(), 24u);
+    EXPECT_EQ(v[8], "-123.46");
+    EXPECT_EQ(v[9], "98.76");
+    const std::vector<std::string> piani = {"1", "0.0000", "0.0000", "0.0021", "0.0030", "0.0123", "0.0150",
+                                            "2", "0.0000", "0.0000", "0.0042", "0.0061", "0.0250", "0.0314"};
+    EXPECT_EQ(std::vector<std::string>(v.begin() + 10, v.begin() + 24), piani);
+    const auto ha = [&](const std::string& t) {
+        return std::any_of(avvisi.begin(), avvisi.end(), [&](const std::string& a) { return a.find(t) != std::string::npos; });
+    };
+    EXPECT_TRUE(ha("spostamenti dei piani per SLO a zero"));
+    EXPECT_FALSE(ha("per SLD"));
+    EXPECT_FALSE(ha("per SLV"));
+    EXPECT_FALSE(ha("tagli alla base"));
+    EXPECT_TRUE(ha("rapporti Smax, Smin a zero"));
+    // Without the shears nor a state's results the warnings say which.
+    s.HaTagliBase = false;
+    s.SpostamentiPiani[2].clear();
+    avvisi.clear();
+    righe.clear();
+    ScriviSezioneIdentificazione(s, righe, avvisi);
+    EXPECT_EQ(righe[2 + 8], "0.00");
+    EXPECT_EQ(righe[2 + 10 + 5], "0.0000");
+    EXPECT_TRUE(ha("tagli alla base a zero"));
+    EXPECT_TRUE(ha("spostamenti dei piani per SLV a zero"));
+    EXPECT_FALSE(ha("per SLD"));
+}
+
 TEST(SiercScelta, TestiDeiTipiEDirezioneDellaParete)
 {
     EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_PilAng), "Pilastro d'angolo");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -560,6 +561,104 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
             EXPECT_EQ(id[k + 2], sierc::FmtF(modi.Modi[i].MassaPerc[0]));
             EXPECT_EQ(id[k + 3], sierc::FmtF(modi.Modi[i].MassaPerc[1]));
             EXPECT_EQ(id[k + 4], sierc::FmtF(modi.Modi[i].MassaPerc[5]));
+        }
+    }
+
+    // Base shears and storey displacements, summed here condition by
+    // condition from the solver's own results (riferimenti/
+    // spostamenti_tagli_sierc.py): each condition's result times its
+    // coefficient in the model's table, the seismic conditions' modal
+    // magnitudes with the sign that adds to the rest, the larger of the two
+    // ways; shears through the horizontal cut 1 cm above the base level's
+    // highest node in the picked seismic combinations of the life-safety
+    // kind (daN → kN), displacements the mean over each level's nodes in
+    // the first fixed combination of the state led by the action along x
+    // (along y) at 1 (cm → m).
+    {
+        const auto& dg = e->Modello.DatiGenModello;
+        auto& calc = e->Calcolo;
+        const corlin::TSefInput& in = *calc.GetPSefInput();
+        const int nAz = static_cast<int>(dg.GetAzioniValide().size());
+        const auto combinata = [&](int tipo, int comb, const std::function<double(int)>& valore) {
+            double statico = 0, sismico = 0;
+            for (int a = 1; a <= nAz; ++a) {
+                const double k = dg.GetValCombinazione(tipo, 0, 0, comb, a);
+                if (k == 0)
+                    continue;
+                const int t = in.Azioni.at(static_cast<std::size_t>(a)).Tipo;
+                if (t >= 4 && t <= 8)
+                    sismico += std::abs(k * valore(a));
+                else
+                    statico += k * valore(a);
+            }
+            return std::abs(statico + sismico) >= std::abs(statico - sismico) ? statico + sismico : statico - sismico;
+        };
+        double z0 = -1e30;
+        for (int i = 1; i <= in.NumNodi; ++i)
+            if (in.Nodi[static_cast<std::size_t>(i)].PianoReale == 0)
+                z0 = std::max(z0, in.Nodi[static_cast<std::size_t>(i)].Z);
+        const float zc = static_cast<float>(z0 + 1);
+        corlin::TOpzioniSelezione_SC o;
+        o.Modo = 0;
+        const auto taglio = [&](int comb, std::size_t asse) {
+            return combinata(0, comb, [&](int a) {
+                return calc.getSectCutForce({0, 0, zc}, {100, 0, zc}, {0, 100, zc}, o, a, 0)[asse];
+            });
+        };
+        const double Vx = taglio(s.Dati.NumCombSismX, 1), Vy = taglio(s.Dati.NumCombSismY, 2);
+        EXPECT_GT(std::abs(Vx), 1000.0);
+        EXPECT_GT(std::abs(Vy), 1000.0);
+        EXPECT_NEAR(std::stod(id[8]), Vx / 100, 0.0051);
+        EXPECT_NEAR(std::stod(id[9]), Vy / 100, 0.0051);
+        // The limit states with displacement columns: SLO from use class
+        // III, SLD and SLV always; neither example has isolators.
+        std::vector<int> stati;
+        if (dg.StrutturaDatiGenerali.Sito.ClasseUso >= 3)
+            stati.push_back(corlin::TV_SLO);
+        stati.push_back(corlin::TV_SLD);
+        stati.push_back(corlin::TV_SLV);
+        const int r = std::max(0, s.Dati.NumPianiInt);
+        const int Lp = in.NumPianiReali - 1;
+        const std::size_t riga = 1 + 2 * stati.size();
+        ASSERT_GE(id.size(), 10 + riga * static_cast<std::size_t>(Lp - r));
+        const int pos4 = dg.getPosAzione(4), pos5 = dg.getPosAzione(5);
+        for (std::size_t j = 0; j < stati.size(); ++j) {
+            const int g = stati[j];
+            std::array<int, 2> comb{};
+            for (int d = 0; d < 2; ++d)
+                for (int c = dg.GetNumCombinazioniFisse(g); c >= 1; --c)
+                    if (dg.GetValCombinazione(g, 0, 0, c, d == 0 ? pos4 : pos5) == 1.0f)
+                        comb[static_cast<std::size_t>(d)] = c;
+            ASSERT_GT(comb[0], 0) << g;
+            ASSERT_GT(comb[1], 0) << g;
+            double sotto = 0;
+            for (int k = r + 1; k <= Lp; ++k) {
+                const std::size_t o0 = 10 + riga * static_cast<std::size_t>(k - r - 1);
+                EXPECT_EQ(id[o0], std::to_string(k - r));
+                for (std::size_t d = 0; d < 2; ++d) {
+                    double somma = 0;
+                    int n = 0;
+                    for (int i = 1; i <= in.NumNodi; ++i) {
+                        if (in.Nodi[static_cast<std::size_t>(i)].PianoReale != k)
+                            continue;
+                        somma += combinata(g, comb[d], [&](int a) { return calc.GetCinNodo(i, a, g)[d]; });
+                        ++n;
+                    }
+                    ASSERT_GT(n, 0) << k;
+                    const double u = somma / n;
+                    EXPECT_NEAR(std::stod(id[o0 + 1 + 2 * j + d]), u / 100, 0.000051)
+                        << "stato " << g << " piano " << k << " direzione " << d;
+                    // The storeys sway more the higher they stand.
+                    if (d == 0) {
+                        EXPECT_GT(std::abs(u), sotto) << g << " " << k;
+                        sotto = std::abs(u);
+                    }
+                }
+            }
+        }
+        for (const auto& a : esito.Avvisi) {
+            EXPECT_EQ(a.find("tagli alla base"), std::string::npos) << a;
+            EXPECT_EQ(a.find("spostamenti dei piani"), std::string::npos) << a;
         }
     }
 

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -190,6 +191,9 @@ int TFSiercMain::Esci(bool importa) { return modulo_.Chiudi(importa); }
 void TFSiercMain::Apri(const fs::path& nomeFile)
 {
     modulo_.Apri(nomeFile);
+    // A new file starts from the form's design state, nothing kept of the
+    // last one's pages.
+    compilate_ = TPagineSierc{};
     stato_->setText(Q(nomeFile.string()));
 }
 
@@ -468,6 +472,23 @@ void TFSiercMain::ChiediApriFile(const fs::path& file)
 
 void TFSiercMain::Compila()
 {
+    // The module's one compile reads the file for the pages: a value that is
+    // not the number its place holds, a section cut short or beam data
+    // without a beam type stop it, and the engineer is told why; the window
+    // stays as it was (its pages closed on the first compile), never showing
+    // the file as if it had been read.
+    modulo_.CaricamentoDati = true;
+    const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, compilate_);
+    if (!esito.Completata) {
+        modulo_.CaricamentoDati = false;
+        // The compile's line break is a carriage return, which a message box
+        // does not break on.
+        std::string testo = esito.Messaggio;
+        std::replace(testo.begin(), testo.end(), '\r', '\n');
+        const bool senzaDati = modulo_.Sezione(SezDatiGenerali).empty();
+        vantor::dialoghi().Messaggio(testo, senzaDati ? vantor::TTipoMessaggio::Avviso : vantor::TTipoMessaggio::Errore);
+        return;
+    }
     modulo_.CaricamentoDati = true;
     segniNascosti_.clear();
     for (int c = 0; c < NumCategorieSierc; ++c)
@@ -543,17 +564,9 @@ void TFSiercMain::CompilaInputSismico()
     QWidget* w = NuovaPagina(1, corpo);
     // The response curves of the calculation, each as the section lists it
     // (title, limit state, direction, damping) with its own "Salva txt".
-    const auto& sis = modulo_.Sezione(SezInputSismico);
-    const int curve = sis.size() > 11 ? std::max(0, Q(sis[11]).toInt()) : 0;
-    TGrigliaSierc righe;
-    for (int r = 1; r <= curve; ++r) {
-        auto& riga = righe.emplace_back();
-        for (int c = 0; c < 4; ++c) {
-            const auto i = static_cast<std::size_t>(12 + 4 * (r - 1) + c);
-            riga.push_back(i < sis.size() ? sis[i] : std::string());
-        }
-        riga.emplace_back();
-    }
+    // The rows as the compile read them, the last column left to the buttons.
+    const TGrigliaSierc& righe = compilate_.G("StringGridEx1").Righe;
+    const int curve = static_cast<int>(righe.size());
     auto* lista = Griglia(w, QStringLiteral("Spettri"), IntestazioniSpettriSierc, righe);
     lista->setMaximumHeight(60 + 30 * std::max<int>(1, curve));
     for (int r = 0; r < curve; ++r) {
@@ -971,7 +984,8 @@ void TFSiercMain::CompilaCarichi()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(5, corpo);
-    const TGrigliaSierc righe = TabellaCarichi(modulo_);
+    // The storeys' loads as the compile read them.
+    const TGrigliaSierc& righe = compilate_.G("StringGridEx4").Righe;
     auto* g = Griglia(w, QStringLiteral("Carichi"), IntestazioniCarichiXLS, righe);
     std::vector<std::size_t> propri = {0, 1};
     for (std::size_t r = 1; r <= righe.size(); ++r)
@@ -1049,8 +1063,9 @@ void TFSiercMain::CompilaGeometria()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(7, corpo);
-    const TGrigliaSierc piani = TabellaPiani(modulo_);
-    const TGrigliaSierc pareti = TabellaPareteGeometria(modulo_);
+    // The storeys' and walls' grids as the compile read them.
+    const TGrigliaSierc& piani = compilate_.G("StringGridEx10").Righe;
+    const TGrigliaSierc pareti = compilate_.NumPareti > 0 ? compilate_.G("StringGridEx14").Righe : TGrigliaSierc{};
     std::vector<std::size_t> propri;
     // Storeys and walls as the calculation measured them.
     auto* gp = Griglia(w, QStringLiteral("Piani"), IntestazioniPianiSierc, piani);
@@ -1187,13 +1202,10 @@ void TFSiercMain::CompilaIdentificazione()
 {
     QVBoxLayout* corpo = nullptr;
     QWidget* w = NuovaPagina(9, corpo);
-    const TGrigliaSierc sp = TabellaSpostamenti(modulo_);
-    const auto stati = StatiLimiteUsati(modulo_);
-    std::vector<std::string> nomiStati;
-    for (std::size_t k = 0; k < 4; ++k)
-        if (stati[k])
-            nomiStati.emplace_back(std::array{"SLO", "SLD", "SLV", "SLC"}[k]);
-    const std::vector<std::string> testi = IntestazioniSpostamentiSierc(nomiStati);
+    // The displacement and mode grids as the compile read them.
+    const TGrigliaPaginaSierc& spostamenti = compilate_.G("StringGridEx11");
+    const TGrigliaSierc& sp = spostamenti.Righe;
+    const std::vector<std::string>& testi = spostamenti.Intestazioni;
     std::vector<const char*> intest;
     for (const auto& t : testi)
         intest.push_back(t.c_str());
@@ -1212,15 +1224,13 @@ void TFSiercMain::CompilaIdentificazione()
     BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) {
         EsportaSpostamentiXLS(f, TabellaSpostamenti(modulo_), StatiLimiteUsati(modulo_));
     }, "Identificazione strutturale - spostamenti ai piani x e y.xlsx");
-    const TModiSierc modi = ModiSierc(modulo_);
-    TGrigliaSierc rm;
-    for (std::size_t a = 0; a < modi.NumModi; ++a) {
-        auto& r = rm.emplace_back();
-        for (std::size_t k = 0; k < 5; ++k) {
-            r.push_back(modulo_.Valore(SezIdentificazione, modi.InizioModi + 5 * a + k));
-            propri.push_back(modi.InizioModi + 5 * a + k);
-        }
-    }
+    // Modes only for a linear dynamic analysis; their values are the
+    // section's from the compile's first mode on.
+    const bool modale = compilate_.C("ComboBox8").Voce == 1;
+    const TGrigliaSierc rm = modale ? compilate_.G("StringGridEx12").Righe : TGrigliaSierc{};
+    for (std::size_t a = 0; a < rm.size(); ++a)
+        for (std::size_t k = 0; k < 5; ++k)
+            propri.push_back(static_cast<std::size_t>(compilate_.InizioModi) + 5 * a + k);
     auto* gm = Griglia(w, QStringLiteral("Modi"), IntestazioniModiSierc, rm);
     corpo->addWidget(new QLabel(QStringLiteral("Modi di vibrare"), w));
     corpo->addWidget(gm);
@@ -1306,25 +1316,28 @@ void TFSiercMain::CompilaDatiStrutturali()
 
 void TFSiercMain::CompilaListe()
 {
-    // Beams: the floor and beam kinds after the five strengths.
-    NumTraviCA = modulo_.PresenzaCA ? NumeroTraviSierc(modulo_) : 0;
-    NumPilastriCA = modulo_.PresenzaCA ? NumeroPilastriSierc(modulo_) : 0;
-    const std::size_t numPareti = modulo_.PresenzaPareti ? NumeroParetiSierc(modulo_) : 0;
+    // The member lists and their items as the compile built them.
+    const auto& cat = compilate_.Categorie;
+    NumTraviCA = modulo_.PresenzaCA ? cat[11].Voci.size() : 0;
+    NumPilastriCA = modulo_.PresenzaCA ? static_cast<std::size_t>(std::max(0, compilate_.NumPilastriCA)) : 0;
+    const std::size_t numPareti = modulo_.PresenzaPareti ? cat[13].Voci.size() : 0;
     for (auto* voci : {&VociTravi, &VociPilastri, &VociPareti}) {
         for (QTreeWidgetItem* it : *voci)
             delete it;
         voci->clear();
     }
+    const auto righe = [this](const char* griglia, std::size_t n) {
+        TGrigliaSierc r = compilate_.G(griglia).Righe;
+        r.resize(std::min(r.size(), n));
+        return r;
+    };
     {
         QVBoxLayout* corpo = nullptr;
         QWidget* w = NuovaPagina(11, corpo);
-        const auto& ds = modulo_.Sezione(SezCADatiStrutturali);
-        TGrigliaSierc r;
-        for (std::size_t k = 0; k < NumTraviCA; ++k) {
-            r.push_back({ds[ValoriIniziDatiStrutturali + 2 * k], ds[ValoriIniziDatiStrutturali + 2 * k + 1]});
-            VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(r.back()[0] + " - " + r.back()[1])}));
-        }
-        auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"}, r);
+        for (std::size_t k = 0; k < NumTraviCA; ++k)
+            VociTravi.push_back(new QTreeWidgetItem(categorie_->topLevelItem(11), QStringList{Q(cat[11].Voci[k])}));
+        auto* g = Griglia(w, QStringLiteral("ListaTravi"), {"Tipologia Solaio", "Tipologia Trave"},
+                          righe("StringGridEx13", NumTraviCA));
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva Excel"), [this](const fs::path& f) { EsportaTraviXLS(f, modulo_); },
                        "CATravi.xlsx");
@@ -1333,13 +1346,9 @@ void TFSiercMain::CompilaListe()
     {
         QVBoxLayout* corpo = nullptr;
         QWidget* w = NuovaPagina(13, corpo);
-        const auto& p = modulo_.Sezione(SezCAPilastri);
-        TGrigliaSierc r;
-        for (std::size_t k = 0; k < NumPilastriCA; ++k) {
-            r.push_back({p[3 * k], p[3 * k + 1], p[3 * k + 2]});
-            VociPilastri.push_back(
-                new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q("Piano " + p[3 * k] + " - " + p[3 * k + 1])}));
-        }
+        const TGrigliaSierc r = righe("StringGridEx16", NumPilastriCA);
+        for (std::size_t k = 0; k < NumPilastriCA && k < cat[12].Voci.size(); ++k)
+            VociPilastri.push_back(new QTreeWidgetItem(categorie_->topLevelItem(12), QStringList{Q(cat[12].Voci[k])}));
         auto* g = Griglia(w, QStringLiteral("ListaPilastri"),
                           {"Numero Piano", "Tipologia nel piano corrente", "Tipologia della sezione"}, r);
         corpo->addWidget(g);
@@ -1356,14 +1365,11 @@ void TFSiercMain::CompilaListe()
     {
         QVBoxLayout* corpo = nullptr;
         QWidget* w = NuovaPagina(16, corpo);
-        const auto& p = modulo_.Sezione(SezCAPareti);
-        TGrigliaSierc r;
-        for (std::size_t k = 0; k < numPareti; ++k) {
-            r.push_back({p[2 * k], p[2 * k + 1]});
-            VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(p[2 * k + 1])}));
-        }
+        const TGrigliaSierc r = righe("StringGridEx17", numPareti);
+        for (std::size_t k = 0; k < numPareti; ++k)
+            VociPareti.push_back(new QTreeWidgetItem(categorie_->topLevelItem(13), QStringList{Q(cat[13].Voci[k])}));
         // A building without concrete walls has no category of them.
-        categorie_->topLevelItem(13)->setHidden(p.empty());
+        categorie_->topLevelItem(13)->setHidden(!cat[13].Presente);
         auto* g = Griglia(w, QStringLiteral("ListaPareti"), {"Numero piano", "Nome parete"}, r);
         corpo->addWidget(g);
         BottoneEsporta(w, corpo, QStringLiteral("Salva excel"), [this](const fs::path& f) { EsportaParetiXLS(f, modulo_); },

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/sierc/UCompilaSierc.h"
 #include "modules/sierc/UModuloSierc.h"
 #include "modules/sierc/USiercEsportazioni.h"
 #include "modules/sierc/USiercMembri.h"
@@ -51,8 +52,10 @@ public:
     int Showmodal(const std::filesystem::path& nomeFile, const std::filesystem::path& nomeCalcolo = {});
 
     // The steps of the window, also for tests: the file read into the
-    // module ("Apri"), the pages filled from it ("Compila"), a category or
-    // a member chosen, a page shown.
+    // module ("Apri"), the pages filled from it ("Compila": the module's
+    // one compile, CompilaPagineSierc, whose stop is said to the engineer
+    // and leaves the pages closed), a category or a member chosen, a page
+    // shown.
     void Apri(const std::filesystem::path& nomeFile);
     void ImpostaCalcolo(const std::filesystem::path& nomeCalcolo) { nomeCalcolo_ = nomeCalcolo; }
     void Compila();
@@ -66,6 +69,8 @@ public:
     int Esci(bool importa);
 
     bool CategoriaCompleta(int categoria) const;
+    // What the compile gave the pages (their values, grids, lists, counts).
+    const TPagineSierc& PagineCompilate() const { return compilate_; }
     TModuloSierc& Modulo() { return modulo_; }
     const TModuloSierc& Modulo() const { return modulo_; }
     QTreeWidget* Categorie() const { return categorie_; }
@@ -120,6 +125,7 @@ private:
     void StampaPagina(QPrinter& pr, int pagina, const QString& titolo) const;
 
     TModuloSierc modulo_;
+    TPagineSierc compilate_;
     bool ChiamanteEsterno = false;
     bool primavolta = true;
     std::size_t NumTraviCA = 0, NumPilastriCA = 0;

@@ -132,6 +132,73 @@ TEST_F(ModuloSierc, CategoriePagineEMembri)
     EXPECT_FALSE(f.Modulo().DatiModificati);
 }
 
+// A file the compile cannot read: the engineer is told why, the pages stay
+// closed, and leaving writes nothing.
+TEST_F(ModuloSierc, FileIllegibileFermaLaCompilazione)
+{
+    const struct {
+        const char* nome;
+        int sezione;
+        std::size_t valore;  // the value changed, or the count kept
+        const char* testo;   // nullptr: the section cut to `valore` values
+        const char* messaggio;
+        vantor::TTipoMessaggio tipo;
+    } casi[] = {
+        {"duttilità non numerica", SezIdentificazione, 0, "A", "non è un numero intero: \"A\"",
+         vantor::TTipoMessaggio::Errore},
+        {"travi senza tipologia", SezCADatiStrutturali, 5, nullptr, "Errore nei dati di input:\nNon sono state selezionate Travi in C.A.",
+         vantor::TTipoMessaggio::Errore},
+        {"dati generali troncati", SezDatiGenerali, 10, nullptr, "Compilazione interrotta: la sezione",
+         vantor::TTipoMessaggio::Errore},
+        {"senza dati generali", SezDatiGenerali, 0, nullptr, "Caricare prima i dati e poi lanciare il calcolo",
+         vantor::TTipoMessaggio::Avviso},
+    };
+    for (const auto& c : casi) {
+        auto sez = SezioniFixture();
+        auto& v = sez[static_cast<std::size_t>(c.sezione)];
+        if (c.testo)
+            v[c.valore] = c.testo;
+        else
+            v.resize(c.valore);
+        const fs::path file = ScriviFixture(dir_, sez);
+        const std::string prima = Byte(file);
+        dialoghi_->mostrati.clear();
+        TFSiercMain f;
+        f.Apri(file);
+        f.Compila();
+        EXPECT_TRUE(dialoghi_->HaMostrato(c.messaggio)) << c.nome;
+        ASSERT_EQ(dialoghi_->mostrati.size(), 1u) << c.nome;
+        EXPECT_EQ(dialoghi_->mostrati[0].tipo, c.tipo) << c.nome;
+        EXPECT_FALSE(f.Categorie()->isEnabled()) << c.nome;
+        EXPECT_EQ(f.Esci(true), RisultatoNessunaModifica) << c.nome;
+        EXPECT_EQ(Byte(file), prima) << c.nome;
+    }
+    // The fixture itself reads through: its lists are the compile's.
+    dialoghi_->mostrati.clear();
+    TFSiercMain f;
+    f.Apri(File());
+    f.Compila();
+    EXPECT_TRUE(dialoghi_->mostrati.empty());
+    EXPECT_TRUE(f.Categorie()->isEnabled());
+    for (const int c : {11, 12, 13}) {
+        const auto& voci = f.PagineCompilate().Categorie[static_cast<std::size_t>(c)].Voci;
+        ASSERT_EQ(f.Categorie()->topLevelItem(c)->childCount(), static_cast<int>(voci.size())) << c;
+        for (std::size_t i = 0; i < voci.size(); ++i)
+            EXPECT_EQ(f.Categorie()->topLevelItem(c)->child(static_cast<int>(i))->text(0).toStdString(), voci[i]);
+    }
+    // Page 9's grids hold the file's storey displacements and modes.
+    const auto riga = [&](const char* griglia, int r) {
+        std::vector<std::string> v;
+        auto* t = Figlio<QTableWidget>(f.Pagina(9), QString::fromUtf8(griglia));
+        for (int c = 0; t && c < t->columnCount(); ++c)
+            v.push_back(t->item(r, c) ? t->item(r, c)->text().toStdString() : std::string());
+        return v;
+    };
+    EXPECT_EQ(riga("Spostamenti", 1),
+              (std::vector<std::string>{"2", "0.0020", "0.0021", "0.0022", "0.0023", "0.0024", "0.0025"}));
+    EXPECT_EQ(riga("Modi", 1), (std::vector<std::string>{"2", "0.40", "0.20", "77.90", "0.30"}));
+}
+
 // Field states and the mark of their category.
 TEST_F(ModuloSierc, SegniDiRevisioneECategorie)
 {
