@@ -492,10 +492,14 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     };
     const TArrayDyn sX = SagomaFerroSuperiorePlinto(P(0, -3 * H), F(Bx), F(Ax), F(Hc), F(Ht), F(c), d.FiDirY, F(zD));
     const TArrayDyn sY = SagomaFerroSuperiorePlinto(P(xY, -3 * H), F(By), F(Ay), F(Hc), F(Ht), F(c), d.FiDirX, F(zE));
+    // Without upper bars (a block) their row of shapes is left out: the
+    // lower bars' shapes rise into its place, the bent-up ones with them
+    // (the sheet kept an empty row H tall).
+    const double salto = d.NStafY > 0 || d.NStafX > 0 ? 0.0 : H;
     const TArrayDyn iX =
-        SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD), d.FiDirY);
+        SagomaFerroInferiorePlinto(P(0, -4 * H + salto), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD), d.FiDirY);
     const TArrayDyn iY =
-        SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE), d.FiDirX);
+        SagomaFerroInferiorePlinto(P(xY, -4 * H + salto), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE), d.FiDirX);
     Forma(sX, 3, d.NStafY, d.FiDirY, "Pos B", sX.size() - 1, "Pos B : Ferri flessione sup. x");
     Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
     Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
@@ -503,10 +507,10 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     // The bent-up bars 6 H under the base: at 5 H their top legs met the
     // lower bars' run and its length.
     if (!piegati[0].empty())
-        Forma(Trasla(piegati[0], 0, -6 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
+        Forma(Trasla(piegati[0], 0, -6 * H + salto), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
               "Pos F : Ferri taglio x (sag.)");
     if (!piegati[1].empty())
-        Forma(Trasla(piegati[1], 0, -6 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
+        Forma(Trasla(piegati[1], 0, -6 * H + salto), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
               "Pos G : Ferri taglio y (sag.)");
 
     // ------------------------------------------------ tables and the hoop ring
