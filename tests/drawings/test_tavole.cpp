@@ -1241,7 +1241,10 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // a beam line no outline or section mark runs through a text (444 did
     // in the five examples: a column's width figure on the zigzag of its
     // break line, 324; the section cut's mark under the soffit through the
-    // stirrups' "ø8/22", 120).
+    // stirrups' "ø8/22", 120). On a footing's sheet no outline or
+    // dimension line runs through a dimension's figure (333 did: the plans'
+    // chains on the lean-concrete pad's edge, the section lines through the
+    // chains' middle figure, the heights on the section's side).
     const struct {
         TFaseDisegno fase;
         const char* linee;
@@ -1249,6 +1252,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         const char* testi;
     } regole[] = {{Fase_Travata, "ASSI", 0.25, ""},
                   {Fase_Travata, "CONTORNI,SEZIONI", 0.25, ""},
+                  {Fase_Plinti, "PLINTO_BORDI,QUOTE", 0.25, ""},
                   {Fase_TabellaPilastri, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche,
