@@ -96,6 +96,13 @@ TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
     }
     EXPECT_EQ(codice, 0) << incroci;
     EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
+    // The top bars' "6Ø12 L=213" keeps a quarter of its height clear of the
+    // span dimension's lines (its box grown by that): it stood 1 under the
+    // dimension line.
+    const std::string quota =
+        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "0", codice, -0.25, "BALCONI_FERRI");
+    EXPECT_EQ(codice, 0) << quota;
+    EXPECT_NE(quota.find("@@totale 0\n"), std::string::npos) << quota;
 }
 
 TEST_F(DisegnoBalconi, BlocchiConNomiUniciESoloFerri)
