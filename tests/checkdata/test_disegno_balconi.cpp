@@ -73,7 +73,10 @@ TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
     double w = -1, h = -1;
     DisegnaSchemaBalcone(d, Schema(), {}, 0, 0, w, h);
     EXPECT_DOUBLE_EQ(w, 30 + 150 + 40);
-    EXPECT_DOUBLE_EQ(h, 3 * 50 + 30 + 60 + 60);
+    // Three support depths, the title band 30, 70 from its line to the
+    // slab's top (the span's dimension, then the top bars' label under its
+    // line), 60 under.
+    EXPECT_DOUBLE_EQ(h, 3 * 50 + 30 + 70 + 60);
     const std::string out = Leggi(d, "schema.dxf");
     EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("t Schema Bal3 TITOLI\n"), std::string::npos) << out;
@@ -81,6 +84,25 @@ TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
     EXPECT_NE(out.find("t Q=300 TESTI\n"), std::string::npos);
     EXPECT_NE(out.find("t Arm.Trasv.5Ø8/ml BALCONI_FERRI\n"), std::string::npos);
     EXPECT_NE(out.find("t 3Ø10 L=60 BALCONI_FERRI\n"), std::string::npos);
+    // No line through a text (tests/support/linee_sui_testi.py; the
+    // dimension's own lines are on layer 0 in its block): the bottom bars'
+    // "3Ø10 L=60" lay across the support's outline and axis, the top bar's
+    // legs "44" and "12" on the support's back face and the slab's top.
+    int codice = -1;
+    const std::string incroci =
+        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "TRAVETTI,ASSI,TABELLA,Quote,QUOTE_FERRI,0", codice);
+    if (!controllo_dxf::StrumentoMancante().empty()) {
+        GTEST_SKIP() << controllo_dxf::StrumentoMancante();
+    }
+    EXPECT_EQ(codice, 0) << incroci;
+    EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
+    // The top bars' "6Ø12 L=213" keeps a quarter of its height clear of the
+    // span dimension's lines (its box grown by that): it stood 1 under the
+    // dimension line.
+    const std::string quota =
+        controllo_dxf::LineeSuiTesti({dir_ / "schema.dxf"}, "0", codice, -0.25, "BALCONI_FERRI");
+    EXPECT_EQ(codice, 0) << quota;
+    EXPECT_NE(quota.find("@@totale 0\n"), std::string::npos) << quota;
 }
 
 TEST_F(DisegnoBalconi, BlocchiConNomiUniciESoloFerri)

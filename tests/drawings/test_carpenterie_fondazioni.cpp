@@ -376,15 +376,12 @@ TEST(CarpenterieTabelle, CelleDellaTabellaDellaPlatea)
     EXPECT_EQ(s.size(), 6u);
 }
 
-// A cross-laminated timber raft 600 x 400 with its local axis 1 at 30
-// degrees, checked and satisfied: no bar, no label of a concrete mesh; its
-// axes at the centre (300, 200) and its panel type's name 20 under them,
-// across axis 1: at (300 + 20 cos(-60), 200 + 20 sin(-60)) = (310, 182.68).
-TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
+// The timber raft below, its grid points 1-4 the corners (0, 0), (600, 0),
+// (600, 400), (0, 400), and its check record in the folder `d`; on storey
+// 1 a timber floor plate of the same panel.
+void CreaPlateaLegno(nubrel::TInputMovra& m, const fs::path& d, int piano = 0)
 {
-    const fs::path d = Area("carpenterie_platea_legno");
     checkdata::ImpostaNomeFileTmp(d / "Archivio.mvq");
-    nubrel::TInputMovra m;
     m.nuovoFile(false);
     m.ImpostaPiano(1, "Piano 1", 300);
     for (const auto& q : {std::array<float, 2>{0, 0}, {600, 0}, {600, 400}, {0, 400}})
@@ -398,16 +395,16 @@ TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
     for (int i = 1; i <= 4; ++i)
         lastra.Vertici[i] = static_cast<int16_t>(i);
     lastra.Spessore = 20;
-    lastra.PlateaFondazione = 1;
+    lastra.PlateaFondazione = piano == 0 ? 1 : 0;
     lastra.TipoPannelloLegno = 1;
     lastra.TipoMuraturaArmata = static_cast<int16_t>(tipo);
     lastra.NumPlat = 1;
-    m.SolaiPlatee.Inserisci(0, lastra, 0, true);
+    m.SolaiPlatee.Inserisci(piano, lastra, 0, true);
     {
         std::vector<uint8_t> r(checkdata::TPLatea::Dimensione, 0);
         const int32_t num = 1;
         const float sp = 20, ang = 30;
-        r[checkdata::TPLatea::Piano] = 0;
+        r[checkdata::TPLatea::Piano] = static_cast<uint8_t>(piano);
         std::memcpy(r.data() + checkdata::TPLatea::NumPla, &num, 4);
         std::memcpy(r.data() + checkdata::TPLatea::Spess, &sp, 4);
         std::memcpy(r.data() + checkdata::TPLatea::Angolo, &ang, 4);
@@ -416,6 +413,17 @@ TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
         std::ofstream out(checkdata::NomeFileLavoro(".Platee"), std::ios::binary);
         out.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(r.size()));
     }
+}
+
+// A cross-laminated timber raft 600 x 400 with its local axis 1 at 30
+// degrees, checked and satisfied: no bar, no label of a concrete mesh; its
+// axes at the centre (300, 200) and its panel type's name 20 under them,
+// across axis 1: at (300 + 20 cos(-60), 200 + 20 sin(-60)) = (310, 182.68).
+TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
+{
+    const fs::path d = Area("carpenterie_platea_legno");
+    nubrel::TInputMovra m;
+    CreaPlateaLegno(m, d);
     TVerificheEseguite stati(m);
     TCarpenteria c(m);
     c.NomeFileTmp = checkdata::NomeFileTmp();
@@ -452,6 +460,69 @@ TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
     EXPECT_NEAR(nome->rotazione, 30, 1e-3);
     if (ControllaPianta(c, "_legno").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
+}
+
+// The same raft with a foundation beam 30 x 60 along y = 190 across it,
+// through its centre (from x = -300 to 700: the member's own label at its
+// middle, x = 200, off the raft's texts), or the same panel as a floor plate of storey 1 with
+// a wall 25 thick there: the beam's faces at y = 175 and 205 (the wall's
+// at 177.5 and 202.5) ran through the panel's name at (310, 182.68). The name moves with its group along the raft's axes off
+// the member's footprint: no line of the plan's beams or walls crosses it
+// (tests/support/linee_sui_testi.py), and the plan passes the DXF check.
+TEST(CarpenterieFondazioni, TestiDellaPlateaFuoriDaTraviEPareti)
+{
+    for (const bool parete : {false, true}) {
+        SCOPED_TRACE(parete ? "parete" : "trave");
+        const fs::path d = Area(parete ? "carpenterie_platea_parete" : "carpenterie_platea_trave");
+        nubrel::TInputMovra m;
+        CreaPlateaLegno(m, d, parete ? 1 : 0);
+        const int f1 = m.AggiungiFiloFisso(-300, 190), f2 = m.AggiungiFiloFisso(700, 190);
+        if (parete) {
+            m.InserisciMuro(f1, f2, 1, 25, 0, 1);
+        } else {
+            vantor2::TSezione t;
+            t.Forma = 'R';
+            t.Nome = "T30x60";
+            t.NumMateriale = t.NumMateriale2 = 1;
+            t.D[1] = 30;
+            t.D[2] = 60;
+            m.InserisciTrave(f1, f2, 0, m.AggiungiTipologia(t));
+        }
+        TVerificheEseguite stati(m);
+        TCarpenteria c(m);
+        c.NomeFileTmp = checkdata::NomeFileTmp();
+        c.PianoCorrente = parete ? 1 : 0;
+        c.CarpentOpz.Opz.Pla_Sch = false;
+        ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+        const vantor::DxfEntita* nome = nullptr;
+        int facce = 0;
+        const std::string livello = parete ? "Pareti" : "Travi";
+        for (const auto& q : c.DXFReader1.Disegno().entita) {
+            if (q.tipo == vantor::DxfTipo::Testo && q.testo == "XLAM 5 strati 200")
+                nome = &q;
+            facce += q.tipo == vantor::DxfTipo::Linea && q.layer == livello;
+        }
+        ASSERT_NE(nome, nullptr);
+        EXPECT_GE(facce, 2) << livello;
+        // Moved across the axis 1 (the axis 2 at 120 degrees) or along it
+        // by whole centimetres.
+        const double dx = nome->punti[0].X - 310, dy = nome->punti[0].Y - 182.68;
+        EXPECT_GT(std::hypot(dx, dy), 0.5);
+        const double a = 30 * 3.14159265358979323846 / 180;
+        const double lungo1 = dx * std::cos(a) + dy * std::sin(a), lungo2 = -dx * std::sin(a) + dy * std::cos(a);
+        EXPECT_NEAR(lungo1, std::round(lungo1), 0.01);
+        EXPECT_NEAR(lungo2, std::round(lungo2), 0.01);
+        EXPECT_TRUE(std::abs(lungo1) < 0.01 || std::abs(lungo2) < 0.01) << lungo1 << " " << lungo2;
+        const fs::path dump = ControllaPianta(c, "_membro");
+        if (dump.empty()) {
+            GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+        }
+        int codice = -1;
+        const std::string incroci =
+            controllo_dxf::LineeSuiTesti({c.NomeFile().string() + "_membro.dxf"}, livello, codice, 0.25, "TITOLI");
+        EXPECT_EQ(codice, 0) << incroci;
+        EXPECT_NE(incroci.find("@@totale 0\n"), std::string::npos) << incroci;
     }
 }
 

@@ -1237,13 +1237,22 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // nor a column line's tie's "Lt=" (the tie's hook ran into it). On the
     // wall sheets no bar, outline, leader, dimension or rule runs through a
     // bar mark (93 did in the walls example: the piers' marks over their
-    // bars, the storey bars' mark over the starters lapping under it).
+    // bars, the storey bars' mark over the starters lapping under it). On
+    // a beam line no outline or section mark runs through a text (444 did
+    // in the five examples: a column's width figure on the zigzag of its
+    // break line, 324; the section cut's mark under the soffit through the
+    // stirrups' "ø8/22", 120). On a footing's sheet no outline or
+    // dimension line runs through a dimension's figure (333 did: the plans'
+    // chains on the lean-concrete pad's edge, the section lines through the
+    // chains' middle figure, the heights on the section's side).
     const struct {
         TFaseDisegno fase;
         const char* linee;
         double margine;
         const char* testi;
     } regole[] = {{Fase_Travata, "ASSI", 0.25, ""},
+                  {Fase_Travata, "CONTORNI,SEZIONI", 0.25, ""},
+                  {Fase_Plinti, "PLINTO_BORDI,QUOTE", 0.25, ""},
                   {Fase_TabellaPilastri, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche,

@@ -80,6 +80,16 @@ std::size_t SegmentoEtichettaFerro(const std::vector<vantor::TPointD>& ferro)
     return m;
 }
 
+// A label's width on paper, wider than the letters of the fonts a CAD
+// program prints it in (0.9 of the height a character).
+double LarghezzaStimataFerro(const std::string& t, double h)
+{
+    std::size_t n = 0;
+    for (const unsigned char c : t)
+        n += (c & 0xC0) != 0x80; // one per UTF-8 character
+    return 0.9 * h * static_cast<double>(n);
+}
+
 // A segment's direction turned to read upright: from below or from the right.
 bool DaCapovolgere(double ang) { return ang > M_PI / 2 || ang <= -M_PI / 2; }
 
@@ -97,7 +107,7 @@ double LatoEtichettaFerro(const std::vector<vantor::TPointD>& ferro, std::size_t
 // Drawing pieces.
 
 void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, int numero, int diametro,
-                  const std::string& layerFerri, const std::string& layerTesti, double k, bool sotto)
+                  const std::string& layerFerri, const std::string& layerTesti, double k, bool sotto, const TFacciaAppoggio* faccia)
 {
     if (numero <= 0 || ferro.size() < 2)
         return;
@@ -112,10 +122,26 @@ void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& fe
     double ang = std::atan2(b.Y - a.Y, b.X - a.X);
     if (DaCapovolgere(ang))
         ang += M_PI; // readable from below or from the right
-    const double off = (sotto ? -20 : 12) * k;
+    const double off = (sotto ? -23 : 12) * k;
     const double xm = (a.X + b.X) / 2 - off * std::sin(ang), ym = (a.Y + b.Y) / 2 + off * std::cos(ang);
-    d.AddTesto(F(xm), F(ym), Fi(numero, diametro) + " L=" + Num(LunghezzaFerro(ferro)), "CC", F(10 * k), 0,
-               F(-ang * 180 / M_PI), layerTesti, 0, -3, -1, "STANDARD2");
+    const std::string testo = Fi(numero, diametro) + " L=" + Num(LunghezzaFerro(ferro));
+    // A label that would reach behind the support's front face (a bottom
+    // bar's stub starts at the support's axis or behind it: its label
+    // centred on the stub crossed the support's axis and outline) moves
+    // along its segment to begin 5·k past the face.
+    double cx = xm, cy = ym;
+    if (faccia) {
+        const double lseg = std::hypot(b.X - a.X, b.Y - a.Y);
+        const double ux = (b.X - a.X) / lseg, uy = (b.Y - a.Y) / lseg;
+        const double un = ux * faccia->Normale.X + uy * faccia->Normale.Y;
+        const double vicino = (cx - faccia->Punto.X) * faccia->Normale.X + (cy - faccia->Punto.Y) * faccia->Normale.Y -
+                              LarghezzaStimataFerro(testo, 10 * k) / 2 * std::abs(un);
+        if (lseg > 1e-6 && un > 0.5 && vicino < 5 * k) {
+            const double t = (5 * k - vicino) / un;
+            cx += t * ux, cy += t * uy;
+        }
+    }
+    d.AddTesto(F(cx), F(cy), testo, "CC", F(10 * k), 0, F(-ang * 180 / M_PI), layerTesti, 0, -3, -1, "STANDARD2");
 }
 
 void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, double passo, double k,
@@ -140,9 +166,11 @@ void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& 
         std::string t = Num(l);
         if (passo > 0 && i == 1)
             t += " (legature passo " + Num(passo) + ")";
-        const double s = sotto || (i == etichettato && distanza * LatoEtichettaFerro(ferro, i) > 0)
-                             ? -distanza
-                             : distanza;
+        // The labelled segment's length inside the slab stays 6·k under
+        // the bar at most: a thin slab's bottom bar lies close under it.
+        const bool dentro = !sotto && i == etichettato && distanza * LatoEtichettaFerro(ferro, i) > 0;
+        const double s = sotto ? -distanza : dentro ? -std::copysign(std::min(std::abs(distanza), 6.0), distanza)
+                                                    : distanza;
         d.AddTesto(F((a.X + b.X) / 2 + nx * s * k), F((a.Y + b.Y) / 2 + ny * s * k), t, "CC", F(6 * k),
                    0, F(-ang * 180 / M_PI), layer);
     }
@@ -215,7 +243,11 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
     TInputFerriBalconi ferri = ferriDati ? *ferriDati : FerriDaSchema(s);
     const double k = o.k;
     const bool sf = o.SoloFerri;
-    const double m1 = sf ? 0 : 20 * k, m2 = sf ? 0 : 60 * k, m3 = sf ? 0 : 30 * k;
+    // m2: from the title band's line to the slab's top at the support; the
+    // span's dimension stands 50·k under that line, the top bars' label
+    // (12·k over the bar, 10·k high) under the dimension's line with 5·k
+    // between them.
+    const double m1 = sf ? 0 : 20 * k, m2 = sf ? 0 : 70 * k, m3 = sf ? 0 : 30 * k;
     const int primaEntita = d.Count();
     double x = o.Blocco ? 0 : x0, y = o.Blocco ? 0 : y0;
     const double yIngresso = y;
@@ -276,7 +308,8 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
             // Temporary props under the slab, evenly spaced past the solid band.
             const double tratto = s.Lc - s.bs / 2 - s.dfsp_Dx;
             const int n = static_cast<int>(std::nearbyint(tratto / s.PassoPuntelli)) + 2;
-            const double yPunt = y - ts - 18;
+            // Under the bottom bars' label when there is one.
+            const double yPunt = y - ts - 18 - (ferri.Inferiori.Numero > 0 ? 25 * k : 0.0);
             for (int i = 0; i < std::min(n, 1000); ++i) {
                 const double xi = xs + s.bs / 2 + s.dfsp_Dx + (n > 1 ? tratto * i / (n - 1) : 0.0);
                 d.AddLinea(F(xi - 5), F(yPunt), F(xi + 5), F(yPunt), L::Tabella);
@@ -292,14 +325,30 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
     else
         ferri.GenerazioneFerri(s.TipoSolaio == 4, false, false, 0, y - std::max(s.hs, ts), x);
     ferri.GenerazioneFerriSecondoDiametro();
-    const double distanza = lungSol > 0 ? -1 : 6;
+    // The support's front face, where the bars were laid: in elevation the
+    // vertical bs/2 past the axis, in plan turned and mirrored as they are.
+    TFacciaAppoggio faccia;
+    if (sf) {
+        const double a = s.AngoloBarre * M_PI / 180, v = s.Specchia ? -1.0 : 1.0;
+        faccia.Punto = {x + v * s.bs / 2 * std::cos(a), y + v * s.bs / 2 * std::sin(a)};
+        faccia.Normale = {v * std::cos(a), v * std::sin(a)};
+    } else {
+        faccia.Punto = {xs + s.bs / 2, y};
+        faccia.Normale = {1, 0};
+    }
+    // In elevation a bar's partial lengths stand 9·k off it: its legs' on
+    // the outer side keep clear of the concrete's face 3 cm from the bar
+    // (6·k off, they lay on the support's back face and the slab's top);
+    // in plan 6·k. Never 1·k off a bar run into the floor behind: that
+    // wrote them on the bar itself.
+    const double distanza = sf ? 6 : 9;
     // The top bars labelled above, the bottom ones below: each label outside
     // the slab (a bottom bar's above would lie on the top bar).
     const auto insieme = [&](const TFerroBalcone& f, int n, int fi, double passo, bool sotto) {
         if (n <= 0 || f.size() < 2)
             return;
         Arm_QuotaFerri(d, f, s.TipoSolaio == 9 ? passo : 0.0, k, distanza, L::FerriQ, sotto);
-        FerriBalcone(d, f, n, fi, L::FerriQ, L::BalF, k, sotto);
+        FerriBalcone(d, f, n, fi, L::FerriQ, L::BalF, k, sotto, sotto ? &faccia : nullptr);
     };
     insieme(ferri.FerroSup, ferri.Superiori.Numero, ferri.Superiori.Diametro, s.PassoSup, false);
     insieme(ferri.FerroSup2, ferri.Superiori.Numero2, ferri.Superiori.Diametro2, s.PassoSup, false);

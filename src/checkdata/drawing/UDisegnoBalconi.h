@@ -101,13 +101,19 @@ void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const
 // A bar set: each bar's polyline on `layerFerri` and its count, diameter and
 // length as a text (style "STANDARD2", height 10) on `layerTesti`, along its
 // longest segment: 12·k above it read upright, or with `sotto` (a bottom
-// bar) 20·k below it, beyond its lengths.
+// bar) 23·k below it, beyond its lengths; with `faccia` (the support's
+// front face: a point of it and its normal into the span) a label that
+// would reach behind the face moves along its segment to begin 5·k past it.
+struct TFacciaAppoggio {
+    vantor::TPointD Punto, Normale;
+};
 void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, int numero, int diametro,
-                  const std::string& layerFerri, const std::string& layerTesti, double k, bool sotto = false);
+                  const std::string& layerFerri, const std::string& layerTesti, double k, bool sotto = false,
+                  const TFacciaAppoggio* faccia = nullptr);
 // Partial lengths of a bar's segments written beside them (`distanza`·k
 // off the bar, to its left; negative to its right), with the tie spacing
 // after the first when `passo` > 0. A top bar's segment that FerriBalcone
-// labels has its length on the label's other side; a bottom bar's (`sotto`)
+// labels has its length on the label's other side (at most 6·k off); a bottom bar's (`sotto`)
 // lengths all stand on the other side of `distanza`, under its label.
 void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, double passo, double k,
                     double distanza, const std::string& layer, bool sotto = false);

@@ -662,6 +662,7 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     EtichetteAste.clear();
     TestiPlatee.clear();
     ImprontePareti.clear();
+    ImpronteMembri.clear();
     Jqxmin = Jqymin = std::numeric_limits<float>::max();
     Jqxmax = Jqymax = -std::numeric_limits<float>::max();
     const bool intervento = InputMovra.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
@@ -1203,6 +1204,7 @@ void TCarpenteria::DisegnaTraviPareti()
         if (r.size() != 4)
             continue;
         const std::string& liv = b.parete ? livPar : livTra;
+        ImpronteMembri.push_back(r);
         if (b.parete) {
             TratteggiaParete(*this, i, membri, alNodo, colonne);
             ImprontePareti.push_back(r);
@@ -1274,6 +1276,35 @@ namespace {
 struct TRiquadroTesto {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Incontra(const TRiquadroTesto& q) const { return x0 < q.x1 && q.x0 < x1 && y0 < q.y1 && q.y0 < y1; }
+    // Meets a convex polygon (a member's footprint): no axis of the
+    // rectangle's or of the polygon's sides parts them.
+    bool Incontra(const TVetPointS& poligono) const
+    {
+        if (poligono.size() < 3)
+            return false;
+        const double px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y1, y1};
+        const auto separa = [&](double ax, double ay) {
+            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+            for (int k = 0; k < 4; ++k) {
+                const double v = px[k] * ax + py[k] * ay;
+                a0 = std::min(a0, v), a1 = std::max(a1, v);
+            }
+            for (const auto& q : poligono) {
+                const double v = q.X * ax + q.Y * ay;
+                b0 = std::min(b0, v), b1 = std::max(b1, v);
+            }
+            return a1 <= b0 || b1 <= a0;
+        };
+        if (separa(1, 0) || separa(0, 1))
+            return false;
+        for (std::size_t i = 0; i < poligono.size(); ++i) {
+            const auto& a = poligono[i];
+            const auto& b = poligono[(i + 1) % poligono.size()];
+            if ((a.X != b.X || a.Y != b.Y) && separa(-(static_cast<double>(b.Y) - a.Y), static_cast<double>(b.X) - a.X))
+                return false;
+        }
+        return true;
+    }
 };
 
 double LarghezzaStimataTesto(const std::string& t, double h) { return 0.8 * h * static_cast<double>(CaratteriTestoDxf(t)); }
@@ -1468,7 +1499,8 @@ void TCarpenteria::LiberaTestiPlatee()
         if (entita.empty())
             continue;
         // Free: each room, grown by a quarter of its text's height, meets
-        // no room but the group's own and none of its symbols.
+        // no room but the group's own, none of its symbols, no column and
+        // no beam or wall footprint.
         const auto libera = [&](double dx, double dy) {
             for (std::size_t j = 0; j < stanze.size(); ++j) {
                 const double m = d.entita[entita[j]].altezza / 4;
@@ -1481,6 +1513,11 @@ void TCarpenteria::LiberaTestiPlatee()
                     for (const auto& o : *ostacoli)
                         if (r.Incontra({o[0], o[1], o[2], o[3]}))
                             return false;
+                // Nor a beam or a wall standing on the raft: its faces ran
+                // through the texts.
+                for (const auto& o : ImpronteMembri)
+                    if (r.Incontra(o))
+                        return false;
             }
             return true;
         };

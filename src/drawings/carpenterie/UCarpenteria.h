@@ -261,7 +261,8 @@ public:
     void LiberaEtichetteAste();
     // Before it: the texts a raft writes round its centre (its name, note,
     // labels of its bars or its panel's name) that meet another text, its
-    // axes' symbol or a column's outline move together, along the raft's axes by whole
+    // axes' symbol, a column's outline or a beam's or wall's footprint (its
+    // faces ran through them) move together, along the raft's axes by whole
     // centimetres, to the nearest place where they meet none, as far as a
     // quarter of the raft's lesser side; where there is none they stay.
     void LiberaTestiPlatee();
@@ -511,6 +512,9 @@ public:
     // The footprints of the storey's walls as DisegnaTraviPareti drew them:
     // the floors' fill (blocks, joists) is kept off them.
     std::vector<TVetPointS> ImprontePareti;
+    // The footprints of every beam and wall of the plan (as ImprontePareti):
+    // a raft's texts keep off them.
+    std::vector<TVetPointS> ImpronteMembri;
     // The fill entities written from `primo` on (on the blocks' and the
     // timber joists' layers) cut off the walls' footprints: a line loses
     // its stretches over a wall, a block its part over it (a block round a

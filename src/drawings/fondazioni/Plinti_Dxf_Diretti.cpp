@@ -267,8 +267,11 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             }
             Poly(Trasla(sx, ox, 0), 0, FERRI, 1);
             Poly(Trasla(dx, ox, 0), 0, FERRI, 1);
+            // Right of a block's heights chain, as the other call-outs, and
+            // over its figure (at Hc / 2 the leader ran through it).
+            const bool catena = massiccio && inX;
             f.DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, F(ox + xR - a), F(H - q.Dentro / 2),
-                                       F(ox + B + g + 10), F(Hc / 2));
+                                       F(ox + B + g + (catena ? 32 : 10)), F(catena ? 0.75 * Hc : Hc / 2));
         } else if (!bic) {
             Poly(Trasla({P(xL + c, H + 30), P(xL + c, c), P(xL + c + 3, c), P(xL + c + 3, c + 5)}, ox, 0), 0, FERRI, 1);
             Poly(Trasla({P(xR - c, H + 30), P(xR - c, c), P(xR - c - 3, c), P(xR - c - 3, c + 5)}, ox, 0), 0, FERRI, 1);
@@ -297,7 +300,9 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         const bool superiori = (inX ? d.NStafY : d.NStafX) > 0;
         Poly(D, 0, FERRI, 1);
         if (superiori) Poly(U, 0, FERRI, 1);
-        const double xT = ox + B + g + 10, quota = inX ? 0.25 : 1.0 / 3.0;
+        // The call-outs right of the heights' chain of a block (16 off
+        // the side, its figures to 28; at 10 the chain's "80" lay on them).
+        const double xT = ox + B + g + (massiccio && inX ? 32 : 10), quota = inX ? 0.25 : 1.0 / 3.0;
         f.DisegnaRichiamoPosizione(inX ? "Pos D" : "Pos E", QUOTE, F(D[3].X - 10), D[3].Y, F(xT), F(-Hs / 2));
         const TPointS pu = massiccio ? Frazione(U[2], U[1], quota) : Frazione(U[3], U[4], quota);
         if (superiori) f.DisegnaRichiamoPosizione(inX ? "Pos B" : "Pos C", QUOTE, pu.X, pu.Y, F(xT), F(H + 30));
@@ -315,14 +320,15 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             w.EspBox(F(ox - g), F(-Hs), F(ox + B + g), 0, 0, 0, BORDI, -1);
             Q(ox - g, -Hs, ox + B + g, -Hs, 10, inX ? 7 : 8, bq, 3);
         }
+        // The heights 16 off the pad's side (at 10 their figures lay on it).
         if (inX) {
             if (!massiccio) {
-                Q(-g, -Hs, -g, 0, -10, 7, 10, 3);
-                Q(-g, 0, -g, Hc, -10, 7, 10, 3);
-                Q(-g, Hc, -g, H, -10, 7, 10, 3);
+                Q(-g, -Hs, -g, 0, -16, 7, 10, 3);
+                Q(-g, 0, -g, Hc, -16, 7, 10, 3);
+                Q(-g, Hc, -g, H, -16, 7, 10, 3);
             } else {
-                Q(B + g, -Hs, B + g, 0, 10, 7, 5, 3);
-                Q(B + g, 0, B + g, Hc, 10, 7, 5, 3);
+                Q(B + g, -Hs, B + g, 0, 16, 7, 5, 3);
+                Q(B + g, 0, B + g, Hc, 16, 7, 5, 3);
             }
         }
         // The bent-up shear bars.
@@ -424,11 +430,13 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
                 w.EspCerchio(F(q), F(sr.yCerchio), F(sr.rho), FERRI, -1);
             }
         }
+        // The chain 16 off the pad's edge (the base's without a pad): at
+        // 10 its figures, over the dimension line, lay on that edge.
         for (std::size_t k = 1; k < catena.size(); ++k) {
             if (sr.lungoX)
-                Q(sr.x0 - gx, catena[k - 1], sr.x0 - gx, catena[k], -10, 7, bq, 3);
+                Q(sr.x0 - gx, catena[k - 1], sr.x0 - gx, catena[k], -16, 7, bq, 3);
             else
-                Q(sr.x0 + catena[k - 1], sr.y0 - gy, sr.x0 + catena[k], sr.y0 - gy, 10, 7, bq, 3);
+                Q(sr.x0 + catena[k - 1], sr.y0 - gy, sr.x0 + catena[k], sr.y0 - gy, 16, 7, bq, 3);
         }
         if (code.size() >= 2) {
             w.EspLinea(code.front().X, code.front().Y, code.back().X, code.back().Y, 0, 0, QUOTE, -1);
@@ -449,14 +457,21 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     Titolo(xI, yI + By + gy + (massiccio ? 40 : 60), "ARMATURA TESA (INF.)");
     Pianta(true, xI, yI);
     {
+        // The section lines break across the chains' figures (they ran
+        // through the middle one): the left chain's stand in the 12 left of
+        // its line, 16 off the pad, the lower chain's in the 12 over its.
         const double yM = yI + By / 2 + ey, xa = xI - gx - 40, xb = xI + Bx + gx + 40;
-        w.EspLinea(F(xa), F(yM), F(xb), F(yM), 0, 0, QUOTE, -1);
+        const double xc0 = xI - gx - 16 - 12, xc1 = xI - gx - 16;
+        w.EspLinea(F(xa), F(yM), F(xc0), F(yM), 0, 0, QUOTE, -1);
+        w.EspLinea(F(xc1), F(yM), F(xb), F(yM), 0, 0, QUOTE, -1);
         for (double x : {xa, xb}) {
             w.EspLinea(F(x), F(yM), F(x), F(yM + 40), 0, 0, QUOTE, -1);
             w.EspTesto(F(x), F(yM + 40), "X", "CD", 10, 10, 0, QUOTE, -1);
         }
         const double xM = xI + Bx / 2 + ex, ya = yI + By + gy + 40, yb = yI - gy - 40;
-        w.EspLinea(F(xM), F(ya), F(xM), F(yb), 0, 0, QUOTE, -1);
+        const double yc0 = yI - gy - 16, yc1 = yI - gy - 16 + 12;
+        w.EspLinea(F(xM), F(ya), F(xM), F(yc1), 0, 0, QUOTE, -1);
+        w.EspLinea(F(xM), F(yc0), F(xM), F(yb), 0, 0, QUOTE, -1);
         for (double y : {ya, yb}) {
             w.EspLinea(F(xM), F(y), F(xM + 40), F(y), 0, 0, QUOTE, -1);
             w.EspTesto(F(xM + 40), F(y), "Y", "DC", 10, 10, 0, QUOTE, -1);
@@ -492,10 +507,14 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     };
     const TArrayDyn sX = SagomaFerroSuperiorePlinto(P(0, -3 * H), F(Bx), F(Ax), F(Hc), F(Ht), F(c), d.FiDirY, F(zD));
     const TArrayDyn sY = SagomaFerroSuperiorePlinto(P(xY, -3 * H), F(By), F(Ay), F(Hc), F(Ht), F(c), d.FiDirX, F(zE));
+    // Without upper bars (a block) their row of shapes is left out: the
+    // lower bars' shapes rise into its place, the bent-up ones with them
+    // (the sheet kept an empty row H tall).
+    const double salto = d.NStafY > 0 || d.NStafX > 0 ? 0.0 : H;
     const TArrayDyn iX =
-        SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD), d.FiDirY);
+        SagomaFerroInferiorePlinto(P(0, -4 * H + salto), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD), d.FiDirY);
     const TArrayDyn iY =
-        SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE), d.FiDirX);
+        SagomaFerroInferiorePlinto(P(xY, -4 * H + salto), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE), d.FiDirX);
     Forma(sX, 3, d.NStafY, d.FiDirY, "Pos B", sX.size() - 1, "Pos B : Ferri flessione sup. x");
     Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
     Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
@@ -503,10 +522,10 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     // The bent-up bars 6 H under the base: at 5 H their top legs met the
     // lower bars' run and its length.
     if (!piegati[0].empty())
-        Forma(Trasla(piegati[0], 0, -6 * H), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
+        Forma(Trasla(piegati[0], 0, -6 * H + salto), 4, d.NFtagX, d.FiTagX, "Pos F", piegati[0].size() - 1,
               "Pos F : Ferri taglio x (sag.)");
     if (!piegati[1].empty())
-        Forma(Trasla(piegati[1], 0, -6 * H), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
+        Forma(Trasla(piegati[1], 0, -6 * H + salto), 4, d.NFtagY, d.FiTagY, "Pos G", piegati[1].size() - 1,
               "Pos G : Ferri taglio y (sag.)");
 
     // ------------------------------------------------ tables and the hoop ring

@@ -29,7 +29,12 @@ void QuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TCo
         const uint8_t nat = t.NatPilIn[i];
         if (t.Dimpin[i] != 0 && nat != NP_PilCaSu && nat != NP_PilMSu) {
             const retta& sx = t.FacciaPilInfSx[i];
-            const float y = (nat == NP_TraOrt ? sx.D.Y : sx.s.Y) - 15;
+            // Over the column's cut bottom its break line rises up to a
+            // fifth of the width (20 at most): the dimension stands above
+            // it, inside the column's stub (at 15 under the cut its figure
+            // sat on the break's zigzag; the bars' first lane is under it).
+            const float b = std::min(std::fabs(t.FacciaPilInfDx[i].s.X - sx.s.X) / 5, 20.0f);
+            const float y = nat == NP_TraOrt ? sx.D.Y - 15 : sx.s.Y + b + 2;
             ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(t.Dimpin[i])), liv, sx.s.X, y,
                                   t.FacciaPilInfDx[i].s.X, y, 1);
         }
@@ -46,9 +51,13 @@ void QuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TCo
             }
         }
         if (t.Dimpsu[i] != 0) {
-            const float y = ctx.Pref->QuotePilSupAllineati ? top - 5 : t.FacciaPilSupDx[i].D.Y + 10;
+            // From the column's cut top (all at the elevation's top when
+            // aligned), the line 20 over it: the break line's peak rises up
+            // to 20 over the top (a fifth of the width), and the figure
+            // written on the line at the top sat on the break's zigzag.
+            const float y = ctx.Pref->QuotePilSupAllineati ? top - 15 : t.FacciaPilSupDx[i].D.Y;
             ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(t.Dimpsu[i])), liv, t.FacciaPilSupSx[i].D.X, y,
-                                  t.FacciaPilSupDx[i].D.X, y, -1);
+                                  t.FacciaPilSupDx[i].D.X, y, 2);
         }
     }
 }

@@ -469,7 +469,10 @@ void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
             };
             const float ye = suRetta(t.LineaEstradosso[k]), yi = suRetta(t.LineaIntradosso[k]);
             ScriviLineaDxf(c, xc, ye - 4, xc, ye + 8, liv);
-            ScriviLineaDxf(c, xc, yi + 4, xc, yi - 8, liv);
+            // Under the soffit the stirrups' label lane begins 3.75 down
+            // (their "ø8/22" centred 10 under it, 12.5 high): the mark stops
+            // 2 under the soffit (at 8 it ran through the label).
+            ScriviLineaDxf(c, xc, yi + 4, xc, yi - 2, liv);
             ScriviTestoDxf(ctx, c, xc + 3, ye + 8, lettera, "LC", 10, 0, livT, true);
         };
         if (ini)

@@ -578,8 +578,11 @@ def massiccio():
     # 73.75 / 56.70 / 39.65 / 22.60 / 5.55).
     livelli = livelli_anello(B, B, 0.0, 0.0, Hc, 0.0, c, 10, 20, 14, 14)
     righe = [cerchianti(B, B, livelli, c, 10, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
-    mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
-    mesh["polilinee"] += [F, trasla(F, 0, -6 * Hc)]
+    # No upper bars: their row of shapes (3 H under the base) is left out,
+    # the lower bars' shapes 3 H under it (4 H before, an empty row of 80
+    # over them), the bent-up bar's 5 H.
+    mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12, riga=3)
+    mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
     # The hoop ring of 10 inside the legs of 14 (e = 5 + 1.4 + 0.5 = 6.9
     # from every face): 10 + 2 x 286.2 + 10 = 592 (before 600).
     # No pad: yP = 80 + 170 = 250, xI = 500, xT = 980, xA = 550 + 300 +
@@ -596,12 +599,12 @@ def trasla(p, dx, dy):
     return [(x + dx, y + dy) for x, y in p]
 
 
-def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
+def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD, riga=4):
     """Where the sheet draws the bottom mesh: the lower bars in section X-X
-    (from x = 0) and Y-Y (from xY), their shapes in the schedule 4 H below
-    the base, and the cut bars of the other layer on their axes, spread over
-    the side at B/(n + 1)."""
-    pol = [trasla(infX, 0, 0), trasla(infY, xY, 0), trasla(infX, 0, -4 * H), trasla(infY, xY, -4 * H)]
+    (from x = 0) and Y-Y (from xY), their shapes in the schedule `riga` H
+    below the base (4, under the upper bars' row at 3), and the cut bars of
+    the other layer on their axes, spread over the side at B/(n + 1)."""
+    pol = [trasla(infX, 0, 0), trasla(infY, xY, 0), trasla(infX, 0, -riga * H), trasla(infY, xY, -riga * H)]
     cer = [(i * Bx / (nE + 1), zE, fiX / 20) for i in range(1, nE + 1)]
     cer += [(xY + i * By / (nD + 1), zD, fiY / 20) for i in range(1, nD + 1)]
     return {"polilinee": pol, "cerchi": cer}

@@ -569,7 +569,9 @@ TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
 
 // A column 30 wide above a column 50 wide, by alignment code: the faces
 // above; and the support dimensions (none below a column that begins above
-// the beam; those above aligned 5 under the given top).
+// the beam; those above aligned, measured 15 under the given top, on the
+// columns' cut, their line 20 over it, clear of the break line's peak:
+// were measured 5 under the top with the line 10 under that, on the break).
 TEST(TravataProspetto, PilastroSopraAllineatoEQuote)
 {
     struct Caso {
@@ -604,7 +606,7 @@ TEST(TravataProspetto, PilastroSopraAllineatoEQuote)
         ASSERT_EQ(quote.size(), 5u) << k.FilFis;
         int allineate = 0;
         for (const auto* q : quote)
-            allineate += std::fabs(q->punti[2].Y - 495) < 1e-3;
+            allineate += std::fabs(q->punti[2].Y - 485) < 1e-3 && std::fabs(q->punti[0].Y - 505) < 1e-3;
         EXPECT_EQ(allineate, 3);
     }
 }
