@@ -926,9 +926,18 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
     StampaSaltoPagina();
     StampaGenCr(Grassetto(Sottolineato("CARATTERISTICHE DEI MATERIALI ESISTENTI")));
     Vuota();
+    // One row to fill in for each existing masonry the model uses: a
+    // masonry is existing when it has its type of the existing masonries'
+    // table.
+    report::RilevaMaterialiUsatiPerCategoria(m, m.EditorMateriali);
+    int murature = 0;
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
+        if (static_cast<std::size_t>(n) < report::MuratureUsate.size() && report::MuratureUsate[static_cast<std::size_t>(n)] &&
+            m.EditorMateriali.TaglioMuratura(n).TipoEsistente != 0)
+            ++murature;
     TabellaSegnaposto({"Materiale", "f" + Pedice("m") + "       [N/cm²]", "τ0       [N/cm²]", "E       [N/mm²]",
                        "G       [N/mm²]", "W       [kN/m³]"},
-                      0);
+                      murature);
     Vuota(2);
     StampaGenCr(Grassetto(Sottolineato("PARAMETRI CORRETTIVI")));
     Vuota();

@@ -17,6 +17,8 @@
 #include "modules/sitas/UDatiSITAS.h"
 #include "modules/sitas/URelazione_SITAS.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Zip.h"
 #include "platform/vantor2/Strati.h"
@@ -437,5 +439,28 @@ TEST(AllegatoSITAS, MaterialiEsistentiDellaValutazione)
                                              (dir / "lo").string() + "' 2>&1");
         ASSERT_NE(lo.find("RESISTENZE DEI MATERIALI ESISTENTI ADOTTATE NELLA VALUTAZIONE"), std::string::npos) << lo;
         for (const char* v : {"3666.666504", "166.67", "111.11", "3188.41"}) EXPECT_NE(lo.find(v), std::string::npos) << v;
+    }
+}
+
+// The masonry part's table of existing materials: one row to fill in per
+// masonry the model uses that has its existing-masonry type (an unused one
+// gives none), its header alone otherwise.
+TEST(AllegatoSITAS, MuratureEsistentiDaCompilare)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    const std::string intestazione = "Materiale fm [N/cm²] τ0 [N/cm²] E [N/mm²] G [N/mm²] W [kN/m³]\n";
+    const std::string riga = "........................... ............ ............ ............ ............ ............\n";
+    for (bool esistente : {false, true}) {
+        SCOPED_TRACE(esistente);
+        nubrel::TInputMovra m;
+        nubrel::CreaEdificioMuratura(m);
+        m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            for (int n : {1, 2}) e.TaglioMuratura(n).TipoEsistente = esistente ? 3 : 0;
+        });
+        const auto t = Scrivi(esistente ? "murature_esistenti" : "murature_nuove", m, Modulo(), false).testo;
+        const auto da = t.find(intestazione);
+        ASSERT_NE(da, std::string::npos) << t;
+        const std::string tabella = t.substr(da, t.find("PARAMETRI CORRETTIVI", da) - da);
+        EXPECT_EQ(tabella, intestazione + (esistente ? riga : "") + "\n\n");
     }
 }
