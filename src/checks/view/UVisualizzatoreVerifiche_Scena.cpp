@@ -764,22 +764,19 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
             if (!(l > 0))
                 continue;
-            const auto [nx, ny] = nubrel::NormaleLatoDx(dx, dy);
             const double z = m.DatiGenModello.getQuotaPiano(s);
             int lati = 0;
             for (int lato = 0; lato < 2; ++lato) {
                 const auto& lc = lato == 0 ? k.LatoDx : k.LatoSx;
-                const double s1 = lc.Sporto1, s2 = lc.Sporto2;
-                if (s1 == 0 && s2 == 0)
+                if (lc.Sporto1 == 0 && lc.Sporto2 == 0)
                     continue;
-                const double verso = lato == 0 ? 1 : -1;
                 const bool striscia = indice < 0;
                 const int32_t num = striscia ? -indice : indice + lati;
                 ++lati;
                 ++c.Elementi();
                 c.Inizia(striscia ? F::SelElem_Solai : F::SelElem_Balconi, num, s, n, 0, k.Filo1, k.Filo2);
-                c.Poligono({{a.X, a.Y, z}, {b.X, b.Y, z}, {b.X + verso * nx * s2, b.Y + verso * ny * s2, z},
-                            {a.X + verso * nx * s1, a.Y + verso * ny * s1, z}},
+                const auto q = nubrel::ContornoSbalzoCarico(a, b, lc, lato == 0);
+                c.Poligono({{q[0].X, q[0].Y, z}, {q[1].X, q[1].Y, z}, {q[2].X, q[2].Y, z}, {q[3].X, q[3].Y, z}},
                            striscia ? F::SelElem_Solai : F::SelElem_Balconi, num, striscia ? 0x70 : 0xB0);
             }
         }

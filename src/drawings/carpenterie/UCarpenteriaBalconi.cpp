@@ -57,12 +57,10 @@ TVetPointS TCarpenteria::PoligonoLatoCarico(int nc, int lato) const
     const auto& l = dx ? c.LatoDx : c.LatoSx;
     if (!(l.Sporto1 > 0 || l.Sporto2 > 0))
         return {};
-    const auto a = m.FiliFissi.getFilo(c.Filo1), b = m.FiliFissi.getFilo(c.Filo2);
-    const auto n = nubrel::NormaleLatoDx(b.X - a.X, b.Y - a.Y);
-    const double verso = dx ? 1 : -1;
-    auto p = [](double x, double y) { return TPointS{static_cast<float>(x), static_cast<float>(y)}; };
-    return {p(a.X, a.Y), p(b.X, b.Y), p(b.X + verso * n.nx * l.Sporto2, b.Y + verso * n.ny * l.Sporto2),
-            p(a.X + verso * n.nx * l.Sporto1, a.Y + verso * n.ny * l.Sporto1)};
+    TVetPointS r;
+    for (const auto& v : nubrel::ContornoSbalzoCarico(m.FiliFissi.getFilo(c.Filo1), m.FiliFissi.getFilo(c.Filo2), l, dx))
+        r.push_back(TPointS{static_cast<float>(v.X), static_cast<float>(v.Y)});
+    return r;
 }
 
 TVetPointS TCarpenteria::PoligonoSbalzoCarico(int nc, const TPointS& verso) const

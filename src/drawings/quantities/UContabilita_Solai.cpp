@@ -59,15 +59,10 @@ void TContabilita::ContabilizzaSolaiCorpo(const nubrel::TInputMovra& m)
     auto poligonoSbalzo = [&](const nubrel::TCarico& c, bool dx, double z) {
         vantor::TVetPoint3DS p;
         if (c.Filo1 < 1 || c.Filo2 < 1 || c.Filo1 > fili.numFili() || c.Filo2 > fili.numFili()) return p;
-        const auto a = fili.getFilo(c.Filo1), b = fili.getFilo(c.Filo2);
-        const auto n = nubrel::NormaleLatoDx(b.X - a.X, b.Y - a.Y);
-        const auto& l = dx ? c.LatoDx : c.LatoSx;
-        const double verso = dx ? 1 : -1, s1 = l.Sporto1, s2 = l.Sporto2;
         auto f = [](double x) { return static_cast<float>(x); };
-        p.push_back({f(a.X), f(a.Y), f(z)});
-        p.push_back({f(b.X), f(b.Y), f(z)});
-        p.push_back({f(b.X + verso * n.nx * s2), f(b.Y + verso * n.ny * s2), f(z)});
-        p.push_back({f(a.X + verso * n.nx * s1), f(a.Y + verso * n.ny * s1), f(z)});
+        for (const auto& v :
+             nubrel::ContornoSbalzoCarico(fili.getFilo(c.Filo1), fili.getFilo(c.Filo2), dx ? c.LatoDx : c.LatoSx, dx))
+            p.push_back({f(v.X), f(v.Y), f(z)});
         return p;
     };
     std::vector<std::array<double, MaxTipi + 1>> strutt(MaxGeneri + 1, std::array<double, MaxTipi + 1>{});

@@ -146,16 +146,13 @@ bool AggiungiCaricoPoligono(const nubrel::TInputMovra& m, int nc, int piano, int
     const auto& l = dx ? c.LatoDx : c.LatoSx;
     if (!(l.Sporto1 > 0 || l.Sporto2 > 0))
         return false;
-    const auto a = m.FiliFissi.getFilo(c.Filo1), b = m.FiliFissi.getFilo(c.Filo2);
-    const auto n = nubrel::NormaleLatoDx(double(b.X) - a.X, double(b.Y) - a.Y);
-    const double verso = dx ? 1 : -1;
-    const auto p = [](double x, double y) { return vantor::TPointS{static_cast<float>(x), static_cast<float>(y)}; };
     TDatiCar d;
     d.nc = nc;
     d.piano = piano;
     d.tipo = tipo;
-    d.vert = {p(a.X, a.Y), p(b.X, b.Y), p(b.X + verso * n.nx * l.Sporto2, b.Y + verso * n.ny * l.Sporto2),
-              p(a.X + verso * n.nx * l.Sporto1, a.Y + verso * n.ny * l.Sporto1)};
+    const auto q = nubrel::ContornoSbalzoCarico(m.FiliFissi.getFilo(c.Filo1), m.FiliFissi.getFilo(c.Filo2), l, dx);
+    for (std::size_t i = 0; i < q.size(); ++i)
+        d.vert[i] = vantor::TPointS{static_cast<float>(q[i].X), static_cast<float>(q[i].Y)};
     // The balcony's two sides across the line end on the carrying
     // element's line: an element drawn off the load's fixed lines moves
     // the balcony's root with it.

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UMaterialiVerifica.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
+#include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
@@ -785,6 +787,8 @@ std::deque<TArrayTabella>& ArrayTabelle()
     return a;
 }
 
+void RigaTabella(const std::vector<std::string>& celle, bool intestazione) { Rtf_RigaTabellaGen(celle, intestazione); }
+
 void TabellaSegnaposto(const std::vector<std::string>& intestazione, int righe)
 {
     const auto n = intestazione.size();
@@ -835,6 +839,31 @@ void StampaLivelloConoscenzaCA(int M, int O)
         StampaCr(RigaQuali);
         Vuota(2);
     }
+}
+
+// The strengths an assessment takes for the existing materials that the
+// table above named: for each concrete and reinforcing steel known from
+// tests (its mean strength stored), fm, FC, fm/FC of the ductile
+// mechanisms and fm/(FC·γ) of the brittle ones, from the same routines
+// the checks read them through, so the annex cannot tell another story.
+void StampaResistenzeValutazione(const nubrel::TInputMovra& m, const TMaterialiScritti& scritti)
+{
+    const auto righe = ResistenzeMaterialiEsistenti(m, scritti);
+    if (righe.empty()) return;
+    StampaGenCr(Grassetto(Sottolineato("RESISTENZE DEI MATERIALI ESISTENTI ADOTTATE NELLA VALUTAZIONE")));
+    Vuota();
+    auto& t = ArrayTabelle().emplace_back();
+    t.Larghezze = {2000, 1500, 1000, 1700, 1000, 1700};
+    t.Allineamenti.assign(6, 1);
+    Rtf_ApriTabella(true, 1, 6, t.Larghezze, t.Allineamenti, std::span<const bool>(t.Grassetto, 6), "Arial");
+    const std::string fm = "f" + Pedice("m");
+    RigaTabella({"Materiale", fm + " [daN/cm²]", "FC", fm + "/FC duttili [daN/cm²]", Rtf_Fs + "g" + Rtf_Ft + Pedice("M"),
+                        fm + "/(FC·" + Rtf_Fs + "g" + Rtf_Ft + Pedice("M") + ") fragili [daN/cm²]"},
+                       true);
+    for (const auto& r : righe)
+        RigaTabella({r.Nome, F(r.fm), F(r.FC), F(r.Duttile), F(r.Gamma), F(r.Fragile)}, false);
+    Rtf_ChiudiTabella();
+    Vuota(2);
 }
 
 void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d)
@@ -897,9 +926,18 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
     StampaSaltoPagina();
     StampaGenCr(Grassetto(Sottolineato("CARATTERISTICHE DEI MATERIALI ESISTENTI")));
     Vuota();
+    // One row to fill in for each existing masonry the model uses: a
+    // masonry is existing when it has its type of the existing masonries'
+    // table.
+    report::RilevaMaterialiUsatiPerCategoria(m, m.EditorMateriali);
+    int murature = 0;
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
+        if (static_cast<std::size_t>(n) < report::MuratureUsate.size() && report::MuratureUsate[static_cast<std::size_t>(n)] &&
+            m.EditorMateriali.TaglioMuratura(n).TipoEsistente != 0)
+            ++murature;
     TabellaSegnaposto({"Materiale", "f" + Pedice("m") + "       [N/cm²]", "τ0       [N/cm²]", "E       [N/mm²]",
                        "G       [N/mm²]", "W       [kN/m³]"},
-                      0);
+                      murature);
     Vuota(2);
     StampaGenCr(Grassetto(Sottolineato("PARAMETRI CORRETTIVI")));
     Vuota();
@@ -939,8 +977,21 @@ void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d
     StampaSaltoPagina();
     StampaGenCr(Grassetto(Sottolineato("CARATTERISTICHE DEI MATERIALI ESISTENTI")));
     Vuota();
-    TabellaSegnaposto({"Materiale", "Rck [daN/cm²]", "Acciaio", "fy [daN/cm²]"}, 4);
-    Vuota(2);
+    if (K != 0 || E == 0) {
+        TabellaSegnaposto({"Materiale", "Rck [daN/cm²]", "Acciaio", "fy [daN/cm²]"}, 4);
+        Vuota(2);
+    } else {
+        auto& t = ArrayTabelle().emplace_back();
+        t.Larghezze = {2000, 1500, 1500, 1500};
+        t.Allineamenti.assign(4, 1);
+        Rtf_ApriTabella(true, 1, 4, t.Larghezze, t.Allineamenti, std::span<const bool>(t.Grassetto, 4), "Arial");
+        RigaTabella({"Materiale", "Rck [daN/cm²]", "Acciaio", "fy [daN/cm²]"}, true);
+        TMaterialiScritti scritti;
+        StampaTabellaMaterialiEsistenti(m, m.EditorMateriali, scritti);
+        Rtf_ChiudiTabella();
+        Vuota(2);
+        StampaResistenzeValutazione(m, scritti);
+    }
     // Ductile or brittle: a masonry model is brittle; a non-linear static
     // analysis leaves both open, as do the cases whose mechanism counts the
     // assessment has not handed over.
@@ -1041,6 +1092,95 @@ TCampateTelai ContaCampateTelai(const nubrel::TInputMovra& modello)
         n = std::max(n, campate);
     }
     return c;
+}
+
+void StampaTabellaMaterialiEsistenti(const nubrel::TInputMovra& m, const vantor2::TEditorMaterialiDialog& ed,
+                                     TMaterialiScritti& scritti)
+{
+    report::RilevaMaterialiUsatiPerCategoria(m, ed);
+    const auto norma = Dg(m).Codici.Normativa;
+    const auto usato = [](const std::vector<bool>& v, int n) {
+        return n >= 1 && static_cast<std::size_t>(n) < v.size() && v[static_cast<std::size_t>(n)];
+    };
+    const auto valido = [](int n) { return n >= 1 && n <= vantor2::NumMaterialiPerTipo; };
+    const auto daProve = [&](vantor2::TTipoMateriale t, int n) {
+        return checks::MaterialeFragileEsistente(m, t, n) && ed.MaterialeEsistente(t, n).fm > 0;
+    };
+    const auto rigaCls = [&](int nc, int na) {
+        if (!valido(nc) || !usato(report::CalcestruzziUsati, nc)) return;
+        const bool armOk = valido(na);
+        if (scritti.Cls[nc] && (!armOk || scritti.Armature[na])) return;
+        const auto& c = ed.Cls(nc);
+        const bool provaCls = daProve(vantor2::TTipoMateriale::Cls, nc);
+        std::string acciaio = "-", fy = "-";
+        if (armOk) {
+            const auto a = checks::AcciaioValutazione(m, na);
+            acciaio = daProve(vantor2::TTipoMateriale::AcciaioArmature, na)
+                          ? a.Nome
+                          : vantor2::DescrTipoAcciaioArmatureNTC[static_cast<std::size_t>(vantor2::GradoAcciaioArmatureNTC(a))];
+            fy = F(a.fyk, 6);
+            scritti.Armature[na] = true;
+        }
+        RigaTabella({provaCls ? c.Nome : c.TipoDaNorm(norma), provaCls ? std::string("-") : std::to_string(c.Rck),
+                            acciaio, fy},
+                           false);
+        scritti.Cls[nc] = true;
+    };
+    // 1. Members: the concrete ones with their bars, the steel ones.
+    for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+        for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n) {
+            const auto a = m.GestioneAste.getAsta1(p, n);
+            if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie()) continue;
+            const auto& s = m.EditorTipologie.Tipologia(a.Sezione);
+            if (s.TipoMateriale == 0) {
+                nubrel::TFerriAsta f;
+                if (m.GestioneAste.getFerri(p, n, 1, f)) rigaCls(s.NumMateriale, f.NumMateriale);
+            } else if (s.TipoMateriale == 2) {
+                const int k = s.NumMateriale;
+                if (!valido(k) || scritti.Carpenteria[k] || !usato(report::AcciaiCarpenteriaUsati, k)) continue;
+                const auto& g = ed.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, k);
+                const int grado = checkdata::GradoAcciaioCarpenteria(g);
+                RigaTabella({vantor2::DescrTipoAcciaioCarpenterieEC(grado)[1], "-",
+                                    vantor2::DescrTipoAcciaioCarpenterie[static_cast<std::size_t>(
+                                        std::clamp(grado, 0, vantor2::GradoAcciaioCarpenteriaUtente))],
+                                    F(g.fk, 6)},
+                                   false);
+                scritti.Carpenteria[k] = true;
+            }
+        }
+    // 2. Floor meshes carry no bars in the model: nothing to add for them.
+    // 3. Concrete walls with the bars found on site.
+    for (int p = 0; p <= m.Muri.numPiani(); ++p)
+        for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
+            const nubrel::TMur w = m.Muri.getMuro(n, p);
+            nubrel::TFerriMuro f;
+            if (w.TipoMateriale == 0 && m.Muri.getFerri(n, p, f)) rigaCls(w.NumMateriale, f.NumMateriale);
+        }
+}
+
+std::vector<TResistenzaEsistente> ResistenzeMaterialiEsistenti(const nubrel::TInputMovra& m,
+                                                               const TMaterialiScritti& scritti)
+{
+    std::vector<TResistenzaEsistente> r;
+    const auto& ed = m.EditorMateriali;
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        const auto e = ed.MaterialeEsistente(vantor2::TTipoMateriale::Cls, n);
+        if (!scritti.Cls[n] || !(e.fm > 0) || !checks::MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, n))
+            continue;
+        const auto c = checks::ClsValutazione(m, n);
+        const double g = checks::GammaCMeccanismoFragile(c);
+        r.push_back({c.Nome, e.fm, e.FC, c.fck, g, checks::ResistenzaMeccanismoFragile(c.fck, c.GammaMc, checks::GammaCFragile)});
+    }
+    for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n) {
+        const auto e = ed.MaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, n);
+        if (!scritti.Armature[n] || !(e.fm > 0) ||
+            !checks::MaterialeFragileEsistente(m, vantor2::TTipoMateriale::AcciaioArmature, n))
+            continue;
+        const auto a = checks::AcciaioValutazione(m, n);
+        const double g = std::max(a.GammaS > 0 ? static_cast<double>(a.GammaS) : 1.0, checks::GammaSFragile);
+        r.push_back({a.Nome, e.fm, e.FC, a.fyk, g, checks::ResistenzaMeccanismoFragile(a.fyk, a.GammaS, checks::GammaSFragile)});
+    }
+    return r;
 }
 
 void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto)

@@ -8,11 +8,15 @@
 // annex reads the same on paper and as text.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "modules/sitas/UDatiSITAS.h"
 
 namespace nubrel {
 class TInputMovra;
+}
+namespace vantor2 {
+class TEditorMaterialiDialog;
 }
 
 namespace sitas {
@@ -38,6 +42,33 @@ struct TCampateTelai {
     int X = 0, Y = 0;
 };
 TCampateTelai ContaCampateTelai(const nubrel::TInputMovra& modello);
+
+// What the existing materials' table has written, by material number
+// (1..10; slot 0 unused): a concrete or rebar steel, and a structural steel.
+struct TMaterialiScritti {
+    std::vector<bool> Cls = std::vector<bool>(11, false), Armature = std::vector<bool>(11, false),
+                      Carpenteria = std::vector<bool>(11, false);
+};
+
+// The rows of the existing materials' table ("Materiale", "Rck [daN/cm²]",
+// "Acciaio", "fy [daN/cm²]") into the open table: the concrete and bars of
+// the concrete members that carry bars, then the steel of the steel
+// members, then the concrete of the walls with bars; each material once,
+// only those the model uses. A material known from tests prints its own
+// name, no class strength ("-", it has none) and the fy the assessment
+// takes (fm/FC).
+void StampaTabellaMaterialiEsistenti(const nubrel::TInputMovra& modello, const vantor2::TEditorMaterialiDialog& ed,
+                                     TMaterialiScritti& scritti);
+
+// The strengths of the written materials known from tests as the
+// assessment takes them: mean fm (daN/cm²), FC, fm/FC for the ductile
+// mechanisms, the brittle mechanisms' partial factor and fm/(FC·γ).
+struct TResistenzaEsistente {
+    std::string Nome;
+    double fm = 0, FC = 1, Duttile = 0, Gamma = 1, Fragile = 0;
+};
+std::vector<TResistenzaEsistente> ResistenzeMaterialiEsistenti(const nubrel::TInputMovra& modello,
+                                                               const TMaterialiScritti& scritti);
 
 // Everything the annex reads beside the model and the form: the working base
 // name (its ".ovrum" summary and ".CtrlStru" checks).

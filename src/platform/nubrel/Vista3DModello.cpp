@@ -325,16 +325,13 @@ void RaccogliCarichi(const TInputMovra& m, const TOpzioniVista3D& o, TRaccolta& 
             if (k.Tipo == 3 && !o.EscludiBalconi) {
                 // The "Dx" side lies to the left of the way from line 1 to
                 // line 2, as the floor panels and the check strips take it.
-                const auto [nx, ny] = NormaleLatoDx(dx, dy);
                 for (const auto* lato : {&k.LatoDx, &k.LatoSx}) {
-                    const double s1 = lato->Sporto1, s2 = lato->Sporto2;
-                    if (s1 <= 0 && s2 <= 0)
+                    if (lato->Sporto1 <= 0 && lato->Sporto2 <= 0)
                         continue;
-                    const double verso = lato == &k.LatoDx ? 1 : -1;
                     ++c.Balconi;
-                    std::vector<TPunto3D> p = {{a.X, a.Y, z}, {b.X, b.Y, z},
-                                               {b.X + verso * nx * s2, b.Y + verso * ny * s2, z},
-                                               {a.X + verso * nx * s1, a.Y + verso * ny * s1, z}};
+                    std::vector<TPunto3D> p;
+                    for (const auto& v : ContornoSbalzoCarico(a, b, *lato, lato == &k.LatoDx))
+                        p.push_back({v.X, v.Y, z});
                     if (o.Solida)
                         r.Prisma(p, {0, 0, -20}, TGenere::Balcone, 0, s, k.Filo1, k.Filo2);
                     else

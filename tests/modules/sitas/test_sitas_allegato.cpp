@@ -17,7 +17,10 @@
 #include "modules/sitas/UDatiSITAS.h"
 #include "modules/sitas/URelazione_SITAS.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioMuratura.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Zip.h"
 #include "platform/vantor2/Strati.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -382,4 +385,82 @@ TEST(AllegatoSITAS, StratigrafieSottoLeFondazioni)
     // Direct footings: the geotechnical factors of shallow foundations.
     EXPECT_NE(t.find("TANGENTE DELL'ANGOLO DI RESISTENZA AL TAGLIO tan 1,0 1,25"), std::string::npos);
     EXPECT_NE(t.find("\u2610 \u2612 \u2610 \u2610 \u2610 \u2610\nDiretta a trave rovescia"), std::string::npos);
+}
+
+// The existing example as the program keeps it: its archive unpacked and
+// read. Its concrete and bars are known from tests (fm and FC stored with
+// them), so the table names them with the strengths the assessment takes,
+// and the table after it the assessment's figures of ductile and brittle
+// mechanisms; riferimenti/materiali_esistenti_sitas.py.
+TEST(AllegatoSITAS, MaterialiEsistentiDellaValutazione)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    const auto dir = CartellaAllegato("materiali_esistenti");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq", dir, {});
+    const auto base = dir / "Archivio.mvq";
+    nubrel::TInputMovra m;
+    bool conv = false;
+    int esito = 0;
+    ASSERT_TRUE(m.ApriFile(base, false, conv, esito)) << m.MessaggioApertura();
+    auto d = Modulo();
+    d.LivelloConoscenza = 2;
+    d.VoceConoscenza = 2;
+    const auto file = sitas::FileAllegatoB(base);
+    ASSERT_TRUE(sitas::ScriviAllegatoB(m, d, sitas::TContestoAllegato{base}, file));
+    const auto t = LeggiUnrtf(file);
+    const auto da = t.find("STRUTTURE IN C.A. O IN ACCIAIO");
+    ASSERT_NE(da, std::string::npos) << t;
+    const std::string ca = t.substr(da, t.find("MECCANISMI DI RESISTENZA", da) - da);
+    EXPECT_TRUE(Casella(ca, true, "LC2"));
+    EXPECT_TRUE(Casella(ca, true, "FC = 1,20"));
+    // One row per material pair, whatever the number of members with bars.
+    const char* righe[] = {
+        "Materiale Rck [daN/cm²] Acciaio fy [daN/cm²]\nCls esist. - FeB38k esist 3666.666504\n",
+        "Materiale fm [daN/cm²] FC fm/FC duttili [daN/cm²] \u03b3M fm/(FC\u00b7\u03b3M) fragili [daN/cm²]\n"
+        "Cls esist. 200.00 1.20 166.67 1.50 111.11\nFeB38k esist 4400.00 1.20 3666.67 1.15 3188.41\n"};
+    for (const char* r : righe) EXPECT_NE(ca.find(r), std::string::npos) << r << "\n---\n" << ca;
+    EXPECT_EQ(ca.find("...........................", ca.find("CARATTERISTICHE DEI MATERIALI ESISTENTI")), std::string::npos);
+
+    // A new design of the same building: the placeholder rows, no figures.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto; });
+    ASSERT_TRUE(sitas::ScriviAllegatoB(m, d, sitas::TContestoAllegato{base}, file));
+    const auto n = LeggiUnrtf(file);
+    const std::string nuovo = n.substr(n.find("STRUTTURE IN C.A. O IN ACCIAIO"));
+    EXPECT_EQ(nuovo.find("Cls esist."), std::string::npos);
+    EXPECT_NE(nuovo.find("Materiale Rck [daN/cm²] Acciaio fy [daN/cm²]\n"
+                         "........................... ............ ............ ............\n"),
+              std::string::npos);
+    EXPECT_EQ(nuovo.find("RESISTENZE DEI MATERIALI ESISTENTI"), std::string::npos);
+
+    if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita; });
+        ASSERT_TRUE(sitas::ScriviAllegatoB(m, d, sitas::TContestoAllegato{base}, file));
+        const std::string lo = EseguiComando("python3 '" + Lettore() + "' '" + file.string() + "' --lo '" +
+                                             (dir / "lo").string() + "' 2>&1");
+        ASSERT_NE(lo.find("RESISTENZE DEI MATERIALI ESISTENTI ADOTTATE NELLA VALUTAZIONE"), std::string::npos) << lo;
+        for (const char* v : {"3666.666504", "166.67", "111.11", "3188.41"}) EXPECT_NE(lo.find(v), std::string::npos) << v;
+    }
+}
+
+// The masonry part's table of existing materials: one row to fill in per
+// masonry the model uses that has its existing-masonry type (an unused one
+// gives none), its header alone otherwise.
+TEST(AllegatoSITAS, MuratureEsistentiDaCompilare)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    const std::string intestazione = "Materiale fm [N/cm²] τ0 [N/cm²] E [N/mm²] G [N/mm²] W [kN/m³]\n";
+    const std::string riga = "........................... ............ ............ ............ ............ ............\n";
+    for (bool esistente : {false, true}) {
+        SCOPED_TRACE(esistente);
+        nubrel::TInputMovra m;
+        nubrel::CreaEdificioMuratura(m);
+        m.ModificaMateriali([&](vantor2::TEditorMaterialiDialog& e) {
+            for (int n : {1, 2}) e.TaglioMuratura(n).TipoEsistente = esistente ? 3 : 0;
+        });
+        const auto t = Scrivi(esistente ? "murature_esistenti" : "murature_nuove", m, Modulo(), false).testo;
+        const auto da = t.find(intestazione);
+        ASSERT_NE(da, std::string::npos) << t;
+        const std::string tabella = t.substr(da, t.find("PARAMETRI CORRETTIVI", da) - da);
+        EXPECT_EQ(tabella, intestazione + (esistente ? riga : "") + "\n\n");
+    }
 }

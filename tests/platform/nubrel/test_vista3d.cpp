@@ -252,6 +252,29 @@ TEST(Vista3D, LatoDxDeiCarichiVersoIlSolaio)
     EXPECT_DOUBLE_EQ(NormaleLatoDx(0, 0).nx, 0);
 }
 
+// The one outline of a balcony side every drawing, bill and view takes:
+// a load along a 3-4-5 line, its Dx side out by 100 cm at the first line
+// and 150 cm at the second, to the left of the way (normal (-0.6, 0.8));
+// its Sx side the mirror.
+TEST(Vista3D, ContornoDelBalconeDaiDueFili)
+{
+    TFilo a, b;
+    b.X = 400;
+    b.Y = 300;
+    TLatoCarico l;
+    l.Sporto1 = 100;
+    l.Sporto2 = 150;
+    const auto dx = ContornoSbalzoCarico(a, b, l, true), sx = ContornoSbalzoCarico(a, b, l, false);
+    const double attesoDx[4][2] = {{0, 0}, {400, 300}, {310, 420}, {-60, 80}};
+    const double attesoSx[4][2] = {{0, 0}, {400, 300}, {490, 180}, {60, -80}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(dx[i].X, attesoDx[i][0], 1e-9) << i;
+        EXPECT_NEAR(dx[i].Y, attesoDx[i][1], 1e-9) << i;
+        EXPECT_NEAR(sx[i].X, attesoSx[i][0], 1e-9) << i;
+        EXPECT_NEAR(sx[i].Y, attesoSx[i][1], 1e-9) << i;
+    }
+}
+
 TEST(Vista3D, PilastroAllineatoDisegnatoAllaQuotaDelNodo)
 {
     // The framed example with the storey-1 node on fixed line 1 raised
