@@ -50,6 +50,7 @@
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "platform/corlin/Fem_Fili.h"
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UGraficizzazione.h"
@@ -144,6 +145,9 @@ int main(int argc, char** argv)
                 campate, campate, piani, e->Calcolo.GetPSefInput()->NumAste, Secondi(t0), thread,
                 std::thread::hardware_concurrency(), CaricoMedio());
     std::printf("| passo | nostro | processore | obiettivo | rapporto | note |\n|---|---|---|---|---|---|\n");
+    // The thread count asked in the program's options ("Thread di calcolo"),
+    // as the user who asks for T threads runs every step after the check run.
+    corlin::fem::FiliCalcolo::Richiesti(thread);
     const double cpuInizio = SecondiCpu();
     double totale = 0;
 
