@@ -27,7 +27,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
-// cores); --tieni: the folder is kept (its path printed) to compare the
+// cores), also asked as the program's thread count ("Thread di calcolo")
+// for the steps after it; --tieni: the folder is kept (its path printed) to compare the
 // files of two builds.
 #include <sys/resource.h>
 
