@@ -27,7 +27,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni]
 //
 // --thread T: the check run's threads (default the smaller of 8 and the
-// cores); --tieni: the folder is kept (its path printed) to compare the
+// cores), also asked as the program's thread count ("Thread di calcolo")
+// for the steps after it; --tieni: the folder is kept (its path printed) to compare the
 // files of two builds.
 #include <sys/resource.h>
 
@@ -50,6 +51,7 @@
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "platform/corlin/Fem_Fili.h"
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UGraficizzazione.h"
@@ -144,6 +146,9 @@ int main(int argc, char** argv)
                 campate, campate, piani, e->Calcolo.GetPSefInput()->NumAste, Secondi(t0), thread,
                 std::thread::hardware_concurrency(), CaricoMedio());
     std::printf("| passo | nostro | processore | obiettivo | rapporto | note |\n|---|---|---|---|---|---|\n");
+    // The thread count asked in the program's options ("Thread di calcolo"),
+    // as the user who asks for T threads runs every step after the check run.
+    corlin::fem::FiliCalcolo::Richiesti(thread);
     const double cpuInizio = SecondiCpu();
     double totale = 0;
 

@@ -13,17 +13,20 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
@@ -1370,4 +1373,67 @@ TEST(Pilastrate, NodiRilettiDopoUnaRiscrittura)
     EXPECT_GT(nuove, 0);
     EXPECT_NE(dopo, prima);
     EXPECT_EQ(staffe(), prima);
+}
+
+// The column table builds each line once while a sheet run holds the model
+// still, and again once a record it is built from is rewritten: the
+// joints' ties rewritten within one hold show in the table's head nodes,
+// and the old ones again once the records are put back; within the hold
+// the table reads as it reads outside one.
+TEST(Pilastrate, TabellaRicostruitaDopoUnaRiscrittura)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TColonna::FileApri(false);
+    const int nColonne = static_cast<int>(checkdata::TColonna::FileSize());
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GT(nColonne, 0);
+    std::vector<int> colonne;
+    for (int k = 1; k <= nColonne; ++k)
+        colonne.push_back(k);
+    using TTeste = std::vector<std::tuple<bool, int, float>>;
+    using TZone = std::vector<std::tuple<float, float, float, int>>;
+    const auto tabella = [&] {
+        std::vector<std::pair<bool, drawings::TNodoTabPil>> teste;
+        const auto zone = drawings::ZoneLineaTabPil(e.Modello, colonne, &teste);
+        std::pair<TTeste, TZone> r;
+        for (const auto& [c, t] : teste)
+            r.first.emplace_back(c && t.Giunto, c && t.Giunto ? t.fi : 0, c && t.Giunto ? t.Inter : 0.0f);
+        for (const auto& v : zone)
+            for (const auto& z : v)
+                r.second.emplace_back(z.Da, z.A, z.Passo, z.fi);
+        return r;
+    };
+    const auto fuori = tabella();
+    checkdata::TModelloFermoVerifiche fermo;
+    const auto prima = tabella();
+    EXPECT_EQ(prima, fuori);
+    EXPECT_EQ(tabella(), prima);
+
+    std::vector<checkdata::TNodoStru> originali;
+    checkdata::TNodoStru::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TNodoStru::FileSize(); ++k) {
+        originali.emplace_back();
+        originali.back().FileRead(k);
+        auto c = originali.back();
+        c.Confinamento_Slu.Confinato = false;
+        c.Confinamento_Slu.Eseguita = true;
+        c.Confinamento_Slu.Arm.fi = 14;
+        c.Confinamento_Slu.Arm.Inter = 7.5f;
+        c.FileWrite(k);
+    }
+    checkdata::TNodoStru::FileChiudi();
+    const auto dopo = tabella();
+    checkdata::TNodoStru::FileApri(false);
+    for (std::size_t k = 0; k < originali.size(); ++k)
+        originali[k].FileWrite(static_cast<int64_t>(k));
+    checkdata::TNodoStru::FileChiudi();
+
+    ASSERT_FALSE(originali.empty());
+    int nuove = 0;
+    for (const auto& [giunto, fi, passo] : dopo.first)
+        nuove += giunto && fi == 14;
+    EXPECT_GT(nuove, 0);
+    EXPECT_NE(dopo.first, prima.first);
+    EXPECT_EQ(tabella(), prima);
 }

@@ -698,6 +698,7 @@ namespace {
 struct TModelliFermi {
     std::mutex m;
     int vivi = 0;
+    uint64_t tenuta = 0, ultimaTenuta = 0; // the hold that lives (0: none), the last one given
     std::map<const nubrel::TInputMovra*, uint64_t> timbri;
 };
 TModelliFermi& ModelliFermi()
@@ -714,15 +715,25 @@ TModelloFermoVerifiche::TModelloFermoVerifiche()
 {
     auto& f = ModelliFermi();
     std::lock_guard<std::mutex> l(f.m);
-    ++f.vivi;
+    if (f.vivi++ == 0)
+        f.tenuta = ++f.ultimaTenuta;
+}
+
+uint64_t TenutaModelloFermoVerifiche()
+{
+    auto& f = ModelliFermi();
+    std::lock_guard<std::mutex> l(f.m);
+    return f.tenuta;
 }
 
 TModelloFermoVerifiche::~TModelloFermoVerifiche()
 {
     auto& f = ModelliFermi();
     std::lock_guard<std::mutex> l(f.m);
-    if (--f.vivi == 0)
+    if (--f.vivi == 0) {
         f.timbri.clear();
+        f.tenuta = 0;
+    }
 }
 
 uint64_t TimbroModelloVerifiche(const nubrel::TInputMovra& m)

@@ -236,6 +236,11 @@ public:
     TModelloFermoVerifiche(const TModelloFermoVerifiche&) = delete;
     TModelloFermoVerifiche& operator=(const TModelloFermoVerifiche&) = delete;
 };
+// The hold that lives: a number of its own for each span during which some
+// TModelloFermoVerifiche lives (from the first made to the last gone), 0
+// when none does. What a reader keeps for the length of a hold is not
+// taken for the next one's.
+uint64_t TenutaModelloFermoVerifiche();
 // Elements of a family by the model's check numbering (the largest check
 // number of the family); none for a family the model does not number.
 std::optional<int64_t> ElementiDelModello(const nubrel::TInputMovra& m, TFamigliaRecord f);

@@ -387,26 +387,53 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
     prog.SetText("Crea Distinte Ferri Travate");
     prog.SetMaximum(static_cast<int>(n));
     checkdata::TTravata t;
-    auto pc = std::make_unique<checkdata::TCampata>();
-    auto& c = *pc;
+    // Each span record of a line is read once for the line: the steel, the
+    // bars and the stirrups below ask the same records in turn, and nothing
+    // writes the span file meanwhile. A record the file has no place for
+    // leaves the one read last, as reading it always did (`pc` is the
+    // record last read). The records are kept from line to line, read over
+    // as the one record was: a megabyte each, not made anew for each span.
+    // record[0] holds the last one read before the line; record[k] the
+    // line's span letti[k - 1].
+    std::vector<std::unique_ptr<checkdata::TCampata>> record;
+    record.push_back(std::make_unique<checkdata::TCampata>());
+    std::vector<int64_t> letti;
+    const checkdata::TCampata* pc = record[0].get();
     auto leggiCampata = [&](const checkdata::TTravata_Campata& tc) {
         if (tc.Campata < 1 || tc.Campata > nCampate)
             return false;
-        c.FileRead(tc.Campata - 1);
+        const int64_t rec = tc.Campata - 1;
+        for (std::size_t k = 0; k < letti.size(); ++k)
+            if (letti[k] == rec) {
+                pc = record[k + 1].get();
+                return true;
+            }
+        if (checkdata::FileCampate().PosizioneLettura(rec) == 0)
+            return true;
+        const std::size_t k = letti.size() + 1;
+        if (record.size() <= k)
+            record.push_back(std::make_unique<checkdata::TCampata>());
+        record[k]->FileRead(rec);
+        letti.push_back(rec);
+        pc = record[k].get();
         return true;
     };
     for (int64_t i = 0; i < n; ++i) {
         prog.SetValue(static_cast<int>(i) + 1);
         vantor::ElaboraMessaggi();
+        for (std::size_t k = 1; k < record.size(); ++k)
+            if (record[k].get() == pc)
+                std::swap(record[0], record[k]);
+        letti.clear();
         t.FileRead(i);
         lista.Piano = t.Piano;
         lista.Telaio = t.NumTel;
         // The first span with a rebar input of its own gives the steel of the
         // whole beam line.
         std::optional<int32_t> proprio;
-        const int tipologiaLinea = !t.Campate.empty() && leggiCampata(t.Campate.front()) ? c.Tipologia : 0;
+        const int tipologiaLinea = !t.Campate.empty() && leggiCampata(t.Campate.front()) ? pc->Tipologia : 0;
         for (const auto& tc : t.Campate)
-            if (leggiCampata(tc) && (proprio = dfAcciaioArmatureCampata(modello, c)))
+            if (leggiCampata(tc) && (proprio = dfAcciaioArmatureCampata(modello, *pc)))
                 break;
         const auto acciaiLinea = dfAcciaiPiano(modello, tipologiaLinea, t.Piano, false);
         const int32_t acciaioLong = proprio ? *proprio : acciaiLinea.Barre;
@@ -433,25 +460,25 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
         for (const auto& tc : t.Campate) {
             if (!leggiCampata(tc))
                 continue;
-            const auto s = dfStaffeCampata(modello, c);
+            const auto s = dfStaffeCampata(modello, *pc);
             if (!s)
                 continue;
             // The stirrups the elevation draws along the span (PosizioniStaffeCampata).
-            const int32_t num = NumeroStaffe(*s, LuceStaffeCampata(c), tc.InvCampata);
+            const int32_t num = NumeroStaffe(*s, LuceStaffeCampata(*pc), tc.InvCampata);
             if (num <= 0)
                 continue;
-            if (FormaSezione(c.Forma) == TFormaSezione::Circolare) {
+            if (FormaSezione(pc->Forma) == TFormaSezione::Circolare) {
                 // A circular span: rings on the stirrup's centre line, as
                 // its section draws and labels them.
                 vantor2::TSezione sez;
-                modello.EditorTipologie.getTipologia(c.Tipologia, sez);
-                const double raggio = sez.D[1] / 2.0 - c.Cop - s->Dia / 20.0;
+                modello.EditorTipologie.getTipologia(pc->Tipologia, sez);
+                const double raggio = sez.D[1] / 2.0 - pc->Cop - s->Dia / 20.0;
                 for (int f = 1; f <= s->NumStafSez; ++f)
                     AggiungiStaffaCircolare(lista, raggio, s->Dia, num, acciaioStaffe, checkdata::TDF_StafCampata);
                 continue;
             }
             dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata,
-                             static_cast<double>(DiametroFerriStaffeCampata(c)));
+                             static_cast<double>(DiametroFerriStaffeCampata(*pc)));
         }
     }
 }

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "platform/corlin/Fem_Fili.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -161,10 +166,11 @@ bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r, bool copia = true
 // Whether some check section of the line asks for top or bottom bars (any
 // family); a line whose families cannot be read asks them (its layout
 // failed on them).
-bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& t)
+bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& t,
+                 const std::vector<checkdata::TCampata>* lette)
 {
     try {
-        const auto f = LeggiFamiglieTravata(modello, t, false);
+        const auto f = LeggiFamiglieTravata(modello, t, false, lette);
         for (const TLineaFerri* l : {&f.Angolo, &f.Continui, &f.Aggiunti, &f.Sagomati})
             for (const auto& c : l->Campate)
                 for (const auto& z : c.Sezioni)
@@ -181,17 +187,23 @@ bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& 
 // not give, said as the sheet's reason; empty when they agree. A layout
 // option changed after the checks (the stubs' legs, the bottom stubs of
 // lattice beams) lays other bars than the checked ones, and a sheet must
-// never show bars nobody checked. The span file is open.
+// never show bars nobody checked. The span file is open; `inMemoria`, when
+// given, holds the line's span records as read from it.
 std::string BarreDiverseDallaVerifica(const nubrel::TInputMovra& modello, const checkdata::TTravata& t,
-                                      const TArrayFerroTravata& ferri)
+                                      const TArrayFerroTravata& ferri,
+                                      const std::vector<checkdata::TCampata>* inMemoria)
 {
-    std::vector<checkdata::TCampata> lette;
-    for (const auto& tc : t.Campate) {
-        auto c = std::make_unique<checkdata::TCampata>();
-        if (tc.Campata >= 1)
-            c->FileRead(tc.Campata - 1);
-        lette.push_back(*c);
+    std::vector<checkdata::TCampata> dalFile;
+    if (!inMemoria) {
+        dalFile.reserve(t.Campate.size());
+        for (const auto& tc : t.Campate) {
+            auto c = std::make_unique<checkdata::TCampata>();
+            if (tc.Campata >= 1)
+                c->FileRead(tc.Campata - 1);
+            dalFile.push_back(*c);
+        }
     }
+    const auto& lette = inMemoria ? *inMemoria : dalFile;
     auto posate = lette;
     RegistraFerriPosatiCampate(modello, t, ferri, posate, &lette);
     auto faccia = [](int32_t n, uint8_t d) { return std::to_string(n) + "Ø" + std::to_string(d); };
@@ -211,6 +223,45 @@ std::string BarreDiverseDallaVerifica(const nubrel::TInputMovra& modello, const 
             }
     }
     return {};
+}
+
+// Lays one line into `r`: from the span file (held open), or from
+// `lette`, its span records as read from it.
+void PosaLinea(const nubrel::TInputMovra& modello, const checkdata::TTravata& linea,
+               const std::vector<checkdata::TCampata>* lette, TFerriPosatiTravata& r)
+{
+    checkdata::TTravata t = linea;
+    CreaFerriTravata(modello, false, t, r.Ferri, false, nullptr, lette, &r.Errore);
+    r.Posata = t.EsitoVerifica == checkdata::EV_OK;
+    if (r.Posata)
+        r.Errore.clear();
+    if (r.Posata) {
+        r.Errore = BarreDiverseDallaVerifica(modello, linea, r.Ferri, lette);
+        r.Posata = r.Errore.empty();
+    }
+    else if (r.Errore.empty())
+        r.Errore = "disposizione delle barre non riuscita";
+    if (!std::any_of(r.Ferri.begin(), r.Ferri.end(), Longitudinale))
+        r.BarreRichieste = ChiedeBarre(modello, linea, lette);
+}
+
+// Where each span record of a line starts in the span file (0: a record the
+// file does not hold, read as a cleared one), read here on the caller's
+// thread; empty for a line that is laid from the file itself (a wall among
+// its spans, a span past the file's end, a slot that cannot be read).
+std::vector<int64_t> PosizioniLinea(const checkdata::TTravata& t, int64_t nCampate)
+{
+    std::vector<int64_t> p;
+    for (const auto& tc : t.Campate) {
+        if (tc.Campata < 1 || tc.Campata > nCampate)
+            return {};
+        try {
+            p.push_back(checkdata::FileCampate().PosizioneLettura(tc.Campata - 1));
+        } catch (...) {
+            return {};
+        }
+    }
+    return p;
 }
 
 int64_t LineeSuDisco()
@@ -246,22 +297,83 @@ std::vector<TFerriPosatiTravata> PosaFerriTravate(const nubrel::TInputMovra& mod
         std::unique_ptr<TApertoPerPosa> p;
         if (conPareti)
             p = std::make_unique<TApertoPerPosa>(checkdata::FilePareti());
+        // The lines are laid side by side on the threads the program asks
+        // for: each worker reads its lines' span records from a stream of
+        // its own (every write made before is handed to the system first),
+        // and the layouts only read the files' counts, read here first.
+        // A line with a wall, or whose records cannot be placed or read so,
+        // is laid afterwards here from the files as before. Nothing is
+        // written until every line is laid; a line that throws stops the
+        // record as the first one in line order would have.
+        auto& fileCampate = checkdata::FileCampate();
+        const int64_t nCampate = checkdata::TCampata::FileSize();
+        if (conPareti)
+            (void)checkdata::TParete::FileSize();
+        fileCampate.Svuota();
+        const fs::path percorso = fileCampate.Flusso().Percorso();
+        std::vector<std::vector<int64_t>> posizioni(linee.size());
+        std::vector<std::size_t> aFianco;
         for (std::size_t i = 0; i < linee.size(); ++i) {
-            auto& r = out[i];
-            checkdata::TTravata t = linee[i];
-            CreaFerriTravata(modello, false, t, r.Ferri, false, nullptr, nullptr, &r.Errore);
-            r.Posata = t.EsitoVerifica == checkdata::EV_OK;
-            if (r.Posata)
-                r.Errore.clear();
-            if (r.Posata) {
-                r.Errore = BarreDiverseDallaVerifica(modello, linee[i], r.Ferri);
-                r.Posata = r.Errore.empty();
-            }
-            else if (r.Errore.empty())
-                r.Errore = "disposizione delle barre non riuscita";
-            if (!std::any_of(r.Ferri.begin(), r.Ferri.end(), Longitudinale))
-                r.BarreRichieste = ChiedeBarre(modello, linee[i]);
+            posizioni[i] = PosizioniLinea(linee[i], nCampate);
+            if (!posizioni[i].empty())
+                aFianco.push_back(i);
         }
+        std::vector<char> dalFile(linee.size(), 1);
+        std::vector<std::exception_ptr> errori(linee.size());
+        std::atomic<std::size_t> prossima{0};
+        const auto lavora = [&] {
+            std::unique_ptr<vantor::TFlussoFile> flusso;
+            for (std::size_t k; (k = prossima++) < aFianco.size();) {
+                const std::size_t i = aFianco[k];
+                std::vector<checkdata::TCampata> lette(posizioni[i].size());
+                try {
+                    if (!flusso)
+                        flusso = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                    for (std::size_t v = 0; v < lette.size(); ++v) {
+                        lette[v].Clear();
+                        if (posizioni[i][v] != 0) {
+                            flusso->Posiziona(posizioni[i][v]);
+                            lette[v].LeggiCorpo(*flusso, false);
+                        }
+                    }
+                } catch (...) {
+                    continue;
+                }
+                dalFile[i] = 0;
+                try {
+                    PosaLinea(modello, linee[i], &lette, out[i]);
+                } catch (...) {
+                    errori[i] = std::current_exception();
+                }
+            }
+        };
+        const std::size_t fili = std::min<std::size_t>(
+            aFianco.size(), static_cast<std::size_t>(std::max(1, corlin::fem::FiliCalcolo::Liberi())));
+        {
+            std::vector<std::thread> altri;
+            // A thread the system refuses leaves its lines to the others.
+            try {
+                for (std::size_t k = 1; k < fili; ++k)
+                    altri.emplace_back(lavora);
+            } catch (const std::system_error&) {
+            }
+            lavora();
+            for (auto& t : altri)
+                t.join();
+        }
+        for (std::size_t i = 0; i < linee.size(); ++i) {
+            if (!dalFile[i])
+                continue;
+            out[i] = {};
+            try {
+                PosaLinea(modello, linee[i], nullptr, out[i]);
+            } catch (...) {
+                errori[i] = std::current_exception();
+            }
+        }
+        for (const auto& e : errori)
+            if (e)
+                std::rethrow_exception(e);
     }
     ScriviFerriPosatiTravate(out);
     return out;

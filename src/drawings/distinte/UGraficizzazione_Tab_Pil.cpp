@@ -10,6 +10,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/bars/USezioniPilastrata.h"
@@ -25,9 +26,12 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace drawings {
 
@@ -396,6 +400,39 @@ std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s)
     return r;
 }
 
+namespace {
+
+// The column lines the cards of one sheet run build: each card builds every
+// line through its columns, and a line crosses the cards of all its
+// storeys. A line built is kept only while the run holds the model still
+// (the same TenutaModelloFermoVerifiche) and while the files it is built
+// from hold the same records (ChiaveContenutoRecord of the lines, the
+// columns, the joints and the plinths) with the same options; outside a
+// hold every line is built anew.
+struct TLineeTabPil {
+    std::mutex m;
+    uint64_t tenuta = 0;
+    std::string chiave;
+    std::map<std::string, std::shared_ptr<const checks::TPilastrataDis>> linee;
+};
+TLineeTabPil& LineeTabPil()
+{
+    static TLineeTabPil c;
+    return c;
+}
+
+std::string ChiaveLineeTabPil(const nubrel::TInputMovra& modello, const checks::TOpzioniFerriPilastrata& o)
+{
+    std::string k = std::to_string(reinterpret_cast<std::uintptr_t>(&modello)) + "|" +
+                    std::to_string(o.DiametriSovrapposizione) + (o.SeparaFerriRichiamo ? "S" : "s") +
+                    (o.DiamDiversi ? "D" : "d");
+    for (const char* suffisso : {".Pilastrate", ".Colonne", ".NodiStru", ".Plinti"})
+        k += "|" + checkdata::ChiaveContenutoRecord(checkdata::NomeFileLavoro(suffisso));
+    return k;
+}
+
+} // namespace
+
 std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra& modello,
                                                       const std::vector<int>& colonne,
                                                       std::vector<std::pair<bool, TNodoTabPil>>* teste)
@@ -414,6 +451,18 @@ std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra&
         ~TChiudi() { checkdata::TColonna::FileChiudi(); }
     } chiudi;
     checkdata::TColonna::FileApri(false);
+    const auto opzioni = checks::OpzioniFerriPilastrataPreferenze();
+    const uint64_t tenuta = checkdata::TenutaModelloFermoVerifiche();
+    const std::string chiave = tenuta ? ChiaveLineeTabPil(modello, opzioni) : std::string();
+    auto& fatte = LineeTabPil();
+    if (tenuta) {
+        std::lock_guard<std::mutex> g(fatte.m);
+        if (fatte.tenuta != tenuta || fatte.chiave != chiave) {
+            fatte.linee.clear();
+            fatte.tenuta = tenuta;
+            fatte.chiave = chiave;
+        }
+    }
     std::array<uint8_t, checks::DimRecordPilastrata> rec{};
     while (in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()))) {
         int32_t num = 0;
@@ -426,8 +475,25 @@ std::vector<std::vector<TZonaTabPil>> ZoneLineaTabPil(const nubrel::TInputMovra&
         }
         if (!qui)
             continue;
-        checks::TPilastrataDis dis;
-        checks::CostruisciPilastrata(modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+        const std::string chiaveLinea(reinterpret_cast<const char*>(rec.data()), rec.size());
+        std::shared_ptr<const checks::TPilastrataDis> fatta;
+        if (tenuta) {
+            std::lock_guard<std::mutex> g(fatte.m);
+            if (const auto it = fatte.linee.find(chiaveLinea);
+                it != fatte.linee.end() && fatte.tenuta == tenuta && fatte.chiave == chiave)
+                fatta = it->second;
+        }
+        if (!fatta) {
+            auto nuova = std::make_shared<checks::TPilastrataDis>();
+            checks::CostruisciPilastrata(modello, rec, *nuova, opzioni);
+            fatta = nuova;
+            if (tenuta) {
+                std::lock_guard<std::mutex> g(fatte.m);
+                if (fatte.tenuta == tenuta && fatte.chiave == chiave)
+                    fatte.linee.emplace(chiaveLinea, nuova);
+            }
+        }
+        const checks::TPilastrataDis& dis = *fatta;
         for (int i = 0; i < dis.NumPil(); ++i) {
             const auto it = std::find(colonne.begin(), colonne.end(), dis.Pil[static_cast<std::size_t>(i)].NumColonna);
             if (dis.Pil[static_cast<std::size_t>(i)].NumColonna < 1 || it == colonne.end())

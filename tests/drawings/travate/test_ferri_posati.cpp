@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -22,7 +24,9 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/corlin/Fem_Fili.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Errori.h"
 
 using namespace drawings;
@@ -345,6 +349,50 @@ TEST_P(FerriPosatiEsempi, EtichetteComeLaDistinta)
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, FerriPosatiEsempi,
                          ::testing::Values("esempio.mvq", "esempio_plinti.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq"));
+
+// The lines are laid side by side, each worker reading its spans from a
+// stream of its own, the lines with walls from the files: every line's
+// bars are those the line laid alone from the span file gives, bar for
+// bar and byte for byte, and the record is the same whatever the threads.
+class FerriPosatiFili : public ::testing::TestWithParam<const char*> {};
+TEST_P(FerriPosatiFili, ComeLaLineaPosataDaSola)
+{
+    auto& e = esempio_disegni::EsempioCalcolato(GetParam());
+    const auto linee = Linee();
+    ASSERT_FALSE(linee.empty());
+    const auto byte = [](const std::vector<checkdata::TFerroTravata>& ferri) {
+        vantor::TFlussoMemoria s;
+        for (const auto& f : ferri)
+            checkdata::ScriviFerroTravata(s, f);
+        return s.Dati();
+    };
+    const int prima = corlin::fem::FiliCalcolo::Richiesti();
+    std::vector<std::vector<uint8_t>> file;
+    std::vector<checks::TFerriPosatiTravata> posati;
+    for (int fili : {1, 4}) {
+        corlin::fem::FiliCalcolo::Richiesti(fili);
+        posati = checks::PosaFerriTravate(e.Modello);
+        std::ifstream in(checkdata::NomeFileLavoro(".FerriTravate"), std::ios::binary);
+        file.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    corlin::fem::FiliCalcolo::Richiesti(prima);
+    EXPECT_FALSE(file[0].empty());
+    EXPECT_EQ(file[0], file[1]);
+    ASSERT_EQ(posati.size(), linee.size());
+    int conBarre = 0;
+    for (std::size_t i = 0; i < linee.size(); ++i) {
+        auto t = linee[i];
+        checks::TArrayFerroTravata ferri;
+        std::string errore;
+        checks::CreaFerriTravata(e.Modello, true, t, ferri, false, nullptr, nullptr, &errore);
+        EXPECT_EQ(byte(posati[i].Ferri), byte(ferri)) << "travata " << i + 1;
+        if (t.EsitoVerifica != checkdata::EV_OK)
+            EXPECT_FALSE(posati[i].Posata) << "travata " << i + 1;
+        conBarre += !ferri.empty();
+    }
+    EXPECT_GT(conBarre, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Esempi, FerriPosatiFili, ::testing::Values("esempio.mvq", "esempio_pareti.mvq"));
 
 namespace {
 
