@@ -519,14 +519,35 @@ TEST(SchemaSolaio, Esempio)
     }
     EXPECT_EQ(imp, 8);
     EXPECT_EQ(esp, 8);
-    // Solid bands of 10 next to each support.
+    // Solid bands of 10 next to each support, narrower than their figure:
+    // the dimension keeps its lines, the "10" stands beside the extension
+    // line on the span's side, clear of the band.
     std::vector<double> bande;
+    std::vector<std::pair<double, double>> lati;
     for (const auto& e : ent)
-        if (e.tipo == vantor::DxfTipo::Quota && e.testo == "10") bande.push_back(std::min(e.punti[2].X, e.punti[3].X));
+        if (e.tipo == vantor::DxfTipo::Quota && std::abs(std::hypot(e.punti[3].X - e.punti[2].X,
+                                                                     e.punti[3].Y - e.punti[2].Y) - 10) < 1e-3) {
+            EXPECT_EQ(e.testo, " ");
+            bande.push_back(std::min(e.punti[2].X, e.punti[3].X));
+            lati.push_back({std::min(e.punti[2].X, e.punti[3].X), std::max(e.punti[2].X, e.punti[3].X)});
+        }
     std::sort(bande.begin(), bande.end());
     const double inizi[] = {80, 80, 490, 490, 530, 530, 940, 940}; // both sections
     ASSERT_EQ(bande.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(bande[i], inizi[i], 1e-3) << i;
+    int figure = 0;
+    for (const auto& e : ent)
+        if (e.tipo == vantor::DxfTipo::Testo && e.testo == "10") {
+            ++figure;
+            const double x = e.punti[0].X;
+            bool accanto = false;
+            for (const auto& [a, b] : lati) {
+                EXPECT_FALSE(x > a && x < b) << x; // never between a band's extension lines
+                accanto = accanto || (x >= b && x <= b + 10) || (x <= a && x >= a - 10);
+            }
+            EXPECT_TRUE(accanto) << x;
+        }
+    EXPECT_EQ(figure, 8);
 }
 
 // The title by floor kind and options, the prestressed joists' note.

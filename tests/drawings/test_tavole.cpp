@@ -1244,7 +1244,12 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // stirrups' "ø8/22", 120). On a footing's sheet no outline or
     // dimension line runs through a dimension's figure (333 did: the plans'
     // chains on the lean-concrete pad's edge, the section lines through the
-    // chains' middle figure, the heights on the section's side).
+    // chains' middle figure, the heights on the section's side). On a
+    // floor sheet no support axis runs through the figure of the support's
+    // width under the lower section (60 did: the "30" of a 30 cm beam read
+    // "3|0"), and no dimension's extension line through its own figure
+    // (154 did: the "10" of a 10 cm solid band, wider than the band, stood
+    // across both; it now stands beside them).
     const struct {
         TFaseDisegno fase;
         const char* linee;
@@ -1253,6 +1258,8 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     } regole[] = {{Fase_Travata, "ASSI", 0.25, ""},
                   {Fase_Travata, "CONTORNI,SEZIONI", 0.25, ""},
                   {Fase_Plinti, "PLINTO_BORDI,QUOTE", 0.25, ""},
+                  {Fase_Solai, "ASSI,QUOTE", 0.25, ""},
+                  {Fase_Solai, "0", 0, ""},
                   {Fase_TabellaPilastri, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche, "TABELLA", 0.25, ""},
                   {Fase_ParetiSismiche,

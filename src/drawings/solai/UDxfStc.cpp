@@ -34,6 +34,31 @@ std::string Numero(double v)
 
 bool Consolidato(const nubrel::TRinforzoSolaioDati& r) { return ConsolidamentoDisegnato(r); }
 
+// A dimension under the floor from p1 to p2 (its line 15·k to the right of
+// p1 -> p2, the figure 10·k high). A band or rib narrower than its figure
+// (the "10" of a 10 cm solid band is wider than 10 cm) gets its figure
+// beside the extension line on the side `fuori` says (+1 past p2, -1
+// before p1), level with where it would stand: between the extension
+// lines it stood across both.
+void QuotaStrettaSolaio(TPrimitiveSolai& d, const std::string& blocco, const std::string& layer, float k, TPointS p1,
+                        TPointS p2, int fuori)
+{
+    const float h = 10 * k, l = Distanza(p1, p2);
+    const std::string figura = Intero(l);
+    if (l >= 0.7f * h * static_cast<float>(figura.size()) + 0.5f * h) {
+        d.QuotaSolaioDxf(blocco, k, p1.X, p1.Y, p2.X, p2.Y, 10, layer, -15, {}, 5);
+        return;
+    }
+    // A blank figure: the dimension keeps its lines and arrows.
+    d.QuotaSolaioDxf(blocco, k, p1.X, p1.Y, p2.X, p2.Y, 10, layer, -15, " ", 5);
+    const float a = Angolo(p1, p2);
+    const TPointS base = fuori > 0 ? p2 : p1;
+    // On the dimension line, then a quarter and a half of the figure up.
+    const TPointS m = Sotto(Sotto(base, a, 15 * k), a, -0.75f * h);
+    const TPointS t = Polar(m, 0.5f * h, fuori > 0 ? a : a + kPi);
+    d.TestoSolaioDxf(blocco, figura, k, t.X, t.Y, fuori > 0 ? "LC" : "RC", 10, a * 180 / kPi, layer);
+}
+
 } // namespace
 
 void TracciaInterruzioneAppoggio(TPrimitiveSolai& d, const std::string& blocco, const std::string& layer, TPointS L,
@@ -132,12 +157,10 @@ void DisegnaCampataSolaio(TPrimitiveSolai& d, const std::string& blocco, const T
     const int n = L > 0 ? static_cast<int>(L / 500) : 0;
     const float P = n >= 1 ? L / static_cast<float>(n + 1) : 3.2e6f;
     if (BL > 0) {
-        const TPointS q = Polar(S, BL, ang);
-        d.QuotaSolaioDxf(blocco, k, S.X, S.Y, q.X, q.Y, 10, liv.LivQuote, -15, {}, 5);
+        QuotaStrettaSolaio(d, blocco, liv.LivQuote, k, S, Polar(S, BL, ang), +1);
     }
     if (BR > 0) {
-        const TPointS q = Polar(E, BR, ang + kPi);
-        d.QuotaSolaioDxf(blocco, k, q.X, q.Y, E.X, E.Y, 10, liv.LivQuote, -15, {}, 5);
+        QuotaStrettaSolaio(d, blocco, liv.LivQuote, k, Polar(E, BR, ang + kPi), E, -1);
     }
     TPointS C = Polar(S, BL, ang);
     const TPointS Eb = Polar(E, BR, ang + kPi);
@@ -184,7 +207,7 @@ void DisegnaCampataSolaio(TPrimitiveSolai& d, const std::string& blocco, const T
         if (costola) {
             const TPointS Q2 = Polar(Q, V, ang);
             if (c.Passo == 1)
-                d.QuotaSolaioDxf(blocco, k, Q.X, Q.Y, Q2.X, Q2.Y, 10, liv.LivQuote, -15, {}, 5);
+                QuotaStrettaSolaio(d, blocco, liv.LivQuote, k, Q, Q2, +1);
             Q = Q2;
             nervature = true;
         }
@@ -427,6 +450,9 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
             DisegnaCampataSolaio(d, blocco, liv, k, c, tipo, rinforzo, out.NervatureTrasversali);
         }
     };
+    // The dimension line of each support's width under the lower section
+    // (the last pass drawn): the support's axis breaks round its figure.
+    std::vector<float> quotaAppoggio(na, std::nanf(""));
     auto appoggi = [&] {
         float D = 0;
         for (std::size_t i = 0; i < na; ++i) {
@@ -434,8 +460,10 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
             if (!(a.Larghezza > 0)) continue;
             const std::size_t l1 = i > 0 ? i - 1 : 0, l2 = std::max<std::size_t>(i, 1);
             const std::size_t r1 = std::min(i, na - 2), r2 = std::min(i + 1, na - 1);
-            D = std::max(D, DisegnaAppoggioSolaio(d, blocco, liv, P[l1], P[l2], P[r1], P[r2], a.NumeroElemento, P[i],
-                                                  a.Altezza, a.Larghezza, TS, k));
+            const float prof = DisegnaAppoggioSolaio(d, blocco, liv, P[l1], P[l2], P[r1], P[r2], a.NumeroElemento,
+                                                     P[i], a.Altezza, a.Larghezza, TS, k);
+            quotaAppoggio[i] = P[i].Y - prof - 5 - 10 * k;
+            D = std::max(D, prof);
         }
         return D;
     };
@@ -562,8 +590,19 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
         d.PoliSolaioDxf(blocco, f, true, liv.LivTabella, 0);
     }
     if (conFerri && in.Schema) {
-        for (std::size_t i = 0; i < na; ++i)
-            d.LineaTSolaioDxf(blocco, liv.LivAssi, P[i].X, Yb + M1, P[i].X, P[i].Y);
+        // The width's figure (10·k high) stands over its dimension line,
+        // centred on the axis: the axis leaves it a gap, else the "30" of a
+        // 30 cm beam reads "3|0".
+        const float hq = 10 * k;
+        for (std::size_t i = 0; i < na; ++i) {
+            const float q = quotaAppoggio[i];
+            if (std::isnan(q) || q - 0.5f * hq <= Yb + M1 || q + 1.6f * hq >= P[i].Y) {
+                d.LineaTSolaioDxf(blocco, liv.LivAssi, P[i].X, Yb + M1, P[i].X, P[i].Y);
+                continue;
+            }
+            d.LineaTSolaioDxf(blocco, liv.LivAssi, P[i].X, Yb + M1, P[i].X, q - 0.5f * hq);
+            d.LineaTSolaioDxf(blocco, liv.LivAssi, P[i].X, q + 1.6f * hq, P[i].X, P[i].Y);
+        }
     } else if (conFerri) {
         // Bars only (on a plan): the supports' axes across the strip, as
         // long as the rows are deep.
