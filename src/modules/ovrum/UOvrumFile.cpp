@@ -372,7 +372,7 @@ void CampiFinoVerifiche(A& a, R& r, E& ed, int32_t versione)
         return mat.at(static_cast<std::size_t>(l)).at(static_cast<std::size_t>(s));
     };
     if (A::Lettura && versione == 1) {
-        // Read only: the program writes version 2 alone.
+        // Read only: the program writes the current layout alone.
         for (int l = 0; l < FiliV1; ++l)
             for (int s = 0; s < PianiV1; ++s) {
                 const int32_t v = a.Flusso().LeggiInteger();
@@ -458,11 +458,17 @@ void CampiFinoVerifiche(A& a, R& r, E& ed, int32_t versione)
 }
 
 template <class A, class R>
-void CampiGeotecnici(A& a, R& r)
+void CampiGeotecnici(A& a, R& r, int32_t versione)
 {
     a(r.VerGeo.Stampata); a(r.VerGeo.indApproccio);
     for (auto& b : r.VerGeo.ElemPresente) a(b);
     a(r.Calc_Port_Da_Strat); a(r.metodo);
+    // The engineer's description of the structural model closes the file
+    // from version 3 on; an older file had none and reads it empty.
+    if (versione >= 3)
+        a.Lista(r.ModStrutt, cap::Testo);
+    else if constexpr (A::Lettura)
+        r.ModStrutt.clear();
 }
 
 } // namespace
@@ -472,12 +478,13 @@ void SalvaFileRelazione(const fs::path& file, const TOvrum& r, const TEditoriRel
     vantor::TFlussoMemoria m;
     TScrittura a(m);
     // The identity and the version of the layout written here, whatever
-    // the record says: a record read from version 1 is written as 2.
+    // the record says: a record read from an older version is written as the
+    // current one.
     a.Byte(GuidOvrum);
     a(VersioneOvrum);
     CampiFinoVerifiche(a, r, editori, VersioneOvrum);
     r.SL.ScriviFile(FileRiepilogoRelazione(file));
-    CampiGeotecnici(a, r);
+    CampiGeotecnici(a, r, VersioneOvrum);
     m.SalvaSuFile(file);
 }
 
@@ -506,7 +513,8 @@ TEsitoLettura LeggiFileRelazione(const fs::path& file, TOvrum& r, TEditoriRelazi
         if (nuovo->versione < 1)
             throw vantor::EFileDanneggiato(Danneggiato("versione " + std::to_string(nuovo->versione)));
         esito.versione = nuovo->versione;
-        CampiFinoVerifiche(a, *nuovo, *ed, nuovo->versione);
+        const int32_t versione = nuovo->versione;
+        CampiFinoVerifiche(a, *nuovo, *ed, versione);
         // A file read from an older layout is kept from now on in the
         // layout the program writes.
         nuovo->versione = VersioneOvrum;
@@ -514,7 +522,7 @@ TEsitoLettura LeggiFileRelazione(const fs::path& file, TOvrum& r, TEditoriRelazi
         std::string motivo;
         esito.riepilogoLetto = nuovo->SL.LeggiFile(FileRiepilogoRelazione(file), &motivo);
         esito.motivoRiepilogo = motivo;
-        CampiGeotecnici(a, *nuovo);
+        CampiGeotecnici(a, *nuovo, versione);
         if (!m.Fine())
             throw vantor::EFileDanneggiato(Danneggiato("dati oltre la fine attesa"));
     } catch (const vantor::EVersioneFile&) {

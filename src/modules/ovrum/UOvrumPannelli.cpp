@@ -1717,9 +1717,11 @@ void aggiornaInterfaccia_DM2008(TPannelliOvrum& p)
     constexpr std::array<TStatoSpettro, 4> statiSpettro{SS_SLV, SS_SLC, SS_SLD, SS_SLO};
     for (std::size_t st = 0; st < 4; ++st) {
         const auto h = LeggiPericolosita(*r, statiSpettro[st]);
-        p.Testi[EditSpettro[st][0]] = TestoNumero(h.ag);
-        p.Testi[EditSpettro[st][1]] = TestoNumero(h.F0);
-        p.Testi[EditSpettro[st][2]] = TestoNumero(h.TcStar);
+        // Three decimals, as the report prints them: the stored single
+        // precision figures would otherwise show their binary tail.
+        p.Testi[EditSpettro[st][0]] = FormatoF(h.ag, 3);
+        p.Testi[EditSpettro[st][1]] = FormatoF(h.F0, 3);
+        p.Testi[EditSpettro[st][2]] = FormatoF(h.TcStar, 3);
         // The site's hazard as the project has it: shown, never typed (the
         // report keeps the project's, which the calculation used).
         for (const char* n : EditSpettro[st]) p.Abilitati[n] = false;

@@ -315,13 +315,16 @@ void StampaTitoloCapitoloGenerale(const TContestoStampa& c, const std::string& t
     v::StampaCharSize = r.Imp.CarCap;
     v::StampaColor = IndiceColoreTestoGenerale(c.coloreTesto);
     v::StampaBold = true;
-    if (r.Imp.PresTB)
-        v::Rtf_Dis_Rettangolo(0, 0, 17.5f, 0.6f, 0.01f, v::clBlack, static_cast<v::TColor>(r.Imp.ColoreRiemp), 0, 1);
+    // The title band is the title paragraph's own shading and frame: a
+    // filled shape drawn there lay over the title in the word processors.
+    const bool fascia = r.Imp.PresTB;
+    const v::TColor sfondo = fascia ? static_cast<v::TColor>(r.Imp.ColoreRiemp) : v::clNone;
     // The chapter's number goes before the title's leading space, so the
     // table of contents lists every chapter with its number.
     v::IncrementaParagrafo(1);
     v::StampaVoceToc = true;
-    v::StampaGenCr(PrefissoFontGenerale(r) + v::GeneraIndiceParagrafo() + "." + titolo + ".");
+    v::StampaGenCr(PrefissoFontGenerale(r) + v::GeneraIndiceParagrafo() + "." + titolo + ".", sfondo, fascia ? 1 : 0,
+                   fascia, fascia, fascia, fascia);
     v::StampaVoceToc = false;
     v::StampaCharSize = r.Imp.CarText;
     v::StampaColor = 0;

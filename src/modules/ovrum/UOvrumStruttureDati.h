@@ -345,7 +345,7 @@ enum TElementoRelazione : int { ER_Travi, ER_Pilastri, ER_Pareti, ER_Platee, ER_
 // The identity of the data format, the data file's first field.
 inline constexpr std::array<uint8_t, 16> GuidOvrum{0xBB, 0xA7, 0xF6, 0xC1, 0xF1, 0x1A, 0x24, 0x44,
                                                    0x9F, 0xE2, 0x10, 0xB8, 0x7B, 0x79, 0x28, 0x28};
-inline constexpr int32_t VersioneOvrum = 2;
+inline constexpr int32_t VersioneOvrum = 3;
 
 struct TOvrum {
     std::array<uint8_t, 16> GUID{};
@@ -388,7 +388,7 @@ struct TOvrum {
     std::vector<std::string> TeoriaVerif, ConCarVal;
     TRisultati SommRisult;
     std::vector<std::string> Normative;
-    std::vector<std::string> ModStrutt;  // not in the data file
+    std::vector<std::string> ModStrutt;  // in the data file from version 3
     std::array<uint8_t, 11> Solaio{};
     std::string extArch;                 // 3
     TSLD SLD;

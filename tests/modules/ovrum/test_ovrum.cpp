@@ -171,7 +171,7 @@ std::unique_ptr<TOvrum> RecordPieno()
     for (auto& s : r.Consistenza) S(s, 100);
     r.UsatoCls[0] = r.UsatoAccArm[1] = r.UsatoAccCarp[2] = r.UsatoLegno[3] = r.UsatoMuratura[9] = true;
     r.Importato = true; r.tipoStrutt = 2; r.tipoAnOrizz = 3; r.tipoAnVert = 1; r.tipoDiscr = 2;
-    L(r.TeoriaVerif, 73); L(r.ConCarVal, 73); L(r.Normative, 73);
+    L(r.TeoriaVerif, 73); L(r.ConCarVal, 73); L(r.Normative, 73); L(r.ModStrutt, 73);
     auto& sr = r.SommRisult;
     sr.NumeroViste = 3; sr.NumLineeVis = {0, 3, 3, 3};
     for (int i = 0; i < 3; ++i) {
@@ -243,7 +243,6 @@ TEditoriRelazione EditoriPieni()
 // The fields the file does not keep, as a record read back has them.
 void SenzaCampiNonSalvati(TOvrum& r)
 {
-    r.ModStrutt.clear();
     r.NumNodi = r.NumNodiMaster = r.NumAste = r.NumPiastre = 0;
     r.T1 = 0;
     r.Nodo.clear(); r.NodoMaster.clear(); r.Asta.clear(); r.Piastra.clear(); r.CoordNodMast.clear();
@@ -514,7 +513,7 @@ TEST(FileRelazione, OgniCampoRiletto)
     auto letto = std::make_unique<TOvrum>();
     TEditoriRelazione edLetti;
     const auto esito = LeggiFileRelazione(f, *letto, edLetti);
-    EXPECT_EQ(esito.versione, 2);
+    EXPECT_EQ(esito.versione, 3);
     EXPECT_TRUE(esito.riepilogoLetto) << esito.motivoRiepilogo;
     SenzaCampiNonSalvati(*r);
     // Field by field, so that a failure names the sub-record.
@@ -541,6 +540,7 @@ TEST(FileRelazione, OgniCampoRiletto)
     EXPECT_EQ(letto->AstaF, r->AstaF);
     EXPECT_EQ(letto->Muro, r->Muro);
     EXPECT_EQ(letto->Pla, r->Pla);
+    EXPECT_EQ(letto->ModStrutt, r->ModStrutt);
     EXPECT_EQ(letto->CoeffComb(9, 7, 59, 199), -1.5f);
     EXPECT_EQ(edLetti, ed);
     EXPECT_TRUE(*letto == *r);
@@ -582,7 +582,7 @@ TEST(FileRelazione, PosizioniFisse)
     const std::vector<uint8_t> guid = {0xBB, 0xA7, 0xF6, 0xC1, 0xF1, 0x1A, 0x24, 0x44,
                                        0x9F, 0xE2, 0x10, 0xB8, 0x7B, 0x79, 0x28, 0x28};
     EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 16), guid);
-    EXPECT_EQ(b[16], 2); // version
+    EXPECT_EQ(b[16], 3); // version
     EXPECT_EQ(b[20], 6); // D.M. 2018
     // IntSup after 3 Booleans and 4 Singles of the print settings.
     EXPECT_EQ(b[21 + 19], 12);
@@ -605,7 +605,7 @@ TEST(FileRelazione, VersioniPiuRecentiEDanneggiateRifiutate)
     auto prima = std::make_unique<TOvrum>();
     prima->Loc.Comune = "Invariato";
     struct { const char* cosa; std::function<void(std::vector<uint8_t>&)> guasta; bool versione; } casi[] = {
-        {"versione 3", [](auto& b) { b[16] = 3; }, true},
+        {"versione 4", [](auto& b) { b[16] = 4; }, true},
         {"versione 0", [](auto& b) { b[16] = 0; }, false},
         {"GUID", [](auto& b) { b[0] ^= 0xFF; }, false},
         {"troncato", [](auto& b) { b.resize(b.size() / 2); }, false},
@@ -648,9 +648,12 @@ TEST(FileRelazione, Versione1ConLeTabelleFisse)
 {
     cartella_prova::TCartellaProva d;
     auto r = RecordPieno();
+    r->ModStrutt.clear();
     const fs::path f = d / "Archivio.rgc";
     SalvaFileRelazione(f, *r, EditoriPieni());
-    const auto b = Bytes(f);
+    auto b = Bytes(f);
+    // Version 1 ends before the model's description (an empty list, 4 bytes).
+    b.resize(b.size() - 4);
     // Item 52 then 53: NumFili 3, NumeroPiani 2, then 10, 11, 12, 20, ...
     std::vector<uint8_t> marca;
     auto i32 = [&](std::vector<uint8_t>& v, int32_t x) {
@@ -682,13 +685,44 @@ TEST(FileRelazione, Versione1ConLeTabelleFisse)
     TEditoriRelazione e;
     const auto esito = LeggiFileRelazione(f, *letto, e);
     EXPECT_EQ(esito.versione, 1);
-    EXPECT_EQ(letto->versione, 2) << "riscritto nella disposizione attuale";
+    EXPECT_EQ(letto->versione, 3) << "riscritto nella disposizione attuale";
     EXPECT_EQ(letto->NumCol, r->NumCol);
     const std::vector<std::vector<bool>> fond = {{}, {true, false, false}, {false, true, false}, {false, false, true}};
     EXPECT_EQ(letto->BoolFondPres, fond);
     EXPECT_EQ(letto->Strati, r->Strati);
     EXPECT_EQ(letto->VerGeo, r->VerGeo);
     EXPECT_EQ(letto->metodo, r->metodo);
+}
+
+// Version 2 ended with the geotechnical fields: the model's description
+// typed since then reads empty, whatever the record held before.
+TEST(FileRelazione, Versione2SenzaDescrizioneModello)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = RecordPieno();
+    // Two lines of 73 characters and the editor's closing empty one.
+    ASSERT_EQ(r->ModStrutt.size(), 3u);
+    const fs::path f = d / "Archivio.rgc";
+    SalvaFileRelazione(f, *r, EditoriPieni());
+    auto b = Bytes(f);
+    b[16] = 2;
+    b.resize(b.size() - (4 + 3 * 74));
+    Scrivi(f, b);
+    auto letto = std::make_unique<TOvrum>();
+    letto->ModStrutt = {"Descrizione di prima"};
+    TEditoriRelazione e;
+    const auto esito = LeggiFileRelazione(f, *letto, e);
+    EXPECT_EQ(esito.versione, 2);
+    EXPECT_EQ(letto->versione, 3);
+    EXPECT_TRUE(letto->ModStrutt.empty());
+    EXPECT_EQ(letto->Normative, r->Normative);
+    EXPECT_EQ(letto->metodo, r->metodo);
+    // Saved again, the description typed now stays.
+    letto->ModStrutt = {"Telaio spaziale in c.a.", ""};
+    SalvaFileRelazione(f, *letto, e);
+    auto riletto = std::make_unique<TOvrum>();
+    LeggiFileRelazione(f, *riletto, e);
+    EXPECT_EQ(riletto->ModStrutt, letto->ModStrutt);
 }
 
 TEST(FileRelazione, RiepilogoAccantoRifiutatoDetto)

@@ -178,7 +178,6 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     auto letto = std::make_unique<TOvrum>();
     TEditoriRelazione edLetti;
     LeggiFileRelazione(p.cartelle.NomeFileDati, *letto, edLetti);
-    r->ModStrutt.clear();
     r->NumNodi = r->NumNodiMaster = r->NumAste = r->NumPiastre = 0;
     r->T1 = 0;
     EXPECT_EQ(r->CoorCom.Conteggio(), 7978);

@@ -256,9 +256,9 @@ TEST(PannelliRelazione, CasiDellaCopia)
     TEditoriRelazione ed;
     VarToEdit(*r, ed, p);
     const std::vector<std::pair<const char*, const char*>> spettro{
-        {"EditEx2", "0.23"}, {"EditEx3", "2.4"}, {"EditEx35", "0.3"}, {"EditEx65", "0.3"}, {"EditEx66", "2.42"},
-        {"EditEx67", "0.33"}, {"EditEx36", "0.08"}, {"EditEx53", "2.5"}, {"EditEx64", "0.27"}, {"EditEx68", "0.06"},
-        {"EditEx69", "2.45"}, {"EditEx70", "0.25"}};
+        {"EditEx2", "0.230"}, {"EditEx3", "2.400"}, {"EditEx35", "0.300"}, {"EditEx65", "0.300"},
+        {"EditEx66", "2.420"}, {"EditEx67", "0.330"}, {"EditEx36", "0.080"}, {"EditEx53", "2.500"},
+        {"EditEx64", "0.270"}, {"EditEx68", "0.060"}, {"EditEx69", "2.450"}, {"EditEx70", "0.250"}};
     for (const auto& [n, v] : spettro) EXPECT_EQ(p.Testo(n), v) << n;
     // Numbers: "." separator, a text that is not a number reads 0.
     bool ok = true;
@@ -1010,4 +1010,11 @@ TEST(PannelliRelazione, CoefficientiDelloSpettroNellaPagina)
     p.Testi["EditEx2"] = "0.5";
     EditToVar(p, *r);
     EXPECT_FLOAT_EQ(static_cast<float>(LeggiPericolosita(*r, SS_SLV).ag), 0.25f);
+    // A site's figures interpolated from the hazard grid are shown with the
+    // report's three decimals, not with every digit of the stored number.
+    ScriviPericolosita(*r, SS_SLV, {475, 0.26173492431640625, 2.417234, 0.32849});
+    VarToEdit(*r, ed, p);
+    EXPECT_EQ(p.Testo("EditEx2"), "0.262");
+    EXPECT_EQ(p.Testo("EditEx3"), "2.417");
+    EXPECT_EQ(p.Testo("EditEx35"), "0.328");
 }

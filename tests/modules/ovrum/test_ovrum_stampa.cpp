@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumAzioneTermica.h"
@@ -945,6 +947,79 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
     const std::string materiali = EseguiComando("cat '" + (dir / "materiali.txt").string() + "'");
     for (const char* t : {"Opere di nuova costruzione", "Elementi per muratura.", "Prove sui materiali."})
         EXPECT_NE(materiali.find(t), std::string::npos) << t;
+}
+
+// A chapter's title on its filled band, as LibreOffice prints it: the
+// title's glyphs are dark on the band's colour (a band drawn as a shape
+// lay in front of the title and covered it whole).
+TEST(RelazioneGenerale, TitoloDelCapitoloSopraLaFascia)
+{
+    if (!ProgrammaPresente("soffice") || !ProgrammaPresente("pdftoppm") || !ProgrammaPresente("pdftotext"))
+        GTEST_SKIP() << "LibreOffice o poppler non installati";
+    TEsempio p("esempio");
+    ASSERT_TRUE(p.r->Imp.PresTB);
+    OrdineCapitoli o;
+    o.Codici[0] = 1; // "Oggetto"
+    auto c = p.Contesto();
+    const fs::path dir = p.cartelle.CartellaLavoro;
+    const fs::path f = dir / "fascia.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+    const std::string out = EseguiComando("cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                          "' timeout 300 soffice -env:UserInstallation=file://" +
+                                          (dir / "profilo").string() + " --headless --convert-to pdf '" + f.string() +
+                                          "' 2>&1; echo esito=$?");
+    ASSERT_NE(out.find("esito=0"), std::string::npos) << out;
+    const fs::path pdf = dir / "fascia.pdf";
+    ASSERT_TRUE(fs::exists(pdf)) << out;
+    // The title's last place in the text (the contents list names it first)
+    // and its page.
+    const std::string bbox = EseguiComando("pdftotext -bbox '" + pdf.string() + "' -");
+    const auto k = bbox.rfind(">Oggetto.</word>");
+    ASSERT_NE(k, std::string::npos) << bbox;
+    int pagina = 0;
+    for (auto q = bbox.find("<page "); q != std::string::npos && q < k; q = bbox.find("<page ", q + 1)) ++pagina;
+    const auto w = bbox.rfind("<word ", k);
+    auto coord = [&](const char* nome) {
+        const auto a = bbox.find(std::string(nome) + "=\"", w);
+        return std::stod(bbox.substr(a + std::strlen(nome) + 2));
+    };
+    // 144 dpi: two pixels a point.
+    const int x0 = static_cast<int>(coord("xMin") * 2), y0 = static_cast<int>(coord("yMin") * 2);
+    const int x1 = static_cast<int>(coord("xMax") * 2), y1 = static_cast<int>(coord("yMax") * 2);
+    ASSERT_GT(x1 - x0, 20);
+    ASSERT_GT(y1 - y0, 10);
+    const std::string pag = std::to_string(pagina);
+    ASSERT_EQ(std::system(("pdftoppm -r 144 -f " + pag + " -l " + pag + " -x " + std::to_string(x0) + " -y " +
+                           std::to_string(y0) + " -W " + std::to_string(x1 - x0) + " -H " + std::to_string(y1 - y0) +
+                           " -singlefile '" + pdf.string() + "' '" + (dir / "titolo").string() + "'")
+                              .c_str()),
+              0);
+    std::ifstream in(dir / "titolo.ppm", std::ios::binary);
+    std::string magia;
+    int larg = 0, alt = 0, massimo = 0;
+    in >> magia >> larg >> alt >> massimo;
+    in.get();
+    ASSERT_EQ(magia, "P6");
+    ASSERT_GT(larg * alt, 0);
+    std::vector<unsigned char> px(static_cast<std::size_t>(larg) * static_cast<std::size_t>(alt) * 3);
+    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(px.size()));
+    // The band's colour (0xEFD3C6 as the settings store it, blue first)
+    // and the title's dark glyphs, both in the title's box.
+    const auto colore = static_cast<vantor::TColor>(p.r->Imp.ColoreRiemp);
+    const int rb = colore & 0xFF, gb = (colore >> 8) & 0xFF, bb = (colore >> 16) & 0xFF;
+    // The middle half of the box's height only: the band's dark outline
+    // runs along its top and bottom.
+    std::size_t scuri = 0, fascia = 0, n = 0;
+    for (int y = alt / 4; y < alt - alt / 4; ++y)
+        for (int x = 0; x < larg; ++x, ++n) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(larg) + static_cast<std::size_t>(x)) * 3;
+            const int r = px[i], g = px[i + 1], b = px[i + 2];
+            if (r + g + b < 3 * 100) ++scuri;
+            if (std::abs(r - rb) <= 8 && std::abs(g - gb) <= 8 && std::abs(b - bb) <= 8) ++fascia;
+        }
+    EXPECT_GT(scuri, n / 20) << "il titolo non si legge: " << scuri << " pixel scuri su " << n;
+    EXPECT_GT(fascia, n / 5) << "la fascia manca sotto il titolo: " << fascia << " su " << n;
 }
 
 // ---------------------------------------------------------------------------
