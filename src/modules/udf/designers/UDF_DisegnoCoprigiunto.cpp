@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -34,17 +35,9 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
     const double yPianta = 0, yVista = s.b + p.tAla + 180;
     const double H = yVista + s.h + p.tAla + 110;
     imp.IngombroDisegno(X + 2 * m, H + m);
-    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
-    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
-        imp.PolyS(r, 4, 1, layer, 0);
-    };
-    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const auto a = P(x0, y0), c = P(x1, y1);
-        imp.LineaS(a.X, a.Y, c.X, c.Y, layer);
-    };
+    const TPennaFoglio penna(imp, m, h);
     const auto foro = [&](double x, double y) {
-        const auto q = P(x, y);
+        const auto q = penna.P(x, y);
         imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
     };
     const double g = d.Gioco / 2;
@@ -52,44 +45,41 @@ std::vector<std::filesystem::path> DisegnaCoprigiunto(const std::filesystem::pat
     const double y0 = yVista;
     for (const double segno : {-1.0, 1.0}) {
         const double xa = xc + segno * g, xb = segno < 0 ? 0 : X;
-        rettangolo(std::min(xa, xb), y0, std::max(xa, xb), y0 + s.h, "PROFILO");
-        linea(std::min(xa, xb), y0 + s.tf, std::max(xa, xb), y0 + s.tf, "PROFILO");
-        linea(std::min(xa, xb), y0 + s.h - s.tf, std::max(xa, xb), y0 + s.h - s.tf, "PROFILO");
+        penna.Rettangolo(std::min(xa, xb), y0, std::max(xa, xb), y0 + s.h, "PROFILO");
+        penna.Linea(std::min(xa, xb), y0 + s.tf, std::max(xa, xb), y0 + s.tf, "PROFILO");
+        penna.Linea(std::min(xa, xb), y0 + s.h - s.tf, std::max(xa, xb), y0 + s.h - s.tf, "PROFILO");
     }
-    rettangolo(xc - p.LAla / 2, y0 + s.h, xc + p.LAla / 2, y0 + s.h + p.tAla, "PIASTRE");
-    rettangolo(xc - p.LAla / 2, y0 - p.tAla, xc + p.LAla / 2, y0, "PIASTRE");
+    penna.Rettangolo(xc - p.LAla / 2, y0 + s.h, xc + p.LAla / 2, y0 + s.h + p.tAla, "PIASTRE");
+    penna.Rettangolo(xc - p.LAla / 2, y0 - p.tAla, xc + p.LAla / 2, y0, "PIASTRE");
     const double ym = y0 + s.h / 2;
-    rettangolo(xc - p.LAnima / 2, ym - p.hAnima / 2, xc + p.LAnima / 2, ym + p.hAnima / 2, "PIASTRE");
+    penna.Rettangolo(xc - p.LAnima / 2, ym - p.hAnima / 2, xc + p.LAnima / 2, ym + p.hAnima / 2, "PIASTRE");
     for (const double segno : {-1.0, 1.0}) {
         for (int i = 0; i < p.BulloniAnima; ++i)
             foro(xc + segno * p.ew, ym + (i - (p.BulloniAnima - 1) / 2.0) * p.p1);
         // The flange bolts seen side on: their axes through plate and flange.
         for (int i = 0; i < p.RigheAla; ++i) {
             const double x = xc + segno * (g + p.e1 + i * p.p1);
-            linea(x, y0 + s.h - s.tf, x, y0 + s.h + p.tAla, "BULLONI");
-            linea(x, y0 - p.tAla, x, y0 + s.tf, "BULLONI");
+            penna.Linea(x, y0 + s.h - s.tf, x, y0 + s.h + p.tAla, "BULLONI");
+            penna.Linea(x, y0 - p.tAla, x, y0 + s.tf, "BULLONI");
         }
     }
     // Plan of the upper flange: the two flanges, the plate over them, the holes.
     for (const double segno : {-1.0, 1.0}) {
         const double xa = xc + segno * g, xb = segno < 0 ? 0 : X;
-        rettangolo(std::min(xa, xb), yPianta, std::max(xa, xb), yPianta + s.b, "PROFILO");
+        penna.Rettangolo(std::min(xa, xb), yPianta, std::max(xa, xb), yPianta + s.b, "PROFILO");
         for (int i = 0; i < p.RigheAla; ++i)
             for (const double y : {p.e2, s.b - p.e2})
                 foro(xc + segno * (g + p.e1 + i * p.p1), yPianta + y);
     }
-    rettangolo(xc - p.LAla / 2, yPianta, xc + p.LAla / 2, yPianta + s.b, "PIASTRE");
-    const auto T = [&](const std::string& t, double x, double y, float rot = 0) {
-        imp.Testo2S(t, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
-    };
-    T(CifreIntere(p.LAla), xc, yPianta - 30);
-    T(CifreIntere(s.b), -30, yPianta + s.b / 2, 90);
-    T(CifreIntere(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
-    T("Coprigiunti d'ala " + CifreIntere(s.b) + " x " + CifreIntere(p.LAla) + " x " + CifreIntere(p.tAla) + " mm", xc,
+    penna.Rettangolo(xc - p.LAla / 2, yPianta, xc + p.LAla / 2, yPianta + s.b, "PIASTRE");
+    penna.Testo(CifreIntere(p.LAla), xc, yPianta - 30);
+    penna.Testo(CifreIntere(s.b), -30, yPianta + s.b / 2, 90);
+    penna.Testo(CifreIntere(p.hAnima), xc - p.LAnima / 2 - 30, ym, 90);
+    penna.Testo("Coprigiunti d'ala " + CifreIntere(s.b) + " x " + CifreIntere(p.LAla) + " x " + CifreIntere(p.tAla) + " mm", xc,
       y0 + s.h + p.tAla + 80);
-    T("Coprigiunti d'anima 2 x " + CifreIntere(p.LAnima) + " x " + CifreIntere(p.hAnima) + " x " + CifreIntere(p.tAnima) + " mm", xc,
+    penna.Testo("Coprigiunti d'anima 2 x " + CifreIntere(p.LAnima) + " x " + CifreIntere(p.hAnima) + " x " + CifreIntere(p.tAnima) + " mm", xc,
       y0 + s.h + p.tAla + 45);
-    T("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": per parte " +
+    penna.Testo("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + ": per parte " +
           std::to_string(2 * p.RigheAla) + " per ala, " + std::to_string(p.BulloniAnima) + " sull'anima",
       xc, yPianta - 70);
     imp.Chiudi();

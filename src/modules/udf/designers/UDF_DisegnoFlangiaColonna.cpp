@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -34,18 +35,7 @@ std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::
     const double xPianta = p.hp + 220;
     const double X = xPianta + p.hp, H = std::max(2 * tronco + 2 * t, p.bp) + 120;
     imp.IngombroDisegno(X + 2 * m, H + 2 * m);
-    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
-    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
-        imp.PolyS(r, 4, 1, layer, 0);
-    };
-    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const auto a = P(x0, y0), c = P(x1, y1);
-        imp.LineaS(a.X, a.Y, c.X, c.Y, layer);
-    };
-    const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
-        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
-    };
+    const TPennaFoglio penna(imp, m, h);
     const double xc = p.hp / 2, yc = tronco + t;
     // Side view: the lower column up to its plate, the upper one from its
     // own; each column's flanges, the fillets' triangles at the plates.
@@ -54,43 +44,43 @@ std::vector<std::filesystem::path> DisegnaFlangiaColonna(const std::filesystem::
         const auto& c = *colonne[static_cast<std::size_t>(j)];
         const double y0 = j == 0 ? 0 : yc + t, y1 = j == 0 ? yc - t : yc + t + tronco;
         const double piastra = j == 0 ? y1 : y0, verso = j == 0 ? -1 : 1;
-        rettangolo(xc - c.h / 2, y0, xc + c.h / 2, y1, "PROFILO");
+        penna.Rettangolo(xc - c.h / 2, y0, xc + c.h / 2, y1, "PROFILO");
         for (const double x : {xc - c.h / 2 + c.tf, xc + c.h / 2 - c.tf})
-            linea(x, y0, x, y1, "PROFILO");
+            penna.Linea(x, y0, x, y1, "PROFILO");
         for (const double lato : {-1.0, 1.0}) {
             const double x = xc + lato * c.h / 2, a = p.af * 1.41421356;
-            linea(x, piastra + verso * a, x + lato * a, piastra, "SALDATURE");
+            penna.Linea(x, piastra + verso * a, x + lato * a, piastra, "SALDATURE");
         }
     }
-    rettangolo(0, yc - t, p.hp, yc, "PIASTRE");
-    rettangolo(0, yc, p.hp, yc + t, "PIASTRE");
+    penna.Rettangolo(0, yc - t, p.hp, yc, "PIASTRE");
+    penna.Rettangolo(0, yc, p.hp, yc + t, "PIASTRE");
     const double xRiga = p.ex;
     for (const double x : {xRiga, p.hp - xRiga})
-        linea(x, yc - t - 15, x, yc + t + 15, "BULLONI");
+        penna.Linea(x, yc - t - 15, x, yc + t + 15, "BULLONI");
     // Plan: the plate, both columns' outlines centred on it, the holes.
     const double y0 = (H - 120 - p.bp) / 2 + 0;
-    rettangolo(xPianta, y0, xPianta + p.hp, y0 + p.bp, "PIASTRE");
+    penna.Rettangolo(xPianta, y0, xPianta + p.hp, y0 + p.bp, "PIASTRE");
     const double xp = xPianta + p.hp / 2, yp = y0 + p.bp / 2;
     for (const auto* c : colonne) {
         const double hh = c->h / 2, bb = c->b / 2, tw = c->tw / 2;
         const std::vector<vantor::TPointS> I{
-            P(xp - hh, yp - bb),          P(xp - hh + c->tf, yp - bb), P(xp - hh + c->tf, yp - tw),
-            P(xp + hh - c->tf, yp - tw),  P(xp + hh - c->tf, yp - bb), P(xp + hh, yp - bb),
-            P(xp + hh, yp + bb),          P(xp + hh - c->tf, yp + bb), P(xp + hh - c->tf, yp + tw),
-            P(xp - hh + c->tf, yp + tw),  P(xp - hh + c->tf, yp + bb), P(xp - hh, yp + bb)};
+            penna.P(xp - hh, yp - bb),          penna.P(xp - hh + c->tf, yp - bb), penna.P(xp - hh + c->tf, yp - tw),
+            penna.P(xp + hh - c->tf, yp - tw),  penna.P(xp + hh - c->tf, yp - bb), penna.P(xp + hh, yp - bb),
+            penna.P(xp + hh, yp + bb),          penna.P(xp + hh - c->tf, yp + bb), penna.P(xp + hh - c->tf, yp + tw),
+            penna.P(xp - hh + c->tf, yp + tw),  penna.P(xp - hh + c->tf, yp + bb), penna.P(xp - hh, yp + bb)};
         imp.PolyS(I, static_cast<int>(I.size()), 1, "PROFILO", 0);
     }
     for (const double x : {xPianta + xRiga, xPianta + p.hp - xRiga})
         for (const double y : {y0 + p.e, y0 + p.bp - p.e}) {
-            const auto q = P(x, y);
+            const auto q = penna.P(x, y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    T(CifreIntere(p.hp), xPianta + p.hp / 2, y0 - 30);
-    T(CifreIntere(p.bp), xPianta - 30, yp, 90);
-    T(CifreIntere(p.w), xPianta + p.hp + 30, yp, 90);
-    T(CifreIntere(p.hp), xc, -30);
-    T("Flange " + CifreIntere(p.bp) + " x " + CifreIntere(p.hp) + " x " + CifreIntere(t) + " mm", xc, 2 * tronco + 2 * t + 40);
-    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
+    penna.Testo(CifreIntere(p.hp), xPianta + p.hp / 2, y0 - 30);
+    penna.Testo(CifreIntere(p.bp), xPianta - 30, yp, 90);
+    penna.Testo(CifreIntere(p.w), xPianta + p.hp + 30, yp, 90);
+    penna.Testo(CifreIntere(p.hp), xc, -30);
+    penna.Testo("Flange " + CifreIntere(p.bp) + " x " + CifreIntere(p.hp) + " x " + CifreIntere(t) + " mm", xc, 2 * tronco + 2 * t + 40);
+    penna.Testo("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
           ", anima a " + CifreIntere(p.aw) + " mm",
       xPianta + p.hp / 2, 2 * tronco + 2 * t + 40);
     imp.Chiudi();

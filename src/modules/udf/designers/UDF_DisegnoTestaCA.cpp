@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -43,53 +44,42 @@ std::vector<std::filesystem::path> DisegnaTestaCA(const std::filesystem::path& n
     const double xPianta = L + 220;
     const double X = xPianta + std::max(Ls, p.Lp), H = std::max(tronco + t + tr.h, std::max(Bs, p.Bp)) + 150;
     imp.IngombroDisegno(X + 2 * m, H + 2 * m);
-    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
-    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
-        imp.PolyS(r, 4, 1, layer, 0);
-    };
-    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const auto a = P(x0, y0), q = P(x1, y1);
-        imp.LineaS(a.X, a.Y, q.X, q.Y, layer);
-    };
-    const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
-        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
-    };
+    const TPennaFoglio penna(imp, m, h);
     // Side view: the column's top, the plate, the beam on it with its
     // flanges and the fillet at the flange's edge, the anchors' axes.
     const double xc = L / 2, x0 = xc - p.Lp / 2;
-    rettangolo(xc - Ls / 2, 0, xc + Ls / 2, tronco, "CALCESTRUZZO");
-    rettangolo(x0, tronco, x0 + p.Lp, tronco + t, "PIASTRE");
+    penna.Rettangolo(xc - Ls / 2, 0, xc + Ls / 2, tronco, "CALCESTRUZZO");
+    penna.Rettangolo(x0, tronco, x0 + p.Lp, tronco + t, "PIASTRE");
     const double yt = tronco + t;
     const double xb0 = d.Passante ? 0 : x0, xb1 = d.Passante ? L : x0 + p.Lp;
-    rettangolo(xb0, yt, xb1, yt + tr.h, "PROFILO");
+    penna.Rettangolo(xb0, yt, xb1, yt + tr.h, "PROFILO");
     for (const double y : {yt + tr.tf, yt + tr.h - tr.tf})
-        linea(xb0, y, xb1, y, "PROFILO");
-    linea(x0, yt + p.a * std::sqrt(2.0), x0 + p.Lp, yt + p.a * std::sqrt(2.0), "SALDATURE");
+        penna.Linea(xb0, y, xb1, y, "PROFILO");
+    penna.Linea(x0, yt + p.a * std::sqrt(2.0), x0 + p.Lp, yt + p.a * std::sqrt(2.0), "SALDATURE");
     for (const double lato : {-1.0, 1.0}) {
         const double x = xc + lato * p.p / 2;
-        linea(x, tronco - ancora, x, yt + tr.tf + 20, "BULLONI");
+        penna.Linea(x, tronco - ancora, x, yt + tr.tf + 20, "BULLONI");
     }
     // Plan: the column's outline, the plate, the beam's flange edges and
     // web, the anchors.
     const double y0 = (H - 150 - std::max(Bs, p.Bp)) / 2 + std::max(Bs, p.Bp) / 2;
     const double xp = xPianta + std::max(Ls, p.Lp) / 2;
-    rettangolo(xp - Ls / 2, y0 - Bs / 2, xp + Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
-    rettangolo(xp - p.Lp / 2, y0 - p.Bp / 2, xp + p.Lp / 2, y0 + p.Bp / 2, "PIASTRE");
+    penna.Rettangolo(xp - Ls / 2, y0 - Bs / 2, xp + Ls / 2, y0 + Bs / 2, "CALCESTRUZZO");
+    penna.Rettangolo(xp - p.Lp / 2, y0 - p.Bp / 2, xp + p.Lp / 2, y0 + p.Bp / 2, "PIASTRE");
     for (const double y : {tr.b / 2, -tr.b / 2, tr.tw / 2, -tr.tw / 2})
-        linea(xp - p.Lp / 2, y0 + y, xp + p.Lp / 2, y0 + y, "PROFILO");
+        penna.Linea(xp - p.Lp / 2, y0 + y, xp + p.Lp / 2, y0 + y, "PROFILO");
     for (const double lx : {-1.0, 1.0})
         for (const double ly : {-1.0, 1.0}) {
-            const auto q = P(xp + lx * p.p / 2, y0 + ly * (tr.b / 2 + p.s));
+            const auto q = penna.P(xp + lx * p.p / 2, y0 + ly * (tr.b / 2 + p.s));
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    T(CifreIntere(p.Lp), xp, y0 - std::max(Bs, p.Bp) / 2 - 30);
-    T(CifreIntere(p.Bp), xp - std::max(Ls, p.Lp) / 2 - 30, y0, 90);
-    T(CifreIntere(tr.b + 2 * p.s), xp + std::max(Ls, p.Lp) / 2 + 30, y0, 90);
-    T(CifreIntere(p.p), xc, tronco - ancora - 30);
-    T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
-    T("saldature dell'ala a " + CifreIntere(p.a) + " mm", xc, yt + tr.h + 70);
-    T("Tirafondi 4 " + AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione, xp, yt + tr.h + 40);
+    penna.Testo(CifreIntere(p.Lp), xp, y0 - std::max(Bs, p.Bp) / 2 - 30);
+    penna.Testo(CifreIntere(p.Bp), xp - std::max(Ls, p.Lp) / 2 - 30, y0, 90);
+    penna.Testo(CifreIntere(tr.b + 2 * p.s), xp + std::max(Ls, p.Lp) / 2 + 30, y0, 90);
+    penna.Testo(CifreIntere(p.p), xc, tronco - ancora - 30);
+    penna.Testo("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
+    penna.Testo("saldature dell'ala a " + CifreIntere(p.a) + " mm", xc, yt + tr.h + 70);
+    penna.Testo("Tirafondi 4 " + AcciaioTirafondi(d.Tirafondi, p.Diametro, d.Classe).Descrizione, xp, yt + tr.h + 40);
     imp.Chiudi();
     return imp.FileScritti();
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "modules/udf/designers/UDF_PennaFoglio.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/vantor/Impaginato.h"
 
@@ -39,75 +40,64 @@ std::vector<std::filesystem::path> DisegnaTestaColonna(const std::filesystem::pa
     const double xPianta = L + 220;
     const double X = xPianta + p.Lp, H = std::max(tronco + t + tr.h, p.Bp) + 120;
     imp.IngombroDisegno(X + 2 * m, H + 2 * m);
-    const auto P = [&](double x, double y) { return vantor::TPointS{static_cast<float>(x + m), static_cast<float>(y + m)}; };
-    const auto rettangolo = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
-        imp.PolyS(r, 4, 1, layer, 0);
-    };
-    const auto linea = [&](double x0, double y0, double x1, double y1, const char* layer) {
-        const auto a = P(x0, y0), q = P(x1, y1);
-        imp.LineaS(a.X, a.Y, q.X, q.Y, layer);
-    };
-    const auto T = [&](const std::string& s, double x, double y, float rot = 0) {
-        imp.Testo2S(s, "CC", static_cast<float>(x + m), static_cast<float>(y + m), static_cast<float>(h), rot, "TESTI");
-    };
+    const TPennaFoglio penna(imp, m, h);
     // Side view: the column up to the plate with its flanges and their
     // fillets, the plate, the beam on it with its flanges, the bolts' axes.
     const double xc = L / 2, x0 = sporgenza;
-    rettangolo(xc - c.h / 2, 0, xc + c.h / 2, tronco, "PROFILO");
+    penna.Rettangolo(xc - c.h / 2, 0, xc + c.h / 2, tronco, "PROFILO");
     for (const double x : {xc - c.h / 2 + c.tf, xc + c.h / 2 - c.tf})
-        linea(x, 0, x, tronco, "PROFILO");
+        penna.Linea(x, 0, x, tronco, "PROFILO");
     for (const double lato : {-1.0, 1.0}) {
         const double x = xc + lato * c.h / 2, a = p.af * std::sqrt(2.0);
-        linea(x, tronco - a, x + lato * a, tronco, "SALDATURE");
+        penna.Linea(x, tronco - a, x + lato * a, tronco, "SALDATURE");
     }
-    rettangolo(x0, tronco, x0 + p.Lp, tronco + t, "PIASTRE");
+    penna.Rettangolo(x0, tronco, x0 + p.Lp, tronco + t, "PIASTRE");
     const double yt = tronco + t;
-    rettangolo(0, yt, L, yt + tr.h, "PROFILO");
+    penna.Rettangolo(0, yt, L, yt + tr.h, "PROFILO");
     for (const double y : {yt + tr.tf, yt + tr.h - tr.tf})
-        linea(0, y, L, y, "PROFILO");
+        penna.Linea(0, y, L, y, "PROFILO");
     for (const double lato : {-1.0, 1.0}) {
         const double x = xc + lato * (c.h / 2 + p.s);
-        linea(x, tronco - 20, x, yt + tr.tf + 20, "BULLONI");
+        penna.Linea(x, tronco - 20, x, yt + tr.tf + 20, "BULLONI");
     }
     // The seat's stiffeners over the column's flanges, from flange to
     // flange: their ends bear on the lower one.
     if (d.Sedia)
         for (const double lato : {-1.0, 1.0}) {
             const double x = xc + lato * (c.h / 2 - c.tf / 2);
-            rettangolo(x - p.ts / 2, yt + tr.tf, x + p.ts / 2, yt + tr.h - tr.tf, "PIASTRE");
+            penna.Rettangolo(x - p.ts / 2, yt + tr.tf, x + p.ts / 2, yt + tr.h - tr.tf, "PIASTRE");
         }
     // Plan: the plate, the column's outline, the beam's flange edges, the holes.
     const double y0 = (H - 120 - p.Bp) / 2;
-    rettangolo(xPianta, y0, xPianta + p.Lp, y0 + p.Bp, "PIASTRE");
+    penna.Rettangolo(xPianta, y0, xPianta + p.Lp, y0 + p.Bp, "PIASTRE");
     const double xp = xPianta + p.Lp / 2, yp = y0 + p.Bp / 2;
     const double hh = c.h / 2, bb = c.b / 2, tw = c.tw / 2;
     const std::vector<vantor::TPointS> I{
-        P(xp - hh, yp - bb),         P(xp - hh + c.tf, yp - bb), P(xp - hh + c.tf, yp - tw),
-        P(xp + hh - c.tf, yp - tw),  P(xp + hh - c.tf, yp - bb), P(xp + hh, yp - bb),
-        P(xp + hh, yp + bb),         P(xp + hh - c.tf, yp + bb), P(xp + hh - c.tf, yp + tw),
-        P(xp - hh + c.tf, yp + tw),  P(xp - hh + c.tf, yp + bb), P(xp - hh, yp + bb)};
+        penna.P(xp - hh, yp - bb),         penna.P(xp - hh + c.tf, yp - bb), penna.P(xp - hh + c.tf, yp - tw),
+        penna.P(xp + hh - c.tf, yp - tw),  penna.P(xp + hh - c.tf, yp - bb), penna.P(xp + hh, yp - bb),
+        penna.P(xp + hh, yp + bb),         penna.P(xp + hh - c.tf, yp + bb), penna.P(xp + hh - c.tf, yp + tw),
+        penna.P(xp - hh + c.tf, yp + tw),  penna.P(xp - hh + c.tf, yp + bb), penna.P(xp - hh, yp + bb)};
     imp.PolyS(I, static_cast<int>(I.size()), 1, "PROFILO", 0);
     for (const double lato : {-1.0, 1.0})
-        linea(xPianta, yp + lato * tr.b / 2, xPianta + p.Lp, yp + lato * tr.b / 2, "PROFILO");
+        penna.Linea(xPianta, yp + lato * tr.b / 2, xPianta + p.Lp, yp + lato * tr.b / 2, "PROFILO");
     for (const double lato : {-1.0, 1.0})
         for (const double y : {yp - p.w / 2, yp + p.w / 2}) {
-            const auto q = P(xp + lato * (hh + p.s), y);
+            const auto q = penna.P(xp + lato * (hh + p.s), y);
             imp.CerchioS(q.X, q.Y, static_cast<float>(b.d0 / 2), "BULLONI");
         }
-    T(CifreIntere(p.Lp), xp, y0 - 30);
-    T(CifreIntere(p.Bp), xPianta - 30, yp, 90);
-    T(CifreIntere(p.w), xPianta + p.Lp + 30, yp, 90);
-    T(CifreIntere(c.h + 2 * p.s), xc, -30);
-    T("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
+    penna.Testo(CifreIntere(p.Lp), xp, y0 - 30);
+    penna.Testo(CifreIntere(p.Bp), xPianta - 30, yp, 90);
+    penna.Testo(CifreIntere(p.w), xPianta + p.Lp + 30, yp, 90);
+    penna.Testo(CifreIntere(c.h + 2 * p.s), xc, -30);
+    penna.Testo("Piastra " + CifreIntere(p.Bp) + " x " + CifreIntere(p.Lp) + " x " + CifreIntere(t) + " mm", xc, yt + tr.h + 40);
     if (d.Sedia) {
-        T("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " +
+        penna.Testo("Sedia: 2 + 2 irrigidimenti " + CifreIntere(p.bs) + " x " + CifreIntere(p.ts) + " x " +
               CifreIntere(tr.h - 2 * tr.tf) + " mm, smussi " + CifreIntere(p.cs),
           xc, yt + tr.h + 100);
-        T("saldature a " + CifreIntere(p.as) + " sull'anima, " + CifreIntere(p.asAla) + " sulla piattabanda",
+        penna.Testo("saldature a " + CifreIntere(p.as) + " sull'anima, " + CifreIntere(p.asAla) + " sulla piattabanda",
           xc, yt + tr.h + 70);
     }
-    T("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
+    penna.Testo("Bulloni 4 M" + std::to_string(p.Diametro) + " classe " + d.Classe + ", saldature ali a " + CifreIntere(p.af) +
           ", anima a " + CifreIntere(p.aw) + " mm",
       xp, yt + tr.h + 40);
     imp.Chiudi();

@@ -1,0 +1,50 @@
+#pragma once
+
+// The pen of a joint's sheet: the joint's shapes drawn in its own
+// millimetres, moved inside the sheet's margin, and its texts of one
+// height on the texts' layer. Every joint sheet places its views this way.
+
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Impaginato.h"
+
+namespace udf::progettisti {
+
+class TPennaFoglio {
+public:
+    TPennaFoglio(vantor::TImpaginato& imp, double margine, double altezzaTesti)
+        : imp_(imp), m_(margine), h_(altezzaTesti)
+    {
+    }
+
+    vantor::TPointS P(double x, double y) const
+    {
+        return vantor::TPointS{static_cast<float>(x + m_), static_cast<float>(y + m_)};
+    }
+
+    void Rettangolo(double x0, double y0, double x1, double y1, const char* layer) const
+    {
+        const std::vector<vantor::TPointS> r{P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)};
+        imp_.PolyS(r, 4, 1, layer, 0);
+    }
+
+    void Linea(double x0, double y0, double x1, double y1, const char* layer) const
+    {
+        const auto a = P(x0, y0), b = P(x1, y1);
+        imp_.LineaS(a.X, a.Y, b.X, b.Y, layer);
+    }
+
+    // Centred on (x, y).
+    void Testo(const std::string& s, double x, double y, float rot = 0) const
+    {
+        imp_.Testo2S(s, "CC", static_cast<float>(x + m_), static_cast<float>(y + m_), static_cast<float>(h_), rot,
+                     "TESTI");
+    }
+
+private:
+    vantor::TImpaginato& imp_;
+    double m_, h_;
+};
+
+} // namespace udf::progettisti
