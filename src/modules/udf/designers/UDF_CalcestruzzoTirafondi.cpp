@@ -159,7 +159,7 @@ std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTir
     const double Ah = std::sqrt(3.0) / 2 * b.s * b.s - kPiTir / 4 * b.d * b.d;
     const bool valido = d.hef > 0 && d.fck > 0 && x1 > 0 && y1 > 0 && (!chimico || d.TauRk > 0);
     // Within the support, a nut and 50 mm of cover under it.
-    v.push_back({"Calcestruzzo: profondità di ancoraggio nel plinto", d.hef, d.hSupporto - 50,
+    v.push_back({"Calcestruzzo: profondità di ancoraggio " + d.Supporto, d.hef, d.hSupporto - 50,
                  valido && d.hSupporto > 0, TUnitaVerifica::Lunghezza});
     if (!valido || d.hSupporto <= 0)
         return v;

@@ -180,6 +180,8 @@ struct TDatiCalcestruzzoTirafondi {
     double Nt = 0, Nlato = 0, Ft = 0, V = 0;
     TTipoTirafondi Tipo = TTipoTirafondi::Testa;
     double TauRk = 0;
+    // The support the anchors are set in, as its check row names it.
+    std::string Supporto = "nel plinto";
 };
 // The kind's Italian name ("a testa (dado)", "uncinati", "chimici").
 std::string NomeTirafondi(TTipoTirafondi t);

@@ -1514,6 +1514,10 @@ TEST(UdfDesigners, TestaSuColonnaInCalcestruzzo)
     EXPECT_FALSE(l.CalcestruzzoDaVerificare);
     EXPECT_TRUE(std::any_of(l.Verifiche.begin(), l.Verifiche.end(),
                             [](const auto& v) { return v.Nome == "Calcestruzzo: rottura del bordo a taglio"; }));
+    // The anchors stand in the column, not in a plinth.
+    EXPECT_TRUE(std::any_of(l.Verifiche.begin(), l.Verifiche.end(), [](const auto& v) {
+        return v.Nome == "Calcestruzzo: profondità di ancoraggio nella colonna";
+    }));
 
     auto forte = d;
     forte.R = 900e3, forte.Rsu = forte.H = forte.HFuori = 0;
