@@ -627,6 +627,10 @@ namespace {
 
 std::string DataBreve(double giorni)
 {
+    // A report whose settings never held a date (day 0 is 30/12/1899) gets
+    // the blank the engineer fills by hand, never a date a century off.
+    if (!(giorni >= 1))
+        return {};
     long z = static_cast<long>(std::floor(giorni)) - 25569 + 719468;  // days from 0000-03-01
     const long era = (z >= 0 ? z : z - 146096) / 146097;
     const long doe = z - era * 146097;
@@ -687,8 +691,10 @@ void StampaFrontespizioGenerale(const TContestoStampa& c, bool relazioneGenerale
     if (ansi.size() > lim)
         oggetto = v::AnsiToUtf8(ansi.substr(0, lim));
     BoxTesto(pre, 2.2f, 7.2f, 17.8f, 9.4f, oggetto);
-    const float X = pre == v::Rtf_Fa ? 5.0f : pre == v::Rtf_Fc ? 5.3f : 4.8f;
-    const float Y = pre == v::Rtf_Fc ? 3.5f : 3.3f;
+    // Room for "Committente:" and "Data:" in the font chosen, bold at 12 pt;
+    // the values are right-aligned in what is left of the 10 cm row.
+    const float X = pre == v::Rtf_Fa ? 5.5f : pre == v::Rtf_Fc ? 5.8f : 5.3f;
+    const float Y = pre == v::Rtf_Fc ? 3.9f : 3.6f;
     Rettangolo(2, 10.2f, 12, 11);
     v::StampaCharSize = 12;
     v::StampaBold = true;

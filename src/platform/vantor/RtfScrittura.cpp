@@ -260,6 +260,13 @@ private:
         }
         if (f.tipo == RtfForma::Tipo::TestoBox) {
             if (f.verticale) r += Prop("txflTextFlow", 2);
+            // The reports size their boxes to the line they hold (a 0.5 cm
+            // box for a 12 pt label): the readers' default insets, 0.25 cm
+            // a side and 0.13 cm above and below, would clip the text.
+            r += Prop("dxTextLeft", 18000);
+            r += Prop("dxTextRight", 18000);
+            r += Prop("dyTextTop", 0);
+            r += Prop("dyTextBottom", 0);
             r += "{\\shptxt\\pard\\plain";
             r += Allinea(f.allineamentoTesto);
             r += ' ';

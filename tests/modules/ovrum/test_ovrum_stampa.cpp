@@ -1412,6 +1412,11 @@ TEST(ImpostazioniStampa, RegoleDellaFinestra)
     char atteso[16];
     std::strftime(atteso, sizeof atteso, "%d/%m/%Y", &oggi);
     EXPECT_EQ(DataBreve(GiornoDiOggi()), std::string(atteso));
+    // Day 1 is 31/12/1899 by the stored days' count; a date never set is
+    // left blank on the title page and the letters.
+    EXPECT_EQ(DataBreve(1), "31/12/1899");
+    EXPECT_EQ(DataBreve(0), "");
+    EXPECT_EQ(DataBreve(-3), "");
 }
 
 // Settings never set take the defaults and keep the title-page picture the
