@@ -36,7 +36,9 @@
 #include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "report/UScriviRelazione.h"
+#include "report/annexes/URelazione_AllegatiSolai.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
@@ -1096,4 +1098,63 @@ TEST(AllegatoSolaiRelazione, BalconiPiuSollecitatiPoiTuttiIPieni)
             EXPECT_EQ(c[10], cs < 1 ? "NV" : "V");
         }
     }
+}
+
+// The design data of the floor types in use that the strips compute as
+// continuous beams: the example's one type gives one row of its figures;
+// with its kind one that no strip computes so, one Italian line and no
+// table of headers alone.
+TEST(AllegatoSolaiRelazione, DatiDiProgettoDeiSolaiInUso)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    auto& tipi = e->Modello.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    ASSERT_FALSE(tipi.empty());
+    const auto prima = tipi;
+    using TTipi = std::remove_reference_t<decltype(tipi)>;
+    struct TRipristina {
+        TTipi& t;
+        const TTipi v;
+        ~TRipristina() { t = v; }
+    } ripristina{tipi, prima};
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "solai");
+    struct TChiudi {
+        ~TChiudi()
+        {
+            report::ChiudiCalcoliRelazione();
+            report::InputMovraRel = nullptr;
+            report::SefInputRel.reset();
+        }
+    } chiudi;
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    const auto scrivi = [&](const std::string& nome) {
+        const fs::path file = fs::path(e->Base).parent_path() / nome;
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+        vantor::StampaInitVar(0);
+        bool carichi = false;
+        report::StampaModelloSolai(e->Modello, false, false, carichi);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        const std::string t = TestoDocumentoRtf(file);
+        const auto a = t.find("Dati di progetto dei solai.");
+        EXPECT_NE(a, std::string::npos) << t;
+        return a == std::string::npos ? std::string() : t.substr(a);
+    };
+    const std::string con = scrivi("dati_progetto_solai.rtf");
+    const auto righe = RigheSol(con, "Dati di progetto dei solai.", "Nome|");
+    ASSERT_EQ(righe.size(), 1u) << con;
+    ASSERT_EQ(righe[0].size(), 11u);
+    const auto& ts = prima[0].Solaio;
+    EXPECT_EQ(righe[0][0], ts.Nome);
+    EXPECT_EQ(righe[0][2], FmtSol("%.2f", ts.Spessore));
+    EXPECT_EQ(righe[0][3], FmtSol("%.2f", ts.SpessoreSoletta));
+
+    for (auto& t : tipi)
+        t.Solaio.Tipo = 2;
+    const std::string senza = scrivi("dati_progetto_solai_nessuno.rtf");
+    EXPECT_NE(senza.find("Nessun tipo di solaio in uso tra quelli calcolati come travi continue."), std::string::npos)
+        << senza;
+    EXPECT_EQ(senza.find('|'), std::string::npos) << senza;
+    EXPECT_EQ(senza.find("fyd\t\t:"), std::string::npos) << senza;
 }

@@ -170,11 +170,14 @@ std::string TestoValutazioneRel(esempio_test::TEsempioCalcolato& e, const std::v
 // The same chapters written as a document list: the main report's and the
 // listing's texts.
 std::pair<std::string, std::string> ListaValutazioneRel(esempio_test::TEsempioCalcolato& e,
-                                                        const std::vector<int>& paragrafi, const std::string& nome)
+                                                        const std::vector<int>& paragrafi, const std::string& nome,
+                                                        const std::function<void()>& impostazioni = {})
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    if (impostazioni)
+        impostazioni();
     report::RipristinaAlberoParagrafi();
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
@@ -930,4 +933,139 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriNellaListaElaborati)
     const auto righeU = RighePga(capU), righeT = RighePga(capT);
     ASSERT_GE(righeU.size(), 5u); // the heading and the four entries of the column
     EXPECT_EQ(righeT, righeU);
+}
+
+// The spans' chord rotations in a document list, under the outcome filter:
+// the main report refers to the listing's table at the first span the
+// listing prints (the filter asked of every span before), the listing holds
+// those spans alone under that number; where no span passes the filter
+// neither document has a label or a reference, and the chapter takes no
+// number. Two elevation spans of the assessment's records are given the
+// rotations of a ductile span: one passing (S 2), one failing (S 0.5).
+TEST(VerifichePGARelazione, CapacitaDeformazioneTraviRimandoAllaPrimaRigaFiltrata)
+{
+    using PC = checkdata::TCampataPreFleSLU;
+    using MC = checkdata::TCampata_Mat_CA;
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    // The records as they were, written back on every way out.
+    struct TRipristino {
+        std::map<int64_t, std::pair<std::vector<uint8_t>, int>> prima;
+        ~TRipristino()
+        {
+            checkdata::TCampata::FileApri(false);
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (const auto& [i, v] : prima) {
+                c->FileRead(i);
+                std::memcpy(c->Mat_CA.Norm.data(), v.first.data(), v.first.size());
+                c->TipoElementoPGA = static_cast<decltype(c->TipoElementoPGA)>(v.second);
+                c->FileWrite(i);
+            }
+            checkdata::TCampata::FileChiudi();
+        }
+    } ripristino;
+    std::vector<int64_t> campate;
+    // Writes the two spans' rotations, ratio sA and sB.
+    const auto scrivi = [&](float sA, float sB) {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            const bool nota = std::find(campate.begin(), campate.end(), i) != campate.end();
+            if (!nota) {
+                if (campate.size() >= 2 || c->Mater != checkdata::MatCA || c->ePremoTbs() || c->Forma == u'F')
+                    continue;
+                campate.push_back(i);
+                ripristino.prima[i] = {std::vector<uint8_t>(c->Mat_CA.Norm.data(),
+                                                            c->Mat_CA.Norm.data() + MC::Dimensione),
+                                       static_cast<int>(c->TipoElementoPGA)};
+            }
+            const float sRapp = campate.front() == i ? sA : sB;
+            c->TipoElementoPGA = checkdata::TEPGA_Duttile;
+            uint8_t* d = c->Mat_CA.Norm.data() + MC::PreFleSLU + PC::VerCapDefDs;
+            d[0] = 1;
+            for (int e : {0, 2}) {
+                uint8_t* v = d + 2 + 52 * e;
+                const int32_t sez = e == 0 ? 1 : 3, cc = 4 + e;
+                const float f[5] = {-12000.0f, 2.5e6f, 0.01f, 0.01f * sRapp, sRapp};
+                std::memcpy(v, &sez, 4);
+                std::memcpy(v + 4, &cc, 4);
+                std::memcpy(v + 8, f, sizeof f);
+            }
+            c->FileWrite(i);
+        }
+        checkdata::TCampata::FileChiudi();
+    };
+    // The spans' shear chapter follows with its table: its number tells
+    // whether the chord chapter took one.
+    const std::vector<int> ids = {78, 106, 120, 121, 262, 123};
+    const std::string titolo = " Capacità Deformazione - PGA SLV = ", taglio = " Verifiche a Taglio";
+    const auto etichettaTaglio = [&](const std::string& doc) {
+        const auto a = doc.find(taglio);
+        const auto l = a == std::string::npos ? a : doc.find("Tabella ", a);
+        return l == std::string::npos ? std::string() : doc.substr(l + 8, doc.find('\n', l) - l - 8);
+    };
+    const auto soloVerificati = [] {
+        report::ImpostazioniRelazione.FiltraElementi = true;
+        report::ImpostazioniRelazione.SoloVerificati = true;
+    };
+    // Rows of a span in the listing's chapter (13 cells): the one with its
+    // number and those after it with the identity left empty.
+    const auto righeDi = [](const std::string& cap, int64_t i) {
+        int n = 0;
+        bool sua = false;
+        for (const auto& rr : RighePga(cap)) {
+            if (rr.size() != 13 || rr[0] == "Camp")
+                continue;
+            if (!rr[0].empty())
+                sua = rr[0] == std::to_string(i + 1);
+            n += sua;
+        }
+        return n;
+    };
+
+    scrivi(2.0f, 0.5f);
+    ASSERT_EQ(campate.size(), 2u);
+    struct TCaso {
+        const char* nome;
+        bool filtro;
+        int righeA, righeB;
+    };
+    for (const TCaso& k : {TCaso{"tutte", false, 2, 2}, TCaso{"filtrate", true, 2, 0}}) {
+        const auto [relazione, tabulati] =
+            ListaValutazioneRel(*r.e, ids, std::string("corda_travi_") + k.nome,
+                                k.filtro ? std::function<void()>(soloVerificati) : std::function<void()>());
+        const std::string capT = CapitoloPga(tabulati, titolo, taglio);
+        ASSERT_FALSE(capT.empty()) << k.nome << tabulati;
+        EXPECT_EQ(etichettaTaglio(tabulati), "2.I") << k.nome;
+        const auto l = capT.find("Tabella ");
+        ASSERT_NE(l, std::string::npos) << k.nome << capT;
+        const std::string etichetta = capT.substr(l + 8, capT.find('\n', l) - l - 8);
+        EXPECT_EQ(etichetta, "1.I") << k.nome;
+        EXPECT_EQ(righeDi(capT, campate[0]), k.righeA) << k.nome << capT;
+        EXPECT_EQ(righeDi(capT, campate[1]), k.righeB) << k.nome << capT;
+        const std::string capR = CapitoloPga(relazione, titolo, taglio);
+        ASSERT_FALSE(capR.empty()) << k.nome << relazione;
+        // One reference, to the listing's label, and no table of its own.
+        const std::string rif = "Vedi tabella " + etichetta + "\n";
+        const auto a = capR.find(rif);
+        EXPECT_NE(a, std::string::npos) << k.nome << capR;
+        EXPECT_EQ(capR.find(rif, a + 1), std::string::npos) << k.nome << capR;
+        EXPECT_EQ(capR.find('|'), std::string::npos) << k.nome << capR;
+    }
+
+    // Both spans fail: under the filter of the satisfied ones neither
+    // document labels or refers to a table.
+    scrivi(0.5f, 0.8f);
+    const auto [relazione, tabulati] = ListaValutazioneRel(*r.e, ids, "corda_travi_nessuna", soloVerificati);
+    const std::string capT = CapitoloPga(tabulati, titolo, taglio);
+    const std::string capR = CapitoloPga(relazione, titolo, taglio);
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    // No gap: the shear table is the first one.
+    EXPECT_EQ(etichettaTaglio(tabulati), "1.I") << tabulati;
+    ASSERT_FALSE(capR.empty()) << relazione;
+    EXPECT_EQ(capT.find("Tabella "), std::string::npos) << capT;
+    EXPECT_EQ(capT.find('|'), std::string::npos) << capT;
+    EXPECT_EQ(capR.find("Vedi tabella"), std::string::npos) << capR;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -18,6 +19,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/annexes/URelazione_AllegatiSolai.h"
 
 namespace report {
@@ -79,24 +81,11 @@ std::set<int> TipiUsatiMS(const nubrel::TInputMovra& m)
 void DatiProgettoMS(const nubrel::TInputMovra& m)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
-    const auto usati = TipiUsatiMS(m);
-    TitoloMS("Dati di progetto dei solai.");
-    LegendaMS("H", 2, "altezza totale del solaio;");
-    LegendaMS("Ht", 2, "altezza solettina collaborante;");
-    LegendaMS("i", 2, "interasse delle nervature (modulo di calcolo);");
-    LegendaMS("Lt", 2, "larghezza travetto;");
-    LegendaMS("fcd, fctd", 1, "resistenze di calcolo a compressione e a trazione del calcestruzzo;");
-    LegendaMS("fyd", 2, "resistenza di calcolo dell’acciaio;");
-    RigaVuota();
-    TestiCelle.fill(std::string());
-    const int n = 11;
-    for (int c = 0; c < n; ++c)
-        Colonna(c, c <= 1 ? 1600 : 900, 1, c == 0);
-    ApriTabellaBuffer(n);
-    Celle({"Nome", "Tipo Sezione", "H [cm]", "Ht [cm]", "i [cm]", "Lt [cm]", "Mat. Cls", "fcd [daN/cm²]",
-           "fctd [daN/cm²]", "Mat. Barre", "fyd [daN/cm²]"});
-    RigaTabellaBuffer(true);
-    for (int t : usati) {
+    // The rows first: a model whose floor types in use are none of the
+    // kinds the strips are checked for gets one line, not a table of
+    // headers alone.
+    std::vector<std::vector<std::string>> righe;
+    for (int t : TipiUsatiMS(m)) {
         const auto& ts = d.TipiSolaio[static_cast<std::size_t>(t - 1)].Solaio;
         const int k = ts.Tipo;
         if (!(k == 0 || k == 1 || k == 3 || k == 4 || k == 9 || k == 12))
@@ -108,13 +97,35 @@ void DatiProgettoMS(const nubrel::TInputMovra& m)
         // 11 cm rib in a 60 cm module; a solid slab: a metre strip).
         float bo = 0, bi = 0, sol = 0, h = 0;
         checkdata::GeometriaNervaturaSolaio(ts, bo, bi, sol, h);
-        Celle({ts.Nome, NomeTipoSolaioMS(k), FormatoRel("%.2f", ts.Spessore), FormatoRel("%.2f", ts.SpessoreSoletta),
-               FormatoRel("%.2f", bo + bi), FormatoRel("%.2f", bo), cls.Nome,
-               FormatoRel("%.2f", cls.fcd), FormatoRel("%.2f", cls.fctk005 / gc), acc.Nome,
-               FormatoRel("%.2f", acc.fyd())});
-        RigaTabellaBuffer(false);
+        righe.push_back({ts.Nome, NomeTipoSolaioMS(k), FormatoRel("%.2f", ts.Spessore),
+                         FormatoRel("%.2f", ts.SpessoreSoletta), FormatoRel("%.2f", bo + bi), FormatoRel("%.2f", bo),
+                         cls.Nome, FormatoRel("%.2f", cls.fcd), FormatoRel("%.2f", cls.fctk005 / gc), acc.Nome,
+                         FormatoRel("%.2f", acc.fyd())});
     }
-    ChiudiTabellaBuffer();
+    TitoloMS("Dati di progetto dei solai.");
+    if (righe.empty()) {
+        CorpoMS("Nessun tipo di solaio in uso tra quelli calcolati come travi continue.");
+        RigaVuota();
+        return;
+    }
+    LegendaMS("H", 2, "altezza totale del solaio;");
+    LegendaMS("Ht", 2, "altezza solettina collaborante;");
+    LegendaMS("i", 2, "interasse delle nervature (modulo di calcolo);");
+    LegendaMS("Lt", 2, "larghezza travetto;");
+    LegendaMS("fcd, fctd", 1, "resistenze di calcolo a compressione e a trazione del calcestruzzo;");
+    LegendaMS("fyd", 2, "resistenza di calcolo dell’acciaio;");
+    RigaVuota();
+    std::vector<TColonnaRel> colonne;
+    for (const char* t : {"Nome", "Tipo Sezione", "H [cm]", "Ht [cm]", "i [cm]", "Lt [cm]", "Mat. Cls",
+                          "fcd [daN/cm²]", "fctd [daN/cm²]", "Mat. Barre", "fyd [daN/cm²]"})
+        colonne.push_back({t, "", colonne.size() <= 1 ? 1600 : 900});
+    TStileTabellaRel stile;
+    stile.CarattereTabelle = true;
+    stile.TitoliConMarcatori = false;
+    TTabellaRel tab(std::move(colonne), stile);
+    for (const auto& r : righe)
+        tab.RigaTesti(r);
+    tab.Chiudi();
     RigaVuota();
 }
 
