@@ -51,19 +51,19 @@ struct TBaricentroPiano {
 struct TBaricentri {
     double Gravita = 981.0; // cm/s^2, from the solver input
     std::vector<TBaricentroPiano> Piani; // one per real floor, index = floor
+    // Per real floor the outline of its stiffness ellipse (the solver's
+    // GetEllisseRig, 72 points), empty for a floor without stiffness.
+    std::vector<std::vector<corlin::TSefPunto2D>> Ellisse;
     // Highest floor number (the floor list runs 0..NumPianiUsati).
     int NumPianiUsati() const { return static_cast<int>(Piani.size()) - 1; }
 };
 
 // Per real floor of the solver input, the solver's floor data placed by
-// their master's real floor and the weights of the input.
+// their master's real floor and the weights of the input; the ellipses from
+// the centres of stiffness and the three stiffnesses (corlin::GetEllisseRig).
 TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<corlin::TSefDatoPiano>& piani);
 // The same reading the solver's stored results (first check kind of the run).
 TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc);
-
-// Closed outline of the stiffness ellipse of a floor (n points, the first
-// not repeated); empty when the floor has no stiffness.
-std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n = 72);
 
 // The 3D view of the centres: the undeformed structure of the solver input,
 // and above its top (z_top + 30 cm) for the floor `piano` (every floor with

@@ -94,9 +94,8 @@ void TPiantaBaricentri::Disegna(QPainter& p, const QRect& area) const
     for (int i = 1; i <= sef_->NumNodi && i < static_cast<int>(sef_->Nodi.size()); ++i)
         if (nodoVisibile(sef_->Nodi[static_cast<std::size_t>(i)]))
             allarga(sef_->Nodi[static_cast<std::size_t>(i)].X, sef_->Nodi[static_cast<std::size_t>(i)].Y);
-    std::vector<std::vector<vantor::TPointD>> ellissi(bar_->Piani.size());
-    for (std::size_t k = 1; k < bar_->Piani.size(); ++k) {
-        ellissi[k] = EllisseRigidezze(bar_->Piani[k]);
+    const auto& ellissi = bar_->Ellisse;
+    for (std::size_t k = 1; k < bar_->Piani.size() && k < ellissi.size(); ++k) {
         for (const auto& q : ellissi[k])
             allarga(q.X, q.Y);
         if (bar_->Piani[k].Calcolato)
@@ -147,7 +146,7 @@ void TPiantaBaricentri::Disegna(QPainter& p, const QRect& area) const
         const QRectF box(q.x() + sx * h - (sx < 0 ? 60 : 0), q.y() - sy * h - (sy > 0 ? 16 : 0), 60, 16);
         p.drawText(box, (sx < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, testo);
     };
-    for (std::size_t k = 1; k < bar_->Piani.size(); ++k) {
+    for (std::size_t k = 1; k < bar_->Piani.size() && k < ellissi.size(); ++k) {
         const auto& b = bar_->Piani[k];
         const bool scelto = static_cast<int>(k) == piano_;
         if (!b.Calcolato || !(scelto || tutti_))
