@@ -42,7 +42,9 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<co
         p.PesoG = ValorePianoBaricentri(sef.PesoG, i);
         p.PesoQ = ValorePianoBaricentri(sef.PesoQ, i);
         p.PesoW = ValorePianoBaricentri(sef.PesoW, i);
+        p.PesoG2 = ValorePianoBaricentri(sef.Peso3, i);
     }
+    b.PesiG2NonSeparati = corlin::PesiG2NonSeparati(sef);
     for (const auto& q : piani) {
         if (q.Master < 1 || q.Master >= static_cast<int>(sef.Master.size()))
             continue;

@@ -40,6 +40,7 @@ struct TBaricentroPiano {
     // which a force along Y turns into torsion).
     double RaggioX = 0, RaggioY = 0;
     double PesoG = 0, PesoQ = 0, PesoW = 0; // G1+G2, psi2·Qk, W (daN)
+    double PesoG2 = 0;                      // the G2 share of PesoG (daN)
     // A rigid floor whose stiffness is nil (or unreadable) in a direction:
     // its centre of mass still stands, its centre of stiffness and its
     // ellipse do not; the reason, as the viewer names it ("rigidezza nulla
@@ -54,6 +55,9 @@ struct TBaricentri {
     // Per real floor the outline of its stiffness ellipse (the solver's
     // GetEllisseRig, 72 points), empty for a floor without stiffness.
     std::vector<std::vector<corlin::TSefPunto2D>> Ellisse;
+    // Results of a run that kept G2 inside G1 (corlin::PesiG2NonSeparati):
+    // PesoG2 is unknown and reads 0.
+    bool PesiG2NonSeparati = false;
     // Highest floor number (the floor list runs 0..NumPianiUsati).
     int NumPianiUsati() const { return static_cast<int>(Piani.size()) - 1; }
 };

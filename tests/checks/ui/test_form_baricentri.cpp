@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -17,6 +18,9 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormBaricentri.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
+#include "platform/corlin/Sef_variabili.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -51,7 +55,23 @@ TEST(FormBaricentri, ExampleFloorsTotalsPeriodAndPicture)
         w += p.PesoW;
     EXPECT_NEAR(f.Isolamento().Massa, w / b.Gravita, 1e-9 * w);
     EXPECT_NEAR(f.Isolamento().Rigidezza, std::numbers::pi * std::numbers::pi * f.Isolamento().Massa, 1e-6);
-    EXPECT_EQ(f.StringGridEx1->item(n + 1, 3)->text(), QString::number(w, 'f', 0));
+    EXPECT_EQ(f.StringGridEx1->item(n + 1, 4)->text(), QString::number(w, 'f', 0));
+    // G1 and G2 apart (the example's finishes and partitions are G2), their
+    // sum the floor's permanent weight.
+    EXPECT_EQ(f.StringGridEx1->horizontalHeaderItem(1)->text(), QStringLiteral("G1ki [daN]"));
+    EXPECT_EQ(f.StringGridEx1->horizontalHeaderItem(2)->text(), QStringLiteral("G2ki [daN]"));
+    EXPECT_EQ(f.StringGridEx1->horizontalHeaderItem(2)->toolTip(), QStringLiteral("Peso carichi permanenti non-strutturali"));
+    EXPECT_FALSE(b.PesiG2NonSeparati);
+    EXPECT_FALSE(f.LabNotaPesi->isVisibleTo(&f));
+    double g2 = 0;
+    for (int i = 0; i <= n; ++i) {
+        const auto& p = b.Piani[static_cast<std::size_t>(i)];
+        EXPECT_EQ(f.StringGridEx1->item(i, 1)->text(), QString::number(p.PesoG - p.PesoG2, 'f', 0)) << i;
+        EXPECT_EQ(f.StringGridEx1->item(i, 2)->text(), QString::number(p.PesoG2, 'f', 0)) << i;
+        g2 += p.PesoG2;
+    }
+    EXPECT_GT(g2, 0);
+    EXPECT_EQ(f.StringGridEx1->item(n + 1, 2)->text(), QString::number(g2, 'f', 0));
     EXPECT_TRUE(f.LabKTot->text().startsWith(QStringLiteral("K tot.: ")));
     EXPECT_TRUE(f.LabelSpostSLC->text().startsWith(QStringLiteral("Sslc: ")));
     EXPECT_GT(f.Isolamento().Spostamento, 0);
@@ -65,8 +85,9 @@ TEST(FormBaricentri, ExampleFloorsTotalsPeriodAndPicture)
 
     // Every floor left out: totals, mass and stiffness zero.
     for (int i = 0; i <= n; ++i)
-        f.StringGridEx1->item(i, 4)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(f.StringGridEx1->item(n + 1, 3)->text(), QStringLiteral("0"));
+        f.StringGridEx1->item(i, 5)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(f.StringGridEx1->item(n + 1, 4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.StringGridEx1->item(n + 1, 2)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.Isolamento().Massa, 0.0);
     EXPECT_EQ(f.Isolamento().Rigidezza, 0.0);
     EXPECT_EQ(f.LabMassaTot->text(), QStringLiteral("Massa tot.: 0.00 t"));
@@ -87,5 +108,46 @@ TEST(FormBaricentri, ExampleFloorsTotalsPeriodAndPicture)
         f.resize(1100, 640);
         f.show();
         f.grab().save(QString::fromStdString((fs::path(d) / "baricentri.png").string()));
+    }
+}
+
+// Results of a run that kept G2 inside G1: the first column holds their sum
+// under its own heading, G2 shows "-" and the note says why; the totals
+// and the isolation mass stay those of the whole weight.
+TEST(FormBaricentri, PesiG2NonSeparatiDiUnCalcoloPrecedente)
+{
+    auto e = esempio_test::EsempioCondiviso("form_baricentri");
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TSefInput sef;
+    e->Calcolo.GetSefInput(sef);
+    std::fill(sef.Peso3.begin(), sef.Peso3.end(), 0.0);
+    corlin::TDatiCalcoloSEF calc;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_baricentri_g2";
+    fs::create_directories(dir);
+    calc.setNomeFileCalcolo((dir / "vecchio.calc").string());
+    corlin::TPlot3DDatiGr plot;
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(sef, nullptr, plot, nullptr, false, nullptr, nullptr));
+    TFormVisualizzaBaricentri f;
+    f.Prepara(e->Modello, calc);
+    const auto& b = f.Baricentri();
+    ASSERT_TRUE(b.PesiG2NonSeparati);
+    const int n = b.NumPianiUsati();
+    EXPECT_EQ(f.StringGridEx1->horizontalHeaderItem(1)->text(), QStringLiteral("G1ki+G2ki [daN]"));
+    double w = 0;
+    for (int i = 0; i <= n; ++i) {
+        const auto& p = b.Piani[static_cast<std::size_t>(i)];
+        EXPECT_EQ(f.StringGridEx1->item(i, 1)->text(), QString::number(p.PesoG, 'f', 0)) << i;
+        EXPECT_EQ(f.StringGridEx1->item(i, 2)->text(), QStringLiteral("-")) << i;
+        w += p.PesoW;
+    }
+    EXPECT_EQ(f.StringGridEx1->item(n + 1, 2)->text(), QStringLiteral("-"));
+    EXPECT_EQ(f.StringGridEx1->item(n + 1, 4)->text(), QString::number(w, 'f', 0));
+    EXPECT_TRUE(f.LabNotaPesi->isVisibleTo(&f));
+    EXPECT_EQ(f.LabNotaPesi->text(), QString::fromUtf8(corlin::NotaPesiG2NonSeparati));
+    EXPECT_NEAR(f.Isolamento().Massa, w / b.Gravita, 1e-9 * w);
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.resize(1100, 640);
+        f.show();
+        f.grab().save(QString::fromStdString((fs::path(d) / "baricentri_g2_uniti.png").string()));
     }
 }
