@@ -14,6 +14,7 @@
 #include "checks/sections/UBaricentri.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
+#include "piano_tre_pareti.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -268,56 +269,9 @@ TEST(Baricentri, PianoSenzaRigidezzaInUnaDirezione)
 // centres are the regularity check's, read from the same solver results.
 TEST(Baricentri, TrePareti)
 {
-    TSefInput s;
-    initZeroSefInput(s, 0);
-    s.Azioni.resize(2);
-    s.Azioni[1].Tipo = 9;
-    s.TipiVerifica = {0};
-    TSefNodoMaster m;
-    m.X = 400;
-    m.Y = 300;
-    m.Z = HBar;
-    m.PianoReale = 1;
-    SetLengthZero(m.Forze, s);
-    SetLengthZero(m.Momenti, s);
-    SetLengthZero(m.Spostamenti, s);
-    s.Master.push_back(m);
-    s.NumMaster = 1;
-    struct TParete {
-        double x, y, lx, ly, massa;
-    };
-    const TParete pareti[3] = {{200, 0, 400, 25, 300}, {250, 600, 300, 25, 200}, {800, 300, 25, 500, 250}};
-    for (const auto& w : pareti) {
-        const double lungo = std::max(w.lx, w.ly), sottile = std::min(w.lx, w.ly);
-        const int sez = SezioneBaricentri(s, w.ly, w.lx, lungo * sottile * sottile * sottile / 3);
-        const int i = NodoBaricentri(s, w.x, w.y, 0, true);
-        s.Nodi[static_cast<std::size_t>(i)].PianoReale = 0;
-        const int j = NodoBaricentri(s, w.x, w.y, HBar, false);
-        auto& nj = s.Nodi[static_cast<std::size_t>(j)];
-        nj.Master = 1;
-        nj.PianoReale = 1;
-        nj.Masse[0] = w.massa;
-        TSefAsta a;
-        a.NodoI = i;
-        a.NodoJ = j;
-        a.Sezione = sez;
-        SetLengthZero(a.CarichiGlobali, s);
-        SetLengthZero(a.CarichiLocali, s);
-        s.Aste.push_back(a);
-        s.NumAste = static_cast<int>(s.Aste.size()) - 1;
-    }
-    s.Master[1].Forze[1].X = 1000;
-    s.NumPianiReali = 2;
-    s.NumPiani = 2;
-    s.PesoG = {0, 700000};
-    s.PesoQ = {0, 50000};
-    s.PesoW = {0, 750000};
+    const TSefInput s = esempio_test::PianoTrePareti();
     TDatiCalcoloSEF calc;
-    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "baricentri_pareti3";
-    std::filesystem::create_directories(dir);
-    calc.setNomeFileCalcolo((dir / "piano.calc").string());
-    TPlot3DDatiGr plot;
-    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, plot, nullptr, false, nullptr, nullptr));
+    ASSERT_TRUE(esempio_test::CalcolaPianoTrePareti(calc, std::filesystem::path(MOVRA_TEST_TMP) / "baricentri_pareti3"));
 
     const checks::TBaricentri b = checks::CalcolaBaricentri(s, calc);
     const auto& p = b.Piani.at(1);
@@ -332,6 +286,7 @@ TEST(Baricentri, TrePareti)
     EXPECT_NEAR(p.CentroMasse.Y, 260.0, 1e-6);
     EXPECT_NEAR(p.RaggioX, 236.641264, 1e-4);
     EXPECT_NEAR(p.RaggioY, 277.356951, 1e-4);
+    EXPECT_DOUBLE_EQ(p.PesoG2, 100000.0);
     // The outline the viewer draws: every point on the ellipse of those radii.
     ASSERT_EQ(b.Ellisse.at(1).size(), 72u);
     for (const auto& q : b.Ellisse[1]) {

@@ -24,7 +24,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_baricentri.cpp",)
+TEST_CPP = ("tests/checks/test_baricentri.cpp", "tests/checks/ui/test_form_baricentri.cpp")
 
 import math
 
@@ -105,3 +105,10 @@ atteso("walls yM", yM, 260.0, 1e-9)
 print(f"three walls: rx = {math.sqrt(KT / KY):.6f}, ry = {math.sqrt(KT / KX):.6f} cm")
 atteso("walls rx", math.sqrt(KT / KY), 236.641264, 5e-7)
 atteso("walls ry", math.sqrt(KT / KX), 277.356951, 5e-7)
+# The viewer's stiffness grid in kN/cm and kN cm: the daN figures / 100.
+print(f"grid: {KX / 100:.1f} {KY / 100:.1f} {KT / 100:.0f}")
+atteso("grid Rxi", round(KX / 100, 1), 63411.5, 1e-9)
+atteso("grid Ryi", round(KY / 100, 1), 87109.4, 1e-9)
+atteso("grid Jr", round(KT / 100), 4878045540, 0.5)
+atteso("grid rx", round(math.sqrt(KT / KY), 1), 236.6, 1e-9)
+atteso("grid ry", round(math.sqrt(KT / KX), 1), 277.4, 1e-9)

@@ -17,10 +17,12 @@
 
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "checks/piano_tre_pareti.h"
 #include "checks/ui/UFormBaricentri.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -150,4 +152,29 @@ TEST(FormBaricentri, PesiG2NonSeparatiDiUnCalcoloPrecedente)
         f.show();
         f.grab().save(QString::fromStdString((fs::path(d) / "baricentri_g2_uniti.png").string()));
     }
+}
+
+// One floor above the base (the three-wall storey of riferimenti/
+// baricentri.py): the list holds floors 0 and 1 and opens on 1, the
+// stiffness grid has one row, in kN/cm and kN·cm with the ellipse's
+// semi-axes, and the weights split G1 600 000, G2 100 000.
+TEST(FormBaricentri, UnSoloPianoSopraLaBase)
+{
+    corlin::TDatiCalcoloSEF calc;
+    ASSERT_TRUE(esempio_test::CalcolaPianoTrePareti(calc, fs::path(MOVRA_TEST_TMP) / "form_baricentri_un_piano"));
+    nubrel::TInputMovra modello;
+    TFormVisualizzaBaricentri f;
+    f.Prepara(modello, calc);
+    ASSERT_EQ(f.CBPiani->count(), 2);
+    EXPECT_EQ(f.CBPiani->itemText(1), QStringLiteral("IMP. 1"));
+    EXPECT_EQ(f.CBPiani->currentIndex(), 1);
+    ASSERT_EQ(f.SG_rigidezze->rowCount(), 1);
+    const QStringList attesi = {"1", "63411.5", "87109.4", "4878045540", "236.6", "277.4"};
+    for (int c = 0; c < attesi.size(); ++c)
+        EXPECT_EQ(f.SG_rigidezze->item(0, c)->text(), attesi[c]) << c;
+    EXPECT_EQ(f.LabBarRigid->text(), QStringLiteral("Rigidezze:  X=  798.0 Y=  178.4"));
+    EXPECT_EQ(f.LabBarMasse->text(), QStringLiteral("Masse:       X=  413.3 Y=  260.0"));
+    EXPECT_EQ(f.StringGridEx1->item(1, 1)->text(), QStringLiteral("600000"));
+    EXPECT_EQ(f.StringGridEx1->item(1, 2)->text(), QStringLiteral("100000"));
+    EXPECT_EQ(f.StringGridEx1->item(2, 4)->text(), QStringLiteral("750000"));
 }
