@@ -144,12 +144,27 @@ void AllargaScatolaBar(corlin::TScenaPlot& s, const corlin::TPunto3& p)
 
 } // namespace
 
+std::vector<char> MatNodiVis(const corlin::TSefInput& sef, int piano)
+{
+    std::vector<char> v(static_cast<std::size_t>(std::max(0, sef.NumNodi)) + 1, 0);
+    bool qualcuno = false;
+    for (int i = 1; i <= sef.NumNodi && i < static_cast<int>(sef.Nodi.size()); ++i)
+        if (sef.Nodi[static_cast<std::size_t>(i)].PianoReale == piano) {
+            v[static_cast<std::size_t>(i)] = 1;
+            qualcuno = true;
+        }
+    if (!qualcuno)
+        v.clear();
+    return v;
+}
+
 corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc, const TBaricentri& b,
                                    int piano, bool tutti)
 {
     corlin::TScenaPlot s;
     corlin::TOpzioniPlot o;
     o.Risultato = corlin::TRisultatoPlot::Indeformata;
+    o.NodiMostrati = MatNodiVis(sef, piano);
     bool struttura = true;
     try {
         s = corlin::CreaScenaPlot(sef, calc, nullptr, o);

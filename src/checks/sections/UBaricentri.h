@@ -69,8 +69,15 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<co
 // The same reading the solver's stored results (first check kind of the run).
 TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc);
 
-// The 3D view of the centres: the undeformed structure of the solver input,
-// and above its top (z_top + 30 cm) for the floor `piano` (every floor with
+// The solver nodes the centres view shows for floor `piano` (entry i for
+// node i): those the solver input puts on that real floor. Empty when no
+// node is on it (results without floor numbers): the whole structure.
+std::vector<char> MatNodiVis(const corlin::TSefInput& sef, int piano);
+
+// The 3D view of the centres: of the undeformed structure of the solver
+// input what reaches the nodes of floor `piano` (MatNodiVis: its members
+// and plate elements, the columns and walls below and above it), and above
+// the top of that drawing (z_top + 30 cm) for the floor `piano` (every floor with
 // `tutti`) the stiffness ellipse as a yellow outline over a green face
 // (70 % transparent), the centre of stiffness "R(P<n>)" in yellow and the
 // centre of mass "M(P<n>)" in red: a ring of radius d = max(30, least plan
