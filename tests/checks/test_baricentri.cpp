@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/global/UCheck_Struttura.h"
 #include "checks/sections/UBaricentri.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
+#include "piano_tre_pareti.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
 
 namespace {
 
@@ -132,12 +135,19 @@ TEST(Baricentri, AsymmetricStoreyAgainstHandCalculation)
     EXPECT_DOUBLE_EQ(p.PesoW, 92000.0);
 
     // The ellipse passes through the ends of both radii about the centre of stiffness.
-    const auto e = checks::EllisseRigidezze(p, 4);
+    const auto e4 = GetEllisseRig(s, {{}, {p.CentroRigidezze.X, p.CentroRigidezze.Y}}, {0, p.KX}, {0, p.KY}, {0, p.KT}, 4);
+    ASSERT_EQ(e4.size(), 2u);
+    EXPECT_TRUE(e4[0].empty());
+    const auto& e = e4[1];
     ASSERT_EQ(e.size(), 4u);
     EXPECT_NEAR(e[0].X - p.CentroRigidezze.X, p.RaggioX, 1e-9);
     EXPECT_NEAR(e[1].Y - p.CentroRigidezze.Y, p.RaggioY, 1e-9);
     EXPECT_NEAR(e[2].X - p.CentroRigidezze.X, -p.RaggioX, 1e-9);
-    EXPECT_TRUE(checks::EllisseRigidezze(b.Piani[0]).empty());
+    // The viewer's own outline: 72 points, the first on the X radius.
+    ASSERT_EQ(b.Ellisse.size(), 2u);
+    EXPECT_TRUE(b.Ellisse[0].empty());
+    ASSERT_EQ(b.Ellisse[1].size(), 72u);
+    EXPECT_NEAR(b.Ellisse[1][18].Y - p.CentroRigidezze.Y, p.RaggioY, 1e-9);
 
     const auto t = checks::TestiBaricentriPiano(p);
     ASSERT_EQ(t.size(), 4u);
@@ -227,7 +237,9 @@ TEST(Baricentri, PianoSenzaRigidezzaInUnaDirezione)
         EXPECT_EQ(p.SenzaRigidezza, c.Motivo);
         EXPECT_EQ(p.RaggioX, 0.0);
         EXPECT_EQ(p.RaggioY, 0.0);
-        EXPECT_TRUE(checks::EllisseRigidezze(p).empty());
+        ASSERT_EQ(b.Ellisse.size(), 2u);
+        EXPECT_TRUE(b.Ellisse[1].empty());
+        EXPECT_TRUE(GetEllisseRig(s, {{}, {300, 350}}, {0, c.KX}, {0, c.KY}, {0, c.KT}).at(1).empty());
         const auto t = checks::TestiBaricentriPiano(p);
         ASSERT_EQ(t.size(), 4u);
         EXPECT_EQ(t[0], "Masse:       X=  300.0 Y=  350.0");
@@ -249,4 +261,55 @@ TEST(Baricentri, PianoSenzaRigidezzaInUnaDirezione)
             for (const auto& v : {g.a, g.b})
                 EXPECT_TRUE(std::isfinite(v[0] + v[1] + v[2]));
     }
+}
+
+// A storey of three walls, two along X and one along Y, as cantilevers of
+// their section under a rigid floor (riferimenti/baricentri.py): the
+// stiffnesses, both centres and the ellipse's radii by hand; the viewer's
+// centres are the regularity check's, read from the same solver results.
+TEST(Baricentri, TrePareti)
+{
+    const TSefInput s = esempio_test::PianoTrePareti();
+    TDatiCalcoloSEF calc;
+    ASSERT_TRUE(esempio_test::CalcolaPianoTrePareti(calc, std::filesystem::path(MOVRA_TEST_TMP) / "baricentri_pareti3"));
+
+    const checks::TBaricentri b = checks::CalcolaBaricentri(s, calc);
+    const auto& p = b.Piani.at(1);
+    ASSERT_TRUE(p.Calcolato);
+    const double rel = 1e-7;
+    EXPECT_NEAR(p.KX, 6341145.833333, rel * 6341145.833333);
+    EXPECT_NEAR(p.KY, 8710937.5, rel * 8710937.5);
+    EXPECT_NEAR(p.KT, 487804554007.7133, rel * 487804554007.7133);
+    EXPECT_NEAR(p.CentroRigidezze.X, 797.982063, 1e-4);
+    EXPECT_NEAR(p.CentroRigidezze.Y, 178.439425, 1e-4);
+    EXPECT_NEAR(p.CentroMasse.X, 413.333333, 1e-5);
+    EXPECT_NEAR(p.CentroMasse.Y, 260.0, 1e-6);
+    EXPECT_NEAR(p.RaggioX, 236.641264, 1e-4);
+    EXPECT_NEAR(p.RaggioY, 277.356951, 1e-4);
+    EXPECT_DOUBLE_EQ(p.PesoG2, 100000.0);
+    // The outline the viewer draws: every point on the ellipse of those radii.
+    ASSERT_EQ(b.Ellisse.at(1).size(), 72u);
+    for (const auto& q : b.Ellisse[1]) {
+        const double u = (q.X - p.CentroRigidezze.X) / p.RaggioX, v = (q.Y - p.CentroRigidezze.Y) / p.RaggioY;
+        EXPECT_NEAR(u * u + v * v, 1.0, 1e-9);
+    }
+    EXPECT_NEAR(b.Ellisse[1][0].X, 797.982063 + 236.641264, 2e-4);
+    EXPECT_NEAR(b.Ellisse[1][18].Y, 178.439425 + 277.356951, 2e-4);
+
+    // The regularity check's level data and offsets from the geometric centre.
+    nubrel::TInputMovra modello;
+    const auto d = checks::RaccogliDatiLivelli(modello, calc);
+    ASSERT_GE(d.CentroMasse.size(), 2u);
+    EXPECT_DOUBLE_EQ(d.CentroMasse[1].X, p.CentroMasse.X);
+    EXPECT_DOUBLE_EQ(d.CentroMasse[1].Y, p.CentroMasse.Y);
+    EXPECT_DOUBLE_EQ(d.CentroRigidezze[1].X, p.CentroRigidezze.X);
+    EXPECT_DOUBLE_EQ(d.CentroRigidezze[1].Y, p.CentroRigidezze.Y);
+    EXPECT_DOUBLE_EQ(d.RigXPiano[1], p.KX);
+    EXPECT_DOUBLE_EQ(d.RigYPiano[1], p.KY);
+    EXPECT_DOUBLE_EQ(d.RigRot[1], p.KT);
+    checks::TdatiRegPianta r;
+    checks::ControllaCentriMasseRigidezze(d, r);
+    const auto& g = d.CentroGeometrico[1];
+    EXPECT_NEAR(r.DM.at(1).X, std::fabs(g.X - p.CentroMasse.X), 1e-3);
+    EXPECT_NEAR(r.DK.at(1).Y, std::fabs(g.Y - p.CentroRigidezze.Y), 1e-3);
 }

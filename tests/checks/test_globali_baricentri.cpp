@@ -46,7 +46,27 @@ TEST(GlobaliBaricentri, ScenaDellEsempio)
 
     corlin::TOpzioniPlot o;
     o.Risultato = corlin::TRisultatoPlot::Indeformata;
+    const auto intera = corlin::CreaScenaPlot(sef, e->Calcolo, nullptr, o);
+    // Floor 1 and what reaches it: its beams, the columns below and above.
+    o.NodiMostrati = MatNodiVis(sef, 1);
+    ASSERT_EQ(o.NodiMostrati.size(), static_cast<std::size_t>(sef.NumNodi) + 1);
+    double z1 = 0;
+    int nodi1 = 0;
+    for (int i = 1; i <= sef.NumNodi; ++i)
+        if (o.NodiMostrati[static_cast<std::size_t>(i)]) {
+            EXPECT_EQ(sef.Nodi[static_cast<std::size_t>(i)].PianoReale, 1);
+            z1 = sef.Nodi[static_cast<std::size_t>(i)].Z;
+            ++nodi1;
+        }
+    ASSERT_GT(nodi1, 0);
     const auto struttura = corlin::CreaScenaPlot(sef, e->Calcolo, nullptr, o);
+    ASSERT_GT(struttura.Segmenti.size(), 0u);
+    EXPECT_LT(struttura.Segmenti.size(), intera.Segmenti.size());
+    for (const auto& g : struttura.Segmenti)
+        EXPECT_TRUE(std::fabs(g.a[2] - z1) < 1.0 || std::fabs(g.b[2] - z1) < 1.0);
+    // The centres just above the storey over floor 1, not over the roof.
+    EXPECT_LT(struttura.Massimo[2], intera.Massimo[2]);
+    EXPECT_GT(struttura.Massimo[2], z1);
     const double zTop = struttura.Massimo[2] + 30.0;
     const double d = DimensioneSegnoBaricentri(struttura.Massimo[0] - struttura.Minimo[0],
                                                struttura.Massimo[1] - struttura.Minimo[1]);
@@ -90,8 +110,9 @@ TEST(GlobaliBaricentri, ScenaDellEsempio)
     ASSERT_TRUE(m2);
     EXPECT_NEAR(m2->p[0], b.Piani[2].CentroMasse.X + 0.75 * d, 1e-9);
 
-    // A floor out of the list draws no centres.
+    // A floor out of the list (no node on it) draws the whole structure and no centres.
+    EXPECT_TRUE(MatNodiVis(sef, 99).empty());
     const auto nessuno = ScenaBaricentri(sef, e->Calcolo, b, 99, false);
-    EXPECT_EQ(nessuno.Segmenti.size(), struttura.Segmenti.size());
-    EXPECT_TRUE(nessuno.Testi.size() == struttura.Testi.size());
+    EXPECT_EQ(nessuno.Segmenti.size(), intera.Segmenti.size());
+    EXPECT_TRUE(nessuno.Testi.size() == intera.Testi.size());
 }

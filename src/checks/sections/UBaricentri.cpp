@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/corlin/Sef_utils.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 
@@ -41,7 +42,9 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<co
         p.PesoG = ValorePianoBaricentri(sef.PesoG, i);
         p.PesoQ = ValorePianoBaricentri(sef.PesoQ, i);
         p.PesoW = ValorePianoBaricentri(sef.PesoW, i);
+        p.PesoG2 = ValorePianoBaricentri(sef.Peso3, i);
     }
+    b.PesiG2NonSeparati = corlin::PesiG2NonSeparati(sef);
     for (const auto& q : piani) {
         if (q.Master < 1 || q.Master >= static_cast<int>(sef.Master.size()))
             continue;
@@ -82,6 +85,19 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<co
         p.RaggioX = std::sqrt(q.KT / q.KY);
         p.RaggioY = std::sqrt(q.KT / q.KX);
     }
+    std::vector<corlin::TSefPunto2D> barRigid(nr);
+    std::vector<double> kx(nr, 0.0), ky(nr, 0.0), kt(nr, 0.0);
+    for (std::size_t i = 0; i < nr; ++i) {
+        const auto& p = b.Piani[i];
+        if (!p.Calcolato)
+            continue;
+        barRigid[i] = {p.CentroRigidezze.X, p.CentroRigidezze.Y};
+        kx[i] = p.KX;
+        ky[i] = p.KY;
+        kt[i] = p.KT;
+    }
+    b.Ellisse = corlin::GetEllisseRig(sef, barRigid, kx, ky, kt);
+    b.Ellisse.resize(nr);
     return b;
 }
 
@@ -89,19 +105,6 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcolo
 {
     const corlin::TTipoVerifica tipo = sef.TipiVerifica.empty() ? 0 : sef.TipiVerifica.front();
     return CalcolaBaricentri(sef, calc.GetRigidezzeEMassePiani(tipo));
-}
-
-std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n)
-{
-    std::vector<vantor::TPointD> out;
-    if (!p.Calcolato || n < 3)
-        return out;
-    out.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const double t = 2 * std::numbers::pi * i / n;
-        out.push_back({p.CentroRigidezze.X + p.RaggioX * std::cos(t), p.CentroRigidezze.Y + p.RaggioY * std::sin(t)});
-    }
-    return out;
 }
 
 double DimensioneSegnoBaricentri(double ex, double ey) { return std::max(30.0, std::min(ex, ey) / 40.0); }
@@ -141,12 +144,27 @@ void AllargaScatolaBar(corlin::TScenaPlot& s, const corlin::TPunto3& p)
 
 } // namespace
 
+std::vector<char> MatNodiVis(const corlin::TSefInput& sef, int piano)
+{
+    std::vector<char> v(static_cast<std::size_t>(std::max(0, sef.NumNodi)) + 1, 0);
+    bool qualcuno = false;
+    for (int i = 1; i <= sef.NumNodi && i < static_cast<int>(sef.Nodi.size()); ++i)
+        if (sef.Nodi[static_cast<std::size_t>(i)].PianoReale == piano) {
+            v[static_cast<std::size_t>(i)] = 1;
+            qualcuno = true;
+        }
+    if (!qualcuno)
+        v.clear();
+    return v;
+}
+
 corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc, const TBaricentri& b,
                                    int piano, bool tutti)
 {
     corlin::TScenaPlot s;
     corlin::TOpzioniPlot o;
     o.Risultato = corlin::TRisultatoPlot::Indeformata;
+    o.NodiMostrati = MatNodiVis(sef, piano);
     bool struttura = true;
     try {
         s = corlin::CreaScenaPlot(sef, calc, nullptr, o);
@@ -182,7 +200,8 @@ corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCa
                                 "M(P" + std::to_string(n) + ")");
             continue;
         }
-        const auto ell = EllisseRigidezze(p);
+        static const std::vector<corlin::TSefPunto2D> nessuna;
+        const auto& ell = static_cast<std::size_t>(n) < b.Ellisse.size() ? b.Ellisse[static_cast<std::size_t>(n)] : nessuna;
         if (!ell.empty()) {
             corlin::TPoligonoPlot f;
             f.colore = VerdeTraspBar;

@@ -40,6 +40,7 @@ struct TBaricentroPiano {
     // which a force along Y turns into torsion).
     double RaggioX = 0, RaggioY = 0;
     double PesoG = 0, PesoQ = 0, PesoW = 0; // G1+G2, psi2·Qk, W (daN)
+    double PesoG2 = 0;                      // the G2 share of PesoG (daN)
     // A rigid floor whose stiffness is nil (or unreadable) in a direction:
     // its centre of mass still stands, its centre of stiffness and its
     // ellipse do not; the reason, as the viewer names it ("rigidezza nulla
@@ -51,22 +52,32 @@ struct TBaricentroPiano {
 struct TBaricentri {
     double Gravita = 981.0; // cm/s^2, from the solver input
     std::vector<TBaricentroPiano> Piani; // one per real floor, index = floor
+    // Per real floor the outline of its stiffness ellipse (the solver's
+    // GetEllisseRig, 72 points), empty for a floor without stiffness.
+    std::vector<std::vector<corlin::TSefPunto2D>> Ellisse;
+    // Results of a run that kept G2 inside G1 (corlin::PesiG2NonSeparati):
+    // PesoG2 is unknown and reads 0.
+    bool PesiG2NonSeparati = false;
     // Highest floor number (the floor list runs 0..NumPianiUsati).
     int NumPianiUsati() const { return static_cast<int>(Piani.size()) - 1; }
 };
 
 // Per real floor of the solver input, the solver's floor data placed by
-// their master's real floor and the weights of the input.
+// their master's real floor and the weights of the input; the ellipses from
+// the centres of stiffness and the three stiffnesses (corlin::GetEllisseRig).
 TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<corlin::TSefDatoPiano>& piani);
 // The same reading the solver's stored results (first check kind of the run).
 TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc);
 
-// Closed outline of the stiffness ellipse of a floor (n points, the first
-// not repeated); empty when the floor has no stiffness.
-std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n = 72);
+// The solver nodes the centres view shows for floor `piano` (entry i for
+// node i): those the solver input puts on that real floor. Empty when no
+// node is on it (results without floor numbers): the whole structure.
+std::vector<char> MatNodiVis(const corlin::TSefInput& sef, int piano);
 
-// The 3D view of the centres: the undeformed structure of the solver input,
-// and above its top (z_top + 30 cm) for the floor `piano` (every floor with
+// The 3D view of the centres: of the undeformed structure of the solver
+// input what reaches the nodes of floor `piano` (MatNodiVis: its members
+// and plate elements, the columns and walls below and above it), and above
+// the top of that drawing (z_top + 30 cm) for the floor `piano` (every floor with
 // `tutti`) the stiffness ellipse as a yellow outline over a green face
 // (70 % transparent), the centre of stiffness "R(P<n>)" in yellow and the
 // centre of mass "M(P<n>)" in red: a ring of radius d = max(30, least plan

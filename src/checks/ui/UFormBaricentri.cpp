@@ -22,6 +22,7 @@
 #include <limits>
 
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -29,6 +30,9 @@
 namespace checks {
 
 namespace {
+
+// The weights grid: floor, G1, G2, psi2·Q, W, then the include box.
+constexpr int ColonnaIncluso = 5;
 
 QString NumeroBaricentri(double v, int decimali)
 {
@@ -94,9 +98,8 @@ void TPiantaBaricentri::Disegna(QPainter& p, const QRect& area) const
     for (int i = 1; i <= sef_->NumNodi && i < static_cast<int>(sef_->Nodi.size()); ++i)
         if (nodoVisibile(sef_->Nodi[static_cast<std::size_t>(i)]))
             allarga(sef_->Nodi[static_cast<std::size_t>(i)].X, sef_->Nodi[static_cast<std::size_t>(i)].Y);
-    std::vector<std::vector<vantor::TPointD>> ellissi(bar_->Piani.size());
-    for (std::size_t k = 1; k < bar_->Piani.size(); ++k) {
-        ellissi[k] = EllisseRigidezze(bar_->Piani[k]);
+    const auto& ellissi = bar_->Ellisse;
+    for (std::size_t k = 1; k < bar_->Piani.size() && k < ellissi.size(); ++k) {
         for (const auto& q : ellissi[k])
             allarga(q.X, q.Y);
         if (bar_->Piani[k].Calcolato)
@@ -147,7 +150,7 @@ void TPiantaBaricentri::Disegna(QPainter& p, const QRect& area) const
         const QRectF box(q.x() + sx * h - (sx < 0 ? 60 : 0), q.y() - sy * h - (sy > 0 ? 16 : 0), 60, 16);
         p.drawText(box, (sx < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, testo);
     };
-    for (std::size_t k = 1; k < bar_->Piani.size(); ++k) {
+    for (std::size_t k = 1; k < bar_->Piani.size() && k < ellissi.size(); ++k) {
         const auto& b = bar_->Piani[k];
         const bool scelto = static_cast<int>(k) == piano_;
         if (!b.Calcolato || !(scelto || tutti_))
@@ -191,14 +194,15 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
     // Wide enough for every column of the weights without scrolling.
     PG_FormBari->setMinimumWidth(470);
     StringGridEx1 = new QTableWidget(PG_FormBari);
-    StringGridEx1->setColumnCount(5);
-    StringGridEx1->setHorizontalHeaderLabels({QStringLiteral("IMP."), QStringLiteral("G1ki+G2ki [daN]"),
-                                              QStringLiteral("Qki*Psi2 [daN]"), QStringLiteral("W [daN]"),
-                                              QString()});
-    StringGridEx1->horizontalHeaderItem(1)->setToolTip(QStringLiteral("Peso carichi permanenti"));
-    StringGridEx1->horizontalHeaderItem(2)->setToolTip(QStringLiteral("Peso carichi di esercizio"));
-    StringGridEx1->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Peso totale"));
-    StringGridEx1->horizontalHeaderItem(4)->setToolTip(QStringLiteral("Include/esclude dal totale"));
+    StringGridEx1->setColumnCount(6);
+    StringGridEx1->setHorizontalHeaderLabels({QStringLiteral("IMP."), QStringLiteral("G1ki [daN]"),
+                                              QStringLiteral("G2ki [daN]"), QStringLiteral("Qki*Psi2 [daN]"),
+                                              QStringLiteral("W [daN]"), QString()});
+    StringGridEx1->horizontalHeaderItem(1)->setToolTip(QStringLiteral("Peso carichi permanenti strutturali"));
+    StringGridEx1->horizontalHeaderItem(2)->setToolTip(QStringLiteral("Peso carichi permanenti non-strutturali"));
+    StringGridEx1->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Peso carichi di esercizio"));
+    StringGridEx1->horizontalHeaderItem(4)->setToolTip(QStringLiteral("Peso totale"));
+    StringGridEx1->horizontalHeaderItem(5)->setToolTip(QStringLiteral("Include/esclude dal totale"));
     StringGridEx1->verticalHeader()->hide();
     SG_rigidezze = new QTableWidget(PG_FormBari);
     SG_rigidezze->setColumnCount(6);
@@ -215,6 +219,10 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
     PG_FormBari->addTab(StringGridEx1, QStringLiteral("Pesi impalcati"));
     PG_FormBari->addTab(SG_rigidezze, QStringLiteral("Rigidezze"));
     sinistra->addWidget(PG_FormBari, 1);
+    LabNotaPesi = new QLabel(this);
+    LabNotaPesi->setWordWrap(true);
+    LabNotaPesi->hide();
+    sinistra->addWidget(LabNotaPesi);
 
     CBVisTuttiIBaricentri = new QCheckBox(QStringLiteral("&Visualizza i baricentri di tutti i piani"), this);
     sinistra->addWidget(CBVisTuttiIBaricentri);
@@ -291,16 +299,24 @@ void TFormVisualizzaBaricentri::RiempiTabelle()
     for (int i = 0; i <= n; ++i) {
         const auto& p = bar_.Piani[static_cast<std::size_t>(i)];
         StringGridEx1->setItem(i, 0, CellaBaricentri(QString::number(i)));
-        StringGridEx1->setItem(i, 1, CellaBaricentri(NumeroBaricentri(p.PesoG, 0)));
-        StringGridEx1->setItem(i, 2, CellaBaricentri(NumeroBaricentri(p.PesoQ, 0)));
-        StringGridEx1->setItem(i, 3, CellaBaricentri(NumeroBaricentri(p.PesoW, 0)));
+        // G1 and G2 apart; results that kept them together show their sum
+        // under a "G1ki+G2ki" heading and no G2.
+        const bool uniti = bar_.PesiG2NonSeparati;
+        StringGridEx1->setItem(i, 1, CellaBaricentri(NumeroBaricentri(uniti ? p.PesoG : p.PesoG - p.PesoG2, 0)));
+        StringGridEx1->setItem(i, 2, CellaBaricentri(uniti ? QStringLiteral("-") : NumeroBaricentri(p.PesoG2, 0)));
+        StringGridEx1->setItem(i, 3, CellaBaricentri(NumeroBaricentri(p.PesoQ, 0)));
+        StringGridEx1->setItem(i, 4, CellaBaricentri(NumeroBaricentri(p.PesoW, 0)));
         auto* c = new QTableWidgetItem;
         c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         c->setCheckState(Qt::Checked);
-        StringGridEx1->setItem(i, 4, c);
+        StringGridEx1->setItem(i, ColonnaIncluso, c);
     }
+    StringGridEx1->horizontalHeaderItem(1)->setText(bar_.PesiG2NonSeparati ? QStringLiteral("G1ki+G2ki [daN]")
+                                                                           : QStringLiteral("G1ki [daN]"));
+    LabNotaPesi->setText(bar_.PesiG2NonSeparati ? QString::fromUtf8(corlin::NotaPesiG2NonSeparati) : QString());
+    LabNotaPesi->setVisible(bar_.PesiG2NonSeparati);
     StringGridEx1->setItem(n + 1, 0, CellaBaricentri(QStringLiteral("TOT")));
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c < ColonnaIncluso; ++c)
         StringGridEx1->setItem(n + 1, c, CellaBaricentri(QString()));
     StringGridEx1->resizeColumnsToContents();
 
@@ -361,19 +377,21 @@ void TFormVisualizzaBaricentri::StringGridEx1Change()
         return;
     riempiendo_ = true;
     const int n = bar_.NumPianiUsati();
-    double g = 0, q = 0, w = 0;
+    double g1 = 0, g2 = 0, q = 0, w = 0;
     for (int i = 0; i <= n; ++i) {
-        const auto* c = StringGridEx1->item(i, 4);
+        const auto* c = StringGridEx1->item(i, ColonnaIncluso);
         if (!c || c->checkState() != Qt::Checked)
             continue;
         const auto& p = bar_.Piani[static_cast<std::size_t>(i)];
-        g += p.PesoG;
+        g1 += bar_.PesiG2NonSeparati ? p.PesoG : p.PesoG - p.PesoG2;
+        g2 += p.PesoG2;
         q += p.PesoQ;
         w += p.PesoW;
     }
-    StringGridEx1->item(n + 1, 1)->setText(NumeroBaricentri(g, 0));
-    StringGridEx1->item(n + 1, 2)->setText(NumeroBaricentri(q, 0));
-    StringGridEx1->item(n + 1, 3)->setText(NumeroBaricentri(w, 0));
+    StringGridEx1->item(n + 1, 1)->setText(NumeroBaricentri(g1, 0));
+    StringGridEx1->item(n + 1, 2)->setText(bar_.PesiG2NonSeparati ? QStringLiteral("-") : NumeroBaricentri(g2, 0));
+    StringGridEx1->item(n + 1, 3)->setText(NumeroBaricentri(q, 0));
+    StringGridEx1->item(n + 1, 4)->setText(NumeroBaricentri(w, 0));
     riempiendo_ = false;
 
     bool ok = false;

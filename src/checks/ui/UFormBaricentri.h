@@ -70,6 +70,9 @@ public:
     QTabWidget* PG_FormBari = nullptr;
     QTableWidget* StringGridEx1 = nullptr; // weights
     QTableWidget* SG_rigidezze = nullptr;  // stiffnesses
+    // Under the weights of results that kept G2 inside G1: why the G2
+    // column is empty (hidden otherwise).
+    QLabel* LabNotaPesi = nullptr;
     QCheckBox* CBVisTuttiIBaricentri = nullptr;
     QLabel* LabMassaTot = nullptr;
     QLabel* LabKTot = nullptr;

@@ -216,28 +216,52 @@ TScenaPlot CreaScenaModello(const TSefInput& in, TDatiCalcoloSEF& calc, TPrepara
     if (filtro)
         for (int i = 1; i <= in.NumNodi; ++i)
             sulTelaio[static_cast<std::size_t>(i)] = traccia.Contiene(PuntoNodo(in, i)) ? 1 : 0;
+    // Shown nodes: a member or plate element is drawn when it reaches one
+    // (a trace asks all of its nodes on the trace instead).
+    const bool mostrati = !filtro && !o.NodiMostrati.empty();
+    if (mostrati)
+        for (int i = 1; i <= in.NumNodi; ++i)
+            sulTelaio[static_cast<std::size_t>(i)] =
+                static_cast<std::size_t>(i) < o.NodiMostrati.size() && o.NodiMostrati[static_cast<std::size_t>(i)] != 0;
     auto nodoIn = [&](int i) { return i >= 1 && i <= in.NumNodi && sulTelaio[static_cast<std::size_t>(i)] != 0; };
-    auto astaIn = [&](const TSefAsta& a) { return AstaDisegnabile(in, a) && nodoIn(a.NodoI) && nodoIn(a.NodoJ); };
+    auto astaIn = [&](const TSefAsta& a) {
+        return AstaDisegnabile(in, a) && (mostrati ? nodoIn(a.NodoI) || nodoIn(a.NodoJ) : nodoIn(a.NodoI) && nodoIn(a.NodoJ));
+    };
     auto elementoIn = [&](const TElemPiastra& e) {
         if (!ElementoDisegnabile(in, e))
             return false;
         for (int v = 0; v < e.NumVertici(); ++v)
-            if (!nodoIn(e.Nodi[static_cast<std::size_t>(v)]))
-                return false;
-        return true;
+            if (nodoIn(e.Nodi[static_cast<std::size_t>(v)]) == mostrati)
+                return mostrati;
+        return !mostrati;
     };
     // Bounding box and size of the model (of the frame shown).
     s.Minimo = {1e300, 1e300, 1e300};
     s.Massimo = {-1e300, -1e300, -1e300};
     bool qualcuno = false;
-    for (int i = 1; i <= in.NumNodi; ++i) {
-        if (!nodoIn(i))
-            continue;
+    const auto allarga = [&](int i) {
         qualcuno = true;
         for (std::size_t k = 0; k < 3; ++k) {
             s.Minimo[k] = std::min(s.Minimo[k], PuntoNodo(in, i)[k]);
             s.Massimo[k] = std::max(s.Massimo[k], PuntoNodo(in, i)[k]);
         }
+    };
+    for (int i = 1; i <= in.NumNodi; ++i)
+        if (nodoIn(i))
+            allarga(i);
+    if (mostrati) {
+        // The far ends of what reaches the shown nodes.
+        for (int k = 1; k <= in.NumAste; ++k)
+            if (astaIn(in.Aste[static_cast<std::size_t>(k)]))
+                for (int i : {in.Aste[static_cast<std::size_t>(k)].NodoI, in.Aste[static_cast<std::size_t>(k)].NodoJ})
+                    allarga(i);
+        for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g)
+            for (std::size_t e = 1; e < in.Piastre[static_cast<std::size_t>(g)].Elementi.size(); ++e) {
+                const auto& el = in.Piastre[static_cast<std::size_t>(g)].Elementi[e];
+                if (elementoIn(el))
+                    for (int v = 0; v < el.NumVertici(); ++v)
+                        allarga(el.Nodi[static_cast<std::size_t>(v)]);
+            }
     }
     if (!qualcuno)
         s.Minimo = s.Massimo = {0, 0, 0};

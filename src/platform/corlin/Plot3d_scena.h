@@ -67,6 +67,11 @@ struct TOpzioniPlot {
     // Only the members, plate elements and nodes that lie on this trace,
     // unfolded into the XZ plane (along the trace -> X, height -> Z).
     TTelaioPlot Telaio;
+    // Only what reaches these nodes (entry i for node i, non-zero shown):
+    // the members with an end on a shown node, the plate elements with a
+    // vertex on one, the shown nodes; the box then holds what is drawn.
+    // Empty: every node. Not taken together with a trace.
+    std::vector<char> NodiMostrati;
 };
 
 // The grid lines of the solver model: every plane x = const and y = const

@@ -184,4 +184,30 @@ bool PesiG2NonSeparati(const TSefInput& in)
     return false;
 }
 
+std::vector<std::vector<TSefPunto2D>> GetEllisseRig(const TSefInput& in, const std::vector<TSefPunto2D>& barRigid,
+                                                    const std::vector<double>& rigX, const std::vector<double>& rigY,
+                                                    const std::vector<double>& rigRot, int n)
+{
+    const std::size_t nr = static_cast<std::size_t>(std::max(0, in.NumPianiReali));
+    std::vector<std::vector<TSefPunto2D>> out(nr);
+    if (n < 3)
+        return out;
+    const auto positiva = [](const std::vector<double>& v, std::size_t i) {
+        return i < v.size() && v[i] > 0 && std::isfinite(v[i]);
+    };
+    for (std::size_t r = 0; r < nr; ++r) {
+        if (r >= barRigid.size() || !std::isfinite(barRigid[r].X) || !std::isfinite(barRigid[r].Y) ||
+            !positiva(rigX, r) || !positiva(rigY, r) || !positiva(rigRot, r))
+            continue;
+        const double rx = std::sqrt(rigRot[r] / rigY[r]), ry = std::sqrt(rigRot[r] / rigX[r]);
+        auto& e = out[r];
+        e.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const double t = 2 * std::numbers::pi * i / n;
+            e.push_back({barRigid[r].X + rx * std::cos(t), barRigid[r].Y + ry * std::sin(t)});
+        }
+    }
+    return out;
+}
+
 } // namespace corlin

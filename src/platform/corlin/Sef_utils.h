@@ -63,4 +63,17 @@ inline constexpr const char* NotaPesiG2NonSeparati =
     "dei carichi permanenti non strutturali G2 a quelli strutturali G1: la colonna G1+G2 ne riporta la somma. "
     "Eseguire di nuovo il calcolo della struttura per avere il peso G2 di ogni impalcato.";
 
+// Stiffness ellipse of every real floor of `in` (index = real floor, 0 to
+// NumPianiReali - 1): the closed outline, n points with the first not
+// repeated, of the ellipse centred on the floor's centre of stiffness with
+// semi-axes the torsional radii, rx = sqrt(KT / KY) along X and
+// ry = sqrt(KT / KX) along Y (EN 1998-1 4.2.3.2(6): rx is set against the
+// eccentricity along X, which a force along Y turns into torsion). The
+// centres and the X, Y and torsional stiffnesses are given per real floor;
+// a floor missing from them, with a centre or a stiffness that is nil,
+// negative or not finite, has an empty outline: never a division by zero.
+std::vector<std::vector<TSefPunto2D>> GetEllisseRig(const TSefInput& in, const std::vector<TSefPunto2D>& barRigid,
+                                                    const std::vector<double>& rigX, const std::vector<double>& rigY,
+                                                    const std::vector<double>& rigRot, int n = 72);
+
 } // namespace corlin

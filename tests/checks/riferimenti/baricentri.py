@@ -24,7 +24,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_baricentri.cpp",)
+TEST_CPP = ("tests/checks/test_baricentri.cpp", "tests/checks/ui/test_form_baricentri.cpp")
 
 import math
 
@@ -71,3 +71,44 @@ atteso("isolation: M", Mi, 93.781855, 5.05e-07)
 atteso("K", w * w * Mi, 925.589811, 0.000926)
 atteso("daN/cm (= pi^2 M", math.pi ** 2 * Mi, 925.589811, 0.000926)
 atteso("S", Sa / w ** 2, 15.198178, 5.05e-07)
+
+# A storey of three walls under a rigid floor, as cantilevers of their
+# section (the solver's members bend without shear strain): two along X,
+# W1 400 x 25 at (200, 0) and W2 300 x 25 at (250, 600), one along Y, W3
+# 25 x 500 at (800, 300); J = L t^3 / 3. The walls along X carry the X
+# force, the one along Y the Y force; the torsional radii from the three
+# stiffnesses, as above (EN 1998-1 4.2.3.2(6)); masses at the wall tops.
+pareti = [  # x, y, length along X, length along Y, top mass
+    (200.0, 0.0, 400.0, 25.0, 300.0),
+    (250.0, 600.0, 300.0, 25.0, 200.0),
+    (800.0, 300.0, 25.0, 500.0, 250.0),
+]
+kx = [3 * E * (p[3] * p[2] ** 3 / 12) / h**3 for p in pareti]
+ky = [3 * E * (p[2] * p[3] ** 3 / 12) / h**3 for p in pareti]
+J = [max(p[2], p[3]) * min(p[2], p[3]) ** 3 / 3 for p in pareti]
+KX, KY = sum(kx), sum(ky)
+xR = sum(k * p[0] for k, p in zip(ky, pareti)) / KY
+yR = sum(k * p[1] for k, p in zip(kx, pareti)) / KX
+KT = sum(kx[i] * (p[1] - yR) ** 2 + ky[i] * (p[0] - xR) ** 2 + G * J[i] / h for i, p in enumerate(pareti))
+M = sum(p[4] for p in pareti)
+xM = sum(p[4] * p[0] for p in pareti) / M
+yM = sum(p[4] * p[1] for p in pareti) / M
+print(f"three walls: KX = {KX:.6f}, KY = {KY:.6f} daN/cm, KT = {KT:.6f} daN cm")
+atteso("walls KX", KX, 6341145.833333, 1e-5)
+atteso("walls KY", KY, 8710937.5, 1e-5)
+atteso("walls KT", KT, 487804554007.7133, 1e-3)
+print(f"three walls: xR = {xR:.6f}, yR = {yR:.6f}; xM = {xM:.6f}, yM = {yM:.6f} cm")
+atteso("walls xR", xR, 797.982063, 5e-7)
+atteso("walls yR", yR, 178.439425, 5e-7)
+atteso("walls xM", xM, 413.333333, 5e-7)
+atteso("walls yM", yM, 260.0, 1e-9)
+print(f"three walls: rx = {math.sqrt(KT / KY):.6f}, ry = {math.sqrt(KT / KX):.6f} cm")
+atteso("walls rx", math.sqrt(KT / KY), 236.641264, 5e-7)
+atteso("walls ry", math.sqrt(KT / KX), 277.356951, 5e-7)
+# The viewer's stiffness grid in kN/cm and kN cm: the daN figures / 100.
+print(f"grid: {KX / 100:.1f} {KY / 100:.1f} {KT / 100:.0f}")
+atteso("grid Rxi", round(KX / 100, 1), 63411.5, 1e-9)
+atteso("grid Ryi", round(KY / 100, 1), 87109.4, 1e-9)
+atteso("grid Jr", round(KT / 100), 4878045540, 0.5)
+atteso("grid rx", round(math.sqrt(KT / KY), 1), 236.6, 1e-9)
+atteso("grid ry", round(math.sqrt(KT / KX), 1), 277.4, 1e-9)
