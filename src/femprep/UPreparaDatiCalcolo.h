@@ -115,11 +115,17 @@ enum TTipoErrore : uint8_t {
     // A model node the user restrained stands on a plinth whose type gives
     // springs: the restraint holds where it is set (a = node, b = storey).
     TE_VincoliNodoSuPlinto,             // 82
+    // Plinths placed under a raft panel or along a member that cannot
+    // become solver nodes (warnings): a = plinth (0: the element's
+    // plinths have no valid plinth type), b = raft or member, c = storey.
+    // Never dropped silently: the model lacks a support the user put in.
+    TE_PlintoFuoriPlatea,               // 83
+    TE_PlintoFuoriTrave,                // 84
 };
 
-constexpr int NumTipiErrore = 83;
+constexpr int NumTipiErrore = 85;
 
-// True for the 32 codes that only warn; every other code (also one above 79)
+// True for the 34 codes that only warn; every other code (also one above 79)
 // is an error.
 bool ErroreEWarning(int tipo);
 

@@ -14,7 +14,7 @@ using vantor::Format;
 namespace {
 
 constexpr int kWarning[] = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82};
+                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82, 83, 84};
 
 // Integers travel as floats and are shown truncated toward zero.
 long long I(float v)
@@ -488,6 +488,25 @@ std::string TestoBase(const TModelloTestiErrori& m, const TPreparaDatiCalcoloErr
         return Format("Il nodo %d del piano %d ha vincoli propri: nelle direzioni vincolate valgono i vincoli, le molle "
                       "della tipologia di plinto solo nelle altre",
                       {I(a), I(b)});
+    case TE_PlintoFuoriPlatea:
+        if (I(a) == 0)
+            return Format("I plinti della platea %d del piano %d non hanno una tipologia di plinto valida e non sono "
+                          "considerati nel calcolo: assegnarla",
+                          {I(b), I(c)});
+        return Format("Il plinto %d della platea %d del piano %d è fuori dal suo contorno e non è considerato nel "
+                      "calcolo: spostarlo dentro la platea o toglierlo",
+                      {I(a), I(b), I(c)});
+    case TE_PlintoFuoriTrave: {
+        int f1 = 0, f2 = 0;
+        m.FiliTrave(static_cast<int>(I(b)), static_cast<int>(I(c)), f1, f2);
+        if (I(a) == 0)
+            return Format("I plinti della trave %d-%d del piano %d non hanno una tipologia di plinto valida e non "
+                          "sono considerati nel calcolo: assegnarla",
+                          {f1, f2, I(c)});
+        return Format("Il plinto %d della trave %d-%d del piano %d è oltre le estremità della trave e non è "
+                      "considerato nel calcolo: spostarlo lungo la trave o toglierlo",
+                      {I(a), f1, f2, I(c)});
+    }
     default:
         return {};
     }

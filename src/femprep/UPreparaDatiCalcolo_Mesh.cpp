@@ -575,7 +575,7 @@ void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& se
 }
 
 void NodiPlintiSuTravi(nubrel::TInputMovra& m, corlin::TSefInput& sef, std::vector<vantor::TPoint3DD>& puntiDivisione,
-                       std::vector<TNodoPlinto>* nodiPlinti)
+                       std::vector<TNodoPlinto>* nodiPlinti, TVetPreparaDatiCalcoloErrori* errori)
 {
     constexpr int slot = 0;
     m.GestioneAste.clearIndiciSEF_Verifiche_Plinti(slot);
@@ -591,8 +591,10 @@ void NodiPlintiSuTravi(nubrel::TInputMovra& m, corlin::TSefInput& sef, std::vect
             nubrel::TTipoIndiceSef k;
             const int32_t i1 = m.GestioneNodi.getIndiceSEF(a.Piano1, a.Filo1, k);
             const int32_t i2 = m.GestioneNodi.getIndiceSEF(a.Piano2, a.Filo2, k);
-            if (tipo >= 1 && tipo <= m.EditorTipologiePlinti.numTipi() && i1 >= 1 && i2 >= 1 && i1 <= sef.NumNodi &&
-                i2 <= sef.NumNodi) {
+            const bool conTipo = tipo >= 1 && tipo <= m.EditorTipologiePlinti.numTipi();
+            if (!conTipo && errori)
+                AggiungiErrore(TE_PlintoFuoriTrave, *errori, nullptr, 0, static_cast<float>(n), static_cast<float>(s));
+            if (conTipo && i1 >= 1 && i2 >= 1 && i1 <= sef.NumNodi && i2 <= sef.NumNodi) {
                 // Copies: adding nodes moves the node list.
                 const meshint::P3 A{sef.Nodi[static_cast<std::size_t>(i1)].X, sef.Nodi[static_cast<std::size_t>(i1)].Y,
                                     sef.Nodi[static_cast<std::size_t>(i1)].Z};
@@ -601,13 +603,22 @@ void NodiPlintiSuTravi(nubrel::TInputMovra& m, corlin::TSefInput& sef, std::vect
                 const double dx = B.x - A.x, dy = B.y - A.y, L2 = dx * dx + dy * dy;
                 corlin::TBloccoCoeffPiano blocco;
                 CoefficientiDestinazioneUso({}, m.DatiGenModello.getValDestUso(s), blocco);
+                // A plinth up to half the member's width and 1 cm past an
+                // end (what the plinth check of the model lets through)
+                // stands at that end.
+                const double oltre =
+                    (a.Sezione > 0 ? std::max(0.0f, m.EditorTipologie.Tipologia(a.Sezione).D[1]) / 2.0 : 0.0) + 1.0;
                 for (std::size_t j = 0; j < pali.size() && L2 > 0; ++j) {
                     // The foot of the perpendicular from the plinth on the
-                    // member's plan axis, within the member to 1 cm.
+                    // member's plan axis, within the member to `oltre`.
                     const double t = ((pali[j].X - A.x) * dx + (pali[j].Y - A.y) * dy) / L2;
                     const double L = std::sqrt(L2);
-                    if (t * L < -1.0 || (1 - t) * L < -1.0)
+                    if (t * L < -oltre || (1 - t) * L < -oltre) {
+                        if (errori)
+                            AggiungiErrore(TE_PlintoFuoriTrave, *errori, nullptr, static_cast<float>(j + 1),
+                                           static_cast<float>(n), static_cast<float>(s));
                         continue;
+                    }
                     const double u = std::clamp(t, 0.0, 1.0);
                     const double x = A.x + u * dx, y = A.y + u * dy, z = A.z + u * (B.z - A.z);
                     const int32_t i = AggiungiNodoSef({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)},
@@ -664,7 +675,7 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
     if (o.sostituzioni && o.puntiDivisione)
         NodiTravatureSuPilastri(m, sef, *o.sostituzioni, *o.puntiDivisione, errori);
     if (o.puntiPlinti)
-        NodiPlintiSuTravi(m, sef, *o.puntiPlinti, o.nodiPlinti);
+        NodiPlintiSuTravi(m, sef, *o.puntiPlinti, o.nodiPlinti, &errori);
     c.puntiLinee = NodiLineeSovrapposte(m, sef);
     const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
     // One step for walls and rafts: their shared lines divide alike.

@@ -63,14 +63,16 @@ struct TOpzioniMesh {
 };
 
 // Plinths placed along members: each one whose foot on the member's plan
-// axis falls within the member (1 cm either end) becomes a solver node on
-// the member's line at that point, with the member's plinth type
-// (AssegnaPlintoANodo), and a point where the member is cut; its node is
-// stored as the plinth's solver index on the member (slot 0), 0 for a
-// plinth off the member or a member without a valid plinth type. Solver
-// nodes of the member's ends must exist (the model nodes).
+// axis falls within the member (half its width and 1 cm past either end,
+// as the model's plinth check allows: there it stands at the end) becomes
+// a solver node on the member's line at that point, with the member's
+// plinth type (AssegnaPlintoANodo), and a point where the member is cut;
+// its node is stored as the plinth's solver index on the member (slot 0),
+// 0 for a plinth off the member or a member without a valid plinth type,
+// each such plinth named in `errori` when given (TE_PlintoFuoriTrave, a
+// warning). Solver nodes of the member's ends must exist (the model nodes).
 void NodiPlintiSuTravi(nubrel::TInputMovra& m, corlin::TSefInput& sef, std::vector<vantor::TPoint3DD>& puntiDivisione,
-                       std::vector<TNodoPlinto>* nodiPlinti = nullptr);
+                       std::vector<TNodoPlinto>* nodiPlinti = nullptr, TVetPreparaDatiCalcoloErrori* errori = nullptr);
 
 // A vault's plates raised onto its section profile: every node from
 // `primoNodo` on (the nodes its own mesh made) whose plan foot on the line

@@ -351,8 +351,15 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                 // points of its mesh, inside or on an inner line.
                 std::vector<vantor::TPoint3DS> plinti;
                 const int tipoPlinto = tipo == 1 ? col.getTipoPlinto(n, s) : 0;
-                if (tipoPlinto >= 1 && tipoPlinto <= m.EditorTipologiePlinti.numTipi())
+                if (tipoPlinto >= 1 && tipoPlinto <= m.EditorTipologiePlinti.numTipi()) {
                     col.getPosPlinti(n, s, plinti);
+                } else if (tipo == 1) {
+                    std::vector<vantor::TPoint3DS> senzaTipo;
+                    col.getPosPlinti(n, s, senzaTipo);
+                    if (!senzaTipo.empty())
+                        AggiungiErrore(TE_PlintoFuoriPlatea, errori, nullptr, 0, static_cast<float>(n),
+                                       static_cast<float>(s));
+                }
                 std::vector<bool> plintoDentro(plinti.size(), false);
                 try {
                     vantor::TVetPointS p2;
@@ -367,6 +374,9 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                             DistanzaDaPolilinea(p2, true, plinti[j].X, plinti[j].Y) <= TolLinea) {
                             plintoDentro[j] = true;
                             punti.push_back({piano(plinti[j].X, plinti[j].Y), 0});
+                        } else {
+                            AggiungiErrore(TE_PlintoFuoriPlatea, errori, nullptr, static_cast<float>(j + 1),
+                                           static_cast<float>(n), static_cast<float>(s));
                         }
                     std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, pia);
                     for (auto& l : linee2)
@@ -435,20 +445,26 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                 col.setIndiceSEF(n, s, g);
                 if (!plinti.empty()) {
                     // Each plinth inside is the mesh node at its plan point;
-                    // one outside keeps index 0.
+                    // one outside keeps index 0 (named above).
                     nubrel::TVetIndiciSefPlinti indici(plinti.size());
                     for (std::size_t j = 0; j < plinti.size(); ++j) {
                         if (!plintoDentro[j])
                             continue;
-                        for (std::size_t q = 0; q < mesh.Punti.size(); ++q)
+                        bool trovato = false;
+                        for (std::size_t q = 0; q < mesh.Punti.size() && !trovato; ++q)
                             if (std::hypot(mesh.Punti[q].X - plinti[j].X, mesh.Punti[q].Y - plinti[j].Y) <= TolLinea) {
+                                trovato = true;
                                 indici[j].Indice = nodi[q];
                                 AssegnaPlintoANodo(m.EditorTipologiePlinti.getTipo(tipoPlinto),
                                                    sef.Nodi[static_cast<std::size_t>(nodi[q])]);
                                 if (o.nodiPlinti)
                                     o.nodiPlinti->push_back({TTipoNodo::TN_PlintiSuPlatea, s, n, static_cast<int>(j) + 1, nodi[q]});
-                                break;
                             }
+                        if (!trovato)
+                            AggiungiErroreSuffisso(TE_MeshNonRiuscita,
+                                                   "Il plinto " + std::to_string(j + 1) +
+                                                       " non è un nodo della sua mesh: spostarlo di qualche centimetro",
+                                                   errori, 2, static_cast<float>(n), static_cast<float>(s));
                     }
                     col.setIndiciSEFPlinti(n, s, indici, 0);
                 }

@@ -268,6 +268,57 @@ TEST(CampataCA, TaglioDaGerarchiaLimitatoAlTaglioElastico)
     }
 }
 
+// Bars a beam line laid with two diameters on a face (the top face's 2 Ø14
+// and, from the next span, 2 Ø20 at both supports): the check counts 4 Ø14
+// there, the ends' resisting moments and the capacity shear take the steel
+// laid. riferimenti/campata_ca.py ("laid", "counted").
+TEST(CampataCA, MomentiResistentiDegliEstremiDalleBarrePosate)
+{
+    auto in = CampataDiProva();
+    for (auto& l : in.Carichi)
+        for (auto& c : l)
+            c.M1 *= 0.1f, c.V1 *= 0.1f;
+    in.ClasseDuttilita = 2;
+    in.Gerarchia = true;
+    in.Inferiori = {2, 14};
+    in.Superiori = {2, 14};
+    const float a14 = static_cast<float>(std::numbers::pi * 14 * 14 / 400);
+    const float a20 = static_cast<float>(std::numbers::pi * 20 * 20 / 400);
+    for (std::size_t k = 0; k < 9; ++k)
+        in.FerriSezioni.push_back({2, k == 0 || k == 8 ? 4 : 2});
+    struct Caso {
+        bool posate;
+        double sup, inf, vg;
+    };
+    const Caso casi[] = {
+        {false, 1044576.8, 537844.7, 2901.11},
+        {true, 1560089.1, 537930.5, 3846.37},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.posate);
+        in.AreeSezioni.clear();
+        if (c.posate)
+            for (std::size_t k = 0; k < 9; ++k)
+                in.AreeSezioni.push_back({2 * a14, k == 0 || k == 8 ? 2 * a14 + 2 * a20 : 2 * a14});
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_FLOAT_EQ(out.DiamSup, 14);
+        EXPECT_NEAR(out.Momenti.InizioSup, c.sup, 0.005 * c.sup);
+        EXPECT_NEAR(out.Momenti.FineSup, c.sup, 0.005 * c.sup);
+        EXPECT_NEAR(out.Momenti.InizioInf, c.inf, 0.005 * c.inf);
+        EXPECT_NEAR(out.Momenti.FineInf, c.inf, 0.005 * c.inf);
+        EXPECT_NEAR(out.VGerarchiaSisma, c.vg, 0.005 * c.vg);
+        EXPECT_EQ(cam->Mat_CA.V().Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + 4), out.Momenti.InizioSup);
+    }
+    // An area below the counted bars' (none is laid there) leaves the counts.
+    in.AreeSezioni.assign(9, {1.0f, 1.0f});
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    VerificaCampataCA(in, *cam, out);
+    EXPECT_NEAR(out.Momenti.InizioSup, 1044576.8, 0.005 * 1044576.8);
+}
+
 TEST(CampataCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
 {
     auto in = CampataDiProva();

@@ -1107,6 +1107,68 @@ TEST(RisultatiElementi, FacciaVuotaDiUnaCampataVerificataVuota)
     }
 }
 
+// A span whose start section holds, beside its counted bars, the steel of
+// two thicker bars a beam line laid there (the count and the thinnest
+// diameter as before, the area larger): the check of its bending keeps the
+// counts, the resisting moment of the start with the top in tension, which
+// the capacity design reads, takes the steel laid; the end's stay.
+TEST(RisultatiElementi, MomentiResistentiDegliEstremiDalleAreePosate)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t n = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    int64_t k = 0;
+    std::vector<std::vector<TFerriFacceSezione>> tab;
+    for (; k < n; ++k) {
+        const auto c = LeggiCampataRisultati(t.Base, k);
+        tab = LeggiFerriFacceCampata(*c);
+        if (c->Mater == checkdata::MatCA && !tab.empty() && !tab[0].empty() && tab[0][0].NumSup >= 2 &&
+            tab.back().back().NumSup >= 2)
+            break;
+    }
+    ASSERT_LT(k, n);
+    const auto originale = *LeggiCampataRisultati(t.Base, k);
+    for (auto& el : tab)
+        for (auto& f : el)
+            f.Origine = TOrigineFerriFacce::Date;
+    const std::size_t o = checkdata::TCampata_Mat_CA::MomResEstrmiTrave;
+    auto momenti = [&](const std::vector<std::vector<TFerriFacceSezione>>& ferri, float& coeffInizio) {
+        auto date = originale;
+        AggiornaFerriFacceCampata(date, ferri);
+        const auto r = RiverificaCampata(t.E->Modello, date, t.Base);
+        EXPECT_NE(r.Record, nullptr);
+        std::array<float, 4> m{};
+        if (!r.Record)
+            return m;
+        const auto v = r.Record->Mat_CA.V();
+        for (std::size_t i = 0; i < 4; ++i)
+            m[i] = v.Get<float>(o + 4 * i);
+        coeffInizio = r.Record->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
+        return m;
+    };
+    float c0 = 0, c1 = 0;
+    const auto prima = momenti(tab, c0);
+    auto posate = tab;
+    auto& s0 = posate[0][0];
+    const float a20 = static_cast<float>(std::numbers::pi * 20 * 20 / 400);
+    const float aggiunta = 2 * a20 - 2 * AreaFerriFaccia(1, s0.DiamSup);
+    ASSERT_GT(aggiunta, 0.0f);
+    s0.AreaSup += aggiunta;
+    const auto dopo = momenti(posate, c1);
+    ASSERT_GT(prima[1], 0.0f);
+    // Two of the face's bars with the steel of Ø20 (Ø14 on the example's
+    // beams: half as much steel again in tension), the moment well up.
+    EXPECT_GT(dopo[1], prima[1] * 1.15f);
+    // The other face's moment barely moves (the steel added is in compression).
+    EXPECT_NEAR(dopo[0], prima[0], 0.01 * prima[0]);
+    EXPECT_FLOAT_EQ(dopo[2], prima[2]);
+    EXPECT_FLOAT_EQ(dopo[3], prima[3]);
+    EXPECT_FLOAT_EQ(c1, c0);
+}
+
 // The shear factors of the stirrup blocks ("Sxy", "Sxz") are safety
 // factors like the checks' "S" rows: a span's or a column's least factor,
 // the one its closed group shows and the summaries print, is its shear

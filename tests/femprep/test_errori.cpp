@@ -84,7 +84,7 @@ public:
 TEST(ErroriPreparazione, InsiemeDeiWarning)
 {
     const std::vector<int> attesi = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82};
+                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82, 83, 84};
     std::vector<int> trovati;
     for (int t = 0; t < 100; ++t)
         if (ErroreEWarning(t))
@@ -95,6 +95,7 @@ TEST(ErroriPreparazione, InsiemeDeiWarning)
     EXPECT_EQ(static_cast<int>(TE_MeshNonRiuscita), 81);
     EXPECT_FALSE(ErroreEWarning(TE_MeshNonRiuscita));
     EXPECT_EQ(static_cast<int>(TE_VincoliNodoSuPlinto), 82);
+    EXPECT_EQ(static_cast<int>(TE_PlintoFuoriTrave), 84);
     EXPECT_EQ(static_cast<int>(TE_RigFes), 75);
     EXPECT_EQ(sizeof(TTipoErrore), 1u);
 }
@@ -251,6 +252,18 @@ TEST(ErroriPreparazione, TabellaDeiTesti)
         {TE_VincoliNodoSuPlinto, 4, 0, 0,
          "Il nodo 4 del piano 0 ha vincoli propri: nelle direzioni vincolate valgono i vincoli, le molle della "
          "tipologia di plinto solo nelle altre"},
+        {TE_PlintoFuoriPlatea, 2, 5, 0,
+         "Il plinto 2 della platea 5 del piano 0 è fuori dal suo contorno e non è considerato nel calcolo: spostarlo "
+         "dentro la platea o toglierlo"},
+        {TE_PlintoFuoriPlatea, 0, 5, 0,
+         "I plinti della platea 5 del piano 0 non hanno una tipologia di plinto valida e non sono considerati nel "
+         "calcolo: assegnarla"},
+        {TE_PlintoFuoriTrave, 1, 3, 1,
+         "Il plinto 1 della trave 4-5 del piano 1 è oltre le estremità della trave e non è considerato nel calcolo: "
+         "spostarlo lungo la trave o toglierlo"},
+        {TE_PlintoFuoriTrave, 0, 3, 1,
+         "I plinti della trave 4-5 del piano 1 non hanno una tipologia di plinto valida e non sono considerati nel "
+         "calcolo: assegnarla"},
         {TE_TipologieXLAM, 1, 0, 0,
          "Errore tipologia piastra XLAM 5s. Una sezione xlam deve avere un numero di strati dispari e deve essere "
          "simmetrica rispetto al piano mediano."},

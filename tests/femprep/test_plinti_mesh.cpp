@@ -172,9 +172,55 @@ TEST(PlintiMesh, PlintoFuoriDallaTrave)
     EXPECT_TRUE(detto);
 }
 
+// A plinth 5 cm past the end of a 30 cm wide member (the model's check lets
+// it through: half the width and 1 cm) stands at that end, with the type's
+// springs; before, the mesh took only 1 cm and dropped it in silence. One
+// 40 cm past, or on a member whose plinth type is not in the list, has no
+// node and is named.
+TEST(PlintiMesh, PlintoOltreLEstremoDellaTrave)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}});
+    for (int f = 1; f <= 2; ++f)
+        t.m.InserisciPilastro(f, 1, t.pil);
+    const int trave = t.m.InserisciTrave(1, 2, 0, t.tra);
+    const int tipo = t.m.EditorTipologiePlinti.Aggiungi(TipoPlintoSuMolle());
+    t.m.GestioneAste.setPlinti(0, trave, {tipo, {{-5, 0}, {300, 0}}});
+    auto r = PreparaPlinti(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const auto indici = t.m.GestioneAste.getIndiciSEFPlinti(0, trave);
+    ASSERT_EQ(indici.size(), 2u);
+    ASSERT_GT(indici[0].Indice, 0);
+    const auto& n = r.sef.Nodi[static_cast<std::size_t>(indici[0].Indice)];
+    EXPECT_NEAR(n.X, 0, 1e-9);
+    EXPECT_NEAR(n.Y, 0, 1e-9);
+
+    struct Caso {
+        int tipo;
+        std::vector<vantor::TPointS> pos;
+        int plinto; // the plinth named, 0 all of the member's
+    };
+    const Caso casi[] = {{tipo, {{-40, 0}}, 1}, {tipo + 5, {{300, 0}}, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.plinto);
+        t.m.GestioneAste.setPlinti(0, trave, {c.tipo, c.pos});
+        corlin::TSefInput copia = r.sef;
+        std::vector<vantor::TPoint3DD> punti;
+        std::vector<TNodoPlinto> nodi;
+        TVetPreparaDatiCalcoloErrori errori;
+        NodiPlintiSuTravi(t.m, copia, punti, &nodi, &errori);
+        EXPECT_TRUE(nodi.empty());
+        ASSERT_EQ(errori.size(), 1u);
+        EXPECT_EQ(errori[0].tipo, TE_PlintoFuoriTrave);
+        EXPECT_TRUE(errori[0].warning);
+        EXPECT_EQ(static_cast<int>(errori[0].a), c.plinto);
+        EXPECT_EQ(static_cast<int>(errori[0].b), trave);
+    }
+}
+
 // A raft of 400 x 300 on soil with one plinth inside and one outside its
 // outline: the one inside is a node of the raft's mesh at its point, with
-// the type's springs; the one outside has no node and index 0.
+// the type's springs; the one outside has no node, index 0 and a warning.
 TEST(PlintiMesh, PlintoSottoPlatea)
 {
     femprep_prova::TelaioProva t(1, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
@@ -197,8 +243,14 @@ TEST(PlintiMesh, PlintoSottoPlatea)
     t.m.SolaiPlatee.setPlinti(n, 0, tipo, {{210, 140, 0}, {600, 150, 0}});
 
     auto r = PreparaPlinti(t.m);
-    for (const auto& e : r.errori)
+    int fuori = 0;
+    for (const auto& e : r.errori) {
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+        // The one outside is named, never dropped in silence.
+        if (e.tipo == TE_PlintoFuoriPlatea && static_cast<int>(e.a) == 2 && static_cast<int>(e.b) == n)
+            ++fuori;
+    }
+    EXPECT_EQ(fuori, 1);
     const auto indici = t.m.SolaiPlatee.getIndiciSEFPlinti(n, 0);
     ASSERT_EQ(indici.size(), 2u);
     EXPECT_EQ(indici[1].Indice, 0);

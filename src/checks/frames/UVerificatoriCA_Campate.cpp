@@ -650,6 +650,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                 for (const auto& f : el)
                     diamSezioni.push_back({static_cast<float>(f.DiamInf), static_cast<float>(f.DiamSup)});
             in.FerriSezioni = propri->Sezioni;
+            // The steel laid beside the counts: the ends' resisting
+            // moments take it.
+            in.AreeSezioni.clear();
+            for (const auto& el : prima)
+                for (const auto& f : el)
+                    in.AreeSezioni.push_back({f.AreaInf, f.AreaSup});
             in.Inferiori = {propri->MinInf, propri->DiamInf};
             in.Superiori = {propri->MinSup, propri->DiamSup};
             diamBarre = std::max(propri->DiamInf, propri->DiamSup);
@@ -706,6 +712,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             d.DiamInf = std::min(d.DiamInf, z.DiamInf), d.DiamSup = std::min(d.DiamSup, z.DiamSup);
         }
         in.FerriSezioni = std::move(fs);
+        in.AreeSezioni.clear();
         in.Inferiori = {d.MinInf, d.DiamInf};
         in.Superiori = {d.MinSup, d.DiamSup};
         diamBarre = std::max(d.DiamInf, d.DiamSup);

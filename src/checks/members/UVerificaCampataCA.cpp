@@ -136,6 +136,29 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
     return s;
 }
 
+// The bars of a section laid by SezioneTraveCA (the bottom face's `nInf`
+// first, then the top's) given, face by face, the steel `aree` ({bottom,
+// top}, cm²) where it is more than the bars counted (by over 0.001 cm²,
+// past the record's rounding): each bar of the face the same share, in
+// its place.
+void AreeFacceSezioneTraveCA(quarnet::TSezioneNew& s, int nInf, double diamInf, int nSup, double diamSup,
+                             const std::array<float, 2>& aree)
+{
+    const int n[2] = {nInf, nSup};
+    const double diam[2] = {diamInf, diamSup};
+    std::size_t primo = 0;
+    for (int f = 0; f < 2; ++f) {
+        const std::size_t m = static_cast<std::size_t>(std::max(n[f], 0));
+        const double contata = static_cast<double>(m) * AreaBarraCampataCA(diam[f]);
+        if (m > 0 && contata > 0 && aree[static_cast<std::size_t>(f)] > contata + 1e-3 && primo + m <= s.Ferri.size()) {
+            const float d = static_cast<float>(diam[f] * std::sqrt(aree[static_cast<std::size_t>(f)] / contata));
+            for (std::size_t i = primo; i < primo + m; ++i)
+                s.Ferri[i].Diam = d;
+        }
+        primo += m;
+    }
+}
+
 // Two bars per face carrying the given areas (cm²): the continuous section
 // of the design search.
 quarnet::TSezioneNew SezioneTraveAreeCA(const TDatiCampataCA& in, double asInf, double asSup)
@@ -1095,7 +1118,9 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         // The resisting moments the bars provide at the span ends.
         auto estremo = [&](std::size_t k, float& inf, float& sup) {
             const auto& sz = out.Sezioni[k];
-            const auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
+            auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
+            if (in.AreeSezioni.size() == nSez)
+                AreeFacceSezioneTraveCA(sez, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup, in.AreeSezioni[k]);
             inf = static_cast<float>(FlessioneTraveCA(in, sez, 0.0, 1.0e5).MRd);
             sup = static_cast<float>(FlessioneTraveCA(in, sez, 0.0, -1.0e5).MRd);
         };

@@ -68,6 +68,14 @@ struct TDatiCampataCA {
     // diameters, one per check section): the bars a beam line lays. Empty:
     // the faces' counts at every section.
     std::vector<std::array<int, 2>> FerriSezioni;
+    // The steel laid on the faces of each check section ({bottom, top},
+    // cm²) beside those counts, when the beam line laid bars of more than
+    // one diameter (thicker bars at a support, taken from the next span's):
+    // the check counts a face with its thinnest bar, on the safe side for
+    // bending, but the resisting moments at the span's ends, which the
+    // capacity design of its shear and of the joints adds up, are those of
+    // the steel laid. Empty, or an area below the counted one: the counts.
+    std::vector<std::array<float, 2>> AreeSezioni;
     // The bars given section by section are the run's own design (the
     // whole-beam design of ProgettaFerriCampataCA): checked as given, kept
     // in the record as designed so that the next run designs them again.

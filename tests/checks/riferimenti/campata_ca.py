@@ -281,3 +281,26 @@ for name, (lo, hi), crit in zip(("start", "middle", "end"), ((0, 150), (150, 450
     atteso("VEd", v, [35132.12, 20132.12, 35132.12], 0.00505)
     atteso("D8 at", s, [90, 200, 90], 0.0002)
     atteso("ratio", R, [1.01218, 1.0112, 1.01218], 5.05e-06)
+
+# Bars a beam line laid with two diameters on one face: at both supports the
+# top face holds the span's 2 fi14 and 2 fi20 of the next span's (the joint's
+# bars given the thicker diameter). The bending check counts the face as
+# 4 fi14 (its thinnest bar, the safe side); the resisting moments at the
+# ends, which the capacity design adds up (NTC 2018 7.4.4.1.1), are those of
+# the steel laid. Bottom 2 fi14 throughout; class B, no gravity load.
+a14, a20 = math.pi * 14 ** 2 / 400, math.pi * 20 ** 2 / 400
+sup_posata = 2 * a14 + 2 * a20
+mr_sup_posate = MRd(sup_posata, 2 * a14)
+mr_inf_posate = MRd(2 * a14, sup_posata)
+mr_sup_contate = MRd(4 * a14, 2 * a14)
+mr_inf_contate = MRd(2 * a14, 4 * a14)
+Vs_posate = 1.1 * (mr_inf_posate + mr_sup_posate) / L
+Vs_contate = 1.1 * (mr_inf_contate + mr_sup_contate) / L
+print(f"laid top {sup_posata:.4f} cm2: MR top {mr_sup_posate:.1f}, bottom {mr_inf_posate:.1f} daN cm,"
+      f" capacity shear {Vs_posate:.2f} daN (counted 4 fi14: {mr_sup_contate:.1f}, {mr_inf_contate:.1f},"
+      f" {Vs_contate:.2f})")
+atteso("laid: MR top", mr_sup_posate, 1560089.1, 0.0505)
+atteso("laid: MR bottom", mr_inf_posate, 537930.5, 0.0505)
+atteso("laid: capacity shear", Vs_posate, 3846.37, 0.00505)
+atteso("counted: MR top", mr_sup_contate, 1044576.8, 0.0505)
+atteso("counted: capacity shear", Vs_contate, 2901.11, 0.00505)
