@@ -591,9 +591,9 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
             int32_t id = 0;
             TTipoElemMod3d t = EM_None;
             decodificaIdRef(o.Codice, id, t);
-            const int v = getTipoVisualizzazioneFiltro(m, s.Filtro, true, t, id);
-            if (v != 0)
-                o.Colore = v == 1 ? coloreFiltro : ColoreNormale;
+            const auto colori = coloreFiltro(getTipoVisualizzazioneFiltro(m, s.InfoFiltro, true, t, id));
+            if (!colori.empty())
+                o.Colore = colori.front();
         }
     }
     return sc;
