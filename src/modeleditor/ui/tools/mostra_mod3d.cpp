@@ -9,7 +9,10 @@
 // shows a beam's trapezoidal load by a "Modifica" pick, "nodo" the node
 // frame of a node inserted on a beam, "vincoli" the
 // restraint frame, "piastre" the load frame of two-dimensional elements in
-// "Introduci multiplo" (with the list of the kinds a window takes).
+// "Introduci multiplo" (with the list of the kinds a window takes), "quote"
+// a raft on storey 0 over lines 1, 2, 5, 4 tilted by the levels of lines 1
+// and 2 at -30 cm and the storey-1 column tops on lines 1, 2, 6 aligned from
+// 300 to 400 cm (the raft and the floors follow their corners).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,6 +24,7 @@
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameArcarecci.h"
+#include "modeleditor/UAllineaQuoteMod3D.h"
 #include "modeleditor/ui/UFrameFiltro.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -43,6 +47,20 @@ int main(int argc, char** argv)
         modeleditor::TFormMod3D f(&principale);
         f.ShowModal("esempio.mvq", m, barra);
         return 0;
+    }
+    if (modo == QLatin1String("quote")) {
+        const int n = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 5, 4}, 0, 0);
+        auto sl = m.SolaiPlatee.getMaglia(n, 0);
+        sl.Spessore = 50;
+        sl.NumMateriale = 1;
+        m.SolaiPlatee.Sostituisci(0, n, sl, 0, true);
+        modeleditor::TDatiAllineaQuote d;
+        d.numeriFili = {1, 2};
+        modeleditor::AssegnaQuote(m, d, {-30, -30});
+        d.pianoCor = 1;
+        d.numeriFili = {1, 2, 6};
+        modeleditor::AssegnaQuote(m, d, modeleditor::CalcolaQuote(m, d, 300, 400));
+        m.SvuotaStoria();
     }
     modeleditor::TFormMod3D f;
     f.Prepara("esempio.mvq", m);
