@@ -6,11 +6,13 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "../femprep/ModelloProva.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -404,4 +406,47 @@ TEST(ArcarecciMod3D, RuotateSullaFalda)
     ASSERT_TRUE(d.SeguiFalda);
     for (const auto& f : IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d))
         EXPECT_EQ(m->GestioneAste.getAsta1(f.Piano, f.Num).Rotazione, 0.0f);
+}
+
+// Two parallel beams 600 cm long and 400 cm apart, no member between them,
+// "Interasse max" 140: ceil(600 / 140) = 5 intervals of 120 cm, 6 purlins
+// with 4 new nodes on each beam; 200 daN/m² over 1.20 m is 240 daN/m
+// (2.40 daN/cm) on an inner purlin, half of it on the two end ones.
+TEST(ArcarecciMod3D, SeiMetriPerQuattroConInterasse140)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}, {600, 400}, {0, 400}});
+    auto& m = t.m;
+    for (int f = 1; f <= 4; ++f)
+        m.InserisciPilastro(f, 1, t.pil);
+    m.InserisciTrave(1, 2, 1, t.tra);
+    m.InserisciTrave(4, 3, 1, t.tra);
+    m.SvuotaStoria();
+    auto trave = [&](int f1, int f2) {
+        for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n) {
+            const auto a = m.GestioneAste.getAsta1(1, n);
+            if ((a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1))
+                return n;
+        }
+        return 0;
+    };
+    const int a = trave(1, 2), b = trave(4, 3);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const int nodi = m.GestioneNodi.numElementi(1);
+    TDatiArcarecci d;
+    d.Sezione = t.tra;
+    d.InterasseMax = 140;
+    d.carPerm = 200;
+    d.carAcc = 200;
+    const auto fatti = IntroduciArcarecci(m, 1, a, 1, b, d);
+    ASSERT_EQ(fatti.size(), 6u);
+    EXPECT_EQ(m.GestioneNodi.numElementi(1), nodi + 2 * 4);
+    for (std::size_t k = 0; k < fatti.size(); ++k) {
+        const auto r = LeggiArcareccio(m, fatti[k]);
+        EXPECT_NEAR(r.a.X, 120.0 * static_cast<double>(k), 0.01);
+        EXPECT_NEAR(std::fabs(r.b.Y - r.a.Y), 400, 0.01);
+        const bool estremo = k == 0 || k + 1 == fatti.size();
+        EXPECT_NEAR(r.perm, estremo ? -120 : -240, 1e-3);
+        EXPECT_NEAR(r.acc, estremo ? -120 : -240, 1e-3);
+    }
 }

@@ -82,3 +82,14 @@ t = math.radians(a)
 zr = (0, -math.sin(t), math.cos(t))
 raf = (0, 450 / L_falda, 320 / L_falda)
 atteso("z ruotato perpendicolare alla falda", round(sum(p * q for p, q in zip(zr, raf)), 12), 0)
+
+# Two beams 600 cm long, 400 cm apart, no member between them, s_max 140
+# (SeiMetriPerQuattroConInterasse140).
+L6 = 600.0
+n6 = math.ceil(L6 / 140)
+atteso("intervalli 6 m", n6, 5)
+atteso("passo 6 m", L6 / n6, 120)
+atteso("arcarecci 6 m", n6 + 1, 6)
+atteso("nodi nuovi per trave 6 m", n6 - 1, 4)
+atteso("carico interno 6 m", 200 * (L6 / n6) / 100, 240)
+atteso("carico estremo 6 m", 200 * (L6 / n6) / 2 / 100, 120)
