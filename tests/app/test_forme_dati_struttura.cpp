@@ -440,8 +440,8 @@ TEST(FormeDatiStruttura, TipiSezioniDaTabella)
     // A rectangle of no depth: the section's own rule refuses it.
     TTabellaDati r = t;
     r.Celle[1][3] = "0";
-    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); }).find("Sezione 2 (\"Trave 30x50\"): "),
-              std::string::npos);
+    const std::string e = ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); });
+    EXPECT_EQ(e.rfind("Sezione 2 (\"Trave 30x50\"): ", 0), 0u) << e;
     r = t;
     r.Celle.pop_back();
     r.TitoliRighe.pop_back();
@@ -449,7 +449,20 @@ TEST(FormeDatiStruttura, TipiSezioniDaTabella)
     EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); }), "(accettato)");
     EXPECT_FALSE(m->PuoAnnullare());
     EXPECT_TRUE(m->EditorTipologie.Tipologia(2) == prima);
+    // A circle of no diameter, which the section's rule would let through.
+    vantor2::TSezione c;
+    c.Forma = 'C';
+    c.Nome = "Palo 40";
+    c.NumMateriale = 1;
+    c.D[1] = 40;
+    const int tc = m->AggiungiTipologia(c);
+    m->SvuotaStoria();
+    r = LeggiFormaDati(*m, TFormaDatiStruttura::TipiSezioni);
+    r.Celle[static_cast<std::size_t>(tc - 1)][2] = "0";
+    EXPECT_EQ(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); }),
+              "Sezione 4 (\"Palo 40\"): il diametro D1 deve essere positivo");
+    EXPECT_FALSE(m->PuoAnnullare());
     // The same table written back is no operation.
-    ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, t);
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, LeggiFormaDati(*m, TFormaDatiStruttura::TipiSezioni));
     EXPECT_FALSE(m->PuoAnnullare());
 }

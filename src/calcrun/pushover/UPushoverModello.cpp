@@ -115,7 +115,8 @@ void QuotaPretensioneAsta(const corlin::TSefInput& sef, const corlin::TSefAsta& 
         } else {
             const double lf = L - a.ZonaRigidaIni - a.ZonaRigidaFin;
             const bool sezione = a.Sezione >= 1 && std::size_t(a.Sezione) < sef.Sezioni.size();
-            const double ea = sezione ? sef.Sezioni[std::size_t(a.Sezione)].E * sef.Sezioni[std::size_t(a.Sezione)].Geo[0] : 0;
+            const auto* sz = sezione ? &sef.Sezioni[std::size_t(a.Sezione)] : nullptr;
+            const double ea = sz ? sz->E * sz->Geo[0] : 0;
             if (!(lf > 0) || !(ea > 0))
                 continue;
             cedevolezza += ea / lf / v;
