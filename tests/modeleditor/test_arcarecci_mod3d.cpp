@@ -450,3 +450,71 @@ TEST(ArcarecciMod3D, SeiMetriPerQuattroConInterasse140)
         EXPECT_NEAR(r.acc, estremo ? -120 : -240, 1e-3);
     }
 }
+
+// Every strip of the common length is carried once. With the edge beams
+// 1-4 and 2-5 joining the two beams, the two end strips, 62.5 cm wide, go
+// to them, added to their own loads; a purlin run in the next bay (beams
+// 2-3 and 5-6, without edge beams between) finds the purlin at x = 500,
+// which then carries the half bays on both its sides, 125 + 125 daN/m.
+TEST(ArcarecciMod3D, LeStrisceDiBordoAlleAsteCheGiaCollegano)
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->SvuotaStoria();
+    auto carichi = [&](int num) {
+        TCarDist i, f;
+        float pp = 0;
+        const int id = m->GestioneAste.getIdGlobale(1, num);
+        getCaricoRipartitoAstaAzCor(*m, id, 1, 0, i, f, pp);
+        const float g = i.QzGlob;
+        getCaricoRipartitoAstaAzCor(*m, id, 2, 0, i, f, pp);
+        return std::pair{g, i.QzGlob};
+    };
+    const auto b14 = carichi(BordoArc14), b25 = carichi(BordoArc25);
+    const auto d = DatiArcarecciProva(*m, TTipoSchemaInputAutoArcarecci::CernieraCerniera);
+    const auto fatti = IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d);
+    ASSERT_EQ(fatti.size(), 3u);
+    for (const auto& [num, prima] : {std::pair{BordoArc14, b14}, std::pair{BordoArc25, b25}}) {
+        SCOPED_TRACE(num);
+        EXPECT_NEAR(carichi(num).first - prima.first, -125, 1e-3);
+        EXPECT_NEAR(carichi(num).second - prima.second, -93.75, 1e-3);
+    }
+    // The next bay, with no edge beam at x = 500: the purlin there is shared.
+    m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->CancellaAsta(1, BordoArc25);
+    m->CancellaAsta(1, BordoArc14);
+    m->SvuotaStoria();
+    auto trave = [&](int f1, int f2) {
+        for (int n = 1; n <= m->GestioneAste.numElementi(1); ++n) {
+            const auto a = m->GestioneAste.getAsta1(1, n);
+            if ((a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1))
+                return n;
+        }
+        return 0;
+    };
+    const int b23 = trave(2, 3), b56 = trave(5, 6);
+    ASSERT_GT(b23, 0);
+    ASSERT_GT(b56, 0);
+    const auto primi = IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d);
+    ASSERT_EQ(primi.size(), 5u);
+    const auto condiviso = primi.back();
+    EXPECT_NEAR(LeggiArcareccio(*m, condiviso).perm, -125, 1e-3);
+    const auto secondi = IntroduciArcarecci(*m, 1, b23, 1, b56, d);
+    // 625, 750 and 875; 500 is the first bay's, 1000 the edge beam 3-6.
+    ASSERT_EQ(secondi.size(), 3u);
+    const auto r = LeggiArcareccio(*m, condiviso);
+    EXPECT_NEAR(r.a.X, 500, 0.01);
+    EXPECT_NEAR(r.perm, -250, 1e-3);
+    EXPECT_NEAR(r.acc, -187.5, 1e-3);
+    // One undo step takes the second run back, the shared purlin's share too.
+    m->Annulla();
+    EXPECT_NEAR(LeggiArcareccio(*m, condiviso).perm, -125, 1e-3);
+    // The same bay again, on the pieces the first run left: nothing to add,
+    // refused, nothing changed.
+    auto soloPezzi = d;
+    soloPezzi.InterasseMax = 125;
+    EXPECT_THROW(IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, soloPezzi), vantor::EMovra);
+    EXPECT_NEAR(LeggiArcareccio(*m, condiviso).perm, -125, 1e-3);
+    EXPECT_NEAR(LeggiArcareccio(*m, primi[0]).perm, -125, 1e-3);
+}
