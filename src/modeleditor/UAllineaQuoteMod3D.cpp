@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "modeleditor/UServiziMod3D.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -26,6 +27,36 @@ void VerificaPilastro(const TInputMovra& m, int filo, int piano)
 {
     if (m.Pilastri.getPilastro(filo, piano).Sezione <= 0)
         throw EMovra("Il filo " + std::to_string(filo) + " non ha un pilastro al piano " + std::to_string(piano));
+}
+
+// The calculation meshes a raft, plate or vault panel on the plane of its
+// vertices' nodes and refuses one whose vertices leave that plane: a
+// corner moved off it is refused here, before anything is written, with
+// the panel named, rather than found at the next calculation.
+void ControllaPiastrePiane(const TInputMovra& m, int piano, const std::vector<int>& fili,
+                           const std::vector<float>& quote)
+{
+    for (const auto& [coll, nome] : {std::pair<const TSolai*, const char*>{&m.SolaiPlatee, "La platea "},
+                                     std::pair<const TSolai*, const char*>{&m.Volte, "La volta "}})
+        for (int n = 1; n <= coll->numElementi(piano); ++n) {
+            const TSol s = coll->getMaglia(n, piano);
+            auto p = PoligonoPiastra3D(m, *coll, n, piano);
+            bool mossa = false;
+            for (int i = 1; i <= s.NumVertici && static_cast<std::size_t>(i) <= p.size(); ++i)
+                // The last value given to a line is the one written.
+                for (std::size_t k = fili.size(); k-- > 0;)
+                    if (fili[k] == s.Vertici[i]) {
+                        const float z0 = m.GestioneNodi.getNodo(piano, fili[k]).Z;
+                        p[static_cast<std::size_t>(i - 1)].Z += quote[k] - z0;
+                        mossa = mossa || quote[k] != z0;
+                        break;
+                    }
+            if (mossa && !PuntiComplanari(p))
+                throw EMovra(nome + std::to_string(n) + " del piano " + std::to_string(piano) + " (fili " +
+                             coll->getElencoFiliFissi(piano, n) +
+                             ") non giacerebbe più su un piano: il calcolo non potrebbe generarne la mesh. "
+                             "Dare ai suoi vertici quote che stiano su un piano");
+        }
 }
 
 } // namespace
@@ -145,6 +176,7 @@ void AssegnaQuote(TInputMovra& m, const TDatiAllineaQuote& d, const std::vector<
         }
         quoteNodi.push_back(static_cast<float>(z));
     }
+    ControllaPiastrePiane(m, pianoNodo, d.numeriFili, quoteNodi);
     const int32_t info = InfoAllinea();
     // The model has no setter for a fixed line's level or a column's height:
     // the two tables are journaled here, in the model's own undo groups.

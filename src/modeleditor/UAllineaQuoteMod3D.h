@@ -51,7 +51,10 @@ std::vector<float> CalcolaQuote(const nubrel::TInputMovra& m, const TDatiAllinea
 // level, so that the solver's model, made of the nodes, has the columns'
 // geometry; a column standing on the node keeps its top and takes the rest
 // of the height. Refused, nothing written, for a missing column, a negative
-// height (of either column) or a count that is not the elements'.
+// height (of either column), a count that is not the elements', or a raft,
+// plate or vault panel of the storey that a moved corner would take off
+// the plane of its vertices (the calculation meshes those panels on that
+// plane, within 1 cm, and refuses the others).
 void AssegnaQuote(nubrel::TInputMovra& m, const TDatiAllineaQuote& d, const std::vector<float>& valori);
 
 } // namespace modeleditor

@@ -1,6 +1,7 @@
 #include "modeleditor/UDisegnoMod3D.h"
 
 #include "modeleditor/Panel3d_disegnasimboli.h"
+#include "modeleditor/UServiziMod3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -490,7 +491,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 const int id = coll.getIdGlobale(piano, num);
                 const bool ev = evidenziato(tipo, id);
                 std::vector<TPunto3> p;
-                for (const auto& q : coll.getPoligono3D(num, piano))
+                for (const auto& q : PoligonoPiastra3D(m, coll, num, piano))
                     p.push_back(P3(q));
                 if (etichette && !p.empty() && s.Giu(TB_CarichiRipPiastre) && s.NumAzionePiastre >= 1 &&
                     s.NumAzionePiastre <= MaxAzioniUtente) {
@@ -590,9 +591,9 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
             int32_t id = 0;
             TTipoElemMod3d t = EM_None;
             decodificaIdRef(o.Codice, id, t);
-            const int v = getTipoVisualizzazioneFiltro(m, s.Filtro, true, t, id);
-            if (v != 0)
-                o.Colore = v == 1 ? coloreFiltro : ColoreNormale;
+            const auto colori = coloreFiltro(getTipoVisualizzazioneFiltro(m, s.InfoFiltro, true, t, id));
+            if (!colori.empty())
+                o.Colore = colori.front();
         }
     }
     return sc;

@@ -980,14 +980,15 @@ std::optional<TPianoNum> NodoEsistente(const TInputMovra& m, const TVetPiano_Num
     return std::nullopt;
 }
 
-bool NodiCollegati(const TInputMovra& m, const TPianoNum& a, const TPianoNum& b)
+// The member joining nodes a and b, if any.
+std::optional<TPianoNum> AstaTraNodi(const TInputMovra& m, const TPianoNum& a, const TPianoNum& b)
 {
     for (const auto& q : m.getAsteNodo(a.Piano, a.Num)) {
         const auto& x = m.GestioneAste.getAsta1(q.Piano, q.Num);
         if ((x.Piano1 == b.Piano && x.Filo1 == b.Num) || (x.Piano2 == b.Piano && x.Filo2 == b.Num))
-            return true;
+            return TPianoNum{q.Piano, q.Num};
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -1098,9 +1099,24 @@ std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, c
         std::vector<TPianoNum> fatti;
         for (int k = 0; k <= n; ++k) {
             const TPoint3DS p = punto(t0 + k * passo), q = piede(p);
+            const double larghezza = (k == 0 || k == n ? passo / 2 : passo) / 100; // m
             const auto e1 = NodoEsistente(m, pezzi1, p), e2 = NodoEsistente(m, pezzi2, q);
-            if (e1 && e2 && NodiCollegati(m, *e1, *e2))
-                continue; // a member already joins the two here
+            if (const auto x = e1 && e2 ? AstaTraNodi(m, *e1, *e2) : std::nullopt) {
+                // A member already joins the two here (an edge beam, the
+                // purlin of the next bay): no purlin, and the strip of the
+                // area this place stands for is that member's, added to its
+                // own loads, so that every strip of the common length is
+                // carried once.
+                const auto& y = m.GestioneAste.getAsta1(x->Piano, x->Num);
+                TCarDist gi = y.GIni, gf = y.GFin, qi = y.QIni, qf = y.QFin;
+                gi.QzGlob -= static_cast<float>(d.carPerm * larghezza);
+                gf.QzGlob -= static_cast<float>(d.carPerm * larghezza);
+                qi.QzGlob -= static_cast<float>(d.carAcc * larghezza);
+                qf.QzGlob -= static_cast<float>(d.carAcc * larghezza);
+                AssegnaCaricoRipAsta(m, x->Piano, x->Num, 1, 0, gi, gf, false);
+                AssegnaCaricoRipAsta(m, x->Piano, x->Num, 2, 0, qi, qf, false);
+                continue;
+            }
             const TPianoNum na = NodoSuPezzi(m, pezzi1, p), nb = NodoSuPezzi(m, pezzi2, q);
             int sA = na.Piano, sB = nb.Piano;
             intervalloPianiComune(m, na.Piano, na.Num, nb.Piano, nb.Num, sA, sB);
@@ -1111,7 +1127,6 @@ std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, c
             if (d.SeguiFalda)
                 if (const double r = RotazioneFalda(m, a, u); r != 0)
                     m.GestioneAste.setRotazione(a.Piano, a.Num, static_cast<float>(r), false);
-            const double larghezza = (k == 0 || k == n ? passo / 2 : passo) / 100; // m
             TCarDist perm, acc;
             perm.QzGlob = static_cast<float>(-d.carPerm * larghezza);
             acc.QzGlob = static_cast<float>(-d.carAcc * larghezza);

@@ -135,7 +135,10 @@ struct TDatiArcarecci {
 // length and at equal intervals between (n = ceil(L / InterasseMax)
 // intervals), square to the first member, each end on a node of its member
 // (a node inserted on the member, or the member's end node there); none
-// where a member already joins the two at that place. End releases by the
+// where a member already joins the two at that place: that member (an edge
+// beam, the purlin of the next bay) takes the place's strip of the area
+// loads added to its own, so that the strips cover the common length once
+// (a run that would make no purlin is refused). End releases by the
 // scheme (both end rotations for "Cerniera-Cerniera", also the axial force
 // at the second end for "Cerniera-Carrello"). Each purlin carries, in
 // global Z, the area loads times its tributary width (the interval, half of

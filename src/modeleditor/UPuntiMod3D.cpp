@@ -235,6 +235,15 @@ std::vector<std::pair<int, std::string>> VociFiltro(const TInputMovra& m, TCrite
     return r;
 }
 
+std::vector<uint32_t> coloreFiltro(int tipo)
+{
+    if (tipo == 1)
+        return {ColoreEvidenziato};
+    if (tipo == 2)
+        return {ColoreNormale};
+    return {};
+}
+
 int getTipoVisualizzazioneFiltro(const TInputMovra& m, const TFiltroMod3D& f, bool attivo, TTipoElemMod3d tipo, int idGlob)
 {
     if (!attivo)

@@ -107,7 +107,11 @@ struct TFiltroMod3D {
 // The values a criterion offers on the model, each with its Italian name.
 std::vector<std::pair<int, std::string>> VociFiltro(const nubrel::TInputMovra& m, TCriterioFiltro c);
 // The colours of the filter: the chosen elements in red, the others light grey.
-inline constexpr uint32_t coloreFiltro = 0xFFFF0000, ColoreNormale = 0xFFC8C8C8;
+inline constexpr uint32_t ColoreEvidenziato = 0xFFFF0000, ColoreNormale = 0xFFC8C8C8;
+// The colour an element's filter display `tipo` puts in place of its own:
+// none (its own colours) for 0, the highlight colour for 1, the normal
+// colour for 2.
+std::vector<uint32_t> coloreFiltro(int tipo);
 // How the filter draws element (kind, global id): 1 highlighted, 2 in the
 // normal colour (`attivo` false: 0, its own colours).
 int getTipoVisualizzazioneFiltro(const nubrel::TInputMovra& m, const TFiltroMod3D& f, bool attivo, TTipoElemMod3d tipo,

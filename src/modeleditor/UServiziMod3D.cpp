@@ -609,4 +609,54 @@ void EstremiAsta(const TInputMovra& m, int piano, int num, vantor::TPoint3DS& a,
     b = {n2.X, n2.Y, n2.Z};
 }
 
+// ---------------------------------------------------------------- slab panels
+
+vantor::TVetPoint3DS PoligonoPiastra3D(const TInputMovra& m, const TSolai& coll, int num, int piano)
+{
+    std::vector<int> fili;
+    vantor::TVetPoint3DS p = coll.getPoligono3D(num, piano, &fili);
+    const double livello = m.DatiGenModello.getQuotaPiano(piano);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const int f = fili[i];
+        if (f >= 1 && f <= m.GestioneNodi.numElementi(piano))
+            p[i].Z = static_cast<float>(p[i].Z + (m.GestioneNodi.getNodo(piano, f).Z - livello));
+    }
+    return p;
+}
+
+bool PuntiComplanari(const vantor::TVetPoint3DS& p, double tolleranza)
+{
+    if (p.size() < 3)
+        return true;
+    double zmin = p[0].Z, zmax = p[0].Z;
+    for (const auto& q : p) {
+        zmin = std::min<double>(zmin, q.Z);
+        zmax = std::max<double>(zmax, q.Z);
+    }
+    if (zmax - zmin <= tolleranza)
+        return true;
+    // z = a x + b y + c about the centroid: [Sxx Sxy; Sxy Syy] (a, b) = (Sxz, Syz).
+    const double n = static_cast<double>(p.size());
+    double xm = 0, ym = 0, zm = 0;
+    for (const auto& q : p) {
+        xm += q.X;
+        ym += q.Y;
+        zm += q.Z;
+    }
+    xm /= n, ym /= n, zm /= n;
+    double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
+    for (const auto& q : p) {
+        const double dx = q.X - xm, dy = q.Y - ym, dz = q.Z - zm;
+        sxx += dx * dx, sxy += dx * dy, syy += dy * dy, sxz += dx * dz, syz += dy * dz;
+    }
+    const double det = sxx * syy - sxy * sxy;
+    if (!(std::fabs(det) > 1e-9 * std::max(1.0, sxx * syy)))
+        return false;
+    const double a = (sxz * syy - syz * sxy) / det, b = (syz * sxx - sxz * sxy) / det;
+    for (const auto& q : p)
+        if (std::fabs(q.Z - (zm + a * (q.X - xm) + b * (q.Y - ym))) > tolleranza)
+            return false;
+    return true;
+}
+
 } // namespace modeleditor

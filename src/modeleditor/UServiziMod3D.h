@@ -15,6 +15,7 @@
 
 namespace nubrel {
 class TInputMovra;
+class TSolai;
 }
 
 namespace modeleditor {
@@ -146,5 +147,19 @@ TParametriAsta getParametriAsta(const nubrel::TInputMovra& m, const TMatParametr
 
 // Coordinates of a member's two end nodes (cm).
 void EstremiAsta(const nubrel::TInputMovra& m, int piano, int num, vantor::TPoint3DS& a, vantor::TPoint3DS& b);
+
+// ---- slab panels
+// The outline of a slab panel (floor mesh, raft or plate, vault) where the
+// calculation has it: the stored outline, at its storey's level less its
+// drop, with each vertex moved by the rise of its fixed line's node on that
+// storey above the storey's level. A corner the height alignment raised
+// takes the panel with it; nodes at the level leave the outline as stored.
+vantor::TVetPoint3DS PoligonoPiastra3D(const nubrel::TInputMovra& m, const nubrel::TSolai& coll, int num, int piano);
+// Whether the points lie within `tolleranza` cm of one plane: the plane of
+// least squares in z over the plan, the test the calculation meshes rafts,
+// plates and vaults by (fewer than three points, or all within the
+// tolerance in height, always do; points on one plan line never do unless
+// level).
+bool PuntiComplanari(const vantor::TVetPoint3DS& p, double tolleranza = 1.0);
 
 } // namespace modeleditor

@@ -91,7 +91,7 @@ public:
     std::vector<TRigaCaricoDaArea> RigheCaricoDaArea;
     // The filter's choice ("Evidenzia elementi"), kept while the window is
     // open; it acts while its button is down.
-    TFiltroMod3D Filtro;
+    TFiltroMod3D InfoFiltro;
     // The purlin frame's values.
     TValoriFrameArcarecci FrameArcarecci;
     // The fields a property copy carries.

@@ -384,3 +384,85 @@ TEST(FormeDatiStruttura, StratigrafieDaTabella)
     EXPECT_EQ(m->ColonneStratigrafiche->numColonne(), 2);
     EXPECT_EQ(m->Muri.getMuro(nw, 1).ColonnaStrati, 2);
 }
+
+// The members' section types of the framed example (1 "Pilastro 50x50", 2
+// "Trave 30x50"): a size changed is one operation, a lattice-beam type is
+// shown and kept, and a shape changed, a size the section refuses or a row
+// removed change nothing.
+TEST(FormeDatiStruttura, TipiSezioniDaTabella)
+{
+    auto m = EsempioForme();
+    vantor2::TSezione z;
+    z.Forma = 'Z';
+    z.Nome = "PREM 30x40";
+    z.NumMateriale = 1;
+    z.NumMateriale2 = 1;
+    z.E[1] = 30;
+    z.E[2] = 10;
+    z.E[6] = 30;
+    const int tz = m->AggiungiTipologia(z);
+    m->SvuotaStoria();
+    const TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiSezioni);
+    ASSERT_EQ(t.Celle.size(), 3u);
+    EXPECT_EQ(t.TitoliRighe[1], "Sezione 2");
+    EXPECT_EQ(t.Celle[1], (std::vector<std::string>{"Trave 30x50", "Rettangolare", "30", "50", "0", "0", "1"}));
+    EXPECT_EQ(t.Celle[static_cast<std::size_t>(tz - 1)][1], "Altra (Z)");
+    EXPECT_EQ(t.RigheBloccate, (std::vector<bool>{false, false, true}));
+    const auto prima = m->EditorTipologie.Tipologia(2);
+    // The beam 60 cm deep, renamed; the locked row's cells are not read.
+    TTabellaDati v = t;
+    v.Celle[1][0] = "Trave 30x60";
+    v.Celle[1][3] = "60";
+    v.Celle[2][2] = "abc";
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, v);
+    EXPECT_EQ(m->EditorTipologie.Tipologia(2).Nome, "Trave 30x60");
+    EXPECT_FLOAT_EQ(m->EditorTipologie.Tipologia(2).D[2], 60);
+    EXPECT_TRUE(m->EditorTipologie.Tipologia(tz) == z);
+    m->Annulla();
+    EXPECT_TRUE(m->EditorTipologie.Tipologia(2) == prima);
+    EXPECT_FALSE(m->PuoAnnullare());
+    // Refused, nothing written.
+    struct Caso {
+        std::size_t colonna;
+        const char* testo;
+        const char* messaggio;
+    };
+    const Caso rifiuti[] = {
+        {1, "Circolare", "La forma della sezione 2 non si cambia da qui: Rettangolare"},
+        {3, "-5", "Il valore \"D2 [cm]\" di Sezione 2 deve essere compreso tra 0 e 10000: \"-5\""},
+        {0, "", "Manca il nome della sezione 2"},
+    };
+    for (const auto& c : rifiuti) {
+        TTabellaDati r = t;
+        r.Celle[1][c.colonna] = c.testo;
+        EXPECT_EQ(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); }), c.messaggio);
+    }
+    // A rectangle of no depth: the section's own rule refuses it.
+    TTabellaDati r = t;
+    r.Celle[1][3] = "0";
+    const std::string e = ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); });
+    EXPECT_EQ(e.rfind("Sezione 2 (\"Trave 30x50\"): ", 0), 0u) << e;
+    r = t;
+    r.Celle.pop_back();
+    r.TitoliRighe.pop_back();
+    r.RigheBloccate.pop_back();
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); }), "(accettato)");
+    EXPECT_FALSE(m->PuoAnnullare());
+    EXPECT_TRUE(m->EditorTipologie.Tipologia(2) == prima);
+    // A circle of no diameter, which the section's rule would let through.
+    vantor2::TSezione c;
+    c.Forma = 'C';
+    c.Nome = "Palo 40";
+    c.NumMateriale = 1;
+    c.D[1] = 40;
+    const int tc = m->AggiungiTipologia(c);
+    m->SvuotaStoria();
+    r = LeggiFormaDati(*m, TFormaDatiStruttura::TipiSezioni);
+    r.Celle[static_cast<std::size_t>(tc - 1)][2] = "0";
+    EXPECT_EQ(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, r); }),
+              "Sezione 4 (\"Palo 40\"): il diametro D1 deve essere positivo");
+    EXPECT_FALSE(m->PuoAnnullare());
+    // The same table written back is no operation.
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiSezioni, LeggiFormaDati(*m, TFormaDatiStruttura::TipiSezioni));
+    EXPECT_FALSE(m->PuoAnnullare());
+}

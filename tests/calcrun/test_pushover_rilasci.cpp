@@ -355,6 +355,116 @@ TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
     }
 }
 
+// A portal (L = 500, h = 300, columns fixed at their feet, the beam under
+// G1 20 daN/cm) with a vertical truss tie beside each column, from an
+// anchor 100 cm below the foot to the column's head, pretensioned 10000 daN
+// in a condition of the "tie pretension" kind. The seismic combination
+// takes the pretension with factor 1 (NTC 2018 §2.5.3, (2.5.5)), as the
+// linear combinations do, and the push starts from it: each head pulled
+// down by the tie, each column carrying 20 * 500 / 2 + 10000 = 15000 daN.
+// Through axial end springs the tie gives way (springs and tie in series);
+// released at an end it pulls nothing. Figures: pretensione_pushover.py.
+TEST(PushoverRilasci, PretensioneDeiTirantiNelloStatoIniziale)
+{
+    using namespace corlin;
+    const double L = 500, h = 300, N0 = 10000;
+    struct Caso {
+        double ini, fin; // axial fixity factors of the ties' two ends
+        double tiro;     // the pull on each head, daN
+    };
+    const Caso casi[] = {{1, 1, 10000}, {0.5, 1, 5000}, {0.5, 0.5, 3333.333333}, {1, 0, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.ini) + " " + std::to_string(c.fin));
+        TSefInput s = prova::Vuoto(2, false);
+        s.Azioni[2].Utente7 = 1;
+        const int piedi[2] = {prova::Nodo(s, 0, 0, 0, true), prova::Nodo(s, L, 0, 0, true)};
+        int teste[2];
+        for (int k = 0; k < 2; ++k) {
+            teste[k] = prova::Nodo(s, k * L, 0, h);
+            auto& nd = s.Nodi[std::size_t(teste[k])];
+            nd.Piano = 1;
+            nd.Vincoli = {0, 1, 0, 1, 0, 1};
+        }
+        const int ancore[2] = {prova::Nodo(s, 0, 0, -100, true), prova::Nodo(s, L, 0, -100, true)};
+        for (int k = 0; k < 2; ++k) {
+            const int a = prova::Asta(s, piedi[k], teste[k]);
+            s.Aste[std::size_t(a)].Pilastro = true;
+            s.Aste[std::size_t(a)].AstaModello = a;
+        }
+        const int trave = prova::Asta(s, teste[0], teste[1]);
+        s.Aste[std::size_t(trave)].AstaModello = trave;
+        s.Aste[std::size_t(trave)].CarichiGlobali[1].Zi = s.Aste[std::size_t(trave)].CarichiGlobali[1].Zf = -20;
+        int tiranti[2];
+        for (int k = 0; k < 2; ++k) {
+            tiranti[k] = prova::Asta(s, ancore[k], teste[k]);
+            auto& t = s.Aste[std::size_t(tiranti[k])];
+            t.AstaModello = tiranti[k];
+            t.Truss = true;
+            t.ValoriUtente = {0, 0, N0}; // user conditions 1 and 2
+            t.VincInt.Ini(0) = c.ini;
+            t.VincInt.Fin(0) = c.fin;
+        }
+        TFontePushover fonte;
+        fonte.Calcestruzzi.push_back({141, 250, 2.0, 3.5, 0.2, 300000});
+        fonte.Acciai.push_back({4500, 5400, 3913, 2e6, 75, false, false});
+        fonte.TipiAzioniUtente = {0, 1, 7};
+        fonte.Sezione = [](int, const TSefAsta&, TSezioneCAPushover& sez) {
+            sez = {30, 50, 4, {}, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+            for (double z : {-21.0, 21.0})
+                for (double y : {-11.0, 11.0})
+                    sez.Barre.push_back({y, z, 2.01, 16});
+            return true;
+        };
+        auto m = ModelloPushoverDaSefInput(s, fonte);
+        for (int k = 0; k < 2; ++k) {
+            // The head pulled down towards the anchor, the anchor up.
+            EXPECT_NEAR(m.Nodi[std::size_t(teste[k])].CaricoZ, -c.tiro, 1e-3);
+            EXPECT_NEAR(m.Nodi[std::size_t(ancore[k])].CaricoZ, c.tiro, 1e-3);
+            EXPECT_NEAR(m.Nodi[std::size_t(teste[k])].CaricoX, 0, 1e-9);
+            // The fibre model leaves the truss tie out.
+            EXPECT_EQ(m.Aste[std::size_t(tiranti[k])].Tipo, 3);
+        }
+        // The linear solver holds the same tie so: a 100 cm tie of E A / L =
+        // k from a fixed anchor to a node on a spring k along the axis,
+        // pretension alone. With the pull s N0 of the tie between fixed ends
+        // and its stiffness s k (ends and tie in series), the node comes
+        // down by u = s N0 / (k + s k).
+        {
+            TSefInput t = prova::Vuoto(1, false);
+            t.Azioni[1].Utente7 = 1;
+            const int a = prova::Nodo(t, 0, 0, 0, true), b = prova::Nodo(t, 0, 0, 100);
+            const double k = prova::E * prova::A / 100;
+            t.Nodi[std::size_t(b)].Vincoli = {1, 1, 0, 1, 1, 1};
+            t.Nodi[std::size_t(b)].Molle[2] = k;
+            auto& tr = t.Aste[std::size_t(prova::Asta(t, a, b))];
+            tr.ValoriUtente = {0, N0};
+            tr.VincInt.Ini(0) = c.ini;
+            tr.VincInt.Fin(0) = c.fin;
+            const auto r = corlin::Calcolazione(t);
+            ASSERT_EQ(r.Esito.Codice, 0) << r.Esito.Dettaglio;
+            const double sq = c.tiro / N0;
+            EXPECT_NEAR(r.Spostamenti[1][std::size_t(b)][2], -sq * N0 / (k + sq * k), 1e-9);
+        }
+        if (c.tiro != N0)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            auto& n = m.Nodi[std::size_t(teste[k])];
+            n.FxSismica = 1;
+            n.Massa = 1;
+        }
+        m.MassePiano = {0, 2};
+        TPreferenzePushover pref;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+        const auto& r = drv.Risultati();
+        ASSERT_EQ(r.SforzoNormaleIniziale.size(), m.Aste.size());
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(r.SforzoNormaleIniziale[std::size_t(k + 1)], -15000, 1e-3 * 15000);
+    }
+}
+
 } // namespace test_pushover_rilasci
 
 namespace test_pushover_rilasci {

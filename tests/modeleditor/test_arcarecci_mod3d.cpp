@@ -6,11 +6,13 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "../femprep/ModelloProva.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -404,4 +406,115 @@ TEST(ArcarecciMod3D, RuotateSullaFalda)
     ASSERT_TRUE(d.SeguiFalda);
     for (const auto& f : IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d))
         EXPECT_EQ(m->GestioneAste.getAsta1(f.Piano, f.Num).Rotazione, 0.0f);
+}
+
+// Two parallel beams 600 cm long and 400 cm apart, no member between them,
+// "Interasse max" 140: ceil(600 / 140) = 5 intervals of 120 cm, 6 purlins
+// with 4 new nodes on each beam; 200 daN/m² over 1.20 m is 240 daN/m
+// (2.40 daN/cm) on an inner purlin, half of it on the two end ones.
+TEST(ArcarecciMod3D, SeiMetriPerQuattroConInterasse140)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {600, 0}, {600, 400}, {0, 400}});
+    auto& m = t.m;
+    for (int f = 1; f <= 4; ++f)
+        m.InserisciPilastro(f, 1, t.pil);
+    m.InserisciTrave(1, 2, 1, t.tra);
+    m.InserisciTrave(4, 3, 1, t.tra);
+    m.SvuotaStoria();
+    auto trave = [&](int f1, int f2) {
+        for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n) {
+            const auto a = m.GestioneAste.getAsta1(1, n);
+            if ((a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1))
+                return n;
+        }
+        return 0;
+    };
+    const int a = trave(1, 2), b = trave(4, 3);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const int nodi = m.GestioneNodi.numElementi(1);
+    TDatiArcarecci d;
+    d.Sezione = t.tra;
+    d.InterasseMax = 140;
+    d.carPerm = 200;
+    d.carAcc = 200;
+    const auto fatti = IntroduciArcarecci(m, 1, a, 1, b, d);
+    ASSERT_EQ(fatti.size(), 6u);
+    EXPECT_EQ(m.GestioneNodi.numElementi(1), nodi + 2 * 4);
+    for (std::size_t k = 0; k < fatti.size(); ++k) {
+        const auto r = LeggiArcareccio(m, fatti[k]);
+        EXPECT_NEAR(r.a.X, 120.0 * static_cast<double>(k), 0.01);
+        EXPECT_NEAR(std::fabs(r.b.Y - r.a.Y), 400, 0.01);
+        const bool estremo = k == 0 || k + 1 == fatti.size();
+        EXPECT_NEAR(r.perm, estremo ? -120 : -240, 1e-3);
+        EXPECT_NEAR(r.acc, estremo ? -120 : -240, 1e-3);
+    }
+}
+
+// Every strip of the common length is carried once. With the edge beams
+// 1-4 and 2-5 joining the two beams, the two end strips, 62.5 cm wide, go
+// to them, added to their own loads; a purlin run in the next bay (beams
+// 2-3 and 5-6, without edge beams between) finds the purlin at x = 500,
+// which then carries the half bays on both its sides, 125 + 125 daN/m.
+TEST(ArcarecciMod3D, LeStrisceDiBordoAlleAsteCheGiaCollegano)
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->SvuotaStoria();
+    auto carichi = [&](int num) {
+        TCarDist i, f;
+        float pp = 0;
+        const int id = m->GestioneAste.getIdGlobale(1, num);
+        getCaricoRipartitoAstaAzCor(*m, id, 1, 0, i, f, pp);
+        const float g = i.QzGlob;
+        getCaricoRipartitoAstaAzCor(*m, id, 2, 0, i, f, pp);
+        return std::pair{g, i.QzGlob};
+    };
+    const auto b14 = carichi(BordoArc14), b25 = carichi(BordoArc25);
+    const auto d = DatiArcarecciProva(*m, TTipoSchemaInputAutoArcarecci::CernieraCerniera);
+    const auto fatti = IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d);
+    ASSERT_EQ(fatti.size(), 3u);
+    for (const auto& [num, prima] : {std::pair{BordoArc14, b14}, std::pair{BordoArc25, b25}}) {
+        SCOPED_TRACE(num);
+        EXPECT_NEAR(carichi(num).first - prima.first, -125, 1e-3);
+        EXPECT_NEAR(carichi(num).second - prima.second, -93.75, 1e-3);
+    }
+    // The next bay, with no edge beam at x = 500: the purlin there is shared.
+    m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->CancellaAsta(1, BordoArc25);
+    m->CancellaAsta(1, BordoArc14);
+    m->SvuotaStoria();
+    auto trave = [&](int f1, int f2) {
+        for (int n = 1; n <= m->GestioneAste.numElementi(1); ++n) {
+            const auto a = m->GestioneAste.getAsta1(1, n);
+            if ((a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1))
+                return n;
+        }
+        return 0;
+    };
+    const int b23 = trave(2, 3), b56 = trave(5, 6);
+    ASSERT_GT(b23, 0);
+    ASSERT_GT(b56, 0);
+    const auto primi = IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d);
+    ASSERT_EQ(primi.size(), 5u);
+    const auto condiviso = primi.back();
+    EXPECT_NEAR(LeggiArcareccio(*m, condiviso).perm, -125, 1e-3);
+    const auto secondi = IntroduciArcarecci(*m, 1, b23, 1, b56, d);
+    // 625, 750 and 875; 500 is the first bay's, 1000 the edge beam 3-6.
+    ASSERT_EQ(secondi.size(), 3u);
+    const auto r = LeggiArcareccio(*m, condiviso);
+    EXPECT_NEAR(r.a.X, 500, 0.01);
+    EXPECT_NEAR(r.perm, -250, 1e-3);
+    EXPECT_NEAR(r.acc, -187.5, 1e-3);
+    // One undo step takes the second run back, the shared purlin's share too.
+    m->Annulla();
+    EXPECT_NEAR(LeggiArcareccio(*m, condiviso).perm, -125, 1e-3);
+    // The same bay again, on the pieces the first run left: nothing to add,
+    // refused, nothing changed.
+    auto soloPezzi = d;
+    soloPezzi.InterasseMax = 125;
+    EXPECT_THROW(IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, soloPezzi), vantor::EMovra);
+    EXPECT_NEAR(LeggiArcareccio(*m, condiviso).perm, -125, 1e-3);
+    EXPECT_NEAR(LeggiArcareccio(*m, primi[0]).perm, -125, 1e-3);
 }

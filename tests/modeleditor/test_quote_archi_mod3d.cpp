@@ -14,11 +14,13 @@
 #include "../femprep/ModelloProva.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UAllineaQuoteMod3D.h"
+#include "modeleditor/UDisegnoMod3D.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
+#include "platform/corlin/Panel3d.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -444,4 +446,126 @@ TEST(QuoteArchiMod3D, ColonnaAlzataOltreLUltimoPianoSiSpezza)
     EXPECT_FLOAT_EQ(m->GestioneNodi.getNodo(sp.PianoNodo, sp.NumNodo).Z, 980);
     // Above every node: still outside.
     EXPECT_THROW(PianoDelNodo(*m, 1001), vantor::EMovra);
+}
+
+// A raft on storey 0 over lines 1, 2, 5, 4 of the framed example: the
+// fixed-line levels of its corners, aligned, either keep it on a plane (the
+// raft is drawn there, and the calculation meshes it there) or are refused
+// with the raft named and nothing written, as the calculation would refuse
+// it. Residuals of the plane of least squares in quote_archi_mod3d.py.
+TEST(QuoteArchiMod3D, PlateaSeguitaOAllineamentoRifiutato)
+{
+    struct Caso {
+        std::vector<int> fili;
+        std::vector<float> quote;
+        std::vector<double> chiesti; // heights asked of vertices 1, 2, 5, 4
+        double scarto;               // their largest distance from the plane of least squares
+        bool accettato;
+    };
+    const Caso casi[] = {
+        {{2, 3}, {-3, 0}, {0, -3, 0, 0}, 0.75, true},
+        {{2, 3}, {-5, 0}, {0, -5, 0, 0}, 1.25, false},
+        {{1, 2}, {-30, -30}, {-30, -30, 0, 0}, 0, true}, // tilted about X
+        {{1, 2, 5, 4}, {-30, -30, -30, -30}, {-30, -30, -30, -30}, 0, true},
+        {{1, 5}, {-30, -30}, {-30, 0, -30, 0}, 15, false}, // across the diagonal
+    };
+    for (const auto& c : casi) {
+        vantor::TVetPoint3DS p;
+        const float pianta[4][2] = {{0, 0}, {500, 0}, {500, 450}, {0, 450}};
+        for (std::size_t k = 0; k < 4; ++k)
+            p.push_back({pianta[k][0], pianta[k][1], static_cast<float>(c.chiesti[k])});
+        EXPECT_TRUE(PuntiComplanari(p, c.scarto + 1e-3));
+        if (c.scarto > 0)
+            EXPECT_FALSE(PuntiComplanari(p, c.scarto - 1e-3));
+    }
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::PrintToString(c.fili) + " " + ::testing::PrintToString(c.quote));
+        auto m = EsempioQ();
+        const int n = m->InserisciSolaio(m->SolaiPlatee, {1, 2, 5, 4}, 0, 0);
+        auto sl = m->SolaiPlatee.getMaglia(n, 0);
+        sl.Spessore = 50;
+        sl.NumMateriale = 1;
+        m->SolaiPlatee.Sostituisci(0, n, sl, 0, true);
+        m->SvuotaStoria();
+        TDatiAllineaQuote d;
+        d.pianoCor = 0;
+        d.numeriFili = c.fili;
+        if (c.accettato) {
+            AssegnaQuote(*m, d, c.quote);
+        } else {
+            try {
+                AssegnaQuote(*m, d, c.quote);
+                ADD_FAILURE() << "accettato";
+            } catch (const vantor::EMovra& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "La platea 1 del piano 0 (fili 1-2-5-4) non giacerebbe più su un piano: il calcolo non "
+                          "potrebbe generarne la mesh. Dare ai suoi vertici quote che stiano su un piano");
+            }
+            EXPECT_FALSE(m->PuoAnnullare());
+            UgualiQ(NodiZQ(*m, 0, {1, 2, 3, 4, 5}), {0, 0, 0, 0, 0});
+        }
+        // The raft where the editor draws it.
+        TStatoMod3D s;
+        s.Apri(*m);
+        const auto scena = Panel3D1Paint(*m, s, false);
+        const int32_t codice = codificaIdRef(m->SolaiPlatee.getIdGlobale(0, n), EM_Platea);
+        int facce = 0;
+        for (const auto& o : scena.Oggetti)
+            if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
+                ++facce;
+                ASSERT_EQ(o.P.size(), 4u);
+                for (std::size_t k = 0; k < 4; ++k)
+                    EXPECT_NEAR(o.P[k][2], c.accettato ? c.chiesti[k] : 0.0, 1e-4) << "vertice " << k;
+            }
+        EXPECT_EQ(facce, 1);
+        // What the calculation says of the same geometry, the editor left
+        // aside: the refused ones are refused there too.
+        if (!c.accettato)
+            for (std::size_t k = 0; k < c.fili.size(); ++k) {
+                const auto nd = m->GestioneNodi.getNodo(0, c.fili[k]);
+                m->GestioneNodi.setCoordinate(0, c.fili[k], nd.X, nd.Y, c.quote[k]);
+            }
+        corlin::TSefInput sef;
+        corlin::TNodiEstremiMuro bordi;
+        femprep::TDatiPianiCalcolo piani;
+        corlin::TPlot3DDatiGr plot;
+        femprep::TVetPreparaDatiCalcoloErrori errori;
+        femprep::PreparaDatiCalcolo(nullptr, false, *m, sef, bordi, piani, plot, errori, {});
+        int fuoriPiano = 0;
+        for (const auto& e : errori)
+            fuoriPiano += e.tipo == femprep::TE_PlateaNonSuPiano;
+        EXPECT_EQ(fuoriPiano, c.accettato ? 0 : 1);
+    }
+}
+
+// A floor slab of storey 1 follows its columns' aligned tops in the
+// picture (the calculation spreads a floor's load over its beams, whatever
+// the heights of its corners: floors are not refused).
+TEST(QuoteArchiMod3D, SolaioDisegnatoSulleTesteAllineate)
+{
+    auto m = EsempioQ();
+    TDatiAllineaQuote d;
+    d.pianoCor = 1;
+    d.numeriFili = {1, 2, 6};
+    AssegnaQuote(*m, d, CalcolaQuote(*m, d, 300, 400));
+    TStatoMod3D s;
+    s.Apri(*m);
+    const auto scena = Panel3D1Paint(*m, s, false);
+    const int n = m->SolaiMaglie.getNumMagliaFF(1, 2, 1, 0) ? m->SolaiMaglie.getNumMagliaFF(1, 2, 1, 0)
+                                                            : m->SolaiMaglie.getNumMagliaFF(1, 2, 1, 1);
+    ASSERT_GT(n, 0);
+    const auto sl = m->SolaiMaglie.getMaglia(n, 1);
+    const int32_t codice = codificaIdRef(m->SolaiMaglie.getIdGlobale(1, n), EM_SolaioMaglia);
+    int facce = 0;
+    for (const auto& o : scena.Oggetti)
+        if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
+            ++facce;
+            ASSERT_EQ(o.P.size(), static_cast<std::size_t>(sl.NumVertici));
+            for (int i = 1; i <= sl.NumVertici; ++i) {
+                const int f = sl.Vertici[i];
+                const double z = f == 1 ? 300 : f == 2 ? 341.580 : 320;
+                EXPECT_NEAR(o.P[static_cast<std::size_t>(i - 1)][2], z, 1e-3) << "filo " << f;
+            }
+        }
+    EXPECT_EQ(facce, 1);
 }

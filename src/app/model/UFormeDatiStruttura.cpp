@@ -784,6 +784,93 @@ enum : std::size_t {
     SsG, SsEed, SsOcr, SsNspt, SsRp, SsInFalda, SsDelta, SsBeta, SsSimbolo, SsDescrizione, SsNumColonne
 };
 
+// The members' section types: name, shape, the four sizes and the
+// material number. The shapes the graphic input makes (rectangle, circle,
+// tee, angle, I) are edited here; the others (lattice beams, composite and
+// generic outlines, isolators) are shown and kept as they are, their data
+// being more than four sizes. New types are added in the "Sezioni" panel;
+// none is removed (the members number their type by position).
+const char* NomeFormaSezione(uint8_t forma)
+{
+    switch (forma) {
+    case 'R': return "Rettangolare";
+    case 'C': return "Circolare";
+    case 'T': return "A T";
+    case 'L': return "A L";
+    case 'I': return "A doppio T";
+    default: return nullptr;
+    }
+}
+
+std::string TestoFormaSezione(uint8_t forma)
+{
+    const char* n = NomeFormaSezione(forma);
+    return n ? n : std::string("Altra (") + static_cast<char>(forma) + ")";
+}
+
+TTabellaDati TipiSezioni(const nubrel::TInputMovra& m)
+{
+    const auto& e = m.EditorTipologie;
+    TTabellaDati t;
+    t.Titolo = "Tipologie sezioni";
+    t.Nota = "Dimensioni in cm. Rettangolare: D1 base, D2 altezza; circolare: D1 diametro; a T: D1 anima, D2 "
+             "altezza, D3 ala, D4 spessore ala; a L: D1 base, D2 altezza, D3 e D4 spessori; a doppio T: D1 ala, D2 "
+             "altezza, D3 anima, D4 spessore ala. Le nuove sezioni si aggiungono dal pannello \"Sezioni\" "
+             "dell'input grafico; le sezioni di altra forma non si modificano da qui.";
+    t.Colonne = {Testo("Nome", 40),           Testo("Forma", 0),          Reale("D1 [cm]", 0, 10000),
+                 Reale("D2 [cm]", 0, 10000), Reale("D3 [cm]", 0, 10000), Reale("D4 [cm]", 0, 10000),
+                 Intero("Materiale (1-10)", 1, vantor2::NumMaterialiPerTipo)};
+    for (int k = 1; k <= e.numTipologie(); ++k) {
+        const auto& x = e.Tipologia(k);
+        t.Celle.push_back({x.Nome, TestoFormaSezione(x.Forma), TestoNumero(x.D[1]), TestoNumero(x.D[2]),
+                           TestoNumero(x.D[3]), TestoNumero(x.D[4]), std::to_string(x.NumMateriale)});
+        t.RigheBloccate.push_back(NomeFormaSezione(x.Forma) == nullptr);
+    }
+    RigheTipi(t, static_cast<std::size_t>(e.numTipologie()), "Sezione");
+    return t;
+}
+
+// Every row is read and checked (the sizes by the section's own rule)
+// before the first type is written; the changed types go in one
+// operation of the model.
+void ScriviTipiSezioni(nubrel::TInputMovra& m, const TTabellaDati& t)
+{
+    const auto& e = m.EditorTipologie;
+    if (t.Celle.size() != static_cast<std::size_t>(e.numTipologie()))
+        throw EMovra("Tabella \"" + t.Titolo + "\": le sezioni si aggiungono dal pannello \"Sezioni\" dell'input "
+                     "grafico e non si eliminano");
+    TLettore l{t};
+    std::vector<std::pair<int, vantor2::TSezione>> cambiate;
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        const int k = static_cast<int>(r) + 1;
+        const vantor2::TSezione& prima = e.Tipologia(k);
+        if (Bloccata(t, r) || !NomeFormaSezione(prima.Forma))
+            continue;
+        l.riga = r;
+        vantor2::TSezione x = prima;
+        x.Nome = l.Testo(0);
+        if (x.Nome.empty())
+            throw EMovra("Manca il nome della sezione " + std::to_string(k));
+        if (l.Testo(1) != TestoFormaSezione(prima.Forma))
+            throw EMovra("La forma della sezione " + std::to_string(k) + " non si cambia da qui: " +
+                         TestoFormaSezione(prima.Forma));
+        for (int i = 1; i <= 4; ++i)
+            x.D[i] = l.Singolo(static_cast<std::size_t>(i + 1));
+        x.NumMateriale = l.Int<int16_t>(6);
+        try {
+            if (x.Forma == 'C' && !(x.D[1] > 0))
+                throw EMovra("il diametro D1 deve essere positivo");
+            vantor2::ParametriSezione(x);
+        } catch (const EMovra& ex) {
+            throw EMovra("Sezione " + std::to_string(k) + " (\"" + x.Nome + "\"): " + ex.what());
+        }
+        if (!(x == prima))
+            cambiate.emplace_back(k, std::move(x));
+    }
+    for (std::size_t i = 0; i < cambiate.size(); ++i)
+        m.ModificaTipologia(cambiate[i].first, cambiate[i].second, i + 1 == cambiate.size());
+}
+
 TTabellaDati Stratigrafie(const nubrel::TInputMovra& m)
 {
     using S = vantor2::TStrato;
@@ -954,6 +1041,7 @@ TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
     case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m, gruppo);
     case TFormaDatiStruttura::Profilati: return Profilati(gruppo);
     case TFormaDatiStruttura::Stratigrafie: return Stratigrafie(m);
+    case TFormaDatiStruttura::TipiSezioni: return TipiSezioni(m);
     default: throw EMovra("Questi dati si modificano nel pannello dell'input grafico");
     }
 }
@@ -967,6 +1055,10 @@ void ScriviFormaDati(nubrel::TInputMovra& m, TFormaDatiStruttura forma, const TT
     }
     if (forma == TFormaDatiStruttura::Stratigrafie) {
         ScriviStratigrafie(m, t);
+        return;
+    }
+    if (forma == TFormaDatiStruttura::TipiSezioni) {
+        ScriviTipiSezioni(m, t);
         return;
     }
     // Every cell is read into a copy of the general data first: a refused

@@ -39,6 +39,8 @@ enum class TFormaDatiStruttura {
     TipiPiastre,
     TipiConsolidamento,
     Stratigrafie,
+    // The members' section types: opened from the 3D editor's "Tipologie".
+    TipiSezioni,
 };
 
 struct TVoceFormaDati {

@@ -16,6 +16,7 @@
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
+#include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -75,6 +76,61 @@ std::vector<TCondizioneGravita> CondizioniGravita(const corlin::TSefInput& sef, 
             r.push_back({int(i), t, tu});
     }
     return r;
+}
+
+// The pull of a pretensioned member on its two end nodes: the sum over the
+// pretension conditions of its pretension N0, each end pulled towards the
+// other along the axis, the pair of end loads the linear solver holds the
+// tie with. An axial end connection that is not rigid lets the tie give
+// way: the axial freedoms of the flexible segment and its two end springs
+// act in series, so the pair is N0 (1/k) / (1/k + 1/k1 + 1/k2), k = E A / Lf
+// the segment's own stiffness (none with an end released). In the pushover
+// the pair is all the tie gives: a member the fibre model leaves out (a
+// truss tie) acts on the frame by its pull alone.
+void QuotaPretensioneAsta(const corlin::TSefInput& sef, const corlin::TSefAsta& a, std::size_t nn,
+                          std::vector<TNodoPushover>& nodi)
+{
+    if (a.NodoI < 1 || a.NodoJ < 1 || std::size_t(a.NodoI) >= nn || std::size_t(a.NodoJ) >= nn ||
+        std::size_t(a.NodoJ) >= nodi.size() || std::size_t(a.NodoI) >= nodi.size())
+        return;
+    double n0 = 0;
+    for (std::size_t c = 1; c < sef.Azioni.size(); ++c)
+        n0 += corlin::PretensioneAsta(sef, a, int(c));
+    if (n0 == 0)
+        return;
+    const auto& ni = sef.Nodi[std::size_t(a.NodoI)];
+    const auto& nj = sef.Nodi[std::size_t(a.NodoJ)];
+    const double dx = nj.X - ni.X, dy = nj.Y - ni.Y, dz = nj.Z - ni.Z;
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(L > 0))
+        return;
+    double cedevolezza = 0; // of the end springs, over that of the segment
+    for (double v : {a.VincInt.Ini(0), a.VincInt.Fin(0)}) {
+        if (v >= corlin::VincInternoMax || (a.VincIntFattori && v >= 1.0))
+            continue;
+        if (v <= 0)
+            return;
+        if (a.VincIntFattori) {
+            cedevolezza += (1.0 - v) / v; // k_e = v / (1 - v) k
+        } else {
+            const double lf = L - a.ZonaRigidaIni - a.ZonaRigidaFin;
+            const bool sezione = a.Sezione >= 1 && std::size_t(a.Sezione) < sef.Sezioni.size();
+            const auto* sz = sezione ? &sef.Sezioni[std::size_t(a.Sezione)] : nullptr;
+            const double ea = sz ? sz->E * sz->Geo[0] : 0;
+            if (!(lf > 0) || !(ea > 0))
+                continue;
+            cedevolezza += ea / lf / v;
+        }
+    }
+    const double f = n0 / (1.0 + cedevolezza) / L;
+    auto& i = nodi[std::size_t(a.NodoI)];
+    auto& j = nodi[std::size_t(a.NodoJ)];
+    i.CaricoX += f * dx;
+    i.CaricoY += f * dy;
+    i.CaricoZ += f * dz;
+    j.CaricoX -= f * dx;
+    j.CaricoY -= f * dy;
+    j.CaricoZ -= f * dz;
 }
 
 } // namespace
@@ -247,6 +303,11 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
             }
         m.Aste.push_back(a);
     }
+    // The pretension of the ties (user conditions of the "tie pretension"
+    // kind) belongs to the seismic combination with factor 1, as the
+    // linear combinations take it: the push starts from it.
+    for (std::size_t i = 1; i < na; ++i)
+        QuotaPretensioneAsta(sef, sef.Aste[i], nn, m.Nodi);
     // Each member's own mass goes half to each end, as the solver lumps it.
     for (std::size_t i = 1; i < na; ++i) {
         const auto& a = sef.Aste[i];

@@ -67,7 +67,10 @@ std::array<double, 4> GetParamRigFes(const corlin::TSefInput& sef, const corlin:
 // distributed loads (uniform at the mean of their two ends) with ψ2 of the
 // member's storey. Seismic pattern: the static forces of the conditions of
 // kinds 4 (X) and 5 (Y). Internal releases and the cracked-stiffness factors
-// of the seismic state pass to the members.
+// of the seismic state pass to the members. The pretension of the members
+// in the tie-pretension conditions joins the nodes' loads with factor 1
+// (each end pulled towards the other, as the linear solver holds a tie;
+// less through axial end springs, none through a released end).
 TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const TFontePushover& fonte);
 
 // The building model as the source of the fibre model: the concretes and

@@ -30,15 +30,15 @@ TFrameFiltro::TFrameFiltro(QWidget* parent) : QWidget(parent)
     connect(CBCriterio, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (caricando_ || !s_ || i < 0)
             return;
-        s_->Filtro.Criterio = static_cast<TCriterioFiltro>(i);
-        s_->Filtro.Valore = -1;
+        s_->InfoFiltro.Criterio = static_cast<TCriterioFiltro>(i);
+        s_->InfoFiltro.Valore = -1;
         CaricaValori();
         emit Cambiato();
     });
     connect(CBValore, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (caricando_ || !s_ || i < 0)
             return;
-        s_->Filtro.Valore = CBValore->itemData(i).toInt();
+        s_->InfoFiltro.Valore = CBValore->itemData(i).toInt();
         emit Cambiato();
     });
 }
@@ -47,7 +47,7 @@ void TFrameFiltro::Visualizza(TStatoMod3D& s)
 {
     s_ = &s;
     caricando_ = true;
-    CBCriterio->setCurrentIndex(static_cast<int>(s.Filtro.Criterio));
+    CBCriterio->setCurrentIndex(static_cast<int>(s.InfoFiltro.Criterio));
     caricando_ = false;
     CaricaValori();
     show();
@@ -60,15 +60,15 @@ void TFrameFiltro::CaricaValori()
     caricando_ = true;
     CBValore->clear();
     int scelta = 0;
-    for (const auto& [v, nome] : VociFiltro(*s_->inpF, s_->Filtro.Criterio)) {
-        if (v == s_->Filtro.Valore)
+    for (const auto& [v, nome] : VociFiltro(*s_->inpF, s_->InfoFiltro.Criterio)) {
+        if (v == s_->InfoFiltro.Valore)
             scelta = CBValore->count();
         CBValore->addItem(QString::fromStdString(nome), v);
     }
     // A value the model no longer offers: the first it does.
     if (CBValore->count() > 0) {
         CBValore->setCurrentIndex(scelta);
-        s_->Filtro.Valore = CBValore->itemData(scelta).toInt();
+        s_->InfoFiltro.Valore = CBValore->itemData(scelta).toInt();
     }
     caricando_ = false;
 }

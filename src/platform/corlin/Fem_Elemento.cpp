@@ -406,21 +406,6 @@ CaricoLocale CaricoAsta(const TSefAsta& a, const Geometria& g, int c)
     return q;
 }
 
-double PretensioneAsta(const TSefInput& in, const TSefAsta& a, int c)
-{
-    const auto uc = static_cast<std::size_t>(c);
-    if (c < 1 || uc >= in.Azioni.size() || in.Azioni[uc].Tipo != 9 || in.Azioni[uc].Utente7 == 0 ||
-        ECollegamento(a))
-        return 0.0;
-    // The member's values are numbered by user condition, the user
-    // conditions in the order of their actions.
-    std::size_t utente = 0;
-    for (std::size_t k = 1; k <= uc; ++k)
-        if (in.Azioni[k].Tipo == 9)
-            ++utente;
-    return utente < a.ValoriUtente.size() ? a.ValoriUtente[utente] : 0.0;
-}
-
 void CarichiEquivalenti(const MatriciElemento& m, const Geometria& g, const Rigidezze& r, const CaricoLocale& q,
                         Vec12& pGlob, Vec12& pBeam)
 {
@@ -510,3 +495,22 @@ Vec12 SpostamentiEstremi(const MatriciElemento& m, const Vec12& uGlob, const Vec
 }
 
 } // namespace corlin::fem
+
+namespace corlin {
+
+double PretensioneAsta(const TSefInput& in, const TSefAsta& a, int c)
+{
+    const auto uc = static_cast<std::size_t>(c);
+    if (c < 1 || uc >= in.Azioni.size() || in.Azioni[uc].Tipo != 9 || in.Azioni[uc].Utente7 == 0 ||
+        fem::ECollegamento(a))
+        return 0.0;
+    // The member's values are numbered by user condition, the user
+    // conditions in the order of their actions.
+    std::size_t utente = 0;
+    for (std::size_t k = 1; k <= uc; ++k)
+        if (in.Azioni[k].Tipo == 9)
+            ++utente;
+    return utente < a.ValoriUtente.size() ? a.ValoriUtente[utente] : 0.0;
+}
+
+} // namespace corlin

@@ -3,6 +3,7 @@
 // rigid end zones) and its loads. Included only by the solver's own units.
 #include <Eigen/Dense>
 
+#include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_variabili.h"
 
 namespace corlin::fem {
@@ -101,9 +102,8 @@ std::array<std::array<double, 9>, 20> DiagrammaScaricoTerreno(const Geometria& g
 // beam's own stiffness before the end connections are condensed.
 MatriciElemento MatriciAsta(const TSefAsta& a, const Geometria& g, const Rigidezze& r, const Mat12* kw = nullptr);
 CaricoLocale CaricoAsta(const TSefAsta& a, const Geometria& g, int condizione);
-// The pretension of a member in a condition: its value for the user
-// condition of the "tie pretension" kind that the condition is, else 0.
-double PretensioneAsta(const TSefInput& in, const TSefAsta& a, int condizione);
+// The pretension of a member in a condition: `corlin::PretensioneAsta`
+// (Sef_calcolo_00.h), which the pushover's initial state reads too.
 // Equivalent nodal loads in global axes at the two nodes (12 values) and the
 // beam-end loads of the flexible segment (local, before condensation).
 void CarichiEquivalenti(const MatriciElemento& m, const Geometria& g, const Rigidezze& r, const CaricoLocale& q,

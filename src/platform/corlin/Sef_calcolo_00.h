@@ -24,4 +24,11 @@ TSefRisultatoCalcolazione Calcolazione(const TSefInput& input);
 // the member's data give.
 bool vincoli_truss(const TSefAsta& asta);
 
+// The pretension (daN, tension positive) of a member in solver condition
+// `condizione`: its value for the user condition of the "tie pretension"
+// kind that the condition is, 0 in any other condition and for isolators
+// and sliders. The static solution holds it between the member's flexible
+// ends as a pair of equal and opposite end loads along the axis.
+double PretensioneAsta(const TSefInput& in, const TSefAsta& a, int condizione);
+
 } // namespace corlin

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,11 @@
 #include "app/ui/window/UAbout.h"
 #include "app/ui/actions/UCollegamentiProgramma.h"
 #include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/input/UFormDatiStruttura.h"
 #include "app/ui/window/UFormPrincipale.h"
+#include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/ui/Mod3DTelai.h"
+#include "platform/corlin/Panel3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -170,6 +174,100 @@ TEST(AzioneModellazione3D, IMenuPrincipaliNellEditor)
         for (QAction* m : w->menuBar()->actions())
             dopo << m->text();
         EXPECT_EQ(dopo, menuPrincipali);
+        w.reset();
+        programma.reset();
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+    fs::remove_all(radice);
+    TFormSplash::IntervalloSplash = 3000;
+}
+
+// "Tipologie" in the editor opened from the main window: the section
+// types' table opens over it; the depth of a beam's type typed there, the
+// solid view shows the beam that deep.
+TEST(AzioneModellazione3D, TipologieDallEditorRidisegnateNellaVista)
+{
+    TFormSplash::IntervalloSplash = 1;
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("modellazione3d-tipologie-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    for (const char* d : {"exe", "tmp", "prog"})
+        fs::create_directories(radice / d);
+    const fs::path archivio = radice / "prog" / "esempio.mvq";
+    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", archivio);
+    auto vecchi = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    {
+        app::TAmbienteArchivi a;
+        a.pathExe = (radice / "exe").string();
+        a.cartellaTemp = (radice / "tmp").string();
+        a.nomeProgramma = "movra";
+        a.leggiRigaComando = false;
+        a.parametri = {archivio.string()};
+        auto programma = std::make_unique<TProgrammaMovra>(a);
+        auto w = std::make_unique<TFormPrincipale>(radice / "exe", programma->Collegamenti());
+        programma->Collega(*w);
+        programma->FormGestioneArchivi()->GestioneArchivi().InstallaDialoghi(std::make_unique<app::TDialoghiArchivio>());
+        w->show();
+        auto& m = programma->Modello();
+        // A level beam of a rectangular type without a turn.
+        int piano = -1, num = 0;
+        for (int s = 0; s <= nubrel::MaxPiani && !num; ++s)
+            for (int n = 1; n <= m.GestioneAste.numElementi(s) && !num; ++n) {
+                const auto x = m.GestioneAste.getAsta1(s, n);
+                if (x.TipoAsta == nubrel::TTipoAsta::Trave && x.Rotazione == 0 && x.Sezione >= 1 &&
+                    m.EditorTipologie.Tipologia(x.Sezione).Forma == 'R' &&
+                    m.EditorTipologie.Tipologia(x.Sezione).Angolo == 0)
+                    piano = s, num = n;
+            }
+        ASSERT_GT(num, 0);
+        const int tipo = m.GestioneAste.getAsta1(piano, num).Sezione;
+        const float h0 = m.EditorTipologie.Tipologia(tipo).D[2];
+        const int32_t codice = modeleditor::codificaIdRef(m.GestioneAste.getIdGlobale(piano, num),
+                                                          modeleditor::TTipoElemMod3d::EM_Asta);
+        auto altezza = [&](const corlin::TScenaPanel3D& sc) {
+            double lo = 1e300, hi = -1e300;
+            for (const auto& o : sc.Oggetti)
+                if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia)
+                    for (const auto& p : o.P)
+                        lo = std::min(lo, p[2]), hi = std::max(hi, p[2]);
+            return hi - lo;
+        };
+        double prima = 0, dopo = 0;
+        bool tabella = false;
+        int dentro = 0;
+        QTimer t;
+        t.setInterval(50);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<modeleditor::TFormMod3D*>(QApplication::activeModalWidget());
+            if (!f || dentro++)
+                return;
+            f->Bottone(modeleditor::TBottoneMod3D::TB_Visione_Solida)->trigger();
+            prima = altezza(f->UltimaScena());
+            // The table, modal over the editor: the type 20 cm deeper.
+            QTimer::singleShot(100, [&] {
+                auto* d = qobject_cast<TFormDatiStruttura*>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                tabella = d->windowTitle().contains(QStringLiteral("Tipologie sezioni"));
+                d->Tabella->item(tipo - 1, 3)->setText(QString::number(h0 + 20));
+                d->accept();
+            });
+            f->Bottone(modeleditor::TBottoneMod3D::TB_Tipologie)->trigger();
+            dopo = altezza(f->UltimaScena());
+            f->reject();
+        });
+        t.start();
+        QWidget* corrente = w->getFormCorrente() ? w->getFormCorrente() : w.get();
+        corrente->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(corrente));
+        QAction* az = w->Azione(QStringLiteral("actModellazione3D"));
+        ASSERT_NE(az, nullptr);
+        az->setEnabled(true);
+        az->trigger();
+        t.stop();
+        EXPECT_TRUE(tabella);
+        EXPECT_NEAR(prima, h0, 1e-3);
+        EXPECT_NEAR(dopo, h0 + 20, 1e-3);
+        EXPECT_FLOAT_EQ(m.EditorTipologie.Tipologia(tipo).D[2], h0 + 20);
         w.reset();
         programma.reset();
     }

@@ -82,3 +82,26 @@ t = math.radians(a)
 zr = (0, -math.sin(t), math.cos(t))
 raf = (0, 450 / L_falda, 320 / L_falda)
 atteso("z ruotato perpendicolare alla falda", round(sum(p * q for p, q in zip(zr, raf)), 12), 0)
+
+# Two beams 600 cm long, 400 cm apart, no member between them, s_max 140
+# (SeiMetriPerQuattroConInterasse140).
+L6 = 600.0
+n6 = math.ceil(L6 / 140)
+atteso("intervalli 6 m", n6, 5)
+atteso("passo 6 m", L6 / n6, 120)
+atteso("arcarecci 6 m", n6 + 1, 6)
+atteso("nodi nuovi per trave 6 m", n6 - 1, 4)
+atteso("carico interno 6 m", 200 * (L6 / n6) / 100, 240)
+atteso("carico estremo 6 m", 200 * (L6 / n6) / 2 / 100, 120)
+
+# Every strip of the common length is carried once
+# (LeStrisceDiBordoAlleAsteCheGiaCollegano): with the edge beams at x = 0
+# and 500 the two end strips, 62.5 cm wide, are theirs; a purlin shared by
+# two bays carries a half interval on each side.
+atteso("striscia di bordo permanente", qp * passo / 2 / 100, 125)
+atteso("striscia di bordo variabile", qa * passo / 2 / 100, 93.75)
+atteso("arcareccio condiviso permanente", 2 * qp * passo / 2 / 100, 250)
+atteso("arcareccio condiviso variabile", 2 * qa * passo / 2 / 100, 187.5)
+# The widths with the edge strips: 3 purlins of 1.25 m and two strips of
+# 0.625 m make the 5 m of the common length.
+atteso("larghezze con le strisce di bordo", 3 * passo + 2 * passo / 2, 500)

@@ -132,3 +132,30 @@ atteso("nodo 1 x finale", p2[1][0], 156.4148, 5e-4)
 atteso("nodo 1 z finale", h + p2[1][1], 217.2032, 5e-4)
 atteso("nodo 2 x finale", p2[2][0], 343.5852, 5e-4)
 atteso("nodo 2 z finale", h + p2[2][1], 217.2032, 5e-4)
+
+# A raft on storey 0 over lines 1, 2, 5, 4, (0,0) (500,0) (500,450) (0,450),
+# its corners' fixed-line levels aligned. The calculation meshes a raft on
+# the plane of least squares through its vertices and refuses it when a
+# vertex lies more than 1 cm from it; the editor draws the raft through its
+# nodes and refuses the same alignments.
+pianta = [(0.0, 0.0), (500.0, 0.0), (500.0, 450.0), (0.0, 450.0)]
+
+
+def scarto_piano(z):
+    """Largest |z - (a x + b y + c)| of the least-squares plane."""
+    A = np.array([[x, y, 1.0] for x, y in pianta])
+    coef, *_ = np.linalg.lstsq(A, np.array(z), rcond=None)
+    return float(np.max(np.abs(A @ coef - np.array(z))))
+
+
+# The cases of PlateaSeguitaOAllineamentoRifiutato: heights of vertices 1,
+# 2, 5, 4; accepted when the distance is at most 1 cm.
+atteso("vertice 2 a -3", scarto_piano([0, -3, 0, 0]), 0.75, 1e-9)
+atteso("vertice 2 a -5", scarto_piano([0, -5, 0, 0]), 1.25, 1e-9)
+atteso("lato 1-2 a -30", scarto_piano([-30, -30, 0, 0]), 0, 1e-9)
+atteso("tutti a -30", scarto_piano([-30, -30, -30, -30]), 0, 1e-9)
+# Across the diagonal: a saddle, whose plane is the mean level -15.
+atteso("diagonale 1-5 a -30", scarto_piano([-30, 0, -30, 0]), 15, 1e-9)
+# One corner off by h on a rectangle: h / 4 from the plane, so 4 cm is the
+# largest single-corner move the calculation still meshes.
+atteso("un vertice di 4 cm", scarto_piano([0, -4, 0, 0]), 1.0, 1e-9)

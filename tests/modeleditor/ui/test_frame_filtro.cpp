@@ -99,7 +99,7 @@ TEST(FrameFiltro, EvidenziaGliElementiScelti)
         SCOPED_TRACE(c.caso);
         f.FrameFiltro->CBCriterio->setCurrentIndex(c.criterio);
         f.FrameFiltro->CBValore->setCurrentIndex(c.valore);
-        const auto rosse = colorati(coloreFiltro), grigie = colorati(ColoreNormale), scelte = aste(c.scelta);
+        const auto rosse = colorati(ColoreEvidenziato), grigie = colorati(ColoreNormale), scelte = aste(c.scelta);
         EXPECT_EQ(scelte.size(), c.quante);
         EXPECT_EQ(rosse, scelte);
         EXPECT_EQ(rosse.size() + grigie.size(), 75u);
@@ -108,12 +108,12 @@ TEST(FrameFiltro, EvidenziaGliElementiScelti)
     // choice (beams) is still there.
     EXPECT_TRUE(f.grab().save(QString::fromStdString((dir / "editor_filtro.png").string())));
     f.Bottone(TB_Filtro)->trigger();
-    EXPECT_TRUE(colorati(coloreFiltro).empty());
+    EXPECT_TRUE(colorati(ColoreEvidenziato).empty());
     EXPECT_TRUE(colorati(ColoreNormale).empty());
     f.Bottone(TB_Filtro)->trigger();
     EXPECT_EQ(f.FrameFiltro->CBCriterio->currentIndex(), 3);
     EXPECT_EQ(f.FrameFiltro->CBValore->currentText(), "Travi");
-    EXPECT_EQ(colorati(coloreFiltro).size(), 48u);
+    EXPECT_EQ(colorati(ColoreEvidenziato).size(), 48u);
     f.close();
     m->SalvaFile(dir / "dopo");
     EXPECT_TRUE(ByteFF(dir / "prima.Modello") == ByteFF(dir / "dopo.Modello"));

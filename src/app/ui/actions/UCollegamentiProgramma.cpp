@@ -841,6 +841,12 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                 if (QAction* a = principale_ ? principale_->Azione(QStringLiteral("actCombinazioni")) : nullptr)
                     actFormOpzioniExecute(a);
             };
+            // "Tipologie": the members' section types in their table, over
+            // the editor, which takes the changed sizes into its view.
+            modellazione3D_->Stato.ApriEditorTipologie = [this] {
+                TFormDatiStruttura f(Modello(), movra::TFormaDatiStruttura::TipiSezioni, modellazione3D_);
+                f.exec();
+            };
         }
         bool modificato = false;
         {

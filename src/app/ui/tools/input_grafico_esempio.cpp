@@ -1,13 +1,15 @@
 // Shows the graphic-input window on the example building, on the panel
 // named by the argument (9 the general data), to look at it without the
 // whole program; a second argument "esistente" takes the existing
-// building's example instead.
+// building's example instead. The argument "tipologie" shows instead the
+// table of the section types that the 3D editor's "Tipologie" opens.
 #include <QApplication>
 #include <QTabWidget>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/ui/input/UFormDatiStruttura.h"
 #include "app/ui/input/UFormInputGrafico.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -21,6 +23,12 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsistente(*form.InputMovra1);
     else
         nubrel::CreaEdificioEsempio(*form.InputMovra1);
+    if (argc > 1 && std::string(argv[1]) == "tipologie") {
+        TFormDatiStruttura tabella(*form.InputMovra1, movra::TFormaDatiStruttura::TipiSezioni);
+        tabella.resize(900, 420);
+        tabella.show();
+        return app.exec();
+    }
     form.Aggiorna();
     form.setPianoCorrente(1);
     if (argc > 1)

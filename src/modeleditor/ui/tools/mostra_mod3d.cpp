@@ -9,18 +9,27 @@
 // shows a beam's trapezoidal load by a "Modifica" pick, "nodo" the node
 // frame of a node inserted on a beam, "vincoli" the
 // restraint frame, "piastre" the load frame of two-dimensional elements in
-// "Introduci multiplo" (with the list of the kinds a window takes).
+// "Introduci multiplo" (with the list of the kinds a window takes), "quote"
+// a raft on storey 0 over lines 1, 2, 5, 4 tilted by the levels of lines 1
+// and 2 at -30 cm and the storey-1 column tops on lines 1, 2, 6 aligned from
+// 300 to 400 cm (the raft and the floors follow their corners);
+// "rifiuto" the same raft untouched and the height alignment of lines 2 and
+// 3 of storey 0 at -5 and 0 cm applied from its frame: refused, the frame
+// says why.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameArcarecci.h"
+#include "modeleditor/UAllineaQuoteMod3D.h"
+#include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameFiltro.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -43,6 +52,23 @@ int main(int argc, char** argv)
         modeleditor::TFormMod3D f(&principale);
         f.ShowModal("esempio.mvq", m, barra);
         return 0;
+    }
+    if (modo == QLatin1String("quote") || modo == QLatin1String("rifiuto")) {
+        const int n = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 5, 4}, 0, 0);
+        auto sl = m.SolaiPlatee.getMaglia(n, 0);
+        sl.Spessore = 50;
+        sl.NumMateriale = 1;
+        m.SolaiPlatee.Sostituisci(0, n, sl, 0, true);
+        m.SvuotaStoria();
+    }
+    if (modo == QLatin1String("quote")) {
+        modeleditor::TDatiAllineaQuote d;
+        d.numeriFili = {1, 2};
+        modeleditor::AssegnaQuote(m, d, {-30, -30});
+        d.pianoCor = 1;
+        d.numeriFili = {1, 2, 6};
+        modeleditor::AssegnaQuote(m, d, modeleditor::CalcolaQuote(m, d, 300, 400));
+        m.SvuotaStoria();
     }
     modeleditor::TFormMod3D f;
     f.Prepara("esempio.mvq", m);
@@ -113,6 +139,23 @@ int main(int argc, char** argv)
     } else if (modo == QLatin1String("piastre")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipPiastre)->trigger();
         f.Bottone(modeleditor::TBottoneMod3D::TB_Introduci_Mul)->trigger();
+    } else if (modo == QLatin1String("rifiuto")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_AllineaQuote)->trigger();
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            for (const corlin::TPunto3 q : {corlin::TPunto3{500, 0, 0}, corlin::TPunto3{1000, 0, 0}}) {
+                const auto c = p->Camera.Proietta(q, s.Minimo, s.Massimo, p->width(), p->height());
+                f.CliccatoPannello(c[0], c[1]);
+            }
+            f.DestroPannello();
+            auto* fr = f.FrameAllineaQuote;
+            if (fr->StringGrid1->rowCount() == 2) {
+                fr->StringGrid1->item(0, 1)->setText("-5");
+                fr->StringGrid1->item(1, 1)->setText("0");
+                fr->Button2Click();
+            }
+        });
     } else if (modo == QLatin1String("filtro")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Filtro)->trigger();
         f.FrameFiltro->CBCriterio->setCurrentIndex(3);
