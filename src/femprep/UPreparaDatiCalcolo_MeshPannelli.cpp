@@ -13,6 +13,7 @@
 #include "femprep/UPreparaDatiCalcolo_MeshInterno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Gestionepolconfori.h"
+#include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
 
 namespace femprep {
@@ -262,7 +263,7 @@ bool PianoPannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, i
                    double livelloPiano, TPianoPannello& pp)
 {
     pp = {0, 0, livelloPiano};
-    std::vector<P3> v;
+    std::vector<vantor::TPoint3DD> v;
     for (const int f : vertici) {
         if (f < 1 || f > m.GestioneNodi.numElementi(piano))
             return true;
@@ -275,38 +276,10 @@ bool PianoPannello(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, i
     }
     if (v.empty())
         return true;
-    double zmin = v[0].z, zmax = v[0].z;
-    for (const auto& q : v) {
-        zmin = std::min(zmin, q.z);
-        zmax = std::max(zmax, q.z);
-    }
-    if (zmax - zmin <= 1.0) {
-        pp = {0, 0, 0.5 * (zmin + zmax)};
-        return true;
-    }
-    // Least squares about the centroid: [Sxx Sxy; Sxy Syy] (a, b) = (Sxz, Syz).
-    double xm = 0, ym = 0, zm = 0;
-    for (const auto& q : v) {
-        xm += q.x;
-        ym += q.y;
-        zm += q.z;
-    }
-    const double n = static_cast<double>(v.size());
-    xm /= n, ym /= n, zm /= n;
-    double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
-    for (const auto& q : v) {
-        const double dx = q.x - xm, dy = q.y - ym, dz = q.z - zm;
-        sxx += dx * dx, sxy += dx * dy, syy += dy * dy, sxz += dx * dz, syz += dy * dz;
-    }
-    const double det = sxx * syy - sxy * sxy;
-    if (!(std::fabs(det) > 1e-9 * std::max(1.0, sxx * syy)))
+    vantor::Libreriag::TPianoZ z;
+    if (!vantor::Libreriag::PianoMinimiQuadrati(v, 1.0, z))
         return false;
-    pp.a = (sxz * syy - syz * sxy) / det;
-    pp.b = (syz * sxx - sxz * sxy) / det;
-    pp.c = zm - pp.a * xm - pp.b * ym;
-    for (const auto& q : v)
-        if (std::fabs(q.z - pp.z(q.x, q.y)) > 1.0)
-            return false;
+    pp = {z.a, z.b, z.c};
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
 
 namespace modeleditor {
@@ -628,35 +629,12 @@ bool PuntiComplanari(const vantor::TVetPoint3DS& p, double tolleranza)
 {
     if (p.size() < 3)
         return true;
-    double zmin = p[0].Z, zmax = p[0].Z;
-    for (const auto& q : p) {
-        zmin = std::min<double>(zmin, q.Z);
-        zmax = std::max<double>(zmax, q.Z);
-    }
-    if (zmax - zmin <= tolleranza)
-        return true;
-    // z = a x + b y + c about the centroid: [Sxx Sxy; Sxy Syy] (a, b) = (Sxz, Syz).
-    const double n = static_cast<double>(p.size());
-    double xm = 0, ym = 0, zm = 0;
-    for (const auto& q : p) {
-        xm += q.X;
-        ym += q.Y;
-        zm += q.Z;
-    }
-    xm /= n, ym /= n, zm /= n;
-    double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
-    for (const auto& q : p) {
-        const double dx = q.X - xm, dy = q.Y - ym, dz = q.Z - zm;
-        sxx += dx * dx, sxy += dx * dy, syy += dy * dy, sxz += dx * dz, syz += dy * dz;
-    }
-    const double det = sxx * syy - sxy * sxy;
-    if (!(std::fabs(det) > 1e-9 * std::max(1.0, sxx * syy)))
-        return false;
-    const double a = (sxz * syy - syz * sxy) / det, b = (syz * sxx - sxz * sxy) / det;
+    std::vector<vantor::TPoint3DD> d;
+    d.reserve(p.size());
     for (const auto& q : p)
-        if (std::fabs(q.Z - (zm + a * (q.X - xm) + b * (q.Y - ym))) > tolleranza)
-            return false;
-    return true;
+        d.push_back({q.X, q.Y, q.Z});
+    vantor::Libreriag::TPianoZ piano;
+    return vantor::Libreriag::PianoMinimiQuadrati(d, tolleranza, piano);
 }
 
 } // namespace modeleditor

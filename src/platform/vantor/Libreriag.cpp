@@ -734,4 +734,44 @@ void RidimensionaPoligono(int N, double D, const TPointArrayS& P, int& NOut, TPo
     Copia(out, NOut, Out);
 }
 
+bool PianoMinimiQuadrati(const std::vector<TPoint3DD>& p, double tolleranza, TPianoZ& piano)
+{
+    piano = {};
+    if (p.empty())
+        return true;
+    double zmin = p[0].Z, zmax = p[0].Z;
+    for (const auto& q : p) {
+        zmin = std::min(zmin, q.Z);
+        zmax = std::max(zmax, q.Z);
+    }
+    if (zmax - zmin <= tolleranza) {
+        piano.c = 0.5 * (zmin + zmax);
+        return true;
+    }
+    // [Sxx Sxy; Sxy Syy] (a, b) = (Sxz, Syz).
+    double xm = 0, ym = 0, zm = 0;
+    for (const auto& q : p) {
+        xm += q.X;
+        ym += q.Y;
+        zm += q.Z;
+    }
+    const double n = static_cast<double>(p.size());
+    xm /= n, ym /= n, zm /= n;
+    double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0;
+    for (const auto& q : p) {
+        const double dx = q.X - xm, dy = q.Y - ym, dz = q.Z - zm;
+        sxx += dx * dx, sxy += dx * dy, syy += dy * dy, sxz += dx * dz, syz += dy * dz;
+    }
+    const double det = sxx * syy - sxy * sxy;
+    if (!(std::fabs(det) > 1e-9 * std::max(1.0, sxx * syy)))
+        return false;
+    piano.a = (sxz * syy - syz * sxy) / det;
+    piano.b = (syz * sxx - sxz * sxy) / det;
+    piano.c = zm - piano.a * xm - piano.b * ym;
+    for (const auto& q : p)
+        if (std::fabs(q.Z - piano.z(q.X, q.Y)) > tolleranza)
+            return false;
+    return true;
+}
+
 } // namespace vantor::Libreriag

@@ -160,4 +160,16 @@ void IntersSegPoligonoEx(double x1, double y1, double x2, double y2, int N, cons
 void RidimensionaPoligono(int N, double D, const TPointArrayS& P, int& NOut, TPointArrayS& Out,
                           bool Chiuso, double Tol);
 
+// The plane z = a x + b y + c of points by least squares about their
+// centroid. Points whose heights lie within `tolleranza` of each other give
+// the horizontal plane at the middle of their range. False when a point
+// lies farther than `tolleranza` from the plane, or the points are on one
+// line: a panel through them cannot be meshed flat. The editor and the mesh
+// judge a raft or vault by this one rule.
+struct TPianoZ {
+    double a = 0, b = 0, c = 0;
+    double z(double x, double y) const { return a * x + b * y + c; }
+};
+bool PianoMinimiQuadrati(const std::vector<TPoint3DD>& p, double tolleranza, TPianoZ& piano);
+
 } // namespace vantor::Libreriag
