@@ -35,9 +35,9 @@ TPuntoPiastra PuntoBlocchi(double x, double y, double m)
 
 // A 30 cm plate with two 40 x 40 columns: 1.5e5 daN·cm/m away from them,
 // −1.2e6 over the first and −9e5 over the second.
-TDatiPiastra PiastraDueColonne()
+TDatiInput_Pia PiastraDueColonne()
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat = BlocchiMateriali();
@@ -62,7 +62,7 @@ TDatiPiastra PiastraDueColonne()
 // stress (0.45·fck) and a crack width of 0.2 mm (riferimenti/
 // piastre_blocchi_rapporti.py): 1.0e5 away from the columns, −8e5 and
 // −6e5 over them.
-TDatiPiastra PiastraDueColonneEsercizio()
+TDatiInput_Pia PiastraDueColonneEsercizio()
 {
     auto d = PiastraDueColonne();
     d.Mat.Ecm = 314760;

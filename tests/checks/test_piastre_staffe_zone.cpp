@@ -38,9 +38,9 @@ TPuntoPiastra PuntoStaffe(double x, double y, double m)
 // The 30 cm plate with two 40 × 40 columns of the blocks' tests, its
 // quasi-permanent moments checked: 16 mm bars, the plate at 25 cm, the
 // first zone's inner layer at 10 cm.
-TDatiPiastra PiastraDueColonneStaffe()
+TDatiInput_Pia PiastraDueColonneStaffe()
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat = StaffeMateriali();
