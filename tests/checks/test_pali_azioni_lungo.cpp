@@ -54,13 +54,13 @@ TCalcoloPlintoRun CapoPaliAzioniPAL()
     d.pali.approccio2 = true;
     d.pali.profili = 1;
     d.pali.CsCaricoLimiteVertPali = 1;
-    d.pali.Gt = 100;
-    d.pali.nu = 0.3;
+    d.pali.Gterreno = 100;
+    d.pali.CoeffPoissonT = 0.3;
     d.pali.Ecls = 300000;
     d.pali.My = 2.0e6;
     d.pali.progettaSezione = true;
     d.pali.Kh = 2;
-    d.pali.numSezioni = 12;
+    d.pali.NumeroSezioni = 12;
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
     d.fyk = 4500;

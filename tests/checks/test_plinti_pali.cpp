@@ -74,8 +74,8 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     d.pali.approccio2 = true;
     d.pali.profili = 1;
     d.pali.CsCaricoLimiteVertPali = 1;
-    d.pali.Gt = 100;
-    d.pali.nu = 0.3;
+    d.pali.Gterreno = 100;
+    d.pali.CoeffPoissonT = 0.3;
     d.pali.Ecls = 300000;
     d.pali.My = 2.0e6;
     // C25/30 and B450C for the body of the cap.
@@ -2107,7 +2107,7 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
         p.strati[1][1] = 200;
         p.strati[2][1] = 600;
         d.pali.progettaSezione = true;
-        d.pali.Gt = c.Gt;
+        d.pali.Gterreno = c.Gt;
         d.pali.Kh = c.KhDato;
         d.fyk = 4500;
         // The soil's modulus along the shaft: 400 cm of the first layer,

@@ -486,8 +486,8 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     d.pali.approccio2 = true;
     d.pali.profili = 1;
     d.pali.CsCaricoLimiteVertPali = 1;
-    d.pali.Gt = 100;
-    d.pali.nu = 0.3;
+    d.pali.Gterreno = 100;
+    d.pali.CoeffPoissonT = 0.3;
     d.pali.Ecls = 300000;
     d.pali.My = 2.0e6;
     d.pali.progettaSezione = true;

@@ -417,7 +417,7 @@ struct TDatiPaliPlinto {
     int profili = 1;                      // soil profiles (correlation factors)
     bool breveTermine = false;
     double CsCaricoLimiteVertPali = 1;               // required axial safety factor
-    double Gt = 0, nu = 0.3;              // soil shear modulus and Poisson ratio
+    double Gterreno = 0, CoeffPoissonT = 0.3; // soil shear modulus and Poisson ratio
     double Ecls = 0;                      // concrete modulus, daN/cm²
     double My = 0;                        // yield moment of the pile section, daN·cm
     double S = 1, ag = 0;                 // soil factor and design acceleration (g)
@@ -426,10 +426,10 @@ struct TDatiPaliPlinto {
     // deformation moduli along the pile).
     bool progettaSezione = false;
     double Kh = 0;
-    int numSezioni = 5;                   // stretches along the pile
+    int NumeroSezioni = 5;                // stretches along the pile
     double Es = 2.0e6;
     double cop = 5;                       // cover to the spiral, cm
-    int fiMin = 16, fiMax = 26, nMin = 6, fiSpirale = 8;
+    int FilongMin = 16, FiLongMax = 26, nMin = 6, fiSpirale = 8;
     double distMinStaffe = 5, distMaxStaffe = 25;
     double cotTetaMin = 1, cotTetaMax = 2.5;
     bool sismica = true;

@@ -454,7 +454,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     const double D = palo.D, L = palo.L;
     x.Kh = dp.Kh > 0 ? dp.Kh
                      : ModuloWinklerOrizzontalePalo(
-                           ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, dp.Ecls, dp.nu);
+                           ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, dp.Ecls, dp.CoeffPoissonT);
     if (!(x.Kh > 0) || !(dp.Ecls > 0) || !(D > 0) || !(L > 0)) {
         // Without a subgrade modulus there are no forces along the pile.
         p.CodeErrorPressoFlessione = 101;
@@ -466,15 +466,15 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     // record keeps Lc itself, so a rigid pile shows how far its Lc exceeds L.
     x.Lc = 0;
     x.flessibile = false;
-    if (dp.Gt > 0 && dp.nu >= 0)
-        CalcolaLunghezzaCriticaPalo(x.Lc, x.flessibile, dp.Gt, dp.nu, dp.Ecls, D, L);
-    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    if (dp.Gterreno > 0 && dp.CoeffPoissonT >= 0)
+        CalcolaLunghezzaCriticaPalo(x.Lc, x.flessibile, dp.Gterreno, dp.CoeffPoissonT, dp.Ecls, D, L);
+    const int ns = std::clamp(dp.NumeroSezioni, 1, 17);
     TDatiProgettoPalo dd;
     dd.normativa = d.normativa;
     dd.D = D;
     dd.cop = dp.cop;
-    dd.fiMin = dp.fiMin;
-    dd.fiMax = dp.fiMax;
+    dd.fiMin = dp.FilongMin;
+    dd.fiMax = dp.FiLongMax;
     dd.nMin = dp.nMin;
     dd.fiSpirale = dp.fiSpirale;
     dd.distMinStaffe = dp.distMinStaffe;
@@ -768,7 +768,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     mat.fcd = fcd;
     mat.fyd = fyd;
     mat.Es = dp.Es;
-    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    const int ns = std::clamp(dp.NumeroSezioni, 1, 17);
     // The shear envelope per section of the design, with the least
     // compression of the two piles (it helps the strut least).
     const std::size_t nSez = g.sezioni.size();
@@ -1115,7 +1115,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     const double E = ModuloEquivalenteMicropalo(dp);
     const double Kh = dp.Kh > 0 ? dp.Kh
                                 : ModuloWinklerOrizzontalePalo(
-                                      ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.nu);
+                                      ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.CoeffPoissonT);
     if (!(Kh > 0) || !(E > 0) || !(D > 0) || !(L > 0)) {
         segnala(p.CodeErrorPressoFlessione, 101,
                 !(E > 0) ? "Modulo elastico della malta (calcestruzzo del plinto) nullo: verifica a flessione del "
@@ -1124,7 +1124,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
                            "eseguita");
         return;
     }
-    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    const int ns = std::clamp(dp.NumeroSezioni, 1, 17);
     // The actions along the micropile section by section, on the springs of
     // its grouted borehole, as those of a bored pile: what the report lists
     // per group.
@@ -1561,7 +1561,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
         riempi(FamSluA2, p.a2, momenti.Mx2, momenti.My2);
     }
     CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
-                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
+                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.S, dp.ag, palo.D,
                                        palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
     if (!(p.trasversale.CoeffSicHult >= 1)) {
         p.CodeErrorCaricoUltTrasv = 40;
@@ -1601,7 +1601,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         ResinaPaliPlinto(d, r, n, n1, c1, n2, c2);
         return;
     }
-    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.CoeffPoissonT, dp.Gterreno,
                                                      palo.metodo);
     if (p.CodeErrorSlu != 0)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);

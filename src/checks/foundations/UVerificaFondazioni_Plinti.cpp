@@ -165,8 +165,8 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     p.zw = profFalda;
     p.profRiferimento = 0;
     p.profFondazione = pos + t.H;
-    dp.nu = ni;
-    dp.Gt = G;
+    dp.CoeffPoissonT = ni;
+    dp.Gterreno = G;
     dp.Ecls = Ecls;
     const double r = std::max(p.D / 2 - 5, p.D / 4);
     const int nBarre = CampoPrefPlinti<int16_t>(pp::Palo_NumMinLong);
@@ -177,9 +177,9 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     // The shaft: bars and spiral from the preferences, the subgrade modulus
     // given or from the soil.
     dp.progettaSezione = true;
-    dp.fiMin = fi > 0 ? fi : 16;
+    dp.FilongMin = fi > 0 ? fi : 16;
     const int fiMax = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMax);
-    dp.fiMax = fiMax >= dp.fiMin ? fiMax : std::max(dp.fiMin, 26);
+    dp.FiLongMax = fiMax >= dp.FilongMin ? fiMax : std::max(dp.FilongMin, 26);
     dp.nMin = nBarre > 0 ? nBarre : 6;
     const int fiSp = CampoPrefPlinti<uint8_t>(pp::Palo_DiamStaf);
     dp.fiSpirale = fiSp > 0 ? fiSp : 8;
