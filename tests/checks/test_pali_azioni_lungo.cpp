@@ -36,13 +36,13 @@ TCalcoloPlintoRun CapoPaliAzioniPAL()
     d.famiglie[FamSluA1] = {{200000, 0, 0, 40000, 0}, {200000, 0, 0, 20000, 30000}};
     d.verificaPali = true;
     auto& p = d.pali.palo;
-    p.metodo = 0;
-    p.tipoPalo = 0;
+    p.TeoriaCalcCaricoLimite = 0;
+    p.TipologiaPalo = 0;
     p.profFondazione = 100;
     p.D = 60;
     p.L = 1200;
-    p.numStrati = 1;
-    auto& s = p.strati[1];
+    p.NumeroStrati = 1;
+    auto& s = p.CaratteristicaTerreni[1];
     s[1] = 100000;
     s[2] = 3000;
     s[4] = 30;

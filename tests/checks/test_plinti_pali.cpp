@@ -47,20 +47,20 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     d.famiglie[FamSluA1] = {{N, Mx, My, Tx, Ty}};
     d.verificaPali = true;
     auto& p = d.pali.palo;
-    p.metodo = 0;
-    p.tipoPalo = 0;
-    p.falda = false;
+    p.TeoriaCalcCaricoLimite = 0;
+    p.TipologiaPalo = 0;
+    p.PresenzaFalda = false;
     p.profFondazione = 100;
     p.profRiferimento = 0;
     p.D = 60;
     p.L = 1200;
-    p.numStrati = 2;
+    p.NumeroStrati = 2;
     struct R {
         float sp, fi, g, gs;
     };
     const R r[] = {{500, 28, 0.0018f, 0.0009f}, {spessoreSecondo, 34, 0.0019f, 0.00095f}};
     for (int i = 1; i <= 2; ++i) {
-        auto& s = p.strati[i];
+        auto& s = p.CaratteristicaTerreni[i];
         s[1] = 100000;
         s[2] = r[i - 1].sp;
         s[4] = r[i - 1].fi;
@@ -408,8 +408,8 @@ TEST(PlintiPali, UnPaloInArgillaColMomentoInTesta)
     auto d = CapoQuattroPali(100000, 0, 0, 2000, 0);
     d.geometria.tipo = 1;
     for (int i = 1; i <= 2; ++i) {
-        d.pali.palo.strati[i][4] = 0;
-        d.pali.palo.strati[i][9] = 0.5f;  // cu, daN/cm²
+        d.pali.palo.CaratteristicaTerreni[i][4] = 0;
+        d.pali.palo.CaratteristicaTerreni[i][9] = 0.5f;  // cu, daN/cm²
     }
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
@@ -428,10 +428,10 @@ TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
     auto d = CapoQuattroPali(200000, 0, 0, 2000, 0);
     auto& p = d.pali.palo;
     p.profFondazione = 500;
-    auto& argilla = p.strati[1];
+    auto& argilla = p.CaratteristicaTerreni[1];
     argilla[4] = 0;
     argilla[9] = 1;  // cu, daN/cm²
-    p.strati[2][2] = 1200;
+    p.CaratteristicaTerreni[2][2] = 1200;
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
     EXPECT_EQ(r.pali.CodeErrorSlu, 0) << r.pali.messaggio;
@@ -439,18 +439,18 @@ TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
 
     auto sola = d;
     sola.pali.palo.profFondazione = 0;
-    sola.pali.palo.numStrati = 1;
-    sola.pali.palo.strati[1] = p.strati[2];
+    sola.pali.palo.NumeroStrati = 1;
+    sola.pali.palo.CaratteristicaTerreni[1] = p.CaratteristicaTerreni[2];
     const auto s = CalcoloPlinto(sola);
     EXPECT_NEAR(s.pali.trasversale.Hult, r.pali.trasversale.Hult, 1e-6 * r.pali.trasversale.Hult);
 
     // The table cut at the head: the clay is dropped, a head inside a layer
     // keeps the part below it.
     TMatStratigrafia sotto{};
-    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 500, sotto), 1);
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.CaratteristicaTerreni, 500, sotto), 1);
     EXPECT_FLOAT_EQ(sotto[1][2], 1200);
     EXPECT_FLOAT_EQ(sotto[1][4], 34);
-    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 450, sotto), 2);
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.CaratteristicaTerreni, 450, sotto), 2);
     EXPECT_FLOAT_EQ(sotto[1][2], 50);
     EXPECT_FLOAT_EQ(sotto[1][9], 1);
     EXPECT_FLOAT_EQ(sotto[2][2], 1200);
@@ -2103,16 +2103,16 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
         auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0, 1500);
         auto& p = d.pali.palo;
         p.L = 1500;
-        p.tipoPalo = c.tipoPalo;
-        p.strati[1][1] = 200;
-        p.strati[2][1] = 600;
+        p.TipologiaPalo = c.tipoPalo;
+        p.CaratteristicaTerreni[1][1] = 200;
+        p.CaratteristicaTerreni[2][1] = 600;
         d.pali.progettaSezione = true;
         d.pali.Gterreno = c.Gt;
         d.pali.Kh = c.KhDato;
         d.fyk = 4500;
         // The soil's modulus along the shaft: 400 cm of the first layer,
         // 1100 of the second.
-        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.numStrati, p.strati, p.V(), p.L), 493.3333, 5e-4);
+        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.NumeroStrati, p.CaratteristicaTerreni, p.V(), p.L), 493.3333, 5e-4);
         TCalcoloPlintoRun run;
         run.Dati = d;
         run.Ris = CalcoloPlinto(d);

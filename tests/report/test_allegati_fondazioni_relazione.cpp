@@ -470,10 +470,10 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     p.profFondazione = 100;
     p.D = 60;
     p.L = 1200;
-    p.numStrati = 2;
+    p.NumeroStrati = 2;
     const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {0.0018f, 0.0019f}, gs[] = {0.0009f, 0.00095f};
     for (int k = 1; k <= 2; ++k) {
-        auto& st = p.strati[k];
+        auto& st = p.CaratteristicaTerreni[k];
         st[1] = 100000;
         st[2] = sp[k - 1];
         st[4] = fi[k - 1];

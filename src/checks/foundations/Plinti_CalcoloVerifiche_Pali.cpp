@@ -454,7 +454,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     const double D = palo.D, L = palo.L;
     x.Kh = dp.Kh > 0 ? dp.Kh
                      : ModuloWinklerOrizzontalePalo(
-                           ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, dp.Ecls, dp.CoeffPoissonT);
+                           ModuloMedioTerrenoPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), L), D, dp.Ecls, dp.CoeffPoissonT);
     if (!(x.Kh > 0) || !(dp.Ecls > 0) || !(D > 0) || !(L > 0)) {
         // Without a subgrade modulus there are no forces along the pile.
         p.CodeErrorPressoFlessione = 101;
@@ -903,7 +903,7 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
     TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
     TDatiPaloVerticale palo = dp.palo;
-    palo.metodo = static_cast<int>(TMetodoPaloVerticale::PaloResina);
+    palo.TeoriaCalcCaricoLimite = static_cast<int>(TMetodoPaloVerticale::PaloResina);
     palo.moltiplicatore = 1;
     std::string motivo;
     if (!DatiResinaValidi(dp.resinaIn, motivo)) {
@@ -971,10 +971,10 @@ void CinematichePaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale
     p.cinematicheSld = {};
     if (!dp.ConsideroAzCinematich || d.metodo != 0)
         return;
-    p.cinematiche = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
+    p.cinematiche = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(), palo.D,
                                                  palo.L, Ep, dp.amaxSlv);
     if (d.eseguiSld)
-        p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
+        p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(),
                                                         palo.D, palo.L, Ep, dp.amaxSld);
 }
 
@@ -1115,7 +1115,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     const double E = ModuloEquivalenteMicropalo(dp);
     const double Kh = dp.Kh > 0 ? dp.Kh
                                 : ModuloWinklerOrizzontalePalo(
-                                      ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.CoeffPoissonT);
+                                      ModuloMedioTerrenoPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), L), D, E, dp.CoeffPoissonT);
     if (!(Kh > 0) || !(E > 0) || !(D > 0) || !(L > 0)) {
         segnala(p.CodeErrorPressoFlessione, 101,
                 !(E > 0) ? "Modulo elastico della malta (calcestruzzo del plinto) nullo: verifica a flessione del "
@@ -1532,7 +1532,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
     const TDatiPaliPlinto& dp = d.pali;
     const TDatiPaloVerticale& palo = dp.palo;
     TMatStratigrafia stratiTesta{};
-    const int numStratiTesta = StratiDallaTestaPalo(palo.numStrati, palo.strati, palo.V(), stratiTesta);
+    const int numStratiTesta = StratiDallaTestaPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), stratiTesta);
     double My = dp.My, Ep = dp.Ecls;
     if (dp.micropali) {
         TTuboMicropalo t = dp.micropalo.tubo;
@@ -1560,7 +1560,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
         riempi(FamSluA1, p.slu, momenti.Mx1, momenti.My1);
         riempi(FamSluA2, p.a2, momenti.Mx2, momenti.My2);
     }
-    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
+    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.TipologiaPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
                                        p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.S, dp.ag, palo.D,
                                        palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
     if (!(p.trasversale.CoeffSicHult >= 1)) {
@@ -1601,8 +1601,8 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         ResinaPaliPlinto(d, r, n, n1, c1, n2, c2);
         return;
     }
-    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.CoeffPoissonT, dp.Gterreno,
-                                                     palo.metodo);
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V() + palo.L, dp.CoeffPoissonT, dp.Gterreno,
+                                                     palo.TeoriaCalcCaricoLimite);
     if (p.CodeErrorSlu != 0)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
 

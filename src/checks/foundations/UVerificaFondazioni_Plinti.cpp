@@ -143,8 +143,8 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     auto& dp = d.pali;
     auto& p = dp.palo;
     const uint8_t metodo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoCalcolo);
-    p.metodo = metodo <= 5 ? metodo : 0;
-    p.tipoPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
+    p.TeoriaCalcCaricoLimite = metodo <= 5 ? metodo : 0;
+    p.TipologiaPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
     const float eta = CampoPrefPlinti<float>(pp::Slu_EffPali);
     p.eta = eta > 0 && eta <= 1 ? eta : 1;
     const float cs = CampoPrefPlinti<float>(pp::Slu_CoeffSic_QlimV_Pali);
@@ -155,14 +155,14 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     bool falda = false;
     int profFalda = 0;
     double ni = 0, G = 0;
-    p.numStrati = CopiaStratigrafiaInTabellaStrati(colonnaStrati, p.strati, pos, falda, profFalda, ni, G);
+    p.NumeroStrati = CopiaStratigrafiaInTabellaStrati(colonnaStrati, p.CaratteristicaTerreni, pos, falda, profFalda, ni, G);
     // The pile's table holds unit weights in daN/cm³.
-    for (int i = 1; i <= p.numStrati; ++i) {
-        p.strati[i][5] /= 1.0e6f;
-        p.strati[i][8] /= 1.0e6f;
+    for (int i = 1; i <= p.NumeroStrati; ++i) {
+        p.CaratteristicaTerreni[i][5] /= 1.0e6f;
+        p.CaratteristicaTerreni[i][8] /= 1.0e6f;
     }
-    p.falda = falda;
-    p.zw = profFalda;
+    p.PresenzaFalda = falda;
+    p.Profonditafalda = profFalda;
     p.profRiferimento = 0;
     p.profFondazione = pos + t.H;
     dp.CoeffPoissonT = ni;
@@ -207,7 +207,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     // 6.4.II: a driven pile's base takes 1.15 on R3, not the bored 1.35.
     // Micropiles and resin piles are drilled: they keep the bored row.
     if (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018) {
-        const bool infisso = t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato && p.tipoPalo == 1;
+        const bool infisso = t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato && p.TipologiaPalo == 1;
         const auto tipo = infisso ? TTipoPaloResistenza::Infisso : TTipoPaloResistenza::Trivellato;
         f.GammaR1 = FattoriResistenzaPaloNorma(tipo, 1);
         f.GammaR2 = FattoriResistenzaPaloNorma(tipo, 2);
