@@ -84,7 +84,7 @@ TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche, double amaxSld = 0)
     d.pali.ConsideroAzCinematich = cinematiche;
     d.pali.amaxSlv = 0.3;
     if (amaxSld > 0) {
-        d.eseguiSld = true;
+        d.EseguiSld = true;
         d.pali.amaxSld = amaxSld;
         d.famiglie[FamSldA1] = {{150000, 0, 0, 20000, 0}};
     }

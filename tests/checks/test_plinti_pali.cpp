@@ -277,7 +277,7 @@ TEST(PlintiPali, CompressioneDelPaloEsistente)
     d.fcd = 166.667;
     d.fcdFragile = 111.111;
     d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.VerNsd.eseguita);
     EXPECT_DOUBLE_EQ(r.pali.VerNsd.Nrd, 141371);
@@ -675,7 +675,7 @@ TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
     auto d = CapoQuattroMicropali();
     d.famiglie[FamSluA2] = {{150000, 10000, 20000, 1500, 0}};
     d.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
     const auto& m = r.pali.micropalo;
@@ -715,7 +715,7 @@ TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
     auto f = CapoQuattroMicropali();
     f.famiglie[FamSluA1] = {{60000, 0, 0, 0, 0}};
     f.famiglie[FamSldA1] = {{60000, 0, 0, 0, 4 * 12000}};
-    f.eseguiSld = true;
+    f.EseguiSld = true;
     f.pali.micropalo.tubo.tMax = 8;
     const auto g = CalcoloPlinto(f);
     EXPECT_EQ(g.pali.micropalo.CodeErrorPressoFlessioneSld, 166);
@@ -752,7 +752,7 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -785,7 +785,7 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
     EXPECT_EQ(r.pali.sld.CodError, 171);
     EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);
     // Without the damage-limit switch nothing of it runs.
-    d.eseguiSld = false;
+    d.EseguiSld = false;
     EXPECT_FALSE(CalcoloPlinto(d).pali.sld.eseguita);
 }
 
@@ -1107,7 +1107,7 @@ TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = {{200000, 15000, 30000, 192000, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -1162,7 +1162,7 @@ TCalcoloPlintoRun CapoSuPaliDiDanno(double Tx)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = {{400000, 0, 0, Tx, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -1375,7 +1375,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -1403,7 +1403,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
     // Micropiles with their damage-limit pass.
     auto m = CapoQuattroMicropali();
     m.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
-    m.eseguiSld = true;
+    m.EseguiSld = true;
     run.Dati = m;
     run.Ris = CalcoloPlinto(m);
     std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
@@ -1420,7 +1420,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
 
     // Without the damage-limit switch nothing of it is written; a block
     // that did not run reads nothing at all.
-    m.eseguiSld = false;
+    m.EseguiSld = false;
     run.Dati = m;
     run.Ris = CalcoloPlinto(m);
     std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
@@ -1480,7 +1480,7 @@ TEST(PlintiPali, CapoSuPaliInResina)
 {
     auto d = CapoQuattroPaliResina();
     d.famiglie[FamSldA1] = {{300000, 0, 0, 0, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita) << r.messaggio;
     const auto& q = r.pali.verticale.lungo;
@@ -1702,7 +1702,7 @@ TCalcoloPlintoRun PaloSingoloFlesso(bool uniforme)
     d.pali.armaturaUniforme = uniforme;
     // The damage-limit set as the ultimate one, with the same strengths.
     d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fctm = 25.6;
     TCalcoloPlintoRun run;
     run.Dati = d;
@@ -2035,7 +2035,7 @@ TEST(PlintiPali, PassoPgaSoloPortanzaDeiPali)
     EXPECT_TRUE(progetto.Ris.pali.sezione.eseguita);
     r.PassoPGA = true;
     const auto passo = CalcolaPlintoModello(rec, r);
-    ASSERT_TRUE(passo.Dati.soloPortanza);
+    ASSERT_TRUE(passo.Dati.SoloVerQlim_Pga);
     ASSERT_TRUE(passo.Ris.pali.eseguita);
     EXPECT_EQ(passo.Ris.MdCapo, 0);
     EXPECT_EQ(passo.Ris.flessioneX.As, 0);

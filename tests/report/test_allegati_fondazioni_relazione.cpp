@@ -465,7 +465,7 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     d.famiglie[checks::FamSluA1] = {{200000, 15000, 30000, 2000, 0}};
     d.famiglie[checks::FamSldA1] = {{1500000, 0, 0, 0, 0}};
     d.verificaPali = true;
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     auto& p = d.pali.palo;
     p.profFondazione = 100;
     p.D = 60;

@@ -420,7 +420,7 @@ struct TDatiPaliPlinto {
     double Gterreno = 0, CoeffPoissonT = 0.3; // soil shear modulus and Poisson ratio
     double Ecls = 0;                      // concrete modulus, daN/cm²
     double My = 0;                        // yield moment of the pile section, daN·cm
-    double S = 1, ag = 0;                 // soil factor and design acceleration (g)
+    double CoeffSuolo = 1, AgZona = 0;    // soil factor and design acceleration (g)
     // The shaft: forces along the pile, its bars and spiral. Kh the
     // horizontal subgrade modulus (daN/cm³; 0 derives it from the soil's
     // deformation moduli along the pile).
@@ -580,10 +580,10 @@ struct TDatiCalcoloPlinto {
     std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
     vantor::TNormativa normativa = vantor::TNormativa::DM2018;
     int metodo = 0;
-    bool eseguiSld = false;
+    bool EseguiSld = false;
     // The damage-limit families for the bearing capacity of a direct
     // footing alone (the run's check, after the calculator).
-    bool eseguiQlimSld = false;
+    bool eseguiQlimVSLD = false;
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
@@ -641,7 +641,7 @@ struct TDatiCalcoloPlinto {
     // of the body, of the socket or of the pile sections, no sliding. The
     // run sets the second set of soil factors to 1 and drops the second
     // design approach alone.
-    bool soloPortanza = false;
+    bool SoloVerQlim_Pga = false;
 };
 
 struct TRisFamigliaPlinto {

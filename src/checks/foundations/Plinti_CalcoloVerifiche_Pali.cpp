@@ -525,8 +525,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     p.cinematicheTestaFuoriCampo = false;
     p.denominatoreCinematico = 0;
     auto cinematicaTesta = [&](std::size_t i, double Tx, double Ty) {
-        const auto kx = ForzaCinematicaTestaPalo(Tx, D, L, x.Kh, dp.Ecls, dp.ag, 1.0);
-        const auto ky = ForzaCinematicaTestaPalo(Ty, D, L, x.Kh, dp.Ecls, dp.ag, 1.0);
+        const auto kx = ForzaCinematicaTestaPalo(Tx, D, L, x.Kh, dp.Ecls, dp.AgZona, 1.0);
+        const auto ky = ForzaCinematicaTestaPalo(Ty, D, L, x.Kh, dp.Ecls, dp.AgZona, 1.0);
         p.denominatoreCinematico = kx.denominatore;
         if (!kx.valida || !ky.valida) {
             p.cinematicheTestaFuoriCampo = true;
@@ -692,7 +692,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     const TDatiPaloVerticale& palo = dp.palo;
     const auto& f1 = r.famiglie[FamSldA1];
     const auto& f2 = r.famiglie[FamSldA2];
-    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+    if (!d.EseguiSld || !(f1.eseguita || f2.eseguita))
         return;
     s.eseguita = true;
     auto segnala = [&p](uint8_t& campo, uint8_t codice) {
@@ -933,7 +933,7 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
     const auto& f2 = r.famiglie[FamSldA2];
     auto& s = p.sld;
     s = TRisPaliPlinto::TSldPalo{};
-    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+    if (!d.EseguiSld || !(f1.eseguita || f2.eseguita))
         return;
     s.eseguita = true;
     Tvett c{}, vuoto{};
@@ -973,7 +973,7 @@ void CinematichePaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale
         return;
     p.cinematiche = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(), palo.D,
                                                  palo.L, Ep, dp.amaxSlv);
-    if (d.eseguiSld)
+    if (d.EseguiSld)
         p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(),
                                                         palo.D, palo.L, Ep, dp.amaxSld);
 }
@@ -1107,7 +1107,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
 
     // Bearing only: the tube is not designed (the lateral capacity takes
     // the wall of the type).
-    if (d.soloPortanza)
+    if (d.SoloVerQlim_Pga)
         return;
     // Forces along the most stressed micropile.
     const double D = palo.D, L = palo.L;
@@ -1214,7 +1214,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     if (m.slu.CodiceCamicia != 0)
         segnala(p.CodeErrorSlu, m.slu.CodiceCamicia, IdentificaErrorePlinto(m.slu.CodiceCamicia));
 
-    if (d.eseguiSld && (r.famiglie[FamSldA1].eseguita || r.famiglie[FamSldA2].eseguita)) {
+    if (d.EseguiSld && (r.famiglie[FamSldA1].eseguita || r.famiglie[FamSldA2].eseguita)) {
         tubo.t = m.slu.t;
         m.sld = VerificaTuboMicropalo(tubo, azioni({FamSldA1, FamSldA2}), dp.micropalo.Lb, dp.micropalo.kh, D, true);
         m.sldEseguita = true;
@@ -1561,7 +1561,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
         riempi(FamSluA2, p.a2, momenti.Mx2, momenti.My2);
     }
     CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.TipologiaPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
-                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.S, dp.ag, palo.D,
+                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.CoeffSuolo, dp.AgZona, palo.D,
                                        palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
     if (!(p.trasversale.CoeffSicHult >= 1)) {
         p.CodeErrorCaricoUltTrasv = 40;
@@ -1667,7 +1667,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     LateralePaliPlinto(d, r, testaBloccata);
     // Bearing only: the settlement is the last check of the soil; the
     // sections along the pile (and their buckling) are not asked.
-    if (!d.soloPortanza) {
+    if (!d.SoloVerQlim_Pga) {
         if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
             ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
         VerificaSldPaloPlinto(d, r, n, testaBloccata);

@@ -436,15 +436,15 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
     double ag = 0, S = 1;
     dp.amaxSld = amax(2, ag, S);
     dp.amaxSlv = amax(3, ag, S);
-    dp.ag = ag;
-    dp.S = S;
+    dp.AgZona = ag;
+    dp.CoeffSuolo = S;
     // The older codes have no hazard of the site: the zone's acceleration
     // and the category's soil factor.
     const bool perZone = d.normativa != vantor::TNormativa::Eurocodici && d.normativa != vantor::TNormativa::DM2008 &&
                          d.normativa != vantor::TNormativa::DM2018;
     if (perZone) {
-        dp.ag = AgZonaSismicaPali(dg.Sito.ZonaSismica, d.metodo != 0) * moltiplicatore;
-        dp.S = CoeffSuoloPali(dg.Sito.CategoriaSuolo, d.metodo != 0);
+        dp.AgZona = AgZonaSismicaPali(dg.Sito.ZonaSismica, d.metodo != 0) * moltiplicatore;
+        dp.CoeffSuolo = CoeffSuoloPali(dg.Sito.CategoriaSuolo, d.metodo != 0);
     }
     dp.ConsideroAzCinematich = CampoPrefPlinti<uint8_t>(prefs::plinti::Slu_ComputaForzeCinematiche) != 0;
 }
@@ -547,7 +547,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // A step of a seismic assessment asks the plinths' soil alone, with the
     // second set of soil factors at 1: the body's design is checked by the
     // assessment's own ultimate run, not at each step of its search.
-    d.soloPortanza = r.PassoPGA && !ta;
+    d.SoloVerQlim_Pga = r.PassoPGA && !ta;
     d.geometria.tipo = 11;
     d.geometria.Bx = tipo.B;
     d.geometria.By = tipo.L;
@@ -701,7 +701,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
     // Damage-limit checks of the body and of the piles, when the preferences
     // ask for them (their combinations exist under the 2008 and 2018 codes).
-    d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
+    d.EseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
                   (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
     if (tipo.Bicchiere) {
         DatiBicchierePlintoModello(tipo, mat.fctdFragile, acc, d);
@@ -709,7 +709,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
-        if (d.soloPortanza) {
+        if (d.SoloVerQlim_Pga) {
             d.pali.fattori.M2 = TFattoriTerreno{1, 1, 1, 1, 1};
             if (d.pali.fattori.Approccio == 2)
                 d.pali.fattori.Approccio = 1;
@@ -741,7 +741,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // The bearing capacity under the damage-limit combinations, which the
     // 2018 code asks of the foundations (§7.11.5.3.1) and the preferences
     // keep.
-    d.eseguiQlimSld = d.normativa == vantor::TNormativa::DM2018 &&
+    d.eseguiQlimVSLD = d.normativa == vantor::TNormativa::DM2018 &&
                       static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_capacita_portante_Sld);
     TarrayColStra colonna;
     CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
@@ -772,7 +772,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
     // The footing's concrete under its largest ultimate contact pressure, as
     // for the foundation beams.
-    if (!d.soloPortanza)
+    if (!d.SoloVerQlim_Pga)
         out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d));
 
     // Settlements under the largest soil pressure of each service family,
@@ -795,7 +795,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // drained (long term) and, when asked and the soil at the base has an
     // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
-    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && !d.soloPortanza;
+    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && !d.SoloVerQlim_Pga;
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
     if (ta) {
@@ -818,7 +818,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             TTabellaFattoriUtente fattoriM(58, 1.0f);
             for (std::size_t i = 0; i < 4; ++i) {
                 fattoriM[i] = dan.Gruppi[0][i];
-                fattoriM[29 + i] = d.soloPortanza ? 1.0f : dan.Gruppi[1][i];
+                fattoriM[29 + i] = d.SoloVerQlim_Pga ? 1.0f : dan.Gruppi[1][i];
             }
             TarrayColStra colM;
             ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
@@ -866,7 +866,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     };
     portanza(FamSluA1, FamSluA2, 0, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve, out.CoeffSicPortanzaBreve);
-    if (d.eseguiQlimSld)
+    if (d.eseguiQlimVSLD)
         portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
                  out.CoeffSicPortanzaSldBreve);
     // The residual settlement under the damage-limit pressures of set A1, on
@@ -1011,7 +1011,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         R[O::CodeErrorTaglio_Sld] = s.CodeErrorTaglio;
     }
     // The damage-limit combinations of the body and of the piles.
-    if (d.eseguiSld && p.eseguita && p.sld.eseguita) {
+    if (d.EseguiSld && p.eseguita && p.sld.eseguita) {
         const auto& s = p.sld;
         // The damage-limit bending of the cap and the shaft takes the
         // ultimate checks' (ductile) strengths.
@@ -1126,7 +1126,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(std::array{P::CoeffSicTens_SleRINF, P::CoeffSicTens_SleFINF, P::CoeffSicTens_SleQPINF}[k], e.cs);
             fl(std::array{P::SezSLER_INF, P::SezSLEF_INF, P::SezSLEqp_INF}[k], e.z);
         }
-        if (const auto& s = p.sld; d.eseguiSld && s.eseguita) {
+        if (const auto& s = p.sld; d.EseguiSld && s.eseguita) {
             const double M = std::hypot(s.MxInf, s.MyInf);
             fl(P::SezSLD_INF, s.zInf);
             fl(P::Nsd_SldINf, s.NInf);
@@ -1404,7 +1404,7 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
         b[CodiceCapoSld] = ris.sldDiretto.CodeErrorFlessione;
         b[CodiceTaglioSld] = ris.sldDiretto.CodeErrorTaglio;
     }
-    if (run.Dati.eseguiSld && p.eseguita) {
+    if (run.Dati.EseguiSld && p.eseguita) {
         b[CodiceCapoSld] = p.sld.CodeErrorFlessioneCapo;
         uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;
         if (c == 0)
