@@ -829,7 +829,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             fattoriR[27] = dan.Gruppi[3][0];
             fattoriR[54] = dan.Gruppi[4][0];
             TFlagPortanza fl;
-            fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+            fl.FondazioneMista2018 = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
             fl.ntc2018 = d.normativa == vantor::TNormativa::DM2018;
             fl.rocciaOEurocodice = d.normativa == vantor::TNormativa::Eurocodici;
             fl.soloApproccio2 = solo2 && (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
