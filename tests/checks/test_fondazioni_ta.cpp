@@ -298,7 +298,7 @@ TDatiCalcoloPlinto MicropaliTA(double N, double tMax)
     p.profFondazione = 100;
     p.profRiferimento = 0;
     p.D = 20;
-    p.L = 1200;
+    p.LunghPalo = 1200;
     p.NumeroStrati = 2;
     for (int i = 1; i <= 2; ++i) {
         auto& s = p.CaratteristicaTerreni[i];

@@ -40,7 +40,7 @@ TCalcoloPlintoRun CapoPaliAzioniPAL()
     p.TipologiaPalo = 0;
     p.profFondazione = 100;
     p.D = 60;
-    p.L = 1200;
+    p.LunghPalo = 1200;
     p.NumeroStrati = 1;
     auto& s = p.CaratteristicaTerreni[1];
     s[1] = 100000;

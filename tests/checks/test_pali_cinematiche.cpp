@@ -67,7 +67,7 @@ TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche, double amaxSld = 0)
     p.TipologiaPalo = 0;
     p.profFondazione = 100;
     p.D = 60;
-    p.L = 1500;
+    p.LunghPalo = 1500;
     DueStratiPCN(p.CaratteristicaTerreni, p.NumeroStrati, 150, 600);
     d.pali.fattori.Approccio = 2;
     d.pali.fattori.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
@@ -240,7 +240,7 @@ TCalcoloPlintoRun CapoMicropaliCinematichePCN(bool cinematiche, double N, double
     p.TipologiaPalo = 0;
     p.profFondazione = 100;
     p.D = 20;
-    p.L = 1200;
+    p.LunghPalo = 1200;
     DueStratiPCN(p.CaratteristicaTerreni, p.NumeroStrati, 150, 600);
     d.pali.fattori.Approccio = 2;
     d.pali.fattori.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};

@@ -27,7 +27,7 @@ TDatiPaloVerticale PaloTreStrati(int metodo)
     d.profFondazione = 150;
     d.profRiferimento = 50;
     d.D = 60;
-    d.L = 1500;
+    d.LunghPalo = 1500;
     d.NumeroStrati = 3;
     struct R {
         float sp, c, fi, g, gs, cu, ocr, nspt;
@@ -186,7 +186,7 @@ TEST(PaliVerticale, FustoInArgillaAlfaPerTipoDiPalo)
 {
     TDatiPaloVerticale d;
     d.D = 60;
-    d.L = 1000;
+    d.LunghPalo = 1000;
     d.NumeroStrati = 1;
     auto& s = d.CaratteristicaTerreni[1];
     s[1] = 100000;

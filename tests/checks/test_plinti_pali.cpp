@@ -53,7 +53,7 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     p.profFondazione = 100;
     p.profRiferimento = 0;
     p.D = 60;
-    p.L = 1200;
+    p.LunghPalo = 1200;
     p.NumeroStrati = 2;
     struct R {
         float sp, fi, g, gs;
@@ -2102,7 +2102,7 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
         SCOPED_TRACE(c.nome);
         auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0, 1500);
         auto& p = d.pali.palo;
-        p.L = 1500;
+        p.LunghPalo = 1500;
         p.TipologiaPalo = c.tipoPalo;
         p.CaratteristicaTerreni[1][1] = 200;
         p.CaratteristicaTerreni[2][1] = 600;
@@ -2112,7 +2112,7 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
         d.fyk = 4500;
         // The soil's modulus along the shaft: 400 cm of the first layer,
         // 1100 of the second.
-        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.NumeroStrati, p.CaratteristicaTerreni, p.V(), p.L), 493.3333, 5e-4);
+        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.NumeroStrati, p.CaratteristicaTerreni, p.V(), p.LunghPalo), 493.3333, 5e-4);
         TCalcoloPlintoRun run;
         run.Dati = d;
         run.Ris = CalcoloPlinto(d);

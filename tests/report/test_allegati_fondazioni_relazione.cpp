@@ -469,7 +469,7 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     auto& p = d.pali.palo;
     p.profFondazione = 100;
     p.D = 60;
-    p.L = 1200;
+    p.LunghPalo = 1200;
     p.NumeroStrati = 2;
     const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {0.0018f, 0.0019f}, gs[] = {0.0009f, 0.00095f};
     for (int k = 1; k <= 2; ++k) {

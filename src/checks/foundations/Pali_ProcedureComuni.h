@@ -178,7 +178,7 @@ struct TDatiPaloVerticale {
     int moltiplicatore = 1;       // m, on the whole capacity
     double eta = 1;               // shaft multiplier (group efficiency), bored piles
     double profFondazione = 0, profRiferimento = 0;
-    double D = 0, L = 0;          // cm
+    double D = 0, LunghPalo = 0;  // cm
     int NumeroStrati = 0;
     TMatStratigrafia CaratteristicaTerreni{}; // unit weights daN/cm³
     double q = 0;                 // surcharge on every vertical stress, daN/cm²

@@ -30,7 +30,7 @@ TTrattoPalo PaliVertTratto(const TDatiPaloVerticale& d, int i)
     for (int k = 1; k < i; ++k)
         t.cima += d.CaratteristicaTerreni[k][2];
     t.fondo = t.cima + d.CaratteristicaTerreni[i][2];
-    const double v = d.V(), punta = v + d.L;
+    const double v = d.V(), punta = v + d.LunghPalo;
     const double a = std::max(t.cima, v), b = std::min(t.fondo, punta);
     t.h = std::max(0.0, b - a);
     t.medio = (a + b) / 2;
@@ -40,7 +40,7 @@ TTrattoPalo PaliVertTratto(const TDatiPaloVerticale& d, int i)
 // The layer that holds the tip (the last one when the table ends above it).
 int PaliVertStratoPunta(const TDatiPaloVerticale& d)
 {
-    const double punta = d.V() + d.L;
+    const double punta = d.V() + d.LunghPalo;
     double fondo = 0;
     for (int i = 1; i <= d.NumeroStrati; ++i) {
         fondo += d.CaratteristicaTerreni[i][2];
@@ -96,7 +96,7 @@ uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio)
         messaggio = "La stratigrafia assegnata non è corretta: nessuno strato definito lungo il palo";
         return CodicePlinto::StratigrafiaPaloErrata;
     }
-    if (!(d.D > 0) || !(d.L > 0)) {
+    if (!(d.D > 0) || !(d.LunghPalo > 0)) {
         messaggio = "La stratigrafia assegnata non è corretta: diametro o lunghezza del palo non positivi";
         return CodicePlinto::StratigrafiaPaloErrata;
     }
@@ -110,7 +110,7 @@ uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio)
         }
         fondo += sp;
     }
-    if (fondo + 1e-3 < d.V() + d.L) {
+    if (fondo + 1e-3 < d.V() + d.LunghPalo) {
         messaggio = "La stratigrafia assegnata non è corretta: gli strati terminano sopra la punta del palo";
         return CodicePlinto::StratigrafiaPaloErrata;
     }
@@ -123,7 +123,7 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
     TRisPaloVerticale ris;
     if (d.NumeroStrati < 1 || d.NumeroStrati > 15)
         vantor::LanciaRangeError(d.NumeroStrati, 1, 15);
-    const double v = d.V(), D = d.D, L = d.L, punta = v + L, b = L + v;
+    const double v = d.V(), D = d.D, L = d.LunghPalo, punta = v + L, b = L + v;
     const double A = PaliVertPi * D * D / 4, W = A * L * PaliVertPesoCls;
     auto tensioni = [&](double z) {
         TTensioniPalo t;
@@ -307,9 +307,9 @@ TRisPaloVerticale CaricoLimitePaloDaProveInSito(int n, const Tvett& carichi, con
     const double v = d.V();
     double base = 0, laterale = 0, peso = 0;
     if (d.TeoriaCalcCaricoLimite == 5)
-        CapacitaPaloDaSPT(col, base, laterale, peso, v, PaliVertPesoCls, d.L, d.D);
+        CapacitaPaloDaSPT(col, base, laterale, peso, v, PaliVertPesoCls, d.LunghPalo, d.D);
     else
-        CapacitaPaloDaCPT(col, base, laterale, peso, v, PaliVertPesoCls, d.L, d.D);
+        CapacitaPaloDaCPT(col, base, laterale, peso, v, PaliVertPesoCls, d.LunghPalo, d.D);
     laterale *= d.eta;
     const int ultimo = std::min(n, static_cast<int>(Tvett::High));
     for (int j = 1; j <= ultimo; ++j) {
@@ -336,10 +336,10 @@ TRisPaloVerticale CaricoLimitePaloDaProveInSito(int n, const Tvett& carichi, con
     double cuFusto = 0;
     for (int i = 1; i <= d.NumeroStrati; ++i)
         cuFusto += d.CaratteristicaTerreni[i][9] * PaliVertTratto(d, i).h;
-    ris.esp.SisCUSPalo = static_cast<float>(100 * cuFusto / d.L);
+    ris.esp.SisCUSPalo = static_cast<float>(100 * cuFusto / d.LunghPalo);
     ris.esp.SisCUBPalo = static_cast<float>(100 * d.CaratteristicaTerreni[PaliVertStratoPunta(d)][9]);
     ris.esp.SisQBPalo = static_cast<float>(100 * ris.Qb / (PaliVertPi * d.D * d.D / 4));
-    ris.esp.SisQSCPalo = ris.esp.SisQSTPalo = static_cast<float>(100 * ris.Qs / (PaliVertPi * d.D * d.L));
+    ris.esp.SisQSCPalo = ris.esp.SisQSTPalo = static_cast<float>(100 * ris.Qs / (PaliVertPi * d.D * d.LunghPalo));
     return ris;
 }
 
@@ -501,7 +501,7 @@ void PaliVertFattoriResistenza(vantor::TNormativa normativa, const TFattoriParzi
     // Base and shaft factored apart, then the limit load rebuilt from them.
     // Qs already holds the group efficiency η: it is not applied again.
     auto perParti = [&](const TFattoriResistenzaPalo& g) {
-        const double W = PaliVertPi * d.D * d.D / 4 * d.L * PaliVertPesoCls;
+        const double W = PaliVertPi * d.D * d.D / 4 * d.LunghPalo * PaliVertPesoCls;
         if (compressione) {
             r.Qb /= g.Base;
             r.Qs /= g.Laterale;

@@ -440,7 +440,7 @@ struct TDatiPaliPlinto {
     // creep and the vertical subgrade modulus (daN/cm³; 0 none).
     bool cedimenti = false;
     TarrayColStra colonna;
-    double anniCedimenti = 0, kwCedimenti = 0;
+    double anniCedimenti = 0, Kwv = 0;
     // Micropiles instead of bored or driven piles.
     bool micropali = false;
     TDatiMicropaloPlinto micropalo;

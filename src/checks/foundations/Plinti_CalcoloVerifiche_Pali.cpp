@@ -451,7 +451,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     TRisSezionePaloPlinto& x = p.sezione;
     const TDatiPaliPlinto& dp = d.pali;
     const TDatiPaloVerticale& palo = dp.palo;
-    const double D = palo.D, L = palo.L;
+    const double D = palo.D, L = palo.LunghPalo;
     x.Kh = dp.Kh > 0 ? dp.Kh
                      : ModuloWinklerOrizzontalePalo(
                            ModuloMedioTerrenoPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), L), D, dp.Ecls, dp.CoeffPoissonT);
@@ -782,7 +782,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                 continue;
             const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
             TSollecitazioniPalo w;
-            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.L, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
+            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.LunghPalo, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
             AggiungiMomentiCinematici(p.cinematicheSld, w);
             for (int kk = 1; kk <= w.numSezioni && static_cast<std::size_t>(kk) <= nSez; ++kk) {
                 const auto m = static_cast<std::size_t>(kk - 1);
@@ -972,10 +972,10 @@ void CinematichePaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale
     if (!dp.ConsideroAzCinematich || d.metodo != 0)
         return;
     p.cinematiche = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(), palo.D,
-                                                 palo.L, Ep, dp.amaxSlv);
+                                                 palo.LunghPalo, Ep, dp.amaxSlv);
     if (d.EseguiSld)
         p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(),
-                                                        palo.D, palo.L, Ep, dp.amaxSld);
+                                                        palo.D, palo.LunghPalo, Ep, dp.amaxSld);
 }
 
 // The allowable-stress pass of the micropile's tube: grout and tube against
@@ -1048,7 +1048,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     const TDatiPaliPlinto& dp = d.pali;
     m = TRisMicropaloPlinto{};
     m.eseguita = true;
-    m.LunghCamicia = LunghezzaCamiciaMicropalo(palo.L, d.geometria.Hc, dp.micropalo.FiTondAnc);
+    m.LunghCamicia = LunghezzaCamiciaMicropalo(palo.LunghPalo, d.geometria.Hc, dp.micropalo.FiTondAnc);
     auto segnala = [&p](uint8_t& campo, uint8_t codice, const std::string& testo) {
         if (campo == 0)
             campo = codice;
@@ -1059,7 +1059,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     // Axial capacity.
     TDatiCapacitaMicropalo c;
     c.Dd = palo.D;
-    c.L = palo.L;
+    c.L = palo.LunghPalo;
     c.testa = palo.V();
     c.iniezione = dp.micropalo.iniezione;
     c.strati = dp.micropalo.strati;
@@ -1110,7 +1110,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     if (d.SoloVerQlim_Pga)
         return;
     // Forces along the most stressed micropile.
-    const double D = palo.D, L = palo.L;
+    const double D = palo.D, L = palo.LunghPalo;
     TTuboMicropalo tubo = dp.micropalo.tubo;
     const double E = ModuloEquivalenteMicropalo(dp);
     const double Kh = dp.Kh > 0 ? dp.Kh
@@ -1562,7 +1562,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
     }
     CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.TipologiaPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
                                        p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.CoeffSuolo, dp.AgZona, palo.D,
-                                       palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
+                                       palo.LunghPalo, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
     if (!(p.trasversale.CoeffSicHult >= 1)) {
         p.CodeErrorCaricoUltTrasv = 40;
         if (p.messaggio.empty())
@@ -1601,7 +1601,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         ResinaPaliPlinto(d, r, n, n1, c1, n2, c2);
         return;
     }
-    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V() + palo.L, dp.CoeffPoissonT, dp.Gterreno,
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V() + palo.LunghPalo, dp.CoeffPoissonT, dp.Gterreno,
                                                      palo.TeoriaCalcCaricoLimite);
     if (p.CodeErrorSlu != 0)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
@@ -1718,7 +1718,7 @@ void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
-    const double D = dp.palo.D, L = dp.palo.L;
+    const double D = dp.palo.D, L = dp.palo.LunghPalo;
     p.cedimentiEseguiti = false;
     p.cedimenti = TCedimentiPalificata{};
     if (!(D > 0) || !(L > 0) || !(dp.Ecls > 0))
@@ -1742,7 +1742,7 @@ void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
     const double t = dp.anniCedimenti >= 0.1 ? dp.anniCedimenti : 0.1;
     CalcolaCedimentiPalificata(dp.colonna, p.cedimenti, carichi, equivalenti, D, L, dp.Ecls,
-                               dp.kwCedimenti > 0 ? dp.kwCedimenti : 0.0, t);
+                               dp.Kwv > 0 ? dp.Kwv : 0.0, t);
     p.cedimentiEseguiti = true;
 }
 

@@ -150,7 +150,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     const float cs = CampoPrefPlinti<float>(pp::Slu_CoeffSic_QlimV_Pali);
     dp.CsCaricoLimiteVertPali = cs >= 1 ? cs : 1;
     p.D = t.DiametroPalo;
-    p.L = t.LunghezzaPalo;
+    p.LunghPalo = t.LunghezzaPalo;
     float pos = 0;
     bool falda = false;
     int profFalda = 0;
@@ -732,7 +732,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             CostruisciColonnaStratiPlinto(strati.getColonna(col), d.pali.colonna);
             d.pali.colonna.ProfPFond = static_cast<float>(d.pali.colonna.PosPianoPosa + tipo.H);
             d.pali.anniCedimenti = v.AnniCedimenti;
-            d.pali.kwCedimenti = dg.Materiali.WinklerTrasl;
+            d.pali.Kwv = dg.Materiali.WinklerTrasl;
         }
         out.Ris = CalcoloPlinto(d);
         out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
