@@ -66,7 +66,7 @@ TDatiInput_Pia PiastraDueColonneEsercizio()
 {
     auto d = PiastraDueColonne();
     d.Mat.Ecm = 314760;
-    d.Mat.n = 15;
+    d.Mat.coeffOmo = 15;
     d.SigmaCLim[2] = 0.45 * 250;
     d.WLim[2] = 0.2;
     d.Sle[2] = {PuntoBlocchi(100, 100, 1.0e5), PuntoBlocchi(500, 500, -8e5), PuntoBlocchi(1100, 500, -6e5)};

@@ -45,7 +45,7 @@ TDatiInput_Pia PiastraDueColonneStaffe()
     d.Copriferro = 3;
     d.Mat = StaffeMateriali();
     d.Mat.Ecm = 314760;
-    d.Mat.n = 15;
+    d.Mat.coeffOmo = 15;
     d.FiTonMin = 10;
     d.FiTonMax = 20;
     d.InteraxMinUtente = 10;

@@ -26,7 +26,7 @@ TMaterialiPiastra StrisciaMateriali()
     m.fyk = 4500;
     m.fyd = 4500 / 1.15;
     m.Es = 2.0e6;
-    m.n = 15;
+    m.coeffOmo = 15;
     return m;
 }
 
@@ -378,7 +378,7 @@ TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
 
     // One step wider: the ultimate moment is carried, the crack is not.
     const double As13 = std::numbers::pi * 0.7 * 0.7 * 100 / 13;
-    const auto f13 = CalcolaAperturaFessure(1, 0.3, 8.0e5, 14, 30, 100, 3.7, 3.7, As13, As13, p.Mat.n, p.Mat.Es,
+    const auto f13 = CalcolaAperturaFessure(1, 0.3, 8.0e5, 14, 30, 100, 3.7, 3.7, As13, As13, p.Mat.coeffOmo, p.Mat.Es,
                                             p.Mat.Ecm, p.Mat.fck);
     EXPECT_NEAR(f13.AperturaFessure, 0.31086304, 1e-7);
     EXPECT_FALSE(f13.Verificata);

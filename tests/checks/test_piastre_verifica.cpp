@@ -42,7 +42,7 @@ TMaterialiPiastra PiaMateriali()
     m.fyk = 4500;
     m.fyd = 4500 / 1.15;
     m.Es = 2.0e6;
-    m.n = 15;
+    m.coeffOmo = 15;
     return m;
 }
 

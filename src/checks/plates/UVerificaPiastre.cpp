@@ -364,14 +364,14 @@ TFessureStriscia AperturaFessureStriscia(double m, double As, double d, double h
                                          double kt, const TMaterialiPiastra& mat, double As2, double d2)
 {
     TFessureStriscia r;
-    const auto t = TensioniEsercizioStriscia(m, As, d, mat.n, As2, d2);
+    const auto t = TensioniEsercizioStriscia(m, As, d, mat.coeffOmo, As2, d2);
     r.x = t.x;
     r.SigmaS = t.SigmaS;
     if (!(t.SigmaS > 0))
         return r;
     const double hcef = std::min({2.5 * (h - d), (h - t.x) / 3, h / 2});
     r.RhoEff = As / (PiastreB * hcef);
-    const double alfaE = mat.Ecm > 0 ? mat.Es / mat.Ecm : mat.n;
+    const double alfaE = mat.Ecm > 0 ? mat.Es / mat.Ecm : mat.coeffOmo;
     const double eps = (t.SigmaS - kt * mat.fctm / r.RhoEff * (1 + alfaE * r.RhoEff)) / mat.Es;
     r.DeltaEps = std::max(eps, 0.6 * t.SigmaS / mat.Es);
     // Greatest crack spacing: bars close enough to control the cracks,
@@ -865,7 +865,7 @@ double AperturaStrato(const TDatiInput_Pia& p, bool esterno, int fiEsterno, std:
 {
     const double h = p.h;
     if (p.NormeStoriche)
-        return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area, p.Mat.n,
+        return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area, p.Mat.coeffOmo,
                                       p.Mat.Es, p.Mat.Ecm, p.Mat.fck)
             .AperturaFessure;
     const double cBarra = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
@@ -918,7 +918,7 @@ void VerificaStratoPiastra(const TDatiInput_Pia& p, bool esterno, int fiEsterno,
     for (std::size_t k = 0; k < 3; ++k) {
         if (!(mEs[k] > 0))
             continue;
-        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n, s.Barre.Area, h - s.d);
+        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.coeffOmo, s.Barre.Area, h - s.d);
         s.SigmaC[k] = t.SigmaC;
         s.SigmaS[k] = t.SigmaS;
         if (!TensioniReggono(p, k, t))
@@ -960,7 +960,7 @@ bool ProgettaArmaturaDirezione(const TDatiInput_Pia& p, bool esterno, int fiEste
         for (std::size_t k = 0; k < 3; ++k) {
             if (!(mEs[k] > 0))
                 continue;
-            if (!TensioniReggono(p, k, TensioniEsercizioStriscia(mEs[k], area, d, mat.n, area, h - d)))
+            if (!TensioniReggono(p, k, TensioniEsercizioStriscia(mEs[k], area, d, mat.coeffOmo, area, h - d)))
                 return false;
             if (p.WLim[k] > 0 && AperturaStrato(p, esterno, fiEsterno, k, mEs[k], fi, passo, area, d) > p.WLim[k])
                 return false;
@@ -1129,7 +1129,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiInput_Pia& p, const TSollVer& s, int f
                                       [&](double rho) {
                                           const double As = rho * ag;
                                           return TensioniReggono(
-                                              p, k, TensioniEsercizioStriscia(mEs[k], As, d, mat.n, As, h - d));
+                                              p, k, TensioniEsercizioStriscia(mEs[k], As, d, mat.coeffOmo, As, h - d));
                                       },
                                       0.0000001));
             if (p.WLim[k] > 0)

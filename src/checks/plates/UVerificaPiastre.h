@@ -87,7 +87,7 @@ struct TMaterialiPiastra {
     // assessment over the code's γc too (0: fcd).
     double fcdFragile = 0;
     double FcdFragile() const { return fcdFragile > 0 ? fcdFragile : fcd; }
-    double n = 15;                             // modular ratio of the service stresses
+    double coeffOmo = 15;                      // modular ratio of the service stresses
 };
 
 // Bending of a strip 100 cm wide with one layer of bars at depth d

@@ -829,7 +829,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         d.Mat.Es = acc.Es;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
-        d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+        d.Mat.coeffOmo = dg.Materiali.CoeffOmogeneizzazione;
     d.NormeStoriche = NormeStorichePiastra(dg.Codici.Normativa);
     d.B_Normativa = dg.Codici.Normativa;
     d.SpessoreMinimoStaffe =
