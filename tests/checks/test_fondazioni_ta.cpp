@@ -298,10 +298,10 @@ TDatiCalcoloPlinto MicropaliTA(double N, double tMax)
     p.profFondazione = 100;
     p.profRiferimento = 0;
     p.D = 20;
-    p.L = 1200;
-    p.numStrati = 2;
+    p.LunghPalo = 1200;
+    p.NumeroStrati = 2;
     for (int i = 1; i <= 2; ++i) {
-        auto& s = p.strati[i];
+        auto& s = p.CaratteristicaTerreni[i];
         s[1] = 100000;
         s[2] = i == 1 ? 500 : 1500;
         s[4] = i == 1 ? 30 : 35;

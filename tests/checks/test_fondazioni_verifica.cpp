@@ -982,7 +982,7 @@ TEST(FondazioniVerifica, PlintiEsempioSuStratiAncheAlloSLD)
     EXPECT_DOUBLE_EQ(run.Dati.fi, 36);
     EXPECT_DOUBLE_EQ(run.Dati.c, 0);
     const auto& sld = run.Ris.famiglie[FamSldA1];
-    ASSERT_TRUE(run.Dati.eseguiQlimSld);
+    ASSERT_TRUE(run.Dati.eseguiQlimVSLD);
     ASSERT_GT(run.Dati.famiglie[FamSldA1].size(), 0u);
     ASSERT_TRUE(sld.eseguita) << run.Ris.messaggio << " " << int(run.Ris.CodeErrorSlu);
     ASSERT_GE(sld.base.size(), 2u);

@@ -31,7 +31,7 @@ TDatiCalcoloPlinto PlintoSldGeo()
     d.famiglie[FamSleQp] = {{85000, 0, 0, 0, 0}};
     d.famiglie[FamSldA1] = {{150000, 0, 0, 0, 0}};
     d.famiglie[FamSldA2] = {{100000, 0, 0, 0, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
     d.fyk = 4500;
@@ -95,7 +95,7 @@ TEST(GeoPlintoSld, FlessioneETaglioComeAMano)
 
     // Without the damage-limit checks nothing of them is made.
     auto e = d;
-    e.eseguiSld = false;
+    e.EseguiSld = false;
     EXPECT_FALSE(CalcoloPlinto(e).sldDiretto.eseguita);
 
     // A larger damage-limit moment: the bars are designed for it; on the

@@ -399,12 +399,12 @@ TEST(PaliSezione, CedimentoPaloPiuCaricato)
     auto d = CapoQuattroPaliTirante(137500);
     auto r = CalcoloPlinto(d);
     d.pali.palo.D = 60;
-    d.pali.palo.L = 1200;
+    d.pali.palo.LunghPalo = 1200;
     d.pali.Ecls = 300000;
     d.pali.colonna.PesoAcqua = 1000;
     d.pali.colonna.Strati = {TColStra{}, StratoCedimenti(1, 180, 100, false), StratoCedimenti(2, 3000, 50, true)};
     d.pali.colonna.ProfPFond = 100;
-    d.pali.kwCedimenti = 4;
+    d.pali.Kwv = 4;
     d.pali.anniCedimenti = 0;
     r.pali.verticale.lungo.CapacitaPortanteLaterale = 30000;
     CedimentiPaloPlinto(d, r);
@@ -416,7 +416,7 @@ TEST(PaliSezione, CedimentoPaloPiuCaricato)
     EXPECT_NEAR(c.Totale[0], c.Accorciamento[0] + c.Winkler[0] + c.Strati[0], 1e-5);
     EXPECT_EQ(c.Totale[1], 0);  // no frequent family
     // Without a subgrade modulus, no spring term (it was an infinite one).
-    d.pali.kwCedimenti = 0;
+    d.pali.Kwv = 0;
     CedimentiPaloPlinto(d, r);
     EXPECT_EQ(r.pali.cedimenti.Winkler[0], 0);
     EXPECT_TRUE(std::isfinite(r.pali.cedimenti.Totale[0]));

@@ -20,15 +20,15 @@ namespace {
 TDatiPaloVerticale PaloTreStrati(int metodo)
 {
     TDatiPaloVerticale d;
-    d.metodo = metodo;
-    d.tipoPalo = 0;
-    d.falda = true;
-    d.zw = 300;
+    d.TeoriaCalcCaricoLimite = metodo;
+    d.TipologiaPalo = 0;
+    d.PresenzaFalda = true;
+    d.Profonditafalda = 300;
     d.profFondazione = 150;
     d.profRiferimento = 50;
     d.D = 60;
-    d.L = 1500;
-    d.numStrati = 3;
+    d.LunghPalo = 1500;
+    d.NumeroStrati = 3;
     struct R {
         float sp, c, fi, g, gs, cu, ocr, nspt;
     };
@@ -36,7 +36,7 @@ TDatiPaloVerticale PaloTreStrati(int metodo)
                    {600, 0.1f, 24, 0.0019f, 0.00095f, 0.5f, 2, 15},
                    {600, 0, 34, 0.0020f, 0.0010f, 0, 1, 30}};
     for (int i = 1; i <= 3; ++i) {
-        auto& s = d.strati[i];
+        auto& s = d.CaratteristicaTerreni[i];
         const R& x = r[i - 1];
         s[1] = 100000;
         s[2] = x.sp;
@@ -161,7 +161,7 @@ TEST(PaliVerticale, FattoriResistenzaPerTipoDiPalo)
     // D.M. 2008 approach 1, set 2 (R2) in tension: the shaft over 1.6,
     // where the total 1.45 was taken on the pull (0.777053).
     TDatiPaloVerticale d = PaloTreStrati(0);
-    d.tipoPalo = 1;
+    d.TipologiaPalo = 1;
     TFattoriParzialiGeo f;
     f.GammaR1 = FattoriResistenzaPaloNorma(T::Infisso, 1);
     f.GammaR2 = FattoriResistenzaPaloNorma(T::Infisso, 2);
@@ -186,9 +186,9 @@ TEST(PaliVerticale, FustoInArgillaAlfaPerTipoDiPalo)
 {
     TDatiPaloVerticale d;
     d.D = 60;
-    d.L = 1000;
-    d.numStrati = 1;
-    auto& s = d.strati[1];
+    d.LunghPalo = 1000;
+    d.NumeroStrati = 1;
+    auto& s = d.CaratteristicaTerreni[1];
     s[1] = 100000;
     s[2] = 2000;
     s[5] = 0.0019f;
@@ -199,8 +199,8 @@ TEST(PaliVerticale, FustoInArgillaAlfaPerTipoDiPalo)
     for (int tipo : {0, 1})
         for (int metodo : {0, 2, 3})
             for (bool nonDrenata : {false, true}) {
-                d.tipoPalo = tipo;
-                d.metodo = metodo;
+                d.TipologiaPalo = tipo;
+                d.TeoriaCalcCaricoLimite = metodo;
                 const TRisPaloVerticale r = CaricoLimitePaloFormuleStatiche(1, Carichi({50000}), d, nonDrenata);
                 EXPECT_NEAR(r.Qs, atteso[tipo], 1e-3) << "tipo " << tipo << " metodo " << metodo << " "
                                                       << nonDrenata;
@@ -291,7 +291,7 @@ TEST(PaliVerticale, PaloResina)
         p.Input.Alfai[i] = 1.2f;
     }
     TDatiPaloVerticale d;
-    d.metodo = 7;
+    d.TeoriaCalcCaricoLimite = 7;
     TRisCaricoVerticale r;
     CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({20000}), 1, Carichi({15000}), d, false, 2.5, &p,
                                      FattoriNtc(), true, 1, r);
@@ -336,11 +336,11 @@ TEST(PaliVerticale, StratigrafiaNonValida)
     TDatiPaloVerticale d = PaloTreStrati(0);
     EXPECT_EQ(ControllaStratiPalo(d, msg), 0);
     EXPECT_TRUE(msg.empty());
-    d.strati[2][2] = 0;  // a layer of no thickness
+    d.CaratteristicaTerreni[2][2] = 0;  // a layer of no thickness
     EXPECT_EQ(ControllaStratiPalo(d, msg), 47);
     EXPECT_NE(msg.find("spessore nullo"), std::string::npos);
     d = PaloTreStrati(0);
-    d.strati[3][2] = 500;  // the table ends 100 cm above the tip
+    d.CaratteristicaTerreni[3][2] = 500;  // the table ends 100 cm above the tip
     EXPECT_EQ(ControllaStratiPalo(d, msg), 47);
     EXPECT_NE(msg.find("sopra la punta"), std::string::npos);
     // The driver refuses it: no capacity, code 47 and the reason.

@@ -35,9 +35,9 @@ TPuntoPiastra PuntoBlocchi(double x, double y, double m)
 
 // A 30 cm plate with two 40 x 40 columns: 1.5e5 daN·cm/m away from them,
 // −1.2e6 over the first and −9e5 over the second.
-TDatiPiastra PiastraDueColonne()
+TDatiInput_Pia PiastraDueColonne()
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat = BlocchiMateriali();
@@ -62,11 +62,11 @@ TDatiPiastra PiastraDueColonne()
 // stress (0.45·fck) and a crack width of 0.2 mm (riferimenti/
 // piastre_blocchi_rapporti.py): 1.0e5 away from the columns, −8e5 and
 // −6e5 over them.
-TDatiPiastra PiastraDueColonneEsercizio()
+TDatiInput_Pia PiastraDueColonneEsercizio()
 {
     auto d = PiastraDueColonne();
     d.Mat.Ecm = 314760;
-    d.Mat.n = 15;
+    d.Mat.coeffOmo = 15;
     d.SigmaCLim[2] = 0.45 * 250;
     d.WLim[2] = 0.2;
     d.Sle[2] = {PuntoBlocchi(100, 100, 1.0e5), PuntoBlocchi(500, 500, -8e5), PuntoBlocchi(1100, 500, -6e5)};

@@ -66,7 +66,7 @@ TEST(PiastrePerimetri, TagliatoDaBordiForiERientri)
 // part inside the plate, not the whole of it as before.
 TEST(PiastrePerimetri, VerificaPiastraUsaLaParteInterna)
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat.fck = 250;
@@ -122,7 +122,7 @@ TEST(PiastrePerimetri, PilastroCircolare)
     ASSERT_EQ(imp.size(), 72u);
     EXPECT_TRUE(ImprontaPilastroPiastra({{0, 0}, {40, 0}, {40, 60}, {0, 60}, {20, 30}}, true).empty());
 
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat.fck = 250;

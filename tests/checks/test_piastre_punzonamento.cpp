@@ -51,7 +51,7 @@ TEST(PiastrePunzonamento, PiastraEsistenteResistenzeFragili)
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsistente(m);
     auto dati = [&] {
-        TDatiPiastra d;
+        TDatiInput_Pia d;
         d.Mat.fck = d.Mat.fcd = 200 / 1.2;
         d.Mat.GammaC = 1;
         d.Mat.fyk = 4400 / 1.2;
@@ -108,7 +108,7 @@ TEST(PiastrePunzonamento, PiastraEsistenteDalleMedieDelleProve)
             e.setMaterialeEsistente(vantor2::TTipoMateriale::Cls, 1, {true, 1.2f, c.fm});
             e.setMaterialeEsistente(vantor2::TTipoMateriale::AcciaioArmature, 1, {true, 1.2f, c.fym});
         });
-        TDatiPiastra d;
+        TDatiInput_Pia d;
         d.Mat.GammaC = 1.5;
         ResistenzeFragiliPiastra(m, 1, 1, d);
         EXPECT_DOUBLE_EQ(d.Mat.GammaC, 1.5);
@@ -191,12 +191,12 @@ TEST(PiastrePunzonamento, LimiteArmaturaTesa)
         EXPECT_NEAR(v.CoeffSic, c.S, 1e-5);
     }
     // The plate's check under the older rules lays its perimeter at 1.5·d.
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 50;
     d.Copriferro = 4;
     d.Mat = mat;
     d.NormeStoriche = true;
-    d.Normativa = vantor::TNormativa::Norm0;
+    d.B_Normativa = vantor::TNormativa::Norm0;
     TPuntoPiastra q;
     q.mx = q.my = 1.0e4;
     d.Slu = {q};
@@ -231,7 +231,7 @@ TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
     }
     // Through the plate's check: a column flush with one edge, the other
     // 80 cm away, between 1.5·d and 2·d of the plate's own depth.
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 50;
     d.Copriferro = 4;
     d.Mat = PunzMateriali();
@@ -247,7 +247,7 @@ TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
     for (const bool storiche : {true, false}) {
         SCOPED_TRACE(storiche);
         d.NormeStoriche = storiche;
-        d.Normativa = storiche ? vantor::TNormativa::Norm0 : vantor::TNormativa::DM2018;
+        d.B_Normativa = storiche ? vantor::TNormativa::Norm0 : vantor::TNormativa::DM2018;
         const auto r = VerificaPiastra(d);
         ASSERT_EQ(r.Perimetri.size(), 1u);
         const double dm = (r.X.d + r.Y.d) / 2;
@@ -261,7 +261,7 @@ TEST(PiastrePunzonamento, PerimetroAllaDistanzaDellaRegola)
     // cuts nothing of the perimeter at 1.5·d, which lies inside the strip;
     // the shorter one running to an edge counts (before: 140 + 3π·d).
     d.NormeStoriche = true;
-    d.Normativa = vantor::TNormativa::Norm0;
+    d.B_Normativa = vantor::TNormativa::Norm0;
     d.Pilastri[0].Bordi = {80, 80, -1, -1};
     d.Pol_Plat = {{-95, -500}, {95, -500}, {95, 500}, {-95, 500}};
     const auto r = VerificaPiastra(d);
@@ -395,7 +395,7 @@ TEST(PiastrePunzonamento, RegolaDM96)
         {"bordo", {-1, 0, -1, -1}, 20000, 139.26991, 19854.394, 0.99272, false},
         {"angolo", {-1, 0, -1, 0}, 12000, 89.63495, 12778.408, 1.06487, true},
     };
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 25;
     d.Copriferro = 3;
     d.Mat = PunzMateriali();
@@ -443,7 +443,7 @@ TEST(PiastrePunzonamento, RegolaDM96)
                                 {6, 18.2464, 26.0682, false, 0}, {5, 0, 26.0682, false, 0},
                                 {1, 0, 26.0682, false, 0}};
     for (const auto& c : norme) {
-        TDatiPiastra x;
+        TDatiInput_Pia x;
         x.Mat.GammaC = 1.6;
         RegolaPunzonamentoPiastra(x, static_cast<vantor::TNormativa>(c.norma), c.fctk, c.fctm);
         EXPECT_EQ(x.PunzonamentoTensioni, c.tensioni) << int(c.norma);
@@ -458,7 +458,7 @@ TEST(PiastrePunzonamento, RegolaDM96)
 
 TEST(PiastrePunzonamento, PiastraConStaffeNelProgetto)
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 25;
     d.Copriferro = 3;
     d.Mat = PunzMateriali();
@@ -525,7 +525,7 @@ TEST(PiastrePunzonamento, CondizioniCapacita)
 // whole plate's bars.
 TEST(PiastrePunzonamento, PiastraPerBlocchi)
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat = PunzMateriali();

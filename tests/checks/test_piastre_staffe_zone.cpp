@@ -38,14 +38,14 @@ TPuntoPiastra PuntoStaffe(double x, double y, double m)
 // The 30 cm plate with two 40 × 40 columns of the blocks' tests, its
 // quasi-permanent moments checked: 16 mm bars, the plate at 25 cm, the
 // first zone's inner layer at 10 cm.
-TDatiPiastra PiastraDueColonneStaffe()
+TDatiInput_Pia PiastraDueColonneStaffe()
 {
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.h = 30;
     d.Copriferro = 3;
     d.Mat = StaffeMateriali();
     d.Mat.Ecm = 314760;
-    d.Mat.n = 15;
+    d.Mat.coeffOmo = 15;
     d.FiTonMin = 10;
     d.FiTonMax = 20;
     d.InteraxMinUtente = 10;

@@ -26,7 +26,7 @@ TMaterialiPiastra StrisciaMateriali()
     m.fyk = 4500;
     m.fyd = 4500 / 1.15;
     m.Es = 2.0e6;
-    m.n = 15;
+    m.coeffOmo = 15;
     return m;
 }
 
@@ -53,7 +53,7 @@ TEST(PiastreStriscia, TensioniEFessureConBarreAlleDueFacce)
 // 10 mm even at 10 cm has too little steel. The inner layer has no moment.
 TEST(PiastreStriscia, ProgettoMinimoCheRegge)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
@@ -84,7 +84,7 @@ TEST(PiastreStriscia, ProgettoMinimoCheRegge)
 // 20 cm slab fails the damage-limit bending alone.
 TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 50;
     p.Copriferro = 4;
     p.Mat = StrisciaMateriali();
@@ -134,7 +134,7 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
 // or without links, the bar rows alone set it.
 TEST(PiastreStriscia, SpessoreMinimoConStaffe)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 18;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
@@ -167,7 +167,7 @@ TEST(PiastreStriscia, SpessoreMinimoConStaffe)
 // Eurocode rules its least thickness becomes 20 cm and the code stays 160.
 TEST(PiastreStriscia, SpessoreMinimoPerLeBarre)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 11;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
@@ -207,7 +207,7 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
     EXPECT_NEAR(MomentoSnervamentoStriscia(40, 26.3, 0, 3.7, mat), 2823858.3, 1.0);
     EXPECT_EQ(MomentoSnervamentoStriscia(0, 26.3, 0, 3.7, mat), 0);
 
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = mat;
@@ -220,7 +220,7 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
     EXPECT_EQ(e.Y.Barre.Fi, 12);
     EXPECT_EQ(e.Y.Barre.Passo, 13);
     EXPECT_TRUE(e.Verificata());
-    p.FondazioneElastica = true;
+    p.BProgElasticoFondSup = true;
     e = VerificaPiastra(p);
     EXPECT_TRUE(e.Verificata());
     EXPECT_EQ(e.Y.Barre.Fi, 12);
@@ -236,7 +236,7 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
     const double aY = 3 + 0.6, dY = 30 - aY;
     const auto re = RapportiArmaturaBlocco(p, sv, 12, aY + 1.2, aY, false);
     auto ultimo = p;
-    ultimo.FondazioneElastica = false;
+    ultimo.BProgElasticoFondSup = false;
     const auto ru = RapportiArmaturaBlocco(ultimo, sv, 12, aY + 1.2, aY, false);
     EXPECT_GT(re.Ro_Y_Nec_Flex, ru.Ro_Y_Nec_Flex);
     const double ae = re.Ro_Y_Nec_Flex * 100 * 30, ae0 = (re.Ro_Y_Nec_Flex - 2e-6) * 100 * 30;
@@ -263,7 +263,7 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
 // 12/11 (10.28 cm²/m) where the least steel of bending alone gives 10/11.
 TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 50;
     p.Copriferro = 4;
     p.Mat = StrisciaMateriali();
@@ -272,7 +272,7 @@ TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
     p.InteraxMinUtente = 10;
     p.InteraxMaxUtente = 30;
     p.Slu = {{1e5, 1e5, 0, 0, 0}};
-    p.FondazioneElastica = true;
+    p.BProgElasticoFondSup = true;
     EXPECT_NEAR(AreaMinimaFlessionePiastra(45.5, p.Mat), 6.743, 5e-4);
     auto e = VerificaPiastra(p);
     EXPECT_EQ(e.Y.Barre.Fi, 10);
@@ -296,7 +296,7 @@ TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
 // the bars are those the bending and the least steel ask, as with no shear.
 TEST(PiastreStriscia, StaffeSenzaInfittireLeBarre)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
@@ -357,7 +357,7 @@ TEST(PiastreStriscia, StaffeSenzaInfittireLeBarre)
 // the strip fails on it alone (riferimenti/piastre_progetto_norme_storiche.py).
 TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 30;
     p.Copriferro = 3;
     p.Mat = StrisciaMateriali();
@@ -378,7 +378,7 @@ TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
 
     // One step wider: the ultimate moment is carried, the crack is not.
     const double As13 = std::numbers::pi * 0.7 * 0.7 * 100 / 13;
-    const auto f13 = CalcolaAperturaFessure(1, 0.3, 8.0e5, 14, 30, 100, 3.7, 3.7, As13, As13, p.Mat.n, p.Mat.Es,
+    const auto f13 = CalcolaAperturaFessure(1, 0.3, 8.0e5, 14, 30, 100, 3.7, 3.7, As13, As13, p.Mat.coeffOmo, p.Mat.Es,
                                             p.Mat.Ecm, p.Mat.fck);
     EXPECT_NEAR(f13.AperturaFessure, 0.31086304, 1e-7);
     EXPECT_FALSE(f13.Verificata);

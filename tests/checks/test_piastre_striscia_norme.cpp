@@ -291,7 +291,7 @@ TMaterialiPiastra MaterialiPiastra()
     m.fyk = 4500;
     m.fyd = 4500 / 1.15;
     m.Es = 2.0e6;
-    m.n = 15;
+    m.coeffOmo = 15;
     return m;
 }
 
@@ -360,7 +360,7 @@ TEST(PiastreStrisciaNorme, TaglioNormeStoricheAcciaioTesoFinoAlDuePerCento)
         EXPECT_NEAR(VerificaTaglioNormeStoriche(3, 0, 0, 0, 1, c.As, fyd, 250, B, d).VRd1, c.VRd1, 1e-3);
     }
 
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = H;
     p.Copriferro = 3;
     p.Mat = MaterialiPiastra();
@@ -395,7 +395,7 @@ TEST(PiastreStrisciaNorme, TaglioNormeStoricheAcciaioTesoFinoAlDuePerCento)
 // shear of 15 000 the links-less strip (52).
 TEST(PiastreStrisciaNorme, PiastraConBarreEsistenti)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = H;
     p.Copriferro = 3;
     p.Mat = MaterialiPiastra();
@@ -439,7 +439,7 @@ TEST(PiastreStrisciaNorme, PiastraConBarreEsistenti)
 // (45.275894 cm²/m), failed. Smaller diameters keep the user's least.
 TEST(PiastreStrisciaNorme, PassoFinoSottoIlMinimoDellUtente)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = H;
     p.Copriferro = 3;
     p.Mat = MaterialiPiastra();
@@ -479,7 +479,7 @@ TEST(PiastreStrisciaNorme, PassoFinoSottoIlMinimoDellUtente)
 // the layer keeps 14 mm at 3.4 cm and fails in bending, no code 16.
 TEST(PiastreStrisciaNorme, DiametroOltreIlMassimoDellUtente)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = H;
     p.Copriferro = 3;
     p.Mat = MaterialiPiastra();

@@ -42,7 +42,7 @@ TMaterialiPiastra PiaMateriali()
     m.fyk = 4500;
     m.fyd = 4500 / 1.15;
     m.Es = 2.0e6;
-    m.n = 15;
+    m.coeffOmo = 15;
     return m;
 }
 
@@ -111,7 +111,7 @@ TEST(PiastreVerifica, StrisciaBarreFessureTaglioAMano)
 // that asks for more steel than bending.
 TEST(PiastreVerifica, ProgettoStratiEFessureGovernanti)
 {
-    TDatiPiastra p;
+    TDatiInput_Pia p;
     p.h = 50;
     p.Copriferro = 4;
     p.Mat = PiaMateriali();
@@ -194,7 +194,7 @@ TEST(PiastreVerifica, MaterialiDaProveSenzaMinimi)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.RapportoMinimo << " " << c.DaProve);
-        TDatiPiastra p;
+        TDatiInput_Pia p;
         p.h = 50;
         p.Copriferro = 4;
         p.Mat = PiaMateriali();
@@ -242,14 +242,14 @@ TEST(PiastreVerifica, PassoMassimoDiNormativa)
         for (const bool blocchi : {false, true}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(c.Norma) << " h " << c.h << " " << c.DaProve << " "
                                             << blocchi);
-            TDatiPiastra p;
+            TDatiInput_Pia p;
             p.h = c.h;
             p.Copriferro = 4;
             p.Mat = PiaMateriali();
             p.FiTonMin = p.FiTonMax = c.Fi;
             p.InteraxMinUtente = 10;
             p.InteraxMaxUtente = 40;
-            p.Normativa = c.Norma;
+            p.B_Normativa = c.Norma;
             p.BTrascuraPrescrMinArm = c.DaProve;
             p.Slu = {{0, 1.0e4, 0, 0, 0}};
             // By blocks, a column far from the results: its zone takes the

@@ -47,20 +47,20 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     d.famiglie[FamSluA1] = {{N, Mx, My, Tx, Ty}};
     d.verificaPali = true;
     auto& p = d.pali.palo;
-    p.metodo = 0;
-    p.tipoPalo = 0;
-    p.falda = false;
+    p.TeoriaCalcCaricoLimite = 0;
+    p.TipologiaPalo = 0;
+    p.PresenzaFalda = false;
     p.profFondazione = 100;
     p.profRiferimento = 0;
     p.D = 60;
-    p.L = 1200;
-    p.numStrati = 2;
+    p.LunghPalo = 1200;
+    p.NumeroStrati = 2;
     struct R {
         float sp, fi, g, gs;
     };
     const R r[] = {{500, 28, 0.0018f, 0.0009f}, {spessoreSecondo, 34, 0.0019f, 0.00095f}};
     for (int i = 1; i <= 2; ++i) {
-        auto& s = p.strati[i];
+        auto& s = p.CaratteristicaTerreni[i];
         s[1] = 100000;
         s[2] = r[i - 1].sp;
         s[4] = r[i - 1].fi;
@@ -74,8 +74,8 @@ TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, do
     d.pali.approccio2 = true;
     d.pali.profili = 1;
     d.pali.CsCaricoLimiteVertPali = 1;
-    d.pali.Gt = 100;
-    d.pali.nu = 0.3;
+    d.pali.Gterreno = 100;
+    d.pali.CoeffPoissonT = 0.3;
     d.pali.Ecls = 300000;
     d.pali.My = 2.0e6;
     // C25/30 and B450C for the body of the cap.
@@ -277,7 +277,7 @@ TEST(PlintiPali, CompressioneDelPaloEsistente)
     d.fcd = 166.667;
     d.fcdFragile = 111.111;
     d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.VerNsd.eseguita);
     EXPECT_DOUBLE_EQ(r.pali.VerNsd.Nrd, 141371);
@@ -408,8 +408,8 @@ TEST(PlintiPali, UnPaloInArgillaColMomentoInTesta)
     auto d = CapoQuattroPali(100000, 0, 0, 2000, 0);
     d.geometria.tipo = 1;
     for (int i = 1; i <= 2; ++i) {
-        d.pali.palo.strati[i][4] = 0;
-        d.pali.palo.strati[i][9] = 0.5f;  // cu, daN/cm²
+        d.pali.palo.CaratteristicaTerreni[i][4] = 0;
+        d.pali.palo.CaratteristicaTerreni[i][9] = 0.5f;  // cu, daN/cm²
     }
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
@@ -428,10 +428,10 @@ TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
     auto d = CapoQuattroPali(200000, 0, 0, 2000, 0);
     auto& p = d.pali.palo;
     p.profFondazione = 500;
-    auto& argilla = p.strati[1];
+    auto& argilla = p.CaratteristicaTerreni[1];
     argilla[4] = 0;
     argilla[9] = 1;  // cu, daN/cm²
-    p.strati[2][2] = 1200;
+    p.CaratteristicaTerreni[2][2] = 1200;
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
     EXPECT_EQ(r.pali.CodeErrorSlu, 0) << r.pali.messaggio;
@@ -439,18 +439,18 @@ TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
 
     auto sola = d;
     sola.pali.palo.profFondazione = 0;
-    sola.pali.palo.numStrati = 1;
-    sola.pali.palo.strati[1] = p.strati[2];
+    sola.pali.palo.NumeroStrati = 1;
+    sola.pali.palo.CaratteristicaTerreni[1] = p.CaratteristicaTerreni[2];
     const auto s = CalcoloPlinto(sola);
     EXPECT_NEAR(s.pali.trasversale.Hult, r.pali.trasversale.Hult, 1e-6 * r.pali.trasversale.Hult);
 
     // The table cut at the head: the clay is dropped, a head inside a layer
     // keeps the part below it.
     TMatStratigrafia sotto{};
-    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 500, sotto), 1);
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.CaratteristicaTerreni, 500, sotto), 1);
     EXPECT_FLOAT_EQ(sotto[1][2], 1200);
     EXPECT_FLOAT_EQ(sotto[1][4], 34);
-    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 450, sotto), 2);
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.CaratteristicaTerreni, 450, sotto), 2);
     EXPECT_FLOAT_EQ(sotto[1][2], 50);
     EXPECT_FLOAT_EQ(sotto[1][9], 1);
     EXPECT_FLOAT_EQ(sotto[2][2], 1200);
@@ -675,7 +675,7 @@ TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
     auto d = CapoQuattroMicropali();
     d.famiglie[FamSluA2] = {{150000, 10000, 20000, 1500, 0}};
     d.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
     const auto& m = r.pali.micropalo;
@@ -715,7 +715,7 @@ TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
     auto f = CapoQuattroMicropali();
     f.famiglie[FamSluA1] = {{60000, 0, 0, 0, 0}};
     f.famiglie[FamSldA1] = {{60000, 0, 0, 0, 4 * 12000}};
-    f.eseguiSld = true;
+    f.EseguiSld = true;
     f.pali.micropalo.tubo.tMax = 8;
     const auto g = CalcoloPlinto(f);
     EXPECT_EQ(g.pali.micropalo.CodeErrorPressoFlessioneSld, 166);
@@ -752,7 +752,7 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -785,7 +785,7 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
     EXPECT_EQ(r.pali.sld.CodError, 171);
     EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);
     // Without the damage-limit switch nothing of it runs.
-    d.eseguiSld = false;
+    d.EseguiSld = false;
     EXPECT_FALSE(CalcoloPlinto(d).pali.sld.eseguita);
 }
 
@@ -1107,7 +1107,7 @@ TEST(PlintiPali, TaglioPaloCombinazioniDiDanno)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = {{200000, 15000, 30000, 192000, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -1162,7 +1162,7 @@ TCalcoloPlintoRun CapoSuPaliDiDanno(double Tx)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = {{400000, 0, 0, Tx, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -1375,7 +1375,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
     d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fyk = 4500;
     d.fctm = 25.6;
     d.pali.progettaSezione = true;
@@ -1403,7 +1403,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
     // Micropiles with their damage-limit pass.
     auto m = CapoQuattroMicropali();
     m.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
-    m.eseguiSld = true;
+    m.EseguiSld = true;
     run.Dati = m;
     run.Ris = CalcoloPlinto(m);
     std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
@@ -1420,7 +1420,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
 
     // Without the damage-limit switch nothing of it is written; a block
     // that did not run reads nothing at all.
-    m.eseguiSld = false;
+    m.EseguiSld = false;
     run.Dati = m;
     run.Ris = CalcoloPlinto(m);
     std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
@@ -1480,7 +1480,7 @@ TEST(PlintiPali, CapoSuPaliInResina)
 {
     auto d = CapoQuattroPaliResina();
     d.famiglie[FamSldA1] = {{300000, 0, 0, 0, 0}};
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita) << r.messaggio;
     const auto& q = r.pali.verticale.lungo;
@@ -1702,7 +1702,7 @@ TCalcoloPlintoRun PaloSingoloFlesso(bool uniforme)
     d.pali.armaturaUniforme = uniforme;
     // The damage-limit set as the ultimate one, with the same strengths.
     d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     d.fctm = 25.6;
     TCalcoloPlintoRun run;
     run.Dati = d;
@@ -2035,7 +2035,7 @@ TEST(PlintiPali, PassoPgaSoloPortanzaDeiPali)
     EXPECT_TRUE(progetto.Ris.pali.sezione.eseguita);
     r.PassoPGA = true;
     const auto passo = CalcolaPlintoModello(rec, r);
-    ASSERT_TRUE(passo.Dati.soloPortanza);
+    ASSERT_TRUE(passo.Dati.SoloVerQlim_Pga);
     ASSERT_TRUE(passo.Ris.pali.eseguita);
     EXPECT_EQ(passo.Ris.MdCapo, 0);
     EXPECT_EQ(passo.Ris.flessioneX.As, 0);
@@ -2102,17 +2102,17 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
         SCOPED_TRACE(c.nome);
         auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0, 1500);
         auto& p = d.pali.palo;
-        p.L = 1500;
-        p.tipoPalo = c.tipoPalo;
-        p.strati[1][1] = 200;
-        p.strati[2][1] = 600;
+        p.LunghPalo = 1500;
+        p.TipologiaPalo = c.tipoPalo;
+        p.CaratteristicaTerreni[1][1] = 200;
+        p.CaratteristicaTerreni[2][1] = 600;
         d.pali.progettaSezione = true;
-        d.pali.Gt = c.Gt;
+        d.pali.Gterreno = c.Gt;
         d.pali.Kh = c.KhDato;
         d.fyk = 4500;
         // The soil's modulus along the shaft: 400 cm of the first layer,
         // 1100 of the second.
-        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.numStrati, p.strati, p.V(), p.L), 493.3333, 5e-4);
+        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.NumeroStrati, p.CaratteristicaTerreni, p.V(), p.LunghPalo), 493.3333, 5e-4);
         TCalcoloPlintoRun run;
         run.Dati = d;
         run.Ris = CalcoloPlinto(d);

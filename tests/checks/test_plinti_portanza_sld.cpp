@@ -179,14 +179,14 @@ TEST(PlintiPortanzaSld, PassoPgaSoloPortanza)
     TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
 
     const auto progetto = CalcolaPlintoModello(rec, r);
-    EXPECT_FALSE(progetto.Dati.soloPortanza);
+    EXPECT_FALSE(progetto.Dati.SoloVerQlim_Pga);
     EXPECT_GT(progetto.Ris.flessioneX.As, 0);
     EXPECT_TRUE(progetto.Ris.SlittLt.Eseguita);
     EXPECT_TRUE(progetto.Schiacciamento.Eseguita);
 
     r.PassoPGA = true;
     const auto passo = CalcolaPlintoModello(rec, r);
-    EXPECT_TRUE(passo.Dati.soloPortanza);
+    EXPECT_TRUE(passo.Dati.SoloVerQlim_Pga);
     EXPECT_TRUE(passo.Ris.completato);
     // The soil's pressures and the cantilevers are those of the design run.
     EXPECT_DOUBLE_EQ(passo.Ris.famiglie[FamSluA1].pMax, progetto.Ris.famiglie[FamSluA1].pMax);

@@ -465,15 +465,15 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     d.famiglie[checks::FamSluA1] = {{200000, 15000, 30000, 2000, 0}};
     d.famiglie[checks::FamSldA1] = {{1500000, 0, 0, 0, 0}};
     d.verificaPali = true;
-    d.eseguiSld = true;
+    d.EseguiSld = true;
     auto& p = d.pali.palo;
     p.profFondazione = 100;
     p.D = 60;
-    p.L = 1200;
-    p.numStrati = 2;
+    p.LunghPalo = 1200;
+    p.NumeroStrati = 2;
     const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {0.0018f, 0.0019f}, gs[] = {0.0009f, 0.00095f};
     for (int k = 1; k <= 2; ++k) {
-        auto& st = p.strati[k];
+        auto& st = p.CaratteristicaTerreni[k];
         st[1] = 100000;
         st[2] = sp[k - 1];
         st[4] = fi[k - 1];
@@ -486,8 +486,8 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     d.pali.approccio2 = true;
     d.pali.profili = 1;
     d.pali.CsCaricoLimiteVertPali = 1;
-    d.pali.Gt = 100;
-    d.pali.nu = 0.3;
+    d.pali.Gterreno = 100;
+    d.pali.CoeffPoissonT = 0.3;
     d.pali.Ecls = 300000;
     d.pali.My = 2.0e6;
     d.pali.progettaSezione = true;
@@ -1538,7 +1538,10 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     {
         auto vecchio = r.record[ip];
         const std::size_t r0 = checkdata::plinto::Blocchi[0] + O::Inizio;
-        for (std::size_t off : {O::palo::Lcritica, O::EsportazionePaloReali + 32})
+        // Older still, a record without the cap's cover, and a pile whose
+        // section was never designed (no characteristic length): "-", not
+        // a cover or a length of 0.
+        for (std::size_t off : {O::palo::Lcritica, O::EsportazionePaloReali + 32, O::disegno::Cop, O::palo::Lambda})
             std::fill_n(vecchio.begin() + static_cast<std::ptrdiff_t>(r0 + off), 4, uint8_t{0});
         vecchio[r0 + O::palo::PaloFlessibile] = 0;
         std::fill(vecchio.begin() + static_cast<std::ptrdiff_t>(r0 + O::palo::terreno::Versione),
@@ -1560,12 +1563,19 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
         const auto pv = RigheDopoAFR(tv, "- Caratteristiche Pali -", tv.find(" Descrizione delle tipologie di fondazione utilizzate."));
         ASSERT_EQ(pv.size(), 2u);
         ASSERT_EQ(pv[1].size(), 19u);
-        EXPECT_EQ(pv[1][11], c[11]);
+        EXPECT_EQ(pv[1][10], c[10]);
+        EXPECT_EQ(pv[1][11], "-");
         EXPECT_EQ(pv[1][3], "-");
         EXPECT_EQ(pv[1][12], "-");
         EXPECT_EQ(pv[1][13], "-");
         EXPECT_EQ(pv[1][14], "-");
         EXPECT_EQ(pv[1][18], "Sabbie");
+        const auto cv = RigheDopoAFR(tv, "- Caratteristiche geometriche dei plinti e caratteristiche generali -",
+                                     tv.find(" Descrizione delle tipologie di fondazione utilizzate."));
+        ASSERT_EQ(cv.size(), 2u);
+        auto capoVecchio = capo;
+        capoVecchio[7] = "-";
+        EXPECT_EQ(cv[1], capoVecchio);
     }
     // The direct footing of the example.
     const auto diretti = RigheDopoAFR(t, "\nPLINTI DIRETTI\n", a);

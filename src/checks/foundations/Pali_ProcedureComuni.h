@@ -171,16 +171,16 @@ enum class TMetodoPaloVerticale : uint8_t {
 // profRiferimento, 0) below it and the tip v + L below it. The layer table
 // must reach the tip (the pile calculation cuts its last layer there).
 struct TDatiPaloVerticale {
-    int metodo = 0;               // TMetodoPaloVerticale
-    int tipoPalo = 0;             // 0 bored, 1 driven
-    bool falda = false;
-    double zw = 0;                // water-table depth, cm
+    int TeoriaCalcCaricoLimite = 0; // TMetodoPaloVerticale
+    int TipologiaPalo = 0;        // 0 bored, 1 driven
+    bool PresenzaFalda = false;
+    double Profonditafalda = 0;   // water-table depth, cm
     int moltiplicatore = 1;       // m, on the whole capacity
     double eta = 1;               // shaft multiplier (group efficiency), bored piles
     double profFondazione = 0, profRiferimento = 0;
-    double D = 0, L = 0;          // cm
-    int numStrati = 0;
-    TMatStratigrafia strati{};    // unit weights daN/cm³
+    double D = 0, LunghPalo = 0;  // cm
+    int NumeroStrati = 0;
+    TMatStratigrafia CaratteristicaTerreni{}; // unit weights daN/cm³
     double q = 0;                 // surcharge on every vertical stress, daN/cm²
     double V() const;
 };
@@ -193,7 +193,7 @@ struct TRisPaloVerticale {
     TEsportazionePalo esp;
 };
 
-// The layer table of a pile: `numStrati` layers of positive thickness that
+// The layer table of a pile: `NumeroStrati` layers of positive thickness that
 // reach at least the tip. Returns 0, or 47 with the Italian reason.
 uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio);
 

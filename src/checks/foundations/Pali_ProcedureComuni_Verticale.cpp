@@ -28,9 +28,9 @@ TTrattoPalo PaliVertTratto(const TDatiPaloVerticale& d, int i)
 {
     TTrattoPalo t;
     for (int k = 1; k < i; ++k)
-        t.cima += d.strati[k][2];
-    t.fondo = t.cima + d.strati[i][2];
-    const double v = d.V(), punta = v + d.L;
+        t.cima += d.CaratteristicaTerreni[k][2];
+    t.fondo = t.cima + d.CaratteristicaTerreni[i][2];
+    const double v = d.V(), punta = v + d.LunghPalo;
     const double a = std::max(t.cima, v), b = std::min(t.fondo, punta);
     t.h = std::max(0.0, b - a);
     t.medio = (a + b) / 2;
@@ -40,14 +40,14 @@ TTrattoPalo PaliVertTratto(const TDatiPaloVerticale& d, int i)
 // The layer that holds the tip (the last one when the table ends above it).
 int PaliVertStratoPunta(const TDatiPaloVerticale& d)
 {
-    const double punta = d.V() + d.L;
+    const double punta = d.V() + d.LunghPalo;
     double fondo = 0;
-    for (int i = 1; i <= d.numStrati; ++i) {
-        fondo += d.strati[i][2];
+    for (int i = 1; i <= d.NumeroStrati; ++i) {
+        fondo += d.CaratteristicaTerreni[i][2];
         if (punta <= fondo + 1e-6)
             return i;
     }
-    return d.numStrati;
+    return d.NumeroStrati;
 }
 
 // Adhesion factor α of the shaft from the undrained cohesion cu (daN/cm²),
@@ -92,17 +92,17 @@ double TDatiPaloVerticale::V() const { return std::max(profFondazione - profRife
 uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio)
 {
     messaggio.clear();
-    if (d.numStrati < 1 || d.numStrati > 15) {
+    if (d.NumeroStrati < 1 || d.NumeroStrati > 15) {
         messaggio = "La stratigrafia assegnata non è corretta: nessuno strato definito lungo il palo";
         return CodicePlinto::StratigrafiaPaloErrata;
     }
-    if (!(d.D > 0) || !(d.L > 0)) {
+    if (!(d.D > 0) || !(d.LunghPalo > 0)) {
         messaggio = "La stratigrafia assegnata non è corretta: diametro o lunghezza del palo non positivi";
         return CodicePlinto::StratigrafiaPaloErrata;
     }
     double fondo = 0;
-    for (int i = 1; i <= d.numStrati; ++i) {
-        const double sp = d.strati[i][2];
+    for (int i = 1; i <= d.NumeroStrati; ++i) {
+        const double sp = d.CaratteristicaTerreni[i][2];
         if (!(sp > 0) || !std::isfinite(sp)) {
             messaggio = "La stratigrafia assegnata non è corretta: lo strato " + std::to_string(i) +
                         " ha spessore nullo o non valido";
@@ -110,7 +110,7 @@ uint8_t ControllaStratiPalo(const TDatiPaloVerticale& d, std::string& messaggio)
         }
         fondo += sp;
     }
-    if (fondo + 1e-3 < d.V() + d.L) {
+    if (fondo + 1e-3 < d.V() + d.LunghPalo) {
         messaggio = "La stratigrafia assegnata non è corretta: gli strati terminano sopra la punta del palo";
         return CodicePlinto::StratigrafiaPaloErrata;
     }
@@ -121,14 +121,14 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
                                                   bool nonDrenata)
 {
     TRisPaloVerticale ris;
-    if (d.numStrati < 1 || d.numStrati > 15)
-        vantor::LanciaRangeError(d.numStrati, 1, 15);
-    const double v = d.V(), D = d.D, L = d.L, punta = v + L, b = L + v;
+    if (d.NumeroStrati < 1 || d.NumeroStrati > 15)
+        vantor::LanciaRangeError(d.NumeroStrati, 1, 15);
+    const double v = d.V(), D = d.D, L = d.LunghPalo, punta = v + L, b = L + v;
     const double A = PaliVertPi * D * D / 4, W = A * L * PaliVertPesoCls;
     auto tensioni = [&](double z) {
         TTensioniPalo t;
         double u = 0;
-        TensioniVerticaliAProfondita(d.numStrati, d.strati, d.falda, z, b, d.zw, t.sv, t.svEff, u);
+        TensioniVerticaliAProfondita(d.NumeroStrati, d.CaratteristicaTerreni, d.PresenzaFalda, z, b, d.Profonditafalda, t.sv, t.svEff, u);
         t.sv += d.q;
         t.svEff += d.q;
         return t;
@@ -137,21 +137,21 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
     TCapacitaPalo c;
     // Shaft, layer by layer over the part between head and tip. The layer
     // depths are those of the table: the head depth v is already in them.
-    for (int i = 1; i <= d.numStrati; ++i) {
+    for (int i = 1; i <= d.NumeroStrati; ++i) {
         const TTrattoPalo tr = PaliVertTratto(d, i);
         if (tr.h <= 0)
             continue;
-        const auto& s = d.strati[i];
+        const auto& s = d.CaratteristicaTerreni[i];
         const double fi = s[4], cp = s[3], cu = s[9];
         const double K0 = 1 - std::sin(fi * PaliVertRad), tanDelta = std::tan(2.0 / 3.0 * fi * PaliVertRad);
         const TTensioniPalo t = tensioni(tr.medio);
         double f = 0, attrito = 0;
-        switch (d.metodo) {
+        switch (d.TeoriaCalcCaricoLimite) {
         case 0: {
             // Bowles: fs = α·c + K·σ'v·tan δ, α from the clay's cohesion and
             // the friction on the effective stress, with or without cohesion.
-            const double ci = (tr.fondo < d.zw || cu == 0) ? cp : cu;
-            const double alfa = PaliVertAlfa(std::max(ci, static_cast<double>(cu)), d.tipoPalo);
+            const double ci = (tr.fondo < d.Profonditafalda || cu == 0) ? cp : cu;
+            const double alfa = PaliVertAlfa(std::max(ci, static_cast<double>(cu)), d.TipologiaPalo);
             attrito = K0 * t.svEff * tanDelta;
             if (nonDrenata && ci > 0)
                 f = alfa * ci;
@@ -163,7 +163,7 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
             const double k = 0.0636 * std::exp(0.1133 * fi);
             attrito = std::tan(fi / 2 * PaliVertRad) * t.svEff * k;
             if (cp > 0 || cu > 0) {
-                const double ci = (d.zw <= tr.medio && cu != 0) ? cu : cp;
+                const double ci = (d.Profonditafalda <= tr.medio && cu != 0) ? cu : cp;
                 f = nonDrenata ? ci : 0.4 * ci + attrito;
             } else {
                 f = attrito;
@@ -174,15 +174,15 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
             // Undrained, the shaft keeps α·cu of its clay like the drained
             // road's cohesive part: a fixed 0.9 overstates any but the
             // softest clay, and a bored pile more.
-            const double ci = (tr.fondo < d.zw || cu == 0) ? cp : cu;
-            const double alfa = PaliVertAlfa(std::max(ci, static_cast<double>(cu)), d.tipoPalo);
+            const double ci = (tr.fondo < d.Profonditafalda || cu == 0) ? cp : cu;
+            const double alfa = PaliVertAlfa(std::max(ci, static_cast<double>(cu)), d.TipologiaPalo);
             attrito = K0 * t.svEff * tanDelta;
             f = (nonDrenata && ci > 0) ? alfa * ci : alfa * ci + attrito;
             break;
         }
         case 3: {
-            const double ci = (d.zw > tr.fondo || cu == 0) ? cp : cu;
-            const double alfa = PaliVertAlfa(std::max(static_cast<double>(cu), ci), d.tipoPalo);
+            const double ci = (d.Profonditafalda > tr.fondo || cu == 0) ? cp : cu;
+            const double alfa = PaliVertAlfa(std::max(static_cast<double>(cu), ci), d.TipologiaPalo);
             attrito = tanDelta * K0 * t.svEff;
             f = (nonDrenata && ci > 0) ? alfa * ci : attrito + alfa * ci;
             break;
@@ -197,11 +197,11 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
 
     // Base, at the tip v + L (also for Kerisel-Caquot).
     const int ip = PaliVertStratoPunta(d);
-    const auto& sp = d.strati[ip];
+    const auto& sp = d.CaratteristicaTerreni[ip];
     // Below the water table the soil under the point weighs its submerged
     // weight (the self-weight term of Terzaghi's base).
     const double fi = sp[4], cp = sp[3], cu = sp[9];
-    const double gamma = d.falda && d.zw < punta ? sp[8] : sp[5];
+    const double gamma = d.PresenzaFalda && d.Profonditafalda < punta ? sp[8] : sp[5];
     c.cuPunta = cu;
     const TTensioniPalo tp = tensioni(punta);
     const double tanFi = std::tan(fi * PaliVertRad);
@@ -210,7 +210,7 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
     // clay (Nq = 1, a total-stress reading) takes the total stress.
     const bool totale = nonDrenata && cu > 0;
     const double sNq = totale ? tp.sv : tp.svEff;
-    switch (d.metodo) {
+    switch (d.TeoriaCalcCaricoLimite) {
     case 0: {
         // Bowles: Nq of Hansen and Vesić with the shape and depth factors of
         // a circular point, sq = 1 + tan φ, dq = 1 + 2 tan φ (1 − sin φ)²
@@ -218,19 +218,19 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
         const double Nq = std::pow(2.71828, PaliVertPi * tanFi) * std::pow(std::tan((45 + fi / 2) * PaliVertRad), 2);
         const double Nqs = totale ? 1.0 : Nq * (1 + tanFi) * PaliVertDq(fi, L, D);
         const double Nc = D <= 50 ? 9 : D <= 80 ? 8 : 7;
-        const double cb = (d.zw <= punta && cu != 0) ? cu : cp;
+        const double cb = (d.Profonditafalda <= punta && cu != 0) ? cu : cp;
         c.qb = sNq * Nqs + cb * Nc;
         break;
     }
     case 1: {
         // Caquot and Kerisel's Nq is that of a point deep in the soil: the
         // depth is already in it, a depth factor on top would count it twice.
-        const double Nq = d.tipoPalo == 0   ? 0.8717 * std::exp(0.1087 * fi)
-                          : d.tipoPalo == 1 ? 0.8315 * std::exp(0.1447 * fi)
+        const double Nq = d.TipologiaPalo == 0   ? 0.8717 * std::exp(0.1087 * fi)
+                          : d.TipologiaPalo == 1 ? 0.8315 * std::exp(0.1447 * fi)
                                             : 0.0;
         const double Nqs = totale ? 1.0 : Nq;
         const double Nc = D <= 50 ? 9.5 : D <= 80 ? 8 : 7;
-        const double cb = (d.zw <= punta && cu != 0) ? cu : cp;
+        const double cb = (d.Profonditafalda <= punta && cu != 0) ? cu : cp;
         c.qb = sNq * Nqs + cb * Nc;
         break;
     }
@@ -241,7 +241,7 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
         FattoriPortanzaTerzaghiRoccia(fi, NcT, NqT, NgT);
         const double Nq = totale ? 1.0 : NqT;
         const double Ng = 2 * (Nq - 1) * tanFi;
-        const double cb = (punta < d.zw || cu == 0) ? cp : cu;
+        const double cb = (punta < d.Profonditafalda || cu == 0) ? cp : cu;
         c.qb = 0.3 * D * gamma * Ng + sNq * Nq + 1.2 * cb * 9;
         break;
     }
@@ -250,7 +250,7 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
             const double Nq = 1.8572 * std::exp(0.0947 * fi);
             c.qb = Nq * tp.svEff + 9 * cp;
         } else {
-            const double cb = (cu != 0 || d.zw <= punta) ? cu : cp;
+            const double cb = (cu != 0 || d.Profonditafalda <= punta) ? cu : cp;
             c.qb = tp.sv + 9 * cb;
         }
         break;
@@ -272,7 +272,7 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
             Qs *= 0.7;
             Qb = 0;
         }
-        if (d.tipoPalo == 0)
+        if (d.TipologiaPalo == 0)
             Qs *= d.eta;
         double Qlim = trazione ? Qb + Qs + W : Qb + Qs - W;
         Qlim *= d.moltiplicatore;
@@ -298,18 +298,18 @@ TRisPaloVerticale CaricoLimitePaloDaProveInSito(int n, const Tvett& carichi, con
 {
     TRisPaloVerticale ris;
     ris.SF = std::numeric_limits<double>::infinity();
-    if (d.metodo != 4 && d.metodo != 5)
+    if (d.TeoriaCalcCaricoLimite != 4 && d.TeoriaCalcCaricoLimite != 5)
         return ris;
     TarrayColStra col;
-    CostruisciColonnaStratiDaTabella(d.numStrati, d.strati, d.falda, col, static_cast<float>(d.profRiferimento),
-                                     static_cast<float>(d.profFondazione), static_cast<float>(d.zw), 1, 1, 1, 1,
+    CostruisciColonnaStratiDaTabella(d.NumeroStrati, d.CaratteristicaTerreni, d.PresenzaFalda, col, static_cast<float>(d.profRiferimento),
+                                     static_cast<float>(d.profFondazione), static_cast<float>(d.Profonditafalda), 1, 1, 1, 1,
                                      1e6);
     const double v = d.V();
     double base = 0, laterale = 0, peso = 0;
-    if (d.metodo == 5)
-        CapacitaPaloDaSPT(col, base, laterale, peso, v, PaliVertPesoCls, d.L, d.D);
+    if (d.TeoriaCalcCaricoLimite == 5)
+        CapacitaPaloDaSPT(col, base, laterale, peso, v, PaliVertPesoCls, d.LunghPalo, d.D);
     else
-        CapacitaPaloDaCPT(col, base, laterale, peso, v, PaliVertPesoCls, d.L, d.D);
+        CapacitaPaloDaCPT(col, base, laterale, peso, v, PaliVertPesoCls, d.LunghPalo, d.D);
     laterale *= d.eta;
     const int ultimo = std::min(n, static_cast<int>(Tvett::High));
     for (int j = 1; j <= ultimo; ++j) {
@@ -334,12 +334,12 @@ TRisPaloVerticale CaricoLimitePaloDaProveInSito(int n, const Tvett& carichi, con
     }
     // Report values along the shaft.
     double cuFusto = 0;
-    for (int i = 1; i <= d.numStrati; ++i)
-        cuFusto += d.strati[i][9] * PaliVertTratto(d, i).h;
-    ris.esp.SisCUSPalo = static_cast<float>(100 * cuFusto / d.L);
-    ris.esp.SisCUBPalo = static_cast<float>(100 * d.strati[PaliVertStratoPunta(d)][9]);
+    for (int i = 1; i <= d.NumeroStrati; ++i)
+        cuFusto += d.CaratteristicaTerreni[i][9] * PaliVertTratto(d, i).h;
+    ris.esp.SisCUSPalo = static_cast<float>(100 * cuFusto / d.LunghPalo);
+    ris.esp.SisCUBPalo = static_cast<float>(100 * d.CaratteristicaTerreni[PaliVertStratoPunta(d)][9]);
     ris.esp.SisQBPalo = static_cast<float>(100 * ris.Qb / (PaliVertPi * d.D * d.D / 4));
-    ris.esp.SisQSCPalo = ris.esp.SisQSTPalo = static_cast<float>(100 * ris.Qs / (PaliVertPi * d.D * d.L));
+    ris.esp.SisQSCPalo = ris.esp.SisQSTPalo = static_cast<float>(100 * ris.Qs / (PaliVertPi * d.D * d.LunghPalo));
     return ris;
 }
 
@@ -491,7 +491,7 @@ void PaliVertFattoriResistenza(vantor::TNormativa normativa, const TFattoriParzi
     if (r.N == 0)
         return;
     const bool compressione = r.N > 0;
-    const bool battuto = d.tipoPalo != 0;
+    const bool battuto = d.TipologiaPalo != 0;
     const double annulla = r.trazioneRidotta ? 1 / 0.7 : 1.0;
     auto trazione = [&](double gst) {
         r.Qs *= annulla / gst;
@@ -501,7 +501,7 @@ void PaliVertFattoriResistenza(vantor::TNormativa normativa, const TFattoriParzi
     // Base and shaft factored apart, then the limit load rebuilt from them.
     // Qs already holds the group efficiency η: it is not applied again.
     auto perParti = [&](const TFattoriResistenzaPalo& g) {
-        const double W = PaliVertPi * d.D * d.D / 4 * d.L * PaliVertPesoCls;
+        const double W = PaliVertPi * d.D * d.D / 4 * d.LunghPalo * PaliVertPesoCls;
         if (compressione) {
             r.Qb /= g.Base;
             r.Qs /= g.Laterale;
@@ -573,8 +573,8 @@ TDatiPaloVerticale PaliVertFattorizza(const TDatiPaloVerticale& d, const TFattor
 {
     TDatiPaloVerticale f = d;
     auto div = [](double x, double g) { return g > 0 ? x / g : x; };
-    for (int i = 1; i <= d.numStrati; ++i) {
-        auto& s = f.strati[i];
+    for (int i = 1; i <= d.NumeroStrati; ++i) {
+        auto& s = f.CaratteristicaTerreni[i];
         s[3] = static_cast<float>(div(s[3], m.GammaCoesione));
         s[4] = static_cast<float>(std::atan(div(std::tan(s[4] * PaliVertRad), m.GammaTanFi)) / PaliVertRad);
         s[9] = static_cast<float>(div(s[9], m.GammaCu));
@@ -596,7 +596,7 @@ void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, cons
     double xi3 = 0, xi4 = 0;
     FattoriCorrelazionePali(profili, xi3, xi4);
 
-    if (d.metodo == 7) {
+    if (d.TeoriaCalcCaricoLimite == 7) {
         if (resina) {
             CaricoLimitePaloResinaDueInsiemi(n1, carichi1, n2, carichi2, d.moltiplicatore, sfResina, *resina);
             const TPaloResinaArmatoOut& o = resina->Output;
@@ -625,7 +625,7 @@ void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, cons
         const TDatiPaloVerticale d2 = fatt2 ? PaliVertFattorizza(d, fattori.M2) : d;
         const bool fattoriCodice = normativa == vantor::TNormativa::Norm2 || normativa == vantor::TNormativa::Eurocodici || ntc;
         TRisPaloVerticale r1, r2;
-        if (d.metodo == 4 || d.metodo == 5) {
+        if (d.TeoriaCalcCaricoLimite == 4 || d.TeoriaCalcCaricoLimite == 5) {
             r1 = CaricoLimitePaloDaProveInSito(n1, carichi1, d1);
             r2 = CaricoLimitePaloDaProveInSito(n2, carichi2, d2);
             for (TRisPaloVerticale* r : {&r1, &r2})
@@ -637,14 +637,14 @@ void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, cons
                 PaliVertFattoriResistenza(normativa, fattori, approccio2, 1, d, r1);
                 PaliVertFattoriResistenza(normativa, fattori, approccio2, 2, d, r2);
             }
-        } else if (d.metodo >= 0 && d.metodo <= 3) {
+        } else if (d.TeoriaCalcCaricoLimite >= 0 && d.TeoriaCalcCaricoLimite <= 3) {
             r1 = CaricoLimitePaloFormuleStatiche(n1, carichi1, d1, false);
             r2 = CaricoLimitePaloFormuleStatiche(n2, carichi2, d2, false);
             TRisPaloVerticale b1, b2;
             if (breveTermine) {
                 TDatiPaloVerticale e1 = d1, e2 = d2;
-                e1.falda = e2.falda = true;
-                e1.zw = e2.zw = 0;
+                e1.PresenzaFalda = e2.PresenzaFalda = true;
+                e1.Profonditafalda = e2.Profonditafalda = 0;
                 b1 = CaricoLimitePaloFormuleStatiche(n1, carichi1, e1, true);
                 b2 = CaricoLimitePaloFormuleStatiche(n2, carichi2, e2, true);
             }
@@ -670,7 +670,7 @@ void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, cons
         PaliVertInQlim(g, ris.lungo);
         ris.esp = g.esp;
     }
-    ris.esp.SisTPPalo = (normativa != vantor::TNormativa::DM2008 && d.tipoPalo == 1) ? 1 : 2;
+    ris.esp.SisTPPalo = (normativa != vantor::TNormativa::DM2008 && d.TipologiaPalo == 1) ? 1 : 2;
     ris.esp.SisTSPalo = 2;
     ris.esp.SisNSPalo = profili;
     ris.esp.SisCSI_MIDPalo = static_cast<float>(xi3);

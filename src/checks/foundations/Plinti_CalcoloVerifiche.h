@@ -417,19 +417,19 @@ struct TDatiPaliPlinto {
     int profili = 1;                      // soil profiles (correlation factors)
     bool breveTermine = false;
     double CsCaricoLimiteVertPali = 1;               // required axial safety factor
-    double Gt = 0, nu = 0.3;              // soil shear modulus and Poisson ratio
+    double Gterreno = 0, CoeffPoissonT = 0.3; // soil shear modulus and Poisson ratio
     double Ecls = 0;                      // concrete modulus, daN/cm²
     double My = 0;                        // yield moment of the pile section, daN·cm
-    double S = 1, ag = 0;                 // soil factor and design acceleration (g)
+    double CoeffSuolo = 1, AgZona = 0;    // soil factor and design acceleration (g)
     // The shaft: forces along the pile, its bars and spiral. Kh the
     // horizontal subgrade modulus (daN/cm³; 0 derives it from the soil's
     // deformation moduli along the pile).
     bool progettaSezione = false;
     double Kh = 0;
-    int numSezioni = 5;                   // stretches along the pile
+    int NumeroSezioni = 5;                // stretches along the pile
     double Es = 2.0e6;
     double cop = 5;                       // cover to the spiral, cm
-    int fiMin = 16, fiMax = 26, nMin = 6, fiSpirale = 8;
+    int FilongMin = 16, FiLongMax = 26, nMin = 6, fiSpirale = 8;
     double distMinStaffe = 5, distMaxStaffe = 25;
     double cotTetaMin = 1, cotTetaMax = 2.5;
     bool sismica = true;
@@ -440,7 +440,7 @@ struct TDatiPaliPlinto {
     // creep and the vertical subgrade modulus (daN/cm³; 0 none).
     bool cedimenti = false;
     TarrayColStra colonna;
-    double anniCedimenti = 0, kwCedimenti = 0;
+    double anniCedimenti = 0, Kwv = 0;
     // Micropiles instead of bored or driven piles.
     bool micropali = false;
     TDatiMicropaloPlinto micropalo;
@@ -580,10 +580,10 @@ struct TDatiCalcoloPlinto {
     std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
     vantor::TNormativa normativa = vantor::TNormativa::DM2018;
     int metodo = 0;
-    bool eseguiSld = false;
+    bool EseguiSld = false;
     // The damage-limit families for the bearing capacity of a direct
     // footing alone (the run's check, after the calculator).
-    bool eseguiQlimSld = false;
+    bool eseguiQlimVSLD = false;
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
@@ -641,7 +641,7 @@ struct TDatiCalcoloPlinto {
     // of the body, of the socket or of the pile sections, no sliding. The
     // run sets the second set of soil factors to 1 and drops the second
     // design approach alone.
-    bool soloPortanza = false;
+    bool SoloVerQlim_Pga = false;
 };
 
 struct TRisFamigliaPlinto {

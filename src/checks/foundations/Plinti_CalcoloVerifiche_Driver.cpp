@@ -220,7 +220,7 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
         const bool esegui = (f <= FamSleQp && d.metodo == 0) ||
                             (f == FamSluA2 && (d.normativa == vantor::TNormativa::Norm2 || d.normativa == vantor::TNormativa::Eurocodici || d.normativa == vantor::TNormativa::DM2008 ||
                                                d.normativa == vantor::TNormativa::DM2018)) ||
-                            ((f == FamSldA1 || f == FamSldA2) && (d.eseguiSld || d.eseguiQlimSld) &&
+                            ((f == FamSldA1 || f == FamSldA2) && (d.EseguiSld || d.eseguiQlimVSLD) &&
                              (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018)) ||
                             f == FamSluA1;
         if (esegui && !PlintoFamiglia(d, f, r))
@@ -234,7 +234,7 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
                                     d.geometria.Bx, slu.centro, r.mensolaX, r.mensolaY);
         // A step of a seismic assessment asks the soil alone: the bearing
         // capacity follows in the run, on the families just computed.
-        if (d.soloPortanza) {
+        if (d.SoloVerQlim_Pga) {
             r.completato = true;
             return r;
         }
@@ -368,7 +368,7 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
         EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
     }
     // 5. The socket of a precast column, before the piles.
-    if (d.bicchiere && !d.soloPortanza) {
+    if (d.bicchiere && !d.SoloVerQlim_Pga) {
         r.datiBicchiere = d.datiBicchiere;
         AzioniBicchierePlinto(d, r.datiBicchiere);
         r.bicchiere = ProgettoVerificaBicchiere(r.datiBicchiere);
@@ -376,7 +376,7 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
     }
     // 6. Plinths on piles: the body of the cap, then the piles.
     if (!PlintoDiretto(tipo)) {
-        if (!d.soloPortanza)
+        if (!d.SoloVerQlim_Pga)
             VerificaCapoPali(d, r);
         if (d.verificaPali)
             VerificaPaliPlinto(d, r);

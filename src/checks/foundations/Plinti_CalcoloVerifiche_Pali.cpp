@@ -451,10 +451,10 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     TRisSezionePaloPlinto& x = p.sezione;
     const TDatiPaliPlinto& dp = d.pali;
     const TDatiPaloVerticale& palo = dp.palo;
-    const double D = palo.D, L = palo.L;
+    const double D = palo.D, L = palo.LunghPalo;
     x.Kh = dp.Kh > 0 ? dp.Kh
                      : ModuloWinklerOrizzontalePalo(
-                           ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, dp.Ecls, dp.nu);
+                           ModuloMedioTerrenoPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), L), D, dp.Ecls, dp.CoeffPoissonT);
     if (!(x.Kh > 0) || !(dp.Ecls > 0) || !(D > 0) || !(L > 0)) {
         // Without a subgrade modulus there are no forces along the pile.
         p.CodeErrorPressoFlessione = 101;
@@ -466,15 +466,15 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     // record keeps Lc itself, so a rigid pile shows how far its Lc exceeds L.
     x.Lc = 0;
     x.flessibile = false;
-    if (dp.Gt > 0 && dp.nu >= 0)
-        CalcolaLunghezzaCriticaPalo(x.Lc, x.flessibile, dp.Gt, dp.nu, dp.Ecls, D, L);
-    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    if (dp.Gterreno > 0 && dp.CoeffPoissonT >= 0)
+        CalcolaLunghezzaCriticaPalo(x.Lc, x.flessibile, dp.Gterreno, dp.CoeffPoissonT, dp.Ecls, D, L);
+    const int ns = std::clamp(dp.NumeroSezioni, 1, 17);
     TDatiProgettoPalo dd;
     dd.normativa = d.normativa;
     dd.D = D;
     dd.cop = dp.cop;
-    dd.fiMin = dp.fiMin;
-    dd.fiMax = dp.fiMax;
+    dd.fiMin = dp.FilongMin;
+    dd.fiMax = dp.FiLongMax;
     dd.nMin = dp.nMin;
     dd.fiSpirale = dp.fiSpirale;
     dd.distMinStaffe = dp.distMinStaffe;
@@ -525,8 +525,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     p.cinematicheTestaFuoriCampo = false;
     p.denominatoreCinematico = 0;
     auto cinematicaTesta = [&](std::size_t i, double Tx, double Ty) {
-        const auto kx = ForzaCinematicaTestaPalo(Tx, D, L, x.Kh, dp.Ecls, dp.ag, 1.0);
-        const auto ky = ForzaCinematicaTestaPalo(Ty, D, L, x.Kh, dp.Ecls, dp.ag, 1.0);
+        const auto kx = ForzaCinematicaTestaPalo(Tx, D, L, x.Kh, dp.Ecls, dp.AgZona, 1.0);
+        const auto ky = ForzaCinematicaTestaPalo(Ty, D, L, x.Kh, dp.Ecls, dp.AgZona, 1.0);
         p.denominatoreCinematico = kx.denominatore;
         if (!kx.valida || !ky.valida) {
             p.cinematicheTestaFuoriCampo = true;
@@ -692,7 +692,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     const TDatiPaloVerticale& palo = dp.palo;
     const auto& f1 = r.famiglie[FamSldA1];
     const auto& f2 = r.famiglie[FamSldA2];
-    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+    if (!d.EseguiSld || !(f1.eseguita || f2.eseguita))
         return;
     s.eseguita = true;
     auto segnala = [&p](uint8_t& campo, uint8_t codice) {
@@ -768,7 +768,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     mat.fcd = fcd;
     mat.fyd = fyd;
     mat.Es = dp.Es;
-    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    const int ns = std::clamp(dp.NumeroSezioni, 1, 17);
     // The shear envelope per section of the design, with the least
     // compression of the two piles (it helps the strut least).
     const std::size_t nSez = g.sezioni.size();
@@ -782,7 +782,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
                 continue;
             const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
             TSollecitazioniPalo w;
-            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.L, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
+            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.LunghPalo, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
             AggiungiMomentiCinematici(p.cinematicheSld, w);
             for (int kk = 1; kk <= w.numSezioni && static_cast<std::size_t>(kk) <= nSez; ++kk) {
                 const auto m = static_cast<std::size_t>(kk - 1);
@@ -903,7 +903,7 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
     TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
     TDatiPaloVerticale palo = dp.palo;
-    palo.metodo = static_cast<int>(TMetodoPaloVerticale::PaloResina);
+    palo.TeoriaCalcCaricoLimite = static_cast<int>(TMetodoPaloVerticale::PaloResina);
     palo.moltiplicatore = 1;
     std::string motivo;
     if (!DatiResinaValidi(dp.resinaIn, motivo)) {
@@ -933,7 +933,7 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
     const auto& f2 = r.famiglie[FamSldA2];
     auto& s = p.sld;
     s = TRisPaliPlinto::TSldPalo{};
-    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+    if (!d.EseguiSld || !(f1.eseguita || f2.eseguita))
         return;
     s.eseguita = true;
     Tvett c{}, vuoto{};
@@ -971,11 +971,11 @@ void CinematichePaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale
     p.cinematicheSld = {};
     if (!dp.ConsideroAzCinematich || d.metodo != 0)
         return;
-    p.cinematiche = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
-                                                 palo.L, Ep, dp.amaxSlv);
-    if (d.eseguiSld)
-        p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
-                                                        palo.D, palo.L, Ep, dp.amaxSld);
+    p.cinematiche = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(), palo.D,
+                                                 palo.LunghPalo, Ep, dp.amaxSlv);
+    if (d.EseguiSld)
+        p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.PresenzaFalda, palo.Profonditafalda, palo.V(),
+                                                        palo.D, palo.LunghPalo, Ep, dp.amaxSld);
 }
 
 // The allowable-stress pass of the micropile's tube: grout and tube against
@@ -1048,7 +1048,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     const TDatiPaliPlinto& dp = d.pali;
     m = TRisMicropaloPlinto{};
     m.eseguita = true;
-    m.LunghCamicia = LunghezzaCamiciaMicropalo(palo.L, d.geometria.Hc, dp.micropalo.FiTondAnc);
+    m.LunghCamicia = LunghezzaCamiciaMicropalo(palo.LunghPalo, d.geometria.Hc, dp.micropalo.FiTondAnc);
     auto segnala = [&p](uint8_t& campo, uint8_t codice, const std::string& testo) {
         if (campo == 0)
             campo = codice;
@@ -1059,7 +1059,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     // Axial capacity.
     TDatiCapacitaMicropalo c;
     c.Dd = palo.D;
-    c.L = palo.L;
+    c.L = palo.LunghPalo;
     c.testa = palo.V();
     c.iniezione = dp.micropalo.iniezione;
     c.strati = dp.micropalo.strati;
@@ -1107,15 +1107,15 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
 
     // Bearing only: the tube is not designed (the lateral capacity takes
     // the wall of the type).
-    if (d.soloPortanza)
+    if (d.SoloVerQlim_Pga)
         return;
     // Forces along the most stressed micropile.
-    const double D = palo.D, L = palo.L;
+    const double D = palo.D, L = palo.LunghPalo;
     TTuboMicropalo tubo = dp.micropalo.tubo;
     const double E = ModuloEquivalenteMicropalo(dp);
     const double Kh = dp.Kh > 0 ? dp.Kh
                                 : ModuloWinklerOrizzontalePalo(
-                                      ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.nu);
+                                      ModuloMedioTerrenoPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), L), D, E, dp.CoeffPoissonT);
     if (!(Kh > 0) || !(E > 0) || !(D > 0) || !(L > 0)) {
         segnala(p.CodeErrorPressoFlessione, 101,
                 !(E > 0) ? "Modulo elastico della malta (calcestruzzo del plinto) nullo: verifica a flessione del "
@@ -1124,7 +1124,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
                            "eseguita");
         return;
     }
-    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    const int ns = std::clamp(dp.NumeroSezioni, 1, 17);
     // The actions along the micropile section by section, on the springs of
     // its grouted borehole, as those of a bored pile: what the report lists
     // per group.
@@ -1214,7 +1214,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     if (m.slu.CodiceCamicia != 0)
         segnala(p.CodeErrorSlu, m.slu.CodiceCamicia, IdentificaErrorePlinto(m.slu.CodiceCamicia));
 
-    if (d.eseguiSld && (r.famiglie[FamSldA1].eseguita || r.famiglie[FamSldA2].eseguita)) {
+    if (d.EseguiSld && (r.famiglie[FamSldA1].eseguita || r.famiglie[FamSldA2].eseguita)) {
         tubo.t = m.slu.t;
         m.sld = VerificaTuboMicropalo(tubo, azioni({FamSldA1, FamSldA2}), dp.micropalo.Lb, dp.micropalo.kh, D, true);
         m.sldEseguita = true;
@@ -1532,7 +1532,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
     const TDatiPaliPlinto& dp = d.pali;
     const TDatiPaloVerticale& palo = dp.palo;
     TMatStratigrafia stratiTesta{};
-    const int numStratiTesta = StratiDallaTestaPalo(palo.numStrati, palo.strati, palo.V(), stratiTesta);
+    const int numStratiTesta = StratiDallaTestaPalo(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V(), stratiTesta);
     double My = dp.My, Ep = dp.Ecls;
     if (dp.micropali) {
         TTuboMicropalo t = dp.micropalo.tubo;
@@ -1560,9 +1560,9 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
         riempi(FamSluA1, p.slu, momenti.Mx1, momenti.My1);
         riempi(FamSluA2, p.a2, momenti.Mx2, momenti.My2);
     }
-    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
-                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
-                                       palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
+    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.TipologiaPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
+                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.CoeffSuolo, dp.AgZona, palo.D,
+                                       palo.LunghPalo, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
     if (!(p.trasversale.CoeffSicHult >= 1)) {
         p.CodeErrorCaricoUltTrasv = 40;
         if (p.messaggio.empty())
@@ -1601,8 +1601,8 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         ResinaPaliPlinto(d, r, n, n1, c1, n2, c2);
         return;
     }
-    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
-                                                     palo.metodo);
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.NumeroStrati, palo.CaratteristicaTerreni, palo.V() + palo.LunghPalo, dp.CoeffPoissonT, dp.Gterreno,
+                                                     palo.TeoriaCalcCaricoLimite);
     if (p.CodeErrorSlu != 0)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
 
@@ -1667,7 +1667,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     LateralePaliPlinto(d, r, testaBloccata);
     // Bearing only: the settlement is the last check of the soil; the
     // sections along the pile (and their buckling) are not asked.
-    if (!d.soloPortanza) {
+    if (!d.SoloVerQlim_Pga) {
         if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
             ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
         VerificaSldPaloPlinto(d, r, n, testaBloccata);
@@ -1718,7 +1718,7 @@ void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
-    const double D = dp.palo.D, L = dp.palo.L;
+    const double D = dp.palo.D, L = dp.palo.LunghPalo;
     p.cedimentiEseguiti = false;
     p.cedimenti = TCedimentiPalificata{};
     if (!(D > 0) || !(L > 0) || !(dp.Ecls > 0))
@@ -1742,7 +1742,7 @@ void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
     const double t = dp.anniCedimenti >= 0.1 ? dp.anniCedimenti : 0.1;
     CalcolaCedimentiPalificata(dp.colonna, p.cedimenti, carichi, equivalenti, D, L, dp.Ecls,
-                               dp.kwCedimenti > 0 ? dp.kwCedimenti : 0.0, t);
+                               dp.Kwv > 0 ? dp.Kwv : 0.0, t);
     p.cedimentiEseguiti = true;
 }
 

@@ -616,7 +616,7 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
                                                                    d.geometria.By, 1, M2, codice, d.Es, d.taglio.fck).As);
     }
     // The damage-limit moments are carried by the same bars.
-    if (d.eseguiSld)
+    if (d.EseguiSld)
         for (const int f : {FamSldA1, FamSldA2}) {
             double S1 = 0, S2 = 0;
             if (!MomentiFamigliaPlintoDiretto(d, r, f, S1, S2))
@@ -649,7 +649,7 @@ void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     auto& s = r.sldDiretto;
     s = TSldPlintoDiretto{};
-    if (!d.eseguiSld || d.metodo != 0)
+    if (!d.EseguiSld || d.metodo != 0)
         return;
     const double H = d.geometria.H, dX = AltezzaUtilePlinto(d, H, false), dY = AltezzaUtilePlinto(d, H, true);
     if (!(dY > 0) || !(d.fcd > 0) || !(d.fyd > 0))

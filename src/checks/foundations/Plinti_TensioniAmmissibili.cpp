@@ -147,7 +147,7 @@ TPortanzaPlintoTA VerificaPortanzaPlintoTA(const TFlagPortanza& flag, const Tarr
     // The limit load on unit factors; the global factor is applied here.
     const TTabellaFattoriR fattori(81, 1.0f);
     TFlagPortanza f = flag;
-    f.fondazioniMiste = false;  // the global factor replaces the partial ones
+    f.FondazioneMista2018 = false;  // the global factor replaces the partial ones
     f.soloApproccio2 = false;
     bool primo = true;
     for (std::size_t i = 1; famiglia.eseguita && i < famiglia.base.size(); ++i) {

@@ -107,7 +107,7 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     fattoriR[27] = dan.Gruppi[3][0];
     fattoriR[54] = dan.Gruppi[4][0];
     TFlagPortanza f;
-    f.fondazioniMiste = d.FondazioniMiste;
+    f.FondazioneMista2018 = d.FondazioniMiste;
     f.ntc2018 = d.CodiceNorma == vantor::TNormativa::DM2018;
     f.rocciaOEurocodice = d.CodiceNorma == vantor::TNormativa::Eurocodici;
     f.soloApproccio2 = d.SoloApproccio2 && (d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018);

@@ -143,30 +143,30 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     auto& dp = d.pali;
     auto& p = dp.palo;
     const uint8_t metodo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoCalcolo);
-    p.metodo = metodo <= 5 ? metodo : 0;
-    p.tipoPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
+    p.TeoriaCalcCaricoLimite = metodo <= 5 ? metodo : 0;
+    p.TipologiaPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
     const float eta = CampoPrefPlinti<float>(pp::Slu_EffPali);
     p.eta = eta > 0 && eta <= 1 ? eta : 1;
     const float cs = CampoPrefPlinti<float>(pp::Slu_CoeffSic_QlimV_Pali);
     dp.CsCaricoLimiteVertPali = cs >= 1 ? cs : 1;
     p.D = t.DiametroPalo;
-    p.L = t.LunghezzaPalo;
+    p.LunghPalo = t.LunghezzaPalo;
     float pos = 0;
     bool falda = false;
     int profFalda = 0;
     double ni = 0, G = 0;
-    p.numStrati = CopiaStratigrafiaInTabellaStrati(colonnaStrati, p.strati, pos, falda, profFalda, ni, G);
+    p.NumeroStrati = CopiaStratigrafiaInTabellaStrati(colonnaStrati, p.CaratteristicaTerreni, pos, falda, profFalda, ni, G);
     // The pile's table holds unit weights in daN/cm³.
-    for (int i = 1; i <= p.numStrati; ++i) {
-        p.strati[i][5] /= 1.0e6f;
-        p.strati[i][8] /= 1.0e6f;
+    for (int i = 1; i <= p.NumeroStrati; ++i) {
+        p.CaratteristicaTerreni[i][5] /= 1.0e6f;
+        p.CaratteristicaTerreni[i][8] /= 1.0e6f;
     }
-    p.falda = falda;
-    p.zw = profFalda;
+    p.PresenzaFalda = falda;
+    p.Profonditafalda = profFalda;
     p.profRiferimento = 0;
     p.profFondazione = pos + t.H;
-    dp.nu = ni;
-    dp.Gt = G;
+    dp.CoeffPoissonT = ni;
+    dp.Gterreno = G;
     dp.Ecls = Ecls;
     const double r = std::max(p.D / 2 - 5, p.D / 4);
     const int nBarre = CampoPrefPlinti<int16_t>(pp::Palo_NumMinLong);
@@ -177,9 +177,9 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     // The shaft: bars and spiral from the preferences, the subgrade modulus
     // given or from the soil.
     dp.progettaSezione = true;
-    dp.fiMin = fi > 0 ? fi : 16;
+    dp.FilongMin = fi > 0 ? fi : 16;
     const int fiMax = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMax);
-    dp.fiMax = fiMax >= dp.fiMin ? fiMax : std::max(dp.fiMin, 26);
+    dp.FiLongMax = fiMax >= dp.FilongMin ? fiMax : std::max(dp.FilongMin, 26);
     dp.nMin = nBarre > 0 ? nBarre : 6;
     const int fiSp = CampoPrefPlinti<uint8_t>(pp::Palo_DiamStaf);
     dp.fiSpirale = fiSp > 0 ? fiSp : 8;
@@ -207,7 +207,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     // 6.4.II: a driven pile's base takes 1.15 on R3, not the bored 1.35.
     // Micropiles and resin piles are drilled: they keep the bored row.
     if (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018) {
-        const bool infisso = t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato && p.tipoPalo == 1;
+        const bool infisso = t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato && p.TipologiaPalo == 1;
         const auto tipo = infisso ? TTipoPaloResistenza::Infisso : TTipoPaloResistenza::Trivellato;
         f.GammaR1 = FattoriResistenzaPaloNorma(tipo, 1);
         f.GammaR2 = FattoriResistenzaPaloNorma(tipo, 2);
@@ -436,15 +436,15 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
     double ag = 0, S = 1;
     dp.amaxSld = amax(2, ag, S);
     dp.amaxSlv = amax(3, ag, S);
-    dp.ag = ag;
-    dp.S = S;
+    dp.AgZona = ag;
+    dp.CoeffSuolo = S;
     // The older codes have no hazard of the site: the zone's acceleration
     // and the category's soil factor.
     const bool perZone = d.normativa != vantor::TNormativa::Eurocodici && d.normativa != vantor::TNormativa::DM2008 &&
                          d.normativa != vantor::TNormativa::DM2018;
     if (perZone) {
-        dp.ag = AgZonaSismicaPali(dg.Sito.ZonaSismica, d.metodo != 0) * moltiplicatore;
-        dp.S = CoeffSuoloPali(dg.Sito.CategoriaSuolo, d.metodo != 0);
+        dp.AgZona = AgZonaSismicaPali(dg.Sito.ZonaSismica, d.metodo != 0) * moltiplicatore;
+        dp.CoeffSuolo = CoeffSuoloPali(dg.Sito.CategoriaSuolo, d.metodo != 0);
     }
     dp.ConsideroAzCinematich = CampoPrefPlinti<uint8_t>(prefs::plinti::Slu_ComputaForzeCinematiche) != 0;
 }
@@ -547,7 +547,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // A step of a seismic assessment asks the plinths' soil alone, with the
     // second set of soil factors at 1: the body's design is checked by the
     // assessment's own ultimate run, not at each step of its search.
-    d.soloPortanza = r.PassoPGA && !ta;
+    d.SoloVerQlim_Pga = r.PassoPGA && !ta;
     d.geometria.tipo = 11;
     d.geometria.Bx = tipo.B;
     d.geometria.By = tipo.L;
@@ -701,7 +701,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
     // Damage-limit checks of the body and of the piles, when the preferences
     // ask for them (their combinations exist under the 2008 and 2018 codes).
-    d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
+    d.EseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
                   (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
     if (tipo.Bicchiere) {
         DatiBicchierePlintoModello(tipo, mat.fctdFragile, acc, d);
@@ -709,7 +709,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
-        if (d.soloPortanza) {
+        if (d.SoloVerQlim_Pga) {
             d.pali.fattori.M2 = TFattoriTerreno{1, 1, 1, 1, 1};
             if (d.pali.fattori.Approccio == 2)
                 d.pali.fattori.Approccio = 1;
@@ -732,7 +732,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             CostruisciColonnaStratiPlinto(strati.getColonna(col), d.pali.colonna);
             d.pali.colonna.ProfPFond = static_cast<float>(d.pali.colonna.PosPianoPosa + tipo.H);
             d.pali.anniCedimenti = v.AnniCedimenti;
-            d.pali.kwCedimenti = dg.Materiali.WinklerTrasl;
+            d.pali.Kwv = dg.Materiali.WinklerTrasl;
         }
         out.Ris = CalcoloPlinto(d);
         out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
@@ -741,7 +741,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // The bearing capacity under the damage-limit combinations, which the
     // 2018 code asks of the foundations (§7.11.5.3.1) and the preferences
     // keep.
-    d.eseguiQlimSld = d.normativa == vantor::TNormativa::DM2018 &&
+    d.eseguiQlimVSLD = d.normativa == vantor::TNormativa::DM2018 &&
                       static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_capacita_portante_Sld);
     TarrayColStra colonna;
     CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
@@ -772,7 +772,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
     // The footing's concrete under its largest ultimate contact pressure, as
     // for the foundation beams.
-    if (!d.soloPortanza)
+    if (!d.SoloVerQlim_Pga)
         out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d));
 
     // Settlements under the largest soil pressure of each service family,
@@ -795,7 +795,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // drained (long term) and, when asked and the soil at the base has an
     // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
-    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && !d.soloPortanza;
+    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && !d.SoloVerQlim_Pga;
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
     if (ta) {
@@ -818,7 +818,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             TTabellaFattoriUtente fattoriM(58, 1.0f);
             for (std::size_t i = 0; i < 4; ++i) {
                 fattoriM[i] = dan.Gruppi[0][i];
-                fattoriM[29 + i] = d.soloPortanza ? 1.0f : dan.Gruppi[1][i];
+                fattoriM[29 + i] = d.SoloVerQlim_Pga ? 1.0f : dan.Gruppi[1][i];
             }
             TarrayColStra colM;
             ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
@@ -829,7 +829,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             fattoriR[27] = dan.Gruppi[3][0];
             fattoriR[54] = dan.Gruppi[4][0];
             TFlagPortanza fl;
-            fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+            fl.FondazioneMista2018 = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
             fl.ntc2018 = d.normativa == vantor::TNormativa::DM2018;
             fl.rocciaOEurocodice = d.normativa == vantor::TNormativa::Eurocodici;
             fl.soloApproccio2 = solo2 && (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
@@ -866,7 +866,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     };
     portanza(FamSluA1, FamSluA2, 0, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve, out.CoeffSicPortanzaBreve);
-    if (d.eseguiQlimSld)
+    if (d.eseguiQlimVSLD)
         portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
                  out.CoeffSicPortanzaSldBreve);
     // The residual settlement under the damage-limit pressures of set A1, on
@@ -1011,7 +1011,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         R[O::CodeErrorTaglio_Sld] = s.CodeErrorTaglio;
     }
     // The damage-limit combinations of the body and of the piles.
-    if (d.eseguiSld && p.eseguita && p.sld.eseguita) {
+    if (d.EseguiSld && p.eseguita && p.sld.eseguita) {
         const auto& s = p.sld;
         // The damage-limit bending of the cap and the shaft takes the
         // ultimate checks' (ductile) strengths.
@@ -1126,7 +1126,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(std::array{P::CoeffSicTens_SleRINF, P::CoeffSicTens_SleFINF, P::CoeffSicTens_SleQPINF}[k], e.cs);
             fl(std::array{P::SezSLER_INF, P::SezSLEF_INF, P::SezSLEqp_INF}[k], e.z);
         }
-        if (const auto& s = p.sld; d.eseguiSld && s.eseguita) {
+        if (const auto& s = p.sld; d.EseguiSld && s.eseguita) {
             const double M = std::hypot(s.MxInf, s.MyInf);
             fl(P::SezSLD_INF, s.zInf);
             fl(P::Nsd_SldINf, s.NInf);
@@ -1404,7 +1404,7 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
         b[CodiceCapoSld] = ris.sldDiretto.CodeErrorFlessione;
         b[CodiceTaglioSld] = ris.sldDiretto.CodeErrorTaglio;
     }
-    if (run.Dati.eseguiSld && p.eseguita) {
+    if (run.Dati.EseguiSld && p.eseguita) {
         b[CodiceCapoSld] = p.sld.CodeErrorFlessioneCapo;
         uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;
         if (c == 0)

@@ -270,7 +270,7 @@ struct TPuntoPianta {
 void EstensioneInPianta(const std::vector<TPuntoPianta>& punti, double& dx, double& dy);
 
 struct TFlagPortanza {
-    bool fondazioniMiste = false;  // mixed foundations: γR = 2.3
+    bool FondazioneMista2018 = false;  // mixed foundations: γR = 2.3
     bool ntc2018 = false;
     bool rocciaOEurocodice = false;
     bool soloApproccio2 = false;

@@ -556,7 +556,7 @@ void CalcolaPortanzaNucleo(const TFlagPortanza& flag, TRisPortanzaCompatta& ris,
         gammaR = vantor::At(tabella, 2 * 27);
     if (flag.ntc2018 && sismici.ConsideraEffInerz)
         gammaR = 1.8;
-    if (flag.fondazioniMiste)
+    if (flag.FondazioneMista2018)
         gammaR = 2.3;
 
     auto calcola = [&](const TDatiFormulaPortanza& dd, bool& fatto) {

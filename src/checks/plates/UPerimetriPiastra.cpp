@@ -184,7 +184,7 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
     return r;
 }
 
-std::vector<std::array<double, 2>> ContornoBloccoPiastra(const TDatiPiastra& p, std::size_t k)
+std::vector<std::array<double, 2>> ContornoBloccoPiastra(const TDatiInput_Pia& p, std::size_t k)
 {
     std::vector<TPunto2> r;
     if (k >= p.Pilastri.size())

@@ -364,14 +364,14 @@ TFessureStriscia AperturaFessureStriscia(double m, double As, double d, double h
                                          double kt, const TMaterialiPiastra& mat, double As2, double d2)
 {
     TFessureStriscia r;
-    const auto t = TensioniEsercizioStriscia(m, As, d, mat.n, As2, d2);
+    const auto t = TensioniEsercizioStriscia(m, As, d, mat.coeffOmo, As2, d2);
     r.x = t.x;
     r.SigmaS = t.SigmaS;
     if (!(t.SigmaS > 0))
         return r;
     const double hcef = std::min({2.5 * (h - d), (h - t.x) / 3, h / 2});
     r.RhoEff = As / (PiastreB * hcef);
-    const double alfaE = mat.Ecm > 0 ? mat.Es / mat.Ecm : mat.n;
+    const double alfaE = mat.Ecm > 0 ? mat.Es / mat.Ecm : mat.coeffOmo;
     const double eps = (t.SigmaS - kt * mat.fctm / r.RhoEff * (1 + alfaE * r.RhoEff)) / mat.Es;
     r.DeltaEps = std::max(eps, 0.6 * t.SigmaS / mat.Es);
     // Greatest crack spacing: bars close enough to control the cracks,
@@ -804,29 +804,29 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
 
 // The depth of a layer's bars of diameter fi: inside the outer layer of
 // diameter fiEsterno unless it is the outer one.
-double ProfonditaStrato(const TDatiPiastra& p, bool esterno, int fiEsterno, int fi)
+double ProfonditaStrato(const TDatiInput_Pia& p, bool esterno, int fiEsterno, int fi)
 {
     return p.h - p.Copriferro - (esterno ? 0 : fiEsterno / 10.0) - fi / 20.0;
 }
 
-bool FessurePiastra(const TDatiPiastra& p) { return p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0; }
+bool FessurePiastra(const TDatiInput_Pia& p) { return p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0; }
 
 // The bending resistance of a layer of area As per face at depth d, the
 // same bars at the other face: the ultimate one, or the moment at first
 // yield of a raft kept elastic.
-double MomentoResistentePiastra(const TDatiPiastra& p, double As, double d)
+double MomentoResistentePiastra(const TDatiInput_Pia& p, double As, double d)
 {
-    if (p.FondazioneElastica)
+    if (p.BProgElasticoFondSup)
         return MomentoSnervamentoStriscia(As, d, As, p.h - d, p.Mat);
     return MomentoResistenteStriscia(As, d, p.Mat);
 }
 
 // The area per face that bending m asks at depth d (the same bars at the
 // other face of a raft kept elastic).
-double AreaFlessionePiastra(const TDatiPiastra& p, double m, double d)
+double AreaFlessionePiastra(const TDatiInput_Pia& p, double m, double d)
 {
     const auto f = AreaFlessioneStriscia(m, d, p.Mat);
-    if (!p.FondazioneElastica || !(m > 0) || !f.Possibile)
+    if (!p.BProgElasticoFondSup || !(m > 0) || !f.Possibile)
         return f.As;
     double lo = f.As, hi = std::max(2 * f.As, 1e-6);
     for (int i = 0; i < 60 && MomentoResistentePiastra(p, hi, d) < m; ++i)
@@ -840,7 +840,7 @@ double AreaFlessionePiastra(const TDatiPiastra& p, double m, double d)
 
 // The code's least steel of one face at depth d: of bending, of a raft
 // kept elastic and, with cracks checked, of the first crack.
-double AreaMinimaStrato(const TDatiPiastra& p, double d)
+double AreaMinimaStrato(const TDatiInput_Pia& p, double d)
 {
     double As = std::max(AreaMinimaFlessionePiastra(d, p.Mat), p.RapportoMinimoFaccia * PiastreB * p.h);
     if (FessurePiastra(p))
@@ -851,7 +851,7 @@ double AreaMinimaStrato(const TDatiPiastra& p, double d)
 // The least area of one face: bending's demand at the larger of the
 // ultimate and damage-limit moments and the code's least steel (none for
 // materials from tests).
-double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, double d)
+double AreaRichiestaStrato(const TDatiInput_Pia& p, const TStratoPiastra& s, double d)
 {
     const double As = AreaFlessionePiastra(p, std::max(s.MEd, s.MEdSld), d);
     return p.BTrascuraPrescrMinArm ? As : std::max(As, AreaMinimaStrato(p, d));
@@ -860,12 +860,12 @@ double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, doubl
 // The crack width of the strip under service moment m of combination k
 // with bars fi at passo (area per face, depth d, the same bars at the
 // other face), by the plate's rules.
-double AperturaStrato(const TDatiPiastra& p, bool esterno, int fiEsterno, std::size_t k, double m, int fi,
+double AperturaStrato(const TDatiInput_Pia& p, bool esterno, int fiEsterno, std::size_t k, double m, int fi,
                       double passo, double area, double d)
 {
     const double h = p.h;
     if (p.NormeStoriche)
-        return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area, p.Mat.n,
+        return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area, p.Mat.coeffOmo,
                                       p.Mat.Es, p.Mat.Ecm, p.Mat.fck)
             .AperturaFessure;
     const double cBarra = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
@@ -877,7 +877,7 @@ double AperturaStrato(const TDatiPiastra& p, bool esterno, int fiEsterno, std::s
 // ArmaturaTaglioPiastra, which is ENV 1992-1-1 4.3.2.4.4's variable strut
 // inclination method (the links carry the whole shear, cot θ within 2.5,
 // the strut at ν = 0.5, the least ENV allows: never stronger than ENV's).
-double TaglioClsStrato(const TDatiPiastra& p, double d, double area)
+double TaglioClsStrato(const TDatiInput_Pia& p, double d, double area)
 {
     if (p.NormeStoriche)
         return VerificaTaglioStriscia(vantor::TNormativa::Norm2, p.Mat.fcd, p.Mat.fck, area, p.h, d, PiastreB, 0).VRd1;
@@ -885,7 +885,7 @@ double TaglioClsStrato(const TDatiPiastra& p, double d, double area)
 }
 
 // Whether the service stresses of combination k stay within their limits.
-bool TensioniReggono(const TDatiPiastra& p, std::size_t k, const TTensioniStriscia& t)
+bool TensioniReggono(const TDatiInput_Pia& p, std::size_t k, const TTensioniStriscia& t)
 {
     return !((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]));
 }
@@ -894,7 +894,7 @@ bool TensioniReggono(const TDatiPiastra& p, std::size_t k, const TTensioniStrisc
 // ultimate and damage limit states, too much steel, a diameter beyond the
 // user's, the service stresses and cracks; its depth, the area it needs
 // and its shear resistance without links.
-void VerificaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+void VerificaStratoPiastra(const TDatiInput_Pia& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
                            TStratoPiastra& s, std::vector<uint8_t>& codici)
 {
     const auto& mat = p.Mat;
@@ -918,7 +918,7 @@ void VerificaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     for (std::size_t k = 0; k < 3; ++k) {
         if (!(mEs[k] > 0))
             continue;
-        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n, s.Barre.Area, h - s.d);
+        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.coeffOmo, s.Barre.Area, h - s.d);
         s.SigmaC[k] = t.SigmaC;
         s.SigmaS[k] = t.SigmaS;
         if (!TensioniReggono(p, k, t))
@@ -937,7 +937,7 @@ void VerificaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
 // envelope, the bars, then the checks with the bars laid.
 // True when a layout of the list carries the strip within the spacings
 // allowed.
-bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+bool ProgettaArmaturaDirezione(const TDatiInput_Pia& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
                                TStratoPiastra& s, std::vector<uint8_t>& codici)
 {
     const auto& mat = p.Mat;
@@ -960,7 +960,7 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         for (std::size_t k = 0; k < 3; ++k) {
             if (!(mEs[k] > 0))
                 continue;
-            if (!TensioniReggono(p, k, TensioniEsercizioStriscia(mEs[k], area, d, mat.n, area, h - d)))
+            if (!TensioniReggono(p, k, TensioniEsercizioStriscia(mEs[k], area, d, mat.coeffOmo, area, h - d)))
                 return false;
             if (p.WLim[k] > 0 && AperturaStrato(p, esterno, fiEsterno, k, mEs[k], fi, passo, area, d) > p.WLim[k])
                 return false;
@@ -1030,14 +1030,14 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
 
 } // namespace
 
-double DistanzaZonaPilastro(const TDatiPiastra& p)
+double DistanzaZonaPilastro(const TDatiInput_Pia& p)
 {
     if (p.PunzonamentoTensioni)
         return p.h / 2;
     return 2 * (p.h - p.Copriferro - p.FiTonMin / 10.0);
 }
 
-bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double y)
+bool PuntoInBloccoPiastra(const TDatiInput_Pia& p, std::size_t k, double x, double y)
 {
     if (k >= p.Pilastri.size())
         return false;
@@ -1045,7 +1045,7 @@ bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double
     return DistanzaAreaCaricata(AreaCaricataNodo(p.Pilastri[k]), x, y) <= a * (1 + 1e-12);
 }
 
-bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
+bool PuntoInZonaPunzonamento(const TDatiInput_Pia& p, double x, double y)
 {
     for (std::size_t k = 0; k < p.Pilastri.size(); ++k)
         if (PuntoInBloccoPiastra(p, k, x, y))
@@ -1053,7 +1053,7 @@ bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
     return false;
 }
 
-TSollVer SollecitazioniBlocco(const TDatiPiastra& p, const std::function<bool(const TPuntoPiastra&)>& nelBlocco)
+TSollVer SollecitazioniBlocco(const TDatiInput_Pia& p, const std::function<bool(const TPuntoPiastra&)>& nelBlocco)
 {
     TSollVer r;
     const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
@@ -1102,7 +1102,7 @@ double RapportoMinimoBlocco(bool domanda, const std::function<bool(double)>& reg
     return hi;
 }
 
-T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi, double aX, double aY,
+T_ArmBL RapportiArmaturaBlocco(const TDatiInput_Pia& p, const TSollVer& s, int fi, double aX, double aY,
                                bool principale)
 {
     T_ArmBL r;
@@ -1129,7 +1129,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi,
                                       [&](double rho) {
                                           const double As = rho * ag;
                                           return TensioniReggono(
-                                              p, k, TensioniEsercizioStriscia(mEs[k], As, d, mat.n, As, h - d));
+                                              p, k, TensioniEsercizioStriscia(mEs[k], As, d, mat.coeffOmo, As, h - d));
                                       },
                                       0.0000001));
             if (p.WLim[k] > 0)
@@ -1165,7 +1165,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi,
     return r;
 }
 
-void VerificaBloccoArmato(const TDatiPiastra& p, const TSollVer& f, int fi, double passoX, double passoY,
+void VerificaBloccoArmato(const TDatiInput_Pia& p, const TSollVer& f, int fi, double passoX, double passoY,
                           TStratoPiastra& x, TStratoPiastra& y, std::vector<uint8_t>& codiciX,
                           std::vector<uint8_t>& codiciY)
 {
@@ -1234,7 +1234,7 @@ namespace {
 // shadows, when that is shorter (EN 1992-1-1 6.4.2(4) takes the shorter of
 // it and the edge's own shapes); the runs of the same shape at other
 // distances shrink in proportion.
-void TagliaPerimetroPiastra(const TDatiPiastra& p, const TPilastroSuPiastra& c, double a, double ombra,
+void TagliaPerimetroPiastra(const TDatiInput_Pia& p, const TPilastroSuPiastra& c, double a, double ombra,
                             TPerimetroPunzonamento& per)
 {
     if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty() && c.Impronta.size() < 3)
@@ -1267,7 +1267,7 @@ double PassoStaffePiastra(const TStratoPiastra& s) { return s.Barre.Passo > 0 ? 
 
 } // namespace
 
-TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
+TEsitoPiastra VerificaPiastra(const TDatiInput_Pia& p)
 {
     TEsitoPiastra r;
     const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
@@ -1407,7 +1407,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
         const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
         r.Staffe = ArmaturaTaglioPiastra(vMax, g->VRdc, dMin, p.Mat, p.FiStaffeMin, p.FiStaffeMax, fywd, fywk,
-                                         p.CotTetaMin, p.CotTetaMax, PassoStaffePiastra(r.X));
+                                         p.Cot_Teta_Min, p.Cot_Teta_Max, PassoStaffePiastra(r.X));
         // The ultimate record keeps its own shear.
         r.Staffe.CoeffSic = vu > 0 ? std::min(1000.0, r.Staffe.VRd / vu) : 1000.0;
         r.Staffe.Verificata = r.Staffe.Possibile && r.Staffe.VRd >= vu * (1 - 1e-12);
@@ -1466,11 +1466,11 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                 // The plate's grid carries it already?
                 const auto conPiastra =
                     r.Staffe.Necessaria ? VerificaTaglioPiastraArmata(vz, gz->VRdc, dz, p.Mat, r.Staffe.Fi, r.Staffe.st,
-                                                                      r.Staffe.sl, fywd, p.CotTetaMin, p.CotTetaMax)
+                                                                      r.Staffe.sl, fywd, p.Cot_Teta_Min, p.Cot_Teta_Max)
                                         : TArmaturaTaglioPiastra{};
                 if (!r.Staffe.Necessaria || !conPiastra.Verificata) {
                     auto z = ArmaturaTaglioPiastra(vz, gz->VRdc, dz, p.Mat, std::max(p.FiStaffeMin, r.Staffe.Fi),
-                                                   p.FiStaffeMax, fywd, fywk, p.CotTetaMin, p.CotTetaMax,
+                                                   p.FiStaffeMax, fywd, fywk, p.Cot_Teta_Min, p.Cot_Teta_Max,
                                                    PassoStaffePiastra(b.X));
                     if (r.Staffe.Necessaria && z.Asw < r.Staffe.Asw)
                         z = conPiastra;
@@ -1600,7 +1600,7 @@ TStaffeZonaPiastra StaffeZonaPiastra(const TArmaturaTaglioPiastra& taglio, const
     return r;
 }
 
-std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra& e,
+std::size_t RiassumiBlocchiSecondari(const TDatiInput_Pia& p, const TEsitoPiastra& e,
                                     const std::vector<double>& punzonamento)
 {
     const std::size_t n = e.Blocchi.size();
@@ -1662,7 +1662,7 @@ std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra&
     return g;
 }
 
-TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& p, const TBarreDatePiastra& b)
+TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiInput_Pia& p, const TBarreDatePiastra& b)
 {
     TEsitoPiastraBarreDate r;
     const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
@@ -1701,10 +1701,10 @@ TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& p, const TBarreDat
     return r;
 }
 
-double PassoMassimoPiastra(const TDatiPiastra& p)
+double PassoMassimoPiastra(const TDatiInput_Pia& p)
 {
     // The limit does not depend on the diameter.
-    return LimitiInterasseBarre(p.Normativa, p.FiTonMin, p.FiTonMax, p.BTrascuraPrescrMinArm,
+    return LimitiInterasseBarre(p.B_Normativa, p.FiTonMin, p.FiTonMax, p.BTrascuraPrescrMinArm,
                                 std::max(p.InteraxMaxUtente, p.InteraxMinUtente), p.InteraxMinUtente, p.h)
         .InterasseMax;
 }

@@ -87,7 +87,7 @@ struct TMaterialiPiastra {
     // assessment over the code's γc too (0: fcd).
     double fcdFragile = 0;
     double FcdFragile() const { return fcdFragile > 0 ? fcdFragile : fcd; }
-    double n = 15;                             // modular ratio of the service stresses
+    double coeffOmo = 15;                      // modular ratio of the service stresses
 };
 
 // Bending of a strip 100 cm wide with one layer of bars at depth d
@@ -438,7 +438,7 @@ struct TMediaElementoPiastra {
 TMediaElementoPiastra MediaSollecitazioniElemento(const std::vector<std::vector<double>>& minimi,
                                                   const std::vector<std::vector<double>>& massimi);
 
-struct TDatiPiastra {
+struct TDatiInput_Pia {
     double h = 0, Copriferro = 4;
     TMaterialiPiastra Mat;
     int FiTonMin = 10, FiTonMax = 20;
@@ -450,10 +450,10 @@ struct TDatiPiastra {
     int FiTonSup = 26;
     // The user's least and greatest spacing of the bars; the code's limit
     // for slabs (2h and 35 cm, 25 cm under the Eurocode rules, of the code
-    // `Normativa`) binds the greatest besides (PassoMassimoPiastra), unless
+    // `B_Normativa`) binds the greatest besides (PassoMassimoPiastra), unless
     // the materials are from tests.
     double InteraxMinUtente = 10, InteraxMaxUtente = 30;
-    vantor::TNormativa Normativa = vantor::TNormativa::DM2018;
+    vantor::TNormativa B_Normativa = vantor::TNormativa::DM2018;
     // Service checks: stress limits (daN/cm²; 0 = not checked) and crack
     // width limits (mm; 0 = not checked) of the rare, frequent and
     // quasi-permanent combinations.
@@ -464,7 +464,7 @@ struct TDatiPiastra {
     int FiStaffeMin = 8, FiStaffeMax = 12;
     // The user's limits of the strut's cotangent of the shear links (kept
     // within the norm's 1 to 2.5).
-    double CotTetaMin = 1, CotTetaMax = 2.5;
+    double Cot_Teta_Min = 1, Cot_Teta_Max = 2.5;
     double fywd = 0, fywk = 0;
     // Factor on the moments and shears of a plate that is not a foundation
     // raft (1.3), which covers what the plate's mesh leaves out of its
@@ -510,7 +510,7 @@ struct TDatiPiastra {
     // moments with the moment at which they first yield
     // (MomentoSnervamentoStriscia, the same bars at the other face), not
     // with their ultimate resistance.
-    bool FondazioneElastica = false;
+    bool BProgElasticoFondSup = false;
     // The least steel of each face over the gross section that the
     // foundation rules ask besides the least steel of bending: 0.2 % for a
     // raft kept elastic under D.M. 14/01/2008 §7.2.5 (0: none).
@@ -542,7 +542,7 @@ struct TSollVer {
     std::array<double, 3> SLE_MomM_Eff_Base_X{}, SLE_MomM_Eff_Base_Y{};
 };
 // `nelBlocco` tells the results that belong to the block.
-TSollVer SollecitazioniBlocco(const TDatiPiastra& p, const std::function<bool(const TPuntoPiastra&)>& nelBlocco);
+TSollVer SollecitazioniBlocco(const TDatiInput_Pia& p, const std::function<bool(const TPuntoPiastra&)>& nelBlocco);
 
 // The reinforcement ratios a block needs with bars of diameter `fi` (the
 // area of one face over the gross section b·h, the same bars at both
@@ -558,7 +558,7 @@ struct T_ArmBL {
     double RoX() const { return std::max({Ro_Nec_MinArm, Ro_X_Nec_Flex, Ro_X_Nec_Taglio}); }
     double RoY() const { return std::max({Ro_Nec_MinArm, Ro_Y_Nec_Flex, Ro_Y_Nec_Taglio}); }
 };
-T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi, double aX, double aY,
+T_ArmBL RapportiArmaturaBlocco(const TDatiInput_Pia& p, const TSollVer& s, int fi, double aX, double aY,
                                bool principale);
 // The least ratio in [0.00001, 0.5] at which `regge` holds, by bisection
 // until a holding value lies within `tolleranza` of the failing one below
@@ -584,7 +584,7 @@ TArmaturaBlocchi ScegliArmaturaBlocchi(const std::vector<int>& diametri,
 // the bending at the ultimate and damage limit states, the service
 // stresses and cracks, the least steel; their codes.
 struct TStratoPiastra;
-void VerificaBloccoArmato(const TDatiPiastra& p, const TSollVer& f, int fi, double passoX, double passoY,
+void VerificaBloccoArmato(const TDatiInput_Pia& p, const TSollVer& f, int fi, double passoX, double passoY,
                           TStratoPiastra& x, TStratoPiastra& y, std::vector<uint8_t>& codiciX,
                           std::vector<uint8_t>& codiciY);
 
@@ -660,7 +660,7 @@ TStaffeZonaPiastra StaffeZonaPiastra(const TArmaturaTaglioPiastra& taglio, const
 // The shear of a strip is not checked at the points within 2·d of the faces
 // of a column standing on the plate: punching checks that zone (d taken
 // with the least bars, so the zone errs on the large side).
-TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
+TEsitoPiastra VerificaPiastra(const TDatiInput_Pia& dati);
 // The governing zone of the check by blocks, counted from 0: when every
 // zone and every punching check holds, among the zones with the densest
 // bars along x or along y (every zone when the spacings do not differ),
@@ -669,7 +669,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
 // the bending at the damage limit state when checked, its shear
 // (TaglioBloccoPiastra, at both states when checked) and its column's
 // punching ratio (`punzonamento`, one per column); the first on a tie.
-std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& dati, const TEsitoPiastra& e,
+std::size_t RiassumiBlocchiSecondari(const TDatiInput_Pia& dati, const TEsitoPiastra& e,
                                     const std::vector<double>& punzonamento);
 // The check of bars a plate already has (an existing building's slab
 // under assessment), nothing designed: the outer layer along y (carrying
@@ -691,7 +691,7 @@ struct TEsitoPiastraBarreDate {
     std::vector<uint8_t> CodiciX, CodiciY, CodiciTaglio;
     bool Verificata() const { return CodiciX.empty() && CodiciY.empty() && CodiciTaglio.empty(); }
 };
-TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& dati, const TBarreDatePiastra& barre);
+TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiInput_Pia& dati, const TBarreDatePiastra& barre);
 // The loaded area of column `c` in plan (cm): its footprint's convex
 // outline when it is not a rectangle (a round or polygonal column, or a
 // column and the pile below it joined), else its rectangle; the part
@@ -702,17 +702,17 @@ double DistanzaAreaCaricata(const std::vector<std::array<double, 2>>& area, doub
 // The distance of a column's zone from its loaded area: its control
 // perimeter at 2·d (d with the least bars, so that the zone errs on the
 // large side), at h/2 under the older Italian punching rule.
-double DistanzaZonaPilastro(const TDatiPiastra& dati);
+double DistanzaZonaPilastro(const TDatiInput_Pia& dati);
 // Whether (x, y) lies in the zone of column `k`: within its control
 // perimeter, the loaded area offset with rounded corners
 // (EN 1992-1-1 figure 6.13).
-bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, double y);
+bool PuntoInBloccoPiastra(const TDatiInput_Pia& dati, std::size_t k, double x, double y);
 // The outline of column `k`'s zone in plan (cm), counter-clockwise: its
 // loaded area offset by the zone's distance, the rounded corners as
 // chords (empty for no such column).
-std::vector<std::array<double, 2>> ContornoBloccoPiastra(const TDatiPiastra& dati, std::size_t k);
+std::vector<std::array<double, 2>> ContornoBloccoPiastra(const TDatiInput_Pia& dati, std::size_t k);
 // Whether (x, y) lies in the zone of any column.
-bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
+bool PuntoInZonaPunzonamento(const TDatiInput_Pia& dati, double x, double y);
 
 // The soil under a foundation raft resting on springs, at the ultimate limit
 // state: for A1+M1 and A2+M2, long and short term, the largest soil
@@ -762,26 +762,26 @@ void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerific
 // without links 0.5·fctd·u·h (§4.2.2.3.2), fctd = fctk/γc of the concrete
 // (fctk = 0.7·fctm when the material gives none; γc the plate's); under
 // the others EN 1992-1-1 6.4.
-void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, double fctk, double fctm);
+void RegolaPunzonamentoPiastra(TDatiInput_Pia& d, vantor::TNormativa normativa, double fctk, double fctm);
 // A plate of existing concrete `nCls` and link steel `nSta` under an
 // assessment: its shear and punching are brittle mechanisms, which take
 // the strengths over the code's partial factors too (γc at least 1.5 in
 // VRd,c and the older code's punching stress, fcd over it in the struts,
 // the links' fyk over γs 1.15); a new plate's stay as entered. Run after
 // the plate's materials and links are set.
-void ResistenzeFragiliPiastra(const nubrel::TInputMovra& m, int nCls, int nSta, TDatiPiastra& d);
+void ResistenzeFragiliPiastra(const nubrel::TInputMovra& m, int nCls, int nSta, TDatiInput_Pia& d);
 // The greatest spacing of a plate's bars (cm): the user's, never wider than
 // the code lets a slab's bars lie (LimitiInterasseBarre: 2h and 35 cm, 25 cm
 // under the Eurocode rules, EN 1992-1-1 9.3.1.1(3)); the user's alone for
 // materials from tests.
-double PassoMassimoPiastra(const TDatiPiastra& p);
+double PassoMassimoPiastra(const TDatiInput_Pia& p);
 // Whether code `normativa` (the project's selector) is one of the older
-// rules of `TDatiPiastra::NormeStoriche`.
+// rules of `TDatiInput_Pia::NormeStoriche`.
 bool NormeStorichePiastra(vantor::TNormativa normativa);
 // The bar steel of the rafts and plates of storey `piano`: the one of the
 // storey's raft preferences, steel 1 when none is set.
 int AcciaioPiastraPiano(const checkdata::TPreferenzeVerifiche& p, int piano);
-// `TDatiPiastra::BTrascuraPrescrMinArm` of a raft or plate of concrete
+// `TDatiInput_Pia::BTrascuraPrescrMinArm` of a raft or plate of concrete
 // `numCls` on storey `piano`: its concrete or the storey's raft steel is
 // from tests.
 bool TrascuraPrescrMinArmPiastra(const vantor2::TEditorMaterialiDialog& materiali,

@@ -85,7 +85,7 @@ constexpr double TolImpronta = 0.5;
 // 6.4.2; the moment at the face of a support, 5.3.2.2(3)), not inside
 // the footprint, where the column stiffens the plate and the point force
 // of the solver's joint peaks.
-std::vector<char> ImprontePerFacce(const corlin::TSefInput& in, int gruppo, const TDatiPiastra& dati)
+std::vector<char> ImprontePerFacce(const corlin::TSefInput& in, int gruppo, const TDatiInput_Pia& dati)
 {
     std::vector<char> r(dati.Pilastri.size(), 0);
     const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
@@ -127,7 +127,7 @@ std::vector<char> ImprontePerFacce(const corlin::TSefInput& in, int gruppo, cons
 // simultaneous values whatever the signs.
 TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
                                                     corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
-                                                    int gruppo, corlin::TTipoVerifica tipo, const TDatiPiastra& dati,
+                                                    int gruppo, corlin::TTipoVerifica tipo, const TDatiInput_Pia& dati,
                                                     bool soloCentri, std::vector<TPuntoPiastra>* tutti = nullptr)
 {
     TInviluppoZonePiastra acc;
@@ -462,7 +462,7 @@ double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(100
 // which carry the bending about x): the report prints them on one row.
 // The bending and service records of one block's two layers: `flex` the
 // 64-byte bending block, `sle` the 360-byte service block.
-void ScriviFlessioneEsercizioPiastra(const TDatiPiastra& d, const TStratoPiastra& sx, const TStratoPiastra& sy,
+void ScriviFlessioneEsercizioPiastra(const TDatiInput_Pia& d, const TStratoPiastra& sx, const TStratoPiastra& sy,
                                      uint8_t* flex, uint8_t* sle)
 {
     const TStratoPiastra* strati[2] = {&sy, &sx};
@@ -520,7 +520,7 @@ void ScriviTaglioBloccoPiastra(const TTaglioBlocco& tb, const TArmaturaTaglioPia
     PiastraSingle(t, 44, tb.CoeffSic);
 }
 
-void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+void ScriviValoriPiastra(const TDatiInput_Pia& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
     ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
     const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
@@ -598,7 +598,7 @@ void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
 // the bending of both layers and the shear by the older rules, no service
 // check, no design; both layers at the cover from the faces, as checked.
 // The moment-capacity conditions as in the design. Whether it holds.
-bool ScriviPiastraBarreDate(const TDatiPiastra& d, const nubrel::TFerriPiastra& ferri, const TCapacitaPiastra& cap,
+bool ScriviPiastraBarreDate(const TDatiInput_Pia& d, const nubrel::TFerriPiastra& ferri, const TCapacitaPiastra& cap,
                             bool capacita, checkdata::TDatiOutput_Pia& out)
 {
     TBarreDatePiastra b;
@@ -728,14 +728,14 @@ std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corli
     if (!in || gruppo <= 0 || gruppo > in->NumPiastre)
         throw vantor::EMovra("La platea " + std::to_string(num) + " non ha mesh di calcolo");
     const auto tipo = static_cast<corlin::TTipoVerifica>(tipoVerifica);
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
     std::vector<TPuntoPiastra> r;
     (void)InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, soloCentri, &r);
     return r;
 }
 
-void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, double fctk, double fctm)
+void RegolaPunzonamentoPiastra(TDatiInput_Pia& d, vantor::TNormativa normativa, double fctk, double fctm)
 {
     d.PunzonamentoTensioni = normativa == vantor::TNormativa::Norm2;
     d.TauPunzonamento = 0;
@@ -745,7 +745,7 @@ void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, do
     d.TauPunzonamento = f > 0 && d.Mat.GammaC > 0 ? f / d.Mat.GammaC : 0.0;
 }
 
-void ResistenzeFragiliPiastra(const nubrel::TInputMovra& m, int nCls, int nSta, TDatiPiastra& d)
+void ResistenzeFragiliPiastra(const nubrel::TInputMovra& m, int nCls, int nSta, TDatiInput_Pia& d)
 {
     d.Mat.fcdFragile = 0;
     if (MaterialeFragileEsistente(m, vantor2::TTipoMateriale::Cls, nCls)) {
@@ -806,7 +806,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // Materials: the panel's concrete, the raft steel of the storey's
     // preferences (material 1 when none is set); an existing one under
     // assessment as its tests' mean over FC gives it.
-    TDatiPiastra d;
+    TDatiInput_Pia d;
     if (sol.NumMateriale < 1 || sol.NumMateriale > vantor2::NumMaterialiPerTipo)
         throw vantor::EMovra("La platea " + std::to_string(num) + " non ha un calcestruzzo valido");
     const auto cls = ClsValutazione(m, sol.NumMateriale);
@@ -829,9 +829,9 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         d.Mat.Es = acc.Es;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
-        d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+        d.Mat.coeffOmo = dg.Materiali.CoeffOmogeneizzazione;
     d.NormeStoriche = NormeStorichePiastra(dg.Codici.Normativa);
-    d.Normativa = dg.Codici.Normativa;
+    d.B_Normativa = dg.Codici.Normativa;
     d.SpessoreMinimoStaffe =
         dg.Codici.Normativa == vantor::TNormativa::Norm0 || dg.Codici.Normativa == vantor::TNormativa::Eurocodici;
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
@@ -842,8 +842,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     d.Amplificazione = fondazione ? 1.0 : 1.3;
     // A foundation raft kept elastic when the preferences ask for it: its
     // bars must not yield under the design moments.
-    d.FondazioneElastica = fondazione && pref.Slu.PlateaCA.ProgFondSupCampoElas;
-    if (d.FondazioneElastica && dg.Codici.Normativa == vantor::TNormativa::DM2008)
+    d.BProgElasticoFondSup = fondazione && pref.Slu.PlateaCA.ProgFondSupCampoElas;
+    if (d.BProgElasticoFondSup && dg.Codici.Normativa == vantor::TNormativa::DM2008)
         d.RapportoMinimoFaccia = 0.002;
     d.BTrascuraPrescrMinArm = TrascuraPrescrMinArmPiastra(m.EditorMateriali, pref, piano, sol.NumMateriale);
     d.Copriferro = cop > 0 ? cop : 4.0;
@@ -869,9 +869,9 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         nSta = nAcc;
     const auto sta = AcciaioValutazione(m, nSta);
     if (pref.Slu.PlateaCA.CotTetaMin > 0)
-        d.CotTetaMin = pref.Slu.PlateaCA.CotTetaMin;
+        d.Cot_Teta_Min = pref.Slu.PlateaCA.CotTetaMin;
     if (pref.Slu.PlateaCA.CotTetaMax > 0)
-        d.CotTetaMax = pref.Slu.PlateaCA.CotTetaMax;
+        d.Cot_Teta_Max = pref.Slu.PlateaCA.CotTetaMax;
     d.fywd = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyd() : d.Mat.fyd;
     d.fywk = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyk : d.Mat.fyk;
     ResistenzeFragiliPiastra(m, sol.NumMateriale, sta.fyk > 0 && sta.GammaS > 0 ? nSta : nAcc, d);

@@ -216,7 +216,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         fattoriR[27] = d.Gruppi[3][0];
         fattoriR[54] = d.Gruppi[4][0];
         TFlagPortanza f;
-        f.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+        f.FondazioneMista2018 = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
         f.ntc2018 = norma == vantor::TNormativa::DM2018;
         f.rocciaOEurocodice = norma == vantor::TNormativa::Eurocodici;
         f.soloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018);

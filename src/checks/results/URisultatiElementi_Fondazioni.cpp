@@ -1163,7 +1163,7 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     {
         namespace T = P::terreno;
         R[T::Versione] = T::VersioneCorrente;
-        R[T::TipologiaPalo] = d.pali.palo.tipoPalo == 1 ? 1 : 0;
+        R[T::TipologiaPalo] = d.pali.palo.TipologiaPalo == 1 ? 1 : 0;
         R[T::Kwinklervariabile] = d.pali.Kh > 0 ? 0 : 1;
         fl(T::Kwinkler, p.eseguita ? p.sezione.Kh : 0.0);
     }

@@ -235,6 +235,10 @@ void TabellaPlateeTip(const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+// The plinth body's cover as the check kept it; a record written before the
+// check kept it holds 0 there, which is no cover: "-".
+std::string CopriferroTip(float cop) { return cop > 0 ? F2Tip(cop) : std::string("-"); }
+
 const char* const ColonnaStratTip =
     "Col. strat.\tcolonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle colonne "
     "stratigrafiche\")";
@@ -260,7 +264,7 @@ void PlintiSuPaliTip(const std::vector<TDatiPlintoRel>& v)
         // The record keeps the pile's offset from the plinth's centre; the
         // tables of the plinths print the plinth's own eccentricity.
         t.Riga({ITip(p.Numero), ITip(p.Filo), F2Tip(2.0 * p.Ay_Rp), ITip(p.Ax_R), ITip(p.Bx_Ra), ITip(p.Hc),
-                ITip(p.LunghezzaPalo), F2Tip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
+                ITip(p.LunghezzaPalo), CopriferroTip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
     }
     const bool righe = t.Righe() > 0;
     t.Chiudi();
@@ -319,7 +323,9 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
             r.push_back(micro ? F0Tip(p.DCamicia) : "-");
             r.push_back(micro ? F0Tip(p.SpessoreCamicia) : "-");
             r.push_back(F2Tip(p.CopPalo));
-            r.push_back(F0Tip(p.Lambda));
+            // A pile whose section was never designed (the plinth stopped
+            // before it) keeps no characteristic length.
+            r.push_back(p.Lambda > 0 ? F0Tip(p.Lambda) : "-");
             // A record written before the critical length was kept has 0.
             r.push_back(p.Lc > 0 ? F0Tip(p.Lc) : "-");
             r.push_back(p.Lc > 0 ? (p.Flessibile ? "Flessibile" : "Rigido") : "-");
@@ -372,7 +378,7 @@ void PlintiDirettiTip(const std::vector<TDatiPlintoRel>& v)
         t.Riga({ITip(p.Numero), ITip(p.Filo), misura(p.Ax_R, false), misura(p.Ay_Rp, true), misura(p.Ht_Hb, false),
                 ITip(p.Bx_Ra), ITip(p.By), ITip(p.Hc), misura(p.Hs > 0 ? p.Cx : 0, false),
                 misura(p.Hs > 0 ? p.Cy : 0, false),
-                misura(p.Hs, false), F2Tip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
+                misura(p.Hs, false), CopriferroTip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
     }
     const bool righe = t.Righe() > 0;
     t.Chiudi();
