@@ -100,22 +100,40 @@ TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool cir
         return std::numbers::pi * d * d / 400.0;
     };
     double asvX = 0, asvY = 0;
+    // A bar (or its face) at `c` across the sides split at `m`: the side
+    // below or above; on the middle line, neither.
+    const auto conta = [](std::array<int, 2>& lati, double c, double m) {
+        if (c < m - tolleranza)
+            ++lati[0];
+        else if (c > m + tolleranza)
+            ++lati[1];
+    };
     if (circolare) {
         double x0 = s.Ferri.front().X, x1 = x0, y0 = s.Ferri.front().Y, y1 = y0;
         for (const auto& f : s.Ferri)
             x0 = std::min<double>(x0, f.X), x1 = std::max<double>(x1, f.X), y0 = std::min<double>(y0, f.Y),
             y1 = std::max<double>(y1, f.Y);
+        const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
         for (const auto& f : s.Ferri) {
-            if (f.X > x0 + tolleranza && f.X < x1 - tolleranza)
+            if (f.X > x0 + tolleranza && f.X < x1 - tolleranza) {
                 ++b.NumX, asvX += area(f);
-            if (f.Y > y0 + tolleranza && f.Y < y1 - tolleranza)
+                conta(b.LatiX, f.Y, ym);
+            }
+            if (f.Y > y0 + tolleranza && f.Y < y1 - tolleranza) {
                 ++b.NumY, asvY += area(f);
+                conta(b.LatiY, f.X, xm);
+            }
         }
     } else {
         vantor::TVetPointS assi;
-        if (!quarnet::PoligonoAssiBarrePil(s, z, assi))
+        if (!quarnet::PoligonoAssiBarrePil(s, z, assi) || assi.empty())
             return b;
         const std::size_t n = assi.size();
+        double x0 = assi.front().X, x1 = x0, y0 = assi.front().Y, y1 = y0;
+        for (const auto& p : assi)
+            x0 = std::min<double>(x0, p.X), x1 = std::max<double>(x1, p.X), y0 = std::min<double>(y0, p.Y),
+            y1 = std::max<double>(y1, p.Y);
+        const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
         for (const auto& f : s.Ferri) {
             bool letto = false;
             for (std::size_t i = 0; i < n && !letto; ++i) {
@@ -125,11 +143,14 @@ TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool cir
                     letto = true; // a corner bar
                 } else if (std::fabs(p.Y - q.Y) <= tolleranza) {
                     if (std::fabs(double(f.Y) - p.Y) <= tolleranza && f.X > std::min(p.X, q.X) + tolleranza &&
-                        f.X < std::max(p.X, q.X) - tolleranza)
+                        f.X < std::max(p.X, q.X) - tolleranza) {
                         letto = true, ++b.NumX, asvX += area(f);
+                        conta(b.LatiX, p.Y, ym);
+                    }
                 } else if (std::fabs(double(f.X) - p.X) <= tolleranza && f.Y > std::min(p.Y, q.Y) + tolleranza &&
                            f.Y < std::max(p.Y, q.Y) - tolleranza) {
                     letto = true, ++b.NumY, asvY += area(f);
+                    conta(b.LatiY, p.X, xm);
                 }
             }
             // A bar off every face: the layout is not the one read here.
@@ -405,6 +426,16 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         o.CodiceV = ErroreNodoBarreNonVerificabili;
     else if (o.SigNv < 1)
         o.CodiceV = ErroreNodoTrazione;
+    // Whatever the demand, each side of the joint holds at least one of the
+    // column's bars between its corners: they keep the cracked joint whole.
+    if (altaEC && in.BarreLatoMin >= 0) {
+        o.BarreLatoMin = in.BarreLatoMin;
+        if (in.BarreLatoMin < 1) {
+            o.CodiceLati = ErroreNodoBarreLato;
+            if (o.CodiceV == ErroreNodoNessuno)
+                o.CodiceV = ErroreNodoBarreLato;
+        }
+    }
     if (codiceStaffe != ErroreNodoNessuno)
         o.CodiceT = codiceStaffe;
     else if (o.SigNt < 1)

@@ -19,6 +19,13 @@ EN 1998-1:2004:
   (1 - 0.8 nud) interior, gRd As2 fyd (1 - 0.8 nud) exterior (As2 the bottom
   bars). Either suffices: the smaller demand is designed. nud of the hoops is
   the least compression of the column above (on the safe side for both).
+- 5.5.3.3: whatever the demand, at least one of the column's intermediate
+  bars (between corner bars) on each side of the joint, for its integrity.
+  A side is the half of the column toward -Y, +Y (its faces parallel to X)
+  or -X, +X (faces parallel to Y), split at the middle of the bars' extent;
+  any face of that half may carry the bar (a tee's web face serves its
+  side); a circle's intermediate bars go by their own place.
+  (The clause's paragraph number is not quoted here.)
 - 5.5.3.3, (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops,
   Asv,i the column's intermediate bars "between corner bars" of the relevant
   faces, read as the faces parallel to the direction (both of them).
@@ -175,10 +182,19 @@ def area(d):
     return PI * d * d / 400
 
 
+def lato(c, m):
+    """0 below (left of) the middle line, 1 above (right), None on it."""
+    return 0 if c < m - TOLL else 1 if c > m + TOLL else None
+
+
 def leggi_poligono(assi, barre):
-    """(bars on faces parallel to X, their area, the same along Y)."""
+    """(bars on faces parallel to X, their area, the same along Y, and the
+    intermediate bars on each side: [-Y, +Y] and [-X, +X])."""
     nx = ny = 0
     ax = ay = 0.0
+    xm = (min(p[0] for p in assi) + max(p[0] for p in assi)) / 2
+    ym = (min(p[1] for p in assi) + max(p[1] for p in assi)) / 2
+    lati_x, lati_y = [0, 0], [0, 0]
     for x, y, d in barre:
         n = len(assi)
         for i in range(n):
@@ -188,14 +204,18 @@ def leggi_poligono(assi, barre):
             if abs(p[1] - q[1]) <= TOLL and abs(y - p[1]) <= TOLL and \
                     min(p[0], q[0]) + TOLL < x < max(p[0], q[0]) - TOLL:
                 nx, ax = nx + 1, ax + area(d)
+                if lato(p[1], ym) is not None:
+                    lati_x[lato(p[1], ym)] += 1
                 break
             if abs(p[0] - q[0]) <= TOLL and abs(x - p[0]) <= TOLL and \
                     min(p[1], q[1]) + TOLL < y < max(p[1], q[1]) - TOLL:
                 ny, ay = ny + 1, ay + area(d)
+                if lato(p[0], xm) is not None:
+                    lati_y[lato(p[0], xm)] += 1
                 break
         else:
             raise AssertionError(f"bar {x, y} off every face")
-    return nx, ax, ny, ay
+    return nx, ax, ny, ay, lati_x, lati_y
 
 
 def leggi_cerchio(barre):
@@ -203,8 +223,11 @@ def leggi_cerchio(barre):
     ys = [b[1] for b in barre]
     dentro_x = [b for b in barre if min(xs) + TOLL < b[0] < max(xs) - TOLL]
     dentro_y = [b for b in barre if min(ys) + TOLL < b[1] < max(ys) - TOLL]
+    xm, ym = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    lati_x = [sum(1 for b in dentro_x if lato(b[1], ym) == k) for k in (0, 1)]
+    lati_y = [sum(1 for b in dentro_y if lato(b[0], xm) == k) for k in (0, 1)]
     return (len(dentro_x), sum(area(b[2]) for b in dentro_x),
-            len(dentro_y), sum(area(b[2]) for b in dentro_y))
+            len(dentro_y), sum(area(b[2]) for b in dentro_y), lati_x, lati_y)
 
 
 def lungo(p, q, k, d):
@@ -288,11 +311,41 @@ forme["L"] = leggi_poligono(assi, barre)
 
 richiesta = casi[0][1]["X"]["asv"]
 assert abs(richiesta - casi[0][1]["Y"]["asv"]) < 1e-12
-for nome, (nx, ax, ny, ay) in forme.items():
+for nome, (nx, ax, ny, ay, lx, ly) in forme.items():
     rx, ry = round(ax / richiesta, 2), round(ay / richiesta, 2)
-    print(f"{nome:12s} X {nx} bars {ax:.5f} cm2 -> {rx} | Y {ny} bars {ay:.5f} cm2 -> {ry} | S vert {min(rx, ry)}")
+    print(f"{nome:12s} X {nx} bars {ax:.5f} cm2 -> {rx} | Y {ny} bars {ay:.5f} cm2 -> {ry} | S vert {min(rx, ry)}"
+          f" | sides -Y {lx[0]} +Y {lx[1]} -X {ly[0]} +X {ly[1]}")
+    # The side rule: the L's short leg end (5.4 between its corners' axes)
+    # is the only face of its +X half and holds no bar: the joint fails.
+    atteso("lato -Y", lx[0], [2, 3, 1, 1, 4])
+    atteso("lato +Y", lx[1], [2, 3, 1, 7, 1])
+    atteso("lato -X", ly[0], [2, 3, 2, 1, 3])
+    atteso("lato +X", ly[1], [2, 3, 2, 1, 0])
+    atteso("barre sul lato meno armato", min(lx + ly), [2, 3, 1, 1, 0])
     atteso("barre in X", nx, [4, 6, 2, 8, 5])
     atteso("Asv X", ax, [8.04248, 12.06372, 4.02124, 18.34690, 11.18407], 5e-5)
     atteso("barre in Y", ny, [4, 6, 4, 2, 3])
     atteso("Asv Y", ay, [6.15752, 12.06372, 8.04248, 3.07876, 6.22035], 5e-5)
     atteso("S vert", min(rx, ry), [1.2, 2.35, 0.78, 0.6, 1.21], 1e-9)
+
+# ---------------------------------------------------------------------------
+# The side rule on the interior joint (NodiVerifica.BarraIntermediaSuOgniLato):
+# code 150 when the fewest bars on a side is 0, whatever (5.38) gives; the
+# vertical bars' code keeps (5.38)'s failure (120) when there is one, else
+# takes 150 too. -1: the sides not read, the rule not judged; under DCM the
+# rule is not asked.
+ERR_TRAZ, ERR_LATO = 120, 150
+casi_lati = [
+    # name, fewest bars on a side, S vert of (5.38), ductility class
+    ("ogni lato armato", 2, 1.2, 1),
+    ("un lato senza barre", 0, 1.2, 1),
+    ("un lato senza barre, barre scarse", 0, 0.44, 1),
+    ("lati non letti", -1, 1.2, 1),
+    ("classe media", 0, None, 2),
+]
+for nome, minimo, sv, classe in casi_lati:
+    lati = ERR_LATO if classe == 1 and 0 <= minimo < 1 else 0
+    vert = 0 if classe != 1 else ERR_TRAZ if sv < 1 else lati
+    print(f"{nome:36s} codice lati {lati:3d} codice barre verticali {vert:3d}")
+    atteso("codice lati", lati, [0, 150, 150, 0, 0])
+    atteso("codice barre verticali", vert, [0, 150, 120, 0, 0])
