@@ -1588,17 +1588,17 @@ TEST(NodiVerifica, SezioneDelPilastroNellaFinestraDelNodo)
     m.EditorTipologie.Modifica(tipo, tee);
     auto sp = nodo;
     sp.xy_width = 30, sp.xy_height = 60;
-    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80 80 × 60, nodo su 30 × 60");
+    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 80 × 60, nodo su 30 × 60");
     const auto r = RisultatiNodoStrutturale(sp, norma, &m);
     ASSERT_GE(r.Percorso("Dati/Sezione pilastro [cm]"), 0);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Dati/Sezione pilastro [cm]"))].Valore,
-              "T80 80 × 60, nodo su 30 × 60");
+              "T80: 80 × 60, nodo su 30 × 60");
     // Without the model (the summaries) the rows are as before.
     EXPECT_LT(RisultatiNodoStrutturale(sp, norma).Percorso("Dati/Sezione pilastro [cm]"), 0);
     tee.Angolo = 90;
     m.EditorTipologie.Modifica(tipo, tee);
     sp.xy_width = 60, sp.xy_height = 30;
-    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80 60 × 80, nodo su 60 × 30");
+    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 60 × 80, nodo su 60 × 30");
 }
 
 // Through the check run: a joint whose column below left no bars at its

@@ -294,7 +294,7 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& s, const TN
 TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n,
                                             const nubrel::TInputMovra* modello = nullptr);
 // The joint's column section (the one below, else the one above) as the
-// window names it: "<type> <width> × <height> [cm], nodo su <Lx> × <Ly>"
+// window names it: "<type>: <width> × <height>, nodo su <Lx> × <Ly>" (cm)
 // in the node's axes; empty for a rectangle, a circle, or a column the
 // model does not give.
 std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::TInputMovra& m);

@@ -983,7 +983,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
                        ok ? 0 : 1, ok ? std::string() : std::string(perche));
             // Records of the check before it hold neither count nor code.
             if (cl || b.Cls.SigNc_Y >= 1.0f)
-                r.Aggiungi(ga, "Barre interm. per lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
+                r.Aggiungi(ga, "Barre int. lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
                            cl ? std::string(TestoBarreLatoNodo) : std::string());
         }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
@@ -1061,7 +1061,7 @@ std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::
     if (ang != 0.0f && ang != 180.0f)
         std::swap(b, h);
     auto cm = [](double v) { return std::to_string(std::lround(std::nearbyint(v))); };
-    return tipo.Nome + " " + cm(b) + " × " + cm(h) + ", nodo su " + cm(nodo.xy_width) + " × " + cm(nodo.xy_height);
+    return tipo.Nome + ": " + cm(b) + " × " + cm(h) + ", nodo su " + cm(nodo.xy_width) + " × " + cm(nodo.xy_height);
 }
 
 TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n,
