@@ -294,17 +294,17 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     // side without any fails its own row (the vertical bars' code then
     // holds the same code, which does not redden "S vert."); a record of
     // the check before it (no count, no code) shows no such row.
-    EXPECT_LT(r.Percorso("SLU/Verifica Nodo/Armatura/Barre int. lato"), 0);
+    EXPECT_LT(r.Percorso("SLU/Verifica Nodo/Armatura/Barre lato"), 0);
     b.Arm.SigNt_Y = 1.2f, b.Arm.CodeSnt_Y = 0, b.Cls.SigNc_Y = 2;
     r = RisultatiNodoStrutturale(n, ecA);
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre int. lato").Valore, "2");
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre int. lato").Esito, 0);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Valore, "2");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Esito, 0);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 0);
     b.Arm.CodeSnt_Y = ErroreNodoBarreLato, b.Cls.SigNc_Y = 0, b.Cls.CodeSnc_Y = ErroreNodoBarreLato;
     r = RisultatiNodoStrutturale(n, ecA);
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre int. lato").Valore, "0");
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre int. lato").Esito, 1);
-    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre int. lato").Messaggio, TestoBarreLatoNodo);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Valore, "0");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Messaggio, TestoBarreLatoNodo);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Esito, 0);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 1);
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);

@@ -983,7 +983,7 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
                        ok ? 0 : 1, ok ? std::string() : std::string(perche));
             // Records of the check before it hold neither count nor code.
             if (cl || b.Cls.SigNc_Y >= 1.0f)
-                r.Aggiungi(ga, "Barre int. lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
+                r.Aggiungi(ga, "Barre lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
                            cl ? std::string(TestoBarreLatoNodo) : std::string());
         }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
