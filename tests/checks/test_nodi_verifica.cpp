@@ -1314,6 +1314,10 @@ TEST(NodiVerifica, AltaDuttilitaEurocodici)
         // (before, the "-" of no figure read as satisfied).
         {"barre non leggibili", [](TNodoNuovoIn& i) { i.AsvX = i.AsvY = -1; },
          46376.812, 1.51, 10.10601, 10.17865, 5.13321, 10, 60, 1.09, 10000, 0, 0, ErroreNodoBarreNonVerificabili},
+        // νd over the column's own concrete, less than its sides' box (before,
+        // over Lx·Ly whatever the section).
+        {"area lorda minore", [](TNodoNuovoIn& i) { i.Ac = 1200; },
+         46376.812, 1.24, 7.30174, 9.62092, 3.70882, 8, 50, 1.1, 1.66, 0, 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -1336,6 +1340,26 @@ TEST(NodiVerifica, AltaDuttilitaEurocodici)
         EXPECT_EQ(o.Verificata(), c.codT == 0 && c.codC == 0 && c.codV == 0);
         EXPECT_NEAR(o.X.Eta, 0.54, 1e-12);
     }
+}
+
+// The gross concrete the joint's νd is taken over, by section type: a
+// 40 x 40 rectangle 1600; a tee 30 wide and 60 deep with an 80 x 20 flange
+// 30 x 40 + 80 x 20 = 2800 (its node record's sides 30 x 60, 1800); a
+// circle 40 across π 20² = 1256.637; an angle 40 x 40 with legs 20 and 15
+// thick 20 x 40 + 20 x 15 = 1100; a generic type none.
+TEST(NodiVerifica, AreaDelPilastroPerNud)
+{
+    auto tipo = [](char forma, float d1, float d2 = 0, float d3 = 0, float d4 = 0) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma), s.Nome = "prova";
+        s.D[1] = d1, s.D[2] = d2, s.D[3] = d3, s.D[4] = d4;
+        return s;
+    };
+    EXPECT_NEAR(AreaColonnaNodo(tipo('R', 40, 40)), 1600, 1e-9);
+    EXPECT_NEAR(AreaColonnaNodo(tipo('T', 30, 60, 80, 20)), 2800, 1e-6);
+    EXPECT_NEAR(AreaColonnaNodo(tipo('C', 40)), 1256.637, 1e-3);
+    EXPECT_NEAR(AreaColonnaNodo(tipo('L', 40, 40, 20, 15)), 1100, 1e-6);
+    EXPECT_EQ(AreaColonnaNodo(tipo('G', 40, 40)), 0.0);
 }
 
 // At least one intermediate column bar on each side of the joint, whatever

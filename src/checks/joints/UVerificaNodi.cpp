@@ -10,6 +10,7 @@
 #include "checks/existing/UNodiEsistenti.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/members/UProgettoPilastri.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
@@ -185,6 +186,19 @@ TBarreIntermedieNodo BarreIntermedieColonnaNodo(const vantor2::TSezione& tipo, c
     }
 }
 
+double AreaColonnaNodo(const vantor2::TSezione& tipo)
+{
+    try {
+        const auto f = FormaColonnaDaTipologia(tipo);
+        if (vantor2::FormaTipologia(f.Forma) == vantor2::TFormaTipologia::Circolare)
+            return std::numbers::pi * f.Raggio * f.Raggio;
+        const double a = AreaSezioneCalcestruzzo(f, false);
+        return a > 0 && std::isfinite(a) ? a : 0.0;
+    } catch (const vantor::EMovra&) {
+        return 0.0;
+    }
+}
+
 bool NodoAltaDuttilitaEurocodici(vantor::TNormativa norma, int classe)
 {
     return norma == vantor::TNormativa::Eurocodici && classe == 1;
@@ -220,7 +234,8 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         throw vantor::EMovra("Valori non numerici nei dati del nodo: verifica non eseguita");
     TNodoNuovoOut o;
     o.GammaRd = GammaRdNodo(in.Norma, in.Classe);
-    const double Nrd = in.Lx * in.Ly * in.fcd;
+    // νd over the column's own concrete: Lx·Ly is its sides' box only.
+    const double Nrd = (in.Ac > 0 && std::isfinite(in.Ac) ? in.Ac : in.Lx * in.Ly) * in.fcd;
     o.NuC = std::clamp(in.NMaxCompr / Nrd, 0.0, 1.0);
     o.NuT = std::clamp(in.NMinCompr / Nrd, 0.0, 1.0);
     for (const auto* d : {&in.X, &in.Y})

@@ -92,6 +92,9 @@ struct TNodoNuovoIn {
     vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     int Classe = 2;
     double Lx = 0, Ly = 0;       // column sides along X and Y
+    // The gross concrete area of the column above (cm²), over which νd is
+    // taken: a tee's, an angle's or a circle's is not Lx·Ly; 0: Lx·Ly.
+    double Ac = 0;
     double CopPil = 0;           // column cover to the bars' axis
     bool Confinato = false;
     double fck = 0, fcd = 0, fywd = 0;
@@ -268,6 +271,10 @@ TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool cir
 // `copriferro` (cm) to ties of `diamStaffe` (mm).
 TBarreIntermedieNodo BarreIntermedieColonnaNodo(const vantor2::TSezione& tipo, const TArmInSezTrasv& barre,
                                                 float copriferro, int diamStaffe);
+
+// The gross concrete area of a column's section type (cm²), the area νd of
+// a joint is taken over; 0 for a type the column check does not lay.
+double AreaColonnaNodo(const vantor2::TSezione& tipo);
 
 // Whether the joint check of code `norma` and ductility class `classe`
 // is the Eurocodes' high-ductility one, which every joint gets.

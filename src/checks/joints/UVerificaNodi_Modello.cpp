@@ -511,6 +511,12 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
         }
         break;
     }
+    // νd of the column above on its own concrete.
+    if (n.NumPilSup > 0 && n.NumPilSup <= m.GestioneAste.getNumElemsGlob()) {
+        const int t = m.GestioneAste.getAstaGlob(n.NumPilSup).Sezione;
+        if (t >= 1 && t <= m.EditorTipologie.numTipologie())
+            in.Ac = AreaColonnaNodo(m.EditorTipologie.Tipologia(t));
+    }
     in.DiamIniziale = std::max(d.DiamPil, fiMin);
     in.DiamMax = std::max(in.DiamIniziale, DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 12));
     in.PassoIniziale = PassoInizialeStaffeNodo(in.Norma, in.Confinato, d.PassoPil);

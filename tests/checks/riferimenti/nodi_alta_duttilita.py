@@ -78,10 +78,12 @@ def forze(t):
     return mi / z, ms / z
 
 
-def nodo(dx, dy, vcx=0.0, vcy=0.0, asvx=AsvX, asvy=AsvY):
-    """dx, dy: the beams of each direction (one or two)."""
-    nuc = NMax / (Lx * Ly * fcd)
-    nut = NMin / (Lx * Ly * fcd)
+def nodo(dx, dy, vcx=0.0, vcy=0.0, asvx=AsvX, asvy=AsvY, ac=Lx * Ly):
+    """dx, dy: the beams of each direction (one or two); ac the column's
+    gross concrete area, over which nud is taken (EN 1998-1 5.5.3.3, nud of
+    the column above: NEd / (Ac fcd)); the joint's sides stay Lx, Ly."""
+    nuc = NMax / (ac * fcd)
+    nut = NMin / (ac * fcd)
     eta = 0.6 * (1 - fck / 2500)
     hjw = max(t[1] - 2 * t[2] for t in dx + dy)
     out = {}
@@ -140,6 +142,10 @@ casi = [
     ("esterno in X", nodo([T], [T, T])),
     ("puntone schiacciato", nodo([FORTE, FORTE], [FORTE, FORTE])),
     ("barre verticali scarse", nodo([T, T], [T, T], asvy=2 * PI * 1.2 ** 2 / 4)),
+    # A column whose concrete is less than its sides' box (1200 of 1600 cm2,
+    # as a tee's or an angle's): nud 0.16941 / 0.11294 instead of 0.12706 /
+    # 0.08471, a weaker strut and fewer hoops for the integrity rule.
+    ("area lorda minore", nodo([T, T], [T, T], ac=1200.0)),
 ]
 for nome, o in casi:
     x, y = o["X"], o["Y"]
@@ -149,15 +155,15 @@ for nome, o in casi:
 
 print(f"fctd {fctd:.4f}")
 for nome, o in casi:
-    atteso("Vjhd X", o["X"]["vjhd"], [46376.812, 36376.812, 28985.507, 115942.029, 46376.812], 5e-3)
-    atteso("S comp X", o["X"]["rc"], [1.51, 1.92, 1.93, 0.60, 1.51], 1e-9)
-    atteso("Ash (5.35) X", o["X"]["trazione"], [10.10601, 4.24038, 0.81605, 90.14254, 10.10601], 5e-5)
-    atteso("Ash (5.36)/(5.37) X", o["X"]["integrita"], [10.17865, 10.17865, 3.81699, 25.44662, 10.17865], 5e-5)
-    atteso("Asv X", o["X"]["asv"], [5.13321, 2.15385, 0.41450, 12.92527, 5.13321], 5e-5)
-    atteso("fi", o["fi"], [10, 8, 10, 12, 10])
-    atteso("passo", o["s"], [60, 80, 60, 50, 60])
-    atteso("S traz", o["sigt"], [1.09, 1.19, 1.09, 0.71, 1.09], 1e-9)
-    atteso("S vert", o["sigv"], [1.2, 2.86, 1.2, 0.48, 0.44], 1e-9)
+    atteso("Vjhd X", o["X"]["vjhd"], [46376.812, 36376.812, 28985.507, 115942.029, 46376.812, 46376.812], 5e-3)
+    atteso("S comp X", o["X"]["rc"], [1.51, 1.92, 1.93, 0.60, 1.51, 1.24], 1e-9)
+    atteso("Ash (5.35) X", o["X"]["trazione"], [10.10601, 4.24038, 0.81605, 90.14254, 10.10601, 7.30174], 5e-5)
+    atteso("Ash (5.36)/(5.37) X", o["X"]["integrita"], [10.17865, 10.17865, 3.81699, 25.44662, 10.17865, 9.62092], 5e-5)
+    atteso("Asv X", o["X"]["asv"], [5.13321, 2.15385, 0.41450, 12.92527, 5.13321, 3.70882], 5e-5)
+    atteso("fi", o["fi"], [10, 8, 10, 12, 10, 8])
+    atteso("passo", o["s"], [60, 80, 60, 50, 60, 50])
+    atteso("S traz", o["sigt"], [1.09, 1.19, 1.09, 0.71, 1.09, 1.1], 1e-9)
+    atteso("S vert", o["sigv"], [1.2, 2.86, 1.2, 0.48, 0.44, 1.66], 1e-9)
 
 # The column line (tests/drawings/test_pilastrate.cpp): the interior joint's
 # hoops, 10/60, laid over the node's depth less the cover, 50 - 3 = 47 cm, in
@@ -349,3 +355,12 @@ for nome, minimo, sv, classe in casi_lati:
     print(f"{nome:36s} codice lati {lati:3d} codice barre verticali {vert:3d}")
     atteso("codice lati", lati, [0, 150, 150, 0, 0])
     atteso("codice barre verticali", vert, [0, 150, 120, 0, 0])
+
+# ---------------------------------------------------------------------------
+# The gross concrete nud is taken over (NodiVerifica.AreaDelPilastroPerNud):
+# rectangle 40 x 40; tee: web 30 over the 60 depth, flange 80 x 20; circle
+# 40 across; angle 40 x 40, vertical leg 20 thick, horizontal leg 15 thick.
+atteso("Ac rettangolo", 40 * 40, 1600)
+atteso("Ac T", 30 * (60 - 20) + 80 * 20, 2800, 1e-6)
+atteso("Ac cerchio", PI * 20 ** 2, 1256.637, 1e-3)
+atteso("Ac L", 20 * 40 + (40 - 20) * 15, 1100, 1e-6)
