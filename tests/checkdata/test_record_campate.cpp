@@ -208,6 +208,78 @@ TEST_F(RecordCampate, RisultatiAcciaioFuoriDalRecord)
     TCampata::FileChiudi();
 }
 
+// One record read span after span, as the readers keep it: a steel span,
+// then a concrete one, then a timber one, then the steel one again. Each
+// read leaves nothing of the span before in the blocks it does not read
+// (before, the concrete span carried the steel span's results and their
+// place in the file, which a rewrite as steel would have followed).
+TEST_F(RecordCampate, RecordRiusatoSenzaBlocchiDiAltreCampate)
+{
+    TCampata::FileApri(true);
+    auto acciaio = Campata(MatAcciaio, 1);
+    PreparaAcciaio(acciaio->Mat_ME.Slu, 2, 3);
+    acciaio->FileWrite(0);
+    auto cls = Campata(MatCA, 2);
+    cls->Mat_CA.V().Set<float>(TCampata_Mat_CA::MomResEstrmiTrave + 8, 123.5f);
+    cls->Mat_CA.Norm.Set<uint8_t>(TCampata_Mat_CA::Dimensione - 1, 0xAB);
+    cls->FileWrite(1);
+    auto legno = Campata(MatLegno, 0);
+    legno->Mat_LE.Sld.Eseguita = true;
+    legno->Mat_LE.Sld.Inp_Geom.Sez.resize(1);
+    legno->Mat_LE.Sld.Inp_Az.StatiSez.resize(1);
+    legno->Mat_LE.Sld.Risultati.SetCompletata(true);
+    legno->FileWrite(2);
+    // A steel span whose blocks never ran.
+    Campata(MatAcciaio, 0)->FileWrite(3);
+
+    auto r = std::make_unique<TCampata>();
+    r->FileRead(0);
+    ASSERT_TRUE(r->Mat_ME.Slu.Eseguita);
+    ASSERT_GT(r->Mat_ME.Slu.IndRis, 0);
+    ASSERT_EQ(r->Mat_ME.Slu.Geom.NumSez(), 2);
+
+    r->FileRead(1);
+    EXPECT_EQ(r->Mater, MatCA);
+    EXPECT_EQ(r->Mat_CA.Norm, cls->Mat_CA.Norm);
+    EXPECT_FALSE(r->Mat_ME.Slu.Eseguita);
+    EXPECT_EQ(r->Mat_ME.Slu.IndRis, 0);
+    EXPECT_EQ(r->Mat_ME.Slu.Geom.NumSez(), 0);
+    EXPECT_EQ(r->Mat_ME.Slu.Input.TipoAstaTravata(), 0);
+    EXPECT_EQ(r->Mat_ME.Slu.Output.NumVerificheFallite(), 0);
+    EXPECT_EQ(r->Mat_ME.Slu.Range.Cella(0).Num, 0);
+
+    r->FileRead(2);
+    EXPECT_EQ(r->Mater, MatLegno);
+    EXPECT_TRUE(r->Mat_LE.Sld.Risultati.Completata());
+    EXPECT_EQ(r->Mat_CA.Norm, std::make_unique<TCampata_Mat_CA>()->Norm);
+    EXPECT_EQ(r->Mat_ME.Slu.IndRis, 0);
+
+    r->FileRead(0);
+    EXPECT_EQ(r->Mater, MatAcciaio);
+    EXPECT_EQ(r->Mat_ME.Slu.Output.NumVerificheFallite(), 3);
+    EXPECT_FALSE(r->Mat_LE.Sld.Eseguita);
+    EXPECT_FALSE(r->Mat_LE.Sld.Risultati.Completata());
+    EXPECT_EQ(r->Mat_LE.Sld.Inp_Geom.NumSez(), 0);
+    EXPECT_EQ(r->Mat_CA.Norm.Get<uint8_t>(TCampata_Mat_CA::Dimensione - 1), 0);
+
+    // The same material: a block that did not run keeps nothing of the
+    // span read before.
+    r->FileRead(3);
+    EXPECT_FALSE(r->Mat_ME.Slu.Eseguita);
+    EXPECT_EQ(r->Mat_ME.Slu.Geom.NumSez(), 0);
+    EXPECT_EQ(r->Mat_ME.Slu.Output.NumVerificheFallite(), 0);
+    EXPECT_EQ(r->Mat_ME.Slu.Input.TipoAstaTravata(), 0);
+
+    // Written back as it was read, the concrete span is the same on disk.
+    r->FileRead(1);
+    r->FileWrite(1);
+    auto l = std::make_unique<TCampata>();
+    l->FileRead(1);
+    EXPECT_EQ(l->Mat_CA.Norm, cls->Mat_CA.Norm);
+    EXPECT_EQ(l->Mat_ME.Slu.IndRis, 0);
+    TCampata::FileChiudi();
+}
+
 TEST_F(RecordCampate, PayloadConAltreSezioniRifiutato)
 {
     auto c = Campata(MatLegno, 0);

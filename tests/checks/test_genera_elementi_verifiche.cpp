@@ -409,6 +409,48 @@ TEST(GeneraNodiStrutturali, EsempioUnNodoPerOgniIncrocioTraviPilastri)
     EXPECT_EQ(k, 36);
 }
 
+// A joint at the head (or the foot) of a circular column takes the
+// column's diameter as its sides: the type's D1, as the analysis and the
+// column check read it (it took twice D1, checking the joint of a 40 cm
+// column on 80 x 80).
+TEST(GeneraNodiStrutturali, PilastroCircolareSulSuoDiametro)
+{
+    auto e = esempio_test::EsempioCondiviso("checks_genera_nodo_circolare");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    // A column of the first storey made circular, 40 cm across.
+    vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
+    c.Forma = 'C', c.Nome = "D40";
+    c.D[1] = 40, c.D[2] = 0;
+    const int tCirc = m.AggiungiTipologia(c);
+    int glob = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(1) && glob == 0; ++n)
+        if (m.GestioneAste.getAsta1(1, n).Sezione == 1 && m.GestioneAste.getAsta1(1, n).Filo1 ==
+                                                               m.GestioneAste.getAsta1(1, n).Filo2) {
+            m.GestioneAste.setTipSezione(1, n, tCirc);
+            glob = m.GestioneAste.getIdGlobale(1, n);
+        }
+    ASSERT_GT(glob, 0);
+    GeneraNodiStrutturali(m, *e->Calcolo.GetPSefInput());
+    checkdata::TNodoStru::FileApri(false);
+    const int64_t n = checkdata::TNodoStru::FileSize();
+    auto r = std::make_unique<checkdata::TNodoStru>();
+    int circolari = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        r->FileRead(k);
+        if (r->NumPilInf == glob || (r->NumPilInf == 0 && r->NumPilSup == glob)) {
+            ++circolari;
+            EXPECT_FLOAT_EQ(r->xy_width, 40.0f);
+            EXPECT_FLOAT_EQ(r->xy_height, 40.0f);
+        } else {
+            EXPECT_FLOAT_EQ(r->xy_width, 50.0f);
+        }
+    }
+    checkdata::TNodoStru::FileChiudi();
+    EXPECT_GE(circolari, 1);
+}
+
 // ---------------------------------------------------------------------------
 TEST(GeneraVolte, VoltaSuDueMuriEVoltaSenzaAppoggi)
 {

@@ -27,6 +27,7 @@
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "checks/members/UVerificaCampataCA.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/esempio_calcolato.h"
@@ -1313,6 +1314,10 @@ TEST(NodiVerifica, AltaDuttilitaEurocodici)
         // (before, the "-" of no figure read as satisfied).
         {"barre non leggibili", [](TNodoNuovoIn& i) { i.AsvX = i.AsvY = -1; },
          46376.812, 1.51, 10.10601, 10.17865, 5.13321, 10, 60, 1.09, 10000, 0, 0, ErroreNodoBarreNonVerificabili},
+        // νd over the column's own concrete, less than its sides' box (before,
+        // over Lx·Ly whatever the section).
+        {"area lorda minore", [](TNodoNuovoIn& i) { i.Ac = 1200; },
+         46376.812, 1.24, 7.30174, 9.62092, 3.70882, 8, 50, 1.1, 1.66, 0, 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -1335,6 +1340,67 @@ TEST(NodiVerifica, AltaDuttilitaEurocodici)
         EXPECT_EQ(o.Verificata(), c.codT == 0 && c.codC == 0 && c.codV == 0);
         EXPECT_NEAR(o.X.Eta, 0.54, 1e-12);
     }
+}
+
+// The gross concrete the joint's νd is taken over, by section type: a
+// 40 x 40 rectangle 1600; a tee 30 wide and 60 deep with an 80 x 20 flange
+// 30 x 40 + 80 x 20 = 2800 (its node record's sides 30 x 60, 1800); a
+// circle 40 across π 20² = 1256.637; an angle 40 x 40 with legs 20 and 15
+// thick 20 x 40 + 20 x 15 = 1100; a generic type none.
+TEST(NodiVerifica, AreaDelPilastroPerNud)
+{
+    auto tipo = [](char forma, float d1, float d2 = 0, float d3 = 0, float d4 = 0) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma), s.Nome = "prova";
+        s.D[1] = d1, s.D[2] = d2, s.D[3] = d3, s.D[4] = d4;
+        return s;
+    };
+    EXPECT_NEAR(AreaColonnaNodo(tipo('R', 40, 40)), 1600, 1e-9);
+    EXPECT_NEAR(AreaColonnaNodo(tipo('T', 30, 60, 80, 20)), 2800, 1e-6);
+    EXPECT_NEAR(AreaColonnaNodo(tipo('C', 40)), 1256.637, 1e-3);
+    EXPECT_NEAR(AreaColonnaNodo(tipo('L', 40, 40, 20, 15)), 1100, 1e-6);
+    EXPECT_EQ(AreaColonnaNodo(tipo('G', 40, 40)), 0.0);
+}
+
+// At least one intermediate column bar on each side of the joint, whatever
+// the demand (riferimenti/nodi_alta_duttilita.py, the side rule's table):
+// a side without one fails the joint with its own code, which the vertical
+// bars' code takes too unless (5.38) already failed; sides not read are not
+// judged (the areas read with them then fail the joint); the medium class
+// does not ask it.
+TEST(NodiVerifica, BarraIntermediaSuOgniLato)
+{
+    const double pi = std::numbers::pi;
+    struct TCaso {
+        const char* nome;
+        int minimo;
+        bool scarse;
+        int classe;
+        uint8_t codLati, codV;
+    };
+    const TCaso casi[] = {
+        {"ogni lato armato", 2, false, 1, 0, 0},
+        {"un lato senza barre", 0, false, 1, ErroreNodoBarreLato, ErroreNodoBarreLato},
+        {"un lato senza barre, barre scarse", 0, true, 1, ErroreNodoBarreLato, ErroreNodoTrazione},
+        {"lati non letti", -1, false, 1, 0, 0},
+        {"classe media", 0, false, 2, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TNodoNuovoIn in = NodoAltaDuttilitaV();
+        in.Classe = c.classe;
+        in.BarreLatoMin = c.minimo;
+        if (c.scarse)
+            in.AsvY = 2 * pi * 1.2 * 1.2 / 4;
+        const auto o = VerificaNodoNuovo(in);
+        EXPECT_EQ(o.CodiceLati, c.codLati);
+        EXPECT_EQ(o.CodiceV, c.codV);
+        EXPECT_EQ(o.BarreLatoMin, c.classe == 1 ? c.minimo : -1);
+        EXPECT_EQ(o.Verificata(), c.codLati == 0 && c.codV == 0 && o.CodiceT == 0 && o.CodiceC == 0);
+    }
+    std::string t;
+    DescrizioneErroreNodo(ErroreNodoBarreLato, t);
+    EXPECT_EQ(t, TestoBarreLatoNodo);
 }
 
 // The column's intermediate bars through the joint, read on the section
@@ -1376,7 +1442,10 @@ TEST(NodiVerifica, BarreIntermedieDelPilastroPerForma)
         // along X.
         {"T", tipo('T', 20, 40, 40, 15), barre(10, 20, 1, 16, 1, 14), 8, 18.34690, 2, 3.07876, 0.6,
          ErroreNodoTrazione},
-        {"L", tipo('L', 40, 40, 20, 15), barre(8, 20, 1, 16, 1, 14), 5, 11.18407, 3, 6.22035, 1.21, 0},
+        // Enough bars for (5.38), but the half toward +X is the short leg's
+        // end alone, with no bar between its corners: a side without bars.
+        {"L", tipo('L', 40, 40, 20, 15), barre(8, 20, 1, 16, 1, 14), 5, 11.18407, 3, 6.22035, 1.21,
+         ErroreNodoBarreLato},
         // No reading: no bars in the record, a shape the column check does
         // not lay, a web too thin for the bars' axes.
         {"senza barre", tipo('R', 40, 40), barre(0, 0, 0, 0, 0, 0), 0, -1, 0, -1, 10000, ErroreNodoBarreNonVerificabili},
@@ -1385,6 +1454,10 @@ TEST(NodiVerifica, BarreIntermedieDelPilastroPerForma)
         {"anima sottile", tipo('T', 8, 40, 40, 15), barre(10, 20, 1, 16, 1, 14), 0, -1, 0, -1, 10000,
          ErroreNodoBarreNonVerificabili},
     };
+    // The intermediate bars side by side (toward −Y, +Y, −X, +X), the
+    // script's by hand; no reading, no sides.
+    const std::array<int, 4> lati[] = {{2, 2, 2, 2}, {3, 3, 3, 3}, {1, 1, 2, 2}, {1, 7, 1, 1}, {4, 1, 3, 0}};
+    std::size_t k = 0;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         const auto b = BarreIntermedieColonnaNodo(c.tipo, c.barre, 3, 8);
@@ -1393,11 +1466,22 @@ TEST(NodiVerifica, BarreIntermedieDelPilastroPerForma)
         EXPECT_EQ(b.NumY, c.ny);
         EXPECT_NEAR(b.AsvX, c.asvX, 5e-5);
         EXPECT_NEAR(b.AsvY, c.asvY, 5e-5);
+        if (k < std::size(lati)) {
+            const auto& l = lati[k];
+            EXPECT_EQ(b.LatiX, (std::array<int, 2>{l[0], l[1]}));
+            EXPECT_EQ(b.LatiY, (std::array<int, 2>{l[2], l[3]}));
+            EXPECT_EQ(b.MinimoLato(), *std::min_element(l.begin(), l.end()));
+        } else {
+            EXPECT_EQ(b.MinimoLato(), -1);
+        }
+        ++k;
         TNodoNuovoIn in = NodoAltaDuttilitaV();
         in.AsvX = b.AsvX, in.AsvY = b.AsvY;
+        in.BarreLatoMin = b.MinimoLato();
         const auto o = VerificaNodoNuovo(in);
         EXPECT_DOUBLE_EQ(o.SigNv, c.sigNv);
         EXPECT_EQ(o.CodiceV, c.codV);
+        EXPECT_EQ(o.CodiceLati, c.codV == ErroreNodoBarreLato ? ErroreNodoBarreLato : 0);
         EXPECT_EQ(o.Verificata(), c.codV == 0);
     }
     // The same section about another origin reads the same.
@@ -1411,6 +1495,8 @@ TEST(NodiVerifica, BarreIntermedieDelPilastroPerForma)
     const auto spostata = BarreIntermedieNodo(s, false, 4.8f);
     EXPECT_EQ(spostata.NumX, 8);
     EXPECT_NEAR(spostata.AsvY, 3.07876, 5e-5);
+    EXPECT_EQ(spostata.LatiX, (std::array<int, 2>{1, 7}));
+    EXPECT_EQ(spostata.LatiY, (std::array<int, 2>{1, 1}));
     // A bar off every face: the layout is not the one read, no reading.
     s.Ferri.push_back({100, -50, 16, 16});
     EXPECT_FALSE(BarreIntermedieNodo(s, false, 4.8f).Lette);
@@ -1467,8 +1553,24 @@ TEST(NodiVerifica, NodoConfinatoEurocodiciAltaDuttilita)
         EXPECT_GT(+b.Arm.SigNt_Y, 0.0f);
         EXPECT_LT(+b.Arm.SigNt_Y, 9999.0f);
         EXPECT_EQ(+b.Arm.CodeSnt_Y, b.Arm.SigNt_Y < 1 ? ErroreNodoTrazione : 0);
-        std::printf("confined joint, Eurocodes high ductility: S comp %.2f/%.2f, S traz %.2f, ties %d/%.0f, S vert %.2f\n",
-                    +b.Cls.scx, +b.Cls.scy, +b.Arm.SigNt_X, +b.Arm.fi, +b.Arm.Inter, +b.Arm.SigNt_Y);
+        // Every side of the joint holds intermediate bars of the column:
+        // the fewest kept beside the ratio, no side code.
+        EXPECT_GE(+b.Cls.SigNc_Y, 1.0f);
+        EXPECT_EQ(+b.Cls.CodeSnc_Y, 0);
+        EXPECT_FLOAT_EQ(+a.Cls.SigNc_Y, +b.Cls.SigNc_Y);
+        std::printf("confined joint, Eurocodes high ductility: S comp %.2f/%.2f, S traz %.2f, ties %d/%.0f, S vert %.2f, "
+                    "bars on the barest side %.0f\n",
+                    +b.Cls.scx, +b.Cls.scy, +b.Arm.SigNt_X, +b.Arm.fi, +b.Arm.Inter, +b.Arm.SigNt_Y, +b.Cls.SigNc_Y);
+        // A side without such bars fails the joint and the log says so.
+        confinato->Confinamento_Slu.Cls.SigNc_Y = 0;
+        confinato->Confinamento_Slu.Cls.CodeSnc_Y = ErroreNodoBarreLato;
+        EXPECT_FALSE(confinato->Confinamento_Slu.EsitoVerifiche());
+        {
+            TGiornaleVerifiche gl;
+            VisualizzaErroriNodoStru(*confinato, gl);
+            EXPECT_NE(gl.Testo().find(TestoBarreLatoNodo), std::string::npos) << gl.Testo();
+        }
+        confinato->Confinamento_Slu.Cls.CodeSnc_Y = 0;
         // Short intermediate bars fail the joint and the log says so.
         confinato->Confinamento_Slu.Arm.SigNt_Y = 0.44f;
         confinato->Confinamento_Slu.Arm.CodeSnt_Y = ErroreNodoTrazione;
@@ -1479,6 +1581,48 @@ TEST(NodiVerifica, NodoConfinatoEurocodiciAltaDuttilita)
                   std::string::npos)
             << g.Testo();
     }
+}
+
+// The joint's window with the model: a column that is not a rectangle
+// shows its own section beside the rectangle Lx × Ly the check takes (a tee
+// 80 wide with a 30 × 60 web read "Lx 30, Ly 60" alone); turned by 90° its
+// sides swap as the node record's do; a rectangle shows no such row.
+TEST(NodiVerifica, SezioneDelPilastroNellaFinestraDelNodo)
+{
+    auto& t = EsempioNodiV();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodo = LeggiNodiV(t.Uno.Base).at(13);
+    ASSERT_GT(nodo.NumPilInf, 0);
+    auto& m = t.E->Modello;
+    EXPECT_EQ(SezionePilastroNodo(nodo, m), "");
+    const auto norma = NormaRisultatiModello(m);
+    EXPECT_LT(RisultatiNodoStrutturale(nodo, norma, &m).Percorso("Dati/Sezione pilastro [cm]"), 0);
+    // The column's type made a tee for the test, then given back.
+    const int tipo = m.GestioneAste.getAstaGlob(nodo.NumPilInf).Sezione;
+    ASSERT_GE(tipo, 1);
+    struct TRipristino {
+        vantor2::TEditorTipologieDialog& e;
+        int tipo;
+        vantor2::TSezione prima;
+        ~TRipristino() { e.Modifica(tipo, prima); }
+    } ripristino{m.EditorTipologie, tipo, m.EditorTipologie.Tipologia(tipo)};
+    vantor2::TSezione tee;
+    tee.Forma = 'T', tee.Nome = "T80";
+    tee.D[1] = 30, tee.D[2] = 60, tee.D[3] = 80, tee.D[4] = 20;
+    m.EditorTipologie.Modifica(tipo, tee);
+    auto sp = nodo;
+    sp.xy_width = 30, sp.xy_height = 60;
+    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 80 × 60, nodo su 30 × 60");
+    const auto r = RisultatiNodoStrutturale(sp, norma, &m);
+    ASSERT_GE(r.Percorso("Dati/Sezione pilastro [cm]"), 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Dati/Sezione pilastro [cm]"))].Valore,
+              "T80: 80 × 60, nodo su 30 × 60");
+    // Without the model (the summaries) the rows are as before.
+    EXPECT_LT(RisultatiNodoStrutturale(sp, norma).Percorso("Dati/Sezione pilastro [cm]"), 0);
+    tee.Angolo = 90;
+    m.EditorTipologie.Modifica(tipo, tee);
+    sp.xy_width = 60, sp.xy_height = 30;
+    EXPECT_EQ(SezionePilastroNodo(sp, m), "T80: 60 × 80, nodo su 60 × 30");
 }
 
 // Through the check run: a joint whose column below left no bars at its

@@ -188,7 +188,7 @@ TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
             continue;
         ++verificati;
         EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/Ø [mm]").Valore, std::to_string(b.Arm.fi));
-        EXPECT_EQ(ValoreAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]"), std::lround(b.Arm.Inter / 10.0));
+        EXPECT_NEAR(ValoreAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]"), b.Arm.Inter / 10.0, 0.051);
         const auto& st = RigaAltri(r, "SLV/Verifica Nodo/Armatura/S traz.");
         EXPECT_EQ(st.Esito, b.Arm.CodeSnt_X ? 1 : 0);
         if (b.Arm.SigNt_X < 9999) {
@@ -239,7 +239,12 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo").Esito, 1);
     EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/S traz.").Esito, 1);
     EXPECT_EQ(RigaAltri(r, "SLV").Esito, 1);
-    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]").Valore, "8");
+    EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]").Valore, "8.0");
+    // The record keeps mm: a least spacing of 32 mm reads 3.2 cm (it read
+    // "3", a spacing wider than the one laid).
+    b.Arm.Inter = 32;
+    EXPECT_EQ(RigaAltri(RisultatiNodoStrutturale(n, ntc18), "SLV/Verifica Nodo/Armatura/DStaffe [cm]").Valore, "3.2");
+    b.Arm.Inter = 80;
 
     // D.M. 2008 in class B: the least stirrups with their two ratios.
     TNormaRisultati dm08;
@@ -285,6 +290,25 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Messaggio,
               "Barre verticali del pilastro nel nodo non verificabili per questa sezione");
     EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);
+    // At least one intermediate bar on each side: the fewest found, and a
+    // side without any fails its own row (the vertical bars' code then
+    // holds the same code, which does not redden "S vert."); a record of
+    // the check before it (no count, no code) shows no such row.
+    EXPECT_LT(r.Percorso("SLU/Verifica Nodo/Armatura/Barre lato"), 0);
+    b.Arm.SigNt_Y = 1.2f, b.Arm.CodeSnt_Y = 0, b.Cls.SigNc_Y = 2;
+    r = RisultatiNodoStrutturale(n, ecA);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Valore, "2");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Esito, 0);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 0);
+    b.Arm.CodeSnt_Y = ErroreNodoBarreLato, b.Cls.SigNc_Y = 0, b.Cls.CodeSnc_Y = ErroreNodoBarreLato;
+    r = RisultatiNodoStrutturale(n, ecA);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Valore, "0");
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/Barre lato").Messaggio, TestoBarreLatoNodo);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura/S vert.").Esito, 0);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo/Armatura").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "SLU/Verifica Nodo").Esito, 1);
+    b.Cls.CodeSnc_Y = 0, b.Cls.SigNc_Y = 0;
     b.Arm.CodeSnt_Y = 0;
     ec.Esistente = true;
     EXPECT_GE(RisultatiNodoStrutturale(n, ec).Percorso("SD/Verifica Nodo/Direzione X/SX"), 0);

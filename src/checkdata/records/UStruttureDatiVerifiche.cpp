@@ -687,10 +687,20 @@ void TCampataColonnaMeSlu::ScriveDati(TScrittoreRecord& w)
 
 void TCampataColonnaMeSlu::LeggeDati(TFlusso& s, bool conPayload)
 {
-    Eseguita = s.LeggiBoolean();
-    IndRis = s.LeggiInt64();
-    if (!Eseguita || IndRis <= 0 || !conPayload)
+    const bool eseguita = s.LeggiBoolean();
+    const int64_t indRis = s.LeggiInt64();
+    if (!conPayload) {
+        Eseguita = eseguita, IndRis = indRis;
         return;
+    }
+    // A block without results on disk leaves none of an earlier record's
+    // in memory either.
+    if (!eseguita || indRis <= 0) {
+        Clear();
+        Eseguita = eseguita, IndRis = indRis;
+        return;
+    }
+    Eseguita = eseguita, IndRis = indRis;
     TSaltoPayload salto(s, IndRis);
     Input.Leggi(s);
     Geom.Leggi(s);
@@ -748,10 +758,20 @@ void TCampataColonnaLeSlu::ScriveDati(TScrittoreRecord& w)
 
 void TCampataColonnaLeSlu::LeggeDati(TFlusso& s, bool conPayload)
 {
-    Eseguita = s.LeggiBoolean();
-    IndRis = s.LeggiInt64();
-    if (!Eseguita || IndRis <= 0 || !conPayload)
+    const bool eseguita = s.LeggiBoolean();
+    const int64_t indRis = s.LeggiInt64();
+    if (!conPayload) {
+        Eseguita = eseguita, IndRis = indRis;
         return;
+    }
+    // A block without results on disk leaves none of an earlier record's
+    // in memory either.
+    if (!eseguita || indRis <= 0) {
+        Clear();
+        Eseguita = eseguita, IndRis = indRis;
+        return;
+    }
+    Eseguita = eseguita, IndRis = indRis;
     TSaltoPayload salto(s, IndRis);
     Inp_Geom.Leggi(s);
     Inp_Az.Leggi(s, Inp_Geom.NumSez());

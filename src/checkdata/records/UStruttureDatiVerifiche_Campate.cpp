@@ -326,6 +326,16 @@ void TCampata::LeggiCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
     Mater = s.LeggiByte();
     if (flagIgnoraOutput)
         return;
+    // Readers keep one record and read span after span into it: the blocks
+    // of the materials this span is not made of are reset, so that none
+    // carries another span's figures, nor the place of another steel or
+    // timber span's results, which a rewrite of this one would follow.
+    if (Mater != MatCA)
+        Mat_CA.Norm.Azzera();
+    if (Mater != MatAcciaio)
+        Mat_ME.Clear();
+    if (Mater != MatLegno)
+        Mat_LE.Clear();
     switch (Mater) {
     case MatCA:
         Mat_CA.LeggeDati(s);

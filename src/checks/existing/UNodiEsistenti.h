@@ -308,6 +308,9 @@ enum : uint8_t {
     // A new joint whose column's bars cannot be read by face (the vertical
     // bars of high ductility under the Eurocodes): not passed.
     ErroreNodoBarreNonVerificabili = 140,
+    // A new joint with a side where the column has no intermediate bar
+    // (high ductility under the Eurocodes).
+    ErroreNodoBarreLato = 150,
 };
 // The text of a joint error code; other codes leave `testo` as it was.
 void DescrizioneErroreNodo(uint8_t codice, std::string& testo);

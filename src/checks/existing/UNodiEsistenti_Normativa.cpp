@@ -19,6 +19,9 @@ void DescrizioneErroreNodo(uint8_t codice, std::string& testo)
     case ErroreNodoBarreNonVerificabili:
         testo = "Barre verticali del pilastro nel nodo non verificabili per questa sezione.";
         break;
+    case ErroreNodoBarreLato:
+        testo = "Nessuna barra verticale intermedia del pilastro su un lato del nodo (EN 1998-1 5.5.3.3).";
+        break;
     default: break;
     }
 }

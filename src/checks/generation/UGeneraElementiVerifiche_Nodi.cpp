@@ -131,8 +131,11 @@ struct TGeneraNodi {
 
         // Sizes and orientation of the column.
         float w = sPil->D[1], h = sPil->D[2];
+        // A circle's D1 is its diameter, as the analysis and the column
+        // check read it (twice it set the joint on a square twice the
+        // column's width).
         if (FormaTipologia(sPil->Forma) == TFormaTipologia::Circolare)
-            w = h = 2 * sPil->D[1];
+            w = h = sPil->D[1];
         else if (FormaTipologia(sPil->Forma) == TFormaTipologia::Profilato) {
             w /= 10;
             h /= 10;

@@ -10,6 +10,7 @@
 #include "checks/existing/UNodiEsistenti.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checks/members/UProgettoPilastri.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
@@ -100,22 +101,40 @@ TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool cir
         return std::numbers::pi * d * d / 400.0;
     };
     double asvX = 0, asvY = 0;
+    // A bar (or its face) at `c` across the sides split at `m`: the side
+    // below or above; on the middle line, neither.
+    const auto conta = [](std::array<int, 2>& lati, double c, double m) {
+        if (c < m - tolleranza)
+            ++lati[0];
+        else if (c > m + tolleranza)
+            ++lati[1];
+    };
     if (circolare) {
         double x0 = s.Ferri.front().X, x1 = x0, y0 = s.Ferri.front().Y, y1 = y0;
         for (const auto& f : s.Ferri)
             x0 = std::min<double>(x0, f.X), x1 = std::max<double>(x1, f.X), y0 = std::min<double>(y0, f.Y),
             y1 = std::max<double>(y1, f.Y);
+        const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
         for (const auto& f : s.Ferri) {
-            if (f.X > x0 + tolleranza && f.X < x1 - tolleranza)
+            if (f.X > x0 + tolleranza && f.X < x1 - tolleranza) {
                 ++b.NumX, asvX += area(f);
-            if (f.Y > y0 + tolleranza && f.Y < y1 - tolleranza)
+                conta(b.LatiX, f.Y, ym);
+            }
+            if (f.Y > y0 + tolleranza && f.Y < y1 - tolleranza) {
                 ++b.NumY, asvY += area(f);
+                conta(b.LatiY, f.X, xm);
+            }
         }
     } else {
         vantor::TVetPointS assi;
-        if (!quarnet::PoligonoAssiBarrePil(s, z, assi))
+        if (!quarnet::PoligonoAssiBarrePil(s, z, assi) || assi.empty())
             return b;
         const std::size_t n = assi.size();
+        double x0 = assi.front().X, x1 = x0, y0 = assi.front().Y, y1 = y0;
+        for (const auto& p : assi)
+            x0 = std::min<double>(x0, p.X), x1 = std::max<double>(x1, p.X), y0 = std::min<double>(y0, p.Y),
+            y1 = std::max<double>(y1, p.Y);
+        const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
         for (const auto& f : s.Ferri) {
             bool letto = false;
             for (std::size_t i = 0; i < n && !letto; ++i) {
@@ -125,11 +144,14 @@ TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool cir
                     letto = true; // a corner bar
                 } else if (std::fabs(p.Y - q.Y) <= tolleranza) {
                     if (std::fabs(double(f.Y) - p.Y) <= tolleranza && f.X > std::min(p.X, q.X) + tolleranza &&
-                        f.X < std::max(p.X, q.X) - tolleranza)
+                        f.X < std::max(p.X, q.X) - tolleranza) {
                         letto = true, ++b.NumX, asvX += area(f);
+                        conta(b.LatiX, p.Y, ym);
+                    }
                 } else if (std::fabs(double(f.X) - p.X) <= tolleranza && f.Y > std::min(p.Y, q.Y) + tolleranza &&
                            f.Y < std::max(p.Y, q.Y) - tolleranza) {
                     letto = true, ++b.NumY, asvY += area(f);
+                    conta(b.LatiY, p.X, xm);
                 }
             }
             // A bar off every face: the layout is not the one read here.
@@ -161,6 +183,19 @@ TBarreIntermedieNodo BarreIntermedieColonnaNodo(const vantor2::TSezione& tipo, c
     } catch (const vantor::EMovra&) {
         // A shape or a layout the column check does not lay: no reading.
         return {};
+    }
+}
+
+double AreaColonnaNodo(const vantor2::TSezione& tipo)
+{
+    try {
+        const auto f = FormaColonnaDaTipologia(tipo);
+        if (vantor2::FormaTipologia(f.Forma) == vantor2::TFormaTipologia::Circolare)
+            return std::numbers::pi * f.Raggio * f.Raggio;
+        const double a = AreaSezioneCalcestruzzo(f, false);
+        return a > 0 && std::isfinite(a) ? a : 0.0;
+    } catch (const vantor::EMovra&) {
+        return 0.0;
     }
 }
 
@@ -199,7 +234,8 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         throw vantor::EMovra("Valori non numerici nei dati del nodo: verifica non eseguita");
     TNodoNuovoOut o;
     o.GammaRd = GammaRdNodo(in.Norma, in.Classe);
-    const double Nrd = in.Lx * in.Ly * in.fcd;
+    // νd over the column's own concrete: Lx·Ly is its sides' box only.
+    const double Nrd = (in.Ac > 0 && std::isfinite(in.Ac) ? in.Ac : in.Lx * in.Ly) * in.fcd;
     o.NuC = std::clamp(in.NMaxCompr / Nrd, 0.0, 1.0);
     o.NuT = std::clamp(in.NMinCompr / Nrd, 0.0, 1.0);
     for (const auto* d : {&in.X, &in.Y})
@@ -405,6 +441,16 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         o.CodiceV = ErroreNodoBarreNonVerificabili;
     else if (o.SigNv < 1)
         o.CodiceV = ErroreNodoTrazione;
+    // Whatever the demand, each side of the joint holds at least one of the
+    // column's bars between its corners: they keep the cracked joint whole.
+    if (altaEC && in.BarreLatoMin >= 0) {
+        o.BarreLatoMin = in.BarreLatoMin;
+        if (in.BarreLatoMin < 1) {
+            o.CodiceLati = ErroreNodoBarreLato;
+            if (o.CodiceV == ErroreNodoNessuno)
+                o.CodiceV = ErroreNodoBarreLato;
+        }
+    }
     if (codiceStaffe != ErroreNodoNessuno)
         o.CodiceT = codiceStaffe;
     else if (o.SigNt < 1)

@@ -11,6 +11,7 @@
 // stirrup spacings mm. Axial forces of the column positive in compression.
 // The rules are plain functions; the checkers read the records under their
 // own lock and may run on several threads at once.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,6 +92,9 @@ struct TNodoNuovoIn {
     vantor::TNormativa Norma = vantor::TNormativa::DM2018;
     int Classe = 2;
     double Lx = 0, Ly = 0;       // column sides along X and Y
+    // The gross concrete area of the column above (cm²), over which νd is
+    // taken: a tee's, an angle's or a circle's is not Lx·Ly; 0: Lx·Ly.
+    double Ac = 0;
     double CopPil = 0;           // column cover to the bars' axis
     bool Confinato = false;
     double fck = 0, fcd = 0, fywd = 0;
@@ -117,6 +121,11 @@ struct TNodoNuovoIn {
     // is not passed).
     double fctd = 0;
     double AsvX = -1, AsvY = -1;
+    // The fewest intermediate bars on one side of the joint (the four
+    // sides: the column's faces toward +X, −X, +Y, −Y; BarreIntermedieNodo);
+    // −1 not read, the side rule then not judged (the areas above, read
+    // with it, already leave such a joint unpassed).
+    int BarreLatoMin = -1;
 };
 
 struct TNodoNuovoDirezioneOut {
@@ -160,12 +169,20 @@ struct TNodoNuovoOut {
     // ErroreNodoBarreNonVerificabili (the ratio left without a figure)
     // when they cannot be read in a direction that has beams.
     double SigNv = RapportoNodoNuovoSenzaDomanda;
+    // At least one intermediate bar on each side of the joint (high
+    // ductility under the Eurocodes): the fewest found on a side (−1 not
+    // read) and ErroreNodoBarreLato in CodiceLati when a side has none;
+    // CodiceV then takes it too when the bars' area passes, so that a
+    // reader of that code alone does not take the joint for passed.
+    int BarreLatoMin = -1;
+    uint8_t CodiceLati = ErroreNodoNessuno;
     double Rap1 = 0, Rap2 = 0;   // D.M. 2008 class B: nst Ast/(i bj) against 0.05 fck/fyk
     uint8_t CodiceT = ErroreNodoNessuno, CodiceC = ErroreNodoNessuno; // the joint error codes (ErroreNodo*)
     uint8_t CodiceV = ErroreNodoNessuno;
     bool Verificata() const
     {
-        return CodiceT == ErroreNodoNessuno && CodiceC == ErroreNodoNessuno && CodiceV == ErroreNodoNessuno;
+        return CodiceT == ErroreNodoNessuno && CodiceC == ErroreNodoNessuno && CodiceV == ErroreNodoNessuno &&
+               CodiceLati == ErroreNodoNessuno;
     }
 };
 
@@ -194,12 +211,19 @@ struct TNodoNuovoOut {
 // column's intermediate bars through the joint Asv,i ≥ (2/3) Ash hjc/hjw
 // (5.38), direction by direction (code 120 in CodiceV when short, 140
 // when the column's bars cannot be read by face, whatever the demand:
-// the joint must then not read as satisfied).
+// the joint must then not read as satisfied); and at least one
+// intermediate bar of the column on each side of the joint, whatever the
+// demand (EN 1998-1 5.5.3.3: the bars between the corners that keep the
+// joint whole; code 150 in CodiceLati).
 TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in);
 
 // Why a joint fails when its column's intermediate bars fall short.
 inline constexpr const char* TestoBarreVerticaliNodo =
     "Barre verticali intermedie del pilastro nel nodo insufficienti (EN 1998-1 (5.38)).";
+
+// Why a joint fails when a side of it has no intermediate column bar.
+inline constexpr const char* TestoBarreLatoNodo =
+    "Nessuna barra verticale intermedia del pilastro su un lato del nodo (EN 1998-1 5.5.3.3).";
 
 // Why a joint is not passed when its column's bars cannot be read face by
 // face (a composite column, a section without bars in its record, a layout
@@ -220,10 +244,23 @@ inline constexpr const char* TestoBarreVerticaliNonVerificabiliNodo =
 // side (those at the extreme abscissa, within 0.1 mm), as the corner bars
 // bound a rectangle's face. Areas in cm², counts per direction; Lette is
 // false, and the areas −1, when the section gives no such reading.
+// The same bars side by side: a side of the joint is the half of the
+// column toward −Y or +Y (the faces parallel to X, LatiX[0] and [1]) or
+// toward −X or +X (those parallel to Y, LatiY), split at the middle of
+// the bars' extent; a face on that middle line belongs to neither side.
+// On a rectangle each side is one face; on a tee, an angle or a cross a
+// side may hold several faces, and any of them may carry its bar (a
+// circle's bars go by their own place).
 struct TBarreIntermedieNodo {
     bool Lette = false;
     int NumX = 0, NumY = 0;
     double AsvX = -1, AsvY = -1;
+    std::array<int, 2> LatiX{}, LatiY{};
+    // The fewest intermediate bars on one side; −1 without a reading.
+    int MinimoLato() const
+    {
+        return Lette ? std::min({LatiX[0], LatiX[1], LatiY[0], LatiY[1]}) : -1;
+    }
 };
 // From a section about any origin with its bars laid at `z` (cm) from the
 // faces of its outline (the section's first polygon; not read for a
@@ -234,6 +271,10 @@ TBarreIntermedieNodo BarreIntermedieNodo(const quarnet::TSezioneNew& s, bool cir
 // `copriferro` (cm) to ties of `diamStaffe` (mm).
 TBarreIntermedieNodo BarreIntermedieColonnaNodo(const vantor2::TSezione& tipo, const TArmInSezTrasv& barre,
                                                 float copriferro, int diamStaffe);
+
+// The gross concrete area of a column's section type (cm²), the area νd of
+// a joint is taken over; 0 for a type the column check does not lay.
+double AreaColonnaNodo(const vantor2::TSezione& tipo);
 
 // Whether the joint check of code `norma` and ductility class `classe`
 // is the Eurocodes' high-ductility one, which every joint gets.

@@ -507,8 +507,15 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
                                                       c.Cop > 0 ? c.Cop : 3.0f, c.Dia >= 6 && c.Dia <= 40 ? c.Dia : fiMin);
             in.AsvX = b.AsvX;
             in.AsvY = b.AsvY;
+            in.BarreLatoMin = b.MinimoLato();
         }
         break;
+    }
+    // νd of the column above on its own concrete.
+    if (n.NumPilSup > 0 && n.NumPilSup <= m.GestioneAste.getNumElemsGlob()) {
+        const int t = m.GestioneAste.getAstaGlob(n.NumPilSup).Sezione;
+        if (t >= 1 && t <= m.EditorTipologie.numTipologie())
+            in.Ac = AreaColonnaNodo(m.EditorTipologie.Tipologia(t));
     }
     in.DiamIniziale = std::max(d.DiamPil, fiMin);
     in.DiamMax = std::max(in.DiamIniziale, DiamPrefNodi(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 12));
@@ -980,6 +987,11 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
         if (NodoAltaDuttilitaEurocodici(norma, d.In.Classe)) {
             b.Arm.SigNt_Y = static_cast<float>(o.SigNv);
             b.Arm.CodeSnt_Y = o.CodiceV;
+            // The fewest intermediate bars on a side of the joint, in the
+            // concrete block's Y slot these joints leave free (0 and no
+            // code when the bars were not read: "S vert." says so).
+            b.Cls.SigNc_Y = static_cast<float>(std::max(o.BarreLatoMin, 0));
+            b.Cls.CodeSnc_Y = o.CodiceLati;
         }
         b.Arm.Inter = static_cast<float>(o.Passo);
         b.Arm.fi = static_cast<uint8_t>(o.Diametro);
@@ -1540,10 +1552,12 @@ void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche&
         // code (the Eurocodes' high ductility).
         if (b.Arm.CodeSnt_Y == ErroreNodoBarreNonVerificabili && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
             g.VisualizzaErrore(std::string(TestoBarreVerticaliNonVerificabiliNodo) + ".", ColoreGiornaleErrore);
-        else if (b.Arm.CodeSnt_Y != 0 && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
+        else if (b.Arm.CodeSnt_Y != 0 && b.Arm.CodeSnt_Y != ErroreNodoBarreLato && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
             g.VisualizzaErrore(std::string(TestoBarreVerticaliNodo) + " Presenti/richieste = " +
                                    NumeroNodi(b.Arm.SigNt_Y) + ".",
                                ColoreGiornaleErrore);
+        if (b.Cls.CodeSnc_Y == ErroreNodoBarreLato && !(b.Arm.fi == 0 && b.Arm.Inter == 0))
+            g.VisualizzaErrore(TestoBarreLatoNodo, ColoreGiornaleErrore);
     }
     const auto& r = n.GerRes;
     if (r.VerEseguita && !r.esito)

@@ -288,7 +288,16 @@ std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinu
 // One group per member (its tab), the member's mark the checker's.
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& s, const TNormaRisultati& n);
 
-TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n);
+// With the model, a column that is not a rectangle nor a circle also shows
+// its own section beside the rectangle Lx × Ly the joint check takes
+// (SezionePilastroNodo).
+TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n,
+                                            const nubrel::TInputMovra* modello = nullptr);
+// The joint's column section (the one below, else the one above) as the
+// window names it: "<type>: <width> × <height>, nodo su <Lx> × <Ly>" (cm)
+// in the node's axes; empty for a rectangle, a circle, or a column the
+// model does not give.
+std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::TInputMovra& m);
 
 
 // ---------------------------------------------------------------------------

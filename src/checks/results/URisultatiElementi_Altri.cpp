@@ -21,10 +21,12 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/joints/UVerificaNodi.h"
+#include "checks/members/UProgettoPilastri.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -953,9 +955,14 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         // Eurocodes' high ductility checks too (their code in the Y slot).
         const bool verticali = NodoAltaDuttilitaEurocodici(n.Normativa, n.ClasseDuttilita);
         const uint8_t cv = verticali ? b.Arm.CodeSnt_Y : uint8_t{0};
-        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc + cv ? 1 : 0);
-        const int ga = r.Aggiungi(g, "Armatura", {}, ct + cv ? 1 : 0);
-        r.Aggiungi(ga, "DStaffe [cm]", std::to_string(std::lround(b.Arm.Inter / 10.0)));
+        // At least one intermediate bar on each side: the fewest found in
+        // the concrete block's Y slot, its code beside it.
+        const uint8_t cl = verticali && b.Cls.CodeSnc_Y == ErroreNodoBarreLato ? b.Cls.CodeSnc_Y : uint8_t{0};
+        const int g = r.Aggiungi(padre, "Verifica Nodo", {}, ct + cc + cv + cl ? 1 : 0);
+        const int ga = r.Aggiungi(g, "Armatura", {}, ct + cv + cl ? 1 : 0);
+        // The record keeps the spacing in mm: shown in cm to a tenth, as a
+        // least spacing of 32 mm or a column's 75 mm are laid.
+        r.Aggiungi(ga, "DStaffe [cm]", FormatoNumeroRisultato("%5.1f", b.Arm.Inter / 10.0));
         r.Aggiungi(ga, "Ø [mm]", std::to_string(b.Arm.fi));
         // The legs the design gave the joint, which may be more than the
         // column's: the record does not keep them, the file beside it does.
@@ -968,11 +975,16 @@ void RisNodoBlocco(TRisultatiElemento& r, int padre, const checkdata::TNodoStru&
         if (verticali) {
             // No demand (10000) reads "-"; bars that cannot be read by face
             // have no figure either, and fail.
-            const bool ok = cv == 0;
+            // A side without bars fails its own row below, not this one.
+            const bool ok = cv == 0 || cv == ErroreNodoBarreLato;
             const char* perche = cv == ErroreNodoBarreNonVerificabili ? TestoBarreVerticaliNonVerificabiliNodo
                                                                       : TestoBarreVerticaliNodo;
             r.Aggiungi(ga, "S vert.", b.Arm.SigNt_Y >= 9999.0f ? "-" : FormatoValore("%5.2f", b.Arm.SigNt_Y),
                        ok ? 0 : 1, ok ? std::string() : std::string(perche));
+            // Records of the check before it hold neither count nor code.
+            if (cl || b.Cls.SigNc_Y >= 1.0f)
+                r.Aggiungi(ga, "Barre lato", std::to_string(std::lround(b.Cls.SigNc_Y)), cl ? 1 : 0,
+                           cl ? std::string(TestoBarreLatoNodo) : std::string());
         }
         const int gc = r.Aggiungi(g, "Calcestruzzo", {}, cc ? 1 : 0, RisNodoMsg(cc));
         r.Aggiungi(gc, "Num. Comb. Cls", std::to_string(b.Cls.NumCombVerX));
@@ -1024,7 +1036,36 @@ void RisNodoDiametri(TRisultatiElemento& r, int padre, const checkdata::TNodoVer
 
 } // namespace
 
-TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n)
+std::string SezionePilastroNodo(const checkdata::TNodoStru& nodo, const nubrel::TInputMovra& m)
+{
+    const int glob = nodo.NumPilInf > 0 ? nodo.NumPilInf : nodo.NumPilSup;
+    if (glob < 1 || glob > m.GestioneAste.getNumElemsGlob())
+        return {};
+    const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(glob);
+    const auto& t = m.EditorTipologie;
+    if (a.Sezione < 1 || a.Sezione > t.numTipologie())
+        return {};
+    const vantor2::TSezione& tipo = t.Tipologia(a.Sezione);
+    const auto forma = vantor2::FormaTipologia(tipo.Forma);
+    if (forma == vantor2::TFormaTipologia::Rettangolare || forma == vantor2::TFormaTipologia::Circolare)
+        return {};
+    float b = 0, h = 0;
+    try {
+        const auto f = FormaColonnaDaTipologia(tipo);
+        b = f.LarghezzaTotale(), h = f.AltezzaTotale();
+    } catch (const vantor::EMovra&) {
+        return {};
+    }
+    // Turned as the node record turns its sides.
+    const float ang = std::fmod(std::fabs(tipo.Angolo), 360.0f);
+    if (ang != 0.0f && ang != 180.0f)
+        std::swap(b, h);
+    auto cm = [](double v) { return std::to_string(std::lround(std::nearbyint(v))); };
+    return tipo.Nome + ": " + cm(b) + " × " + cm(h) + ", nodo su " + cm(nodo.xy_width) + " × " + cm(nodo.xy_height);
+}
+
+TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n,
+                                            const nubrel::TInputMovra* modello)
 {
     TRisultatiElemento r;
     r.Titolo = "Nodo Strutturale";
@@ -1035,6 +1076,12 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
     r.Aggiungi(dati, "Stato", nodo.Confinato ? "Confinato" : "Non confinato");
     r.Aggiungi(dati, "Lx [cm]", std::to_string(std::lround(std::nearbyint(nodo.xy_width))));
     r.Aggiungi(dati, "Ly [cm]", std::to_string(std::lround(std::nearbyint(nodo.xy_height))));
+    // Lx × Ly is the rectangle the joint check takes: a tee's web through
+    // its depth, the outline's box of the other shapes; a flange beyond it
+    // must not read as checked.
+    if (modello)
+        if (const std::string sp = SezionePilastroNodo(nodo, *modello); !sp.empty())
+            r.Aggiungi(dati, "Sezione pilastro [cm]", sp);
     r.Aggiungi(dati, "H [cm]", std::to_string(std::lround(std::nearbyint(nodo.Altezza()))));
     if (nodo.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");

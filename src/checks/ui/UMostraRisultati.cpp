@@ -898,7 +898,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 famiglia, std::shared_ptr<checkdata::TNodoStru>(checks::LeggiNodoStruRisultati(base, indice, &modello)), modello,
                 base, indice, ospite, false, "Nodo", "nodo",
                 [](const checkdata::TNodoStru& r, const nubrel::TInputMovra& mm) {
-                    return checks::RisultatiNodoStrutturale(r, checks::NormaRisultatiModello(mm));
+                    return checks::RisultatiNodoStrutturale(r, checks::NormaRisultatiModello(mm), &mm);
                 },
                 checks::RiverificaNodoStru, checks::SalvaNodoStruRisultati);
             return FinestraRisultati(famiglia);

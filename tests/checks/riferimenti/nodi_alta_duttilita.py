@@ -19,6 +19,13 @@ EN 1998-1:2004:
   (1 - 0.8 nud) interior, gRd As2 fyd (1 - 0.8 nud) exterior (As2 the bottom
   bars). Either suffices: the smaller demand is designed. nud of the hoops is
   the least compression of the column above (on the safe side for both).
+- 5.5.3.3: whatever the demand, at least one of the column's intermediate
+  bars (between corner bars) on each side of the joint, for its integrity.
+  A side is the half of the column toward -Y, +Y (its faces parallel to X)
+  or -X, +X (faces parallel to Y), split at the middle of the bars' extent;
+  any face of that half may carry the bar (a tee's web face serves its
+  side); a circle's intermediate bars go by their own place.
+  (The clause's paragraph number is not quoted here.)
 - 5.5.3.3, (5.38): Asv,i >= (2/3) Ash hjc/hjw, Ash the required hoops,
   Asv,i the column's intermediate bars "between corner bars" of the relevant
   faces, read as the faces parallel to the direction (both of them).
@@ -71,10 +78,12 @@ def forze(t):
     return mi / z, ms / z
 
 
-def nodo(dx, dy, vcx=0.0, vcy=0.0, asvx=AsvX, asvy=AsvY):
-    """dx, dy: the beams of each direction (one or two)."""
-    nuc = NMax / (Lx * Ly * fcd)
-    nut = NMin / (Lx * Ly * fcd)
+def nodo(dx, dy, vcx=0.0, vcy=0.0, asvx=AsvX, asvy=AsvY, ac=Lx * Ly):
+    """dx, dy: the beams of each direction (one or two); ac the column's
+    gross concrete area, over which nud is taken (EN 1998-1 5.5.3.3, nud of
+    the column above: NEd / (Ac fcd)); the joint's sides stay Lx, Ly."""
+    nuc = NMax / (ac * fcd)
+    nut = NMin / (ac * fcd)
     eta = 0.6 * (1 - fck / 2500)
     hjw = max(t[1] - 2 * t[2] for t in dx + dy)
     out = {}
@@ -133,6 +142,10 @@ casi = [
     ("esterno in X", nodo([T], [T, T])),
     ("puntone schiacciato", nodo([FORTE, FORTE], [FORTE, FORTE])),
     ("barre verticali scarse", nodo([T, T], [T, T], asvy=2 * PI * 1.2 ** 2 / 4)),
+    # A column whose concrete is less than its sides' box (1200 of 1600 cm2,
+    # as a tee's or an angle's): nud 0.16941 / 0.11294 instead of 0.12706 /
+    # 0.08471, a weaker strut and fewer hoops for the integrity rule.
+    ("area lorda minore", nodo([T, T], [T, T], ac=1200.0)),
 ]
 for nome, o in casi:
     x, y = o["X"], o["Y"]
@@ -142,15 +155,15 @@ for nome, o in casi:
 
 print(f"fctd {fctd:.4f}")
 for nome, o in casi:
-    atteso("Vjhd X", o["X"]["vjhd"], [46376.812, 36376.812, 28985.507, 115942.029, 46376.812], 5e-3)
-    atteso("S comp X", o["X"]["rc"], [1.51, 1.92, 1.93, 0.60, 1.51], 1e-9)
-    atteso("Ash (5.35) X", o["X"]["trazione"], [10.10601, 4.24038, 0.81605, 90.14254, 10.10601], 5e-5)
-    atteso("Ash (5.36)/(5.37) X", o["X"]["integrita"], [10.17865, 10.17865, 3.81699, 25.44662, 10.17865], 5e-5)
-    atteso("Asv X", o["X"]["asv"], [5.13321, 2.15385, 0.41450, 12.92527, 5.13321], 5e-5)
-    atteso("fi", o["fi"], [10, 8, 10, 12, 10])
-    atteso("passo", o["s"], [60, 80, 60, 50, 60])
-    atteso("S traz", o["sigt"], [1.09, 1.19, 1.09, 0.71, 1.09], 1e-9)
-    atteso("S vert", o["sigv"], [1.2, 2.86, 1.2, 0.48, 0.44], 1e-9)
+    atteso("Vjhd X", o["X"]["vjhd"], [46376.812, 36376.812, 28985.507, 115942.029, 46376.812, 46376.812], 5e-3)
+    atteso("S comp X", o["X"]["rc"], [1.51, 1.92, 1.93, 0.60, 1.51, 1.24], 1e-9)
+    atteso("Ash (5.35) X", o["X"]["trazione"], [10.10601, 4.24038, 0.81605, 90.14254, 10.10601, 7.30174], 5e-5)
+    atteso("Ash (5.36)/(5.37) X", o["X"]["integrita"], [10.17865, 10.17865, 3.81699, 25.44662, 10.17865, 9.62092], 5e-5)
+    atteso("Asv X", o["X"]["asv"], [5.13321, 2.15385, 0.41450, 12.92527, 5.13321, 3.70882], 5e-5)
+    atteso("fi", o["fi"], [10, 8, 10, 12, 10, 8])
+    atteso("passo", o["s"], [60, 80, 60, 50, 60, 50])
+    atteso("S traz", o["sigt"], [1.09, 1.19, 1.09, 0.71, 1.09, 1.1], 1e-9)
+    atteso("S vert", o["sigv"], [1.2, 2.86, 1.2, 0.48, 0.44, 1.66], 1e-9)
 
 # The column line (tests/drawings/test_pilastrate.cpp): the interior joint's
 # hoops, 10/60, laid over the node's depth less the cover, 50 - 3 = 47 cm, in
@@ -175,10 +188,19 @@ def area(d):
     return PI * d * d / 400
 
 
+def lato(c, m):
+    """0 below (left of) the middle line, 1 above (right), None on it."""
+    return 0 if c < m - TOLL else 1 if c > m + TOLL else None
+
+
 def leggi_poligono(assi, barre):
-    """(bars on faces parallel to X, their area, the same along Y)."""
+    """(bars on faces parallel to X, their area, the same along Y, and the
+    intermediate bars on each side: [-Y, +Y] and [-X, +X])."""
     nx = ny = 0
     ax = ay = 0.0
+    xm = (min(p[0] for p in assi) + max(p[0] for p in assi)) / 2
+    ym = (min(p[1] for p in assi) + max(p[1] for p in assi)) / 2
+    lati_x, lati_y = [0, 0], [0, 0]
     for x, y, d in barre:
         n = len(assi)
         for i in range(n):
@@ -188,14 +210,18 @@ def leggi_poligono(assi, barre):
             if abs(p[1] - q[1]) <= TOLL and abs(y - p[1]) <= TOLL and \
                     min(p[0], q[0]) + TOLL < x < max(p[0], q[0]) - TOLL:
                 nx, ax = nx + 1, ax + area(d)
+                if lato(p[1], ym) is not None:
+                    lati_x[lato(p[1], ym)] += 1
                 break
             if abs(p[0] - q[0]) <= TOLL and abs(x - p[0]) <= TOLL and \
                     min(p[1], q[1]) + TOLL < y < max(p[1], q[1]) - TOLL:
                 ny, ay = ny + 1, ay + area(d)
+                if lato(p[0], xm) is not None:
+                    lati_y[lato(p[0], xm)] += 1
                 break
         else:
             raise AssertionError(f"bar {x, y} off every face")
-    return nx, ax, ny, ay
+    return nx, ax, ny, ay, lati_x, lati_y
 
 
 def leggi_cerchio(barre):
@@ -203,8 +229,11 @@ def leggi_cerchio(barre):
     ys = [b[1] for b in barre]
     dentro_x = [b for b in barre if min(xs) + TOLL < b[0] < max(xs) - TOLL]
     dentro_y = [b for b in barre if min(ys) + TOLL < b[1] < max(ys) - TOLL]
+    xm, ym = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    lati_x = [sum(1 for b in dentro_x if lato(b[1], ym) == k) for k in (0, 1)]
+    lati_y = [sum(1 for b in dentro_y if lato(b[0], xm) == k) for k in (0, 1)]
     return (len(dentro_x), sum(area(b[2]) for b in dentro_x),
-            len(dentro_y), sum(area(b[2]) for b in dentro_y))
+            len(dentro_y), sum(area(b[2]) for b in dentro_y), lati_x, lati_y)
 
 
 def lungo(p, q, k, d):
@@ -288,11 +317,50 @@ forme["L"] = leggi_poligono(assi, barre)
 
 richiesta = casi[0][1]["X"]["asv"]
 assert abs(richiesta - casi[0][1]["Y"]["asv"]) < 1e-12
-for nome, (nx, ax, ny, ay) in forme.items():
+for nome, (nx, ax, ny, ay, lx, ly) in forme.items():
     rx, ry = round(ax / richiesta, 2), round(ay / richiesta, 2)
-    print(f"{nome:12s} X {nx} bars {ax:.5f} cm2 -> {rx} | Y {ny} bars {ay:.5f} cm2 -> {ry} | S vert {min(rx, ry)}")
+    print(f"{nome:12s} X {nx} bars {ax:.5f} cm2 -> {rx} | Y {ny} bars {ay:.5f} cm2 -> {ry} | S vert {min(rx, ry)}"
+          f" | sides -Y {lx[0]} +Y {lx[1]} -X {ly[0]} +X {ly[1]}")
+    # The side rule: the L's short leg end (5.4 between its corners' axes)
+    # is the only face of its +X half and holds no bar: the joint fails.
+    atteso("lato -Y", lx[0], [2, 3, 1, 1, 4])
+    atteso("lato +Y", lx[1], [2, 3, 1, 7, 1])
+    atteso("lato -X", ly[0], [2, 3, 2, 1, 3])
+    atteso("lato +X", ly[1], [2, 3, 2, 1, 0])
+    atteso("barre sul lato meno armato", min(lx + ly), [2, 3, 1, 1, 0])
     atteso("barre in X", nx, [4, 6, 2, 8, 5])
     atteso("Asv X", ax, [8.04248, 12.06372, 4.02124, 18.34690, 11.18407], 5e-5)
     atteso("barre in Y", ny, [4, 6, 4, 2, 3])
     atteso("Asv Y", ay, [6.15752, 12.06372, 8.04248, 3.07876, 6.22035], 5e-5)
     atteso("S vert", min(rx, ry), [1.2, 2.35, 0.78, 0.6, 1.21], 1e-9)
+
+# ---------------------------------------------------------------------------
+# The side rule on the interior joint (NodiVerifica.BarraIntermediaSuOgniLato):
+# code 150 when the fewest bars on a side is 0, whatever (5.38) gives; the
+# vertical bars' code keeps (5.38)'s failure (120) when there is one, else
+# takes 150 too. -1: the sides not read, the rule not judged; under DCM the
+# rule is not asked.
+ERR_TRAZ, ERR_LATO = 120, 150
+casi_lati = [
+    # name, fewest bars on a side, S vert of (5.38), ductility class
+    ("ogni lato armato", 2, 1.2, 1),
+    ("un lato senza barre", 0, 1.2, 1),
+    ("un lato senza barre, barre scarse", 0, 0.44, 1),
+    ("lati non letti", -1, 1.2, 1),
+    ("classe media", 0, None, 2),
+]
+for nome, minimo, sv, classe in casi_lati:
+    lati = ERR_LATO if classe == 1 and 0 <= minimo < 1 else 0
+    vert = 0 if classe != 1 else ERR_TRAZ if sv < 1 else lati
+    print(f"{nome:36s} codice lati {lati:3d} codice barre verticali {vert:3d}")
+    atteso("codice lati", lati, [0, 150, 150, 0, 0])
+    atteso("codice barre verticali", vert, [0, 150, 120, 0, 0])
+
+# ---------------------------------------------------------------------------
+# The gross concrete nud is taken over (NodiVerifica.AreaDelPilastroPerNud):
+# rectangle 40 x 40; tee: web 30 over the 60 depth, flange 80 x 20; circle
+# 40 across; angle 40 x 40, vertical leg 20 thick, horizontal leg 15 thick.
+atteso("Ac rettangolo", 40 * 40, 1600)
+atteso("Ac T", 30 * (60 - 20) + 80 * 20, 2800, 1e-6)
+atteso("Ac cerchio", PI * 20 ** 2, 1256.637, 1e-3)
+atteso("Ac L", 20 * 40 + (40 - 20) * 15, 1100, 1e-6)
