@@ -743,6 +743,39 @@ TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
     EXPECT_EQ(m.GestioneNodi.getNodo(0, 3).IndiceVerPlinto, 0);
 }
 
+// A circular column's type holds its diameter in D1, as the analysis and
+// the column check read it: the plinth under it takes that as the column's
+// sides (it took twice D1, a 40 cm column seen 80 cm wide on its plinth).
+TEST(GeneraPlinti, PilastroCircolareSulSuoDiametro)
+{
+    TAreaFamiglie a("checks_plinti_circolare");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    const int tc = Sezione(m, 'C', "D40", 40, 0);
+    vantor2::TTipologiaPlinti diretto;
+    diretto.Nome = "Plinto 200x200";
+    diretto.B = diretto.L = 200;
+    diretto.H = 60;
+    const int tDiretto = m.EditorTipologiePlinti.Aggiungi(diretto);
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, tc);
+    nubrel::TPlinto pl;
+    pl.Tipo = tDiretto;
+    m.ImpostaPlinto(1, 0, pl);
+    m.GestioneNodi.setIndiceSEF(0, 1, 11, nubrel::TTipoIndiceSef::Nodo);
+    corlin::TSefInput sef;
+    GeneraPlinti(m, sef);
+    const auto b = LeggiTutto(a.base + ".Plinti");
+    ASSERT_EQ(b.size(), checkdata::plinto::Dimensione);
+    EXPECT_EQ(I32(b, 47), tc);
+    float v = 0;
+    std::memcpy(&v, b.data() + 51, 4);
+    EXPECT_FLOAT_EQ(v, 40.0f);
+    std::memcpy(&v, b.data() + 55, 4);
+    EXPECT_FLOAT_EQ(v, 40.0f);
+}
+
 // The frame example stands on a plinth under each of its nine lines, each
 // joined by the ordinary beams of the foundation level in X and in Y: each
 // plinth is tied both ways (its check leaves the column's shear to those

@@ -117,7 +117,7 @@ void GeneraPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
                 const auto& sz = tip.Tipologia(a.Sezione);
                 float b1 = 0, b2 = 0;
                 if (FormaTipologia(sz.Forma) == TFormaTipologia::Circolare)
-                    b1 = b2 = 2 * sz.D[1];
+                    b1 = b2 = sz.D[1]; // a circle's D1 is its diameter
                 else {
                     b1 = sz.D[1];
                     b2 = sz.D[2];

@@ -233,7 +233,7 @@ struct TGeneraTravate {
                              : checkdata::NP_PilCaSu;
                 const auto& s = m.EditorTipologie.Tipologia(a.Sezione);
                 if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
-                    return 2.0f * s.D[1];
+                    return s.D[1]; // a circle's D1 is its diameter
                 const double t = phi - s.Angolo * PiGreco / 180.0;
                 return static_cast<float>(std::fabs(s.D[1] * std::cos(t)) + std::fabs(s.D[2] * std::sin(t)));
             }

@@ -197,7 +197,7 @@ TProspettoTraveFRP ProspettoTraveFRP(const TSezioneTipoFRP& s, float L, float dz
     e.Forma = static_cast<char>(s.Forma);
     const auto& D = s.D;
     e.H = FormaTipologia(s.Forma) == TFormaTipologia::Fondazione  ? D[6] + D[7]
-          : FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 2 * D[1]
+          : FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? D[1]
                                                                   : D[6] + D[7] + D[8];
     e.L = L;
     e.T = {{0, 0}, {L, dz}};
@@ -674,7 +674,7 @@ TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int 
     const int filo = nodoT.Tipo == 1 ? 0 : filoT;
     float angolo = 0;
     if (suFili && filo >= 1 && filo <= m.FiliFissi.numFili()) angolo = m.FiliFissi.getFilo(filo).Angolo;
-    f.W = FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? 2 * sez.D[1] : sez.D[1];
+    f.W = sez.D[1]; // a circle's D1 is its diameter, as a rectangle's width
     if (Uguale2(angolo, 90) || Uguale2(angolo, 270)) f.W = sez.D[6];
     const float W = f.W;
 
