@@ -15,6 +15,7 @@
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_Scelte.h"
+#include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -1562,13 +1563,22 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d)
 {
     TEsitoElaborazione e;
-    for (int32_t n = 1; n <= d.NumNodi; ++n)
-        if (d.Nodo(n).NodoPoss && !d.SeNodoConUnione(n))
+    const auto legno = NodiSoloLegno(d);
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        if (!d.Nodo(n).NodoPoss || d.SeNodoConUnione(n))
+            continue;
+        if (std::binary_search(legno.begin(), legno.end(), n))
+            ++e.Legno;
+        else
             ElaboraNodo(d, n, e);
+    }
     return e;
 }
 
-std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)
+namespace {
+
+// The kinds a node admits, timber ones among them.
+std::vector<TUnioniAmmesse> AmmesseTutte(TUdf_Dati& d, int32_t n)
 {
     std::vector<TUnioniAmmesse> r;
     (void)d.Nodo(n);
@@ -1591,6 +1601,35 @@ std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)
     } else if (k != UNI_none) {
         r.push_back({"", {k}});
     }
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    return r;
+}
+
+} // namespace
+
+std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d)
+{
+    std::vector<int32_t> r;
+    std::vector<char> posto(static_cast<std::size_t>(std::max(d.NumNodi, 0)) + 1, 0);
+    for (const auto& p : PosizioniUnioniLegno(d))
+        if (p.Nodo >= 1 && p.Nodo <= d.NumNodi)
+            posto[static_cast<std::size_t>(p.Nodo)] = 1;
+    for (int32_t n = 1; n <= d.NumNodi; ++n) {
+        if (!d.Nodo(n).NodoPoss || d.SeNodoConUnione(n))
+            continue;
+        bool acciaio = false, legno = posto[static_cast<std::size_t>(n)] != 0;
+        for (const auto& a : AmmesseTutte(d, n))
+            for (auto k : a.Tipi)
+                (DefUnione(k).Famiglia == 3 ? legno : acciaio) = true;
+        if (legno && !acciaio)
+            r.push_back(n);
+    }
+    return r;
+}
+
+std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)
+{
+    auto r = AmmesseTutte(d, n);
     // The timber kinds are the timber joints' window's, which finds their
     // places itself: a steel joint is never offered one.
     for (auto& a : r)
@@ -1598,7 +1637,6 @@ std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n)
                                     [](TEnumUnioni t) { return DefUnione(t).Famiglia == 3; }),
                      a.Tipi.end());
     r.erase(std::remove_if(r.begin(), r.end(), [](const TUnioniAmmesse& a) { return a.Tipi.empty(); }), r.end());
-    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
     return r;
 }
 

@@ -55,9 +55,11 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
 // refused, and joints registered with a part left undesigned (a braced base:
 // its plate, not the braces' connection). The messages of the refusals and of
 // the parts left undesigned, in node order, one for each such side of a
-// column node.
+// column node. Legno counts the nodes admitting timber kinds only: no steel
+// joint is possible there, so they are left to the timber joints' window,
+// neither tried nor refused.
 struct TEsitoElaborazione {
-    int Progettati = 0, Rifiutati = 0, Parziali = 0;
+    int Progettati = 0, Rifiutati = 0, Parziali = 0, Legno = 0;
     std::vector<std::string> Messaggi;
 };
 TEsitoElaborazione UDF_Elaborazione(TUdf_Dati& d);
@@ -79,6 +81,13 @@ struct TUnioniAmmesse {
     std::vector<TEnumUnioni> Tipi;
 };
 std::vector<TUnioniAmmesse> UnioniAmmesseNodo(TUdf_Dati& d, int32_t n);
+
+// The nodes marked possible, without a joint, where no steel kind is
+// admitted and timber joints are (the recognition admits timber kinds
+// there, or the timber joints' window has a beam's end or a column's foot
+// there): no steel joint is possible at them, the timber joints' window
+// designs them. In node order.
+std::vector<int32_t> NodiSoloLegno(TUdf_Dati& d);
 
 // A stored steel-member joint designed again on a copy of its record, its
 // checks into `e` ("verificato" only of a joint whole and holding); false,

@@ -243,13 +243,23 @@ TEST(UdfElabora, UnioneRifiutataNonRegistraNulla)
         EXPECT_EQ(d.EsitoCaso.Testo().rfind(std::string("non verificato: ") + c.messaggio, 0), 0u) << c.messaggio;
         EXPECT_FALSE(d.EsitoCaso.Verificato);
     }
-    // A kind without a designer of ours.
+    // The kinds without a designer of ours (the head with a brace, the
+    // steel beam on concrete, the purlins' welded and bolted joints):
+    // refused by name, never verified, nothing registered.
     TTelaio t;
     const int32_t n = t.Base();
     TDialoghi dl;
-    EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_15, -50000, 0));
-    EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione"));
-    EXPECT_TRUE(t.d.Unioni.empty());
+    for (TEnumUnioni k : {UNI_UdfTM_15, UNI_UdfTM_33, UNI_UdfTM_34, UNI_UdfTM_37, UNI_UdfCE_01, UNI_UdfCE_02,
+                          UNI_UdfCE_03, UNI_UdfCE_04, UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08}) {
+        EXPECT_FALSE(KindProgettato(k)) << k;
+        EXPECT_FALSE(t.CasoBase(n, k, -50000, 0)) << k;
+        EXPECT_TRUE(dl.s->HaMostrato("Nessun progettista per l'unione \"" + TUdf_Dati::DescrizioneUnione(k) +
+                                     "\": l'unione non è progettata"))
+            << k;
+        EXPECT_FALSE(t.d.EsitoCaso.Verificato) << k;
+        EXPECT_TRUE(t.d.Unioni.empty()) << k;
+        EXPECT_TRUE(t.d.UnioniUdf.empty()) << k;
+    }
     // A column head where no beam meets the node.
     EXPECT_FALSE(t.CasoBase(n, UNI_UdfTM_14, -50000, 0));
     EXPECT_TRUE(dl.s->HaMostrato("Testa di colonna: servono la colonna e la trave al nodo"));

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,10 @@ std::string UnisciTesti(const std::vector<std::string>& v, const char* sep)
         s += (s.empty() ? "" : sep) + x;
     return s;
 }
+
+// A node admitting timber kinds only: no steel joint is possible there.
+constexpr const char* kSoloLegno = "nessuna unione in acciaio possibile al nodo: le unioni in legno si progettano da "
+                                   "\"Unioni di forza (legno e tubolari)\"";
 
 } // namespace
 
@@ -217,6 +222,11 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     resize(1280, 720);
 }
 
+bool TUDFMainForm::SoloLegno(int32_t n) const
+{
+    return std::binary_search(soloLegno_.begin(), soloLegno_.end(), n);
+}
+
 int TUDFMainForm::RigaNodo(int32_t n) const
 {
     for (int i = 0; i < static_cast<int>(righe_.size()); ++i)
@@ -237,6 +247,7 @@ std::string TUDFMainForm::TestoUnioni(int32_t n) const
 void TUDFMainForm::Riempi()
 {
     righe_.clear();
+    soloLegno_ = NodiSoloLegno(dati_);
     for (int32_t n = 1; n <= dati_.NumNodi; ++n)
         if (!dati_.Nodo(n).NodoScar || dati_.SeNodoConUnione(n))
             righe_.push_back(n);
@@ -280,12 +291,17 @@ void TUDFMainForm::AggiornaRiga(int i)
     if (const auto it = esiti_.find(n); it != esiti_.end() && !it->second.empty() &&
                                         (!dati_.SeNodoConUnione(n) || esito != "verificato"))
         esito += (esito.empty() ? "" : "; ") + UnisciTesti(it->second, "; ");
+    // A node the timber joints' window designs is, here, a node where no
+    // joint is possible.
+    const bool soloLegno = SoloLegno(n);
     const std::array<std::string, 7> c{std::to_string(n), std::to_string(nodo.Piano), std::to_string(nodo.Num_Filo),
                                        CifreMf(nodo.z + nodo.SpoZ, 1), TestoUnioni(n), esito,
-                                       ammesse.empty() ? "nessuna" : UnisciTesti(ammesse, "; ")};
+                                       soloLegno         ? "nessuna in acciaio (unioni in legno)"
+                                       : ammesse.empty() ? "nessuna"
+                                                         : UnisciTesti(ammesse, "; ")};
     // The node's state as the 3D view colours it: red no joint possible,
     // green with a joint.
-    const QColor colore = !nodo.NodoPoss && !dati_.SeNodoConUnione(n) ? QColor(255, 0, 0)
+    const QColor colore = (!nodo.NodoPoss || soloLegno) && !dati_.SeNodoConUnione(n) ? QColor(255, 0, 0)
                           : dati_.SeNodoConUnione(n)                 ? QColor(0, 128, 0)
                                                                      : QColor();
     for (int k = 0; k < 7; ++k) {
@@ -337,7 +353,10 @@ void TUDFMainForm::VisualizzaFrameNodo(int32_t n)
     std::string t = "Nodo " + std::to_string(n) + " (piano " + std::to_string(nodo.Piano) + ", filo " +
                     std::to_string(nodo.Num_Filo) + "), quota " + CifreMf(nodo.z + nodo.SpoZ, 1) + " cm\n\n";
     const auto ammesse = UnioniAmmesseNodo(dati_, n);
-    t += ammesse.empty() ? "Nessuna unione possibile\n" : "Unioni ammesse:\n";
+    t += !ammesse.empty()                ? "Unioni ammesse:\n"
+         : SoloLegno(n) ? "Nessuna unione in acciaio possibile: il nodo ammette solo unioni in legno, che si "
+                                       "progettano da \"Unioni di forza (legno e tubolari)\"\n"
+                                     : "Nessuna unione possibile\n";
     for (const auto& a : ammesse)
         for (auto k : a.Tipi)
             t += "  " + (a.Lato.empty() ? std::string() : a.Lato + ": ") + SiglaTipo(k) + " - " +
@@ -420,6 +439,8 @@ void TUDFMainForm::SelezionaNodo(int32_t n)
             }
         } else if (!dati_.Nodo(n).NodoPoss) {
             esito.push_back("nessuna unione possibile al nodo");
+        } else if (SoloLegno(n)) {
+            esito.push_back(kSoloLegno);
         } else {
             TEsitoElaborazione e;
             ElaboraNodo(dati_, n, e, cr, scelte_[n]);
@@ -463,7 +484,8 @@ void TUDFMainForm::ElaboraTutti()
     }
     Riempi();
     stato_->showMessage(QTesto("Nodi progettati: " + std::to_string(e.Progettati) +
-                               ", non progettati o progettati in parte: " + std::to_string(e.Rifiutati)));
+                               ", non progettati o progettati in parte: " + std::to_string(e.Rifiutati) +
+                               (e.Legno > 0 ? ", lasciati alle unioni in legno: " + std::to_string(e.Legno) : "")));
 }
 
 void TUDFMainForm::CancellaGruppo(int i)

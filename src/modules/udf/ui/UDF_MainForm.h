@@ -84,6 +84,8 @@ public:
     QToolBar* Strumenti() const { return strumenti_; }
     // The row of the table that shows node n, -1 when none.
     int RigaNodo(int32_t n) const;
+    // A node where no steel joint is possible, left to the timber joints' window.
+    bool SoloLegno(int32_t n) const;
 
 protected:
     void done(int r) override;
@@ -102,6 +104,7 @@ private:
     bool conservato_ = false;
     TStrumento strumento_ = TStrumento::Nessuno;
     std::vector<int32_t> righe_;           // node of each table row
+    std::vector<int32_t> soloLegno_;       // the nodes left to the timber joints' window, in order
     std::vector<int16_t> ListaGruppiUnioni;     // group number of each list item
     std::map<int32_t, std::vector<std::string>> esiti_; // the last outcome said at each node
     std::map<int32_t, std::map<std::string, TEnumUnioni>> scelte_; // the kinds picked per side at each node

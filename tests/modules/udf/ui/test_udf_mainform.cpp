@@ -21,7 +21,9 @@
 #include <memory>
 
 #include "checks/esempio_calcolato.h"
+#include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/ui/UDF_FormSceltaRtf.h"
 #include "modules/udf/ui/UDF_MainForm.h"
@@ -400,6 +402,68 @@ TEST_F(FinestraUnioniAcciaio, SoloTipiInAcciaio)
     // The column's feet keep their steel kinds.
     f.SelezionaNodo(1);
     EXPECT_NE(f.Dettaglio()->toPlainText().toStdString().find("TM "), std::string::npos);
+    f.reject();
+}
+
+// The same timber-beamed portal: at the heads (a timber beam on a steel
+// column) and at mid-span (two timber beams) only timber joints go, so in the steel window they are nodes where no steel
+// joint is possible (red, as a node where nothing is possible), neither
+// tried nor refused by "Elabora tutti", and the status line says how many
+// were left to the timber joints' window; the feet are designed.
+TEST_F(FinestraUnioniAcciaio, NodiDelLegnoLasciatiAllaFinestraDelLegno)
+{
+    TPortale p(base_);
+    auto& d = *p.d;
+    TUdf_Dati_DimenTipo legno;
+    legno.Forma = 'R', legno.Mater = 3, legno.NumMat = 1, legno.Nome = "Legno 12x24", legno.B = 12, legno.H = 24;
+    d.Tipi.push_back(legno);
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        if (d.Asta(i).ElemTrave)
+            d.Asta(i).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
+    d.MarcaNodiConUnioniPossibili();
+    // Marked possible while the portal was steel (a recognition clears no
+    // mark): now the recognition admits only the timber plate slotted into
+    // both beams at mid-span (LE 13), and the heads are the timber window's
+    // beam ends on a steel column.
+    for (int32_t n : {2, 4, 5})
+        EXPECT_TRUE(d.Nodo(n).NodoPoss) << n;
+    EXPECT_EQ(NodiSoloLegno(d), (std::vector<int32_t>{2, 4, 5}));
+    TUDFMainForm f(d);
+    const auto rosso = [&](int32_t n) { return f.Nodi()->item(f.RigaNodo(n), 0)->foreground().color() == QColor(255, 0, 0); };
+    const auto ammesse = [&](int32_t n) { return f.Nodi()->item(f.RigaNodo(n), 6)->text(); };
+    EXPECT_EQ(f.RigaNodo(5), -1);
+    for (int32_t n : {2, 4}) {
+        EXPECT_TRUE(rosso(n)) << n;
+        EXPECT_EQ(ammesse(n), QStringLiteral("nessuna in acciaio (unioni in legno)")) << n;
+    }
+    EXPECT_FALSE(rosso(1));
+    EXPECT_EQ(ammesse(1), QStringLiteral("TM 2"));
+    f.SelezionaNodo(4);
+    EXPECT_TRUE(f.Dettaglio()->toPlainText().contains(QStringLiteral("Nessuna unione in acciaio possibile")));
+
+    // With the tool: said, nothing designed.
+    f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
+    f.SelezionaNodo(2);
+    EXPECT_FALSE(d.SeNodoConUnione(2));
+    EXPECT_TRUE(f.BarraStato()->currentMessage().startsWith(
+        QStringLiteral("Nodo 2: nessuna unione in acciaio possibile al nodo: le unioni in legno si progettano da")));
+
+    f.ElaboraTutti();
+    EXPECT_EQ(f.BarraStato()->currentMessage(),
+              QStringLiteral("Nodi progettati: 2, non progettati o progettati in parte: 0, lasciati alle unioni in legno: 3"));
+    for (int32_t n : {1, 3})
+        EXPECT_TRUE(d.SeNodoConUnione(n)) << n;
+    EXPECT_FALSE(d.SeNodoConUnione(5));
+    for (int32_t n : {2, 4}) {
+        EXPECT_FALSE(d.SeNodoConUnione(n)) << n;
+        EXPECT_TRUE(rosso(n)) << n;
+    }
+    // The batch says nothing at them: node 2 keeps what the tool said.
+    EXPECT_EQ(f.Nodi()->item(f.RigaNodo(4), 5)->text(), QString());
+    EXPECT_TRUE(f.Nodi()->item(f.RigaNodo(2), 5)->text().startsWith(QStringLiteral("nessuna unione in acciaio possibile")));
+    const auto e = UDF_Elaborazione(d);
+    EXPECT_EQ(e.Progettati + e.Rifiutati, 0);
+    EXPECT_EQ(e.Legno, 3);
     f.reject();
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "modules/udf/ui/UDF_MainForm.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -76,6 +77,17 @@ int main(int argc, char** argv)
             s->T13 = 2000, s->M13 = 500000;
     }
     d.MarcaNodiConUnioniPossibili();
+    // "legno" as second argument: the beams turned timber, the heads left
+    // to the timber joints' window.
+    if (argc > 2 && std::string(argv[2]) == "legno") {
+        udf::TUdf_Dati_DimenTipo l;
+        l.Forma = 'R', l.Mater = 3, l.NumMat = 1, l.Nome = "Legno 12x24", l.B = 12, l.H = 24;
+        d.Tipi.push_back(l);
+        for (int32_t i = 1; i <= d.NumAste; ++i)
+            if (d.Asta(i).ElemTrave)
+                d.Asta(i).Tip = static_cast<int32_t>(d.Tipi.size() - 1);
+        d.MarcaNodiConUnioniPossibili();
+    }
     int r = 0;
     {
         udf::TUDFMainForm f(d);
