@@ -1,0 +1,414 @@
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <unistd.h>
+
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_LegnoCls.h"
+#include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/Zip.h"
+
+namespace pendrel {
+
+namespace {
+
+bool TipoLamiera(int t) { return t == 1 || t == 2; }
+bool TipoPredalle(int t) { return t == 3 || t == 4; }
+
+template <typename T>
+const T* Voce(const std::vector<std::vector<T>>& v, int asta, int j)
+{
+    if (asta < 0 || j < 0 || static_cast<std::size_t>(asta) >= v.size())
+        return nullptr;
+    const auto& r = v[static_cast<std::size_t>(asta)];
+    return static_cast<std::size_t>(j) < r.size() ? &r[static_cast<std::size_t>(j)] : nullptr;
+}
+
+template <typename T>
+const T* Voce(const std::vector<T>& v, int asta)
+{
+    return asta >= 0 && static_cast<std::size_t>(asta) < v.size() ? &v[static_cast<std::size_t>(asta)] : nullptr;
+}
+
+// Numbers as the window writes them; moments kept in daN·cm shown in daN·m.
+std::string N(double v, int d = 0) { return floatS(v, d); }
+std::string M(double v) { return floatS(v / 100.0, 0); }
+
+// The crack-width results of a point, when the check made them there.
+bool FessurazionePresente(const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
+{
+    const auto* f = Voce(out.FessFreq, asta, j);
+    const auto* q = Voce(out.FessQPerm, asta, j);
+    return (f != nullptr && f->Presente != 0) || (q != nullptr && q->Presente != 0);
+}
+
+// The four deflection families of a member: phase 1, characteristic,
+// frequent, quasi-permanent.
+std::array<const quarnet::Tpdl_RisVer_Deform_TravCont*, 4> Frecce(const quarnet::Tpdl_Dati_Output_ProgTCont& out,
+                                                                   int asta)
+{
+    return {Voce(out.DefFase1, asta), Voce(out.DefCarat, asta), Voce(out.DefFreq, asta), Voce(out.DefQPerm, asta)};
+}
+
+// A deflection family counts where the check made it (phase 1 on two-phase
+// floors only) and holds a result for the member.
+bool FrecciaFatta(const quarnet::Tpdl_Dati_Output_ProgTCont& out, std::size_t k, bool duefasi,
+                  const quarnet::Tpdl_RisVer_Deform_TravCont* r)
+{
+    return r != nullptr && out.Presenti[k] != 0 && (k != 0 || duefasi);
+}
+
+TGruppoRisultati Gruppo(std::string titolo, std::vector<TRigaRisultato> righe, bool fattore, float fs = 0)
+{
+    TGruppoRisultati g;
+    g.Titolo = std::move(titolo);
+    g.Righe = std::move(righe);
+    g.ConFattore = fattore;
+    g.Fs = fs;
+    return g;
+}
+
+} // namespace
+
+quarnet::Tpdl_Dati_Output_ProgTCont EseguiVerificaSolaio(const Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
+                                                         corlin::TPreparaDatiInviluppo* inv2,
+                                                         Tpdl_DatiInput_ProgTCont* ingresso)
+{
+    auto in = BuildDatiInputVerifiche(m, inv1, inv2, true);
+    // The run always checks the support widths; the model keeps its switch.
+    in.DatiGen.VerLarghezzaAppoggi(1);
+    quarnet::Tpdl_Dati_Output_ProgTCont out{};
+    VerificaSolaio(in, DiametriAmmessi(in.DatiGen), out);
+    if (ingresso != nullptr)
+        *ingresso = std::move(in);
+    return out;
+}
+
+std::string MessaggioVerificaSolaio(int codice)
+{
+    static const char* const testi[] = {
+        "Verifica OK",
+        "La verifica a deformabilita' ha avuto esito negativo",
+        "La verifica a deformabilita' in fase 1 ha avuto esito negativo",
+        "La verifica a deformabilita' in fase 2 ha avuto esito negativo",
+        "La verifica di resistenza ha avuto esito negativo",
+        "La verifica di resistenza in fase 1 ha avuto esito negativo",
+        "La verifica a flessione in fase 2 ha avuto esito negativo",
+        "La verifica a taglio in fase 2 ha avuto esito negativo",
+        "La verifica a punzonamento ha avuto esito negativo",
+        "L'armatura disposta all'intradosso non è sufficiente a sopportare, allo stato limite ultimo, una forza di "
+        "trazione pari al taglio",
+        "Geometria della sezione incompatibile con le prescrizioni di Norma",
+        "Larghezza degli appoggi inferiore ai minimi di prescrizione di Norma",
+        "La verifica a fessurazione ha avuto esito negativo",
+        "La verifica dei connettori ha avuto esito negativo",
+        "t=0 : Verifica del solaio collaborante cls-legno fallita.",
+        "t=INF. : Verifica del solaio collaborante cls-legno fallita.",
+        "Verifica di deformabilità del solaio collaborante cls-legno fallita.",
+    };
+    return codice >= 0 && codice <= 16 ? testi[codice] : std::string();
+}
+
+std::string NomePuntoVerifica(int codice)
+{
+    static const char* const nomi[] = {"Iniziale", "a 1/8", "a 1/4", "a 3/8", "mezzeria",
+                                       "a 5/8",    "a 3/4", "a 7/8", "Finale"};
+    return codice >= 1 && codice <= 9 ? nomi[codice - 1] : std::string();
+}
+
+bool FattoreVerificato(float fs) { return fs >= 1.0f; }
+
+std::string TestoFattoreSicurezza(float fs) { return fs > 100.0f ? ">100" : floatS(fs, 2); }
+
+std::array<float, 9> LunghezzeTratti(float d)
+{
+    std::array<float, 9> l;
+    l.fill(d / 8);
+    l[0] = l[8] = d / 16;
+    return l;
+}
+
+int CampataDellAsta(const Tpdl_class& m, int asta)
+{
+    // A span closes at a node that holds the beams in service: a prop held
+    // them only while the slab was cast (the composite check's own spans).
+    int s = 0;
+    for (int i = 0; i < asta && i + 1 < m.NumNodi(); ++i) {
+        const auto v = m.GetVincE(i + 1);
+        if (v != Tpdl_VincE::VE_Libero && v != Tpdl_VincE::VE_Puntello)
+            ++s;
+    }
+    return s;
+}
+
+bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
+{
+    const bool duefasi = m.TySolaio() == 0;
+    const int tipo = m.CodiceTipoSolaio();
+    bool ok = true;
+    auto passa = [&ok](const auto* r) {
+        if (r != nullptr && !FattoreVerificato(r->CoefSic))
+            ok = false;
+    };
+    if (!duefasi)
+        passa(Voce(out.ResistFase1, asta, j));
+    else if (TipoLamiera(tipo)) {
+        passa(Voce(out.ResistFase1, asta, j));
+        passa(Voce(out.Flessione, asta, j));
+        if (FessurazionePresente(out, asta, j)) {
+            passa(Voce(out.FessFreq, asta, j));
+            passa(Voce(out.FessQPerm, asta, j));
+        }
+    } else if (TipoPredalle(tipo))
+        passa(Voce(out.Flessione, asta, j));
+    else if (tipo == 12) {
+        const int s = CampataDellAsta(m, asta);
+        for (bool inf : {false, true}) {
+            const auto t = LeggiRisultatiLegnoCls(out, inf);
+            if (s >= 0 && static_cast<std::size_t>(s) < t.Elementi.size() && !t.Elementi[static_cast<std::size_t>(s)].Ok)
+                ok = false;
+        }
+    }
+    if (duefasi && tipo != 12) {
+        passa(Voce(out.Taglio, asta, j));
+        // Punching is checked on cast decks and panels only.
+        if ((TipoLamiera(tipo) || TipoPredalle(tipo)) && !FattoreVerificato(out.PunzCoefSic))
+            ok = false;
+    }
+    const auto f = Frecce(out, asta);
+    for (std::size_t k = 0; k < 4; ++k)
+        if (FrecciaFatta(out, k, duefasi, f[k]))
+            passa(f[k]);
+    return ok;
+}
+
+const TGruppoRisultati* TRisultatiPunto::Gruppo(const std::string& titolo) const
+{
+    for (const auto& g : Gruppi)
+        if (g.Titolo == titolo)
+            return &g;
+    return nullptr;
+}
+
+TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
+{
+    TRisultatiPunto r;
+    const bool duefasi = m.TySolaio() == 0;
+    const int tipo = m.CodiceTipoSolaio();
+    if (tipo == 12) {
+        r.LegnoCls = true;
+        const auto in = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
+        r.Testo = TestoVerificaLegnoCls(in, out, CampataDellAsta(m, asta));
+        return r;
+    }
+    auto messaggio = [&](std::size_t slot) {
+        const int c = out.Codici[slot];
+        if (c != 0) {
+            r.Messaggi.push_back(MessaggioVerificaSolaio(c));
+            r.Colore = TColoreMessaggi::Rosso;
+        }
+    };
+    auto lamieraFase1 = [&] {
+        const auto* v = Voce(out.ResistFase1, asta, j);
+        const quarnet::Tpdl_RisVer_Resist_Elem e = v ? *v : quarnet::Tpdl_RisVer_Resist_Elem{};
+        r.Gruppi.push_back(Gruppo("FASE 1 - VERIFICA RESISTENZA",
+                                  {{"Tz [daN]", {N(e.Vsd)}},
+                                   {"My [daNm]", {M(e.Msd)}},
+                                   {"sd [daN/cm²]", {N(e.Sid)}},
+                                   {"fd [daN/cm²]", {N(e.Fd)}}},
+                                  true, e.CoefSic));
+    };
+    if (!duefasi) {
+        lamieraFase1();
+        messaggio(EsitoResistenzaFase1);
+    } else {
+        if (TipoLamiera(tipo)) {
+            lamieraFase1();
+            messaggio(EsitoResistenzaFase1);
+            const auto* v = Voce(out.Flessione, asta, j);
+            const auto e = v ? *v : quarnet::Tpdl_RisVer_Flex_ValRes_Camp{};
+            r.Gruppi.push_back(Gruppo("FASE 2 -VERIFICA FLESSIONE",
+                                      {{"My [daNm]", {M(e.Msd)}}, {"MyRd [daNm]", {M(e.Mrd)}}}, true, e.CoefSic));
+            messaggio(EsitoResistenza);
+            if (FessurazionePresente(out, asta, j)) {
+                const auto* f = Voce(out.FessFreq, asta, j);
+                const auto* q = Voce(out.FessQPerm, asta, j);
+                const auto ff = f ? *f : quarnet::Tpdl_RisVer_Fessuraz_Elem{};
+                const auto qq = q ? *q : quarnet::Tpdl_RisVer_Fessuraz_Elem{};
+                const float fsF = ff.CoefSic, fsQ = qq.CoefSic;
+                auto g = Gruppo("FASE 2-VERIFICA FESSURAZIONE",
+                                {{" MSd.......[daN m]", {M(ff.Valore), M(qq.Valore)}},
+                                 {" Wlim......[mm]", {N(ff.Limite, 2), N(qq.Limite, 2)}},
+                                 {" Wd........[mm]", {N(ff.Calcolato, 2), N(qq.Calcolato, 2)}},
+                                 {"F.S.", {TestoFattoreSicurezza(fsF), TestoFattoreSicurezza(fsQ)}}},
+                                // The group's bar shows the worse of the two.
+                                true, std::min(fsF, fsQ));
+                g.Colonne = {"C.Freq.", "C.Q.Perm."};
+                r.Gruppi.push_back(std::move(g));
+                messaggio(EsitoFessurazione);
+            }
+        } else if (TipoPredalle(tipo)) {
+            quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1 p{};
+            if (const auto* v = Voce(out.FlexPredF1, asta, j))
+                p = *v;
+            r.Gruppi.push_back(Gruppo("FASE 1 - VERIFICA RESISTENZA",
+                                      {{"MSd + .........[daN m]", {M(p.Get<float>(4))}},
+                                       {"MRd + .........[daN m]", {M(p.Get<float>(12))}},
+                                       {"MSd - ..........[daN m]", {M(p.Get<float>(16))}},
+                                       {"MRd - ..........[daN m]", {M(p.Get<float>(24))}},
+                                       {"VSd.............[daN]", {N(p.Get<float>(28))}},
+                                       {"VRd.............[daN]", {N(p.Get<float>(32))}}},
+                                      false));
+            const auto* v = Voce(out.Flessione, asta, j);
+            const auto e = v ? *v : quarnet::Tpdl_RisVer_Flex_ValRes_Camp{};
+            r.Gruppi.push_back(Gruppo("FASE 2 - VERIFICA RESISTENZA",
+                                      {{"NSd.............[daN]", {N(e.Nsd)}},
+                                       {"MySd............[daN m]", {M(e.Msd)}},
+                                       {"NRd.............[daN]", {N(e.Nrd)}},
+                                       {"MyRd............[daN m]", {M(e.Mrd)}}},
+                                      true, e.CoefSic));
+            messaggio(EsitoResistenza);
+        }
+        const bool gettato = TipoLamiera(tipo) || TipoPredalle(tipo);
+        if (!out.Taglio.empty()) {
+            if (gettato) {
+                const auto* v = Voce(out.Taglio, asta, j);
+                const auto e = v ? *v : quarnet::Tpdl_RisVer_Taglio_Elem{};
+                r.Gruppi.push_back(Gruppo("FASE 2 - VERIFICA TAGLIO",
+                                          {{"VSd..................[daN]", {N(e.Vsd)}},
+                                           {"VV,rd.................[daN]", {N(e.Vrd)}}},
+                                          true, e.CoefSic));
+            }
+            messaggio(EsitoTaglio);
+        }
+        messaggio(CodiceErrore);
+        if (gettato) {
+            int ns = 0, ps = 0, ni = 0, pi = 0;
+            if (const auto* a = Voce(out.ArmProgCamp, asta, j))
+                SpacchettaArmProg(*a, ns, ps, ni, pi);
+            auto barre = [](int n, int p) { return std::to_string(n) + " Ø" + std::to_string(p); };
+            r.Gruppi.push_back(Gruppo("ARMATURA LONGITUDINALE Add.",
+                                      {{"Superiore", {barre(ns, ps)}}, {"Inferiore", {barre(ni, pi)}}}, false));
+            r.Gruppi.push_back(Gruppo("FASE 2 - VERIFICA PUNZONAMENTO",
+                                      {{"VSd...................[kN]", {N(out.PunzVsd, 2)}},
+                                       {"VP,rd..................[kN]", {N(out.PunzVrd, 2)}}},
+                                      true, out.PunzCoefSic));
+        }
+        messaggio(EsitoPunzonamento);
+    }
+
+    // Deflections: one column per family, "-" where the check was not made;
+    // the group's factor is the smallest of those made.
+    const auto f = Frecce(out, asta);
+    TGruppoRisultati g = Gruppo("VERIFICA DI DEFORMABILITA", {}, true, 0);
+    g.Colonne = {"Fase 1", "C.Caratt.", "C.Freq.", "C.Q.Perm."};
+    g.Righe = {{"Luce di calcolo        [mm]", {}},
+               {"Freccia ammissibile [mm]", {}},
+               {"Sezione..........................", {}},
+               {"Freccia di calcolo    [mm]", {}},
+               {"F.S.", {}}};
+    bool primo = true;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool fatta = FrecciaFatta(out, k, duefasi, f[k]);
+        const auto e = fatta ? *f[k] : quarnet::Tpdl_RisVer_Deform_TravCont{};
+        g.Righe[0].Valori.push_back(fatta ? N(e.Luce, 2) : "-");
+        g.Righe[1].Valori.push_back(fatta ? N(e.FrecciaAmm, 2) : "-");
+        g.Righe[2].Valori.push_back(fatta ? NomePuntoVerifica(e.Sezione) : "-");
+        g.Righe[3].Valori.push_back(fatta ? N(e.Freccia, 2) : "-");
+        g.Righe[4].Valori.push_back(fatta ? TestoFattoreSicurezza(e.CoefSic) : "-");
+        if (fatta) {
+            g.Fs = primo ? e.CoefSic : std::min(g.Fs, e.CoefSic);
+            primo = false;
+        }
+    }
+    // No deflection check made: nothing to judge, nothing failed.
+    g.ConFattore = !primo;
+    r.Gruppi.push_back(std::move(g));
+
+    for (std::size_t slot : {EsitoDeformFase1, EsitoDeformEsercizio, EsitoAppoggi, EsitoGeometria})
+        messaggio(slot);
+    if (r.Messaggi.empty()) {
+        r.Messaggi.push_back(MessaggioVerificaSolaio(0));
+        r.Colore = TColoreMessaggi::Verde;
+    }
+    return r;
+}
+
+bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    static std::atomic<int> progressivo{0};
+    const auto dir = fs::temp_directory_path(ec) /
+                     ("movra_pdl_" + std::to_string(::getpid()) + "_" + std::to_string(++progressivo));
+    struct TPulisci {
+        fs::path d;
+        ~TPulisci()
+        {
+            std::error_code e;
+            fs::remove_all(d, e);
+        }
+    } pulisci{dir};
+    try {
+        fs::remove_all(dir, ec);
+        fs::create_directories(dir);
+        Tpdl_class copia = m;
+        copia.EsportaCarichiAgg();
+        if (!copia.salva(dir / archivio.stem()))
+            throw vantor::EMovra("il modello del solaio non si può scrivere");
+        // Written beside the target and renamed: an archive is never left
+        // half written over an earlier one.
+        auto tmp = archivio;
+        tmp += ".tmp";
+        vantor::TOpzioniZip o;
+        o.maschere = {"*.gen"};
+        o.sottocartelle = false;
+        o.nomeMostrato = archivio.string();
+        vantor::ZipCreaDaCartella(tmp, dir, o);
+        fs::rename(tmp, archivio);
+        return true;
+    } catch (const std::exception& e) {
+        auto tmp = archivio;
+        tmp += ".tmp";
+        fs::remove(tmp, ec);
+        errore = "Archivio Pendrel \"" + archivio.string() + "\" non scritto: " + e.what();
+        return false;
+    }
+}
+
+bool ScriviRelazioneRidottaSolaio(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out,
+                                  const std::filesystem::path& rtf, std::string& errore)
+{
+    if (vantor::Rtf_DocumentoAperto()) {
+        errore = "Relazione del solaio non scritta: un altro documento è in scrittura.";
+        return false;
+    }
+    Tbrask_RelazioneImp imp;
+    if (!vantor::Rtf_OpenDoc(rtf.string(), imp.IntestazioneSuperiore ? imp.TestoIntestazione : std::string(),
+                             imp.NumeriPagina ? imp.TestoNumeriPagina : std::string(), imp.MargineSinistro,
+                             imp.MargineDestro, imp.MargineSuperiore, imp.MargineInferiore,
+                             imp.IntestazionePrimaPagina, false, 0.0, 0.0, 0, 1, std::string(13, ' '), false, false)) {
+        errore = "Relazione del solaio non scritta: il file \"" + rtf.string() + "\" non si può creare.";
+        return false;
+    }
+    bool ok = true;
+    try {
+        TRelazioneSolaio r;
+        r.RelazioneRidotta(m, out, {}, {}, imp, 0, 0, false);
+    } catch (const std::exception& e) {
+        errore = std::string("Relazione del solaio non scritta: ") + e.what();
+        ok = false;
+    }
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    return ok;
+}
+
+} // namespace pendrel

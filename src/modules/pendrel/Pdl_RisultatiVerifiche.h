@@ -1,0 +1,96 @@
+#pragma once
+// What the floor module's check-results window shows, worked out without a
+// window: the check run of one floor model, the texts of the outcome codes,
+// the labels of the nine check points, the outcome of a check point, the
+// groups of values of one member at one point with their safety factors,
+// the messages of the failed checks, the stretches of the member diagram,
+// and the two hand-overs of the window: the model exported as an "Archivio
+// Pendrel" and the reduced report written into a document of its own.
+// Units as the output record keeps them: daN, daN·cm (shown in daN·m),
+// daN/cm², mm, kN for punching.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_TestoLegnoCls.h"
+#include "platform/quarnet/Pdl_tipi.h"
+
+namespace corlin {
+class TPreparaDatiInviluppo;
+}
+
+namespace pendrel {
+
+class Tpdl_class;
+
+// The check of the floor on its envelopes (phase 2 may be absent): the check
+// input of the model with the support widths always checked, the diameters
+// the general data admit; `ingresso`, when given, receives that input.
+quarnet::Tpdl_Dati_Output_ProgTCont EseguiVerificaSolaio(const Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
+                                                         corlin::TPreparaDatiInviluppo* inv2,
+                                                         Tpdl_DatiInput_ProgTCont* ingresso = nullptr);
+
+// The text of an outcome code 0 to 16; empty for any other code.
+std::string MessaggioVerificaSolaio(int codice);
+// "Iniziale", "a 1/8", ..., "mezzeria", ..., "Finale" for points 1 to 9;
+// empty for any other.
+std::string NomePuntoVerifica(int codice);
+// A factor passes as the checks pass it (at least 1).
+bool FattoreVerificato(float fs);
+// ">100" above 100, else two decimals.
+std::string TestoFattoreSicurezza(float fs);
+// The nine stretches of a member of length d, one per check point: d/16,
+// seven of d/8, d/16.
+std::array<float, 9> LunghezzeTratti(float d);
+// The span (from 0) of a timber-concrete floor that member `asta` lies in:
+// the nodes inside the strip before its end node that hold it.
+int CampataDellAsta(const Tpdl_class& m, int asta);
+
+// Outcome of check point j (0 to 8) of member `asta` (of its span for a
+// timber-concrete floor): every check made there and the member's
+// deflections pass. An index with no result passes nothing of it.
+bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
+
+// One group of the results panel: its title, column heads (none for a
+// plain list), rows of a caption and one text per column, and its safety
+// factor when it has one.
+struct TRigaRisultato {
+    std::string Voce;
+    std::vector<std::string> Valori;
+    bool operator==(const TRigaRisultato&) const = default;
+};
+struct TGruppoRisultati {
+    std::string Titolo;
+    std::vector<std::string> Colonne;
+    std::vector<TRigaRisultato> Righe;
+    bool ConFattore = false;
+    float Fs = 0;
+};
+enum class TColoreMessaggi { Grigio, Rosso, Verde };
+struct TRisultatiPunto {
+    std::vector<TGruppoRisultati> Gruppi;
+    std::vector<std::string> Messaggi;
+    TColoreMessaggi Colore = TColoreMessaggi::Grigio;
+    // A timber-concrete floor: the written check of the member's span.
+    bool LegnoCls = false;
+    std::vector<TRigaTesto> Testo;
+    const TGruppoRisultati* Gruppo(const std::string& titolo) const;
+};
+// The groups and messages of member `asta` at check point j (0 to 8), by
+// the floor's type and whether it is cast in two phases.
+TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
+
+// The model, its added loads turned into user actions of the service phase,
+// written as its ".gen" file inside a ZIP archive (".PDL"); the caller's
+// model is not changed. False with the Italian reason on a failure (the
+// archive is then not left half written).
+bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore);
+// The reduced report of the floor into an RTF document of its own, opened
+// and closed here with the report's default settings. False with the
+// Italian reason when it cannot be written.
+bool ScriviRelazioneRidottaSolaio(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out,
+                                  const std::filesystem::path& rtf, std::string& errore);
+
+} // namespace pendrel
