@@ -342,6 +342,39 @@ TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Out
     return r;
 }
 
+namespace {
+
+TRigaMembratura RigaMembratura(const char* verifica, float rapporto) { return {verifica, rapporto, rapporto <= 1.0f}; }
+
+} // namespace
+
+std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Verifiche& v)
+{
+    using O = quarnet::TQORVA_OffsetOutput;
+    std::vector<TRigaMembratura> r;
+    if (v.FlessioneEseguita())
+        r.push_back(RigaMembratura("Flessione", v.Get<float>(O::RapportoFlessione)));
+    if (v.TaglioEseguito())
+        r.push_back(RigaMembratura("Taglio", v.Get<float>(O::RapportoTaglio)));
+    if (v.GetBoolean(O::StabilitaEseguita))
+        r.push_back(RigaMembratura("Stabilità", v.Get<float>(O::RapportoStabilita)));
+    if (v.GetBoolean(O::DeformabilitaEseguita))
+        r.push_back(RigaMembratura("Deformabilità", v.Get<float>(O::RapportoDeformabilita)));
+    return r;
+}
+
+std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output& o)
+{
+    std::vector<TRigaMembratura> r;
+    if (o.ResistenzaEseguita())
+        r.push_back(RigaMembratura("Resistenza", o.RapportoResistenza()));
+    if (o.StabilitaEseguita())
+        r.push_back(RigaMembratura("Stabilità", o.RapportoStabilita()));
+    if (o.DeformabilitaEseguita())
+        r.push_back(RigaMembratura("Deformabilità", o.RapportoDeformabilita()));
+    return r;
+}
+
 bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore)
 {
     namespace fs = std::filesystem;

@@ -82,6 +82,18 @@ struct TRisultatiPunto {
 // the floor's type and whether it is cast in two phases.
 TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
 
+// The checks of one dry-floor member as the window and the report list
+// them: each check made, its demand-to-capacity ratio and whether it passes
+// (a ratio of at most 1).
+struct TRigaMembratura {
+    std::string Verifica;
+    float Rapporto = 0;
+    bool Ok = true;
+    bool operator==(const TRigaMembratura&) const = default;
+};
+std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Verifiche& v);
+std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output& o);
+
 // The model, its added loads turned into user actions of the service phase,
 // written as its ".gen" file inside a ZIP archive (".PDL"); the caller's
 // model is not changed. False with the Italian reason on a failure (the
