@@ -8,10 +8,12 @@
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "modules/pendrel/Pdl_LegnoCls.h"
 #include "modules/pendrel/Pdl_Relazione.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_class.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Zip.h"
@@ -340,6 +342,49 @@ TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Out
         r.Colore = TColoreMessaggi::Verde;
     }
     return r;
+}
+
+bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
+                               const quarnet::Tpdl_Dati_Output_ProgTCont* out, int asta, int j)
+{
+    const int tipo = m.CodiceTipoSolaio();
+    if (!TipoLamiera(tipo) && !TipoPredalle(tipo))
+        return false;
+    const auto dg = m.DatiGen();
+    TArmaturaBaseSezione arm;
+    arm.DiamLong = dg.DiamArmBaseLong();
+    arm.DiamTrasv = dg.DiamArmBaseTrasv();
+    arm.PassoLong = dg.PassoArmBaseLong();
+    arm.PassoTrasv = dg.PassoArmBaseTrasv();
+    arm.CopriferroInf = dg.CopriferroInf();
+    arm.CopriferroSup = dg.CopriferroSup();
+    GestLayer_Pendrel_VD(doc);
+    if (TipoLamiera(tipo)) {
+        D01_DxF_LamieraGrecata(doc, 115, LayerLamieraPdl, {0, 0}, m.Solaio(), arm);
+        return true;
+    }
+    TGRUFO_Solaio s = m.Solaio();
+    if (out != nullptr)
+        if (const auto* t = Voce(out->Taglio, asta, j))
+            s.LarghezzaAlleggerimento(LarghezzaBlocco(*t));
+    D05_DxF_Predalle(doc, LayerPredallePdl, {0, 0}, 115, s, arm);
+    return true;
+}
+
+vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, int altezza,
+                                           const quarnet::Tpdl_Dati_Output_ProgTCont* out, int asta, int j)
+{
+    kestra::TDXFReaderD_vd doc;
+    if (!DisegnaSezioneTrasversale(doc, m, out, asta, j))
+        return {};
+    std::unique_ptr<vantor::IRasterizzatore> r;
+    try {
+        r = vantor::CreaRasterizzatore();
+    } catch (const vantor::EMovra&) {
+        return {};
+    }
+    vantor::RasterizzaDisegno(doc.Disegno(), *r, larghezza, altezza);
+    return r->Termina();
 }
 
 namespace {

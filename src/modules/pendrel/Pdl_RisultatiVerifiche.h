@@ -16,9 +16,13 @@
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_TestoLegnoCls.h"
 #include "platform/quarnet/Pdl_tipi.h"
+#include "platform/vantor/Grafica.h"
 
 namespace corlin {
 class TPreparaDatiInviluppo;
+}
+namespace kestra {
+class TDXFReaderD_vd;
 }
 
 namespace pendrel {
@@ -81,6 +85,20 @@ struct TRisultatiPunto {
 // The groups and messages of member `asta` at check point j (0 to 8), by
 // the floor's type and whether it is cast in two phases.
 TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
+
+// The cross-section of a cast floor (steel deck with its topping, precast
+// panels with lattices, blocks and topping) with its base mesh, drawn as
+// the floor sheet draws it, into `doc`. With a check output, at point j of
+// member `asta` a precast-panel floor shows the blocks the shear check
+// left there (narrowed or none near the supports). False, nothing drawn,
+// for the other floor types.
+bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
+                               const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0, int j = 0);
+// Its picture, `larghezza` × `altezza` pixels, fitted; an empty bitmap when
+// the type has no such section or the program has no rasteriser.
+vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, int altezza,
+                                           const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0,
+                                           int j = 0);
 
 // The checks of one dry-floor member as the window and the report list
 // them: each check made, its demand-to-capacity ratio and whether it passes

@@ -3,7 +3,8 @@
 // rule, the stretches of a member, a timber-concrete floor's spans, the
 // outcome of a check point and the groups of one point, the model exported
 // as a ".PDL" archive and read back, the reduced report in a file of its
-// own. Figures by riferimenti/risultati_verifiche.py.
+// own, the cross-section of a cast floor at a check point. Figures by
+// riferimenti/risultati_verifiche.py.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,9 @@
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_class.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Zip.h"
@@ -244,4 +248,66 @@ TEST(PdlRisultatiVerifiche, RelazioneRidottaSuFile)
     EXPECT_FALSE(ScriviRelazioneRidottaSolaio(m, TuttoVerificato(3), dir / "manca" / "R.RTF", errore));
     EXPECT_FALSE(vantor::Rtf_DocumentoAperto());
     std::filesystem::remove_all(dir);
+}
+
+// The section the window shows beside the title: the sheet's cross-section;
+// a precast-panel floor at a point with the blocks its shear check left
+// there (none: a solid strip); nothing for a floor of another kind.
+TEST(PdlRisultatiVerifiche, SezioneTrasversaleDelPunto)
+{
+    const std::vector<Tpdl_VincE> v(3, Tpdl_VincE::VE_Cerniera);
+    auto d = Striscia(2, v);
+    auto l = d.solaio();
+    l.NumModuli(6);
+    l.AltezzaNervatura(55);
+    l.LarghezzaAlleggerimento(15);
+    l.LarghezzaModulo2(60);
+    l.LarghezzaModulo(60);
+    l.SpessoreSoletta(60);
+    l.SpessoreLamiera(1);
+    l.LarghezzaStriscia(900);
+    d.solaio(l);
+    kestra::TDXFReaderD_vd lam, vuoto;
+    EXPECT_TRUE(DisegnaSezioneTrasversale(lam, d));
+    EXPECT_TRUE(DisegnaSezioneTrasversale(vuoto, Striscia(2, v)));
+    // The deck's ribs and the mesh bars over the bare record's outline.
+    EXPECT_GT(lam.Disegno().entita.size(), vuoto.Disegno().entita.size());
+    kestra::TDXFReaderD_vd legno;
+    EXPECT_FALSE(DisegnaSezioneTrasversale(legno, Striscia(8, v)));
+    EXPECT_TRUE(legno.Disegno().entita.empty());
+
+    auto m = Striscia(3, v);
+    auto s = m.solaio();
+    s.NumModuli(2);
+    s.SpessoreLamiera(50);
+    s.AltezzaNervatura(160);
+    s.SpessoreSoletta(50);
+    s.LarghezzaModulo(1200);
+    s.LarghezzaAlleggerimento(380);
+    s.LarghezzaStriscia(2400);
+    m.solaio(s);
+    auto o = TuttoVerificato(2);
+    for (auto& r : o.Taglio)
+        for (auto& t : r)
+            ImpostaLarghezzeTaglio(t, 380, 0);
+    ImpostaLarghezzeTaglio(o.Taglio[1][8], 0, 0);
+    kestra::TDXFReaderD_vd intero, pieno, atteso;
+    ASSERT_TRUE(DisegnaSezioneTrasversale(intero, m, &o, 1, 4));
+    ASSERT_TRUE(DisegnaSezioneTrasversale(pieno, m, &o, 1, 8));
+    auto senza = s;
+    senza.LarghezzaAlleggerimento(0);
+    GestLayer_Pendrel_VD(atteso);
+    const auto dg = m.DatiGen();
+    TArmaturaBaseSezione arm;
+    arm.DiamLong = dg.DiamArmBaseLong();
+    arm.DiamTrasv = dg.DiamArmBaseTrasv();
+    arm.PassoLong = dg.PassoArmBaseLong();
+    arm.PassoTrasv = dg.PassoArmBaseTrasv();
+    arm.CopriferroInf = dg.CopriferroInf();
+    arm.CopriferroSup = dg.CopriferroSup();
+    D05_DxF_Predalle(atteso, LayerPredallePdl, {0, 0}, 115, senza, arm);
+    EXPECT_EQ(vantor::ScriviDxf(pieno.Disegno()), vantor::ScriviDxf(atteso.Disegno()));
+    EXPECT_NE(vantor::ScriviDxf(intero.Disegno()), vantor::ScriviDxf(pieno.Disegno()));
+    // No rasteriser installed in this program: no picture, nothing thrown.
+    EXPECT_EQ(ImmagineSezioneTrasversale(m, 400, 150).Width(), 0);
 }

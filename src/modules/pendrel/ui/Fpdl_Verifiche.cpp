@@ -21,6 +21,8 @@
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/pdl_class.h"
 #include "modules/pendrel/ui/Fpdl_DxfVD.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/ui/RasterizzatoreQt.h"
 #include "platform/vantor/Sistemaoperativo.h"
 
 namespace pendrel {
@@ -247,7 +249,12 @@ TFpdl_Verifiche::TFpdl_Verifiche(QWidget* parent) : QDialog(parent)
     StaticText2->setStyleSheet("QLabel { font-family: Arial; font-size: 16px; font-weight: bold; }");
     StaticText2->setMinimumWidth(260);
     destra->addWidget(StaticText2);
-    destra->addStretch(1);
+    InputGr2 = new QLabel;
+    InputGr2->setObjectName("sezione");
+    InputGr2->setAlignment(Qt::AlignCenter);
+    InputGr2->setMinimumSize(360, 150);
+    InputGr2->setStyleSheet("QLabel { background: white; }");
+    destra->addWidget(InputGr2, 1);
     auto* pulsanti = new QHBoxLayout;
     btnDxf = new QPushButton("DXF");
     btnDxf->setToolTip("Crea DXF");
@@ -280,6 +287,8 @@ TFpdl_Verifiche::TFpdl_Verifiche(QWidget* parent) : QDialog(parent)
     PageControl2->addTab(RES, "VERIFICHE ");
     v->addWidget(PageControl2, 3);
 
+    // The reduced report draws the floor's section with the program's rasteriser.
+    vantor::InstallaRasterizzatoreQt();
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(1); });
     connect(BitBtn3, &QPushButton::clicked, this, &TFpdl_Verifiche::BitBtn3Click);
     connect(btnDxf, &QPushButton::clicked, this, &TFpdl_Verifiche::btnDxfClick);
@@ -299,6 +308,7 @@ void TFpdl_Verifiche::Prepara(bool PdlApp)
     elemId = 0;
     sezid = 1;
     MostraRisultati(0, 0);
+    InputGr2Paint();
     AggiornaTitoloTratto();
     for (auto* b : {BitBtn3, btnDxf, btnRelazione})
         b->setVisible(!PdlApp);
@@ -429,6 +439,24 @@ void TFpdl_Verifiche::MostraRisultati(int asta, int j)
         RichEdit1->append(Q(m));
 }
 
+void TFpdl_Verifiche::InputGr2Paint()
+{
+    // The section at the selected point: a precast-panel floor with the
+    // blocks its shear check left there.
+    kestra::TDXFReaderD_vd doc;
+    if (locClass == nullptr || locClass->TySolaio() != 0 ||
+        !DisegnaSezioneTrasversale(doc, *locClass, &d_ou, elemId, sezid - 1)) {
+        InputGr2->setPixmap({});
+        InputGr2->setText("Sezione non disegnata per questo tipo di solaio.");
+        sezioneDisegnata_ = false;
+        return;
+    }
+    vantor::RasterizzatoreQt r;
+    vantor::RasterizzaDisegno(doc.Disegno(), r, 360, 150);
+    InputGr2->setPixmap(QPixmap::fromImage(vantor::ImmagineDaBitmap(r.Termina())));
+    sezioneDisegnata_ = true;
+}
+
 void TFpdl_Verifiche::Seleziona(int asta, int sezione)
 {
     if (locClass == nullptr || asta < 0 || asta + 1 >= locClass->NumNodi() || sezione < 1 || sezione > 9)
@@ -437,6 +465,7 @@ void TFpdl_Verifiche::Seleziona(int asta, int sezione)
     sezid = sezione;
     AggiornaTitoloTratto();
     MostraRisultati(elemId, sezid - 1);
+    InputGr2Paint();
     InputGr1->update();
 }
 

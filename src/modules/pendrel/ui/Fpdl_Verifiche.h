@@ -4,7 +4,7 @@
 // by point. Above, the member diagram (each member in nine stretches, one
 // per check point, green where every check of the point passes, red where
 // one fails; a click selects a stretch) with the title of the selection and
-// the buttons "Crea DXF" (the floor's sheet in the drawing viewer),
+// the section of the selected point, the buttons "Crea DXF" (the floor's sheet in the drawing viewer),
 // "Relazione di Calcolo" (the reduced report into an RTF file), "ESPORTA
 // Pendrel" (the model as an ".PDL" archive) and "Salva e chiudi". Below,
 // the groups of values of the selected point with their safety factors and
@@ -75,6 +75,8 @@ public:
     bool SchedaVerificheVisibile() const;
     bool SchedaLegnoClsVisibile() const;
     bool PulsantiEsterniVisibili() const;
+    // The section of the selected point is drawn beside the title.
+    bool SezioneDisegnata() const { return sezioneDisegnata_; }
     const quarnet::Tpdl_Dati_Output_ProgTCont& Uscita() const { return d_ou; }
     int elemId = 0, sezid = 1;
 
@@ -87,6 +89,7 @@ private:
     void btnDxfClick();
     void btnRelazioneClick();
     void AggiornaTitoloTratto();
+    void InputGr2Paint();
     void Prepara(bool PdlApp);
 
     const Tpdl_class* locClass = nullptr;
@@ -96,6 +99,8 @@ private:
 
     TVistaAsteVerifiche* InputGr1 = nullptr;
     QLabel* StaticText2 = nullptr;
+    QLabel* InputGr2 = nullptr;
+    bool sezioneDisegnata_ = false;
     QPushButton* btnDxf = nullptr;
     QPushButton* btnRelazione = nullptr;
     QPushButton* BitBtn3 = nullptr;

@@ -142,6 +142,7 @@ TEST(FpdlVerifiche, LamieraEPredalleGruppiESelezione)
         EXPECT_FALSE(w.SchedaLegnoClsVisibile());
         EXPECT_TRUE(w.PulsantiEsterniVisibili());
         EXPECT_EQ(w.TestoMessaggi().toStdString(), "Verifica OK");
+        EXPECT_TRUE(w.SezioneDisegnata());
         // The central support's hogging at the end of member 1 (point 9),
         // picked on the diagram 100 mm before the node.
         w.SelezionaPunto(3900, 0);
@@ -257,6 +258,7 @@ TEST(FpdlVerifiche, SolaioCompostoLegnoCalcestruzzo)
     EXPECT_FALSE(f.SchedaVerificheVisibile());
     EXPECT_TRUE(f.SchedaLegnoClsVisibile());
     EXPECT_TRUE(f.TitoliGruppi().isEmpty());
+    EXPECT_FALSE(f.SezioneDisegnata());
     const auto testo = f.TestoLegnoCls().toStdString();
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=0"), std::string::npos) << testo;
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=inf."), std::string::npos);
