@@ -204,6 +204,12 @@ TEST(FpdlVerifiche, RelazioneDelSolaio)
     const std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(testo.rfind("{\\rtf", 0), 0u);
     EXPECT_NE(testo.find("Flessione"), std::string::npos);
+    // The section's picture heads the cross-section chapter.
+    const auto capitolo = testo.find("Caratteristiche della sezione trasversale");
+    ASSERT_NE(capitolo, std::string::npos);
+    const auto figura = testo.find("\\pict", capitolo);
+    ASSERT_NE(figura, std::string::npos);
+    EXPECT_LT(figura, testo.find("La sezione trasversale", capitolo));
     EXPECT_EQ(testo[testo.find_last_not_of("\r\n")], '}');
 }
 
