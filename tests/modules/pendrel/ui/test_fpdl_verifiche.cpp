@@ -18,6 +18,7 @@
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
+#include "modules/pendrel/ui/Fpdl_Modulo.h"
 #include "modules/pendrel/ui/Fpdl_Verifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -268,4 +269,41 @@ TEST(FpdlVerifiche, SolaioCompostoLegnoCalcestruzzo)
     const auto testo = f.TestoLegnoCls().toStdString();
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=0"), std::string::npos) << testo;
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=inf."), std::string::npos);
+}
+
+// The module with its windows, as a caller of the check road that shows
+// what it checks uses it: the window after the checks, its title the
+// caller's, drawing and report disabled; "Salva e chiudi" gives 1 and the
+// window's output, closing 2; nothing checked yet, nothing shown.
+TEST(FpdlVerifiche, ModuloConFinestre)
+{
+    TCalcolato k;
+    Calcola(k, Lamiera(), "modulo");
+    TModuloPendrelFinestre modulo;
+    EXPECT_EQ(modulo.Showmodal("Verifica - STC1"), 1);
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    for (const bool salva : {true, false}) {
+        SCOPED_TRACE(salva);
+        modulo.EseguiVerifica(k.m, &k.inv1, &k.inv2, out);
+        const auto verificata = out;
+        QString titolo;
+        bool disegnoAbilitato = true;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<TFpdl_Verifiche*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            titolo = w->windowTitle();
+            for (auto* b : w->findChildren<QPushButton*>()) {
+                if (b->text() == "DXF" || b->text() == "Relazione")
+                    disegnoAbilitato = disegnoAbilitato && b->isEnabled();
+                if (salva && b->text() == "Salva e chiudi")
+                    b->click();
+            }
+            if (!salva)
+                w->reject();
+        });
+        EXPECT_EQ(modulo.Showmodal("Verifica - STC1"), salva ? 1 : 2);
+        EXPECT_EQ(titolo.toStdString(), "Verifica - STC1");
+        EXPECT_FALSE(disegnoAbilitato);
+        EXPECT_EQ(out, verificata);
+    }
 }
