@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <exception>
 #include <system_error>
 #include <unistd.h>
@@ -383,6 +384,65 @@ vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, i
     } catch (const vantor::EMovra&) {
         return {};
     }
+    vantor::RasterizzaDisegno(doc.Disegno(), *r, larghezza, altezza);
+    return r->Termina();
+}
+
+void DisegnaSchemaStruttura(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m)
+{
+    GestLayer_Pendrel_VD(doc);
+    const int n = m.NumNodi();
+    if (n < 2)
+        return;
+    float xmin = FLT_MAX, xmax = -FLT_MAX;
+    for (int i = 0; i < n; ++i) {
+        xmin = std::min(xmin, static_cast<float>(m.GetPt(i)[0]));
+        xmax = std::max(xmax, static_cast<float>(m.GetPt(i)[0]));
+    }
+    // Symbols and numbers in proportion to the strip, so that they read
+    // alike on a short and on a long one.
+    const float dim = std::max(100.0f, (xmax - xmin) / 40), h = 1.2f * dim;
+    for (int i = 0; i + 1 < n; ++i) {
+        const auto a = m.GetPt(i), b = m.GetPt(i + 1);
+        LineaDxF_VD(doc, static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(b[0]),
+                    static_cast<float>(b[1]), LayerAssiPdl, 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto p = m.GetPt(i);
+        const TPointS q{static_cast<float>(p[0]), static_cast<float>(p[1])};
+        TestoDxF_VD(doc, q.X, q.Y + dim / 2, std::to_string(i + 1), 8, h, 0, LayerQuotePdl);
+        const TPointS sotto{q.X, q.Y - dim / 5};
+        switch (m.GetVincE(i)) {
+        case Tpdl_VincE::VE_Cerniera:
+        case Tpdl_VincE::VE_SoloVerticale:
+        case Tpdl_VincE::VE_SoloOrizzontale: DxF_VincoloAppoggio_VD(doc, sotto, dim, LayerAppoggiPdl); break;
+        case Tpdl_VincE::VE_Incastro: DxF_VincoloIncastro_VD(doc, sotto, dim, LayerAppoggiPdl); break;
+        case Tpdl_VincE::VE_Puntello: DxF_VincoloPuntello_VD(doc, sotto, 2 * dim, LayerAppoggiPdl); break;
+        case Tpdl_VincE::VE_Molle: {
+            // A spring: a zigzag under the node.
+            std::vector<TPointS> z;
+            for (int k = 0; k < 5; ++k)
+                z.push_back({q.X + (k % 2 == 0 ? -dim / 2 : dim / 2), q.Y - dim / 5 - k * dim / 4});
+            PolilineaDxF_VD(doc, false, z, LayerAppoggiPdl, 0, 0, 10, 0, 0, 1);
+            break;
+        }
+        case Tpdl_VincE::VE_Libero: break;
+        }
+    }
+}
+
+vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezza)
+{
+    if (m.NumNodi() < 2)
+        return {};
+    std::unique_ptr<vantor::IRasterizzatore> r;
+    try {
+        r = vantor::CreaRasterizzatore();
+    } catch (const vantor::EMovra&) {
+        return {};
+    }
+    kestra::TDXFReaderD_vd doc;
+    DisegnaSchemaStruttura(doc, m);
     vantor::RasterizzaDisegno(doc.Disegno(), *r, larghezza, altezza);
     return r->Termina();
 }

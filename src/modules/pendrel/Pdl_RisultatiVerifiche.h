@@ -100,6 +100,13 @@ vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, i
                                            const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0,
                                            int j = 0);
 
+// The scheme of the strip: its members along the axis, the node numbers
+// and the restraints (hinges and rollers, fixed ends, temporary props,
+// springs), at true proportions; its picture as the report's title page
+// shows it (empty without a rasteriser or without members).
+void DisegnaSchemaStruttura(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m);
+vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezza);
+
 // The checks of one dry-floor member as the window and the report list
 // them: each check made, its demand-to-capacity ratio and whether it passes
 // (a ratio of at most 1).

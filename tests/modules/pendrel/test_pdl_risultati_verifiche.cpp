@@ -311,3 +311,40 @@ TEST(PdlRisultatiVerifiche, SezioneTrasversaleDelPunto)
     // No rasteriser installed in this program: no picture, nothing thrown.
     EXPECT_EQ(ImmagineSezioneTrasversale(m, 400, 150).Width(), 0);
 }
+
+// The scheme of the title page: one axis line per member, the node numbers
+// above the nodes, a symbol under each held node and none under a free end.
+TEST(PdlRisultatiVerifiche, SchemaDellaStruttura)
+{
+    const auto m = Striscia(2, {Tpdl_VincE::VE_Incastro, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera,
+                                Tpdl_VincE::VE_Libero});
+    kestra::TDXFReaderD_vd doc;
+    DisegnaSchemaStruttura(doc, m);
+    int assi = 0, appoggi = 0;
+    std::vector<std::string> numeri;
+    for (const auto& e : doc.Disegno().entita) {
+        if (e.layer == LayerAssiPdl && e.tipo == vantor::DxfTipo::Linea)
+            ++assi;
+        if (e.layer == LayerAppoggiPdl)
+            ++appoggi;
+        if (e.tipo == vantor::DxfTipo::Testo) {
+            numeri.push_back(e.testo);
+            // Above the node: 12 000 mm of strip give symbols of 300 mm.
+            EXPECT_NEAR(e.punti[0].Y, 150, 1e-3) << e.testo;
+        }
+    }
+    EXPECT_EQ(assi, 3);
+    EXPECT_EQ(numeri, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_GT(appoggi, 0);
+    // Nothing under the free end: the symbols stop left of it.
+    for (const auto& e : doc.Disegno().entita)
+        if (e.layer == LayerAppoggiPdl)
+            for (const auto& p : e.punti)
+                EXPECT_LT(p.X, 12000 - 100) << static_cast<int>(e.tipo);
+    kestra::TDXFReaderD_vd nulla;
+    Tpdl_class uno;
+    uno.Clear();
+    uno.CancNodo(1);
+    DisegnaSchemaStruttura(nulla, uno);
+    EXPECT_EQ(ImmagineStruttura(uno, 450, 250).Width(), 0);
+}
