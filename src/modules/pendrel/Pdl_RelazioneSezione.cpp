@@ -1,4 +1,4 @@
-// The floor report's cross-section chapter: the picture of a cast floor's
+// The floor report's cross-section chapter: the picture of the floor's
 // section where the program can draw it, then in words the strip's width
 // and what its section is made of (deck, panel, profiles, timber beams,
 // planking, tiles, topping) with their sizes as the floor record holds
@@ -33,8 +33,8 @@ void TRelazioneSolaio::CaratteristicheSezioneTrasv()
         vantor::IncrementaParagrafo(1);
         TitoloCapitolo(vantor::GeneraIndiceParagrafo() + ". CARATTERISTICHE DELLA SEZIONE TRASVERSALE", true);
     }
-    // The picture of the cast floors' section, when the program can draw
-    // one (its rasteriser installed), centred, then an empty line.
+    // The picture of the section, when the program can draw it (its
+    // rasteriser installed), centred, then an empty line.
     const auto figura = ImmagineSezioneTrasversale(*locClass, 400, 150);
     if (figura.Width() > 0) {
         vantor::Rtf_StampaImmagine(figura, 2, ImpostazioniRelazione.ModoConversioneImmagini, 0, false, 0, 0,

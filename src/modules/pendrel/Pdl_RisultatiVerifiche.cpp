@@ -349,9 +349,30 @@ bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
                                const quarnet::Tpdl_Dati_Output_ProgTCont* out, int asta, int j)
 {
     const int tipo = m.CodiceTipoSolaio();
+    const auto& sol = m.Solaio();
+    const auto dg = m.DatiGen();
+    // The dry, timber and composite floors as their sheet draws them.
+    switch (tipo) {
+    case 5:
+    case 6: {
+        GestLayer_Pendrel_VD(doc);
+        TArmaturaBaseSezione senza;
+        senza.PassoLong = 0;
+        D01_DxF_LamieraGrecata(doc, 115, LayerLamieraPdl, {0, 0}, sol, senza);
+        return true;
+    }
+    case 7: GestLayer_Pendrel_VD(doc); D23_DxF_ProfAccoppiati(doc, {0, 0}, 115, sol); return true;
+    case 8: GestLayer_Pendrel_VD(doc); D21_DxF_SEZSolaioInLegno(doc, {0, 0}, 115, sol, dg.CopriferroSup()); return true;
+    case 9: GestLayer_Pendrel_VD(doc); D22_DxF_SolaioPutrelle(doc, {0, 0}, 115, sol); return true;
+    case 11:
+        GestLayer_Pendrel_VD(doc);
+        D21b_DxF_SEZSolaioInLegno_Consolid(doc, {0, 0}, 115, sol, dg.CopriferroSup());
+        return true;
+    case 12: GestLayer_Pendrel_VD(doc); D21c_DxF_SEZSolaioInLegnoCLS(doc, {0, 0}, 115, sol); return true;
+    default: break;
+    }
     if (!TipoLamiera(tipo) && !TipoPredalle(tipo))
         return false;
-    const auto dg = m.DatiGen();
     TArmaturaBaseSezione arm;
     arm.DiamLong = dg.DiamArmBaseLong();
     arm.DiamTrasv = dg.DiamArmBaseTrasv();

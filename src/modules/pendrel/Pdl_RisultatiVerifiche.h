@@ -86,12 +86,14 @@ struct TRisultatiPunto {
 // the floor's type and whether it is cast in two phases.
 TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
 
-// The cross-section of a cast floor (steel deck with its topping, precast
-// panels with lattices, blocks and topping) with its base mesh, drawn as
-// the floor sheet draws it, into `doc`. With a check output, at point j of
-// member `asta` a precast-panel floor shows the blocks the shear check
-// left there (narrowed or none near the supports). False, nothing drawn,
-// for the other floor types.
+// The cross-section of the floor as its sheet draws it, into `doc`: a cast
+// floor (steel deck with its topping, precast panels with lattices, blocks
+// and topping) with its base mesh, a dry steel deck, steel profiles side by
+// side or with hollow tiles, timber joists with planking, with a topping
+// on studs or a composite slab. With a check output, at point j of member
+// `asta` a precast-panel floor shows the blocks the shear check left there
+// (narrowed or none near the supports). False, nothing drawn, for a type
+// no sheet draws.
 bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
                                const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0, int j = 0);
 // Its picture, `larghezza` × `altezza` pixels, fitted; an empty bitmap when

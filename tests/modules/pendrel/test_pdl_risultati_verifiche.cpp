@@ -250,9 +250,10 @@ TEST(PdlRisultatiVerifiche, RelazioneRidottaSuFile)
     std::filesystem::remove_all(dir);
 }
 
-// The section the window shows beside the title: the sheet's cross-section;
-// a precast-panel floor at a point with the blocks its shear check left
-// there (none: a solid strip); nothing for a floor of another kind.
+// The section the window shows beside the title and the report heads its
+// chapter with: the sheet's cross-section; a precast-panel floor at a
+// point with the blocks its shear check left there (none: a solid strip);
+// nothing for a floor type no sheet draws.
 TEST(PdlRisultatiVerifiche, SezioneTrasversaleDelPunto)
 {
     const std::vector<Tpdl_VincE> v(3, Tpdl_VincE::VE_Cerniera);
@@ -272,9 +273,28 @@ TEST(PdlRisultatiVerifiche, SezioneTrasversaleDelPunto)
     EXPECT_TRUE(DisegnaSezioneTrasversale(vuoto, Striscia(2, v)));
     // The deck's ribs and the mesh bars over the bare record's outline.
     EXPECT_GT(lam.Disegno().entita.size(), vuoto.Disegno().entita.size());
-    kestra::TDXFReaderD_vd legno;
-    EXPECT_FALSE(DisegnaSezioneTrasversale(legno, Striscia(8, v)));
-    EXPECT_TRUE(legno.Disegno().entita.empty());
+    lam = kestra::TDXFReaderD_vd{};
+    // Every type a sheet draws, as the sheet draws it; none for the others.
+    for (int tipo : {5, 6, 7, 8, 9, 11, 12})
+        EXPECT_TRUE(DisegnaSezioneTrasversale(lam, Striscia(tipo, v))) << tipo;
+    for (int tipo : {0, 10, 13}) {
+        kestra::TDXFReaderD_vd altro;
+        EXPECT_FALSE(DisegnaSezioneTrasversale(altro, Striscia(tipo, v))) << tipo;
+        EXPECT_TRUE(altro.Disegno().entita.empty());
+    }
+    kestra::TDXFReaderD_vd legno, attesoLegno;
+    auto t = Striscia(8, v);
+    auto sl = t.solaio();
+    sl.Interasse(500);
+    sl.LarghezzaTravetto(100);
+    sl.MisuraProfilo(200);
+    sl.SpessoreLamiera(25);
+    sl.NumModuli(2);
+    t.solaio(sl);
+    ASSERT_TRUE(DisegnaSezioneTrasversale(legno, t));
+    GestLayer_Pendrel_VD(attesoLegno);
+    D21_DxF_SEZSolaioInLegno(attesoLegno, {0, 0}, 115, sl, t.DatiGen().CopriferroSup());
+    EXPECT_EQ(vantor::ScriviDxf(legno.Disegno()), vantor::ScriviDxf(attesoLegno.Disegno()));
 
     auto m = Striscia(3, v);
     auto s = m.solaio();

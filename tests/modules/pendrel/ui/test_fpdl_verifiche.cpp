@@ -265,7 +265,8 @@ TEST(FpdlVerifiche, SolaioCompostoLegnoCalcestruzzo)
     EXPECT_FALSE(f.SchedaVerificheVisibile());
     EXPECT_TRUE(f.SchedaLegnoClsVisibile());
     EXPECT_TRUE(f.TitoliGruppi().isEmpty());
-    EXPECT_FALSE(f.SezioneDisegnata());
+    // The composite section beside the title, as its sheet draws it.
+    EXPECT_TRUE(f.SezioneDisegnata());
     const auto testo = f.TestoLegnoCls().toStdString();
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=0"), std::string::npos) << testo;
     EXPECT_NE(testo.find("VERIFICHE AL TEMPO t=inf."), std::string::npos);
