@@ -201,115 +201,88 @@ const TGruppoRisultati* TRisultatiPunto::Gruppo(const std::string& titolo) const
     return nullptr;
 }
 
-TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
+TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e)
 {
-    TRisultatiPunto r;
-    const bool duefasi = m.TySolaio() == 0;
-    const int tipo = m.CodiceTipoSolaio();
-    if (tipo == 12) {
-        r.LegnoCls = true;
-        const auto in = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
-        r.Testo = TestoVerificaLegnoCls(in, out, CampataDellAsta(m, asta));
-        return r;
-    }
-    auto messaggio = [&](std::size_t slot) {
-        const int c = out.Codici[slot];
-        if (c != 0) {
-            r.Messaggi.push_back(MessaggioVerificaSolaio(c));
-            r.Colore = TColoreMessaggi::Rosso;
-        }
-    };
-    auto lamieraFase1 = [&] {
-        const auto* v = Voce(out.ResistFase1, asta, j);
-        const quarnet::Tpdl_RisVer_Resist_Elem e = v ? *v : quarnet::Tpdl_RisVer_Resist_Elem{};
-        r.Gruppi.push_back(Gruppo("FASE 1 - VERIFICA RESISTENZA",
-                                  {{"Tz [daN]", {N(e.Vsd)}},
-                                   {"My [daNm]", {M(e.Msd)}},
-                                   {"sd [daN/cm²]", {N(e.Sid)}},
-                                   {"fd [daN/cm²]", {N(e.Fd)}}},
-                                  true, e.CoefSic));
-    };
-    if (!duefasi) {
-        lamieraFase1();
-        messaggio(EsitoResistenzaFase1);
-    } else {
-        if (TipoLamiera(tipo)) {
-            lamieraFase1();
-            messaggio(EsitoResistenzaFase1);
-            const auto* v = Voce(out.Flessione, asta, j);
-            const auto e = v ? *v : quarnet::Tpdl_RisVer_Flex_ValRes_Camp{};
-            r.Gruppi.push_back(Gruppo("FASE 2 -VERIFICA FLESSIONE",
-                                      {{"My [daNm]", {M(e.Msd)}}, {"MyRd [daNm]", {M(e.Mrd)}}}, true, e.CoefSic));
-            messaggio(EsitoResistenza);
-            if (FessurazionePresente(out, asta, j)) {
-                const auto* f = Voce(out.FessFreq, asta, j);
-                const auto* q = Voce(out.FessQPerm, asta, j);
-                const auto ff = f ? *f : quarnet::Tpdl_RisVer_Fessuraz_Elem{};
-                const auto qq = q ? *q : quarnet::Tpdl_RisVer_Fessuraz_Elem{};
-                const float fsF = ff.CoefSic, fsQ = qq.CoefSic;
-                auto g = Gruppo("FASE 2-VERIFICA FESSURAZIONE",
-                                {{" MSd.......[daN m]", {M(ff.Valore), M(qq.Valore)}},
-                                 {" Wlim......[mm]", {N(ff.Limite, 2), N(qq.Limite, 2)}},
-                                 {" Wd........[mm]", {N(ff.Calcolato, 2), N(qq.Calcolato, 2)}},
-                                 {"F.S.", {TestoFattoreSicurezza(fsF), TestoFattoreSicurezza(fsQ)}}},
-                                // The group's bar shows the worse of the two.
-                                true, std::min(fsF, fsQ));
-                g.Colonne = {"C.Freq.", "C.Q.Perm."};
-                r.Gruppi.push_back(std::move(g));
-                messaggio(EsitoFessurazione);
-            }
-        } else if (TipoPredalle(tipo)) {
-            quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1 p{};
-            if (const auto* v = Voce(out.FlexPredF1, asta, j))
-                p = *v;
-            r.Gruppi.push_back(Gruppo("FASE 1 - VERIFICA RESISTENZA",
-                                      {{"MSd + .........[daN m]", {M(p.Get<float>(4))}},
-                                       {"MRd + .........[daN m]", {M(p.Get<float>(12))}},
-                                       {"MSd - ..........[daN m]", {M(p.Get<float>(16))}},
-                                       {"MRd - ..........[daN m]", {M(p.Get<float>(24))}},
-                                       {"VSd.............[daN]", {N(p.Get<float>(28))}},
-                                       {"VRd.............[daN]", {N(p.Get<float>(32))}}},
-                                      false));
-            const auto* v = Voce(out.Flessione, asta, j);
-            const auto e = v ? *v : quarnet::Tpdl_RisVer_Flex_ValRes_Camp{};
-            r.Gruppi.push_back(Gruppo("FASE 2 - VERIFICA RESISTENZA",
-                                      {{"NSd.............[daN]", {N(e.Nsd)}},
-                                       {"MySd............[daN m]", {M(e.Msd)}},
-                                       {"NRd.............[daN]", {N(e.Nrd)}},
-                                       {"MyRd............[daN m]", {M(e.Mrd)}}},
-                                      true, e.CoefSic));
-            messaggio(EsitoResistenza);
-        }
-        const bool gettato = TipoLamiera(tipo) || TipoPredalle(tipo);
-        if (!out.Taglio.empty()) {
-            if (gettato) {
-                const auto* v = Voce(out.Taglio, asta, j);
-                const auto e = v ? *v : quarnet::Tpdl_RisVer_Taglio_Elem{};
-                r.Gruppi.push_back(Gruppo("FASE 2 - VERIFICA TAGLIO",
-                                          {{"VSd..................[daN]", {N(e.Vsd)}},
-                                           {"VV,rd.................[daN]", {N(e.Vrd)}}},
-                                          true, e.CoefSic));
-            }
-            messaggio(EsitoTaglio);
-        }
-        messaggio(CodiceErrore);
-        if (gettato) {
-            int ns = 0, ps = 0, ni = 0, pi = 0;
-            if (const auto* a = Voce(out.ArmProgCamp, asta, j))
-                SpacchettaArmProg(*a, ns, ps, ni, pi);
-            auto barre = [](int n, int p) { return std::to_string(n) + " Ø" + std::to_string(p); };
-            r.Gruppi.push_back(Gruppo("ARMATURA LONGITUDINALE Add.",
-                                      {{"Superiore", {barre(ns, ps)}}, {"Inferiore", {barre(ni, pi)}}}, false));
-            r.Gruppi.push_back(Gruppo("FASE 2 - VERIFICA PUNZONAMENTO",
-                                      {{"VSd...................[kN]", {N(out.PunzVsd, 2)}},
-                                       {"VP,rd..................[kN]", {N(out.PunzVrd, 2)}}},
-                                      true, out.PunzCoefSic));
-        }
-        messaggio(EsitoPunzonamento);
-    }
+    return Gruppo("FASE 1 - VERIFICA RESISTENZA",
+                  {{"Tz [daN]", {N(e.Vsd)}},
+                   {"My [daNm]", {M(e.Msd)}},
+                   {"sd [daN/cm²]", {N(e.Sid)}},
+                   {"fd [daN/cm²]", {N(e.Fd)}}},
+                  true, e.CoefSic);
+}
 
-    // Deflections: one column per family, "-" where the check was not made;
-    // the group's factor is the smallest of those made.
+TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e)
+{
+    return Gruppo("FASE 2 -VERIFICA FLESSIONE", {{"My [daNm]", {M(e.Msd)}}, {"MyRd [daNm]", {M(e.Mrd)}}}, true,
+                  e.CoefSic);
+}
+
+TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& f,
+                                    const quarnet::Tpdl_RisVer_Fessuraz_Elem& q)
+{
+    // Read by value: the record is packed, its floats unaligned.
+    const float fsF = f.CoefSic, fsQ = q.CoefSic;
+    auto g = Gruppo("FASE 2-VERIFICA FESSURAZIONE",
+                    {{" MSd.......[daN m]", {M(f.Valore), M(q.Valore)}},
+                     {" Wlim......[mm]", {N(f.Limite, 2), N(q.Limite, 2)}},
+                     {" Wd........[mm]", {N(f.Calcolato, 2), N(q.Calcolato, 2)}},
+                     {"F.S.", {TestoFattoreSicurezza(fsF), TestoFattoreSicurezza(fsQ)}}},
+                    // The group's bar shows the worse of the two.
+                    true, std::min(fsF, fsQ));
+    g.Colonne = {"C.Freq.", "C.Q.Perm."};
+    return g;
+}
+
+TGruppoRisultati MostraResistenzaFase1(const quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1& p)
+{
+    return Gruppo("FASE 1 - VERIFICA RESISTENZA",
+                  {{"MSd + .........[daN m]", {M(p.Get<float>(4))}},
+                   {"MRd + .........[daN m]", {M(p.Get<float>(12))}},
+                   {"MSd - ..........[daN m]", {M(p.Get<float>(16))}},
+                   {"MRd - ..........[daN m]", {M(p.Get<float>(24))}},
+                   {"VSd.............[daN]", {N(p.Get<float>(28))}},
+                   {"VRd.............[daN]", {N(p.Get<float>(32))}}},
+                  false);
+}
+
+TGruppoRisultati MostraResistenzaFase2(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e)
+{
+    return Gruppo("FASE 2 - VERIFICA RESISTENZA",
+                  {{"NSd.............[daN]", {N(e.Nsd)}},
+                   {"MySd............[daN m]", {M(e.Msd)}},
+                   {"NRd.............[daN]", {N(e.Nrd)}},
+                   {"MyRd............[daN m]", {M(e.Mrd)}}},
+                  true, e.CoefSic);
+}
+
+TGruppoRisultati MostraTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e)
+{
+    return Gruppo("FASE 2 - VERIFICA TAGLIO",
+                  {{"VSd..................[daN]", {N(e.Vsd)}}, {"VV,rd.................[daN]", {N(e.Vrd)}}}, true,
+                  e.CoefSic);
+}
+
+TGruppoRisultati MostraArmaturaAggiuntiva(int32_t armatura)
+{
+    int ns = 0, ps = 0, ni = 0, pi = 0;
+    SpacchettaArmProg(armatura, ns, ps, ni, pi);
+    auto barre = [](int n, int p) { return std::to_string(n) + " Ø" + std::to_string(p); };
+    return Gruppo("ARMATURA LONGITUDINALE Add.", {{"Superiore", {barre(ns, ps)}}, {"Inferiore", {barre(ni, pi)}}},
+                  false);
+}
+
+TGruppoRisultati MostraPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    return Gruppo("FASE 2 - VERIFICA PUNZONAMENTO",
+                  {{"VSd...................[kN]", {N(out.PunzVsd, 2)}},
+                   {"VP,rd..................[kN]", {N(out.PunzVrd, 2)}}},
+                  true, out.PunzCoefSic);
+}
+
+TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, bool duefasi)
+{
+    // One column per family, "-" where the check was not made; the group's
+    // factor is the smallest of those made.
     const auto f = Frecce(out, asta);
     TGruppoRisultati g = Gruppo("VERIFICA DI DEFORMABILITA", {}, true, 0);
     g.Colonne = {"Fase 1", "C.Caratt.", "C.Freq.", "C.Q.Perm."};
@@ -334,8 +307,63 @@ TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Out
     }
     // No deflection check made: nothing to judge, nothing failed.
     g.ConFattore = !primo;
-    r.Gruppi.push_back(std::move(g));
+    return g;
+}
 
+TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j)
+{
+    TRisultatiPunto r;
+    const bool duefasi = m.TySolaio() == 0;
+    const int tipo = m.CodiceTipoSolaio();
+    if (tipo == 12) {
+        r.LegnoCls = true;
+        const auto in = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
+        r.Testo = TestoVerificaLegnoCls(in, out, CampataDellAsta(m, asta));
+        return r;
+    }
+    auto messaggio = [&](std::size_t slot) {
+        const int c = out.Codici[slot];
+        if (c != 0) {
+            r.Messaggi.push_back(MessaggioVerificaSolaio(c));
+            r.Colore = TColoreMessaggi::Rosso;
+        }
+    };
+    auto voce = [&](const auto& v) {
+        const auto* e = Voce(v, asta, j);
+        return e != nullptr ? *e : std::decay_t<decltype(*e)>{};
+    };
+    const bool gettato = TipoLamiera(tipo) || TipoPredalle(tipo);
+    if (!duefasi) {
+        r.Gruppi.push_back(MostraResistenzaLamiera(voce(out.ResistFase1)));
+        messaggio(EsitoResistenzaFase1);
+    } else {
+        if (TipoLamiera(tipo)) {
+            r.Gruppi.push_back(MostraResistenzaLamiera(voce(out.ResistFase1)));
+            messaggio(EsitoResistenzaFase1);
+            r.Gruppi.push_back(MostraFlessioneLamiera(voce(out.Flessione)));
+            messaggio(EsitoResistenza);
+            if (FessurazionePresente(out, asta, j)) {
+                r.Gruppi.push_back(MostraFessurazione(voce(out.FessFreq), voce(out.FessQPerm)));
+                messaggio(EsitoFessurazione);
+            }
+        } else if (TipoPredalle(tipo)) {
+            r.Gruppi.push_back(MostraResistenzaFase1(voce(out.FlexPredF1)));
+            r.Gruppi.push_back(MostraResistenzaFase2(voce(out.Flessione)));
+            messaggio(EsitoResistenza);
+        }
+        if (!out.Taglio.empty()) {
+            if (gettato)
+                r.Gruppi.push_back(MostraTaglio(voce(out.Taglio)));
+            messaggio(EsitoTaglio);
+        }
+        messaggio(CodiceErrore);
+        if (gettato) {
+            r.Gruppi.push_back(MostraArmaturaAggiuntiva(voce(out.ArmProgCamp)));
+            r.Gruppi.push_back(MostraPunzonamento(out));
+        }
+        messaggio(EsitoPunzonamento);
+    }
+    r.Gruppi.push_back(MostraDeformabilita(out, asta, duefasi));
     for (std::size_t slot : {EsitoDeformFase1, EsitoDeformEsercizio, EsitoAppoggi, EsitoGeometria})
         messaggio(slot);
     if (r.Messaggi.empty()) {
@@ -393,6 +421,26 @@ bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
     return true;
 }
 
+void RasterizzaFigura(const vantor::DxfDisegno& d, vantor::IRasterizzatore& r, int larghezza, int altezza)
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!d.Estensione(x0, y0, x1, y1, true)) {
+        vantor::RasterizzaDisegno(d, r, larghezza, altezza);
+        return;
+    }
+    // Two empty texts at the corners of the extent the justified texts
+    // reach hold the fitting to it and draw nothing.
+    auto copia = d;
+    for (const vantor::TPointD p : {vantor::TPointD{x0, y0}, vantor::TPointD{x1, y1}}) {
+        vantor::DxfEntita e;
+        e.tipo = vantor::DxfTipo::Testo;
+        e.punti = {p};
+        e.altezza = 1e-6;
+        copia.entita.push_back(e);
+    }
+    vantor::RasterizzaDisegno(copia, r, larghezza, altezza);
+}
+
 vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, int altezza,
                                            const quarnet::Tpdl_Dati_Output_ProgTCont* out, int asta, int j)
 {
@@ -405,7 +453,7 @@ vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, i
     } catch (const vantor::EMovra&) {
         return {};
     }
-    vantor::RasterizzaDisegno(doc.Disegno(), *r, larghezza, altezza);
+    RasterizzaFigura(doc.Disegno(), *r, larghezza, altezza);
     return r->Termina();
 }
 
@@ -464,7 +512,7 @@ vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezz
     }
     kestra::TDXFReaderD_vd doc;
     DisegnaSchemaStruttura(doc, m);
-    vantor::RasterizzaDisegno(doc.Disegno(), *r, larghezza, altezza);
+    RasterizzaFigura(doc.Disegno(), *r, larghezza, altezza);
     return r->Termina();
 }
 

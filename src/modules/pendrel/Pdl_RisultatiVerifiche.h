@@ -16,6 +16,7 @@
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_TestoLegnoCls.h"
 #include "platform/quarnet/Pdl_tipi.h"
+#include "platform/vantor/DxfModello.h"
 #include "platform/vantor/Grafica.h"
 
 namespace corlin {
@@ -82,6 +83,23 @@ struct TRisultatiPunto {
     std::vector<TRigaTesto> Testo;
     const TGruppoRisultati* Gruppo(const std::string& titolo) const;
 };
+// The groups one by one: a steel deck's phase-1 stresses and phase-2
+// bending, its crack widths (frequent and quasi-permanent; the group's
+// factor the worse), a precast panel's casting-phase required resistances
+// and phase-2 bending, shear, the added bars of a point (top and bottom
+// count and diameter), punching, and a member's deflections (one column
+// per family, "-" where not made, the factor the least of those made).
+TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e);
+TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
+TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& frequente,
+                                    const quarnet::Tpdl_RisVer_Fessuraz_Elem& quasiPermanente);
+TGruppoRisultati MostraResistenzaFase1(const quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1& p);
+TGruppoRisultati MostraResistenzaFase2(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
+TGruppoRisultati MostraTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e);
+TGruppoRisultati MostraArmaturaAggiuntiva(int32_t armatura);
+TGruppoRisultati MostraPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& out);
+TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, bool duefasi);
+
 // The groups and messages of member `asta` at check point j (0 to 8), by
 // the floor's type and whether it is cast in two phases.
 TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
@@ -101,6 +119,11 @@ bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
 vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, int altezza,
                                            const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0,
                                            int j = 0);
+
+// A drawing's picture fitted to its texts too (the plain picture fits the
+// texts' insertion points, cutting a right-aligned or centred text at the
+// edge).
+void RasterizzaFigura(const vantor::DxfDisegno& d, vantor::IRasterizzatore& r, int larghezza, int altezza);
 
 // The scheme of the strip: its members along the axis, the node numbers
 // and the restraints (hinges and rollers, fixed ends, temporary props,

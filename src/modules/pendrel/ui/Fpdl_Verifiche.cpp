@@ -350,6 +350,47 @@ void TFpdl_Verifiche::AbilitaDisegnoERelazione(bool abilita)
     btnRelazione->setEnabled(abilita);
 }
 
+void TFpdl_Verifiche::ScriviVerificaLegnoCls(const std::vector<TRigaTesto>& righe)
+{
+    static const char* const colori[] = {"#000000", "#008000", "#c00000", "#0000ff", "#000080"};
+    QString html;
+    for (const auto& riga : righe) {
+        QString t = riga.Testo.empty() ? QString("&nbsp;") : Q(riga.Testo).toHtmlEscaped();
+        if (riga.Stile == 1 || riga.Stile == 4)
+            t = "<i>" + t + "</i>";
+        if (riga.Stile == 2 || riga.Stile == 5)
+            t = "<b>" + t + "</b>";
+        if (riga.Stile >= 3)
+            t = "<u>" + t + "</u>";
+        html += QString("<div style=\"color:%1\">%2</div>").arg(colori[static_cast<int>(riga.Colore)], t);
+        for (int k = 0; k < riga.RigheVuote; ++k)
+            html += "<div>&nbsp;</div>";
+    }
+    RES->setHtml(html);
+}
+
+void TFpdl_Verifiche::MostraCoeffSicurezza(QGridLayout* l, int riga, int colonne, bool conCasella, float fs)
+{
+    if (conCasella) {
+        l->addWidget(new QLabel("F.S."), riga, 0);
+        auto* casella = new QLabel(Q(TestoFattoreSicurezza(fs)));
+        casella->setObjectName("valore");
+        casella->setAlignment(Qt::AlignRight);
+        casella->setFrameShape(QFrame::StyledPanel);
+        casella->setStyleSheet("QLabel { font-weight: bold; }");
+        l->addWidget(casella, riga, 1);
+        ++riga;
+    }
+    // The group's outcome as a thin bar along its bottom edge.
+    auto* barra = new QFrame;
+    barra->setObjectName("barra");
+    barra->setFixedHeight(5);
+    barra->setAutoFillBackground(true);
+    barra->setStyleSheet(QString("QFrame { background: %1; }").arg(ColoreEsito(fs).name()));
+    barra->setToolTip(FattoreVerificato(fs) ? "Verificato" : "Non verificato");
+    l->addWidget(barra, riga, 0, 1, colonne);
+}
+
 void TFpdl_Verifiche::MostraRisultati(int asta, int j)
 {
     while (auto* it = grigliaGruppi_->takeAt(0)) {
@@ -364,21 +405,7 @@ void TFpdl_Verifiche::MostraRisultati(int asta, int j)
     PageControl2->setTabVisible(0, !r.LegnoCls);
     PageControl2->setTabVisible(1, r.LegnoCls);
     if (r.LegnoCls) {
-        static const char* const colori[] = {"#000000", "#008000", "#c00000", "#0000ff", "#000080"};
-        QString html;
-        for (const auto& riga : r.Testo) {
-            QString t = riga.Testo.empty() ? QString("&nbsp;") : Q(riga.Testo).toHtmlEscaped();
-            if (riga.Stile == 1 || riga.Stile == 4)
-                t = "<i>" + t + "</i>";
-            if (riga.Stile == 2 || riga.Stile == 5)
-                t = "<b>" + t + "</b>";
-            if (riga.Stile >= 3)
-                t = "<u>" + t + "</u>";
-            html += QString("<div style=\"color:%1\">%2</div>").arg(colori[static_cast<int>(riga.Colore)], t);
-            for (int k = 0; k < riga.RigheVuote; ++k)
-                html += "<div>&nbsp;</div>";
-        }
-        RES->setHtml(html);
+        ScriviVerificaLegnoCls(r.Testo);
         PageControl2->setCurrentIndex(1);
         return;
     }
@@ -408,26 +435,9 @@ void TFpdl_Verifiche::MostraRisultati(int asta, int j)
             }
             ++riga;
         }
-        if (gr.ConFattore) {
-            if (gr.Colonne.empty()) {
-                l->addWidget(new QLabel("F.S."), riga, 0);
-                auto* fs = new QLabel(Q(TestoFattoreSicurezza(gr.Fs)));
-                fs->setObjectName("valore");
-                fs->setAlignment(Qt::AlignRight);
-                fs->setFrameShape(QFrame::StyledPanel);
-                fs->setStyleSheet("QLabel { font-weight: bold; }");
-                l->addWidget(fs, riga, 1);
-                ++riga;
-            }
-            // The group's outcome as a thin bar along its bottom edge.
-            auto* barra = new QFrame;
-            barra->setObjectName("barra");
-            barra->setFixedHeight(5);
-            barra->setAutoFillBackground(true);
-            barra->setStyleSheet(QString("QFrame { background: %1; }").arg(ColoreEsito(gr.Fs).name()));
-            barra->setToolTip(FattoreVerificato(gr.Fs) ? "Verificato" : "Non verificato");
-            l->addWidget(barra, riga, 0, 1, std::max<int>(2, static_cast<int>(gr.Colonne.size()) + 1));
-        }
+        if (gr.ConFattore)
+            MostraCoeffSicurezza(l, riga, std::max<int>(2, static_cast<int>(gr.Colonne.size()) + 1),
+                                 gr.Colonne.empty(), gr.Fs);
         grigliaGruppi_->addWidget(box, pos / 3, pos % 3, Qt::AlignTop);
         ++pos;
     }
@@ -452,7 +462,7 @@ void TFpdl_Verifiche::InputGr2Paint()
         return;
     }
     vantor::RasterizzatoreQt r;
-    vantor::RasterizzaDisegno(doc.Disegno(), r, 360, 150);
+    RasterizzaFigura(doc.Disegno(), r, 360, 150);
     InputGr2->setPixmap(QPixmap::fromImage(vantor::ImmagineDaBitmap(r.Termina())));
     sezioneDisegnata_ = true;
 }

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "modules/pendrel/Pdl_TestoLegnoCls.h"
 #include "platform/quarnet/Pdl_tipi.h"
 
 class QGridLayout;
@@ -90,6 +91,11 @@ private:
     void btnRelazioneClick();
     void AggiornaTitoloTratto();
     void InputGr2Paint();
+    // The written check of a timber-concrete floor's span into "VERIFICHE ".
+    void ScriviVerificaLegnoCls(const std::vector<TRigaTesto>& righe);
+    // A group's safety factor: its bold box (for a plain list) and the
+    // bar coloured by its outcome.
+    void MostraCoeffSicurezza(QGridLayout* l, int riga, int colonne, bool conCasella, float fs);
     void Prepara(bool PdlApp);
 
     const Tpdl_class* locClass = nullptr;
