@@ -24,6 +24,8 @@ class TPreparaDatiInviluppo;
 
 namespace pendrel {
 
+struct TRigaMembratura;
+
 // The print settings of the floor report.
 struct Tbrask_RelazioneImp {
     std::array<int32_t, 1000> IdParagrafi{};
@@ -119,6 +121,7 @@ public:
     // demand-to-capacity ratio, as the member check stored it.
     void Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r);
     void Stampa_DelmorWoodAsta(const std::string& nome, const quarnet::Tbrask_RisVerAstaWood& r);
+    void RigheMembratura(const std::vector<TRigaMembratura>& righe);
     void StampaVerificheAsteSecco();
     // The planking of a timber floor checked as a timber member; a check
     // that cannot run prints why, never a pass.

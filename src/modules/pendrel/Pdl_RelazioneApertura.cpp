@@ -1,4 +1,5 @@
-// The opening chapters of the full floor report: the title page, the norms
+// The opening chapters of the full floor report: the title page (with the
+// picture of the structure where the program can draw it), the norms
 // the calculation refers to, the reference system of the model and the
 // analysis data, the headings of the geometry and loads-on-structure
 // paragraphs with the nodes' concentrated loads, and the numbered chapter
@@ -6,6 +7,7 @@
 #include <cmath>
 
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 
 namespace pendrel {
@@ -35,8 +37,16 @@ std::string NormativaToStringEstesa(uint8_t normativa)
 
 void TRelazioneSolaio::StampaIntestazione()
 {
-    // The title page's picture of the structure needs the model's graphic
-    // view, which the engine does not have: the page starts with its lines.
+    // The picture of the structure, when asked and the program can draw it.
+    if (ImpostazioniRelazione.ImmagineStruttura) {
+        const auto figura = ImmagineStruttura(*locClass, 450, 250);
+        if (figura.Width() > 0) {
+            vantor::Rtf_StampaImmagine(figura, 2, ImpostazioniRelazione.ModoConversioneImmagini, 0, false, 0, 0,
+                                       vantor::clNone, 0, false, false, false, false, 100);
+            for (int i = 0; i < 4; ++i)
+                vantor::StampaCr3({});
+        }
+    }
     const auto g = locClass->DatiGen();
     for (int i = 0; i < 8; ++i) {
         const std::string r = RigheIntestazione(g, i);

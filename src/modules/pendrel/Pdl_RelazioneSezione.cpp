@@ -1,9 +1,11 @@
-// The floor report's cross-section chapter in words: the strip's width and
-// what its section is made of (deck, panel, profiles, timber beams,
+// The floor report's cross-section chapter: the picture of the floor's
+// section where the program can draw it, then in words the strip's width
+// and what its section is made of (deck, panel, profiles, timber beams,
 // planking, tiles, topping) with their sizes as the floor record holds
 // them, and the section's rotation.
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 
 namespace pendrel {
@@ -30,6 +32,14 @@ void TRelazioneSolaio::CaratteristicheSezioneTrasv()
     else {
         vantor::IncrementaParagrafo(1);
         TitoloCapitolo(vantor::GeneraIndiceParagrafo() + ". CARATTERISTICHE DELLA SEZIONE TRASVERSALE", true);
+    }
+    // The picture of the section, when the program can draw it (its
+    // rasteriser installed), centred, then an empty line.
+    const auto figura = ImmagineSezioneTrasversale(*locClass, 400, 150);
+    if (figura.Width() > 0) {
+        vantor::Rtf_StampaImmagine(figura, 2, ImpostazioniRelazione.ModoConversioneImmagini, 0, false, 0, 0,
+                                   vantor::clNone, 0, false, false, false, false, 100);
+        RigheVuote(1);
     }
     const auto& s = locClass->Solaio();
     const int T = Tipo();

@@ -6,6 +6,7 @@
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_DisegnoSolaio.h"
 #include "modules/pendrel/Pdl_Relazione.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
@@ -590,12 +591,16 @@ void TRelazioneSolaio::StampaConnettori(bool Titolo)
 // ---------------------------------------------------------------------------
 // Member checks of dry floors.
 
-namespace {
-
-// A ratio passes up to 1: demand over capacity.
-std::string EsitoRapporto(double r) { return r <= 1.0 ? "V" : "NV"; }
-
-} // namespace
+// One row per check made: its name, its ratio and "V" up to 1.
+void TRelazioneSolaio::RigheMembratura(const std::vector<TRigaMembratura>& righe)
+{
+    for (const auto& r : righe) {
+        Dati[0] = r.Verifica;
+        Dati[1] = floatS(r.Rapporto, 3);
+        Dati[2] = r.Ok ? "V" : "NV";
+        RigaTabella(false);
+    }
+}
 
 void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, const quarnet::Tbrask_RisVerAstaSteel& r)
 {
@@ -608,18 +613,7 @@ void TRelazioneSolaio::Stampa_DelmorSteelAsta_Movra(const std::string& nome, con
     Bold[2] = true;
     ApriTabellaVerifica(3);
     Intestazioni({"Verifica", "Rapporto", "Esito"});
-    auto riga = [&](const char* v, double x) {
-        Dati[0] = v;
-        Dati[1] = floatS(x, 3);
-        Dati[2] = EsitoRapporto(x);
-        RigaTabella(false);
-    };
-    if (o.ResistenzaEseguita())
-        riga("Resistenza", o.RapportoResistenza());
-    if (o.StabilitaEseguita())
-        riga("Stabilità", o.RapportoStabilita());
-    if (o.DeformabilitaEseguita())
-        riga("Deformabilità", o.RapportoDeformabilita());
+    RigheMembratura(RigheVerificaAcciaio(o));
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }
@@ -647,20 +641,7 @@ void TRelazioneSolaio::Stampa_DelmorWoodAsta(const std::string& nome, const quar
     Bold[2] = true;
     ApriTabellaVerifica(3);
     Intestazioni({"Verifica", "Rapporto", "Esito"});
-    auto riga = [&](const char* n, double x) {
-        Dati[0] = n;
-        Dati[1] = floatS(x, 3);
-        Dati[2] = EsitoRapporto(x);
-        RigaTabella(false);
-    };
-    if (v.FlessioneEseguita())
-        riga("Flessione", v.Get<float>(O::RapportoFlessione));
-    if (v.TaglioEseguito())
-        riga("Taglio", v.Get<float>(O::RapportoTaglio));
-    if (v.GetBoolean(O::StabilitaEseguita))
-        riga("Stabilità", v.Get<float>(O::RapportoStabilita));
-    if (v.GetBoolean(O::DeformabilitaEseguita))
-        riga("Deformabilità", v.Get<float>(O::RapportoDeformabilita));
+    RigheMembratura(RigheVerificaLegno(v));
     vantor::Rtf_ChiudiTabella();
     RigheVuote(1);
 }

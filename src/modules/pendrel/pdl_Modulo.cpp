@@ -2,6 +2,7 @@
 
 #include "modules/pendrel/Pdl_DatiInput.h"
 #include "modules/pendrel/Pdl_LegnoCls.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_SolettaLegno.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
@@ -67,11 +68,8 @@ void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDa
     if (!VerificaDisponibile(mod))
         throw vantor::EMovra("Verifiche del solaio di tipo " + std::to_string(m.CodiceTipoSolaio()) +
                              " non disponibili nel modulo solai.");
-    auto in = BuildDatiInputVerifiche(mod, inv1, inv2, true);
-    // The check run always checks the support widths.
-    in.DatiGen.VerLarghezzaAppoggi(1);
-    out = {};
-    VerificaSolaio(in, DiametriAmmessi(in.DatiGen), out);
+    Tpdl_DatiInput_ProgTCont in;
+    out = EseguiVerificaSolaio(mod, inv1, inv2, &in);
     motivi_ = MotiviVerificaSolaio(in, out);
 }
 

@@ -641,6 +641,9 @@ int Tpdl_class::RicercaAsta(float x, float y) const
 void Tpdl_class::RicercaTratto(float x, float y, int& nasta, int& ntratto) const
 {
     nasta = ntratto = -1;
+    // The nearest stretch within 200 mm: a point on a stretch picks that
+    // stretch, not an earlier neighbour that reaches within 200 mm of it.
+    double migliore = 200;
     for (int m = 0; m < NumAste(); ++m) {
         const auto& a = FAsta[static_cast<std::size_t>(m)];
         if (a.NodoI < 0 || a.NodoJ < 0 || a.NodoI >= NumNodi() || a.NodoJ >= NumNodi())
@@ -657,10 +660,11 @@ void Tpdl_class::RicercaTratto(float x, float y, int& nasta, int& ntratto) const
             // Within 200 mm of the stretch.
             const double ax = p.x + inizio * c, ay = p.y + inizio * s;
             const double t = std::clamp((x - ax) * c + (y - ay) * s, 0.0, l);
-            if (std::hypot(ax + t * c - x, ay + t * s - y) <= 200) {
+            const double d = std::hypot(ax + t * c - x, ay + t * s - y);
+            if (d < migliore || (d <= migliore && nasta < 0)) {
+                migliore = d;
                 nasta = m;
                 ntratto = k;
-                return;
             }
             inizio += l;
         }

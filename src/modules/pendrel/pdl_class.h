@@ -459,7 +459,8 @@ public:
     // The first member within 200 mm of the point; -1 when none.
     int RicercaAsta(float x, float y) const;
     // The member and its stretch (1 to 9: the nine check points, stretches
-    // 1 and 9 an eighth of the others) under the point; both -1 when none.
+    // 1 and 9 half the others) nearest the point within 200 mm (the first
+    // of equally near ones); both -1 when none.
     void RicercaTratto(float x, float y, int& nasta, int& ntratto) const;
     // The editing operation of the module's own editor: the element kind it
     // works on (0 none, 1 nodes, 2 members) follows from its code.

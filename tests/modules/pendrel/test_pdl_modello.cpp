@@ -498,6 +498,11 @@ TEST(PdlModello, RicercheEOperazioni)
     m.RicercaTratto(6000, 50, a, t); // 50 % of member 1
     EXPECT_EQ(a, 1);
     EXPECT_EQ(t, 5);
+    // 100 mm before the central node: on the last stretch of member 0,
+    // 150 mm from the end of the one before it.
+    m.RicercaTratto(3900, 0, a, t);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(t, 9);
     m.RicercaTratto(2000, 900, a, t);
     EXPECT_EQ(a, -1);
     EXPECT_EQ(t, -1);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/ui/RasterizzatoreQt.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -90,6 +91,8 @@ protected:
 
 TFpdl_Relazione::TFpdl_Relazione(QWidget* parent) : QDialog(parent)
 {
+    // The report draws the floor's section with the program's rasteriser.
+    vantor::InstallaRasterizzatoreQt();
     auto* v = new QVBoxLayout(this);
     auto* tab = new QTabWidget(this);
     v->addWidget(tab);

@@ -25,7 +25,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_tavolato.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_tavolato.cpp", "tests/modules/pendrel/ui/test_fpdl_verifiche_secco.cpp")
 
 
 def carichi(kind, perm1, perm2, eser1, eser2):
@@ -104,3 +104,9 @@ for caso in ((1, 100, 0, 200, 0), (0, 0, 100, 0, 200), (1, 0, 0, 0, 0)):
     atteso("rapporto flessione", rf, [0.0831809, 0.0831809, 0.00205078], 2e-6)
     atteso("rapporto taglio", rt, [0.0484183, 0.0484183, 0.00119374], 2e-6)
     print(f"tavolato {caso}: sigma {sigma:.6f} flessione {rf:.7f} taglio {rt:.7f}")
+
+# The dry-floor window lists the one-phase floor's planking ratios with
+# three decimals.
+sigma, fmd, rf, rt = verifica(*carichi(1, 100, 0, 200, 0))
+atteso("rapporto flessione mostrato", round(rf, 3), 0.083, 1e-9)
+atteso("rapporto taglio mostrato", round(rt, 3), 0.048, 1e-9)

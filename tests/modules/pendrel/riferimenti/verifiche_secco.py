@@ -25,7 +25,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/pendrel/test_pdl_verifiche_secco.cpp",)
+TEST_CPP = ("tests/modules/pendrel/test_pdl_verifiche_secco.cpp", "tests/modules/pendrel/ui/test_fpdl_verifiche_secco.cpp")
 
 b, h, i, L = 100.0, 200.0, 0.5, 4000.0
 G1, G2, Q = 0.3, 1.0, 2.0
@@ -54,6 +54,10 @@ u = lambda q: 5 * q * L ** 4 / (384 * E * I)
 ui = atteso("u_inst mm", u(qk), 7.5, 5e-3)
 uf = atteso("u_fin mm", ui + kdef * u(qqp), 10.0909, 5e-3)
 atteso("deflection ratio", max(ui / (L / 300), uf / (L / 250)), 0.630682, 5e-4)
+# The dry-floor window lists the three ratios with three decimals.
+atteso("bending ratio shown", round(sm / fmd, 3), 0.573, 1e-9)
+atteso("shear ratio shown", round(tau / fvd, 3), 0.257, 1e-9)
+atteso("deflection ratio shown", round(max(ui / (L / 300), uf / (L / 250)), 3), 0.631, 1e-9)
 
 # Steel beams with hollow tiles (EN 1993-1-1 6.2.5, 6.2.6; NTC 2018 4.2.4.1.2,
 # Tab. 4.2.XII): IPE 140 of S275 at 1 000 mm, one in the strip, over 4 m;

@@ -1,7 +1,8 @@
 // The floor report window: the chapter tree of a predalle floor with its
 // check-result file, "GENERA" writing the ticked chapters to
 // NomeFileTmp + ".Relazione.rtf" and opening it, an unticked chapter left
-// out, and "VISUALIZZA" on a floor without a report telling so.
+// out, the pictures of the structure and of the section in it, and
+// "VISUALIZZA" on a floor without a report telling so.
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
@@ -111,7 +112,18 @@ TEST(FpdlRelazione, AlberoGeneraEVisualizza)
     std::ifstream in(aperti[0], std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    const auto d = vantor::LeggiRtf(ss.str());
+    const auto rtf = ss.str();
+    // Two pictures: the structure's on the title page, before its title,
+    // and the section's at the head of its chapter.
+    const auto titolo = rtf.find("Relazione di Calcolo");
+    const auto prima = rtf.find("\\pict");
+    ASSERT_NE(prima, std::string::npos);
+    EXPECT_LT(prima, titolo);
+    const auto seconda = rtf.find("\\pict", prima + 1);
+    ASSERT_NE(seconda, std::string::npos);
+    EXPECT_GT(seconda, rtf.find("CARATTERISTICHE DELLA SEZIONE TRASVERSALE"));
+    EXPECT_EQ(rtf.find("\\pict", seconda + 1), std::string::npos);
+    const auto d = vantor::LeggiRtf(rtf);
     std::string testo;
     for (const auto& b : d.blocchi)
         if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))

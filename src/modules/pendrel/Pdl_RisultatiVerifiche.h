@@ -1,0 +1,158 @@
+#pragma once
+// What the floor module's check-results window shows, worked out without a
+// window: the check run of one floor model, the texts of the outcome codes,
+// the labels of the nine check points, the outcome of a check point, the
+// groups of values of one member at one point with their safety factors,
+// the messages of the failed checks, the stretches of the member diagram,
+// and the two hand-overs of the window: the model exported as an "Archivio
+// Pendrel" and the reduced report written into a document of its own.
+// Units as the output record keeps them: daN, daN·cm (shown in daN·m),
+// daN/cm², mm, kN for punching.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_TestoLegnoCls.h"
+#include "platform/quarnet/Pdl_tipi.h"
+#include "platform/vantor/DxfModello.h"
+#include "platform/vantor/Grafica.h"
+
+namespace corlin {
+class TPreparaDatiInviluppo;
+}
+namespace kestra {
+class TDXFReaderD_vd;
+}
+
+namespace pendrel {
+
+class Tpdl_class;
+
+// The check of the floor on its envelopes (phase 2 may be absent): the check
+// input of the model with the support widths always checked, the diameters
+// the general data admit; `ingresso`, when given, receives that input.
+quarnet::Tpdl_Dati_Output_ProgTCont EseguiVerificaSolaio(const Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
+                                                         corlin::TPreparaDatiInviluppo* inv2,
+                                                         Tpdl_DatiInput_ProgTCont* ingresso = nullptr);
+
+// The text of an outcome code 0 to 16; empty for any other code.
+std::string MessaggioVerificaSolaio(int codice);
+// "Iniziale", "a 1/8", ..., "mezzeria", ..., "Finale" for points 1 to 9;
+// empty for any other.
+std::string NomePuntoVerifica(int codice);
+// A factor passes as the checks pass it (at least 1).
+bool FattoreVerificato(float fs);
+// ">100" above 100, else two decimals.
+std::string TestoFattoreSicurezza(float fs);
+// The nine stretches of a member of length d, one per check point: d/16,
+// seven of d/8, d/16.
+std::array<float, 9> LunghezzeTratti(float d);
+// The span (from 0) of a timber-concrete floor that member `asta` lies in:
+// the nodes inside the strip before its end node that hold it.
+int CampataDellAsta(const Tpdl_class& m, int asta);
+
+// Outcome of check point j (0 to 8) of member `asta` (of its span for a
+// timber-concrete floor): every check made there and the member's
+// deflections pass. An index with no result passes nothing of it.
+bool EsitoPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
+
+// One group of the results panel: its title, column heads (none for a
+// plain list), rows of a caption and one text per column, and its safety
+// factor when it has one.
+struct TRigaRisultato {
+    std::string Voce;
+    std::vector<std::string> Valori;
+    bool operator==(const TRigaRisultato&) const = default;
+};
+struct TGruppoRisultati {
+    std::string Titolo;
+    std::vector<std::string> Colonne;
+    std::vector<TRigaRisultato> Righe;
+    bool ConFattore = false;
+    float Fs = 0;
+};
+enum class TColoreMessaggi { Grigio, Rosso, Verde };
+struct TRisultatiPunto {
+    std::vector<TGruppoRisultati> Gruppi;
+    std::vector<std::string> Messaggi;
+    TColoreMessaggi Colore = TColoreMessaggi::Grigio;
+    // A timber-concrete floor: the written check of the member's span.
+    bool LegnoCls = false;
+    std::vector<TRigaTesto> Testo;
+    const TGruppoRisultati* Gruppo(const std::string& titolo) const;
+};
+// The groups one by one: a steel deck's phase-1 stresses and phase-2
+// bending, its crack widths (frequent and quasi-permanent; the group's
+// factor the worse), a precast panel's casting-phase required resistances
+// and phase-2 bending, shear, the added bars of a point (top and bottom
+// count and diameter), punching, and a member's deflections (one column
+// per family, "-" where not made, the factor the least of those made).
+TGruppoRisultati MostraResistenzaLamiera(const quarnet::Tpdl_RisVer_Resist_Elem& e);
+TGruppoRisultati MostraFlessioneLamiera(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
+TGruppoRisultati MostraFessurazione(const quarnet::Tpdl_RisVer_Fessuraz_Elem& frequente,
+                                    const quarnet::Tpdl_RisVer_Fessuraz_Elem& quasiPermanente);
+TGruppoRisultati MostraResistenzaFase1(const quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1& p);
+TGruppoRisultati MostraResistenzaFase2(const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e);
+TGruppoRisultati MostraTaglio(const quarnet::Tpdl_RisVer_Taglio_Elem& e);
+TGruppoRisultati MostraArmaturaAggiuntiva(int32_t armatura);
+TGruppoRisultati MostraPunzonamento(const quarnet::Tpdl_Dati_Output_ProgTCont& out);
+TGruppoRisultati MostraDeformabilita(const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, bool duefasi);
+
+// The groups and messages of member `asta` at check point j (0 to 8), by
+// the floor's type and whether it is cast in two phases.
+TRisultatiPunto RisultatiPunto(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out, int asta, int j);
+
+// The cross-section of the floor as its sheet draws it, into `doc`: a cast
+// floor (steel deck with its topping, precast panels with lattices, blocks
+// and topping) with its base mesh, a dry steel deck, steel profiles side by
+// side or with hollow tiles, timber joists with planking, with a topping
+// on studs or a composite slab. With a check output, at point j of member
+// `asta` a precast-panel floor shows the blocks the shear check left there
+// (narrowed or none near the supports). False, nothing drawn, for a type
+// no sheet draws.
+bool DisegnaSezioneTrasversale(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m,
+                               const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0, int j = 0);
+// Its picture, `larghezza` × `altezza` pixels, fitted; an empty bitmap when
+// the type has no such section or the program has no rasteriser.
+vantor::TBitmap ImmagineSezioneTrasversale(const Tpdl_class& m, int larghezza, int altezza,
+                                           const quarnet::Tpdl_Dati_Output_ProgTCont* out = nullptr, int asta = 0,
+                                           int j = 0);
+
+// A drawing's picture fitted to its texts too (the plain picture fits the
+// texts' insertion points, cutting a right-aligned or centred text at the
+// edge).
+void RasterizzaFigura(const vantor::DxfDisegno& d, vantor::IRasterizzatore& r, int larghezza, int altezza);
+
+// The scheme of the strip: its members along the axis, the node numbers
+// and the restraints (hinges and rollers, fixed ends, temporary props,
+// springs), at true proportions; its picture as the report's title page
+// shows it (empty without a rasteriser or without members).
+void DisegnaSchemaStruttura(kestra::TDXFReaderD_vd& doc, const Tpdl_class& m);
+vantor::TBitmap ImmagineStruttura(const Tpdl_class& m, int larghezza, int altezza);
+
+// The checks of one dry-floor member as the window and the report list
+// them: each check made, its demand-to-capacity ratio and whether it passes
+// (a ratio of at most 1).
+struct TRigaMembratura {
+    std::string Verifica;
+    float Rapporto = 0;
+    bool Ok = true;
+    bool operator==(const TRigaMembratura&) const = default;
+};
+std::vector<TRigaMembratura> RigheVerificaLegno(const quarnet::TQORVA_Result_Verifiche& v);
+std::vector<TRigaMembratura> RigheVerificaAcciaio(const quarnet::TPontar_Output& o);
+
+// The model, its added loads turned into user actions of the service phase,
+// written as its ".gen" file inside a ZIP archive (".PDL"); the caller's
+// model is not changed. False with the Italian reason on a failure (the
+// archive is then not left half written).
+bool EsportaArchivioPendrel(const Tpdl_class& m, const std::filesystem::path& archivio, std::string& errore);
+// The reduced report of the floor into an RTF document of its own, opened
+// and closed here with the report's default settings. False with the
+// Italian reason when it cannot be written.
+bool ScriviRelazioneRidottaSolaio(const Tpdl_class& m, const quarnet::Tpdl_Dati_Output_ProgTCont& out,
+                                  const std::filesystem::path& rtf, std::string& errore);
+
+} // namespace pendrel

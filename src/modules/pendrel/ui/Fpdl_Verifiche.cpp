@@ -1,0 +1,592 @@
+#include "modules/pendrel/ui/Fpdl_Verifiche.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
+#include "modules/pendrel/pdl_class.h"
+#include "modules/pendrel/ui/Fpdl_DxfVD.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/ui/RasterizzatoreQt.h"
+#include "platform/vantor/Sistemaoperativo.h"
+
+namespace pendrel {
+
+namespace {
+
+const QColor ColoreSelezione(255, 128, 0);
+const QColor ColoreVincolo(0, 64, 128);
+
+QColor ColoreEsito(float fs) { return FattoreVerificato(fs) ? QColor(Qt::green) : QColor(Qt::red); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+// The member diagram: the strip at true proportions, members in their nine
+// stretches coloured by the outcome of each check point, node numbers,
+// restraint symbols and support widths; a click selects a stretch.
+class TVistaAsteVerifiche : public QWidget {
+public:
+    explicit TVistaAsteVerifiche(TFpdl_Verifiche* f) : QWidget(f), f_(f)
+    {
+        setMinimumSize(520, 180);
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+    void Imposta(const Tpdl_class* m, const quarnet::Tpdl_Dati_Output_ProgTCont* out)
+    {
+        m_ = m;
+        out_ = out;
+        CalcolaIngombroDis();
+        update();
+    }
+    // Extent of the model widened by 200 mm each side (2000 × 1000 without
+    // nodes).
+    void CalcolaIngombroDis()
+    {
+        if (m_ == nullptr || m_->NumNodi() == 0) {
+            ing_ = {0, 0, 2000, 1000};
+            return;
+        }
+        ing_ = {FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+        for (int i = 0; i < m_->NumNodi(); ++i) {
+            const auto p = m_->GetPt(i);
+            ing_[0] = std::min(ing_[0], static_cast<float>(p[0]));
+            ing_[1] = std::min(ing_[1], static_cast<float>(p[1]));
+            ing_[2] = std::max(ing_[2], static_cast<float>(p[0]));
+            ing_[3] = std::max(ing_[3], static_cast<float>(p[1]));
+        }
+        ing_[0] -= 200;
+        ing_[1] -= 200;
+        ing_[2] += 200;
+        ing_[3] += 200;
+    }
+    QPointF Schermo(double x, double y) const
+    {
+        const auto [s, ox, oy] = Trasformazione();
+        return {ox + (x - ing_[0]) * s, oy - (y - ing_[1]) * s};
+    }
+    QPointF Modello(QPointF p) const
+    {
+        const auto [s, ox, oy] = Trasformazione();
+        return {(p.x() - ox) / s + ing_[0], (oy - p.y()) / s + ing_[1]};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        if (m_ == nullptr || out_ == nullptr || m_->NumNodi() == 0)
+            return;
+        const int n = m_->NumNodi();
+        for (int i = 0; i + 1 < n; ++i)
+            DisegnaAsta(g, i);
+        for (int i = 0; i < n; ++i)
+            DisegnaNodo(g, i);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const auto p = Modello(e->position());
+        f_->SelezionaPunto(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (m_ == nullptr)
+            return;
+        const auto p = Modello(e->position());
+        int a = -1, t = -1;
+        m_->RicercaTratto(static_cast<float>(p.x()), static_cast<float>(p.y()), a, t);
+        setCursor(a >= 0 && t >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+private:
+    std::tuple<double, double, double> Trasformazione() const
+    {
+        const double w = std::max(1.0f, ing_[2] - ing_[0]), h = std::max(1.0f, ing_[3] - ing_[1]);
+        // Room under the strip for the restraint symbols.
+        const double s = std::min((width() - 20) / w, (height() - 60) / h);
+        const double ox = (width() - w * s) / 2;
+        const double oy = (height() + h * s) / 2 - 10;
+        return {s, ox, oy};
+    }
+    void DisegnaAsta(QPainter& g, int k)
+    {
+        const auto a = m_->GetPt(k), b = m_->GetPt(k + 1);
+        const double d = std::hypot(b[0] - a[0], b[1] - a[1]);
+        if (d <= 0)
+            return;
+        const double cx = (b[0] - a[0]) / d, cy = (b[1] - a[1]) / d;
+        const auto tratti = LunghezzeTratti(static_cast<float>(d));
+        double s = 0;
+        for (int t = 0; t < 9; ++t) {
+            const double l = tratti[static_cast<std::size_t>(t)];
+            const QPointF p0 = Schermo(a[0] + cx * s, a[1] + cy * s);
+            const QPointF p1 = Schermo(a[0] + cx * (s + l), a[1] + cy * (s + l));
+            const bool sel = k == f_->elemId && t + 1 == f_->sezid;
+            g.setPen(QPen(EsitoPunto(*m_, *out_, k, t) ? Qt::darkGreen : Qt::red, sel ? 5 : 2));
+            g.drawLine(p0, p1);
+            g.setPen(QPen(Qt::red, 1));
+            g.setBrush(Qt::yellow);
+            g.drawEllipse(p0, 3, 3);
+            if (t == 8)
+                g.drawEllipse(p1, 3, 3);
+            if (sel) {
+                // The selected stretch's mark across the member.
+                const QPointF m = (p0 + p1) / 2;
+                const QPointF nrm(-(p1.y() - p0.y()), p1.x() - p0.x());
+                const double ln = std::hypot(nrm.x(), nrm.y());
+                if (ln > 0) {
+                    const QPointF u = nrm / ln * 14;
+                    g.setPen(QPen(ColoreSelezione, 2));
+                    g.drawLine(m - u, m + u);
+                }
+            }
+            s += l;
+        }
+    }
+    void DisegnaNodo(QPainter& g, int i)
+    {
+        const auto p = m_->GetPt(i);
+        const QPointF c = Schermo(p[0], p[1]);
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(Qt::black, 1));
+        g.drawLine(c + QPointF(-5, 0), c + QPointF(5, 0));
+        g.drawLine(c + QPointF(0, -5), c + QPointF(0, 5));
+        g.drawText(c + QPointF(6, -8), QString::number(i + 1));
+        const auto n = m_->getNodo(i);
+        const double s = 10, r = 5;
+        g.setPen(QPen(ColoreVincolo, 1));
+        switch (n.Vincolo) {
+        case Tpdl_VincE::VE_Libero: break;
+        case Tpdl_VincE::VE_Puntello:
+            // A temporary prop: a small wheel over a post on its base.
+            g.setBrush(QColor(255, 255, 128));
+            g.drawEllipse(c + QPointF(0, s + r), r, r);
+            g.drawLine(c + QPointF(0, s + 2 * r), c + QPointF(0, s + 5 * r));
+            g.setPen(QPen(ColoreVincolo, 3));
+            g.drawLine(c + QPointF(-s, s + 5 * r), c + QPointF(s, s + 5 * r));
+            break;
+        case Tpdl_VincE::VE_Molle: {
+            QPolygonF z;
+            for (int k = 0; k < 5; ++k)
+                z << c + QPointF(k % 2 == 0 ? -2 * r : 2 * r, s + k * r);
+            g.drawPolyline(z);
+            QStringList molle;
+            if (n.Kx > 0 && !n.perfKx)
+                molle << "Kx";
+            if (n.Ky > 0 && !n.perfKy)
+                molle << "Ky";
+            if (n.Kr > 0 && !n.perfKr)
+                molle << "Kr";
+            if (!molle.isEmpty())
+                g.drawText(c + QPointF(3 * r, s + 3 * r), molle.join("+"));
+            break;
+        }
+        case Tpdl_VincE::VE_Incastro:
+            g.setBrush(QColor(ColoreVincolo).lighter(220));
+            g.drawRect(QRectF(c + QPointF(-s, 4), QSizeF(2 * s, s)));
+            break;
+        default: {
+            // Hinge and rollers: a triangle, its base doubled where only one
+            // displacement is held.
+            g.setBrush(QColor(ColoreVincolo).lighter(220));
+            QPolygonF t;
+            t << c << c + QPointF(-s, 1.6 * s) << c + QPointF(s, 1.6 * s);
+            g.drawPolygon(t);
+            if (n.Vincolo != Tpdl_VincE::VE_Cerniera)
+                g.drawLine(c + QPointF(-s, 1.6 * s + 4), c + QPointF(s, 1.6 * s + 4));
+            break;
+        }
+        }
+        if (n.LarghezzaAppoggio != 0) {
+            const QPointF a = Schermo(p[0] - n.LarghezzaAppoggio / 2.0, p[1]);
+            const QPointF b = Schermo(p[0] + n.LarghezzaAppoggio / 2.0, p[1]);
+            const double y = c.y() + 3.2 * s;
+            g.setPen(QPen(QColor(135, 206, 235), 1));
+            g.drawLine(QPointF(a.x(), y - 4), QPointF(a.x(), y + 4));
+            g.drawLine(QPointF(b.x(), y - 4), QPointF(b.x(), y + 4));
+            g.setPen(QPen(QColor(135, 206, 235), 2));
+            g.drawLine(QPointF(a.x(), y), QPointF(b.x(), y));
+        }
+    }
+
+    TFpdl_Verifiche* f_;
+    const Tpdl_class* m_ = nullptr;
+    const quarnet::Tpdl_Dati_Output_ProgTCont* out_ = nullptr;
+    std::array<float, 4> ing_{0, 0, 2000, 1000};
+};
+
+TFpdl_Verifiche::TFpdl_Verifiche(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Verifiche");
+    resize(1100, 900);
+    auto* v = new QVBoxLayout(this);
+    auto* alto = new QHBoxLayout;
+    InputGr1 = new TVistaAsteVerifiche(this);
+    alto->addWidget(InputGr1, 3);
+    auto* destra = new QVBoxLayout;
+    StaticText2 = new QLabel;
+    StaticText2->setStyleSheet("QLabel { font-family: Arial; font-size: 16px; font-weight: bold; }");
+    StaticText2->setMinimumWidth(260);
+    destra->addWidget(StaticText2);
+    InputGr2 = new QLabel;
+    InputGr2->setObjectName("sezione");
+    InputGr2->setAlignment(Qt::AlignCenter);
+    InputGr2->setMinimumSize(360, 150);
+    InputGr2->setStyleSheet("QLabel { background: white; }");
+    destra->addWidget(InputGr2, 1);
+    auto* pulsanti = new QHBoxLayout;
+    btnDxf = new QPushButton("DXF");
+    btnDxf->setToolTip("Crea DXF");
+    btnRelazione = new QPushButton("Relazione");
+    btnRelazione->setToolTip("Relazione di Calcolo");
+    BitBtn3 = new QPushButton("ESPORTA Pendrel");
+    BitBtn2 = new QPushButton("Salva e chiudi");
+    for (auto* b : {btnDxf, btnRelazione, BitBtn3, BitBtn2})
+        pulsanti->addWidget(b);
+    destra->addLayout(pulsanti);
+    alto->addLayout(destra, 2);
+    v->addLayout(alto, 1);
+
+    PageControl2 = new QTabWidget;
+    auto* verifiche = new QWidget;
+    auto* vv = new QVBoxLayout(verifiche);
+    auto* scorri = new QScrollArea;
+    scorri->setWidgetResizable(true);
+    gruppi_ = new QWidget;
+    grigliaGruppi_ = new QGridLayout(gruppi_);
+    scorri->setWidget(gruppi_);
+    vv->addWidget(scorri, 3);
+    RichEdit1 = new QTextEdit;
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setMaximumHeight(110);
+    vv->addWidget(RichEdit1, 1);
+    PageControl2->addTab(verifiche, "VERIFICHE");
+    RES = new QTextEdit;
+    RES->setReadOnly(true);
+    PageControl2->addTab(RES, "VERIFICHE ");
+    v->addWidget(PageControl2, 3);
+
+    // The reduced report draws the floor's section with the program's rasteriser.
+    vantor::InstallaRasterizzatoreQt();
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BitBtn3, &QPushButton::clicked, this, &TFpdl_Verifiche::BitBtn3Click);
+    connect(btnDxf, &QPushButton::clicked, this, &TFpdl_Verifiche::btnDxfClick);
+    connect(btnRelazione, &QPushButton::clicked, this, &TFpdl_Verifiche::btnRelazioneClick);
+}
+
+quarnet::Tpdl_Dati_Output_ProgTCont TFpdl_Verifiche::EseguiVerifica(const Tpdl_class& locClass,
+                                                                    corlin::TPreparaDatiInviluppo* Inv1,
+                                                                    corlin::TPreparaDatiInviluppo* Inv2)
+{
+    return EseguiVerificaSolaio(locClass, Inv1, Inv2);
+}
+
+void TFpdl_Verifiche::Prepara(bool PdlApp)
+{
+    InputGr1->Imposta(locClass, &d_ou);
+    elemId = 0;
+    sezid = 1;
+    MostraRisultati(0, 0);
+    InputGr2Paint();
+    AggiornaTitoloTratto();
+    for (auto* b : {BitBtn3, btnDxf, btnRelazione})
+        b->setVisible(!PdlApp);
+}
+
+void TFpdl_Verifiche::Imposta(const Tpdl_class& _locClass, corlin::TPreparaDatiInviluppo* _Inv1,
+                              corlin::TPreparaDatiInviluppo* _Inv2, bool PdlApp)
+{
+    locClass = &_locClass;
+    Inv1 = _Inv1;
+    Inv2 = _Inv2;
+    // The checks run again, whatever output the caller holds.
+    d_ou = EseguiVerifica(_locClass, _Inv1, _Inv2);
+    Prepara(PdlApp);
+}
+
+void TFpdl_Verifiche::ImpostaRisultati(const Tpdl_class& _locClass, const quarnet::Tpdl_Dati_Output_ProgTCont& _d_ou,
+                                       bool PdlApp)
+{
+    locClass = &_locClass;
+    d_ou = _d_ou;
+    Prepara(PdlApp);
+}
+
+int TFpdl_Verifiche::Showmodal(const Tpdl_class& _locClass, corlin::TPreparaDatiInviluppo* _Inv1,
+                               corlin::TPreparaDatiInviluppo* _Inv2, quarnet::Tpdl_Dati_Output_ProgTCont& _d_ou,
+                               bool PdlApp)
+{
+    Imposta(_locClass, _Inv1, _Inv2, PdlApp);
+    const int r = exec() == 1 ? 1 : 2;
+    if (r == 1)
+        _d_ou = d_ou;
+    return r;
+}
+
+void TFpdl_Verifiche::AbilitaDisegnoERelazione(bool abilita)
+{
+    btnDxf->setEnabled(abilita);
+    btnRelazione->setEnabled(abilita);
+}
+
+void TFpdl_Verifiche::ScriviVerificaLegnoCls(const std::vector<TRigaTesto>& righe)
+{
+    static const char* const colori[] = {"#000000", "#008000", "#c00000", "#0000ff", "#000080"};
+    QString html;
+    for (const auto& riga : righe) {
+        QString t = riga.Testo.empty() ? QString("&nbsp;") : Q(riga.Testo).toHtmlEscaped();
+        if (riga.Stile == 1 || riga.Stile == 4)
+            t = "<i>" + t + "</i>";
+        if (riga.Stile == 2 || riga.Stile == 5)
+            t = "<b>" + t + "</b>";
+        if (riga.Stile >= 3)
+            t = "<u>" + t + "</u>";
+        html += QString("<div style=\"color:%1\">%2</div>").arg(colori[static_cast<int>(riga.Colore)], t);
+        for (int k = 0; k < riga.RigheVuote; ++k)
+            html += "<div>&nbsp;</div>";
+    }
+    RES->setHtml(html);
+}
+
+void TFpdl_Verifiche::MostraCoeffSicurezza(QGridLayout* l, int riga, int colonne, bool conCasella, float fs)
+{
+    if (conCasella) {
+        l->addWidget(new QLabel("F.S."), riga, 0);
+        auto* casella = new QLabel(Q(TestoFattoreSicurezza(fs)));
+        casella->setObjectName("valore");
+        casella->setAlignment(Qt::AlignRight);
+        casella->setFrameShape(QFrame::StyledPanel);
+        casella->setStyleSheet("QLabel { font-weight: bold; }");
+        l->addWidget(casella, riga, 1);
+        ++riga;
+    }
+    // The group's outcome as a thin bar along its bottom edge.
+    auto* barra = new QFrame;
+    barra->setObjectName("barra");
+    barra->setFixedHeight(5);
+    barra->setAutoFillBackground(true);
+    barra->setStyleSheet(QString("QFrame { background: %1; }").arg(ColoreEsito(fs).name()));
+    barra->setToolTip(FattoreVerificato(fs) ? "Verificato" : "Non verificato");
+    l->addWidget(barra, riga, 0, 1, colonne);
+}
+
+void TFpdl_Verifiche::MostraRisultati(int asta, int j)
+{
+    while (auto* it = grigliaGruppi_->takeAt(0)) {
+        delete it->widget();
+        delete it;
+    }
+    RichEdit1->clear();
+    RES->clear();
+    if (locClass == nullptr)
+        return;
+    const auto r = RisultatiPunto(*locClass, d_ou, asta, j);
+    PageControl2->setTabVisible(0, !r.LegnoCls);
+    PageControl2->setTabVisible(1, r.LegnoCls);
+    if (r.LegnoCls) {
+        ScriviVerificaLegnoCls(r.Testo);
+        PageControl2->setCurrentIndex(1);
+        return;
+    }
+    PageControl2->setCurrentIndex(0);
+    int pos = 0;
+    for (const auto& gr : r.Gruppi) {
+        auto* box = new QGroupBox(Q(gr.Titolo));
+        auto* l = new QGridLayout(box);
+        int riga = 0;
+        if (!gr.Colonne.empty()) {
+            for (std::size_t c = 0; c < gr.Colonne.size(); ++c) {
+                auto* h = new QLabel(Q(gr.Colonne[c]));
+                h->setAlignment(Qt::AlignRight);
+                l->addWidget(h, riga, static_cast<int>(c) + 1);
+            }
+            ++riga;
+        }
+        for (const auto& rr : gr.Righe) {
+            l->addWidget(new QLabel(Q(rr.Voce)), riga, 0);
+            for (std::size_t c = 0; c < rr.Valori.size(); ++c) {
+                auto* val = new QLabel(Q(rr.Valori[c]));
+                val->setObjectName("valore");
+                val->setAlignment(Qt::AlignRight);
+                val->setFrameShape(QFrame::StyledPanel);
+                val->setMinimumWidth(70);
+                l->addWidget(val, riga, static_cast<int>(c) + 1);
+            }
+            ++riga;
+        }
+        if (gr.ConFattore)
+            MostraCoeffSicurezza(l, riga, std::max<int>(2, static_cast<int>(gr.Colonne.size()) + 1),
+                                 gr.Colonne.empty(), gr.Fs);
+        grigliaGruppi_->addWidget(box, pos / 3, pos % 3, Qt::AlignTop);
+        ++pos;
+    }
+    grigliaGruppi_->setRowStretch(pos / 3 + 1, 1);
+    RichEdit1->setTextColor(r.Colore == TColoreMessaggi::Rosso   ? QColor(Qt::red)
+                            : r.Colore == TColoreMessaggi::Verde ? QColor(Qt::darkGreen)
+                                                                 : QColor(Qt::gray));
+    for (const auto& m : r.Messaggi)
+        RichEdit1->append(Q(m));
+}
+
+void TFpdl_Verifiche::InputGr2Paint()
+{
+    // The section at the selected point: a precast-panel floor with the
+    // blocks its shear check left there.
+    kestra::TDXFReaderD_vd doc;
+    if (locClass == nullptr || locClass->TySolaio() != 0 ||
+        !DisegnaSezioneTrasversale(doc, *locClass, &d_ou, elemId, sezid - 1)) {
+        InputGr2->setPixmap({});
+        InputGr2->setText("Sezione non disegnata per questo tipo di solaio.");
+        sezioneDisegnata_ = false;
+        return;
+    }
+    vantor::RasterizzatoreQt r;
+    RasterizzaFigura(doc.Disegno(), r, 360, 150);
+    InputGr2->setPixmap(QPixmap::fromImage(vantor::ImmagineDaBitmap(r.Termina())));
+    sezioneDisegnata_ = true;
+}
+
+void TFpdl_Verifiche::Seleziona(int asta, int sezione)
+{
+    if (locClass == nullptr || asta < 0 || asta + 1 >= locClass->NumNodi() || sezione < 1 || sezione > 9)
+        return;
+    elemId = asta;
+    sezid = sezione;
+    AggiornaTitoloTratto();
+    MostraRisultati(elemId, sezid - 1);
+    InputGr2Paint();
+    InputGr1->update();
+}
+
+void TFpdl_Verifiche::SelezionaPunto(float x, float y)
+{
+    if (locClass == nullptr)
+        return;
+    int a = -1, t = -1;
+    locClass->RicercaTratto(x, y, a, t);
+    // A click on no stretch keeps the selection shown.
+    Seleziona(a, t);
+}
+
+void TFpdl_Verifiche::AggiornaTitoloTratto()
+{
+    if (sezid >= 1 && sezid <= 9)
+        StaticText2->setText(QString("Campata %1 - tratto N.%2 di 9").arg(elemId + 1).arg(sezid));
+}
+
+QString TFpdl_Verifiche::Titolo() const { return StaticText2->text(); }
+QString TFpdl_Verifiche::TestoMessaggi() const { return RichEdit1->toPlainText(); }
+QString TFpdl_Verifiche::TestoLegnoCls() const { return RES->toPlainText(); }
+bool TFpdl_Verifiche::SchedaVerificheVisibile() const { return PageControl2->isTabVisible(0); }
+bool TFpdl_Verifiche::SchedaLegnoClsVisibile() const { return PageControl2->isTabVisible(1); }
+bool TFpdl_Verifiche::PulsantiEsterniVisibili() const
+{
+    return !BitBtn3->isHidden() && !btnDxf->isHidden() && !btnRelazione->isHidden();
+}
+
+QStringList TFpdl_Verifiche::TitoliGruppi() const
+{
+    QStringList t;
+    for (int i = 0; i < grigliaGruppi_->count(); ++i)
+        if (auto* b = qobject_cast<QGroupBox*>(grigliaGruppi_->itemAt(i)->widget()))
+            t << b->title();
+    return t;
+}
+
+QStringList TFpdl_Verifiche::RigheGruppo(const QString& titolo) const
+{
+    QStringList righe;
+    for (int i = 0; i < grigliaGruppi_->count(); ++i) {
+        auto* b = qobject_cast<QGroupBox*>(grigliaGruppi_->itemAt(i)->widget());
+        if (b == nullptr || b->title() != titolo)
+            continue;
+        auto* l = qobject_cast<QGridLayout*>(b->layout());
+        for (int r = 0; r < l->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < l->columnCount(); ++c)
+                if (auto* it = l->itemAtPosition(r, c))
+                    if (auto* lab = qobject_cast<QLabel*>(it->widget()))
+                        celle << lab->text();
+            if (!celle.isEmpty())
+                righe << celle.front() + ": " + QStringList(celle.mid(1)).join(" | ");
+        }
+        auto* barra = b->findChild<QFrame*>("barra");
+        if (barra != nullptr)
+            righe << "barra: " + barra->toolTip();
+    }
+    return righe;
+}
+
+bool TFpdl_Verifiche::EsportaPendrel(const std::filesystem::path& archivio, QString& errore)
+{
+    std::string e;
+    const bool ok = locClass != nullptr && EsportaArchivioPendrel(*locClass, archivio, e);
+    errore = Q(e);
+    return ok;
+}
+
+bool TFpdl_Verifiche::ScriviRelazione(const std::filesystem::path& rtf, QString& errore)
+{
+    std::string e;
+    const bool ok = locClass != nullptr && ScriviRelazioneRidottaSolaio(*locClass, d_ou, rtf, e);
+    errore = Q(e);
+    return ok;
+}
+
+void TFpdl_Verifiche::BitBtn3Click()
+{
+    QString nome = QFileDialog::getSaveFileName(this, "ESPORTA Pendrel", "Nuovo.PDL", "Archivio Pendrel [*.PDL] (*.PDL)");
+    if (nome.isEmpty())
+        return;
+    if (!nome.endsWith(".PDL", Qt::CaseInsensitive))
+        nome += ".PDL";
+    QString errore;
+    if (!EsportaPendrel(nome.toStdString(), errore))
+        QMessageBox::warning(this, "ESPORTA Pendrel", errore);
+}
+
+void TFpdl_Verifiche::btnDxfClick()
+{
+    if (locClass == nullptr)
+        return;
+    TFPDL_DxFVD v(this);
+    v.Showmodal(*locClass, d_ou);
+}
+
+void TFpdl_Verifiche::btnRelazioneClick()
+{
+    QString nome = QFileDialog::getSaveFileName(this, "Relazione di Calcolo", "Relazione.RTF", "Documento RTF (*.RTF)");
+    if (nome.isEmpty())
+        return;
+    if (!nome.endsWith(".RTF", Qt::CaseInsensitive))
+        nome += ".RTF";
+    QString errore;
+    if (!ScriviRelazione(nome.toStdString(), errore)) {
+        QMessageBox::warning(this, "Relazione di Calcolo", errore);
+        return;
+    }
+    vantor::EsegueEditor(nome.toStdString(), false);
+}
+
+} // namespace pendrel

@@ -1,0 +1,135 @@
+// The floor module's check-results window on a sample strip of two 4 m
+// spans on three 200 mm supports under 5 kN/m² of service load, calculated
+// and checked: a steel deck, or with --predalle a precast-panel floor, or
+// with --composto a timber-concrete composite floor of one 5 m span (GL24h
+// beams 120 × 240 at 600 mm, a 50 mm slab on 20 mm planking, Ø16
+// connectors every 120 mm, 2 kN/m² of service load);
+// --punto A S opens on member A (from 1) at check point S (1 to 9);
+// --carico Q sets the service load (daN/m²).
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/pdl_Calcolo.h"
+#include "modules/pendrel/pdl_class.h"
+#include "modules/pendrel/ui/Fpdl_Verifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    bool predalle = false, composto = false;
+    int asta = 1, punto = 1;
+    float carico = 500;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--predalle")
+            predalle = true;
+        else if (a == "--composto")
+            composto = true;
+        else if (a == "--punto" && i + 2 < argc) {
+            asta = std::atoi(argv[i + 1]);
+            punto = std::atoi(argv[i + 2]);
+            i += 2;
+        } else if (a == "--carico" && i + 1 < argc)
+            carico = static_cast<float>(std::atof(argv[++i]));
+    }
+    pendrel::Tpdl_class m;
+    m.Clear();
+    pendrel::TGRUFO_Solaio s;
+    if (composto) {
+        s.TipoSolaioGrufo(12);
+        s.NumModuli(1);
+        s.AltezzaNervatura(240);
+        s.LarghezzaAlleggerimento(120);
+        s.SpessoreSoletta(50);
+        s.LarghezzaModulo(600);
+        s.SpessoreLamiera(20);
+        s.InterasseConnLong(120);
+        s.DiamConnettori(16);
+        s.DatiConnettori2(100);
+        s.NumFileConnettori(1);
+        s.LarghezzaStriscia(600);
+    } else if (predalle) {
+        s.TipoSolaioGrufo(3);
+        s.NumModuli(2);
+        s.SpessoreLamiera(50);
+        s.AltezzaNervatura(160);
+        s.SpessoreSoletta(50);
+        s.LarghezzaModulo(1200);
+        s.LarghezzaAlleggerimento(380);
+        s.LarghezzaStriscia(2400);
+        s.NumTralicci(1);
+        s.NumCorrSup(1);
+        s.DiamCorrSup(8);
+        s.DiamCorrInf(6);
+        s.DiamParete(6);
+        s.AltezzaTraliccio(120);
+        s.AffondamentoTraliccio(20);
+        s.NumBarreLastra(4);
+        s.DiamBarreLastra(6);
+        s.CopriferroBarreLastra(20);
+    } else {
+        s.TipoSolaioGrufo(2);
+        s.NumModuli(6);
+        s.AltezzaNervatura(55);
+        s.LarghezzaAlleggerimento(15);
+        s.LarghezzaModulo2(60);
+        s.LarghezzaModulo(60);
+        s.SpessoreSoletta(60);
+        s.SpessoreLamiera(1);
+        s.AreaLamiera(12);
+        s.InerziaLamiera(60);
+        s.LarghezzaStriscia(900);
+    }
+    m.solaio(s);
+    if (composto) {
+        pendrel::WdT_MatWood w;
+        w.TipoLegno(1);
+        w.E0mean(11500);
+        w.fmk(24);
+        w.ft0k(19.2f);
+        w.fvk(3.5f);
+        w.PesoSpecifico(385);
+        w.rhom(488.0295f);
+        m.SetMateriali(m.MatCLS(), m.MatSteel(), m.MatBarra(), m.MatTavolato(), w);
+        m.SetPt(1, 5000, 0);
+        m.SetVincE(0, pendrel::Tpdl_VincE::VE_Cerniera, 0);
+        m.SetVincE(1, pendrel::Tpdl_VincE::VE_Cerniera, 0);
+    } else {
+        while (m.NumNodi() < 3)
+            m.AddNodo();
+        for (int i = 0; i < 3; ++i) {
+            m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
+            m.SetVincE(i, pendrel::Tpdl_VincE::VE_Cerniera, 200);
+        }
+    }
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(composto ? 200 : carico);
+    for (int i : {2, 3})
+        g.DiametroAmmesso(i, true);
+    m.DatiGen(g);
+    const auto dir = std::filesystem::temp_directory_path() / "pendrel_verifiche_esempio";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo((dir / "locDC1.calc").string());
+    c2.setNomeFileCalcolo((dir / "locDC2.calc").string());
+    pendrel::TCalcoloSolaio calc;
+    std::string msg;
+    if (!calc.EseguiCalcolo(m, &c1, &c2, msg)) {
+        std::cerr << msg << calc.Stato() << "\n";
+        return 1;
+    }
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    pendrel::TFpdl_Verifiche w;
+    w.Imposta(m, &inv1, &inv2, false);
+    w.Seleziona(asta - 1, punto);
+    w.show();
+    return app.exec();
+}

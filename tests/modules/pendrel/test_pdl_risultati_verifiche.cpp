@@ -1,0 +1,370 @@
+// What the check-results window shows, from the engine: the texts of the
+// outcome codes and of the check points, the factor texts and the pass
+// rule, the stretches of a member, a timber-concrete floor's spans, the
+// outcome of a check point and the groups of one point, the model exported
+// as a ".PDL" archive and read back, the reduced report in a file of its
+// own, the cross-section of a cast floor at a check point. Figures by
+// riferimenti/risultati_verifiche.py.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_RisultatiVerifiche.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "modules/pendrel/Pdl_DisegnoSolaio.h"
+#include "platform/vantor/DxfScrittura.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/Zip.h"
+
+using namespace pendrel;
+
+namespace {
+
+// Three 4 m members of a steel-deck strip (type 2) on the given restraints.
+Tpdl_class Striscia(int tipo, const std::vector<Tpdl_VincE>& v)
+{
+    Tpdl_class m;
+    m.Clear();
+    auto s = m.solaio();
+    s.TipoSolaioGrufo(static_cast<uint8_t>(tipo));
+    m.solaio(s);
+    while (m.NumNodi() < static_cast<int>(v.size()))
+        m.AddNodo();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        m.SetPt(static_cast<int>(i), 4000.0f * static_cast<float>(i), 0);
+        m.SetVincE(static_cast<int>(i), v[i], 200);
+    }
+    return m;
+}
+
+// Every check of the strip's three members passing at every point (factor
+// 2), the deflections made for the characteristic family only.
+quarnet::Tpdl_Dati_Output_ProgTCont TuttoVerificato(std::size_t aste)
+{
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    o.ResistFase1.assign(aste, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9, {100, 12345, 800, 2800, 2}));
+    o.Flessione.assign(aste, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9, {0, -100000, 0, -170821, 2}));
+    o.Taglio.assign(aste, std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9, {1162.5f, 2352.1f, 2}));
+    o.FessFreq.assign(aste, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9));
+    o.FessQPerm.assign(aste, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9));
+    o.ArmProgCamp.assign(aste, quarnet::Tpdl_ArmProgCamp(9, ImpaccaArmProg(6, 10, 2, 12)));
+    o.PunzVsd = 5;
+    o.PunzVrd = 9.408f;
+    o.PunzCoefSic = 1.8816f;
+    o.Presenti = {0, 1, 0, 0};
+    o.DefCarat.assign(aste, {5, 7800, 31.2f, 4.5f, 6.9333f});
+    return o;
+}
+
+} // namespace
+
+TEST(PdlRisultatiVerifiche, TestiDeiCodiciEDeiPunti)
+{
+    EXPECT_EQ(MessaggioVerificaSolaio(0), "Verifica OK");
+    EXPECT_EQ(MessaggioVerificaSolaio(5), "La verifica di resistenza in fase 1 ha avuto esito negativo");
+    EXPECT_EQ(MessaggioVerificaSolaio(11), "Larghezza degli appoggi inferiore ai minimi di prescrizione di Norma");
+    EXPECT_EQ(MessaggioVerificaSolaio(16), "Verifica di deformabilità del solaio collaborante cls-legno fallita.");
+    EXPECT_EQ(MessaggioVerificaSolaio(17), "");
+    EXPECT_EQ(MessaggioVerificaSolaio(-1), "");
+    const std::vector<std::pair<int, std::string>> punti{{0, ""},      {1, "Iniziale"}, {2, "a 1/8"},
+                                                         {5, "mezzeria"}, {8, "a 7/8"}, {9, "Finale"}, {10, ""}};
+    for (const auto& [c, t] : punti)
+        EXPECT_EQ(NomePuntoVerifica(c), t) << c;
+    // The checks pass a factor of 1; above 100 the window writes ">100".
+    EXPECT_TRUE(FattoreVerificato(1.0f));
+    EXPECT_FALSE(FattoreVerificato(0.999f));
+    EXPECT_EQ(TestoFattoreSicurezza(1.0f), "1.00");
+    EXPECT_EQ(TestoFattoreSicurezza(100.0f), "100.00");
+    EXPECT_EQ(TestoFattoreSicurezza(100.01f), ">100");
+    EXPECT_EQ(TestoFattoreSicurezza(100000.0f), ">100");
+}
+
+TEST(PdlRisultatiVerifiche, TrattiECampateDelSolaioComposto)
+{
+    const auto t = LunghezzeTratti(8);
+    const std::array<float, 9> attese{0.5f, 1, 1, 1, 1, 1, 1, 1, 0.5f};
+    EXPECT_EQ(t, attese);
+    // A prop held the beams only while casting: members 0 and 1 one span.
+    const auto m = Striscia(12, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera,
+                                 Tpdl_VincE::VE_Cerniera});
+    EXPECT_EQ(CampataDellAsta(m, 0), 0);
+    EXPECT_EQ(CampataDellAsta(m, 1), 0);
+    EXPECT_EQ(CampataDellAsta(m, 2), 1);
+}
+
+// The outcome of a point: each check that has a result there, the
+// deflections made; a point failing one check only fails alone.
+TEST(PdlRisultatiVerifiche, EsitoDelPunto)
+{
+    const std::vector<Tpdl_VincE> v(4, Tpdl_VincE::VE_Cerniera);
+    const auto lam = Striscia(2, v);
+    auto o = TuttoVerificato(3);
+    for (int a = 0; a < 3; ++a)
+        for (int j = 0; j < 9; ++j)
+            EXPECT_TRUE(EsitoPunto(lam, o, a, j)) << a << "," << j;
+    struct TCaso {
+        const char* nome;
+        void (*guasta)(quarnet::Tpdl_Dati_Output_ProgTCont&);
+        bool soloPunto; // only member 1, point 4 fails
+    };
+    const TCaso casi[] = {
+        {"fase 1", [](auto& x) { x.ResistFase1[1][4].CoefSic = 0.99f; }, true},
+        {"flessione", [](auto& x) { x.Flessione[1][4].CoefSic = 0.5f; }, true},
+        {"taglio", [](auto& x) { x.Taglio[1][4].CoefSic = 0.9f; }, true},
+        {"fessurazione", [](auto& x) { x.FessQPerm[1][4] = {1, -50000, 0.3f, 0.4f, 0.75f, {}}; }, true},
+        {"punzonamento", [](auto& x) { x.PunzCoefSic = 0.8f; }, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto g = o;
+        c.guasta(g);
+        EXPECT_FALSE(EsitoPunto(lam, g, 1, 4));
+        EXPECT_EQ(EsitoPunto(lam, g, 1, 3), c.soloPunto);
+    }
+    // A crack width made but failing at its frequent value only.
+    auto f = o;
+    f.FessFreq[0][0] = {1, -50000, 0.4f, 0.41f, 0.9756f, {}};
+    EXPECT_FALSE(EsitoPunto(lam, f, 0, 0));
+    // A deflection fails the whole member, made or not made.
+    auto d = o;
+    d.DefCarat[2].CoefSic = 0.9f;
+    EXPECT_FALSE(EsitoPunto(lam, d, 2, 0));
+    EXPECT_TRUE(EsitoPunto(lam, d, 1, 0));
+    d.Presenti[1] = 0;
+    EXPECT_TRUE(EsitoPunto(lam, d, 2, 0));
+    // Precast panels: the phase-1 stresses are not theirs.
+    auto p = o;
+    p.ResistFase1[1][4].CoefSic = 0;
+    EXPECT_TRUE(EsitoPunto(Striscia(3, v), p, 1, 4));
+    // A member with no result fails nothing of it.
+    EXPECT_TRUE(EsitoPunto(lam, o, 7, 3));
+}
+
+TEST(PdlRisultatiVerifiche, GruppiDelPunto)
+{
+    const std::vector<Tpdl_VincE> v(4, Tpdl_VincE::VE_Cerniera);
+    auto o = TuttoVerificato(3);
+    o.FessFreq[0][8] = {1, -100000, 0.4f, 0.0466f, 8.5837f, {}};
+    o.FessQPerm[0][8] = {1, -80000, 0.3f, 0.0373f, 8.0429f, {}};
+    const auto r = RisultatiPunto(Striscia(2, v), o, 0, 8);
+    ASSERT_FALSE(r.LegnoCls);
+    std::vector<std::string> titoli;
+    for (const auto& g : r.Gruppi)
+        titoli.push_back(g.Titolo);
+    EXPECT_EQ(titoli, (std::vector<std::string>{"FASE 1 - VERIFICA RESISTENZA", "FASE 2 -VERIFICA FLESSIONE",
+                                                "FASE 2-VERIFICA FESSURAZIONE", "FASE 2 - VERIFICA TAGLIO",
+                                                "ARMATURA LONGITUDINALE Add.", "FASE 2 - VERIFICA PUNZONAMENTO",
+                                                "VERIFICA DI DEFORMABILITA"}));
+    // Moments stored in daN·cm, shown in daN·m.
+    const auto* f1 = r.Gruppo("FASE 1 - VERIFICA RESISTENZA");
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->Righe[1].Valori[0], "123");
+    const auto* fl = r.Gruppo("FASE 2 -VERIFICA FLESSIONE");
+    EXPECT_EQ(fl->Righe[0].Valori[0], "-1000");
+    EXPECT_EQ(fl->Righe[1].Valori[0], "-1708");
+    const auto* fe = r.Gruppo("FASE 2-VERIFICA FESSURAZIONE");
+    EXPECT_EQ(fe->Righe[0].Valori, (std::vector<std::string>{"-1000", "-800"}));
+    EXPECT_EQ(fe->Righe[2].Valori, (std::vector<std::string>{"0.05", "0.04"}));
+    // The bar shows the worse of the two families.
+    EXPECT_FLOAT_EQ(fe->Fs, 8.0429f);
+    EXPECT_EQ(r.Gruppo("ARMATURA LONGITUDINALE Add.")->Righe[0].Valori[0], "6 Ø10");
+    EXPECT_EQ(r.Gruppo("ARMATURA LONGITUDINALE Add.")->Righe[1].Valori[0], "2 Ø12");
+    EXPECT_EQ(r.Gruppo("FASE 2 - VERIFICA PUNZONAMENTO")->Righe[1].Valori[0], "9.41");
+    const auto* d = r.Gruppo("VERIFICA DI DEFORMABILITA");
+    EXPECT_EQ(d->Righe[0].Valori, (std::vector<std::string>{"-", "7800.00", "-", "-"}));
+    EXPECT_EQ(d->Righe[2].Valori[1], "mezzeria");
+    EXPECT_FLOAT_EQ(d->Fs, 6.9333f);
+    EXPECT_EQ(r.Messaggi, (std::vector<std::string>{"Verifica OK"}));
+    EXPECT_EQ(r.Colore, TColoreMessaggi::Verde);
+
+    // Failed checks: their texts in the window's order, in red.
+    o.Codici[EsitoResistenza] = 6;
+    o.Codici[EsitoAppoggi] = 11;
+    o.Codici[EsitoResistenzaFase1] = 5;
+    const auto f = RisultatiPunto(Striscia(2, v), o, 0, 8);
+    EXPECT_EQ(f.Messaggi, (std::vector<std::string>{MessaggioVerificaSolaio(5), MessaggioVerificaSolaio(6),
+                                                    MessaggioVerificaSolaio(11)}));
+    EXPECT_EQ(f.Colore, TColoreMessaggi::Rosso);
+
+    // Precast panels: their two resistance groups; no deflection made: no
+    // factor to judge.
+    o.Presenti = {};
+    const auto p = RisultatiPunto(Striscia(3, v), o, 0, 8);
+    ASSERT_NE(p.Gruppo("FASE 2 - VERIFICA RESISTENZA"), nullptr);
+    EXPECT_EQ(p.Gruppo("FASE 2 -VERIFICA FLESSIONE"), nullptr);
+    EXPECT_FALSE(p.Gruppo("VERIFICA DI DEFORMABILITA")->ConFattore);
+}
+
+// The export: an archive holding the model's ".gen" file, read back as the
+// same model, the caller's model unchanged; a folder that does not exist
+// gives the reason and leaves nothing.
+TEST(PdlRisultatiVerifiche, EsportaArchivioPendrel)
+{
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_esporta";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto m = Striscia(2, std::vector<Tpdl_VincE>(3, Tpdl_VincE::VE_Cerniera));
+    const auto prima = m;
+    std::string errore;
+    ASSERT_TRUE(EsportaArchivioPendrel(m, dir / "Nuovo.PDL", errore)) << errore;
+    EXPECT_TRUE(m == prima);
+    EXPECT_EQ(vantor::ZipElenco(dir / "Nuovo.PDL"), (std::vector<std::string>{"Nuovo.gen"}));
+    const auto dati = vantor::ZipLeggiVoce(dir / "Nuovo.PDL", "Nuovo.gen");
+    ASSERT_TRUE(dati.has_value());
+    {
+        std::ofstream f(dir / "Letto.gen", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(dati->data()), static_cast<std::streamsize>(dati->size()));
+    }
+    Tpdl_class letto;
+    ASSERT_TRUE(letto.apri(dir / "Letto"));
+    EXPECT_EQ(letto.NumNodi(), 3);
+    EXPECT_FLOAT_EQ(static_cast<float>(letto.GetPt(2)[0]), 8000.0f);
+    EXPECT_EQ(letto.CodiceTipoSolaio(), 2);
+    EXPECT_FALSE(EsportaArchivioPendrel(m, dir / "manca" / "Nuovo.PDL", errore));
+    EXPECT_EQ(errore.rfind("Archivio Pendrel \"", 0), 0u) << errore;
+    EXPECT_FALSE(std::filesystem::exists(dir / "manca"));
+    std::filesystem::remove_all(dir);
+}
+
+// The reduced report in a file of its own: written and closed; a check
+// output too short for the floor gives the report's reason, the document
+// closed all the same.
+TEST(PdlRisultatiVerifiche, RelazioneRidottaSuFile)
+{
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pdl_relazione_file";
+    std::filesystem::create_directories(dir);
+    const auto m = Striscia(2, std::vector<Tpdl_VincE>(4, Tpdl_VincE::VE_Cerniera));
+    std::string errore;
+    EXPECT_FALSE(ScriviRelazioneRidottaSolaio(m, quarnet::Tpdl_Dati_Output_ProgTCont{}, dir / "Vuota.RTF", errore));
+    EXPECT_NE(errore.find("Risultati delle verifiche del solaio incompleti"), std::string::npos) << errore;
+    EXPECT_FALSE(vantor::Rtf_DocumentoAperto());
+    EXPECT_FALSE(ScriviRelazioneRidottaSolaio(m, TuttoVerificato(3), dir / "manca" / "R.RTF", errore));
+    EXPECT_FALSE(vantor::Rtf_DocumentoAperto());
+    std::filesystem::remove_all(dir);
+}
+
+// The section the window shows beside the title and the report heads its
+// chapter with: the sheet's cross-section; a precast-panel floor at a
+// point with the blocks its shear check left there (none: a solid strip);
+// nothing for a floor type no sheet draws.
+TEST(PdlRisultatiVerifiche, SezioneTrasversaleDelPunto)
+{
+    const std::vector<Tpdl_VincE> v(3, Tpdl_VincE::VE_Cerniera);
+    auto d = Striscia(2, v);
+    auto l = d.solaio();
+    l.NumModuli(6);
+    l.AltezzaNervatura(55);
+    l.LarghezzaAlleggerimento(15);
+    l.LarghezzaModulo2(60);
+    l.LarghezzaModulo(60);
+    l.SpessoreSoletta(60);
+    l.SpessoreLamiera(1);
+    l.LarghezzaStriscia(900);
+    d.solaio(l);
+    kestra::TDXFReaderD_vd lam, vuoto;
+    EXPECT_TRUE(DisegnaSezioneTrasversale(lam, d));
+    EXPECT_TRUE(DisegnaSezioneTrasversale(vuoto, Striscia(2, v)));
+    // The deck's ribs and the mesh bars over the bare record's outline.
+    EXPECT_GT(lam.Disegno().entita.size(), vuoto.Disegno().entita.size());
+    lam = kestra::TDXFReaderD_vd{};
+    // Every type a sheet draws, as the sheet draws it; none for the others.
+    for (int tipo : {5, 6, 7, 8, 9, 11, 12})
+        EXPECT_TRUE(DisegnaSezioneTrasversale(lam, Striscia(tipo, v))) << tipo;
+    for (int tipo : {0, 10, 13}) {
+        kestra::TDXFReaderD_vd altro;
+        EXPECT_FALSE(DisegnaSezioneTrasversale(altro, Striscia(tipo, v))) << tipo;
+        EXPECT_TRUE(altro.Disegno().entita.empty());
+    }
+    kestra::TDXFReaderD_vd legno, attesoLegno;
+    auto t = Striscia(8, v);
+    auto sl = t.solaio();
+    sl.Interasse(500);
+    sl.LarghezzaTravetto(100);
+    sl.MisuraProfilo(200);
+    sl.SpessoreLamiera(25);
+    sl.NumModuli(2);
+    t.solaio(sl);
+    ASSERT_TRUE(DisegnaSezioneTrasversale(legno, t));
+    GestLayer_Pendrel_VD(attesoLegno);
+    D21_DxF_SEZSolaioInLegno(attesoLegno, {0, 0}, 115, sl, t.DatiGen().CopriferroSup());
+    EXPECT_EQ(vantor::ScriviDxf(legno.Disegno()), vantor::ScriviDxf(attesoLegno.Disegno()));
+
+    auto m = Striscia(3, v);
+    auto s = m.solaio();
+    s.NumModuli(2);
+    s.SpessoreLamiera(50);
+    s.AltezzaNervatura(160);
+    s.SpessoreSoletta(50);
+    s.LarghezzaModulo(1200);
+    s.LarghezzaAlleggerimento(380);
+    s.LarghezzaStriscia(2400);
+    m.solaio(s);
+    auto o = TuttoVerificato(2);
+    for (auto& r : o.Taglio)
+        for (auto& t : r)
+            ImpostaLarghezzeTaglio(t, 380, 0);
+    ImpostaLarghezzeTaglio(o.Taglio[1][8], 0, 0);
+    kestra::TDXFReaderD_vd intero, pieno, atteso;
+    ASSERT_TRUE(DisegnaSezioneTrasversale(intero, m, &o, 1, 4));
+    ASSERT_TRUE(DisegnaSezioneTrasversale(pieno, m, &o, 1, 8));
+    auto senza = s;
+    senza.LarghezzaAlleggerimento(0);
+    GestLayer_Pendrel_VD(atteso);
+    const auto dg = m.DatiGen();
+    TArmaturaBaseSezione arm;
+    arm.DiamLong = dg.DiamArmBaseLong();
+    arm.DiamTrasv = dg.DiamArmBaseTrasv();
+    arm.PassoLong = dg.PassoArmBaseLong();
+    arm.PassoTrasv = dg.PassoArmBaseTrasv();
+    arm.CopriferroInf = dg.CopriferroInf();
+    arm.CopriferroSup = dg.CopriferroSup();
+    D05_DxF_Predalle(atteso, LayerPredallePdl, {0, 0}, 115, senza, arm);
+    EXPECT_EQ(vantor::ScriviDxf(pieno.Disegno()), vantor::ScriviDxf(atteso.Disegno()));
+    EXPECT_NE(vantor::ScriviDxf(intero.Disegno()), vantor::ScriviDxf(pieno.Disegno()));
+    // No rasteriser installed in this program: no picture, nothing thrown.
+    EXPECT_EQ(ImmagineSezioneTrasversale(m, 400, 150).Width(), 0);
+}
+
+// The scheme of the title page: one axis line per member, the node numbers
+// above the nodes, a symbol under each held node and none under a free end.
+TEST(PdlRisultatiVerifiche, SchemaDellaStruttura)
+{
+    const auto m = Striscia(2, {Tpdl_VincE::VE_Incastro, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera,
+                                Tpdl_VincE::VE_Libero});
+    kestra::TDXFReaderD_vd doc;
+    DisegnaSchemaStruttura(doc, m);
+    int assi = 0, appoggi = 0;
+    std::vector<std::string> numeri;
+    for (const auto& e : doc.Disegno().entita) {
+        if (e.layer == LayerAssiPdl && e.tipo == vantor::DxfTipo::Linea)
+            ++assi;
+        if (e.layer == LayerAppoggiPdl)
+            ++appoggi;
+        if (e.tipo == vantor::DxfTipo::Testo) {
+            numeri.push_back(e.testo);
+            // Above the node: 12 000 mm of strip give symbols of 300 mm.
+            EXPECT_NEAR(e.punti[0].Y, 150, 1e-3) << e.testo;
+        }
+    }
+    EXPECT_EQ(assi, 3);
+    EXPECT_EQ(numeri, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_GT(appoggi, 0);
+    // Nothing under the free end: the symbols stop left of it.
+    for (const auto& e : doc.Disegno().entita)
+        if (e.layer == LayerAppoggiPdl)
+            for (const auto& p : e.punti)
+                EXPECT_LT(p.X, 12000 - 100) << static_cast<int>(e.tipo);
+    kestra::TDXFReaderD_vd nulla;
+    Tpdl_class uno;
+    uno.Clear();
+    uno.CancNodo(1);
+    DisegnaSchemaStruttura(nulla, uno);
+    EXPECT_EQ(ImmagineStruttura(uno, 450, 250).Width(), 0);
+}
