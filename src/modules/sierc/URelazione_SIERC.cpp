@@ -20,6 +20,7 @@
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/walls/UPileParetiCA.h"
 #include "femprep/UPreparaDatiCalcolo_PuntoniTamp.h"
+#include "modules/dorarca/UFileSismicaDorarCA.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -766,9 +767,19 @@ void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::stri
         for (int i = 0; i < 4; ++i)
             v.push_back(FmtF(0));
     }
-    avvisi.push_back("Identificazione strutturale: rapporti Smax, Smin a zero, da compilare nella finestra.");
-    for (const char* x : {"0.00", "0.00", "0", "0"})
-        v.push_back(x);
+    // Without a concrete member checked in bending the ratios stay 0 for
+    // the engineer, never the bounds the search starts from.
+    if (s.HaRapportiFlessione) {
+        v.push_back(FmtF(s.RapportoMax));
+        v.push_back(FmtF(s.RapportoMin));
+    } else {
+        avvisi.push_back("Identificazione strutturale: rapporti Smax, Smin a zero (nessuna trave o pilastro in "
+                         "cemento armato verificato a flessione), da compilare nella finestra.");
+        v.push_back("0.00");
+        v.push_back("0.00");
+    }
+    v.push_back("0");
+    v.push_back("0");
     righe.push_back(Intestazione(10));
     AccodaValoriSezione(v, righe);
 }
@@ -2127,6 +2138,18 @@ void RaccogliRisultatiIdentificazioneSierc(const nubrel::TInputMovra& modello, c
     }
 }
 
+void RaccogliRapportiFlessioneSierc(const nubrel::TInputMovra& modello, TSorgentiSierc& s)
+{
+    // The ratios as the other regional filing reads them from the same
+    // records: one rule for both.
+    const auto t = dorarca::EstremiRapportiTravi(modello), p = dorarca::EstremiRapportiPilastri(modello);
+    s.HaRapportiFlessione = t.Trovati || p.Trovati;
+    if (!s.HaRapportiFlessione)
+        return;
+    s.RapportoMax = std::max(t.Trovati ? t.Max : p.Max, p.Trovati ? p.Max : t.Max);
+    s.RapportoMin = std::min(t.Trovati ? t.Min : p.Min, p.Trovati ? p.Min : t.Min);
+}
+
 TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
 {
     TSorgentiSierc s;
@@ -2313,6 +2336,7 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     }
 
     RaccogliElementiSceltiSierc(modello, calcolo, s);
+    RaccogliRapportiFlessioneSierc(modello, s);
     if (sef != nullptr && calcolo != nullptr && s.TipoAnalisi != 2)
         RaccogliRisultatiIdentificazioneSierc(modello, *calcolo, s);
     return s;

@@ -322,6 +322,12 @@ struct TSorgentiSierc {
     // led by the seismic action along x, y in the one led by that along y.
     // Empty for a state the calculation holds no results of.
     std::array<std::vector<std::array<double, 2>>, 4> SpostamentiPiani;
+    // The largest and smallest demand-to-capacity ratio ρ = 1 / S of the
+    // concrete beams' and columns' bending sections the last check run
+    // recorded (Smax, Smin of the identification); 1 and 1 under a
+    // non-linear static analysis; false when no section counted.
+    bool HaRapportiFlessione = false;
+    double RapportoMax = 0, RapportoMin = 0;
     // The reinforced-concrete walls of ".Pareti": length and height, cm.
     bool HaPareti = false;
     std::vector<std::pair<float, float>> PareteCA;
@@ -518,6 +524,10 @@ int CombinazioneGuidataSierc(const nubrel::TInputMovra& modello, int tipo, int s
 // storey slots.
 void RaccogliElementiSceltiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                                  TSorgentiSierc& s);
+
+// The bending ratios of the last check run's concrete beams and columns
+// (see TSorgentiSierc), by the rule the DORAR.CA filing reads them with.
+void RaccogliRapportiFlessioneSierc(const nubrel::TInputMovra& modello, TSorgentiSierc& s);
 
 // Gathers the sources from the open project: the model, its linear
 // calculation and the working files of the open archive (".DatiSierc",

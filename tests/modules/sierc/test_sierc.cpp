@@ -663,6 +663,39 @@ TEST(SiercFile, TagliAllaBaseESpostamentiDeiPiani)
     EXPECT_FALSE(ha("per SLD"));
 }
 
+TEST(SiercFile, RapportiSmaxSminDelleVerifiche)
+{
+    // The last four values: Smax and Smin at two decimals, then the
+    // knowledge level and confidence factor left to the engineer
+    // (riferimenti/rapporti_flessione_sierc.py); without a concrete
+    // member checked in bending 0 and 0 with a warning, never the search's
+    // starting bounds.
+    const struct {
+        bool trovati;
+        double max, min;
+        std::vector<std::string> coda;
+        bool avviso;
+    } casi[] = {
+        {true, 1.0 / 0.8, 1.0 / 3.2, {"1.25", "0.31", "0", "0"}, false},
+        {true, 1.0, 1.0, {"1.00", "1.00", "0", "0"}, false},
+        {false, -3.4e38, 3.4e38, {"0.00", "0.00", "0", "0"}, true},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.HaRapportiFlessione = c.trovati;
+        s.RapportoMax = c.max;
+        s.RapportoMin = c.min;
+        std::vector<std::string> righe, avvisi;
+        ScriviSezioneIdentificazione(s, righe, avvisi);
+        ASSERT_GE(righe.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(righe.end() - 4, righe.end()), c.coda) << c.max;
+        const bool avviso = std::any_of(avvisi.begin(), avvisi.end(), [](const std::string& a) {
+            return a.find("rapporti Smax, Smin a zero") != std::string::npos;
+        });
+        EXPECT_EQ(avviso, c.avviso) << c.max;
+    }
+}
+
 TEST(SiercScelta, TestiDeiTipiEDirezioneDellaParete)
 {
     EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_PilAng), "Pilastro d'angolo");
