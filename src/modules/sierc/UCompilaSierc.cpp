@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -894,8 +895,26 @@ TEsitoCompilaSierc CompilaPagineSierc(TModuloSierc& m, TPagineSierc& p)
     p.CategoriaSelezionata = 0;
     p.Messaggio.clear();
     auto sottotipi = [&] {
-        ElencoSottotipologie(p, m, p.C("ComboBox39").Voce, "ComboBox40", "Shape33");
-        ElencoSottotipologie(p, m, p.C("ComboBox41").Voce, "ComboBox42", "Shape35");
+        // The lists are refilled for the systems read, each keeping the
+        // sub-type the data holds (values 1 and 3) when the list has it:
+        // the first item in its place would show, print and write back a
+        // sub-type the engineer did not choose.
+        for (const auto& [sistema, combo, segno, valore] :
+             {std::tuple{"ComboBox39", "ComboBox40", "Shape33", std::size_t{1}},
+              std::tuple{"ComboBox41", "ComboBox42", "Shape35", std::size_t{3}}}) {
+            ElencoSottotipologie(p, m, p.C(sistema).Voce, combo, segno);
+            const auto& td = m.Sezione(sezione::TipDestDuso);
+            int letto = -1;
+            if (valore < td.size()) {
+                const std::string& t = td[valore];
+                const auto r = std::from_chars(t.data(), t.data() + t.size(), letto);
+                if (r.ec != std::errc() || r.ptr != t.data() + t.size())
+                    letto = -1;
+            }
+            auto& c = p.C(combo);
+            if (c.Visibile && letto >= 0 && static_cast<std::size_t>(letto) < c.Voci.size())
+                c.Voce = letto;
+        }
     };
     if (m.Sezione(sezione::DatiGenerali).empty()) {
         p.Messaggio = "Caricare prima i dati e poi lanciare il calcolo";
