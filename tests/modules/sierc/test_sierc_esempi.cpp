@@ -154,6 +154,35 @@ void ControllaPagineCompilate(const fs::path& file, const std::vector<sierc::TSe
     for (const auto& pagina : pagine.VetPagineRV)
         EXPECT_FALSE(pagina.empty()) << nome;
 
+    // Compiled, printed and written back with one value typed: the file
+    // keeps every other line byte for byte, the two closing lines after.
+    {
+        const fs::path copia = file.parent_path() / "riscritto.SIERC";
+        fs::copy_file(file, copia, fs::copy_options::overwrite_existing);
+        sierc::TModuloSierc m2;
+        m2.Apri(copia);
+        sierc::TPagineSierc p2;
+        m2.CaricamentoDati = true;
+        ASSERT_TRUE(sierc::CompilaPagineSierc(m2, p2).Completata) << nome;
+        (void)sierc::FogliStampaSierc(p2, m2);
+        ASSERT_TRUE(m2.ImpostaTesto(sierc::SezDatiGenerali, 16, "Cosenza"));
+        ASSERT_EQ(m2.Chiudi(true), sierc::RisultatoModificheImportate);
+        std::ifstream a(file, std::ios::binary), b(copia, std::ios::binary);
+        std::vector<std::string> prima, dopo;
+        for (std::string r; std::getline(a, r);)
+            prima.push_back(r);
+        for (std::string r; std::getline(b, r);)
+            dopo.push_back(r);
+        ASSERT_EQ(dopo.size(), prima.size() + 2) << nome;
+        std::vector<std::size_t> cambiate;
+        for (std::size_t i = 0; i < prima.size(); ++i)
+            if (prima[i] != dopo[i])
+                cambiate.push_back(i);
+        ASSERT_EQ(cambiate.size(), 1u) << nome << " " << (cambiate.empty() ? std::string() : prima[cambiate[0]]);
+        EXPECT_EQ(dopo[cambiate[0]], "Cosenza\r") << nome; // lines end CR LF
+        fs::remove(copia);
+    }
+
     const fs::path rtf = file.parent_path() / "pagine_sierc.rtf";
     ASSERT_TRUE(sierc::StampaPagineSierc(pagine, modulo, rtf));
     const fs::path cartella = file.parent_path() / "pdf";
