@@ -352,12 +352,15 @@ void PaginaCarEComb(TModuloSierc& m, TPagineSierc& p)
         const char* griglia;
     } sle[] = {{w + 9, "CheckBox27", "StringGridEx6"}, {w + 18, "CheckBox28", "StringGridEx7"},
                {w + 27, "CheckBox29", "StringGridEx8"}};
-    for (const auto& s : sle)
+    // Each service combination's factors are read whether it is used or
+    // not: the page shows them once the engineer ticks it.
+    for (const auto& s : sle) {
+        Matrice(p.G(s.griglia), l, s.scelta + 1);
         if (l.Vero(s.scelta)) {
             p.C(s.casella).Spuntato = true;
-            Matrice(p.G(s.griglia), l, s.scelta + 1);
             p.G(s.griglia).Visibile = true;
         }
+    }
     Matrice(p.G("StringGridEx9"), l, w + 37);
     if (l.Vero(w + 45))
         p.C("CheckBox30").Spuntato = true;

@@ -239,6 +239,13 @@ void TFSiercMain::CategoryButtons1Click(int categoria)
         categorie_->topLevelItem(c)->setExpanded(c != 13 || !VociPareti.empty());
 }
 
+const TControlloSierc& TFSiercMain::Compilato(int sezione, std::size_t indice) const
+{
+    const auto campi = ControlliDeiValoriSierc(modulo_, sezione);
+    const auto it = campi.find(indice);
+    return compilate_.C(it == campi.end() ? std::string() : it->second);
+}
+
 bool TFSiercMain::CategoriaCompleta(int categoria) const
 {
     return categoria >= 0 && categoria < NumCategorieSierc && completa_[static_cast<std::size_t>(categoria)];
@@ -492,7 +499,8 @@ void TFSiercMain::Compila()
     // stays as it was (its pages closed on the first compile), never showing
     // the file as if it had been read.
     modulo_.CaricamentoDati = true;
-    const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, compilate_);
+    TPagineSierc pagine = PagineDaCompilare();
+    const TEsitoCompilaSierc esito = CompilaPagineSierc(modulo_, pagine);
     if (!esito.Completata) {
         modulo_.CaricamentoDati = false;
         // The compile's line break is a carriage return, which a message box
@@ -503,6 +511,7 @@ void TFSiercMain::Compila()
         vantor::dialoghi().Messaggio(testo, senzaDati ? vantor::TTipoMessaggio::Avviso : vantor::TTipoMessaggio::Errore);
         return;
     }
+    compilate_ = std::move(pagine);
     modulo_.CaricamentoDati = true;
     segniNascosti_.clear();
     for (int c = 0; c < NumCategorieSierc; ++c)
@@ -611,7 +620,7 @@ void TFSiercMain::CompilaInputSismico()
             "Accelerazione di picco ag per SLV che la struttura può sopportare in seguito dell'intervento [m/s^2]"};
         for (std::size_t k = 0; k < 2; ++k) {
             const std::size_t i = 12 + 4 * f + k;
-            auto* e = new QLineEdit(Q(FmtF(static_cast<float>(QString::fromStdString(v[i]).toDouble() * 9.81), 4)), w);
+            auto* e = new QLineEdit(Q(Compilato(SezInputSismico, i).Testo), w);
             e->setObjectName(k == 0 ? QStringLiteral("ag prima dell'intervento") : QStringLiteral("ag dopo l'intervento"));
             auto* riga = new QHBoxLayout;
             riga->addWidget(e);
@@ -663,7 +672,7 @@ void TFSiercMain::CompilaStratigrafia()
         approccio->setObjectName(QStringLiteral("Approccio"));
         approccio->addItems({QStringLiteral("Semplificato"), QStringLiteral("numerico monodimensionale"),
                              QStringLiteral("numerico bidimensionale")});
-        approccio->setCurrentIndex(std::clamp(QString::fromStdString(v[0]).toInt(), 0, 2));
+        approccio->setCurrentIndex(std::clamp(Compilato(SezCondStratTop, 0).Voce, 0, 2));
         QLabel* s1 = Segno(w, true, "Shape23");
         s1->setVisible(rosso);
         segniNascosti_[s1] = 2;
@@ -678,7 +687,7 @@ void TFSiercMain::CompilaStratigrafia()
                 modulo_.ImpostaTesto(SezCondStratTop, 0, std::to_string(i));
             TogliSegnoObbligatorio(s1, 2);
         });
-        auto* quota = new QLineEdit(Q(v[3]), w);
+        auto* quota = new QLineEdit(Q(Compilato(SezCondStratTop, 3).Testo), w);
         quota->setObjectName(QStringLiteral("Quota del piano campagna"));
         QLabel* s2 = Segno(w, true, "Shape24");
         s2->setVisible(rosso);
@@ -703,16 +712,11 @@ void TFSiercMain::CompilaStratigrafia()
     corpo->addLayout(form);
     // The strata: name, description, depth of the base, shear-wave speed,
     // SPT blows, undrained cohesion.
-    const std::size_t n = v.size() >= 8 ? static_cast<std::size_t>(std::max(0, QString::fromStdString(v[7]).toInt())) : 0;
-    TGrigliaSierc righe;
-    for (std::size_t r = 1; r <= n; ++r) {
-        auto& riga = righe.emplace_back();
-        for (int c = 0; c < ColonneStratigrafia; ++c) {
-            const auto i = static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c));
-            riga.push_back(i < v.size() ? v[i] : std::string());
-            propri.push_back(i);
-        }
-    }
+    // The rows as the compile read them.
+    const TGrigliaSierc& righe = compilate_.G("StringGridEx2").Righe;
+    for (std::size_t r = 1; r <= righe.size(); ++r)
+        for (int c = 0; c < ColonneStratigrafia; ++c)
+            propri.push_back(static_cast<std::size_t>(ValoreCellaStratigrafia(static_cast<int>(r), c)));
     auto* g = Griglia(w, QStringLiteral("Stratigrafia"), IntestazioniStratigrafiaSierc, righe);
     corpo->addWidget(g);
     const auto regola = [this, g] {
@@ -792,7 +796,7 @@ void TFSiercMain::CompilaGeomorfologia()
     const auto aggiungiCheck = [&](const char* testo, int valore, int attivita) {
         auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
         cb->setObjectName(QString::fromUtf8(testo));
-        cb->setChecked(v[static_cast<std::size_t>(valore)] == "true");
+        cb->setChecked(Compilato(SezGeomorfologia, static_cast<std::size_t>(valore)).Spuntato);
         form->addRow(cb);
         connect(cb, &QCheckBox::toggled, this, [this, valore, attivita](bool on) {
             if (modulo_.CaricamentoDati)
@@ -818,7 +822,7 @@ void TFSiercMain::CompilaGeomorfologia()
         box->setObjectName(QString::fromUtf8(c.Etichetta));
         for (const char* x : c.Voci)
             box->addItem(QString::fromUtf8(x));
-        box->setCurrentIndex(std::clamp(QString::fromStdString(v[static_cast<std::size_t>(c.Valore)]).toInt(), 0,
+        box->setCurrentIndex(std::clamp(Compilato(SezGeomorfologia, static_cast<std::size_t>(c.Valore)).Voce, 0,
                                         box->count() - 1));
         static const std::map<int, const char*> segniGeomorfologia = {{1, "Shape25"}, {2, "Shape26"}, {5, "Shape27"},
                                                                       {7, "Shape28"}, {9, "Shape30"}, {10, "Shape31"}};
@@ -839,7 +843,7 @@ void TFSiercMain::CompilaGeomorfologia()
             SegnoBianco(s, erroreGeoMorf, 3);
         });
     }
-    auto* falda = new QLineEdit(Q(v[ValoreProfonditaFalda]), w);
+    auto* falda = new QLineEdit(Q(Compilato(SezGeomorfologia, ValoreProfonditaFalda).Testo), w);
     falda->setObjectName(QStringLiteral("Profondità della falda"));
     QLabel* sf = Segno(w, rosso, "Shape29");
     auto* rf = new QHBoxLayout;
@@ -880,7 +884,8 @@ void TFSiercMain::CompilaTipologia()
         corpo->addStretch();
         return;
     }
-    const auto indice = [&](std::size_t i) { return QString::fromStdString(v[i]).toInt(); };
+    // Each box as the compile set it (the sub-types the data holds kept).
+    const auto indice = [&](std::size_t i) { return Compilato(SezTipDestDuso, i).Voce; };
     for (const auto& [direzione, valSis, valSub, segnoSis, segnoSub] :
          {std::tuple{"x", ValoreSistemaX, ValoreSottotipoX, "Shape32", "Shape33"},
           std::tuple{"y", ValoreSistemaY, ValoreSottotipoY, "Shape34", "Shape35"}}) {
@@ -972,7 +977,7 @@ void TFSiercMain::CompilaTipologia()
                                                    std::tuple{"Edificio è regolare in pianta", std::size_t{7}, "Shape47"}}) {
         auto* cb = new QCheckBox(QString::fromUtf8(testo), w);
         cb->setObjectName(QString::fromUtf8(testo));
-        cb->setChecked(v[valore] == "true");
+        cb->setChecked(Compilato(SezTipDestDuso, valore).Spuntato);
         cb->setAttribute(Qt::WA_TransparentForMouseEvents);
         cb->setFocusPolicy(Qt::NoFocus);
         QLabel* s = Segno(w, rosso, nomeSegno);
@@ -1043,14 +1048,22 @@ void TFSiercMain::CompilaCarichi()
             const std::size_t f = inizio + 9 * k;
             auto* cb = new QCheckBox(QString::fromUtf8(nomi[k]), w);
             cb->setObjectName(QString::fromUtf8(nomi[k]));
-            cb->setChecked(v[f] == "true");
+            // The service combinations' ticks and every combination's
+            // factors as the compile read them (its matrices lead each row
+            // with the row's caption).
+            static const char* const caselle[5] = {nullptr, "CheckBox27", "CheckBox28", "CheckBox29", nullptr};
+            cb->setChecked(caselle[k] ? compilate_.C(caselle[k]).Spuntato : v[f] == "true");
             cb->setEnabled(k >= 1 && k <= 3);
-            TGrigliaSierc rc(2);
-            for (std::size_t r = 0; r < 2; ++r)
-                for (std::size_t c = 0; c < 4; ++c)
-                    rc[r].push_back(v[f + 1 + 4 * r + c]);
+            const TGrigliaPaginaSierc& matrice = compilate_.G("StringGridEx" + std::to_string(5 + k));
+            TGrigliaSierc rc;
+            QStringList righeMatrice;
+            for (const auto& r : matrice.Righe) {
+                rc.emplace_back(r.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(r.size())), r.end());
+                righeMatrice << (r.empty() ? QString() : Q(r.front()));
+            }
             // The factors are the combinations' own, from the model.
             auto* gc = Griglia(w, QStringLiteral("Coefficienti %1").arg(k), {"G1", "G2", "Qk1", "Qk2"}, rc);
+            gc->setVerticalHeaderLabels(righeMatrice);
             gc->setMinimumHeight(120);
             gc->setMaximumHeight(120);
             gc->setVisible(cb->isChecked());
@@ -1307,11 +1320,13 @@ void TFSiercMain::CompilaDatiStrutturali()
             const double f = ok ? Q(numero).toDouble() : 0;
             auto* box = new QComboBox(w);
             box->setObjectName(QString::fromUtf8(mat.Etichetta));
+            // The class and the grade as the compile read them.
+            const int voce = Compilato(SezCADatiStrutturali, i).Voce;
             if (mat.Calcestruzzo) {
                 for (const char* c : ClassiCalcestruzzoSierc)
                     box->addItem(QString::fromUtf8(c));
-                box->setCurrentIndex(ok ? ClasseCalcestruzzoSierc(f) : -1);
-            } else if (ok && !AcciaioSierc(f).empty()) {
+                box->setCurrentIndex(ok ? voce : -1);
+            } else if (ok && voce == 2 && !AcciaioSierc(f).empty()) {
                 box->addItem(Q(AcciaioSierc(f)));
                 box->setCurrentIndex(0);
             }
@@ -1484,13 +1499,28 @@ QString Esc(const QString& t) { return t.toHtmlEscaped(); }
 
 } // namespace
 
+TPagineSierc TFSiercMain::PagineDaCompilare() const
+{
+    // The window's controls hold what the engineer changed since the last
+    // compile, the data holds it too: each compile starts from the form's
+    // design state, so that a box unticked here is not shown ticked by an
+    // earlier compile. What only the window keeps stays: the walls' item
+    // captions and the non-linear analyses it listed.
+    TPagineSierc p;
+    p.Categorie[13].Voci = compilate_.Categorie[13].Voci;
+    p.VetCalcoliNL = compilate_.VetCalcoliNL;
+    p.IndCombo1 = compilate_.IndCombo1;
+    p.IndCombo2 = compilate_.IndCombo2;
+    return p;
+}
+
 TPagineSierc TFSiercMain::PagineInStampa() const
 {
     // The module's one compile over the data as it stands now, on copies:
     // the print reads what the pages read, and neither the engineer's data
     // nor the window's pages change for it.
     TModuloSierc dati = modulo_;
-    TPagineSierc p = compilate_;
+    TPagineSierc p = PagineDaCompilare();
     dati.CaricamentoDati = true;
     const TEsitoCompilaSierc esito = CompilaPagineSierc(dati, p);
     if (!esito.Completata) {

@@ -82,6 +82,8 @@ public:
     // What prints: the compile over the data as it stands, with the marks
     // the engineer confirmed here, laid as the print sheets.
     TPagineSierc PagineInStampa() const;
+    // The pages a compile starts from (see Compila).
+    TPagineSierc PagineDaCompilare() const;
     std::vector<TFoglioStampaSierc> FogliInStampa() const;
 
     // Page counters of the required marks still red.
@@ -92,6 +94,10 @@ private:
         int Sezione;
         std::size_t Indice;
     };
+    // What the compile gave the control that shows value `indice` of
+    // `sezione`: the pages show it (an empty control where no control
+    // shows that value).
+    const TControlloSierc& Compilato(int sezione, std::size_t indice) const;
     QWidget* NuovaPagina(int pagina, QVBoxLayout*& corpo);
     void SvuotaPagina(int pagina);
     QTableWidget* TabellaValori(QWidget* padre, int sezione, const std::vector<std::size_t>& esclusi);

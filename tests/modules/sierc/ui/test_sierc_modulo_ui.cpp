@@ -551,6 +551,15 @@ TEST_F(ModuloSierc, StampaDallaCompilazioneDeiDatiCorrenti)
                               "Provincia: CS (da completare)"})
             EXPECT_NE(testo.find(t), std::string::npos) << t << "\n" << testo.substr(0, 2000);
     }
+    // Each compile starts from the form's state: a box ticked, compiled,
+    // unticked and compiled again shows and prints unticked.
+    Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->setChecked(true);
+    f.Compila();
+    EXPECT_TRUE(Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->isChecked());
+    Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->setChecked(false);
+    f.Compila();
+    EXPECT_FALSE(Figlio<QCheckBox>(f.Pagina(3), QStringLiteral("Presenza di faglia"))->isChecked());
+    EXPECT_EQ(VoceFoglio(f.FogliInStampa(), "SIERC - Geomorfologia", "Presenza di faglia:")->Valore, "No");
     EXPECT_EQ(f.Esci(false), RisultatoNessunaModifica);
     EXPECT_EQ(Byte(file), prima);
 }
